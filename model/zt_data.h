@@ -1,0 +1,92 @@
+// Record text codec and the base of every project record.
+//
+// A record text is a run of fields: key, optional "_<index>", 0x02, value,
+// 0x03. All lookups share one process-wide read cursor, so a record read in
+// writing order is scanned in one forward pass.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <cstdint>
+#include <cstring>
+
+class QTextStream;
+
+// "unsigned long" of the record format: 32 bits on every platform.
+using zt_ulong = uint32_t;
+
+extern uint64_t g_record_read_cursor;
+
+// A key as bytes, from a literal or a composed byte string; valid for the
+// duration of the call it is passed to.
+struct ZT_Key {
+    const char *p;
+    int n;
+    ZT_Key(const char *s) : p(s), n(int(std::strlen(s))) {}
+    ZT_Key(const QByteArray &b) : p(b.constData()), n(b.size()) {}
+};
+
+QByteArray make_index_suffix(int index);
+QByteArray make_field(ZT_Key key, const QByteArray &value, int index = -1);
+QByteArray make_field(ZT_Key key, const char *value, int index = -1);
+QByteArray make_field(ZT_Key key, int value, int index = -1);
+QByteArray make_field(ZT_Key key, unsigned int value, int index = -1);
+QByteArray make_field(ZT_Key key, double value, int index = -1);
+
+// Appending forms of make_field, used by serialize.
+void append_field(QByteArray &out, ZT_Key key, const QByteArray &value, int index = -1);
+void append_field(QByteArray &out, ZT_Key key, const char *value, int index = -1);
+void append_field(QByteArray &out, ZT_Key key, int value, int index = -1);
+void append_field(QByteArray &out, ZT_Key key, unsigned int value, int index = -1);
+void append_field(QByteArray &out, ZT_Key key, double value, int index = -1);
+
+// Locates the value of key[_index] in text (moving the shared cursor).
+// Returns false when absent or unterminated.
+bool find_field_value(const QByteArray &text, ZT_Key key, int index, int *value_pos, int *value_len);
+QByteArray read_field(const QByteArray &text, ZT_Key key, const QByteArray &def, int index = -1);
+
+// C conversions of the record format, independent of the process locale.
+int zt_atoi(const char *p, int n);
+double zt_strtod(const char *p, int n);
+uint32_t zt_strtoul32(const char *p, int n); // base 0, saturating at 32 bits
+QByteArray zt_format_double(double v);        // "%f"
+
+QList<QByteArray> split_string(const QByteArray &text, const QByteArray &delimiter);
+QByteArray replace_all(const QByteArray &text, const QByteArray &pattern, const QByteArray &replacement);
+QByteArray bytes_to_hex(const unsigned char *bytes, int count);
+int hex_to_bytes(unsigned char *destination, int capacity, const QByteArray &text);
+QByteArray trim_left(const QByteArray &text);
+QByteArray trim_right(const QByteArray &text);
+
+// XML helpers: record bytes go out unchanged (the stream uses Latin-1 so that
+// every byte maps to itself), with the five predefined entities where needed.
+QByteArray xml_escape(const QByteArray &value);
+void xml_init_stream(QTextStream &out);
+void xml_write(QTextStream &out, const QByteArray &bytes);
+// name="escaped value" followed by one blank
+void xml_attr(QTextStream &out, const char *name, const QByteArray &value);
+void xml_attr(QTextStream &out, const char *name, long long value);
+
+class ZT_Data {
+public:
+    ZT_Data();
+    explicit ZT_Data(const QByteArray &text);
+    virtual ~ZT_Data();
+    virtual QByteArray serialize() = 0;
+    virtual void parse() = 0;
+    virtual void set_text(const QByteArray &text);
+    virtual void reset();
+    virtual void write_xml(QTextStream &out) = 0;
+    virtual void reserved() = 0;
+
+    const QByteArray &text() const { return m_text; }
+
+    QByteArray get_string(ZT_Key key, const QByteArray &def, int index = -1) const;
+    int get_int(ZT_Key key, int def, int index = -1) const;
+    double get_double(ZT_Key key, double def, int index = -1) const;
+    unsigned int get_uint(ZT_Key key, unsigned int def, int index = -1) const;
+    zt_ulong get_ulong(ZT_Key key, zt_ulong def, int index = -1) const;
+
+protected:
+    QByteArray m_text;
+};

@@ -1,0 +1,278 @@
+#include <QtTest>
+
+#include "model/zt_data.h"
+#include "support/test_util.h"
+
+using tt::fx;
+
+namespace {
+// A minimal record for exercising the base getters and operations.
+class Probe : public ZT_Data {
+public:
+    using ZT_Data::ZT_Data;
+    int parsed = 0;
+    QByteArray serialize() override { return m_text; }
+    void parse() override { ++parsed; }
+    void write_xml(QTextStream &) override {}
+    void reserved() override {}
+};
+} // namespace
+
+class TstCodec : public QObject {
+    Q_OBJECT
+private slots:
+    void field_writers_data();
+    void field_writers();
+    void double_text();
+    void cursor_wraps_and_resets();
+    void key_inside_longer_key();
+    void empty_value_versus_absent();
+    void unterminated_field();
+    void number_getters_data();
+    void number_getters();
+    void base_operations();
+    void split_string_cases_data();
+    void split_string_cases();
+    void replace_all_cases();
+    void hex_conversions();
+    void trimming();
+    void xml_escapes();
+};
+
+void TstCodec::field_writers_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("string no index") << make_field("m_str_name", QByteArray("Hall")) << fx("m_str_name^Hall|");
+    QTest::newRow("string index 0") << make_field("k", QByteArray("v"), 0) << fx("k_0^v|");
+    QTest::newRow("string index 12") << make_field("m_list_route.m_str_ip", QByteArray("x"), 12)
+                                     << fx("m_list_route.m_str_ip_12^x|");
+    QTest::newRow("leading zero byte") << make_field("k", QByteArray("\0ab", 3)) << fx("k^|");
+    QTest::newRow("value with 0x02") << make_field("k", QByteArray("a\x02" "b")) << QByteArray("k\x02" "a\x02" "b\x03");
+    QTest::newRow("int") << make_field("k", -42) << fx("k^-42|");
+    QTest::newRow("unsigned") << make_field("k", 4294967295u) << fx("k^4294967295|");
+    QTest::newRow("double") << make_field("k", 2.5, 3) << fx("k_3^2.500000|");
+    QTest::newRow("c string") << make_field("k", "abc", -1) << fx("k^abc|");
+    QTest::newRow("suffix -1") << make_index_suffix(-1) << QByteArray();
+    QTest::newRow("suffix 7") << make_index_suffix(7) << QByteArray("_7");
+}
+
+void TstCodec::field_writers()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(tt::visible(field), tt::visible(expected));
+    QCOMPARE(field, expected);
+}
+
+void TstCodec::double_text()
+{
+    QCOMPARE(zt_format_double(2.5), QByteArray("2.500000"));
+    QCOMPARE(zt_format_double(1e20), QByteArray("100000000000000000000.000000"));
+    QCOMPARE(zt_format_double(-0.1234567), QByteArray("-0.123457"));
+    // Beyond the 256-byte buffer of the old writer: still written in full.
+    QCOMPARE(zt_format_double(1e300).size(), 301 + 7);
+    QCOMPARE(zt_strtod("2.500000", 8), 2.5);
+}
+
+void TstCodec::cursor_wraps_and_resets()
+{
+    const QByteArray text = fx("a^1|b^2|c^3|");
+    g_record_read_cursor = 0;
+    QCOMPARE(read_field(text, "c", "x"), QByteArray("3"));
+    QCOMPARE(g_record_read_cursor, uint64_t(10));
+    // An earlier field is still found through the wrap to the start.
+    QCOMPARE(read_field(text, "a", "x"), QByteArray("1"));
+    QCOMPARE(g_record_read_cursor, uint64_t(2));
+    // A miss returns the default and rewinds the cursor.
+    QCOMPARE(read_field(text, "zz", "dflt"), QByteArray("dflt"));
+    QCOMPARE(g_record_read_cursor, uint64_t(0));
+    // A cursor past the end of a shorter text still finds by wrapping.
+    g_record_read_cursor = 1000;
+    QCOMPARE(read_field(text, "b", "x"), QByteArray("2"));
+    // Reading in writing order scans forward.
+    g_record_read_cursor = 0;
+    QCOMPARE(read_field(text, "a", "x"), QByteArray("1"));
+    QCOMPARE(read_field(text, "b", "x"), QByteArray("2"));
+    QCOMPARE(read_field(text, "c", "x"), QByteArray("3"));
+}
+
+void TstCodec::key_inside_longer_key()
+{
+    // The search is not anchored: m_str_name matches inside a longer key.
+    const QByteArray text = fx("_buildings.hg._0_m_str_name^Haus A|m_last^1|");
+    g_record_read_cursor = 0;
+    QCOMPARE(read_field(text, "m_str_name", "none"), QByteArray("Haus A"));
+    // Repeated patterns: the first at or after the cursor wins.
+    const QByteArray twice = fx("k^first|x^0|k^second|");
+    g_record_read_cursor = 0;
+    QCOMPARE(read_field(twice, "x", ""), QByteArray("0"));
+    QCOMPARE(read_field(twice, "k", ""), QByteArray("second"));
+    g_record_read_cursor = 0;
+    QCOMPARE(read_field(twice, "k", ""), QByteArray("first"));
+}
+
+void TstCodec::empty_value_versus_absent()
+{
+    Probe r(fx("s^|i^|"));
+    QCOMPARE(r.get_string("s", "dflt"), QByteArray(""));
+    QVERIFY(!r.get_string("s", "dflt").isNull());
+    QCOMPARE(r.get_int("i", 7), 7);
+    QCOMPARE(r.get_double("i", 1.5), 1.5);
+    QCOMPARE(r.get_uint("i", 9u), 9u);
+    QCOMPARE(r.get_string("absent", "dflt"), QByteArray("dflt"));
+    QCOMPARE(r.get_int("absent", -1), -1);
+}
+
+void TstCodec::unterminated_field()
+{
+    const QByteArray text = QByteArray("a\x02" "1\x03" "b\x02" "2");
+    g_record_read_cursor = 0;
+    QCOMPARE(read_field(text, "b", "dflt"), QByteArray("dflt"));
+    // The cursor stays at the match of an unterminated field.
+    QCOMPARE(g_record_read_cursor, uint64_t(4));
+    QCOMPARE(read_field(QByteArray("b"), "b", "dflt"), QByteArray("dflt"));
+}
+
+void TstCodec::number_getters_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("as_int");
+    QTest::addColumn<uint>("as_uint");
+    QTest::addColumn<double>("as_double");
+    QTest::newRow("decimal") << QByteArray("42") << 42 << 42u << 42.0;
+    QTest::newRow("octal") << QByteArray("010") << 10 << 8u << 10.0;
+    QTest::newRow("hex") << QByteArray("0x1F") << 0 << 31u << 31.0;
+    QTest::newRow("hex upper") << QByteArray("0X1f") << 0 << 31u << 31.0;
+    QTest::newRow("0x without digit") << QByteArray("0xg") << 0 << 0u << 0.0;
+    QTest::newRow("leading blanks") << QByteArray("  12abc") << 12 << 12u << 12.0;
+    QTest::newRow("negative") << QByteArray("-1") << -1 << 4294967295u << -1.0;
+    QTest::newRow("max 32 bit") << QByteArray("4294967295") << 2147483647 << 4294967295u << 4294967295.0;
+    QTest::newRow("saturates at 32 bit") << QByteArray("4294967296") << 2147483647 << 4294967295u << 4294967296.0;
+    QTest::newRow("negative beyond") << QByteArray("-99999999999") << int(-2147483647 - 1) << 4294967295u << -99999999999.0;
+    QTest::newRow("no digits") << QByteArray("abc") << 0 << 0u << 0.0;
+    QTest::newRow("fraction") << QByteArray("2.500000") << 2 << 2u << 2.5;
+    QTest::newRow("exponent") << QByteArray("1.5e3") << 1 << 1u << 1500.0;
+    QTest::newRow("plus") << QByteArray("+7") << 7 << 7u << 7.0;
+}
+
+void TstCodec::number_getters()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, as_int);
+    QFETCH(uint, as_uint);
+    QFETCH(double, as_double);
+    Probe r(make_field("n", value));
+    QCOMPARE(r.get_int("n", -5), as_int);
+    QCOMPARE(r.get_uint("n", 5u), as_uint);
+    QCOMPARE(r.get_ulong("n", 5u), zt_ulong(as_uint));
+    QCOMPARE(r.get_double("n", -5.0), as_double);
+}
+
+void TstCodec::base_operations()
+{
+    g_record_read_cursor = 77;
+    Probe r;
+    QCOMPARE(g_record_read_cursor, uint64_t(0));
+    QCOMPARE(r.parsed, 0);
+    r.set_text(fx("a^1|"));
+    QCOMPARE(r.parsed, 1);
+    QCOMPARE(r.text(), fx("a^1|"));
+    g_record_read_cursor = 3;
+    r.reset();
+    QCOMPARE(r.parsed, 2);
+    QVERIFY(r.text().isEmpty());
+    QCOMPARE(g_record_read_cursor, uint64_t(0));
+}
+
+void TstCodec::split_string_cases_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<QByteArray>>("fields");
+    using L = QList<QByteArray>;
+    QTest::newRow("a;b") << QByteArray("a;b") << L{"a", "b"};
+    QTest::newRow("a;;b") << QByteArray("a;;b") << L{"a", "", "b"};
+    QTest::newRow(";a") << QByteArray(";a") << L{"a"};
+    QTest::newRow(";;a") << QByteArray(";;a") << L{"", "a"};
+    QTest::newRow("a;") << QByteArray("a;") << L{"a"};
+    QTest::newRow("a;;") << QByteArray("a;;") << L{"a", ""};
+    QTest::newRow("empty") << QByteArray("") << L{};
+}
+
+void TstCodec::split_string_cases()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QList<QByteArray>, fields);
+    QCOMPARE(split_string(text, ";"), fields);
+    QCOMPARE(split_string(text, ";xyz"), fields); // only the first byte counts
+    QVERIFY(split_string("a;b", "").isEmpty());
+    QVERIFY(split_string(QByteArray(), ";").isEmpty());
+}
+
+void TstCodec::replace_all_cases()
+{
+    QCOMPARE(replace_all("a.b.c", ".", "::"), QByteArray("a::b::c"));
+    // The replacement holding the pattern is never searched again.
+    QCOMPARE(replace_all("aXa", "a", "aa"), QByteArray("aaXaa"));
+    QCOMPARE(replace_all("abc", "", "z"), QByteArray("abc"));
+    QCOMPARE(replace_all("aaaa", "aa", "b"), QByteArray("bb"));
+    const QByteArray input("keep");
+    replace_all(input, "e", "x");
+    QCOMPARE(input, QByteArray("keep"));
+}
+
+void TstCodec::hex_conversions()
+{
+    const unsigned char bytes[] = {0x0A, 0xFF};
+    QCOMPARE(bytes_to_hex(bytes, 2), QByteArray("0AFF"));
+    QCOMPARE(bytes_to_hex(bytes, 0), QByteArray());
+
+    struct Case {
+        const char *text;
+        int capacity;
+        QByteArray expected;
+    } cases[] = {
+        {"ABC", 8, QByteArray("\xAB", 1)},
+        {"0aff10", 8, QByteArray("\x0A\xFF\x10", 3)},
+        {"0aff10", 2, QByteArray("\x0A\xFF", 2)},
+        {"G1", 8, QByteArray("\x00", 1)},  // non-digit first: 0
+        {"1G", 8, QByteArray("\x01", 1)},  // non-digit second: the first alone
+        {"-1", 8, QByteArray("\xFF", 1)},  // low 8 bits of -1
+        {"A", 8, QByteArray()},
+        {"", 8, QByteArray()},
+    };
+    for (const Case &c : cases) {
+        unsigned char out[8];
+        std::memset(out, 0xEE, sizeof out);
+        const int n = hex_to_bytes(out, c.capacity, c.text);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(out), n), c.expected);
+        QCOMPARE(out[n], (unsigned char)0xEE); // nothing beyond
+    }
+}
+
+void TstCodec::trimming()
+{
+    QCOMPARE(trim_left("  a b "), QByteArray("a b "));
+    QCOMPARE(trim_right("  a b  "), QByteArray("  a b"));
+    QCOMPARE(trim_left("\ta"), QByteArray("\ta"));
+    QCOMPARE(trim_left("   "), QByteArray("   "));
+    QCOMPARE(trim_right("   "), QByteArray("   "));
+    QCOMPARE(trim_right(""), QByteArray(""));
+}
+
+void TstCodec::xml_escapes()
+{
+    QCOMPARE(xml_escape("a&b<c>d\"e'f"), QByteArray("a&amp;b&lt;c&gt;d&quot;e'f"));
+    QByteArray out;
+    {
+        QTextStream s(&out);
+        xml_init_stream(s);
+        xml_attr(s, "name", QByteArray("K\xFC" "che & <Bad>"));
+        xml_attr(s, "idx", 12);
+    }
+    // Bytes are written as the record holds them.
+    QCOMPARE(out, QByteArray("name=\"K\xFC" "che &amp; &lt;Bad&gt;\" idx=\"12\" "));
+}
+
+QTEST_APPLESS_MAIN(TstCodec)
+#include "tst_codec.moc"

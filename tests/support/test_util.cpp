@@ -1,0 +1,72 @@
+#include "support/test_util.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+namespace tt {
+
+QByteArray fx(const char *visible)
+{
+    QByteArray out(visible);
+    for (char &c : out) {
+        if (c == '^')
+            c = '\x02';
+        else if (c == '|')
+            c = '\x03';
+    }
+    return out;
+}
+
+QByteArray visible(const QByteArray &text)
+{
+    QByteArray out(text);
+    for (char &c : out) {
+        if (c == '\x02')
+            c = '^';
+        else if (c == '\x03')
+            c = '|';
+    }
+    return out;
+}
+
+bool xml_well_formed(const QByteArray &xml, bool fragment, QString *error)
+{
+    QByteArray doc = xml;
+    if (fragment) {
+        // A fragment gets a declaration-free root of its own.
+        doc = "<fragment_root>\n" + xml + "\n</fragment_root>\n";
+    }
+    QXmlStreamReader reader(doc);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError()) {
+        if (error)
+            *error = QStringLiteral("Qt: %1 (line %2)").arg(reader.errorString()).arg(reader.lineNumber());
+        return false;
+    }
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (!xmllint.isEmpty()) {
+        QProcess p;
+        p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("-")});
+        p.write(doc);
+        p.closeWriteChannel();
+        p.waitForFinished(30000);
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            if (error)
+                *error = QStringLiteral("xmllint: ") + QString::fromLocal8Bit(p.readAllStandardError());
+            return false;
+        }
+    }
+    return true;
+}
+
+QString source_path(const QString &relative)
+{
+    QString root = qEnvironmentVariable("TARNO_SOURCE_DIR");
+    if (root.isEmpty())
+        root = QStringLiteral(TARNO_SOURCE_DIR_FALLBACK);
+    return root + QLatin1Char('/') + relative;
+}
+
+} // namespace tt
