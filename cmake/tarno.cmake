@@ -18,6 +18,9 @@ function(tarno_add_library name)
   file(GLOB srcs CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  if(NOT srcs AND NOT A_EXTRA_SOURCES)
+    set(srcs ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+  endif()
   add_library(${name} STATIC ${srcs} ${A_EXTRA_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC tarno_qt ${A_DEPENDS})
