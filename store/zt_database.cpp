@@ -1,0 +1,378 @@
+#include "store/zt_database.h"
+
+#include <sqlite3.h>
+
+#include "tarno_valis_common/zt_trace.h"
+
+namespace {
+constexpr unsigned k_module_server = 2;
+
+// "<head><table><tail>" for a table name that has been checked.
+QByteArray table_sql(const char *head, const char *table, const char *tail)
+{
+    QByteArray sql(head);
+    sql.append(table);
+    sql.append(tail);
+    return sql;
+}
+} // namespace
+
+QByteArray zt_sqlite_path(const QByteArray &path)
+{
+    if (path.size() >= 5 && qstrnicmp(path.constData(), "file:", 5) == 0)
+        return QByteArray("./") + path;
+    return path;
+}
+
+// ---------------------------------------------------------------------------
+// ZT_Statement
+
+ZT_Statement::~ZT_Statement()
+{
+    finalize();
+}
+
+int ZT_Statement::prepare(sqlite3 *db, const char *sql)
+{
+    finalize();
+    if (!db)
+        return SQLITE_MISUSE;
+    return sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr);
+}
+
+bool ZT_Statement::bind_text(int index, const char *text, int size)
+{
+    if (!m_stmt)
+        return false;
+    // An empty text is bound as "" rather than NULL.
+    return sqlite3_bind_text(m_stmt, index, text ? text : "", size, SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+bool ZT_Statement::bind_blob(int index, const void *data, int size)
+{
+    if (!m_stmt)
+        return false;
+    if (size <= 0)
+        return sqlite3_bind_zeroblob(m_stmt, index, 0) == SQLITE_OK;
+    return sqlite3_bind_blob(m_stmt, index, data, size, SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+bool ZT_Statement::bind_int64(int index, int64_t value)
+{
+    if (!m_stmt)
+        return false;
+    return sqlite3_bind_int64(m_stmt, index, sqlite3_int64(value)) == SQLITE_OK;
+}
+
+int ZT_Statement::step()
+{
+    if (!m_stmt)
+        return SQLITE_MISUSE;
+    return sqlite3_step(m_stmt);
+}
+
+void ZT_Statement::reset()
+{
+    if (m_stmt) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+}
+
+void ZT_Statement::finalize()
+{
+    if (m_stmt) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+}
+
+const char *ZT_Statement::column_text(int column, int *size) const
+{
+    const unsigned char *p = sqlite3_column_text(m_stmt, column);
+    *size = sqlite3_column_bytes(m_stmt, column);
+    if (!p) {
+        *size = 0;
+        return "";
+    }
+    return reinterpret_cast<const char *>(p);
+}
+
+QByteArray ZT_Statement::column_bytes(int column) const
+{
+    int n = 0;
+    const char *p = column_text(column, &n);
+    return QByteArray(p, n);
+}
+
+int ZT_Statement::column_size(int column) const
+{
+    return sqlite3_column_bytes(m_stmt, column);
+}
+
+const void *ZT_Statement::column_blob(int column) const
+{
+    return sqlite3_column_blob(m_stmt, column);
+}
+
+// ---------------------------------------------------------------------------
+// ZT_Database
+
+ZT_Database::ZT_Database() = default;
+
+ZT_Database::~ZT_Database()
+{
+    close();
+}
+
+bool ZT_Database::is_plain_name(const char *name)
+{
+    if (!name || !*name)
+        return false;
+    if (*name >= '0' && *name <= '9')
+        return false;
+    for (const char *p = name; *p; ++p) {
+        const char c = *p;
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool ZT_Database::file_exists(const QByteArray &path)
+{
+    sqlite3 *db = nullptr;
+    const QByteArray p = zt_sqlite_path(path);
+    const int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+}
+
+bool ZT_Database::open(const QByteArray &path, bool create)
+{
+    close();
+    const bool exists = file_exists(path);
+    if (!create && !exists) {
+        TRACE(1, k_module_server, "ERROR OPEN DATABASE: %s\n", path.constData());
+        return false;
+    }
+    const QByteArray p = zt_sqlite_path(path);
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        m_last_error = db ? QByteArray(sqlite3_errmsg(db)) : QByteArray(sqlite3_errstr(rc));
+        m_last_code = rc;
+        TRACE(1, k_module_server, "ERROR OPEN DATABASE: %s\n", path.constData());
+        sqlite3_close(db);
+        return false;
+    }
+    m_db = db;
+    return true;
+}
+
+void ZT_Database::close()
+{
+    if (m_db) {
+        // Statements are all finalized by their owners; close_v2 defers the
+        // close should one still be alive.
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+void ZT_Database::clear_error()
+{
+    m_last_error.clear();
+    m_last_code = 0;
+}
+
+void ZT_Database::take_db_error(int code)
+{
+    m_last_code = code;
+    m_last_error = m_db ? QByteArray(sqlite3_errmsg(m_db)) : QByteArray(sqlite3_errstr(code));
+}
+
+void ZT_Database::report_db_error(int code)
+{
+    take_db_error(code);
+    TRACE(1, k_module_server, "SQLITE: %s\n", m_last_error.constData());
+}
+
+void ZT_Database::report_error_text(const QByteArray &text, int code)
+{
+    m_last_code = code;
+    m_last_error = text;
+    TRACE(1, k_module_server, "SQLITE: %s\n", m_last_error.constData());
+}
+
+bool ZT_Database::exec(const char *sql)
+{
+    if (!m_db)
+        return false;
+    clear_error();
+    char *message = nullptr;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const QByteArray text = message ? QByteArray(message) : QByteArray(sqlite3_errmsg(m_db));
+        sqlite3_free(message);
+        report_error_text(text, rc);
+        return false;
+    }
+    sqlite3_free(message);
+    return true;
+}
+
+bool ZT_Database::read_record(const char *table, ZT_Data &record)
+{
+    if (!m_db)
+        return false;
+    if (!is_plain_name(table)) {
+        report_error_text("invalid table name", SQLITE_MISUSE);
+        return false;
+    }
+    const QByteArray sql = table_sql("SELECT DATA FROM ", table, " ORDER BY rowid LIMIT 1");
+    ZT_Statement st;
+    int rc = st.prepare(m_db, sql.constData());
+    if (rc != SQLITE_OK) {
+        take_db_error(rc);
+        return false;
+    }
+    rc = st.step();
+    if (rc == SQLITE_ROW) {
+        int n = 0;
+        const char *p = st.column_text(0, &n);
+        g_record_read_cursor = 0;
+        record.set_text(QByteArray(p, n));
+        return true;
+    }
+    if (rc != SQLITE_DONE)
+        take_db_error(rc);
+    return false;
+}
+
+bool ZT_Database::insert_text_row(const char *table, const QByteArray &text)
+{
+    const QByteArray sql = table_sql("INSERT INTO ", table, "(DATA) VALUES(?)");
+    ZT_Statement st;
+    int rc = st.prepare(m_db, sql.constData());
+    if (rc != SQLITE_OK) {
+        report_db_error(rc);
+        return false;
+    }
+    st.bind_text(1, text);
+    rc = st.step();
+    if (rc != SQLITE_DONE) {
+        report_db_error(rc);
+        return false;
+    }
+    return true;
+}
+
+bool ZT_Database::write_record(const char *table, ZT_Data &record, bool delete_first)
+{
+    if (!m_db) {
+        TRACE(1, k_module_server, "DB_WRITE_DATA: DB NOT OPEN\n");
+        return false;
+    }
+    if (!is_plain_name(table)) {
+        report_error_text("invalid table name", SQLITE_MISUSE);
+        return false;
+    }
+    if (delete_first && !exec(table_sql("DELETE FROM ", table, "").constData()))
+        return false;
+    const QByteArray text = record.serialize();
+    clear_error();
+    return insert_text_row(table, text);
+}
+
+bool ZT_Database::append_dated_record(const char *table, zt_ulong date, const QByteArray &text)
+{
+    if (!m_db)
+        return false;
+    if (!is_plain_name(table)) {
+        report_error_text("invalid table name", SQLITE_MISUSE);
+        return false;
+    }
+    clear_error();
+    const QByteArray sql = table_sql("INSERT INTO ", table, "(DATE,DATA) VALUES(?,?)");
+    ZT_Statement st;
+    int rc = st.prepare(m_db, sql.constData());
+    if (rc != SQLITE_OK) {
+        report_db_error(rc);
+        return false;
+    }
+    st.bind_int64(1, int64_t(date));
+    st.bind_text(2, text);
+    rc = st.step();
+    if (rc != SQLITE_DONE) {
+        report_db_error(rc);
+        return false;
+    }
+    return true;
+}
+
+ZT_Database::Read_Result ZT_Database::read_rows(const char *table, const std::function<void(const char *, int)> &row)
+{
+    if (!m_db)
+        return READ_FAILED;
+    if (!is_plain_name(table)) {
+        report_error_text("invalid table name", SQLITE_MISUSE);
+        return READ_FAILED;
+    }
+    const QByteArray sql = table_sql("SELECT DATA FROM ", table, " ORDER BY rowid");
+    ZT_Statement st;
+    int rc = st.prepare(m_db, sql.constData());
+    if (rc != SQLITE_OK) {
+        report_db_error(rc);
+        // A refused statement (missing table) is SQLITE_ERROR; anything else
+        // means the file itself cannot be read.
+        return (rc & 0xff) == SQLITE_ERROR ? READ_MISSING : READ_FAILED;
+    }
+    while ((rc = st.step()) == SQLITE_ROW) {
+        int n = 0;
+        const char *p = st.column_text(0, &n);
+        row(p, n);
+    }
+    if (rc != SQLITE_DONE) {
+        report_db_error(rc);
+        return READ_FAILED;
+    }
+    return READ_OK;
+}
+
+bool ZT_Database::in_transaction() const
+{
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
+bool ZT_Database::begin_transaction()
+{
+    if (!m_db)
+        return false;
+    if (in_transaction()) {
+        report_error_text("transaction already open", SQLITE_MISUSE);
+        return false;
+    }
+    return exec("BEGIN TRANSACTION");
+}
+
+bool ZT_Database::commit_transaction()
+{
+    if (!m_db)
+        return false;
+    return exec("COMMIT TRANSACTION");
+}
+
+void ZT_Database::rollback_transaction()
+{
+    if (!in_transaction())
+        return;
+    const QByteArray error = m_last_error;
+    const int code = m_last_code;
+    exec("ROLLBACK TRANSACTION");
+    if (!error.isEmpty()) {
+        m_last_error = error;
+        m_last_code = code;
+    }
+}

@@ -1,0 +1,407 @@
+#include "store/zt_project_store.h"
+
+#include <QDateTime>
+#include <sqlite3.h>
+
+#include "tarno_valis_common/zt_critical_section.h"
+#include "tarno_valis_common/zt_trace.h"
+
+ZT_Project_Store *g_project_store = nullptr;
+
+namespace {
+constexpr unsigned k_module_server = 2;
+
+// Holds the lock for one scope.
+class Store_Lock {
+public:
+    Store_Lock() { zt_store_lock().enter(); }
+    ~Store_Lock() { zt_store_lock().leave(); }
+    Store_Lock(const Store_Lock &) = delete;
+    Store_Lock &operator=(const Store_Lock &) = delete;
+};
+
+bool is_hard_error(int code)
+{
+    return code != 0 && (code & 0xff) != SQLITE_ERROR;
+}
+} // namespace
+
+ZT_Critical_Section &zt_store_lock()
+{
+    static ZT_Critical_Section *lock = [] {
+        auto *l = new ZT_Critical_Section;
+        l->init();
+        return l;
+    }();
+    return *lock;
+}
+
+const QList<const char *> &ZT_Project_Store::schema_tables()
+{
+    static const QList<const char *> tables = {
+        "ZT_PROJECT",
+        "ZT_SETTINGS_KNX",
+        "ZT_SETTINGS_ADAM",
+        "ZT_SETTINGS_IXB",
+        "ZT_SETTINGS_OWFS",
+        "ZT_SETTINGS_CAN_HMI",
+        "ZT_SETTINGS_CAN_ESD",
+        "ZT_SETTINGS_CLOCK",
+        "ZT_SETTINGS_IP_CAM",
+        "ZT_SETTINGS_HOST",
+        "ZT_SETTINGS_MBUS",
+        "ZT_SETTINGS_MAIL",
+        "ZT_SETTINGS_SCENE",
+        "ZT_SETTINGS_ALEXA",
+        "ZT_SETTINGS_SONOS",
+        "ZT_SETTINGS_DMX",
+        "ZT_SETTINGS_BROADCAST",
+        "ZT_SETTINGS_MODBUS_MASTER",
+        "ZT_SETTINGS_MODBUS_SLAVE",
+        "ZT_SETTINGS_USERS",
+        "ZT_SETTINGS_LOGGER",
+        "ZT_SETTINGS_LOGGER_CH",
+        "ZT_SETTINGS_LOGGER_VIEW",
+        "ZT_ROUTES",
+        "ZT_USERS",
+        "ZT_ADDR_HG",
+        "ZT_ADDR_MG",
+        "ZT_ADDR",
+        "ZT_GUI_Control",
+        "ZT_GUI_Page",
+        "ZT_LOGIC_Control",
+        "ZT_LOGIC_Page",
+        "ZT_FILES",
+    };
+    return tables;
+}
+
+ZT_Project_Store::ZT_Project_Store() = default;
+
+ZT_Project_Store::~ZT_Project_Store()
+{
+    if (g_project_store == this)
+        g_project_store = nullptr;
+}
+
+QList<ZT_Project_Store::One_Row> ZT_Project_Store::one_row_records()
+{
+    return {
+        {"ZT_PROJECT", &m_project},
+        {"ZT_ROUTES", &m_routes},
+    };
+}
+
+// ---------------------------------------------------------------------------
+// Lifecycle
+
+void ZT_Project_Store::reset()
+{
+    m_project.reset();
+    m_routes.reset();
+}
+
+void ZT_Project_Store::close_project()
+{
+    reset();
+    m_project_path.clear();
+    close();
+}
+
+bool ZT_Project_Store::create_tables()
+{
+    for (const char *table : schema_tables()) {
+        QByteArray sql("CREATE TABLE IF NOT EXISTS ");
+        sql += table;
+        if (qstrcmp(table, "ZT_FILES") == 0)
+            sql += "(FILENAME TEXT PRIMARY KEY,DATA BLOB)";
+        else
+            sql += "(DATA TEXT)";
+        exec(sql.constData());
+    }
+    return true;
+}
+
+bool ZT_Project_Store::load(const QByteArray &path)
+{
+    close_project();
+    reset();
+    if (!open(path, true))
+        return false;
+    m_project_path = path;
+    if (!load_tables()) {
+        // Keep the failure's message through the close.
+        const QByteArray error = m_last_error;
+        const int code = m_last_code;
+        TRACE(1, k_module_server, "ERROR LOAD DATABASE: %s\n", path.constData());
+        close_project();
+        m_last_error = error;
+        m_last_code = code;
+        return false;
+    }
+    return true;
+}
+
+bool ZT_Project_Store::load_tables()
+{
+    // A file that is no database (or whose header is damaged) fails here.
+    {
+        ZT_Statement probe;
+        int rc = probe.prepare(handle(), "SELECT count(*) FROM sqlite_master");
+        if (rc == SQLITE_OK)
+            rc = probe.step();
+        if (rc != SQLITE_ROW) {
+            report_db_error(rc);
+            return false;
+        }
+    }
+
+    for (const One_Row &r : one_row_records()) {
+        m_last_code = 0;
+        if (!read_record(r.table, *r.record) && is_hard_error(m_last_code)) {
+            TRACE(1, k_module_server, "SQLITE: %s\n", m_last_error.constData());
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+bool ZT_Project_Store::write_one_row_records()
+{
+    bool ok = true;
+    for (const One_Row &r : one_row_records()) {
+        if (!write_record(r.table, *r.record, true)) {
+            ok = false;
+            break;
+        }
+    }
+    return ok;
+}
+
+bool ZT_Project_Store::save(bool stamp, bool no_xml)
+{
+    if (m_project_path.isEmpty() || !is_open())
+        return false;
+    if (!no_xml && !write_xml_export())
+        TRACE(1, k_module_server, "XML EXPORT FAILED: %s\n", m_xml.export_path().constData());
+    create_tables();
+
+    const int64_t old_stamp = m_project.m_tm_modified;
+    if (stamp)
+        m_project.m_tm_modified = int64_t(QDateTime::currentSecsSinceEpoch());
+
+    bool ok = begin_transaction();
+    if (ok)
+        ok = write_one_row_records();
+    if (ok)
+        ok = commit_transaction();
+    if (!ok) {
+        rollback_transaction();
+        m_project.m_tm_modified = old_stamp;
+        TRACE(1, k_module_server, "SAVE FAILED, ROLLED BACK: %s\n", m_last_error.constData());
+        return false;
+    }
+    return true;
+}
+
+bool ZT_Project_Store::save_routes()
+{
+    if (m_project_path.isEmpty() || !is_open())
+        return false;
+    return write_record("ZT_ROUTES", m_routes, true);
+}
+
+bool ZT_Project_Store::save_clock()
+{
+    Store_Lock lock;
+    return false;
+}
+
+bool ZT_Project_Store::save_scene()
+{
+    Store_Lock lock;
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Embedded files
+
+bool ZT_Project_Store::put_file(const char *name, const char *data, int size)
+{
+    if (!is_open())
+        return false;
+    clear_error();
+    if (!name || size < 0 || (size > 0 && !data)) {
+        report_error_text("invalid file arguments", SQLITE_MISUSE);
+        return false;
+    }
+    // Delete and insert as one unit: a failed insert keeps the old file.
+    if (!exec("SAVEPOINT ZT_PUT_FILE"))
+        return false;
+    bool ok = true;
+    {
+        ZT_Statement del;
+        int rc = del.prepare(handle(), "DELETE FROM ZT_FILES WHERE FILENAME=?");
+        if (rc == SQLITE_OK) {
+            del.bind_text(1, name, int(qstrlen(name)));
+            rc = del.step();
+        }
+        if (rc != SQLITE_DONE && rc != SQLITE_OK) {
+            report_db_error(rc);
+            ok = false;
+        }
+    }
+    if (ok) {
+        ZT_Statement ins;
+        int rc = ins.prepare(handle(), "INSERT INTO ZT_FILES(FILENAME,DATA) VALUES(?,?)");
+        if (rc == SQLITE_OK) {
+            ins.bind_text(1, name, int(qstrlen(name)));
+            ins.bind_blob(2, data, size);
+            rc = ins.step();
+        }
+        if (rc != SQLITE_DONE) {
+            report_db_error(rc);
+            ok = false;
+        }
+    }
+    const QByteArray error = m_last_error;
+    const int code = m_last_code;
+    if (!ok)
+        exec("ROLLBACK TO ZT_PUT_FILE");
+    exec("RELEASE ZT_PUT_FILE");
+    if (!ok) {
+        m_last_error = error;
+        m_last_code = code;
+    }
+    return ok;
+}
+
+bool ZT_Project_Store::put_file(const QByteArray &name, const QByteArray &content)
+{
+    return put_file(name.constData(), content.constData(), content.size());
+}
+
+bool ZT_Project_Store::get_file(const char *name, char **data, int *size)
+{
+    if (!is_open() || !name || !data || !size)
+        return false;
+    *data = nullptr;
+    *size = 0;
+    ZT_Statement st;
+    int rc = st.prepare(handle(), "SELECT DATA FROM ZT_FILES WHERE FILENAME=?");
+    if (rc == SQLITE_OK) {
+        st.bind_text(1, name, int(qstrlen(name)));
+        rc = st.step();
+    }
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE)
+            take_db_error(rc);
+        return false;
+    }
+    const int n = st.column_size(0);
+    const void *blob = st.column_blob(0);
+    if (n > 0 && blob) {
+        char *copy = new char[size_t(n)];
+        std::memcpy(copy, blob, size_t(n));
+        *data = copy;
+        *size = n;
+    }
+    return true;
+}
+
+bool ZT_Project_Store::get_file(const QByteArray &name, QByteArray *content)
+{
+    if (!content)
+        return false;
+    char *data = nullptr;
+    int size = 0;
+    if (!get_file(name.constData(), &data, &size))
+        return false;
+    *content = QByteArray(data, size);
+    delete[] data;
+    return true;
+}
+
+bool ZT_Project_Store::delete_file(const char *name)
+{
+    if (!is_open() || !name)
+        return false;
+    clear_error();
+    ZT_Statement st;
+    int rc = st.prepare(handle(), "DELETE FROM ZT_FILES WHERE FILENAME=?");
+    if (rc == SQLITE_OK) {
+        st.bind_text(1, name, int(qstrlen(name)));
+        rc = st.step();
+    }
+    if (rc != SQLITE_DONE) {
+        report_db_error(rc);
+        return false;
+    }
+    return true;
+}
+
+QList<QByteArray> ZT_Project_Store::list_files()
+{
+    QList<QByteArray> names;
+    if (!is_open())
+        return names;
+    ZT_Statement st;
+    int rc = st.prepare(handle(), "SELECT FILENAME FROM ZT_FILES ORDER BY rowid");
+    if (rc != SQLITE_OK) {
+        report_db_error(rc);
+        return names;
+    }
+    while ((rc = st.step()) == SQLITE_ROW)
+        names.append(st.column_bytes(0));
+    if (rc != SQLITE_DONE)
+        report_db_error(rc);
+    return names;
+}
+
+bool ZT_Project_Store::delete_all_files()
+{
+    if (!is_open())
+        return false;
+    return exec("DELETE FROM ZT_FILES");
+}
+
+bool ZT_Project_Store::files_have_rows(const char *columns)
+{
+    if (!is_open() || !columns)
+        return false;
+    // Only "*" or a list of plain column names is formatted into the text.
+    const QByteArray list(columns);
+    if (list.trimmed() != "*") {
+        for (const QByteArray &part : list.split(',')) {
+            if (!is_plain_name(part.trimmed().constData())) {
+                report_error_text("invalid column list", SQLITE_MISUSE);
+                return false;
+            }
+        }
+    }
+    const QByteArray sql = "SELECT " + list + " FROM ZT_FILES";
+    ZT_Statement st;
+    int rc = st.prepare(handle(), sql.constData());
+    if (rc == SQLITE_OK)
+        rc = st.step();
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        take_db_error(rc);
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// XML export
+
+bool ZT_Project_Store::write_xml_export()
+{
+    if (m_project_path.isEmpty() || !is_open())
+        return false;
+    if (!m_xml.open_export(m_project_path))
+        return false;
+    return m_xml.close_export();
+}

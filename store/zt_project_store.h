@@ -1,0 +1,93 @@
+// The project store: every record of the open project in memory, moved
+// between memory and one SQLite project file (".ztp"); embedded files and
+// the XML export.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include "model/zt_project.h"
+#include "model/zt_routes.h"
+#include "model/zt_sysinfo.h"
+#include "store/zt_database.h"
+#include "store/zt_xml_writer.h"
+
+class ZT_Critical_Section;
+
+class ZT_Project_Store : public ZT_Database {
+public:
+    ZT_Project_Store();
+    ~ZT_Project_Store() override;
+
+    // Closes the current project, opens (or creates) the file and reads every
+    // table. False when the file cannot be opened or read (not a database,
+    // damaged); the store is then closed with every record at its defaults.
+    bool load(const QByteArray &path);
+    // Every record back to its defaults, empty path, connection closed.
+    void close_project();
+    // Every record back to its defaults (the system information excepted);
+    // path and connection stay.
+    void reset();
+    // The schema; every statement is run, the result is always true.
+    bool create_tables();
+    // Writes every record in one transaction. stamp: set m_tm_modified to
+    // now first. no_xml: skip the XML export. Any failed write rolls the
+    // whole save back and returns false; the file keeps its old content.
+    bool save(bool stamp, bool no_xml);
+    // The routes alone (needs an open project).
+    bool save_routes();
+    // Under the store lock, the clock or scene table alone.
+    bool save_clock();
+    bool save_scene();
+
+    // Embedded files. The name is compared byte for byte; content is
+    // binary. get_file hands out a new[] array the caller delete[]s, or
+    // null for an empty file.
+    bool put_file(const char *name, const char *data, int size);
+    bool put_file(const QByteArray &name, const QByteArray &content);
+    bool get_file(const char *name, char **data, int *size);
+    bool get_file(const QByteArray &name, QByteArray *content);
+    bool delete_file(const char *name);
+    // Names in insertion order.
+    QList<QByteArray> list_files();
+    bool delete_all_files();
+    // columns: a fixed column list of ours ("*" or plain names).
+    bool files_have_rows(const char *columns);
+
+    // The readable XML copy beside the project file; false without a project
+    // or when the file cannot be written.
+    bool write_xml_export();
+
+    const QByteArray &project_path() const { return m_project_path; }
+    bool is_project_open() const { return is_open() && !m_project_path.isEmpty(); }
+    const QByteArray &xml_export_path() const { return m_xml.export_path(); }
+
+    // Table names of the schema in creation order (33).
+    static const QList<const char *> &schema_tables();
+
+    // The records of the open project; callers change them in place.
+    ZT_SysInfo m_sysinfo;
+    ZT_Project m_project;
+    ZT_Routes m_routes;
+
+private:
+    struct One_Row {
+        const char *table;
+        ZT_Data *record;
+    };
+    // The one-row records in load and save order.
+    QList<One_Row> one_row_records();
+
+    bool load_tables();
+    bool write_one_row_records();
+
+    QByteArray m_project_path;
+    ZT_Xml_Writer m_xml;
+};
+
+// The one store of the program (created by the main window; tests make
+// their own).
+extern ZT_Project_Store *g_project_store;
+
+// The store lock: process-wide, never destroyed.
+ZT_Critical_Section &zt_store_lock();
