@@ -1,0 +1,497 @@
+#include "settings_records/zt_settings_base.h"
+
+#include <QTextStream>
+#include <cstring>
+
+namespace {
+
+// Decimal digits of v into buf (at least 12 bytes); returns the length.
+int put_decimal(char *buf, long long v)
+{
+    char tmp[24];
+    int n = 0;
+    const bool neg = v < 0;
+    unsigned long long u = neg ? 0ull - (unsigned long long)v : (unsigned long long)v;
+    do {
+        tmp[n++] = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    int k = 0;
+    if (neg)
+        buf[k++] = '-';
+    while (n)
+        buf[k++] = tmp[--n];
+    return k;
+}
+
+// Length of a value up to the first byte that would break the field structure.
+int clean_length(const QByteArray &v)
+{
+    const char *p = v.constData();
+    const int n = v.size();
+    for (int i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (c == '\0' || c == '\x02' || c == '\x03')
+            return i;
+    }
+    return n;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Keys
+
+QByteArray zs_list_prefix(const QByteArray &outer, const char *word, int index, bool underscore)
+{
+    QByteArray out;
+    out.reserve(outer.size() + int(std::strlen(word)) + 14);
+    out.append(outer);
+    out.append(word);
+    out.append(make_index_suffix(index));
+    if (underscore)
+        out.append('_');
+    return out;
+}
+
+ZT_SKey::ZT_SKey(const char *key, int index)
+{
+    build(nullptr, 0, key, index);
+}
+
+ZT_SKey::ZT_SKey(const QByteArray &prefix, const char *key, int index)
+{
+    build(prefix.constData(), prefix.size(), key, index);
+}
+
+void ZT_SKey::build(const char *prefix, int prefix_len, const char *key, int index)
+{
+    const int kn = int(std::strlen(key));
+    const int total = prefix_len + kn + 13; // "_" + digits + 0x02
+    char *dst = m_inline;
+    if (total > int(sizeof m_inline)) {
+        m_spill.resize(total);
+        dst = m_spill.data();
+    }
+    int n = 0;
+    if (prefix_len) {
+        std::memcpy(dst, prefix, size_t(prefix_len));
+        n = prefix_len;
+    }
+    std::memcpy(dst + n, key, size_t(kn));
+    n += kn;
+    if (index != -1) {
+        dst[n++] = '_';
+        n += put_decimal(dst + n, index);
+    }
+    dst[n++] = '\x02';
+    m_p = dst;
+    m_n = n;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+ZT_Settings_Reader::ZT_Settings_Reader(const QByteArray &text)
+    : m_text(text)
+    , m_end(text.size())
+{
+    g_record_read_cursor = 0;
+}
+
+void ZT_Settings_Reader::set_span(int begin, int end)
+{
+    if (begin < 0)
+        begin = 0;
+    if (end > m_text.size())
+        end = m_text.size();
+    if (end < begin)
+        end = begin;
+    m_begin = begin;
+    m_end = end;
+    m_cursor = begin;
+}
+
+void ZT_Settings_Reader::reset_span()
+{
+    set_span(0, m_text.size());
+}
+
+// First whole-key match of the pattern starting in [from, to) whose pattern
+// ends within the span.
+long long ZT_Settings_Reader::search(const ZT_SKey &key, long long from, long long to) const
+{
+    const char *base = m_text.constData();
+    const size_t plen = size_t(key.pattern_size());
+    long long pos = from;
+    while (pos < to) {
+        const size_t room = size_t(m_end - pos);
+        if (room < plen)
+            return -1;
+        const void *hit = memmem(base + pos, room, key.pattern(), plen);
+        if (!hit)
+            return -1;
+        const long long p = (const char *)hit - base;
+        if (p >= to)
+            return -1;
+        if (p == 0 || base[p - 1] == '\x03')
+            return p;
+        pos = p + 1;
+    }
+    return -1;
+}
+
+int ZT_Settings_Reader::field_start(const ZT_SKey &key)
+{
+    long long from = m_cursor;
+    if (from < m_begin || from > m_end)
+        from = m_begin;
+    long long p = search(key, from, m_end);
+    if (p < 0 && from != m_begin)
+        p = search(key, m_begin, m_end);
+    if (p < 0) {
+        m_cursor = m_begin;
+        return -1;
+    }
+    m_cursor = p;
+    return int(p);
+}
+
+bool ZT_Settings_Reader::find_value(const ZT_SKey &key, int *pos, int *len)
+{
+    const int p = field_start(key);
+    if (p < 0)
+        return false;
+    const int value = p + key.pattern_size();
+    const char *base = m_text.constData();
+    const void *end = memchr(base + value, '\x03', size_t(m_text.size() - value));
+    m_cursor = value;
+    if (!end)
+        return false;
+    *pos = value;
+    *len = int((const char *)end - base) - value;
+    m_after = value + *len + 1;
+    return true;
+}
+
+int ZT_Settings_Reader::get_int(const ZT_SKey &key, int def)
+{
+    int pos = 0, len = 0;
+    if (!find_value(key, &pos, &len) || len == 0)
+        return def;
+    return zt_atoi(m_text.constData() + pos, len);
+}
+
+unsigned int ZT_Settings_Reader::get_uint(const ZT_SKey &key, unsigned int def)
+{
+    int pos = 0, len = 0;
+    if (!find_value(key, &pos, &len) || len == 0)
+        return def;
+    return zt_strtoul32(m_text.constData() + pos, len);
+}
+
+zt_ulong ZT_Settings_Reader::get_udec(const ZT_SKey &key, zt_ulong def)
+{
+    int pos = 0, len = 0;
+    if (!find_value(key, &pos, &len) || len == 0)
+        return def;
+    const char *p = m_text.constData() + pos;
+    int i = 0;
+    while (i < len && (p[i] == ' ' || (p[i] >= '\t' && p[i] <= '\r')))
+        ++i;
+    bool neg = false;
+    if (i < len && (p[i] == '+' || p[i] == '-')) {
+        neg = p[i] == '-';
+        ++i;
+    }
+    unsigned long long v = 0;
+    for (; i < len && p[i] >= '0' && p[i] <= '9'; ++i) {
+        v = v * 10 + unsigned(p[i] - '0');
+        if (v > 0xFFFFFFFFull)
+            return 0xFFFFFFFFu;
+    }
+    return neg ? zt_ulong(0u - zt_ulong(v)) : zt_ulong(v);
+}
+
+double ZT_Settings_Reader::get_double(const ZT_SKey &key, double def)
+{
+    int pos = 0, len = 0;
+    if (!find_value(key, &pos, &len) || len == 0)
+        return def;
+    return zt_strtod(m_text.constData() + pos, len);
+}
+
+QByteArray ZT_Settings_Reader::get_string(const ZT_SKey &key, const QByteArray &def)
+{
+    int pos = 0, len = 0;
+    if (!find_value(key, &pos, &len))
+        return def;
+    return m_text.mid(pos, len);
+}
+
+ZT_Addr ZT_Settings_Reader::get_addr(const ZT_SKey &key, const char *def_text)
+{
+    return parse_addr_text(get_string(key, QByteArray(def_text)));
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+ZT_Settings_Writer::ZT_Settings_Writer(QByteArray &text)
+    : m_text(text)
+{
+    m_text.clear();
+}
+
+void ZT_Settings_Writer::head(const ZT_SKey &key)
+{
+    m_text.append(key.pattern(), key.pattern_size());
+}
+
+void ZT_Settings_Writer::put_int(const ZT_SKey &key, int value)
+{
+    char buf[24];
+    head(key);
+    m_text.append(buf, put_decimal(buf, value));
+    m_text.append('\x03');
+}
+
+void ZT_Settings_Writer::put_uint(const ZT_SKey &key, zt_ulong value)
+{
+    char buf[24];
+    head(key);
+    m_text.append(buf, put_decimal(buf, (long long)value));
+    m_text.append('\x03');
+}
+
+void ZT_Settings_Writer::put_double(const ZT_SKey &key, double value)
+{
+    head(key);
+    m_text.append(zt_format_double(value));
+    m_text.append('\x03');
+}
+
+void ZT_Settings_Writer::put_text(const ZT_SKey &key, const QByteArray &value)
+{
+    head(key);
+    m_text.append(value.constData(), clean_length(value));
+    m_text.append('\x03');
+}
+
+void ZT_Settings_Writer::put_addr(const ZT_SKey &key, const ZT_Addr &value)
+{
+    head(key);
+    m_text.append(zs_addr_text(value));
+    m_text.append('\x03');
+}
+
+QByteArray zs_addr_text(const ZT_Addr &addr)
+{
+    return format_addr_text(addr, '/');
+}
+
+bool zs_addr_is_null(const ZT_Addr &a)
+{
+    return a == ZT_Addr();
+}
+
+QList<int> parse_int_list(const QByteArray &text)
+{
+    QList<int> out;
+    const QList<QByteArray> fields = split_string(text, ";");
+    for (const QByteArray &f : fields) {
+        if (f.isEmpty())
+            continue;
+        const int v = zt_atoi(f.constData(), f.size());
+        if (v >= 0)
+            out.append(v);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// XML
+
+QByteArray zs_xml_escape(const QByteArray &value)
+{
+    QByteArray out;
+    out.reserve(value.size());
+    for (char c : value) {
+        switch (c) {
+        case '&': out.append("&amp;"); break;
+        case '<': out.append("&lt;"); break;
+        case '"': out.append("&quot;"); break;
+        default: out.append(c);
+        }
+    }
+    return out;
+}
+
+QByteArray zs_xml_double(double value)
+{
+    return QByteArray::number(value, 'g', 6);
+}
+
+void zs_xml_close(QTextStream &out, int tabs, const char *element)
+{
+    QByteArray line(tabs, '\t');
+    line.append("</");
+    line.append(element);
+    line.append(">\n");
+    xml_write(out, line);
+    out.flush();
+}
+
+ZT_Xml_Line::ZT_Xml_Line(QTextStream &out, int tabs, const char *element)
+    : m_out(out)
+    , m_line(tabs, '\t')
+{
+    m_line.append('<');
+    m_line.append(element);
+}
+
+ZT_Xml_Line &ZT_Xml_Line::attr(const char *name, int value)
+{
+    char buf[24];
+    m_line.append(' ');
+    m_line.append(name);
+    m_line.append("=\"");
+    m_line.append(buf, put_decimal(buf, value));
+    m_line.append('"');
+    return *this;
+}
+
+ZT_Xml_Line &ZT_Xml_Line::attr_uint(const char *name, zt_ulong value)
+{
+    char buf[24];
+    m_line.append(' ');
+    m_line.append(name);
+    m_line.append("=\"");
+    m_line.append(buf, put_decimal(buf, (long long)value));
+    m_line.append('"');
+    return *this;
+}
+
+ZT_Xml_Line &ZT_Xml_Line::attr_double(const char *name, double value)
+{
+    m_line.append(' ');
+    m_line.append(name);
+    m_line.append("=\"");
+    m_line.append(zs_xml_double(value));
+    m_line.append('"');
+    return *this;
+}
+
+ZT_Xml_Line &ZT_Xml_Line::attr_text(const char *name, const QByteArray &value)
+{
+    m_line.append(' ');
+    m_line.append(name);
+    m_line.append("=\"");
+    m_line.append(zs_xml_escape(value));
+    m_line.append('"');
+    return *this;
+}
+
+ZT_Xml_Line &ZT_Xml_Line::attr_addr(const char *name, const ZT_Addr &value)
+{
+    return attr_text(name, zs_addr_text(value));
+}
+
+ZT_Xml_Line &ZT_Xml_Line::attr_text_nonempty(const char *name, const QByteArray &value)
+{
+    if (!value.isEmpty())
+        attr_text(name, value);
+    return *this;
+}
+
+ZT_Xml_Line &ZT_Xml_Line::attr_if_not(const char *name, int value, int omitted)
+{
+    if (value != omitted)
+        attr(name, value);
+    return *this;
+}
+
+ZT_Xml_Line &ZT_Xml_Line::attr_double_if_not(const char *name, double value, double omitted)
+{
+    if (value != omitted)
+        attr_double(name, value);
+    return *this;
+}
+
+void ZT_Xml_Line::finish(const char *tail)
+{
+    m_line.append(tail);
+    m_line.append('\n');
+    xml_write(m_out, m_line);
+    m_out.flush();
+}
+
+void ZT_Xml_Line::open()
+{
+    finish(" >");
+}
+
+void ZT_Xml_Line::empty()
+{
+    finish(" />");
+}
+
+void ZT_Xml_Line::open_bare()
+{
+    finish(">");
+}
+
+// ---------------------------------------------------------------------------
+// Family data
+
+namespace {
+
+const ZT_Settings_Info k_family[] = {
+    {"ZT_Settings_KNX", "ZT_SETTINGS_KNX", "settings_knx", 110, 112, 1, 1, 1},
+    {"ZT_Settings_ADAM", "ZT_SETTINGS_ADAM", "settings_adam", 150, 152, 2, 2, 2},
+    {"ZT_Settings_IXB", "ZT_SETTINGS_IXB", "settings_ixb", 350, 351, 3, 3, 3},
+    {"ZT_Settings_OWFS", "ZT_SETTINGS_OWFS", "settings_owfs", 160, 162, 4, 4, 4},
+    {"ZT_Settings_CAN_HMI", "ZT_SETTINGS_CAN_HMI", "settings_can_hmi", 125, 127, 5, 8, 8},
+    {"ZT_Settings_CAN_ESD", "ZT_SETTINGS_CAN_ESD", "settings_can_esd", 120, 122, 6, 7, 7},
+    {"ZT_Settings_MODBUS_MASTER", "ZT_SETTINGS_MODBUS_MASTER", "settings_modbus_master", 170, 171, 7, 5, 5},
+    {"ZT_Settings_MODBUS_SLAVE", "ZT_SETTINGS_MODBUS_SLAVE", "settings_modbus_slave", 172, 173, 8, 6, 6},
+    {"ZT_Settings_Clock", "ZT_SETTINGS_CLOCK", "settings_clock", 180, 182, 9, 9, 9},
+    {"ZT_Settings_Broadcast", "ZT_SETTINGS_BROADCAST", "settings_broadcast", 190, 191, 10, 18, 18},
+    {"ZT_Settings_Scene", "ZT_SETTINGS_SCENE", "settings_scene", 192, 193, 11, 14, 14},
+    {"ZT_Settings_IP_Cam", "ZT_SETTINGS_IP_CAM", "ip_cam_list", 200, 201, 12, 10, 10},
+    {"ZT_Settings_Mail", "ZT_SETTINGS_MAIL", "settings_mail", 210, 211, 13, 13, 13},
+    {"ZT_Settings_Users", "ZT_SETTINGS_USERS", "settings_user", 212, -1, 14, 19, 0},
+    {"ZT_Settings_Host", "ZT_SETTINGS_HOST", "host_list", 214, 215, 15, 11, 11},
+    {"ZT_Settings_MBus", "ZT_SETTINGS_MBUS", "mbus_list", 218, 219, 16, 12, 12},
+    {"ZT_Settings_DMX", "ZT_SETTINGS_DMX", "dmx_list", 198, 199, 17, 17, 17},
+    {"ZT_Settings_Alexa", "ZT_SETTINGS_ALEXA", "alexa_list", 370, 371, 18, 15, 15},
+    {"ZT_Settings_Sonos", "ZT_SETTINGS_SONOS", "sonos_list", 380, 381, 19, 16, 16},
+};
+
+const ZT_Settings_Info k_logger[] = {
+    {"ZT_Settings_Logger", "ZT_SETTINGS_LOGGER", "settings_logger", 551, -1, 0, 0, -1},
+    {"ZT_Settings_Logger_CH", "ZT_SETTINGS_LOGGER_CH", "logger_ch", 552, -1, 0, 0, -1},
+    {"ZT_Settings_Logger_View", "ZT_SETTINGS_LOGGER_VIEW", "logger_view", 553, -1, 0, 0, -1},
+};
+
+} // namespace
+
+const ZT_Settings_Info *zt_settings_family(int *count)
+{
+    if (count)
+        *count = int(sizeof k_family / sizeof k_family[0]);
+    return k_family;
+}
+
+const ZT_Settings_Info *zt_settings_info(const char *record)
+{
+    if (!record)
+        return nullptr;
+    for (const ZT_Settings_Info &i : k_family)
+        if (std::strcmp(i.record, record) == 0)
+            return &i;
+    for (const ZT_Settings_Info &i : k_logger)
+        if (std::strcmp(i.record, record) == 0)
+            return &i;
+    return nullptr;
+}
