@@ -1,0 +1,894 @@
+#include "model/zt_addr.h"
+
+#include <QTextStream>
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "model/zt_addr_tgm.h"
+#include "model/zt_eis.h"
+
+namespace {
+
+uint64_t s_generation = 1;
+bool s_values_changed = false;
+
+inline void touch()
+{
+    ++s_generation;
+}
+
+inline void end_line(QTextStream &out, const char *text)
+{
+    out << QLatin1String(text) << QLatin1Char('\n');
+    out.flush();
+}
+
+const QByteArray k_listen_absent = QByteArrayLiteral("_@emty");
+
+} // namespace
+
+// ---------------------------------------------------------------- address
+
+QByteArray format_addr_text(const ZT_Addr &addr, char separator)
+{
+    QByteArray out;
+    out.reserve(24);
+    out.append(QByteArray::number(addr.hg)).append(separator);
+    out.append(QByteArray::number(addr.mg)).append(separator);
+    out.append(QByteArray::number(addr.ug));
+    return out;
+}
+
+QByteArray format_addr_text(int hg, int mg, int ug)
+{
+    return format_addr_text(ZT_Addr(hg, mg, ug), '/');
+}
+
+ZT_Addr parse_addr_text(const char *text)
+{
+    if (!text)
+        return ZT_Addr();
+    const char *p = text;
+    while (*p == ' ')
+        ++p;
+    if (*p == '\0')
+        return ZT_Addr();
+
+    int32_t numbers[2] = {0, 0};
+    int count = 0;
+    int64_t current = 0;
+    for (;; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            // a number that no int holds is malformed, however many digits
+            current = current * 10 + (c - '0');
+            if (current > INT_MAX)
+                return ZT_Addr();
+            continue;
+        }
+        if (c != '/' && c != '.' && c != ' ' && c != '\0')
+            return ZT_Addr();
+        if (count == 2)
+            return ZT_Addr(numbers[0], numbers[1], int32_t(current));
+        numbers[count++] = int32_t(current);
+        current = 0;
+        if (c == '\0')
+            break;
+    }
+    if (count == 2)
+        return ZT_Addr(numbers[0], (numbers[1] >> 8) & 0xFF, numbers[1] & 0xFF);
+    return ZT_Addr(numbers[0], 0, 0);
+}
+
+ZT_Addr parse_addr_text(const QByteArray &text)
+{
+    return parse_addr_text(text.constData());
+}
+
+void set_addr_values_changed(bool changed)
+{
+    s_values_changed = changed;
+}
+
+bool addr_values_changed()
+{
+    return s_values_changed;
+}
+
+uint64_t addr_tree_generation()
+{
+    return s_generation;
+}
+
+// ---------------------------------------------------------------- entry
+
+ZT_Addr_Db::ZT_Addr_Db()
+{
+    std::memset(m_data, 0, sizeof m_data);
+}
+
+ZT_Addr_Db::ZT_Addr_Db(int hg, int mg, int ug, const QByteArray &name, int data_typ)
+    : m_str_comment(name), m_data_typ(data_typ), m_addr_write(hg, mg, ug)
+{
+    std::memset(m_data, 0, sizeof m_data);
+}
+
+ZT_Addr_Db::ZT_Addr_Db(const QByteArray &text) : ZT_Data(text)
+{
+    std::memset(m_data, 0, sizeof m_data);
+    parse();
+}
+
+ZT_Addr_Db::ZT_Addr_Db(const ZT_Addr_Db &other)
+    : ZT_Data(other), m_str_comment(other.m_str_comment), m_data_typ(other.m_data_typ),
+      m_data_signed(other.m_data_signed), m_fread_init(other.m_fread_init), m_fread_zykl(other.m_fread_zykl),
+      m_fread_ack(other.m_fread_ack), m_addr_write(other.m_addr_write), m_addr_listen(other.m_addr_listen)
+{
+    std::memcpy(m_data, other.m_data, sizeof m_data);
+}
+
+ZT_Addr_Db::ZT_Addr_Db(ZT_Addr_Db &&other) noexcept
+    : ZT_Data(other), m_str_comment(std::move(other.m_str_comment)), m_data_typ(other.m_data_typ),
+      m_data_signed(other.m_data_signed), m_fread_init(other.m_fread_init), m_fread_zykl(other.m_fread_zykl),
+      m_fread_ack(other.m_fread_ack), m_addr_write(other.m_addr_write), m_addr_listen(std::move(other.m_addr_listen))
+{
+    std::memcpy(m_data, other.m_data, sizeof m_data);
+    touch();
+}
+
+ZT_Addr_Db &ZT_Addr_Db::operator=(const ZT_Addr_Db &other)
+{
+    if (this != &other) {
+        m_text = other.m_text;
+        m_str_comment = other.m_str_comment;
+        std::memcpy(m_data, other.m_data, sizeof m_data);
+        m_data_typ = other.m_data_typ;
+        m_data_signed = other.m_data_signed;
+        m_fread_init = other.m_fread_init;
+        m_fread_zykl = other.m_fread_zykl;
+        m_fread_ack = other.m_fread_ack;
+        m_addr_write = other.m_addr_write;
+        m_addr_listen = other.m_addr_listen;
+    }
+    touch();
+    return *this;
+}
+
+ZT_Addr_Db &ZT_Addr_Db::operator=(ZT_Addr_Db &&other) noexcept
+{
+    if (this != &other) {
+        m_text = std::move(other.m_text);
+        m_str_comment = std::move(other.m_str_comment);
+        std::memcpy(m_data, other.m_data, sizeof m_data);
+        m_data_typ = other.m_data_typ;
+        m_data_signed = other.m_data_signed;
+        m_fread_init = other.m_fread_init;
+        m_fread_zykl = other.m_fread_zykl;
+        m_fread_ack = other.m_fread_ack;
+        m_addr_write = other.m_addr_write;
+        m_addr_listen = std::move(other.m_addr_listen);
+    }
+    touch();
+    return *this;
+}
+
+ZT_Addr_Db::~ZT_Addr_Db() = default;
+
+QByteArray ZT_Addr_Db::make_text() const
+{
+    QByteArray out;
+    out.reserve(160 + 24 * m_addr_listen.size());
+    append_field(out, "m_addr_write", format_addr_text(m_addr_write));
+    append_field(out, "m_str_comment", m_str_comment);
+    append_field(out, "m_data_typ", unsigned(m_data_typ));
+    append_field(out, "m_data_signed", unsigned(m_data_signed));
+    append_field(out, "m_fread_init", unsigned(m_fread_init));
+    append_field(out, "m_fread_zykl", unsigned(m_fread_zykl));
+    append_field(out, "m_fread_ack", unsigned(m_fread_ack));
+    append_field(out, "m_data", bytes_to_hex(m_data, std::min(get_eis_data_length(m_data_typ), k_addr_data_size)));
+    for (int i = 0; i < m_addr_listen.size(); ++i)
+        append_field(out, "m_addr_listen", format_addr_text(m_addr_listen.at(i)), i);
+    return out;
+}
+
+QByteArray ZT_Addr_Db::serialize()
+{
+    m_text = make_text();
+    return m_text;
+}
+
+void ZT_Addr_Db::parse()
+{
+    m_addr_write = parse_addr_text(get_string("m_addr_write", QByteArray()));
+    m_str_comment = get_string("m_str_comment", QByteArray());
+    m_data_typ = get_int("m_data_typ", 1);
+    m_data_signed = get_int("m_data_signed", 0);
+    m_fread_init = get_int("m_fread_init", 0);
+    m_fread_zykl = get_int("m_fread_zykl", 0);
+    m_fread_ack = get_int("m_fread_ack", 0);
+    // bytes after the decoded ones keep their content; more than 255 pairs
+    // are cut at the data area's end
+    hex_to_bytes(m_data, k_addr_data_size, get_string("m_data", QByteArray()));
+    m_addr_listen.clear();
+    for (int i = 0; i < k_addr_listen_read_max; ++i) {
+        const QByteArray s = get_string("m_addr_listen", k_listen_absent, i);
+        if (s == k_listen_absent)
+            break;
+        m_addr_listen.append(parse_addr_text(s));
+    }
+    touch();
+}
+
+void ZT_Addr_Db::write_xml(QTextStream &out)
+{
+    out << QLatin1String("\t<addr_db ");
+    xml_attr(out, "addr_write", format_addr_text(m_addr_write));
+    if (!m_str_comment.isEmpty())
+        xml_attr(out, "comment", m_str_comment);
+    xml_attr(out, "type", m_data_typ);
+    xml_attr(out, "data_signed", m_data_signed);
+    xml_attr(out, "fread_init", m_fread_init);
+    xml_attr(out, "fread_zykl", m_fread_zykl);
+    xml_attr(out, "fread_ack", m_fread_ack);
+    xml_attr(out, "data", bytes_to_hex(m_data, std::min(get_eis_data_length(m_data_typ), k_addr_data_size)));
+    end_line(out, ">");
+    for (int i = 0; i < m_addr_listen.size(); ++i) {
+        out << QLatin1String("\t\t<address ");
+        xml_attr(out, "idx", i);
+        xml_attr(out, "addr_listen", format_addr_text(m_addr_listen.at(i)));
+        end_line(out, "/>");
+    }
+    end_line(out, "\t</addr_db>");
+}
+
+double ZT_Addr_Db::get_value()
+{
+    if (m_data_typ == 0) {
+        if (m_str_comment.isEmpty())
+            return 0;
+        const char *p = m_str_comment.constData();
+        int n = m_str_comment.size();
+        if (p[0] == '#') {
+            ++p;
+            --n;
+        }
+        return zt_strtod(p, n);
+    }
+    return decode_eis_value(m_data_typ, m_data, m_data_signed != 0);
+}
+
+void ZT_Addr_Db::set_value(double value)
+{
+    if (m_data_typ == 0) {
+        std::memset(m_data, 0, sizeof m_data);
+        m_str_comment = QByteArrayLiteral("#") + zt_format_double(value);
+        return;
+    }
+    const double old = get_value();
+    if (!(old == value))
+        s_values_changed = true;
+    std::memset(m_data, 0, sizeof m_data);
+    encode_eis_value(value, m_data, m_data_typ);
+}
+
+void ZT_Addr_Db::set_text_value(const char *text)
+{
+    if (!text)
+        text = "";
+    if (m_data_typ != 0 && std::strncmp(reinterpret_cast<const char *>(m_data), text, k_addr_text_max) != 0)
+        s_values_changed = true;
+    std::memset(m_data, 0, sizeof m_data);
+    m_data_typ = 15;
+    std::memcpy(m_data, text, strnlen(text, k_addr_text_max));
+}
+
+void ZT_Addr_Db::set_data_from_tgm(const ZT_Addr_Tgm &tgm)
+{
+    if (tgm.m_cmd == ZT_TGM_CMD_READ || m_data_typ == 0)
+        return;
+    if (std::memcmp(m_data, tgm.m_data, sizeof m_data) != 0)
+        s_values_changed = true;
+    std::memcpy(m_data, tgm.m_data, sizeof m_data);
+}
+
+void ZT_Addr_Db::set_address(int hg, int mg, int ug)
+{
+    m_addr_write = ZT_Addr(hg, mg, ug);
+    touch();
+}
+
+void ZT_Addr_Db::set_address(const ZT_Addr &addr)
+{
+    m_addr_write = addr;
+    touch();
+}
+
+bool ZT_Addr_Db::matches_address(const ZT_Addr &addr) const
+{
+    return m_addr_write == addr || is_listen_address(addr);
+}
+
+bool ZT_Addr_Db::is_listen_address(const ZT_Addr &addr) const
+{
+    for (const ZT_Addr &a : m_addr_listen)
+        if (a == addr)
+            return true;
+    return false;
+}
+
+void ZT_Addr_Db::set_listen_addresses(const QVector<ZT_Addr> &list)
+{
+    m_addr_listen = list;
+    touch();
+}
+
+void ZT_Addr_Db::add_listen_address(const ZT_Addr &addr)
+{
+    m_addr_listen.append(addr);
+    touch();
+}
+
+void ZT_Addr_Db::remove_listen_address(int index)
+{
+    if (index >= 0 && index < m_addr_listen.size())
+        m_addr_listen.remove(index);
+    touch();
+}
+
+void ZT_Addr_Db::clear_listen_addresses()
+{
+    m_addr_listen.clear();
+    touch();
+}
+
+// ---------------------------------------------------------------- middle group
+
+ZT_Addr_MG::ZT_Addr_MG() = default;
+
+ZT_Addr_MG::ZT_Addr_MG(int hg, int mg, const QByteArray &name) : m_str_name(name), m_num_hg(hg), m_num_mg(mg) {}
+
+ZT_Addr_MG::ZT_Addr_MG(const ZT_Addr_MG &other)
+    : ZT_Data(other), m_str_name(other.m_str_name), m_num_hg(other.m_num_hg), m_num_mg(other.m_num_mg),
+      m_db(other.m_db)
+{
+}
+
+ZT_Addr_MG::ZT_Addr_MG(ZT_Addr_MG &&other) noexcept
+    : ZT_Data(other), m_str_name(std::move(other.m_str_name)), m_num_hg(other.m_num_hg), m_num_mg(other.m_num_mg),
+      m_db(std::move(other.m_db))
+{
+    touch();
+}
+
+ZT_Addr_MG &ZT_Addr_MG::operator=(const ZT_Addr_MG &other)
+{
+    if (this != &other) {
+        m_text = other.m_text;
+        m_str_name = other.m_str_name;
+        m_num_hg = other.m_num_hg;
+        m_num_mg = other.m_num_mg;
+        m_db = other.m_db;
+    }
+    touch();
+    return *this;
+}
+
+ZT_Addr_MG &ZT_Addr_MG::operator=(ZT_Addr_MG &&other) noexcept
+{
+    if (this != &other) {
+        m_text = std::move(other.m_text);
+        m_str_name = std::move(other.m_str_name);
+        m_num_hg = other.m_num_hg;
+        m_num_mg = other.m_num_mg;
+        m_db = std::move(other.m_db);
+    }
+    touch();
+    return *this;
+}
+
+ZT_Addr_MG::~ZT_Addr_MG() = default;
+
+QByteArray ZT_Addr_MG::make_text() const
+{
+    QByteArray out;
+    append_field(out, "m_num_hg", m_num_hg);
+    append_field(out, "m_num_mg", m_num_mg);
+    append_field(out, "m_str_name", m_str_name);
+    return out;
+}
+
+QByteArray ZT_Addr_MG::serialize()
+{
+    m_text = make_text();
+    return m_text;
+}
+
+void ZT_Addr_MG::parse()
+{
+    m_num_hg = get_int("m_num_hg", 0);
+    m_num_mg = get_int("m_num_mg", 0);
+    m_str_name = get_string("m_str_name", QByteArray());
+}
+
+void ZT_Addr_MG::write_xml(QTextStream &) {}
+
+ZT_Addr_Db *ZT_Addr_MG::add_db(const ZT_Addr &addr)
+{
+    m_db.emplace_back();
+    m_db.back().set_address(addr);
+    touch();
+    return &m_db.back();
+}
+
+ZT_Addr_Db *ZT_Addr_MG::append_db(const ZT_Addr_Db &db)
+{
+    m_db.push_back(db);
+    touch();
+    return &m_db.back();
+}
+
+ZT_Addr_Db *ZT_Addr_MG::find_db(int ug)
+{
+    for (ZT_Addr_Db &d : m_db)
+        if (d.address().ug == ug)
+            return &d;
+    return nullptr;
+}
+
+const ZT_Addr_Db *ZT_Addr_MG::find_db(int ug) const
+{
+    return const_cast<ZT_Addr_MG *>(this)->find_db(ug);
+}
+
+void ZT_Addr_MG::remove_db(int ug)
+{
+    for (auto it = m_db.begin(); it != m_db.end(); ++it) {
+        if (it->address().ug == ug) {
+            m_db.erase(it);
+            touch();
+            return;
+        }
+    }
+}
+
+ZT_Addr_Db *ZT_Addr_MG::db(int index)
+{
+    return index >= 0 && index < int(m_db.size()) ? &m_db[size_t(index)] : nullptr;
+}
+
+// ---------------------------------------------------------------- main group
+
+ZT_Addr_HG::ZT_Addr_HG() = default;
+
+ZT_Addr_HG::ZT_Addr_HG(int hg, const QByteArray &name) : m_str_name(name), m_num_hg(hg) {}
+
+ZT_Addr_HG::ZT_Addr_HG(const ZT_Addr_HG &other)
+    : ZT_Data(other), m_str_name(other.m_str_name), m_num_hg(other.m_num_hg), m_mg(other.m_mg)
+{
+}
+
+ZT_Addr_HG::ZT_Addr_HG(ZT_Addr_HG &&other) noexcept
+    : ZT_Data(other), m_str_name(std::move(other.m_str_name)), m_num_hg(other.m_num_hg), m_mg(std::move(other.m_mg))
+{
+    touch();
+}
+
+ZT_Addr_HG &ZT_Addr_HG::operator=(const ZT_Addr_HG &other)
+{
+    if (this != &other) {
+        m_text = other.m_text;
+        m_str_name = other.m_str_name;
+        m_num_hg = other.m_num_hg;
+        m_mg = other.m_mg;
+    }
+    touch();
+    return *this;
+}
+
+ZT_Addr_HG &ZT_Addr_HG::operator=(ZT_Addr_HG &&other) noexcept
+{
+    if (this != &other) {
+        m_text = std::move(other.m_text);
+        m_str_name = std::move(other.m_str_name);
+        m_num_hg = other.m_num_hg;
+        m_mg = std::move(other.m_mg);
+    }
+    touch();
+    return *this;
+}
+
+ZT_Addr_HG::~ZT_Addr_HG() = default;
+
+QByteArray ZT_Addr_HG::make_text() const
+{
+    QByteArray out;
+    append_field(out, "m_num_hg", m_num_hg);
+    append_field(out, "m_str_name", m_str_name);
+    return out;
+}
+
+QByteArray ZT_Addr_HG::serialize()
+{
+    m_text = make_text();
+    return m_text;
+}
+
+void ZT_Addr_HG::parse()
+{
+    m_num_hg = get_int("m_num_hg", 0);
+    m_str_name = get_string("m_str_name", QByteArray());
+}
+
+void ZT_Addr_HG::write_xml(QTextStream &out)
+{
+    out << QLatin1String("\t<addr_hg ");
+    xml_attr(out, "num_hg", m_num_hg);
+    if (!m_str_name.isEmpty())
+        xml_attr(out, "name", m_str_name);
+    end_line(out, "/>");
+}
+
+ZT_Addr_MG *ZT_Addr_HG::add_mg(const ZT_Addr_MG &mg)
+{
+    m_mg.push_back(mg);
+    m_mg.back().m_num_hg = m_num_hg;
+    touch();
+    return &m_mg.back();
+}
+
+ZT_Addr_MG *ZT_Addr_HG::find_mg(int mg)
+{
+    for (ZT_Addr_MG &m : m_mg)
+        if (m.m_num_mg == mg)
+            return &m;
+    return nullptr;
+}
+
+const ZT_Addr_MG *ZT_Addr_HG::find_mg(int mg) const
+{
+    return const_cast<ZT_Addr_HG *>(this)->find_mg(mg);
+}
+
+void ZT_Addr_HG::remove_mg(int mg)
+{
+    for (auto it = m_mg.begin(); it != m_mg.end(); ++it) {
+        if (it->m_num_mg == mg) {
+            m_mg.erase(it);
+            touch();
+            return;
+        }
+    }
+}
+
+ZT_Addr_MG *ZT_Addr_HG::mg(int index)
+{
+    return index >= 0 && index < int(m_mg.size()) ? &m_mg[size_t(index)] : nullptr;
+}
+
+// ---------------------------------------------------------------- tree
+
+ZT_Addr_Tree::ZT_Addr_Tree() = default;
+
+ZT_Addr_Tree::ZT_Addr_Tree(const ZT_Addr_Tree &other) : m_hg(other.m_hg) {}
+
+ZT_Addr_Tree::ZT_Addr_Tree(ZT_Addr_Tree &&other) noexcept : m_hg(std::move(other.m_hg))
+{
+    other.m_hg.clear();
+    other.invalidate_index();
+    touch();
+}
+
+ZT_Addr_Tree &ZT_Addr_Tree::operator=(const ZT_Addr_Tree &other)
+{
+    if (this != &other)
+        m_hg = other.m_hg;
+    invalidate_index();
+    touch();
+    return *this;
+}
+
+ZT_Addr_Tree &ZT_Addr_Tree::operator=(ZT_Addr_Tree &&other) noexcept
+{
+    if (this != &other) {
+        m_hg = std::move(other.m_hg);
+        other.m_hg.clear();
+        other.invalidate_index();
+    }
+    invalidate_index();
+    touch();
+    return *this;
+}
+
+ZT_Addr_Tree::~ZT_Addr_Tree() = default;
+
+ZT_Addr_HG *ZT_Addr_Tree::hg(int index)
+{
+    return index >= 0 && index < int(m_hg.size()) ? &m_hg[size_t(index)] : nullptr;
+}
+
+ZT_Addr_HG *ZT_Addr_Tree::find_addr_hg(int hg)
+{
+    for (ZT_Addr_HG &h : m_hg)
+        if (h.m_num_hg == hg)
+            return &h;
+    return nullptr;
+}
+
+ZT_Addr_MG *ZT_Addr_Tree::find_addr_mg(int hg, int mg)
+{
+    ZT_Addr_HG *h = find_addr_hg(hg);
+    return h ? h->find_mg(mg) : nullptr;
+}
+
+ZT_Addr_Db *ZT_Addr_Tree::find_addr_db(int hg, int mg, int ug)
+{
+    if (hg == 0 && mg == 0 && ug == 0)
+        return nullptr;
+    ZT_Addr_MG *m = find_addr_mg(hg, mg);
+    return m ? m->find_db(ug) : nullptr;
+}
+
+ZT_Addr_Db *ZT_Addr_Tree::find_addr_db(const ZT_Addr &addr)
+{
+    return find_addr_db(addr.hg, addr.mg, addr.ug);
+}
+
+const ZT_Addr_HG *ZT_Addr_Tree::find_addr_hg(int hg) const
+{
+    return const_cast<ZT_Addr_Tree *>(this)->find_addr_hg(hg);
+}
+
+const ZT_Addr_MG *ZT_Addr_Tree::find_addr_mg(int hg, int mg) const
+{
+    return const_cast<ZT_Addr_Tree *>(this)->find_addr_mg(hg, mg);
+}
+
+const ZT_Addr_Db *ZT_Addr_Tree::find_addr_db(int hg, int mg, int ug) const
+{
+    return const_cast<ZT_Addr_Tree *>(this)->find_addr_db(hg, mg, ug);
+}
+
+const ZT_Addr_Db *ZT_Addr_Tree::find_addr_db(const ZT_Addr &addr) const
+{
+    return const_cast<ZT_Addr_Tree *>(this)->find_addr_db(addr);
+}
+
+ZT_Addr_HG *ZT_Addr_Tree::add_or_update_addr_hg(const ZT_Addr_HG &hg)
+{
+    if (ZT_Addr_HG *found = find_addr_hg(hg.m_num_hg)) {
+        // number and name only; its middle groups stay
+        found->set_text(hg.make_text());
+    } else {
+        m_hg.push_back(hg);
+        touch();
+    }
+    return find_addr_hg(hg.m_num_hg);
+}
+
+ZT_Addr_MG *ZT_Addr_Tree::add_or_update_addr_mg(const ZT_Addr_MG &mg)
+{
+    ZT_Addr_HG *h = find_addr_hg(mg.m_num_hg);
+    if (!h)
+        h = add_or_update_addr_hg(ZT_Addr_HG(mg.m_num_hg, mg.m_str_name));
+    if (ZT_Addr_MG *found = h->find_mg(mg.m_num_mg))
+        found->set_text(mg.make_text());
+    else
+        h->add_mg(mg);
+    return find_addr_mg(mg.m_num_hg, mg.m_num_mg);
+}
+
+ZT_Addr_Db *ZT_Addr_Tree::add_or_update_addr_db(const ZT_Addr_Db &db)
+{
+    const ZT_Addr a = db.address();
+    ZT_Addr_HG *h = find_addr_hg(a.hg);
+    if (!h)
+        h = add_or_update_addr_hg(ZT_Addr_HG(a.hg, QByteArray()));
+    ZT_Addr_MG *m = h->find_mg(a.mg);
+    if (!m)
+        m = h->add_mg(ZT_Addr_MG(a.hg, a.mg, db.m_str_comment));
+    if (ZT_Addr_Db *found = m->find_db(a.ug))
+        found->set_text(db.make_text());
+    else
+        m->append_db(db);
+    return find_addr_db(a);
+}
+
+ZT_Addr_Db *ZT_Addr_Tree::add_addr_db(int hg, int mg, int ug)
+{
+    ZT_Addr_HG *h = find_addr_hg(hg);
+    if (!h)
+        h = add_or_update_addr_hg(ZT_Addr_HG(hg, QByteArray()));
+    ZT_Addr_MG *m = h->find_mg(mg);
+    if (!m)
+        m = h->add_mg(ZT_Addr_MG(hg, mg, QByteArray()));
+    return m->add_db(ZT_Addr(hg, mg, ug));
+}
+
+void ZT_Addr_Tree::remove_addr_hg(int hg)
+{
+    for (auto it = m_hg.begin(); it != m_hg.end(); ++it) {
+        if (it->m_num_hg == hg) {
+            m_hg.erase(it);
+            touch();
+            return;
+        }
+    }
+}
+
+void ZT_Addr_Tree::remove_addr_mg(int hg, int mg)
+{
+    if (ZT_Addr_HG *h = find_addr_hg(hg))
+        h->remove_mg(mg);
+}
+
+void ZT_Addr_Tree::remove_addr_db(int hg, int mg, int ug)
+{
+    if (ZT_Addr_MG *m = find_addr_mg(hg, mg))
+        m->remove_db(ug);
+}
+
+void ZT_Addr_Tree::remove_addr_db(const ZT_Addr &addr)
+{
+    remove_addr_db(addr.hg, addr.mg, addr.ug);
+}
+
+void ZT_Addr_Tree::clear_addr_tree()
+{
+    m_hg.clear();
+    touch();
+}
+
+int ZT_Addr_Tree::count_addr_db() const
+{
+    int n = 0;
+    for (const ZT_Addr_HG &h : m_hg)
+        for (const ZT_Addr_MG &m : h.mg_list())
+            n += m.db_count();
+    return n;
+}
+
+bool ZT_Addr_Tree::set_addr_data(const ZT_Addr &addr, const unsigned char *data)
+{
+    if (addr.is_null() || !data)
+        return false;
+    ZT_Addr_Db *db = find_addr_db(addr);
+    if (!db)
+        return false;
+    if (std::memcmp(db->m_data, data, k_addr_data_size) != 0)
+        s_values_changed = true;
+    std::memcpy(db->m_data, data, k_addr_data_size);
+    return true;
+}
+
+// ---------------------------------------------------------------- address index
+
+namespace {
+
+inline uint32_t addr_hash(const ZT_Addr &a)
+{
+    uint64_t x = uint64_t(uint32_t(a.hg)) * 0x9E3779B97F4A7C15ull;
+    x ^= uint64_t(uint32_t(a.mg)) * 0xC2B2AE3D27D4EB4Full;
+    x ^= uint64_t(uint32_t(a.ug)) * 0x165667B19E3779F9ull;
+    x ^= x >> 29;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 32;
+    return uint32_t(x);
+}
+
+inline bool addr_less(const ZT_Addr &a, const ZT_Addr &b)
+{
+    if (a.hg != b.hg)
+        return a.hg < b.hg;
+    if (a.mg != b.mg)
+        return a.mg < b.mg;
+    return a.ug < b.ug;
+}
+
+} // namespace
+
+void ZT_Addr_Tree::rebuild_index()
+{
+    struct Row {
+        ZT_Addr key;
+        int seq;
+        ZT_Addr_Db *db;
+        bool owner;
+    };
+    std::vector<Row> rows;
+    rows.reserve(size_t(count_addr_db()) * 2);
+    int seq = 0;
+    for (ZT_Addr_HG &h : m_hg) {
+        for (ZT_Addr_MG &m : h.m_mg) {
+            for (ZT_Addr_Db &d : m.m_db) {
+                const ZT_Addr own = d.address();
+                if (!own.is_null())
+                    rows.push_back({own, seq, &d, true});
+                const QVector<ZT_Addr> &listen = d.listen_addresses();
+                for (int i = 0; i < listen.size(); ++i) {
+                    const ZT_Addr &l = listen.at(i);
+                    if (l.is_null() || l == own)
+                        continue;
+                    bool seen = false;
+                    for (int j = 0; j < i && !seen; ++j)
+                        seen = listen.at(j) == l;
+                    if (!seen)
+                        rows.push_back({l, seq, &d, false});
+                }
+                ++seq;
+            }
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+        if (a.key != b.key)
+            return addr_less(a.key, b.key);
+        return a.seq < b.seq;
+    });
+
+    m_index_items.clear();
+    m_index_items.reserve(rows.size());
+    size_t distinct = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i == 0 || rows[i].key != rows[i - 1].key)
+            ++distinct;
+        m_index_items.push_back({rows[i].db, rows[i].owner});
+    }
+    size_t capacity = 16;
+    while (capacity < distinct * 2)
+        capacity *= 2;
+    m_index_slots.assign(capacity, Index_Slot{ZT_Addr(), -1, 0});
+    const size_t mask = capacity - 1;
+    for (size_t i = 0; i < rows.size();) {
+        size_t j = i + 1;
+        while (j < rows.size() && rows[j].key == rows[i].key)
+            ++j;
+        size_t s = addr_hash(rows[i].key) & mask;
+        while (m_index_slots[s].first >= 0)
+            s = (s + 1) & mask;
+        m_index_slots[s] = Index_Slot{rows[i].key, int(i), int(j - i)};
+        i = j;
+    }
+    m_index_gen = addr_tree_generation();
+}
+
+const ZT_Addr_Tree::Index_Slot *ZT_Addr_Tree::index_find(const ZT_Addr &addr) const
+{
+    if (m_index_slots.empty())
+        return nullptr;
+    const size_t mask = m_index_slots.size() - 1;
+    size_t s = addr_hash(addr) & mask;
+    for (;;) {
+        const Index_Slot &slot = m_index_slots[s];
+        if (slot.first < 0)
+            return nullptr;
+        if (slot.key == addr)
+            return &slot;
+        s = (s + 1) & mask;
+    }
+}
+
+QList<ZT_Addr_Db *> ZT_Addr_Tree::apply_tgm(const ZT_Addr_Tgm &tgm)
+{
+    QList<ZT_Addr_Db *> out;
+    const ZT_Addr &group = tgm.m_addr_group;
+    if (group.is_null())
+        return out;
+    if (m_index_gen != addr_tree_generation())
+        rebuild_index();
+    const Index_Slot *slot = index_find(group);
+    if (!slot)
+        return out;
+    const bool listeners = tgm.m_cmd == ZT_TGM_CMD_RESP || tgm.m_cmd == ZT_TGM_CMD_WRITE;
+    const Index_Item *it = m_index_items.data() + slot->first;
+    const Index_Item *end = it + slot->count;
+    for (; it != end; ++it) {
+        if (!it->owner && !listeners)
+            continue;
+        ZT_Addr_Db *db = it->db;
+        if (std::memcmp(db->m_data, tgm.m_data, k_addr_data_size) != 0)
+            s_values_changed = true;
+        db->set_data_from_tgm(tgm);
+        out.append(db);
+    }
+    return out;
+}

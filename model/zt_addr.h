@@ -1,0 +1,244 @@
+// Group addresses: the address value, the three tree records (main group,
+// middle group, address entry) and the address tree with its lookups.
+//
+// An entry's own address and its listening addresses can only be changed
+// through its member functions; every such change, and every change of a
+// list's structure, advances a generation counter from which the tree
+// rebuilds its address index before the next telegram is applied.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QVector>
+#include <cstdint>
+#include <vector>
+
+#include "model/zt_data.h"
+
+struct ZT_Addr_Tgm;
+
+// A group (or physical) address: main, middle and sub group. 0/0/0 = none.
+struct ZT_Addr {
+    int32_t hg = 0;
+    int32_t mg = 0;
+    int32_t ug = 0;
+
+    ZT_Addr() = default;
+    ZT_Addr(int32_t h, int32_t m, int32_t u) : hg(h), mg(m), ug(u) {}
+
+    bool is_null() const { return hg == 0 && mg == 0 && ug == 0; }
+    bool operator==(const ZT_Addr &o) const { return hg == o.hg && mg == o.mg && ug == o.ug; }
+    bool operator!=(const ZT_Addr &o) const { return !(*this == o); }
+};
+Q_DECLARE_TYPEINFO(ZT_Addr, Q_PRIMITIVE_TYPE);
+static_assert(sizeof(ZT_Addr) == 12, "ZT_Addr travels as three 32-bit numbers");
+
+// "%d/%d/%d" with the given separator ('/' group, '.' physical address).
+QByteArray format_addr_text(const ZT_Addr &addr, char separator = '/');
+QByteArray format_addr_text(int hg, int mg, int ug);
+// "1/2/3", "1.2.3", "1 2 3", "1/515" (two-level), "7" (main group only);
+// anything malformed gives 0/0/0.
+ZT_Addr parse_addr_text(const char *text);
+ZT_Addr parse_addr_text(const QByteArray &text);
+
+// Process-wide flag: an address value was changed since it was last cleared.
+void set_addr_values_changed(bool changed);
+bool addr_values_changed();
+
+// Advances with every change of an entry's address, listening addresses or
+// of a list of the tree records; never 0.
+uint64_t addr_tree_generation();
+
+constexpr int k_addr_data_size = 255;
+constexpr int k_addr_text_max = 254;
+constexpr int k_addr_listen_read_max = 16;
+
+class ZT_Addr_Db : public ZT_Data {
+public:
+    ZT_Addr_Db();
+    ZT_Addr_Db(int hg, int mg, int ug, const QByteArray &name, int data_typ);
+    explicit ZT_Addr_Db(const QByteArray &text);
+    ZT_Addr_Db(const ZT_Addr_Db &other);
+    ZT_Addr_Db(ZT_Addr_Db &&other) noexcept;
+    ZT_Addr_Db &operator=(const ZT_Addr_Db &other);
+    ZT_Addr_Db &operator=(ZT_Addr_Db &&other) noexcept;
+    ~ZT_Addr_Db() override;
+
+    QByteArray serialize() override;
+    void parse() override;
+    void write_xml(QTextStream &out) override;
+    void reserved() override {}
+
+    // Record text built from the fields, without touching the stored text.
+    QByteArray make_text() const;
+
+    double get_value();
+    void set_value(double value);
+    void set_text_value(const char *text);
+    unsigned char *get_data() { return m_data; }
+    const unsigned char *get_data() const { return m_data; }
+    void set_data_from_tgm(const ZT_Addr_Tgm &tgm);
+
+    const ZT_Addr &address() const { return m_addr_write; }
+    void set_address(int hg, int mg, int ug);
+    void set_address(const ZT_Addr &addr);
+    bool has_address() const { return !m_addr_write.is_null(); }
+    bool is_address(const ZT_Addr &addr) const { return m_addr_write == addr; }
+    bool matches_address(const ZT_Addr &addr) const;
+    bool is_listen_address(const ZT_Addr &addr) const;
+
+    const QVector<ZT_Addr> &listen_addresses() const { return m_addr_listen; }
+    void set_listen_addresses(const QVector<ZT_Addr> &list);
+    void add_listen_address(const ZT_Addr &addr);
+    void remove_listen_address(int index);
+    void clear_listen_addresses();
+
+    QByteArray m_str_comment;
+    unsigned char m_data[k_addr_data_size];
+    int m_data_typ = 1;
+    int m_data_signed = 0;
+    int m_fread_init = 0;
+    int m_fread_zykl = 0;
+    int m_fread_ack = 0;
+
+private:
+    ZT_Addr m_addr_write;
+    QVector<ZT_Addr> m_addr_listen;
+};
+
+class ZT_Addr_MG : public ZT_Data {
+public:
+    ZT_Addr_MG();
+    ZT_Addr_MG(int hg, int mg, const QByteArray &name);
+    ZT_Addr_MG(const ZT_Addr_MG &other);
+    ZT_Addr_MG(ZT_Addr_MG &&other) noexcept;
+    ZT_Addr_MG &operator=(const ZT_Addr_MG &other);
+    ZT_Addr_MG &operator=(ZT_Addr_MG &&other) noexcept;
+    ~ZT_Addr_MG() override;
+
+    QByteArray serialize() override;
+    void parse() override;
+    void write_xml(QTextStream &out) override;
+    void reserved() override {}
+    QByteArray make_text() const;
+
+    // Appends a new default entry (type 1) with that address; no check for an
+    // existing sub group.
+    ZT_Addr_Db *add_db(const ZT_Addr &addr);
+    // Appends a copy of the entry; no check for an existing sub group.
+    ZT_Addr_Db *append_db(const ZT_Addr_Db &db);
+    ZT_Addr_Db *find_db(int ug);
+    const ZT_Addr_Db *find_db(int ug) const;
+    void remove_db(int ug);
+
+    const std::vector<ZT_Addr_Db> &db_list() const { return m_db; }
+    int db_count() const { return int(m_db.size()); }
+    ZT_Addr_Db *db(int index);
+
+    QByteArray m_str_name;
+    int m_num_hg = 0;
+    int m_num_mg = 0;
+
+private:
+    friend class ZT_Addr_Tree;
+    std::vector<ZT_Addr_Db> m_db;
+};
+
+class ZT_Addr_HG : public ZT_Data {
+public:
+    ZT_Addr_HG();
+    ZT_Addr_HG(int hg, const QByteArray &name);
+    ZT_Addr_HG(const ZT_Addr_HG &other);
+    ZT_Addr_HG(ZT_Addr_HG &&other) noexcept;
+    ZT_Addr_HG &operator=(const ZT_Addr_HG &other);
+    ZT_Addr_HG &operator=(ZT_Addr_HG &&other) noexcept;
+    ~ZT_Addr_HG() override;
+
+    QByteArray serialize() override;
+    void parse() override;
+    void write_xml(QTextStream &out) override;
+    void reserved() override {}
+    QByteArray make_text() const;
+
+    // Appends a copy with its main group number set to this group's.
+    ZT_Addr_MG *add_mg(const ZT_Addr_MG &mg);
+    ZT_Addr_MG *find_mg(int mg);
+    const ZT_Addr_MG *find_mg(int mg) const;
+    void remove_mg(int mg);
+
+    const std::vector<ZT_Addr_MG> &mg_list() const { return m_mg; }
+    int mg_count() const { return int(m_mg.size()); }
+    ZT_Addr_MG *mg(int index);
+
+    QByteArray m_str_name;
+    int m_num_hg = 0;
+
+private:
+    friend class ZT_Addr_Tree;
+    std::vector<ZT_Addr_MG> m_mg;
+};
+
+// The project's address tree: an ordered list of main groups. A pointer
+// returned by any operation stays valid until the next insertion or removal.
+class ZT_Addr_Tree {
+public:
+    ZT_Addr_Tree();
+    ZT_Addr_Tree(const ZT_Addr_Tree &other);
+    ZT_Addr_Tree(ZT_Addr_Tree &&other) noexcept;
+    ZT_Addr_Tree &operator=(const ZT_Addr_Tree &other);
+    ZT_Addr_Tree &operator=(ZT_Addr_Tree &&other) noexcept;
+    ~ZT_Addr_Tree();
+
+    const std::vector<ZT_Addr_HG> &hg_list() const { return m_hg; }
+    int hg_count() const { return int(m_hg.size()); }
+    ZT_Addr_HG *hg(int index);
+
+    ZT_Addr_HG *find_addr_hg(int hg);
+    ZT_Addr_MG *find_addr_mg(int hg, int mg);
+    ZT_Addr_Db *find_addr_db(int hg, int mg, int ug);
+    ZT_Addr_Db *find_addr_db(const ZT_Addr &addr);
+    const ZT_Addr_HG *find_addr_hg(int hg) const;
+    const ZT_Addr_MG *find_addr_mg(int hg, int mg) const;
+    const ZT_Addr_Db *find_addr_db(int hg, int mg, int ug) const;
+    const ZT_Addr_Db *find_addr_db(const ZT_Addr &addr) const;
+
+    ZT_Addr_HG *add_or_update_addr_hg(const ZT_Addr_HG &hg);
+    ZT_Addr_MG *add_or_update_addr_mg(const ZT_Addr_MG &mg);
+    ZT_Addr_Db *add_or_update_addr_db(const ZT_Addr_Db &db);
+    ZT_Addr_Db *add_addr_db(int hg, int mg, int ug);
+
+    void remove_addr_hg(int hg);
+    void remove_addr_mg(int hg, int mg);
+    void remove_addr_db(int hg, int mg, int ug);
+    void remove_addr_db(const ZT_Addr &addr);
+    void clear_addr_tree();
+
+    int count_addr_db() const;
+    // Copies 255 data bytes into the entry of addr; false for 0/0/0 or an
+    // address not in the tree.
+    bool set_addr_data(const ZT_Addr &addr, const unsigned char *data);
+
+    // Writes a received telegram into every entry that owns its group address
+    // (any command) or listens to it (commands 1 and 2); returns them in tree
+    // order. A telegram to 0/0/0 is ignored.
+    QList<ZT_Addr_Db *> apply_tgm(const ZT_Addr_Tgm &tgm);
+
+private:
+    struct Index_Item {
+        ZT_Addr_Db *db;
+        bool owner;
+    };
+    struct Index_Slot {
+        ZT_Addr key;
+        int first; // into m_index_items; -1 = empty slot
+        int count;
+    };
+    void rebuild_index();
+    const Index_Slot *index_find(const ZT_Addr &addr) const;
+    void invalidate_index() { m_index_gen = 0; }
+
+    std::vector<ZT_Addr_HG> m_hg;
+    uint64_t m_index_gen = 0;
+    std::vector<Index_Item> m_index_items;
+    std::vector<Index_Slot> m_index_slots;
+};
