@@ -269,6 +269,25 @@ bool ZT_Database::insert_text_row(const char *table, const QByteArray &text)
     return true;
 }
 
+bool ZT_Database::insert_text_row(ZT_Statement &cached, const char *table, const QByteArray &text)
+{
+    if (!cached.is_prepared()) {
+        const QByteArray sql = table_sql("INSERT INTO ", table, "(DATA) VALUES(?)");
+        const int rc = cached.prepare(m_db, sql.constData());
+        if (rc != SQLITE_OK) {
+            report_db_error(rc);
+            cached.finalize();
+            return false;
+        }
+    }
+    cached.bind_text(1, text);
+    const int rc = cached.step();
+    if (rc != SQLITE_DONE)
+        report_db_error(rc);
+    cached.reset();
+    return rc == SQLITE_DONE;
+}
+
 bool ZT_Database::write_record(const char *table, ZT_Data &record, bool delete_first)
 {
     if (!m_db) {

@@ -105,6 +105,9 @@ protected:
     void report_error_text(const QByteArray &text, int code);
     // "INSERT INTO <table>(DATA) VALUES(?)" with the text bound.
     bool insert_text_row(const char *table, const QByteArray &text);
+    // The same with a statement kept by the caller: prepared on first use,
+    // reset after each row (for saves of many rows).
+    bool insert_text_row(ZT_Statement &cached, const char *table, const QByteArray &text);
 
     QByteArray m_last_error;
     int m_last_code = 0;

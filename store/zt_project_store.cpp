@@ -76,7 +76,10 @@ const QList<const char *> &ZT_Project_Store::schema_tables()
     return tables;
 }
 
-ZT_Project_Store::ZT_Project_Store() = default;
+ZT_Project_Store::ZT_Project_Store()
+{
+    set_addr_values_changed(false);
+}
 
 ZT_Project_Store::~ZT_Project_Store()
 {
@@ -99,6 +102,7 @@ void ZT_Project_Store::reset()
 {
     m_project.reset();
     m_routes.reset();
+    m_addr_tree.clear_addr_tree();
 }
 
 void ZT_Project_Store::close_project()
@@ -156,6 +160,9 @@ bool ZT_Project_Store::load_tables()
         }
     }
 
+    if (!load_addr_tree())
+        return false;
+
     for (const One_Row &r : one_row_records()) {
         m_last_code = 0;
         if (!read_record(r.table, *r.record) && is_hard_error(m_last_code)) {
@@ -166,8 +173,66 @@ bool ZT_Project_Store::load_tables()
     return true;
 }
 
+bool ZT_Project_Store::load_addr_tree()
+{
+    Store_Lock lock;
+    set_addr_values_changed(false);
+    ZT_Addr_Tree tree;
+    bool complete = true;
+    Read_Result r = read_rows("ZT_ADDR_HG", [&](const char *p, int n) {
+        ZT_Addr_HG hg;
+        g_record_read_cursor = 0;
+        hg.set_text(QByteArray(p, n));
+        tree.add_or_update_addr_hg(hg);
+    });
+    if (r == READ_FAILED)
+        return false;
+    complete = complete && r == READ_OK;
+    r = read_rows("ZT_ADDR_MG", [&](const char *p, int n) {
+        ZT_Addr_MG mg;
+        g_record_read_cursor = 0;
+        mg.set_text(QByteArray(p, n));
+        tree.add_or_update_addr_mg(mg);
+    });
+    if (r == READ_FAILED)
+        return false;
+    complete = complete && r == READ_OK;
+    r = read_rows("ZT_ADDR", [&](const char *p, int n) {
+        tree.add_or_update_addr_db(ZT_Addr_Db(QByteArray(p, n)));
+    });
+    if (r == READ_FAILED)
+        return false;
+    complete = complete && r == READ_OK;
+    // A missing table keeps the tree as it was (empty after the reset).
+    if (complete)
+        m_addr_tree = std::move(tree);
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // Saving
+
+bool ZT_Project_Store::write_addr_tree()
+{
+    if (!exec("DELETE FROM ZT_ADDR_HG") || !exec("DELETE FROM ZT_ADDR_MG") || !exec("DELETE FROM ZT_ADDR"))
+        return false;
+    ZT_Statement ins_hg, ins_mg, ins_db;
+    for (int i = 0; i < m_addr_tree.hg_count(); ++i) {
+        ZT_Addr_HG *hg = m_addr_tree.hg(i);
+        if (!insert_text_row(ins_hg, "ZT_ADDR_HG", hg->serialize()))
+            return false;
+        for (int j = 0; j < hg->mg_count(); ++j) {
+            ZT_Addr_MG *mg = hg->mg(j);
+            if (!insert_text_row(ins_mg, "ZT_ADDR_MG", mg->serialize()))
+                return false;
+            for (int k = 0; k < mg->db_count(); ++k) {
+                if (!insert_text_row(ins_db, "ZT_ADDR", mg->db(k)->serialize()))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
 
 bool ZT_Project_Store::write_one_row_records()
 {
@@ -194,6 +259,8 @@ bool ZT_Project_Store::save(bool stamp, bool no_xml)
         m_project.m_tm_modified = int64_t(QDateTime::currentSecsSinceEpoch());
 
     bool ok = begin_transaction();
+    if (ok)
+        ok = write_addr_tree();
     if (ok)
         ok = write_one_row_records();
     if (ok)
@@ -403,5 +470,36 @@ bool ZT_Project_Store::write_xml_export()
         return false;
     if (!m_xml.open_export(m_project_path))
         return false;
+    QTextStream &out = m_xml.stream();
+    m_xml.line("\t<db_write_address >");
+    write_xml_addr_tree(out);
+    m_xml.line("\t</db_write_address >");
     return m_xml.close_export();
+}
+
+void ZT_Project_Store::write_xml_addr_tree(QTextStream &)
+{
+    for (int i = 0; i < m_addr_tree.hg_count(); ++i) {
+        const ZT_Addr_HG *hg = m_addr_tree.hg(i);
+        QByteArray head = "\t\t<addr_hg idx=\"" + QByteArray::number(i) + "\" ";
+        if (!hg->m_str_name.isEmpty())
+            head += " name=\"" + xml_escape(hg->m_str_name) + "\" ";
+        head += ">";
+        m_xml.line(head);
+        for (int j = 0; j < hg->mg_count(); ++j) {
+            const ZT_Addr_MG &mg = hg->mg_list()[size_t(j)];
+            QByteArray mg_head = "\t\t\t<addr_mg idx=\"" + QByteArray::number(j) + "\" ";
+            if (!mg.m_str_name.isEmpty())
+                mg_head += "name=\"" + xml_escape(mg.m_str_name) + "\" ";
+            mg_head += ">";
+            m_xml.line(mg_head);
+            const std::vector<ZT_Addr_Db> &entries = mg.db_list();
+            for (size_t k = 0; k < entries.size(); ++k) {
+                m_xml.line("\t\t\t\t<addr_ug idx=\"" + QByteArray::number(qulonglong(k)) + "\" comment=\"" +
+                           xml_escape(entries[k].m_str_comment) + "\" />");
+            }
+            m_xml.line("\t\t\t</addr_mg>");
+        }
+        m_xml.line("\t\t</addr_hg>");
+    }
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include "model/zt_addr.h"
 #include "model/zt_project.h"
 #include "model/zt_routes.h"
 #include "model/zt_sysinfo.h"
@@ -69,6 +70,7 @@ public:
     ZT_SysInfo m_sysinfo;
     ZT_Project m_project;
     ZT_Routes m_routes;
+    ZT_Addr_Tree m_addr_tree;
 
 private:
     struct One_Row {
@@ -79,7 +81,11 @@ private:
     QList<One_Row> one_row_records();
 
     bool load_tables();
+    // Table reads of a load: false only when the file cannot be read.
+    bool load_addr_tree();
     bool write_one_row_records();
+    bool write_addr_tree();
+    void write_xml_addr_tree(QTextStream &out);
 
     QByteArray m_project_path;
     ZT_Xml_Writer m_xml;
