@@ -1,0 +1,340 @@
+#include "model/zt_gui_page.h"
+
+#include "model/zt_gui_types.h"
+
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+inline bool is_c_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+inline int hex_digit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// strtoul with base 16 on a 32-bit unsigned long: leading white space, a sign
+// and a 0x prefix are accepted; an overflow gives all 32 bits set.
+uint32_t hex_to_u32(const QByteArray &text)
+{
+    const char *p = text.constData();
+    const int n = text.size();
+    int i = 0;
+    while (i < n && is_c_space(p[i]))
+        ++i;
+    bool neg = false;
+    if (i < n && (p[i] == '+' || p[i] == '-')) {
+        neg = p[i] == '-';
+        ++i;
+    }
+    if (i + 2 < n && p[i] == '0' && (p[i + 1] == 'x' || p[i + 1] == 'X') && hex_digit(p[i + 2]) >= 0)
+        i += 2;
+    uint64_t v = 0;
+    for (; i < n; ++i) {
+        const int d = hex_digit(p[i]);
+        if (d < 0)
+            break;
+        v = v * 16 + uint64_t(d);
+        if (v > 0xFFFFFFFFull)
+            return 0xFFFFFFFFu;
+    }
+    return neg ? uint32_t(0u - uint32_t(v)) : uint32_t(v);
+}
+
+// The background colour as the frame colour's default: "%06lx" of the number.
+QByteArray normalised_colour(const QByteArray &text)
+{
+    char buf[16];
+    const int n = std::snprintf(buf, sizeof buf, "%06x", unsigned(hex_to_u32(text)));
+    return QByteArray(buf, n);
+}
+
+QByteArray addr_text(const ZT_Addr &addr)
+{
+    return format_addr_text(addr, '/');
+}
+
+void end_line(QTextStream &out)
+{
+    out << '\n';
+    out.flush();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- control
+
+ZT_GUI_Control::ZT_GUI_Control() = default;
+
+ZT_GUI_Control::ZT_GUI_Control(const QByteArray &text)
+    : ZT_Data(text)
+{
+    parse();
+}
+
+QByteArray ZT_GUI_Control::serialize()
+{
+    QByteArray t;
+    append_field(t, "m_typ", m_typ);
+    append_field(t, "m_activ", m_activ);
+    append_field(t, "m_x", m_x);
+    append_field(t, "m_y", m_y);
+    append_field(t, "m_width", m_width);
+    append_field(t, "m_height", m_height);
+    append_field(t, "m_transparenz", m_transparenz);
+    append_field(t, "m_str_font", m_str_font);
+    append_field(t, "m_align", m_align);
+    append_field(t, "m_text_offs_x", m_text_offs_x);
+    append_field(t, "m_text_offs_y", m_text_offs_y);
+    append_field(t, "m_str_guid", m_str_guid);
+    append_field(t, "m_str_guid_parent_page", m_str_guid_parent_page);
+    append_field(t, "m_str_guid_parent_control", m_str_guid_parent_control);
+    append_field(t, "m_str_name", m_str_name);
+    append_field(t, "m_addr_disable", addr_text(m_addr_disable));
+    append_field(t, "m_addr_hide", addr_text(m_addr_hide));
+    for (int i = 0; i < m_list_addr.size(); ++i) {
+        append_field(t, "m_list_addr.addr.m_use_it", 1, i);
+        append_field(t, "m_list_addr.addr.m_addr", addr_text(m_list_addr.at(i).m_addr), i);
+    }
+    for (int i = 0; i < m_list_param.size(); ++i) {
+        append_field(t, "m_list_param.m_use_it", 1, i);
+        append_field(t, "m_list_param.m_str_value", m_list_param.at(i).m_str_value, i);
+    }
+    m_text = t;
+    return m_text;
+}
+
+void ZT_GUI_Control::parse()
+{
+    m_typ = get_int("m_typ", 0);
+    m_activ = get_int("m_activ", 1);
+    m_x = get_int("m_x", 0);
+    m_y = get_int("m_y", 0);
+    m_width = get_int("m_width", 100);
+    m_height = get_int("m_height", 30);
+    m_transparenz = get_int("m_transparenz", 100);
+    m_str_font = get_string("m_str_font", "Arial,10,-1,0");
+    m_align = get_int("m_align", 132);
+    m_text_offs_x = get_int("m_text_offs_x", 0);
+    m_text_offs_y = get_int("m_text_offs_y", 0);
+    m_str_guid = get_string("m_str_guid", QByteArray());
+    m_str_guid_parent_page = get_string("m_str_guid_parent_page", QByteArray());
+    m_str_guid_parent_control = get_string("m_str_guid_parent_control", QByteArray());
+    m_str_name = get_string("m_str_name", QByteArray());
+    m_addr_disable = parse_addr_text(get_string("m_addr_disable", QByteArray()).constData());
+    m_addr_hide = parse_addr_text(get_string("m_addr_hide", QByteArray()).constData());
+
+    m_list_addr.clear();
+    for (int i = 0; i < k_max_addr; ++i) {
+        if (get_int("m_list_addr.addr.m_use_it", -1, i) < 0)
+            break;
+        _addr a;
+        a.m_addr = parse_addr_text(get_string("m_list_addr.addr.m_addr", QByteArray(), i).constData());
+        m_list_addr.append(a);
+    }
+
+    m_list_param.clear();
+    for (int i = 0; i < k_max_param; ++i) {
+        if (get_int("m_list_param.m_use_it", -1, i) < 0)
+            break;
+        _param p;
+        p.m_str_value = get_string("m_list_param.m_str_value", QByteArray(), i);
+        m_list_param.append(p);
+    }
+}
+
+void ZT_GUI_Control::write_xml(QTextStream &out)
+{
+    const char *type_name = gui_type_name(m_typ);
+    out << "\t\t\t<gui_control ";
+    xml_attr(out, "id", m_typ);
+    xml_attr(out, "type", QByteArray(type_name ? type_name : ""));
+    if (m_activ != 0)
+        xml_attr(out, "active", m_activ);
+    xml_attr(out, "x", m_x);
+    xml_attr(out, "y", m_y);
+    xml_attr(out, "width", m_width);
+    xml_attr(out, "height", m_height);
+    xml_attr(out, "transparent", m_transparenz);
+    xml_attr(out, "font", m_str_font);
+    xml_attr(out, "align", m_align);
+    if (m_text_offs_x != 0)
+        xml_attr(out, "text_offs_x", m_text_offs_x);
+    if (m_text_offs_y != 0)
+        xml_attr(out, "text_offs_y", m_text_offs_y);
+    xml_attr(out, "guid", m_str_guid);
+    xml_attr(out, "guid_parent_page", m_str_guid_parent_page);
+    if (!m_str_guid_parent_control.isEmpty())
+        xml_attr(out, "guid_parent_control", m_str_guid_parent_control);
+    if (!m_str_name.isEmpty())
+        xml_attr(out, "name", m_str_name);
+    xml_attr(out, "addr_disable", addr_text(m_addr_disable));
+    xml_attr(out, "addr_hide", addr_text(m_addr_hide));
+    out << ">";
+    end_line(out);
+
+    for (int i = 0; i < m_list_addr.size(); ++i) {
+        out << "\t\t\t\t<addr ";
+        xml_attr(out, "idx", i);
+        xml_attr(out, "addr", addr_text(m_list_addr.at(i).m_addr));
+        out << "/>";
+        end_line(out);
+    }
+    for (int i = 0; i < m_list_param.size(); ++i) {
+        const QByteArray &value = m_list_param.at(i).m_str_value;
+        if (value.isEmpty())
+            continue;
+        out << "\t\t\t\t<par ";
+        xml_attr(out, "idx", i);
+        xml_attr(out, "addr", value);
+        out << "/>";
+        end_line(out);
+    }
+    out << "\t\t\t</gui_control>";
+    end_line(out);
+}
+
+// ---------------------------------------------------------------- page
+
+ZT_GUI_Page::ZT_GUI_Page() = default;
+
+ZT_GUI_Page::ZT_GUI_Page(const QByteArray &text)
+    : ZT_Data(text)
+{
+    parse();
+}
+
+QByteArray ZT_GUI_Page::serialize()
+{
+    QByteArray t;
+    append_field(t, "m_page_orientation", m_page_orientation);
+    append_field(t, "m_str_guid", m_str_guid);
+    append_field(t, "m_str_caption", m_str_caption);
+    append_field(t, "m_str_users", m_str_users);
+    append_field(t, "m_str_bg_color", m_str_bg_color);
+    append_field(t, "m_str_frame_color", m_str_frame_color);
+    append_field(t, "m_str_image_bg", m_str_image_bg);
+    append_field(t, "m_str_image_icon", m_str_image_icon);
+    append_field(t, "m_align", m_align);
+    append_field(t, "m_zoom_to_page", m_zoom_to_page);
+    append_field(t, "m_keep_aspect", m_keep_aspect);
+    append_field(t, "m_width", m_width);
+    append_field(t, "m_height", m_height);
+    append_field(t, "m_width_virt", m_width_virt);
+    append_field(t, "m_height_virt", m_height_virt);
+    m_text = t;
+    return m_text;
+}
+
+void ZT_GUI_Page::parse()
+{
+    m_page_orientation = get_int("m_page_orientation", 0);
+    m_str_guid = get_string("m_str_guid", QByteArray());
+    m_str_caption = get_string("m_str_caption", QByteArray());
+    m_str_users = get_string("m_str_users", QByteArray());
+    m_str_bg_color = get_string("m_str_bg_color", "ffffff");
+    m_str_frame_color = get_string("m_str_frame_color", normalised_colour(m_str_bg_color));
+    m_str_image_bg = get_string("m_str_image_bg", QByteArray());
+    m_str_image_icon = get_string("m_str_image_icon", QByteArray());
+    m_align = get_int("m_align", 0);
+    m_zoom_to_page = get_int("m_zoom_to_page", 0);
+    m_keep_aspect = get_int("m_keep_aspect", 0);
+    m_width = get_int("m_width", 1024);
+    m_height = get_int("m_height", 576);
+    m_width_virt = get_int("m_width_virt", m_width);
+    if (m_width_virt < m_width)
+        m_width_virt = m_width;
+    m_height_virt = get_int("m_height_virt", m_height);
+    if (m_height_virt < m_height)
+        m_height_virt = m_height;
+}
+
+void ZT_GUI_Page::write_xml(QTextStream &out)
+{
+    out << "\t\t<gui_page ";
+    xml_attr(out, "orientation", m_page_orientation);
+    xml_attr(out, "guid", m_str_guid);
+    xml_attr(out, "caption", m_str_caption);
+    if (!m_str_users.isEmpty())
+        xml_attr(out, "users", m_str_users);
+    xml_attr(out, "bg_color", m_str_bg_color);
+    xml_attr(out, "frame_color", m_str_frame_color);
+    if (!m_str_image_bg.isEmpty())
+        xml_attr(out, "image_bg", m_str_image_bg);
+    if (!m_str_image_icon.isEmpty())
+        xml_attr(out, "image_icon", m_str_image_icon);
+    xml_attr(out, "align", m_align);
+    if (m_zoom_to_page != 0)
+        xml_attr(out, "zoom_to_page", m_zoom_to_page);
+    if (m_keep_aspect != 0)
+        xml_attr(out, "keep_aspect", m_keep_aspect);
+    xml_attr(out, "width", m_width);
+    xml_attr(out, "height", m_height);
+    if (m_width_virt != m_width)
+        xml_attr(out, "width_virt", m_width_virt);
+    if (m_height_virt != m_height)
+        xml_attr(out, "height_virt", m_height_virt);
+    out << ">";
+    end_line(out);
+}
+
+ZT_GUI_Control *ZT_GUI_Page::find_control(const QByteArray &guid)
+{
+    for (ZT_GUI_Control &c : m_list_control)
+        if (c.m_str_guid == guid)
+            return &c;
+    return nullptr;
+}
+
+void ZT_GUI_Page::add_or_update_control(const ZT_GUI_Control &control)
+{
+    if (ZT_GUI_Control *found = find_control(control.m_str_guid)) {
+        ZT_GUI_Control given(control);
+        found->set_text(given.serialize());
+        return;
+    }
+    m_list_control.append(control);
+}
+
+// ---------------------------------------------------------------- page list
+
+ZT_GUI_Page *find_gui_page(ZT_GUI_Page_List &pages, const QByteArray &guid)
+{
+    for (ZT_GUI_Page &p : pages)
+        if (p.m_str_guid == guid)
+            return &p;
+    return nullptr;
+}
+
+void clear_gui_pages(ZT_GUI_Page_List &pages)
+{
+    pages.clear();
+}
+
+void add_or_update_gui_page(ZT_GUI_Page_List &pages, const ZT_GUI_Page &page)
+{
+    if (ZT_GUI_Page *found = find_gui_page(pages, page.m_str_guid)) {
+        ZT_GUI_Page given(page);
+        found->set_text(given.serialize());
+        return;
+    }
+    pages.append(page);
+}
+
+void add_or_update_gui_control(ZT_GUI_Page_List &pages, const ZT_GUI_Control &control)
+{
+    ZT_GUI_Page *page = find_gui_page(pages, control.m_str_guid_parent_page);
+    if (!page)
+        return;
+    page->add_or_update_control(control);
+}

@@ -1,0 +1,319 @@
+#include "model/zt_logic_page.h"
+
+#include "model/zt_logic_types.h"
+
+#include <QTextStream>
+
+namespace {
+
+const char k_script_name[] = "Script";
+
+void end_line(QTextStream &out)
+{
+    out << '\n';
+    out.flush();
+}
+
+// The pin's stored part: address and comment.
+void append_pins(QByteArray &t, const QList<ZT_LOGIC_Control::_io> &pins, const char *use_key,
+                 const char *addr_key, const char *comment_key)
+{
+    for (int i = 0; i < pins.size(); ++i) {
+        const ZT_Addr_Db &db = pins.at(i).io;
+        append_field(t, use_key, 1, i);
+        append_field(t, addr_key, format_addr_text(db.address(), '/'), i);
+        append_field(t, comment_key, db.m_str_comment, i);
+    }
+}
+
+void read_pins(const ZT_LOGIC_Control &rec, QList<ZT_LOGIC_Control::_io> &pins, const char *use_key,
+               const char *addr_key, const char *comment_key)
+{
+    pins.clear();
+    for (int i = 0; i < ZT_LOGIC_Control::k_max_io; ++i) {
+        if (rec.get_int(use_key, -1, i) < 0)
+            break;
+        const ZT_Addr addr = parse_addr_text(rec.get_string(addr_key, QByteArray(), i).constData());
+        const QByteArray comment = rec.get_string(comment_key, QByteArray(), i);
+        // A new entry rewinds the shared cursor; keep the forward pass.
+        const uint64_t cursor = g_record_read_cursor;
+        pins.append(ZT_LOGIC_Control::_io());
+        g_record_read_cursor = cursor;
+        ZT_LOGIC_Control::_io &pin = pins.last();
+        pin.io.set_address(addr);
+        pin.io.m_str_comment = comment;
+    }
+}
+
+void write_pins(QTextStream &out, const QList<ZT_LOGIC_Control::_io> &pins, const char *open)
+{
+    for (int i = 0; i < pins.size(); ++i) {
+        const ZT_Addr_Db &db = pins.at(i).io;
+        out << open;
+        xml_attr(out, "idx", i);
+        xml_attr(out, "addr", format_addr_text(db.address(), '/'));
+        if (!db.m_str_comment.isEmpty())
+            xml_attr(out, "comment", db.m_str_comment);
+        out << "/>";
+        end_line(out);
+    }
+}
+
+void take_values(const QByteArray &text, QList<ZT_LOGIC_Control::_io> &pins, const char *key)
+{
+    for (int i = 0; i < pins.size(); ++i) {
+        const QByteArray v = read_field(text, key, "0.0", i);
+        const double value = zt_strtod(v.constData(), v.size());
+        ZT_LOGIC_Control::_io &pin = pins[i];
+        pin.m_value = value;
+        pin.m_value_2 = value;
+        pin.io.set_value(value);
+    }
+}
+
+// A script as CDATA; a "]]>" inside it closes one section and opens the next.
+QByteArray cdata_body(const QByteArray &script)
+{
+    return replace_all(script, "]]>", "]]]]><![CDATA[>");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- block
+
+ZT_LOGIC_Control::ZT_LOGIC_Control() = default;
+
+ZT_LOGIC_Control::ZT_LOGIC_Control(const QByteArray &text)
+    : ZT_Data(text)
+{
+    parse();
+}
+
+QByteArray ZT_LOGIC_Control::serialize()
+{
+    QByteArray t;
+    append_field(t, "m_typ", m_typ);
+    append_field(t, "m_x", m_x);
+    append_field(t, "m_y", m_y);
+    append_field(t, "m_str_guid", m_str_guid);
+    append_field(t, "m_str_guid_parent_page", m_str_guid_parent_page);
+    append_field(t, "m_str_name", m_str_name);
+    append_field(t, "m_vke_typ", m_vke_typ);
+    append_field(t, "m_activ", m_activ);
+    append_field(t, "m_zykl_senden", m_zykl_senden);
+    append_field(t, "m_reread_outputs", m_reread_outputs);
+    append_pins(t, m_list_io_input, "m_list_io_input.io.m_use_it", "m_list_io_input.io.m_addr",
+                "m_list_io_input.io.m_str_comment");
+    append_pins(t, m_list_io_output, "m_list_io_output.io.m_use_it", "m_list_io_output.io.m_addr",
+                "m_list_io_output.io.m_str_comment");
+    for (int i = 0; i < m_list_param.size(); ++i) {
+        append_field(t, "m_list_param.m_use_it", 1, i);
+        append_field(t, "m_list_param.m_str_name", m_list_param.at(i).m_str_name, i);
+        append_field(t, "m_list_param.m_str_value", m_list_param.at(i).m_str_value, i);
+    }
+    m_text = t;
+    return m_text;
+}
+
+void ZT_LOGIC_Control::parse()
+{
+    m_typ = get_int("m_typ", 0);
+    m_x = get_int("m_x", 0);
+    m_y = get_int("m_y", 0);
+    m_str_guid = get_string("m_str_guid", QByteArray());
+    m_str_guid_parent_page = get_string("m_str_guid_parent_page", QByteArray());
+    m_str_name = get_string("m_str_name", QByteArray());
+    m_vke_typ = get_int("m_vke_typ", 0);
+    m_activ = get_int("m_activ", 1);
+    m_zykl_senden = get_int("m_zykl_senden", 0);
+    m_reread_outputs = get_int("m_reread_outputs", 0);
+    read_pins(*this, m_list_io_input, "m_list_io_input.io.m_use_it", "m_list_io_input.io.m_addr",
+              "m_list_io_input.io.m_str_comment");
+    read_pins(*this, m_list_io_output, "m_list_io_output.io.m_use_it", "m_list_io_output.io.m_addr",
+              "m_list_io_output.io.m_str_comment");
+    m_list_param.clear();
+    for (int i = 0; i < k_max_param; ++i) {
+        if (get_int("m_list_param.m_use_it", -1, i) < 0)
+            break;
+        _param p;
+        p.m_str_name = get_string("m_list_param.m_str_name", QByteArray(), i);
+        p.m_str_value = get_string("m_list_param.m_str_value", QByteArray(), i);
+        m_list_param.append(p);
+    }
+}
+
+void ZT_LOGIC_Control::write_xml(QTextStream &out)
+{
+    const char *type_name = logic_type_name(m_typ);
+    out << "\t\t\t<logic_control ";
+    xml_attr(out, "id", m_typ);
+    xml_attr(out, "type", QByteArray(type_name ? type_name : ""));
+    xml_attr(out, "x", m_x);
+    xml_attr(out, "y", m_y);
+    xml_attr(out, "guid", m_str_guid);
+    const int lf = m_str_name.indexOf('\n');
+    const QByteArray first_line = lf < 0 ? m_str_name : m_str_name.left(lf);
+    if (!first_line.isEmpty())
+        xml_attr(out, "name", first_line);
+    xml_attr(out, "vke_type", m_vke_typ);
+    if (m_activ != 0)
+        xml_attr(out, "active", m_activ);
+    xml_attr(out, "cycle_send", m_zykl_senden);
+    xml_attr(out, "reread_outputs", m_reread_outputs);
+    out << ">";
+    end_line(out);
+
+    write_pins(out, m_list_io_input, "\t\t\t\t<input ");
+    write_pins(out, m_list_io_output, "\t\t\t\t<output ");
+
+    for (int i = 0; i < m_list_param.size(); ++i) {
+        const _param &p = m_list_param.at(i);
+        out << "\t\t\t\t<param ";
+        xml_attr(out, "idx", i);
+        if (p.m_str_name == k_script_name) {
+            xml_attr(out, "name", p.m_str_name);
+            out << ">";
+            end_line(out);
+            out << "<![CDATA[";
+            end_line(out);
+            xml_write(out, cdata_body(p.m_str_value));
+            out << "]]>";
+            end_line(out);
+            out << "\t\t\t\t</param>";
+            end_line(out);
+            continue;
+        }
+        if (!p.m_str_name.isEmpty())
+            xml_attr(out, "name", p.m_str_name);
+        xml_attr(out, "value", p.m_str_value);
+        out << "/>";
+        end_line(out);
+    }
+    out << "\t\t\t</logic_control>";
+    end_line(out);
+}
+
+void ZT_LOGIC_Control::set_online_settings(const QByteArray &text)
+{
+    m_text = text;
+    m_str_name = get_string("m_str_name", QByteArray());
+    m_vke_typ = get_int("m_vke_typ", 0);
+    m_activ = get_int("m_activ", 1);
+    m_zykl_senden = get_int("m_zykl_senden", 0);
+    for (int i = 0; i < m_list_param.size(); ++i) {
+        _param &p = m_list_param[i];
+        p.m_str_name = get_string("m_list_param.m_str_name", QByteArray(), i);
+        p.m_str_value = get_string("m_list_param.m_str_value", QByteArray(), i);
+    }
+}
+
+void ZT_LOGIC_Control::set_online_values(const QByteArray &text)
+{
+    m_str_guid = read_field(text, "m_str_guid", QByteArray());
+    take_values(text, m_list_io_input, "m_list_io_input.m_value");
+    take_values(text, m_list_io_output, "m_list_io_output.m_value");
+}
+
+QByteArray ZT_LOGIC_Control::online_values_text() const
+{
+    QByteArray t;
+    append_field(t, "m_str_guid", m_str_guid);
+    for (int i = 0; i < m_list_io_input.size(); ++i)
+        append_field(t, "m_list_io_input.m_value", m_list_io_input.at(i).m_value, i);
+    for (int i = 0; i < m_list_io_output.size(); ++i)
+        append_field(t, "m_list_io_output.m_value", m_list_io_output.at(i).m_value, i);
+    return t;
+}
+
+// ---------------------------------------------------------------- page
+
+ZT_LOGIC_Page::ZT_LOGIC_Page() = default;
+
+ZT_LOGIC_Page::ZT_LOGIC_Page(const QByteArray &text)
+{
+    ZT_Data::set_text(text);
+}
+
+QByteArray ZT_LOGIC_Page::serialize()
+{
+    QByteArray t;
+    append_field(t, "m_str_guid", m_str_guid);
+    append_field(t, "m_str_caption", m_str_caption);
+    append_field(t, "m_typ", m_typ);
+    append_field(t, "m_start_verz", m_start_verz);
+    append_field(t, "m_size_logic", m_size_logic);
+    m_text = t;
+    return m_text;
+}
+
+void ZT_LOGIC_Page::parse()
+{
+    m_str_guid = get_string("m_str_guid", QByteArray());
+    m_str_caption = get_string("m_str_caption", QByteArray());
+    m_typ = get_int("m_typ", 0);
+    m_start_verz = get_int("m_start_verz", 0);
+    m_size_logic = get_int("m_size_logic", 10);
+}
+
+void ZT_LOGIC_Page::write_xml(QTextStream &out)
+{
+    out << "\t\t<logic_page ";
+    xml_attr(out, "str_guid", m_str_guid);
+    xml_attr(out, "str_caption", m_str_caption);
+    xml_attr(out, "id", m_typ);
+    xml_attr(out, "start_version", m_start_verz);
+    xml_attr(out, "size_logic", m_size_logic);
+    out << "/>";
+    end_line(out);
+}
+
+ZT_LOGIC_Control *ZT_LOGIC_Page::find_control(const QByteArray &guid)
+{
+    for (ZT_LOGIC_Control &c : m_list_control)
+        if (c.m_str_guid == guid)
+            return &c;
+    return nullptr;
+}
+
+void ZT_LOGIC_Page::add_or_update_control(const ZT_LOGIC_Control &block)
+{
+    if (ZT_LOGIC_Control *found = find_control(block.m_str_guid)) {
+        ZT_LOGIC_Control given(block);
+        found->set_text(given.serialize());
+        return;
+    }
+    m_list_control.append(block);
+}
+
+// ---------------------------------------------------------------- page list
+
+ZT_LOGIC_Page *find_logic_page(ZT_LOGIC_Page_List &pages, const QByteArray &guid)
+{
+    for (ZT_LOGIC_Page &p : pages)
+        if (p.m_str_guid == guid)
+            return &p;
+    return nullptr;
+}
+
+void clear_logic_pages(ZT_LOGIC_Page_List &pages)
+{
+    pages.clear();
+}
+
+void add_or_update_logic_page(ZT_LOGIC_Page_List &pages, const ZT_LOGIC_Page &page)
+{
+    if (ZT_LOGIC_Page *found = find_logic_page(pages, page.m_str_guid)) {
+        ZT_LOGIC_Page given(page);
+        found->set_text(given.serialize());
+        return;
+    }
+    pages.append(page);
+}
+
+void add_or_update_logic_control(ZT_LOGIC_Page_List &pages, const ZT_LOGIC_Control &block)
+{
+    ZT_LOGIC_Page *page = find_logic_page(pages, block.m_str_guid_parent_page);
+    if (!page)
+        return;
+    page->add_or_update_control(block);
+}
