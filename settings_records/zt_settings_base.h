@@ -107,6 +107,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QVector>
+#include <utility>
 
 class QTextStream;
 
@@ -473,7 +474,7 @@ void zs_read_list(ZT_Settings_Reader &r, QVector<T> &list, const ZT_Field<T> (&f
         if (!zs_read_fields(r, member, fields, N, prefix, keys.index(i), i))
             break;
         each(member, i, prefix);
-        list.append(member);
+        list.append(std::move(member));
     }
 }
 

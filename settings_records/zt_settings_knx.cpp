@@ -1,0 +1,80 @@
+#include "settings_records/zt_settings_knx.h"
+
+#include <QTextStream>
+
+ZT_SETTINGS_RECORD_IMPL(ZT_Settings_KNX)
+
+namespace {
+
+using R = ZT_Settings_KNX;
+using I = ZT_KNX_Interface;
+
+const ZT_Field<R> k_fields[] = {
+    zf_int<R>("m_use_it", &R::m_use_it, 0),
+    zf_int<R>("m_use_knx_onboard", &R::m_use_knx_onboard, 1),
+    zf_int<R>("m_comm_port_typ", &R::m_comm_port_typ, 0),
+    zf_text<R>("m_str_com_port", &R::m_str_com_port, "/dev/ttyA0"),
+    zf_addr<R>("m_addr_src", &R::m_addr_src, "1.1.64"),
+    zf_int<R>("m_sleeptime", &R::m_sleeptime, 10),
+    zf_int<R>("m_read_zykl", &R::m_read_zykl, 10),
+    zf_int<R>("m_intern_ab", &R::m_intern_ab, 31),
+    zf_int<R>("m_ip_routing", &R::m_ip_routing, 0),
+};
+
+const ZT_Field<I> k_interface[] = {
+    zf_end_text<I>("m_str_ip_addr", &I::m_str_ip_addr),
+    zf_text<I>("m_str_name", &I::m_str_name, ""),
+    zf_int<I>("m_port", &I::m_port, 3671),
+    zf_int<I>("m_ignore_state_errors", &I::m_ignore_state_errors, 0),
+};
+
+const ZT_Xml_Attr<I> k_interface_xml[] = {
+    xa_text<I>("ip_addr", &I::m_str_ip_addr),
+    xa_text_nonempty<I>("name", &I::m_str_name),
+    xa_int<I>("port", &I::m_port),
+    xa_int<I>("ignore_state_errors", &I::m_ignore_state_errors),
+};
+
+} // namespace
+
+ZT_Settings_KNX::ZT_Settings_KNX()
+{
+    reset();
+}
+
+QByteArray ZT_Settings_KNX::serialize()
+{
+    ZT_Settings_Writer w(m_text);
+    zs_write_fields(w, *this, k_fields);
+    zs_write_list(w, m_list_ip, k_interface, ZT_List_Keys::flat());
+    return m_text;
+}
+
+void ZT_Settings_KNX::parse()
+{
+    ZT_Settings_Reader r(m_text);
+    zs_read_fields(r, *this, k_fields);
+    zs_read_list(r, m_list_ip, k_interface, ZT_List_Keys::flat(), k_max_interfaces);
+}
+
+void ZT_Settings_KNX::write_xml(QTextStream &out)
+{
+    ZT_Xml_Line(out, 1, "settings_knx")
+        .attr("use", m_use_it)
+        .attr("use_knx_onboard", m_use_knx_onboard)
+        .attr("port_type", m_comm_port_typ)
+        .attr_text("com_port", m_str_com_port)
+        .attr_addr("addr_src", m_addr_src)
+        .attr("sleeptime", m_sleeptime)
+        .attr("read_zykl", m_read_zykl)
+        .attr("intern_ab", m_intern_ab)
+        .attr("ip_routing", m_ip_routing)
+        .open();
+    for (int i = 0; i < m_list_ip.size(); ++i) {
+        ZT_Xml_Line line(out, 2, "device");
+        line.attr("idx", i);
+        zs_xml_attrs(line, m_list_ip[i], k_interface_xml);
+        line.empty();
+    }
+    zs_xml_close(out, 1, "settings_knx");
+}
