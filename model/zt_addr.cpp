@@ -457,6 +457,11 @@ ZT_Addr_Db *ZT_Addr_MG::db(int index)
     return index >= 0 && index < int(m_db.size()) ? &m_db[size_t(index)] : nullptr;
 }
 
+const ZT_Addr_Db *ZT_Addr_MG::db(int index) const
+{
+    return const_cast<ZT_Addr_MG *>(this)->db(index);
+}
+
 // ---------------------------------------------------------------- main group
 
 ZT_Addr_HG::ZT_Addr_HG() = default;
@@ -566,6 +571,11 @@ ZT_Addr_MG *ZT_Addr_HG::mg(int index)
     return index >= 0 && index < int(m_mg.size()) ? &m_mg[size_t(index)] : nullptr;
 }
 
+const ZT_Addr_MG *ZT_Addr_HG::mg(int index) const
+{
+    return const_cast<ZT_Addr_HG *>(this)->mg(index);
+}
+
 // ---------------------------------------------------------------- tree
 
 ZT_Addr_Tree::ZT_Addr_Tree() = default;
@@ -605,6 +615,11 @@ ZT_Addr_Tree::~ZT_Addr_Tree() = default;
 ZT_Addr_HG *ZT_Addr_Tree::hg(int index)
 {
     return index >= 0 && index < int(m_hg.size()) ? &m_hg[size_t(index)] : nullptr;
+}
+
+const ZT_Addr_HG *ZT_Addr_Tree::hg(int index) const
+{
+    return const_cast<ZT_Addr_Tree *>(this)->hg(index);
 }
 
 ZT_Addr_HG *ZT_Addr_Tree::find_addr_hg(int hg)

@@ -134,6 +134,7 @@ public:
     const std::vector<ZT_Addr_Db> &db_list() const { return m_db; }
     int db_count() const { return int(m_db.size()); }
     ZT_Addr_Db *db(int index);
+    const ZT_Addr_Db *db(int index) const;
 
     QByteArray m_str_name;
     int m_num_hg = 0;
@@ -169,6 +170,7 @@ public:
     const std::vector<ZT_Addr_MG> &mg_list() const { return m_mg; }
     int mg_count() const { return int(m_mg.size()); }
     ZT_Addr_MG *mg(int index);
+    const ZT_Addr_MG *mg(int index) const;
 
     QByteArray m_str_name;
     int m_num_hg = 0;
@@ -192,6 +194,7 @@ public:
     const std::vector<ZT_Addr_HG> &hg_list() const { return m_hg; }
     int hg_count() const { return int(m_hg.size()); }
     ZT_Addr_HG *hg(int index);
+    const ZT_Addr_HG *hg(int index) const;
 
     ZT_Addr_HG *find_addr_hg(int hg);
     ZT_Addr_MG *find_addr_mg(int hg, int mg);
