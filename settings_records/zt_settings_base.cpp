@@ -1,6 +1,7 @@
 #include "settings_records/zt_settings_base.h"
 
 #include <QTextStream>
+#include <charconv>
 #include <cstring>
 
 namespace {
@@ -329,7 +330,11 @@ QByteArray zs_xml_escape(const QByteArray &value)
 
 QByteArray zs_xml_double(double value)
 {
-    return QByteArray::number(value, 'g', 6);
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
+    if (res.ec != std::errc())
+        return QByteArray("0");
+    return QByteArray(buf, int(res.ptr - buf));
 }
 
 void zs_xml_close(QTextStream &out, int tabs, const char *element)
