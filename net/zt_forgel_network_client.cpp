@@ -1,0 +1,344 @@
+#include "net/zt_forgel_network_client.h"
+
+#include "model/zt_addr.h"
+#include "net/zt_msg_ids.h"
+#include "net/zt_value_lookup.h"
+#include "tarno_valis_common/zt_common_settings.h"
+#include "tarno_valis_common/zt_trace.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
+#include <cstring>
+
+CZT_Forgel_Network_Client *g_network_client = nullptr;
+
+namespace {
+
+// Telegrams delivered since the last pause of the event loop, over all
+// clients (all of them live in the GUI thread).
+int g_tgm_counter = 0;
+constexpr int k_tgm_pause_after = 100;
+constexpr int k_tgm_pause_ms = 100;
+
+CZT_Forgel_Network_Client::Value_Lookup g_value_lookup = nullptr;
+
+} // namespace
+
+void zt_set_network_client(CZT_Forgel_Network_Client *client)
+{
+    g_network_client = client;
+    g_msg_sender = client;
+}
+
+void zt_split_host_port(const QString &text, quint16 default_port, QString *host, quint16 *port)
+{
+    // Exactly one colon: two parts, either of them possibly empty.
+    if (text.count(QLatin1Char(':')) == 1) {
+        const int colon = text.indexOf(QLatin1Char(':'));
+        bool ok = false;
+        const uint v = text.mid(colon + 1).toUInt(&ok, 10);
+        *host = text.left(colon);
+        *port = ok && v <= 0xFFFF ? quint16(v) : quint16(0);
+    } else {
+        *host = text;
+        *port = default_port;
+    }
+}
+
+CZT_Forgel_Network_Client::CZT_Forgel_Network_Client(QObject *parent) : QObject(parent), m_crypt(new ZT_Crypt)
+{
+    qRegisterMetaType<ZT_Addr_Tgm>("ZT_Addr_Tgm");
+    qRegisterMetaType<ZT_Routes::_route>("ZT_Routes::_route");
+    qRegisterMetaType<CZT_Network_Msg *>("CZT_Network_Msg*");
+
+    m_socket = new QTcpSocket(this);
+    m_timer = new QTimer(this);
+    connect(m_socket, &QTcpSocket::connected, this, &CZT_Forgel_Network_Client::slot_connected);
+    connect(m_socket, &QTcpSocket::disconnected, this, &CZT_Forgel_Network_Client::slot_disconnected);
+    connect(m_socket, &QTcpSocket::readyRead, this, &CZT_Forgel_Network_Client::slot_readyRead);
+#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, &CZT_Forgel_Network_Client::slot_error);
+#else
+    connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QAbstractSocket::error), this,
+            &CZT_Forgel_Network_Client::slot_error);
+#endif
+    connect(m_timer, &QTimer::timeout, this, &CZT_Forgel_Network_Client::slot_timeout);
+    forget_header();
+}
+
+CZT_Forgel_Network_Client::~CZT_Forgel_Network_Client()
+{
+    if (g_network_client == this)
+        zt_set_network_client(nullptr);
+    else if (g_msg_sender == this)
+        g_msg_sender = nullptr;
+    // No signals towards receivers while the client goes away.
+    m_socket->disconnect(this);
+    m_timer->stop();
+    m_socket->abort();
+    zt_msg_release_cipher(m_crypt);
+}
+
+void CZT_Forgel_Network_Client::set_value_lookup(Value_Lookup lookup)
+{
+    g_value_lookup = lookup;
+}
+
+void CZT_Forgel_Network_Client::forget_header()
+{
+    std::memset(&m_msg, 0, sizeof m_msg);
+    m_have_header = false;
+}
+
+void CZT_Forgel_Network_Client::connect_socket(const QString &host, quint16 port)
+{
+    m_host = host;
+    m_port = port;
+    m_socket->connectToHost(m_host, m_port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    m_auto_reconnect = true;
+    m_timer->start(m_reconnect_ms);
+}
+
+bool CZT_Forgel_Network_Client::connect_to_target(ZT_Routes::_route *route)
+{
+    if (!route) {
+        close_connection();
+        return false;
+    }
+    quint16 port = k_port_direct;
+    QString host_text = QString::fromUtf8(route->m_str_ip);
+    if (route->m_use_zt_dns_svr != 0) {
+        port = m_relay_port;
+        if (route->m_str_dns_vpn.isEmpty())
+            route->m_str_dns_vpn = zt_relay_host();
+        host_text = QString::fromUtf8(route->m_str_dns_vpn);
+    }
+    const ZT_Routes::_route copy = *route;
+    close_connection();
+    m_route = copy;
+
+    QString host;
+    zt_split_host_port(host_text, port, &host, &port);
+    connect_socket(host, port);
+    return true;
+}
+
+bool CZT_Forgel_Network_Client::connect_to_relay(ZT_Routes::_route *route)
+{
+    if (!route) {
+        close_connection();
+        return false;
+    }
+    const ZT_Routes::_route copy = *route;
+    close_connection();
+    m_route = copy;
+    connect_socket(QString::fromUtf8(zt_relay_host()), m_relay_port);
+    return true;
+}
+
+void CZT_Forgel_Network_Client::close_connection()
+{
+    m_timer->stop();
+    m_auto_reconnect = false;
+    m_socket->abort();
+    m_socket->close();
+    slot_disconnected();
+    forget_header();
+}
+
+void CZT_Forgel_Network_Client::slot_timeout()
+{
+    if (m_socket->state() == QAbstractSocket::UnconnectedState && m_auto_reconnect) {
+        ZT_Routes::_route route = m_route;
+        connect_to_target(&route);
+    }
+}
+
+void CZT_Forgel_Network_Client::slot_connected()
+{
+    m_busy = false;
+    m_connected = true;
+    emit onConnectClient(true, m_route);
+}
+
+void CZT_Forgel_Network_Client::slot_disconnected()
+{
+    m_connected = false;
+    m_busy = false;
+    forget_header();
+    emit onConnectClient(false, m_route);
+}
+
+void CZT_Forgel_Network_Client::slot_error(QAbstractSocket::SocketError socketError)
+{
+    TRACE(0, 4, "NETWORK_CLIENT::SLOT_ERROR: %d\n", int(socketError));
+}
+
+void CZT_Forgel_Network_Client::discard_waiting()
+{
+    m_socket->readAll();
+    forget_header();
+}
+
+void CZT_Forgel_Network_Client::slot_readyRead()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    QPointer<CZT_Forgel_Network_Client> self(this);
+
+    for (;;) {
+        qint64 available = m_socket->bytesAvailable();
+        if (available <= 0)
+            break;
+        if (!m_have_header) {
+            if (available < k_msg_header_size)
+                break;
+            char head[k_msg_header_size];
+            if (m_socket->read(head, k_msg_header_size) != k_msg_header_size)
+                break;
+            zt_msg_read_header(*m_crypt, head, m_msg);
+            const ZT_Msg_Header_Check check = zt_msg_check_header(m_msg);
+            if (check == ZT_Msg_Header_Check::bad_cob_id) {
+                TRACE(0, 4, "NETWORK_CLIENT::unknown cob_id: %d\n", int(m_msg.cob_id));
+                discard_waiting();
+                break;
+            }
+            if (check == ZT_Msg_Header_Check::implausible) {
+                TRACE(0, 4, "NETWORK_CLIENT::implausible header: id: %u, size: %u, size_padded: %u\n", m_msg.id,
+                      m_msg.size, m_msg.size_padded);
+                discard_waiting();
+                break;
+            }
+            m_have_header = true;
+            available -= k_msg_header_size;
+        }
+
+        // The header leaves the client's state before anything is handed on,
+        // so a receiver that re-enters the client sees a consistent reader.
+        CZT_Network_Msg msg = m_msg;
+        QByteArray buffer;
+        if (msg.size_padded != 0) {
+            if (available < qint64(msg.size_padded))
+                break; // header kept; the rest comes with a later notification
+            // One zero byte of ours behind the padded payload: a text that
+            // lacks its own terminating zero still ends inside the buffer.
+            buffer.resize(int(msg.size_padded) + 1);
+            if (m_socket->read(buffer.data(), msg.size_padded) != qint64(msg.size_padded)) {
+                discard_waiting();
+                break;
+            }
+            buffer[int(msg.size_padded)] = '\0';
+            zt_msg_decipher(*m_crypt, reinterpret_cast<unsigned char *>(buffer.data()), msg.size_padded);
+        }
+        forget_header();
+
+        if (msg.id == zt_msg::k_telegram) {
+            ZT_Addr_Tgm tgm;
+            tgm.clear();
+            if (msg.size <= uint32_t(ZT_Addr_Tgm::k_head_size))
+                continue;
+            const size_t n = std::min<size_t>({size_t(msg.size), sizeof(ZT_Addr_Tgm), size_t(msg.size_padded)});
+            std::memcpy(&tgm, buffer.constData(), n);
+            if (tgm.m_addr_group.is_null())
+                continue;
+            emit onDataReadClient(tgm);
+            if (!self)
+                return;
+            if (g_tgm_counter > k_tgm_pause_after) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers, k_tgm_pause_ms);
+                if (!self)
+                    return;
+                g_tgm_counter = 0;
+            } else {
+                ++g_tgm_counter;
+            }
+            continue;
+        }
+
+        emit onDataReadClient(&msg, msg.size_padded ? reinterpret_cast<unsigned char *>(buffer.data()) : nullptr);
+        if (!self)
+            return;
+    }
+    m_busy = false;
+}
+
+bool CZT_Forgel_Network_Client::send_msg(unsigned int id, unsigned int size, const void *payload)
+{
+    QByteArray frame;
+    if (!zt_msg_build_frame(*m_crypt, id, payload, size, frame))
+        return false;
+    return m_socket->write(frame) == qint64(frame.size());
+}
+
+bool CZT_Forgel_Network_Client::send_cmd(unsigned int id)
+{
+    return m_connected && send_msg(id, 0, nullptr);
+}
+
+bool CZT_Forgel_Network_Client::send_text(unsigned int id, const char *text)
+{
+    if (!text)
+        text = "";
+    return m_connected && send_msg(id, unsigned(std::strlen(text)) + 1, text);
+}
+
+bool CZT_Forgel_Network_Client::send_text(unsigned int id, const QByteArray &text)
+{
+    // constData() is always zero-terminated; the text ends at its size.
+    return m_connected && send_msg(id, unsigned(text.size()) + 1, text.constData());
+}
+
+bool CZT_Forgel_Network_Client::send_data(unsigned int id, unsigned int size, const void *payload)
+{
+    return m_connected && send_msg(id, payload ? size : 0, payload);
+}
+
+bool CZT_Forgel_Network_Client::send_data(unsigned int id, const QByteArray &data)
+{
+    return m_connected && send_msg(id, unsigned(data.size()), data.constData());
+}
+
+bool CZT_Forgel_Network_Client::send_netvar(const ZT_Addr_Tgm &tgm)
+{
+    if (tgm.m_data_length == 0)
+        TRACE(0, 4, "ERROR::send_netvar: m_data_length==0\n");
+    if (!m_connected)
+        return false;
+    // Never past the 300-byte record.
+    const int data_length = std::max(0, std::min<int>(tgm.m_data_length, k_addr_data_size));
+    return send_msg(zt_msg::k_telegram, unsigned(ZT_Addr_Tgm::k_head_size + data_length + 1), &tgm);
+}
+
+bool CZT_Forgel_Network_Client::send_value(const ZT_Addr &group, double value)
+{
+    ZT_Addr sender;
+    ZT_Addr_Db *entry = g_value_lookup ? g_value_lookup(group, &sender) : zt_store_value_lookup(group, &sender);
+    if (!entry)
+        return false;
+    entry->set_value(value);
+    ZT_Addr_Tgm tgm;
+    tgm.fill_from_addr_db(*entry, ZT_TGM_CMD_WRITE, 4, 2, sender);
+    return send_netvar(tgm);
+}
+
+bool CZT_Forgel_Network_Client::send_file(unsigned int id, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size > qint64(k_msg_size_limit))
+        return false;
+    const QByteArray content = file.read(size);
+    if (content.size() != size)
+        return false;
+    file.close();
+    TRACE(0, 4, "NETWORK_CLIENT::TRANSVER: %s\n", path.toUtf8().constData());
+    // Not connected or refused by the size limit: not sent, so false.
+    return m_connected && send_msg(id, unsigned(content.size()), content.constData());
+}

@@ -1,0 +1,118 @@
+// TCP client of the controller link: connects to a stored target (directly
+// or through the relay server), keeps reconnecting every 10 s until told to
+// stop, sends framed enciphered messages and delivers what arrives through
+// two signals (ordinary messages and bus telegrams).
+#pragma once
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "model/zt_addr_tgm.h"
+#include "model/zt_routes.h"
+#include "net/zt_network_msg.h"
+#include "tarno_valis_common/zt_crypt.h"
+#include "tarno_valis_common/zt_msg_sender.h"
+
+class QTcpSocket;
+class QTimer;
+class ZT_Addr_Db;
+
+Q_DECLARE_METATYPE(ZT_Addr_Tgm)
+Q_DECLARE_METATYPE(ZT_Routes::_route)
+
+constexpr quint16 k_port_direct = 10001;
+constexpr quint16 k_port_relay = 10002;
+constexpr int k_reconnect_interval_ms = 10000;
+
+class CZT_Forgel_Network_Client : public QObject, public ZT_Msg_Sender {
+    Q_OBJECT
+public:
+    explicit CZT_Forgel_Network_Client(QObject *parent = nullptr);
+    ~CZT_Forgel_Network_Client() override;
+
+    // Direct route on 10001, relay route on 10002 to the route's relay host
+    // (an empty one is filled in from the relay host setting). A host text
+    // "host:port" sets the port. False only for a null route.
+    bool connect_to_target(ZT_Routes::_route *route);
+    // Always the relay host setting on 10002; the route's host is not used.
+    bool connect_to_relay(ZT_Routes::_route *route);
+    // Stops the retries and drops the connection; emits onConnectClient(false).
+    void close_connection();
+
+    // Frames and writes one message, connected or not.
+    bool send_msg(unsigned int id, unsigned int size, const void *payload);
+    bool send_cmd(unsigned int id) override;
+    bool send_text(unsigned int id, const char *text);
+    bool send_text(unsigned int id, const QByteArray &text) override; // text and a zero byte
+    bool send_data(unsigned int id, unsigned int size, const void *payload);
+    bool send_data(unsigned int id, const QByteArray &data) override;
+    bool send_netvar(const ZT_Addr_Tgm &tgm);
+    // Writes a value to a group address of the project's address tree.
+    bool send_value(const ZT_Addr &group, double value);
+    bool send_value(int hg, int mg, int ug, double value) { return send_value(ZT_Addr(hg, mg, ug), value); }
+    // A whole file as one payload; true when the file was read.
+    bool send_file(unsigned int id, const QString &path);
+
+    bool is_connected() const override { return m_connected; }
+    const QString &host() const { return m_host; }
+    quint16 port() const { return m_port; }
+    const ZT_Routes::_route &route() const { return m_route; }
+    // Port of the relay server (10002 unless set).
+    void set_relay_port(quint16 port) { m_relay_port = port; }
+    // Retry interval of the reconnect timer (10000 ms unless set).
+    void set_reconnect_interval(int ms) { m_reconnect_ms = ms; }
+    int reconnect_interval() const { return m_reconnect_ms; }
+
+    // Where send_value finds the entry of a group address and the KNX
+    // sender address. Null restores the project store lookup.
+    using Value_Lookup = ZT_Addr_Db *(*)(const ZT_Addr &group, ZT_Addr *sender);
+    static void set_value_lookup(Value_Lookup lookup);
+
+    // Public: every subsystem reads it to know whether the link is up.
+    bool m_connected = false;
+
+signals:
+    void onDataReadClient(CZT_Network_Msg *msg, unsigned char *data);
+    void onDataReadClient(ZT_Addr_Tgm tgm);
+    void onConnectClient(bool fconnected, ZT_Routes::_route r);
+
+public slots:
+    void slot_connected();
+    void slot_disconnected();
+    void slot_error(QAbstractSocket::SocketError socketError);
+    void slot_readyRead();
+    void slot_timeout();
+
+private:
+    void connect_socket(const QString &host, quint16 port);
+    void forget_header();
+    void discard_waiting();
+
+    QTcpSocket *m_socket = nullptr;
+    QTimer *m_timer = nullptr;
+    ZT_Routes::_route m_route;
+    QString m_host;
+    quint16 m_port = 0;
+    quint16 m_relay_port = k_port_relay;
+    int m_reconnect_ms = k_reconnect_interval_ms;
+    bool m_auto_reconnect = false;
+    bool m_busy = false;
+    bool m_have_header = false;
+    CZT_Network_Msg m_msg;
+    std::unique_ptr<ZT_Crypt> m_crypt; // released under the framing's cipher lock
+};
+
+// The program's one client (null while there is none).
+extern CZT_Forgel_Network_Client *g_network_client;
+
+// Makes the client the global one: sets g_network_client and g_msg_sender
+// (null clears both). A global client clears both when it is destroyed.
+void zt_set_network_client(CZT_Forgel_Network_Client *client);
+
+// Host and port of a host text: "host:port" (exactly one colon) gives that
+// port (0 when not a number); any other text is kept with default_port.
+void zt_split_host_port(const QString &text, quint16 default_port, QString *host, quint16 *port);
