@@ -1,6 +1,7 @@
 #include "settings_records/ctrl_settings_base.h"
 #include "settings_records/ctrl_settings_hausstatus_base.h"
 
+#include "model/zt_addr.h"
 #include "model/zt_data.h"
 #include "tarno_valis_common/zt_msg_sender.h"
 #include "tarno_valis_common/zt_trace.h"
@@ -9,75 +10,7 @@ namespace {
 
 const unsigned int k_trace_module = 1; // LOGIC
 
-bool is_digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool is_addr_separator(char c)
-{
-    return c == '/' || c == '.' || c == ' ';
-}
-
-// Decimal digits to int, saturating instead of overflowing.
-int digits_to_int(const char *p, int n)
-{
-    long long v = 0;
-    for (int i = 0; i < n; ++i) {
-        v = v * 10 + (p[i] - '0');
-        if (v > 2147483647LL)
-            v = 2147483647LL;
-    }
-    return int(v);
-}
-
 } // namespace
-
-// ---- addresses --------------------------------------------------------------
-
-CTRL_Addr ctrl_parse_addr_text(const QByteArray &text)
-{
-    const char *p = text.constData();
-    const int n = text.size();
-    int i = 0;
-    while (i < n && (p[i] == ' ' || p[i] == '\t'))
-        ++i;
-    int numbers[3] = {0, 0, 0};
-    int count = 0;
-    while (i < n) {
-        if (is_digit(p[i])) {
-            const int start = i;
-            while (i < n && is_digit(p[i]))
-                ++i;
-            if (count == 3)
-                return CTRL_Addr();
-            numbers[count++] = digits_to_int(p + start, i - start);
-        } else if (is_addr_separator(p[i])) {
-            ++i;
-        } else {
-            return CTRL_Addr();
-        }
-    }
-    CTRL_Addr a;
-    if (count == 3) {
-        a.m_main = numbers[0];
-        a.m_middle = numbers[1];
-        a.m_sub = numbers[2];
-    } else if (count == 2) {
-        a.m_main = numbers[0];
-        a.m_middle = (numbers[1] >> 8) & 0xff;
-        a.m_sub = numbers[1] & 0xff;
-    } else if (count == 1) {
-        a.m_main = numbers[0];
-    }
-    return a;
-}
-
-QByteArray ctrl_format_addr_text(const CTRL_Addr &addr)
-{
-    return QByteArray::number(addr.m_main) + '/' + QByteArray::number(addr.m_middle) + '/' +
-           QByteArray::number(addr.m_sub);
-}
 
 // ---- readers and writers ------------------------------------------------------
 
@@ -116,11 +49,11 @@ void read_text_field(const QList<QByteArray> &fields, int n, QByteArray &out, co
     out = n >= 0 && n < fields.size() ? fields.at(n) : def;
 }
 
-void read_address_field(const QList<QByteArray> &fields, int n, CTRL_Addr &out)
+void read_address_field(const QList<QByteArray> &fields, int n, ZT_Addr &out)
 {
-    out = CTRL_Addr();
+    out = ZT_Addr();
     if (n >= 0 && n < fields.size()) {
-        const CTRL_Addr a = ctrl_parse_addr_text(fields.at(n));
+        const ZT_Addr a = parse_addr_text(fields.at(n));
         if (!a.is_null())
             out = a;
     }
@@ -146,9 +79,9 @@ QByteArray format_text_field(const QByteArray &text)
     return text + '#';
 }
 
-QByteArray format_address_field(const CTRL_Addr &addr)
+QByteArray format_address_field(const ZT_Addr &addr)
 {
-    return ctrl_format_addr_text(addr) + '#';
+    return format_addr_text(addr, '/') + '#';
 }
 
 bool ctrl_text_field_ok(const QByteArray &text)
@@ -206,7 +139,7 @@ void ctrl_read_layout(CTRL_Settings_Base &rec, const QList<QByteArray> &fields, 
                 read_text_field(fields, n, *static_cast<QByteArray *>(ref.p), QByteArray(row.def_text));
                 break;
             case CTRL_Field_Kind::Address:
-                read_address_field(fields, n, *static_cast<CTRL_Addr *>(ref.p));
+                read_address_field(fields, n, *static_cast<ZT_Addr *>(ref.p));
                 break;
             }
         }
@@ -239,7 +172,7 @@ void ctrl_write_layout(CTRL_Settings_Base &rec, QByteArray &out, const CTRL_Layo
                 out += format_text_field(*static_cast<QByteArray *>(ref.p));
                 break;
             case CTRL_Field_Kind::Address:
-                out += format_address_field(*static_cast<CTRL_Addr *>(ref.p));
+                out += format_address_field(*static_cast<ZT_Addr *>(ref.p));
                 break;
             }
         }
@@ -269,7 +202,7 @@ void ctrl_copy_layout(CTRL_Settings_Base &to, CTRL_Settings_Base &from, const CT
                 *static_cast<QByteArray *>(dst.p) = *static_cast<QByteArray *>(src.p);
                 break;
             case CTRL_Field_Kind::Address:
-                *static_cast<CTRL_Addr *>(dst.p) = *static_cast<CTRL_Addr *>(src.p);
+                *static_cast<ZT_Addr *>(dst.p) = *static_cast<ZT_Addr *>(src.p);
                 break;
             }
         }

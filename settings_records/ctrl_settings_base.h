@@ -19,6 +19,7 @@
 #include <QList>
 
 class CTRL_Settings_Base;
+struct ZT_Addr;
 
 enum : unsigned int {
     CTRL_MSG_SETTINGS_REQUEST = 600,
@@ -27,26 +28,6 @@ enum : unsigned int {
     CTRL_MSG_DISCONNECTED = 1100,
 };
 
-// Group address main/middle/sub; 0/0/0 is no address.
-struct CTRL_Addr {
-    int m_main = 0;
-    int m_middle = 0;
-    int m_sub = 0;
-    bool is_null() const { return m_main == 0 && m_middle == 0 && m_sub == 0; }
-    bool operator==(const CTRL_Addr &o) const
-    {
-        return m_main == o.m_main && m_middle == o.m_middle && m_sub == o.m_sub;
-    }
-    bool operator!=(const CTRL_Addr &o) const { return !(*this == o); }
-};
-
-// "1/2/3" (also '.' or blanks between the numbers); "1/515" splits the second
-// number into middle (bits 8-15) and sub group; "5" is 5/0/0. Anything else is
-// 0/0/0.
-CTRL_Addr ctrl_parse_addr_text(const QByteArray &text);
-// "%d/%d/%d"
-QByteArray ctrl_format_addr_text(const CTRL_Addr &addr);
-
 // Field readers over the split text; n counts from 0. An absent field gives
 // the default.
 void read_int_field(const QList<QByteArray> &fields, int n, int &out, int def);
@@ -54,14 +35,14 @@ void read_double_field(const QList<QByteArray> &fields, int n, double &out, doub
 void read_flag_field(const QList<QByteArray> &fields, int n, unsigned char &out, unsigned char def);
 void read_text_field(const QList<QByteArray> &fields, int n, QByteArray &out, const QByteArray &def);
 // 0/0/0 unless field n holds an address with a part other than 0.
-void read_address_field(const QList<QByteArray> &fields, int n, CTRL_Addr &out);
+void read_address_field(const QList<QByteArray> &fields, int n, ZT_Addr &out);
 
 // Field writers; each result ends in '#'. Numbers always in the C locale.
 QByteArray format_int_field(int value);               // "%d#"
 QByteArray format_flag_field(unsigned char value);    // "%d#"
 QByteArray format_double_field(double value);         // "%f#"
 QByteArray format_text_field(const QByteArray &text); // text "#"
-QByteArray format_address_field(const CTRL_Addr &addr);
+QByteArray format_address_field(const ZT_Addr &addr); // "%d/%d/%d#"
 
 // True when a text can stand as one field: no '#', no ';' (the separator of
 // the GUID in 601/602) and no zero byte (the end of a sent text).
@@ -84,7 +65,7 @@ struct CTRL_Field_Ref {
     CTRL_Field_Ref(unsigned char &v) : kind(CTRL_Field_Kind::Flag), p(&v) {}
     CTRL_Field_Ref(double &v) : kind(CTRL_Field_Kind::Number), p(&v) {}
     CTRL_Field_Ref(QByteArray &v) : kind(CTRL_Field_Kind::Text), p(&v) {}
-    CTRL_Field_Ref(CTRL_Addr &v) : kind(CTRL_Field_Kind::Address), p(&v) {}
+    CTRL_Field_Ref(ZT_Addr &v) : kind(CTRL_Field_Kind::Address), p(&v) {}
 };
 
 // element: the row's own element number plus k for its k-th field;

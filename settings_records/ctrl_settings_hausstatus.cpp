@@ -104,21 +104,23 @@ void CTRL_Settings_Hausstatus_HMLO::set_output_count(int n)
             m_output[level][slot].m_member = 0;
 }
 
-bool CTRL_Settings_Hausstatus_HMLO::set_output(int level, int n, const CTRL_Addr &address)
+bool CTRL_Settings_Hausstatus_HMLO::set_output(int level, int n, const ZT_Addr_Db &entry)
 {
     if (level < 0 || level >= LEVELS || n < 0 || n >= OUTPUTS)
         return false;
-    m_output[level][n].m_address = address;
+    m_output[level][n].m_addr_db = entry;
+    m_output[level][n].m_address = entry.address();
     if (m_output_count < n + 1)
         m_output_count = n + 1;
     return true;
 }
 
-bool CTRL_Settings_Hausstatus_HMLO::set_output_value(int level, int n, const CTRL_Addr &address, double value)
+bool CTRL_Settings_Hausstatus_HMLO::set_output_value(int level, int n, const ZT_Addr &address, double value)
 {
     if (level < 0 || level >= LEVELS || n < 0 || n >= OUTPUTS)
         return false;
     m_output[level][n].m_level = value;
     m_output[level][n].m_address = address;
+    m_output[level][n].m_addr_db.set_address(address);
     return true;
 }

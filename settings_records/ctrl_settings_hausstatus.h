@@ -3,6 +3,8 @@
 
 #include "settings_records/ctrl_settings_hausstatus_base.h"
 
+#include "model/zt_addr.h"
+
 // House state. The four common timers carry the start times of the day
 // phases for the calculation by time (0 morning, 1 day, 2 evening, 3 night).
 class CTRL_Settings_Hausstatus : public CTRL_Settings_Hausstatus_Base {
@@ -32,7 +34,8 @@ protected:
 struct CTRL_Hmlo_Output {
     int m_member = 1;   // 1 = the output belongs to the level's group
     double m_level = 0; // percent sent to the output
-    CTRL_Addr m_address;
+    ZT_Addr m_address;
+    ZT_Addr_Db m_addr_db; // the output's address entry; not in the text
 };
 
 // Level switch: levels 0 High, 1 Middle, 2 Low, 3 Off, 32 outputs each. The
@@ -48,10 +51,12 @@ public:
 
     // Outputs from n on leave every level (nothing when n is above 31).
     void set_output_count(int n);
-    // Takes the output's group address into slot n of the level and raises
-    // the output count to n + 1. False for a level or slot out of range.
-    bool set_output(int level, int n, const CTRL_Addr &address);
-    bool set_output_value(int level, int n, const CTRL_Addr &address, double value);
+    // Copies the output's address entry and its group address into slot n of
+    // the level and raises the output count to n + 1. False for a level or
+    // slot out of range.
+    bool set_output(int level, int n, const ZT_Addr_Db &entry);
+    // Value and group address of a slot (also the address inside m_addr_db).
+    bool set_output_value(int level, int n, const ZT_Addr &address, double value);
 
     static double level_default(int level); // 100, 50, 10, 0
     static CTRL_Layout slot_layout(int level); // one slot at 68 + 96 * level + 3 * n
