@@ -1,6 +1,7 @@
 #include "store/zt_project_store.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <sqlite3.h>
 
 #include "tarno_valis_common/zt_critical_section.h"
@@ -25,6 +26,31 @@ bool is_hard_error(int code)
     return code != 0 && (code & 0xff) != SQLITE_ERROR;
 }
 } // namespace
+
+// Pages and their children (visual controls or logic blocks) share one way
+// of loading and writing.
+template <class Page_List, class Page, class Child>
+static bool load_pages(ZT_Database &db, Page_List &pages, const char *page_table, const char *child_table,
+                       void (*add_or_update_page)(Page_List &, const Page &))
+{
+    ZT_Database::Read_Result r = db.read_rows(page_table, [&](const char *p, int n) {
+        add_or_update_page(pages, Page(QByteArray(p, n)));
+    });
+    if (r == ZT_Database::READ_FAILED)
+        return false;
+    // Children find their page by its guid (the first page of that guid).
+    QHash<QByteArray, int> by_guid;
+    by_guid.reserve(pages.size());
+    for (int i = pages.size() - 1; i >= 0; --i)
+        by_guid.insert(pages[i].m_str_guid, i);
+    r = db.read_rows(child_table, [&](const char *p, int n) {
+        const Child child(QByteArray(p, n));
+        const auto it = by_guid.constFind(child.m_str_guid_parent_page);
+        if (it != by_guid.constEnd())
+            pages[it.value()].add_or_update_control(child);
+    });
+    return r != ZT_Database::READ_FAILED;
+}
 
 ZT_Critical_Section &zt_store_lock()
 {
@@ -92,6 +118,25 @@ QList<ZT_Project_Store::One_Row> ZT_Project_Store::one_row_records()
     return {
         {"ZT_PROJECT", &m_project},
         {"ZT_ROUTES", &m_routes},
+        {"ZT_SETTINGS_KNX", &m_settings_knx},
+        {"ZT_SETTINGS_ADAM", &m_settings_adam},
+        {"ZT_SETTINGS_IXB", &m_settings_ixb},
+        {"ZT_SETTINGS_OWFS", &m_settings_owfs},
+        {"ZT_SETTINGS_MODBUS_MASTER", &m_settings_modbus_master},
+        {"ZT_SETTINGS_MODBUS_SLAVE", &m_settings_modbus_slave},
+        {"ZT_SETTINGS_CAN_ESD", &m_settings_can_esd},
+        {"ZT_SETTINGS_CAN_HMI", &m_settings_can_hmi},
+        {"ZT_SETTINGS_CLOCK", &m_settings_clock},
+        {"ZT_SETTINGS_IP_CAM", &m_settings_ip_cam},
+        {"ZT_SETTINGS_HOST", &m_settings_host},
+        {"ZT_SETTINGS_MBUS", &m_settings_mbus},
+        {"ZT_SETTINGS_MAIL", &m_settings_mail},
+        {"ZT_SETTINGS_SCENE", &m_settings_scene},
+        {"ZT_SETTINGS_ALEXA", &m_settings_alexa},
+        {"ZT_SETTINGS_SONOS", &m_settings_sonos},
+        {"ZT_SETTINGS_DMX", &m_settings_dmx},
+        {"ZT_SETTINGS_BROADCAST", &m_settings_broadcast},
+        {"ZT_SETTINGS_USERS", &m_settings_users},
     };
 }
 
@@ -102,7 +147,18 @@ void ZT_Project_Store::reset()
 {
     m_project.reset();
     m_routes.reset();
+    ZT_Data *settings[] = {
+        &m_settings_knx,   &m_settings_adam,  &m_settings_ixb,   &m_settings_owfs,      &m_settings_modbus_master,
+        &m_settings_modbus_slave, &m_settings_can_esd, &m_settings_can_hmi, &m_settings_clock, &m_settings_ip_cam,
+        &m_settings_host,  &m_settings_mbus,  &m_settings_mail,  &m_settings_scene,     &m_settings_alexa,
+        &m_settings_sonos, &m_settings_dmx,   &m_settings_broadcast, &m_settings_users,
+    };
+    for (ZT_Data *record : settings)
+        record->reset();
     m_addr_tree.clear_addr_tree();
+    clear_gui_pages(m_gui_pages);
+    clear_logic_pages(m_logic_pages);
+    m_settings_logger.reset();
 }
 
 void ZT_Project_Store::close_project()
@@ -160,7 +216,7 @@ bool ZT_Project_Store::load_tables()
         }
     }
 
-    if (!load_addr_tree())
+    if (!load_addr_tree() || !load_logger())
         return false;
 
     for (const One_Row &r : one_row_records()) {
@@ -170,7 +226,44 @@ bool ZT_Project_Store::load_tables()
             return false;
         }
     }
+
+    if (!load_gui_pages() || !load_logic_pages())
+        return false;
     return true;
+}
+
+bool ZT_Project_Store::load_logger()
+{
+    m_last_code = 0;
+    if (!read_record("ZT_SETTINGS_LOGGER", m_settings_logger) && is_hard_error(m_last_code)) {
+        TRACE(1, k_module_server, "SQLITE: %s\n", m_last_error.constData());
+        return false;
+    }
+    m_settings_logger.m_list_ch.clear();
+    Read_Result r = read_rows("ZT_SETTINGS_LOGGER_CH", [&](const char *p, int n) {
+        m_settings_logger.m_list_ch.append(ZT_Settings_Logger_CH(QByteArray(p, n)));
+    });
+    if (r == READ_FAILED)
+        return false;
+    m_settings_logger.m_list_view.clear();
+    r = read_rows("ZT_SETTINGS_LOGGER_VIEW", [&](const char *p, int n) {
+        m_settings_logger.m_list_view.append(ZT_Settings_Logger_View(QByteArray(p, n)));
+    });
+    return r != READ_FAILED;
+}
+
+bool ZT_Project_Store::load_gui_pages()
+{
+    clear_gui_pages(m_gui_pages);
+    return load_pages<ZT_GUI_Page_List, ZT_GUI_Page, ZT_GUI_Control>(*this, m_gui_pages, "ZT_GUI_Page", "ZT_GUI_Control",
+                                                                     add_or_update_gui_page);
+}
+
+bool ZT_Project_Store::load_logic_pages()
+{
+    clear_logic_pages(m_logic_pages);
+    return load_pages<ZT_LOGIC_Page_List, ZT_LOGIC_Page, ZT_LOGIC_Control>(
+        *this, m_logic_pages, "ZT_LOGIC_Page", "ZT_LOGIC_Control", add_or_update_logic_page);
 }
 
 bool ZT_Project_Store::load_addr_tree()
@@ -246,6 +339,57 @@ bool ZT_Project_Store::write_one_row_records()
     return ok;
 }
 
+bool ZT_Project_Store::write_logger()
+{
+    if (!exec("DELETE FROM ZT_SETTINGS_LOGGER") || !exec("DELETE FROM ZT_SETTINGS_LOGGER_CH") ||
+        !exec("DELETE FROM ZT_SETTINGS_LOGGER_VIEW"))
+        return false;
+    if (!insert_text_row("ZT_SETTINGS_LOGGER", m_settings_logger.serialize()))
+        return false;
+    ZT_Statement ins_ch, ins_view;
+    for (ZT_Settings_Logger_CH &ch : m_settings_logger.m_list_ch) {
+        if (!insert_text_row(ins_ch, "ZT_SETTINGS_LOGGER_CH", ch.serialize()))
+            return false;
+    }
+    for (ZT_Settings_Logger_View &view : m_settings_logger.m_list_view) {
+        if (!insert_text_row(ins_view, "ZT_SETTINGS_LOGGER_VIEW", view.serialize()))
+            return false;
+    }
+    return true;
+}
+
+bool ZT_Project_Store::write_gui_pages()
+{
+    if (!exec("DELETE FROM ZT_GUI_Control") || !exec("DELETE FROM ZT_GUI_Page"))
+        return false;
+    ZT_Statement ins_page, ins_control;
+    for (ZT_GUI_Page &page : m_gui_pages) {
+        if (!insert_text_row(ins_page, "ZT_GUI_Page", page.serialize()))
+            return false;
+        for (ZT_GUI_Control &control : page.m_list_control) {
+            if (!insert_text_row(ins_control, "ZT_GUI_Control", control.serialize()))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool ZT_Project_Store::write_logic_pages()
+{
+    if (!exec("DELETE FROM ZT_LOGIC_Control") || !exec("DELETE FROM ZT_LOGIC_Page"))
+        return false;
+    ZT_Statement ins_page, ins_block;
+    for (ZT_LOGIC_Page &page : m_logic_pages) {
+        if (!insert_text_row(ins_page, "ZT_LOGIC_Page", page.serialize()))
+            return false;
+        for (ZT_LOGIC_Control &block : page.m_list_control) {
+            if (!insert_text_row(ins_block, "ZT_LOGIC_Control", block.serialize()))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool ZT_Project_Store::save(bool stamp, bool no_xml)
 {
     if (m_project_path.isEmpty() || !is_open())
@@ -262,7 +406,13 @@ bool ZT_Project_Store::save(bool stamp, bool no_xml)
     if (ok)
         ok = write_addr_tree();
     if (ok)
+        ok = write_logger();
+    if (ok)
         ok = write_one_row_records();
+    if (ok)
+        ok = write_gui_pages();
+    if (ok)
+        ok = write_logic_pages();
     if (ok)
         ok = commit_transaction();
     if (!ok) {
@@ -284,13 +434,13 @@ bool ZT_Project_Store::save_routes()
 bool ZT_Project_Store::save_clock()
 {
     Store_Lock lock;
-    return false;
+    return write_record("ZT_SETTINGS_CLOCK", m_settings_clock, true);
 }
 
 bool ZT_Project_Store::save_scene()
 {
     Store_Lock lock;
-    return false;
+    return write_record("ZT_SETTINGS_SCENE", m_settings_scene, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -471,9 +621,49 @@ bool ZT_Project_Store::write_xml_export()
     if (!m_xml.open_export(m_project_path))
         return false;
     QTextStream &out = m_xml.stream();
+    m_settings_users.write_xml(out);
+    m_xml.line("\t<gui_definitions >");
+    for (ZT_GUI_Page &page : m_gui_pages) {
+        page.write_xml(out);
+        for (ZT_GUI_Control &control : page.m_list_control)
+            control.write_xml(out);
+        m_xml.line("\t\t</gui_page>");
+    }
+    m_xml.line("\t</gui_definitions >");
     m_xml.line("\t<db_write_address >");
     write_xml_addr_tree(out);
     m_xml.line("\t</db_write_address >");
+
+    m_xml.line("\t<db_write_logger >");
+    m_settings_logger.write_xml(out);
+    m_xml.line("\t</db_write_logger>");
+    m_xml.line("\t<settings_logger_ch_list>");
+    for (ZT_Settings_Logger_CH &ch : m_settings_logger.m_list_ch)
+        ch.write_xml(out);
+    m_xml.line("\t</settings_logger_ch_list>");
+    m_xml.line("\t<settings_logger_view_list>");
+    for (ZT_Settings_Logger_View &view : m_settings_logger.m_list_view)
+        view.write_xml(out);
+    m_xml.line("\t</settings_logger_view_list>");
+
+    m_xml.line("\t<settings_communication_list>");
+    ZT_Data *communication[] = {
+        &m_settings_knx,        &m_settings_adam,    &m_settings_ixb,    &m_settings_owfs,   &m_settings_modbus_master,
+        &m_settings_modbus_slave, &m_settings_can_esd, &m_settings_can_hmi, &m_settings_clock, &m_settings_ip_cam,
+        &m_settings_host,       &m_settings_mbus,    &m_settings_mail,   &m_settings_scene,  &m_settings_alexa,
+        &m_settings_sonos,      &m_settings_dmx,     &m_settings_broadcast,
+    };
+    for (ZT_Data *record : communication)
+        record->write_xml(out);
+    m_xml.line("\t</settings_communication_list>");
+
+    m_xml.line("\t<fb_logic>");
+    for (ZT_LOGIC_Page &page : m_logic_pages) {
+        page.write_xml(out);
+        for (ZT_LOGIC_Control &block : page.m_list_control)
+            block.write_xml(out);
+    }
+    m_xml.line("\t</fb_logic>");
     return m_xml.close_export();
 }
 

@@ -1,0 +1,480 @@
+#include <QtTest>
+
+#include "store/zt_project_store.h"
+#include "store_project_fill.h"
+#include "store_test_support.h"
+#include "support/test_util.h"
+
+using tt::fx;
+
+namespace {
+QByteArray q(const char *visible)
+{
+    return "'" + fx(visible) + "'";
+}
+
+// Rows written by hand (not by the store): two project rows, a middle group
+// and an address whose groups are missing, rows inserted with falling rowids
+// to show that insertion order (rowid) is what counts.
+QByteArray load_rules_script()
+{
+    QByteArray s;
+    s += "CREATE TABLE ZT_PROJECT(DATA TEXT);";
+    s += "INSERT INTO ZT_PROJECT(rowid,DATA) VALUES(1," + q("m_tm_modified^1600000000.000000|m_str_name^Eins|") + ");";
+    s += "INSERT INTO ZT_PROJECT(rowid,DATA) VALUES(2," + q("m_tm_modified^1700000000.000000|m_str_name^Zwei|") + ");";
+    s += "CREATE TABLE ZT_ADDR_HG(DATA TEXT);";
+    s += "INSERT INTO ZT_ADDR_HG(rowid,DATA) VALUES(9," + q("m_num_hg^7|m_str_name^Zuerst|") + ");";
+    s += "INSERT INTO ZT_ADDR_HG(rowid,DATA) VALUES(10," + q("m_num_hg^1|m_str_name^Licht|") + ");";
+    s += "CREATE TABLE ZT_ADDR_MG(DATA TEXT);";
+    s += "INSERT INTO ZT_ADDR_MG VALUES(" + q("m_num_hg^1|m_num_mg^1|m_str_name^EG|") + ");";
+    s += "INSERT INTO ZT_ADDR_MG VALUES(" + q("m_num_hg^2|m_num_mg^5|m_str_name^Keller|") + ");";
+    s += "CREATE TABLE ZT_ADDR(DATA TEXT);";
+    s += "INSERT INTO ZT_ADDR VALUES(" + q("m_addr_write^1/1/2|m_str_comment^Flur|m_data_typ^1|m_data^01|") + ");";
+    s += "INSERT INTO ZT_ADDR VALUES(" + q("m_addr_write^1/1/1|m_str_comment^Bad|m_data_typ^1|m_data^00|") + ");";
+    s += "INSERT INTO ZT_ADDR VALUES(" + q("m_addr_write^3/4/5|m_str_comment^Garage|m_data_typ^1|") + ");";
+    // Controls of two pages interleaved, one control of a missing page, and
+    // a page guid differing in case only.
+    s += "CREATE TABLE ZT_GUI_Page(DATA TEXT);";
+    s += "INSERT INTO ZT_GUI_Page VALUES(" + q("m_str_guid^{P1}|m_str_caption^Erdgeschoss|") + ");";
+    s += "INSERT INTO ZT_GUI_Page VALUES(" + q("m_str_guid^{P2}|m_str_caption^Keller|") + ");";
+    s += "CREATE TABLE ZT_GUI_Control(DATA TEXT);";
+    s += "INSERT INTO ZT_GUI_Control VALUES(" + q("m_typ^1|m_str_guid^{C1}|m_str_guid_parent_page^{P1}|") + ");";
+    s += "INSERT INTO ZT_GUI_Control VALUES(" + q("m_typ^2|m_str_guid^{C2}|m_str_guid_parent_page^{P2}|") + ");";
+    s += "INSERT INTO ZT_GUI_Control VALUES(" + q("m_typ^3|m_str_guid^{C3}|m_str_guid_parent_page^{NONE}|") + ");";
+    s += "INSERT INTO ZT_GUI_Control VALUES(" + q("m_typ^4|m_str_guid^{C4}|m_str_guid_parent_page^{P1}|") + ");";
+    s += "INSERT INTO ZT_GUI_Control VALUES(" + q("m_typ^5|m_str_guid^{C5}|m_str_guid_parent_page^{p2}|") + ");";
+    s += "INSERT INTO ZT_GUI_Control VALUES(" + q("m_typ^6|m_str_guid^{C6}|m_str_guid_parent_page^{P2}|") + ");";
+    s += "CREATE TABLE ZT_LOGIC_Page(DATA TEXT);";
+    s += "INSERT INTO ZT_LOGIC_Page VALUES(" + q("m_str_guid^{L1}|m_str_caption^Heizung|") + ");";
+    s += "CREATE TABLE ZT_LOGIC_Control(DATA TEXT);";
+    s += "INSERT INTO ZT_LOGIC_Control VALUES(" + q("m_typ^7|m_str_guid^{B1}|m_str_guid_parent_page^{L0}|") + ");";
+    s += "INSERT INTO ZT_LOGIC_Control VALUES(" + q("m_typ^8|m_str_guid^{B2}|m_str_guid_parent_page^{L1}|") + ");";
+    s += "CREATE TABLE ZT_ROUTES(DATA TEXT);";
+    s += "INSERT INTO ZT_ROUTES VALUES(" + q("m_route_default^0|m_list_route.m_use_zt_dns_svr_0^0|"
+                                             "m_list_route.m_str_name_0^Haus|m_list_route.m_str_ip_0^10.0.0.5|") + ");";
+    return s;
+}
+
+QList<QByteArray> hg_names(const ZT_Addr_Tree &tree)
+{
+    QList<QByteArray> out;
+    for (const ZT_Addr_HG &hg : tree.hg_list())
+        out.append(QByteArray::number(hg.m_num_hg) + ":" + hg.m_str_name);
+    return out;
+}
+} // namespace
+
+class TstStore : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void load_rules_from_fixture();
+    void two_project_rows_leave_one_after_save();
+    void load_of_a_new_path();
+    void schema_of_a_saved_file();
+    void save_without_project();
+    void stamp_flag();
+    void sysinfo_survives_close_reset_and_load();
+    void save_routes_alone();
+    void save_clock_and_scene_without_connection();
+    void failing_write_rolls_back_data();
+    void failing_write_rolls_back();
+    void empty_file_loads_as_new_project();
+    void random_bytes_are_refused();
+    void truncated_file_is_refused();
+    void failed_load_leaves_previous_project_closed();
+    void values_with_quotes_are_bound();
+
+private:
+    QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    // A small project saved by the store.
+    void make_saved_project(const QString &p);
+    QTemporaryDir m_dir;
+};
+
+void TstStore::init()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TstStore::make_saved_project(const QString &p)
+{
+    QFile::remove(p);
+    ZT_Project_Store s;
+    QVERIFY(s.load(p.toUtf8()));
+    s.m_project.m_str_name = "Haus";
+    s.m_project.m_str_gud = "{guid-1}";
+    s.m_addr_tree.add_or_update_addr_hg(ZT_Addr_HG(1, "Licht"));
+    for (int i = 1; i <= 20; ++i)
+        s.m_addr_tree.add_addr_db(1, 1, i)->m_str_comment = "Lampe " + QByteArray::number(i);
+    ZT_Routes::_route r;
+    r.m_str_name = "Haus";
+    r.m_str_ip = "10.0.0.5";
+    s.m_routes.m_list_route.append(r);
+    QVERIFY(s.save(true, true));
+}
+
+void TstStore::load_rules_from_fixture()
+{
+    const QString p = path("rules.ztp");
+    QFile::remove(p);
+    QCOMPARE(st::run_sql(p, load_rules_script()), QByteArray());
+    ZT_Project_Store s;
+    QVERIFY(s.load(p.toUtf8()));
+    QCOMPARE(s.project_path(), p.toUtf8());
+
+    // The first project row counts.
+    QCOMPARE(s.m_project.m_str_name, QByteArray("Eins"));
+    QCOMPARE(s.m_project.m_tm_modified, int64_t(1600000000));
+
+    // Main groups in rowid order; middle group 2/5 without its main group
+    // creates it with the middle group's name; address 3/4/5 creates an
+    // unnamed main group and a middle group named like the address.
+    QCOMPARE(hg_names(s.m_addr_tree), (QList<QByteArray>{"7:Zuerst", "1:Licht", "2:Keller", "3:"}));
+    const ZT_Addr_MG *keller = s.m_addr_tree.find_addr_mg(2, 5);
+    QVERIFY(keller);
+    QCOMPARE(keller->m_str_name, QByteArray("Keller"));
+    QCOMPARE(keller->db_count(), 0);
+    const ZT_Addr_MG *garage = s.m_addr_tree.find_addr_mg(3, 4);
+    QVERIFY(garage);
+    QCOMPARE(garage->m_str_name, QByteArray("Garage"));
+    // Addresses of a middle group keep their row order.
+    const ZT_Addr_MG *eg = s.m_addr_tree.find_addr_mg(1, 1);
+    QVERIFY(eg);
+    QCOMPARE(eg->db_count(), 2);
+    QCOMPARE(eg->db_list()[0].m_str_comment, QByteArray("Flur"));
+    QCOMPARE(eg->db_list()[1].m_str_comment, QByteArray("Bad"));
+    QCOMPARE(int(eg->db_list()[0].get_data()[0]), 1);
+    QCOMPARE(s.m_addr_tree.count_addr_db(), 3);
+
+    QCOMPARE(s.m_routes.m_list_route.size(), 1);
+    QCOMPARE(s.m_routes.m_list_route[0].m_str_ip, QByteArray("10.0.0.5"));
+
+    // Controls find their pages by exact guid, in row order; the orphan and
+    // the control of "{p2}" are dropped.
+    QCOMPARE(s.m_gui_pages.size(), 2);
+    QStringList p1, p2;
+    for (const ZT_GUI_Control &c : s.m_gui_pages[0].m_list_control)
+        p1 << QString::fromLatin1(c.m_str_guid);
+    for (const ZT_GUI_Control &c : s.m_gui_pages[1].m_list_control)
+        p2 << QString::fromLatin1(c.m_str_guid);
+    QCOMPARE(p1, (QStringList{"{C1}", "{C4}"}));
+    QCOMPARE(p2, (QStringList{"{C2}", "{C6}"}));
+    QCOMPARE(s.m_logic_pages.size(), 1);
+    QCOMPARE(s.m_logic_pages[0].m_list_control.size(), 1);
+    QCOMPARE(s.m_logic_pages[0].m_list_control[0].m_str_guid, QByteArray("{B2}"));
+}
+
+void TstStore::two_project_rows_leave_one_after_save()
+{
+    const QString p = path("rules2.ztp");
+    QFile::remove(p);
+    QCOMPARE(st::run_sql(p, load_rules_script()), QByteArray());
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(p.toUtf8()));
+        QVERIFY(s.save(false, true));
+    }
+    const QList<QByteArray> rows = st::query_column(p, "SELECT DATA FROM ZT_PROJECT");
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows.first().contains(fx("m_str_name^Eins|")));
+    QVERIFY(rows.first().contains(fx("m_tm_modified^1600000000.000000|")));
+    // The created groups are written as rows of their own now.
+    QCOMPARE(st::count_rows(p, "ZT_ADDR_HG"), 4);
+    QCOMPARE(st::count_rows(p, "ZT_ADDR_MG"), 3);
+    QCOMPARE(st::count_rows(p, "ZT_ADDR"), 3);
+    // The dropped rows are gone; the rest is written page by page.
+    QCOMPARE(st::count_rows(p, "ZT_GUI_Control"), 4);
+    QCOMPARE(st::count_rows(p, "ZT_LOGIC_Control"), 1);
+    const QList<QByteArray> controls = st::query_column(p, "SELECT DATA FROM ZT_GUI_Control ORDER BY rowid");
+    QVERIFY(controls.value(0).contains("{C1}"));
+    QVERIFY(controls.value(1).contains("{C4}"));
+    QVERIFY(controls.value(2).contains("{C2}"));
+    QVERIFY(controls.value(3).contains("{C6}"));
+}
+
+void TstStore::load_of_a_new_path()
+{
+    const QString p = path("fresh.ztp");
+    QFile::remove(p);
+    ZT_Project_Store s;
+    st::Stdout_Capture cap;
+    QVERIFY(s.load(p.toUtf8()));
+    QVERIFY(QFile::exists(p));
+    QVERIFY(s.is_project_open());
+    QCOMPARE(s.m_addr_tree.hg_count(), 0);
+    QCOMPARE(s.m_routes.m_list_route.size(), 0);
+    // Each list table that is missing leaves one trace line.
+    QCOMPARE(cap.count("SQLITE: no such table"), 9);
+    // load creates no tables.
+    QCOMPARE(st::count_rows(p, "sqlite_master"), 0);
+}
+
+void TstStore::schema_of_a_saved_file()
+{
+    const QString p = path("schema.ztp");
+    QFile::remove(p);
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(p.toUtf8()));
+        QVERIFY(s.save(true, true));
+    }
+    QList<QByteArray> expected;
+    for (const char *t : ZT_Project_Store::schema_tables()) {
+        if (qstrcmp(t, "ZT_FILES") == 0)
+            expected.append("CREATE TABLE ZT_FILES(FILENAME TEXT PRIMARY KEY,DATA BLOB)");
+        else
+            expected.append(QByteArray("CREATE TABLE ") + t + "(DATA TEXT)");
+    }
+    QCOMPARE(expected.size(), 33);
+    QCOMPARE(expected.first(), QByteArray("CREATE TABLE ZT_PROJECT(DATA TEXT)"));
+    QCOMPARE(expected.at(5), QByteArray("CREATE TABLE ZT_SETTINGS_CAN_HMI(DATA TEXT)"));
+    QCOMPARE(expected.at(28), QByteArray("CREATE TABLE ZT_GUI_Control(DATA TEXT)"));
+    const QList<QByteArray> sql = st::query_column(p, "SELECT sql FROM sqlite_master WHERE type='table' ORDER BY rowid");
+    QCOMPARE(sql, expected);
+    // One row in each one-row table, none in ZT_USERS and ZT_FILES.
+    QCOMPARE(st::count_rows(p, "ZT_PROJECT"), 1);
+    QCOMPARE(st::count_rows(p, "ZT_ROUTES"), 1);
+    QCOMPARE(st::count_rows(p, "ZT_USERS"), 0);
+    QCOMPARE(st::count_rows(p, "ZT_FILES"), 0);
+}
+
+void TstStore::save_without_project()
+{
+    ZT_Project_Store s;
+    const int64_t before = s.m_project.m_tm_modified;
+    QTest::qSleep(1100);
+    QVERIFY(!s.save(true, true));
+    QVERIFY(!s.save(false, false));
+    QCOMPARE(s.m_project.m_tm_modified, before);
+    QVERIFY(!s.write_xml_export());
+}
+
+void TstStore::stamp_flag()
+{
+    const QString p = path("stamp.ztp");
+    QFile::remove(p);
+    ZT_Project_Store s;
+    QVERIFY(s.load(p.toUtf8()));
+    s.m_project.m_tm_modified = 1000;
+    QVERIFY(s.save(false, true));
+    QCOMPARE(s.m_project.m_tm_modified, int64_t(1000));
+    QVERIFY(st::query_column(p, "SELECT DATA FROM ZT_PROJECT").value(0).contains(fx("m_tm_modified^1000.000000|")));
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    QVERIFY(s.save(true, true));
+    QVERIFY(s.m_project.m_tm_modified >= now);
+    const QByteArray stored = st::query_column(p, "SELECT DATA FROM ZT_PROJECT").value(0);
+    QVERIFY(stored.contains(fx("m_tm_modified^") + QByteArray::number(qlonglong(s.m_project.m_tm_modified)) + ".000000"));
+}
+
+void TstStore::sysinfo_survives_close_reset_and_load()
+{
+    const QString p = path("sys.ztp");
+    make_saved_project(p);
+    ZT_Project_Store s;
+    s.m_sysinfo.m_str_serial = "SN-42";
+    s.reset();
+    QCOMPARE(s.m_sysinfo.m_str_serial, QByteArray("SN-42"));
+    QVERIFY(s.load(p.toUtf8()));
+    QCOMPARE(s.m_sysinfo.m_str_serial, QByteArray("SN-42"));
+    QCOMPARE(s.m_project.m_str_name, QByteArray("Haus"));
+    s.close_project();
+    QCOMPARE(s.m_sysinfo.m_str_serial, QByteArray("SN-42"));
+    QVERIFY(s.m_project.m_str_name.isEmpty());
+    QVERIFY(s.project_path().isEmpty());
+    QVERIFY(!s.is_open());
+}
+
+void TstStore::save_routes_alone()
+{
+    const QString p = path("routes.ztp");
+    make_saved_project(p);
+    ZT_Project_Store s;
+    QVERIFY(!s.save_routes());
+    QVERIFY(s.load(p.toUtf8()));
+    const int64_t stamp = s.m_project.m_tm_modified;
+    s.m_project.m_str_name = "not saved";
+    s.m_routes.m_list_route[0].m_str_ip = "10.0.0.9";
+    QVERIFY(s.save_routes());
+    s.close_project();
+    QVERIFY(s.load(p.toUtf8()));
+    QCOMPARE(s.m_routes.m_list_route[0].m_str_ip, QByteArray("10.0.0.9"));
+    QCOMPARE(s.m_project.m_str_name, QByteArray("Haus"));
+    QCOMPARE(s.m_project.m_tm_modified, stamp);
+    QCOMPARE(st::count_rows(p, "ZT_ROUTES"), 1);
+}
+
+void TstStore::save_clock_and_scene_without_connection()
+{
+    ZT_Project_Store s;
+    st::Stdout_Capture cap;
+    QVERIFY(!s.save_clock());
+    QVERIFY(!s.save_scene());
+    QCOMPARE(cap.count("DB_WRITE_DATA: DB NOT OPEN"), 2);
+}
+
+void TstStore::failing_write_rolls_back_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::newRow("visual pages") << QByteArray("ZT_GUI_Page");
+    QTest::newRow("visual controls") << QByteArray("ZT_GUI_Control");
+    QTest::newRow("logic pages") << QByteArray("ZT_LOGIC_Page");
+    QTest::newRow("logic blocks") << QByteArray("ZT_LOGIC_Control");
+    QTest::newRow("main groups") << QByteArray("ZT_ADDR_HG");
+    QTest::newRow("addresses") << QByteArray("ZT_ADDR");
+    QTest::newRow("project") << QByteArray("ZT_PROJECT");
+    QTest::newRow("routes") << QByteArray("ZT_ROUTES");
+    QTest::newRow("users, last one-row table") << QByteArray("ZT_SETTINGS_USERS");
+    QTest::newRow("logger channels") << QByteArray("ZT_SETTINGS_LOGGER_CH");
+    QTest::newRow("logger views") << QByteArray("ZT_SETTINGS_LOGGER_VIEW");
+}
+
+void TstStore::failing_write_rolls_back()
+{
+    QFETCH(QByteArray, table);
+    const QString p = path("fault.ztp");
+    QFile::remove(p);
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(p.toUtf8()));
+        fill::fill_all(s);
+        QVERIFY(s.save(true, true));
+    }
+    auto all_rows = [&] {
+        QList<QList<QByteArray>> rows;
+        for (const char *t : ZT_Project_Store::schema_tables())
+            rows.append(st::query_column(p, (QByteArray("SELECT DATA FROM ") + t + " ORDER BY rowid").constData()));
+        return rows;
+    };
+    const QList<QList<QByteArray>> before = all_rows();
+    QCOMPARE(st::count_rows(p, "ZT_GUI_Page"), 3);
+
+    ZT_Project_Store s;
+    QVERIFY(s.load(p.toUtf8()));
+    s.m_project.m_tm_modified = 1000; // the stamp of the save would differ
+    // Every insert into the table fails from now on.
+    QCOMPARE(st::run_sql(p, "CREATE TRIGGER zt_fault BEFORE INSERT ON " + table +
+                                " BEGIN SELECT RAISE(ABORT,'write refused'); END;"),
+             QByteArray());
+    s.m_project.m_str_name = "Neu";
+    s.m_gui_pages.removeFirst();
+    s.m_logic_pages[0].m_list_control.removeLast();
+    s.m_addr_tree.add_addr_db(9, 9, 9);
+    s.m_settings_logger.m_list_ch.removeFirst();
+    st::Stdout_Capture cap;
+    QVERIFY(!s.save(true, true));
+    QCOMPARE(cap.count("SQLITE: write refused"), 1);
+    QCOMPARE(s.get_last_error(), QByteArray("write refused"));
+    QVERIFY(!s.in_transaction());
+    // The stamp of the failed save is not kept; the changes are.
+    QCOMPARE(s.m_project.m_tm_modified, int64_t(1000));
+    QCOMPARE(s.m_project.m_str_name, QByteArray("Neu"));
+    QCOMPARE(s.m_gui_pages.size(), 2);
+    s.close_project();
+
+    // Every table keeps its old rows.
+    QCOMPARE(all_rows(), before);
+}
+
+void TstStore::empty_file_loads_as_new_project()
+{
+    const QString p = path("empty.ztp");
+    QVERIFY(st::write_all(p, QByteArray()));
+    ZT_Project_Store s;
+    QVERIFY(s.load(p.toUtf8()));
+    QCOMPARE(s.m_addr_tree.hg_count(), 0);
+    s.m_project.m_str_name = "Neu";
+    QVERIFY(s.save(true, true));
+    s.close_project();
+    QVERIFY(s.load(p.toUtf8()));
+    QCOMPARE(s.m_project.m_str_name, QByteArray("Neu"));
+}
+
+void TstStore::random_bytes_are_refused()
+{
+    const QString p = path("random.ztp");
+    QByteArray junk;
+    quint32 x = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        x = x * 1103515245u + 12345u;
+        junk.append(char(x >> 24));
+    }
+    QVERIFY(st::write_all(p, junk));
+    ZT_Project_Store s;
+    st::Stdout_Capture cap;
+    QVERIFY(!s.load(p.toUtf8()));
+    QCOMPARE(s.get_last_error(), QByteArray("file is not a database"));
+    QVERIFY(!s.is_open());
+    QVERIFY(s.project_path().isEmpty());
+    QVERIFY(!s.save(true, true));
+    QVERIFY(!s.put_file("a.png", "1", 1));
+    QCOMPARE(st::read_all(p), junk);
+    QVERIFY(cap.count("ERROR LOAD DATABASE") == 1);
+}
+
+void TstStore::truncated_file_is_refused()
+{
+    const QString p = path("trunc.ztp");
+    QFile::remove(p);
+    {
+        // Enough rows to fill many pages; the address rows come last.
+        ZT_Project_Store s;
+        QVERIFY(s.load(p.toUtf8()));
+        for (int i = 1; i <= 3000; ++i)
+            s.m_addr_tree.add_addr_db(1 + i / 1000, 1, i % 1000)->m_str_comment = QByteArray(60, 'a' + i % 26);
+        QVERIFY(s.save(true, true));
+    }
+    const QByteArray full = st::read_all(p);
+    QVERIFY(full.size() > 100000);
+    QVERIFY(st::write_all(p, full.left(full.size() / 2)));
+    ZT_Project_Store s;
+    s.m_sysinfo.m_str_name = "kept";
+    QVERIFY(!s.load(p.toUtf8()));
+    QVERIFY(!s.get_last_error().isEmpty());
+    QVERIFY(!s.is_open());
+    QVERIFY(s.project_path().isEmpty());
+    QCOMPARE(s.m_addr_tree.hg_count(), 0);
+    QVERIFY(s.m_project.m_str_name.isEmpty());
+    QCOMPARE(s.m_sysinfo.m_str_name, QByteArray("kept"));
+}
+
+void TstStore::failed_load_leaves_previous_project_closed()
+{
+    const QString good = path("good.ztp");
+    make_saved_project(good);
+    const QString bad = path("bad.ztp");
+    QVERIFY(st::write_all(bad, QByteArray(8192, '\x5a')));
+    ZT_Project_Store s;
+    QVERIFY(s.load(good.toUtf8()));
+    QCOMPARE(s.m_addr_tree.count_addr_db(), 20);
+    QVERIFY(!s.load(bad.toUtf8()));
+    QCOMPARE(s.m_addr_tree.count_addr_db(), 0);
+    QVERIFY(s.m_routes.m_list_route.isEmpty());
+    QVERIFY(!s.is_open());
+    // The good file was not touched.
+    ZT_Project_Store again;
+    QVERIFY(again.load(good.toUtf8()));
+    QCOMPARE(again.m_addr_tree.count_addr_db(), 20);
+}
+
+void TstStore::values_with_quotes_are_bound()
+{
+    const QString p = path("quotes.ztp");
+    QFile::remove(p);
+    const QByteArray nasty = "O'Brien \"x\"'); DROP TABLE ZT_ADDR; --";
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(p.toUtf8()));
+        s.m_project.m_str_name = nasty;
+        s.m_addr_tree.add_addr_db(1, 2, 3)->m_str_comment = nasty;
+        QVERIFY(s.save(true, true));
+    }
+    ZT_Project_Store s;
+    QVERIFY(s.load(p.toUtf8()));
+    QCOMPARE(s.m_project.m_str_name, nasty);
+    QVERIFY(s.m_addr_tree.find_addr_db(1, 2, 3));
+    QCOMPARE(s.m_addr_tree.find_addr_db(1, 2, 3)->m_str_comment, nasty);
+}
+
+QTEST_GUILESS_MAIN(TstStore)
+#include "tst_store.moc"
