@@ -1,17 +1,41 @@
 #include <QApplication>
-#include <QFileInfo>
-#include <clocale>
 
+#include "shell/zt_application.h"
+#include "shell/zt_dlg_settings.h"
+#include "shell/zt_forgel_main.h"
+#include "shell/zt_program_folders.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "tarno_valis_common/zt_trace.h"
 
 int main(int argc, char *argv[])
 {
+    g_app_window = nullptr;
+    g_forgel_window = nullptr;
     g_trace_file_path.clear();
+
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
-    // Qt takes the locale from the environment; numbers stay in the C locale.
-    std::setlocale(LC_NUMERIC, "C");
-    g_program_folder = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath().toLocal8Bit() + '/';
+    // The executable's own path needs the application object.
+    init_program_folders(QCoreApplication::applicationFilePath().toUtf8(), true);
+    zt_setup_application(app);
+
+    const ZT_Start_Switches sw = zt_read_start_switches(QCoreApplication::arguments());
+    g_start_hidden = sw.tray;
+    g_app_mode = sw.app;
+    // Always the operator window; the switches change nothing.
     g_app_mode = true;
-    return 0;
+
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication::setPalette(QApplication::palette());
+
+    CZT_Forgel_Main *window = zt_create_operator_window();
+    if (g_settings && g_settings->_m_app_full_screen)
+        window->showFullScreen();
+    else
+        window->show();
+
+    const int rc = app.exec();
+    delete window;
+    g_app_window = nullptr;
+    return rc;
 }

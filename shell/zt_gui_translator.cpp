@@ -1,0 +1,311 @@
+#include "shell/zt_gui_translator.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDataStream>
+
+#include "shell/zt_forgel_main.h"
+#include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_local8bit.h"
+
+namespace {
+
+const QChar k_pair_separator(0x0002);
+
+QString unescape_translation(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\\')))
+        return text;
+    QString out = text;
+    out.replace(QLatin1String("\\n"), QLatin1String("\n"));
+    out.replace(QLatin1String("\\t"), QLatin1String("\t"));
+    return out;
+}
+
+} // namespace
+
+static void init_translation_resources()
+{
+    Q_INIT_RESOURCE(tarno_translations);
+}
+
+void zt_shell_init_resources()
+{
+    static bool done = false;
+    if (!done) {
+        done = true;
+        init_translation_resources();
+    }
+}
+
+CZT_GUITranslator::CZT_GUITranslator() : QTranslator() {}
+
+CZT_GUITranslator::CZT_GUITranslator(QObject *parent) : QTranslator(parent) {}
+
+CZT_GUITranslator::~CZT_GUITranslator() = default;
+
+bool CZT_GUITranslator::load(const QString &file_name, const QString &directory, const QString &search_delimiters,
+                             const QString &suffix)
+{
+    return QTranslator::load(file_name, directory, search_delimiters, suffix);
+}
+
+bool CZT_GUITranslator::load_languages(QString language_main, QString language_usr)
+{
+    m_usr_src.clear();
+    m_usr_dst.clear();
+    m_usr_index.clear();
+    m_catalogue_loaded = false;
+
+    if (g_project_store && !language_usr.isEmpty()) {
+        const QByteArray name = to_local8bit(language_usr + QLatin1String(".lng"));
+        char *buffer = nullptr;
+        int size = 0;
+        if (g_project_store->get_file(name.constData(), &buffer, &size) && buffer && size > 0) {
+            QStringList entries;
+            string_list_from_bytes(QByteArray(buffer, size), entries);
+            for (const QString &entry : entries) {
+                const QStringList parts = entry.split(k_pair_separator);
+                if (parts.size() < 2)
+                    continue;
+                if (!m_usr_index.contains(parts.at(0)))
+                    m_usr_index.insert(parts.at(0), m_usr_src.size());
+                m_usr_src.append(parts.at(0));
+                m_usr_dst.append(parts.at(1));
+            }
+        }
+        delete[] buffer;
+    }
+
+    if (language_main.isEmpty())
+        return !m_usr_src.isEmpty();
+
+    if (language_main != QLatin1String("de") && language_main != QLatin1String("en") &&
+        language_main != QLatin1String("ru"))
+        language_main = QStringLiteral("en");
+    zt_shell_init_resources();
+    m_catalogue_loaded = load(QLatin1String("qt_") + language_main + QLatin1String(".qm"),
+                              QStringLiteral(":/translations/"), QString(), QString());
+    return m_catalogue_loaded || !m_usr_src.isEmpty();
+}
+
+QString CZT_GUITranslator::translate(const char *context, const char *source_text, const char *disambiguation,
+                                     int n) const
+{
+    if (!source_text || !*source_text)
+        return QString();
+    if (!m_usr_index.isEmpty()) {
+        const auto it = m_usr_index.constFind(QString::fromUtf8(source_text));
+        if (it != m_usr_index.constEnd())
+            return unescape_translation(m_usr_dst.at(it.value()));
+    }
+    return QTranslator::translate(context, source_text, disambiguation, n);
+}
+
+bool CZT_GUITranslator::isEmpty() const
+{
+    return QTranslator::isEmpty() && m_usr_src.isEmpty() && m_usr_dst.isEmpty();
+}
+
+QByteArray string_list_to_bytes(const QStringList &list)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << list;
+    return bytes;
+}
+
+bool string_list_from_bytes(const QByteArray &bytes, QStringList &list)
+{
+    list.clear();
+    QDataStream in(bytes);
+    in >> list;
+    if (in.status() != QDataStream::Ok) {
+        list.clear();
+        return false;
+    }
+    return true;
+}
+
+const QStringList &iso639_language_list()
+{
+    static const char *const rows[] = {
+        "aa;Afar;Qafár af;",
+        "ab;Abchasisch;Аҧсуа;",
+        "af;Afrikaans;Afrikaans;",
+        "am;Amharisch;አማርኛ;",
+        "ar;Arabisch;العربية;",
+        "as;Assamesisch;অসমীয়া;",
+        "ay;Aymara;Aymar aru;",
+        "az;Aserbaidschanisch;Azərbaycan dili;",
+        "ba;Baschkirisch;Башҡорт теле;",
+        "be;Weißrussisch;Беларуская;",
+        "bg;Bulgarisch;Български;",
+        "bh;Bihari;भोजपुरी;",
+        "bi;Bislama;Bislama;",
+        "bn;Bengalisch;বাংলা;",
+        "bo;Tibetisch;བོད་ཡིག;",
+        "br;Bretonisch;Brezhoneg;",
+        "ca;Katalanisch;Català;",
+        "co;Korsisch;Corsu;",
+        "cs;Tschechisch;Čeština;",
+        "cy;Walisisch;Cymraeg;",
+        "da;Dänisch;Dansk;",
+        "de;Deutsch;Deutsch;",
+        "dz;Dzongkha;རྫོང་ཁ;",
+        "el;Griechisch;Ελληνικά;",
+        "en;Englisch;English;",
+        "eo;Esperanto;Esperanto;",
+        "es;Spanisch;Español;",
+        "et;Estnisch;Eesti;",
+        "eu;Baskisch;Euskara;",
+        "fa;Persisch;فارسی;",
+        "fi;Finnisch;Suomi;",
+        "fj;Fidschi;Vosa Vakaviti;",
+        "fo;Färöisch;Føroyskt;",
+        "fr;Französisch;français;",
+        "fy;Friesisch;Frysk;",
+        "ga;Irisch;Gaeilge;",
+        "gd;Schottisch-Gälisch;Gàidhlig;",
+        "gl;Galicisch;Galego;",
+        "gn;Guaraní;Avañe'ẽ;",
+        "gu;Gujarati;ગુજરાતી;",
+        "ha;Hausa;Hausa;",
+        "he;Hebräisch;עברית;",
+        "hi;Hindi;हिन्दी;",
+        "hr;Kroatisch;Hrvatski;",
+        "hu;Ungarisch;Magyar;",
+        "hy;Armenisch;Հայերեն;",
+        "ia;Interlingua;Interlingua;",
+        "id;Indonesisch;Bahasa Indonesia;",
+        "ie;Interlingue;Interlingue;",
+        "ik;Inupiaq;Iñupiaq;",
+        "is;Isländisch;Íslenska;",
+        "it;Italienisch;Italiano;",
+        "ja;Japanisch;日本語;",
+        "jv;Javanisch;Basa Jawa;",
+        "ka;Georgisch;ქართული;",
+        "kk;Kasachisch;Қазақ тілі;",
+        "kl;Grönländisch;Kalaallisut;",
+        "km;Khmer;ភាសាខ្មែរ;",
+        "kn;Kannada;ಕನ್ನಡ;",
+        "ko;Koreanisch;한국어;",
+        "ks;Kaschmiri;कॉशुर;",
+        "ku;Kurdisch;Kurdî;",
+        "ky;Kirgisisch;Кыргызча;",
+        "la;Latein;Latina;",
+        "ln;Lingala;Lingála;",
+        "lo;Laotisch;ພາສາລາວ;",
+        "lt;Litauisch;Lietuvių;",
+        "lv;Lettisch;Latviešu;",
+        "mg;Madagassisch;Malagasy;",
+        "mi;Maori;Te Reo Māori;",
+        "mk;Mazedonisch;Македонски;",
+        "ml;Malayalam;മലയാളം;",
+        "mn;Mongolisch;Монгол;",
+        "mo;Moldauisch;Moldovenească;",
+        "mr;Marathi;मराठी;",
+        "ms;Malaiisch;Bahasa Melayu;",
+        "mt;Maltesisch;Malti;",
+        "na;Nauruisch;Dorerin Naoero;",
+        "ne;Nepalesisch;नेपाली;",
+        "nl;Niederländisch;Nederlands;",
+        "no;Norwegisch;Norsk;",
+        "oc;Okzitanisch;Occitan;",
+        "om;Oromo;Afaan Oromoo;",
+        "or;Oriya;ଓଡ଼ିଆ;",
+        "pa;Panjabi;ਪੰਜਾਬੀ;",
+        "pl;Polnisch;Polski;",
+        "ps;Paschtu;پښتو;",
+        "pt;Portugiesisch;Português;",
+        "qu;Quechua;Runa Simi;",
+        "rm;Rätoromanisch;Rumantsch;",
+        "rn;Kirundi;Ikirundi;",
+        "ro;Rumänisch;Română;",
+        "ru;Russisch;русский;",
+        "rw;Kinyarwanda;Ikinyarwanda;",
+        "sa;Sanskrit;संस्कृतम्;",
+        "sd;Sindhi;سنڌي;",
+        "sg;Sango;Sängö;",
+        "si;Singhalesisch;සිංහල;",
+        "sk;Slowakisch;Slovenčina;",
+        "sl;Slowenisch;Slovenščina;",
+        "sm;Samoanisch;Gagana Samoa;",
+        "sn;Shona;chiShona;",
+        "so;Somali;Soomaali;",
+        "sq;Albanisch;Shqip;",
+        "sr;Serbisch;Српски;",
+        "ss;Swazi;SiSwati;",
+        "st;Sesotho;Sesotho;",
+        "su;Sundanesisch;Basa Sunda;",
+        "sv;Schwedisch;Svenska;",
+        "sw;Swahili;Kiswahili;",
+        "ta;Tamil;தமிழ்;",
+        "te;Telugu;తెలుగు;",
+        "tg;Tadschikisch;Тоҷикӣ;",
+        "th;Thailändisch;ไทย;",
+        "ti;Tigrinya;ትግርኛ;",
+        "tk;Turkmenisch;Türkmençe;",
+        "tl;Tagalog;Tagalog;",
+        "tn;Setswana;Setswana;",
+        "to;Tongaisch;Lea faka-Tonga;",
+        "tr;Türkisch;Türkçe;",
+        "ts;Tsonga;Xitsonga;",
+        "tt;Tatarisch;Татар теле;",
+        "tw;Twi;Twi;",
+        "ug;Uigurisch;ئۇيغۇرچە;",
+        "uk;Ukrainisch;Українська;",
+        "ur;Urdu;اردو;",
+        "uz;Usbekisch;Oʻzbekcha;",
+        "vi;Vietnamesisch;Tiếng Việt;",
+        "vo;Volapük;Volapük;",
+        "wo;Wolof;Wolof;",
+        "xh;Xhosa;isiXhosa;",
+        "yi;Jiddisch;ייִדיש;",
+        "yo;Yoruba;Yorùbá;",
+        "za;Zhuang;Saɯ cueŋƅ;",
+        "zh;Chinesisch;中文;",
+        "zu;Zulu;isiZulu ;",
+    };
+    static const QStringList list = [] {
+        QStringList l;
+        for (const char *row : rows)
+            l.append(QString::fromUtf8(row));
+        return l;
+    }();
+    return list;
+}
+
+QString language_entry(const QString &code_or_file)
+{
+    QString key = code_or_file;
+    key.remove(QStringLiteral(".lng"), Qt::CaseSensitive);
+    for (const QString &entry : iso639_language_list()) {
+        if (entry.startsWith(key, Qt::CaseSensitive))
+            return entry;
+    }
+    return QStringLiteral("00;00;00");
+}
+
+QActionGroup *create_language_action_group(QObject *parent)
+{
+    auto *group = new QActionGroup(parent);
+    group->setExclusive(true);
+    const QString current = g_main_window ? g_main_window->m_str_language_main : QString();
+    struct Row {
+        const char *text;
+        const char *code;
+    };
+    static const Row rows[] = {
+        {"Deutsch (German)", "de"},
+        {"English (English)", "en"},
+        {"P\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9 (Russia)", "ru"}, // Latin capital P
+    };
+    for (const Row &r : rows) {
+        QAction *a = new QAction(QString::fromUtf8(r.text), group);
+        a->setCheckable(true);
+        a->setData(QString::fromLatin1(r.code));
+        a->setChecked(current == QLatin1String(r.code));
+    }
+    return group;
+}
