@@ -4,6 +4,7 @@
 #include "model/zt_addr.h"
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_msg_ids.h"
+#include "store/zt_project_store.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
 #include "tarno_valis_common/zt_crypt.h"
@@ -122,6 +123,7 @@ private slots:
     void send_netvar_lengths();
     void send_value_data();
     void send_value();
+    void send_value_through_store();
     void send_file();
     void routes_data();
     void routes();
@@ -661,6 +663,33 @@ void Tst_Client::send_value()
         QVERIFY(entry.m_data[0] != 0);
     }
     g_lookup_entry = nullptr;
+}
+
+void Tst_Client::send_value_through_store()
+{
+    Fake_Controller fake;
+    QVERIFY(fake.listen());
+    CZT_Forgel_Network_Client c;
+    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    QVERIFY(!c.send_value(1, 2, 3, 1.0)); // no store
+    ZT_Project_Store store;
+    g_project_store = &store;
+    store.m_settings_knx.m_addr_src = ZT_Addr(15, 15, 7);
+    ZT_Addr_Db *entry = store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 2, 3, "Dimmer", 5));
+    QVERIFY(entry);
+    QVERIFY(!c.send_value(1, 2, 4, 1.0));
+    QVERIFY(c.send_value(1, 2, 3, 21.5));
+    g_project_store = nullptr;
+    QVERIFY(fake.wait_for_message(13));
+    const tt::Fake_Message m = fake.received(13).first();
+    QCOMPARE(fake.count(13), 1);
+    QCOMPARE(m.header.size, 47u); // EIS 5: two data bytes
+    const auto *p = reinterpret_cast<const int32_t *>(m.payload.constData());
+    QCOMPARE(p[3], 15);
+    QCOMPARE(p[4], 15);
+    QCOMPARE(p[5], 7);
+    QCOMPARE(m.payload.mid(44, 2), QByteArray(reinterpret_cast<const char *>(entry->m_data), 2));
+    QVERIFY(entry->m_data[0] != 0 || entry->m_data[1] != 0);
 }
 
 void Tst_Client::send_file()
