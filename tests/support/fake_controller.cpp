@@ -1,4 +1,4 @@
-#include "support/fake_controller.h"
+#include "fake_controller.h"
 
 #include "tarno_valis_common/zt_crypt.h"
 
