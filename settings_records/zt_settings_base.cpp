@@ -1,6 +1,7 @@
 #include "settings_records/zt_settings_base.h"
 
 #include <QTextStream>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -124,11 +125,12 @@ long long ZT_Settings_Reader::search(const ZT_SKey &key, long long from, long lo
 {
     const char *base = m_text.constData();
     const size_t plen = size_t(key.pattern_size());
+    const long long hay_end = std::min<long long>(m_end, to - 1 + (long long)plen);
     long long pos = from;
     while (pos < to) {
-        const size_t room = size_t(m_end - pos);
-        if (room < plen)
+        if (hay_end - pos < (long long)plen)
             return -1;
+        const size_t room = size_t(hay_end - pos);
         const void *hit = memmem(base + pos, room, key.pattern(), plen);
         if (!hit)
             return -1;
@@ -148,8 +150,10 @@ int ZT_Settings_Reader::field_start(const ZT_SKey &key)
     if (from < m_begin || from > m_end)
         from = m_begin;
     long long p = search(key, from, m_end);
-    if (p < 0 && from != m_begin)
-        p = search(key, m_begin, m_end);
+    if (p < 0 && from != m_begin) {
+        // Wrap once, over the part before the cursor.
+        p = search(key, m_begin, from);
+    }
     if (p < 0) {
         m_cursor = m_begin;
         return -1;
