@@ -15,12 +15,10 @@ ZT_Addr_Tree *zt_project_addr_tree()
 {
     if (g_tree_source)
         return g_tree_source();
-    // The project store keeps no address tree yet.
-    return nullptr;
+    return g_project_store ? &g_project_store->m_addr_tree : nullptr;
 }
 
 ZT_Addr zt_project_knx_sender()
 {
-    // The project store keeps no KNX settings yet.
-    return ZT_Addr();
+    return g_project_store ? g_project_store->m_settings_knx.m_addr_src : ZT_Addr();
 }
