@@ -14,6 +14,21 @@ const unsigned int k_trace_module = 1; // LOGIC
 
 // ---- readers and writers ------------------------------------------------------
 
+QList<QByteArray> ctrl_split_fields(const QByteArray &text)
+{
+    QList<QByteArray> out;
+    int start = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == '#') {
+            out.append(text.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (start < text.size())
+        out.append(text.mid(start));
+    return out;
+}
+
 void read_int_field(const QList<QByteArray> &fields, int n, int &out, int def)
 {
     if (n >= 0 && n < fields.size()) {
@@ -254,8 +269,7 @@ void CTRL_Settings_Base::parse(const QByteArray &text)
             return;
     }
     m_str_last = text;
-    const QList<QByteArray> fields = split_string(text, "#");
-    read_fields(fields, text.isEmpty());
+    read_fields(ctrl_split_fields(text), text.isEmpty());
 }
 
 QByteArray CTRL_Settings_Base::serialize()

@@ -28,6 +28,11 @@ enum : unsigned int {
     CTRL_MSG_DISCONNECTED = 1100,
 };
 
+// Splits a settings text at '#'. Every field ends in '#', so a leading '#'
+// is an empty first field (kept, so that later fields keep their indexes);
+// an empty inner field stays; a last field without its '#' still counts.
+QList<QByteArray> ctrl_split_fields(const QByteArray &text);
+
 // Field readers over the split text; n counts from 0. An absent field gives
 // the default.
 void read_int_field(const QList<QByteArray> &fields, int n, int &out, int def);

@@ -75,7 +75,10 @@ CTRL_Layout CTRL_Settings_Hausstatus_HMLO::tail_layout()
 
 void CTRL_Settings_Hausstatus_HMLO::read_own(const QList<QByteArray> &fields, bool)
 {
-    if (fields.isEmpty()) {
+    bool only_delimiters = true;
+    for (const QByteArray &f : fields)
+        only_delimiters = only_delimiters && f.isEmpty();
+    if (only_delimiters) {
         // High in the morning, Middle by day, Low in the evening, Off at night.
         for (auto &row : m_mode)
             for (int col = 0; col < 4; ++col)

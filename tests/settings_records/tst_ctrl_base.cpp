@@ -59,7 +59,7 @@ using Common = Open<CTRL_Settings_Hausstatus_AW_Sim>;
 
 QList<QByteArray> fields_of(const char *text)
 {
-    return split_string(QByteArray(text), "#");
+    return ctrl_split_fields(QByteArray(text));
 }
 
 // The common block, every field present in its written form: modes, then
@@ -104,6 +104,9 @@ private slots:
     void init();
     void cleanup();
 
+    void split_fields_data();
+    void split_fields();
+    void leading_empty_field_keeps_positions();
     void int_reader_data();
     void int_reader();
     void double_reader_data();
@@ -165,6 +168,37 @@ void TstCtrlBase::cleanup()
 
 // ---- readers and writers -------------------------------------------------------
 
+void TstCtrlBase::split_fields_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<QByteArray>>("fields");
+    QTest::newRow("empty") << QByteArray() << QList<QByteArray>();
+    QTest::newRow("with last delimiter") << QByteArray("1#ab#") << QList<QByteArray>{"1", "ab"};
+    QTest::newRow("without last delimiter") << QByteArray("1#ab") << QList<QByteArray>{"1", "ab"};
+    QTest::newRow("empty inner field") << QByteArray("1##3#") << QList<QByteArray>{"1", "", "3"};
+    QTest::newRow("empty first field") << QByteArray("#x#") << QList<QByteArray>{"", "x"};
+    QTest::newRow("one delimiter") << QByteArray("#") << QList<QByteArray>{""};
+    QTest::newRow("only delimiters") << QByteArray("###") << QList<QByteArray>{"", "", ""};
+    QTest::newRow("slash kept") << QByteArray("1/2/3#") << QList<QByteArray>{"1/2/3"};
+}
+
+void TstCtrlBase::split_fields()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QList<QByteArray>, fields);
+    QCOMPARE(ctrl_split_fields(text), fields);
+}
+
+void TstCtrlBase::leading_empty_field_keeps_positions()
+{
+    // an empty first text field: every later field stays at its index
+    Open<CTRL_Settings_Hausstatus_RGBW_SEQU> r;
+    r.parse(QByteArray("#") + QByteArray(k_common).mid(2));
+    QCOMPARE(r.m_mode[0][0], 0);
+    QCOMPARE(r.m_mode[0][1], 2);
+    QCOMPARE(r.m_timer[3].m_timer_value, -1.25);
+}
+
 void TstCtrlBase::int_reader_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -187,7 +221,7 @@ void TstCtrlBase::int_reader()
     QFETCH(int, n);
     QFETCH(int, expected);
     int out = -7;
-    read_int_field(split_string(text, "#"), n, out, 99);
+    read_int_field(ctrl_split_fields(text), n, out, 99);
     QCOMPARE(out, expected);
 }
 
@@ -209,7 +243,7 @@ void TstCtrlBase::double_reader()
     QFETCH(int, n);
     QFETCH(double, expected);
     double out = -1;
-    read_double_field(split_string(text, "#"), n, out, 8.25);
+    read_double_field(ctrl_split_fields(text), n, out, 8.25);
     QCOMPARE(out, expected);
 }
 
@@ -402,7 +436,7 @@ void TstCtrlBase::common_fixture_round_trip()
 void TstCtrlBase::common_cut_after_40()
 {
     // Indexes 0 to 40: everything up to timer 2's first weekday.
-    const QList<QByteArray> all = split_string(QByteArray(k_common), "#");
+    const QList<QByteArray> all = ctrl_split_fields(QByteArray(k_common));
     QByteArray cut;
     for (int i = 0; i <= 40; ++i)
         cut += all.at(i) + '#';
@@ -422,7 +456,7 @@ void TstCtrlBase::empty_field_reads_zero()
 {
     // Index 22 (timer 0's kind, default 6) left empty between two delimiters.
     QByteArray text = k_common;
-    QList<QByteArray> f = split_string(text, "#");
+    QList<QByteArray> f = ctrl_split_fields(text);
     f[22] = QByteArray();
     text.clear();
     for (const QByteArray &x : f)
