@@ -1,5 +1,6 @@
 // Applies 1,000,000 received telegrams to an address tree of 20,000 entries
-// with listening addresses and prints the rate.
+// with listening addresses and prints the rate, then the cost of the index
+// rebuild that the first telegram after an address change pays.
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <cstdio>
@@ -56,5 +57,15 @@ int main()
     const double rate = double(k_telegrams) / (double(ns) / 1e9);
     std::printf("telegrams: %d, entries reached: %lld, time: %.3f s\n", k_telegrams, reached, double(ns) / 1e9);
     std::printf("telegrams per second: %.0f\n", rate);
-    return 0;
+
+    // cost of the first telegram after an address change (index rebuilt)
+    const int k_rebuilds = 50;
+    timer.restart();
+    for (int i = 0; i < k_rebuilds; ++i) {
+        ZT_Addr_Db *d = tree.hg(0)->mg(0)->db(0);
+        d->set_address(1, 0, i % 2 ? 1 : 101);
+        reached += tree.apply_tgm(pool[size_t(i)]).size();
+    }
+    std::printf("index rebuild after a change: %.2f ms\n", double(timer.nsecsElapsed()) / 1e6 / k_rebuilds);
+    return reached > 0 ? 0 : 1;
 }

@@ -131,10 +131,11 @@ ZT_Addr_Db::ZT_Addr_Db(const ZT_Addr_Db &other)
 ZT_Addr_Db::ZT_Addr_Db(ZT_Addr_Db &&other) noexcept
     : ZT_Data(other), m_str_comment(std::move(other.m_str_comment)), m_data_typ(other.m_data_typ),
       m_data_signed(other.m_data_signed), m_fread_init(other.m_fread_init), m_fread_zykl(other.m_fread_zykl),
-      m_fread_ack(other.m_fread_ack), m_addr_write(other.m_addr_write), m_addr_listen(std::move(other.m_addr_listen))
+      m_fread_ack(other.m_fread_ack), m_addr_write(other.m_addr_write), m_addr_listen(other.m_addr_listen)
 {
+    // the source keeps its addresses (the list is shared, not moved), so a
+    // source inside a tree needs no index update
     std::memcpy(m_data, other.m_data, sizeof m_data);
-    touch();
 }
 
 ZT_Addr_Db &ZT_Addr_Db::operator=(const ZT_Addr_Db &other)
@@ -148,10 +149,8 @@ ZT_Addr_Db &ZT_Addr_Db::operator=(const ZT_Addr_Db &other)
         m_fread_init = other.m_fread_init;
         m_fread_zykl = other.m_fread_zykl;
         m_fread_ack = other.m_fread_ack;
-        m_addr_write = other.m_addr_write;
-        m_addr_listen = other.m_addr_listen;
+        set_addresses(other.m_addr_write, other.m_addr_listen);
     }
-    touch();
     return *this;
 }
 
@@ -166,11 +165,18 @@ ZT_Addr_Db &ZT_Addr_Db::operator=(ZT_Addr_Db &&other) noexcept
         m_fread_init = other.m_fread_init;
         m_fread_zykl = other.m_fread_zykl;
         m_fread_ack = other.m_fread_ack;
-        m_addr_write = other.m_addr_write;
-        m_addr_listen = std::move(other.m_addr_listen);
+        set_addresses(other.m_addr_write, other.m_addr_listen);
     }
-    touch();
     return *this;
+}
+
+void ZT_Addr_Db::set_addresses(const ZT_Addr &addr, const QVector<ZT_Addr> &listen)
+{
+    // the index only depends on these two; unchanged values keep it valid
+    if (m_addr_write != addr || m_addr_listen != listen)
+        touch();
+    m_addr_write = addr;
+    m_addr_listen = listen;
 }
 
 ZT_Addr_Db::~ZT_Addr_Db() = default;
@@ -200,6 +206,8 @@ QByteArray ZT_Addr_Db::serialize()
 
 void ZT_Addr_Db::parse()
 {
+    const ZT_Addr old_addr = m_addr_write;
+    const QVector<ZT_Addr> old_listen = m_addr_listen;
     m_addr_write = parse_addr_text(get_string("m_addr_write", QByteArray()));
     m_str_comment = get_string("m_str_comment", QByteArray());
     m_data_typ = get_int("m_data_typ", 1);
@@ -217,7 +225,8 @@ void ZT_Addr_Db::parse()
             break;
         m_addr_listen.append(parse_addr_text(s));
     }
-    touch();
+    if (m_addr_write != old_addr || m_addr_listen != old_listen)
+        touch();
 }
 
 void ZT_Addr_Db::write_xml(QTextStream &out)
@@ -294,14 +303,14 @@ void ZT_Addr_Db::set_data_from_tgm(const ZT_Addr_Tgm &tgm)
 
 void ZT_Addr_Db::set_address(int hg, int mg, int ug)
 {
-    m_addr_write = ZT_Addr(hg, mg, ug);
-    touch();
+    set_address(ZT_Addr(hg, mg, ug));
 }
 
 void ZT_Addr_Db::set_address(const ZT_Addr &addr)
 {
+    if (m_addr_write != addr)
+        touch();
     m_addr_write = addr;
-    touch();
 }
 
 bool ZT_Addr_Db::matches_address(const ZT_Addr &addr) const
@@ -319,8 +328,7 @@ bool ZT_Addr_Db::is_listen_address(const ZT_Addr &addr) const
 
 void ZT_Addr_Db::set_listen_addresses(const QVector<ZT_Addr> &list)
 {
-    m_addr_listen = list;
-    touch();
+    set_addresses(m_addr_write, list);
 }
 
 void ZT_Addr_Db::add_listen_address(const ZT_Addr &addr)
@@ -331,15 +339,17 @@ void ZT_Addr_Db::add_listen_address(const ZT_Addr &addr)
 
 void ZT_Addr_Db::remove_listen_address(int index)
 {
-    if (index >= 0 && index < m_addr_listen.size())
+    if (index >= 0 && index < m_addr_listen.size()) {
         m_addr_listen.remove(index);
-    touch();
+        touch();
+    }
 }
 
 void ZT_Addr_Db::clear_listen_addresses()
 {
+    if (!m_addr_listen.isEmpty())
+        touch();
     m_addr_listen.clear();
-    touch();
 }
 
 // ---------------------------------------------------------------- middle group
@@ -791,78 +801,77 @@ inline uint32_t addr_hash(const ZT_Addr &a)
     return uint32_t(x);
 }
 
-inline bool addr_less(const ZT_Addr &a, const ZT_Addr &b)
-{
-    if (a.hg != b.hg)
-        return a.hg < b.hg;
-    if (a.mg != b.mg)
-        return a.mg < b.mg;
-    return a.ug < b.ug;
-}
-
 } // namespace
 
 void ZT_Addr_Tree::rebuild_index()
 {
-    struct Row {
-        ZT_Addr key;
-        int seq;
-        ZT_Addr_Db *db;
-        bool owner;
-    };
-    std::vector<Row> rows;
-    rows.reserve(size_t(count_addr_db()) * 2);
-    int seq = 0;
-    for (ZT_Addr_HG &h : m_hg) {
-        for (ZT_Addr_MG &m : h.m_mg) {
-            for (ZT_Addr_Db &d : m.m_db) {
-                const ZT_Addr own = d.address();
-                if (!own.is_null())
-                    rows.push_back({own, seq, &d, true});
-                const QVector<ZT_Addr> &listen = d.listen_addresses();
-                for (int i = 0; i < listen.size(); ++i) {
-                    const ZT_Addr &l = listen.at(i);
-                    if (l.is_null() || l == own)
-                        continue;
-                    bool seen = false;
-                    for (int j = 0; j < i && !seen; ++j)
-                        seen = listen.at(j) == l;
-                    if (!seen)
-                        rows.push_back({l, seq, &d, false});
+    // Visits every (address, entry) pair in tree order: the entry's own
+    // address, then each distinct listening address other than it.
+    auto for_each_pair = [this](auto &&fn) {
+        for (ZT_Addr_HG &h : m_hg) {
+            for (ZT_Addr_MG &m : h.m_mg) {
+                for (ZT_Addr_Db &d : m.m_db) {
+                    const ZT_Addr own = d.address();
+                    if (!own.is_null())
+                        fn(own, &d, true);
+                    const QVector<ZT_Addr> &listen = d.listen_addresses();
+                    for (int i = 0; i < listen.size(); ++i) {
+                        const ZT_Addr &l = listen.at(i);
+                        if (l.is_null() || l == own)
+                            continue;
+                        bool seen = false;
+                        for (int j = 0; j < i && !seen; ++j)
+                            seen = listen.at(j) == l;
+                        if (!seen)
+                            fn(l, &d, false);
+                    }
                 }
-                ++seq;
             }
         }
-    }
-    std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
-        if (a.key != b.key)
-            return addr_less(a.key, b.key);
-        return a.seq < b.seq;
-    });
+    };
 
-    m_index_items.clear();
-    m_index_items.reserve(rows.size());
-    size_t distinct = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (i == 0 || rows[i].key != rows[i - 1].key)
-            ++distinct;
-        m_index_items.push_back({rows[i].db, rows[i].owner});
-    }
+    size_t pairs = 0;
+    for (const ZT_Addr_HG &h : m_hg)
+        for (const ZT_Addr_MG &m : h.m_mg)
+            for (const ZT_Addr_Db &d : m.m_db)
+                pairs += 1 + size_t(d.listen_addresses().size());
     size_t capacity = 16;
-    while (capacity < distinct * 2)
+    while (capacity < pairs * 2)
         capacity *= 2;
     m_index_slots.assign(capacity, Index_Slot{ZT_Addr(), -1, 0});
     const size_t mask = capacity - 1;
-    for (size_t i = 0; i < rows.size();) {
-        size_t j = i + 1;
-        while (j < rows.size() && rows[j].key == rows[i].key)
-            ++j;
-        size_t s = addr_hash(rows[i].key) & mask;
-        while (m_index_slots[s].first >= 0)
+    auto slot_of = [this, mask](const ZT_Addr &key) -> Index_Slot & {
+        size_t s = addr_hash(key) & mask;
+        while (m_index_slots[s].first >= 0 && m_index_slots[s].key != key)
             s = (s + 1) & mask;
-        m_index_slots[s] = Index_Slot{rows[i].key, int(i), int(j - i)};
-        i = j;
+        return m_index_slots[s];
+    };
+
+    // count per address, then give each address its run, then fill the runs
+    size_t used = 0;
+    for_each_pair([&](const ZT_Addr &key, ZT_Addr_Db *, bool) {
+        Index_Slot &slot = slot_of(key);
+        if (slot.first < 0) {
+            slot.key = key;
+            slot.first = 0;
+            slot.count = 0;
+        }
+        ++slot.count;
+        ++used;
+    });
+    int next = 0;
+    for (Index_Slot &slot : m_index_slots) {
+        if (slot.first < 0)
+            continue;
+        slot.first = next;
+        next += slot.count;
+        slot.count = 0;
     }
+    m_index_items.assign(used, Index_Item{nullptr, false});
+    for_each_pair([&](const ZT_Addr &key, ZT_Addr_Db *db, bool owner) {
+        Index_Slot &slot = slot_of(key);
+        m_index_items[size_t(slot.first + slot.count++)] = Index_Item{db, owner};
+    });
     m_index_gen = addr_tree_generation();
 }
 

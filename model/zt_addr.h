@@ -45,8 +45,9 @@ ZT_Addr parse_addr_text(const QByteArray &text);
 void set_addr_values_changed(bool changed);
 bool addr_values_changed();
 
-// Advances with every change of an entry's address, listening addresses or
-// of a list of the tree records; never 0.
+// Advances with every change of an entry's address or listening addresses
+// and with every insertion into or removal from a list of the tree records
+// (wherever the record lives); never 0.
 uint64_t addr_tree_generation();
 
 constexpr int k_addr_data_size = 255;
@@ -102,6 +103,8 @@ public:
     int m_fread_ack = 0;
 
 private:
+    void set_addresses(const ZT_Addr &addr, const QVector<ZT_Addr> &listen);
+
     ZT_Addr m_addr_write;
     QVector<ZT_Addr> m_addr_listen;
 };

@@ -121,6 +121,7 @@ private slots:
     void apply_zero_address_ignored();
     void apply_changed_flag();
     void index_follows_changes();
+    void index_kept_by_unchanged_records();
     void index_equals_full_walk();
 };
 
@@ -496,6 +497,37 @@ void TstTelegram::index_follows_changes()
     QVERIFY(copy.apply_tgm(to_111).isEmpty());
 }
 
+void TstTelegram::index_kept_by_unchanged_records()
+{
+    // records that copy, assign or parse the same addresses again, or only
+    // change values, leave the index as it is
+    ZT_Addr_Tree tree;
+    ZT_Addr_Db *e = tree.add_addr_db(1, 2, 3);
+    e->add_listen_address(ZT_Addr(4, 5, 6));
+    const ZT_Addr_Db *entry = tree.find_addr_db(1, 2, 3);
+    ZT_Addr_Db pin;
+    pin = *entry;
+    const QByteArray text = pin.serialize();
+    tree.apply_tgm(make_tgm(2, ZT_Addr(1, 2, 3), {1}));
+    const uint64_t gen = addr_tree_generation();
+    pin = *entry;
+    pin.set_text(text);
+    pin.set_address(1, 2, 3);
+    pin.set_listen_addresses({ZT_Addr(4, 5, 6)});
+    pin.set_value(0);
+    ZT_Addr_Db copy(*entry);
+    ZT_Addr_Db moved(std::move(copy));
+    tree.find_addr_db(1, 2, 3)->set_value(1);
+    tree.find_addr_db(1, 2, 3)->m_str_comment = "renamed";
+    tree.apply_tgm(make_tgm(2, ZT_Addr(4, 5, 6), {0}));
+    QCOMPARE(addr_tree_generation(), gen);
+    QCOMPARE(addr_text(copy.address()), QByteArray("1/2/3")); // a moved-from entry keeps its addresses
+    QCOMPARE(copy.listen_addresses().size(), 1);
+
+    pin.set_address(1, 2, 4);
+    QVERIFY(addr_tree_generation() != gen);
+}
+
 void TstTelegram::index_equals_full_walk()
 {
     QRandomGenerator rng(20261215);
@@ -529,7 +561,7 @@ void TstTelegram::index_equals_full_walk()
     for (int step = 0; step < 4000; ++step) {
         const ZT_Addr a = small_addr();
         ZT_Addr_Db *e = nullptr;
-        switch (rng.bounded(16)) {
+        switch (rng.bounded(18)) {
         case 0:
         case 1: {
             ZT_Addr_Db d(a.hg, a.mg, a.ug, "u" + QByteArray::number(step), int(rng.bounded(18)));
@@ -592,6 +624,16 @@ void TstTelegram::index_equals_full_walk()
         case 15:
             if (rng.bounded(200) == 0)
                 tree.clear_addr_tree();
+            break;
+        case 16:
+            if ((e = random_entry(tree)))
+                if (ZT_Addr_Db *f = random_entry(tree))
+                    std::swap(*e, *f);
+            break;
+        case 17:
+            if ((e = random_entry(tree)))
+                if (ZT_Addr_Db *f = random_entry(tree))
+                    *e = *f;
             break;
         }
 
