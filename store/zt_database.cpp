@@ -48,6 +48,13 @@ bool ZT_Statement::bind_text(int index, const char *text, int size)
     return sqlite3_bind_text(m_stmt, index, text ? text : "", size, SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
+bool ZT_Statement::bind_text_static(int index, const QByteArray &text)
+{
+    if (!m_stmt)
+        return false;
+    return sqlite3_bind_text(m_stmt, index, text.constData(), text.size(), SQLITE_STATIC) == SQLITE_OK;
+}
+
 bool ZT_Statement::bind_blob(int index, const void *data, int size)
 {
     if (!m_stmt)
@@ -280,7 +287,7 @@ bool ZT_Database::insert_text_row(ZT_Statement &cached, const char *table, const
             return false;
         }
     }
-    cached.bind_text(1, text);
+    cached.bind_text_static(1, text);
     const int rc = cached.step();
     if (rc != SQLITE_DONE)
         report_db_error(rc);

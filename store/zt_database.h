@@ -26,6 +26,8 @@ public:
     bool is_prepared() const { return m_stmt != nullptr; }
     bool bind_text(int index, const char *text, int size);
     bool bind_text(int index, const QByteArray &text) { return bind_text(index, text.constData(), text.size()); }
+    // Without a copy: the bytes must stay valid until the next step/reset.
+    bool bind_text_static(int index, const QByteArray &text);
     bool bind_blob(int index, const void *data, int size);
     bool bind_int64(int index, int64_t value);
     // SQLITE_ROW, SQLITE_DONE or an error code.

@@ -396,13 +396,18 @@ bool ZT_Project_Store::save(bool stamp, bool no_xml)
         return false;
     if (!no_xml && !write_xml_export())
         TRACE(1, k_module_server, "XML EXPORT FAILED: %s\n", m_xml.export_path().constData());
-    create_tables();
 
     const int64_t old_stamp = m_project.m_tm_modified;
     if (stamp)
         m_project.m_tm_modified = int64_t(QDateTime::currentSecsSinceEpoch());
 
+    // The missing tables are created inside the transaction too, so that a
+    // failed save leaves the file exactly as it was (and costs one commit).
     bool ok = begin_transaction();
+    if (ok) {
+        create_tables();
+        ok = in_transaction();
+    }
     if (ok)
         ok = write_addr_tree();
     if (ok)

@@ -27,10 +27,11 @@ inline QByteArray guid(const char *kind, int a, int b = -1)
     return g + "}";
 }
 
-// A text with the bytes that matter for SQL, XML and Latin-1.
+// A text with the bytes that matter for SQL and XML (UTF-8, as the export
+// declares).
 inline QByteArray odd_text(int n)
 {
-    return "Wert " + QByteArray::number(n) + " & <K\xfc" "che> \"A'B\"";
+    return "Wert " + QByteArray::number(n) + " & <K\xc3\xbc" "che> \"A'B\"";
 }
 
 inline void fill_project(ZT_Project_Store &s)
@@ -43,7 +44,7 @@ inline void fill_project(ZT_Project_Store &s)
     s.m_project.m_mark_project_changed_on_clock = 1;
     for (int b = 0; b < 2; ++b) {
         ZT_Project::_building building;
-        building.m_str_name = "Geb\xe4ude " + QByteArray::number(b);
+        building.m_str_name = "Geb\xc3\xa4ude " + QByteArray::number(b);
         for (int f = 0; f < 2; ++f) {
             ZT_Project::_floor floor;
             floor.m_str_name = "Etage " + QByteArray::number(f);
@@ -240,7 +241,7 @@ inline void fill_settings(ZT_Project_Store &s, const Sizes &z)
         d.m_typ_mg = 10;
         d.m_id_ug = i + 1;
         d.m_str_serial = "28.00000" + QByteArray::number(i);
-        d.m_str_name = "F\xfchler " + QByteArray::number(i);
+        d.m_str_name = "F\xc3\xbchler " + QByteArray::number(i);
         d.m_offset = 0.25 * i;
         s.m_settings_owfs.m_list_device.append(d);
     }
@@ -250,7 +251,7 @@ inline void fill_settings(ZT_Project_Store &s, const Sizes &z)
         ZT_Modbus_Node node;
         node.m_node_id_mg = i + 1;
         node.m_node_id_mg_neu = i + 1;
-        node.m_node_name = "Z\xe4hler " + QByteArray::number(i);
+        node.m_node_name = "Z\xc3\xa4hler " + QByteArray::number(i);
         node.m_node_protocol = 1;
         node.m_node_ip_addr = "10.2.0." + QByteArray::number(i + 1);
         for (int k = 0; k < 2; ++k) {
@@ -327,7 +328,7 @@ inline void fill_settings(ZT_Project_Store &s, const Sizes &z)
         ZT_MBus_Meter m;
         m.m_id = QByteArray::number(i + 1);
         m.m_ug = i;
-        m.m_str_name = "W\xe4rmez\xe4hler " + QByteArray::number(i);
+        m.m_str_name = "W\xc3\xa4rmez\xc3\xa4hler " + QByteArray::number(i);
         m.m_str_index_data = "1#2#3#4#5;";
         s.m_settings_mbus.m_list_meter.append(m);
     }
@@ -372,7 +373,7 @@ inline void fill_settings(ZT_Project_Store &s, const Sizes &z)
         ZT_Settings_Sonos::Command c;
         c.m_trigger = 1;
         c.m_cmd = i % 4;
-        c.m_str_zone = "K\xfc" "che";
+        c.m_str_zone = "K\xc3\xbc" "che";
         c.m_str_data = "radio " + QByteArray::number(i);
         c.m_addr = ZT_Addr(8, 0, i + 1);
         s.m_settings_sonos.m_list_cmd.append(c);

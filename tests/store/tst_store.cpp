@@ -79,6 +79,8 @@ private slots:
     void save_clock_and_scene_without_connection();
     void failing_write_rolls_back_data();
     void failing_write_rolls_back();
+    void failed_save_creates_no_tables();
+    void save_clock_and_scene_alone();
     void empty_file_loads_as_new_project();
     void random_bytes_are_refused();
     void truncated_file_is_refused();
@@ -374,6 +376,51 @@ void TstStore::failing_write_rolls_back()
 
     // Every table keeps its old rows.
     QCOMPARE(all_rows(), before);
+}
+
+void TstStore::failed_save_creates_no_tables()
+{
+    const QString p = path("partial.ztp");
+    QFile::remove(p);
+    QCOMPARE(st::run_sql(p, load_rules_script() + "CREATE TRIGGER zt_fault BEFORE INSERT ON ZT_GUI_Page "
+                                                  "BEGIN SELECT RAISE(ABORT,'refused'); END;"),
+             QByteArray());
+    const QList<QByteArray> schema = st::query_column(p, "SELECT sql FROM sqlite_master ORDER BY rowid");
+    const QList<QByteArray> project = st::query_column(p, "SELECT DATA FROM ZT_PROJECT ORDER BY rowid");
+    ZT_Project_Store s;
+    QVERIFY(s.load(p.toUtf8()));
+    QVERIFY(!s.save(true, true));
+    s.close_project();
+    QCOMPARE(st::query_column(p, "SELECT sql FROM sqlite_master ORDER BY rowid"), schema);
+    QCOMPARE(st::query_column(p, "SELECT DATA FROM ZT_PROJECT ORDER BY rowid"), project);
+}
+
+void TstStore::save_clock_and_scene_alone()
+{
+    const QString p = path("clock.ztp");
+    make_saved_project(p);
+    ZT_Project_Store s;
+    QVERIFY(s.load(p.toUtf8()));
+    s.m_project.m_str_name = "nicht gespeichert";
+    ZT_Settings_Clock::Clock c;
+    c.m_str_name = "Uhr 1";
+    c.m_str_guid = "{clock-1}";
+    s.m_settings_clock.m_list_clock.append(c);
+    ZT_Settings_Scene::Scene sc;
+    sc.m_str_name = "Szene 1";
+    sc.m_str_guid = "{scene-1}";
+    s.m_settings_scene.m_list_scene.append(sc);
+    QVERIFY(s.save_clock());
+    QVERIFY(s.save_scene());
+    s.close_project();
+    QVERIFY(s.load(p.toUtf8()));
+    QCOMPARE(s.m_settings_clock.m_list_clock.size(), 1);
+    QCOMPARE(s.m_settings_clock.m_list_clock[0].m_str_name, QByteArray("Uhr 1"));
+    QCOMPARE(s.m_settings_scene.m_list_scene.size(), 1);
+    QCOMPARE(s.m_settings_scene.m_list_scene[0].m_str_guid, QByteArray("{scene-1}"));
+    QCOMPARE(s.m_project.m_str_name, QByteArray("Haus"));
+    QCOMPARE(st::count_rows(p, "ZT_SETTINGS_CLOCK"), 1);
+    QCOMPARE(st::count_rows(p, "ZT_SETTINGS_SCENE"), 1);
 }
 
 void TstStore::empty_file_loads_as_new_project()

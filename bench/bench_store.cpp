@@ -1,0 +1,293 @@
+// Project store benchmark: a large project saved and loaded by the store,
+// against the same rows read and inserted by a bare SQLite loop.
+//
+//   bench_store [folder]     (default: a temporary folder)
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "store/zt_project_store.h"
+#include "tests/store/store_project_fill.h"
+
+namespace {
+constexpr int k_runs = 3;
+
+struct Row {
+    const char *table;
+    QByteArray text;
+};
+
+fill::Sizes large_sizes()
+{
+    fill::Sizes z;
+    z.hg = 20;
+    z.mg_per_hg = 10;
+    z.db_per_mg = 100; // 20,000 addresses
+    z.gui_pages = 300;
+    z.controls_per_page = 40;
+    z.logic_pages = 200;
+    z.blocks_per_page = 50;
+    z.list_items = 50;
+    return z;
+}
+
+void fill_large(ZT_Project_Store &s)
+{
+    const fill::Sizes z = large_sizes();
+    fill::fill_project(s);
+    fill::fill_routes(s);
+    fill::fill_tree(s, z);
+    fill::fill_gui_pages(s, z);
+    fill::fill_logic_pages(s, z);
+    fill::fill_settings(s, z);
+    fill::fill_logger(s, 500, 50);
+}
+
+double ms(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double best(std::vector<double> v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
+bool fail(const char *what, sqlite3 *db)
+{
+    std::fprintf(stderr, "%s: %s\n", what, db ? sqlite3_errmsg(db) : "no connection");
+    return false;
+}
+
+// Every DATA row of the record tables, read without parsing. Returns the
+// number of rows and bytes through the out parameters.
+bool bare_read(const QByteArray &path, long long *rows, long long *bytes, std::vector<Row> *keep)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return fail("open", db);
+    *rows = 0;
+    *bytes = 0;
+    for (const char *table : ZT_Project_Store::schema_tables()) {
+        if (qstrcmp(table, "ZT_FILES") == 0)
+            continue;
+        const QByteArray sql = QByteArray("SELECT DATA FROM ") + table + " ORDER BY rowid";
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+            return fail("prepare", db);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const char *p = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+            const int n = sqlite3_column_bytes(st, 0);
+            ++*rows;
+            *bytes += n;
+            if (keep)
+                keep->push_back(Row{table, QByteArray(p, n)});
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return true;
+}
+
+// The tables created and the rows inserted into a new file in one
+// transaction, one prepared statement per table.
+bool bare_insert(const QByteArray &path, const std::vector<Row> &rows)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        return fail("open", db);
+    if (sqlite3_exec(db, "BEGIN TRANSACTION", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail("begin", db);
+    for (const char *table : ZT_Project_Store::schema_tables()) {
+        if (qstrcmp(table, "ZT_FILES") == 0)
+            continue;
+        const QByteArray sql = QByteArray("CREATE TABLE IF NOT EXISTS ") + table + "(DATA TEXT)";
+        if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            return fail("create", db);
+    }
+    sqlite3_stmt *st = nullptr;
+    const char *current = nullptr;
+    for (const Row &r : rows) {
+        if (r.table != current) {
+            sqlite3_finalize(st);
+            const QByteArray sql = QByteArray("INSERT INTO ") + r.table + "(DATA) VALUES(?)";
+            if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+                return fail("prepare", db);
+            current = r.table;
+        }
+        sqlite3_bind_text(st, 1, r.text.constData(), r.text.size(), SQLITE_STATIC);
+        if (sqlite3_step(st) != SQLITE_DONE)
+            return fail("insert", db);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail("commit", db);
+    sqlite3_close(db);
+    return true;
+}
+// Every list record serialised, without SQL.
+long long serialize_only(ZT_Project_Store &s)
+{
+    long long bytes = 0;
+    for (int i = 0; i < s.m_addr_tree.hg_count(); ++i) {
+        ZT_Addr_HG *hg = s.m_addr_tree.hg(i);
+        bytes += hg->serialize().size();
+        for (int j = 0; j < hg->mg_count(); ++j) {
+            ZT_Addr_MG *mg = hg->mg(j);
+            bytes += mg->serialize().size();
+            for (int k = 0; k < mg->db_count(); ++k)
+                bytes += mg->db(k)->serialize().size();
+        }
+    }
+    for (ZT_GUI_Page &page : s.m_gui_pages) {
+        bytes += page.serialize().size();
+        for (ZT_GUI_Control &c : page.m_list_control)
+            bytes += c.serialize().size();
+    }
+    for (ZT_LOGIC_Page &page : s.m_logic_pages) {
+        bytes += page.serialize().size();
+        for (ZT_LOGIC_Control &b : page.m_list_control)
+            bytes += b.serialize().size();
+    }
+    for (ZT_Settings_Logger_CH &ch : s.m_settings_logger.m_list_ch)
+        bytes += ch.serialize().size();
+    return bytes;
+}
+
+// The rows parsed into their records, without SQL and without the store.
+long long parse_only(const std::vector<Row> &rows)
+{
+    long long sum = 0;
+    for (const Row &r : rows) {
+        const char *t = r.table;
+        if (qstrcmp(t, "ZT_ADDR") == 0) {
+            sum += ZT_Addr_Db(r.text).m_data_typ;
+        } else if (qstrcmp(t, "ZT_ADDR_MG") == 0) {
+            ZT_Addr_MG mg;
+            mg.set_text(r.text);
+            sum += mg.m_num_mg;
+        } else if (qstrcmp(t, "ZT_ADDR_HG") == 0) {
+            ZT_Addr_HG hg;
+            hg.set_text(r.text);
+            sum += hg.m_num_hg;
+        } else if (qstrcmp(t, "ZT_GUI_Page") == 0) {
+            sum += ZT_GUI_Page(r.text).m_width;
+        } else if (qstrcmp(t, "ZT_GUI_Control") == 0) {
+            sum += ZT_GUI_Control(r.text).m_x;
+        } else if (qstrcmp(t, "ZT_LOGIC_Page") == 0) {
+            sum += ZT_LOGIC_Page(r.text).m_typ;
+        } else if (qstrcmp(t, "ZT_LOGIC_Control") == 0) {
+            sum += ZT_LOGIC_Control(r.text).m_x;
+        } else if (qstrcmp(t, "ZT_SETTINGS_LOGGER_CH") == 0) {
+            sum += ZT_Settings_Logger_CH(r.text).m_activ;
+        } else if (qstrcmp(t, "ZT_SETTINGS_LOGGER_VIEW") == 0) {
+            sum += ZT_Settings_Logger_View(r.text).m_list_addr.size();
+        }
+    }
+    return sum;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir tmp;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path();
+    QDir().mkpath(folder);
+    auto file = [&](const char *name, int i) {
+        return QDir(folder).filePath(QString::fromLatin1(name) + QString::number(i) + ".ztp").toUtf8();
+    };
+
+    std::vector<double> t_save, t_load, t_read, t_insert, t_parse, t_serialize;
+    long long rows = 0, bytes = 0;
+    int addresses = 0, controls = 0, blocks = 0;
+    std::vector<Row> all_rows;
+
+    for (int i = 0; i < k_runs; ++i) {
+        const QByteArray p = file("bench_store_", i);
+        QFile::remove(QString::fromUtf8(p));
+        {
+            ZT_Project_Store s;
+            if (!s.load(p))
+                return std::fprintf(stderr, "load of a new file failed\n"), 1;
+            fill_large(s);
+            addresses = s.m_addr_tree.count_addr_db();
+            controls = 0;
+            for (const ZT_GUI_Page &page : s.m_gui_pages)
+                controls += page.m_list_control.size();
+            blocks = 0;
+            for (const ZT_LOGIC_Page &page : s.m_logic_pages)
+                blocks += page.m_list_control.size();
+            QElapsedTimer t;
+            t.start();
+            volatile long long sink = serialize_only(s);
+            (void)sink;
+            t_serialize.push_back(ms(t));
+            t.restart();
+            if (!s.save(true, true))
+                return std::fprintf(stderr, "save failed: %s\n", s.get_last_error().constData()), 1;
+            t_save.push_back(ms(t));
+        }
+        {
+            ZT_Project_Store s;
+            QElapsedTimer t;
+            t.start();
+            if (!s.load(p))
+                return std::fprintf(stderr, "load failed: %s\n", s.get_last_error().constData()), 1;
+            t_load.push_back(ms(t));
+            if (s.m_addr_tree.count_addr_db() != addresses)
+                return std::fprintf(stderr, "load lost addresses\n"), 1;
+        }
+        {
+            QElapsedTimer t;
+            t.start();
+            if (!bare_read(p, &rows, &bytes, nullptr))
+                return 1;
+            t_read.push_back(ms(t));
+        }
+        if (all_rows.empty() && !bare_read(p, &rows, &bytes, &all_rows))
+            return 1;
+        {
+            QElapsedTimer t;
+            t.start();
+            volatile long long sink = parse_only(all_rows);
+            (void)sink;
+            t_parse.push_back(ms(t));
+        }
+        {
+            const QByteArray q = file("bench_bare_", i);
+            QFile::remove(QString::fromUtf8(q));
+            QElapsedTimer t;
+            t.start();
+            if (!bare_insert(q, all_rows))
+                return 1;
+            t_insert.push_back(ms(t));
+        }
+    }
+
+    const double save = best(t_save), load = best(t_load), read = best(t_read), insert = best(t_insert);
+    std::printf("project: %d addresses, %d visual controls, %d logic blocks; %lld rows, %.1f MB of record text\n",
+                addresses, controls, blocks, rows, double(bytes) / 1e6);
+    std::printf("best of %d runs\n", k_runs);
+    std::printf("store save        %9.1f ms\n", save);
+    std::printf("store load        %9.1f ms\n", load);
+    std::printf("bare read         %9.1f ms\n", read);
+    std::printf("bare insert       %9.1f ms\n", insert);
+    std::printf("(serialize only   %9.1f ms: the list records serialised, no SQL)\n", best(t_serialize));
+    std::printf("(parse only       %9.1f ms: the list rows parsed into their records, no SQL)\n", best(t_parse));
+    std::printf("(store's own part: load - parse = %.1f ms = %.2f x bare read; "
+                "save - serialize = %.1f ms = %.2f x bare insert)\n",
+                load - best(t_parse), (load - best(t_parse)) / read, save - best(t_serialize),
+                (save - best(t_serialize)) / insert);
+    std::printf("load / bare read  %9.2f  (target <= 4)\n", load / read);
+    std::printf("save / bare insert%9.2f  (target <= 2)\n", save / insert);
+    return 0;
+}
