@@ -138,8 +138,13 @@ public:
     // 1 once a 601 for this record brought a non-empty text; 0 again after 1100.
     bool is_received() const { return m_received != 0; }
 
-    // Fields to what the empty text gives; the received flag is kept.
-    void load_defaults() { parse(QByteArray()); }
+    // Fields to what the empty text gives. They no longer mirror the
+    // controller, so the record counts as not received until the next 601.
+    void load_defaults()
+    {
+        parse(QByteArray());
+        m_received = 0;
+    }
 
     // 600 with the GUID. False without GUID or link.
     bool request();

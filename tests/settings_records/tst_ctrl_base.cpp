@@ -493,7 +493,7 @@ void TstCtrlBase::empty_text_keeps_flag_and_clears_cache()
     QVERIFY(deliver(r, 601, "G;" + QByteArray(k_common)));
     QVERIFY(r.is_received());
     QCOMPARE(r.last_text(), QByteArray(k_common));
-    r.load_defaults();
+    r.parse(QByteArray());
     QVERIFY(r.is_received());
     QVERIFY(r.last_text().isEmpty());
     QCOMPARE(r.m_mode[0][0], 0);
@@ -648,7 +648,14 @@ void TstCtrlBase::write_refused_before_received()
     QVERIFY(!r.write());
     QVERIFY(m_sender.sent.isEmpty());
 
-    // nor does an owner's copy of a record that was never received
+    // defaults loaded after a reply: not written over the controller's settings
+    QVERIFY(deliver(r, 601, "G;" + QByteArray(k_common)));
+    r.load_defaults();
+    QVERIFY(!r.is_received());
+    QVERIFY(!r.write());
+    QVERIFY(m_sender.sent.isEmpty());
+
+    // nor does an owner's copy of a record that is not received
     Common copy(r);
     QVERIFY(!copy.write());
     QVERIFY(m_sender.sent.isEmpty());
