@@ -76,11 +76,18 @@ public:
     bool m_connected = false;
 
 signals:
+    // An ordinary message (never 13). msg and data are valid only while the
+    // signal is delivered: receivers copy what they keep. data holds
+    // size_padded bytes and one zero byte behind them (read texts with
+    // zt_msg_text); null without payload.
     void onDataReadClient(CZT_Network_Msg *msg, unsigned char *data);
+    // A bus telegram (message 13 of more than 44 bytes, group not 0/0/0).
     void onDataReadClient(ZT_Addr_Tgm tgm);
+    // Up (true) or down (false), with the route of the last connect.
     void onConnectClient(bool fconnected, ZT_Routes::_route r);
 
 public slots:
+    // slot_readyRead is also the 100 ms poll of the main window's tick.
     void slot_connected();
     void slot_disconnected();
     void slot_error(QAbstractSocket::SocketError socketError);

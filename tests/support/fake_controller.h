@@ -18,6 +18,8 @@
 //   QVERIFY(fake.wait_for_message(9));
 //   fake.send_message(30, tt::Fake_Controller::text("..."));
 //
+// To look for trace lines, see support/fake_stdout.h.
+//
 // Frame layout (as the controller writes it): header of 32 bytes, all fields
 // little-endian: id u32, size_padded u32, size u32, cob_id u32 (0x2172),
 // time_sec i64, time_usec i64; then the payload with zero padding up to
