@@ -166,7 +166,8 @@ bool ZT_Database::open(const QByteArray &path, bool create)
     }
     const QByteArray p = zt_sqlite_path(path);
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(p.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         m_last_error = db ? QByteArray(sqlite3_errmsg(db)) : QByteArray(sqlite3_errstr(rc));
         m_last_code = rc;

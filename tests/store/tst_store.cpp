@@ -86,6 +86,7 @@ private slots:
     void truncated_file_is_refused();
     void failed_load_leaves_previous_project_closed();
     void values_with_quotes_are_bound();
+    void order_survives_vacuum();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -521,6 +522,35 @@ void TstStore::values_with_quotes_are_bound()
     QCOMPARE(s.m_project.m_str_name, nasty);
     QVERIFY(s.m_addr_tree.find_addr_db(1, 2, 3));
     QCOMPARE(s.m_addr_tree.find_addr_db(1, 2, 3)->m_str_comment, nasty);
+}
+
+void TstStore::order_survives_vacuum()
+{
+    const QString p = path("vacuum.ztp");
+    QFile::remove(p);
+    QList<QByteArray> guids;
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(p.toUtf8()));
+        fill::fill_all(s);
+        QVERIFY(s.save(true, true));
+        // Gaps in the rowids, then the compaction the upload runs.
+        s.m_gui_pages.removeAt(1);
+        s.m_gui_pages[0].m_list_control.removeAt(1);
+        QVERIFY(s.save(true, true));
+        QVERIFY(s.exec("VACUUM"));
+        for (const ZT_GUI_Page &page : s.m_gui_pages)
+            for (const ZT_GUI_Control &c : page.m_list_control)
+                guids << c.m_str_guid;
+    }
+    ZT_Project_Store s;
+    QVERIFY(s.load(p.toUtf8()));
+    QList<QByteArray> loaded;
+    for (const ZT_GUI_Page &page : s.m_gui_pages)
+        for (const ZT_GUI_Control &c : page.m_list_control)
+            loaded << c.m_str_guid;
+    QCOMPARE(loaded, guids);
+    QCOMPARE(loaded.size(), 7);
 }
 
 QTEST_GUILESS_MAIN(TstStore)
