@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Wichtig:&lt;/span&gt; Prüfung auf neue Version darf bei Android&lt;br/&gt;Geräten nur für Geräte &lt;span style=&quot; font-weight:600;&quot;&gt;ohne&lt;/span&gt; Playstore&lt;br/&gt;Anbindung aktiviert werden!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Important:&lt;/span&gt; the check for a new version may be&lt;br/&gt;switched on only for Android devices &lt;span style=&quot; font-weight:600;&quot;&gt;without&lt;/span&gt;&lt;br/&gt;a Play Store connection!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Important:&lt;/span&gt; on Android the check for a new&lt;br/&gt;version may be switched on only for devices&lt;br/&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;without&lt;/span&gt; a Play Store connection!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>%1 Projekt</source>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Wichtig:&lt;/span&gt; Prüfung auf neue Version darf bei Android&lt;br/&gt;Geräten nur für Geräte &lt;span style=&quot; font-weight:600;&quot;&gt;ohne&lt;/span&gt; Playstore&lt;br/&gt;Anbindung aktiviert werden!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Важно:&lt;/span&gt; проверку новой версии на устройствах&lt;br/&gt;Android можно включать только для устройств &lt;span style=&quot; font-weight:600;&quot;&gt;без&lt;/span&gt;&lt;br/&gt;подключения к Play Store!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Важно:&lt;/span&gt; проверку новой версии можно&lt;br/&gt;включать только на устройствах Android &lt;span style=&quot; font-weight:600;&quot;&gt;без&lt;/span&gt;&lt;br/&gt;подключения к Play Store!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>%1 Projekt</source>
