@@ -58,6 +58,21 @@ private:
     const Recording_Window *m_w;
 };
 
+// Pages stand in as addresses only; the base never looks inside them.
+class Paged_Window : public Recording_Window {
+public:
+    QList<CZT_Gui_Control_Container *> page_list;
+    QList<QSize> scaled;
+    QList<CZT_Gui_Control_Container *> pages() override { return page_list; }
+    void scale_pages(QSize size) override { scaled << size; }
+};
+
+QList<CZT_Gui_Control_Container *> g_refreshed;
+void record_refresh(CZT_Gui_Control_Container *page)
+{
+    g_refreshed << page;
+}
+
 } // namespace
 
 class Tst_Main_Window : public QObject {
@@ -90,6 +105,7 @@ private slots:
     void replay_address_values();
     void launcher_missing_shows_box();
     void launcher_path();
+    void refresh_all_pages();
 };
 
 void Tst_Main_Window::globals_set_and_cleared()
@@ -580,6 +596,37 @@ void Tst_Main_Window::launcher_path()
     QCOMPARE(CZT_Forgel_Main::support_launcher_path(QStringLiteral("/usr/local/bin/qs")),
              QStringLiteral("/usr/local/bin/qs"));
     g_install_folder = old;
+}
+
+void Tst_Main_Window::refresh_all_pages()
+{
+    Paged_Window w;
+    w.resize(300, 200);
+    auto *p1 = reinterpret_cast<CZT_Gui_Control_Container *>(quintptr(0x1000));
+    auto *p2 = reinterpret_cast<CZT_Gui_Control_Container *>(quintptr(0x2000));
+    w.page_list = {p1, p2};
+
+    // Without a page framework only the scaling runs.
+    CZT_Forgel_Main::set_page_refresh(nullptr);
+    g_refreshed.clear();
+    w.refresh_all_pages();
+    QVERIFY(g_refreshed.isEmpty());
+    QCOMPARE(w.scaled, QList<QSize>{QSize(300, 200)});
+
+    CZT_Forgel_Main::set_page_refresh(record_refresh);
+    w.scaled.clear();
+    w.refresh_all_pages();
+    QCOMPARE(g_refreshed, (QList<CZT_Gui_Control_Container *>{p1, p2}));
+    QCOMPARE(w.scaled.size(), 1);
+
+    // Clearing the project images and changing the language refresh too.
+    g_refreshed.clear();
+    w.clear_image_cache();
+    QCOMPARE(g_refreshed.size(), 2);
+    g_refreshed.clear();
+    w.set_language(QStringLiteral("de"), QString());
+    QCOMPARE(g_refreshed.size(), 2);
+    CZT_Forgel_Main::set_page_refresh(nullptr);
 }
 
 QTEST_MAIN(Tst_Main_Window)
