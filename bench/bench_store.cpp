@@ -17,7 +17,7 @@
 #include "tests/store/store_project_fill.h"
 
 namespace {
-constexpr int k_runs = 3;
+constexpr int k_runs = 5;
 
 struct Row {
     const char *table;

@@ -27,8 +27,8 @@ bool is_hard_error(int code)
 }
 } // namespace
 
-// Pages and their children (visual controls or logic blocks) share one way
-// of loading and writing.
+// Loads pages, then their children (visual controls or logic blocks); a
+// child whose page is missing is dropped.
 template <class Page_List, class Page, class Child>
 static bool load_pages(ZT_Database &db, Page_List &pages, const char *page_table, const char *child_table,
                        void (*add_or_update_page)(Page_List &, const Page &))
