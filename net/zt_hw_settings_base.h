@@ -1,0 +1,45 @@
+// The settings-page interface of the hardware configuration pages, beside
+// QWidget, and what a page needs of the hardware form that owns it.
+#pragma once
+
+#include <QByteArray>
+
+struct CZT_Network_Msg;
+struct ZT_Addr_Tgm;
+
+class ZT_HW_Form {
+public:
+    virtual ~ZT_HW_Form() = default;
+    // Marks the hardware form and the project modified.
+    virtual void set_modified(bool modified) = 0;
+};
+
+class CZT_HW_Settings_Base {
+public:
+    explicit CZT_HW_Settings_Base(ZT_HW_Form *owner);
+    virtual ~CZT_HW_Settings_Base() = default;
+
+    virtual void on_telegram(const ZT_Addr_Tgm &tgm) = 0;
+    virtual void on_message(CZT_Network_Msg *msg, unsigned char *data) = 0;
+    virtual void on_connect(bool connected) = 0;
+    virtual void sync_settings(bool to_project) = 0;
+    virtual bool check_modified() = 0;
+    virtual void send_settings() = 0;
+    // Stores the flag; when set also marks the owner form (and project).
+    virtual void set_modified(bool modified);
+    virtual bool is_modified();
+    // Empty here; a page's override calls it first.
+    virtual void set_online(bool online);
+    virtual void on_timer() = 0;
+    virtual void poll_status() = 0;
+    virtual void edit_delete() = 0;
+    virtual void edit_copy() = 0;
+    virtual void edit_cut() = 0;
+    virtual void edit_paste() = 0;
+
+protected:
+    ZT_HW_Form *m_owner = nullptr;
+    QByteArray m_str_snapshot;
+    bool m_modified = false;
+    bool m_updating = false; // true while sync_settings runs
+};

@@ -1,0 +1,55 @@
+// "Server update" page of the hardware configuration: starts the remote
+// update of the controller's server software (message 3) and reports the
+// answer (4 accepted, 5 failed).
+#pragma once
+
+#include <QWidget>
+
+#include "net/zt_hw_settings_base.h"
+
+namespace Ui {
+class CZT_HW_Settings_Svr_Update;
+}
+
+class CZT_HW_Settings_Svr_Update : public QWidget, public CZT_HW_Settings_Base {
+    Q_OBJECT
+public:
+    // Lowest server version that knows the remote update.
+    static constexpr double k_min_server_version = 0.99451;
+
+    // owner: the hardware form (may be null).
+    explicit CZT_HW_Settings_Svr_Update(QWidget *parent = nullptr, ZT_HW_Form *owner = nullptr);
+    ~CZT_HW_Settings_Svr_Update() override;
+
+    void sync_settings(bool to_project) override;
+    void send_settings() override {}
+    bool check_modified() override { return is_modified(); }
+    void set_online(bool online) override;
+    void on_telegram(const ZT_Addr_Tgm &) override {}
+    void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
+    void on_connect(bool connected) override;
+    void on_timer() override {}
+    void poll_status() override {}
+    void edit_delete() override {}
+    void edit_copy() override {}
+    void edit_cut() override {}
+    void edit_paste() override {}
+
+    bool update_running() const { return m_update_running; }
+    // "Zielsystem Version platform - version (build)" of the store's record.
+    QString version_text() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private slots:
+    void on_m_pushButton_update_start_clicked();
+
+private:
+    void info_box(const QString &text);
+    bool question_box(const QString &text);
+
+    Ui::CZT_HW_Settings_Svr_Update *ui;
+    bool m_update_running = false;
+};

@@ -1,0 +1,157 @@
+#include "net/zt_upload.h"
+
+#include "net/zt_forgel_network_client.h"
+#include "net/zt_msg_ids.h"
+#include "net/zt_network_msg.h"
+#include "settings_records/zt_settings_logger.h"
+#include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_trace.h"
+
+const QList<unsigned int> k_device_settings_ids = {
+    zt_msg::k_settings_knx,        zt_msg::k_settings_adam,          zt_msg::k_settings_ixb,
+    zt_msg::k_settings_owfs,       zt_msg::k_settings_can_hmi,       zt_msg::k_settings_can_esd,
+    zt_msg::k_settings_modbus_master, zt_msg::k_settings_modbus_slave, zt_msg::k_settings_clock,
+    zt_msg::k_settings_broadcast,  zt_msg::k_settings_scene,         zt_msg::k_settings_ip_cam,
+    zt_msg::k_settings_mail,       zt_msg::k_settings_users,         zt_msg::k_settings_host,
+    zt_msg::k_settings_mbus,       zt_msg::k_settings_dmx,           zt_msg::k_settings_alexa,
+    zt_msg::k_settings_sonos,
+};
+
+namespace {
+
+bool text(unsigned int id, const QByteArray &t)
+{
+    return g_network_client && g_network_client->send_text(id, t);
+}
+
+bool cmd(unsigned int id)
+{
+    return g_network_client && g_network_client->send_cmd(id);
+}
+
+bool record(unsigned int id, ZT_Data &r)
+{
+    return text(id, r.serialize());
+}
+
+} // namespace
+
+bool upload_addresses()
+{
+    if (!g_project_store || !text(zt_msg::k_addr_begin, QByteArray()))
+        return false;
+    ZT_Addr_Tree &tree = g_project_store->m_addr_tree;
+    for (int h = 0; h < tree.hg_count(); ++h) {
+        ZT_Addr_HG *hg = tree.hg(h);
+        if (!record(zt_msg::k_addr_main_group, *hg))
+            return false;
+        for (int m = 0; m < hg->mg_count(); ++m) {
+            ZT_Addr_MG *mg = hg->mg(m);
+            if (!record(zt_msg::k_addr_middle_group, *mg))
+                return false;
+            for (int d = 0; d < mg->db_count(); ++d)
+                if (!record(zt_msg::k_addr_entry, *mg->db(d)))
+                    return false;
+        }
+    }
+    return text(zt_msg::k_addr_end, QByteArray());
+}
+
+bool upload_device_settings()
+{
+    if (!g_project_store)
+        return false;
+    ZT_Project_Store &s = *g_project_store;
+    ZT_Data *const records[] = {
+        &s.m_settings_knx,           &s.m_settings_adam,          &s.m_settings_ixb,   &s.m_settings_owfs,
+        &s.m_settings_can_hmi,       &s.m_settings_can_esd,       &s.m_settings_modbus_master,
+        &s.m_settings_modbus_slave,  &s.m_settings_clock,         &s.m_settings_broadcast,
+        &s.m_settings_scene,         &s.m_settings_ip_cam,        &s.m_settings_mail,  &s.m_settings_users,
+        &s.m_settings_host,          &s.m_settings_mbus,          &s.m_settings_dmx,   &s.m_settings_alexa,
+        &s.m_settings_sonos,
+    };
+    static_assert(sizeof records / sizeof records[0] == 19, "19 settings records");
+    for (int i = 0; i < 19; ++i)
+        if (!record(k_device_settings_ids.at(i), *records[i]))
+            return false;
+    return true;
+}
+
+bool upload_logic_pages()
+{
+    if (!g_project_store || !text(zt_msg::k_logic_begin, QByteArray()))
+        return false;
+    for (ZT_LOGIC_Page &page : g_project_store->m_logic_pages) {
+        if (!record(zt_msg::k_logic_page, page))
+            return false;
+        for (ZT_LOGIC_Control &block : page.m_list_control)
+            if (!record(zt_msg::k_logic_control, block))
+                return false;
+    }
+    return text(zt_msg::k_logic_end, QByteArray());
+}
+
+bool upload_gui_pages()
+{
+    if (!g_project_store || !text(zt_msg::k_gui_begin, QByteArray()))
+        return false;
+    for (ZT_GUI_Page &page : g_project_store->m_gui_pages) {
+        if (!record(zt_msg::k_gui_page, page))
+            return false;
+        for (ZT_GUI_Control &control : page.m_list_control)
+            if (!record(zt_msg::k_gui_control, control))
+                return false;
+    }
+    return text(zt_msg::k_gui_end, QByteArray());
+}
+
+bool upload_logger_settings(ZT_Settings_Logger &logger)
+{
+    if (!text(zt_msg::k_logger_begin, QByteArray()) || !record(zt_msg::k_logger_settings, logger))
+        return false;
+    for (ZT_Settings_Logger_CH &ch : logger.m_list_ch)
+        if (!record(zt_msg::k_logger_channel, ch))
+            return false;
+    for (ZT_Settings_Logger_View &view : logger.m_list_view)
+        if (!record(zt_msg::k_logger_view, view))
+            return false;
+    return text(zt_msg::k_logger_end, QByteArray());
+}
+
+bool upload_logger_settings()
+{
+    if (!g_project_store)
+        return false;
+    return upload_logger_settings(g_project_store->m_settings_logger);
+}
+
+bool upload_project(bool framed)
+{
+    if (!g_network_client || !g_network_client->m_connected || !g_project_store)
+        return false;
+    if (framed && !cmd(zt_msg::k_upload_begin))
+        return false;
+    if (!record(zt_msg::k_project, g_project_store->m_project) || !record(zt_msg::k_routes, g_project_store->m_routes))
+        return false;
+    if (!upload_addresses() || !upload_device_settings() || !upload_logic_pages() || !upload_gui_pages() ||
+        !upload_logger_settings())
+        return false;
+    return !framed || cmd(zt_msg::k_upload_end);
+}
+
+ZT_File_Msg_Result make_file_message(const QByteArray &name, const QByteArray &content, QByteArray *payload)
+{
+    payload->clear();
+    if (name.size() > k_file_name_max)
+        return ZT_File_Msg_Result::name_too_long;
+    // The controller would read the name only up to the zero.
+    if (name.isEmpty() || name.contains('\0'))
+        return ZT_File_Msg_Result::name_invalid;
+    if (quint64(content.size()) + k_file_name_field > k_msg_max_payload)
+        return ZT_File_Msg_Result::too_large;
+    payload->reserve(k_file_name_field + content.size());
+    payload->append(name);
+    payload->append(QByteArray(k_file_name_field - name.size(), '\0'));
+    payload->append(content);
+    return ZT_File_Msg_Result::ok;
+}

@@ -1,0 +1,117 @@
+// Helpers of the online dialog tests: answering message boxes and other
+// modal dialogs from a timer, screenshots, a recording engineering window.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "net/zt_online_host.h"
+
+namespace ot {
+
+// Polls the top-level widgets every 20 ms: each visible QMessageBox is
+// recorded and answered (next queued button, else No when present, else
+// Ok); other visible dialogs go to the dialog handler.
+class Box_Watcher : public QObject {
+public:
+    Box_Watcher()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start();
+    }
+
+    QStringList texts;
+    QStringList titles;
+    QList<QMessageBox::Icon> icons;
+    QList<QMessageBox::StandardButton> answers;
+    // Returns true when it handled (closed) the widget.
+    std::function<bool(QWidget *)> dialog_handler;
+
+    void clear()
+    {
+        texts.clear();
+        titles.clear();
+        icons.clear();
+    }
+
+private:
+    void poll()
+    {
+        const auto widgets = QApplication::topLevelWidgets();
+        for (QWidget *w : widgets) {
+            if (!w->isVisible())
+                continue;
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                texts << box->text();
+                titles << box->windowTitle();
+                icons << box->icon();
+                QAbstractButton *b = nullptr;
+                if (!answers.isEmpty())
+                    b = box->button(answers.takeFirst());
+                if (!b)
+                    b = box->button(QMessageBox::No);
+                if (!b)
+                    b = box->button(QMessageBox::Ok);
+                if (b)
+                    b->click();
+                else
+                    box->reject();
+                return;
+            }
+            if (dialog_handler && w->isModal() && dialog_handler(w))
+                return;
+        }
+    }
+
+    QTimer m_timer;
+};
+
+// Renders the widget and stores it as /tmp/shots/<name>.png.
+inline bool screenshot(QWidget *w, const QString &name)
+{
+    QDir().mkpath(QStringLiteral("/tmp/shots"));
+    return w->grab().save(QStringLiteral("/tmp/shots/") + name + QStringLiteral(".png"));
+}
+
+class Fake_Dock : public ZT_Address_Dock {
+public:
+    void set_modified(bool modified) override { calls.append(modified); }
+    QList<bool> calls;
+};
+
+class Fake_Host : public ZT_Online_Host {
+public:
+    void sync_all(bool to_project) override
+    {
+        sync_calls.append(to_project);
+        if (on_sync)
+            on_sync();
+    }
+    void set_project_modified(bool modified) override { modified_calls.append(modified); }
+    void online_logout() override
+    {
+        ++logouts;
+        if (on_logout)
+            on_logout();
+    }
+    bool is_play() const override { return play; }
+    ZT_Address_Dock *address_dock() override { return &dock; }
+
+    QList<bool> sync_calls;
+    QList<bool> modified_calls;
+    int logouts = 0;
+    bool play = false;
+    Fake_Dock dock;
+    std::function<void()> on_sync;
+    std::function<void()> on_logout;
+};
+
+} // namespace ot
