@@ -58,6 +58,7 @@ private slots:
     void two_exports_differ_only_in_the_date();
     void save_asks_for_the_export();
     void file_that_cannot_be_created();
+    void write_errors_are_reported();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -231,6 +232,19 @@ void TstXmlExport::file_that_cannot_be_created()
     QCOMPARE(cap.count("XML EXPORT FAILED"), 1);
     QVERIFY(st::query_column(p, "SELECT DATA FROM ZT_PROJECT").value(0).contains("gespeichert"));
     QVERIFY(QFileInfo(path("block.xml")).isDir());
+}
+
+void TstXmlExport::write_errors_are_reported()
+{
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("no /dev/full");
+    const QString p = path("voll_platte.ztp");
+    QFile::remove(p);
+    QVERIFY(QFile::link("/dev/full", path("voll_platte.xml")));
+    ZT_Project_Store s;
+    QVERIFY(s.load(p.toUtf8()));
+    fill::fill_all(s);
+    QVERIFY(!s.write_xml_export());
 }
 
 QTEST_GUILESS_MAIN(TstXmlExport)
