@@ -41,16 +41,16 @@ void ZT_Indexed_Reader::build_index()
 {
     const char *base = m_text.constData();
     const int size = m_text.size();
-    const int fields = int(std::count(base, base + size, '\x03')) + 1;
-    uint64_t cap = 16;
-    while (cap < uint64_t(fields) + uint64_t(fields) / 2)
-        cap <<= 1;
-    m_slots.assign(size_t(cap), Slot{0, -1});
-    m_mask = cap - 1;
 
     // Field starts: the start of the text and every byte after a 0x03. The
     // key runs to the next 0x02, unless a 0x03 comes first (no key matches
     // there then).
+    struct Entry {
+        uint64_t hash;
+        int32_t pos;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(std::count(base, base + size, '\x03')) + 1);
     int p = 0;
     while (p < size) {
         int q = p;
@@ -59,13 +59,7 @@ void ZT_Indexed_Reader::build_index()
         if (q >= size)
             break;
         if (base[q] == '\x02') {
-            const uint64_t h = key_hash(base + p, q - p);
-            const uint32_t tag = uint32_t(h >> 32);
-            uint64_t s = h & m_mask;
-            while (m_slots[s].pos >= 0 && m_slots[s].tag != tag)
-                s = (s + 1) & m_mask;
-            if (m_slots[s].pos < 0)
-                m_slots[s] = Slot{tag, p}; // the first field of that hash
+            entries.push_back(Entry{key_hash(base + p, q - p), p});
             const void *end = memchr(base + q + 1, '\x03', size_t(size - q - 1));
             if (!end)
                 break;
@@ -73,6 +67,37 @@ void ZT_Indexed_Reader::build_index()
         } else {
             p = q + 1;
         }
+    }
+
+    uint64_t cap = 16;
+    while (cap < uint64_t(entries.size()) + uint64_t(entries.size()) / 2)
+        cap <<= 1;
+    m_slots.assign(size_t(cap), Slot{0, -1});
+    m_mask = cap - 1;
+
+    // Inserted grouped by the region of the table they land in (a stable
+    // counting sort, so the first field of a hash still comes first): the
+    // table is then written nearly in order instead of at random.
+    int shift = 0;
+    while ((cap >> shift) > 4096)
+        ++shift;
+    const size_t groups = size_t(cap >> shift);
+    std::vector<uint32_t> start(groups + 1, 0);
+    for (const Entry &e : entries)
+        ++start[size_t((e.hash & m_mask) >> shift) + 1];
+    for (size_t g = 0; g < groups; ++g)
+        start[g + 1] += start[g];
+    std::vector<Entry> sorted(entries.size());
+    for (const Entry &e : entries)
+        sorted[start[size_t((e.hash & m_mask) >> shift)]++] = e;
+
+    for (const Entry &e : sorted) {
+        const uint32_t tag = uint32_t(e.hash >> 32);
+        uint64_t s = e.hash & m_mask;
+        while (m_slots[s].pos >= 0 && m_slots[s].tag != tag)
+            s = (s + 1) & m_mask;
+        if (m_slots[s].pos < 0)
+            m_slots[s] = Slot{tag, e.pos}; // the first field of that hash
     }
 }
 
