@@ -100,6 +100,7 @@ Figures measure(int nodes, int registers, int runs)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int runs = 5;
     std::printf("Modbus master settings, median of %d runs\n", runs);
     std::printf("%6s %10s %12s %10s %12s %10s\n", "nodes", "registers", "text bytes", "parse ms", "serialize ms",

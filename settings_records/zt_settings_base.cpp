@@ -120,20 +120,24 @@ void ZT_Settings_Reader::reset_span()
 }
 
 // First whole-key match of the pattern starting in [from, to) whose pattern
-// ends within the span.
+// ends within the span. The haystack is handed to memmem in windows so that
+// one lookup never costs more than the distance to its hit.
 long long ZT_Settings_Reader::search(const ZT_SKey &key, long long from, long long to) const
 {
+    const long long window = 1 << 16;
     const char *base = m_text.constData();
-    const size_t plen = size_t(key.pattern_size());
-    const long long hay_end = std::min<long long>(m_end, to - 1 + (long long)plen);
+    const long long plen = key.pattern_size();
+    const long long hay_end = std::min<long long>(m_end, to - 1 + plen);
     long long pos = from;
     while (pos < to) {
-        if (hay_end - pos < (long long)plen)
+        const long long chunk_end = std::min<long long>(hay_end, pos + window + plen - 1);
+        if (chunk_end - pos < plen)
             return -1;
-        const size_t room = size_t(hay_end - pos);
-        const void *hit = memmem(base + pos, room, key.pattern(), plen);
-        if (!hit)
-            return -1;
+        const void *hit = memmem(base + pos, size_t(chunk_end - pos), key.pattern(), size_t(plen));
+        if (!hit) {
+            pos = chunk_end - plen + 1;
+            continue;
+        }
         const long long p = (const char *)hit - base;
         if (p >= to)
             return -1;
@@ -144,11 +148,36 @@ long long ZT_Settings_Reader::search(const ZT_SKey &key, long long from, long lo
     return -1;
 }
 
+// The key at field start p, when it stands there within the span.
+bool ZT_Settings_Reader::key_at(const ZT_SKey &key, long long p) const
+{
+    if (p < m_begin || p + key.pattern_size() > m_end)
+        return false;
+    if (p != 0 && m_text.constData()[p - 1] != '\x03')
+        return false;
+    return std::memcmp(m_text.constData() + p, key.pattern(), size_t(key.pattern_size())) == 0;
+}
+
 int ZT_Settings_Reader::field_start(const ZT_SKey &key)
 {
     long long from = m_cursor;
     if (from < m_begin || from > m_end)
         from = m_begin;
+    // Read in writing order, the key starts at the cursor or at the next field.
+    if (key_at(key, from)) {
+        m_cursor = from;
+        return int(from);
+    }
+    if (from < m_end) {
+        const void *q = memchr(m_text.constData() + from, '\x03', size_t(m_end - from));
+        if (q) {
+            const long long next = (const char *)q - m_text.constData() + 1;
+            if (key_at(key, next)) {
+                m_cursor = next;
+                return int(next);
+            }
+        }
+    }
     long long p = search(key, from, m_end);
     if (p < 0 && from != m_begin) {
         // Wrap once, over the part before the cursor.

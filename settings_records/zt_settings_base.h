@@ -169,6 +169,7 @@ public:
 
 private:
     long long search(const ZT_SKey &key, long long from, long long to) const;
+    bool key_at(const ZT_SKey &key, long long p) const;
     const QByteArray &m_text;
     long long m_cursor = 0;
     int m_begin = 0;
