@@ -6,6 +6,9 @@ CZT_Dlg_Password::CZT_Dlg_Password(QWidget *parent) : QDialog(parent), ui(new Ui
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // At least 120 pixels, and never narrower than the (translated) text.
+    for (QLabel *label : {ui->m_label_user, ui->m_label_password})
+        label->setMinimumWidth(qMax(120, label->sizeHint().width()));
 }
 
 CZT_Dlg_Password::~CZT_Dlg_Password()
