@@ -1,0 +1,1000 @@
+#include "shell/zt_forgel_main_app.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <QUuid>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "logger/zt_logger_main_form.h"
+#include "net/zt_forgel_network_client.h"
+#include "net/zt_msg_ids.h"
+#include "shell/zt_dlg_settings.h"
+#include "shell/zt_gui_translator.h"
+#include "shell/zt_program_folders.h"
+#include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_globals.h"
+#include "tarno_valis_common/zt_trace.h"
+
+using namespace zt_msg;
+
+static void init_icon_resources()
+{
+    Q_INIT_RESOURCE(tarno_icons);
+}
+
+namespace {
+constexpr unsigned k_module_gui = 4;
+constexpr int k_version_check_period_s = 604800;
+constexpr int k_file_name_field = 255;
+const char k_window_org[] = "tarnovalis-APP-V2";
+const char k_local_project[] = "zt_app.ztp";
+
+// Runs fn once, at the next closing of the dialog.
+template <class Fn> void on_next_close(QDialog *dlg, QObject *context, Fn fn)
+{
+    auto conn = std::make_shared<QMetaObject::Connection>();
+    *conn = QObject::connect(dlg, &QDialog::finished, context, [conn, fn](int result) {
+        QObject::disconnect(*conn);
+        fn(result);
+    });
+}
+
+// A project file that opens and carries a project identity.
+bool project_file_opens(const QByteArray &path)
+{
+    if (!QFileInfo::exists(QString::fromUtf8(path)))
+        return false;
+    ZT_Project_Store check;
+    const bool ok = check.load(path) && !check.m_project.m_str_gud.isEmpty();
+    check.close_project();
+    return ok;
+}
+
+QString project_base_name(const QByteArray &path)
+{
+    QString name = QFileInfo(QString::fromUtf8(path)).fileName();
+    const int dot = name.indexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Nested widgets
+
+void CZT_Forgel_Main_App::Frame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_color);
+}
+
+CZT_Forgel_Main_App::StackedWidget::StackedWidget(CZT_Forgel_Main_App *window, QWidget *parent)
+    : QStackedWidget(parent), m_window(window)
+{
+    setFrameShape(QFrame::NoFrame);
+}
+
+void CZT_Forgel_Main_App::StackedWidget::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+}
+
+void CZT_Forgel_Main_App::StackedWidget::resizeEvent(QResizeEvent *event)
+{
+    QStackedWidget::resizeEvent(event);
+    if (m_window)
+        m_window->scale_pages(size());
+}
+
+CZT_Forgel_Main_App::ToolButton::~ToolButton()
+{
+    delete m_icon;
+}
+
+void CZT_Forgel_Main_App::ToolButton::set_icon(const QString &resource_path)
+{
+    delete m_icon;
+    m_icon = new QPixmap(resource_path);
+    m_icon_path = resource_path;
+    update();
+}
+
+void CZT_Forgel_Main_App::ToolButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.fillRect(rect(), Qt::black);
+    if (!m_icon || m_icon->isNull())
+        return;
+    const int side = qMin(width(), height());
+    const int left = int(width() * 0.5 - side * 0.5);
+    const int top = int(height() * 0.5 - side * 0.5);
+    p.drawPixmap(QRect(left, top, side, side), *m_icon);
+}
+
+// ---------------------------------------------------------------------------
+// Construction
+
+CZT_Forgel_Main_App::CZT_Forgel_Main_App(QWidget *parent) : CZT_Forgel_Main(parent)
+{
+    init_icon_resources();
+    m_play = true;
+    g_app_window = this;
+
+    setWindowIcon(QIcon(QStringLiteral(":/images/icons/logo_icon.png")));
+    build_frame();
+    build_actions();
+    build_menu();
+
+    open_local_project();
+    rebuild_pages();
+    update_title();
+
+    if (g_settings) {
+        g_settings->restore_geometry(QString::fromLatin1(k_window_org), this);
+        g_settings->restore_window_state(QString::fromLatin1(k_window_org), this, 0);
+    }
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &CZT_Forgel_Main_App::applicationStateChanged);
+    slot_orientationChanged(Qt::ScreenOrientation(m_orientation));
+    m_version_countdown = k_version_check_period_s;
+}
+
+CZT_Forgel_Main_App::~CZT_Forgel_Main_App()
+{
+    // The client outlives this part of the window; nothing of it may reach
+    // the handlers any more.
+    if (g_network_client)
+        g_network_client->disconnect(this);
+    if (m_menu_standalone)
+        delete m_menu;
+    if (g_app_window == this)
+        g_app_window = nullptr;
+}
+
+void CZT_Forgel_Main_App::build_frame()
+{
+    m_central = new Frame(this);
+    auto *v = new QVBoxLayout(m_central);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+
+    m_banner = new Frame(m_central);
+    m_banner->setObjectName(QStringLiteral("m_banner"));
+    auto *bv = new QVBoxLayout(m_banner);
+    m_status_label = new QLabel(m_banner);
+    m_status_label->setObjectName(QStringLiteral("m_label_status"));
+    QPalette pal = m_status_label->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    m_status_label->setPalette(pal);
+    m_progress = new QProgressBar(m_banner);
+    m_progress->setObjectName(QStringLiteral("m_progressBar"));
+    m_progress->setRange(0, 100);
+    m_progress->setValue(10);
+    bv->addWidget(m_status_label);
+    bv->addWidget(m_progress);
+    v->addWidget(m_banner, 1);
+
+    m_stack = new StackedWidget(this, m_central);
+    m_stack->setObjectName(QStringLiteral("m_stack"));
+    v->addWidget(m_stack, 20);
+
+    m_logger = new CZT_Logger_Main_Form(m_central);
+    m_logger->setObjectName(QStringLiteral("m_logger"));
+    v->addWidget(m_logger, 20);
+    m_logger->hide();
+
+    m_bottom_bar = new Frame(m_central);
+    m_bottom_bar->setObjectName(QStringLiteral("m_bottom_bar"));
+    auto *h = new QHBoxLayout(m_bottom_bar);
+    auto make_button = [this, h](const char *name, const char *icon) {
+        auto *b = new ToolButton(m_bottom_bar);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        b->set_icon(QString::fromLatin1(icon));
+        h->addWidget(b);
+        return b;
+    };
+    m_btn_home = make_button("m_button_home", ":/images/icons/app_bottom_home.png");
+    m_btn_back = make_button("m_button_back", ":/images/icons/app_bottom_go_prev.png");
+    m_btn_hide = make_button("m_button_hide", ":/images/icons/app_bottom_go_down.png");
+    m_btn_menu = make_button("m_button_menu", ":/images/icons/app_bottom_settings.png");
+    m_btn_status = make_button("m_button_status", ":/images/icons/online_connect_off.png");
+    connect(m_btn_home, &QToolButton::clicked, this, &CZT_Forgel_Main_App::goHomePage);
+    connect(m_btn_back, &QToolButton::clicked, this, &CZT_Forgel_Main_App::goPrevPage);
+    connect(m_btn_hide, &QToolButton::clicked, this, &CZT_Forgel_Main_App::slot_hide_menu);
+    connect(m_btn_menu, &QToolButton::clicked, this, &CZT_Forgel_Main_App::slot_menue);
+    connect(m_btn_status, &QToolButton::clicked, this, &CZT_Forgel_Main_App::slot_status);
+    v->addWidget(m_bottom_bar, 1);
+
+    setCentralWidget(m_central);
+}
+
+void CZT_Forgel_Main_App::build_actions()
+{
+    auto make = [this](const QString &text, void (CZT_Forgel_Main_App::*slot)()) {
+        auto *a = new QAction(text, this);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    m_act_open = make(tr("Datei öffnen"), &CZT_Forgel_Main_App::slot_open);
+    m_act_connect = make(tr("Verbinden"), &CZT_Forgel_Main_App::slot_connect);
+    m_act_connect->setCheckable(true);
+    m_act_reload = make(tr("Projekt neu laden"), &CZT_Forgel_Main_App::slot_reload);
+    m_act_wizard = make(tr("Assistent"), &CZT_Forgel_Main_App::slot_wizard);
+    m_act_target = make(tr("Zielsystem"), &CZT_Forgel_Main_App::slot_target);
+    m_act_hor = make(tr("Horizontal"), &CZT_Forgel_Main_App::slot_hor);
+    m_act_hor->setCheckable(true);
+    m_act_ver = make(tr("Vertikal"), &CZT_Forgel_Main_App::slot_ver);
+    m_act_ver->setCheckable(true);
+    m_act_settings = make(tr("Einstellungen"), &CZT_Forgel_Main_App::slot_settings);
+    m_act_logger = make(tr("Datenmonitoring"), &CZT_Forgel_Main_App::slot_logger);
+    m_act_quit = new QAction(tr("Beenden"), this);
+    m_act_quit->setShortcuts(QKeySequence::Quit);
+    m_act_quit->setStatusTip(tr("Beendet die Anwendung"));
+    connect(m_act_quit, &QAction::triggered, this, &QWidget::close);
+    m_act_quick_at = new QAction(QIcon(QStringLiteral(":/images/icons/page_hor.png")), tr("Quick Support EU"), this);
+    connect(m_act_quick_at, &QAction::triggered, this, &CZT_Forgel_Main::slot_help_quick_at);
+    m_act_quick_ch = new QAction(QIcon(QStringLiteral(":/images/icons/page_hor.png")), tr("Quick Support Schweiz"), this);
+    connect(m_act_quick_ch, &QAction::triggered, this, &CZT_Forgel_Main::slot_help_quick_ch);
+    const bool route = g_project_store && g_project_store->m_routes.get_default_route();
+    m_act_connect->setEnabled(route);
+    m_act_reload->setEnabled(route);
+}
+
+void CZT_Forgel_Main_App::build_menu()
+{
+    m_menu_standalone = g_settings && g_settings->_m_app_full_screen;
+    if (m_menu_standalone) {
+        m_menu = new QMenu;
+        menuBar()->hide();
+    } else {
+        m_menu = menuBar()->addMenu(tr("Datei"));
+    }
+    m_menu->setObjectName(QStringLiteral("m_menu"));
+    m_menu->addAction(m_act_reload);
+    m_menu->addAction(m_act_wizard);
+    m_menu->addAction(m_act_target);
+    m_menu->addAction(m_act_logger);
+    m_menu->addSeparator();
+    m_menu->addAction(m_act_hor);
+    m_menu->addAction(m_act_ver);
+    m_menu->addSeparator();
+    m_menu->addAction(m_act_settings);
+    m_menu->addAction(m_act_quick_at);
+    m_menu->addAction(m_act_quick_ch);
+    m_menu->addSeparator();
+    QMenu *lang = m_menu->addMenu(tr("Sprache"));
+    QActionGroup *group = create_language_action_group(this);
+    lang->addActions(group->actions());
+    connect(group, &QActionGroup::triggered, this, &CZT_Forgel_Main::slot_extras_lang);
+    m_menu->addAction(m_act_quit);
+    m_act_ver->setChecked(m_orientation == 1);
+    m_act_hor->setChecked(m_orientation == 2);
+    m_btn_menu->setMenu(m_menu);
+}
+
+QByteArray CZT_Forgel_Main_App::local_project_path()
+{
+    const QString dir = g_settings ? g_settings->m_str_working_dir__ : QString::fromUtf8(g_default_project_folder);
+    return (CZT_Dlg_Settings::with_trailing_separator(dir) + QLatin1String(k_local_project)).toUtf8();
+}
+
+void CZT_Forgel_Main_App::open_local_project()
+{
+    if (!g_project_store)
+        return;
+    const QByteArray path = local_project_path();
+    if (QFileInfo::exists(QString::fromUtf8(path))) {
+        if (g_project_store->load(path))
+            reload_translator();
+        else
+            TRACE(1, k_module_gui, "FORGEL_MAIN_APP: local project %s not opened\n", path.constData());
+        return;
+    }
+    // A new local copy: the open creates the empty database file.
+    g_project_store->load(path);
+    g_project_store->reset();
+    g_project_store->create_tables();
+    g_project_store->m_project.m_str_name = k_local_project;
+    g_project_store->m_project.m_str_comment = k_local_project;
+    g_project_store->m_project.m_str_gud = QUuid::createUuid().toString().toUtf8();
+    if (!g_project_store->save(true, true))
+        TRACE(1, k_module_gui, "FORGEL_MAIN_APP: local project %s not created\n", path.constData());
+}
+
+void CZT_Forgel_Main_App::project_changed()
+{
+    clear_image_cache();
+    reload_translator();
+}
+
+// ---------------------------------------------------------------------------
+// Banner and title
+
+void CZT_Forgel_Main_App::set_banner(const QString &text, int value, bool shown)
+{
+    m_status_label->setText(text);
+    m_progress->setValue(value);
+    m_banner->setVisible(shown);
+}
+
+QString CZT_Forgel_Main_App::banner_text() const
+{
+    return m_status_label->text();
+}
+
+int CZT_Forgel_Main_App::banner_value() const
+{
+    return m_progress->value();
+}
+
+bool CZT_Forgel_Main_App::banner_shown() const
+{
+    return !m_banner->isHidden();
+}
+
+QString CZT_Forgel_Main_App::make_app_title(const QByteArray &project_path, bool connected,
+                                             const QByteArray *route_host)
+{
+    const QString product = QStringLiteral("tarnovalis");
+    const QString version = QStringLiteral("2.0");
+    QString title;
+    if (!project_path.isEmpty())
+        title = (connected ? QStringLiteral("%1 %2 [%3] - [online] ") : QStringLiteral("%1 %2 [%3] - [offline] "))
+                    .arg(product, version, project_base_name(project_path));
+    else
+        title = (connected ? QStringLiteral("*%1 %2 [Unbenannt] - [online] ")
+                           : QStringLiteral("%1 %2 [Unbenannt] - [offline] "))
+                    .arg(product, version);
+    if (route_host)
+        title += QString::fromUtf8(*route_host);
+    return title;
+}
+
+void CZT_Forgel_Main_App::update_title()
+{
+    ZT_Routes::_route *r = g_project_store ? g_project_store->m_routes.get_default_route() : nullptr;
+    const bool connected = g_network_client && g_network_client->is_connected();
+    const QByteArray path = g_project_store ? g_project_store->project_path() : QByteArray();
+    m_act_reload->setEnabled(r != nullptr);
+    m_act_connect->setEnabled(r != nullptr);
+    m_act_connect->setChecked(connected);
+    if (r) {
+        const QString host = QString::fromUtf8(r->m_str_ip);
+        if (connected) {
+            m_act_connect->setText(QStringLiteral("%1 (%2)").arg(tr("Trennen"), host));
+            m_act_connect->setIcon(QIcon(QStringLiteral(":/images/icons/online_connect_off.png")));
+        } else {
+            m_act_connect->setText(tr("Verbinden (%1)").arg(host));
+            m_act_connect->setIcon(QIcon(QStringLiteral(":/images/icons/online_connect_on.png")));
+        }
+    }
+    setWindowTitle(make_app_title(path, connected, r ? &r->m_str_ip : nullptr));
+}
+
+// ---------------------------------------------------------------------------
+// Connection
+
+void CZT_Forgel_Main_App::reconnect()
+{
+    if (!g_network_client)
+        return;
+    g_network_client->close_connection();
+    ZT_Routes::_route *r = g_project_store ? g_project_store->m_routes.get_default_route() : nullptr;
+    if (!r)
+        return;
+    g_network_client->connect_to_target(r);
+    set_banner(QStringLiteral("Warte auf Verbindung"), 10, true);
+}
+
+void CZT_Forgel_Main_App::on_connect(bool connected, ZT_Routes::_route route)
+{
+    m_logged_in = false;
+    m_file_requested = false;
+    if (connected) {
+        set_banner(QStringLiteral("Verbunden, warte auf Login"), 20, true);
+        m_btn_status->set_icon(QStringLiteral(":/images/icons/online_connect_on.png"));
+        const QByteArray login = route.serialize();
+        if (g_network_client)
+            g_network_client->send_text(route.m_use_zt_dns_svr ? k_relay_login_operator : k_login_operator, login);
+        m_login_countdown = 30;
+    } else {
+        m_btn_status->set_icon(QStringLiteral(":/images/icons/online_connect_off.png"));
+        m_online = false;
+        m_login_countdown = 0;
+        CZT_Network_Msg h{};
+        int32_t tv[2] = {0, 0};
+        get_time_of_day(tv);
+        h.id = k_local_disconnected;
+        h.size_padded = 0;
+        h.size = 0;
+        h.cob_id = k_msg_cob_id;
+        h.time_sec = tv[0];
+        h.time_usec = tv[1];
+        on_message(&h, nullptr);
+    }
+    m_logger->set_online(connected);
+    update_title();
+}
+
+void CZT_Forgel_Main_App::send_boot_request()
+{
+    set_banner(QStringLiteral("Lade Projekt"), 30, true);
+    m_file_requested =
+        g_network_client && g_network_client->send_text(k_file_request, QByteArray(boot_project_name()));
+}
+
+void CZT_Forgel_Main_App::take_record_text(ZT_Data &record, CZT_Network_Msg *msg, unsigned char *data)
+{
+    if (!data || msg->size == 0)
+        return;
+    const QByteArray text = zt_msg_text(msg, data);
+    if (text != record.serialize())
+        record.set_text(text);
+}
+
+void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
+{
+    if (!msg)
+        return;
+    const unsigned id = msg->id;
+    const bool needs_login = id == k_file_reply || id == k_sysinfo || id == k_project || id == k_settings_clock ||
+                             id == k_settings_scene;
+    if (needs_login && !m_logged_in) {
+        TRACE(2, k_module_gui, "FORGEL_MAIN_APP::ON_MESSAGE: %u before log-in ignored\n", id);
+    } else if (id == k_file_reply && !m_file_requested) {
+        TRACE(2, k_module_gui, "FORGEL_MAIN_APP::ON_MESSAGE: 26 without a request ignored\n");
+    } else {
+        switch (id) {
+        case k_login_ok:
+            m_logged_in = true;
+            set_banner(QStringLiteral("Login OK, warte auf Daten.."), 35, banner_shown());
+            if (g_network_client)
+                g_network_client->send_cmd(305);
+            m_login_countdown = 20;
+            break;
+        case k_login_refused:
+            m_login_countdown = 0;
+            if (g_network_client)
+                g_network_client->close_connection();
+            m_banner->hide();
+            show_box(QMessageBox::Critical, tr("Authentifizierungsfehler"));
+            break;
+        case k_file_reply:
+            m_login_countdown = 0;
+            set_banner(QStringLiteral("Daten geladen"), 80, true);
+            if (!data || msg->size < k_file_name_field + 1) {
+                TRACE(2, k_module_gui, "FORGEL_MAIN_APP::ON_MESSAGE: short file message (%u bytes) ignored\n",
+                      msg->size);
+                break;
+            }
+            m_file_requested = false;
+            receive_boot_project(msg, data);
+            if (g_network_client)
+                g_network_client->send_cmd(k_values_request);
+            break;
+        case k_file_request_failed:
+            m_file_requested = false;
+            show_box(QMessageBox::Information, tr("Fehler beim Empfangen der Daten"));
+            break;
+        case k_file_announce: {
+            m_login_countdown = 0;
+            if (!data || msg->size == 0)
+                break;
+            const QList<QByteArray> parts = zt_msg_text(msg, data).split(';');
+            if (parts.size() != 2)
+                break;
+            const double kbyte = QLocale::c().toDouble(QString::fromLatin1(parts.at(1)).trimmed()) / 1000.0;
+            set_banner(QStringLiteral("Empfange: %1 kByte, bitte warten").arg(kbyte), 40, true);
+            break;
+        }
+        case k_sysinfo:
+            if (data && msg->size > 0 && g_project_store)
+                g_project_store->m_sysinfo.set_text(zt_msg_text(msg, data));
+            break;
+        case k_update_running:
+            if (g_settings && g_settings->m_app_netvar_update_in_background)
+                set_banner(QStringLiteral("Aktualisierung läuft"), 100, false);
+            else
+                set_banner(QStringLiteral("Aktualisierung läuft"), 90, true);
+            break;
+        case k_update_finished:
+            set_banner(QStringLiteral("Aktualisierung beendet"), 100, false);
+            if (g_network_client) {
+                g_network_client->send_cmd(k_after_update);
+                g_network_client->send_cmd(k_online_confirm);
+            }
+            break;
+        case k_project: {
+            if (m_wizard_open || !g_project_store)
+                break;
+            ZT_Project remote(zt_msg_text(msg, data));
+            const ZT_Project &local = g_project_store->m_project;
+            if (remote.m_str_gud != local.m_str_gud || remote.m_tm_modified != local.m_tm_modified)
+                send_boot_request();
+            else if (g_network_client)
+                g_network_client->send_cmd(k_values_request);
+            break;
+        }
+        case k_settings_clock:
+            if (g_project_store)
+                take_record_text(g_project_store->m_settings_clock, msg, data);
+            break;
+        case k_settings_scene:
+            if (g_project_store)
+                take_record_text(g_project_store->m_settings_scene, msg, data);
+            break;
+        case k_online:
+        case 306:
+        case k_online_confirm:
+            m_online = true;
+            m_login_countdown = 0;
+            break;
+        case k_reload_gui:
+            slot_reload();
+            break;
+        case k_relay_not_registered:
+            set_banner(QStringLiteral("Steuerung nicht am tarnovalis online Server angemeldet."), 100, true);
+            if (g_network_client)
+                g_network_client->close_connection();
+            break;
+        case k_relay_reachable: {
+            ZT_Routes::_route *r = g_project_store ? g_project_store->m_routes.get_default_route() : nullptr;
+            if (r && g_network_client)
+                g_network_client->send_text(k_login_operator, r->serialize());
+            m_login_countdown = 20;
+            break;
+        }
+        case k_local_disconnected:
+            m_online = false;
+            break;
+        default:
+            break;
+        }
+    }
+    forward_message_to_pages(msg, data);
+    m_logger->on_message(msg, data);
+}
+
+// The controller's boot project replaces the local copy only once it has
+// been written beside it, opened as a project and given the local routes.
+void CZT_Forgel_Main_App::receive_boot_project(CZT_Network_Msg *msg, unsigned char *data)
+{
+    const QByteArray local = local_project_path();
+    const QByteArray temp = local + ".download";
+    const QString temp_name = QString::fromUtf8(temp);
+    auto fail = [&](const char *why) {
+        TRACE(1, k_module_gui, "FORGEL_MAIN_APP::BOOT_PROJECT: %s (%s)\n", why, temp.constData());
+        QFile::remove(temp_name);
+        set_banner(QStringLiteral("Fehler beim Empfangen der Daten"), 80, true);
+    };
+
+    const qint64 length = qint64(msg->size) - k_file_name_field;
+    {
+        QFile out(temp_name);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            fail("cannot write the download");
+            return;
+        }
+        const qint64 written = out.write(reinterpret_cast<const char *>(data) + k_file_name_field, length);
+        out.close();
+        if (written != length || out.error() != QFileDevice::NoError) {
+            fail("cannot write the download");
+            return;
+        }
+    }
+    {
+        ZT_Project_Store check;
+        if (!check.load(temp) || check.m_project.m_str_gud.isEmpty()) {
+            fail("the download is no project");
+            return;
+        }
+        check.m_routes = g_project_store->m_routes;
+        check.create_tables();
+        const bool routes_saved = check.save_routes();
+        check.close_project();
+        if (!routes_saved) {
+            fail("routes not written into the download");
+            return;
+        }
+    }
+    QByteArray bytes;
+    {
+        QFile in(temp_name);
+        if (!in.open(QIODevice::ReadOnly)) {
+            fail("the download cannot be read back");
+            return;
+        }
+        bytes = in.readAll();
+    }
+
+    g_project_store->close_project();
+    QSaveFile target(QString::fromUtf8(local));
+    const bool replaced = target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
+    QFile::remove(temp_name);
+    if (!replaced) {
+        TRACE(1, k_module_gui, "FORGEL_MAIN_APP::BOOT_PROJECT: %s not replaced\n", local.constData());
+        g_project_store->load(local);
+        set_banner(QStringLiteral("Fehler beim Empfangen der Daten"), 80, true);
+        show_box(QMessageBox::Critical, tr("Fehler beim Speichern der Datei") + QLatin1Char('\n') +
+                                            QString::fromUtf8(local));
+        return;
+    }
+    if (!g_project_store->load(local))
+        TRACE(1, k_module_gui, "FORGEL_MAIN_APP::BOOT_PROJECT: %s not reopened\n", local.constData());
+    project_changed();
+    rebuild_pages();
+    update_title();
+    set_banner(QStringLiteral("Aktualisierung"), 80, banner_shown());
+}
+
+void CZT_Forgel_Main_App::tick(int ms)
+{
+    tick_pages(ms);
+    if (ms == 1000) {
+        if (m_login_countdown > 0 && --m_login_countdown == 0) {
+            TRACE(2, k_module_gui, "FORGEL_MAIN_APP: log-in not answered, connecting again\n");
+            reconnect();
+        }
+        if (m_version_countdown > 0 && --m_version_countdown == 0) {
+            if (g_settings && g_settings->m_check_version_)
+                g_settings->slot_check_version();
+            m_version_countdown = k_version_check_period_s;
+        }
+    } else if (ms == 10000) {
+        if (m_online && g_network_client)
+            g_network_client->send_cmd(k_keep_alive);
+    }
+    m_logger->tick(ms);
+}
+
+void CZT_Forgel_Main_App::on_telegram(ZT_Addr_Tgm tgm)
+{
+    forward_telegram_to_pages(tgm);
+    m_logger->on_telegram(tgm);
+}
+
+void CZT_Forgel_Main_App::forward_message_to_pages(CZT_Network_Msg *, unsigned char *) {}
+
+void CZT_Forgel_Main_App::forward_telegram_to_pages(const ZT_Addr_Tgm &) {}
+
+void CZT_Forgel_Main_App::tick_pages(int) {}
+
+// ---------------------------------------------------------------------------
+// Pages
+
+QList<CZT_Gui_Control_Container *> CZT_Forgel_Main_App::pages()
+{
+    return {};
+}
+
+CZT_Gui_Control_Container *CZT_Forgel_Main_App::current_page()
+{
+    return nullptr;
+}
+
+void CZT_Forgel_Main_App::rebuild_pages()
+{
+    m_pages_ready = false;
+    while (m_stack->count() > 0) {
+        QWidget *w = m_stack->widget(0);
+        m_stack->removeWidget(w);
+        delete w;
+    }
+    m_pages_ready = true;
+    scale_pages(size());
+    refresh_views();
+    goPage(0);
+}
+
+bool CZT_Forgel_Main_App::isPageVisible(ZT_GUI_Page p)
+{
+    ZT_Routes::_route *r = g_project_store ? g_project_store->m_routes.get_default_route() : nullptr;
+    if (!r)
+        return false;
+    if (r->m_str_user == "root" || p.m_str_users.isEmpty())
+        return true;
+    for (const QByteArray &user : p.m_str_users.split(';'))
+        if (!user.isEmpty() && user == r->m_str_user)
+            return true;
+    return false;
+}
+
+void CZT_Forgel_Main_App::set_orientation(int orientation)
+{
+    CZT_Forgel_Main::set_orientation(orientation);
+    m_page_history.clear();
+    m_act_ver->setChecked(m_orientation == 1);
+    m_act_hor->setChecked(m_orientation == 2);
+    const bool bar = g_settings && ((m_orientation == 1 && g_settings->m_app_show_toolbar_ver) ||
+                                    (m_orientation == 2 && g_settings->m_app_show_toolbar_hor));
+    m_bottom_bar->setVisible(bar);
+}
+
+void CZT_Forgel_Main_App::go_page_by_guid(QString guid_from, QString guid_to)
+{
+    if (guid_to == QLatin1String("{b9db8d03-8291-4371-aae1-8b5729a3f7ae}")) {
+        slot_logger();
+        return;
+    }
+    if (!guid_from.isEmpty())
+        m_page_history.append(guid_from);
+}
+
+void CZT_Forgel_Main_App::refresh_views() {}
+
+void CZT_Forgel_Main_App::scale_pages(QSize) {}
+
+void CZT_Forgel_Main_App::goHomePage()
+{
+    if (m_stack->count() > 0)
+        m_stack->setCurrentIndex(0);
+}
+
+void CZT_Forgel_Main_App::goPrevPage()
+{
+    if (!m_page_history.isEmpty())
+        m_page_history.removeLast();
+}
+
+void CZT_Forgel_Main_App::goNextPage() {}
+
+void CZT_Forgel_Main_App::goPage(int page)
+{
+    if (page >= 0 && page < m_stack->count())
+        m_stack->setCurrentIndex(page);
+}
+
+// ---------------------------------------------------------------------------
+// Bar and menu
+
+void CZT_Forgel_Main_App::applicationStateChanged(Qt::ApplicationState) {}
+
+void CZT_Forgel_Main_App::toggleMenu()
+{
+    m_bottom_bar->setVisible(m_bottom_bar->isHidden());
+}
+
+void CZT_Forgel_Main_App::showMenu(bool show)
+{
+    m_bottom_bar->setVisible(show);
+}
+
+void CZT_Forgel_Main_App::slot_hide_menu()
+{
+    m_bottom_bar->hide();
+}
+
+void CZT_Forgel_Main_App::slot_menue()
+{
+    m_menu->popup(QCursor::pos());
+}
+
+void CZT_Forgel_Main_App::slot_status()
+{
+    slot_target();
+}
+
+void CZT_Forgel_Main_App::slot_hor()
+{
+    set_orientation(2);
+}
+
+void CZT_Forgel_Main_App::slot_ver()
+{
+    set_orientation(1);
+}
+
+void CZT_Forgel_Main_App::slot_settings()
+{
+    if (!g_settings || m_settings_open)
+        return;
+    m_settings_open = true;
+    on_next_close(g_settings, this, [this](int result) {
+        m_settings_open = false;
+        if (result != QDialog::Accepted)
+            return;
+        if (g_settings->_m_app_full_screen) {
+            m_menu->close();
+            showFullScreen();
+        } else {
+            showNormal();
+        }
+        rebuild_pages();
+    });
+    g_settings->open();
+}
+
+void CZT_Forgel_Main_App::slot_logger()
+{
+    if (m_logger->isVisible()) {
+        m_stack->show();
+        m_logger->hide();
+    } else {
+        m_stack->hide();
+        m_logger->show();
+        m_logger->apply_settings(false);
+    }
+}
+
+void CZT_Forgel_Main_App::slot_open()
+{
+    const QString file = choose_project_file();
+    if (file.isEmpty() || !g_project_store)
+        return;
+    const QByteArray path = file.toUtf8();
+    const QByteArray previous = g_project_store->project_path();
+    if (!project_file_opens(path) || !g_project_store->load(path)) {
+        // The open project stays as it was.
+        if (g_project_store->project_path() != previous && !previous.isEmpty())
+            g_project_store->load(previous);
+        show_box(QMessageBox::Information, tr("Fehler beim Öffnen der Datei"));
+        return;
+    }
+    project_changed();
+    rebuild_pages();
+    update_title();
+    if (g_settings) {
+        g_settings->m_str_last_project = file;
+        g_settings->save_settings();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Wizard, target list, connect, reload
+
+QDialog *CZT_Forgel_Main_App::create_wizard()
+{
+    TRACE(1, k_module_gui, "FORGEL_MAIN_APP: no connection wizard in this build\n");
+    return nullptr;
+}
+
+QDialog *CZT_Forgel_Main_App::create_target_list()
+{
+    TRACE(1, k_module_gui, "FORGEL_MAIN_APP: no target list in this build\n");
+    return nullptr;
+}
+
+int CZT_Forgel_Main_App::target_list_choice(QDialog *)
+{
+    return 0;
+}
+
+QString CZT_Forgel_Main_App::choose_project_file()
+{
+    const QString dir = g_settings ? g_settings->m_str_working_dir__ : QString();
+    return QFileDialog::getOpenFileName(this, tr("Datei öffnen"), dir, tr("ZTP Dateien (*.ztp)"));
+}
+
+void CZT_Forgel_Main_App::show_box(QMessageBox::Icon icon, const QString &text)
+{
+    if (icon == QMessageBox::Critical)
+        QMessageBox::critical(this, QStringLiteral("tarnovalis"), text);
+    else
+        QMessageBox::information(this, QStringLiteral("tarnovalis"), text);
+}
+
+void CZT_Forgel_Main_App::slot_wizard()
+{
+    if (m_wizard_open)
+        return;
+    if (!m_wizard)
+        m_wizard = create_wizard();
+    if (!m_wizard)
+        return;
+    m_wizard_open = true;
+    on_next_close(m_wizard, this, [this](int result) {
+        if (result == QDialog::Accepted)
+            rebuild_pages();
+        reconnect();
+        m_wizard_open = false;
+    });
+    m_wizard->open();
+}
+
+void CZT_Forgel_Main_App::slot_target()
+{
+    delete m_target_list;
+    m_target_list = create_target_list();
+    if (!m_target_list)
+        return;
+    QDialog *dlg = m_target_list;
+    on_next_close(dlg, this, [this, dlg](int result) {
+        if (result != QDialog::Accepted || !g_project_store)
+            return;
+        if (g_network_client)
+            g_network_client->close_connection();
+        const int index = target_list_choice(dlg);
+        g_project_store->m_routes.m_route_default = index < 0 ? 0u : unsigned(index);
+        g_project_store->save(false, true);
+        reconnect();
+    });
+    dlg->open();
+}
+
+void CZT_Forgel_Main_App::slot_connect()
+{
+    if (g_network_client && g_network_client->is_connected()) {
+        g_network_client->close_connection();
+        m_banner->hide();
+    } else {
+        if (g_network_client)
+            g_network_client->close_connection();
+        if (g_project_store && g_project_store->m_routes.get_default_route()) {
+            reconnect();
+        } else {
+            show_box(QMessageBox::Information, tr("Keine Route vorhanden, bitte wählen Sie zuerst ein Zielsystem aus."));
+            slot_wizard();
+        }
+    }
+    update_title();
+}
+
+void CZT_Forgel_Main_App::slot_reload()
+{
+    send_boot_request();
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+void CZT_Forgel_Main_App::showEvent(QShowEvent *event)
+{
+    CZT_Forgel_Main::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (g_project_store && g_project_store->m_routes.get_default_route())
+        reconnect();
+    else
+        slot_wizard();
+}
+
+void CZT_Forgel_Main_App::closeEvent(QCloseEvent *event)
+{
+    if (g_settings) {
+        g_settings->save_geometry(QString::fromLatin1(k_window_org), this);
+        g_settings->save_window_state(QString::fromLatin1(k_window_org), this, 0);
+    }
+    CZT_Forgel_Main::closeEvent(event);
+}
+
+void CZT_Forgel_Main_App::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    toggleMenu();
+    event->accept();
+}
+
+void CZT_Forgel_Main_App::resizeEvent(QResizeEvent *event)
+{
+    CZT_Forgel_Main::resizeEvent(event);
+    m_logger->setGeometry(m_stack->geometry());
+}
+
+void CZT_Forgel_Main_App::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Back) {
+        if (m_logger->isVisible())
+            slot_logger();
+        else
+            goPrevPage();
+        return;
+    }
+    event->ignore();
+}

@@ -1,0 +1,510 @@
+// The operator window's connection road against the fake controller on
+// 127.0.0.1: log-in (direct and through the relay), project comparison,
+// boot project download, values, online mark, keep-alive, countdowns and
+// lost connections.
+#include <QtTest>
+
+#include "model/zt_project.h"
+#include "support/fake_controller.h"
+#include "support/fake_stdout.h"
+#include "tst_app_support.h"
+
+using tt::Fake_Controller;
+
+namespace {
+const QByteArray k_guid = "{11111111-2222-3333-4444-555555555555}";
+const QByteArray k_other_guid = "{aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee}";
+
+QByteArray project_text(const QByteArray &guid, qint64 stamp)
+{
+    ZT_Project p;
+    p.m_str_gud = guid;
+    p.m_tm_modified = stamp;
+    return Fake_Controller::text(p.serialize());
+}
+
+// Payload of message 26: the 255-byte name field, then the file.
+QByteArray file_payload(const QByteArray &content)
+{
+    QByteArray name("tarno_valis_boot_project.ztp");
+    name.resize(255);
+    return name + content;
+}
+
+QList<quint32> ids(const Fake_Controller &fake)
+{
+    QList<quint32> out;
+    for (const tt::Fake_Message &m : fake.received())
+        out.append(m.id());
+    return out;
+}
+} // namespace
+
+class Tst_App_Road : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void road_with_equal_project();
+    void road_with_download_data();
+    void road_with_download();
+    void broken_download_keeps_old_copy_data();
+    void broken_download_keeps_old_copy();
+    void messages_before_login_and_unrequested_files_ignored();
+    void project_identity_ignored_while_wizard_open();
+    void refused_login_stays_disconnected();
+    void relay_login();
+    void relay_without_controller();
+    void login_countdown_reconnects_data();
+    void login_countdown_reconnects();
+    void lost_connection_reaches_pages();
+    void file_announcement_data();
+    void file_announcement();
+    void clock_and_scene_replaced_when_different();
+    void failed_transfer_reported();
+
+private:
+    // Local copy with one route to the fake; the window shown and connected.
+    bool start(Test_App *&w, const ZT_Routes::_route &route);
+    bool login(Test_App *w);
+
+    QTemporaryDir *m_dir = nullptr;
+    Fake_Controller *m_fake = nullptr;
+    QString m_local;
+};
+
+void Tst_App_Road::init()
+{
+    app_clear_settings();
+    m_dir = new QTemporaryDir;
+    app_settings(m_dir->path());
+    m_local = m_dir->path() + QStringLiteral("/zt_app.ztp");
+    m_fake = new Fake_Controller;
+    QVERIFY(m_fake->listen());
+}
+
+void Tst_App_Road::cleanup()
+{
+    delete m_fake;
+    m_fake = nullptr;
+    delete m_dir;
+    m_dir = nullptr;
+    app_clear_settings();
+}
+
+bool Tst_App_Road::start(Test_App *&w, const ZT_Routes::_route &route)
+{
+    if (!app_write_project(m_local.toUtf8(), k_guid, 1000, {route}))
+        return false;
+    w = new Test_App;
+    w->show();
+    return m_fake->wait_for_message(route.m_use_zt_dns_svr ? 1000 : 9);
+}
+
+bool Tst_App_Road::login(Test_App *w)
+{
+    m_fake->send_message(11);
+    return m_fake->wait_for_message(305) && w->logged_in();
+}
+
+void Tst_App_Road::road_with_equal_project()
+{
+    app_write_project(m_local.toUtf8(), k_guid, 1000, {app_route(m_fake->host_port())});
+    Test_App w;
+    w.show();
+    QCOMPARE(w.banner_text(), QStringLiteral("Warte auf Verbindung"));
+    QCOMPARE(w.banner_value(), 10);
+    QVERIFY(w.banner_shown());
+
+    tt::Fake_Message login;
+    QVERIFY(m_fake->wait_for_message(9, 5000, &login));
+    QCOMPARE(login.payload, app_route(m_fake->host_port()).serialize() + QByteArray(1, '\0'));
+    QCOMPARE(w.banner_text(), QStringLiteral("Verbunden, warte auf Login"));
+    QCOMPARE(w.banner_value(), 20);
+    QCOMPARE(w.login_countdown(), 30);
+    QCOMPARE(w.status_button()->icon_path(), QStringLiteral(":/images/icons/online_connect_on.png"));
+    QVERIFY(w.windowTitle().contains(QStringLiteral("[online] ")));
+
+    m_fake->send_message(11);
+    QVERIFY(m_fake->wait_for_message(305));
+    QCOMPARE(w.banner_text(), QStringLiteral("Login OK, warte auf Daten.."));
+    QCOMPARE(w.banner_value(), 35);
+    QCOMPARE(w.login_countdown(), 20);
+
+    m_fake->send_message(103, project_text(k_guid, 1000));
+    QVERIFY(m_fake->wait_for_message(33));
+    QCOMPARE(m_fake->count(25), 0);
+
+    m_fake->send_message(34);
+    QTRY_COMPARE(w.banner_text(), QStringLiteral("Aktualisierung läuft"));
+    QCOMPARE(w.banner_value(), 90);
+    QVERIFY(w.banner_shown());
+
+    m_fake->send_message(35);
+    QVERIFY(m_fake->wait_for_message(1198));
+    QCOMPARE(w.banner_text(), QStringLiteral("Aktualisierung beendet"));
+    QCOMPARE(w.banner_value(), 100);
+    QVERIFY(!w.banner_shown());
+    QVERIFY(!w.m_online);
+
+    // No keep-alive before the online mark.
+    w.tick(10000);
+    Fake_Controller::pump(200);
+    QCOMPARE(m_fake->count(2000), 0);
+
+    m_fake->send_message(1198);
+    QTRY_VERIFY(w.m_online);
+    QCOMPARE(w.login_countdown(), 0);
+    w.tick(10000);
+    QVERIFY(m_fake->wait_for_message(2000));
+
+    QCOMPARE(ids(*m_fake), (QList<quint32>{9, 305, 33, 181, 1198, 2000}));
+    // Every message also went to the pages.
+    QCOMPARE(w.page_messages.mid(w.page_messages.indexOf(11)), (QList<unsigned>{11, 103, 34, 35, 1198}));
+}
+
+void Tst_App_Road::road_with_download_data()
+{
+    QTest::addColumn<QByteArray>("remote_guid");
+    QTest::addColumn<qint64>("remote_stamp");
+    QTest::newRow("other GUID") << k_other_guid << qint64(1000);
+    QTest::newRow("only the change stamp") << k_guid << qint64(1001);
+}
+
+void Tst_App_Road::road_with_download()
+{
+    QFETCH(QByteArray, remote_guid);
+    QFETCH(qint64, remote_stamp);
+
+    // The controller's file carries a route of its own that must not win.
+    const QString remote_path = m_dir->path() + QStringLiteral("/controller.ztp");
+    QVERIFY(app_write_project(remote_path.toUtf8(), k_other_guid, 5000,
+                              {app_route("127.0.0.1:1", "root"), app_route("127.0.0.1:2", "root")}, 1));
+    const QByteArray remote_file = app_read_file(remote_path);
+    QVERIFY(!remote_file.isEmpty());
+
+    const ZT_Routes::_route route = app_route(m_fake->host_port());
+    Test_App *w = nullptr;
+    QVERIFY(start(w, route));
+    std::unique_ptr<Test_App> owner(w);
+    QVERIFY(login(w));
+
+    m_fake->send_message(103, project_text(remote_guid, remote_stamp));
+    tt::Fake_Message request;
+    QVERIFY(m_fake->wait_for_message(25, 5000, &request));
+    QCOMPARE(request.payload, QByteArray("tarno_valis_boot_project.ztp", 29));
+    QCOMPARE(w->banner_text(), QStringLiteral("Lade Projekt"));
+    QCOMPARE(w->banner_value(), 30);
+    QCOMPARE(m_fake->count(33), 0);
+
+    m_fake->send_message(28, Fake_Controller::text("tarno_valis_boot_project.ztp;123456"));
+    QTRY_COMPARE(w->banner_text(), QStringLiteral("Empfange: 123.456 kByte, bitte warten"));
+    QCOMPARE(w->banner_value(), 40);
+    QCOMPARE(w->login_countdown(), 0);
+
+    const int rebuilt_before = w->page_stack()->count();
+    Q_UNUSED(rebuilt_before);
+    m_fake->send_message(26, file_payload(remote_file));
+    QVERIFY(m_fake->wait_for_message(33));
+    QCOMPARE(w->banner_text(), QStringLiteral("Aktualisierung"));
+    QCOMPARE(w->banner_value(), 80);
+
+    // The controller's project is open, with the operator's own routes.
+    QCOMPARE(g_project_store->m_project.m_str_gud, k_other_guid);
+    QCOMPARE(g_project_store->project_path(), m_local.toUtf8());
+    QCOMPARE(g_project_store->m_routes.m_list_route.size(), 1);
+    QCOMPARE(g_project_store->m_routes.m_list_route.at(0).m_str_ip, route.m_str_ip);
+    QCOMPARE(g_project_store->m_routes.m_route_default, 0u);
+    QVERIFY(!QFile::exists(m_local + QStringLiteral(".download")));
+
+    // ... and in the file itself.
+    ZT_Project_Store reread;
+    QVERIFY(reread.load(m_local.toUtf8()));
+    QCOMPARE(reread.m_project.m_str_gud, k_other_guid);
+    QCOMPARE(reread.m_routes.m_list_route.size(), 1);
+    QCOMPARE(reread.m_routes.m_list_route.at(0).m_str_ip, route.m_str_ip);
+    reread.close_project();
+
+    QCOMPARE(ids(*m_fake), (QList<quint32>{9, 305, 25, 33}));
+}
+
+void Tst_App_Road::broken_download_keeps_old_copy_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("one byte") << QByteArray("x");
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(char(i * 7 + 3));
+    QTest::newRow("no database") << garbage;
+    QTest::newRow("database without project") << QByteArray("SQLite format 3\0", 16) + QByteArray(1008, '\0');
+}
+
+void Tst_App_Road::broken_download_keeps_old_copy()
+{
+    QFETCH(QByteArray, content);
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    QVERIFY(login(w));
+    const QByteArray before = app_read_file(m_local);
+
+    m_fake->send_message(103, project_text(k_other_guid, 1));
+    QVERIFY(m_fake->wait_for_message(25));
+    m_fake->send_message(26, file_payload(content));
+    QVERIFY(m_fake->wait_for_message(33));
+
+    QCOMPARE(w->banner_text(), QStringLiteral("Fehler beim Empfangen der Daten"));
+    QVERIFY(w->banner_shown());
+    QCOMPARE(app_read_file(m_local), before);
+    QVERIFY(g_project_store->is_project_open());
+    QCOMPARE(g_project_store->m_project.m_str_gud, k_guid);
+    QCOMPARE(g_project_store->m_routes.m_list_route.size(), 1);
+    QVERIFY(!QFile::exists(m_local + QStringLiteral(".download")));
+}
+
+void Tst_App_Road::messages_before_login_and_unrequested_files_ignored()
+{
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    const QByteArray before = app_read_file(m_local);
+    const QByteArray sysinfo_before = g_project_store->m_sysinfo.serialize();
+
+    {
+        tt::Fake_Stdout out;
+        m_fake->send_message(103, project_text(k_other_guid, 1));
+        m_fake->send_message(30, Fake_Controller::text("m_str_name\x02zz\x03"));
+        m_fake->send_message(26, file_payload("x"));
+        QTRY_COMPARE(w->page_messages.count(26), 1);
+        QCOMPARE(out.count("before log-in ignored"), 3);
+    }
+    QCOMPARE(m_fake->count(25), 0);
+    QCOMPARE(m_fake->count(33), 0);
+    QCOMPARE(g_project_store->m_sysinfo.serialize(), sysinfo_before);
+
+    QVERIFY(login(w));
+    {
+        tt::Fake_Stdout out;
+        m_fake->send_message(26, file_payload("x"));
+        QTRY_COMPARE(w->page_messages.count(26), 2);
+        QCOMPARE(out.count("26 without a request ignored"), 1);
+    }
+    QCOMPARE(app_read_file(m_local), before);
+    QCOMPARE(m_fake->count(33), 0);
+    // The pages still saw every one of them.
+    QVERIFY(w->page_messages.contains(103));
+    QVERIFY(w->page_messages.contains(30));
+}
+
+void Tst_App_Road::project_identity_ignored_while_wizard_open()
+{
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    QVERIFY(login(w));
+    w->slot_wizard();
+    QVERIFY(w->wizard_open());
+    QVERIFY(w->wizard()->isVisible());
+
+    m_fake->send_message(103, project_text(k_other_guid, 1));
+    QTRY_VERIFY(w->page_messages.contains(103));
+    Fake_Controller::pump(100);
+    QCOMPARE(m_fake->count(25), 0);
+    QCOMPARE(m_fake->count(33), 0);
+
+    // Closing the wizard connects again.
+    const int accepted = m_fake->accepted_count();
+    w->wizard()->reject();
+    QVERIFY(!w->wizard_open());
+    QVERIFY(m_fake->wait_for_connections(accepted + 1));
+}
+
+void Tst_App_Road::refused_login_stays_disconnected()
+{
+    m_fake->on_message(9, 12);
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    g_network_client->set_reconnect_interval(100);
+
+    QTRY_COMPARE(w->boxes.size(), 1);
+    QCOMPARE(w->boxes.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(w->boxes.at(0).text, QStringLiteral("Authentifizierungsfehler"));
+    QVERIFY(!g_network_client->is_connected());
+    QVERIFY(!w->banner_shown());
+    QCOMPARE(w->login_countdown(), 0);
+    QVERIFY(w->windowTitle().contains(QStringLiteral("[offline] ")));
+
+    Fake_Controller::pump(600);
+    QCOMPARE(m_fake->accepted_count(), 1);
+    QCOMPARE(m_fake->count(305), 0);
+}
+
+void Tst_App_Road::relay_login()
+{
+    m_fake->set_relay(true);
+    ZT_Routes::_route route = app_route("serial-4711");
+    route.m_use_zt_dns_svr = 1;
+    route.m_str_dns_vpn = m_fake->host_port();
+    Test_App *w = nullptr;
+    QVERIFY(start(w, route));
+    std::unique_ptr<Test_App> owner(w);
+    QVERIFY(m_fake->wait_for_message(9));
+    QCOMPARE(ids(*m_fake), (QList<quint32>{1000, 9}));
+    QCOMPARE(m_fake->received(9).at(0).payload, m_fake->received(1000).at(0).payload);
+    QCOMPARE(m_fake->received(1000).at(0).payload, route.serialize() + QByteArray(1, '\0'));
+    QCOMPARE(w->login_countdown(), 20);
+}
+
+void Tst_App_Road::relay_without_controller()
+{
+    m_fake->set_relay(false);
+    ZT_Routes::_route route = app_route("serial-4711");
+    route.m_use_zt_dns_svr = 1;
+    route.m_str_dns_vpn = m_fake->host_port();
+    Test_App *w = nullptr;
+    QVERIFY(start(w, route));
+    std::unique_ptr<Test_App> owner(w);
+    g_network_client->set_reconnect_interval(100);
+
+    QTRY_COMPARE(w->banner_text(), QStringLiteral("Steuerung nicht am tarnovalis online Server angemeldet."));
+    QCOMPARE(w->banner_value(), 100);
+    QVERIFY(w->banner_shown());
+    QTRY_VERIFY(!g_network_client->is_connected());
+    Fake_Controller::pump(500);
+    QCOMPARE(m_fake->count(9), 0);
+    QCOMPARE(m_fake->accepted_count(), 1);
+    // The banner keeps the message after the drop.
+    QCOMPARE(w->banner_text(), QStringLiteral("Steuerung nicht am tarnovalis online Server angemeldet."));
+}
+
+void Tst_App_Road::login_countdown_reconnects_data()
+{
+    QTest::addColumn<bool>("answer_login");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("log-in not answered") << false << 30;
+    QTest::newRow("stalled after 11") << true << 20;
+}
+
+void Tst_App_Road::login_countdown_reconnects()
+{
+    QFETCH(bool, answer_login);
+    QFETCH(int, seconds);
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    if (answer_login)
+        QVERIFY(login(w));
+
+    w->page_messages.clear();
+    for (int i = 0; i < seconds - 1; ++i)
+        w->tick(1000);
+    Fake_Controller::pump(100);
+    QCOMPARE(m_fake->accepted_count(), 1);
+    QVERIFY(!w->page_messages.contains(1100));
+
+    w->tick(1000);
+    QVERIFY(w->page_messages.contains(1100));
+    QVERIFY(m_fake->wait_for_connections(2));
+    QTRY_COMPARE(m_fake->count(9), 2);
+}
+
+void Tst_App_Road::lost_connection_reaches_pages()
+{
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    QVERIFY(login(w));
+    m_fake->send_message(306, Fake_Controller::text("1"));
+    QTRY_VERIFY(w->m_online);
+    QVERIFY(w->logger_form()->is_online());
+    QVERIFY(w->windowTitle().contains(QStringLiteral("[online] ")));
+
+    w->page_messages.clear();
+    w->page_message_had_data.clear();
+    m_fake->drop_connections();
+    QTRY_VERIFY(w->page_messages.contains(1100));
+    QVERIFY(!w->page_message_had_data.at(w->page_messages.indexOf(1100)));
+    QVERIFY(!w->m_online);
+    QVERIFY(!w->logger_form()->is_online());
+    QVERIFY(w->windowTitle().contains(QStringLiteral("[offline] ")));
+    QCOMPARE(w->status_button()->icon_path(), QStringLiteral(":/images/icons/online_connect_off.png"));
+
+    // No keep-alive once offline.
+    const int before = m_fake->count(2000);
+    w->tick(10000);
+    Fake_Controller::pump(100);
+    QCOMPARE(m_fake->count(2000), before);
+}
+
+void Tst_App_Road::file_announcement_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("banner");
+    QTest::newRow("size") << QByteArray("f.ztp;123456") << QStringLiteral("Empfange: 123.456 kByte, bitte warten");
+    QTest::newRow("small") << QByteArray("f.ztp;500") << QStringLiteral("Empfange: 0.5 kByte, bitte warten");
+    QTest::newRow("no separator") << QByteArray("f.ztp 123456") << QString();
+    QTest::newRow("two separators") << QByteArray("f.ztp;1;2") << QString();
+    QTest::newRow("not a number") << QByteArray("f.ztp;abc") << QStringLiteral("Empfange: 0 kByte, bitte warten");
+}
+
+void Tst_App_Road::file_announcement()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, banner);
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    const QString before = w->banner_text();
+    m_fake->send_message(28, Fake_Controller::text(text));
+    QTRY_VERIFY(w->page_messages.contains(28));
+    QCOMPARE(w->banner_text(), banner.isEmpty() ? before : banner);
+    QCOMPARE(w->login_countdown(), 0);
+}
+
+void Tst_App_Road::clock_and_scene_replaced_when_different()
+{
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    QVERIFY(login(w));
+    const QByteArray clock = g_project_store->m_settings_clock.serialize();
+    const QByteArray scene = g_project_store->m_settings_scene.serialize();
+
+    // The same texts change nothing; no payload changes nothing.
+    m_fake->send_message(180, Fake_Controller::text(clock));
+    m_fake->send_message(192);
+    QTRY_VERIFY(w->page_messages.contains(192));
+    QCOMPARE(g_project_store->m_settings_clock.serialize(), clock);
+    QCOMPARE(g_project_store->m_settings_scene.serialize(), scene);
+
+    const QByteArray other = clock + "m_x_test\x02" "1\x03";
+    m_fake->send_message(180, Fake_Controller::text(other));
+    m_fake->send_message(192, Fake_Controller::text(other));
+    m_fake->send_message(30, Fake_Controller::text("m_str_name\x02" "box\x03"));
+    QTRY_VERIFY(w->page_messages.contains(30));
+    QCOMPARE(g_project_store->m_settings_clock.text(), other);
+    QCOMPARE(g_project_store->m_settings_scene.text(), other);
+    QVERIFY(g_project_store->m_sysinfo.text().contains("box"));
+}
+
+void Tst_App_Road::failed_transfer_reported()
+{
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    QVERIFY(login(w));
+    w->slot_reload();
+    QCOMPARE(w->banner_text(), QStringLiteral("Lade Projekt"));
+    QVERIFY(m_fake->wait_for_message(25));
+    m_fake->send_message(27);
+    QTRY_COMPARE(w->boxes.size(), 1);
+    QCOMPARE(w->boxes.at(0).text, QStringLiteral("Fehler beim Empfangen der Daten"));
+    QCOMPARE(w->banner_text(), QStringLiteral("Lade Projekt"));
+    // The request is no longer outstanding: a late file is not taken.
+    QVERIFY(!w->file_requested());
+}
+
+QTEST_MAIN(Tst_App_Road)
+#include "tst_app_road.moc"
