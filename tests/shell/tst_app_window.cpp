@@ -1,0 +1,469 @@
+// The operator window's frame, bottom bar, menu, local project copy, title,
+// project opening, geometry and the dialogs it opens.
+#include <QtTest>
+
+#include <QLayout>
+#include <QMenuBar>
+#include <QUuid>
+
+#include "support/fake_controller.h"
+#include "tst_app_support.h"
+
+namespace {
+QStringList entries(QMenu *menu)
+{
+    QStringList out;
+    for (QAction *a : menu->actions())
+        out.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+const QStringList k_menu_entries = {
+    QStringLiteral("Projekt neu laden"), QStringLiteral("Assistent"), QStringLiteral("Zielsystem"),
+    QStringLiteral("Datenmonitoring"), QStringLiteral("-"), QStringLiteral("Horizontal"),
+    QStringLiteral("Vertikal"), QStringLiteral("-"), QStringLiteral("Einstellungen"),
+    QStringLiteral("Quick Support EU"), QStringLiteral("Quick Support Schweiz"), QStringLiteral("-"),
+    QStringLiteral("Sprache"), QStringLiteral("Beenden")};
+} // namespace
+
+class Tst_App_Window : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void first_start_creates_local_copy();
+    void existing_copy_opened();
+    void frame_and_bottom_bar();
+    void menu_in_menu_bar();
+    void menu_stand_alone_in_full_screen();
+    void title_data();
+    void title();
+    void actions_follow_route();
+    void bar_toggles();
+    void orientation_marks_and_bar_data();
+    void orientation_marks_and_bar();
+    void data_monitoring_toggles();
+    void open_project_data();
+    void open_project();
+    void connect_without_route_opens_wizard();
+    void target_list_sets_route();
+    void close_saves_geometry();
+    void version_countdown();
+    void page_visibility_data();
+    void page_visibility();
+    void ticks_reach_pages();
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+    QString m_local;
+};
+
+void Tst_App_Window::init()
+{
+    app_clear_settings();
+    m_dir = new QTemporaryDir;
+    app_settings(m_dir->path());
+    m_local = m_dir->path() + QStringLiteral("/zt_app.ztp");
+}
+
+void Tst_App_Window::cleanup()
+{
+    delete m_dir;
+    m_dir = nullptr;
+    app_clear_settings();
+}
+
+void Tst_App_Window::first_start_creates_local_copy()
+{
+    QVERIFY(!QFile::exists(m_local));
+    Test_App w;
+    QVERIFY(QFile::exists(m_local));
+    QCOMPARE(g_app_window, static_cast<CZT_Forgel_Main_App *>(&w));
+    QVERIFY(w.m_play);
+
+    ZT_Project_Store reread;
+    QVERIFY(reread.load(m_local.toUtf8()));
+    QCOMPARE(reread.m_project.m_str_name, QByteArray("zt_app.ztp"));
+    QCOMPARE(reread.m_project.m_str_comment, QByteArray("zt_app.ztp"));
+    const QByteArray guid = reread.m_project.m_str_gud;
+    QCOMPARE(guid.size(), 38);
+    QVERIFY(guid.startsWith('{') && guid.endsWith('}'));
+    QVERIFY(!QUuid(QString::fromLatin1(guid)).isNull());
+    QVERIFY(reread.m_project.m_tm_modified > 0);
+    QVERIFY(reread.m_routes.m_list_route.isEmpty());
+    reread.close_project();
+    // The full schema.
+    ZT_Database db;
+    QVERIFY(db.open(m_local.toUtf8(), false));
+    for (const char *table : ZT_Project_Store::schema_tables()) {
+        ZT_Statement st;
+        QCOMPARE(st.prepare(db.handle(), "SELECT name FROM sqlite_master WHERE type='table' AND name=?"), 0);
+        QVERIFY(st.bind_text(1, QByteArray(table)));
+        QVERIFY2(st.step() == 100, table); // SQLITE_ROW
+    }
+    QCOMPARE(w.wizards_made, 0);
+    w.show();
+    QCOMPARE(w.wizards_made, 1);
+    QVERIFY(w.wizard_open());
+    QVERIFY(w.wizard()->isVisible());
+    QVERIFY(!g_network_client->is_connected());
+    QCOMPARE(w.page_stack()->count(), 0);
+    QVERIFY(!w.current_page());
+}
+
+void Tst_App_Window::existing_copy_opened()
+{
+    QVERIFY(app_write_project(m_local.toUtf8(), "{g}", 77, {app_route("127.0.0.1:1")}));
+    const QByteArray before = app_read_file(m_local);
+    Test_App w;
+    QCOMPARE(g_project_store->m_project.m_str_gud, QByteArray("{g}"));
+    QCOMPARE(g_project_store->m_project.m_tm_modified, qint64(77));
+    QCOMPARE(g_project_store->m_routes.m_list_route.size(), 1);
+    QCOMPARE(app_read_file(m_local), before);
+}
+
+void Tst_App_Window::frame_and_bottom_bar()
+{
+    Test_App w;
+    QCOMPARE(w.windowIcon().isNull(), false);
+    QVERIFY(!w.logger_form()->isVisibleTo(&w));
+    QCOMPARE(w.banner_value(), 10);
+    const QStringList buttons = {QStringLiteral("m_button_home"), QStringLiteral("m_button_back"),
+                                 QStringLiteral("m_button_hide"), QStringLiteral("m_button_menu"),
+                                 QStringLiteral("m_button_status")};
+    const QStringList icons = {QStringLiteral(":/images/icons/app_bottom_home.png"),
+                               QStringLiteral(":/images/icons/app_bottom_go_prev.png"),
+                               QStringLiteral(":/images/icons/app_bottom_go_down.png"),
+                               QStringLiteral(":/images/icons/app_bottom_settings.png"),
+                               QStringLiteral(":/images/icons/online_connect_off.png")};
+    auto *layout = w.bottom_bar()->layout();
+    QCOMPARE(layout->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        auto *b = dynamic_cast<CZT_Forgel_Main_App::ToolButton *>(layout->itemAt(i)->widget());
+        QVERIFY(b);
+        QCOMPARE(b->objectName(), buttons.at(i));
+        QCOMPARE(b->icon_path(), icons.at(i));
+        QVERIFY(!QPixmap(icons.at(i)).isNull());
+    }
+    QCOMPARE(w.menu_button()->menu(), w.app_menu());
+    for (const char *icon : {":/images/icons/logo_icon.png", ":/images/icons/page_hor.png",
+                             ":/images/icons/online_connect_on.png", ":/images/icons/cancel.png"})
+        QVERIFY2(!QPixmap(QString::fromLatin1(icon)).isNull(), icon);
+}
+
+void Tst_App_Window::menu_in_menu_bar()
+{
+    Test_App w;
+    const QList<QAction *> bar = w.menuBar()->actions();
+    QCOMPARE(bar.size(), 1);
+    QCOMPARE(bar.at(0)->text(), QStringLiteral("Datei"));
+    QCOMPARE(bar.at(0)->menu(), w.app_menu());
+    QCOMPARE(entries(w.app_menu()), k_menu_entries);
+    QMenu *lang = w.app_menu()->actions().at(12)->menu();
+    QVERIFY(lang);
+    QCOMPARE(lang->actions().size(), 3);
+    QAction *quit = w.app_menu()->actions().last();
+    QCOMPARE(quit->shortcuts(), QKeySequence::keyBindings(QKeySequence::Quit));
+    QCOMPARE(quit->statusTip(), QStringLiteral("Beendet die Anwendung"));
+}
+
+void Tst_App_Window::menu_stand_alone_in_full_screen()
+{
+    app_settings(m_dir->path(), true);
+    Test_App w;
+    QVERIFY(w.menuBar()->actions().isEmpty());
+    QVERIFY(!w.app_menu()->parent());
+    QCOMPARE(entries(w.app_menu()), k_menu_entries);
+    QCOMPARE(w.menu_button()->menu(), w.app_menu());
+}
+
+void Tst_App_Window::title_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QByteArray>("host");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("offline") << QByteArray("/p/zt_app.ztp") << false << QByteArray()
+                             << QStringLiteral("tarnovalis 2.0 [zt_app] - [offline] ");
+    QTest::newRow("online with host") << QByteArray("/p/zt_app.ztp") << true << QByteArray("10.1.2.3")
+                                      << QStringLiteral("tarnovalis 2.0 [zt_app] - [online] 10.1.2.3");
+    QTest::newRow("base name to the first dot") << QByteArray("/p.q/haus.2020.ztp") << false << QByteArray("h")
+                                                << QStringLiteral("tarnovalis 2.0 [haus] - [offline] h");
+    QTest::newRow("no file online") << QByteArray() << true << QByteArray()
+                                    << QStringLiteral("*tarnovalis 2.0 [Unbenannt] - [online] ");
+    QTest::newRow("no file offline") << QByteArray() << false << QByteArray()
+                                     << QStringLiteral("tarnovalis 2.0 [Unbenannt] - [offline] ");
+}
+
+void Tst_App_Window::title()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, connected);
+    QFETCH(QByteArray, host);
+    QFETCH(QString, title);
+    QCOMPARE(CZT_Forgel_Main_App::make_app_title(path, connected, host.isNull() ? nullptr : &host), title);
+}
+
+void Tst_App_Window::actions_follow_route()
+{
+    {
+        Test_App w;
+        QVERIFY(!w.action_connect()->isEnabled());
+        QVERIFY(!w.action_reload()->isEnabled());
+        QCOMPARE(w.windowTitle(), QStringLiteral("tarnovalis 2.0 [zt_app] - [offline] "));
+    }
+    QVERIFY(app_write_project(m_local.toUtf8(), "{g}", 1, {app_route("127.0.0.1:1")}));
+    Test_App w;
+    QVERIFY(w.action_connect()->isEnabled());
+    QVERIFY(w.action_reload()->isEnabled());
+    QVERIFY(!w.action_connect()->isChecked());
+    QCOMPARE(w.action_connect()->text(), QStringLiteral("Verbinden (127.0.0.1:1)"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("tarnovalis 2.0 [zt_app] - [offline] 127.0.0.1:1"));
+}
+
+void Tst_App_Window::bar_toggles()
+{
+    Test_App w;
+    w.show();
+    w.showMenu(true);
+    QVERIFY(w.bottom_bar()->isVisible());
+    QTest::mouseDClick(&w, Qt::LeftButton);
+    QVERIFY(!w.bottom_bar()->isVisible());
+    w.toggleMenu();
+    QVERIFY(w.bottom_bar()->isVisible());
+    QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("m_button_hide")), Qt::LeftButton);
+    QVERIFY(!w.bottom_bar()->isVisible());
+    w.showMenu(true);
+    w.slot_hide_menu();
+    QVERIFY(!w.bottom_bar()->isVisible());
+}
+
+void Tst_App_Window::orientation_marks_and_bar_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("bar_ver");
+    QTest::addColumn<int>("bar_hor");
+    QTest::addColumn<bool>("bar");
+    QTest::newRow("portrait, bar on") << 1 << 1 << 0 << true;
+    QTest::newRow("portrait, bar off") << 1 << 0 << 1 << false;
+    QTest::newRow("landscape, bar on") << 2 << 0 << 1 << true;
+    QTest::newRow("landscape, bar off") << 2 << 1 << 0 << false;
+}
+
+void Tst_App_Window::orientation_marks_and_bar()
+{
+    QFETCH(int, orientation);
+    QFETCH(int, bar_ver);
+    QFETCH(int, bar_hor);
+    QFETCH(bool, bar);
+    {
+        QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
+        s.setValue(QStringLiteral("m_app_show_toolbar_ver"), bar_ver);
+        s.setValue(QStringLiteral("m_app_show_toolbar_hor"), bar_hor);
+    }
+    Test_App w;
+    w.show();
+    if (orientation == 1)
+        w.slot_ver();
+    else
+        w.slot_hor();
+    QCOMPARE(w.m_orientation, orientation);
+    QCOMPARE(w.action_ver()->isChecked(), orientation == 1);
+    QCOMPARE(w.action_hor()->isChecked(), orientation == 2);
+    QCOMPARE(w.bottom_bar()->isVisible(), bar);
+}
+
+void Tst_App_Window::data_monitoring_toggles()
+{
+    Test_App w;
+    w.show();
+    QVERIFY(w.page_stack()->isVisible());
+    w.slot_logger();
+    QVERIFY(w.logger_form()->isVisible());
+    QVERIFY(!w.page_stack()->isVisible());
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+    QApplication::sendEvent(&w, &back);
+    QVERIFY(!w.logger_form()->isVisible());
+    QVERIFY(w.page_stack()->isVisible());
+    w.go_page_by_guid(QString(), QStringLiteral("{b9db8d03-8291-4371-aae1-8b5729a3f7ae}"));
+    QVERIFY(w.logger_form()->isVisible());
+}
+
+void Tst_App_Window::open_project_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: a real project
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("project") << QByteArray() << true;
+    QTest::newRow("no database") << QByteArray(2048, 'z') << false;
+    QTest::newRow("missing file") << QByteArray("-") << false;
+}
+
+void Tst_App_Window::open_project()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, opens);
+    QVERIFY(app_write_project(m_local.toUtf8(), "{local}", 1, {}));
+    const QString other = m_dir->path() + QStringLiteral("/other.ztp");
+    if (content.isEmpty()) {
+        QVERIFY(app_write_project(other.toUtf8(), "{other}", 2, {}));
+    } else if (content != "-") {
+        QFile f(other);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    Test_App w;
+    w.file_to_open = other;
+    w.slot_open();
+    if (opens) {
+        QVERIFY(w.boxes.isEmpty());
+        QCOMPARE(g_project_store->m_project.m_str_gud, QByteArray("{other}"));
+        QCOMPARE(g_settings->m_str_last_project, other);
+        QCOMPARE(QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"))
+                     .value(QStringLiteral("m_str_last_project"))
+                     .toString(),
+                 other);
+        QVERIFY(w.windowTitle().startsWith(QStringLiteral("tarnovalis 2.0 [other]")));
+    } else {
+        QCOMPARE(w.boxes.size(), 1);
+        QCOMPARE(w.boxes.at(0).text, QStringLiteral("Fehler beim Öffnen der Datei"));
+        QVERIFY(g_project_store->is_project_open());
+        QCOMPARE(g_project_store->project_path(), m_local.toUtf8());
+        QCOMPARE(g_project_store->m_project.m_str_gud, QByteArray("{local}"));
+        QVERIFY(!QFile::exists(other) || content != "-");
+    }
+    // Nothing chosen: nothing happens.
+    w.boxes.clear();
+    w.file_to_open.clear();
+    const QByteArray path = g_project_store->project_path();
+    w.slot_open();
+    QVERIFY(w.boxes.isEmpty());
+    QCOMPARE(g_project_store->project_path(), path);
+}
+
+void Tst_App_Window::connect_without_route_opens_wizard()
+{
+    Test_App w;
+    w.slot_connect();
+    QCOMPARE(w.boxes.size(), 1);
+    QCOMPARE(w.boxes.at(0).text, QStringLiteral("Keine Route vorhanden, bitte wählen Sie zuerst ein Zielsystem aus."));
+    QVERIFY(w.wizard_open());
+    // A second request while it is open makes no second wizard.
+    w.slot_wizard();
+    QCOMPARE(w.wizards_made, 1);
+    w.wizard()->accept();
+    QVERIFY(!w.wizard_open());
+    w.slot_wizard();
+    QCOMPARE(w.wizards_made, 1);
+    QVERIFY(w.wizard_open());
+}
+
+void Tst_App_Window::target_list_sets_route()
+{
+    tt::Fake_Controller fake;
+    QVERIFY(fake.listen());
+    QVERIFY(app_write_project(m_local.toUtf8(), "{g}", 1, {app_route("127.0.0.1:1"), app_route(fake.host_port())}));
+    Test_App w;
+    w.target_choice = 1;
+    w.slot_status();
+    QCOMPARE(w.target_lists_made, 1);
+    QDialog *first = w.target_list();
+    QVERIFY(first->isVisible());
+    first->reject();
+    QCOMPARE(g_project_store->m_routes.m_route_default, 0u);
+    QCOMPARE(fake.accepted_count(), 0);
+
+    QPointer<QDialog> old(first);
+    w.slot_target();
+    QVERIFY(old.isNull());
+    w.target_list()->accept();
+    QCOMPARE(g_project_store->m_routes.m_route_default, 1u);
+    QVERIFY(fake.wait_for_message(9));
+    ZT_Project_Store reread;
+    QVERIFY(reread.load(m_local.toUtf8()));
+    QCOMPARE(reread.m_routes.m_route_default, 1u);
+    reread.close_project();
+
+    // A negative choice becomes route 0.
+    w.target_choice = -3;
+    w.slot_target();
+    w.target_list()->accept();
+    QCOMPARE(g_project_store->m_routes.m_route_default, 0u);
+}
+
+void Tst_App_Window::close_saves_geometry()
+{
+    {
+        Test_App w;
+        w.show();
+        w.resize(640, 480);
+        QVERIFY(w.close());
+    }
+    QVERIFY(!QSettings(QStringLiteral("tarnovalis-APP-V2"), QStringLiteral("ViewState"))
+                 .value(QStringLiteral("_geometry"))
+                 .toByteArray()
+                 .isEmpty());
+    QVERIFY(!QSettings(QStringLiteral("tarnovalis-APP-V2"), QStringLiteral("_ViewState_0"))
+                 .value(QStringLiteral("_windowState"))
+                 .toByteArray()
+                 .isEmpty());
+    Test_App again;
+    QCOMPARE(again.size(), QSize(640, 480));
+}
+
+void Tst_App_Window::version_countdown()
+{
+    Test_App w;
+    QCOMPARE(w.version_countdown(), 604800);
+    w.tick(1000);
+    QCOMPARE(w.version_countdown(), 604799);
+    w.tick(100);
+    w.tick(10000);
+    QCOMPARE(w.version_countdown(), 604799);
+    for (int i = 0; i < 604799; ++i)
+        w.tick(1000);
+    QCOMPARE(w.version_countdown(), 604800);
+}
+
+void Tst_App_Window::page_visibility_data()
+{
+    QTest::addColumn<QByteArray>("route_user"); // "-": no route
+    QTest::addColumn<QByteArray>("users");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("no route") << QByteArray("-") << QByteArray() << false;
+    QTest::newRow("everybody") << QByteArray("anna") << QByteArray() << true;
+    QTest::newRow("root sees all") << QByteArray("root") << QByteArray("bob") << true;
+    QTest::newRow("listed") << QByteArray("bob") << QByteArray("anna;;bob") << true;
+    QTest::newRow("empty user") << QByteArray() << QByteArray("anna;;bob") << false;
+    QTest::newRow("case") << QByteArray("Anna") << QByteArray("anna") << false;
+}
+
+void Tst_App_Window::page_visibility()
+{
+    QFETCH(QByteArray, route_user);
+    QFETCH(QByteArray, users);
+    QFETCH(bool, visible);
+    QList<ZT_Routes::_route> routes;
+    if (route_user != "-")
+        routes.append(app_route("127.0.0.1:1", route_user));
+    QVERIFY(app_write_project(m_local.toUtf8(), "{g}", 1, routes));
+    Test_App w;
+    ZT_GUI_Page page;
+    page.m_str_users = users;
+    QCOMPARE(w.isPageVisible(page), visible);
+}
+
+void Tst_App_Window::ticks_reach_pages()
+{
+    Test_App w;
+    w.page_ticks.clear();
+    w.tick(100);
+    w.tick(300);
+    QCOMPARE(w.page_ticks, (QList<int>{100, 300}));
+    ZT_Addr_Tgm tgm;
+    w.on_telegram(tgm);
+    QCOMPARE(w.telegrams, 1);
+}
+
+QTEST_MAIN(Tst_App_Window)
+#include "tst_app_window.moc"
