@@ -26,6 +26,30 @@ int put_decimal(char *buf, long long v)
     return k;
 }
 
+// Texts from this size on may get a key index, after this many lookups that
+// missed the next field.
+constexpr int k_index_min_size = 1 << 16;
+constexpr int k_index_after_jumps = 8;
+
+// Word-wise mix; two keys with one hash are told apart by the index anyway.
+uint64_t key_hash(const char *p, int n)
+{
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ uint64_t(n);
+    while (n >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+        p += 8;
+        n -= 8;
+    }
+    uint64_t w = 0;
+    std::memcpy(&w, p, size_t(n));
+    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+    return h;
+}
+
 // Length of a value up to the first byte that would break the field structure.
 int clean_length(const QByteArray &v)
 {
@@ -148,6 +172,64 @@ long long ZT_Settings_Reader::search(const ZT_SKey &key, long long from, long lo
     return -1;
 }
 
+void ZT_Settings_Reader::build_index()
+{
+    m_indexed = true;
+    const char *base = m_text.constData();
+    const long long size = m_text.size();
+    long long fields = 1;
+    for (const char *p = base, *end = base + size; (p = (const char *)memchr(p, '\x03', size_t(end - p))); ++p)
+        ++fields;
+    uint64_t cap = 16;
+    while (cap < uint64_t(fields) * 2)
+        cap <<= 1;
+    m_slots.assign(size_t(cap), Key_Slot{0, -1, -1});
+    m_mask = cap - 1;
+    m_shift = 64;
+    for (uint64_t c = cap; c > 1; c >>= 1)
+        --m_shift;
+    long long a = 0;
+    while (a < size) {
+        const char *e = (const char *)memchr(base + a, '\x03', size_t(size - a));
+        const long long field_end = e ? e - base : size;
+        const char *q = (const char *)memchr(base + a, '\x02', size_t(field_end - a));
+        if (q) {
+            const int n = int(q - (base + a)) + 1;
+            const uint64_t h = key_hash(base + a, n);
+            for (uint64_t i = slot_of(h);; i = (i + 1) & m_mask) {
+                Key_Slot &slot = m_slots[size_t(i)];
+                if (slot.first == -1) {
+                    slot = Key_Slot{h, int32_t(a), int32_t(a)};
+                    break;
+                }
+                if (slot.hash != h)
+                    continue;
+                if (slot.first >= 0) {
+                    if (slot.first + n <= size && std::memcmp(base + slot.first, base + a, size_t(n)) == 0)
+                        slot.last = int32_t(a);
+                    else
+                        slot.first = -2;
+                }
+                break;
+            }
+        }
+        if (!e)
+            break;
+        a = field_end + 1;
+    }
+}
+
+const ZT_Settings_Reader::Key_Slot *ZT_Settings_Reader::find_slot(uint64_t hash) const
+{
+    for (uint64_t i = slot_of(hash);; i = (i + 1) & m_mask) {
+        const Key_Slot &slot = m_slots[size_t(i)];
+        if (slot.first == -1)
+            return nullptr;
+        if (slot.hash == hash)
+            return &slot;
+    }
+}
+
 // The key at field start p, when it stands there within the span.
 bool ZT_Settings_Reader::key_at(const ZT_SKey &key, long long p) const
 {
@@ -177,6 +259,23 @@ int ZT_Settings_Reader::field_start(const ZT_SKey &key)
                 return int(next);
             }
         }
+    }
+    const bool whole = m_begin == 0 && m_end == m_text.size();
+    if (whole && !m_indexed && m_text.size() >= k_index_min_size && ++m_jumps > k_index_after_jumps)
+        build_index();
+    if (whole && m_indexed) {
+        const Key_Slot *slot = find_slot(key_hash(key.pattern(), key.pattern_size()));
+        // A key of the text with the same hash is another key: this one is absent.
+        if (!slot || (slot->first >= 0 && !key_at(key, slot->first))) {
+            m_cursor = m_begin;
+            return -1;
+        }
+        if (slot->first >= 0 && (from == m_begin || slot->last < from)) {
+            // The search forward finds nothing after the cursor; the wrap finds the first field.
+            m_cursor = slot->first;
+            return slot->first;
+        }
+        // Otherwise (or for a shared hash) the plain search below.
     }
     long long p = search(key, from, m_end);
     if (p < 0 && from != m_begin) {

@@ -35,7 +35,10 @@
 // pattern must start a field), searches forward from the cursor and wraps
 // once to the start of the span; a hit moves the cursor to the value, a miss
 // moves it to the start of the span. set_span() keeps lookups inside a part
-// of the text (used where keys carry no index of their own).
+// of the text (used where keys carry no index of their own). A lookup in
+// writing order finds its key in the next field directly; a large text whose
+// lookups keep jumping gets a key index, so lists that end below their caps
+// still read in linear time.
 //
 // Getters: absent key or empty value gives the default (numbers); a present
 // empty text gives the empty text (get_string). Numbers are read in the C
@@ -107,7 +110,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QVector>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 class QTextStream;
 
@@ -168,13 +173,31 @@ public:
     ZT_Addr get_addr(const ZT_SKey &key, const char *def_text);
 
 private:
+    struct Key_Slot {
+        uint64_t hash;
+        int32_t first; // first field with that key; -1 empty, -2 two keys share the hash
+        int32_t last;  // last field with that key
+    };
     long long search(const ZT_SKey &key, long long from, long long to) const;
     bool key_at(const ZT_SKey &key, long long p) const;
+    void build_index();
+    const Key_Slot *find_slot(uint64_t hash) const;
+
     const QByteArray &m_text;
     long long m_cursor = 0;
     int m_begin = 0;
     int m_end = 0;
     int m_after = 0;
+    // Large texts whose lookups keep missing the next field get an index of
+    // the keys present: an absent key is answered at once and a lookup that
+    // would wrap goes straight to the key's first field. Reads and cursor
+    // stay those of the plain search.
+    int m_jumps = 0;
+    bool m_indexed = false;
+    std::vector<Key_Slot> m_slots;
+    uint64_t m_mask = 0;
+    int m_shift = 64;
+    uint64_t slot_of(uint64_t hash) const { return (hash * 0x9E3779B97F4A7C15ull) >> m_shift; }
 };
 
 // ---------------------------------------------------------------------------

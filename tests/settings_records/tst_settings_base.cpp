@@ -55,6 +55,31 @@ const ZT_Field<Item> k_by_addr[] = {
     zf_end_addr<Item>("m_addr", &Item::m_addr),
 };
 
+// The lookup rules written plainly: whole keys, forward from the cursor,
+// wrap once, a hit moves the cursor to the value, a miss to the start.
+struct Plain_Lookup {
+    const QByteArray &text;
+    int cursor = 0;
+    int find(const QByteArray &pattern)
+    {
+        auto at = [&](int p) {
+            return (p == 0 || text.at(p - 1) == '\x03') && text.mid(p, pattern.size()) == pattern;
+        };
+        for (int p = cursor; p + pattern.size() <= text.size(); ++p)
+            if (at(p)) {
+                cursor = p + pattern.size();
+                return p;
+            }
+        for (int p = 0; p < cursor && p + pattern.size() <= text.size(); ++p)
+            if (at(p)) {
+                cursor = p + pattern.size();
+                return p;
+            }
+        cursor = 0;
+        return -1;
+    }
+};
+
 } // namespace
 
 class TstSettingsBase : public QObject {
@@ -68,6 +93,7 @@ private slots:
     void getters();
     void udec_keeps_32_bits();
     void span_limits_lookups();
+    void large_texts_read_as_the_plain_rules();
     void writer_formats();
     void writer_cuts_field_bytes();
     void field_table_defaults();
@@ -206,6 +232,44 @@ void TstSettingsBase::span_limits_lookups()
     QCOMPARE(r.get_int(ZT_SKey("m_typ", 0), -1), -1);
     r.reset_span();
     QCOMPARE(r.get_int(ZT_SKey("m_typ", 0), -1), 1);
+}
+
+void TstSettingsBase::large_texts_read_as_the_plain_rules()
+{
+    // Over 64 KB, with repeated keys, keys that end other keys and lists
+    // that stop below their caps, so that the key index is used.
+    QByteArray text;
+    ZT_Settings_Writer w(text);
+    for (int i = 0; i < 3000; ++i) {
+        w.put_int(ZT_SKey("m_a", i % 1000), i);
+        w.put_int(ZT_SKey("x_m_b", i % 7), i);
+        w.put_int("m_b", -i);
+    }
+    QVERIFY(text.size() > (1 << 16));
+    std::vector<QByteArray> keys;
+    for (int i = 0; i < 1100; i += 3)
+        keys.push_back(ZT_SKey("m_a", i).name());
+    keys.push_back("m_b");
+    keys.push_back("x_m_b_3");
+    keys.push_back("m_b_3");
+    keys.push_back("absent");
+    ZT_Settings_Reader r(text);
+    Plain_Lookup ref{text};
+    uint32_t seed = 12345;
+    for (int n = 0; n < 3000; ++n) {
+        seed = seed * 1103515245u + 12345u;
+        const QByteArray &k = keys[(seed >> 8) % keys.size()];
+        const int expected = ref.find(k + '\x02');
+        const int got = r.field_start(ZT_SKey(k.constData()));
+        QCOMPARE(got, expected);
+        if (got >= 0) {
+            // Move both cursors to the value, as a read does.
+            int pos = 0, len = 0;
+            const ZT_SKey again(k.constData());
+            QVERIFY(r.find_value(again, &pos, &len));
+            QCOMPARE(pos, got + again.pattern_size());
+        }
+    }
 }
 
 void TstSettingsBase::writer_formats()
