@@ -14,6 +14,21 @@
 
 #include "net/zt_online_host.h"
 
+// Qt's offscreen platform plugin keeps its screen objects past the end of
+// QApplication; those (and only those) are not reported as leaks. Full
+// stacks are needed so that the plugin's frames can be matched. Each test
+// executable includes this header from one source file.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char *__lsan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n";
+}
+#endif
+
 namespace ot {
 
 // Polls the top-level widgets every 20 ms: each visible QMessageBox is
