@@ -180,6 +180,7 @@ void CZT_Forgel_Main_App::build_frame()
     auto *bv = new QVBoxLayout(m_banner);
     m_status_label = new QLabel(m_banner);
     m_status_label->setObjectName(QStringLiteral("m_label_status"));
+    m_status_label->setTextFormat(Qt::PlainText);
     QPalette pal = m_status_label->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     m_status_label->setPalette(pal);

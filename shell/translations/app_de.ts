@@ -1,0 +1,125 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="de_DE">
+<context>
+    <name>CZT_Forgel_Main_App</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Verbinden</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Projekt neu laden</source>
+        <translation>Projekt neu laden</translation>
+    </message>
+    <message>
+        <source>Assistent</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Zielsystem</source>
+        <translation>Zielsystem</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Datenmonitoring</source>
+        <translation>Datenmonitoring</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Beendet die Anwendung</source>
+        <translation>Beendet die Anwendung</translation>
+    </message>
+    <message>
+        <source>Quick Support EU</source>
+        <translation>Quick Support EU</translation>
+    </message>
+    <message>
+        <source>Quick Support Schweiz</source>
+        <translation>Quick Support Schweiz</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Trennen</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Verbinden (%1)</source>
+        <translation>Verbinden (%1)</translation>
+    </message>
+    <message>
+        <source>Authentifizierungsfehler</source>
+        <translation>Authentifizierungsfehler</translation>
+    </message>
+    <message>
+        <source>Fehler beim Empfangen der Daten</source>
+        <translation>Fehler beim Empfangen der Daten</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern der Datei</source>
+        <translation>Fehler beim Speichern der Datei</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei</source>
+        <translation>Fehler beim Öffnen der Datei</translation>
+    </message>
+    <message>
+        <source>ZTP Dateien (*.ztp)</source>
+        <translation>ZTP Dateien (*.ztp)</translation>
+    </message>
+    <message>
+        <source>Keine Route vorhanden, bitte wählen Sie zuerst ein Zielsystem aus.</source>
+        <translation>Keine Route vorhanden, bitte wählen Sie zuerst ein Zielsystem aus.</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Version</name>
+    <message>
+        <source>Über %1 %2</source>
+        <translation>Über %1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;%1%2&lt;/h3&gt;&lt;h4&gt;Version: %3&lt;/h4&gt;&lt;br/&gt;Built on %4&lt;br/&gt;&lt;br/&gt;Email: &lt;a href='mailto:%5'&gt;%5&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;Copyright %6 &lt;a href='%7'&gt;%8&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;</source>
+        <translation>&lt;h3&gt;%1%2&lt;/h3&gt;&lt;h4&gt;Version: %3&lt;/h4&gt;&lt;br/&gt;Built on %4&lt;br/&gt;&lt;br/&gt;Email: &lt;a href='mailto:%5'&gt;%5&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;Copyright %6 &lt;a href='%7'&gt;%8&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Progress</name>
+    <message>
+        <source>Bitte warten...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>bitte warten...</source>
+        <translation>bitte warten...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,125 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+<context>
+    <name>CZT_Forgel_Main_App</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Verbinden</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Projekt neu laden</source>
+        <translation>Reload project</translation>
+    </message>
+    <message>
+        <source>Assistent</source>
+        <translation>Wizard</translation>
+    </message>
+    <message>
+        <source>Zielsystem</source>
+        <translation>Target system</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Datenmonitoring</source>
+        <translation>Data monitoring</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Beendet die Anwendung</source>
+        <translation>Quits the application</translation>
+    </message>
+    <message>
+        <source>Quick Support EU</source>
+        <translation>Quick Support EU</translation>
+    </message>
+    <message>
+        <source>Quick Support Schweiz</source>
+        <translation>Quick Support Switzerland</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Trennen</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Verbinden (%1)</source>
+        <translation>Connect (%1)</translation>
+    </message>
+    <message>
+        <source>Authentifizierungsfehler</source>
+        <translation>Authentication error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Empfangen der Daten</source>
+        <translation>Error while receiving the data</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern der Datei</source>
+        <translation>Error while saving the file</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei</source>
+        <translation>Error while opening the file</translation>
+    </message>
+    <message>
+        <source>ZTP Dateien (*.ztp)</source>
+        <translation>ZTP files (*.ztp)</translation>
+    </message>
+    <message>
+        <source>Keine Route vorhanden, bitte wählen Sie zuerst ein Zielsystem aus.</source>
+        <translation>No route available, please choose a target system first.</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Version</name>
+    <message>
+        <source>Über %1 %2</source>
+        <translation>About %1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;%1%2&lt;/h3&gt;&lt;h4&gt;Version: %3&lt;/h4&gt;&lt;br/&gt;Built on %4&lt;br/&gt;&lt;br/&gt;Email: &lt;a href='mailto:%5'&gt;%5&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;Copyright %6 &lt;a href='%7'&gt;%8&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;</source>
+        <translation>&lt;h3&gt;%1%2&lt;/h3&gt;&lt;h4&gt;Version: %3&lt;/h4&gt;&lt;br/&gt;Built on %4&lt;br/&gt;&lt;br/&gt;Email: &lt;a href='mailto:%5'&gt;%5&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;Copyright %6 &lt;a href='%7'&gt;%8&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Progress</name>
+    <message>
+        <source>Bitte warten...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>bitte warten...</source>
+        <translation>please wait...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>

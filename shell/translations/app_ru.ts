@@ -1,0 +1,125 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="de_DE">
+<context>
+    <name>CZT_Forgel_Main_App</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Verbinden</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Projekt neu laden</source>
+        <translation>Перезагрузить проект</translation>
+    </message>
+    <message>
+        <source>Assistent</source>
+        <translation>Мастер</translation>
+    </message>
+    <message>
+        <source>Zielsystem</source>
+        <translation>Целевая система</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Горизонтально</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Вертикально</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Datenmonitoring</source>
+        <translation>Мониторинг данных</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Beendet die Anwendung</source>
+        <translation>Завершает приложение</translation>
+    </message>
+    <message>
+        <source>Quick Support EU</source>
+        <translation>Quick Support EU</translation>
+    </message>
+    <message>
+        <source>Quick Support Schweiz</source>
+        <translation>Quick Support Швейцария</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Trennen</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Verbinden (%1)</source>
+        <translation>Подключить (%1)</translation>
+    </message>
+    <message>
+        <source>Authentifizierungsfehler</source>
+        <translation>Ошибка аутентификации</translation>
+    </message>
+    <message>
+        <source>Fehler beim Empfangen der Daten</source>
+        <translation>Ошибка при получении данных</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern der Datei</source>
+        <translation>Ошибка при сохранении файла</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei</source>
+        <translation>Ошибка при открытии файла</translation>
+    </message>
+    <message>
+        <source>ZTP Dateien (*.ztp)</source>
+        <translation>Файлы ZTP (*.ztp)</translation>
+    </message>
+    <message>
+        <source>Keine Route vorhanden, bitte wählen Sie zuerst ein Zielsystem aus.</source>
+        <translation>Маршрут отсутствует, сначала выберите целевую систему.</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Version</name>
+    <message>
+        <source>Über %1 %2</source>
+        <translation>О программе %1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;%1%2&lt;/h3&gt;&lt;h4&gt;Version: %3&lt;/h4&gt;&lt;br/&gt;Built on %4&lt;br/&gt;&lt;br/&gt;Email: &lt;a href='mailto:%5'&gt;%5&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;Copyright %6 &lt;a href='%7'&gt;%8&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;</source>
+        <translation>&lt;h3&gt;%1%2&lt;/h3&gt;&lt;h4&gt;Версия: %3&lt;/h4&gt;&lt;br/&gt;Собрано %4&lt;br/&gt;&lt;br/&gt;Эл. почта: &lt;a href='mailto:%5'&gt;%5&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;Copyright %6 &lt;a href='%7'&gt;%8&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Progress</name>
+    <message>
+        <source>Bitte warten...</source>
+        <translation>Пожалуйста, подождите...</translation>
+    </message>
+    <message>
+        <source>bitte warten...</source>
+        <translation>пожалуйста, подождите...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+</TS>
