@@ -1,6 +1,7 @@
 #include "store/zt_project_store.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <sqlite3.h>
 
@@ -215,6 +216,16 @@ bool ZT_Project_Store::load_tables()
             return false;
         }
     }
+    // A file cut short: SQLite would read the missing end of its last page
+    // as zeros. (In WAL mode the newest pages may lie in the -wal file.)
+    if (query_text("PRAGMA journal_mode") != "wal") {
+        const qint64 expected = query_text("PRAGMA page_count").toLongLong() * query_text("PRAGMA page_size").toLongLong();
+        const qint64 actual = QFileInfo(QString::fromUtf8(m_project_path)).size();
+        if (actual < expected) {
+            report_error_text("database file is truncated", SQLITE_CORRUPT);
+            return false;
+        }
+    }
 
     if (!load_addr_tree() || !load_logger())
         return false;
@@ -230,6 +241,14 @@ bool ZT_Project_Store::load_tables()
     if (!load_gui_pages() || !load_logic_pages())
         return false;
     return true;
+}
+
+QByteArray ZT_Project_Store::query_text(const char *sql)
+{
+    ZT_Statement st;
+    if (st.prepare(handle(), sql) != SQLITE_OK || st.step() != SQLITE_ROW)
+        return QByteArray();
+    return st.column_bytes(0);
 }
 
 bool ZT_Project_Store::load_logger()

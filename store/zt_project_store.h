@@ -124,6 +124,8 @@ private:
     QList<One_Row> one_row_records();
 
     bool load_tables();
+    // First column of the first row of one of our fixed queries, or empty.
+    QByteArray query_text(const char *sql);
     // Table reads of a load: false only when the file cannot be read.
     bool load_addr_tree();
     bool load_logger();

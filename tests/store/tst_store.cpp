@@ -83,6 +83,7 @@ private slots:
     void save_clock_and_scene_alone();
     void empty_file_loads_as_new_project();
     void random_bytes_are_refused();
+    void truncated_file_is_refused_data();
     void truncated_file_is_refused();
     void failed_load_leaves_previous_project_closed();
     void values_with_quotes_are_bound();
@@ -460,21 +461,36 @@ void TstStore::random_bytes_are_refused()
     QVERIFY(cap.count("ERROR LOAD DATABASE") == 1);
 }
 
+void TstStore::truncated_file_is_refused_data()
+{
+    // Bytes cut off the end of a saved file (negative) or kept (positive).
+    QTest::addColumn<int>("cut");
+    QTest::newRow("inside the header") << 50;
+    QTest::newRow("header only") << 100;
+    QTest::newRow("first page") << 4096;
+    QTest::newRow("half") << 0;
+    QTest::newRow("last page missing") << -4096;
+    QTest::newRow("last byte missing") << -1;
+}
+
 void TstStore::truncated_file_is_refused()
 {
+    QFETCH(int, cut);
     const QString p = path("trunc.ztp");
     QFile::remove(p);
     {
-        // Enough rows to fill many pages; the address rows come last.
+        // Enough rows to fill many pages.
         ZT_Project_Store s;
         QVERIFY(s.load(p.toUtf8()));
+        fill::fill_all(s);
         for (int i = 1; i <= 3000; ++i)
-            s.m_addr_tree.add_addr_db(1 + i / 1000, 1, i % 1000)->m_str_comment = QByteArray(60, 'a' + i % 26);
+            s.m_addr_tree.add_addr_db(1 + i / 1000, 1, i % 1000)->m_str_comment = QByteArray(60, char('a' + i % 26));
         QVERIFY(s.save(true, true));
     }
     const QByteArray full = st::read_all(p);
     QVERIFY(full.size() > 100000);
-    QVERIFY(st::write_all(p, full.left(full.size() / 2)));
+    const int keep = cut > 0 ? cut : cut == 0 ? full.size() / 2 : full.size() + cut;
+    QVERIFY(st::write_all(p, full.left(keep)));
     ZT_Project_Store s;
     s.m_sysinfo.m_str_name = "kept";
     QVERIFY(!s.load(p.toUtf8()));
@@ -482,8 +498,14 @@ void TstStore::truncated_file_is_refused()
     QVERIFY(!s.is_open());
     QVERIFY(s.project_path().isEmpty());
     QCOMPARE(s.m_addr_tree.hg_count(), 0);
+    QVERIFY(s.m_gui_pages.isEmpty());
+    QVERIFY(s.m_logic_pages.isEmpty());
+    QVERIFY(s.m_settings_logger.m_list_ch.isEmpty());
+    QVERIFY(s.m_routes.m_list_route.isEmpty());
     QVERIFY(s.m_project.m_str_name.isEmpty());
     QCOMPARE(s.m_sysinfo.m_str_name, QByteArray("kept"));
+    // The damaged file is left as it was.
+    QCOMPARE(st::read_all(p), full.left(keep));
 }
 
 void TstStore::failed_load_leaves_previous_project_closed()
