@@ -1,0 +1,100 @@
+#include "net/zt_dlg_app_target.h"
+
+#include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_trace.h"
+
+#include "ui_zt_dlg_app_target.h"
+
+#include <QMessageBox>
+
+unsigned int zt_route_default_after_removal(unsigned int current, int removed, int count)
+{
+    if (count <= 0)
+        return 0;
+    if (removed >= 0 && unsigned(removed) < current)
+        --current;
+    if (current >= unsigned(count))
+        current = unsigned(count - 1);
+    return current;
+}
+
+CZT_Dlg_App_Target::CZT_Dlg_App_Target(QWidget *parent) : QDialog(parent), ui(new Ui::CZT_Dlg_App_Target)
+{
+    m_selected_index = g_project_store ? int(g_project_store->m_routes.m_route_default) : 0;
+
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->m_listWidget->setSortingEnabled(false);
+
+    const QIcon icon(QStringLiteral(":/images/icons/logo_icon.png"));
+    bool current_found = false;
+    if (g_project_store) {
+        const ZT_Routes &routes = g_project_store->m_routes;
+        for (int i = 0; i < routes.m_list_route.size(); ++i) {
+            auto *item = new QListWidgetItem(icon, QString::fromUtf8(routes.m_list_route.at(i).m_str_name));
+            ui->m_listWidget->addItem(item);
+            if (unsigned(i) == routes.m_route_default) {
+                ui->m_listWidget->setCurrentItem(item);
+                current_found = true;
+            }
+        }
+    }
+    enable_buttons(current_found);
+}
+
+CZT_Dlg_App_Target::~CZT_Dlg_App_Target()
+{
+    delete ui;
+}
+
+void CZT_Dlg_App_Target::enable_buttons(bool on)
+{
+    ui->m_pushButton_ok->setEnabled(on);
+    ui->m_pushButton_delete->setEnabled(on);
+}
+
+void CZT_Dlg_App_Target::on_m_pushButton_ok_clicked()
+{
+    const int row = ui->m_listWidget->currentRow();
+    if (g_project_store && row >= 0 && row < g_project_store->m_routes.m_list_route.size())
+        m_selected_index = row;
+    done(QDialog::Accepted);
+}
+
+void CZT_Dlg_App_Target::on_m_pushButton_cancel_clicked()
+{
+    done(QDialog::Rejected);
+}
+
+void CZT_Dlg_App_Target::on_m_listWidget_itemClicked(QListWidgetItem *item)
+{
+    if (item)
+        enable_buttons(true);
+}
+
+void CZT_Dlg_App_Target::on_m_listWidget_itemDoubleClicked(QListWidgetItem *item)
+{
+    if (item)
+        on_m_pushButton_ok_clicked();
+}
+
+void CZT_Dlg_App_Target::on_m_pushButton_delete_clicked()
+{
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, QStringLiteral("tarnovalis"), tr("Zielsystem wirklich löschen?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    QListWidgetItem *item = ui->m_listWidget->currentItem();
+    const int row = ui->m_listWidget->currentRow();
+    if (g_project_store && row >= 0 && row < g_project_store->m_routes.m_list_route.size()) {
+        ZT_Routes &routes = g_project_store->m_routes;
+        routes.m_list_route.removeAt(row);
+        routes.m_route_default = zt_route_default_after_removal(routes.m_route_default, row, routes.m_list_route.size());
+        if (!g_project_store->save(false, true))
+            TRACE(1, 4, "CZT_Dlg_App_Target: saving after the deletion failed\n");
+    }
+    delete item;
+    enable_buttons(ui->m_listWidget->currentItem() != nullptr);
+}
