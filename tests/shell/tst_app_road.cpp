@@ -189,6 +189,15 @@ void Tst_App_Road::road_with_download()
     QVERIFY(start(w, route));
     std::unique_ptr<Test_App> owner(w);
     QVERIFY(login(w));
+    // An image of the old project in the cache.
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    red.save(&buf, "PNG");
+    QVERIFY(g_project_store->put_file(QByteArray("bild.png"), png));
+    QVERIFY(w->cached_project_pixmap(QStringLiteral("bild.png")));
 
     m_fake->send_message(103, project_text(remote_guid, remote_stamp));
     tt::Fake_Message request;
@@ -203,8 +212,6 @@ void Tst_App_Road::road_with_download()
     QCOMPARE(w->banner_value(), 40);
     QCOMPARE(w->login_countdown(), 0);
 
-    const int rebuilt_before = w->page_stack()->count();
-    Q_UNUSED(rebuilt_before);
     m_fake->send_message(26, file_payload(remote_file));
     QVERIFY(m_fake->wait_for_message(33));
     QCOMPARE(w->banner_text(), QStringLiteral("Aktualisierung"));
@@ -217,6 +224,8 @@ void Tst_App_Road::road_with_download()
     QCOMPARE(g_project_store->m_routes.m_list_route.at(0).m_str_ip, route.m_str_ip);
     QCOMPARE(g_project_store->m_routes.m_route_default, 0u);
     QVERIFY(!QFile::exists(m_local + QStringLiteral(".download")));
+    // The new project has no such image: the cache was emptied.
+    QVERIFY(!w->cached_project_pixmap(QStringLiteral("bild.png")));
 
     // ... and in the file itself.
     ZT_Project_Store reread;
