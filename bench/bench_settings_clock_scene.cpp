@@ -2,7 +2,7 @@
 // clocks with 128 timers each) and of the scene record with 1024 scenes of
 // 64 items, with the XML export for comparison. Median of several runs.
 // Half sizes show that the parse stays linear, also where every list ends
-// below its cap with a failed lookup.
+// below its cap with a lookup that finds nothing.
 #include "settings_records/zt_settings_clock.h"
 #include "settings_records/zt_settings_scene.h"
 

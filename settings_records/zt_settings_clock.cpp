@@ -1,5 +1,4 @@
 #include "settings_records/zt_settings_clock.h"
-#include "settings_records/zt_settings2_reader.h"
 
 #include <QTextStream>
 
@@ -33,7 +32,7 @@ void write_timer(ZT_Settings_Writer &w, const ZT_Settings_Clock::Timer &t, const
 }
 
 // False when the timer's m_typ is absent or negative (end of the timers).
-bool read_timer(ZT_Indexed_Reader &r, ZT_Settings_Clock::Timer &t, const QByteArray &p)
+bool read_timer(ZT_Settings_Reader &r, ZT_Settings_Clock::Timer &t, const QByteArray &p)
 {
     t.m_typ = r.get_int(ZT_SKey(p, "m_typ"), -1);
     if (t.m_typ < 0)
@@ -84,7 +83,7 @@ QByteArray ZT_Settings_Clock::serialize()
 
 void ZT_Settings_Clock::parse()
 {
-    ZT_Indexed_Reader r(m_text);
+    ZT_Settings_Reader r(m_text);
     m_use_it = r.get_int(ZT_SKey("m_use_it"), 0);
     m_addr_db_group = r.get_addr(ZT_SKey("m_addr_db_group"), "");
     m_str_groups = r.get_string(ZT_SKey("m_str_groups"), QByteArray());

@@ -1,5 +1,4 @@
 #include "settings_records/zt_settings_scene.h"
-#include "settings_records/zt_settings2_reader.h"
 #include "settings_records/zt_settings2_xml.h"
 
 #include <QTextStream>
@@ -49,7 +48,7 @@ QByteArray ZT_Settings_Scene::serialize()
 
 void ZT_Settings_Scene::parse()
 {
-    ZT_Indexed_Reader r(m_text);
+    ZT_Settings_Reader r(m_text);
     m_use_it = r.get_int(ZT_SKey("m_use_it"), 0);
     m_addr_num = r.get_addr(ZT_SKey("m_addr_num"), "0/0/0");
     m_addr_num_save = r.get_int(ZT_SKey("m_addr_num_save"), 128);

@@ -1,5 +1,4 @@
 #include "settings_records/zt_settings_sonos.h"
-#include "settings_records/zt_settings2_reader.h"
 
 #include <QTextStream>
 
@@ -29,7 +28,7 @@ QByteArray ZT_Settings_Sonos::serialize()
 
 void ZT_Settings_Sonos::parse()
 {
-    ZT_Indexed_Reader r(m_text);
+    ZT_Settings_Reader r(m_text);
     m_use_it = r.get_int(ZT_SKey("m_use_it"), 0);
     m_list_cmd.clear();
     for (int i = 0; i < k_max_commands; ++i) {
