@@ -5,6 +5,7 @@
 #include <clocale>
 
 #include "shell/zt_forgel_main.h"
+#include "shell/zt_forgel_main_app.h"
 #include "shell/zt_program_folders.h"
 
 void zt_setup_application(QApplication &app)
@@ -18,7 +19,6 @@ void zt_setup_application(QApplication &app)
 
 CZT_Forgel_Main *zt_create_operator_window()
 {
-    // The operator window class takes this place once it exists; until
-    // then the bare main-window base runs.
-    return new CZT_Forgel_Main(nullptr);
+    // The window sets g_app_window itself.
+    return new CZT_Forgel_Main_App(nullptr);
 }

@@ -15,7 +15,7 @@ struct Box_Catcher {
     // Polls for a modal box while the code under test runs its own loop.
     void arm()
     {
-        QTimer *t = new QTimer;
+        QTimer *t = new QTimer(qApp);
         t->setInterval(10);
         QObject::connect(t, &QTimer::timeout, t, [this, t] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());

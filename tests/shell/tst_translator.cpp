@@ -52,6 +52,7 @@ struct Ts_Message {
     QString source;
     QString translation;
     bool finished;
+    bool shell_own = false; // from resources/translations
 };
 
 QList<Ts_Message> read_ts(const QString &path)
@@ -317,8 +318,22 @@ void Tst_Translator::catalogues_hold_every_ts_message_data()
 void Tst_Translator::catalogues_hold_every_ts_message()
 {
     QFETCH(QString, lang);
-    const QList<Ts_Message> messages =
-        read_ts(tt::source_path(QStringLiteral("resources/translations/qt_%1.ts").arg(lang)));
+    // Every folder's sources of the language go into the one catalogue.
+    QList<Ts_Message> messages;
+    const QDir root(tt::source_path(QString()));
+    int files = 0;
+    for (const QString &folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir tr_dir(root.filePath(folder + QStringLiteral("/translations")));
+        for (const QString &ts : tr_dir.entryList({QStringLiteral("*_%1.ts").arg(lang)}, QDir::Files)) {
+            QList<Ts_Message> part = read_ts(tr_dir.filePath(ts));
+            if (folder == QLatin1String("resources"))
+                for (Ts_Message &m : part)
+                    m.shell_own = true;
+            messages += part;
+            ++files;
+        }
+    }
+    QVERIFY(files >= 1);
     QVERIFY(messages.size() >= 29);
     zt_shell_init_resources();
     QTranslator qm;
@@ -327,7 +342,8 @@ void Tst_Translator::catalogues_hold_every_ts_message()
         QVERIFY2(m.finished && !m.translation.isEmpty(), qPrintable(m.source));
         if (lang == QLatin1String("de"))
             QCOMPARE(m.translation, m.source);
-        else if (m.source.size() > 3 && m.source != QLatin1String("APP") && m.source != QLatin1String(" min"))
+        else if (m.shell_own && m.source.size() > 3 && m.source != QLatin1String("APP") &&
+                 m.source != QLatin1String(" min"))
             QVERIFY2(m.translation != m.source, qPrintable(m.source));
         QCOMPARE(qm.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()), m.translation);
     }
