@@ -16,6 +16,38 @@ inline bool is_c_space(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// Decimal digits of v into buf (at least 12 bytes); returns the length.
+inline int format_uint(char *buf, uint32_t v)
+{
+    char tmp[12];
+    int n = 0;
+    do {
+        tmp[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    for (int i = 0; i < n; ++i)
+        buf[i] = tmp[n - 1 - i];
+    return n;
+}
+
+inline int format_int(char *buf, int v)
+{
+    if (v < 0) {
+        buf[0] = '-';
+        return 1 + format_uint(buf + 1, uint32_t(0u - uint32_t(v)));
+    }
+    return format_uint(buf, uint32_t(v));
+}
+
+// "_<index>" into buf; empty for index -1.
+inline int format_suffix(char *buf, int index)
+{
+    if (index == -1)
+        return 0;
+    buf[0] = '_';
+    return 1 + format_int(buf + 1, index);
+}
+
 inline int hex_digit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -49,9 +81,7 @@ inline long long find_byte(const QByteArray &hay, char c, long long from)
 const char *build_pattern(ZT_Key key, int index, char *buf, size_t cap, QByteArray &spill, size_t *len)
 {
     char suffix[16];
-    int sn = 0;
-    if (index != -1)
-        sn = std::snprintf(suffix, sizeof suffix, "_%d", index);
+    const int sn = format_suffix(suffix, index);
     const size_t total = size_t(key.n) + size_t(sn) + 1;
     char *dst = buf;
     if (total > cap) {
@@ -70,8 +100,7 @@ void append_head(QByteArray &out, ZT_Key key, int index)
     out.append(key.p, key.n);
     if (index != -1) {
         char suffix[16];
-        int sn = std::snprintf(suffix, sizeof suffix, "_%d", index);
-        out.append(suffix, sn);
+        out.append(suffix, format_suffix(suffix, index));
     }
     out.append('\x02');
 }
@@ -117,13 +146,13 @@ void append_field(QByteArray &out, ZT_Key key, const char *value, int index)
 void append_field(QByteArray &out, ZT_Key key, int value, int index)
 {
     char buf[16];
-    append_number(out, key, buf, std::snprintf(buf, sizeof buf, "%d", value), index);
+    append_number(out, key, buf, format_int(buf, value), index);
 }
 
 void append_field(QByteArray &out, ZT_Key key, unsigned int value, int index)
 {
     char buf[16];
-    append_number(out, key, buf, std::snprintf(buf, sizeof buf, "%u", value), index);
+    append_number(out, key, buf, format_uint(buf, value), index);
 }
 
 void append_field(QByteArray &out, ZT_Key key, double value, int index)
