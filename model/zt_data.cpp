@@ -367,6 +367,7 @@ ZT_Data::~ZT_Data() = default;
 void ZT_Data::set_text(const QByteArray &text)
 {
     m_text = text;
+    g_record_read_cursor = 0;
     parse();
 }
 

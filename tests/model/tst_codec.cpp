@@ -175,8 +175,10 @@ void TstCodec::base_operations()
     Probe r;
     QCOMPARE(g_record_read_cursor, uint64_t(0));
     QCOMPARE(r.parsed, 0);
+    g_record_read_cursor = 5;
     r.set_text(fx("a^1|"));
     QCOMPARE(r.parsed, 1);
+    QCOMPARE(g_record_read_cursor, uint64_t(0)); // parse starts from the top
     QCOMPARE(r.text(), fx("a^1|"));
     g_record_read_cursor = 3;
     r.reset();
