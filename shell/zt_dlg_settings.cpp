@@ -10,6 +10,7 @@
 
 #include "shell/zt_forgel_main.h"
 #include "shell/zt_program_folders.h"
+#include "shell/zt_version_check.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "ui_zt_dlg_settings.h"
 
@@ -264,14 +265,15 @@ void CZT_Dlg_Settings::showEvent(QShowEvent *) {}
 
 void CZT_Dlg_Settings::slot_check_version()
 {
-    // The check itself comes with the version-check feature; nothing is
-    // requested before then.
+    zt_version_check_start(m_nam);
 }
 
 void CZT_Dlg_Settings::slot_downloadFinished(QNetworkReply *data)
 {
-    if (data)
-        data->deleteLater();
+    if (!data)
+        return;
+    QWidget *parent = g_main_window ? static_cast<QWidget *>(g_main_window) : static_cast<QWidget *>(this);
+    zt_version_check_finished(data, parent);
 }
 
 void CZT_Dlg_Settings::save_geometry(const QString &organisation, QWidget *window)

@@ -7,11 +7,15 @@
 #include <QMainWindow>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QNetworkAccessManager>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QToolButton>
 
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
 #include "shell/zt_program_folders.h"
+#include "shell/zt_version_check.h"
 #include "tarno_valis_common/zt_globals.h"
 
 namespace {
@@ -48,6 +52,47 @@ template <typename T> T *child(QObject *o, const char *name)
     return c;
 }
 
+// Answers every request on 127.0.0.1 with one body and counts them.
+class Version_Server : public QObject {
+public:
+    explicit Version_Server(const QByteArray &body) : m_body(body)
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *c = m_server.nextPendingConnection()) {
+                connect(c, &QTcpSocket::readyRead, c, [this, c] {
+                    m_request += c->readAll();
+                    if (!m_request.contains("\r\n\r\n"))
+                        return;
+                    ++requests;
+                    paths << m_request.split(' ').value(1);
+                    m_request.clear();
+                    c->write("HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(m_body.size()) + "\r\n\r\n" +
+                             m_body);
+                    c->disconnectFromHost();
+                });
+                connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
+            }
+        });
+    }
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
+    int requests = 0;
+    QList<QByteArray> paths;
+
+private:
+    QTcpServer m_server;
+    QByteArray m_body;
+    QByteArray m_request;
+};
+
+QStringList g_asked;
+bool record_ask(QWidget *, const QString &text)
+{
+    g_asked << text;
+    return false;
+}
+void no_browser(const QUrl &) {}
+
 } // namespace
 
 class Tst_Settings : public QObject {
@@ -78,6 +123,8 @@ private slots:
     void folder_chooser();
     void notices_on_check_boxes();
     void version_boxes_start_check_only_when_ticked();
+    void version_check_at_start_and_on_tick();
+    void no_version_check_without_host_or_switch();
     void window_layout_saved_and_restored();
     void screenshots();
 };
@@ -364,7 +411,7 @@ void Tst_Settings::notices_on_check_boxes()
 
 void Tst_Settings::version_boxes_start_check_only_when_ticked()
 {
-    // The check itself sends nothing yet; ticking must not disturb the values.
+    // Without a download host the check sends nothing; ticking keeps the values.
     Probe_Settings d;
     auto *dev = child<QCheckBox>(&d, "m_checkbox_check_version_dev");
     dev->click();
@@ -374,6 +421,67 @@ void Tst_Settings::version_boxes_start_check_only_when_ticked()
     QCOMPARE(d.m_check_version_, 1u);
     QVERIFY(d.notices.isEmpty());
     QVERIFY(d.network_access_manager());
+}
+
+void Tst_Settings::version_check_at_start_and_on_tick()
+{
+    Version_Server server("2.00008\n");
+    common().setValue(QStringLiteral("m_str_download_host"), server.host());
+    zt_set_version_check_hooks(record_ask, no_browser);
+    g_asked.clear();
+    {
+        Probe_Settings d;
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        if (d.network_access_manager()->networkAccessible() == QNetworkAccessManager::NotAccessible)
+            QSKIP("no network reported accessible here");
+        QT_WARNING_POP
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 5000);
+        QCOMPARE(server.paths.value(0), QByteArray("/zt_download/version_check_V2.txt"));
+        QTRY_COMPARE_WITH_TIMEOUT(g_asked.size(), 1, 5000);
+        QCOMPARE(g_asked.first(),
+                 QString::fromUtf8("Update verf\xc3\xbcgbar Lokal: 2.00007, Server: 2.00008\n\n"
+                                   "M\xc3\xb6\x63hten Sie die neue Version jetzt laden?"));
+        // Unticking asks nothing; ticking again checks at once.
+        auto *app = child<QCheckBox>(&d, "m_checkbox_check_version_app");
+        app->click();
+        QTest::qWait(200);
+        QCOMPARE(server.requests, 1);
+        app->click();
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests, 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(g_asked.size(), 2, 5000);
+    }
+    zt_set_version_check_hooks(nullptr, nullptr);
+}
+
+void Tst_Settings::no_version_check_without_host_or_switch()
+{
+    Version_Server server("2.00008");
+    zt_set_version_check_hooks(record_ask, no_browser);
+    g_asked.clear();
+    {
+        // No host: nothing is asked for.
+        Probe_Settings d;
+        QTest::qWait(200);
+        QCOMPARE(server.requests, 0);
+    }
+    common().setValue(QStringLiteral("m_str_download_host"), server.host());
+    common().setValue(QStringLiteral("m_check_version_"), 0);
+    {
+        // Switched off: no check at start, but ticking a box checks.
+        Probe_Settings d;
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        if (d.network_access_manager()->networkAccessible() == QNetworkAccessManager::NotAccessible)
+            QSKIP("no network reported accessible here");
+        QT_WARNING_POP
+        QTest::qWait(200);
+        QCOMPARE(server.requests, 0);
+        child<QCheckBox>(&d, "m_checkbox_check_version_dev")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 5000);
+    }
+    zt_set_version_check_hooks(nullptr, nullptr);
+    QCOMPARE(g_asked.size(), 1);
 }
 
 void Tst_Settings::window_layout_saved_and_restored()
