@@ -28,7 +28,16 @@ void open_in_browser(const QUrl &url)
     QDesktopServices::openUrl(url);
 }
 
+bool reported_accessible(QNetworkAccessManager *nam)
+{
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+    return nam->networkAccessible() != QNetworkAccessManager::NotAccessible;
+QT_WARNING_POP
+}
+
 ZT_Version_Ask g_ask = ask_with_box;
+ZT_Version_Accessible g_accessible = reported_accessible;
 ZT_Version_Open g_open = open_in_browser;
 } // namespace
 
@@ -36,6 +45,11 @@ void zt_set_version_check_hooks(ZT_Version_Ask ask, ZT_Version_Open open)
 {
     g_ask = ask ? ask : ask_with_box;
     g_open = open ? open : open_in_browser;
+}
+
+void zt_set_version_check_accessible(ZT_Version_Accessible accessible)
+{
+    g_accessible = accessible ? accessible : reported_accessible;
 }
 
 QString zt_download_host()
@@ -74,11 +88,8 @@ bool zt_version_check_start(QNetworkAccessManager *nam)
     const QUrl url = zt_version_file_url(zt_download_host());
     if (!url.isValid())
         return false;
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
-    if (nam->networkAccessible() == QNetworkAccessManager::NotAccessible)
+    if (!g_accessible(nam))
         return false;
-QT_WARNING_POP
     nam->get(QNetworkRequest(url));
     return true;
 }

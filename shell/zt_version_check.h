@@ -39,3 +39,7 @@ void zt_version_check_finished(QNetworkReply *reply, QWidget *parent);
 using ZT_Version_Ask = bool (*)(QWidget *parent, const QString &text);
 using ZT_Version_Open = void (*)(const QUrl &url);
 void zt_set_version_check_hooks(ZT_Version_Ask ask, ZT_Version_Open open);
+// Whether the network counts as accessible (the manager's own report unless
+// replaced; null restores it).
+using ZT_Version_Accessible = bool (*)(QNetworkAccessManager *nam);
+void zt_set_version_check_accessible(ZT_Version_Accessible accessible);

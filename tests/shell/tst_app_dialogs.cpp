@@ -29,6 +29,12 @@ bool record_ask(QWidget *, const QString &text)
     return g_answer;
 }
 
+bool g_accessible = true;
+bool accessible(QNetworkAccessManager *)
+{
+    return g_accessible;
+}
+
 void record_open(const QUrl &url)
 {
     g_opened.append(url);
@@ -73,15 +79,24 @@ void set_host(const QString &host)
 class Tst_App_Dialogs : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { zt_set_version_check_hooks(record_ask, record_open); }
+    void initTestCase()
+    {
+        zt_set_version_check_hooks(record_ask, record_open);
+        zt_set_version_check_accessible(accessible);
+    }
     void init()
     {
         g_asked.clear();
         g_opened.clear();
         g_answer = false;
+        g_accessible = true;
         set_host(QString());
     }
-    void cleanupTestCase() { zt_set_version_check_hooks(nullptr, nullptr); }
+    void cleanupTestCase()
+    {
+        zt_set_version_check_hooks(nullptr, nullptr);
+        zt_set_version_check_accessible(nullptr);
+    }
 
     void about_texts();
     void about_escape_is_its_own();
@@ -91,6 +106,7 @@ private slots:
     void version_newer();
     void version_urls();
     void no_host_no_request();
+    void no_network_no_request();
     void fetch_data();
     void fetch();
 };
@@ -216,6 +232,20 @@ void Tst_App_Dialogs::no_host_no_request()
     QTest::qWait(50);
     QCOMPARE(finished.count(), 0);
     QVERIFY(!zt_version_check_start(nullptr));
+}
+
+void Tst_App_Dialogs::no_network_no_request()
+{
+    Http_Stub http;
+    http.response = http_ok("9.0");
+    QVERIFY(http.listen(QHostAddress::LocalHost));
+    set_host(QStringLiteral("127.0.0.1:%1").arg(http.serverPort()));
+    g_accessible = false;
+    QNetworkAccessManager nam;
+    nam.setProxy(QNetworkProxy::NoProxy);
+    QVERIFY(!zt_version_check_start(&nam));
+    QTest::qWait(100);
+    QVERIFY(http.requests.isEmpty());
 }
 
 void Tst_App_Dialogs::fetch_data()

@@ -2,6 +2,8 @@
 // project opening, geometry and the dialogs it opens.
 #include <QtTest>
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLayout>
 #include <QMenuBar>
 #include <QUuid>
@@ -53,6 +55,7 @@ private slots:
     void page_visibility_data();
     void page_visibility();
     void ticks_reach_pages();
+    void settings_accepted_sets_window_state();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -463,6 +466,35 @@ void Tst_App_Window::ticks_reach_pages()
     ZT_Addr_Tgm tgm;
     w.on_telegram(tgm);
     QCOMPARE(w.telegrams, 1);
+}
+
+void Tst_App_Window::settings_accepted_sets_window_state()
+{
+    Test_App w;
+    w.show();
+    auto *full = g_settings->findChild<QCheckBox *>(QStringLiteral("m_checkBox_Fullscreen"));
+    auto *buttons = g_settings->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(full && buttons);
+
+    // Rejected: nothing changes.
+    w.slot_settings();
+    QVERIFY(g_settings->isVisible());
+    full->setChecked(true);
+    g_settings->reject();
+    QVERIFY(!w.isFullScreen());
+
+    // Accepted: the values just confirmed count.
+    w.slot_settings();
+    full->setChecked(true);
+    emit buttons->accepted();
+    QVERIFY(!g_settings->isVisible());
+    QVERIFY(w.isFullScreen());
+    QCOMPARE(g_settings->_m_app_full_screen, 1u);
+
+    w.slot_settings();
+    full->setChecked(false);
+    emit buttons->accepted();
+    QVERIFY(!w.isFullScreen());
 }
 
 QTEST_MAIN(Tst_App_Window)
