@@ -22,6 +22,8 @@
 #include <memory>
 
 #include "logger/zt_logger_main_form.h"
+#include "net/zt_dlg_app_target.h"
+#include "net/zt_dlg_app_wizard.h"
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_msg_ids.h"
 #include "shell/zt_dlg_settings.h"
@@ -863,19 +865,18 @@ void CZT_Forgel_Main_App::slot_open()
 
 QDialog *CZT_Forgel_Main_App::create_wizard()
 {
-    TRACE(1, k_module_gui, "FORGEL_MAIN_APP: no connection wizard in this build\n");
-    return nullptr;
+    return new CZT_Dlg_App_Wizard(this);
 }
 
 QDialog *CZT_Forgel_Main_App::create_target_list()
 {
-    TRACE(1, k_module_gui, "FORGEL_MAIN_APP: no target list in this build\n");
-    return nullptr;
+    return new CZT_Dlg_App_Target(this);
 }
 
-int CZT_Forgel_Main_App::target_list_choice(QDialog *)
+int CZT_Forgel_Main_App::target_list_choice(QDialog *dialog)
 {
-    return 0;
+    auto *list = qobject_cast<CZT_Dlg_App_Target *>(dialog);
+    return list ? list->selected_index() : 0;
 }
 
 QString CZT_Forgel_Main_App::choose_project_file()

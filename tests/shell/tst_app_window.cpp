@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QUuid>
 
+#include "net/zt_dlg_app_target.h"
+#include "net/zt_dlg_app_wizard.h"
 #include "support/fake_controller.h"
 #include "tst_app_support.h"
 
@@ -56,6 +58,7 @@ private slots:
     void page_visibility();
     void ticks_reach_pages();
     void settings_accepted_sets_window_state();
+    void real_wizard_and_target_list();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -495,6 +498,29 @@ void Tst_App_Window::settings_accepted_sets_window_state()
     full->setChecked(false);
     emit buttons->accepted();
     QVERIFY(!w.isFullScreen());
+}
+
+void Tst_App_Window::real_wizard_and_target_list()
+{
+    {
+        CZT_Forgel_Main_App w;
+        w.show();
+        QVERIFY(w.wizard_open());
+        QVERIFY(qobject_cast<CZT_Dlg_App_Wizard *>(w.wizard()));
+        QVERIFY(w.wizard()->isVisible());
+        w.wizard()->reject();
+        QVERIFY(!w.wizard_open());
+    }
+    QVERIFY(app_write_project(m_local.toUtf8(), "{g}", 1, {app_route("127.0.0.1:1"), app_route("127.0.0.1:2")}));
+    CZT_Forgel_Main_App w;
+    w.slot_target();
+    auto *list = qobject_cast<CZT_Dlg_App_Target *>(w.target_list());
+    QVERIFY(list);
+    QVERIFY(list->isVisible());
+    list->m_selected_index = 1;
+    list->accept();
+    QCOMPARE(g_project_store->m_routes.m_route_default, 1u);
+    QVERIFY(w.windowTitle().endsWith(QStringLiteral("127.0.0.1:2")));
 }
 
 QTEST_MAIN(Tst_App_Window)
