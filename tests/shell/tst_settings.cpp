@@ -479,9 +479,9 @@ void Tst_Settings::no_version_check_without_host_or_switch()
         QCOMPARE(server.requests, 0);
         child<QCheckBox>(&d, "m_checkbox_check_version_dev")->click();
         QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(g_asked.size(), 1, 5000);
     }
     zt_set_version_check_hooks(nullptr, nullptr);
-    QCOMPARE(g_asked.size(), 1);
 }
 
 void Tst_Settings::window_layout_saved_and_restored()
