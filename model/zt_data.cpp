@@ -69,6 +69,26 @@ inline long long search(const QByteArray &hay, const char *needle, size_t nlen, 
     return hit ? (const char *)hit - hay.constData() : -1;
 }
 
+// Records are read in writing order, so the wanted field usually starts
+// right after the value the cursor points into. Returns its offset when the
+// pattern stands there and nowhere between the cursor and there, else -1.
+inline long long next_field_match(const QByteArray &hay, const char *pattern, size_t plen, uint64_t from)
+{
+    const size_t size = size_t(hay.size());
+    if (from >= size || plen == 0 || std::memchr(pattern, '\x03', plen))
+        return -1;
+    const char *base = hay.constData();
+    if (plen <= size - from && std::memcmp(base + from, pattern, plen) == 0)
+        return (long long)from;
+    const char *end = static_cast<const char *>(std::memchr(base + from, '\x03', size - from));
+    if (!end || std::memchr(base + from, '\x02', size_t(end - (base + from))))
+        return -1;
+    const size_t at = size_t(end - base) + 1;
+    if (plen <= size - at && std::memcmp(base + at, pattern, plen) == 0)
+        return (long long)at;
+    return -1;
+}
+
 inline long long find_byte(const QByteArray &hay, char c, long long from)
 {
     if (from >= hay.size())
@@ -204,7 +224,9 @@ bool find_field_value(const QByteArray &text, ZT_Key key, int index, int *value_
     const char *pattern = build_pattern(key, index, buf, sizeof buf, spill, &plen);
 
     const uint64_t before = g_record_read_cursor;
-    long long p = search(text, pattern, plen, before);
+    long long p = next_field_match(text, pattern, plen, before);
+    if (p < 0)
+        p = search(text, pattern, plen, before);
     if (p < 0) {
         if (before != 0)
             p = search(text, pattern, plen, 0);

@@ -110,6 +110,12 @@ void TstCodec::key_inside_longer_key()
     QCOMPARE(read_field(twice, "k", ""), QByteArray("second"));
     g_record_read_cursor = 0;
     QCOMPARE(read_field(twice, "k", ""), QByteArray("first"));
+    // A pattern inside the value just read comes before the next field.
+    const QByteArray inner = QByteArray("a\x02" "1b\x02" "\x03" "b\x02" "2\x03");
+    g_record_read_cursor = 0;
+    QCOMPARE(read_field(inner, "a", "x"), QByteArray("1b\x02"));
+    QCOMPARE(read_field(inner, "b", "x"), QByteArray(""));
+    QCOMPARE(g_record_read_cursor, uint64_t(5));
 }
 
 void TstCodec::empty_value_versus_absent()
