@@ -1,4 +1,5 @@
 #include "net/zt_dlg_app_target.h"
+#include "resources/zt_resources.h"
 
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_trace.h"
@@ -22,6 +23,7 @@ CZT_Dlg_App_Target::CZT_Dlg_App_Target(QWidget *parent) : QDialog(parent), ui(ne
 {
     m_selected_index = g_project_store ? int(g_project_store->m_routes.m_route_default) : 0;
 
+    zt_init_icon_resources();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->m_listWidget->setSortingEnabled(false);

@@ -1,4 +1,5 @@
 #include "net/zt_dlg_app_wizard.h"
+#include "resources/zt_resources.h"
 
 #include "model/zt_sysinfo.h"
 #include "net/zt_discovery.h"
@@ -73,6 +74,7 @@ bool zt_wizard_plain_host(const QByteArray &text)
 
 CZT_Dlg_App_Wizard::CZT_Dlg_App_Wizard(QWidget *parent) : QDialog(parent), ui(new Ui::CZT_Dlg_App_Wizard)
 {
+    zt_init_icon_resources();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 

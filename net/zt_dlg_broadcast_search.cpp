@@ -1,4 +1,5 @@
 #include "net/zt_dlg_broadcast_search.h"
+#include "resources/zt_resources.h"
 
 #include "model/zt_sysinfo.h"
 #include "net/zt_discovery.h"
@@ -30,6 +31,7 @@ QString relay_host_text()
 CZT_Dlg_Broadcast_Search::CZT_Dlg_Broadcast_Search(QWidget *parent)
     : QDialog(parent), ui(new Ui::CZT_Dlg_Broadcast_Search)
 {
+    zt_init_icon_resources();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 

@@ -1,4 +1,5 @@
 #include "net/zt_dlg_connect_to_host.h"
+#include "resources/zt_resources.h"
 
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_online_host.h"
@@ -11,6 +12,7 @@
 
 CZT_Dlg_ConnectToHost::CZT_Dlg_ConnectToHost(QWidget *parent) : QDialog(parent), ui(new Ui::CZT_Dlg_ConnectToHost)
 {
+    zt_init_icon_resources();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_timer = new QTimer(this);

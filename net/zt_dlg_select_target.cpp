@@ -1,4 +1,5 @@
 #include "net/zt_dlg_select_target.h"
+#include "resources/zt_resources.h"
 
 #include "net/zt_dlg_app_wizard.h"
 #include "store/zt_project_store.h"
@@ -10,6 +11,7 @@
 
 CZT_Dlg_Select_Target::CZT_Dlg_Select_Target(QWidget *parent) : QDialog(parent), ui(new Ui::CZT_Dlg_Select_Target)
 {
+    zt_init_icon_resources();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 

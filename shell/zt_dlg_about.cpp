@@ -1,4 +1,5 @@
 #include "shell/zt_dlg_about.h"
+#include "resources/zt_resources.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -26,6 +27,7 @@ QString CZT_Dlg_Version::body_text()
 
 CZT_Dlg_Version::CZT_Dlg_Version(QWidget *parent) : QDialog(parent)
 {
+    zt_init_icon_resources();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setStyleSheet(QStringLiteral("background-color:white;"));
     setWindowTitle(tr("Über %1 %2").arg(QStringLiteral("tarnovalis"), QStringLiteral("2.0")));

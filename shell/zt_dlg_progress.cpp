@@ -1,9 +1,11 @@
 #include "shell/zt_dlg_progress.h"
+#include "resources/zt_resources.h"
 
 #include "ui_zt_dlg_progress.h"
 
 CZT_Dlg_Progress::CZT_Dlg_Progress(QWidget *parent) : QDialog(parent), ui(new Ui::CZT_Dlg_Progress)
 {
+    zt_init_icon_resources();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->m_toolButton_cancel->hide();

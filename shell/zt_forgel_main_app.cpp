@@ -1,4 +1,5 @@
 #include "shell/zt_forgel_main_app.h"
+#include "resources/zt_resources.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -35,10 +36,6 @@
 
 using namespace zt_msg;
 
-static void init_icon_resources()
-{
-    Q_INIT_RESOURCE(tarno_icons);
-}
 
 namespace {
 constexpr unsigned k_module_gui = 4;
@@ -136,7 +133,7 @@ void CZT_Forgel_Main_App::ToolButton::paintEvent(QPaintEvent *)
 
 CZT_Forgel_Main_App::CZT_Forgel_Main_App(QWidget *parent) : CZT_Forgel_Main(parent)
 {
-    init_icon_resources();
+    zt_init_icon_resources();
     m_play = true;
     g_app_window = this;
 
