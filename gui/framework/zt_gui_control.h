@@ -1,0 +1,159 @@
+// Base of every visual control of a visualisation page.
+#pragma once
+
+#include <QCheckBox>
+#include <QFont>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+#include "model/zt_addr.h"
+#include "model/zt_addr_tgm.h"
+#include "model/zt_gui_page.h"
+
+class CZT_Gui_Control_Container;
+class CZT_Gui_Main_Form;
+class CZT_Dlg_GUI_Control_Properties;
+class CZT_Network_Msg;
+class ZT_Gui_Popup_Iface;
+class QPainter;
+class QPixmap;
+
+struct Border_Style {
+    int m_width = 1;
+    int m_left = 0;
+    int m_top = 0;
+    int m_right = 0;
+    int m_bottom = 0;
+    QColor m_color = Qt::black;
+};
+
+class CZT_Gui_Control : public QWidget {
+    Q_OBJECT
+public:
+    CZT_Gui_Control(CZT_Gui_Control_Container *container, const ZT_GUI_Control &record);
+    ~CZT_Gui_Control() override;
+
+    virtual void refresh();
+    virtual void apply_properties();
+    virtual void attach_to_parent();
+    virtual void on_right_click() {}
+    virtual void properties_changed();
+    virtual void build_property_page(CZT_Dlg_GUI_Control_Properties *dlg) { (void)dlg; }
+    virtual bool on_telegram(ZT_Addr_Tgm tgm);
+    virtual void on_message(CZT_Network_Msg *msg, unsigned char *data);
+    virtual void on_port_value(ZT_Addr_Db *entry, int index, double value) { (void)entry; (void)index; (void)value; }
+    virtual void set_play_mode(bool on);
+    virtual void update_cursor();
+    virtual void tick(int ms);
+    virtual void set_on_state(bool on);
+    virtual void on_press(QPoint pos) { (void)pos; }
+    virtual void on_click(QPoint pos) { (void)pos; }
+    virtual void apply_font();
+    virtual void take_address_name(ZT_Addr_Db *entry);
+    virtual QString update_tooltip();
+    virtual QStringList used_images() { return {}; }
+    virtual QStringList texts() { return {}; }
+    virtual QList<CZT_Gui_Control *> child_controls();
+    virtual CZT_Gui_Control *parent_control();
+    virtual QString help_page() = 0;
+
+    // Group addresses whose telegrams this control takes (own and listening
+    // addresses of its linked entries, disable and hide); the page indexes
+    // its controls by them.
+    virtual QList<ZT_Addr> telegram_keys();
+    // A control class that wants every telegram (not only its addresses).
+    virtual bool wants_all_telegrams() const { return false; }
+
+    void declare_addr(unsigned index, const QString &caption);
+    void declare_param(int kind, unsigned index, const QString &caption, const QString &def);
+    QString get_param(unsigned index) const;
+    ZT_Addr get_addr(unsigned index) const;
+    ZT_Addr_Db get_addr_db(unsigned index) const;
+    QList<ZT_Addr> used_addrs() const;
+    void reload_addr_db(ZT_Addr_Db &entry) const;
+
+    static double read_value(const ZT_Addr &addr);
+    double get_addr_value(unsigned index) const;
+    static bool write_value(const ZT_Addr &addr, double value);
+    bool write_addr_value(unsigned index, double value);
+
+    static QString format_number(double value, const QString &format, bool signed_flag, double factor,
+                                 double offset, int data_typ);
+    QString format_value(int index, const QString &format, double factor, double offset) const;
+
+    void add_popup(ZT_Gui_Popup_Iface *popup);
+    void remove_popup(ZT_Gui_Popup_Iface *popup);
+    bool has_visible_popup() const;
+    bool is_selected() const { return m_selected; }
+    void set_selected(bool selected);
+    int handle_at(const QPoint &p) const;
+
+    static QString type_title(int type_id);
+    QString type_title() const { return type_title(m_record.m_typ); }
+
+    // Page scale in app mode: min(container size / page design size).
+    double page_scale() const;
+
+    void draw_border(QPainter &p, const QColor &color, int style, int width);
+    void draw_shade_panel(QPainter &p, const QColor &color, const QRect &r, int width);
+    void draw_frame_style(QPainter &p, const QRectF &r, const Border_Style &b);
+    void draw_text_at(QPainter &p, const QString &text, const QRect &r, int flags, int dx, int dy);
+    void draw_text(QPainter &p, const QString &text, const QRectF &r);
+    void draw_text(QPainter &p, const QString &text, const QRect &r);
+    void draw_text(QPainter &p, const QString &text);
+    void draw_text_aligned(QPainter &p, const QString &text, const QRect &r, int flags);
+    void draw_pixmap(QPainter &p, const QRectF &r, QPixmap *pixmap, int alignment, bool keep_aspect, float margin);
+    void draw_pixmap(QPainter &p, const QRect &r, QPixmap *pixmap, int alignment, bool keep_aspect, float margin);
+    void draw_chevron_up(QPainter &p, const QRectF &r, const QColor &color, int angle, float margin);
+    void draw_chevron_right(QPainter &p, const QRectF &r, const QColor &color, int angle, float margin);
+
+    ZT_GUI_Control m_record;
+    ZT_GUI_Control m_record_loaded;
+    CZT_Gui_Control_Container *m_container = nullptr;
+    CZT_Gui_Main_Form *m_tab_form = nullptr;
+    QRect m_rect_handles[8];
+    QRect m_rect_press;
+    QPoint m_point_press;
+    bool m_selected = false;
+    bool m_held = false;
+    bool m_moved = false;
+    int m_handle = -1;
+    int m_cursor = -1;
+    bool m_drop_target = false;
+    bool m_on = false;
+    QFont m_font;
+    QFont m_font_base;
+    QList<ZT_Gui_Popup_Iface *> m_list_popups;
+    int m_mode = 0;
+    QCheckBox *m_checkbox_scene = nullptr;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void compute_handles();
+};
+
+QColor hex_to_color(const QString &text);
+double text_to_double(const QString &text);
+QString unescape_text(const QString &text);
+QString caption_from_name(const QString &text);
+void draw_plus_sign(QPainter &p, const QRectF &r, const QColor &color, float margin);
+void draw_minus_sign(QPainter &p, const QRectF &r, const QColor &color, float margin);
+
+// Checks a display format: literal text and "%%" with exactly one numeric
+// conversion (flags, width, precision; d i u x X o f F e E g G). Returns the
+// conversion letter, or 0 when the format is refused.
+char zt_format_conversion(const QByteArray &format);

@@ -1,0 +1,449 @@
+#include "gui/framework/zt_gui_control_container.h"
+
+#include <QGestureEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPinchGesture>
+#include <QScrollBar>
+#include <QSwipeGesture>
+#include <QUuid>
+
+#include "gui/framework/zt_gui_control.h"
+#include "gui/framework/zt_gui_host.h"
+#include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_globals.h"
+
+uint qHash(const CZT_Gui_Control_Container::Addr_Key &k, uint seed)
+{
+    return qHash(quint64(uint32_t(k.a.hg)) << 40 ^ quint64(uint32_t(k.a.mg)) << 20 ^ quint64(uint32_t(k.a.ug)),
+                 seed);
+}
+
+CZT_Gui_Control_Container_Sv::CZT_Gui_Control_Container_Sv(QWidget *parent, CZT_Gui_Main_Form *tab_form,
+                                                           ZT_GUI_Page &page)
+    : QScrollArea(parent)
+{
+    m_container = new CZT_Gui_Control_Container(this, tab_form, page);
+    if (!g_app_mode)
+        set_background_color(QColor(Qt::lightGray));
+    setWidget(m_container);
+    setWidgetResizable(false);
+    setAlignment(Qt::AlignCenter);
+    if (g_app_mode) {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFrameShape(QFrame::NoFrame);
+    }
+    // The canvas applied its colours before it had its scroll area.
+    m_container->apply_page_properties();
+}
+
+void CZT_Gui_Control_Container_Sv::set_background_color(const QColor &color)
+{
+    for (QWidget *w : {static_cast<QWidget *>(viewport()), static_cast<QWidget *>(this)}) {
+        QPalette pal = w->palette();
+        for (QPalette::ColorRole r : {QPalette::Window, QPalette::Light, QPalette::Dark, QPalette::Shadow})
+            pal.setBrush(QPalette::All, r, QBrush(color));
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+}
+
+CZT_Gui_Control_Container::CZT_Gui_Control_Container(CZT_Gui_Control_Container_Sv *parent,
+                                                     CZT_Gui_Main_Form *tab_form, ZT_GUI_Page &page)
+    : QWidget(parent), m_tab_form(tab_form), m_scroll_area(parent)
+{
+    if (page.m_str_guid.isEmpty())
+        page.m_str_guid = QUuid::createUuid().toString().toUtf8();
+    m_page = page;
+    m_page.m_list_control = page.m_list_control;
+    setAcceptDrops(true);
+    m_app = g_app_mode;
+    apply_page_properties();
+    installEventFilter(this);
+    if (g_app_mode) {
+        grabGesture(Qt::PanGesture);
+        grabGesture(Qt::PinchGesture);
+        grabGesture(Qt::SwipeGesture);
+        grabGesture(Qt::TapAndHoldGesture);
+    }
+}
+
+CZT_Gui_Control_Container::~CZT_Gui_Control_Container() = default;
+
+static QColor color_from_hex(const QByteArray &text)
+{
+    bool ok = false;
+    const qulonglong v = text.trimmed().toULongLong(&ok, 16);
+    if (!ok)
+        return QColor(0, 0, 0);
+    return QColor(int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff));
+}
+
+void CZT_Gui_Control_Container::apply_page_properties()
+{
+    if (g_app_mode)
+        setFixedSize(qMax(1, m_page.m_width), qMax(1, m_page.m_height));
+    else
+        setFixedSize(qMax(1, m_page.m_width_virt), qMax(1, m_page.m_height_virt));
+    ZT_Gui_Host *h = gui_host();
+    m_pixmap_bg = m_page.m_str_image_bg.isEmpty() ? nullptr
+                                                  : h->project_pixmap(QString::fromUtf8(m_page.m_str_image_bg));
+    m_pixmap_icon = m_page.m_str_image_icon.isEmpty()
+                        ? nullptr
+                        : h->project_pixmap(QString::fromUtf8(m_page.m_str_image_icon));
+    m_color_bg = color_from_hex(m_page.m_str_bg_color);
+    m_color_frame = color_from_hex(m_page.m_str_frame_color);
+    if (g_app_mode && m_scroll_area)
+        m_scroll_area->set_background_color(m_color_frame);
+    update();
+}
+
+void CZT_Gui_Control_Container::sync_controls(bool to_project)
+{
+    if (!g_project_store)
+        return;
+    ZT_GUI_Page *pp = find_gui_page(g_project_store->m_gui_pages, m_page.m_str_guid);
+    if (!pp)
+        return; // a page the project does not hold: nothing to read or write
+    if (to_project) {
+        pp->m_list_control.clear();
+        for (CZT_Gui_Control *c : m_list_controls)
+            pp->add_or_update_control(c->m_record);
+        return;
+    }
+    for (int i = 0; i < pp->m_list_control.size(); ++i)
+        create_control(pp->m_list_control[i], true);
+    rebuild_telegram_index();
+}
+
+void CZT_Gui_Control_Container::attach_controls()
+{
+    for (CZT_Gui_Control *c : m_list_controls)
+        c->attach_to_parent();
+}
+
+void CZT_Gui_Control_Container::refresh_controls()
+{
+    for (CZT_Gui_Control *c : m_list_controls)
+        c->refresh();
+}
+
+void CZT_Gui_Control_Container::forward_message(CZT_Network_Msg *msg, unsigned char *data)
+{
+    for (CZT_Gui_Control *c : m_list_controls)
+        c->on_message(msg, data);
+}
+
+void CZT_Gui_Control_Container::rebuild_telegram_index()
+{
+    m_tgm_index.clear();
+    m_tgm_all.clear();
+    for (CZT_Gui_Control *c : m_list_controls) {
+        if (c->wants_all_telegrams()) {
+            m_tgm_all.push_back(c);
+            continue;
+        }
+        for (const ZT_Addr &a : c->telegram_keys()) {
+            std::vector<CZT_Gui_Control *> &v = m_tgm_index[Addr_Key{a}];
+            if (v.empty() || v.back() != c)
+                v.push_back(c);
+        }
+    }
+    m_tgm_index_gen = addr_tree_generation();
+}
+
+void CZT_Gui_Control_Container::forward_telegram_all(const ZT_Addr_Tgm &tgm)
+{
+    for (CZT_Gui_Control *c : m_list_controls) {
+        ZT_Addr_Tgm copy = tgm;
+        c->on_telegram(copy);
+    }
+}
+
+void CZT_Gui_Control_Container::forward_telegram(const ZT_Addr_Tgm &tgm)
+{
+    // Controls not indexed under the group address would take no action.
+    if (m_tgm_index_gen != addr_tree_generation())
+        rebuild_telegram_index();
+    if (m_tgm_all.empty()) {
+        if (tgm.m_cmd == ZT_TGM_CMD_READ || tgm.m_addr_group.is_null())
+            return;
+        auto it = m_tgm_index.constFind(Addr_Key{tgm.m_addr_group});
+        if (it == m_tgm_index.constEnd())
+            return;
+        const std::vector<CZT_Gui_Control *> targets = it.value();
+        for (CZT_Gui_Control *c : targets) {
+            ZT_Addr_Tgm copy = tgm;
+            c->on_telegram(copy);
+        }
+        return;
+    }
+    // Some control takes everything: keep the list order over both kinds.
+    std::vector<CZT_Gui_Control *> hit;
+    if (tgm.m_cmd != ZT_TGM_CMD_READ && !tgm.m_addr_group.is_null()) {
+        auto it = m_tgm_index.constFind(Addr_Key{tgm.m_addr_group});
+        if (it != m_tgm_index.constEnd())
+            hit = it.value();
+    }
+    const QList<CZT_Gui_Control *> list = m_list_controls;
+    for (CZT_Gui_Control *c : list) {
+        if (c->wants_all_telegrams() || std::find(hit.begin(), hit.end(), c) != hit.end()) {
+            ZT_Addr_Tgm copy = tgm;
+            c->on_telegram(copy);
+        }
+    }
+}
+
+void CZT_Gui_Control_Container::tick(int ms)
+{
+    for (CZT_Gui_Control *c : m_list_controls)
+        c->tick(ms);
+    if (ms != 1000 || !m_pressed)
+        return;
+    const int n = m_press_ticks++;
+    if (n < 5)
+        return;
+    m_pressed = false;
+    m_press_ticks = 0;
+    gui_host()->show_bottom_bar();
+}
+
+void CZT_Gui_Control_Container::set_modified(bool modified)
+{
+    if (g_app_mode || !m_tab_form)
+        return;
+    m_modified = modified;
+}
+
+QStringList CZT_Gui_Control_Container::used_images() const
+{
+    if (m_page.m_str_image_bg.isEmpty())
+        return {};
+    return {QString::fromUtf8(m_page.m_str_image_bg)};
+}
+
+QStringList CZT_Gui_Control_Container::texts() const
+{
+    if (m_page.m_str_caption.isEmpty())
+        return {};
+    return {QString::fromUtf8(m_page.m_str_caption)};
+}
+
+bool CZT_Gui_Control_Container::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (g_app_mode) {
+            m_drag_scroll_active = false;
+            m_point_press = m_point_drag = me->screenPos().toPoint();
+        }
+        m_pressed = true;
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        m_point_press = m_point_drag = QPoint(0, 0);
+        m_drag_scroll_blocked = false;
+        m_pressed = false;
+        m_press_ticks = 0;
+        break;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Back && g_app_mode) {
+            gui_host()->go_prev_page();
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (gui_host()->play() && g_app_mode)
+            drag_scroll(static_cast<QMouseEvent *>(event)->screenPos().toPoint());
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CZT_Gui_Control_Container::drag_scroll(const QPoint &p)
+{
+    QPoint &r = m_point_drag;
+    const bool set = !r.isNull();
+    QScrollBar *hb = m_scroll_area ? m_scroll_area->horizontalScrollBar() : nullptr;
+    QScrollBar *vb = m_scroll_area ? m_scroll_area->verticalScrollBar() : nullptr;
+    if (m_page.m_page_orientation != 0) {
+        if (set && !m_drag_scroll_active) {
+            if (qAbs(p.y() - r.y()) <= 29 || m_drag_scroll_blocked)
+                return;
+            m_drag_scroll_active = true;
+            r = p;
+        } else if (!set && !m_drag_scroll_active) {
+            return;
+        }
+        if (m_drag_scroll_active && !m_drag_scroll_blocked) {
+            if (vb)
+                vb->setValue(vb->value() + r.y() - p.y());
+            r = p;
+        }
+        return;
+    }
+    if (!m_app)
+        return;
+    if (set && !m_drag_scroll_active) {
+        if (m_drag_scroll_blocked || (qAbs(p.x() - r.x()) <= 29 && qAbs(p.y() - r.y()) <= 29))
+            return;
+        m_drag_scroll_active = true;
+        r = p;
+    } else if (!set && !m_drag_scroll_active) {
+        return;
+    }
+    if (m_drag_scroll_active && !m_drag_scroll_blocked) {
+        if (hb)
+            hb->setValue(hb->value() + r.x() - p.x());
+        if (vb)
+            vb->setValue(vb->value() + r.y() - p.y());
+        r = p;
+    }
+}
+
+bool CZT_Gui_Control_Container::event(QEvent *event)
+{
+    if (g_app_mode && event->type() == QEvent::Gesture) {
+        gesture_event(static_cast<QGestureEvent *>(event));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void CZT_Gui_Control_Container::gesture_event(QGestureEvent *event)
+{
+    if (auto *s = static_cast<QSwipeGesture *>(event->gesture(Qt::SwipeGesture))) {
+        if (s->state() == Qt::GestureFinished) {
+            if (s->horizontalDirection() == QSwipeGesture::Left || s->verticalDirection() == QSwipeGesture::Up)
+                gui_host()->go_prev_page();
+            else
+                gui_host()->go_next_page();
+        }
+    }
+    if (auto *p = static_cast<QPinchGesture *>(event->gesture(Qt::PinchGesture))) {
+        if ((p->changeFlags() & QPinchGesture::ScaleFactorChanged) && gui_host()->orientation() == 2 && m_app) {
+            m_zoom = float(qBound(0.7, double(p->totalScaleFactor()), 4.0));
+            gui_host()->scale_page(this);
+        }
+        if (p->state() == Qt::GestureFinished && (m_zoom < 1.0f || m_zoom > 4.0f)) {
+            m_zoom = m_zoom < 1.0f ? 1.0f : 4.0f;
+            gui_host()->scale_page(this);
+        }
+    }
+}
+
+void CZT_Gui_Control_Container::wheelEvent(QWheelEvent *event)
+{
+    if (m_app && g_app_mode && (event->modifiers() & Qt::ControlModifier)) {
+        const double z = event->angleDelta().y() < 0 ? m_zoom - 0.1 : m_zoom + 0.1;
+        m_zoom = float(qBound(0.7, z, 4.0));
+        gui_host()->scale_page(this);
+    }
+    event->accept();
+}
+
+void CZT_Gui_Control_Container::scale_control(CZT_Gui_Control *c, double fx, double fy)
+{
+    const ZT_GUI_Control &d = c->m_record_loaded;
+    const int x = int(d.m_x * fx), y = int(d.m_y * fy);
+    const int w = qMax(1, int(d.m_width * fx)), h = qMax(1, int(d.m_height * fy));
+    c->m_record.m_x = x;
+    c->m_record.m_y = y;
+    c->m_record.m_width = w;
+    c->m_record.m_height = h;
+    c->setGeometry(x, y, w, h);
+    c->apply_font();
+    const double f = qMin(double(w) / qMax(1, d.m_width), double(h) / qMax(1, d.m_height));
+    for (CZT_Gui_Control *child : c->child_controls())
+        scale_control(child, f, f);
+}
+
+void CZT_Gui_Control_Container::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!g_app_mode || !gui_host()->pages_ready())
+        return;
+    if (m_page.m_width <= 0)
+        m_page.m_width = 100;
+    if (m_page.m_height <= 0)
+        m_page.m_height = 100;
+    const double fx = double(width()) / m_page.m_width;
+    double fy = double(height()) / m_page.m_height;
+    if (gui_host()->orientation() == 1)
+        fy = fx;
+    int b = 0;
+    for (CZT_Gui_Control *c : m_list_controls) {
+        if (c->parentWidget() != this)
+            continue;
+        scale_control(c, fx, fy);
+        b = qMax(b, c->geometry().bottom() + 1);
+    }
+    if (minimumHeight() >= b || m_page.m_page_orientation == 0)
+        return;
+    setMinimumHeight(b);
+    setMaximumHeight(b);
+}
+
+void CZT_Gui_Control_Container::paintEvent(QPaintEvent *event)
+{
+    (void)event;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QColor inverse(255 - m_color_bg.red(), 255 - m_color_bg.green(), 255 - m_color_bg.blue());
+    if (g_app_mode) {
+        p.fillRect(rect(), m_color_bg);
+    } else {
+        p.fillRect(rect(), QColor(125, 125, 125));
+        p.fillRect(QRect(0, 0, m_page.m_width, m_page.m_height), m_color_bg);
+        p.setPen(QPen(inverse, 1));
+        p.drawRect(0, 0, width() - 1, height() - 1);
+        p.setPen(QPen(inverse, 2, Qt::DashDotLine, Qt::SquareCap, Qt::BevelJoin));
+        p.drawRect(QRect(QPoint(1, 1), QPoint(m_page.m_width - 2, m_page.m_height - 2)));
+    }
+    if (m_pixmap_bg && m_pixmap_bg->width() > 0 && m_pixmap_bg->height() > 0) {
+        const double aw = g_app_mode ? width() : m_page.m_width;
+        const double ah = g_app_mode ? height() : m_page.m_height;
+        const double iw = m_pixmap_bg->width(), ih = m_pixmap_bg->height();
+        double w, h;
+        if (!m_page.m_zoom_to_page) {
+            if (g_app_mode) {
+                w = iw * (aw / qMax(1, m_page.m_width));
+                h = ih * (ah / qMax(1, m_page.m_height));
+            } else {
+                w = qMin(iw, aw);
+                h = qMin(ih, ah);
+            }
+        } else if (m_page.m_keep_aspect) {
+            w = aw;
+            h = aw * ih / iw;
+            if (h > ah) {
+                h = ah;
+                w = ah * iw / ih;
+            }
+        } else {
+            w = aw;
+            h = ah;
+        }
+        double x = 0, y = 0;
+        if (m_page.m_align & 2)
+            x = aw - w;
+        else if (m_page.m_align & 4)
+            x = aw / 2 - w / 2;
+        if (m_page.m_align & 0x40)
+            y = ah - h;
+        else if (m_page.m_align & 0x80)
+            y = ah / 2 - h / 2;
+        p.drawPixmap(QRect(int(x), int(y), int(w), int(h)), *m_pixmap_bg);
+    }
+}
+
+void CZT_Gui_Control_Container::hideEvent(QHideEvent *event)
+{
+    m_drag_scroll_blocked = false;
+    QWidget::hideEvent(event);
+}

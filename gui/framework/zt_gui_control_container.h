@@ -1,0 +1,101 @@
+// A visualisation page: the canvas with its controls and the scroll area
+// that holds it.
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QScrollArea>
+#include <QWidget>
+#include <vector>
+
+#include "model/zt_addr_tgm.h"
+#include "model/zt_gui_page.h"
+
+class CZT_Gui_Control;
+class CZT_Gui_Control_Container_Sv;
+class CZT_Gui_Main_Form;
+class CZT_Network_Msg;
+class QGestureEvent;
+class QPixmap;
+
+class CZT_Gui_Control_Container : public QWidget {
+    Q_OBJECT
+public:
+    CZT_Gui_Control_Container(CZT_Gui_Control_Container_Sv *parent, CZT_Gui_Main_Form *tab_form,
+                              ZT_GUI_Page &page);
+    ~CZT_Gui_Control_Container() override;
+
+    void sync_controls(bool to_project);
+    void attach_controls();
+    void refresh_controls();
+    void forward_message(CZT_Network_Msg *msg, unsigned char *data);
+    void forward_telegram(const ZT_Addr_Tgm &tgm);
+    // The plain walk over every control (what forward_telegram is equal to).
+    void forward_telegram_all(const ZT_Addr_Tgm &tgm);
+    void tick(int ms);
+    void set_modified(bool modified);
+    bool is_modified() const { return m_modified; }
+    void apply_page_properties();
+    QStringList used_images() const;
+    QStringList texts() const;
+    CZT_Gui_Control *create_control(ZT_GUI_Control &record, bool append);
+    // Rebuilds the address index of the controls (sync_controls does it).
+    void rebuild_telegram_index();
+    void scale_control(CZT_Gui_Control *control, double fx, double fy);
+
+    ZT_GUI_Page m_page;
+    CZT_Gui_Main_Form *m_tab_form = nullptr;
+    CZT_Gui_Control_Container_Sv *m_scroll_area = nullptr;
+    QList<CZT_Gui_Control *> m_list_controls;
+    bool m_modified = false;
+    QPoint m_point_press;
+    QPoint m_point_drag;
+    bool m_drag_scroll_blocked = false;
+    bool m_drag_scroll_active = false;
+    bool m_pressed = false;
+    int m_press_ticks = 0;
+    QPixmap *m_pixmap_bg = nullptr;
+    QPixmap *m_pixmap_icon = nullptr;
+    QColor m_color_bg;
+    QColor m_color_frame;
+    float m_zoom = 1.0f;
+    bool m_app = false;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override { (void)event; }
+    void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void gesture_event(QGestureEvent *event);
+    void drag_scroll(const QPoint &p);
+
+    // group address -> controls that may take its telegrams, in list order
+    struct Addr_Key {
+        ZT_Addr a;
+        bool operator==(const Addr_Key &o) const { return a == o.a; }
+    };
+    friend uint qHash(const Addr_Key &k, uint seed);
+    QHash<Addr_Key, std::vector<CZT_Gui_Control *>> m_tgm_index;
+    std::vector<CZT_Gui_Control *> m_tgm_all; // controls that take every telegram
+    uint64_t m_tgm_index_gen = 0;
+};
+
+class CZT_Gui_Control_Container_Sv : public QScrollArea {
+    Q_OBJECT
+public:
+    CZT_Gui_Control_Container_Sv(QWidget *parent, CZT_Gui_Main_Form *tab_form, ZT_GUI_Page &page);
+    void set_background_color(const QColor &color);
+
+    CZT_Gui_Control_Container *m_container = nullptr;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { (void)event; }
+    void mouseReleaseEvent(QMouseEvent *event) override { (void)event; }
+};
+

@@ -1,0 +1,27 @@
+#include "gui/framework/zt_gui_host.h"
+
+namespace {
+ZT_Gui_Host g_default_host;
+ZT_Gui_Host *g_host = nullptr;
+bool g_popup_open = false;
+} // namespace
+
+ZT_Gui_Host *gui_host()
+{
+    return g_host ? g_host : &g_default_host;
+}
+
+void set_gui_host(ZT_Gui_Host *host)
+{
+    g_host = host;
+}
+
+bool zt_popup_open()
+{
+    return g_popup_open;
+}
+
+void set_zt_popup_open(bool open)
+{
+    g_popup_open = open;
+}

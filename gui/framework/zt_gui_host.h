@@ -1,0 +1,39 @@
+// What the visual controls and pages need of the window that shows them.
+// The operator window installs its own host; without one the defaults below
+// hold (play on, landscape, no images, navigation does nothing).
+#pragma once
+
+#include <QString>
+
+class CZT_Gui_Control_Container;
+class QPixmap;
+
+class ZT_Gui_Host {
+public:
+    virtual ~ZT_Gui_Host() = default;
+    // Login/Play flag of the main window.
+    virtual bool play() const { return true; }
+    // 1 portrait, 2 landscape.
+    virtual int orientation() const { return 2; }
+    // Image of the project's image cache, or null; not owned by the caller.
+    virtual QPixmap *project_pixmap(const QString &name) { (void)name; return nullptr; }
+    virtual void go_prev_page() {}
+    virtual void go_next_page() {}
+    virtual void go_page_by_guid(const QString &from, const QString &to) { (void)from; (void)to; }
+    // Fits one page into the window again (its zoom changed).
+    virtual void scale_page(CZT_Gui_Control_Container *page) { (void)page; }
+    // A long press asks for the bottom bar; the host checks its settings.
+    virtual void show_bottom_bar() {}
+    // Font factor of the operator window (program settings).
+    virtual double app_font_factor() const { return 1.0; }
+    // The operator window has finished building its pages.
+    virtual bool pages_ready() const { return true; }
+};
+
+ZT_Gui_Host *gui_host();
+// Null restores the defaults. The host is not owned.
+void set_gui_host(ZT_Gui_Host *host);
+
+// Process-wide: a popup of some control is shown.
+bool zt_popup_open();
+void set_zt_popup_open(bool open);
