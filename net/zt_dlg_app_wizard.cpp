@@ -1,6 +1,9 @@
 #include "net/zt_dlg_app_wizard.h"
 #include "resources/zt_resources.h"
 
+#include <QLabel>
+#include <QLayout>
+
 #include "model/zt_sysinfo.h"
 #include "net/zt_discovery.h"
 #include "net/zt_forgel_network_client.h"
@@ -156,8 +159,23 @@ void CZT_Dlg_App_Wizard::adjust_heights()
 {
     const float w = float(width());
     const float h = float(height());
-    ui->m_stackedWidget->setMaximumHeight(int(std::max(w * 1.4f, h * 1.4f)));
     ui->m_search_listWidget->setMinimumHeight(int(std::max(w * 0.6f, h * 0.6f)));
+    // Wrapped labels need the height of their lines at the width they get,
+    // which the scroll area does not ask for; the page may then grow past
+    // the usual limit rather than squeeze its rows over each other.
+    int needed = 0;
+    if (QWidget *page = ui->m_stackedWidget->currentWidget()) {
+        const int avail = std::max(60, width() - 40);
+        for (QLabel *label : page->findChildren<QLabel *>()) {
+            if (label->wordWrap())
+                label->setMinimumHeight(label->heightForWidth(avail));
+        }
+        if (page->layout()) {
+            page->layout()->invalidate();
+            needed = page->layout()->minimumSize().height();
+        }
+    }
+    ui->m_stackedWidget->setMaximumHeight(std::max(int(std::max(w * 1.4f, h * 1.4f)), needed));
 }
 
 void CZT_Dlg_App_Wizard::showEvent(QShowEvent *event)
@@ -259,6 +277,7 @@ void CZT_Dlg_App_Wizard::on_m_stackedWidget_currentChanged(int index)
     default:
         break;
     }
+    adjust_heights();
 }
 
 void CZT_Dlg_App_Wizard::on_m_pushButton_next_clicked()

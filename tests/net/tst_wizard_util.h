@@ -136,6 +136,7 @@ inline void set_common(const char *key, const QVariant &value)
 // the grab came out empty.
 inline bool shot(QWidget *w, const char *name)
 {
+    QCoreApplication::processEvents(); // pending layout requests, as on screen
     const QPixmap pm = w->grab();
     if (pm.isNull() || pm.width() < 10 || pm.height() < 10)
         return false;
