@@ -1,0 +1,102 @@
+// Telegram fan-out to visualisation pages: 300 pages of 40 controls, a burst
+// of 10,000 telegrams. Prints the burst time and the cost per telegram with
+// 1,000 linked controls alone and with 11,000 unlinked controls beside them.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <QStackedWidget>
+
+#include "gui/framework/zt_gui_control_container.h"
+#include "gui/framework/zt_gui_page_set.h"
+#include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_globals.h"
+
+namespace {
+
+const int k_controls_per_page = 40;
+const int k_linked_pages = 25; // 1,000 linked controls
+const int k_pages = 300;       // 12,000 controls
+const int k_burst = 10000;
+
+ZT_GUI_Page make_page(int n, bool linked)
+{
+    ZT_GUI_Page p;
+    p.m_str_guid = "{page-" + QByteArray::number(n) + "}";
+    for (int i = 0; i < k_controls_per_page; ++i) {
+        ZT_GUI_Control c;
+        c.m_typ = 112;
+        c.m_x = (i % 8) * 120;
+        c.m_y = (i / 8) * 100;
+        c.m_str_guid = p.m_str_guid + QByteArray::number(i);
+        c.m_str_guid_parent_page = p.m_str_guid;
+        ZT_GUI_Control::_addr a;
+        if (linked)
+            a.m_addr = ZT_Addr(1, n % 10, 1 + (n * k_controls_per_page + i) % 200);
+        c.m_list_addr.append(a);
+        p.m_list_control.append(c);
+    }
+    return p;
+}
+
+double run(int pages, const std::vector<ZT_Addr_Tgm> &burst, double *burst_ms)
+{
+    ZT_GUI_Page_List all = g_project_store->m_gui_pages;
+    g_project_store->m_gui_pages = all.mid(0, pages);
+    QStackedWidget stack;
+    stack.resize(1024, 576);
+    CZT_Gui_Page_Set set(&stack, &stack);
+    ZT_Routes::_route route;
+    route.m_str_user = "root";
+    set.rebuild(g_project_store, &route, 0);
+    g_project_store->m_gui_pages = all;
+    double best = 1e30;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer t;
+        t.start();
+        for (const ZT_Addr_Tgm &tg : burst)
+            set.forward_telegram(tg);
+        best = qMin(best, double(t.nsecsElapsed()) / 1e6);
+    }
+    *burst_ms = best;
+    return best * 1e6 / burst.size();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    g_app_mode = true;
+    ZT_Project_Store store;
+    g_project_store = &store;
+    for (int m = 0; m < 10; ++m)
+        for (int u = 1; u <= 200; ++u)
+            store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, m, u, "Wert", 9));
+    for (int n = 0; n < k_pages; ++n)
+        store.m_gui_pages.append(make_page(n, n < k_linked_pages));
+
+    QRandomGenerator rng(4711);
+    std::vector<ZT_Addr_Tgm> burst(k_burst);
+    for (ZT_Addr_Tgm &t : burst) {
+        t.m_cmd = rng.bounded(10) == 0 ? 0 : 2;
+        t.m_addr_group = ZT_Addr(1, int(rng.bounded(12)), 1 + int(rng.bounded(220)));
+        t.m_data_typ = 9;
+        t.m_data_length = 4;
+    }
+
+    double ms_small = 0, ms_large = 0;
+    const double ns_small = run(k_linked_pages, burst, &ms_small);
+    const double ns_large = run(k_pages, burst, &ms_large);
+    std::printf("burst of %d telegrams, %d controls: %.2f ms, %.0f ns per telegram\n", k_burst,
+                k_linked_pages * k_controls_per_page, ms_small, ns_small);
+    std::printf("burst of %d telegrams, %d controls: %.2f ms, %.0f ns per telegram\n", k_burst,
+                k_pages * k_controls_per_page, ms_large, ns_large);
+    std::printf("ratio: %.2f\n", ns_large / ns_small);
+    g_project_store = nullptr;
+    return 0;
+}
