@@ -317,22 +317,32 @@ bool CZT_Gui_Control_Container::event(QEvent *event)
 void CZT_Gui_Control_Container::gesture_event(QGestureEvent *event)
 {
     if (auto *s = static_cast<QSwipeGesture *>(event->gesture(Qt::SwipeGesture))) {
-        if (s->state() == Qt::GestureFinished) {
-            if (s->horizontalDirection() == QSwipeGesture::Left || s->verticalDirection() == QSwipeGesture::Up)
-                gui_host()->go_prev_page();
-            else
-                gui_host()->go_next_page();
-        }
+        if (s->state() == Qt::GestureFinished)
+            on_swipe(s->horizontalDirection() == QSwipeGesture::Left
+                     || s->verticalDirection() == QSwipeGesture::Up);
     }
-    if (auto *p = static_cast<QPinchGesture *>(event->gesture(Qt::PinchGesture))) {
-        if ((p->changeFlags() & QPinchGesture::ScaleFactorChanged) && gui_host()->orientation() == 2 && m_app) {
-            m_zoom = float(qBound(0.7, double(p->totalScaleFactor()), 4.0));
-            gui_host()->scale_page(this);
-        }
-        if (p->state() == Qt::GestureFinished && (m_zoom < 1.0f || m_zoom > 4.0f)) {
-            m_zoom = m_zoom < 1.0f ? 1.0f : 4.0f;
-            gui_host()->scale_page(this);
-        }
+    if (auto *p = static_cast<QPinchGesture *>(event->gesture(Qt::PinchGesture)))
+        on_pinch(p->totalScaleFactor(), (p->changeFlags() & QPinchGesture::ScaleFactorChanged) != 0,
+                 p->state() == Qt::GestureFinished);
+}
+
+void CZT_Gui_Control_Container::on_swipe(bool left_or_up)
+{
+    if (left_or_up)
+        gui_host()->go_prev_page();
+    else
+        gui_host()->go_next_page();
+}
+
+void CZT_Gui_Control_Container::on_pinch(double total_scale, bool scale_changed, bool finished)
+{
+    if (scale_changed && gui_host()->orientation() == 2 && g_app_mode && m_app) {
+        m_zoom = float(qBound(0.7, total_scale, 4.0));
+        gui_host()->scale_page(this);
+    }
+    if (finished && (m_zoom < 1.0f || m_zoom > 4.0f)) {
+        m_zoom = m_zoom < 1.0f ? 1.0f : 4.0f;
+        gui_host()->scale_page(this);
     }
 }
 

@@ -43,6 +43,10 @@ public:
     // Rebuilds the address index of the controls (sync_controls does it).
     void rebuild_telegram_index();
     void scale_control(CZT_Gui_Control *control, double fx, double fy);
+    // Gesture steps (the gesture events call them): a finished swipe, and a
+    // pinch whose scale factor changed and/or that finished.
+    void on_swipe(bool left_or_up);
+    void on_pinch(double total_scale, bool scale_changed, bool finished);
 
     ZT_GUI_Page m_page;
     CZT_Gui_Main_Form *m_tab_form = nullptr;

@@ -92,6 +92,10 @@ private slots:
     void drag_scroll_horizontal();
     void drag_scroll_blocked();
     void wheel_zoom();
+    void swipe_data();
+    void swipe();
+    void pinch_data();
+    void pinch();
     void back_key();
     void scaling_round_trip();
     void sync_to_project();
@@ -302,6 +306,52 @@ void Tst_Container::wheel_zoom()
         QApplication::sendEvent(c, &e);
     }
     QCOMPARE(c->m_zoom, 4.0f);
+}
+
+void Tst_Container::swipe_data()
+{
+    QTest::addColumn<bool>("left_or_up");
+    QTest::addColumn<int>("prev");
+    QTest::addColumn<int>("next");
+    QTest::newRow("left or up") << true << 1 << 0;
+    QTest::newRow("right or down") << false << 0 << 1;
+}
+
+void Tst_Container::swipe()
+{
+    QFETCH(bool, left_or_up);
+    QFETCH(int, prev);
+    QFETCH(int, next);
+    CZT_Gui_Control_Container *c = make_page(0, 800, 600);
+    c->on_swipe(left_or_up);
+    QCOMPARE(m_host.prev, prev);
+    QCOMPARE(m_host.next, next);
+}
+
+void Tst_Container::pinch_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<float>("during");
+    QTest::addColumn<float>("after");
+    QTest::newRow("shrink") << 2 << 0.5 << 0.7f << 1.0f;
+    QTest::newRow("grow") << 2 << 5.0 << 4.0f << 4.0f;
+    QTest::newRow("inside") << 2 << 2.5 << 2.5f << 2.5f;
+    QTest::newRow("portrait window") << 1 << 3.0 << 1.0f << 1.0f;
+}
+
+void Tst_Container::pinch()
+{
+    QFETCH(int, orientation);
+    QFETCH(double, scale);
+    QFETCH(float, during);
+    QFETCH(float, after);
+    m_host.orient = orientation;
+    CZT_Gui_Control_Container *c = make_page(0, 800, 600);
+    c->on_pinch(scale, true, false);
+    QCOMPARE(c->m_zoom, during);
+    c->on_pinch(scale, false, true);
+    QCOMPARE(c->m_zoom, after);
 }
 
 void Tst_Container::back_key()
