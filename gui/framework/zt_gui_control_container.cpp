@@ -457,3 +457,12 @@ void CZT_Gui_Control_Container::hideEvent(QHideEvent *event)
     m_drag_scroll_blocked = false;
     QWidget::hideEvent(event);
 }
+
+void gui_refresh_page(CZT_Gui_Control_Container *page)
+{
+    if (!page)
+        return;
+    page->apply_page_properties();
+    for (CZT_Gui_Control *c : page->m_list_controls)
+        c->apply_properties();
+}

@@ -103,3 +103,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override { (void)event; }
 };
 
+// Applies a page's record and every control's properties again (the main
+// window's refresh of all pages).
+void gui_refresh_page(CZT_Gui_Control_Container *page);

@@ -99,6 +99,7 @@ private slots:
     void back_key();
     void scaling_round_trip();
     void sync_to_project();
+    void refresh_page();
     void screenshot();
 
 private:
@@ -392,6 +393,17 @@ void Tst_Container::sync_to_project()
     ZT_GUI_Page *p = find_gui_page(g_project_store->m_gui_pages, "{page}");
     QCOMPARE(p->m_list_control.size(), 40);
     QCOMPARE(p->m_list_control[0].m_str_name, QByteArray("neu"));
+}
+
+void Tst_Container::refresh_page()
+{
+    CZT_Gui_Control_Container *c = make_page(0, 800, 600);
+    c->m_page.m_str_bg_color = "ff0000";
+    c->m_list_controls[0]->m_record.m_str_font = "Arial,20,-1,0";
+    gui_refresh_page(c);
+    QCOMPARE(c->m_color_bg, QColor(255, 0, 0));
+    QCOMPARE(c->m_list_controls[0]->m_font_base.pointSize(), 20);
+    gui_refresh_page(nullptr);
 }
 
 void Tst_Container::screenshot()
