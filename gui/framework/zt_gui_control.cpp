@@ -144,6 +144,7 @@ CZT_Gui_Control::CZT_Gui_Control(CZT_Gui_Control_Container *container, const ZT_
         m_tab_form = container->m_tab_form;
     setAcceptDrops(true);
     setGeometry(m_record.m_x, m_record.m_y, m_record.m_width, m_record.m_height);
+    m_design_rect = QRect(m_record.m_x, m_record.m_y, m_record.m_width, m_record.m_height);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
     m_checkbox_scene = new QCheckBox(this);
@@ -546,6 +547,7 @@ void CZT_Gui_Control::attach_to_parent()
                     y = 0;
                 m_record.m_x = x;
                 m_record.m_y = y;
+                m_design_rect.moveTo(x, y);
             }
             setGeometry(x, y, w, h);
             break;

@@ -129,6 +129,9 @@ public:
     QList<ZT_Gui_Popup_Iface *> m_list_popups;
     int m_mode = 0;
     QCheckBox *m_checkbox_scene = nullptr;
+    // Design geometry that page scaling starts from: the creation record's,
+    // with the clamping into a parent control applied.
+    QRect m_design_rect;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

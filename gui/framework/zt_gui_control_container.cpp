@@ -358,16 +358,16 @@ void CZT_Gui_Control_Container::wheelEvent(QWheelEvent *event)
 
 void CZT_Gui_Control_Container::scale_control(CZT_Gui_Control *c, double fx, double fy)
 {
-    const ZT_GUI_Control &d = c->m_record_loaded;
-    const int x = int(d.m_x * fx), y = int(d.m_y * fy);
-    const int w = qMax(1, int(d.m_width * fx)), h = qMax(1, int(d.m_height * fy));
+    const QRect &d = c->m_design_rect;
+    const int x = int(d.x() * fx), y = int(d.y() * fy);
+    const int w = qMax(1, int(d.width() * fx)), h = qMax(1, int(d.height() * fy));
     c->m_record.m_x = x;
     c->m_record.m_y = y;
     c->m_record.m_width = w;
     c->m_record.m_height = h;
     c->setGeometry(x, y, w, h);
     c->apply_font();
-    const double f = qMin(double(w) / qMax(1, d.m_width), double(h) / qMax(1, d.m_height));
+    const double f = qMin(double(w) / qMax(1, d.width()), double(h) / qMax(1, d.height()));
     for (CZT_Gui_Control *child : c->child_controls())
         scale_control(child, f, f);
 }

@@ -506,6 +506,9 @@ void Tst_Control::attach_clamps_child()
     QCOMPARE(c->x(), 70);
     QCOMPARE(p->child_controls(), QList<CZT_Gui_Control *>{c});
     QCOMPARE(c->parent_control(), p);
+    // scaling starts from the clamped place
+    page()->scale_control(p, 2.0, 2.0);
+    QCOMPARE(c->geometry(), QRect(140, 0, 60, 40));
 }
 
 QTEST_MAIN(Tst_Control)
