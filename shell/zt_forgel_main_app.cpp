@@ -1,4 +1,7 @@
 #include "shell/zt_forgel_main_app.h"
+#include "gui/framework/zt_gui_control_container.h"
+#include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_gui_page_set.h"
 #include "resources/zt_resources.h"
 
 #include <QAction>
@@ -155,8 +158,35 @@ CZT_Forgel_Main_App::CZT_Forgel_Main_App(QWidget *parent) : CZT_Forgel_Main(pare
     m_version_countdown = k_version_check_period_s;
 }
 
+
+// What the pages and their controls need of this window.
+class CZT_Forgel_Main_App::Gui_Host : public ZT_Gui_Host {
+public:
+    explicit Gui_Host(CZT_Forgel_Main_App *w) : m_w(w) {}
+    bool play() const override { return m_w->m_play; }
+    int orientation() const override { return m_w->m_orientation; }
+    QPixmap *project_pixmap(const QString &name) override { return m_w->cached_project_pixmap(name); }
+    void go_prev_page() override { m_w->goPrevPage(); }
+    void go_next_page() override { m_w->goNextPage(); }
+    void go_page_by_guid(const QString &from, const QString &to) override { m_w->go_page_by_guid(from, to); }
+    void scale_page(CZT_Gui_Control_Container *page) override { m_w->m_page_set->scale_page(page, m_w->bar_height()); }
+    void show_bottom_bar() override
+    {
+        if (g_settings && (g_settings->m_app_show_toolbar_ver || g_settings->m_app_show_toolbar_hor))
+            m_w->showMenu(true);
+    }
+    double app_font_factor() const override { return g_settings ? double(g_settings->m_app_font_factor__) : 1.0; }
+    bool pages_ready() const override { return m_w->m_page_set->pages_ready(); }
+
+private:
+    CZT_Forgel_Main_App *m_w;
+};
+
 CZT_Forgel_Main_App::~CZT_Forgel_Main_App()
 {
+    if (gui_host() == m_gui_host)
+        set_gui_host(nullptr);
+    delete m_gui_host;
     // The client outlives this part of the window; nothing of it may reach
     // the handlers any more.
     if (g_network_client)
@@ -194,6 +224,11 @@ void CZT_Forgel_Main_App::build_frame()
     m_stack = new StackedWidget(this, m_central);
     m_stack->setObjectName(QStringLiteral("m_stack"));
     v->addWidget(m_stack, 20);
+    m_page_set = new CZT_Gui_Page_Set(m_stack, this);
+    m_page_set->m_logger_toggle = [this] { slot_logger(); };
+    m_gui_host = new Gui_Host(this);
+    set_gui_host(m_gui_host);
+    CZT_Forgel_Main::set_page_refresh(&gui_refresh_page);
 
     m_logger = new CZT_Logger_Main_Form(m_central);
     m_logger->setObjectName(QStringLiteral("m_logger"));
@@ -671,95 +706,98 @@ void CZT_Forgel_Main_App::on_telegram(ZT_Addr_Tgm tgm)
     m_logger->on_telegram(tgm);
 }
 
-void CZT_Forgel_Main_App::forward_message_to_pages(CZT_Network_Msg *, unsigned char *) {}
+void CZT_Forgel_Main_App::forward_message_to_pages(CZT_Network_Msg *msg, unsigned char *data)
+{
+    for (CZT_Gui_Control_Container *page : m_page_set->pages())
+        page->forward_message(msg, data);
+}
 
-void CZT_Forgel_Main_App::forward_telegram_to_pages(const ZT_Addr_Tgm &) {}
+void CZT_Forgel_Main_App::forward_telegram_to_pages(const ZT_Addr_Tgm &tgm)
+{
+    m_page_set->forward_telegram(tgm);
+}
 
-void CZT_Forgel_Main_App::tick_pages(int) {}
+void CZT_Forgel_Main_App::tick_pages(int ms)
+{
+    m_page_set->tick(ms);
+}
 
 // ---------------------------------------------------------------------------
 // Pages
 
+int CZT_Forgel_Main_App::bar_height() const
+{
+    return m_bottom_bar && m_bottom_bar->isVisible() ? m_bottom_bar->height() : 0;
+}
+
 QList<CZT_Gui_Control_Container *> CZT_Forgel_Main_App::pages()
 {
-    return {};
+    return m_page_set->pages();
 }
 
 CZT_Gui_Control_Container *CZT_Forgel_Main_App::current_page()
 {
-    return nullptr;
+    return m_page_set->current_page();
 }
 
 void CZT_Forgel_Main_App::rebuild_pages()
 {
     m_pages_ready = false;
-    while (m_stack->count() > 0) {
-        QWidget *w = m_stack->widget(0);
-        m_stack->removeWidget(w);
-        delete w;
-    }
+    ZT_Routes::_route *route = g_project_store ? g_project_store->m_routes.get_default_route() : nullptr;
+    m_page_set->rebuild(g_project_store, route, bar_height());
     m_pages_ready = true;
-    scale_pages(size());
-    refresh_views();
-    goPage(0);
 }
 
 bool CZT_Forgel_Main_App::isPageVisible(ZT_GUI_Page p)
 {
     ZT_Routes::_route *r = g_project_store ? g_project_store->m_routes.get_default_route() : nullptr;
-    if (!r)
-        return false;
-    if (r->m_str_user == "root" || p.m_str_users.isEmpty())
-        return true;
-    for (const QByteArray &user : p.m_str_users.split(';'))
-        if (!user.isEmpty() && user == r->m_str_user)
-            return true;
-    return false;
+    return CZT_Gui_Page_Set::is_page_visible(p, r);
 }
 
 void CZT_Forgel_Main_App::set_orientation(int orientation)
 {
     CZT_Forgel_Main::set_orientation(orientation);
-    m_page_history.clear();
     m_act_ver->setChecked(m_orientation == 1);
     m_act_hor->setChecked(m_orientation == 2);
     const bool bar = g_settings && ((m_orientation == 1 && g_settings->m_app_show_toolbar_ver) ||
                                     (m_orientation == 2 && g_settings->m_app_show_toolbar_hor));
     m_bottom_bar->setVisible(bar);
+    m_page_set->set_orientation(m_orientation);
 }
 
 void CZT_Forgel_Main_App::go_page_by_guid(QString guid_from, QString guid_to)
 {
-    if (guid_to == QLatin1String("{b9db8d03-8291-4371-aae1-8b5729a3f7ae}")) {
-        slot_logger();
-        return;
-    }
-    if (!guid_from.isEmpty())
-        m_page_history.append(guid_from);
+    m_page_set->go_page_by_guid(guid_from, guid_to);
 }
 
-void CZT_Forgel_Main_App::refresh_views() {}
+void CZT_Forgel_Main_App::refresh_views()
+{
+    m_page_set->refresh_views();
+}
 
-void CZT_Forgel_Main_App::scale_pages(QSize) {}
+void CZT_Forgel_Main_App::scale_pages(QSize)
+{
+    m_page_set->scale_pages(bar_height());
+}
 
 void CZT_Forgel_Main_App::goHomePage()
 {
-    if (m_stack->count() > 0)
-        m_stack->setCurrentIndex(0);
+    m_page_set->go_home();
 }
 
 void CZT_Forgel_Main_App::goPrevPage()
 {
-    if (!m_page_history.isEmpty())
-        m_page_history.removeLast();
+    m_page_set->go_prev();
 }
 
-void CZT_Forgel_Main_App::goNextPage() {}
+void CZT_Forgel_Main_App::goNextPage()
+{
+    m_page_set->go_next();
+}
 
 void CZT_Forgel_Main_App::goPage(int page)
 {
-    if (page >= 0 && page < m_stack->count())
-        m_stack->setCurrentIndex(page);
+    m_page_set->go_page(page);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "model/zt_gui_page.h"
 #include "shell/zt_forgel_main.h"
 
+class CZT_Gui_Page_Set;
 class CZT_Logger_Main_Form;
 class QDialog;
 class QLabel;
@@ -172,6 +173,11 @@ private:
     QLabel *m_status_label = nullptr;
     QProgressBar *m_progress = nullptr;
     StackedWidget *m_stack = nullptr;
+    CZT_Gui_Page_Set *m_page_set = nullptr;
+    class Gui_Host;
+    Gui_Host *m_gui_host = nullptr;
+    // Height the bottom bar takes from the pages.
+    int bar_height() const;
     CZT_Logger_Main_Form *m_logger = nullptr;
     Frame *m_bottom_bar = nullptr;
     ToolButton *m_btn_home = nullptr;
@@ -202,7 +208,6 @@ private:
     int m_login_countdown = 0;
     int m_version_countdown = 604800;
     bool m_pages_ready = false;
-    QStringList m_page_history;
     // Log-in accepted (11) on the current connection.
     bool m_logged_in = false;
     // A 25 is waiting for its 26 or 27.

@@ -57,6 +57,7 @@ private slots:
     void page_visibility_data();
     void page_visibility();
     void ticks_reach_pages();
+    void pages_built_for_route_user();
     void settings_accepted_sets_window_state();
     void real_wizard_and_target_list();
 
@@ -457,6 +458,36 @@ void Tst_App_Window::page_visibility()
     ZT_GUI_Page page;
     page.m_str_users = users;
     QCOMPARE(w.isPageVisible(page), visible);
+}
+
+void Tst_App_Window::pages_built_for_route_user()
+{
+    {
+        ZT_Project_Store store;
+        QVERIFY(store.load(m_local.toUtf8()));
+        store.reset();
+        store.create_tables();
+        store.m_project.m_str_gud = "{g}";
+        store.m_routes.m_list_route = {app_route("127.0.0.1:1", "anna")};
+        const char *users[] = {"", "bob", "anna;bob"};
+        for (int i = 0; i < 3; ++i) {
+            ZT_GUI_Page p;
+            p.m_str_guid = "{p" + QByteArray::number(i) + "}";
+            p.m_str_users = users[i];
+            store.m_gui_pages.append(p);
+        }
+        QVERIFY(store.save(false, true));
+        store.close_project();
+    }
+    CZT_Forgel_Main_App w(nullptr);
+    QCOMPARE(w.pages().size(), 2);
+    QCOMPARE(w.page_stack()->count(), 2);
+    QVERIFY(w.pages_ready());
+    QVERIFY(w.current_page() == w.pages().at(0));
+    w.goNextPage();
+    QVERIFY(w.current_page() == w.pages().at(1));
+    w.goHomePage();
+    QVERIFY(w.current_page() == w.pages().at(0));
 }
 
 void Tst_App_Window::ticks_reach_pages()
