@@ -4,6 +4,9 @@
 #include "gui/framework/zt_gui_page_set.h"
 #include "resources/zt_resources.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -149,6 +152,9 @@ CZT_Forgel_Main_App::CZT_Forgel_Main_App(QWidget *parent) : CZT_Forgel_Main(pare
     rebuild_pages();
     update_title();
 
+    // Until a geometry is stored, three quarters of the screen.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size() * 3 / 4);
     if (g_settings) {
         g_settings->restore_geometry(QString::fromLatin1(k_window_org), this);
         g_settings->restore_window_state(QString::fromLatin1(k_window_org), this, 0);
