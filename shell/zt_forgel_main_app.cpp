@@ -193,6 +193,7 @@ CZT_Forgel_Main_App::~CZT_Forgel_Main_App()
     if (gui_host() == m_gui_host)
         set_gui_host(nullptr);
     delete m_gui_host;
+    delete m_page_set; // not a QObject; the stack keeps the pages
     // The client outlives this part of the window; nothing of it may reach
     // the handlers any more.
     if (g_network_client)
