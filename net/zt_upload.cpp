@@ -107,15 +107,7 @@ bool upload_gui_pages()
 
 bool upload_logger_settings(ZT_Settings_Logger &logger)
 {
-    if (!text(zt_msg::k_logger_begin, QByteArray()) || !record(zt_msg::k_logger_settings, logger))
-        return false;
-    for (ZT_Settings_Logger_CH &ch : logger.m_list_ch)
-        if (!record(zt_msg::k_logger_channel, ch))
-            return false;
-    for (ZT_Settings_Logger_View &view : logger.m_list_view)
-        if (!record(zt_msg::k_logger_view, view))
-            return false;
-    return text(zt_msg::k_logger_end, QByteArray());
+    return logger.upload(g_network_client);
 }
 
 bool upload_logger_settings()
