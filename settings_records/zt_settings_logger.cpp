@@ -3,7 +3,6 @@
 #include "tarno_valis_common/zt_trace.h"
 
 #include <QTextStream>
-#include <sqlite3.h>
 
 ZT_SETTINGS_RECORD_IMPL(ZT_Settings_Logger)
 ZT_SETTINGS_RECORD_IMPL(ZT_Settings_Logger_CH)
@@ -51,89 +50,6 @@ const ZT_Field<L> k_logger_fields[] = {
     zf_int<L>("m_show_legend", &L::m_show_legend, 1),
     zf_int<L>("m_scale_x_data", &L::m_scale_x_data, 0),
 };
-
-const char k_table_logger[] = "ZT_SETTINGS_LOGGER";
-const char k_table_ch[] = "ZT_SETTINGS_LOGGER_CH";
-const char k_table_view[] = "ZT_SETTINGS_LOGGER_VIEW";
-
-void trace_sqlite(sqlite3 *db)
-{
-    TRACE(1, k_trace_module, "SQLITE: %s\n", sqlite3_errmsg(db));
-}
-
-bool exec(sqlite3 *db, const char *sql)
-{
-    char *err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK)
-        return true;
-    TRACE(1, k_trace_module, "SQLITE: %s\n", err ? err : sqlite3_errmsg(db));
-    sqlite3_free(err);
-    return false;
-}
-
-// One prepared insert of the DATA column, reused for every row of a table.
-class Row_Insert {
-public:
-    Row_Insert(sqlite3 *db, const char *table)
-        : m_db(db)
-    {
-        const QByteArray sql = QByteArray("INSERT INTO ") + table + "(DATA) VALUES(?)";
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &m_stmt, nullptr) != SQLITE_OK) {
-            trace_sqlite(db);
-            m_stmt = nullptr;
-        }
-    }
-    ~Row_Insert() { sqlite3_finalize(m_stmt); }
-    Row_Insert(const Row_Insert &) = delete;
-    Row_Insert &operator=(const Row_Insert &) = delete;
-
-    bool insert(const QByteArray &text)
-    {
-        if (!m_stmt)
-            return false;
-        sqlite3_reset(m_stmt);
-        sqlite3_clear_bindings(m_stmt);
-        if (sqlite3_bind_text(m_stmt, 1, text.constData(), text.size(), SQLITE_TRANSIENT) != SQLITE_OK
-            || sqlite3_step(m_stmt) != SQLITE_DONE) {
-            trace_sqlite(m_db);
-            return false;
-        }
-        return true;
-    }
-
-private:
-    sqlite3 *m_db;
-    sqlite3_stmt *m_stmt = nullptr;
-};
-
-// Calls row(text) for each row of the table in table order; false on an error.
-template <class F>
-bool read_rows(sqlite3 *db, const char *table, F row)
-{
-    const QByteArray sql = QByteArray("SELECT DATA FROM ") + table + " ORDER BY rowid";
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
-        trace_sqlite(db);
-        return false;
-    }
-    bool ok = true;
-    for (;;) {
-        const int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW) {
-            trace_sqlite(db);
-            ok = false;
-            break;
-        }
-        const char *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
-        const int n = sqlite3_column_bytes(stmt, 0);
-        if (!row(p ? QByteArray(p, n) : QByteArray()))
-            break;
-    }
-    sqlite3_finalize(stmt);
-    return ok;
-}
 
 } // namespace
 
@@ -351,73 +267,6 @@ ZT_Settings_Logger_View *ZT_Settings_Logger::find_view_of_address(const ZT_Addr 
         if (v.contains_address(addr))
             return &v;
     return nullptr;
-}
-
-// ---------------------------------------------------------------------------
-// Storage
-
-bool ZT_Settings_Logger::create_tables(sqlite3 *db)
-{
-    if (!db)
-        return false;
-    return exec(db, "CREATE TABLE IF NOT EXISTS ZT_SETTINGS_LOGGER(DATA TEXT)")
-        && exec(db, "CREATE TABLE IF NOT EXISTS ZT_SETTINGS_LOGGER_CH(DATA TEXT)")
-        && exec(db, "CREATE TABLE IF NOT EXISTS ZT_SETTINGS_LOGGER_VIEW(DATA TEXT)");
-}
-
-bool ZT_Settings_Logger::write_tables(sqlite3 *db)
-{
-    if (!db) {
-        TRACE(1, k_trace_module, "DB_WRITE_DATA: DB NOT OPEN\n");
-        return false;
-    }
-    if (!exec(db, "DELETE FROM ZT_SETTINGS_LOGGER") || !exec(db, "DELETE FROM ZT_SETTINGS_LOGGER_CH")
-        || !exec(db, "DELETE FROM ZT_SETTINGS_LOGGER_VIEW"))
-        return false;
-
-    bool ok = Row_Insert(db, k_table_logger).insert(serialize());
-    {
-        Row_Insert ins(db, k_table_ch);
-        for (ZT_Settings_Logger_CH &ch : m_list_ch) {
-            if (!ins.insert(ch.serialize())) {
-                ok = false;
-                break;
-            }
-        }
-    }
-    {
-        Row_Insert ins(db, k_table_view);
-        for (ZT_Settings_Logger_View &v : m_list_view) {
-            if (!ins.insert(v.serialize())) {
-                ok = false;
-                break;
-            }
-        }
-    }
-    return ok;
-}
-
-bool ZT_Settings_Logger::read_tables(sqlite3 *db)
-{
-    if (!db) {
-        TRACE(1, k_trace_module, "DB_READ_DATA: DB NOT OPEN\n");
-        return false;
-    }
-    bool ok = read_rows(db, k_table_logger, [this](const QByteArray &text) {
-        set_text(text);
-        return false; // the first row only
-    });
-    m_list_ch.clear();
-    ok = read_rows(db, k_table_ch, [this](const QByteArray &text) {
-        m_list_ch.append(ZT_Settings_Logger_CH(text));
-        return true;
-    }) && ok;
-    m_list_view.clear();
-    ok = read_rows(db, k_table_view, [this](const QByteArray &text) {
-        m_list_view.append(ZT_Settings_Logger_View(text));
-        return true;
-    }) && ok;
-    return ok;
 }
 
 // ---------------------------------------------------------------------------

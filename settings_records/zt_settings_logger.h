@@ -16,7 +16,6 @@
 #include "model/zt_addr_tgm.h"
 #include "settings_records/zt_settings_base.h"
 
-struct sqlite3;
 class ZT_Msg_Sender;
 
 // One record of the controller's log database: a telegram and the logging
@@ -109,16 +108,6 @@ public:
     // the addresses from every view.
     void remove_view(const QByteArray &guid);
     ZT_Settings_Logger_View *find_view_of_address(const ZT_Addr &addr);
-
-    // Storage in an open project database (the caller holds the transaction).
-    static bool create_tables(sqlite3 *db);
-    // Empties the three tables, then writes the logger row, the channel rows
-    // and the view rows in list order; each list stops at its first failed
-    // row. False when anything failed (traced).
-    bool write_tables(sqlite3 *db);
-    // The first logger row (fields stay when there is none), then the lists
-    // emptied and filled from the rows in table order. False on a query error.
-    bool read_tables(sqlite3 *db);
 
     // Sends 550, 551, 552 per channel, 553 per view, 555; stops at the first
     // failed send. False when not connected or a send failed.

@@ -4,7 +4,6 @@
 #include "support/test_util.h"
 #include "tarno_valis_common/zt_msg_sender.h"
 
-#include <sqlite3.h>
 
 using tt::fx;
 
@@ -93,31 +92,6 @@ QList<QByteArray> texts(ZT_Settings_Logger &l)
     return out;
 }
 
-struct Db {
-    sqlite3 *db = nullptr;
-    explicit Db(const QString &path)
-    {
-        if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK) {
-            sqlite3_close(db);
-            db = nullptr;
-        }
-    }
-    ~Db() { sqlite3_close(db); }
-    bool exec(const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-    QList<QByteArray> rows(const char *table)
-    {
-        QList<QByteArray> out;
-        sqlite3_stmt *st = nullptr;
-        const QByteArray sql = QByteArray("SELECT DATA FROM ") + table + " ORDER BY rowid";
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
-            return out;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            out << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0));
-        sqlite3_finalize(st);
-        return out;
-    }
-};
-
 // Records what would go to the controller.
 class Recording_Sender : public ZT_Msg_Sender {
 public:
@@ -164,11 +138,6 @@ private slots:
     void remove_view_unknown();
     void channel_copy_keeps_run_time_data();
 
-    void tables_round_trip();
-    void tables_rewritten_not_appended();
-    void tables_empty();
-    void tables_missing();
-    void tables_row_failure_stops_its_list();
 
     void upload_sequence();
     void upload_not_connected();
@@ -446,101 +415,6 @@ void TstSettings2Logger::channel_copy_keeps_run_time_data()
     c.set_text(fx(k_ch));
     QCOMPARE(c.m_list_log.size(), 1);
     QCOMPARE(c.m_log_record.m_tgm.m_addr_group, ZT_Addr(1, 2, 3));
-}
-
-void TstSettings2Logger::tables_round_trip()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("logger.ztp");
-    ZT_Settings_Logger l;
-    fill(l);
-    const QList<QByteArray> want = texts(l);
-    {
-        Db db(path);
-        QVERIFY(db.db);
-        QVERIFY(ZT_Settings_Logger::create_tables(db.db));
-        QVERIFY(db.exec("BEGIN"));
-        QVERIFY(l.write_tables(db.db));
-        QVERIFY(db.exec("COMMIT"));
-        // one row each, in list order, holding the serialised texts
-        QCOMPARE(db.rows("ZT_SETTINGS_LOGGER"), QList<QByteArray>{fx(k_logger)});
-        const QList<QByteArray> ch = db.rows("ZT_SETTINGS_LOGGER_CH");
-        QCOMPARE(ch.size(), 3);
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(ch.at(i), l.m_list_ch[i].serialize());
-        const QList<QByteArray> views = db.rows("ZT_SETTINGS_LOGGER_VIEW");
-        QCOMPARE(views.size(), 2);
-        QVERIFY(views.at(0).contains("{V1}"));
-        QVERIFY(views.at(1).contains("{V2}"));
-    }
-    Db db(path);
-    ZT_Settings_Logger back;
-    back.get_or_add_channel(ZT_Addr(9, 9, 9)); // replaced by the rows
-    QVERIFY(back.read_tables(db.db));
-    QCOMPARE(texts(back), want);
-    QCOMPARE(back.m_list_ch.at(2).m_str_alias, QByteArray("\xc3\xa4u\xdf", 4));
-    QCOMPARE(back.m_list_view.at(0).m_list_addr, (QVector<ZT_Addr>{ZT_Addr(1, 1, 1), ZT_Addr(1, 1, 2)}));
-}
-
-void TstSettings2Logger::tables_rewritten_not_appended()
-{
-    QTemporaryDir dir;
-    Db db(dir.filePath("p.ztp"));
-    QVERIFY(ZT_Settings_Logger::create_tables(db.db));
-    ZT_Settings_Logger l;
-    fill(l);
-    QVERIFY(l.write_tables(db.db));
-    l.remove_view("{V2}");
-    QVERIFY(l.write_tables(db.db));
-    QCOMPARE(db.rows("ZT_SETTINGS_LOGGER").size(), 1);
-    QCOMPARE(db.rows("ZT_SETTINGS_LOGGER_CH").size(), 2);
-    QCOMPARE(db.rows("ZT_SETTINGS_LOGGER_VIEW").size(), 1);
-}
-
-void TstSettings2Logger::tables_empty()
-{
-    QTemporaryDir dir;
-    Db db(dir.filePath("p.ztp"));
-    QVERIFY(ZT_Settings_Logger::create_tables(db.db));
-    ZT_Settings_Logger l;
-    fill(l);
-    // No logger row: the fields stay, the lists follow the (empty) tables.
-    QVERIFY(l.read_tables(db.db));
-    QCOMPARE(l.m_max_size_db_records, zt_ulong(2000000));
-    QVERIFY(l.m_list_ch.isEmpty());
-    QVERIFY(l.m_list_view.isEmpty());
-}
-
-void TstSettings2Logger::tables_missing()
-{
-    QTemporaryDir dir;
-    Db db(dir.filePath("p.ztp"));
-    ZT_Settings_Logger l;
-    fill(l);
-    QVERIFY(!l.write_tables(db.db));
-    QVERIFY(!l.read_tables(db.db));
-    QVERIFY(!l.write_tables(nullptr));
-    QVERIFY(!l.read_tables(nullptr));
-    QVERIFY(!ZT_Settings_Logger::create_tables(nullptr));
-}
-
-void TstSettings2Logger::tables_row_failure_stops_its_list()
-{
-    QTemporaryDir dir;
-    Db db(dir.filePath("p.ztp"));
-    QVERIFY(ZT_Settings_Logger::create_tables(db.db));
-    QVERIFY(db.exec("CREATE TRIGGER refuse BEFORE INSERT ON ZT_SETTINGS_LOGGER_CH "
-                    "WHEN instr(NEW.DATA, 'REFUSE') > 0 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    ZT_Settings_Logger l;
-    fill(l);
-    l.m_list_ch[1].m_str_alias = "REFUSE";
-    QVERIFY(!l.write_tables(db.db));
-    QCOMPARE(db.rows("ZT_SETTINGS_LOGGER").size(), 1);
-    const QList<QByteArray> ch = db.rows("ZT_SETTINGS_LOGGER_CH");
-    QCOMPARE(ch.size(), 1);
-    QVERIFY(ch.at(0).contains("eins"));
-    QCOMPARE(db.rows("ZT_SETTINGS_LOGGER_VIEW").size(), 2);
 }
 
 void TstSettings2Logger::upload_sequence()

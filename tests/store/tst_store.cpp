@@ -88,6 +88,7 @@ private slots:
     void failed_load_leaves_previous_project_closed();
     void values_with_quotes_are_bound();
     void order_survives_vacuum();
+    void logger_tables_hold_rows_in_list_order();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -573,6 +574,35 @@ void TstStore::order_survives_vacuum()
             loaded << c.m_str_guid;
     QCOMPARE(loaded, guids);
     QCOMPARE(loaded.size(), 7);
+}
+
+void TstStore::logger_tables_hold_rows_in_list_order()
+{
+    const QString p = path("logger.ztp");
+    QFile::remove(p);
+    QList<QByteArray> channels, views;
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(p.toUtf8()));
+        fill::fill_logger(s, 3, 2);
+        QVERIFY(s.save(true, true));
+        // A second save rewrites the tables, it does not append.
+        s.m_settings_logger.m_list_view.removeLast();
+        QVERIFY(s.save(true, true));
+        for (ZT_Settings_Logger_CH &ch : s.m_settings_logger.m_list_ch)
+            channels << ch.serialize();
+        for (ZT_Settings_Logger_View &v : s.m_settings_logger.m_list_view)
+            views << v.serialize();
+    }
+    QCOMPARE(st::query_column(p, "SELECT DATA FROM ZT_SETTINGS_LOGGER_CH ORDER BY rowid"), channels);
+    QCOMPARE(st::query_column(p, "SELECT DATA FROM ZT_SETTINGS_LOGGER_VIEW ORDER BY rowid"), views);
+    QCOMPARE(st::count_rows(p, "ZT_SETTINGS_LOGGER"), 1);
+    ZT_Project_Store back;
+    QVERIFY(back.load(p.toUtf8()));
+    QCOMPARE(back.m_settings_logger.m_list_ch.size(), 3);
+    QCOMPARE(back.m_settings_logger.m_list_ch[2].serialize(), channels[2]);
+    QCOMPARE(back.m_settings_logger.m_list_view.size(), 1);
+    QCOMPARE(back.m_settings_logger.m_max_size_db_records, zt_ulong(3000000000u));
 }
 
 QTEST_GUILESS_MAIN(TstStore)
