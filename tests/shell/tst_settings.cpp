@@ -16,6 +16,13 @@
 #include "shell/zt_gui_translator.h"
 #include "shell/zt_program_folders.h"
 #include "shell/zt_version_check.h"
+
+namespace {
+bool always_accessible(QNetworkAccessManager *)
+{
+    return true;
+}
+} // namespace
 #include "tarno_valis_common/zt_globals.h"
 
 namespace {
@@ -425,17 +432,14 @@ void Tst_Settings::version_boxes_start_check_only_when_ticked()
 
 void Tst_Settings::version_check_at_start_and_on_tick()
 {
+    // The loopback server counts as reachable even where Qt sees no network.
+    zt_set_version_check_accessible(always_accessible);
     Version_Server server("2.00008\n");
     common().setValue(QStringLiteral("m_str_download_host"), server.host());
     zt_set_version_check_hooks(record_ask, no_browser);
     g_asked.clear();
     {
         Probe_Settings d;
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        if (d.network_access_manager()->networkAccessible() == QNetworkAccessManager::NotAccessible)
-            QSKIP("no network reported accessible here");
-        QT_WARNING_POP
         QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 5000);
         QCOMPARE(server.paths.value(0), QByteArray("/zt_download/version_check_V2.txt"));
         QTRY_COMPARE_WITH_TIMEOUT(g_asked.size(), 1, 5000);
@@ -456,6 +460,8 @@ void Tst_Settings::version_check_at_start_and_on_tick()
 
 void Tst_Settings::no_version_check_without_host_or_switch()
 {
+    // The loopback server counts as reachable even where Qt sees no network.
+    zt_set_version_check_accessible(always_accessible);
     Version_Server server("2.00008");
     zt_set_version_check_hooks(record_ask, no_browser);
     g_asked.clear();
@@ -470,11 +476,6 @@ void Tst_Settings::no_version_check_without_host_or_switch()
     {
         // Switched off: no check at start, but ticking a box checks.
         Probe_Settings d;
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        if (d.network_access_manager()->networkAccessible() == QNetworkAccessManager::NotAccessible)
-            QSKIP("no network reported accessible here");
-        QT_WARNING_POP
         QTest::qWait(200);
         QCOMPARE(server.requests, 0);
         child<QCheckBox>(&d, "m_checkbox_check_version_dev")->click();
