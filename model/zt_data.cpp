@@ -294,7 +294,7 @@ double zt_strtod(const char *p, int n)
     return strtod_l(s, nullptr, c_locale());
 }
 
-uint32_t zt_strtoul32(const char *p, int n)
+uint32_t zt_strtoul32(const char *p, int n, int base_arg)
 {
     int i = 0;
     while (i < n && is_c_space(p[i]))
@@ -304,14 +304,16 @@ uint32_t zt_strtoul32(const char *p, int n)
         neg = p[i] == '-';
         ++i;
     }
-    int base = 10;
-    if (i < n && p[i] == '0') {
-        if (i + 2 < n && (p[i + 1] == 'x' || p[i + 1] == 'X') && hex_digit(p[i + 2]) >= 0) {
-            base = 16;
+    const bool hex_prefix = i + 2 < n && p[i] == '0' && (p[i + 1] == 'x' || p[i + 1] == 'X') && hex_digit(p[i + 2]) >= 0;
+    int base = base_arg;
+    if (base == 16) {
+        if (hex_prefix)
             i += 2;
-        } else {
-            base = 8;
-        }
+    } else if (hex_prefix) {
+        base = 16;
+        i += 2;
+    } else {
+        base = i < n && p[i] == '0' ? 8 : 10;
     }
     uint64_t v = 0;
     bool overflow = false;

@@ -48,7 +48,8 @@ QByteArray read_field(const QByteArray &text, ZT_Key key, const QByteArray &def,
 // C conversions of the record format, independent of the process locale.
 int zt_atoi(const char *p, int n);
 double zt_strtod(const char *p, int n);
-uint32_t zt_strtoul32(const char *p, int n); // base 0, saturating at 32 bits
+// strtoul on a 32-bit unsigned long, saturating: base 0 (prefix decides) or 16.
+uint32_t zt_strtoul32(const char *p, int n, int base = 0);
 QByteArray zt_format_double(double v);        // "%f"
 
 QList<QByteArray> split_string(const QByteArray &text, const QByteArray &delimiter);

@@ -7,48 +7,11 @@
 
 namespace {
 
-inline bool is_c_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-inline int hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// strtoul with base 16 on a 32-bit unsigned long: leading white space, a sign
-// and a 0x prefix are accepted; an overflow gives all 32 bits set.
+// strtoul with base 16 on a 32-bit unsigned long; an overflow gives all
+// 32 bits set.
 uint32_t hex_to_u32(const QByteArray &text)
 {
-    const char *p = text.constData();
-    const int n = text.size();
-    int i = 0;
-    while (i < n && is_c_space(p[i]))
-        ++i;
-    bool neg = false;
-    if (i < n && (p[i] == '+' || p[i] == '-')) {
-        neg = p[i] == '-';
-        ++i;
-    }
-    if (i + 2 < n && p[i] == '0' && (p[i + 1] == 'x' || p[i + 1] == 'X') && hex_digit(p[i + 2]) >= 0)
-        i += 2;
-    uint64_t v = 0;
-    for (; i < n; ++i) {
-        const int d = hex_digit(p[i]);
-        if (d < 0)
-            break;
-        v = v * 16 + uint64_t(d);
-        if (v > 0xFFFFFFFFull)
-            return 0xFFFFFFFFu;
-    }
-    return neg ? uint32_t(0u - uint32_t(v)) : uint32_t(v);
+    return zt_strtoul32(text.constData(), text.size(), 16);
 }
 
 // The background colour as the frame colour's default: "%06lx" of the number.

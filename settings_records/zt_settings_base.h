@@ -527,9 +527,10 @@ public:
     void open();      // " >"
     void empty();     // " />"
     void open_bare(); // ">"
+    // Any other end: appends tail and a line feed, writes the line, flushes.
+    void finish(const char *tail);
 
 private:
-    void finish(const char *tail);
     QTextStream &m_out;
     QByteArray m_line;
 };

@@ -1,5 +1,5 @@
+#include "settings_records/zt_settings_base.h"
 #include "settings_records/zt_settings_ip_cam.h"
-#include "settings_records/zt_settings2_xml.h"
 
 #include <QTextStream>
 
@@ -47,7 +47,7 @@ void ZT_Settings_IP_Cam::write_xml(QTextStream &out)
     for (int i = 0; i < m_list_cam.size(); ++i) {
         const Cam &c = m_list_cam.at(i);
         // No password, no entry flag.
-        ZT_Xml_Line2 line(out, 2, "ip_cam");
+        ZT_Xml_Line line(out, 2, "ip_cam");
         line.attr("idx", i);
         if (!c.m_str_name.isEmpty())
             line.attr_text("name", c.m_str_name);

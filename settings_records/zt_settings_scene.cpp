@@ -1,5 +1,5 @@
+#include "settings_records/zt_settings_base.h"
 #include "settings_records/zt_settings_scene.h"
-#include "settings_records/zt_settings2_xml.h"
 
 #include <QTextStream>
 
@@ -114,7 +114,7 @@ void ZT_Settings_Scene::write_xml(QTextStream &out)
             .attr_text("gui_used", s.m_gui_used)
             .open();
         for (const Item &it : s.m_list_item) {
-            ZT_Xml_Line2 line(out, 3, "item");
+            ZT_Xml_Line line(out, 3, "item");
             if (it.m_use_it != 1)
                 line.attr("use", it.m_use_it);
             if (it.m_active != 0)

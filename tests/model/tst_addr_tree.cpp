@@ -3,27 +3,20 @@
 #include <QTextStream>
 
 #include "model/zt_addr.h"
+#include "support/record_xml.h"
 #include "support/test_util.h"
 
 using tt::fx;
 
 Q_DECLARE_METATYPE(ZT_Addr)
 
+using tt::xml_of;
+
 namespace {
 
 QByteArray addr_text(const ZT_Addr &a)
 {
     return format_addr_text(a);
-}
-
-QByteArray xml_of(ZT_Data &record)
-{
-    QByteArray bytes;
-    QTextStream out(&bytes);
-    xml_init_stream(out);
-    record.write_xml(out);
-    out.flush();
-    return bytes;
 }
 
 // Tree as "hg:name[mg:name{ug ug ...}]" for readable comparisons.

@@ -4,10 +4,13 @@
 #include "model/zt_project.h"
 #include "model/zt_routes.h"
 #include "model/zt_sysinfo.h"
+#include "support/record_xml.h"
 #include "support/test_util.h"
 
 using tt::fx;
 using tt::visible;
+
+using tt::xml_of;
 
 namespace {
 
@@ -41,17 +44,6 @@ QByteArray project_fixture()
     t += field(entry(R000, 0) + "m_use_it", "1") + field(entry(R000, 0) + "m_logic", "{fb-1}");
     t += field(QByteArray(R001) + "m_use_it", "1") + field(QByteArray(R001) + "m_str_name", "Bad");
     return t;
-}
-
-QByteArray xml_of(ZT_Data &record)
-{
-    QByteArray out;
-    {
-        QTextStream s(&out);
-        xml_init_stream(s);
-        record.write_xml(s);
-    }
-    return out;
 }
 
 } // namespace

@@ -1,22 +1,14 @@
 #include <QtTest>
 
 #include "model/zt_gui_page.h"
+#include "support/record_xml.h"
 #include "support/test_util.h"
 
 using tt::fx;
 
-namespace {
+using tt::xml_of;
 
-QByteArray xml_of(ZT_Data &rec)
-{
-    QByteArray buf;
-    {
-        QTextStream out(&buf, QIODevice::WriteOnly);
-        xml_init_stream(out);
-        rec.write_xml(out);
-    }
-    return buf;
-}
+namespace {
 
 const char k_default_page[] =
     "m_page_orientation^0|m_str_guid^|m_str_caption^|m_str_users^|m_str_bg_color^ffffff|"

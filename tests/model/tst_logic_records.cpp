@@ -1,22 +1,14 @@
 #include <QtTest>
 
 #include "model/zt_logic_page.h"
+#include "support/record_xml.h"
 #include "support/test_util.h"
 
 using tt::fx;
 
-namespace {
+using tt::xml_of;
 
-QByteArray xml_of(ZT_Data &rec)
-{
-    QByteArray buf;
-    {
-        QTextStream out(&buf, QIODevice::WriteOnly);
-        xml_init_stream(out);
-        rec.write_xml(out);
-    }
-    return buf;
-}
+namespace {
 
 const char k_default_block[] =
     "m_typ^0|m_x^0|m_y^0|m_str_guid^|m_str_guid_parent_page^|m_str_name^|m_vke_typ^0|m_activ^1|"

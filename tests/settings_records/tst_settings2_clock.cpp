@@ -1,24 +1,16 @@
 #include <QtTest>
 
 #include "settings_records/zt_settings_clock.h"
+#include "support/record_xml.h"
 #include "support/test_util.h"
 
 using tt::fx;
 using Clock = ZT_Settings_Clock::Clock;
 using Timer = ZT_Settings_Clock::Timer;
 
-namespace {
+using tt::xml_of;
 
-QByteArray xml_of(ZT_Data &record)
-{
-    QByteArray buf;
-    {
-        QTextStream s(&buf);
-        xml_init_stream(s);
-        record.write_xml(s);
-    }
-    return buf;
-}
+namespace {
 
 // Two clocks: the first with a weekly and a date timer, the second without timers.
 const char *const k_fixture =

@@ -1,24 +1,16 @@
 #include <QtTest>
 
 #include "settings_records/zt_settings_logger.h"
+#include "support/record_xml.h"
 #include "support/test_util.h"
 #include "tarno_valis_common/zt_msg_sender.h"
 
 
 using tt::fx;
 
-namespace {
+using tt::xml_of;
 
-QByteArray xml_of(ZT_Data &record)
-{
-    QByteArray buf;
-    {
-        QTextStream s(&buf);
-        xml_init_stream(s);
-        record.write_xml(s);
-    }
-    return buf;
-}
+namespace {
 
 const char *const k_logger = "m_max_size_db_records^2000000|m_max_size_db_days^0|m_decimal_y^2|"
                              "m_live_view_secs^300|m_color_background^4294967295|m_color_raster^4278190080|"

@@ -1,24 +1,16 @@
 #include <QtTest>
 
 #include "settings_records/zt_settings_scene.h"
+#include "support/record_xml.h"
 #include "support/test_util.h"
 
 using tt::fx;
 using Scene = ZT_Settings_Scene::Scene;
 using Item = ZT_Settings_Scene::Item;
 
-namespace {
+using tt::xml_of;
 
-QByteArray xml_of(ZT_Data &record)
-{
-    QByteArray buf;
-    {
-        QTextStream s(&buf);
-        xml_init_stream(s);
-        record.write_xml(s);
-    }
-    return buf;
-}
+namespace {
 
 // Two scenes: the first with two items, the second inactive without items.
 const char *const k_fixture =

@@ -7,6 +7,7 @@
 #include "settings_records/zt_settings_mail.h"
 #include "settings_records/zt_settings_sonos.h"
 #include "settings_records/zt_settings_users.h"
+#include "support/record_xml.h"
 #include "support/test_util.h"
 #include "tarno_valis_common/zt_crypt.h"
 
@@ -15,18 +16,9 @@
 
 using tt::fx;
 
-namespace {
+using tt::xml_of;
 
-QByteArray xml_of(ZT_Data &record)
-{
-    QByteArray buf;
-    {
-        QTextStream s(&buf);
-        xml_init_stream(s);
-        record.write_xml(s);
-    }
-    return buf;
-}
+namespace {
 
 using Factory = std::function<ZT_Data *()>;
 

@@ -10,6 +10,7 @@
 #include "settings_records/zt_settings_mbus.h"
 #include "settings_records/zt_settings_modbus.h"
 #include "settings_records/zt_settings_owfs.h"
+#include "support/record_xml.h"
 #include "support/test_util.h"
 
 #include <functional>
@@ -17,6 +18,8 @@
 
 using tt::fx;
 using tt::visible;
+
+using tt::xml_of;
 
 namespace {
 
@@ -48,20 +51,6 @@ std::unique_ptr<ZT_Data> make_record(const QByteArray &name)
     if (name == "ixb")
         return std::make_unique<ZT_Settings_IXB>();
     return nullptr;
-}
-
-QByteArray xml_of(ZT_Data &r)
-{
-    QByteArray buf;
-    {
-        QBuffer dev(&buf);
-        dev.open(QIODevice::WriteOnly);
-        QTextStream s(&dev);
-        xml_init_stream(s);
-        r.write_xml(s);
-        s.flush();
-    }
-    return buf;
 }
 
 // The module table of the CANopen record, entry i: serials and node numbers.
