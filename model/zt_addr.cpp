@@ -30,14 +30,29 @@ const QByteArray k_listen_absent = QByteArrayLiteral("_@emty");
 
 // ---------------------------------------------------------------- address
 
+namespace {
+// "%d<sep>%d<sep>%d" into buf (at least 40 bytes); returns the length.
+int format_addr(char *buf, const ZT_Addr &addr, char separator)
+{
+    int n = zt_format_int(buf, addr.hg);
+    buf[n++] = separator;
+    n += zt_format_int(buf + n, addr.mg);
+    buf[n++] = separator;
+    n += zt_format_int(buf + n, addr.ug);
+    return n;
+}
+} // namespace
+
 QByteArray format_addr_text(const ZT_Addr &addr, char separator)
 {
-    QByteArray out;
-    out.reserve(24);
-    out.append(QByteArray::number(addr.hg)).append(separator);
-    out.append(QByteArray::number(addr.mg)).append(separator);
-    out.append(QByteArray::number(addr.ug));
-    return out;
+    char buf[40];
+    return QByteArray(buf, format_addr(buf, addr, separator));
+}
+
+void append_addr_field(QByteArray &out, ZT_Key key, const ZT_Addr &addr, int index)
+{
+    char buf[40];
+    append_field_n(out, key, buf, format_addr(buf, addr, '/'), index);
 }
 
 QByteArray format_addr_text(int hg, int mg, int ug)
@@ -47,19 +62,25 @@ QByteArray format_addr_text(int hg, int mg, int ug)
 
 ZT_Addr parse_addr_text(const char *text)
 {
-    if (!text)
+    return text ? parse_addr_text(text, int(std::strlen(text))) : ZT_Addr();
+}
+
+ZT_Addr parse_addr_text(const char *text, int length)
+{
+    if (!text || length <= 0)
         return ZT_Addr();
     const char *p = text;
-    while (*p == ' ')
+    const char *const end = text + length;
+    while (p < end && *p == ' ')
         ++p;
-    if (*p == '\0')
+    if (p == end || *p == '\0')
         return ZT_Addr();
 
     int32_t numbers[2] = {0, 0};
     int count = 0;
     int64_t current = 0;
     for (;; ++p) {
-        const char c = *p;
+        const char c = p < end ? *p : '\0';
         if (c >= '0' && c <= '9') {
             // a number that no int holds is malformed, however many digits
             current = current * 10 + (c - '0');
@@ -83,7 +104,16 @@ ZT_Addr parse_addr_text(const char *text)
 
 ZT_Addr parse_addr_text(const QByteArray &text)
 {
-    return parse_addr_text(text.constData());
+    return parse_addr_text(text.constData(), text.size());
+}
+
+ZT_Addr read_addr_field(const ZT_Data &record, ZT_Key key, int index)
+{
+    const char *p = nullptr;
+    int n = 0;
+    if (!record.get_view(key, index, &p, &n))
+        return ZT_Addr();
+    return parse_addr_text(p, n);
 }
 
 void set_addr_values_changed(bool changed)
@@ -184,17 +214,21 @@ ZT_Addr_Db::~ZT_Addr_Db() = default;
 QByteArray ZT_Addr_Db::make_text() const
 {
     QByteArray out;
-    out.reserve(160 + 24 * m_addr_listen.size());
-    append_field(out, "m_addr_write", format_addr_text(m_addr_write));
+    out.reserve(160 + 2 * k_addr_data_size + 24 * m_addr_listen.size());
+    append_addr_field(out, "m_addr_write", m_addr_write);
     append_field(out, "m_str_comment", m_str_comment);
     append_field(out, "m_data_typ", unsigned(m_data_typ));
     append_field(out, "m_data_signed", unsigned(m_data_signed));
     append_field(out, "m_fread_init", unsigned(m_fread_init));
     append_field(out, "m_fread_zykl", unsigned(m_fread_zykl));
     append_field(out, "m_fread_ack", unsigned(m_fread_ack));
-    append_field(out, "m_data", bytes_to_hex(m_data, std::min(get_eis_data_length(m_data_typ), k_addr_data_size)));
+    {
+        char hex[2 * k_addr_data_size];
+        const int n = bytes_to_hex(hex, m_data, std::min(get_eis_data_length(m_data_typ), k_addr_data_size));
+        append_field_n(out, "m_data", hex, n, -1);
+    }
     for (int i = 0; i < m_addr_listen.size(); ++i)
-        append_field(out, "m_addr_listen", format_addr_text(m_addr_listen.at(i)), i);
+        append_addr_field(out, "m_addr_listen", m_addr_listen.at(i), i);
     return out;
 }
 
@@ -208,7 +242,7 @@ void ZT_Addr_Db::parse()
 {
     const ZT_Addr old_addr = m_addr_write;
     const QVector<ZT_Addr> old_listen = m_addr_listen;
-    m_addr_write = parse_addr_text(get_string("m_addr_write", QByteArray()));
+    m_addr_write = read_addr_field(*this, "m_addr_write");
     m_str_comment = get_string("m_str_comment", QByteArray());
     m_data_typ = get_int("m_data_typ", 1);
     m_data_signed = get_int("m_data_signed", 0);
@@ -217,13 +251,17 @@ void ZT_Addr_Db::parse()
     m_fread_ack = get_int("m_fread_ack", 0);
     // bytes after the decoded ones keep their content; more than 255 pairs
     // are cut at the data area's end
-    hex_to_bytes(m_data, k_addr_data_size, get_string("m_data", QByteArray()));
+    const char *value = nullptr;
+    int length = 0;
+    if (get_view("m_data", -1, &value, &length))
+        hex_to_bytes(m_data, k_addr_data_size, value, length);
     m_addr_listen.clear();
     for (int i = 0; i < k_addr_listen_read_max; ++i) {
-        const QByteArray s = get_string("m_addr_listen", k_listen_absent, i);
-        if (s == k_listen_absent)
+        // a value equal to the absent marker ends the list as well
+        if (!get_view("m_addr_listen", i, &value, &length) ||
+            (length == k_listen_absent.size() && std::memcmp(value, k_listen_absent.constData(), size_t(length)) == 0))
             break;
-        m_addr_listen.append(parse_addr_text(s));
+        m_addr_listen.append(parse_addr_text(value, length));
     }
     if (m_addr_write != old_addr || m_addr_listen != old_listen)
         touch();
@@ -712,11 +750,13 @@ ZT_Addr_Db *ZT_Addr_Tree::add_or_update_addr_db(const ZT_Addr_Db &db)
     ZT_Addr_MG *m = h->find_mg(a.mg);
     if (!m)
         m = h->add_mg(ZT_Addr_MG(a.hg, a.mg, db.m_str_comment));
-    if (ZT_Addr_Db *found = m->find_db(a.ug))
-        found->set_text(db.make_text());
+    ZT_Addr_Db *entry = m->find_db(a.ug);
+    if (entry)
+        entry->set_text(db.make_text());
     else
-        m->append_db(db);
-    return find_addr_db(a);
+        entry = m->append_db(db);
+    // 0/0/0 is stored but never found
+    return a.is_null() ? nullptr : entry;
 }
 
 ZT_Addr_Db *ZT_Addr_Tree::add_addr_db(int hg, int mg, int ug)

@@ -2,10 +2,17 @@
 
 #include <QTextStream>
 #include <QTextCodec>
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <locale.h>
 #include <string.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 uint64_t g_record_read_cursor = 0;
 
@@ -59,33 +66,92 @@ inline int hex_digit(char c)
     return -1;
 }
 
-// Position of needle in hay at or after from, or -1.
-inline long long search(const QByteArray &hay, const char *needle, size_t nlen, uint64_t from)
+// Offset of the first 0x03 (or, with stx, 0x02 or 0x03) at or after from,
+// or size.
+template <bool stx>
+inline size_t scan_markers(const char *base, size_t from, size_t size)
 {
-    const size_t size = size_t(hay.size());
-    if (from > size || nlen > size - from)
-        return -1;
-    const void *hit = memmem(hay.constData() + from, size - from, needle, nlen);
-    return hit ? (const char *)hit - hay.constData() : -1;
+#if defined(__SSE2__)
+    const __m128i etx_v = _mm_set1_epi8('\x03');
+    const __m128i stx_v = _mm_set1_epi8('\x02');
+    for (; from + 16 <= size; from += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(base + from));
+        __m128i hit = _mm_cmpeq_epi8(a, etx_v);
+        if (stx)
+            hit = _mm_or_si128(hit, _mm_cmpeq_epi8(a, stx_v));
+        const unsigned mask = unsigned(_mm_movemask_epi8(hit));
+        if (mask)
+            return from + size_t(__builtin_ctz(mask));
+    }
+#endif
+    while (from < size && base[from] != '\x03' && (!stx || base[from] != '\x02'))
+        ++from;
+    return from;
+}
+
+inline size_t next_marker(const char *base, size_t from, size_t size)
+{
+    return scan_markers<true>(base, from, size);
+}
+
+inline uint64_t load8(const char *p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+inline bool equal_bytes(const char *a, const char *b, size_t n)
+{
+    if (n >= 8) {
+        // whole words, the last one overlapping
+        for (size_t i = 0; i + 8 < n; i += 8) {
+            if (load8(a + i) != load8(b + i))
+                return false;
+        }
+        return load8(a + n - 8) == load8(b + n - 8);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+// The field head key, suffix, 0x02 stands at offset at.
+inline bool head_at(const char *base, size_t size, size_t at, ZT_Key key, const char *suffix, size_t sn)
+{
+    const size_t kn = size_t(key.n);
+    if (at > size || kn + sn + 1 > size - at)
+        return false;
+    const char *t = base + at;
+    if (t[kn + sn] != '\x02')
+        return false;
+    for (size_t i = 0; i < sn; ++i) {
+        if (t[kn + i] != suffix[i])
+            return false;
+    }
+    return equal_bytes(t, key.p, kn);
 }
 
 // Records are read in writing order, so the wanted field usually starts
 // right after the value the cursor points into. Returns its offset when the
-// pattern stands there and nowhere between the cursor and there, else -1.
-inline long long next_field_match(const QByteArray &hay, const char *pattern, size_t plen, uint64_t from)
+// head stands there and nowhere between the cursor and there, else -1.
+// (A head ends with 0x02 and holds no 0x03, so none can start inside the
+// value without a 0x02 before the value's 0x03.)
+inline long long next_field_match(const QByteArray &hay, ZT_Key key, const char *suffix, size_t sn, uint64_t from)
 {
     const size_t size = size_t(hay.size());
-    if (from >= size || plen == 0 || std::memchr(pattern, '\x03', plen))
+    if (from >= size)
         return -1;
     const char *base = hay.constData();
-    if (plen <= size - from && std::memcmp(base + from, pattern, plen) == 0)
+    if (head_at(base, size, size_t(from), key, suffix, sn))
         return (long long)from;
-    const char *end = static_cast<const char *>(std::memchr(base + from, '\x03', size - from));
-    if (!end || std::memchr(base + from, '\x02', size_t(end - (base + from))))
+    const size_t end = next_marker(base, size_t(from), size);
+    if (end == size || base[end] != '\x03')
         return -1;
-    const size_t at = size_t(end - base) + 1;
-    if (plen <= size - at && std::memcmp(base + at, pattern, plen) == 0)
-        return (long long)at;
+    if (head_at(base, size, end + 1, key, suffix, sn))
+        return (long long)(end + 1);
     return -1;
 }
 
@@ -97,39 +163,117 @@ inline long long find_byte(const QByteArray &hay, char c, long long from)
     return hit ? (const char *)hit - hay.constData() : -1;
 }
 
-// key, suffix and 0x02 into buf; returns the length. Long keys go to spill.
-const char *build_pattern(ZT_Key key, int index, char *buf, size_t cap, QByteArray &spill, size_t *len)
+// Candidate heads: a 0x02 with the wanted byte before it. Scans 0x02
+// positions from pos up to end; returns the first whose head matches, or
+// -1 with pos left where the vector loop stopped.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) long long scan_heads_avx2(const char *base, size_t &pos, size_t end, char before,
+                                                          const char *pattern, size_t plen)
 {
-    char suffix[16];
-    const int sn = format_suffix(suffix, index);
-    const size_t total = size_t(key.n) + size_t(sn) + 1;
+    const __m256i stx = _mm256_set1_epi8('\x02');
+    const __m256i prev = _mm256_set1_epi8(before);
+    for (; pos + 32 <= end; pos += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(base + pos));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(base + pos - 1));
+        unsigned mask = unsigned(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, stx), _mm256_cmpeq_epi8(b, prev))));
+        while (mask) {
+            const size_t e = pos + size_t(__builtin_ctz(mask));
+            if (equal_bytes(base + e + 1 - plen, pattern, plen - 1))
+                return (long long)(e + 1 - plen);
+            mask &= mask - 1;
+        }
+    }
+    return -1;
+}
+
+bool have_avx2()
+{
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+#endif
+
+// First start of the head pattern (whose only 0x02 is its last byte) in
+// [from, last], or -1. Heads are found through their 0x02 and the byte
+// before it.
+long long find_head(const QByteArray &hay, const char *pattern, size_t plen, size_t from, size_t last)
+{
+    const size_t size = size_t(hay.size());
+    if (plen > size || from > size - plen)
+        return -1;
+    last = std::min(last, size - plen);
+    const char *base = hay.constData();
+    size_t pos = from + plen - 1;      // where the first candidate's 0x02 stands
+    const size_t end = last + plen;    // one past the last candidate's 0x02
+    if (plen == 1) {
+        const void *hit = std::memchr(base + pos, '\x02', end - pos);
+        return hit ? (long long)(static_cast<const char *>(hit) - base) : -1;
+    }
+    const char before = pattern[plen - 2];
+    auto matches = [&](size_t e) { return equal_bytes(base + e + 1 - plen, pattern, plen - 1); };
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (end - pos >= 64 && have_avx2()) {
+        const long long hit = scan_heads_avx2(base, pos, end, before, pattern, plen);
+        if (hit >= 0)
+            return hit;
+    }
+#endif
+#if defined(__SSE2__)
+    const __m128i stx = _mm_set1_epi8('\x02');
+    const __m128i prev = _mm_set1_epi8(before);
+    for (; pos + 16 <= end; pos += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(base + pos));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(base + pos - 1));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, stx), _mm_cmpeq_epi8(b, prev))));
+        while (mask) {
+            const size_t e = pos + size_t(__builtin_ctz(mask));
+            if (matches(e))
+                return (long long)(e + 1 - plen);
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; pos < end; ++pos) {
+        if (base[pos] == '\x02' && base[pos - 1] == before && matches(pos))
+            return (long long)(pos + 1 - plen);
+    }
+    return -1;
+}
+
+// key, suffix and 0x02 into buf; returns the pattern. Long keys go to spill.
+const char *build_pattern(ZT_Key key, const char *suffix, size_t sn, char *buf, size_t cap, QByteArray &spill)
+{
+    const size_t total = size_t(key.n) + sn + 1;
     char *dst = buf;
     if (total > cap) {
         spill.resize(int(total));
         dst = spill.data();
     }
     std::memcpy(dst, key.p, size_t(key.n));
-    std::memcpy(dst + key.n, suffix, size_t(sn));
+    std::memcpy(dst + key.n, suffix, sn);
     dst[total - 1] = '\x02';
-    *len = total;
     return dst;
 }
 
-void append_head(QByteArray &out, ZT_Key key, int index)
+// One whole field appended with a single resize of out.
+void append_raw(QByteArray &out, ZT_Key key, int index, const char *value, int n)
 {
-    out.append(key.p, key.n);
-    if (index != -1) {
-        char suffix[16];
-        out.append(suffix, format_suffix(suffix, index));
-    }
-    out.append('\x02');
-}
-
-void append_number(QByteArray &out, ZT_Key key, const char *digits, int n, int index)
-{
-    append_head(out, key, index);
-    out.append(digits, n);
-    out.append('\x03');
+    char suffix[16];
+    const int sn = format_suffix(suffix, index);
+    const int old = out.size();
+    const int add = key.n + sn + n + 2;
+    if (out.capacity() < old + add)
+        out.reserve(std::max(2 * (old + add), 256));
+    out.resize(old + add);
+    char *d = out.data() + old;
+    std::memcpy(d, key.p, size_t(key.n));
+    d += key.n;
+    std::memcpy(d, suffix, size_t(sn));
+    d += sn;
+    *d++ = '\x02';
+    if (n > 0)
+        std::memcpy(d, value, size_t(n));
+    d[n] = '\x03';
 }
 
 locale_t c_locale()
@@ -149,36 +293,42 @@ QByteArray make_index_suffix(int index)
 
 void append_field(QByteArray &out, ZT_Key key, const QByteArray &value, int index)
 {
-    append_head(out, key, index);
-    if (!value.isEmpty() && value.at(0) != '\0')
-        out.append(value);
-    out.append('\x03');
+    // a value that starts with a zero byte is written empty
+    const int n = !value.isEmpty() && value.at(0) != '\0' ? value.size() : 0;
+    append_raw(out, key, index, value.constData(), n);
 }
 
 void append_field(QByteArray &out, ZT_Key key, const char *value, int index)
 {
-    append_head(out, key, index);
-    if (value && value[0])
-        out.append(value);
-    out.append('\x03');
+    append_raw(out, key, index, value, value ? int(std::strlen(value)) : 0);
+}
+
+void append_field_n(QByteArray &out, ZT_Key key, const char *value, int length, int index)
+{
+    append_raw(out, key, index, value, value && length > 0 && value[0] != '\0' ? length : 0);
 }
 
 void append_field(QByteArray &out, ZT_Key key, int value, int index)
 {
     char buf[16];
-    append_number(out, key, buf, format_int(buf, value), index);
+    append_raw(out, key, index, buf, format_int(buf, value));
 }
 
 void append_field(QByteArray &out, ZT_Key key, unsigned int value, int index)
 {
     char buf[16];
-    append_number(out, key, buf, format_uint(buf, value), index);
+    append_raw(out, key, index, buf, format_uint(buf, value));
 }
 
 void append_field(QByteArray &out, ZT_Key key, double value, int index)
 {
-    const QByteArray digits = zt_format_double(value);
-    append_number(out, key, digits.constData(), digits.size(), index);
+    char buf[512];
+    append_raw(out, key, index, buf, zt_format_double(buf, sizeof buf, value));
+}
+
+int zt_format_int(char *buf, int value)
+{
+    return format_int(buf, value);
 }
 
 QByteArray make_field(ZT_Key key, const QByteArray &value, int index)
@@ -216,44 +366,78 @@ QByteArray make_field(ZT_Key key, double value, int index)
     return out;
 }
 
-bool find_field_value(const QByteArray &text, ZT_Key key, int index, int *value_pos, int *value_len)
+namespace {
+
+// The search of every lookup the next-field case does not answer.
+__attribute__((noinline)) bool find_field_searched(const QByteArray &text, ZT_Key key, const char *suffix, size_t sn,
+                                                   int *value_pos, int *value_len)
 {
+    const size_t plen = size_t(key.n) + sn + 1;
+    const uint64_t before = g_record_read_cursor;
     char buf[256];
     QByteArray spill;
-    size_t plen = 0;
-    const char *pattern = build_pattern(key, index, buf, sizeof buf, spill, &plen);
-
-    const uint64_t before = g_record_read_cursor;
-    long long p = next_field_match(text, pattern, plen, before);
-    if (p < 0)
-        p = search(text, pattern, plen, before);
+    const char *pattern = build_pattern(key, suffix, sn, buf, sizeof buf, spill);
+    long long p = find_head(text, pattern, plen, size_t(before), size_t(text.size()));
+    // Else only a start before the cursor is left to find.
+    if (p < 0 && before != 0)
+        p = find_head(text, pattern, plen, 0, size_t(before) - 1);
     if (p < 0) {
-        if (before != 0)
-            p = search(text, pattern, plen, 0);
-        if (p < 0) {
-            g_record_read_cursor = 0;
-            return false;
-        }
+        g_record_read_cursor = 0;
+        return false;
     }
     g_record_read_cursor = uint64_t(p);
-    const long long q = find_byte(text, '\x02', p + 1);
+    // Keys hold no 0x02, so the head's own 0x02 ends it (an empty key with no
+    // suffix is the 0x02 alone; its value starts after the next one).
+    const long long q = plen > 1 ? p + (long long)plen - 1 : find_byte(text, '\x02', p + 1);
     if (q < 0)
         return false;
-    const long long r = find_byte(text, '\x03', q + 1);
-    if (r < 0)
+    const char *base = text.constData();
+    const size_t size = size_t(text.size());
+    const size_t r = scan_markers<false>(base, size_t(q) + 1, size);
+    if (r == size)
         return false;
     g_record_read_cursor = uint64_t(q + 1);
     *value_pos = int(q + 1);
-    *value_len = int(r - q - 1);
+    *value_len = int(r - size_t(q) - 1);
     return true;
+}
+
+inline bool find_field_inline(const QByteArray &text, ZT_Key key, int index, int *value_pos, int *value_len)
+{
+    char suffix[16];
+    const size_t sn = size_t(format_suffix(suffix, index));
+    if (key.n > 0) {
+        const long long p = next_field_match(text, key, suffix, sn, g_record_read_cursor);
+        if (p >= 0) {
+            // the value runs from after the head's 0x02 to the next 0x03
+            const char *base = text.constData();
+            const size_t size = size_t(text.size());
+            const size_t v = size_t(p) + size_t(key.n) + sn + 1;
+            const size_t r = scan_markers<false>(base, v, size);
+            if (r < size) {
+                g_record_read_cursor = uint64_t(v);
+                *value_pos = int(v);
+                *value_len = int(r - v);
+                return true;
+            }
+        }
+    }
+    return find_field_searched(text, key, suffix, sn, value_pos, value_len);
+}
+
+} // namespace
+
+bool find_field_value(const QByteArray &text, ZT_Key key, int index, int *value_pos, int *value_len)
+{
+    return find_field_inline(text, key, index, value_pos, value_len);
 }
 
 QByteArray read_field(const QByteArray &text, ZT_Key key, const QByteArray &def, int index)
 {
     int pos = 0, len = 0;
-    if (!find_field_value(text, key, index, &pos, &len))
+    if (!find_field_inline(text, key, index, &pos, &len))
         return def;
-    return text.mid(pos, len);
+    return QByteArray(text.constData() + pos, len);
 }
 
 int zt_atoi(const char *p, int n)
@@ -332,13 +516,21 @@ uint32_t zt_strtoul32(const char *p, int n, int base_arg)
     return neg ? uint32_t(0u - uint32_t(v)) : uint32_t(v);
 }
 
+int zt_format_double(char *buf, int capacity, double v)
+{
+    const auto res = std::to_chars(buf, buf + capacity, v, std::chars_format::fixed, 6);
+    if (res.ec != std::errc()) {
+        static const char k_zero[] = "0.000000";
+        std::memcpy(buf, k_zero, sizeof k_zero - 1);
+        return int(sizeof k_zero - 1);
+    }
+    return int(res.ptr - buf);
+}
+
 QByteArray zt_format_double(double v)
 {
     char buf[512];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
-    if (res.ec != std::errc())
-        return QByteArray("0.000000");
-    return QByteArray(buf, int(res.ptr - buf));
+    return QByteArray(buf, zt_format_double(buf, sizeof buf, v));
 }
 
 QByteArray ZT_Data::get_string(ZT_Key key, const QByteArray &def, int index) const
@@ -346,10 +538,20 @@ QByteArray ZT_Data::get_string(ZT_Key key, const QByteArray &def, int index) con
     return read_field(m_text, key, def, index);
 }
 
+bool ZT_Data::get_view(ZT_Key key, int index, const char **value, int *length) const
+{
+    int pos = 0, len = 0;
+    if (!find_field_inline(m_text, key, index, &pos, &len))
+        return false;
+    *value = m_text.constData() + pos;
+    *length = len;
+    return true;
+}
+
 int ZT_Data::get_int(ZT_Key key, int def, int index) const
 {
     int pos = 0, len = 0;
-    if (!find_field_value(m_text, key, index, &pos, &len) || len == 0)
+    if (!find_field_inline(m_text, key, index, &pos, &len) || len == 0)
         return def;
     return zt_atoi(m_text.constData() + pos, len);
 }
@@ -357,7 +559,7 @@ int ZT_Data::get_int(ZT_Key key, int def, int index) const
 double ZT_Data::get_double(ZT_Key key, double def, int index) const
 {
     int pos = 0, len = 0;
-    if (!find_field_value(m_text, key, index, &pos, &len) || len == 0)
+    if (!find_field_inline(m_text, key, index, &pos, &len) || len == 0)
         return def;
     return zt_strtod(m_text.constData() + pos, len);
 }
@@ -365,7 +567,7 @@ double ZT_Data::get_double(ZT_Key key, double def, int index) const
 unsigned int ZT_Data::get_uint(ZT_Key key, unsigned int def, int index) const
 {
     int pos = 0, len = 0;
-    if (!find_field_value(m_text, key, index, &pos, &len) || len == 0)
+    if (!find_field_inline(m_text, key, index, &pos, &len) || len == 0)
         return def;
     return zt_strtoul32(m_text.constData() + pos, len);
 }
@@ -441,28 +643,41 @@ QByteArray replace_all(const QByteArray &text, const QByteArray &pattern, const 
     return out;
 }
 
-QByteArray bytes_to_hex(const unsigned char *bytes, int count)
+int bytes_to_hex(char *destination, const unsigned char *bytes, int count)
 {
     static const char digits[] = "0123456789ABCDEF";
+    if (count <= 0 || !bytes)
+        return 0;
+    for (int i = 0; i < count; ++i) {
+        destination[2 * i] = digits[bytes[i] >> 4];
+        destination[2 * i + 1] = digits[bytes[i] & 0x0F];
+    }
+    return 2 * count;
+}
+
+QByteArray bytes_to_hex(const unsigned char *bytes, int count)
+{
     QByteArray out;
     if (count <= 0 || !bytes)
         return out;
     out.resize(count * 2);
-    for (int i = 0; i < count; ++i) {
-        out[2 * i] = digits[bytes[i] >> 4];
-        out[2 * i + 1] = digits[bytes[i] & 0x0F];
-    }
+    bytes_to_hex(out.data(), bytes, count);
     return out;
 }
 
 int hex_to_bytes(unsigned char *destination, int capacity, const QByteArray &text)
 {
-    int count = text.size() / 2;
+    return hex_to_bytes(destination, capacity, text.constData(), text.size());
+}
+
+int hex_to_bytes(unsigned char *destination, int capacity, const char *text, int length)
+{
+    int count = length / 2;
     if (count > capacity)
         count = capacity;
     for (int k = 0; k < count; ++k) {
         // strtol with base 16 over the two characters of the pair
-        const char c[2] = {text.at(2 * k), text.at(2 * k + 1)};
+        const char c[2] = {text[2 * k], text[2 * k + 1]};
         int i = 0;
         while (i < 2 && is_c_space(c[i]))
             ++i;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 class QTextStream;
 
@@ -18,7 +19,7 @@ using zt_ulong = uint32_t;
 extern uint64_t g_record_read_cursor;
 
 // A key as bytes, from a literal or a composed byte string; valid for the
-// duration of the call it is passed to.
+// duration of the call it is passed to. Keys never hold 0x02 or 0x03.
 struct ZT_Key {
     const char *p;
     int n;
@@ -39,6 +40,8 @@ void append_field(QByteArray &out, ZT_Key key, const char *value, int index = -1
 void append_field(QByteArray &out, ZT_Key key, int value, int index = -1);
 void append_field(QByteArray &out, ZT_Key key, unsigned int value, int index = -1);
 void append_field(QByteArray &out, ZT_Key key, double value, int index = -1);
+// value given as length bytes (a value starting with a zero byte is written empty)
+void append_field_n(QByteArray &out, ZT_Key key, const char *value, int length, int index);
 
 // Locates the value of key[_index] in text (moving the shared cursor).
 // Returns false when absent or unterminated.
@@ -51,11 +54,16 @@ double zt_strtod(const char *p, int n);
 // strtoul on a 32-bit unsigned long, saturating: base 0 (prefix decides) or 16.
 uint32_t zt_strtoul32(const char *p, int n, int base = 0);
 QByteArray zt_format_double(double v);        // "%f"
+int zt_format_double(char *buf, int capacity, double v); // "%f" into buf (512 bytes hold any double)
+int zt_format_int(char *buf, int value);      // "%d" into buf (12 bytes), returns the length
 
 QList<QByteArray> split_string(const QByteArray &text, const QByteArray &delimiter);
 QByteArray replace_all(const QByteArray &text, const QByteArray &pattern, const QByteArray &replacement);
 QByteArray bytes_to_hex(const unsigned char *bytes, int count);
+// Upper-case digit pairs into destination (2 * count bytes); returns their number.
+int bytes_to_hex(char *destination, const unsigned char *bytes, int count);
 int hex_to_bytes(unsigned char *destination, int capacity, const QByteArray &text);
+int hex_to_bytes(unsigned char *destination, int capacity, const char *text, int length);
 QByteArray trim_left(const QByteArray &text);
 QByteArray trim_right(const QByteArray &text);
 
@@ -67,6 +75,17 @@ void xml_write(QTextStream &out, const QByteArray &bytes);
 // name="escaped value" followed by one blank
 void xml_attr(QTextStream &out, const char *name, const QByteArray &value);
 void xml_attr(QTextStream &out, const char *name, long long value);
+
+// Appends item to list by moving it into a default-made element; the shared
+// read cursor keeps its position.
+template <class T>
+void zt_append_moved(QList<T> &list, T &&item)
+{
+    const uint64_t cursor = g_record_read_cursor;
+    list.append(T());
+    g_record_read_cursor = cursor;
+    list.last() = std::move(item);
+}
 
 class ZT_Data {
 public:
@@ -83,6 +102,9 @@ public:
     const QByteArray &text() const { return m_text; }
 
     QByteArray get_string(ZT_Key key, const QByteArray &def, int index = -1) const;
+    // The value of key[_index] inside the record text, without a copy; valid
+    // while the text is unchanged. False when the key is absent.
+    bool get_view(ZT_Key key, int index, const char **value, int *length) const;
     int get_int(ZT_Key key, int def, int index = -1) const;
     double get_double(ZT_Key key, double def, int index = -1) const;
     unsigned int get_uint(ZT_Key key, unsigned int def, int index = -1) const;

@@ -3,6 +3,7 @@
 #include "model/zt_gui_types.h"
 
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -37,6 +38,18 @@ void end_line(QTextStream &out)
 
 // ---------------------------------------------------------------- control
 
+const QByteArray &ZT_GUI_Control::default_font()
+{
+    static const QByteArray font = QByteArrayLiteral("Arial,10,-1,0");
+    return font;
+}
+
+const QByteArray &ZT_GUI_Page::default_colour()
+{
+    static const QByteArray colour = QByteArrayLiteral("ffffff");
+    return colour;
+}
+
 ZT_GUI_Control::ZT_GUI_Control() = default;
 
 ZT_GUI_Control::ZT_GUI_Control(const QByteArray &text)
@@ -48,6 +61,7 @@ ZT_GUI_Control::ZT_GUI_Control(const QByteArray &text)
 QByteArray ZT_GUI_Control::serialize()
 {
     QByteArray t;
+    t.reserve(std::max(m_text.size() + 64, 512));
     append_field(t, "m_typ", m_typ);
     append_field(t, "m_activ", m_activ);
     append_field(t, "m_x", m_x);
@@ -63,11 +77,11 @@ QByteArray ZT_GUI_Control::serialize()
     append_field(t, "m_str_guid_parent_page", m_str_guid_parent_page);
     append_field(t, "m_str_guid_parent_control", m_str_guid_parent_control);
     append_field(t, "m_str_name", m_str_name);
-    append_field(t, "m_addr_disable", addr_text(m_addr_disable));
-    append_field(t, "m_addr_hide", addr_text(m_addr_hide));
+    append_addr_field(t, "m_addr_disable", m_addr_disable);
+    append_addr_field(t, "m_addr_hide", m_addr_hide);
     for (int i = 0; i < m_list_addr.size(); ++i) {
         append_field(t, "m_list_addr.addr.m_use_it", 1, i);
-        append_field(t, "m_list_addr.addr.m_addr", addr_text(m_list_addr.at(i).m_addr), i);
+        append_addr_field(t, "m_list_addr.addr.m_addr", m_list_addr.at(i).m_addr, i);
     }
     for (int i = 0; i < m_list_param.size(); ++i) {
         append_field(t, "m_list_param.m_use_it", 1, i);
@@ -86,7 +100,7 @@ void ZT_GUI_Control::parse()
     m_width = get_int("m_width", 100);
     m_height = get_int("m_height", 30);
     m_transparenz = get_int("m_transparenz", 100);
-    m_str_font = get_string("m_str_font", "Arial,10,-1,0");
+    m_str_font = get_string("m_str_font", default_font());
     m_align = get_int("m_align", 132);
     m_text_offs_x = get_int("m_text_offs_x", 0);
     m_text_offs_y = get_int("m_text_offs_y", 0);
@@ -94,25 +108,29 @@ void ZT_GUI_Control::parse()
     m_str_guid_parent_page = get_string("m_str_guid_parent_page", QByteArray());
     m_str_guid_parent_control = get_string("m_str_guid_parent_control", QByteArray());
     m_str_name = get_string("m_str_name", QByteArray());
-    m_addr_disable = parse_addr_text(get_string("m_addr_disable", QByteArray()).constData());
-    m_addr_hide = parse_addr_text(get_string("m_addr_hide", QByteArray()).constData());
+    m_addr_disable = read_addr_field(*this, "m_addr_disable");
+    m_addr_hide = read_addr_field(*this, "m_addr_hide");
 
     m_list_addr.clear();
     for (int i = 0; i < k_max_addr; ++i) {
         if (get_int("m_list_addr.addr.m_use_it", -1, i) < 0)
             break;
+        if (i == 0)
+            m_list_addr.reserve(4);
         _addr a;
-        a.m_addr = parse_addr_text(get_string("m_list_addr.addr.m_addr", QByteArray(), i).constData());
-        m_list_addr.append(a);
+        a.m_addr = read_addr_field(*this, "m_list_addr.addr.m_addr", i);
+        m_list_addr.append(std::move(a));
     }
 
     m_list_param.clear();
     for (int i = 0; i < k_max_param; ++i) {
         if (get_int("m_list_param.m_use_it", -1, i) < 0)
             break;
+        if (i == 0)
+            m_list_param.reserve(4);
         _param p;
         p.m_str_value = get_string("m_list_param.m_str_value", QByteArray(), i);
-        m_list_param.append(p);
+        m_list_param.append(std::move(p));
     }
 }
 
@@ -180,6 +198,7 @@ ZT_GUI_Page::ZT_GUI_Page(const QByteArray &text)
 QByteArray ZT_GUI_Page::serialize()
 {
     QByteArray t;
+    t.reserve(std::max(m_text.size() + 64, 512));
     append_field(t, "m_page_orientation", m_page_orientation);
     append_field(t, "m_str_guid", m_str_guid);
     append_field(t, "m_str_caption", m_str_caption);
@@ -205,7 +224,7 @@ void ZT_GUI_Page::parse()
     m_str_guid = get_string("m_str_guid", QByteArray());
     m_str_caption = get_string("m_str_caption", QByteArray());
     m_str_users = get_string("m_str_users", QByteArray());
-    m_str_bg_color = get_string("m_str_bg_color", "ffffff");
+    m_str_bg_color = get_string("m_str_bg_color", default_colour());
     m_str_frame_color = get_string("m_str_frame_color", normalised_colour(m_str_bg_color));
     m_str_image_bg = get_string("m_str_image_bg", QByteArray());
     m_str_image_icon = get_string("m_str_image_icon", QByteArray());
@@ -267,6 +286,14 @@ void ZT_GUI_Page::add_or_update_control(const ZT_GUI_Control &control)
         return;
     }
     m_list_control.append(control);
+}
+
+void ZT_GUI_Page::add_or_update_control(ZT_GUI_Control &&control)
+{
+    if (find_control(control.m_str_guid))
+        add_or_update_control(static_cast<const ZT_GUI_Control &>(control));
+    else
+        zt_append_moved(m_list_control, std::move(control));
 }
 
 // ---------------------------------------------------------------- page list

@@ -5,6 +5,7 @@
 #include "model/zt_data.h"
 
 #include <QList>
+#include <QVector>
 
 class ZT_GUI_Control : public ZT_Data {
 public:
@@ -43,7 +44,8 @@ public:
     int m_width = 100;
     int m_height = 30;
     int m_transparenz = 100;
-    QByteArray m_str_font = "Arial,10,-1,0";
+    static const QByteArray &default_font(); // "Arial,10,-1,0"
+    QByteArray m_str_font = default_font();
     int m_align = 132;
     int m_text_offs_x = 0;
     int m_text_offs_y = 0;
@@ -51,10 +53,10 @@ public:
     QByteArray m_str_guid;
     QByteArray m_str_guid_parent_control;
     QByteArray m_str_guid_parent_page;
-    QList<_addr> m_list_addr;
+    QVector<_addr> m_list_addr;
     ZT_Addr m_addr_disable;
     ZT_Addr m_addr_hide;
-    QList<_param> m_list_param;
+    QVector<_param> m_list_param;
 };
 
 class ZT_GUI_Page : public ZT_Data {
@@ -72,6 +74,7 @@ public:
     ZT_GUI_Control *find_control(const QByteArray &guid);
     // Updates the control of the same guid in place, else appends a copy.
     void add_or_update_control(const ZT_GUI_Control &control);
+    void add_or_update_control(ZT_GUI_Control &&control);
 
     int m_page_orientation = 0;
     QByteArray m_str_guid;
@@ -79,8 +82,9 @@ public:
     QByteArray m_str_image_bg;
     QByteArray m_str_image_icon;
     QByteArray m_str_users;
-    QByteArray m_str_bg_color = "ffffff";
-    QByteArray m_str_frame_color = "ffffff";
+    static const QByteArray &default_colour(); // "ffffff"
+    QByteArray m_str_bg_color = default_colour();
+    QByteArray m_str_frame_color = default_colour();
     int m_align = 0;
     int m_zoom_to_page = 0;
     int m_keep_aspect = 0;

@@ -3,6 +3,8 @@
 #include "model/zt_logic_types.h"
 
 #include <QTextStream>
+#include <QVarLengthArray>
+#include <algorithm>
 
 namespace {
 
@@ -15,37 +17,43 @@ void end_line(QTextStream &out)
 }
 
 // The pin's stored part: address and comment.
-void append_pins(QByteArray &t, const QList<ZT_LOGIC_Control::_io> &pins, const char *use_key,
+void append_pins(QByteArray &t, const QVector<ZT_LOGIC_Control::_io> &pins, const char *use_key,
                  const char *addr_key, const char *comment_key)
 {
     for (int i = 0; i < pins.size(); ++i) {
         const ZT_Addr_Db &db = pins.at(i).io;
         append_field(t, use_key, 1, i);
-        append_field(t, addr_key, format_addr_text(db.address(), '/'), i);
+        append_addr_field(t, addr_key, db.address(), i);
         append_field(t, comment_key, db.m_str_comment, i);
     }
 }
 
-void read_pins(const ZT_LOGIC_Control &rec, QList<ZT_LOGIC_Control::_io> &pins, const char *use_key,
+void read_pins(const ZT_LOGIC_Control &rec, QVector<ZT_LOGIC_Control::_io> &pins, const char *use_key,
                const char *addr_key, const char *comment_key)
 {
-    pins.clear();
+    struct Stored {
+        ZT_Addr addr;
+        QByteArray comment;
+    };
+    QVarLengthArray<Stored, 16> stored;
     for (int i = 0; i < ZT_LOGIC_Control::k_max_io; ++i) {
         if (rec.get_int(use_key, -1, i) < 0)
             break;
-        const ZT_Addr addr = parse_addr_text(rec.get_string(addr_key, QByteArray(), i).constData());
-        const QByteArray comment = rec.get_string(comment_key, QByteArray(), i);
-        // A new entry rewinds the shared cursor; keep the forward pass.
-        const uint64_t cursor = g_record_read_cursor;
-        pins.append(ZT_LOGIC_Control::_io());
-        g_record_read_cursor = cursor;
-        ZT_LOGIC_Control::_io &pin = pins.last();
-        pin.io.set_address(addr);
-        pin.io.m_str_comment = comment;
+        const ZT_Addr addr = read_addr_field(rec, addr_key, i);
+        stored.append(Stored{addr, rec.get_string(comment_key, QByteArray(), i)});
+    }
+    // New entries rewind the shared cursor; keep the forward pass.
+    const uint64_t cursor = g_record_read_cursor;
+    pins.clear();
+    pins.resize(stored.size());
+    g_record_read_cursor = cursor;
+    for (int i = 0; i < stored.size(); ++i) {
+        pins[i].io.set_address(stored[i].addr);
+        pins[i].io.m_str_comment = std::move(stored[i].comment);
     }
 }
 
-void write_pins(QTextStream &out, const QList<ZT_LOGIC_Control::_io> &pins, const char *open)
+void write_pins(QTextStream &out, const QVector<ZT_LOGIC_Control::_io> &pins, const char *open)
 {
     for (int i = 0; i < pins.size(); ++i) {
         const ZT_Addr_Db &db = pins.at(i).io;
@@ -59,7 +67,7 @@ void write_pins(QTextStream &out, const QList<ZT_LOGIC_Control::_io> &pins, cons
     }
 }
 
-void take_values(const QByteArray &text, QList<ZT_LOGIC_Control::_io> &pins, const char *key)
+void take_values(const QByteArray &text, QVector<ZT_LOGIC_Control::_io> &pins, const char *key)
 {
     for (int i = 0; i < pins.size(); ++i) {
         const QByteArray v = read_field(text, key, "0.0", i);
@@ -92,6 +100,7 @@ ZT_LOGIC_Control::ZT_LOGIC_Control(const QByteArray &text)
 QByteArray ZT_LOGIC_Control::serialize()
 {
     QByteArray t;
+    t.reserve(std::max(m_text.size() + 64, 512));
     append_field(t, "m_typ", m_typ);
     append_field(t, "m_x", m_x);
     append_field(t, "m_y", m_y);
@@ -135,10 +144,12 @@ void ZT_LOGIC_Control::parse()
     for (int i = 0; i < k_max_param; ++i) {
         if (get_int("m_list_param.m_use_it", -1, i) < 0)
             break;
+        if (i == 0)
+            m_list_param.reserve(4);
         _param p;
         p.m_str_name = get_string("m_list_param.m_str_name", QByteArray(), i);
         p.m_str_value = get_string("m_list_param.m_str_value", QByteArray(), i);
-        m_list_param.append(p);
+        m_list_param.append(std::move(p));
     }
 }
 
@@ -283,6 +294,14 @@ void ZT_LOGIC_Page::add_or_update_control(const ZT_LOGIC_Control &block)
         return;
     }
     m_list_control.append(block);
+}
+
+void ZT_LOGIC_Page::add_or_update_control(ZT_LOGIC_Control &&block)
+{
+    if (find_control(block.m_str_guid))
+        add_or_update_control(static_cast<const ZT_LOGIC_Control &>(block));
+    else
+        zt_append_moved(m_list_control, std::move(block));
 }
 
 // ---------------------------------------------------------------- page list

@@ -5,6 +5,7 @@
 #include "model/zt_data.h"
 
 #include <QList>
+#include <QVector>
 
 class ZT_LOGIC_Control : public ZT_Data {
 public:
@@ -49,9 +50,9 @@ public:
     int m_activ = 1;
     int m_zykl_senden = 0;
     int m_reread_outputs = 0;
-    QList<_io> m_list_io_input;
-    QList<_io> m_list_io_output;
-    QList<_param> m_list_param;
+    QVector<_io> m_list_io_input;
+    QVector<_io> m_list_io_output;
+    QVector<_param> m_list_param;
 };
 
 class ZT_LOGIC_Page : public ZT_Data {
@@ -68,6 +69,7 @@ public:
     ZT_LOGIC_Control *find_control(const QByteArray &guid);
     // Updates the block of the same guid in place, else appends a copy.
     void add_or_update_control(const ZT_LOGIC_Control &block);
+    void add_or_update_control(ZT_LOGIC_Control &&block);
 
     QByteArray m_str_guid;
     QByteArray m_str_caption;

@@ -45,10 +45,10 @@ static bool load_pages(ZT_Database &db, Page_List &pages, const char *page_table
     for (int i = pages.size() - 1; i >= 0; --i)
         by_guid.insert(pages[i].m_str_guid, i);
     r = db.read_rows(child_table, [&](const char *p, int n) {
-        const Child child(QByteArray(p, n));
+        Child child(QByteArray(p, n));
         const auto it = by_guid.constFind(child.m_str_guid_parent_page);
         if (it != by_guid.constEnd())
-            pages[it.value()].add_or_update_control(child);
+            pages[it.value()].add_or_update_control(std::move(child));
     });
     return r != ZT_Database::READ_FAILED;
 }

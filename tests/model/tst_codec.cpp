@@ -28,6 +28,7 @@ private slots:
     void key_inside_longer_key();
     void empty_value_versus_absent();
     void unterminated_field();
+    void lookups_match_plain_search();
     void number_getters_data();
     void number_getters();
     void base_operations();
@@ -138,6 +139,81 @@ void TstCodec::unterminated_field()
     // The cursor stays at the match of an unterminated field.
     QCOMPARE(g_record_read_cursor, uint64_t(4));
     QCOMPARE(read_field(QByteArray("b"), "b", "dflt"), QByteArray("dflt"));
+}
+
+namespace {
+// The reader rule written out with plain substring searches.
+struct Plain_Result {
+    bool found;
+    QByteArray value;
+    uint64_t cursor;
+};
+
+Plain_Result plain_lookup(const QByteArray &text, const QByteArray &key, int index, uint64_t cursor)
+{
+    QByteArray pattern = key;
+    if (index != -1)
+        pattern += "_" + QByteArray::number(index);
+    pattern += '\x02';
+    auto find = [&](uint64_t from) -> long long {
+        if (from > uint64_t(text.size()))
+            return -1;
+        return text.indexOf(pattern, int(from));
+    };
+    long long p = find(cursor);
+    if (p < 0 && cursor != 0)
+        p = find(0);
+    if (p < 0)
+        return {false, QByteArray(), 0};
+    const int q = text.indexOf('\x02', int(p) + 1);
+    const int r = q < 0 ? -1 : text.indexOf('\x03', q + 1);
+    if (q < 0 || r < 0)
+        return {false, QByteArray(), uint64_t(p)};
+    return {true, text.mid(q + 1, r - q - 1), uint64_t(q + 1)};
+}
+} // namespace
+
+void TstCodec::lookups_match_plain_search()
+{
+    // Long random records (beyond the widths the search handles at once),
+    // keys that repeat, that end other keys and that stand inside values,
+    // from random cursors: every result and cursor equals the plain rule.
+    QRandomGenerator rng(20261215);
+    const QByteArray keys[] = {"m_x", "m_list_addr.addr.m_use_it", "m_str_name", "name", "m_data", "k"};
+    auto random_key = [&]() { return keys[rng.bounded(int(std::size(keys)))]; };
+    auto random_index = [&]() { return rng.bounded(4) == 0 ? -1 : rng.bounded(12); };
+    int checked = 0, found = 0;
+    for (int round = 0; round < 400; ++round) {
+        QByteArray text;
+        const int fields = rng.bounded(1, 60);
+        for (int f = 0; f < fields; ++f) {
+            QByteArray key = random_key();
+            if (rng.bounded(5) == 0)
+                key.prepend("pre_");
+            QByteArray value(rng.bounded(0, 70), 'v');
+            if (rng.bounded(6) == 0)
+                value.insert(rng.bounded(value.size() + 1), random_key() + "_3\x02");
+            if (rng.bounded(8) == 0)
+                value.insert(rng.bounded(value.size() + 1), '\x02');
+            text += make_field(key, value, random_index());
+        }
+        if (rng.bounded(4) == 0)
+            text.chop(rng.bounded(1, 6)); // cut the last field short
+        for (int probe = 0; probe < 60; ++probe) {
+            const QByteArray key = random_key();
+            const int index = random_index();
+            const uint64_t cursor = rng.bounded(4) == 0 ? uint64_t(rng.bounded(text.size() + 80)) : g_record_read_cursor;
+            const Plain_Result want = plain_lookup(text, key, index, cursor);
+            g_record_read_cursor = cursor;
+            const QByteArray got = read_field(text, key, "<absent>", index);
+            QCOMPARE(got, want.found ? want.value : QByteArray("<absent>"));
+            QCOMPARE(g_record_read_cursor, want.cursor);
+            ++checked;
+            found += want.found;
+        }
+    }
+    QVERIFY(found > checked / 4);
+    QVERIFY(found < checked);
 }
 
 void TstCodec::number_getters_data()
