@@ -34,11 +34,11 @@ namespace {
 // "%d<sep>%d<sep>%d" into buf (at least 40 bytes); returns the length.
 int format_addr(char *buf, const ZT_Addr &addr, char separator)
 {
-    int n = zt_format_int(buf, addr.hg);
+    int n = zt_format_signed(buf, addr.hg);
     buf[n++] = separator;
-    n += zt_format_int(buf + n, addr.mg);
+    n += zt_format_signed(buf + n, addr.mg);
     buf[n++] = separator;
-    n += zt_format_int(buf + n, addr.ug);
+    n += zt_format_signed(buf + n, addr.ug);
     return n;
 }
 } // namespace
@@ -49,10 +49,10 @@ QByteArray format_addr_text(const ZT_Addr &addr, char separator)
     return QByteArray(buf, format_addr(buf, addr, separator));
 }
 
-void append_addr_field(QByteArray &out, ZT_Key key, const ZT_Addr &addr, int index)
+void addr_field(ZT_Text_Writer &out, ZT_Key key, const ZT_Addr &addr, int index)
 {
     char buf[40];
-    append_field_n(out, key, buf, format_addr(buf, addr, '/'), index);
+    out.field_n(key, buf, format_addr(buf, addr, '/'), index);
 }
 
 QByteArray format_addr_text(int hg, int mg, int ug)
@@ -213,23 +213,22 @@ ZT_Addr_Db::~ZT_Addr_Db() = default;
 
 QByteArray ZT_Addr_Db::make_text() const
 {
-    QByteArray out;
-    out.reserve(160 + 2 * k_addr_data_size + 24 * m_addr_listen.size());
-    append_addr_field(out, "m_addr_write", m_addr_write);
-    append_field(out, "m_str_comment", m_str_comment);
-    append_field(out, "m_data_typ", unsigned(m_data_typ));
-    append_field(out, "m_data_signed", unsigned(m_data_signed));
-    append_field(out, "m_fread_init", unsigned(m_fread_init));
-    append_field(out, "m_fread_zykl", unsigned(m_fread_zykl));
-    append_field(out, "m_fread_ack", unsigned(m_fread_ack));
+    ZT_Text_Writer out(160 + 2 * k_addr_data_size + 24 * m_addr_listen.size() + m_str_comment.size());
+    addr_field(out, "m_addr_write", m_addr_write);
+    out.field("m_str_comment", m_str_comment);
+    out.field("m_data_typ", unsigned(m_data_typ));
+    out.field("m_data_signed", unsigned(m_data_signed));
+    out.field("m_fread_init", unsigned(m_fread_init));
+    out.field("m_fread_zykl", unsigned(m_fread_zykl));
+    out.field("m_fread_ack", unsigned(m_fread_ack));
     {
         char hex[2 * k_addr_data_size];
         const int n = bytes_to_hex(hex, m_data, std::min(get_eis_data_length(m_data_typ), k_addr_data_size));
-        append_field_n(out, "m_data", hex, n, -1);
+        out.field_n("m_data", hex, n, -1);
     }
     for (int i = 0; i < m_addr_listen.size(); ++i)
-        append_addr_field(out, "m_addr_listen", m_addr_listen.at(i), i);
-    return out;
+        addr_field(out, "m_addr_listen", m_addr_listen.at(i), i);
+    return out.take();
 }
 
 QByteArray ZT_Addr_Db::serialize()

@@ -45,7 +45,7 @@ ZT_Addr parse_addr_text(const char *text, int length);
 // parse_addr_text of the record's key[_index] value (0/0/0 when absent).
 ZT_Addr read_addr_field(const ZT_Data &record, ZT_Key key, int index = -1);
 // A field whose value is format_addr_text of addr with '/'.
-void append_addr_field(QByteArray &out, ZT_Key key, const ZT_Addr &addr, int index = -1);
+void addr_field(ZT_Text_Writer &out, ZT_Key key, const ZT_Addr &addr, int index = -1);
 
 // Process-wide flag: an address value was changed since it was last cleared.
 void set_addr_values_changed(bool changed);

@@ -23,36 +23,19 @@ inline bool is_c_space(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Decimal digits of v into buf (at least 12 bytes); returns the length.
 inline int format_uint(char *buf, uint32_t v)
 {
-    char tmp[12];
-    int n = 0;
-    do {
-        tmp[n++] = char('0' + v % 10);
-        v /= 10;
-    } while (v);
-    for (int i = 0; i < n; ++i)
-        buf[i] = tmp[n - 1 - i];
-    return n;
+    return zt_format_digits(buf, v);
 }
 
 inline int format_int(char *buf, int v)
 {
-    if (v < 0) {
-        buf[0] = '-';
-        return 1 + format_uint(buf + 1, uint32_t(0u - uint32_t(v)));
-    }
-    return format_uint(buf, uint32_t(v));
+    return zt_format_signed(buf, v);
 }
 
-// "_<index>" into buf; empty for index -1.
 inline int format_suffix(char *buf, int index)
 {
-    if (index == -1)
-        return 0;
-    buf[0] = '_';
-    return 1 + format_int(buf + 1, index);
+    return zt_format_suffix(buf, index);
 }
 
 inline int hex_digit(char c)
@@ -186,6 +169,31 @@ __attribute__((target("avx2"))) long long scan_heads_avx2(const char *base, size
     return -1;
 }
 
+__attribute__((target("avx512f,avx512bw"))) long long scan_heads_avx512(const char *base, size_t &pos, size_t end,
+                                                                      char before, const char *pattern, size_t plen)
+{
+    const __m512i stx = _mm512_set1_epi8('\x02');
+    const __m512i prev = _mm512_set1_epi8(before);
+    for (; pos + 64 <= end; pos += 64) {
+        const __m512i a = _mm512_loadu_si512(base + pos);
+        const __m512i b = _mm512_loadu_si512(base + pos - 1);
+        uint64_t mask = _mm512_cmpeq_epi8_mask(a, stx) & _mm512_cmpeq_epi8_mask(b, prev);
+        while (mask) {
+            const size_t e = pos + size_t(__builtin_ctzll(mask));
+            if (equal_bytes(base + e + 1 - plen, pattern, plen - 1))
+                return (long long)(e + 1 - plen);
+            mask &= mask - 1;
+        }
+    }
+    return -1;
+}
+
+bool have_avx512()
+{
+    static const bool yes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return yes;
+}
+
 bool have_avx2()
 {
     static const bool yes = __builtin_cpu_supports("avx2");
@@ -212,6 +220,11 @@ long long find_head(const QByteArray &hay, const char *pattern, size_t plen, siz
     const char before = pattern[plen - 2];
     auto matches = [&](size_t e) { return equal_bytes(base + e + 1 - plen, pattern, plen - 1); };
 #if defined(__x86_64__) && defined(__GNUC__)
+    if (end - pos >= 128 && have_avx512()) {
+        const long long hit = scan_heads_avx512(base, pos, end, before, pattern, plen);
+        if (hit >= 0)
+            return hit;
+    }
     if (end - pos >= 64 && have_avx2()) {
         const long long hit = scan_heads_avx2(base, pos, end, before, pattern, plen);
         if (hit >= 0)
@@ -255,27 +268,6 @@ const char *build_pattern(ZT_Key key, const char *suffix, size_t sn, char *buf, 
     return dst;
 }
 
-// One whole field appended with a single resize of out.
-void append_raw(QByteArray &out, ZT_Key key, int index, const char *value, int n)
-{
-    char suffix[16];
-    const int sn = format_suffix(suffix, index);
-    const int old = out.size();
-    const int add = key.n + sn + n + 2;
-    if (out.capacity() < old + add)
-        out.reserve(std::max(2 * (old + add), 256));
-    out.resize(old + add);
-    char *d = out.data() + old;
-    std::memcpy(d, key.p, size_t(key.n));
-    d += key.n;
-    std::memcpy(d, suffix, size_t(sn));
-    d += sn;
-    *d++ = '\x02';
-    if (n > 0)
-        std::memcpy(d, value, size_t(n));
-    d[n] = '\x03';
-}
-
 locale_t c_locale()
 {
     static locale_t loc = newlocale(LC_ALL_MASK, "C", (locale_t)0);
@@ -291,44 +283,94 @@ QByteArray make_index_suffix(int index)
     return QByteArray("_") + QByteArray::number(index);
 }
 
+// ---------------------------------------------------------------- writer
+
+ZT_Text_Writer::ZT_Text_Writer(int expected)
+{
+    m_out.resize(std::max(expected, 64));
+    m_data = m_out.data();
+    m_capacity = m_out.size();
+}
+
+ZT_Text_Writer::ZT_Text_Writer(QByteArray &&text) : m_out(std::move(text))
+{
+    m_size = m_out.size();
+    m_data = m_out.data();
+    m_capacity = m_size;
+}
+
+char *ZT_Text_Writer::grow(int n)
+{
+    m_out.resize(std::max(2 * (m_size + n), 256));
+    m_data = m_out.data();
+    m_capacity = m_out.size();
+    return m_data + m_size;
+}
+
+void ZT_Text_Writer::field(ZT_Key key, const char *value, int index)
+{
+    put(key, index, value, value ? int(std::strlen(value)) : 0);
+}
+
+void ZT_Text_Writer::field(ZT_Key key, double value, int index)
+{
+    char buf[512];
+    put(key, index, buf, zt_format_double(buf, sizeof buf, value));
+}
+
+QByteArray ZT_Text_Writer::take()
+{
+    m_out.resize(m_size);
+    // a text that grew keeps no more than a quarter of spare room
+    if (m_out.capacity() > m_size + m_size / 4 + 64)
+        m_out.squeeze();
+    m_data = nullptr;
+    m_size = 0;
+    m_capacity = 0;
+    return std::move(m_out);
+}
+
+// The appending forms write through a writer that adopts the text.
+namespace {
+template <class... Args>
+void append_with_writer(QByteArray &out, ZT_Key key, Args... args)
+{
+    ZT_Text_Writer w(std::move(out));
+    w.field(key, args...);
+    out = w.take();
+}
+} // namespace
+
 void append_field(QByteArray &out, ZT_Key key, const QByteArray &value, int index)
 {
-    // a value that starts with a zero byte is written empty
-    const int n = !value.isEmpty() && value.at(0) != '\0' ? value.size() : 0;
-    append_raw(out, key, index, value.constData(), n);
+    append_with_writer<const QByteArray &, int>(out, key, value, index);
 }
 
 void append_field(QByteArray &out, ZT_Key key, const char *value, int index)
 {
-    append_raw(out, key, index, value, value ? int(std::strlen(value)) : 0);
+    append_with_writer(out, key, value, index);
 }
 
 void append_field_n(QByteArray &out, ZT_Key key, const char *value, int length, int index)
 {
-    append_raw(out, key, index, value, value && length > 0 && value[0] != '\0' ? length : 0);
+    ZT_Text_Writer w(std::move(out));
+    w.field_n(key, value, length, index);
+    out = w.take();
 }
 
 void append_field(QByteArray &out, ZT_Key key, int value, int index)
 {
-    char buf[16];
-    append_raw(out, key, index, buf, format_int(buf, value));
+    append_with_writer(out, key, value, index);
 }
 
 void append_field(QByteArray &out, ZT_Key key, unsigned int value, int index)
 {
-    char buf[16];
-    append_raw(out, key, index, buf, format_uint(buf, value));
+    append_with_writer(out, key, value, index);
 }
 
 void append_field(QByteArray &out, ZT_Key key, double value, int index)
 {
-    char buf[512];
-    append_raw(out, key, index, buf, zt_format_double(buf, sizeof buf, value));
-}
-
-int zt_format_int(char *buf, int value)
-{
-    return format_int(buf, value);
+    append_with_writer(out, key, value, index);
 }
 
 QByteArray make_field(ZT_Key key, const QByteArray &value, int index)
@@ -437,11 +479,23 @@ QByteArray read_field(const QByteArray &text, ZT_Key key, const QByteArray &def,
     int pos = 0, len = 0;
     if (!find_field_inline(text, key, index, &pos, &len))
         return def;
+    // a value equal to the default shares the default's bytes
+    if (len > 0 && len == def.size() && std::memcmp(text.constData() + pos, def.constData(), size_t(len)) == 0)
+        return def;
     return QByteArray(text.constData() + pos, len);
 }
 
 int zt_atoi(const char *p, int n)
 {
+    // the common form: up to nine plain digits
+    if (n > 0 && n <= 9) {
+        int v = 0;
+        int i = 0;
+        for (; i < n && unsigned(p[i] - '0') <= 9u; ++i)
+            v = v * 10 + (p[i] - '0');
+        if (i == n)
+            return v;
+    }
     int i = 0;
     while (i < n && is_c_space(p[i]))
         ++i;

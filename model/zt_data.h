@@ -43,6 +43,99 @@ void append_field(QByteArray &out, ZT_Key key, double value, int index = -1);
 // value given as length bytes (a value starting with a zero byte is written empty)
 void append_field_n(QByteArray &out, ZT_Key key, const char *value, int length, int index);
 
+// Decimal digits of v into buf (12 bytes); returns their number.
+inline int zt_format_digits(char *buf, uint32_t v)
+{
+    if (v < 10) {
+        buf[0] = char('0' + v);
+        return 1;
+    }
+    char tmp[12];
+    int n = 0;
+    while (v) {
+        tmp[n++] = char('0' + v % 10);
+        v /= 10;
+    }
+    for (int i = 0; i < n; ++i)
+        buf[i] = tmp[n - 1 - i];
+    return n;
+}
+
+// "%d" into buf (12 bytes); returns the length.
+inline int zt_format_signed(char *buf, int v)
+{
+    if (v >= 0)
+        return zt_format_digits(buf, uint32_t(v));
+    buf[0] = '-';
+    return 1 + zt_format_digits(buf + 1, 0u - uint32_t(v));
+}
+
+// "_<index>" into buf (13 bytes); nothing for index -1.
+inline int zt_format_suffix(char *buf, int index)
+{
+    if (index == -1)
+        return 0;
+    buf[0] = '_';
+    return 1 + zt_format_signed(buf + 1, index);
+}
+
+// Builds a record text field by field in one growing buffer (the fields as
+// append_field writes them).
+class ZT_Text_Writer {
+public:
+    explicit ZT_Text_Writer(int expected = 256);
+    // Continues the given text.
+    explicit ZT_Text_Writer(QByteArray &&text);
+    void field(ZT_Key key, const QByteArray &value, int index = -1)
+    {
+        // a value that starts with a zero byte is written empty
+        const int n = !value.isEmpty() && value.at(0) != '\0' ? value.size() : 0;
+        put(key, index, value.constData(), n);
+    }
+    void field(ZT_Key key, const char *value, int index = -1);
+    void field(ZT_Key key, int value, int index = -1)
+    {
+        char buf[16];
+        put(key, index, buf, zt_format_signed(buf, value));
+    }
+    void field(ZT_Key key, unsigned int value, int index = -1)
+    {
+        char buf[16];
+        put(key, index, buf, zt_format_digits(buf, value));
+    }
+    void field(ZT_Key key, double value, int index = -1);
+    void field_n(ZT_Key key, const char *value, int length, int index)
+    {
+        put(key, index, value, value && length > 0 && value[0] != '\0' ? length : 0);
+    }
+    // The text written; the writer is empty afterwards.
+    QByteArray take();
+
+private:
+    char *grow(int n);
+    void put(ZT_Key key, int index, const char *value, int n)
+    {
+        char suffix[16];
+        const int sn = zt_format_suffix(suffix, index);
+        const int add = key.n + sn + n + 2;
+        char *d = m_size + add <= m_capacity ? m_data + m_size : grow(add);
+        std::memcpy(d, key.p, size_t(key.n));
+        d += key.n;
+        for (int i = 0; i < sn; ++i)
+            *d++ = suffix[i];
+        *d++ = '\x02';
+        if (n > 0)
+            std::memcpy(d, value, size_t(n));
+        d[n] = '\x03';
+        m_size += add;
+    }
+
+    QByteArray m_out;
+    char *m_data = nullptr;
+    int m_size = 0;
+    int m_capacity = 0;
+};
+
 // Locates the value of key[_index] in text (moving the shared cursor).
 // Returns false when absent or unterminated.
 bool find_field_value(const QByteArray &text, ZT_Key key, int index, int *value_pos, int *value_len);
@@ -55,7 +148,6 @@ double zt_strtod(const char *p, int n);
 uint32_t zt_strtoul32(const char *p, int n, int base = 0);
 QByteArray zt_format_double(double v);        // "%f"
 int zt_format_double(char *buf, int capacity, double v); // "%f" into buf (512 bytes hold any double)
-int zt_format_int(char *buf, int value);      // "%d" into buf (12 bytes), returns the length
 
 QList<QByteArray> split_string(const QByteArray &text, const QByteArray &delimiter);
 QByteArray replace_all(const QByteArray &text, const QByteArray &pattern, const QByteArray &replacement);

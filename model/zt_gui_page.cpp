@@ -60,34 +60,33 @@ ZT_GUI_Control::ZT_GUI_Control(const QByteArray &text)
 
 QByteArray ZT_GUI_Control::serialize()
 {
-    QByteArray t;
-    t.reserve(std::max(m_text.size() + 64, 512));
-    append_field(t, "m_typ", m_typ);
-    append_field(t, "m_activ", m_activ);
-    append_field(t, "m_x", m_x);
-    append_field(t, "m_y", m_y);
-    append_field(t, "m_width", m_width);
-    append_field(t, "m_height", m_height);
-    append_field(t, "m_transparenz", m_transparenz);
-    append_field(t, "m_str_font", m_str_font);
-    append_field(t, "m_align", m_align);
-    append_field(t, "m_text_offs_x", m_text_offs_x);
-    append_field(t, "m_text_offs_y", m_text_offs_y);
-    append_field(t, "m_str_guid", m_str_guid);
-    append_field(t, "m_str_guid_parent_page", m_str_guid_parent_page);
-    append_field(t, "m_str_guid_parent_control", m_str_guid_parent_control);
-    append_field(t, "m_str_name", m_str_name);
-    append_addr_field(t, "m_addr_disable", m_addr_disable);
-    append_addr_field(t, "m_addr_hide", m_addr_hide);
+    ZT_Text_Writer t(std::max(m_text.size() + 64, 512));
+    t.field("m_typ", m_typ);
+    t.field("m_activ", m_activ);
+    t.field("m_x", m_x);
+    t.field("m_y", m_y);
+    t.field("m_width", m_width);
+    t.field("m_height", m_height);
+    t.field("m_transparenz", m_transparenz);
+    t.field("m_str_font", m_str_font);
+    t.field("m_align", m_align);
+    t.field("m_text_offs_x", m_text_offs_x);
+    t.field("m_text_offs_y", m_text_offs_y);
+    t.field("m_str_guid", m_str_guid);
+    t.field("m_str_guid_parent_page", m_str_guid_parent_page);
+    t.field("m_str_guid_parent_control", m_str_guid_parent_control);
+    t.field("m_str_name", m_str_name);
+    addr_field(t, "m_addr_disable", m_addr_disable);
+    addr_field(t, "m_addr_hide", m_addr_hide);
     for (int i = 0; i < m_list_addr.size(); ++i) {
-        append_field(t, "m_list_addr.addr.m_use_it", 1, i);
-        append_addr_field(t, "m_list_addr.addr.m_addr", m_list_addr.at(i).m_addr, i);
+        t.field("m_list_addr.addr.m_use_it", 1, i);
+        addr_field(t, "m_list_addr.addr.m_addr", m_list_addr.at(i).m_addr, i);
     }
     for (int i = 0; i < m_list_param.size(); ++i) {
-        append_field(t, "m_list_param.m_use_it", 1, i);
-        append_field(t, "m_list_param.m_str_value", m_list_param.at(i).m_str_value, i);
+        t.field("m_list_param.m_use_it", 1, i);
+        t.field("m_list_param.m_str_value", m_list_param.at(i).m_str_value, i);
     }
-    m_text = t;
+    m_text = t.take();
     return m_text;
 }
 
@@ -197,24 +196,23 @@ ZT_GUI_Page::ZT_GUI_Page(const QByteArray &text)
 
 QByteArray ZT_GUI_Page::serialize()
 {
-    QByteArray t;
-    t.reserve(std::max(m_text.size() + 64, 512));
-    append_field(t, "m_page_orientation", m_page_orientation);
-    append_field(t, "m_str_guid", m_str_guid);
-    append_field(t, "m_str_caption", m_str_caption);
-    append_field(t, "m_str_users", m_str_users);
-    append_field(t, "m_str_bg_color", m_str_bg_color);
-    append_field(t, "m_str_frame_color", m_str_frame_color);
-    append_field(t, "m_str_image_bg", m_str_image_bg);
-    append_field(t, "m_str_image_icon", m_str_image_icon);
-    append_field(t, "m_align", m_align);
-    append_field(t, "m_zoom_to_page", m_zoom_to_page);
-    append_field(t, "m_keep_aspect", m_keep_aspect);
-    append_field(t, "m_width", m_width);
-    append_field(t, "m_height", m_height);
-    append_field(t, "m_width_virt", m_width_virt);
-    append_field(t, "m_height_virt", m_height_virt);
-    m_text = t;
+    ZT_Text_Writer t(std::max(m_text.size() + 64, 512));
+    t.field("m_page_orientation", m_page_orientation);
+    t.field("m_str_guid", m_str_guid);
+    t.field("m_str_caption", m_str_caption);
+    t.field("m_str_users", m_str_users);
+    t.field("m_str_bg_color", m_str_bg_color);
+    t.field("m_str_frame_color", m_str_frame_color);
+    t.field("m_str_image_bg", m_str_image_bg);
+    t.field("m_str_image_icon", m_str_image_icon);
+    t.field("m_align", m_align);
+    t.field("m_zoom_to_page", m_zoom_to_page);
+    t.field("m_keep_aspect", m_keep_aspect);
+    t.field("m_width", m_width);
+    t.field("m_height", m_height);
+    t.field("m_width_virt", m_width_virt);
+    t.field("m_height_virt", m_height_virt);
+    m_text = t.take();
     return m_text;
 }
 

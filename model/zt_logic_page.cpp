@@ -17,14 +17,14 @@ void end_line(QTextStream &out)
 }
 
 // The pin's stored part: address and comment.
-void append_pins(QByteArray &t, const QVector<ZT_LOGIC_Control::_io> &pins, const char *use_key,
+void append_pins(ZT_Text_Writer &t, const QVector<ZT_LOGIC_Control::_io> &pins, const char *use_key,
                  const char *addr_key, const char *comment_key)
 {
     for (int i = 0; i < pins.size(); ++i) {
         const ZT_Addr_Db &db = pins.at(i).io;
-        append_field(t, use_key, 1, i);
-        append_addr_field(t, addr_key, db.address(), i);
-        append_field(t, comment_key, db.m_str_comment, i);
+        t.field(use_key, 1, i);
+        addr_field(t, addr_key, db.address(), i);
+        t.field(comment_key, db.m_str_comment, i);
     }
 }
 
@@ -99,28 +99,27 @@ ZT_LOGIC_Control::ZT_LOGIC_Control(const QByteArray &text)
 
 QByteArray ZT_LOGIC_Control::serialize()
 {
-    QByteArray t;
-    t.reserve(std::max(m_text.size() + 64, 512));
-    append_field(t, "m_typ", m_typ);
-    append_field(t, "m_x", m_x);
-    append_field(t, "m_y", m_y);
-    append_field(t, "m_str_guid", m_str_guid);
-    append_field(t, "m_str_guid_parent_page", m_str_guid_parent_page);
-    append_field(t, "m_str_name", m_str_name);
-    append_field(t, "m_vke_typ", m_vke_typ);
-    append_field(t, "m_activ", m_activ);
-    append_field(t, "m_zykl_senden", m_zykl_senden);
-    append_field(t, "m_reread_outputs", m_reread_outputs);
+    ZT_Text_Writer t(std::max(m_text.size() + 64, 512));
+    t.field("m_typ", m_typ);
+    t.field("m_x", m_x);
+    t.field("m_y", m_y);
+    t.field("m_str_guid", m_str_guid);
+    t.field("m_str_guid_parent_page", m_str_guid_parent_page);
+    t.field("m_str_name", m_str_name);
+    t.field("m_vke_typ", m_vke_typ);
+    t.field("m_activ", m_activ);
+    t.field("m_zykl_senden", m_zykl_senden);
+    t.field("m_reread_outputs", m_reread_outputs);
     append_pins(t, m_list_io_input, "m_list_io_input.io.m_use_it", "m_list_io_input.io.m_addr",
                 "m_list_io_input.io.m_str_comment");
     append_pins(t, m_list_io_output, "m_list_io_output.io.m_use_it", "m_list_io_output.io.m_addr",
                 "m_list_io_output.io.m_str_comment");
     for (int i = 0; i < m_list_param.size(); ++i) {
-        append_field(t, "m_list_param.m_use_it", 1, i);
-        append_field(t, "m_list_param.m_str_name", m_list_param.at(i).m_str_name, i);
-        append_field(t, "m_list_param.m_str_value", m_list_param.at(i).m_str_value, i);
+        t.field("m_list_param.m_use_it", 1, i);
+        t.field("m_list_param.m_str_name", m_list_param.at(i).m_str_name, i);
+        t.field("m_list_param.m_str_value", m_list_param.at(i).m_str_value, i);
     }
-    m_text = t;
+    m_text = t.take();
     return m_text;
 }
 

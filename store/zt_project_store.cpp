@@ -5,6 +5,7 @@
 #include <QHash>
 #include <sqlite3.h>
 
+#include "store/zt_row_reader.h"
 #include "tarno_valis_common/zt_critical_section.h"
 #include "tarno_valis_common/zt_trace.h"
 
@@ -31,12 +32,11 @@ bool is_hard_error(int code)
 // Loads pages, then their children (visual controls or logic blocks); a
 // child whose page is missing is dropped.
 template <class Page_List, class Page, class Child>
-static bool load_pages(ZT_Database &db, Page_List &pages, const char *page_table, const char *child_table,
-                       void (*add_or_update_page)(Page_List &, const Page &))
+bool load_pages(ZT_Project_Store &store, Page_List &pages, const char *page_table, const char *child_table,
+                void (*add_or_update_page)(Page_List &, const Page &))
 {
-    ZT_Database::Read_Result r = db.read_rows(page_table, [&](const char *p, int n) {
-        add_or_update_page(pages, Page(QByteArray(p, n)));
-    });
+    ZT_Database::Read_Result r =
+        store.read_table(page_table, [&](const QByteArray &text) { add_or_update_page(pages, Page(text)); });
     if (r == ZT_Database::READ_FAILED)
         return false;
     // Children find their page by its guid (the first page of that guid).
@@ -44,8 +44,8 @@ static bool load_pages(ZT_Database &db, Page_List &pages, const char *page_table
     by_guid.reserve(pages.size());
     for (int i = pages.size() - 1; i >= 0; --i)
         by_guid.insert(pages[i].m_str_guid, i);
-    r = db.read_rows(child_table, [&](const char *p, int n) {
-        Child child(QByteArray(p, n));
+    r = store.read_table(child_table, [&](const QByteArray &text) {
+        Child child(text);
         const auto it = by_guid.constFind(child.m_str_guid_parent_page);
         if (it != by_guid.constEnd())
             pages[it.value()].add_or_update_control(std::move(child));
@@ -227,6 +227,16 @@ bool ZT_Project_Store::load_tables()
         }
     }
 
+    // The three large tables are read ahead while the records are made.
+    ZT_Row_Reader ahead(m_project_path, {"ZT_ADDR", "ZT_GUI_Control", "ZT_LOGIC_Control"});
+    m_ahead = &ahead;
+    const bool ok = load_record_tables();
+    m_ahead = nullptr;
+    return ok;
+}
+
+bool ZT_Project_Store::load_record_tables()
+{
     if (!load_addr_tree() || !load_logger())
         return false;
 
@@ -241,6 +251,30 @@ bool ZT_Project_Store::load_tables()
     if (!load_gui_pages() || !load_logic_pages())
         return false;
     return true;
+}
+
+ZT_Database::Read_Result ZT_Project_Store::read_table(const char *table,
+                                                     const std::function<void(const QByteArray &)> &row)
+{
+    if (m_ahead && m_ahead->started() && m_ahead->is_next(table)) {
+        int code = 0;
+        QByteArray message;
+        int delivered = 0;
+        const ZT_Row_Reader::Result r = m_ahead->take_rows(
+            [&](const QByteArray &text) {
+                ++delivered;
+                row(text);
+            },
+            &code, &message);
+        if (r == ZT_Row_Reader::ROWS_OK)
+            return READ_OK;
+        if (delivered > 0) {
+            report_error_text(message, code);
+            return READ_FAILED;
+        }
+        // Nothing of the table came: the store's own connection decides.
+    }
+    return read_rows(table, [&](const char *p, int n) { row(QByteArray(p, n)); });
 }
 
 QByteArray ZT_Project_Store::query_text(const char *sql)
@@ -291,27 +325,25 @@ bool ZT_Project_Store::load_addr_tree()
     set_addr_values_changed(false);
     ZT_Addr_Tree tree;
     bool complete = true;
-    Read_Result r = read_rows("ZT_ADDR_HG", [&](const char *p, int n) {
+    Read_Result r = read_table("ZT_ADDR_HG", [&](const QByteArray &text) {
         ZT_Addr_HG hg;
         g_record_read_cursor = 0;
-        hg.set_text(QByteArray(p, n));
+        hg.set_text(text);
         tree.add_or_update_addr_hg(hg);
     });
     if (r == READ_FAILED)
         return false;
     complete = complete && r == READ_OK;
-    r = read_rows("ZT_ADDR_MG", [&](const char *p, int n) {
+    r = read_table("ZT_ADDR_MG", [&](const QByteArray &text) {
         ZT_Addr_MG mg;
         g_record_read_cursor = 0;
-        mg.set_text(QByteArray(p, n));
+        mg.set_text(text);
         tree.add_or_update_addr_mg(mg);
     });
     if (r == READ_FAILED)
         return false;
     complete = complete && r == READ_OK;
-    r = read_rows("ZT_ADDR", [&](const char *p, int n) {
-        tree.add_or_update_addr_db(ZT_Addr_Db(QByteArray(p, n)));
-    });
+    r = read_table("ZT_ADDR", [&](const QByteArray &text) { tree.add_or_update_addr_db(ZT_Addr_Db(text)); });
     if (r == READ_FAILED)
         return false;
     complete = complete && r == READ_OK;

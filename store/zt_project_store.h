@@ -34,6 +34,7 @@
 #include "store/zt_xml_writer.h"
 
 class ZT_Critical_Section;
+class ZT_Row_Reader;
 
 class ZT_Project_Store : public ZT_Database {
 public:
@@ -124,8 +125,12 @@ private:
     QList<One_Row> one_row_records();
 
     bool load_tables();
+    bool load_record_tables();
     // First column of the first row of one of our fixed queries, or empty.
     QByteArray query_text(const char *sql);
+    // The rows of a table in insertion order: from the reader when it reads
+    // that table next, else from the connection; results as read_rows.
+    Read_Result read_table(const char *table, const std::function<void(const QByteArray &)> &row);
     // Table reads of a load: false only when the file cannot be read.
     bool load_addr_tree();
     bool load_logger();
@@ -140,6 +145,12 @@ private:
 
     QByteArray m_project_path;
     ZT_Xml_Writer m_xml;
+    // Reads the large tables ahead during a load.
+    ZT_Row_Reader *m_ahead = nullptr;
+
+    template <class Page_List, class Page, class Child>
+    friend bool load_pages(ZT_Project_Store &store, Page_List &pages, const char *page_table, const char *child_table,
+                           void (*add_or_update_page)(Page_List &, const Page &));
 };
 
 // The one store of the program (created by the main window; tests make

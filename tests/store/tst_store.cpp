@@ -86,6 +86,8 @@ private slots:
     void truncated_file_is_refused_data();
     void truncated_file_is_refused();
     void failed_load_leaves_previous_project_closed();
+    void damaged_page_is_refused_data();
+    void damaged_page_is_refused();
     void values_with_quotes_are_bound();
     void order_survives_vacuum();
     void logger_tables_hold_rows_in_list_order();
@@ -526,6 +528,70 @@ void TstStore::failed_load_leaves_previous_project_closed()
     ZT_Project_Store again;
     QVERIFY(again.load(good.toUtf8()));
     QCOMPARE(again.m_addr_tree.count_addr_db(), 20);
+}
+
+void TstStore::damaged_page_is_refused_data()
+{
+    // A row text inside the page to damage, and which byte of the page.
+    QTest::addColumn<QByteArray>("marker");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("address page, first rows") << QByteArray("Eintrag 0003 ") << 0;
+    QTest::newRow("address page, later rows") << QByteArray("Eintrag 2500 ") << 0;
+    QTest::newRow("block page") << QByteArray("Block 0700 ") << 0;
+    QTest::newRow("control page, cell pointers") << QByteArray("Taster 0900 ") << 9;
+}
+
+void TstStore::damaged_page_is_refused()
+{
+    QFETCH(QByteArray, marker);
+    QFETCH(int, offset);
+    const QString p = path("damaged.ztp");
+    QFile::remove(p);
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(p.toUtf8()));
+        s.m_project.m_str_name = "Haus";
+        for (int i = 0; i < 3000; ++i)
+            s.m_addr_tree.add_addr_db(1 + i / 250, 1, i % 250)->m_str_comment =
+                "Eintrag " + QByteArray::number(i).rightJustified(4, '0') + " " + QByteArray(40, 'x');
+        ZT_GUI_Page page;
+        page.m_str_guid = "{P}";
+        ZT_LOGIC_Page logic;
+        logic.m_str_guid = "{L}";
+        for (int i = 0; i < 1000; ++i) {
+            ZT_GUI_Control c;
+            c.m_str_guid = "{C" + QByteArray::number(i) + "}";
+            c.m_str_guid_parent_page = "{P}";
+            c.m_str_name = "Taster " + QByteArray::number(i).rightJustified(4, '0') + " " + QByteArray(40, 'y');
+            page.m_list_control.append(c);
+            ZT_LOGIC_Control b;
+            b.m_str_guid = "{B" + QByteArray::number(i) + "}";
+            b.m_str_guid_parent_page = "{L}";
+            b.m_str_name = "Block " + QByteArray::number(i).rightJustified(4, '0') + " " + QByteArray(40, 'z');
+            logic.m_list_control.append(b);
+        }
+        s.m_gui_pages.append(page);
+        s.m_logic_pages.append(logic);
+        QVERIFY(s.save(true, true));
+    }
+    QByteArray file = st::read_all(p);
+    const int page_size = st::query_column(p, "PRAGMA page_size").value(0).toInt();
+    QVERIFY(page_size >= 512);
+    const int at = file.indexOf(marker);
+    QVERIFY(at > page_size);
+    const int page_start = at / page_size * page_size;
+    for (int i = 0; i < 8; ++i)
+        file[page_start + offset + i] = char(0xff);
+    QVERIFY(st::write_all(p, file));
+
+    ZT_Project_Store s;
+    QVERIFY(!s.load(p.toUtf8()));
+    QVERIFY2(s.get_last_error().contains("malformed"), s.get_last_error().constData());
+    QVERIFY(!s.is_open());
+    QCOMPARE(s.m_addr_tree.hg_count(), 0);
+    QVERIFY(s.m_gui_pages.isEmpty());
+    QVERIFY(s.m_logic_pages.isEmpty());
+    QVERIFY(s.m_project.m_str_name.isEmpty());
 }
 
 void TstStore::values_with_quotes_are_bound()
