@@ -14,7 +14,7 @@ public:
     QByteArray serialize() override
     {
         m_text.clear();
-        for (int i = 0; i < m_values.size(); ++i) {
+        for (int i = 0; i < int(m_values.size()); ++i) {
             switch (i % 3) {
             case 0: append_field(m_text, "m_list.m_value", m_values[i], i); break;
             case 1: append_field(m_text, "m_list.m_str_name", QByteArray("entry"), i); break;
@@ -26,7 +26,7 @@ public:
     void parse() override
     {
         long long sum = 0;
-        for (int i = 0; i < m_values.size(); ++i) {
+        for (int i = 0; i < int(m_values.size()); ++i) {
             switch (i % 3) {
             case 0: m_values[i] = get_int("m_list.m_value", -1, i); break;
             case 1: sum += get_string("m_list.m_str_name", "", i).size(); break;

@@ -102,15 +102,14 @@ void Fake_Cipher::decipher_in_place(unsigned char *bytes, int length) const
 
 QByteArray Fake_Controller::pack_header(const Fake_Header &h)
 {
-    QByteArray out(32, '\0');
-    auto *p = reinterpret_cast<unsigned char *>(out.data());
+    unsigned char p[32];
     put32(p, h.id);
     put32(p + 4, h.size_padded);
     put32(p + 8, h.size);
     put32(p + 12, h.cob_id);
     put64(p + 16, h.time_sec);
     put64(p + 24, h.time_usec);
-    return out;
+    return QByteArray(reinterpret_cast<const char *>(p), int(sizeof p));
 }
 
 Fake_Header Fake_Controller::unpack_header(const unsigned char *p)
