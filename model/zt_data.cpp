@@ -292,11 +292,13 @@ ZT_Text_Writer::ZT_Text_Writer(int expected)
     m_capacity = m_out.size();
 }
 
-ZT_Text_Writer::ZT_Text_Writer(QByteArray &&text) : m_out(std::move(text))
+ZT_Text_Writer::ZT_Text_Writer(QByteArray &&text) : m_out(std::move(text)), m_keep_room(true)
 {
+    // the room the text already has is used before it grows
     m_size = m_out.size();
+    m_out.resize(std::max(m_out.capacity(), m_size));
     m_data = m_out.data();
-    m_capacity = m_size;
+    m_capacity = m_out.size();
 }
 
 char *ZT_Text_Writer::grow(int n)
@@ -321,8 +323,8 @@ void ZT_Text_Writer::field(ZT_Key key, double value, int index)
 QByteArray ZT_Text_Writer::take()
 {
     m_out.resize(m_size);
-    // a text that grew keeps no more than a quarter of spare room
-    if (m_out.capacity() > m_size + m_size / 4 + 64)
+    // a finished text keeps no more than a quarter of spare room
+    if (!m_keep_room && m_out.capacity() > m_size + m_size / 4 + 64)
         m_out.squeeze();
     m_data = nullptr;
     m_size = 0;

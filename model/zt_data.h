@@ -84,7 +84,7 @@ inline int zt_format_suffix(char *buf, int index)
 class ZT_Text_Writer {
 public:
     explicit ZT_Text_Writer(int expected = 256);
-    // Continues the given text.
+    // Continues the given text, keeping its spare room for more fields.
     explicit ZT_Text_Writer(QByteArray &&text);
     void field(ZT_Key key, const QByteArray &value, int index = -1)
     {
@@ -134,6 +134,7 @@ private:
     char *m_data = nullptr;
     int m_size = 0;
     int m_capacity = 0;
+    bool m_keep_room = false;
 };
 
 // Locates the value of key[_index] in text (moving the shared cursor).
