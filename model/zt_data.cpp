@@ -146,6 +146,19 @@ inline long long find_byte(const QByteArray &hay, char c, long long from)
     return hit ? (const char *)hit - hay.constData() : -1;
 }
 
+// The first candidate of mask (bit i: a 0x02 at pos + i with the wanted
+// byte before it) whose whole head matches; its start, or -1.
+inline long long first_head(uint64_t mask, size_t pos, const char *base, const char *pattern, size_t plen)
+{
+    while (mask) {
+        const size_t e = pos + size_t(__builtin_ctzll(mask));
+        if (equal_bytes(base + e + 1 - plen, pattern, plen - 1))
+            return (long long)(e + 1 - plen);
+        mask &= mask - 1;
+    }
+    return -1;
+}
+
 // Candidate heads: a 0x02 with the wanted byte before it. Scans 0x02
 // positions from pos up to end; returns the first whose head matches, or
 // -1 with pos left where the vector loop stopped.
@@ -158,12 +171,12 @@ __attribute__((target("avx2"))) long long scan_heads_avx2(const char *base, size
     for (; pos + 32 <= end; pos += 32) {
         const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(base + pos));
         const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(base + pos - 1));
-        unsigned mask = unsigned(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, stx), _mm256_cmpeq_epi8(b, prev))));
-        while (mask) {
-            const size_t e = pos + size_t(__builtin_ctz(mask));
-            if (equal_bytes(base + e + 1 - plen, pattern, plen - 1))
-                return (long long)(e + 1 - plen);
-            mask &= mask - 1;
+        const unsigned mask =
+            unsigned(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, stx), _mm256_cmpeq_epi8(b, prev))));
+        if (mask) {
+            const long long hit = first_head(mask, pos, base, pattern, plen);
+            if (hit >= 0)
+                return hit;
         }
     }
     return -1;
@@ -177,12 +190,11 @@ __attribute__((target("avx512f,avx512bw"))) long long scan_heads_avx512(const ch
     for (; pos + 64 <= end; pos += 64) {
         const __m512i a = _mm512_loadu_si512(base + pos);
         const __m512i b = _mm512_loadu_si512(base + pos - 1);
-        uint64_t mask = _mm512_cmpeq_epi8_mask(a, stx) & _mm512_cmpeq_epi8_mask(b, prev);
-        while (mask) {
-            const size_t e = pos + size_t(__builtin_ctzll(mask));
-            if (equal_bytes(base + e + 1 - plen, pattern, plen - 1))
-                return (long long)(e + 1 - plen);
-            mask &= mask - 1;
+        const uint64_t mask = _mm512_cmpeq_epi8_mask(a, stx) & _mm512_cmpeq_epi8_mask(b, prev);
+        if (mask) {
+            const long long hit = first_head(mask, pos, base, pattern, plen);
+            if (hit >= 0)
+                return hit;
         }
     }
     return -1;
@@ -237,12 +249,11 @@ long long find_head(const QByteArray &hay, const char *pattern, size_t plen, siz
     for (; pos + 16 <= end; pos += 16) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(base + pos));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(base + pos - 1));
-        unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, stx), _mm_cmpeq_epi8(b, prev))));
-        while (mask) {
-            const size_t e = pos + size_t(__builtin_ctz(mask));
-            if (matches(e))
-                return (long long)(e + 1 - plen);
-            mask &= mask - 1;
+        const unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, stx), _mm_cmpeq_epi8(b, prev))));
+        if (mask) {
+            const long long hit = first_head(mask, pos, base, pattern, plen);
+            if (hit >= 0)
+                return hit;
         }
     }
 #endif
