@@ -211,9 +211,13 @@ void ZT_Addr_Db::set_addresses(const ZT_Addr &addr, const QVector<ZT_Addr> &list
 
 ZT_Addr_Db::~ZT_Addr_Db() = default;
 
-QByteArray ZT_Addr_Db::make_text() const
+int ZT_Addr_Db::text_size_hint() const
 {
-    ZT_Text_Writer out(160 + 2 * k_addr_data_size + 24 * m_addr_listen.size() + m_str_comment.size());
+    return 160 + 2 * k_addr_data_size + 24 * m_addr_listen.size() + m_str_comment.size();
+}
+
+void ZT_Addr_Db::write_fields(ZT_Text_Writer &out) const
+{
     addr_field(out, "m_addr_write", m_addr_write);
     out.field("m_str_comment", m_str_comment);
     out.field("m_data_typ", unsigned(m_data_typ));
@@ -228,12 +232,21 @@ QByteArray ZT_Addr_Db::make_text() const
     }
     for (int i = 0; i < m_addr_listen.size(); ++i)
         addr_field(out, "m_addr_listen", m_addr_listen.at(i), i);
+}
+
+QByteArray ZT_Addr_Db::make_text() const
+{
+    ZT_Text_Writer out(text_size_hint());
+    write_fields(out);
     return out.take();
 }
 
 QByteArray ZT_Addr_Db::serialize()
 {
-    m_text = make_text();
+    const int expected = text_size_hint();
+    ZT_Text_Writer out(std::move(m_text), expected);
+    write_fields(out);
+    m_text = out.take();
     return m_text;
 }
 

@@ -110,6 +110,8 @@ public:
 
 private:
     void set_addresses(const ZT_Addr &addr, const QVector<ZT_Addr> &listen);
+    int text_size_hint() const;
+    void write_fields(ZT_Text_Writer &out) const;
 
     ZT_Addr m_addr_write;
     QVector<ZT_Addr> m_addr_listen;

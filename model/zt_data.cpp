@@ -312,6 +312,19 @@ ZT_Text_Writer::ZT_Text_Writer(QByteArray &&text) : m_out(std::move(text)), m_ke
     m_capacity = m_out.size();
 }
 
+ZT_Text_Writer::ZT_Text_Writer(QByteArray &&old, int expected)
+{
+    if (old.isDetached()) {
+        m_out = std::move(old);
+        m_out.resize(m_out.capacity());
+    } else {
+        old = QByteArray();
+        m_out.resize(std::max(expected, 64));
+    }
+    m_data = m_out.data();
+    m_capacity = m_out.size();
+}
+
 char *ZT_Text_Writer::grow(int n)
 {
     m_out.resize(std::max(2 * (m_size + n), 256));

@@ -86,6 +86,9 @@ public:
     explicit ZT_Text_Writer(int expected = 256);
     // Continues the given text, keeping its spare room for more fields.
     explicit ZT_Text_Writer(QByteArray &&text);
+    // A new text written into the buffer of old when nothing else holds it
+    // (the old text is gone either way).
+    ZT_Text_Writer(QByteArray &&old, int expected);
     void field(ZT_Key key, const QByteArray &value, int index = -1)
     {
         // a value that starts with a zero byte is written empty

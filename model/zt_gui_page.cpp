@@ -60,7 +60,8 @@ ZT_GUI_Control::ZT_GUI_Control(const QByteArray &text)
 
 QByteArray ZT_GUI_Control::serialize()
 {
-    ZT_Text_Writer t(std::max(m_text.size() + 64, 512));
+    const int expected = std::max(m_text.size() + 64, 512);
+    ZT_Text_Writer t(std::move(m_text), expected);
     t.field("m_typ", m_typ);
     t.field("m_activ", m_activ);
     t.field("m_x", m_x);
@@ -196,7 +197,8 @@ ZT_GUI_Page::ZT_GUI_Page(const QByteArray &text)
 
 QByteArray ZT_GUI_Page::serialize()
 {
-    ZT_Text_Writer t(std::max(m_text.size() + 64, 512));
+    const int expected = std::max(m_text.size() + 64, 512);
+    ZT_Text_Writer t(std::move(m_text), expected);
     t.field("m_page_orientation", m_page_orientation);
     t.field("m_str_guid", m_str_guid);
     t.field("m_str_caption", m_str_caption);

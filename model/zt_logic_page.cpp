@@ -99,7 +99,8 @@ ZT_LOGIC_Control::ZT_LOGIC_Control(const QByteArray &text)
 
 QByteArray ZT_LOGIC_Control::serialize()
 {
-    ZT_Text_Writer t(std::max(m_text.size() + 64, 512));
+    const int expected = std::max(m_text.size() + 64, 512);
+    ZT_Text_Writer t(std::move(m_text), expected);
     t.field("m_typ", m_typ);
     t.field("m_x", m_x);
     t.field("m_y", m_y);
