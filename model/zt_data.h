@@ -183,6 +183,39 @@ void zt_append_moved(QList<T> &list, T &&item)
     list.last() = std::move(item);
 }
 
+// Lists of records that carry an m_str_guid (pages, their controls).
+// The first record with exactly this guid, or null; valid until the list changes.
+template <class T>
+T *zt_find_by_guid(QList<T> &list, const QByteArray &guid)
+{
+    for (T &item : list)
+        if (item.m_str_guid == guid)
+            return &item;
+    return nullptr;
+}
+
+// A record of the same guid takes the given record's text (and parses it);
+// otherwise a copy is appended.
+template <class T>
+void zt_add_or_update_by_guid(QList<T> &list, const T &item)
+{
+    if (T *found = zt_find_by_guid(list, item.m_str_guid)) {
+        T given(item);
+        found->set_text(given.serialize());
+        return;
+    }
+    list.append(item);
+}
+
+template <class T>
+void zt_add_or_update_by_guid(QList<T> &list, T &&item)
+{
+    if (zt_find_by_guid(list, item.m_str_guid))
+        zt_add_or_update_by_guid(list, static_cast<const T &>(item));
+    else
+        zt_append_moved(list, std::move(item));
+}
+
 class ZT_Data {
 public:
     ZT_Data();

@@ -272,38 +272,24 @@ void ZT_GUI_Page::write_xml(QTextStream &out)
 
 ZT_GUI_Control *ZT_GUI_Page::find_control(const QByteArray &guid)
 {
-    for (ZT_GUI_Control &c : m_list_control)
-        if (c.m_str_guid == guid)
-            return &c;
-    return nullptr;
+    return zt_find_by_guid(m_list_control, guid);
 }
 
 void ZT_GUI_Page::add_or_update_control(const ZT_GUI_Control &control)
 {
-    if (ZT_GUI_Control *found = find_control(control.m_str_guid)) {
-        ZT_GUI_Control given(control);
-        found->set_text(given.serialize());
-        return;
-    }
-    m_list_control.append(control);
+    zt_add_or_update_by_guid(m_list_control, control);
 }
 
 void ZT_GUI_Page::add_or_update_control(ZT_GUI_Control &&control)
 {
-    if (find_control(control.m_str_guid))
-        add_or_update_control(static_cast<const ZT_GUI_Control &>(control));
-    else
-        zt_append_moved(m_list_control, std::move(control));
+    zt_add_or_update_by_guid(m_list_control, std::move(control));
 }
 
 // ---------------------------------------------------------------- page list
 
 ZT_GUI_Page *find_gui_page(ZT_GUI_Page_List &pages, const QByteArray &guid)
 {
-    for (ZT_GUI_Page &p : pages)
-        if (p.m_str_guid == guid)
-            return &p;
-    return nullptr;
+    return zt_find_by_guid(pages, guid);
 }
 
 void clear_gui_pages(ZT_GUI_Page_List &pages)
@@ -313,12 +299,7 @@ void clear_gui_pages(ZT_GUI_Page_List &pages)
 
 void add_or_update_gui_page(ZT_GUI_Page_List &pages, const ZT_GUI_Page &page)
 {
-    if (ZT_GUI_Page *found = find_gui_page(pages, page.m_str_guid)) {
-        ZT_GUI_Page given(page);
-        found->set_text(given.serialize());
-        return;
-    }
-    pages.append(page);
+    zt_add_or_update_by_guid(pages, page);
 }
 
 void add_or_update_gui_control(ZT_GUI_Page_List &pages, const ZT_GUI_Control &control)

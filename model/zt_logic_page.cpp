@@ -280,38 +280,24 @@ void ZT_LOGIC_Page::write_xml(QTextStream &out)
 
 ZT_LOGIC_Control *ZT_LOGIC_Page::find_control(const QByteArray &guid)
 {
-    for (ZT_LOGIC_Control &c : m_list_control)
-        if (c.m_str_guid == guid)
-            return &c;
-    return nullptr;
+    return zt_find_by_guid(m_list_control, guid);
 }
 
 void ZT_LOGIC_Page::add_or_update_control(const ZT_LOGIC_Control &block)
 {
-    if (ZT_LOGIC_Control *found = find_control(block.m_str_guid)) {
-        ZT_LOGIC_Control given(block);
-        found->set_text(given.serialize());
-        return;
-    }
-    m_list_control.append(block);
+    zt_add_or_update_by_guid(m_list_control, block);
 }
 
 void ZT_LOGIC_Page::add_or_update_control(ZT_LOGIC_Control &&block)
 {
-    if (find_control(block.m_str_guid))
-        add_or_update_control(static_cast<const ZT_LOGIC_Control &>(block));
-    else
-        zt_append_moved(m_list_control, std::move(block));
+    zt_add_or_update_by_guid(m_list_control, std::move(block));
 }
 
 // ---------------------------------------------------------------- page list
 
 ZT_LOGIC_Page *find_logic_page(ZT_LOGIC_Page_List &pages, const QByteArray &guid)
 {
-    for (ZT_LOGIC_Page &p : pages)
-        if (p.m_str_guid == guid)
-            return &p;
-    return nullptr;
+    return zt_find_by_guid(pages, guid);
 }
 
 void clear_logic_pages(ZT_LOGIC_Page_List &pages)
@@ -321,12 +307,7 @@ void clear_logic_pages(ZT_LOGIC_Page_List &pages)
 
 void add_or_update_logic_page(ZT_LOGIC_Page_List &pages, const ZT_LOGIC_Page &page)
 {
-    if (ZT_LOGIC_Page *found = find_logic_page(pages, page.m_str_guid)) {
-        ZT_LOGIC_Page given(page);
-        found->set_text(given.serialize());
-        return;
-    }
-    pages.append(page);
+    zt_add_or_update_by_guid(pages, page);
 }
 
 void add_or_update_logic_control(ZT_LOGIC_Page_List &pages, const ZT_LOGIC_Control &block)
