@@ -23,21 +23,6 @@ inline bool is_c_space(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-inline int format_uint(char *buf, uint32_t v)
-{
-    return zt_format_digits(buf, v);
-}
-
-inline int format_int(char *buf, int v)
-{
-    return zt_format_signed(buf, v);
-}
-
-inline int format_suffix(char *buf, int index)
-{
-    return zt_format_suffix(buf, index);
-}
-
 inline int hex_digit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -377,13 +362,6 @@ void append_field(QByteArray &out, ZT_Key key, const char *value, int index)
     append_with_writer(out, key, value, index);
 }
 
-void append_field_n(QByteArray &out, ZT_Key key, const char *value, int length, int index)
-{
-    ZT_Text_Writer w(std::move(out));
-    w.field_n(key, value, length, index);
-    out = w.take();
-}
-
 void append_field(QByteArray &out, ZT_Key key, int value, int index)
 {
     append_with_writer(out, key, value, index);
@@ -473,7 +451,7 @@ __attribute__((noinline)) bool find_field_searched(const QByteArray &text, ZT_Ke
 inline bool find_field_inline(const QByteArray &text, ZT_Key key, int index, int *value_pos, int *value_len)
 {
     char suffix[16];
-    const size_t sn = size_t(format_suffix(suffix, index));
+    const size_t sn = size_t(zt_format_suffix(suffix, index));
     if (key.n > 0) {
         const long long p = next_field_match(text, key, suffix, sn, g_record_read_cursor);
         if (p >= 0) {

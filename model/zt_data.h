@@ -40,8 +40,6 @@ void append_field(QByteArray &out, ZT_Key key, const char *value, int index = -1
 void append_field(QByteArray &out, ZT_Key key, int value, int index = -1);
 void append_field(QByteArray &out, ZT_Key key, unsigned int value, int index = -1);
 void append_field(QByteArray &out, ZT_Key key, double value, int index = -1);
-// value given as length bytes (a value starting with a zero byte is written empty)
-void append_field_n(QByteArray &out, ZT_Key key, const char *value, int length, int index);
 
 // Decimal digits of v into buf (12 bytes); returns their number.
 inline int zt_format_digits(char *buf, uint32_t v)
