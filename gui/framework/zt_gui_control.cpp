@@ -612,6 +612,7 @@ void CZT_Gui_Control::mousePressEvent(QMouseEvent *event)
     m_point_press = event->localPos().toPoint();
     if (event->button() == Qt::LeftButton) {
         m_held = true;
+        m_press_open = true;
         on_press(m_point_press);
     }
     update_cursor();
@@ -622,13 +623,28 @@ void CZT_Gui_Control::mouseMoveEvent(QMouseEvent *event)
     const QPoint p = event->localPos().toPoint();
     if (qAbs(p.y() - m_point_press.y()) > 20 || (m_container && m_container->m_drag_scroll_active))
         m_moved = true;
+    if (m_moved)
+        cancel_open_press();
     update_cursor();
+}
+
+void CZT_Gui_Control::cancel_open_press()
+{
+    if (!m_press_open)
+        return;
+    m_press_open = false;
+    on_press_cancel();
 }
 
 void CZT_Gui_Control::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && !m_moved && gui_host()->play())
-        on_click(event->localPos().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        if (!m_moved && gui_host()->play()) {
+            m_press_open = false;
+            on_click(event->localPos().toPoint());
+        }
+        cancel_open_press();
+    }
     m_handle = -1;
     m_held = false;
     m_moved = false;
@@ -695,6 +711,7 @@ void CZT_Gui_Control::showEvent(QShowEvent *event)
 
 void CZT_Gui_Control::hideEvent(QHideEvent *event)
 {
+    cancel_open_press();
     for (ZT_Gui_Popup_Iface *p : m_list_popups)
         if (p->popup_widget())
             p->popup_widget()->hide();

@@ -51,6 +51,9 @@ public:
     virtual void set_on_state(bool on);
     virtual void on_press(QPoint pos) { (void)pos; }
     virtual void on_click(QPoint pos) { (void)pos; }
+    // A left press ended without a click: moved more than 20 px, the page
+    // scrolled, or the control was hidden while held. Called once per press.
+    virtual void on_press_cancel() {}
     virtual void apply_font();
     virtual void take_address_name(ZT_Addr_Db *entry);
     virtual QString update_tooltip();
@@ -120,6 +123,8 @@ public:
     bool m_selected = false;
     bool m_held = false;
     bool m_moved = false;
+    // A left press that has not yet ended in a click or a cancel.
+    bool m_press_open = false;
     int m_handle = -1;
     int m_cursor = -1;
     bool m_drop_target = false;
@@ -147,6 +152,7 @@ protected:
 
 private:
     void compute_handles();
+    void cancel_open_press();
 };
 
 QColor hex_to_color(const QString &text);

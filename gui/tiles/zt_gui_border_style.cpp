@@ -1,0 +1,36 @@
+#include "gui/tiles/zt_gui_border_style.h"
+
+#include <QStringList>
+#include <cstdlib>
+
+#include "gui/framework/zt_gui_control_container.h"
+
+namespace {
+
+int border_field_int(const QString &field)
+{
+    return std::atoi(field.toUtf8().constData());
+}
+
+} // namespace
+
+Border_Style parse_border_style(const QString &text, const CZT_Gui_Control *control)
+{
+    Border_Style b;
+    const QStringList f = text.split(QLatin1Char(';'));
+    if (f.size() < 6) {
+        b.m_width = 1;
+        b.m_left = b.m_right = b.m_top = b.m_bottom = 0;
+        b.m_color = QColor(0, 0, 0);
+        if (control && control->m_container && control->m_container->m_page.m_page_orientation != 0)
+            b.m_bottom = 1;
+        return b;
+    }
+    b.m_width = border_field_int(f[0]);
+    b.m_left = border_field_int(f[1]);
+    b.m_right = border_field_int(f[2]);
+    b.m_top = border_field_int(f[3]);
+    b.m_bottom = border_field_int(f[4]);
+    b.m_color.setNamedColor(f[5].trimmed());
+    return b;
+}

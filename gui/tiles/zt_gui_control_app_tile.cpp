@@ -1,0 +1,162 @@
+#include "gui/tiles/zt_gui_control_app_tile.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <cstdlib>
+
+#include "gui/framework/zt_gui_control_container.h"
+#include "model/zt_addr.h"
+
+namespace {
+
+ZT_Property_Page_Builder &tile_page_builder()
+{
+    static ZT_Property_Page_Builder b;
+    return b;
+}
+
+ZT_Property_Panel_Show &tile_panel_show()
+{
+    static ZT_Property_Panel_Show s;
+    return s;
+}
+
+} // namespace
+
+void set_property_page_builder(ZT_Property_Page_Builder builder)
+{
+    tile_page_builder() = std::move(builder);
+}
+
+const ZT_Property_Page_Builder &property_page_builder()
+{
+    return tile_page_builder();
+}
+
+void set_property_panel_show(ZT_Property_Panel_Show show)
+{
+    tile_panel_show() = std::move(show);
+}
+
+void property_panel_show(CZT_Gui_Control *control, bool force)
+{
+    if (tile_panel_show())
+        tile_panel_show()(control, force);
+}
+
+QRect tile_eighths_area(float left, float width, int h)
+{
+    const int l = int(left);
+    return QRect(QPoint(l, 0), QPoint(l + int(width) - 1, h - 1));
+}
+
+CZT_Gui_Control_App_Tile::CZT_Gui_Control_App_Tile(CZT_Gui_Control_Container *container,
+                                                   const ZT_GUI_Control &record)
+    : CZT_Gui_Control(container, record)
+{
+}
+
+void CZT_Gui_Control_App_Tile::declare_params(const ZT_Tile_Param_Decl *decls, int count)
+{
+    for (int i = 0; i < count; ++i)
+        declare_param(decls[i].kind, decls[i].index, tile_tr(QString::fromUtf8(decls[i].caption)),
+                      QString::fromUtf8(decls[i].def));
+}
+
+void CZT_Gui_Control_App_Tile::declare_addr_tr(unsigned index, const char *caption)
+{
+    declare_addr(index, tile_tr(QString::fromUtf8(caption)));
+}
+
+QString CZT_Gui_Control_App_Tile::tile_tr(const QString &text) const
+{
+    if (text.isEmpty())
+        return text;
+    const QByteArray src = text.toUtf8();
+    return QCoreApplication::translate(metaObject()->className(), src.constData());
+}
+
+QString CZT_Gui_Control_App_Tile::decode_caption() const
+{
+    return unescape_text(tile_tr(get_param(0)));
+}
+
+double CZT_Gui_Control_App_Tile::param_number(unsigned index) const
+{
+    return text_to_double(get_param(index));
+}
+
+int CZT_Gui_Control_App_Tile::param_int(unsigned index) const
+{
+    return std::atoi(get_param(index).toUtf8().constData());
+}
+
+void CZT_Gui_Control_App_Tile::apply_properties()
+{
+    CZT_Gui_Control::apply_properties();
+    m_line_width = 2;
+    m_caption = decode_caption();
+}
+
+void CZT_Gui_Control_App_Tile::build_property_page(CZT_Dlg_GUI_Control_Properties *panel)
+{
+    if (property_page_builder())
+        property_page_builder()(panel, this, property_rows());
+}
+
+void CZT_Gui_Control_App_Tile::set_caption_param(const QString &caption)
+{
+    if (m_record.m_list_param.isEmpty())
+        return;
+    m_record.m_list_param[0].m_str_value = caption.toUtf8();
+    caption_taken(caption);
+    update();
+}
+
+void CZT_Gui_Control_App_Tile::take_address_name(ZT_Addr_Db *entry)
+{
+    CZT_Gui_Control::take_address_name(entry);
+    if (!entry)
+        return;
+    const QString name = caption_from_name(QString::fromUtf8(entry->m_str_comment));
+    if (!name.isEmpty())
+        set_caption_param(name);
+}
+
+QStringList CZT_Gui_Control_App_Tile::texts()
+{
+    return QStringList{get_param(0)};
+}
+
+void CZT_Gui_Control_App_Tile::begin_tile_paint(QPainter &p, const QColor &fill) const
+{
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setOpacity(float(m_record.m_transparenz) / 100.0f);
+    if (m_record.m_transparenz > 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QBrush(fill, Qt::SolidPattern));
+        p.drawRect(QRect(0, 0, width(), height()));
+    }
+}
+
+QPen CZT_Gui_Control_App_Tile::tile_pen(const QColor &color, int width)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+QPen CZT_Gui_Control_App_Tile::separator_pen(const QColor &bg) const
+{
+    return tile_pen(bg.lighter(150), m_line_width);
+}
+
+void CZT_Gui_Control_App_Tile::draw_separator(QPainter &p, int x) const
+{
+    p.drawLine(QPoint(x, m_line_width), QPoint(x, height() - 2 * m_line_width));
+}
+
+void CZT_Gui_Control_App_Tile::draw_shaded_edge(QPainter &p, const QColor &bg)
+{
+    draw_border(p, bg, 2, m_line_width);
+}

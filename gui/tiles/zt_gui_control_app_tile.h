@@ -1,0 +1,128 @@
+// What the operator tiles share: parameter declarations from a table, the
+// caption, the eighths layout, the painting frame (background, separators,
+// shaded edge) and the property page as a table of rows.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPen>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "gui/framework/zt_gui_control.h"
+
+class QPainter;
+
+// One parameter declaration: editor kind, index, German caption (translated
+// in the tile's class context), default text.
+struct ZT_Tile_Param_Decl {
+    int kind;
+    unsigned index;
+    const char *caption;
+    const char *def;
+};
+
+// How a property row is edited.
+enum class ZT_Property_Editor {
+    By_Kind,  // the panel picks the editor from the parameter's kind
+    Spinbox,  // a number row; range and decimals below
+    Combobox, // a list row whose value is the item index; items below
+    Checkbox, // "1" ticked
+};
+
+// One row of a tile's property page, in page order.
+struct ZT_Property_Row {
+    ZT_Property_Row() = default;
+    ZT_Property_Row(const QString &group_title, int param_index,
+                    ZT_Property_Editor row_editor = ZT_Property_Editor::By_Kind)
+        : group(group_title), param(param_index), editor(row_editor)
+    {
+    }
+
+    QString group; // translated group title
+    int param = 0;
+    ZT_Property_Editor editor = ZT_Property_Editor::By_Kind;
+    QStringList items; // translated list items (Combobox)
+    double min = 0.0;  // range when min < max (Spinbox)
+    double max = 0.0;
+    int decimals = -1; // -1: the panel's default
+    QString input_mask; // line edit input mask, empty for none
+    bool masked = false; // secret: shown as dots and never traced
+};
+
+class CZT_Dlg_GUI_Control_Properties;
+
+// The property panel of the workbench fills a page from the rows (begin, a
+// group per new title, one editor per row, end). Installed by the panel;
+// without one build_property_page does nothing.
+using ZT_Property_Page_Builder = std::function<void(CZT_Dlg_GUI_Control_Properties *panel, CZT_Gui_Control *control,
+                                                    const QList<ZT_Property_Row> &rows)>;
+void set_property_page_builder(ZT_Property_Page_Builder builder);
+const ZT_Property_Page_Builder &property_page_builder();
+
+// The panel shows a control again (force: rebuild its page). Installed by
+// the workbench; without one nothing happens.
+using ZT_Property_Panel_Show = std::function<void(CZT_Gui_Control *control, bool force)>;
+void set_property_panel_show(ZT_Property_Panel_Show show);
+void property_panel_show(CZT_Gui_Control *control, bool force);
+
+// An area of the full height: left edge trunc(left), width trunc(width)
+// pixels (inclusive corners; empty when width truncates to 0).
+QRect tile_eighths_area(float left, float width, int h);
+
+class CZT_Gui_Control_App_Tile : public CZT_Gui_Control {
+    Q_OBJECT
+public:
+    CZT_Gui_Control_App_Tile(CZT_Gui_Control_Container *container, const ZT_GUI_Control &record);
+
+    // The base's apply, then the caption and the line width.
+    void apply_properties() override;
+    void build_property_page(CZT_Dlg_GUI_Control_Properties *panel) override;
+    void take_address_name(ZT_Addr_Db *entry) override;
+    QStringList texts() override;
+
+    // The tile's property page, in page order.
+    virtual QList<ZT_Property_Row> property_rows() const = 0;
+
+    // Parameter 0 through the tile's translation, then unescaped.
+    QString decode_caption() const;
+    // A stored text in the tile's class context of the run-time translator.
+    QString tile_tr(const QString &text) const;
+    // Number parameter in the C locale; whole-number parameter (leading
+    // integer, as atoi reads it).
+    double param_number(unsigned index) const;
+    int param_int(unsigned index) const;
+    QColor param_color(unsigned index) const { return hex_to_color(get_param(index)); }
+
+    // Paint frame: hints on, opacity m_transparenz / 100, the whole tile
+    // filled with the colour when m_transparenz > 0 (corner radius 0).
+    void begin_tile_paint(QPainter &p, const QColor &fill) const;
+    // Separator lines: the background lightened by 150, line width.
+    QPen separator_pen(const QColor &bg) const;
+    // The shaded panel edge in the background colour.
+    void draw_shaded_edge(QPainter &p, const QColor &bg);
+    // Vertical separator at x from y = line width to h - 2 x line width.
+    void draw_separator(QPainter &p, int x) const;
+    // Solid pen, square cap, bevel join.
+    static QPen tile_pen(const QColor &color, int width);
+
+    int m_line_width = 2;
+    QString m_caption;
+
+protected:
+    void declare_params(const ZT_Tile_Param_Decl *decls, int count);
+    void declare_addr_tr(unsigned index, const char *caption);
+    // The caption becomes parameter 0 and the shown caption (untranslated).
+    void set_caption_param(const QString &caption);
+    // The caption member after the caption was taken from an address or a
+    // page (default: the text as it is).
+    virtual void caption_taken(const QString &caption) { m_caption = caption; }
+};
+
+template <int N>
+inline int tile_decl_count(const ZT_Tile_Param_Decl (&)[N])
+{
+    return N;
+}

@@ -1,0 +1,138 @@
+#include "gui/tiles/zt_gui_page_target_menu.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QIcon>
+#include <QMenu>
+
+#include "gui/framework/zt_gui_control_container.h"
+
+const char k_page_target_back[] = "{52e639fd-5cbd-471c-9afb-5a8086395254}";
+const char k_page_target_logger[] = "{b9db8d03-8291-4371-aae1-8b5729a3f7ae}";
+const char k_page_target_take_title[] = "Seitentitel";
+
+namespace {
+
+const char k_menu_context[] = "ZT_Page_Target_Menu";
+
+ZT_Page_Target_Runner &target_menu_runner()
+{
+    static ZT_Page_Target_Runner r;
+    return r;
+}
+
+QString target_menu_tr(const char *text)
+{
+    return QCoreApplication::translate(k_menu_context, text);
+}
+
+// The texts of this menu for the catalogues.
+const char *const k_target_menu_texts[] = {
+    QT_TRANSLATE_NOOP("ZT_Page_Target_Menu", "Seite"),
+    QT_TRANSLATE_NOOP("ZT_Page_Target_Menu", "Seitentitel übernehmen"),
+};
+
+} // namespace
+
+QList<ZT_Page_Target_Entry> page_target_entries(const QList<CZT_Gui_Control_Container *> &pages,
+                                                const QString &target, const ZT_Page_Target_Options &options)
+{
+    QList<ZT_Page_Target_Entry> out;
+    const QByteArray t = target.toUtf8();
+    for (int i = 0; i < pages.size(); ++i) {
+        const ZT_GUI_Page &page = pages[i]->m_page;
+        ZT_Page_Target_Entry e;
+        e.text = QStringLiteral("%1: %2").arg(i).arg(QString::fromUtf8(page.m_str_caption));
+        e.data = QString::fromUtf8(page.m_str_guid);
+        const bool sel = page.m_str_guid == t;
+        const bool portrait = page.m_page_orientation != 0;
+        e.icon = portrait ? (sel ? QStringLiteral(":/images/icons/page_ver_sel.png")
+                                 : QStringLiteral(":/images/icons/page_ver.png"))
+                          : (sel ? QStringLiteral(":/images/icons/page_hor_sel.png")
+                                 : QStringLiteral(":/images/icons/page_hor.png"));
+        e.checkable = sel;
+        e.checked = sel;
+        out.append(e);
+    }
+    if (options.special_targets) {
+        ZT_Page_Target_Entry sep;
+        sep.place = ZT_Page_Target_Entry::Submenu_Separator;
+        out.append(sep);
+        const struct {
+            const char *text, *data, *icon;
+        } specials[] = {{"Rücksprung zur Aufrufseite", k_page_target_back, ":/images/icons/visu.png"},
+                        {"Datenlogger", k_page_target_logger, ":/images/icons/monitor.png"}};
+        for (const auto &s : specials) {
+            ZT_Page_Target_Entry e;
+            e.text = QString::fromUtf8(s.text); // not translated
+            e.data = QString::fromLatin1(s.data);
+            e.icon = QString::fromLatin1(s.icon);
+            e.checkable = true;
+            e.checked = target == e.data;
+            out.append(e);
+        }
+    }
+    if (options.closing_separator) {
+        ZT_Page_Target_Entry sep;
+        sep.place = ZT_Page_Target_Entry::Submenu_Separator;
+        out.append(sep);
+    }
+    if (options.take_title) {
+        ZT_Page_Target_Entry e;
+        e.place = ZT_Page_Target_Entry::In_Menu;
+        e.text = target_menu_tr(k_target_menu_texts[1]);
+        e.data = QString::fromLatin1(k_page_target_take_title);
+        e.icon = QStringLiteral(":/images/icons/zahnrad.png");
+        e.enabled = !target.isEmpty();
+        out.append(e);
+    }
+    return out;
+}
+
+QMenu *build_page_target_menu(const QList<ZT_Page_Target_Entry> &entries, QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    QMenu *sub = menu->addMenu(target_menu_tr(k_target_menu_texts[0]));
+    for (const ZT_Page_Target_Entry &e : entries) {
+        if (e.place == ZT_Page_Target_Entry::Submenu_Separator) {
+            sub->addSeparator();
+            continue;
+        }
+        QMenu *m = e.place == ZT_Page_Target_Entry::In_Menu ? menu : sub;
+        QAction *a = m->addAction(QIcon(e.icon), e.text);
+        a->setData(e.data);
+        a->setCheckable(e.checkable);
+        a->setChecked(e.checked);
+        a->setEnabled(e.enabled);
+    }
+    return menu;
+}
+
+void set_page_target_runner(ZT_Page_Target_Runner runner)
+{
+    target_menu_runner() = std::move(runner);
+}
+
+QString run_page_target_menu(QMenu *menu)
+{
+    if (target_menu_runner())
+        return target_menu_runner()(menu);
+    QAction *a = menu->exec(QCursor::pos());
+    return a ? a->data().toString() : QString();
+}
+
+QString page_caption_of(const QList<CZT_Gui_Control_Container *> &pages, const QString &guid, bool *found)
+{
+    QString caption;
+    bool any = false;
+    const QByteArray g = guid.toUtf8();
+    for (CZT_Gui_Control_Container *c : pages) {
+        if (c->m_page.m_str_guid == g) {
+            caption = QString::fromUtf8(c->m_page.m_str_caption);
+            any = true;
+        }
+    }
+    if (found)
+        *found = any;
+    return caption;
+}
