@@ -183,6 +183,10 @@ public:
     }
     double app_font_factor() const override { return g_settings ? double(g_settings->m_app_font_factor__) : 1.0; }
     bool pages_ready() const override { return m_w->m_page_set->pages_ready(); }
+    QPixmap *cached_pixmap(const QString &name) override { return m_w->cached_pixmap(name); }
+    bool update_running() const override { return m_w->m_update_running; }
+    QList<CZT_Gui_Control_Container *> pages() override { return m_w->pages(); }
+    void set_modified(bool modified) override { m_w->set_modified(modified); }
 
 private:
     CZT_Forgel_Main_App *m_w;

@@ -3,6 +3,7 @@
 // hold (play on, landscape, no images, navigation does nothing).
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class CZT_Gui_Control_Container;
@@ -28,6 +29,17 @@ public:
     virtual double app_font_factor() const { return 1.0; }
     // The operator window has finished building its pages.
     virtual bool pages_ready() const { return true; }
+    // Shared pixmap of a resource or file name, loaded once; owned by the
+    // host, null without one.
+    virtual QPixmap *cached_pixmap(const QString &name) { (void)name; return nullptr; }
+    // The controller is sending its value update.
+    virtual bool update_running() const { return false; }
+    // The window's page containers in window order.
+    virtual QList<CZT_Gui_Control_Container *> pages() { return {}; }
+    // Marks the project changed in the window.
+    virtual void set_modified(bool modified) { (void)modified; }
+    // True in the engineering window, false in the operator window.
+    virtual bool editor() const { return false; }
 };
 
 ZT_Gui_Host *gui_host();

@@ -1,0 +1,47 @@
+#include "gui/tiles/zt_keypad_reader.h"
+
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+std::optional<double> ZT_Keypad_Reader::number(const QString &entry)
+{
+    const QString t = entry.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+int ZT_Keypad_Reader::to_int(double value, int min, int max)
+{
+    if (min > max)
+        std::swap(min, max);
+    if (std::isnan(value))
+        return min;
+    const double r = std::round(value);
+    if (r <= double(min))
+        return min;
+    if (r >= double(max))
+        return max;
+    return int(r);
+}
+
+std::optional<int> ZT_Keypad_Reader::integer(const QString &entry, int min, int max)
+{
+    const std::optional<double> v = number(entry);
+    if (!v)
+        return std::nullopt;
+    return to_int(*v, min, max);
+}
+
+QString ZT_Keypad_Reader::full_text(double value)
+{
+    QString s = QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest);
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
