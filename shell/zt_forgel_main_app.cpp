@@ -2,6 +2,7 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_page_set.h"
+#include "gui/tiles/zt_gui_operator_tiles.h"
 #include "resources/zt_resources.h"
 
 #include <QGuiApplication>
@@ -140,6 +141,7 @@ void CZT_Forgel_Main_App::ToolButton::paintEvent(QPaintEvent *)
 CZT_Forgel_Main_App::CZT_Forgel_Main_App(QWidget *parent) : CZT_Forgel_Main(parent)
 {
     zt_init_icon_resources();
+    register_operator_tiles();
     m_play = true;
     g_app_window = this;
 

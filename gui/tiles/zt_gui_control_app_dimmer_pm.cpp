@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "gui/framework/zt_gui_host.h"
+#include "gui/tiles/zt_sign_strokes.h"
 #include "model/zt_addr.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_globals.h"
@@ -19,17 +20,6 @@ const ZT_Tile_Param_Decl k_dimmer_pm_params[] = {
 const double k_dim_brighter = 9.0;
 const double k_dim_darker = 1.0;
 const double k_dim_stop = 0.0;
-
-// Centre lines of a sign, the rect shrunk by the margin percent.
-void dimmer_pm_stroke(QPainter &p, const QRectF &r, float margin, bool vertical)
-{
-    const double mx = r.width() * margin / 100.0, my = r.height() * margin / 100.0;
-    const QRectF s = r.adjusted(mx, my, -mx, -my);
-    if (vertical)
-        p.drawLine(QPointF(s.center().x(), s.top()), QPointF(s.center().x(), s.bottom()));
-    else
-        p.drawLine(QPointF(s.left(), s.center().y()), QPointF(s.right(), s.center().y()));
-}
 
 } // namespace
 
@@ -136,9 +126,8 @@ void CZT_Gui_Control_App_Dimmer_PM::paintEvent(QPaintEvent *event)
         draw_separator(p, m_rect_value.left());
         p.setOpacity(1.0);
         p.setPen(tile_pen(m_color_font, 2 * L));
-        dimmer_pm_stroke(p, m_rect_plus, 40.0f, false);
-        dimmer_pm_stroke(p, m_rect_plus, 40.0f, true);
-        dimmer_pm_stroke(p, m_rect_minus, 40.0f, false);
+        zt_draw_plus_strokes(p, m_rect_plus, 40);
+        zt_draw_minus_strokes(p, m_rect_minus, 40);
         p.setFont(m_font);
         p.setPen(tile_pen(m_color_font, 1));
         if (!get_addr(1).is_null())

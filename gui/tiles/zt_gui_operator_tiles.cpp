@@ -1,0 +1,39 @@
+#include "gui/tiles/zt_gui_operator_tiles.h"
+
+#include "gui/framework/zt_gui_control_factory.h"
+#include "gui/tiles/zt_gui_control_app_dimmer_pm.h"
+#include "gui/tiles/zt_gui_control_app_frame.h"
+#include "gui/tiles/zt_gui_control_app_schalter.h"
+#include "gui/tiles/zt_gui_control_app_seitenwechsel.h"
+#include "gui/tiles/zt_gui_control_app_text.h"
+#include "gui/tiles/zt_gui_control_app_value.h"
+
+namespace {
+
+template <class T>
+CZT_Gui_Control *make_operator_tile(CZT_Gui_Control_Container *container, const ZT_GUI_Control &record)
+{
+    return new T(container, record);
+}
+
+struct Operator_Tile_Row {
+    int type_id;
+    ZT_Gui_Control_Maker maker;
+};
+
+const Operator_Tile_Row k_operator_tiles[] = {
+    {109, &make_operator_tile<CZT_Gui_Control_App_Schalter>},
+    {110, &make_operator_tile<CZT_Gui_Control_App_Seitenwechsel>},
+    {112, &make_operator_tile<CZT_Gui_Control_App_Value>},
+    {114, &make_operator_tile<CZT_Gui_Control_App_Text>},
+    {1119, &make_operator_tile<CZT_Gui_Control_App_Dimmer_PM>},
+    {1121, &make_operator_tile<CZT_Gui_Control_App_Frame>},
+};
+
+} // namespace
+
+void register_operator_tiles()
+{
+    for (const Operator_Tile_Row &r : k_operator_tiles)
+        register_gui_control_class(r.type_id, r.maker);
+}
