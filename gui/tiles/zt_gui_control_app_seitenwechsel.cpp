@@ -169,15 +169,13 @@ void CZT_Gui_Control_App_Seitenwechsel::apply_target_choice(const QString &data)
             return;
         set_caption_param(caption);
         // The caption is part of the project: the change must be saved.
-        if (m_container)
-            m_container->set_modified(true);
+        mark_page_modified();
         return;
     }
     m_str_target = data;
     if (m_record.m_list_param.size() > 7)
         m_record.m_list_param[7].m_str_value = data.toUtf8();
-    if (m_container)
-        m_container->set_modified(true);
+    mark_page_modified();
     update();
 }
 

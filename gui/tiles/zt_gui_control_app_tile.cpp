@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "gui/framework/zt_gui_control_container.h"
+#include "gui/framework/zt_gui_host.h"
 #include "model/zt_addr.h"
 
 namespace {
@@ -111,6 +112,13 @@ void CZT_Gui_Control_App_Tile::set_caption_param(const QString &caption)
     m_record.m_list_param[0].m_str_value = caption.toUtf8();
     caption_taken(caption);
     update();
+}
+
+void CZT_Gui_Control_App_Tile::mark_page_modified()
+{
+    if (m_container)
+        m_container->set_modified(true);
+    gui_host()->set_modified(true);
 }
 
 void CZT_Gui_Control_App_Tile::take_address_name(ZT_Addr_Db *entry)

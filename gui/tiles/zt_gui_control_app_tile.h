@@ -114,6 +114,8 @@ public:
 protected:
     void declare_params(const ZT_Tile_Param_Decl *decls, int count);
     void declare_addr_tr(unsigned index, const char *caption);
+    // The page and the window take the project as changed.
+    void mark_page_modified();
     // The caption becomes parameter 0 and the shown caption (untranslated).
     void set_caption_param(const QString &caption);
     // The caption member after the caption was taken from an address or a
