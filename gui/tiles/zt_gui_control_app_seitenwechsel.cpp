@@ -210,9 +210,13 @@ void CZT_Gui_Control_App_Seitenwechsel::paintEvent(QPaintEvent *event)
         }
         p.setOpacity(1.0);
         const int in = int(0.08 * side);
-        draw_text(p, m_caption, m_rect_text.adjusted(in, in, -in, -in));
-        if (!m_str_value.isEmpty())
-            p.drawText(m_rect_value.adjusted(in, in, -in, -in), Qt::AlignRight | Qt::AlignBottom, m_str_value);
+        // A tile not wider than high has no room for caption and value.
+        const QRect text = m_rect_text.adjusted(in, in, -in, -in);
+        if (text.width() > 0 && text.height() > 0) {
+            draw_text(p, m_caption, text);
+            if (!m_str_value.isEmpty())
+                p.drawText(m_rect_value.adjusted(in, in, -in, -in), Qt::AlignRight | Qt::AlignBottom, m_str_value);
+        }
         if (!gui_host()->play()) {
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(Qt::darkGray, 1));
