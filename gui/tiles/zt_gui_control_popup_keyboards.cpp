@@ -109,7 +109,7 @@ const char *const k_day_labels[7] = {QT_TRANSLATE_NOOP("CZT_Gui_Control_Popup_Ke
 // Flag index of day key i (Monday first).
 const int k_day_flag[7] = {1, 2, 3, 4, 5, 6, 0};
 
-QString day_label(int key)
+QString weekday_key_label(int key)
 {
     return QCoreApplication::translate("CZT_Gui_Control_Popup_Keyboard_Weekdays", k_day_labels[key]);
 }
@@ -169,7 +169,7 @@ void CZT_Gui_Control_Popup_Keyboard_Weekdays::paintEvent(QPaintEvent *event)
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     for (int i = 0; i < 7; ++i)
-        draw_key(&p, m_list_key_rects[i], day_label(i), m_sel_days[k_day_flag[i]]);
+        draw_key(&p, m_list_key_rects[i], weekday_key_label(i), m_sel_days[k_day_flag[i]]);
     draw_key(&p, m_list_key_rects[Key_Ok], QStringLiteral("OK"), false);
 }
 
@@ -300,7 +300,7 @@ void CZT_Gui_Control_Popup_Keyboard_Clock::paintEvent(QPaintEvent *event)
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     for (int i = 0; i < 7; ++i)
-        draw_key(&p, m_list_key_rects[i], day_label(i), m_sel_days[k_day_flag[i]]);
+        draw_key(&p, m_list_key_rects[i], weekday_key_label(i), m_sel_days[k_day_flag[i]]);
     draw_key(&p, m_list_key_rects[Key_Hour_Minus], QStringLiteral("-"), false);
     draw_key(&p, m_list_key_rects[Key_Hour], QStringLiteral("%1 h").arg(m_sel_hour), false);
     draw_key(&p, m_list_key_rects[Key_Hour_Plus], QStringLiteral("+"), false);

@@ -1,0 +1,108 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CZT_Gui_Control_Popup_Hausstatus_Base</name>
+    <message>
+      <source>Einstellungen</source>
+      <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_Keyboard_10</name>
+    <message>
+      <source>Eingabe</source>
+      <translation>Eingabe</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_Keyboard_Clock</name>
+    <message>
+      <source>Wochenuhr</source>
+      <translation>Wochenuhr</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_Keyboard_LineEdit</name>
+    <message>
+      <source>Eingabe</source>
+      <translation>Eingabe</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+    <message>
+      <source>Abbrechen</source>
+      <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_Keyboard_Pin</name>
+    <message>
+      <source>PIN</source>
+      <translation>PIN</translation>
+    </message>
+    <message>
+      <source>Abbrechen</source>
+      <translation>Abbrechen</translation>
+    </message>
+    <message>
+      <source>Falsches Passwort</source>
+      <translation>Falsches Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_Keyboard_Weekdays</name>
+    <message>
+      <source>Wochentage</source>
+      <translation>Wochentage</translation>
+    </message>
+    <message>
+      <source>Mo</source>
+      <translation>Mo</translation>
+    </message>
+    <message>
+      <source>Di</source>
+      <translation>Di</translation>
+    </message>
+    <message>
+      <source>Mi</source>
+      <translation>Mi</translation>
+    </message>
+    <message>
+      <source>Do</source>
+      <translation>Do</translation>
+    </message>
+    <message>
+      <source>Fr</source>
+      <translation>Fr</translation>
+    </message>
+    <message>
+      <source>Sa</source>
+      <translation>Sa</translation>
+    </message>
+    <message>
+      <source>So</source>
+      <translation>So</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_MsgBox_Ok</name>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_MsgBox_YesNo</name>
+    <message>
+      <source>Ja</source>
+      <translation>Ja</translation>
+    </message>
+    <message>
+      <source>Nein</source>
+      <translation>Nein</translation>
+    </message>
+</context>
+</TS>

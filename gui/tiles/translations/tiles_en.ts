@@ -1,0 +1,108 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>CZT_Gui_Control_Popup_Hausstatus_Base</name>
+    <message>
+      <source>Einstellungen</source>
+      <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_Keyboard_10</name>
+    <message>
+      <source>Eingabe</source>
+      <translation>Input</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_Keyboard_Clock</name>
+    <message>
+      <source>Wochenuhr</source>
+      <translation>Weekly clock</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_Keyboard_LineEdit</name>
+    <message>
+      <source>Eingabe</source>
+      <translation>Input</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+    <message>
+      <source>Abbrechen</source>
+      <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_Keyboard_Pin</name>
+    <message>
+      <source>PIN</source>
+      <translation>PIN</translation>
+    </message>
+    <message>
+      <source>Abbrechen</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>Falsches Passwort</source>
+      <translation>Wrong password</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_Keyboard_Weekdays</name>
+    <message>
+      <source>Wochentage</source>
+      <translation>Weekdays</translation>
+    </message>
+    <message>
+      <source>Mo</source>
+      <translation>Mo</translation>
+    </message>
+    <message>
+      <source>Di</source>
+      <translation>Tu</translation>
+    </message>
+    <message>
+      <source>Mi</source>
+      <translation>We</translation>
+    </message>
+    <message>
+      <source>Do</source>
+      <translation>Th</translation>
+    </message>
+    <message>
+      <source>Fr</source>
+      <translation>Fr</translation>
+    </message>
+    <message>
+      <source>Sa</source>
+      <translation>Sa</translation>
+    </message>
+    <message>
+      <source>So</source>
+      <translation>Su</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_MsgBox_Ok</name>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_MsgBox_YesNo</name>
+    <message>
+      <source>Ja</source>
+      <translation>Yes</translation>
+    </message>
+    <message>
+      <source>Nein</source>
+      <translation>No</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,108 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>CZT_Gui_Control_Popup_Hausstatus_Base</name>
+    <message>
+      <source>Einstellungen</source>
+      <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_Keyboard_10</name>
+    <message>
+      <source>Eingabe</source>
+      <translation>Ввод</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_Keyboard_Clock</name>
+    <message>
+      <source>Wochenuhr</source>
+      <translation>Недельный таймер</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_Keyboard_LineEdit</name>
+    <message>
+      <source>Eingabe</source>
+      <translation>Ввод</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>ОК</translation>
+    </message>
+    <message>
+      <source>Abbrechen</source>
+      <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_Keyboard_Pin</name>
+    <message>
+      <source>PIN</source>
+      <translation>PIN</translation>
+    </message>
+    <message>
+      <source>Abbrechen</source>
+      <translation>Отмена</translation>
+    </message>
+    <message>
+      <source>Falsches Passwort</source>
+      <translation>Неверный пароль</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_Keyboard_Weekdays</name>
+    <message>
+      <source>Wochentage</source>
+      <translation>Дни недели</translation>
+    </message>
+    <message>
+      <source>Mo</source>
+      <translation>Пн</translation>
+    </message>
+    <message>
+      <source>Di</source>
+      <translation>Вт</translation>
+    </message>
+    <message>
+      <source>Mi</source>
+      <translation>Ср</translation>
+    </message>
+    <message>
+      <source>Do</source>
+      <translation>Чт</translation>
+    </message>
+    <message>
+      <source>Fr</source>
+      <translation>Пт</translation>
+    </message>
+    <message>
+      <source>Sa</source>
+      <translation>Сб</translation>
+    </message>
+    <message>
+      <source>So</source>
+      <translation>Вс</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_MsgBox_Ok</name>
+    <message>
+      <source>Ok</source>
+      <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Popup_MsgBox_YesNo</name>
+    <message>
+      <source>Ja</source>
+      <translation>Да</translation>
+    </message>
+    <message>
+      <source>Nein</source>
+      <translation>Нет</translation>
+    </message>
+</context>
+</TS>
