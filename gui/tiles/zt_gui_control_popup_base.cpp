@@ -21,8 +21,21 @@ QSet<CZT_Gui_Control_Popup_Base *> &popup_base_shown()
 }
 } // namespace
 
+namespace {
+// The owner's page; an owner without one holds the popup itself, so that no
+// popup becomes a window of its own.
+QWidget *popup_base_parent(CZT_Gui_Control *owner)
+{
+    if (!owner)
+        return nullptr;
+    if (owner->m_container)
+        return owner->m_container;
+    return owner;
+}
+} // namespace
+
 CZT_Gui_Control_Popup_Base::CZT_Gui_Control_Popup_Base(CZT_Gui_Control *owner)
-    : QWidget(owner ? owner->m_container : nullptr), m_owner(owner), m_page(owner ? owner->m_container : nullptr)
+    : QWidget(popup_base_parent(owner)), m_owner(owner), m_page(owner ? owner->m_container : nullptr)
 {
     if (m_owner)
         m_owner->add_popup(this);
