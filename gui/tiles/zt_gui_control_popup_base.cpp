@@ -56,6 +56,7 @@ int CZT_Gui_Control_Popup_Base::shown_count()
     return popup_base_shown().size();
 }
 
+// The only place popups reach the window's host.
 ZT_Gui_Host *CZT_Gui_Control_Popup_Base::host() const
 {
     return gui_host();
@@ -386,10 +387,13 @@ void CZT_Gui_Control_Popup_Base::leave_shown()
     QSet<CZT_Gui_Control_Popup_Base *> &shown = popup_base_shown();
     shown.remove(this);
     set_zt_popup_open(!shown.isEmpty());
-    if (!m_page)
+    // Null as well while the page itself is being destroyed (its widget base
+    // deletes the popups then).
+    CZT_Gui_Control_Container *c = qobject_cast<CZT_Gui_Control_Container *>(m_page.data());
+    if (!c)
         return;
     for (CZT_Gui_Control_Popup_Base *other : qAsConst(shown))
         if (other->m_page == m_page)
             return;
-    m_page->m_drag_scroll_blocked = false;
+    c->m_drag_scroll_blocked = false;
 }
