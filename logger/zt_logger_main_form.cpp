@@ -707,11 +707,11 @@ void CZT_Logger_Main_Form::take_chunk(const unsigned char *data, uint32_t length
     if (n == 0)
         return;
     const std::size_t have = m_list_log.size();
-    const std::size_t room = k_max_records - std::min(have, k_max_records);
+    const std::size_t room = m_record_limit - std::min(have, m_record_limit);
     const std::size_t take = std::min<std::size_t>(n, room);
     if (take > 0) {
         if (m_list_log.capacity() < have + take)
-            m_list_log.reserve(std::min(k_max_records, std::max(have + take, have * 2)));
+            m_list_log.reserve(std::min(m_record_limit, std::max(have + take, have * 2)));
         m_list_log.resize(have + take);
         std::memcpy(static_cast<void *>(m_list_log.data() + have), data, take * sizeof(ZT_Log_Record));
     }

@@ -131,6 +131,8 @@ public:
     QToolButton *button_zoom_plus() const { return m_btn_zoom_plus; }
     QToolButton *button_zoom_minus() const { return m_btn_zoom_minus; }
     int splitter_saved() const { return m_splitter_saved; }
+    // Tests lower the record limit of a download (k_max_records unless set).
+    void set_record_limit(std::size_t records) { m_record_limit = records; }
     // The live-view graph of the current view's address i, or null.
     QCPGraph *live_graph(int index) const;
     const QString &last_tool_tip() const { return m_tool_tip; }
@@ -219,4 +221,5 @@ private:
     int m_wait_secs = 0;
     // The download passed k_max_records; later chunks are dropped.
     bool m_overflow = false;
+    std::size_t m_record_limit = k_max_records;
 };
