@@ -22,7 +22,7 @@ namespace {
 constexpr int k_addresses = 8;
 constexpr int k_shown = 4;
 constexpr int k_chunk_records = 10000;
-constexpr int k_runs = 5;
+constexpr int k_runs = 9;
 
 ZT_Addr bench_addr(int i)
 {
