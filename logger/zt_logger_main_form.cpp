@@ -333,6 +333,8 @@ void CZT_Logger_Main_Form::add_view_tab(const QByteArray &guid, const QByteArray
 
 void CZT_Logger_Main_Form::rebuild_tabs()
 {
+    // The graphs belong to the old tabs' addresses.
+    m_live_graphs.clear();
     m_rebuilding = true;
     while (m_toolbox->count() > 0) {
         QWidget *w = m_toolbox->widget(0);
@@ -818,9 +820,11 @@ void CZT_Logger_Main_Form::render_view()
     struct Drawn {
         ZT_Settings_Logger_CH *ch;
         ZT_Addr_Db *db;
+        int index; // in the view
     };
     std::vector<Drawn> drawn;
-    for (const ZT_Addr &a : addrs) {
+    for (int i = 0; i < addrs.size(); ++i) {
+        const ZT_Addr &a = addrs[i];
         ZT_Settings_Logger_CH *ch = lg->find_channel(a);
         if (!ch || ch->m_show == 0)
             continue;
@@ -828,7 +832,7 @@ void CZT_Logger_Main_Form::render_view()
         if (!db)
             continue;
         ch->m_list_log.clear();
-        drawn.push_back({ch, db});
+        drawn.push_back({ch, db, i});
     }
 
     // One pass over the download hands every record to its channel.
@@ -853,11 +857,14 @@ void CZT_Logger_Main_Form::render_view()
         drawn[k].ch->m_list_log.append(r);
     }
 
+    // Live points and ticks reach these graphs too while "Live View" is on.
+    m_live_graphs.resize(std::size_t(addrs.size()));
     bool first = true;
     const int width = m_plot->width();
     for (const Drawn &d : drawn) {
         ZT_Settings_Logger_CH &ch = *d.ch;
         QCPGraph *graph = m_plot->addGraph();
+        m_live_graphs[std::size_t(d.index)] = graph;
         graph->setVisible(true);
         graph->setName(logger_channel_name(ch, *d.db));
         style_graph(graph, ch);

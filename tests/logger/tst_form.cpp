@@ -438,10 +438,29 @@ private slots:
         QCOMPARE(m_form->live_graph(0)->data()->at(0)->key, double(t0 + 20));
         QCOMPARE(m_form->live_graph(1)->data()->size(), 0);
 
+        // A download ending in live view is drawn; the toggle stays on and
+        // the next tick moves the drawing to the live window.
+        std::vector<ZT_Log_Record> list;
+        for (int i = 0; i < 10; ++i)
+            list.push_back(lt::record(k_a1, i, uint32_t(t0 - 60 + i * 10)));
+        m_on->fake->send_message(559);
+        m_on->fake->send_message(560, lt::records_bytes(list));
+        m_on->fake->send_message(561);
+        QVERIFY(m_on->until([&] { return m_form->status_text() == QStringLiteral("0.01k Records"); }));
+        QVERIFY(m_form->button_play()->isChecked());
+        QCOMPARE(m_form->live_graph(0)->data()->size(), 10);
+        QCOMPARE(m_form->shown_start(), t0 - 60);
+        m_form->tick(1000);
+        QCOMPARE(m_form->shown_start(), t0 + 5);
+        QCOMPARE(m_form->live_graph(0)->data()->size(), 3); // t0 + 10, 20, 30
+        QCOMPARE(m_form->plot()->xAxis->range().lower, double(t0 + 5));
+
         // Off: the downloaded records are drawn again.
         m_form->button_play()->click();
-        QCOMPARE(m_form->status_text(), QStringLiteral("Keine Daten"));
-        QVERIFY(!m_form->live_graph(0));
+        QCOMPARE(m_form->status_text(), QStringLiteral("0.01k Records"));
+        QCOMPARE(m_form->live_graph(0)->data()->size(), 10);
+        m_form->tick(1000);
+        QCOMPARE(m_form->live_graph(0)->data()->size(), 10);
     }
 
     void live_view_gap()
