@@ -629,7 +629,9 @@ void CZT_Logger_Main_Form::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     QSettings settings{QLatin1String(k_logger_org), QLatin1String(k_logger_app)};
-    m_splitter->restoreState(settings.value(QLatin1String(k_key_splitter)).toByteArray());
+    // Without a stored state the tabs take a quarter and the plot the rest.
+    if (!m_splitter->restoreState(settings.value(QLatin1String(k_key_splitter)).toByteArray()))
+        m_splitter->setSizes({std::max(1, width() / 4), std::max(1, width() * 3 / 4)});
     if (g_msg_sender)
         g_msg_sender->send_cmd(zt_msg::k_log_size_request);
     if (m_btn_play->isChecked())

@@ -378,6 +378,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         QCOMPARE(m_form->tool_box()->minimumWidth(), 250);
         QCOMPARE(m_form->splitter_saved(), 1);
+        m_form->set_modified(true);
+        QVERIFY(m_form->button_edit()->isVisible());
+        QVERIFY(lt::screenshot(m_form.get(), QStringLiteral("logger_workbench_bar")));
         QVERIFY(m_form->show_help());
         QCOMPARE(m_log.help, QStringList{"data_html/zt_forgel/04_datamonitoring/datamon.html"});
         m_form->splitter()->setSizes({300, 700});
