@@ -36,6 +36,7 @@
 #include "net/zt_msg_ids.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
+#include "shell/zt_logger_host_app.h"
 #include "shell/zt_program_folders.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_globals.h"
@@ -243,7 +244,7 @@ void CZT_Forgel_Main_App::build_frame()
     set_gui_host(m_gui_host);
     CZT_Forgel_Main::set_page_refresh(&gui_refresh_page);
 
-    m_logger = new CZT_Logger_Main_Form(m_central);
+    m_logger = new CZT_Logger_Main_Form(m_central, new ZT_Logger_Host_App(this));
     m_logger->setObjectName(QStringLiteral("m_logger"));
     v->addWidget(m_logger, 20);
     m_logger->hide();

@@ -1,0 +1,30 @@
+// What the data-monitoring form needs of the main window that holds it. Each
+// main window gives its form a host; without one the defaults below hold
+// (play on, no operator or engineering window, nothing marked, no cursor).
+#pragma once
+
+#include <QString>
+
+class ZT_Logger_Host {
+public:
+    virtual ~ZT_Logger_Host() = default;
+    // Login/Play flag of the main window.
+    virtual bool play() const { return true; }
+    // The form lives in the operator window (close button, page stack).
+    virtual bool operator_window() const { return false; }
+    // The form lives in the engineering window (view editing, help).
+    virtual bool workbench() const { return false; }
+    // Marks the project modified.
+    virtual void set_project_modified() {}
+    // Nested wait cursor of the main window.
+    virtual void push_wait_cursor() {}
+    virtual void pop_wait_cursor() {}
+    // Operator window: hide the form and show the page stack again.
+    virtual void close_form() {}
+    // Opens a page of the help collection; false when there is no viewer.
+    virtual bool show_help_page(const QString &path)
+    {
+        (void)path;
+        return false;
+    }
+};

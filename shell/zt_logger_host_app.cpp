@@ -1,0 +1,29 @@
+#include "shell/zt_logger_host_app.h"
+
+#include "shell/zt_forgel_main_app.h"
+#include "shell/zt_wait_cursor.h"
+
+bool ZT_Logger_Host_App::play() const
+{
+    return m_window->m_play;
+}
+
+void ZT_Logger_Host_App::set_project_modified()
+{
+    m_window->set_modified(true);
+}
+
+void ZT_Logger_Host_App::push_wait_cursor()
+{
+    ::push_wait_cursor();
+}
+
+void ZT_Logger_Host_App::pop_wait_cursor()
+{
+    ::pop_wait_cursor();
+}
+
+void ZT_Logger_Host_App::close_form()
+{
+    m_window->slot_logger();
+}
