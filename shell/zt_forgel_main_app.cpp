@@ -171,6 +171,17 @@ public:
     explicit Gui_Host(CZT_Forgel_Main_App *w) : m_w(w) {}
     bool play() const override { return m_w->m_play; }
     int orientation() const override { return m_w->m_orientation; }
+    bool app_mode() const override { return g_app_mode; }
+    ZT_Addr_Db *find_addr(const ZT_Addr &addr) override
+    {
+        return g_project_store ? g_project_store->m_addr_tree.find_addr_db(addr) : nullptr;
+    }
+    bool send_value(const ZT_Addr &addr, double value) override
+    {
+        return g_network_client && g_network_client->send_value(addr, value);
+    }
+    bool connected() const override { return g_network_client && g_network_client->is_connected(); }
+    ZT_GUI_Page_List *project_gui_pages() override { return g_project_store ? &g_project_store->m_gui_pages : nullptr; }
     QPixmap *project_pixmap(const QString &name) override { return m_w->cached_project_pixmap(name); }
     void go_prev_page() override { m_w->goPrevPage(); }
     void go_next_page() override { m_w->goNextPage(); }
@@ -235,6 +246,7 @@ void CZT_Forgel_Main_App::build_frame()
     m_page_set->m_logger_toggle = [this] { slot_logger(); };
     m_gui_host = new Gui_Host(this);
     set_gui_host(m_gui_host);
+    m_page_set->set_host(m_gui_host);
     CZT_Forgel_Main::set_page_refresh(&gui_refresh_page);
 
     m_logger = new CZT_Logger_Main_Form(m_central);
