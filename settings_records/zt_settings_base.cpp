@@ -445,7 +445,7 @@ QList<int> parse_int_list(const QByteArray &text)
 // ---------------------------------------------------------------------------
 // XML
 
-QByteArray zs_xml_escape(const QByteArray &value)
+QByteArray zs_xml_escape_settings(const QByteArray &value)
 {
     QByteArray out;
     out.reserve(value.size());
@@ -524,7 +524,7 @@ ZT_Xml_Line &ZT_Xml_Line::attr_text(const char *name, const QByteArray &value)
     m_line.append(' ');
     m_line.append(name);
     m_line.append("=\"");
-    m_line.append(zs_xml_escape(value));
+    m_line.append(zs_xml_escape_settings(value));
     m_line.append('"');
     return *this;
 }

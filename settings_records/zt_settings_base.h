@@ -505,7 +505,11 @@ void zs_read_list(ZT_Settings_Reader &r, QVector<T> &list, const ZT_Field<T> (&f
 // ---------------------------------------------------------------------------
 // XML
 
-QByteArray zs_xml_escape(const QByteArray &value); // & < " only
+// Attribute text of the settings records' XML: & < " escaped, '>' left as
+// it is (the record XML, xml_escape_record, escapes it too).
+QByteArray zs_xml_escape_settings(const QByteArray &value);
+// Former name of zs_xml_escape_settings.
+inline QByteArray zs_xml_escape(const QByteArray &value) { return zs_xml_escape_settings(value); }
 QByteArray zs_xml_double(double value);            // printf "%g"
 void zs_xml_close(QTextStream &out, int tabs, const char *element);
 

@@ -39,6 +39,7 @@
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "tarno_valis_common/zt_trace.h"
+#include "net/zt_version.h"
 
 using namespace zt_msg;
 
@@ -408,7 +409,7 @@ QString CZT_Forgel_Main_App::make_app_title(const QByteArray &project_path, bool
                                              const QByteArray *route_host)
 {
     const QString product = QStringLiteral("tarnovalis");
-    const QString version = QStringLiteral("2.0");
+    const QString version = QString::fromLatin1(k_zt_version_short);
     QString title;
     if (!project_path.isEmpty())
         title = (connected ? QStringLiteral("%1 %2 [%3] - [online] ") : QStringLiteral("%1 %2 [%3] - [offline] "))

@@ -689,20 +689,20 @@ void ZT_Project_Store::write_xml_addr_tree(QTextStream &)
         const ZT_Addr_HG *hg = m_addr_tree.hg(i);
         QByteArray head = "\t\t<addr_hg idx=\"" + QByteArray::number(i) + "\" ";
         if (!hg->m_str_name.isEmpty())
-            head += " name=\"" + xml_escape(hg->m_str_name) + "\" ";
+            head += " name=\"" + xml_escape_record(hg->m_str_name) + "\" ";
         head += ">";
         m_xml.line(head);
         for (int j = 0; j < hg->mg_count(); ++j) {
             const ZT_Addr_MG &mg = hg->mg_list()[size_t(j)];
             QByteArray mg_head = "\t\t\t<addr_mg idx=\"" + QByteArray::number(j) + "\" ";
             if (!mg.m_str_name.isEmpty())
-                mg_head += "name=\"" + xml_escape(mg.m_str_name) + "\" ";
+                mg_head += "name=\"" + xml_escape_record(mg.m_str_name) + "\" ";
             mg_head += ">";
             m_xml.line(mg_head);
             const std::vector<ZT_Addr_Db> &entries = mg.db_list();
             for (size_t k = 0; k < entries.size(); ++k) {
                 m_xml.line("\t\t\t\t<addr_ug idx=\"" + QByteArray::number(qulonglong(k)) + "\" comment=\"" +
-                           xml_escape(entries[k].m_str_comment) + "\" />");
+                           xml_escape_record(entries[k].m_str_comment) + "\" />");
             }
             m_xml.line("\t\t\t</addr_mg>");
         }
