@@ -310,8 +310,9 @@ bool CZT_Gui_Control::write_addr_value(unsigned index, double value)
 QList<ZT_Addr> CZT_Gui_Control::telegram_keys()
 {
     QList<ZT_Addr> keys;
+    ZT_Gui_Host *h = host();
     auto add_entry = [&](const ZT_Addr &a) {
-        const ZT_Addr_Db *e = find_entry(a);
+        const ZT_Addr_Db *e = host_entry(h, a);
         if (!e)
             return;
         keys.append(e->address());
@@ -330,8 +331,9 @@ bool CZT_Gui_Control::on_telegram(ZT_Addr_Tgm tgm)
     if (tgm.m_cmd == ZT_TGM_CMD_READ || tgm.m_addr_group.is_null())
         return false;
     bool hit = false;
+    ZT_Gui_Host *h = host();
     for (int i = 0; i < m_record.m_list_addr.size(); ++i) {
-        ZT_Addr_Db *e = find_entry(m_record.m_list_addr[i].m_addr);
+        ZT_Addr_Db *e = host_entry(h, m_record.m_list_addr[i].m_addr);
         if (!e || !e->matches_address(tgm.m_addr_group))
             continue;
         const double v = e->get_value();
@@ -344,7 +346,7 @@ bool CZT_Gui_Control::on_telegram(ZT_Addr_Tgm tgm)
         hit = true;
     }
     for (const ZT_Addr &a : {m_record.m_addr_disable, m_record.m_addr_hide}) {
-        const ZT_Addr_Db *e = find_entry(a);
+        const ZT_Addr_Db *e = host_entry(h, a);
         if (e && e->matches_address(tgm.m_addr_group))
             hit = true;
     }

@@ -66,11 +66,6 @@ CZT_Gui_Control_Container::CZT_Gui_Control_Container(CZT_Gui_Control_Container_S
 
 CZT_Gui_Control_Container::~CZT_Gui_Control_Container() = default;
 
-ZT_Gui_Host *CZT_Gui_Control_Container::host() const
-{
-    return m_host ? m_host : gui_host();
-}
-
 static QColor color_from_hex(const QByteArray &text)
 {
     bool ok = false;

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_telegram_index.h"
 #include "model/zt_addr_tgm.h"
 #include "model/zt_gui_page.h"
@@ -19,7 +20,6 @@ class CZT_Gui_Main_Form;
 class CZT_Network_Msg;
 class QGestureEvent;
 class QPixmap;
-class ZT_Gui_Host;
 
 class CZT_Gui_Control_Container : public QWidget {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
                               ZT_GUI_Page &page, ZT_Gui_Host *host = nullptr);
     ~CZT_Gui_Control_Container() override;
 
-    ZT_Gui_Host *host() const;
+    ZT_Gui_Host *host() const { return m_host ? m_host : gui_host(); }
 
     void sync_controls(bool to_project);
     void attach_controls();

@@ -1,6 +1,7 @@
 // The visual control type table, walked row by row: names, titles, makers or
 // placeholders, the hand cursor, the child clamp and help pages; and the
 // host a control is given instead of the process-wide one.
+#include <QCheckBox>
 #include <QtTest>
 #include <memory>
 #include <set>
@@ -60,6 +61,7 @@ private slots:
     void walk();
     void unknown_ids();
     void own_host_wins();
+    void scene_checkbox_made_on_first_use();
 
 private:
     CZT_Gui_Control_Container *page() { return m_sv->m_container; }
@@ -239,6 +241,37 @@ void Tst_Type_Table::own_host_wins()
     c.m_mode = 5;
     c.set_play_mode(true);
     QCOMPARE(c.m_mode, 5); // app mode leaves it
+}
+
+void Tst_Type_Table::scene_checkbox_made_on_first_use()
+{
+    ZT_GUI_Control r;
+    r.m_typ = 115;
+    r.m_str_name = "Szene Abend";
+    r.m_width = 160;
+    r.m_height = 80;
+    CZT_Gui_Control *c = page()->create_control(r, true);
+    QVERIFY(!c->m_checkbox_scene);
+    QVERIFY(c->findChildren<QCheckBox *>().isEmpty());
+    // Painting makes nothing and sets no style sheet.
+    m_host.m_play = false;
+    const QImage shot = c->grab().toImage();
+    QVERIFY(!c->m_checkbox_scene);
+    QDir().mkpath(QStringLiteral("/tmp/shots/19"));
+    shot.save(QStringLiteral("/tmp/shots/19/placeholder_115.png"));
+    QCOMPARE(shot.pixelColor(0, 0), QColor(Qt::darkGray)); // the editor frame
+    QCheckBox *box = c->scene_checkbox();
+    QVERIFY(box);
+    QCOMPARE(c->scene_checkbox(), box);
+    QVERIFY(box->isHidden());
+    QCOMPARE(box->parentWidget(), c);
+    QVERIFY(box->styleSheet().contains(QStringLiteral("width:40px; height:40px")));
+    m_sv->show(); // a hidden control gets its resize events when shown
+    c->resize(60, 200);
+    QVERIFY(box->styleSheet().contains(QStringLiteral("width:30px; height:30px")));
+    const QString sheet = box->styleSheet();
+    c->grab();
+    QCOMPARE(box->styleSheet(), sheet);
 }
 
 QTEST_MAIN(Tst_Type_Table)
