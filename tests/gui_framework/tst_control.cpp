@@ -11,6 +11,7 @@
 #include "store/zt_project_store.h"
 #include "gui_test_host.h"
 #include "support/fake_controller.h"
+#include "support/scoped_value.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<CZT_Gui_Control_Container_Sv> m_sv;
     ZT_GUI_Page m_page;
     Gui_Test_Host m_host;
+    std::unique_ptr<tt::Scoped_Value<ZT_Project_Store *>> m_program_store;
     CZT_Gui_Control_Container *page() { return m_sv->m_container; }
 };
 
@@ -82,7 +84,7 @@ void Tst_Control::init()
     // read_value and write_value are static: they ask the process-wide host.
     set_gui_host(&m_host);
     // The client finds the entry of a value it sends in the program's store.
-    g_project_store = m_store.get();
+    m_program_store.reset(new tt::Scoped_Value<ZT_Project_Store *>(g_project_store, m_store.get()));
     ZT_Addr_Db a(1, 1, 1, "Licht", 1);
     m_store->m_addr_tree.add_or_update_addr_db(a);
     ZT_Addr_Db b(1, 1, 2, "Temp", 9);
@@ -97,7 +99,7 @@ void Tst_Control::cleanup()
 {
     m_sv.reset();
     set_gui_host(nullptr);
-    g_project_store = nullptr;
+    m_program_store.reset();
     m_store.reset();
 }
 
