@@ -108,3 +108,5 @@ const QVector<const ZT_Settings_Info *> &zt_settings_in_order(ZT_Settings_Order 
     }
     return upload;
 }
+
+#undef ZT_SETTINGS_MEMBER

@@ -19,7 +19,7 @@
 
 namespace {
 
-ZT_Addr_Db *host_entry(ZT_Gui_Host *host, const ZT_Addr &addr)
+ZT_Addr_Db *control_host_entry(ZT_Gui_Host *host, const ZT_Addr &addr)
 {
     return addr.is_null() ? nullptr : host->find_addr(addr);
 }
@@ -142,7 +142,7 @@ ZT_Gui_Host *CZT_Gui_Control::host() const
 
 ZT_Addr_Db *CZT_Gui_Control::find_entry(const ZT_Addr &addr) const
 {
-    return host_entry(host(), addr);
+    return control_host_entry(host(), addr);
 }
 
 CZT_Gui_Control::CZT_Gui_Control(CZT_Gui_Control_Container *container, const ZT_GUI_Control &record)
@@ -274,7 +274,7 @@ void CZT_Gui_Control::reload_addr_db(ZT_Addr_Db &entry) const
 
 double CZT_Gui_Control::read_value(const ZT_Addr &addr)
 {
-    ZT_Addr_Db *e = host_entry(gui_host(), addr);
+    ZT_Addr_Db *e = control_host_entry(gui_host(), addr);
     return e ? e->get_value() : 0.0;
 }
 
@@ -287,9 +287,9 @@ double CZT_Gui_Control::get_addr_value(unsigned index) const
 }
 
 namespace {
-bool host_write(ZT_Gui_Host *host, const ZT_Addr &addr, double value)
+bool control_host_write(ZT_Gui_Host *host, const ZT_Addr &addr, double value)
 {
-    ZT_Addr_Db *e = host_entry(host, addr);
+    ZT_Addr_Db *e = control_host_entry(host, addr);
     if (!e)
         return false;
     e->set_value(value);
@@ -299,12 +299,12 @@ bool host_write(ZT_Gui_Host *host, const ZT_Addr &addr, double value)
 
 bool CZT_Gui_Control::write_value(const ZT_Addr &addr, double value)
 {
-    return host_write(gui_host(), addr, value);
+    return control_host_write(gui_host(), addr, value);
 }
 
 bool CZT_Gui_Control::write_addr_value(unsigned index, double value)
 {
-    return host_write(host(), get_addr(index), value);
+    return control_host_write(host(), get_addr(index), value);
 }
 
 QList<ZT_Addr> CZT_Gui_Control::telegram_keys()
@@ -312,7 +312,7 @@ QList<ZT_Addr> CZT_Gui_Control::telegram_keys()
     QList<ZT_Addr> keys;
     ZT_Gui_Host *h = host();
     auto add_entry = [&](const ZT_Addr &a) {
-        const ZT_Addr_Db *e = host_entry(h, a);
+        const ZT_Addr_Db *e = control_host_entry(h, a);
         if (!e)
             return;
         keys.append(e->address());
@@ -333,7 +333,7 @@ bool CZT_Gui_Control::on_telegram(ZT_Addr_Tgm tgm)
     bool hit = false;
     ZT_Gui_Host *h = host();
     for (int i = 0; i < m_record.m_list_addr.size(); ++i) {
-        ZT_Addr_Db *e = host_entry(h, m_record.m_list_addr[i].m_addr);
+        ZT_Addr_Db *e = control_host_entry(h, m_record.m_list_addr[i].m_addr);
         if (!e || !e->matches_address(tgm.m_addr_group))
             continue;
         const double v = e->get_value();
@@ -346,7 +346,7 @@ bool CZT_Gui_Control::on_telegram(ZT_Addr_Tgm tgm)
         hit = true;
     }
     for (const ZT_Addr &a : {m_record.m_addr_disable, m_record.m_addr_hide}) {
-        const ZT_Addr_Db *e = host_entry(h, a);
+        const ZT_Addr_Db *e = control_host_entry(h, a);
         if (e && e->matches_address(tgm.m_addr_group))
             hit = true;
     }
