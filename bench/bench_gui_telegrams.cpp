@@ -11,11 +11,23 @@
 #include <QStackedWidget>
 
 #include "gui/framework/zt_gui_control_container.h"
+#include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_page_set.h"
 #include "store/zt_project_store.h"
-#include "tarno_valis_common/zt_globals.h"
 
 namespace {
+
+// The operator window's part of a host: app mode, the bench's store.
+class Bench_Host : public ZT_Gui_Host {
+public:
+    explicit Bench_Host(ZT_Project_Store *store) : m_store(store) {}
+    bool app_mode() const override { return true; }
+    ZT_Addr_Db *find_addr(const ZT_Addr &addr) override { return m_store->m_addr_tree.find_addr_db(addr); }
+    QList<ZT_GUI_Page> *project_gui_pages() override { return &m_store->m_gui_pages; }
+
+private:
+    ZT_Project_Store *m_store;
+};
 
 const int k_controls_per_page = 40;
 const int k_linked_pages = 25; // 1,000 linked controls
@@ -42,17 +54,19 @@ ZT_GUI_Page make_page(int n, bool linked)
     return p;
 }
 
-double run(int pages, const std::vector<ZT_Addr_Tgm> &burst, double *burst_ms)
+double run(ZT_Project_Store &store, int pages, const std::vector<ZT_Addr_Tgm> &burst, double *burst_ms)
 {
-    ZT_GUI_Page_List all = g_project_store->m_gui_pages;
-    g_project_store->m_gui_pages = all.mid(0, pages);
+    Bench_Host host(&store);
+    ZT_GUI_Page_List all = store.m_gui_pages;
+    store.m_gui_pages = all.mid(0, pages);
     QStackedWidget stack;
     stack.resize(1024, 576);
     CZT_Gui_Page_Set set(&stack, &stack);
+    set.set_host(&host);
     ZT_Routes::_route route;
     route.m_str_user = "root";
-    set.rebuild(g_project_store, &route, 0);
-    g_project_store->m_gui_pages = all;
+    set.rebuild(&store, &route, 0);
+    store.m_gui_pages = all;
     double best = 1e30;
     for (int round = 0; round < 5; ++round) {
         QElapsedTimer t;
@@ -71,9 +85,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    g_app_mode = true;
     ZT_Project_Store store;
-    g_project_store = &store;
     for (int m = 0; m < 10; ++m)
         for (int u = 1; u <= 200; ++u)
             store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, m, u, "Wert", 9));
@@ -90,13 +102,12 @@ int main(int argc, char **argv)
     }
 
     double ms_small = 0, ms_large = 0;
-    const double ns_small = run(k_linked_pages, burst, &ms_small);
-    const double ns_large = run(k_pages, burst, &ms_large);
+    const double ns_small = run(store, k_linked_pages, burst, &ms_small);
+    const double ns_large = run(store, k_pages, burst, &ms_large);
     std::printf("burst of %d telegrams, %d controls: %.2f ms, %.0f ns per telegram\n", k_burst,
                 k_linked_pages * k_controls_per_page, ms_small, ns_small);
     std::printf("burst of %d telegrams, %d controls: %.2f ms, %.0f ns per telegram\n", k_burst,
                 k_pages * k_controls_per_page, ms_large, ns_large);
     std::printf("ratio: %.2f\n", ns_large / ns_small);
-    g_project_store = nullptr;
     return 0;
 }

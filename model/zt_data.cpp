@@ -772,7 +772,7 @@ QByteArray trim_right(const QByteArray &text)
     return text.left(i);
 }
 
-QByteArray xml_escape(const QByteArray &value)
+QByteArray xml_escape_record(const QByteArray &value)
 {
     QByteArray out;
     out.reserve(value.size());
@@ -800,7 +800,7 @@ void xml_write(QTextStream &out, const QByteArray &bytes)
 
 void xml_attr(QTextStream &out, const char *name, const QByteArray &value)
 {
-    out << QLatin1String(name) << QLatin1String("=\"") << QString::fromLatin1(xml_escape(value))
+    out << QLatin1String(name) << QLatin1String("=\"") << QString::fromLatin1(xml_escape_record(value))
         << QLatin1String("\" ");
 }
 

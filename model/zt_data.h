@@ -163,7 +163,12 @@ QByteArray trim_right(const QByteArray &text);
 
 // XML helpers: record bytes go out unchanged (the stream uses Latin-1 so that
 // every byte maps to itself), with the five predefined entities where needed.
-QByteArray xml_escape(const QByteArray &value);
+// Attribute text of the record XML export (project, pages, controls, blocks,
+// addresses): & < > " escaped. The settings records' XML leaves '>' as it
+// is (zs_xml_escape_settings); each keeps what its readers have always got.
+QByteArray xml_escape_record(const QByteArray &value);
+// Former name of xml_escape_record.
+inline QByteArray xml_escape(const QByteArray &value) { return xml_escape_record(value); }
 void xml_init_stream(QTextStream &out);
 void xml_write(QTextStream &out, const QByteArray &bytes);
 // name="escaped value" followed by one blank

@@ -1,5 +1,43 @@
-// Fixed names of the visual control types, as written into the XML export.
+// The visual control types: one row per type id with its fixed name (as
+// written into the XML export), its title, its flags, its help page and the
+// maker of its class once one is registered.
 #pragma once
+
+class CZT_Gui_Control;
+class CZT_Gui_Control_Container;
+class ZT_GUI_Control;
+
+using ZT_Gui_Control_Maker = CZT_Gui_Control *(*)(CZT_Gui_Control_Container *container,
+                                                  const ZT_GUI_Control &record);
+
+enum ZT_Gui_Type_Flag : unsigned {
+    // Shows the pointing-hand cursor while the play flag is on.
+    k_gui_type_clickable = 1u << 0,
+    // Holds child controls by its nature (frames, popup containers).
+    k_gui_type_container = 1u << 1,
+    // Its child controls keep their stored geometry; the children of every
+    // other type are clamped into its size.
+    k_gui_type_keeps_child_geometry = 1u << 2,
+};
+
+struct ZT_Gui_Type {
+    int id;
+    const char *name;      // null: no fixed name
+    const char *title;     // untranslated, context "CZT_Gui_Control"; null: no title
+    unsigned flags;        // ZT_Gui_Type_Flag
+    const char *help_page; // null: not known here (the class names it)
+    ZT_Gui_Control_Maker maker; // null: built as a placeholder
+};
+
+// Every row, ascending by id.
+const ZT_Gui_Type *gui_types(int *count);
+// Row of a type id, or null.
+const ZT_Gui_Type *gui_type(int type_id);
+// Fills the maker column of a row (null clears it); false for an id
+// without a row.
+bool set_gui_type_maker(int type_id, ZT_Gui_Control_Maker maker);
+// Flags of a type id; 0 for an id without a row.
+unsigned gui_type_flags(int type_id);
 
 // Name of a visual control type id; null for an id without a name.
 const char *gui_type_name(int type_id);

@@ -19,23 +19,26 @@ public:
     explicit CZT_HW_Settings_Base(ZT_HW_Form *owner);
     virtual ~CZT_HW_Settings_Base() = default;
 
-    virtual void on_telegram(const ZT_Addr_Tgm &tgm) = 0;
-    virtual void on_message(CZT_Network_Msg *msg, unsigned char *data) = 0;
-    virtual void on_connect(bool connected) = 0;
+    // Every page reads its record into its widgets and back.
     virtual void sync_settings(bool to_project) = 0;
-    virtual bool check_modified() = 0;
-    virtual void send_settings() = 0;
+    // The others do nothing here (check_modified: is_modified()); a page
+    // overrides what it uses.
+    virtual void on_telegram(const ZT_Addr_Tgm &tgm) { (void)tgm; }
+    virtual void on_message(CZT_Network_Msg *msg, unsigned char *data) { (void)msg; (void)data; }
+    virtual void on_connect(bool connected) { (void)connected; }
+    virtual bool check_modified() { return is_modified(); }
+    virtual void send_settings() {}
     // Stores the flag; when set also marks the owner form (and project).
     virtual void set_modified(bool modified);
     virtual bool is_modified();
     // Empty here; a page's override calls it first.
     virtual void set_online(bool online);
-    virtual void on_timer() = 0;
-    virtual void poll_status() = 0;
-    virtual void edit_delete() = 0;
-    virtual void edit_copy() = 0;
-    virtual void edit_cut() = 0;
-    virtual void edit_paste() = 0;
+    virtual void on_timer() {}
+    virtual void poll_status() {}
+    virtual void edit_delete() {}
+    virtual void edit_copy() {}
+    virtual void edit_cut() {}
+    virtual void edit_paste() {}
 
 protected:
     ZT_HW_Form *m_owner = nullptr;

@@ -22,18 +22,9 @@ public:
     ~CZT_HW_Settings_Svr_Update() override;
 
     void sync_settings(bool to_project) override;
-    void send_settings() override {}
-    bool check_modified() override { return is_modified(); }
     void set_online(bool online) override;
-    void on_telegram(const ZT_Addr_Tgm &) override {}
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
     void on_connect(bool connected) override;
-    void on_timer() override {}
-    void poll_status() override {}
-    void edit_delete() override {}
-    void edit_copy() override {}
-    void edit_cut() override {}
-    void edit_paste() override {}
 
     bool update_running() const { return m_update_running; }
     // "Zielsystem Version platform - version (build)" of the store's record.

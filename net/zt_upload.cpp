@@ -7,15 +7,12 @@
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_trace.h"
 
-const QList<unsigned int> k_device_settings_ids = {
-    zt_msg::k_settings_knx,        zt_msg::k_settings_adam,          zt_msg::k_settings_ixb,
-    zt_msg::k_settings_owfs,       zt_msg::k_settings_can_hmi,       zt_msg::k_settings_can_esd,
-    zt_msg::k_settings_modbus_master, zt_msg::k_settings_modbus_slave, zt_msg::k_settings_clock,
-    zt_msg::k_settings_broadcast,  zt_msg::k_settings_scene,         zt_msg::k_settings_ip_cam,
-    zt_msg::k_settings_mail,       zt_msg::k_settings_users,         zt_msg::k_settings_host,
-    zt_msg::k_settings_mbus,       zt_msg::k_settings_dmx,           zt_msg::k_settings_alexa,
-    zt_msg::k_settings_sonos,
-};
+const QList<unsigned int> k_device_settings_ids = [] {
+    QList<unsigned int> ids;
+    for (const ZT_Settings_Info *i : zt_settings_in_order(ZT_Settings_Order::upload))
+        ids.append(unsigned(i->msg_id));
+    return ids;
+}();
 
 namespace {
 
@@ -61,18 +58,8 @@ bool upload_device_settings()
 {
     if (!g_project_store)
         return false;
-    ZT_Project_Store &s = *g_project_store;
-    ZT_Data *const records[] = {
-        &s.m_settings_knx,           &s.m_settings_adam,          &s.m_settings_ixb,   &s.m_settings_owfs,
-        &s.m_settings_can_hmi,       &s.m_settings_can_esd,       &s.m_settings_modbus_master,
-        &s.m_settings_modbus_slave,  &s.m_settings_clock,         &s.m_settings_broadcast,
-        &s.m_settings_scene,         &s.m_settings_ip_cam,        &s.m_settings_mail,  &s.m_settings_users,
-        &s.m_settings_host,          &s.m_settings_mbus,          &s.m_settings_dmx,   &s.m_settings_alexa,
-        &s.m_settings_sonos,
-    };
-    static_assert(sizeof records / sizeof records[0] == 19, "19 settings records");
-    for (int i = 0; i < 19; ++i)
-        if (!record(k_device_settings_ids.at(i), *records[i]))
+    for (const ZT_Settings_Info *i : zt_settings_in_order(ZT_Settings_Order::upload))
+        if (!record(unsigned(i->msg_id), i->member(*g_project_store)))
             return false;
     return true;
 }

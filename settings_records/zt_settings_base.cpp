@@ -445,7 +445,7 @@ QList<int> parse_int_list(const QByteArray &text)
 // ---------------------------------------------------------------------------
 // XML
 
-QByteArray zs_xml_escape(const QByteArray &value)
+QByteArray zs_xml_escape_settings(const QByteArray &value)
 {
     QByteArray out;
     out.reserve(value.size());
@@ -524,7 +524,7 @@ ZT_Xml_Line &ZT_Xml_Line::attr_text(const char *name, const QByteArray &value)
     m_line.append(' ');
     m_line.append(name);
     m_line.append("=\"");
-    m_line.append(zs_xml_escape(value));
+    m_line.append(zs_xml_escape_settings(value));
     m_line.append('"');
     return *this;
 }
@@ -576,59 +576,4 @@ void ZT_Xml_Line::empty()
 void ZT_Xml_Line::open_bare()
 {
     finish(">");
-}
-
-// ---------------------------------------------------------------------------
-// Family data
-
-namespace {
-
-const ZT_Settings_Info k_family[] = {
-    {"ZT_Settings_KNX", "ZT_SETTINGS_KNX", "settings_knx", 110, 112, 1, 1, 1},
-    {"ZT_Settings_ADAM", "ZT_SETTINGS_ADAM", "settings_adam", 150, 152, 2, 2, 2},
-    {"ZT_Settings_IXB", "ZT_SETTINGS_IXB", "settings_ixb", 350, 351, 3, 3, 3},
-    {"ZT_Settings_OWFS", "ZT_SETTINGS_OWFS", "settings_owfs", 160, 162, 4, 4, 4},
-    {"ZT_Settings_CAN_HMI", "ZT_SETTINGS_CAN_HMI", "settings_can_hmi", 125, 127, 5, 8, 8},
-    {"ZT_Settings_CAN_ESD", "ZT_SETTINGS_CAN_ESD", "settings_can_esd", 120, 122, 6, 7, 7},
-    {"ZT_Settings_MODBUS_MASTER", "ZT_SETTINGS_MODBUS_MASTER", "settings_modbus_master", 170, 171, 7, 5, 5},
-    {"ZT_Settings_MODBUS_SLAVE", "ZT_SETTINGS_MODBUS_SLAVE", "settings_modbus_slave", 172, 173, 8, 6, 6},
-    {"ZT_Settings_Clock", "ZT_SETTINGS_CLOCK", "settings_clock", 180, 182, 9, 9, 9},
-    {"ZT_Settings_Broadcast", "ZT_SETTINGS_BROADCAST", "settings_broadcast", 190, 191, 10, 18, 18},
-    {"ZT_Settings_Scene", "ZT_SETTINGS_SCENE", "settings_scene", 192, 193, 11, 14, 14},
-    {"ZT_Settings_IP_Cam", "ZT_SETTINGS_IP_CAM", "ip_cam_list", 200, 201, 12, 10, 10},
-    {"ZT_Settings_Mail", "ZT_SETTINGS_MAIL", "settings_mail", 210, 211, 13, 13, 13},
-    {"ZT_Settings_Users", "ZT_SETTINGS_USERS", "settings_user", 212, -1, 14, 19, 0},
-    {"ZT_Settings_Host", "ZT_SETTINGS_HOST", "host_list", 214, 215, 15, 11, 11},
-    {"ZT_Settings_MBus", "ZT_SETTINGS_MBUS", "mbus_list", 218, 219, 16, 12, 12},
-    {"ZT_Settings_DMX", "ZT_SETTINGS_DMX", "dmx_list", 198, 199, 17, 17, 17},
-    {"ZT_Settings_Alexa", "ZT_SETTINGS_ALEXA", "alexa_list", 370, 371, 18, 15, 15},
-    {"ZT_Settings_Sonos", "ZT_SETTINGS_SONOS", "sonos_list", 380, 381, 19, 16, 16},
-};
-
-const ZT_Settings_Info k_logger[] = {
-    {"ZT_Settings_Logger", "ZT_SETTINGS_LOGGER", "settings_logger", 551, -1, 0, 0, -1},
-    {"ZT_Settings_Logger_CH", "ZT_SETTINGS_LOGGER_CH", "logger_ch", 552, -1, 0, 0, -1},
-    {"ZT_Settings_Logger_View", "ZT_SETTINGS_LOGGER_VIEW", "logger_view", 553, -1, 0, 0, -1},
-};
-
-} // namespace
-
-const ZT_Settings_Info *zt_settings_family(int *count)
-{
-    if (count)
-        *count = int(sizeof k_family / sizeof k_family[0]);
-    return k_family;
-}
-
-const ZT_Settings_Info *zt_settings_info(const char *record)
-{
-    if (!record)
-        return nullptr;
-    for (const ZT_Settings_Info &i : k_family)
-        if (std::strcmp(i.record, record) == 0)
-            return &i;
-    for (const ZT_Settings_Info &i : k_logger)
-        if (std::strcmp(i.record, record) == 0)
-            return &i;
-    return nullptr;
 }

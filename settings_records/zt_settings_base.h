@@ -505,7 +505,11 @@ void zs_read_list(ZT_Settings_Reader &r, QVector<T> &list, const ZT_Field<T> (&f
 // ---------------------------------------------------------------------------
 // XML
 
-QByteArray zs_xml_escape(const QByteArray &value); // & < " only
+// Attribute text of the settings records' XML: & < " escaped, '>' left as
+// it is (the record XML, xml_escape_record, escapes it too).
+QByteArray zs_xml_escape_settings(const QByteArray &value);
+// Former name of zs_xml_escape_settings.
+inline QByteArray zs_xml_escape(const QByteArray &value) { return zs_xml_escape_settings(value); }
 QByteArray zs_xml_double(double value);            // printf "%g"
 void zs_xml_close(QTextStream &out, int tabs, const char *element);
 
@@ -671,6 +675,9 @@ void zs_xml_attrs(ZT_Xml_Line &line, const T &obj, const ZT_Xml_Attr<T> (&attrs)
 // ---------------------------------------------------------------------------
 // Family data
 
+class ZT_Data;
+struct ZT_Settings_Records;
+
 struct ZT_Settings_Info {
     const char *record;      // class name
     const char *table;       // one-row table in the project file
@@ -681,9 +688,14 @@ struct ZT_Settings_Info {
     int store_position;      // 1..19 when saving and loading; 0 stored apart
     int xml_position;        // 0 first in the export (before gui_definitions),
                              // 1..18 in settings_communication_list, -1 apart
+    int create_position;     // 1..19 in the schema's creation order; 0 apart
+    // The record of this row in a set of records; null for the logger rows
+    // (stored, uploaded and exported with their lists, apart).
+    ZT_Data &(*member)(ZT_Settings_Records &records);
 };
 
-// The 19 device and service records in upload order.
+// The 19 device and service records in upload order (settings_records/
+// zt_settings_family.h: the record set and the other orders).
 const ZT_Settings_Info *zt_settings_family(int *count);
 // Entry by class name (also ZT_Settings_Logger, _Logger_CH, _Logger_View), or nullptr.
 const ZT_Settings_Info *zt_settings_info(const char *record);

@@ -30,7 +30,7 @@ CZT_Dlg_Version::CZT_Dlg_Version(QWidget *parent) : QDialog(parent)
     zt_init_icon_resources();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setStyleSheet(QStringLiteral("background-color:white;"));
-    setWindowTitle(tr("Über %1 %2").arg(QStringLiteral("tarnovalis"), QStringLiteral("2.0")));
+    setWindowTitle(tr("Über %1 %2").arg(QStringLiteral("tarnovalis"), QString::fromLatin1(k_zt_version_short)));
 
     auto *grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);

@@ -19,6 +19,7 @@
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_local8bit.h"
 #include "tarno_valis_common/zt_trace.h"
+#include "net/zt_version.h"
 
 CZT_Forgel_Main *g_main_window = nullptr;
 
@@ -189,7 +190,7 @@ int CZT_Forgel_Main::base_icon_size(int screen_width, int screen_height)
 QString CZT_Forgel_Main::make_title(const QByteArray &project_path, bool modified)
 {
     const QString product = QStringLiteral("tarnovalis");
-    const QString version = QStringLiteral("2.0");
+    const QString version = QString::fromLatin1(k_zt_version_short);
     if (!project_path.isEmpty()) {
         const QString base = QFileInfo(QString::fromUtf8(project_path)).baseName();
         return (modified ? QStringLiteral("%1 %2 [%3]*") : QStringLiteral("%1 %2 [%3]")).arg(product, version, base);

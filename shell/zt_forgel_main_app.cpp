@@ -41,6 +41,7 @@
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "tarno_valis_common/zt_trace.h"
+#include "net/zt_version.h"
 
 using namespace zt_msg;
 
@@ -174,6 +175,17 @@ public:
     explicit Gui_Host(CZT_Forgel_Main_App *w) : m_w(w) {}
     bool play() const override { return m_w->m_play; }
     int orientation() const override { return m_w->m_orientation; }
+    bool app_mode() const override { return g_app_mode; }
+    ZT_Addr_Db *find_addr(const ZT_Addr &addr) override
+    {
+        return g_project_store ? g_project_store->m_addr_tree.find_addr_db(addr) : nullptr;
+    }
+    bool send_value(const ZT_Addr &addr, double value) override
+    {
+        return g_network_client && g_network_client->send_value(addr, value);
+    }
+    bool connected() const override { return g_network_client && g_network_client->is_connected(); }
+    ZT_GUI_Page_List *project_gui_pages() override { return g_project_store ? &g_project_store->m_gui_pages : nullptr; }
     QPixmap *project_pixmap(const QString &name) override { return m_w->cached_project_pixmap(name); }
     void go_prev_page() override { m_w->goPrevPage(); }
     void go_next_page() override { m_w->goNextPage(); }
@@ -242,6 +254,7 @@ void CZT_Forgel_Main_App::build_frame()
     m_page_set->m_logger_toggle = [this] { slot_logger(); };
     m_gui_host = new Gui_Host(this);
     set_gui_host(m_gui_host);
+    m_page_set->set_host(m_gui_host);
     CZT_Forgel_Main::set_page_refresh(&gui_refresh_page);
 
     m_logger = new CZT_Logger_Main_Form(m_central, new ZT_Logger_Host_App(this));
@@ -403,7 +416,7 @@ QString CZT_Forgel_Main_App::make_app_title(const QByteArray &project_path, bool
                                              const QByteArray *route_host)
 {
     const QString product = QStringLiteral("tarnovalis");
-    const QString version = QStringLiteral("2.0");
+    const QString version = QString::fromLatin1(k_zt_version_short);
     QString title;
     if (!project_path.isEmpty())
         title = (connected ? QStringLiteral("%1 %2 [%3] - [online] ") : QStringLiteral("%1 %2 [%3] - [offline] "))

@@ -65,41 +65,27 @@ ZT_Critical_Section &zt_store_lock()
 
 const QList<const char *> &ZT_Project_Store::schema_tables()
 {
-    static const QList<const char *> tables = {
-        "ZT_PROJECT",
-        "ZT_SETTINGS_KNX",
-        "ZT_SETTINGS_ADAM",
-        "ZT_SETTINGS_IXB",
-        "ZT_SETTINGS_OWFS",
-        "ZT_SETTINGS_CAN_HMI",
-        "ZT_SETTINGS_CAN_ESD",
-        "ZT_SETTINGS_CLOCK",
-        "ZT_SETTINGS_IP_CAM",
-        "ZT_SETTINGS_HOST",
-        "ZT_SETTINGS_MBUS",
-        "ZT_SETTINGS_MAIL",
-        "ZT_SETTINGS_SCENE",
-        "ZT_SETTINGS_ALEXA",
-        "ZT_SETTINGS_SONOS",
-        "ZT_SETTINGS_DMX",
-        "ZT_SETTINGS_BROADCAST",
-        "ZT_SETTINGS_MODBUS_MASTER",
-        "ZT_SETTINGS_MODBUS_SLAVE",
-        "ZT_SETTINGS_USERS",
-        "ZT_SETTINGS_LOGGER",
-        "ZT_SETTINGS_LOGGER_CH",
-        "ZT_SETTINGS_LOGGER_VIEW",
-        "ZT_ROUTES",
-        "ZT_USERS",
-        "ZT_ADDR_HG",
-        "ZT_ADDR_MG",
-        "ZT_ADDR",
-        "ZT_GUI_Control",
-        "ZT_GUI_Page",
-        "ZT_LOGIC_Control",
-        "ZT_LOGIC_Page",
-        "ZT_FILES",
-    };
+    static const QList<const char *> tables = [] {
+        QList<const char *> t = {"ZT_PROJECT"};
+        for (const ZT_Settings_Info *i : zt_settings_in_order(ZT_Settings_Order::create))
+            t.append(i->table);
+        t += {
+            "ZT_SETTINGS_LOGGER",
+            "ZT_SETTINGS_LOGGER_CH",
+            "ZT_SETTINGS_LOGGER_VIEW",
+            "ZT_ROUTES",
+            "ZT_USERS",
+            "ZT_ADDR_HG",
+            "ZT_ADDR_MG",
+            "ZT_ADDR",
+            "ZT_GUI_Control",
+            "ZT_GUI_Page",
+            "ZT_LOGIC_Control",
+            "ZT_LOGIC_Page",
+            "ZT_FILES",
+        };
+        return t;
+    }();
     return tables;
 }
 
@@ -116,29 +102,10 @@ ZT_Project_Store::~ZT_Project_Store()
 
 QList<ZT_Project_Store::One_Row> ZT_Project_Store::one_row_records()
 {
-    return {
-        {"ZT_PROJECT", &m_project},
-        {"ZT_ROUTES", &m_routes},
-        {"ZT_SETTINGS_KNX", &m_settings_knx},
-        {"ZT_SETTINGS_ADAM", &m_settings_adam},
-        {"ZT_SETTINGS_IXB", &m_settings_ixb},
-        {"ZT_SETTINGS_OWFS", &m_settings_owfs},
-        {"ZT_SETTINGS_MODBUS_MASTER", &m_settings_modbus_master},
-        {"ZT_SETTINGS_MODBUS_SLAVE", &m_settings_modbus_slave},
-        {"ZT_SETTINGS_CAN_ESD", &m_settings_can_esd},
-        {"ZT_SETTINGS_CAN_HMI", &m_settings_can_hmi},
-        {"ZT_SETTINGS_CLOCK", &m_settings_clock},
-        {"ZT_SETTINGS_IP_CAM", &m_settings_ip_cam},
-        {"ZT_SETTINGS_HOST", &m_settings_host},
-        {"ZT_SETTINGS_MBUS", &m_settings_mbus},
-        {"ZT_SETTINGS_MAIL", &m_settings_mail},
-        {"ZT_SETTINGS_SCENE", &m_settings_scene},
-        {"ZT_SETTINGS_ALEXA", &m_settings_alexa},
-        {"ZT_SETTINGS_SONOS", &m_settings_sonos},
-        {"ZT_SETTINGS_DMX", &m_settings_dmx},
-        {"ZT_SETTINGS_BROADCAST", &m_settings_broadcast},
-        {"ZT_SETTINGS_USERS", &m_settings_users},
-    };
+    QList<One_Row> rows = {{"ZT_PROJECT", &m_project}, {"ZT_ROUTES", &m_routes}};
+    for (const ZT_Settings_Info *i : zt_settings_in_order(ZT_Settings_Order::store))
+        rows.append({i->table, &i->member(*this)});
+    return rows;
 }
 
 // ---------------------------------------------------------------------------
@@ -148,14 +115,8 @@ void ZT_Project_Store::reset()
 {
     m_project.reset();
     m_routes.reset();
-    ZT_Data *settings[] = {
-        &m_settings_knx,   &m_settings_adam,  &m_settings_ixb,   &m_settings_owfs,      &m_settings_modbus_master,
-        &m_settings_modbus_slave, &m_settings_can_esd, &m_settings_can_hmi, &m_settings_clock, &m_settings_ip_cam,
-        &m_settings_host,  &m_settings_mbus,  &m_settings_mail,  &m_settings_scene,     &m_settings_alexa,
-        &m_settings_sonos, &m_settings_dmx,   &m_settings_broadcast, &m_settings_users,
-    };
-    for (ZT_Data *record : settings)
-        record->reset();
+    for (const ZT_Settings_Info *i : zt_settings_in_order(ZT_Settings_Order::store))
+        i->member(*this).reset();
     m_addr_tree.clear_addr_tree();
     clear_gui_pages(m_gui_pages);
     clear_logic_pages(m_logic_pages);
@@ -490,13 +451,13 @@ bool ZT_Project_Store::save_routes()
 bool ZT_Project_Store::save_clock()
 {
     Store_Lock lock;
-    return write_record("ZT_SETTINGS_CLOCK", m_settings_clock, true);
+    return write_record(ZT_Settings_Clock::table_name(), m_settings_clock, true);
 }
 
 bool ZT_Project_Store::save_scene()
 {
     Store_Lock lock;
-    return write_record("ZT_SETTINGS_SCENE", m_settings_scene, true);
+    return write_record(ZT_Settings_Scene::table_name(), m_settings_scene, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -677,7 +638,11 @@ bool ZT_Project_Store::write_xml_export()
     if (!m_xml.open_export(m_project_path))
         return false;
     QTextStream &out = m_xml.stream();
-    m_settings_users.write_xml(out);
+    const QVector<const ZT_Settings_Info *> &xml_order = zt_settings_in_order(ZT_Settings_Order::xml);
+    // Position 0 (the users) leads the export; 1..18 form the communication list.
+    for (const ZT_Settings_Info *i : xml_order)
+        if (i->xml_position == 0)
+            i->member(*this).write_xml(out);
     m_xml.line("\t<gui_definitions >");
     for (ZT_GUI_Page &page : m_gui_pages) {
         page.write_xml(out);
@@ -703,14 +668,9 @@ bool ZT_Project_Store::write_xml_export()
     m_xml.line("\t</settings_logger_view_list>");
 
     m_xml.line("\t<settings_communication_list>");
-    ZT_Data *communication[] = {
-        &m_settings_knx,        &m_settings_adam,    &m_settings_ixb,    &m_settings_owfs,   &m_settings_modbus_master,
-        &m_settings_modbus_slave, &m_settings_can_esd, &m_settings_can_hmi, &m_settings_clock, &m_settings_ip_cam,
-        &m_settings_host,       &m_settings_mbus,    &m_settings_mail,   &m_settings_scene,  &m_settings_alexa,
-        &m_settings_sonos,      &m_settings_dmx,     &m_settings_broadcast,
-    };
-    for (ZT_Data *record : communication)
-        record->write_xml(out);
+    for (const ZT_Settings_Info *i : xml_order)
+        if (i->xml_position > 0)
+            i->member(*this).write_xml(out);
     m_xml.line("\t</settings_communication_list>");
 
     m_xml.line("\t<fb_logic>");
@@ -729,20 +689,20 @@ void ZT_Project_Store::write_xml_addr_tree(QTextStream &)
         const ZT_Addr_HG *hg = m_addr_tree.hg(i);
         QByteArray head = "\t\t<addr_hg idx=\"" + QByteArray::number(i) + "\" ";
         if (!hg->m_str_name.isEmpty())
-            head += " name=\"" + xml_escape(hg->m_str_name) + "\" ";
+            head += " name=\"" + xml_escape_record(hg->m_str_name) + "\" ";
         head += ">";
         m_xml.line(head);
         for (int j = 0; j < hg->mg_count(); ++j) {
             const ZT_Addr_MG &mg = hg->mg_list()[size_t(j)];
             QByteArray mg_head = "\t\t\t<addr_mg idx=\"" + QByteArray::number(j) + "\" ";
             if (!mg.m_str_name.isEmpty())
-                mg_head += "name=\"" + xml_escape(mg.m_str_name) + "\" ";
+                mg_head += "name=\"" + xml_escape_record(mg.m_str_name) + "\" ";
             mg_head += ">";
             m_xml.line(mg_head);
             const std::vector<ZT_Addr_Db> &entries = mg.db_list();
             for (size_t k = 0; k < entries.size(); ++k) {
                 m_xml.line("\t\t\t\t<addr_ug idx=\"" + QByteArray::number(qulonglong(k)) + "\" comment=\"" +
-                           xml_escape(entries[k].m_str_comment) + "\" />");
+                           xml_escape_record(entries[k].m_str_comment) + "\" />");
             }
             m_xml.line("\t\t\t</addr_mg>");
         }

@@ -12,31 +12,17 @@
 #include "model/zt_project.h"
 #include "model/zt_routes.h"
 #include "model/zt_sysinfo.h"
-#include "settings_records/zt_settings_adam.h"
-#include "settings_records/zt_settings_alexa.h"
-#include "settings_records/zt_settings_broadcast.h"
-#include "settings_records/zt_settings_can.h"
-#include "settings_records/zt_settings_clock.h"
-#include "settings_records/zt_settings_dmx.h"
-#include "settings_records/zt_settings_host.h"
-#include "settings_records/zt_settings_ip_cam.h"
-#include "settings_records/zt_settings_ixb.h"
-#include "settings_records/zt_settings_knx.h"
+#include "settings_records/zt_settings_family.h"
 #include "settings_records/zt_settings_logger.h"
-#include "settings_records/zt_settings_mail.h"
-#include "settings_records/zt_settings_mbus.h"
-#include "settings_records/zt_settings_modbus.h"
-#include "settings_records/zt_settings_owfs.h"
-#include "settings_records/zt_settings_scene.h"
-#include "settings_records/zt_settings_sonos.h"
-#include "settings_records/zt_settings_users.h"
 #include "store/zt_database.h"
 #include "store/zt_xml_writer.h"
 
 class ZT_Critical_Section;
 class ZT_Row_Reader;
 
-class ZT_Project_Store : public ZT_Database {
+// The device and service records (m_settings_knx ...) come from
+// ZT_Settings_Records; the store walks them through the family table.
+class ZT_Project_Store : public ZT_Database, public ZT_Settings_Records {
 public:
     ZT_Project_Store();
     ~ZT_Project_Store() override;
@@ -90,25 +76,6 @@ public:
     // The records of the open project; callers change them in place.
     ZT_SysInfo m_sysinfo;
     ZT_Project m_project;
-    ZT_Settings_KNX m_settings_knx;
-    ZT_Settings_ADAM m_settings_adam;
-    ZT_Settings_IXB m_settings_ixb;
-    ZT_Settings_OWFS m_settings_owfs;
-    ZT_Settings_MODBUS_MASTER m_settings_modbus_master;
-    ZT_Settings_MODBUS_SLAVE m_settings_modbus_slave;
-    ZT_Settings_CAN_ESD m_settings_can_esd;
-    ZT_Settings_CAN_HMI m_settings_can_hmi;
-    ZT_Settings_Clock m_settings_clock;
-    ZT_Settings_IP_Cam m_settings_ip_cam;
-    ZT_Settings_Host m_settings_host;
-    ZT_Settings_MBus m_settings_mbus;
-    ZT_Settings_Mail m_settings_mail;
-    ZT_Settings_Scene m_settings_scene;
-    ZT_Settings_Alexa m_settings_alexa;
-    ZT_Settings_Sonos m_settings_sonos;
-    ZT_Settings_DMX m_settings_dmx;
-    ZT_Settings_Broadcast m_settings_broadcast;
-    ZT_Settings_Users m_settings_users;
     // With its ordered lists of channels and views.
     ZT_Settings_Logger m_settings_logger;
     ZT_Routes m_routes;

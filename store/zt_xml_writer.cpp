@@ -57,7 +57,7 @@ bool ZT_Xml_Writer::open_export(const QByteArray &project_path, QByteArray *name
     xml_init_stream(m_stream);
     line("<?xml version = \"1.0\" encoding=\"UTF-8\" ?>");
     QByteArray root("<configuration format=\"tarno-valis\" name =\"");
-    root += xml_escape(name);
+    root += xml_escape_record(name);
     root += "\" modify_date=\"";
     root += QByteArray::number(qint64(QDateTime::currentSecsSinceEpoch()));
     root += "\" >";

@@ -14,18 +14,14 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_popup_iface.h"
 #include "model/zt_data.h"
-#include "net/zt_forgel_network_client.h"
-#include "store/zt_project_store.h"
-#include "tarno_valis_common/zt_globals.h"
+#include "model/zt_gui_types.h"
 #include "tarno_valis_common/zt_trace.h"
 
 namespace {
 
-ZT_Addr_Db *find_entry(const ZT_Addr &addr)
+ZT_Addr_Db *control_host_entry(ZT_Gui_Host *host, const ZT_Addr &addr)
 {
-    if (addr.is_null() || !g_project_store)
-        return nullptr;
-    return g_project_store->m_addr_tree.find_addr_db(addr);
+    return addr.is_null() ? nullptr : host->find_addr(addr);
 }
 
 // Truncates towards zero into the 64-bit range (NaN gives 0).
@@ -137,6 +133,18 @@ QString caption_from_name(const QString &text)
     return s;
 }
 
+ZT_Gui_Host *CZT_Gui_Control::host() const
+{
+    if (m_host)
+        return m_host;
+    return m_container ? m_container->host() : gui_host();
+}
+
+ZT_Addr_Db *CZT_Gui_Control::find_entry(const ZT_Addr &addr) const
+{
+    return control_host_entry(host(), addr);
+}
+
 CZT_Gui_Control::CZT_Gui_Control(CZT_Gui_Control_Container *container, const ZT_GUI_Control &record)
     : QWidget(container), m_record(record), m_record_loaded(record), m_container(container)
 {
@@ -147,8 +155,6 @@ CZT_Gui_Control::CZT_Gui_Control(CZT_Gui_Control_Container *container, const ZT_
     m_design_rect = QRect(m_record.m_x, m_record.m_y, m_record.m_width, m_record.m_height);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
-    m_checkbox_scene = new QCheckBox(this);
-    m_checkbox_scene->hide();
     compute_handles();
 }
 
@@ -170,7 +176,7 @@ void CZT_Gui_Control::refresh()
 void CZT_Gui_Control::apply_properties()
 {
     apply_font();
-    if (!g_app_mode)
+    if (!host()->app_mode())
         update_tooltip();
 }
 
@@ -268,7 +274,7 @@ void CZT_Gui_Control::reload_addr_db(ZT_Addr_Db &entry) const
 
 double CZT_Gui_Control::read_value(const ZT_Addr &addr)
 {
-    ZT_Addr_Db *e = find_entry(addr);
+    ZT_Addr_Db *e = control_host_entry(gui_host(), addr);
     return e ? e->get_value() : 0.0;
 }
 
@@ -276,30 +282,37 @@ double CZT_Gui_Control::get_addr_value(unsigned index) const
 {
     if (index >= unsigned(m_record.m_list_addr.size()))
         return 0.0;
-    return read_value(get_addr(index));
+    ZT_Addr_Db *e = find_entry(get_addr(index));
+    return e ? e->get_value() : 0.0;
 }
 
-bool CZT_Gui_Control::write_value(const ZT_Addr &addr, double value)
+namespace {
+bool control_host_write(ZT_Gui_Host *host, const ZT_Addr &addr, double value)
 {
-    ZT_Addr_Db *e = find_entry(addr);
+    ZT_Addr_Db *e = control_host_entry(host, addr);
     if (!e)
         return false;
     e->set_value(value);
-    if (!g_network_client)
-        return false;
-    return g_network_client->send_value(e->address(), value);
+    return host->send_value(e->address(), value);
+}
+} // namespace
+
+bool CZT_Gui_Control::write_value(const ZT_Addr &addr, double value)
+{
+    return control_host_write(gui_host(), addr, value);
 }
 
 bool CZT_Gui_Control::write_addr_value(unsigned index, double value)
 {
-    return write_value(get_addr(index), value);
+    return control_host_write(host(), get_addr(index), value);
 }
 
 QList<ZT_Addr> CZT_Gui_Control::telegram_keys()
 {
     QList<ZT_Addr> keys;
+    ZT_Gui_Host *h = host();
     auto add_entry = [&](const ZT_Addr &a) {
-        const ZT_Addr_Db *e = find_entry(a);
+        const ZT_Addr_Db *e = control_host_entry(h, a);
         if (!e)
             return;
         keys.append(e->address());
@@ -318,8 +331,9 @@ bool CZT_Gui_Control::on_telegram(ZT_Addr_Tgm tgm)
     if (tgm.m_cmd == ZT_TGM_CMD_READ || tgm.m_addr_group.is_null())
         return false;
     bool hit = false;
+    ZT_Gui_Host *h = host();
     for (int i = 0; i < m_record.m_list_addr.size(); ++i) {
-        ZT_Addr_Db *e = find_entry(m_record.m_list_addr[i].m_addr);
+        ZT_Addr_Db *e = control_host_entry(h, m_record.m_list_addr[i].m_addr);
         if (!e || !e->matches_address(tgm.m_addr_group))
             continue;
         const double v = e->get_value();
@@ -332,7 +346,7 @@ bool CZT_Gui_Control::on_telegram(ZT_Addr_Tgm tgm)
         hit = true;
     }
     for (const ZT_Addr &a : {m_record.m_addr_disable, m_record.m_addr_hide}) {
-        const ZT_Addr_Db *e = find_entry(a);
+        const ZT_Addr_Db *e = control_host_entry(h, a);
         if (e && e->matches_address(tgm.m_addr_group))
             hit = true;
     }
@@ -366,12 +380,13 @@ void CZT_Gui_Control::set_on_state(bool on)
 
 void CZT_Gui_Control::set_play_mode(bool on)
 {
-    if (!g_app_mode) {
+    ZT_Gui_Host *h = host();
+    if (!h->app_mode()) {
         m_mode = 0;
         for (ZT_Gui_Popup_Iface *p : m_list_popups)
             if (p->popup_widget())
                 p->popup_widget()->hide();
-        if (on && !(g_network_client && g_network_client->is_connected()))
+        if (on && !h->connected())
             set_on_state(m_on);
     }
     update();
@@ -504,8 +519,9 @@ void CZT_Gui_Control::apply_font()
     m_font = f;
     double px;
     const double pt = f.pointSizeF();
-    if (g_app_mode)
-        px = pt * 1.5 * page_scale() * gui_host()->app_font_factor();
+    ZT_Gui_Host *h = host();
+    if (h->app_mode())
+        px = pt * 1.5 * page_scale() * h->app_font_factor();
     else if (m_container && m_container->m_app)
         px = pt * 1.5 * double(m_container->m_zoom);
     else
@@ -535,8 +551,7 @@ void CZT_Gui_Control::attach_to_parent()
             raise();
             int x = m_record.m_x, y = m_record.m_y;
             const int w = m_record.m_width, h = m_record.m_height;
-            const int pt = c->m_record.m_typ & ~2;
-            if (pt != 200 && pt != 1513) {
+            if (!(gui_type_flags(c->m_record.m_typ) & k_gui_type_keeps_child_geometry)) {
                 if (x + w > c->m_record.m_width)
                     x = c->m_record.m_width - w;
                 if (y + h > c->m_record.m_height)
@@ -553,7 +568,7 @@ void CZT_Gui_Control::attach_to_parent()
             break;
         }
     }
-    if (!g_app_mode)
+    if (!host()->app_mode())
         update_tooltip();
 }
 
@@ -580,15 +595,9 @@ CZT_Gui_Control *CZT_Gui_Control::parent_control()
 
 void CZT_Gui_Control::update_cursor()
 {
-    static const int hand_types[] = {17, 113, 115, 117, 118, 1103, 1119, 1120, 1126, 1516, 1517};
-    const int t = m_record.m_typ;
     int shape = Qt::ArrowCursor;
-    if (gui_host()->play()) {
-        bool hand = (t >= 100 && t <= 111) || (t >= 120 && t <= 124) || (t >= 1122 && t <= 1124)
-                    || (t >= 1500 && t <= 1512) || (t >= 1520 && t <= 1523) || (t >= 1525 && t <= 1528);
-        for (int h : hand_types)
-            hand = hand || h == t;
-        shape = hand ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (host()->play()) {
+        shape = (gui_type_flags(m_record.m_typ) & k_gui_type_clickable) ? Qt::PointingHandCursor : Qt::ArrowCursor;
     } else if (m_selected) {
         static const int handle_cursor[8] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
                                              Qt::SizeHorCursor,   Qt::SizeHorCursor, Qt::SizeBDiagCursor,
@@ -639,7 +648,7 @@ void CZT_Gui_Control::cancel_open_press()
 void CZT_Gui_Control::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        if (!m_moved && gui_host()->play()) {
+        if (!m_moved && host()->play()) {
             m_press_open = false;
             on_click(event->localPos().toPoint());
         }
@@ -686,12 +695,28 @@ void CZT_Gui_Control::paintEvent(QPaintEvent *event)
         for (const QRect &r : m_rect_handles)
             p.drawRect(r);
     }
-    if (!gui_host()->play()) {
+    if (!host()->play()) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(Qt::darkGray, 1));
         p.drawRect(0, 0, W - 1, H - 1);
     }
-    const int half = qMin(W, H) / 2;
+}
+
+QCheckBox *CZT_Gui_Control::scene_checkbox()
+{
+    if (!m_checkbox_scene) {
+        m_checkbox_scene = new QCheckBox(this);
+        m_checkbox_scene->hide();
+        size_scene_checkbox();
+    }
+    return m_checkbox_scene;
+}
+
+void CZT_Gui_Control::size_scene_checkbox()
+{
+    if (!m_checkbox_scene)
+        return;
+    const int half = qMin(width(), height()) / 2;
     m_checkbox_scene->setStyleSheet(
         QStringLiteral("QCheckBox::indicator { width:%1px; height:%2px};").arg(half).arg(half));
 }
@@ -700,6 +725,7 @@ void CZT_Gui_Control::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     compute_handles();
+    size_scene_checkbox();
     apply_font();
 }
 
@@ -724,7 +750,7 @@ void CZT_Gui_Control::draw_border(QPainter &p, const QColor &color, int style, i
         return;
     p.save();
     int w = width;
-    if (g_app_mode)
+    if (host()->app_mode())
         w = qMax(2, int(width * page_scale()));
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);

@@ -17,6 +17,7 @@ class CZT_Gui_Control_Container;
 class CZT_Gui_Main_Form;
 class CZT_Dlg_GUI_Control_Properties;
 class CZT_Network_Msg;
+class ZT_Gui_Host;
 class ZT_Gui_Popup_Iface;
 class QPainter;
 class QPixmap;
@@ -78,6 +79,13 @@ public:
     QList<ZT_Addr> used_addrs() const;
     void reload_addr_db(ZT_Addr_Db &entry) const;
 
+    // What this control needs of the program: its own host, else its page's,
+    // else the process-wide one (gui_host()).
+    ZT_Gui_Host *host() const;
+    // Not owned; null goes back to the page's host.
+    void set_host(ZT_Gui_Host *host) { m_host = host; }
+
+    // Through the process-wide host.
     static double read_value(const ZT_Addr &addr);
     double get_addr_value(unsigned index) const;
     static bool write_value(const ZT_Addr &addr, double value);
@@ -133,7 +141,9 @@ public:
     QFont m_font_base;
     QList<ZT_Gui_Popup_Iface *> m_list_popups;
     int m_mode = 0;
+    // The scene check box, made on first use (scene_checkbox()).
     QCheckBox *m_checkbox_scene = nullptr;
+    QCheckBox *scene_checkbox();
     // Design geometry that page scaling starts from: the creation record's,
     // with the clamping into a parent control applied.
     QRect m_design_rect;
@@ -153,6 +163,11 @@ protected:
 private:
     void compute_handles();
     void cancel_open_press();
+    void size_scene_checkbox();
+    // The project's entry of an address through this control's host.
+    ZT_Addr_Db *find_entry(const ZT_Addr &addr) const;
+
+    ZT_Gui_Host *m_host = nullptr;
 };
 
 QColor hex_to_color(const QString &text);

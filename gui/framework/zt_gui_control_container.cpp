@@ -10,26 +10,20 @@
 
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_host.h"
-#include "store/zt_project_store.h"
-#include "tarno_valis_common/zt_globals.h"
-
-uint qHash(const CZT_Gui_Control_Container::Addr_Key &k, uint seed)
-{
-    return qHash(quint64(uint32_t(k.a.hg)) << 40 ^ quint64(uint32_t(k.a.mg)) << 20 ^ quint64(uint32_t(k.a.ug)),
-                 seed);
-}
+#include "model/zt_addr.h"
 
 CZT_Gui_Control_Container_Sv::CZT_Gui_Control_Container_Sv(QWidget *parent, CZT_Gui_Main_Form *tab_form,
-                                                           ZT_GUI_Page &page)
+                                                           ZT_GUI_Page &page, ZT_Gui_Host *host)
     : QScrollArea(parent)
 {
-    m_container = new CZT_Gui_Control_Container(this, tab_form, page);
-    if (!g_app_mode)
+    m_container = new CZT_Gui_Control_Container(this, tab_form, page, host);
+    const bool app = m_container->host()->app_mode();
+    if (!app)
         set_background_color(QColor(Qt::lightGray));
     setWidget(m_container);
     setWidgetResizable(false);
     setAlignment(Qt::AlignCenter);
-    if (g_app_mode) {
+    if (app) {
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setFrameShape(QFrame::NoFrame);
@@ -50,18 +44,19 @@ void CZT_Gui_Control_Container_Sv::set_background_color(const QColor &color)
 }
 
 CZT_Gui_Control_Container::CZT_Gui_Control_Container(CZT_Gui_Control_Container_Sv *parent,
-                                                     CZT_Gui_Main_Form *tab_form, ZT_GUI_Page &page)
-    : QWidget(parent), m_tab_form(tab_form), m_scroll_area(parent)
+                                                     CZT_Gui_Main_Form *tab_form, ZT_GUI_Page &page,
+                                                     ZT_Gui_Host *host)
+    : QWidget(parent), m_tab_form(tab_form), m_scroll_area(parent), m_host(host)
 {
     if (page.m_str_guid.isEmpty())
         page.m_str_guid = QUuid::createUuid().toString().toUtf8();
     m_page = page;
     m_page.m_list_control = page.m_list_control;
     setAcceptDrops(true);
-    m_app = g_app_mode;
+    m_app = this->host()->app_mode();
     apply_page_properties();
     installEventFilter(this);
-    if (g_app_mode) {
+    if (m_app) {
         grabGesture(Qt::PanGesture);
         grabGesture(Qt::PinchGesture);
         grabGesture(Qt::SwipeGesture);
@@ -82,11 +77,11 @@ static QColor color_from_hex(const QByteArray &text)
 
 void CZT_Gui_Control_Container::apply_page_properties()
 {
-    if (g_app_mode)
+    if (host()->app_mode())
         setFixedSize(qMax(1, m_page.m_width), qMax(1, m_page.m_height));
     else
         setFixedSize(qMax(1, m_page.m_width_virt), qMax(1, m_page.m_height_virt));
-    ZT_Gui_Host *h = gui_host();
+    ZT_Gui_Host *h = host();
     m_pixmap_bg = m_page.m_str_image_bg.isEmpty() ? nullptr
                                                   : h->project_pixmap(QString::fromUtf8(m_page.m_str_image_bg));
     m_pixmap_icon = m_page.m_str_image_icon.isEmpty()
@@ -94,16 +89,17 @@ void CZT_Gui_Control_Container::apply_page_properties()
                         : h->project_pixmap(QString::fromUtf8(m_page.m_str_image_icon));
     m_color_bg = color_from_hex(m_page.m_str_bg_color);
     m_color_frame = color_from_hex(m_page.m_str_frame_color);
-    if (g_app_mode && m_scroll_area)
+    if (host()->app_mode() && m_scroll_area)
         m_scroll_area->set_background_color(m_color_frame);
     update();
 }
 
 void CZT_Gui_Control_Container::sync_controls(bool to_project)
 {
-    if (!g_project_store)
+    ZT_GUI_Page_List *pages = host()->project_gui_pages();
+    if (!pages)
         return;
-    ZT_GUI_Page *pp = find_gui_page(g_project_store->m_gui_pages, m_page.m_str_guid);
+    ZT_GUI_Page *pp = find_gui_page(*pages, m_page.m_str_guid);
     if (!pp)
         return; // a page the project does not hold: nothing to read or write
     if (to_project) {
@@ -144,13 +140,9 @@ void CZT_Gui_Control_Container::rebuild_telegram_index()
             m_tgm_all.push_back(c);
             continue;
         }
-        for (const ZT_Addr &a : c->telegram_keys()) {
-            std::vector<CZT_Gui_Control *> &v = m_tgm_index[Addr_Key{a}];
-            if (v.empty() || v.back() != c)
-                v.push_back(c);
-        }
+        m_tgm_index.add(c);
     }
-    m_tgm_index_gen = addr_tree_generation();
+    m_tgm_index.mark_built();
 }
 
 void CZT_Gui_Control_Container::forward_telegram_all(const ZT_Addr_Tgm &tgm)
@@ -164,28 +156,16 @@ void CZT_Gui_Control_Container::forward_telegram_all(const ZT_Addr_Tgm &tgm)
 void CZT_Gui_Control_Container::forward_telegram(const ZT_Addr_Tgm &tgm)
 {
     // Controls not indexed under the group address would take no action.
-    if (m_tgm_index_gen != addr_tree_generation())
+    if (m_tgm_index.stale())
         rebuild_telegram_index();
     if (m_tgm_all.empty()) {
-        if (tgm.m_cmd == ZT_TGM_CMD_READ || tgm.m_addr_group.is_null())
-            return;
-        auto it = m_tgm_index.constFind(Addr_Key{tgm.m_addr_group});
-        if (it == m_tgm_index.constEnd())
-            return;
-        const std::vector<CZT_Gui_Control *> targets = it.value();
-        for (CZT_Gui_Control *c : targets) {
-            ZT_Addr_Tgm copy = tgm;
-            c->on_telegram(copy);
-        }
+        m_tgm_index.deliver(tgm);
         return;
     }
     // Some control takes everything: keep the list order over both kinds.
     std::vector<CZT_Gui_Control *> hit;
-    if (tgm.m_cmd != ZT_TGM_CMD_READ && !tgm.m_addr_group.is_null()) {
-        auto it = m_tgm_index.constFind(Addr_Key{tgm.m_addr_group});
-        if (it != m_tgm_index.constEnd())
-            hit = it.value();
-    }
+    if (const std::vector<CZT_Gui_Control *> *t = m_tgm_index.targets(tgm))
+        hit = *t;
     const QList<CZT_Gui_Control *> list = m_list_controls;
     for (CZT_Gui_Control *c : list) {
         if (c->wants_all_telegrams() || std::find(hit.begin(), hit.end(), c) != hit.end()) {
@@ -206,12 +186,12 @@ void CZT_Gui_Control_Container::tick(int ms)
         return;
     m_pressed = false;
     m_press_ticks = 0;
-    gui_host()->show_bottom_bar();
+    host()->show_bottom_bar();
 }
 
 void CZT_Gui_Control_Container::set_modified(bool modified)
 {
-    if (g_app_mode || !m_tab_form)
+    if (host()->app_mode() || !m_tab_form)
         return;
     m_modified = modified;
 }
@@ -235,7 +215,7 @@ bool CZT_Gui_Control_Container::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *me = static_cast<QMouseEvent *>(event);
-        if (g_app_mode) {
+        if (host()->app_mode()) {
             m_drag_scroll_active = false;
             m_point_press = m_point_drag = me->screenPos().toPoint();
         }
@@ -249,13 +229,13 @@ bool CZT_Gui_Control_Container::eventFilter(QObject *watched, QEvent *event)
         m_press_ticks = 0;
         break;
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Back && g_app_mode) {
-            gui_host()->go_prev_page();
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Back && host()->app_mode()) {
+            host()->go_prev_page();
             return true;
         }
         break;
     case QEvent::MouseMove:
-        if (gui_host()->play() && g_app_mode)
+        if (host()->play() && host()->app_mode())
             drag_scroll(static_cast<QMouseEvent *>(event)->screenPos().toPoint());
         break;
     default:
@@ -307,7 +287,7 @@ void CZT_Gui_Control_Container::drag_scroll(const QPoint &p)
 
 bool CZT_Gui_Control_Container::event(QEvent *event)
 {
-    if (g_app_mode && event->type() == QEvent::Gesture) {
+    if (host()->app_mode() && event->type() == QEvent::Gesture) {
         gesture_event(static_cast<QGestureEvent *>(event));
         return true;
     }
@@ -329,29 +309,29 @@ void CZT_Gui_Control_Container::gesture_event(QGestureEvent *event)
 void CZT_Gui_Control_Container::on_swipe(bool left_or_up)
 {
     if (left_or_up)
-        gui_host()->go_prev_page();
+        host()->go_prev_page();
     else
-        gui_host()->go_next_page();
+        host()->go_next_page();
 }
 
 void CZT_Gui_Control_Container::on_pinch(double total_scale, bool scale_changed, bool finished)
 {
-    if (scale_changed && gui_host()->orientation() == 2 && g_app_mode && m_app) {
+    if (scale_changed && host()->orientation() == 2 && host()->app_mode() && m_app) {
         m_zoom = float(qBound(0.7, total_scale, 4.0));
-        gui_host()->scale_page(this);
+        host()->scale_page(this);
     }
     if (finished && (m_zoom < 1.0f || m_zoom > 4.0f)) {
         m_zoom = m_zoom < 1.0f ? 1.0f : 4.0f;
-        gui_host()->scale_page(this);
+        host()->scale_page(this);
     }
 }
 
 void CZT_Gui_Control_Container::wheelEvent(QWheelEvent *event)
 {
-    if (m_app && g_app_mode && (event->modifiers() & Qt::ControlModifier)) {
+    if (m_app && host()->app_mode() && (event->modifiers() & Qt::ControlModifier)) {
         const double z = event->angleDelta().y() < 0 ? m_zoom - 0.1 : m_zoom + 0.1;
         m_zoom = float(qBound(0.7, z, 4.0));
-        gui_host()->scale_page(this);
+        host()->scale_page(this);
     }
     event->accept();
 }
@@ -375,7 +355,7 @@ void CZT_Gui_Control_Container::scale_control(CZT_Gui_Control *c, double fx, dou
 void CZT_Gui_Control_Container::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!g_app_mode || !gui_host()->pages_ready())
+    if (!host()->app_mode() || !host()->pages_ready())
         return;
     if (m_page.m_width <= 0)
         m_page.m_width = 100;
@@ -383,7 +363,7 @@ void CZT_Gui_Control_Container::resizeEvent(QResizeEvent *event)
         m_page.m_height = 100;
     const double fx = double(width()) / m_page.m_width;
     double fy = double(height()) / m_page.m_height;
-    if (gui_host()->orientation() == 1)
+    if (host()->orientation() == 1)
         fy = fx;
     int b = 0;
     for (CZT_Gui_Control *c : m_list_controls) {
@@ -405,7 +385,7 @@ void CZT_Gui_Control_Container::paintEvent(QPaintEvent *event)
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const QColor inverse(255 - m_color_bg.red(), 255 - m_color_bg.green(), 255 - m_color_bg.blue());
-    if (g_app_mode) {
+    if (host()->app_mode()) {
         p.fillRect(rect(), m_color_bg);
     } else {
         p.fillRect(rect(), QColor(125, 125, 125));
@@ -416,12 +396,12 @@ void CZT_Gui_Control_Container::paintEvent(QPaintEvent *event)
         p.drawRect(QRect(QPoint(1, 1), QPoint(m_page.m_width - 2, m_page.m_height - 2)));
     }
     if (m_pixmap_bg && m_pixmap_bg->width() > 0 && m_pixmap_bg->height() > 0) {
-        const double aw = g_app_mode ? width() : m_page.m_width;
-        const double ah = g_app_mode ? height() : m_page.m_height;
+        const double aw = host()->app_mode() ? width() : m_page.m_width;
+        const double ah = host()->app_mode() ? height() : m_page.m_height;
         const double iw = m_pixmap_bg->width(), ih = m_pixmap_bg->height();
         double w, h;
         if (!m_page.m_zoom_to_page) {
-            if (g_app_mode) {
+            if (host()->app_mode()) {
                 w = iw * (aw / qMax(1, m_page.m_width));
                 h = ih * (ah / qMax(1, m_page.m_height));
             } else {

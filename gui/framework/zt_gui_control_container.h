@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_gui_telegram_index.h"
 #include "model/zt_addr_tgm.h"
 #include "model/zt_gui_page.h"
 
@@ -22,9 +24,13 @@ class QPixmap;
 class CZT_Gui_Control_Container : public QWidget {
     Q_OBJECT
 public:
+    // host: what the page and its controls need of the program (not owned);
+    // null uses the process-wide host.
     CZT_Gui_Control_Container(CZT_Gui_Control_Container_Sv *parent, CZT_Gui_Main_Form *tab_form,
-                              ZT_GUI_Page &page);
+                              ZT_GUI_Page &page, ZT_Gui_Host *host = nullptr);
     ~CZT_Gui_Control_Container() override;
+
+    ZT_Gui_Host *host() const { return m_host ? m_host : gui_host(); }
 
     void sync_controls(bool to_project);
     void attach_controls();
@@ -80,20 +86,16 @@ private:
     void drag_scroll(const QPoint &p);
 
     // group address -> controls that may take its telegrams, in list order
-    struct Addr_Key {
-        ZT_Addr a;
-        bool operator==(const Addr_Key &o) const { return a == o.a; }
-    };
-    friend uint qHash(const Addr_Key &k, uint seed);
-    QHash<Addr_Key, std::vector<CZT_Gui_Control *>> m_tgm_index;
+    ZT_Gui_Telegram_Index m_tgm_index;
     std::vector<CZT_Gui_Control *> m_tgm_all; // controls that take every telegram
-    uint64_t m_tgm_index_gen = 0;
+    ZT_Gui_Host *m_host = nullptr;
 };
 
 class CZT_Gui_Control_Container_Sv : public QScrollArea {
     Q_OBJECT
 public:
-    CZT_Gui_Control_Container_Sv(QWidget *parent, CZT_Gui_Main_Form *tab_form, ZT_GUI_Page &page);
+    CZT_Gui_Control_Container_Sv(QWidget *parent, CZT_Gui_Main_Form *tab_form, ZT_GUI_Page &page,
+                                 ZT_Gui_Host *host = nullptr);
     void set_background_color(const QColor &color);
 
     CZT_Gui_Control_Container *m_container = nullptr;

@@ -1,13 +1,13 @@
-// The visual control classes by type id. A class registers its maker; a type
-// without one is built as a placeholder that keeps its record unchanged.
+// The visual control classes by type id (the maker column of the type
+// table, model/zt_gui_types.h). A class registers its maker; a type without
+// one is built as a placeholder that keeps its record unchanged.
 #pragma once
 
 #include "gui/framework/zt_gui_control.h"
+#include "model/zt_gui_types.h"
 
-using ZT_Gui_Control_Maker = CZT_Gui_Control *(*)(CZT_Gui_Control_Container *container,
-                                                  const ZT_GUI_Control &record);
-
-// Registers (or replaces) the maker of a type id; null removes it.
+// Registers (or replaces) the maker of a type id; null removes it. An id
+// without a row of the type table is refused (traced).
 void register_gui_control_class(int type_id, ZT_Gui_Control_Maker maker);
 ZT_Gui_Control_Maker gui_control_maker(int type_id);
 // Every type id with a title, ascending.
@@ -19,7 +19,8 @@ class CZT_Gui_Control_Placeholder : public CZT_Gui_Control {
     Q_OBJECT
 public:
     CZT_Gui_Control_Placeholder(CZT_Gui_Control_Container *container, const ZT_GUI_Control &record);
-    QString help_page() override { return QString(); }
+    // The help page of its type row, if the row names one.
+    QString help_page() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

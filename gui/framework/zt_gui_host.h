@@ -1,6 +1,8 @@
-// What the visual controls and pages need of the window that shows them.
-// The operator window installs its own host; without one the defaults below
-// hold (play on, landscape, no images, navigation does nothing).
+// What the visual controls and pages need of the program and of the window
+// that shows them. The operator window installs its own host; a page or a
+// control may be given a host of its own (tests do). Without one the
+// defaults below hold (workbench mode, play on, landscape, no project, not
+// connected, no images, navigation does nothing).
 #pragma once
 
 #include <QList>
@@ -8,6 +10,9 @@
 
 class CZT_Gui_Control_Container;
 class QPixmap;
+struct ZT_Addr;
+class ZT_Addr_Db;
+class ZT_GUI_Page;
 
 class ZT_Gui_Host {
 public:
@@ -16,6 +21,20 @@ public:
     virtual bool play() const { return true; }
     // 1 portrait, 2 landscape.
     virtual int orientation() const { return 2; }
+
+    // -- The program: mode, the project's values, writing, connection --
+    // The operator window (app mode) rather than the workbench.
+    virtual bool app_mode() const { return false; }
+    // The project's entry of a group address, or null.
+    virtual ZT_Addr_Db *find_addr(const ZT_Addr &addr) { (void)addr; return nullptr; }
+    // Sends a value to the controller; false when nothing was sent.
+    virtual bool send_value(const ZT_Addr &addr, double value) { (void)addr; (void)value; return false; }
+    // Connected to a controller.
+    virtual bool connected() const { return false; }
+    // The project's visualisation pages, or null without a project.
+    virtual QList<ZT_GUI_Page> *project_gui_pages() { return nullptr; }
+    // -- end of the program block --
+
     // Image of the project's image cache, or null; not owned by the caller.
     virtual QPixmap *project_pixmap(const QString &name) { (void)name; return nullptr; }
     virtual void go_prev_page() {}
@@ -42,6 +61,7 @@ public:
     virtual bool editor() const { return false; }
 };
 
+// The process-wide host; a control or page without a host of its own uses it.
 ZT_Gui_Host *gui_host();
 // Null restores the defaults. The host is not owned.
 void set_gui_host(ZT_Gui_Host *host);

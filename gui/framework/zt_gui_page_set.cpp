@@ -11,12 +11,6 @@ const char *const k_guid_data_monitor = "{b9db8d03-8291-4371-aae1-8b5729a3f7ae}"
 const char *const k_guid_back = "{52e639fd-5cbd-471c-9afb-5a8086395254}";
 QString g_last_left_page_guid;
 
-uint qHash(const CZT_Gui_Page_Set::Key &k, uint seed)
-{
-    return qHash(quint64(uint32_t(k.a.hg)) << 40 ^ quint64(uint32_t(k.a.mg)) << 20 ^ quint64(uint32_t(k.a.ug)),
-                 seed);
-}
-
 CZT_Gui_Page_Set::CZT_Gui_Page_Set(QStackedWidget *stack, QWidget *parent) : m_stack(stack), m_parent(parent)
 {
 }
@@ -40,7 +34,6 @@ void CZT_Gui_Page_Set::rebuild(ZT_Project_Store *store, const ZT_Routes::_route 
     m_pages_ready = false;
     set_zt_popup_open(false); // the popups go with their pages
     m_index.clear();
-    m_index_gen = 0;
     for (CZT_Gui_Control_Container_Sv *a : m_areas) {
         m_stack->removeWidget(a);
         delete a;
@@ -50,7 +43,7 @@ void CZT_Gui_Page_Set::rebuild(ZT_Project_Store *store, const ZT_Routes::_route 
         for (ZT_GUI_Page &p : store->m_gui_pages) {
             if (!is_page_visible(p, route))
                 continue;
-            auto *a = new CZT_Gui_Control_Container_Sv(m_parent, nullptr, p);
+            auto *a = new CZT_Gui_Control_Container_Sv(m_parent, nullptr, p, m_host);
             m_stack->addWidget(a);
             m_areas.append(a);
             a->m_container->sync_controls(false);
@@ -251,32 +244,19 @@ void CZT_Gui_Page_Set::rebuild_index()
         for (CZT_Gui_Control *c : a->m_container->m_list_controls) {
             if (c->wants_all_telegrams())
                 m_index_all = true;
-            for (const ZT_Addr &k : c->telegram_keys()) {
-                std::vector<CZT_Gui_Control *> &v = m_index[Key{k}];
-                if (v.empty() || v.back() != c)
-                    v.push_back(c);
-            }
+            m_index.add(c);
         }
     }
-    m_index_gen = addr_tree_generation();
+    m_index.mark_built();
 }
 
 void CZT_Gui_Page_Set::forward_telegram(const ZT_Addr_Tgm &tgm)
 {
-    if (m_index_gen != addr_tree_generation())
+    if (m_index.stale())
         rebuild_index();
     if (m_index_all) {
         forward_telegram_pages(tgm);
         return;
     }
-    if (tgm.m_cmd == ZT_TGM_CMD_READ || tgm.m_addr_group.is_null())
-        return;
-    auto it = m_index.constFind(Key{tgm.m_addr_group});
-    if (it == m_index.constEnd())
-        return;
-    const std::vector<CZT_Gui_Control *> targets = it.value();
-    for (CZT_Gui_Control *c : targets) {
-        ZT_Addr_Tgm copy = tgm;
-        c->on_telegram(copy);
-    }
+    m_index.deliver(tgm);
 }

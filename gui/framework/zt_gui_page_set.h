@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "gui/framework/zt_gui_telegram_index.h"
 #include "model/zt_addr_tgm.h"
 #include "model/zt_gui_page.h"
 #include "model/zt_routes.h"
@@ -20,6 +21,7 @@ class CZT_Gui_Control_Container;
 class CZT_Gui_Control_Container_Sv;
 class QStackedWidget;
 class QWidget;
+class ZT_Gui_Host;
 class ZT_Project_Store;
 
 // Target GUIDs with a fixed meaning.
@@ -33,6 +35,8 @@ public:
     // stack: the window's page stack; parent: the parent of the scroll areas.
     CZT_Gui_Page_Set(QStackedWidget *stack, QWidget *parent);
     ~CZT_Gui_Page_Set();
+    // The host the pages are built with (not owned); null: the process-wide one.
+    void set_host(ZT_Gui_Host *host) { m_host = host; }
 
     static bool is_page_visible(const ZT_GUI_Page &page, const ZT_Routes::_route *route);
 
@@ -65,7 +69,7 @@ public:
     // Every page in order, through one index over all pages' controls.
     void forward_telegram(const ZT_Addr_Tgm &tgm);
     // After a page's controls changed outside rebuild.
-    void invalidate_index() { m_index_gen = 0; }
+    void invalidate_index() { m_index.invalidate(); }
     // The plain walk: forward_telegram of every page.
     void forward_telegram_pages(const ZT_Addr_Tgm &tgm);
 
@@ -81,12 +85,7 @@ private:
     bool m_pages_ready = false;
     int m_orientation = 2;
 
-    struct Key {
-        ZT_Addr a;
-        bool operator==(const Key &o) const { return a == o.a; }
-    };
-    friend uint qHash(const Key &k, uint seed);
-    QHash<Key, std::vector<CZT_Gui_Control *>> m_index;
+    ZT_Gui_Telegram_Index m_index;
     bool m_index_all = false; // a control takes every telegram: walk the pages
-    uint64_t m_index_gen = 0;
+    ZT_Gui_Host *m_host = nullptr;
 };

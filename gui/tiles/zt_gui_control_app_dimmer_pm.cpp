@@ -41,10 +41,8 @@ void CZT_Gui_Control_App_Dimmer_PM::apply_properties()
     if (!m_started) {
         m_started = true;
         // A new tile shows the brightness the address tree holds.
-        if (g_project_store) {
-            if (ZT_Addr_Db *e = g_project_store->m_addr_tree.find_addr_db(get_addr(1)))
-                m_value = e->get_value();
-        }
+        if (ZT_Addr_Db *e = host()->find_addr(get_addr(1)))
+            m_value = e->get_value();
     }
     update_layout(width(), height());
 }
@@ -67,7 +65,7 @@ void CZT_Gui_Control_App_Dimmer_PM::update_layout(int w, int h)
 void CZT_Gui_Control_App_Dimmer_PM::on_press(QPoint pos)
 {
     m_dimming = false;
-    if (!gui_host()->play())
+    if (!host()->play())
         return;
     if (m_rect_plus.contains(pos)) {
         write_addr_value(0, k_dim_brighter);
@@ -86,7 +84,7 @@ void CZT_Gui_Control_App_Dimmer_PM::stop_dimming()
 
 void CZT_Gui_Control_App_Dimmer_PM::on_click(QPoint pos)
 {
-    if (!gui_host()->play())
+    if (!host()->play())
         return;
     // Every press that started dimming ends it, wherever the finger lifts.
     if (m_dimming || m_rect_plus.contains(pos) || m_rect_minus.contains(pos))

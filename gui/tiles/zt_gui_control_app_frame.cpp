@@ -92,7 +92,7 @@ bool CZT_Gui_Control_App_Frame::pass_on(QMouseEvent *event)
 
 void CZT_Gui_Control_App_Frame::mousePressEvent(QMouseEvent *event)
 {
-    if (!gui_host()->play()) {
+    if (!host()->play()) {
         CZT_Gui_Control_App_Tile::mousePressEvent(event);
         return;
     }
@@ -106,7 +106,7 @@ void CZT_Gui_Control_App_Frame::mousePressEvent(QMouseEvent *event)
 
 void CZT_Gui_Control_App_Frame::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!gui_host()->play()) {
+    if (!host()->play()) {
         CZT_Gui_Control_App_Tile::mouseReleaseEvent(event);
         return;
     }
@@ -119,7 +119,7 @@ void CZT_Gui_Control_App_Frame::mouseReleaseEvent(QMouseEvent *event)
 
 void CZT_Gui_Control_App_Frame::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!gui_host()->play()) {
+    if (!host()->play()) {
         CZT_Gui_Control_App_Tile::mouseMoveEvent(event);
         return;
     }

@@ -34,11 +34,11 @@ const char *const k_switch_functions[] = {
     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Schalter", "Taster"),
 };
 
-QPixmap switch_project_image(const QString &name)
+QPixmap switch_project_image(ZT_Gui_Host *host, const QString &name)
 {
     if (name.isEmpty())
         return QPixmap();
-    QPixmap *p = gui_host()->project_pixmap(name);
+    QPixmap *p = host->project_pixmap(name);
     return p ? *p : QPixmap();
 }
 
@@ -67,8 +67,8 @@ void CZT_Gui_Control_App_Schalter::apply_properties()
     m_color_bg_off = param_color(6);
     m_str_on = unescape_text(get_param(9));
     m_str_off = unescape_text(get_param(8));
-    m_icon_off = switch_project_image(get_param(10));
-    m_icon_on = switch_project_image(get_param(11));
+    m_icon_off = switch_project_image(host(), get_param(10));
+    m_icon_on = switch_project_image(host(), get_param(11));
     m_value_off = param_number(13);
     m_value_on = param_number(14);
     m_function = param_int(15);
@@ -84,10 +84,8 @@ void CZT_Gui_Control_App_Schalter::apply_properties()
 // A new tile shows what the address tree holds, as a telegram would.
 void CZT_Gui_Control_App_Schalter::take_start_values()
 {
-    if (!g_project_store)
-        return;
-    ZT_Addr_Db *value = g_project_store->m_addr_tree.find_addr_db(get_addr(0));
-    ZT_Addr_Db *feedback = g_project_store->m_addr_tree.find_addr_db(get_addr(1));
+    ZT_Addr_Db *value = host()->find_addr(get_addr(0));
+    ZT_Addr_Db *feedback = host()->find_addr(get_addr(1));
     if (m_separate_feedback || m_ignore_feedback) {
         if (value)
             m_value = value->get_value();
@@ -131,7 +129,7 @@ void CZT_Gui_Control_App_Schalter::evaluate_flags()
 void CZT_Gui_Control_App_Schalter::on_press(QPoint pos)
 {
     m_button_held = false;
-    if (!gui_host()->play() || !m_rect_button.contains(pos))
+    if (!host()->play() || !m_rect_button.contains(pos))
         return;
     if (m_function == Only_On) {
         m_is_on = true;
@@ -159,7 +157,7 @@ void CZT_Gui_Control_App_Schalter::end_held_press(bool in_button)
 
 void CZT_Gui_Control_App_Schalter::on_click(QPoint pos)
 {
-    if (!gui_host()->play())
+    if (!host()->play())
         return;
     const bool in_button = m_rect_button.contains(pos);
     if (m_button_held) {
@@ -220,13 +218,11 @@ void CZT_Gui_Control_App_Schalter::on_port_value(ZT_Addr_Db *entry, int index, d
         else if (index == 1)
             m_feedback = value;
     } else if (index == 1) {
-        if (g_project_store) {
-            if (ZT_Addr_Db *e = g_project_store->m_addr_tree.find_addr_db(get_addr(0)))
-                e->set_value(value);
-        }
+        if (ZT_Addr_Db *e = host()->find_addr(get_addr(0)))
+            e->set_value(value);
         m_value = m_feedback = value;
     } else if (index == 0) {
-        if (gui_host()->update_running() && !get_addr(1).is_null())
+        if (host()->update_running() && !get_addr(1).is_null())
             return;
         m_value = m_feedback = value;
     } else {

@@ -45,7 +45,7 @@ void CZT_Gui_Control_App_Seitenwechsel::apply_properties()
     m_color_font = param_color(4);
     m_color_line = param_color(5);
     const QString icon = get_param(6);
-    QPixmap *pm = icon.isEmpty() ? nullptr : gui_host()->project_pixmap(icon);
+    QPixmap *pm = icon.isEmpty() ? nullptr : host()->project_pixmap(icon);
     m_icon = pm ? *pm : QPixmap();
     m_str_target = get_param(7);
     m_str_pin = get_param(8);
@@ -92,13 +92,13 @@ bool CZT_Gui_Control_App_Seitenwechsel::targets_own_page() const
 
 void CZT_Gui_Control_App_Seitenwechsel::go_target()
 {
-    gui_host()->go_page_by_guid(own_page_guid(), m_str_target);
+    host()->go_page_by_guid(own_page_guid(), m_str_target);
 }
 
 void CZT_Gui_Control_App_Seitenwechsel::on_click(QPoint pos)
 {
     (void)pos;
-    if (!gui_host()->play())
+    if (!host()->play())
         return;
     if (m_str_pin.isEmpty()) {
         go_target();
@@ -128,7 +128,7 @@ QString CZT_Gui_Control_App_Seitenwechsel::update_tooltip()
 {
     QString t = CZT_Gui_Control_App_Tile::update_tooltip();
     const QByteArray target = m_str_target.toUtf8();
-    for (CZT_Gui_Control_Container *c : gui_host()->pages()) {
+    for (CZT_Gui_Control_Container *c : host()->pages()) {
         if (c->m_page.m_str_guid == target) {
             t += QStringLiteral("<br><b>%1: %2</b><br>")
                      .arg(tr("Zielseite"), QString::fromUtf8(c->m_page.m_str_caption));
@@ -141,7 +141,7 @@ QString CZT_Gui_Control_App_Seitenwechsel::update_tooltip()
 
 void CZT_Gui_Control_App_Seitenwechsel::mousePressEvent(QMouseEvent *event)
 {
-    if (gui_host()->play() || event->button() != Qt::RightButton) {
+    if (host()->play() || event->button() != Qt::RightButton) {
         CZT_Gui_Control_App_Tile::mousePressEvent(event);
         return;
     }
@@ -150,7 +150,7 @@ void CZT_Gui_Control_App_Seitenwechsel::mousePressEvent(QMouseEvent *event)
 
 void CZT_Gui_Control_App_Seitenwechsel::show_target_menu()
 {
-    const QList<ZT_Page_Target_Entry> entries = page_target_entries(gui_host()->pages(), m_str_target);
+    const QList<ZT_Page_Target_Entry> entries = page_target_entries(host()->pages(), m_str_target);
     std::unique_ptr<QMenu> menu(build_page_target_menu(entries, this));
     const QString data = run_page_target_menu(menu.get());
     menu.reset();
@@ -164,7 +164,7 @@ void CZT_Gui_Control_App_Seitenwechsel::apply_target_choice(const QString &data)
 {
     if (data == QLatin1String(k_page_target_take_title)) {
         bool found = false;
-        const QString caption = page_caption_of(gui_host()->pages(), m_str_target, &found);
+        const QString caption = page_caption_of(host()->pages(), m_str_target, &found);
         if (!found)
             return;
         set_caption_param(caption);
@@ -217,7 +217,7 @@ void CZT_Gui_Control_App_Seitenwechsel::paintEvent(QPaintEvent *event)
             if (!m_str_value.isEmpty())
                 p.drawText(m_rect_value.adjusted(in, in, -in, -in), Qt::AlignRight | Qt::AlignBottom, m_str_value);
         }
-        if (!gui_host()->play()) {
+        if (!host()->play()) {
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(Qt::darkGray, 1));
             p.drawRect(m_rect_icon);

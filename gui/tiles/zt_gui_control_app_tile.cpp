@@ -118,7 +118,7 @@ void CZT_Gui_Control_App_Tile::mark_page_modified()
 {
     if (m_container)
         m_container->set_modified(true);
-    gui_host()->set_modified(true);
+    host()->set_modified(true);
 }
 
 void CZT_Gui_Control_App_Tile::take_address_name(ZT_Addr_Db *entry)

@@ -59,7 +59,7 @@ int CZT_Gui_Control_Popup_Base::shown_count()
 // The only place popups reach the window's host.
 ZT_Gui_Host *CZT_Gui_Control_Popup_Base::host() const
 {
-    return gui_host();
+    return m_owner ? m_owner->host() : gui_host();
 }
 
 CZT_Gui_Control_Container *CZT_Gui_Control_Popup_Base::page() const
@@ -98,7 +98,7 @@ void CZT_Gui_Control_Popup_Base::place_centered(float fraction, bool square)
     CZT_Gui_Control_Container *c = m_page.data();
     double width = 0, height = 0;
     int left = 0, top = 0;
-    if (g_app_mode && c) {
+    if (host()->app_mode() && c) {
         const double wc = c->width();
         const double z = c->m_zoom > 0 ? double(c->m_zoom) : 1.0;
         const double wb = wc / z;

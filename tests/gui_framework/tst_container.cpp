@@ -10,8 +10,8 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/framework/zt_gui_host.h"
+#include "support/gui_test_host.h"
 #include "store/zt_project_store.h"
-#include "tarno_valis_common/zt_globals.h"
 
 namespace {
 
@@ -38,9 +38,8 @@ CZT_Gui_Control *make_counting(CZT_Gui_Control_Container *c, const ZT_GUI_Contro
     return new Counting(c, r);
 }
 
-class Host : public ZT_Gui_Host {
+class Host : public Gui_Test_Host {
 public:
-    bool play() const override { return true; }
     int orientation() const override { return orient; }
     QPixmap *project_pixmap(const QString &name) override { return name == "bg" ? &bg : nullptr; }
     void go_prev_page() override { ++prev; }
@@ -111,17 +110,16 @@ private:
 
 void Tst_Container::init()
 {
-    g_app_mode = true;
     set_gui_host(&m_host);
     m_host = Host();
     g_calls.clear();
     m_store.reset(new ZT_Project_Store);
-    g_project_store = m_store.get();
+    m_host.m_store = m_store.get();
     for (int i = 1; i <= 20; ++i) {
         ZT_Addr_Db a(1, 1, i, "A", 1);
         if (i == 3)
             a.add_listen_address(ZT_Addr(1, 1, 4));
-        g_project_store->m_addr_tree.add_or_update_addr_db(a);
+        m_store->m_addr_tree.add_or_update_addr_db(a);
     }
     register_gui_control_class(109, &make_counting);
 }
@@ -131,7 +129,6 @@ void Tst_Container::cleanup()
     m_sv.reset();
     register_gui_control_class(109, nullptr);
     set_gui_host(nullptr);
-    g_project_store = nullptr;
     m_store.reset();
 }
 
@@ -142,12 +139,12 @@ CZT_Gui_Control_Container *Tst_Container::make_page(int orientation, int w, int 
     p.m_page_orientation = orientation;
     p.m_width = w;
     p.m_height = h;
-    g_project_store->m_gui_pages.append(p);
-    ZT_GUI_Page &pp = g_project_store->m_gui_pages.last();
+    m_store->m_gui_pages.append(p);
+    ZT_GUI_Page &pp = m_store->m_gui_pages.last();
     for (int i = 0; i < 40; ++i)
         pp.m_list_control.append(control(109, (i % 8) * 100, (i / 8) * 100, 90, 90, ZT_Addr(1, 1, 1 + i % 25),
                                          "{c" + QByteArray::number(i) + "}"));
-    m_sv.reset(new CZT_Gui_Control_Container_Sv(nullptr, nullptr, pp));
+    m_sv.reset(new CZT_Gui_Control_Container_Sv(nullptr, nullptr, pp, &m_host));
     m_sv->m_container->sync_controls(false);
     return m_sv->m_container;
 }
@@ -198,7 +195,7 @@ void Tst_Container::telegram_index_follows_tree_changes()
     t.m_addr_group = ZT_Addr(7, 7, 7);
     c->forward_telegram(t);
     QVERIFY(g_calls.isEmpty());
-    g_project_store->m_addr_tree.find_addr_db(ZT_Addr(1, 1, 2))->add_listen_address(ZT_Addr(7, 7, 7));
+    m_store->m_addr_tree.find_addr_db(ZT_Addr(1, 1, 2))->add_listen_address(ZT_Addr(7, 7, 7));
     c->forward_telegram(t);
     QCOMPARE(g_calls.size(), 2); // controls 1 and 26 are linked to 1/1/2
 }
@@ -390,7 +387,7 @@ void Tst_Container::sync_to_project()
     CZT_Gui_Control_Container *c = make_page(0, 800, 600);
     c->m_list_controls[0]->m_record.m_str_name = "neu";
     c->sync_controls(true);
-    ZT_GUI_Page *p = find_gui_page(g_project_store->m_gui_pages, "{page}");
+    ZT_GUI_Page *p = find_gui_page(m_store->m_gui_pages, "{page}");
     QCOMPARE(p->m_list_control.size(), 40);
     QCOMPARE(p->m_list_control[0].m_str_name, QByteArray("neu"));
 }
@@ -436,8 +433,8 @@ void Tst_Container::screenshot()
         r.m_str_font = "Arial,14,-1,0";
         p.m_list_control.append(r);
     }
-    g_project_store->m_gui_pages.append(p);
-    m_sv.reset(new CZT_Gui_Control_Container_Sv(nullptr, nullptr, g_project_store->m_gui_pages.last()));
+    m_store->m_gui_pages.append(p);
+    m_sv.reset(new CZT_Gui_Control_Container_Sv(nullptr, nullptr, m_store->m_gui_pages.last(), &m_host));
     CZT_Gui_Control_Container *c = m_sv->m_container;
     c->sync_controls(false);
     m_sv->resize(800, 450);

@@ -9,8 +9,9 @@
 #include "gui/framework/zt_gui_control_factory.h"
 #include "net/zt_forgel_network_client.h"
 #include "store/zt_project_store.h"
+#include "support/gui_test_host.h"
 #include "support/fake_controller.h"
-#include "tarno_valis_common/zt_globals.h"
+#include "support/scoped_value.h"
 
 namespace {
 
@@ -70,28 +71,35 @@ private:
     std::unique_ptr<ZT_Project_Store> m_store;
     std::unique_ptr<CZT_Gui_Control_Container_Sv> m_sv;
     ZT_GUI_Page m_page;
+    Gui_Test_Host m_host;
+    std::unique_ptr<tt::Scoped_Value<ZT_Project_Store *>> m_program_store;
     CZT_Gui_Control_Container *page() { return m_sv->m_container; }
 };
 
 void Tst_Control::init()
 {
-    g_app_mode = true;
     m_store.reset(new ZT_Project_Store);
-    g_project_store = m_store.get();
+    m_host = Gui_Test_Host();
+    m_host.m_store = m_store.get();
+    // read_value and write_value are static: they ask the process-wide host.
+    set_gui_host(&m_host);
+    // The client finds the entry of a value it sends in the program's store.
+    m_program_store.reset(new tt::Scoped_Value<ZT_Project_Store *>(g_project_store, m_store.get()));
     ZT_Addr_Db a(1, 1, 1, "Licht", 1);
-    g_project_store->m_addr_tree.add_or_update_addr_db(a);
+    m_store->m_addr_tree.add_or_update_addr_db(a);
     ZT_Addr_Db b(1, 1, 2, "Temp", 9);
     b.add_listen_address(ZT_Addr(5, 5, 5));
-    g_project_store->m_addr_tree.add_or_update_addr_db(b);
+    m_store->m_addr_tree.add_or_update_addr_db(b);
     m_page = ZT_GUI_Page();
     m_page.m_str_guid = "{p1}";
-    m_sv.reset(new CZT_Gui_Control_Container_Sv(nullptr, nullptr, m_page));
+    m_sv.reset(new CZT_Gui_Control_Container_Sv(nullptr, nullptr, m_page, &m_host));
 }
 
 void Tst_Control::cleanup()
 {
     m_sv.reset();
-    g_project_store = nullptr;
+    set_gui_host(nullptr);
+    m_program_store.reset();
     m_store.reset();
 }
 
@@ -240,7 +248,7 @@ void Tst_Control::format_value()
     QFETCH(QString, format);
     QFETCH(QString, expected);
     ZT_Addr_Db e(2, 2, 2, "X", typ);
-    ZT_Addr_Db *p = g_project_store->m_addr_tree.add_or_update_addr_db(e);
+    ZT_Addr_Db *p = m_store->m_addr_tree.add_or_update_addr_db(e);
     QVERIFY(p);
     if (data.isEmpty())
         p->set_value(21.5);
@@ -288,7 +296,7 @@ void Tst_Control::telegram_own_and_listen()
     a.m_addr = ZT_Addr(1, 1, 1);
     r.m_list_addr.append(a);
     Probe c(page(), r);
-    g_project_store->m_addr_tree.find_addr_db(ZT_Addr(1, 1, 2))->set_value(3.5);
+    m_store->m_addr_tree.find_addr_db(ZT_Addr(1, 1, 2))->set_value(3.5);
     QVERIFY(c.on_telegram(tgm_to(ZT_Addr(5, 5, 5)))); // listening address of link 1
     QCOMPARE(c.ports.size(), 1);
     QCOMPARE(c.ports[0].first, 1);
@@ -319,8 +327,7 @@ void Tst_Control::write_value_reaches_fake()
     QVERIFY(client.connect_to_target(&route));
     QVERIFY(fake.wait_for_connections(1));
     QTRY_VERIFY(client.m_connected);
-    CZT_Forgel_Network_Client *old = g_network_client;
-    g_network_client = &client;
+    m_host.m_client = &client;
     QVERIFY(CZT_Gui_Control::write_value(ZT_Addr(1, 1, 1), 1.0));
     QVERIFY(!CZT_Gui_Control::write_value(ZT_Addr(0, 0, 0), 1.0));
     QVERIFY(!CZT_Gui_Control::write_value(ZT_Addr(7, 7, 7), 1.0));
@@ -336,17 +343,16 @@ void Tst_Control::write_value_reaches_fake()
     QCOMPARE(p[10], 1); // one data byte
     QVERIFY(uchar(m.payload[44]) != 0);
     QCOMPARE(CZT_Gui_Control::read_value(ZT_Addr(1, 1, 1)), 1.0);
-    g_network_client = old;
+    m_host.m_client = nullptr;
 }
 
 void Tst_Control::write_value_disconnected()
 {
     CZT_Forgel_Network_Client client;
-    CZT_Forgel_Network_Client *old = g_network_client;
-    g_network_client = &client;
+    m_host.m_client = &client;
     QVERIFY(!CZT_Gui_Control::write_value(ZT_Addr(1, 1, 1), 1.0));
     QCOMPARE(CZT_Gui_Control::read_value(ZT_Addr(1, 1, 1)), 1.0); // kept locally
-    g_network_client = old;
+    m_host.m_client = nullptr;
 }
 
 void Tst_Control::press_and_click_data()
@@ -468,7 +474,7 @@ void Tst_Control::font_scaling()
 {
     m_page.m_width = 800;
     m_page.m_height = 600;
-    m_sv.reset(new CZT_Gui_Control_Container_Sv(nullptr, nullptr, m_page));
+    m_sv.reset(new CZT_Gui_Control_Container_Sv(nullptr, nullptr, m_page, &m_host));
     page()->setFixedSize(400, 600);
     ZT_GUI_Control r;
     r.m_str_font = "Arial,10,-1,0";

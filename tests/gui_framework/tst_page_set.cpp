@@ -11,7 +11,7 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_page_set.h"
 #include "store/zt_project_store.h"
-#include "tarno_valis_common/zt_globals.h"
+#include "support/gui_test_host.h"
 
 namespace {
 
@@ -74,16 +74,18 @@ private:
     std::unique_ptr<QStackedWidget> m_stack;
     std::unique_ptr<CZT_Gui_Page_Set> m_set;
     ZT_Routes::_route m_route;
+    Gui_Test_Host m_host;
 };
 
 void Tst_Page_Set::init()
 {
-    g_app_mode = true;
     m_store.reset(new ZT_Project_Store);
-    g_project_store = m_store.get();
+    m_host = Gui_Test_Host();
+    m_host.m_store = m_store.get();
     m_stack.reset(new QStackedWidget);
     m_stack->resize(1280, 800);
     m_set.reset(new CZT_Gui_Page_Set(m_stack.get(), m_stack.get()));
+    m_set->set_host(&m_host);
     g_last_left_page_guid.clear();
 }
 
@@ -91,7 +93,6 @@ void Tst_Page_Set::cleanup()
 {
     m_set.reset();
     m_stack.reset();
-    g_project_store = nullptr;
     m_store.reset();
 }
 

@@ -17,6 +17,7 @@
 #include "net/zt_network_msg.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
+#include "support/gui_test_host.h"
 #include "tarno_valis_common/zt_globals.h"
 
 namespace tiles_test {
@@ -26,9 +27,8 @@ struct Page_Call {
     QString to;
 };
 
-class Recording_Host : public ZT_Gui_Host {
+class Recording_Host : public Gui_Test_Host {
 public:
-    bool play() const override { return m_play; }
     QPixmap *project_pixmap(const QString &name) override
     {
         auto it = m_images.find(name);
@@ -39,7 +39,6 @@ public:
     QList<CZT_Gui_Control_Container *> pages() override { return m_pages; }
     void set_modified(bool modified) override { m_modified = modified; }
 
-    bool m_play = true;
     bool m_update_running = false;
     bool m_modified = false;
     QMap<QString, QPixmap> m_images;
@@ -55,6 +54,7 @@ public:
         g_app_mode = true;
         m_store.reset(new ZT_Project_Store);
         g_project_store = m_store.get();
+        m_host.m_store = m_store.get();
         set_gui_host(&m_host);
         ZT_GUI_Page page;
         page.m_str_guid = page_guid;
@@ -100,6 +100,8 @@ public:
     {
         if (g_network_client == &m_client)
             g_network_client = nullptr;
+        if (m_host->m_client == &m_client)
+            m_host->m_client = nullptr;
     }
     bool start()
     {
@@ -116,6 +118,7 @@ public:
         if (!m_client.m_connected)
             return false;
         g_network_client = &m_client;
+        m_host->m_client = &m_client;
         QObject::connect(&m_client, qOverload<CZT_Network_Msg *, unsigned char *>(
                                         &CZT_Forgel_Network_Client::onDataReadClient),
                          [this](CZT_Network_Msg *msg, unsigned char *) {

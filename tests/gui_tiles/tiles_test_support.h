@@ -33,6 +33,7 @@ public:
     }
     int orientation() const override { return m_orientation; }
     bool editor() const override { return m_editor; }
+    bool app_mode() const override { return m_app; }
     QPixmap *cached_pixmap(const QString &name) override
     {
         QPixmap *&p = m_cache[name];
@@ -42,6 +43,7 @@ public:
     }
     int m_orientation = 2;
     bool m_editor = false;
+    bool m_app = true;
     std::map<QString, QPixmap *> m_cache;
 };
 
@@ -50,6 +52,7 @@ struct Page_Fixture {
     explicit Page_Fixture(int page_w = 1024, int page_h = 576, int portrait = 0, QSize view = QSize(), bool app = true)
     {
         g_app_mode = app;
+        host.m_app = app;
         store.reset(new ZT_Project_Store);
         g_project_store = store.get();
         set_gui_host(&host);

@@ -16,6 +16,7 @@
 #include "shell/zt_dlg_about.h"
 #include "shell/zt_dlg_progress.h"
 #include "shell/zt_version_check.h"
+#include "support/scoped_value.h"
 #include "tarno_valis_common/zt_globals.h"
 
 namespace {
@@ -265,7 +266,7 @@ void Tst_App_Dialogs::fetch()
     QFETCH(QByteArray, response);
     QFETCH(bool, answer);
     QFETCH(bool, asked);
-    g_app_mode = true;
+    const tt::Scoped_Value<bool> app(g_app_mode, true);
     g_answer = answer;
     Http_Stub http;
     http.response = response;

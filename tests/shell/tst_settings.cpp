@@ -23,7 +23,9 @@ bool always_accessible(QNetworkAccessManager *)
     return true;
 }
 } // namespace
+#include "support/scoped_value.h"
 #include "tarno_valis_common/zt_globals.h"
+#include <memory>
 
 namespace {
 
@@ -110,8 +112,13 @@ private slots:
         QSettings s = common();
         s.clear();
         s.sync();
-        g_app_mode = false;
-        g_default_project_folder = "/srv/tv/project/";
+        m_app_mode.reset(new tt::Scoped_Value<bool>(g_app_mode, false));
+        m_project_folder.reset(new tt::Scoped_Value<QByteArray>(g_default_project_folder, "/srv/tv/project/"));
+    }
+    void cleanup()
+    {
+        m_project_folder.reset();
+        m_app_mode.reset();
     }
 
     void defaults_from_fresh_store();
@@ -134,6 +141,10 @@ private slots:
     void no_version_check_without_host_or_switch();
     void window_layout_saved_and_restored();
     void screenshots();
+
+private:
+    std::unique_ptr<tt::Scoped_Value<bool>> m_app_mode;
+    std::unique_ptr<tt::Scoped_Value<QByteArray>> m_project_folder;
 };
 
 void Tst_Settings::defaults_from_fresh_store()
@@ -334,7 +345,7 @@ void Tst_Settings::no_number_reads_zero()
 
 void Tst_Settings::app_mode_single_tab()
 {
-    g_app_mode = true;
+    const tt::Scoped_Value<bool> app(g_app_mode, true);
     CZT_Dlg_Settings d;
     auto *tabs = child<QTabWidget>(&d, "m_tabWidget");
     QCOMPARE(tabs->count(), 1);

@@ -13,6 +13,7 @@
 #include "shell/zt_gui_translator.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_globals.h"
+#include "support/scoped_value.h"
 #include "support/test_util.h"
 
 namespace {
@@ -357,7 +358,7 @@ void Tst_Translator::settings_form_fully_translated_data()
 void Tst_Translator::settings_form_fully_translated()
 {
     QFETCH(QString, lang);
-    g_app_mode = false;
+    const tt::Scoped_Value<bool> workbench(g_app_mode, false);
     CZT_Dlg_Settings dlg;
     QStringList texts{dlg.windowTitle()};
     auto *tabs = dlg.findChild<QTabWidget *>(QStringLiteral("m_tabWidget"));

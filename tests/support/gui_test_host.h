@@ -1,0 +1,28 @@
+// A host of the visual controls for tests: a project store of the test's
+// own, an optional client, the mode and the play flag as the test sets them.
+#pragma once
+
+#include "gui/framework/zt_gui_host.h"
+#include "net/zt_forgel_network_client.h"
+#include "store/zt_project_store.h"
+
+class Gui_Test_Host : public ZT_Gui_Host {
+public:
+    bool play() const override { return m_play; }
+    bool app_mode() const override { return m_app; }
+    ZT_Addr_Db *find_addr(const ZT_Addr &addr) override
+    {
+        return m_store ? m_store->m_addr_tree.find_addr_db(addr) : nullptr;
+    }
+    bool send_value(const ZT_Addr &addr, double value) override
+    {
+        return m_client && m_client->send_value(addr, value);
+    }
+    bool connected() const override { return m_client && m_client->is_connected(); }
+    QList<ZT_GUI_Page> *project_gui_pages() override { return m_store ? &m_store->m_gui_pages : nullptr; }
+
+    ZT_Project_Store *m_store = nullptr;
+    CZT_Forgel_Network_Client *m_client = nullptr;
+    bool m_app = true;
+    bool m_play = true;
+};
