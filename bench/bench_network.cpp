@@ -1,19 +1,98 @@
-// Receive rate of the network client: the fake controller streams 200,000
-// telegrams over loopback; compared with a bare loop that only deciphers
-// the same bytes with OpenSSL.
+// Receive rate of the network client alone: a sender thread of its own
+// streams telegrams over loopback (built before the clock starts, so none of
+// the sender's work is in the client's figure); compared in the same run
+// with a bare loop that only deciphers the same bytes with OpenSSL.
+//
+//   bench_network [telegrams]     (default 400,000)
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
 #include <cstdio>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 #include "net/zt_forgel_network_client.h"
 #include "tarno_valis_common/zt_crypt.h"
 
-// The fake controller of the tests, built into this program as it stands.
+// The fake controller of the tests (framing and cipher of its own), built
+// into this program as it stands.
 #include "../tests/support/fake_controller.cpp"
 
 namespace {
 
-constexpr int k_telegrams = 200000;
+constexpr int k_telegrams = 400000;
+
+// A listening socket on 127.0.0.1 and a thread that accepts one connection
+// and writes the stream once told to.
+class Stream_Sender {
+public:
+    explicit Stream_Sender(const QByteArray &stream) : m_stream(stream)
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
+            ::listen(m_listen, 1) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+            return;
+        m_port = ntohs(a.sin_port);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~Stream_Sender()
+    {
+        m_go = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_listen >= 0)
+            ::close(m_listen);
+    }
+
+    quint16 port() const { return m_port; }
+    bool accepted() const { return m_accepted; }
+    void go() { m_go = true; }
+    bool failed() const { return m_failed; }
+
+private:
+    void run()
+    {
+        const int fd = ::accept(m_listen, nullptr, nullptr);
+        if (fd < 0) {
+            m_failed = true;
+            return;
+        }
+        m_accepted = true;
+        while (!m_go)
+            std::this_thread::yield();
+        const char *p = m_stream.constData();
+        size_t left = size_t(m_stream.size());
+        while (left > 0) {
+            const ssize_t n = ::send(fd, p, left, MSG_NOSIGNAL);
+            if (n <= 0) {
+                m_failed = true;
+                break;
+            }
+            p += n;
+            left -= size_t(n);
+        }
+        // Keep the connection until the client has read everything.
+        char b;
+        ::recv(fd, &b, 1, 0);
+        ::close(fd);
+    }
+
+    const QByteArray &m_stream;
+    int m_listen = -1;
+    quint16 m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_accepted{false};
+    std::atomic<bool> m_go{false};
+    std::atomic<bool> m_failed{false};
+};
 
 } // namespace
 
@@ -22,64 +101,83 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : k_telegrams;
 
-    tt::Fake_Controller fake;
-    if (!fake.listen()) {
+    // One data byte: 46-byte payload, 80-byte frame.
+    tt::Fake_Controller framer;
+    QByteArray stream;
+    stream.reserve(count * 80);
+    for (int i = 0; i < count; ++i)
+        stream += framer.frame(13, tt::Fake_Controller::telegram(1 + i % 31, i % 8, 1 + i % 255, QByteArray(1, char(i))));
+    const int frame = stream.size() / count;
+
+    Stream_Sender sender(stream);
+    if (!sender.port()) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1\n");
         return 1;
     }
     CZT_Forgel_Network_Client client;
     long long received = 0;
+    long long checksum = 0;
     QObject::connect(&client, QOverload<ZT_Addr_Tgm>::of(&CZT_Forgel_Network_Client::onDataReadClient), &client,
-                     [&received](ZT_Addr_Tgm) { ++received; });
+                     [&](ZT_Addr_Tgm t) {
+                         ++received;
+                         checksum += t.m_data[0];
+                     });
     ZT_Routes::_route route;
-    route.m_str_ip = fake.host_port();
+    route.m_str_ip = "127.0.0.1:" + QByteArray::number(sender.port());
     client.connect_to_target(&route);
     QElapsedTimer wait;
     wait.start();
-    while (!client.m_connected && wait.elapsed() < 5000)
-        tt::Fake_Controller::pump(5);
-    if (!client.m_connected) {
+    while ((!client.m_connected || !sender.accepted()) && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!client.m_connected || !sender.accepted()) {
         std::fprintf(stderr, "client did not connect\n");
         return 1;
     }
 
-    // One data byte: 46-byte payload, 80-byte frame.
-    QByteArray stream;
-    stream.reserve(count * 80);
-    for (int i = 0; i < count; ++i)
-        stream += fake.frame(13, tt::Fake_Controller::telegram(1 + i % 31, i % 8, 1 + i % 255, QByteArray(1, char(i))));
-
     QElapsedTimer t;
     t.start();
-    fake.send_raw(stream);
-    while (received < count && t.elapsed() < 120000)
+    sender.go();
+    while (received < count && t.elapsed() < 120000 && !sender.failed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double client_s = double(t.nsecsElapsed()) / 1e9;
+    client.close_connection();
     if (received != count) {
         std::fprintf(stderr, "client received %lld of %d telegrams\n", received, count);
         return 1;
     }
-
-    // The bare loop: decipher header and payload of each frame, nothing else.
-    QByteArray copy = stream;
-    auto *p = reinterpret_cast<unsigned char *>(copy.data());
-    const int frame = stream.size() / count;
-    QElapsedTimer b;
-    b.start();
-    for (int i = 0; i < count; ++i) {
-        fake.cipher().decipher_in_place(p + i * frame, 32);
-        fake.cipher().decipher_in_place(p + i * frame + 32, frame - 32);
+    long long expected = 0;
+    for (int i = 0; i < count; ++i)
+        expected += uchar(char(i));
+    if (checksum != expected) {
+        std::fprintf(stderr, "telegram data differ\n");
+        return 1;
     }
-    const double bare_s = double(b.nsecsElapsed()) / 1e9;
-    volatile unsigned char sink = p[copy.size() - 1];
-    (void)sink;
+
+    // The bare loop: decipher header and payload of each frame, nothing else
+    // (the best of three runs).
+    double bare_s = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        QByteArray copy = stream;
+        auto *p = reinterpret_cast<unsigned char *>(copy.data());
+        QElapsedTimer b;
+        b.start();
+        for (int i = 0; i < count; ++i) {
+            framer.cipher().decipher_in_place(p + i * frame, 32);
+            framer.cipher().decipher_in_place(p + i * frame + 32, frame - 32);
+        }
+        bare_s = std::min(bare_s, double(b.nsecsElapsed()) / 1e9);
+        volatile unsigned char sink = p[copy.size() - 1];
+        (void)sink;
+    }
 
     const double client_rate = count / client_s;
     const double bare_rate = count / bare_s;
-    std::printf("telegrams: %d (%d-byte frames, %.1f MB)\n", count, frame, stream.size() / 1e6);
-    std::printf("client over loopback: %.0f telegrams/s (%.3f s)\n", client_rate, client_s);
+    const double share = client_rate / bare_rate;
+    std::printf("telegrams: %d (%d-byte frames, %.1f MB), sent by a thread of its own\n", count, frame,
+                stream.size() / 1e6);
+    std::printf("client over loopback: %.0f telegrams/s (%.3f s)  (target >= 1000000)  %s\n", client_rate, client_s,
+                client_rate >= 1e6 ? "ok" : "BELOW");
     std::printf("bare OpenSSL decipher: %.0f telegrams/s (%.3f s)\n", bare_rate, bare_s);
-    std::printf("ratio bare/client: %.1f\n", bare_rate / client_rate);
-    client.close_connection();
+    std::printf("client / bare: %.3f  (target >= 0.1)  %s\n", share, share >= 0.1 ? "ok" : "BELOW");
     return 0;
 }

@@ -2,6 +2,11 @@
 
 #include <QDateTime>
 #include <QTextStream>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <vector>
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +29,111 @@ QByteArray room_prefix(const QByteArray &b, const QByteArray &f, int k)
 QByteArray entry_prefix(const QByteArray &b, const QByteArray &f, const QByteArray &r, int n)
 {
     return b + f + r + make_index_suffix(n) + "_";
+}
+
+// The fields of the building structure by key: the text is walked once and
+// its keys hashed, so a structure with many absent names or entries reads
+// in linear time.
+class Project_Key_Index {
+public:
+    explicit Project_Key_Index(const QByteArray &text) : m_base(text.constData())
+    {
+        const int size = text.size();
+        int start = 0;
+        while (start < size) {
+            const char *stx = static_cast<const char *>(std::memchr(m_base + start, '\x02', size_t(size - start)));
+            if (!stx)
+                break;
+            const int key_end = int(stx - m_base);
+            const char *etx =
+                static_cast<const char *>(std::memchr(m_base + key_end + 1, '\x03', size_t(size - key_end - 1)));
+            if (!etx)
+                break;
+            const int value_end = int(etx - m_base);
+            m_fields.push_back({std::string_view(m_base + start, size_t(key_end - start)), key_end + 1,
+                                value_end - key_end - 1});
+            start = value_end + 1;
+        }
+        // Open addressing over a power-of-two table; the first field of a key counts.
+        size_t n_slots = 16;
+        while (n_slots < m_fields.size() * 2)
+            n_slots *= 2;
+        m_slots.assign(n_slots, -1);
+        for (int i = 0; i < int(m_fields.size()); ++i) {
+            size_t h = hash(m_fields[size_t(i)].key) & (n_slots - 1);
+            while (m_slots[h] >= 0 && m_fields[size_t(m_slots[h])].key != m_fields[size_t(i)].key)
+                h = (h + 1) & (n_slots - 1);
+            if (m_slots[h] < 0)
+                m_slots[h] = i;
+        }
+    }
+
+    // Keys are built in one buffer: prefixes pushed and popped level by level.
+    int mark() const { return m_key_length; }
+    void push(const char *bytes, int n)
+    {
+        n = std::min(n, int(sizeof m_key) - m_key_length);
+        std::memcpy(m_key + m_key_length, bytes, size_t(n));
+        m_key_length += n;
+    }
+    void push(const QByteArray &bytes) { push(bytes.constData(), bytes.size()); }
+    void pop(int mark) { m_key_length = mark; }
+
+    // Value of the current key plus name: def when absent or empty.
+    int get_int(const char *name, int def)
+    {
+        const Field *f = find(name);
+        return f && f->length > 0 ? zt_atoi(m_base + f->pos, f->length) : def;
+    }
+    QByteArray get_string(const char *name)
+    {
+        const Field *f = find(name);
+        return f ? QByteArray(m_base + f->pos, f->length) : QByteArray("");
+    }
+
+private:
+    struct Field {
+        std::string_view key;
+        int pos;
+        int length;
+    };
+
+    const Field *find(const char *name)
+    {
+        const int mark = m_key_length;
+        push(name, int(std::strlen(name)));
+        const std::string_view key(m_key, size_t(m_key_length));
+        m_key_length = mark;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t h = hash(key) & mask; m_slots[h] >= 0; h = (h + 1) & mask) {
+            const Field &f = m_fields[size_t(m_slots[h])];
+            if (f.key == key)
+                return &f;
+        }
+        return nullptr;
+    }
+
+    static size_t hash(std::string_view key)
+    {
+        uint64_t h = 1469598103934665603ULL;
+        for (const char c : key)
+            h = (h ^ uint8_t(c)) * 1099511628211ULL;
+        return size_t(h ^ (h >> 29));
+    }
+
+    const char *m_base;
+    std::vector<Field> m_fields;
+    std::vector<int> m_slots;
+    char m_key[512];
+    int m_key_length = 0;
+};
+
+// A change stamp as a 64-bit number; out of range and non-finite read as 0.
+int64_t project_stamp(double v)
+{
+    if (!std::isfinite(v) || v < -9223372036854775808.0 || v >= 9223372036854775808.0)
+        return 0;
+    return int64_t(v);
 }
 
 } // namespace
@@ -86,7 +196,7 @@ QByteArray ZT_Project::serialize()
 void ZT_Project::parse()
 {
     m_tm_modified = QDateTime::currentSecsSinceEpoch();
-    m_tm_modified = int64_t(get_double("m_tm_modified", double(m_tm_modified)));
+    m_tm_modified = project_stamp(get_double("m_tm_modified", double(m_tm_modified)));
     m_str_gud = get_string("m_str_gud", "");
     m_str_name = get_string("m_str_name", "");
     m_str_comment = get_string("m_str_comment", "");
@@ -98,35 +208,56 @@ void ZT_Project::parse()
     m_mark_project_changed_on_scene = get_int("m_mark_project_changed_on_scene", 0);
 
     m_buildings.clear();
+    // Prefixes as the writer composes them: building b, floor b+f, room
+    // b+(b+f)+r, entry b+(b+f)+(b+(b+f)+r)+n.
+    Project_Key_Index keys(m_text);
     for (int i = 0; i < k_max_per_level; ++i) {
         const QByteArray b = building_prefix(i);
-        if (get_int(b + "m_use_it", -1) < 0)
+        keys.pop(0);
+        keys.push(b);
+        if (keys.get_int("m_use_it", -1) < 0)
             break;
         _building bld;
-        bld.m_str_name = get_string(b + "m_str_name", "");
+        bld.m_str_name = keys.get_string("m_str_name");
         for (int j = 0; j < k_max_per_level; ++j) {
             const QByteArray f = floor_prefix(b, j);
-            if (get_int(f + "m_use_it", -1) < 0)
+            keys.pop(0);
+            keys.push(f);
+            if (keys.get_int("m_use_it", -1) < 0)
                 break;
             _floor flr;
-            flr.m_str_name = get_string(f + "m_str_name", "");
+            flr.m_str_name = keys.get_string("m_str_name");
             for (int k = 0; k < k_max_per_level; ++k) {
                 const QByteArray r = room_prefix(b, f, k);
-                if (get_int(r + "m_use_it", -1) < 0)
+                keys.pop(0);
+                keys.push(r);
+                if (keys.get_int("m_use_it", -1) < 0)
                     break;
                 _room room;
-                room.m_str_name = get_string(r + "m_str_name", "");
+                room.m_str_name = keys.get_string("m_str_name");
+                keys.pop(0);
+                keys.push(b);
+                keys.push(f);
+                keys.push(r);
+                const int entry_mark = keys.mark();
+                char suffix[16];
                 for (int n = 0; n < k_max_per_level; ++n) {
-                    const QByteArray e = entry_prefix(b, f, r, n);
-                    if (get_int(e + "m_use_it", -1) < 0)
+                    keys.pop(entry_mark);
+                    const int sn = zt_format_suffix(suffix, n);
+                    keys.push(suffix, sn);
+                    keys.push("_", 1);
+                    if (keys.get_int("m_use_it", -1) < 0)
                         break;
-                    room.m_gui.append(get_string(e + "m_gui", ""));
+                    room.m_gui.append(keys.get_string("m_gui"));
                 }
                 for (int n = 0; n < k_max_per_level; ++n) {
-                    const QByteArray e = entry_prefix(b, f, r, n);
-                    if (get_int(e + "m_use_it", -1) < 0)
+                    keys.pop(entry_mark);
+                    const int sn = zt_format_suffix(suffix, n);
+                    keys.push(suffix, sn);
+                    keys.push("_", 1);
+                    if (keys.get_int("m_use_it", -1) < 0)
                         break;
-                    room.m_logic.append(get_string(e + "m_logic", ""));
+                    room.m_logic.append(keys.get_string("m_logic"));
                 }
                 flr.m_rooms.append(room);
             }

@@ -90,8 +90,9 @@ void CZT_Forgel_Network_Client::set_value_lookup(Value_Lookup lookup)
 
 void CZT_Forgel_Network_Client::forget_header()
 {
-    std::memset(&m_msg, 0, sizeof m_msg);
-    m_have_header = false;
+    // The memory stays: a frame may be handed out at this moment.
+    m_reader.clear();
+    ++m_dropped;
 }
 
 void CZT_Forgel_Network_Client::connect_socket(const QString &host, quint16 port)
@@ -180,8 +181,62 @@ void CZT_Forgel_Network_Client::slot_error(QAbstractSocket::SocketError socketEr
 
 void CZT_Forgel_Network_Client::discard_waiting()
 {
-    m_socket->readAll();
+    m_socket->skip(m_socket->bytesAvailable());
     forget_header();
+}
+
+bool CZT_Forgel_Network_Client::deliver_frames()
+{
+    QPointer<CZT_Forgel_Network_Client> self(this);
+    for (;;) {
+        CZT_Network_Msg msg;
+        unsigned char *data = nullptr;
+        const unsigned dropped = m_dropped;
+        switch (m_reader.next(*m_crypt, msg, &data)) {
+        case ZT_Frame_Reader::need_more:
+            return true;
+        case ZT_Frame_Reader::bad_cob_id:
+            TRACE(0, 4, "NETWORK_CLIENT::unknown cob_id: %d\n", int(msg.cob_id));
+            discard_waiting();
+            return false;
+        case ZT_Frame_Reader::implausible:
+            TRACE(0, 4, "NETWORK_CLIENT::implausible header: id: %u, size: %u, size_padded: %u\n", msg.id, msg.size,
+                  msg.size_padded);
+            discard_waiting();
+            return false;
+        case ZT_Frame_Reader::frame:
+            break;
+        }
+
+        if (msg.id == zt_msg::k_telegram) {
+            if (msg.size <= uint32_t(ZT_Addr_Tgm::k_head_size))
+                continue;
+            ZT_Addr_Tgm tgm;
+            tgm.clear();
+            const size_t n = std::min<size_t>({size_t(msg.size), sizeof(ZT_Addr_Tgm), size_t(msg.size_padded)});
+            std::memcpy(&tgm, data, n);
+            if (tgm.m_addr_group.is_null())
+                continue;
+            emit onDataReadClient(tgm);
+            if (!self)
+                return false;
+            if (g_tgm_counter > k_tgm_pause_after) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers, k_tgm_pause_ms);
+                if (!self)
+                    return false;
+                g_tgm_counter = 0;
+            } else {
+                ++g_tgm_counter;
+            }
+        } else {
+            emit onDataReadClient(&msg, data);
+            if (!self)
+                return false;
+        }
+        // A receiver closed or lost the link: what was waiting is gone.
+        if (m_dropped != dropped)
+            return false;
+    }
 }
 
 void CZT_Forgel_Network_Client::slot_readyRead()
@@ -191,78 +246,23 @@ void CZT_Forgel_Network_Client::slot_readyRead()
     m_busy = true;
     QPointer<CZT_Forgel_Network_Client> self(this);
 
+    // Whole chunks go into the reader's buffer and are framed there; a chunk
+    // at a time, so that the buffer holds at most one chunk and one frame.
+    constexpr qint64 k_chunk = 256 * 1024;
     for (;;) {
-        qint64 available = m_socket->bytesAvailable();
-        if (available <= 0)
-            break;
-        if (!m_have_header) {
-            if (available < k_msg_header_size)
-                break;
-            char head[k_msg_header_size];
-            if (m_socket->read(head, k_msg_header_size) != k_msg_header_size)
-                break;
-            zt_msg_read_header(*m_crypt, head, m_msg);
-            const ZT_Msg_Header_Check check = zt_msg_check_header(m_msg);
-            if (check == ZT_Msg_Header_Check::bad_cob_id) {
-                TRACE(0, 4, "NETWORK_CLIENT::unknown cob_id: %d\n", int(m_msg.cob_id));
-                discard_waiting();
-                break;
-            }
-            if (check == ZT_Msg_Header_Check::implausible) {
-                TRACE(0, 4, "NETWORK_CLIENT::implausible header: id: %u, size: %u, size_padded: %u\n", m_msg.id,
-                      m_msg.size, m_msg.size_padded);
-                discard_waiting();
-                break;
-            }
-            m_have_header = true;
-            available -= k_msg_header_size;
-        }
-
-        // The header leaves the client's state before anything is handed on,
-        // so a receiver that re-enters the client sees a consistent reader.
-        CZT_Network_Msg msg = m_msg;
-        QByteArray buffer;
-        if (msg.size_padded != 0) {
-            if (available < qint64(msg.size_padded))
-                break; // header kept; the rest comes with a later notification
-            // One zero byte of ours behind the padded payload: a text that
-            // lacks its own terminating zero still ends inside the buffer.
-            buffer.resize(int(msg.size_padded) + 1);
-            if (m_socket->read(buffer.data(), msg.size_padded) != qint64(msg.size_padded)) {
-                discard_waiting();
-                break;
-            }
-            buffer[int(msg.size_padded)] = '\0';
-            zt_msg_decipher(*m_crypt, reinterpret_cast<unsigned char *>(buffer.data()), msg.size_padded);
-        }
-        forget_header();
-
-        if (msg.id == zt_msg::k_telegram) {
-            ZT_Addr_Tgm tgm;
-            tgm.clear();
-            if (msg.size <= uint32_t(ZT_Addr_Tgm::k_head_size))
-                continue;
-            const size_t n = std::min<size_t>({size_t(msg.size), sizeof(ZT_Addr_Tgm), size_t(msg.size_padded)});
-            std::memcpy(&tgm, buffer.constData(), n);
-            if (tgm.m_addr_group.is_null())
-                continue;
-            emit onDataReadClient(tgm);
+        if (!deliver_frames()) {
             if (!self)
                 return;
-            if (g_tgm_counter > k_tgm_pause_after) {
-                QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers, k_tgm_pause_ms);
-                if (!self)
-                    return;
-                g_tgm_counter = 0;
-            } else {
-                ++g_tgm_counter;
-            }
-            continue;
+            break;
         }
-
-        emit onDataReadClient(&msg, msg.size_padded ? reinterpret_cast<unsigned char *>(buffer.data()) : nullptr);
-        if (!self)
-            return;
+        const qint64 available = m_socket->bytesAvailable();
+        if (available <= 0)
+            break;
+        const int want = int(std::min(available, k_chunk));
+        const qint64 got = m_socket->read(m_reader.reserve(want), want);
+        if (got <= 0)
+            break;
+        m_reader.commit(int(got));
     }
     m_busy = false;
 }

@@ -13,6 +13,7 @@
 
 #include "model/zt_addr_tgm.h"
 #include "model/zt_routes.h"
+#include "net/zt_frame_reader.h"
 #include "net/zt_network_msg.h"
 #include "tarno_valis_common/zt_crypt.h"
 #include "tarno_valis_common/zt_msg_sender.h"
@@ -98,6 +99,9 @@ private:
     void connect_socket(const QString &host, quint16 port);
     void forget_header();
     void discard_waiting();
+    // Hands on every whole frame waiting in the buffer; false when the
+    // client went away or its received bytes were dropped meanwhile.
+    bool deliver_frames();
 
     QTcpSocket *m_socket = nullptr;
     QTimer *m_timer = nullptr;
@@ -108,8 +112,9 @@ private:
     int m_reconnect_ms = k_reconnect_interval_ms;
     bool m_auto_reconnect = false;
     bool m_busy = false;
-    bool m_have_header = false;
-    CZT_Network_Msg m_msg;
+    // Counts every drop of the received bytes (close, loss, bad header).
+    unsigned m_dropped = 0;
+    ZT_Frame_Reader m_reader;
     std::unique_ptr<ZT_Crypt> m_crypt; // released under the framing's cipher lock
 };
 

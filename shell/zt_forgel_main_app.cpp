@@ -27,7 +27,9 @@
 #include <QSaveFile>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <cstring>
 #include <memory>
+#include <sqlite3.h>
 
 #include "logger/zt_logger_main_form.h"
 #include "net/zt_dlg_app_target.h"
@@ -517,10 +519,17 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
     if (!msg)
         return;
     const unsigned id = msg->id;
-    const bool needs_login = id == k_file_reply || id == k_sysinfo || id == k_project || id == k_settings_clock ||
-                             id == k_settings_scene;
-    if (needs_login && !m_logged_in) {
+    // Until the log-in answer only the log-in phase's messages count: 11 and
+    // 12, on a relay route also 1006 and 1007.
+    const bool relay = g_network_client && g_network_client->route().m_use_zt_dns_svr != 0;
+    const bool login_phase = id == k_login_ok || id == k_login_refused || id == k_local_disconnected ||
+                             (relay && (id == k_relay_not_registered || id == k_relay_reachable));
+    if (!m_logged_in && !login_phase) {
         TRACE(2, k_module_gui, "FORGEL_MAIN_APP::ON_MESSAGE: %u before log-in ignored\n", id);
+    } else if (id == k_login_ok && m_logged_in) {
+        TRACE(2, k_module_gui, "FORGEL_MAIN_APP::ON_MESSAGE: 11 while logged in ignored\n");
+    } else if (!relay && (id == k_relay_not_registered || id == k_relay_reachable)) {
+        TRACE(2, k_module_gui, "FORGEL_MAIN_APP::ON_MESSAGE: %u on a direct route ignored\n", id);
     } else if (id == k_file_reply && !m_file_requested) {
         TRACE(2, k_module_gui, "FORGEL_MAIN_APP::ON_MESSAGE: 26 without a request ignored\n");
     } else {
@@ -635,8 +644,31 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
     m_logger->on_message(msg, data);
 }
 
+namespace {
+
+// SQLite's own check of every page and index of the file: "ok" alone.
+bool boot_download_intact(const QByteArray &path)
+{
+    sqlite3 *db = nullptr;
+    bool ok = false;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+            ok = text && std::strcmp(text, "ok") == 0 && sqlite3_step(st) == SQLITE_DONE;
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return ok;
+}
+
+} // namespace
+
 // The controller's boot project replaces the local copy only once it has
-// been written beside it, opened as a project and given the local routes.
+// been written beside it, passed SQLite's integrity check, opened as a
+// project and given the local routes.
 void CZT_Forgel_Main_App::receive_boot_project(CZT_Network_Msg *msg, unsigned char *data)
 {
     const QByteArray local = local_project_path();
@@ -661,6 +693,10 @@ void CZT_Forgel_Main_App::receive_boot_project(CZT_Network_Msg *msg, unsigned ch
             fail("cannot write the download");
             return;
         }
+    }
+    if (!boot_download_intact(temp)) {
+        fail("the download fails its integrity check");
+        return;
     }
     {
         ZT_Project_Store check;
@@ -947,12 +983,13 @@ QString CZT_Forgel_Main_App::choose_project_file()
     return QFileDialog::getOpenFileName(this, tr("Datei öffnen"), dir, tr("ZTP Dateien (*.ztp)"));
 }
 
+// Boxes are asked for from message handlers, inside the client's read: they
+// open window-modal without a loop of their own, so reading goes on.
 void CZT_Forgel_Main_App::show_box(QMessageBox::Icon icon, const QString &text)
 {
-    if (icon == QMessageBox::Critical)
-        QMessageBox::critical(this, QStringLiteral("tarnovalis"), text);
-    else
-        QMessageBox::information(this, QStringLiteral("tarnovalis"), text);
+    auto *box = new QMessageBox(icon, QStringLiteral("tarnovalis"), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void CZT_Forgel_Main_App::slot_wizard()

@@ -7,6 +7,7 @@
 #include "shell/zt_forgel_main.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_local8bit.h"
+#include "tarno_valis_common/zt_trace.h"
 
 namespace {
 
@@ -52,29 +53,34 @@ bool CZT_GUITranslator::load(const QString &file_name, const QString &directory,
 
 bool CZT_GUITranslator::load_languages(QString language_main, QString language_usr)
 {
-    m_usr_src.clear();
-    m_usr_dst.clear();
-    m_usr_index.clear();
-    m_catalogue_loaded = false;
-
+    // The project's own language file is read first: one that cannot be
+    // read leaves the languages as they were.
+    QStringList entries;
     if (g_project_store && !language_usr.isEmpty()) {
         const QByteArray name = to_local8bit(language_usr + QLatin1String(".lng"));
         char *buffer = nullptr;
         int size = 0;
-        if (g_project_store->get_file(name.constData(), &buffer, &size) && buffer && size > 0) {
-            QStringList entries;
-            string_list_from_bytes(QByteArray(buffer, size), entries);
-            for (const QString &entry : entries) {
-                const QStringList parts = entry.split(k_pair_separator);
-                if (parts.size() < 2)
-                    continue;
-                if (!m_usr_index.contains(parts.at(0)))
-                    m_usr_index.insert(parts.at(0), m_usr_src.size());
-                m_usr_src.append(parts.at(0));
-                m_usr_dst.append(parts.at(1));
-            }
+        if (g_project_store->get_file(name.constData(), &buffer, &size) && buffer && size > 0 &&
+            !string_list_from_bytes(QByteArray(buffer, size), entries)) {
+            TRACE(1, 4, "GUI_TRANSLATOR: %s refused (%d bytes, no string list)\n", name.constData(), size);
+            delete[] buffer;
+            return false;
         }
         delete[] buffer;
+    }
+
+    m_usr_src.clear();
+    m_usr_dst.clear();
+    m_usr_index.clear();
+    m_catalogue_loaded = false;
+    for (const QString &entry : qAsConst(entries)) {
+        const QStringList parts = entry.split(k_pair_separator);
+        if (parts.size() < 2)
+            continue;
+        if (!m_usr_index.contains(parts.at(0)))
+            m_usr_index.insert(parts.at(0), m_usr_src.size());
+        m_usr_src.append(parts.at(0));
+        m_usr_dst.append(parts.at(1));
     }
 
     if (language_main.isEmpty())
@@ -118,6 +124,14 @@ QByteArray string_list_to_bytes(const QStringList &list)
 bool string_list_from_bytes(const QByteArray &bytes, QStringList &list)
 {
     list.clear();
+    // Every string takes at least its 4-byte length: a count the bytes
+    // cannot hold is refused before the stream reserves room for it.
+    if (bytes.size() < 4)
+        return false;
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const quint32 count = quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
+    if (count > quint32(bytes.size() - 4) / 4)
+        return false;
     QDataStream in(bytes);
     in >> list;
     if (in.status() != QDataStream::Ok) {

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <array>
+#include <set>
 #include <sqlite3.h>
 
 #include "store/zt_row_reader.h"
@@ -30,25 +32,49 @@ bool is_hard_error(int code)
 } // namespace
 
 // Loads pages, then their children (visual controls or logic blocks); a
-// child whose page is missing is dropped.
+// child whose page is missing is dropped. Pages and children are found by
+// guid through indexes of the load, so a row that repeats a guid updates
+// the first record of it and every other row is appended.
 template <class Page_List, class Page, class Child>
 bool load_pages(ZT_Project_Store &store, Page_List &pages, const char *page_table, const char *child_table,
                 void (*add_or_update_page)(Page_List &, const Page &))
 {
-    ZT_Database::Read_Result r =
-        store.read_table(page_table, [&](const QByteArray &text) { add_or_update_page(pages, Page(text)); });
-    if (r == ZT_Database::READ_FAILED)
-        return false;
-    // Children find their page by its guid (the first page of that guid).
     QHash<QByteArray, int> by_guid;
-    by_guid.reserve(pages.size());
     for (int i = pages.size() - 1; i >= 0; --i)
         by_guid.insert(pages[i].m_str_guid, i);
+    ZT_Database::Read_Result r = store.read_table(page_table, [&](const QByteArray &text) {
+        Page page(text);
+        if (by_guid.contains(page.m_str_guid)) {
+            add_or_update_page(pages, page);
+            return;
+        }
+        by_guid.insert(page.m_str_guid, pages.size());
+        zt_append_moved(pages, std::move(page));
+    });
+    if (r == ZT_Database::READ_FAILED)
+        return false;
+    // The controls of each page by guid, made when the page gets its first.
+    QHash<int, QHash<QByteArray, int>> controls;
     r = store.read_table(child_table, [&](const QByteArray &text) {
         Child child(text);
         const auto it = by_guid.constFind(child.m_str_guid_parent_page);
-        if (it != by_guid.constEnd())
-            pages[it.value()].add_or_update_control(std::move(child));
+        if (it == by_guid.constEnd())
+            return;
+        Page &page = pages[it.value()];
+        auto c = controls.find(it.value());
+        if (c == controls.end()) {
+            c = controls.insert(it.value(), QHash<QByteArray, int>());
+            for (int i = page.m_list_control.size() - 1; i >= 0; --i)
+                c->insert(page.m_list_control[i].m_str_guid, i);
+        }
+        const auto found = c->constFind(child.m_str_guid);
+        if (found != c->constEnd()) {
+            Child &known = page.m_list_control[found.value()];
+            known.set_text(child.serialize());
+            return;
+        }
+        c->insert(child.m_str_guid, page.m_list_control.size());
+        zt_append_moved(page.m_list_control, std::move(child));
     });
     return r != ZT_Database::READ_FAILED;
 }
@@ -304,7 +330,20 @@ bool ZT_Project_Store::load_addr_tree()
     if (r == READ_FAILED)
         return false;
     complete = complete && r == READ_OK;
-    r = read_table("ZT_ADDR", [&](const QByteArray &text) { tree.add_or_update_addr_db(ZT_Addr_Db(text)); });
+    // An address not seen before in this load is in no middle group yet: it
+    // is appended without searching the group's entries.
+    std::set<std::array<int, 3>> seen;
+    r = read_table("ZT_ADDR", [&](const QByteArray &text) {
+        const ZT_Addr_Db db(text);
+        const ZT_Addr a = db.address();
+        if (seen.insert({a.hg, a.mg, a.ug}).second) {
+            if (ZT_Addr_MG *m = tree.find_addr_mg(a.hg, a.mg)) {
+                m->append_db(db);
+                return;
+            }
+        }
+        tree.add_or_update_addr_db(db);
+    });
     if (r == READ_FAILED)
         return false;
     complete = complete && r == READ_OK;

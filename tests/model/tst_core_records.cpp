@@ -58,6 +58,9 @@ private slots:
     void project_room_lists_share_markers();
     void project_name_from_building_key();
     void project_level_cap();
+    void project_stamp_range_data();
+    void project_stamp_range();
+    void project_many_absent_keys_linear();
     void project_xml();
     void sysinfo_round_trip_and_defaults();
     void sysinfo_xml();
@@ -164,6 +167,86 @@ void TstCoreRecords::project_level_cap()
     ZT_Project back(p.serialize());
     QCOMPARE(back.m_buildings.size(), 255);
     QCOMPARE(back.m_buildings.last().m_str_name, QByteArray("254"));
+}
+
+void TstCoreRecords::project_stamp_range_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<qlonglong>("stamp");
+    QTest::newRow("plain") << QByteArray("1607670000.5") << qlonglong(1607670000);
+    QTest::newRow("negative") << QByteArray("-5") << qlonglong(-5);
+    QTest::newRow("1e19") << QByteArray("1e19") << qlonglong(0);
+    QTest::newRow("-1e19") << QByteArray("-1e19") << qlonglong(0);
+    QTest::newRow("2^63") << QByteArray("9223372036854775808") << qlonglong(0);
+    QTest::newRow("inf") << QByteArray("inf") << qlonglong(0);
+    QTest::newRow("-inf") << QByteArray("-inf") << qlonglong(0);
+    QTest::newRow("nan") << QByteArray("nan") << qlonglong(0);
+}
+
+void TstCoreRecords::project_stamp_range()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(qlonglong, stamp);
+    const ZT_Project p(field("m_tm_modified", value) + field("m_str_gud", "g"));
+    QCOMPARE(qlonglong(p.m_tm_modified), stamp);
+    QCOMPARE(p.m_str_gud, QByteArray("g"));
+}
+
+namespace {
+
+// A project text of one building with this many rooms without names
+// (255 a floor): every name lookup misses.
+QByteArray unnamed_rooms(int count)
+{
+    QByteArray text = field("m_str_gud", "g") + field(QByteArray(B0) + "m_use_it", "1");
+    int rooms = 0;
+    for (int j = 0; rooms < count; ++j) {
+        const QByteArray f = QByteArray(B0) + "mg._" + QByteArray::number(j) + "_";
+        text += field(f + "m_use_it", "1");
+        for (int k = 0; k < 255 && rooms < count; ++k, ++rooms)
+            text += field(QByteArray(B0) + f + "ug._" + QByteArray::number(k) + "_m_use_it", "1");
+    }
+    return text;
+}
+
+qint64 parse_ms(const QByteArray &text, int *rooms)
+{
+    QElapsedTimer t;
+    t.start();
+    const ZT_Project p(text);
+    const qint64 ms = t.elapsed();
+    *rooms = 0;
+    for (const auto &b : p.m_buildings)
+        for (const auto &f : b.m_floors)
+            *rooms += f.m_rooms.size();
+    return ms;
+}
+
+} // namespace
+
+void TstCoreRecords::project_many_absent_keys_linear()
+{
+    const QByteArray half = unnamed_rooms(16000);
+    const QByteArray full = unnamed_rooms(32000); // about 1.9 MB, within one message 103
+    QVERIFY(full.size() > 1800000);
+    int rooms = 0;
+    const qint64 half_ms = parse_ms(half, &rooms);
+    QCOMPARE(rooms, 16000);
+    const qint64 full_ms = parse_ms(full, &rooms);
+    QCOMPARE(rooms, 32000);
+    qInfo("rooms parsed: 16000 in %lld ms, 32000 in %lld ms", half_ms, full_ms);
+    const ZT_Project p(full);
+    QCOMPARE(p.m_buildings[0].m_floors.size(), 126);
+    QCOMPARE(p.m_buildings[0].m_floors[125].m_rooms.size(), 32000 - 125 * 255);
+    QVERIFY(p.m_buildings[0].m_floors[7].m_rooms[9].m_str_name.isEmpty());
+    // Twice the rooms take about twice the time (quadratic parsing took 11 s).
+    QVERIFY2(full_ms <= 3 * half_ms + 30, qPrintable(QString::number(full_ms)));
+#if defined(__SANITIZE_ADDRESS__)
+    const qint64 limit = 2000;
+#else
+    const qint64 limit = 500;
+#endif
+    QVERIFY2(full_ms < limit, qPrintable(QString::number(full_ms)));
 }
 
 void TstCoreRecords::project_xml()

@@ -7,6 +7,7 @@
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
+#include "net_client_fixture.h"
 #include "tarno_valis_common/zt_crypt.h"
 #include "tarno_valis_common/zt_globals.h"
 
@@ -15,65 +16,13 @@
 #include <QTemporaryFile>
 #include <memory>
 
+using nc::Client_Link;
+using nc::direct_route;
+using nc::Sink;
+using nc::wait_for;
 using tt::Fake_Controller;
 
 namespace {
-
-struct Got {
-    uint32_t id;
-    uint32_t size;
-    uint32_t size_padded;
-    bool has_data;
-    QByteArray payload; // size bytes
-    char after_padded;  // the byte behind the padded payload
-};
-
-// Collects what a client delivers.
-struct Sink {
-    QList<Got> msgs;
-    QList<ZT_Addr_Tgm> tgms;
-    QList<bool> connects;
-    QList<ZT_Routes::_route> routes;
-
-    explicit Sink(CZT_Forgel_Network_Client *c)
-    {
-        QObject::connect(c, QOverload<CZT_Network_Msg *, unsigned char *>::of(&CZT_Forgel_Network_Client::onDataReadClient),
-                         c, [this](CZT_Network_Msg *m, unsigned char *d) {
-                             Got g{m->id, m->size, m->size_padded, d != nullptr, QByteArray(), 0};
-                             if (d) {
-                                 g.payload = QByteArray(reinterpret_cast<const char *>(d), int(m->size));
-                                 g.after_padded = char(d[m->size_padded]);
-                             }
-                             msgs.append(g);
-                         });
-        QObject::connect(c, QOverload<ZT_Addr_Tgm>::of(&CZT_Forgel_Network_Client::onDataReadClient), c,
-                         [this](ZT_Addr_Tgm t) { tgms.append(t); });
-        QObject::connect(c, &CZT_Forgel_Network_Client::onConnectClient, c, [this](bool up, ZT_Routes::_route r) {
-            connects.append(up);
-            routes.append(r);
-        });
-    }
-};
-
-template <class Pred> bool wait_for(Pred pred, int timeout_ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > timeout_ms)
-            return pred();
-        Fake_Controller::pump(5);
-    }
-    return true;
-}
-
-ZT_Routes::_route direct_route(const Fake_Controller &fake)
-{
-    ZT_Routes::_route r;
-    r.m_str_ip = fake.host_port();
-    r.m_str_name = "Test";
-    return r;
-}
 
 int64_t fixed_clock()
 {
@@ -138,27 +87,18 @@ private slots:
     void global_client();
 
 private:
-    bool connect_client(CZT_Forgel_Network_Client &c, Fake_Controller &fake, ZT_Routes::_route r);
+    std::unique_ptr<nc::Process_Values> m_values;
 };
 
 void Tst_Client::init()
 {
-    QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
-    s.remove(QStringLiteral("m_str_relay_host"));
+    m_values = std::make_unique<nc::Process_Values>();
 }
 
 void Tst_Client::cleanup()
 {
-    set_time_of_day_clock(nullptr);
-    CZT_Forgel_Network_Client::set_value_lookup(nullptr);
-}
-
-bool Tst_Client::connect_client(CZT_Forgel_Network_Client &c, Fake_Controller &fake, ZT_Routes::_route r)
-{
-    const int before = fake.accepted_count();
-    if (!c.connect_to_target(&r))
-        return false;
-    return fake.wait_for_connections(before + 1) && wait_for([&] { return c.m_connected; });
+    m_values.reset();
+    g_lookup_entry = nullptr;
 }
 
 void Tst_Client::wire_bytes_data()
@@ -176,10 +116,9 @@ void Tst_Client::wire_bytes()
 {
     QFETCH(int, length);
     QFETCH(int, padded);
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
     set_time_of_day_clock(&fixed_clock);
     QByteArray payload;
     for (int i = 0; i < length; ++i)
@@ -209,10 +148,9 @@ void Tst_Client::wire_bytes()
 
 void Tst_Client::send_text_three_letters()
 {
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
     QVERIFY(c.send_text(zt_msg::k_login_operator, "abc"));
     QVERIFY(c.send_text(zt_msg::k_login_workbench, QByteArray("de")));
     QVERIFY(c.send_cmd(zt_msg::k_keep_alive));
@@ -243,10 +181,9 @@ void Tst_Client::sends_fail_while_down()
 
 void Tst_Client::send_msg_size_limit()
 {
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
     const QByteArray big(int(k_msg_max_payload) + 1, 'z');
     {
         tt::Fake_Stdout out;
@@ -270,11 +207,9 @@ void Tst_Client::stream_delivery_data()
 void Tst_Client::stream_delivery()
 {
     QFETCH(QString, how);
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    Sink sink(&c);
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
 
     const QByteArray p1 = Fake_Controller::text("first message text");      // 19 bytes -> 32
     const QByteArray p3 = QByteArray(40, 'q');                              // 40 -> 48
@@ -313,11 +248,9 @@ void Tst_Client::stream_delivery()
 
 void Tst_Client::message_without_payload()
 {
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    Sink sink(&c);
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
     fake.send_message(zt_msg::k_login_ok);
     QVERIFY(wait_for([&] { return sink.msgs.size() == 1; }));
     QCOMPARE(sink.msgs[0].id, 11u);
@@ -327,9 +260,9 @@ void Tst_Client::message_without_payload()
 
 void Tst_Client::text_without_zero_is_bounded()
 {
-    Fake_Controller fake;
+    Client_Link link;
+    auto &[fake, c, sink] = link;
     QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
     QByteArray as_text;
     connect(&c, QOverload<CZT_Network_Msg *, unsigned char *>::of(&CZT_Forgel_Network_Client::onDataReadClient), this,
             [&](CZT_Network_Msg *m, unsigned char *d) {
@@ -337,7 +270,7 @@ void Tst_Client::text_without_zero_is_bounded()
                 QCOMPARE(d[m->size_padded], uchar(0));
                 QCOMPARE(qstrlen(reinterpret_cast<const char *>(d)), uint(16));
             });
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    QVERIFY(link.connect(direct_route(fake)));
     fake.send_message(61, QByteArray("ABCDEFGHIJKLMNOP")); // 16 bytes, no zero, no padding
     QVERIFY(wait_for([&] { return !as_text.isEmpty(); }));
     QCOMPARE(as_text, QByteArray("ABCDEFGHIJKLMNOP"));
@@ -363,11 +296,9 @@ void Tst_Client::bad_header()
     QFETCH(uint, padded);
     QFETCH(uint, size);
     QFETCH(QByteArray, trace);
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    Sink sink(&c);
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
 
     tt::Fake_Header h;
     h.id = 30;
@@ -389,11 +320,9 @@ void Tst_Client::bad_header()
 
 void Tst_Client::bad_header_discards_waiting()
 {
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    Sink sink(&c);
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
     tt::Fake_Header h;
     h.id = 30;
     h.cob_id = 7;
@@ -427,11 +356,9 @@ void Tst_Client::telegram_filters()
 {
     QFETCH(QByteArray, payload);
     QFETCH(int, delivered);
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    Sink sink(&c);
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
     fake.send_message(zt_msg::k_telegram, payload);
     fake.send_message(zt_msg::k_command_done); // marks the end
     QVERIFY(wait_for([&] { return sink.msgs.size() == 1; }));
@@ -445,11 +372,9 @@ void Tst_Client::telegram_filters()
 
 void Tst_Client::telegram_copy_bounded()
 {
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    Sink sink(&c);
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
     QByteArray payload = Fake_Controller::telegram(5, 6, 7, QByteArray(255, 'd'));
     QCOMPARE(payload.size(), 300);
     payload[299] = 'E';
@@ -464,11 +389,9 @@ void Tst_Client::telegram_copy_bounded()
 
 void Tst_Client::telegram_burst()
 {
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    Sink sink(&c);
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
     QByteArray burst;
     for (int i = 0; i < 500; ++i)
         burst += fake.frame(13, Fake_Controller::telegram(1 + i / 256, 0, 1 + i % 256, QByteArray(1, char(i))));
@@ -487,10 +410,9 @@ void Tst_Client::telegram_burst()
 // pauses: a single-shot timer armed by a telegram fires in the next pause.
 void Tst_Client::telegram_pause_every_102()
 {
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
     int delivered = 0;
     bool armed = false;
     QList<int> at_pause;
@@ -522,11 +444,9 @@ void Tst_Client::telegram_pause_every_102()
 
 void Tst_Client::receiver_deleted_in_pause()
 {
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    Sink sink(&c);
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
     auto *receiver = new QObject;
     QPointer<QObject> guard(receiver);
     int at_receiver = 0;
@@ -556,6 +476,7 @@ void Tst_Client::client_deleted_in_pause()
     QPointer<CZT_Forgel_Network_Client> guard(c);
     ZT_Routes::_route r = direct_route(fake);
     QVERIFY(c->connect_to_target(&r));
+    QVERIFY(fake.wait_for_connections(1));
     QVERIFY(wait_for([&] { return c->m_connected; }));
     // Only the poll reads from here on.
     auto *socket = c->findChild<QTcpSocket *>();
@@ -604,10 +525,9 @@ void Tst_Client::send_netvar_lengths()
     QFETCH(int, data_length);
     QFETCH(int, wire);
     QFETCH(int, traces);
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
     ZT_Addr_Tgm t;
     t.m_module_src = 4;
     t.m_module_dst = 2;
@@ -636,10 +556,9 @@ void Tst_Client::send_value()
 {
     QFETCH(int, sub);
     QFETCH(bool, found);
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
     ZT_Addr_Db entry(1, 2, 3, "Licht", 1);
     g_lookup_entry = &entry;
     CZT_Forgel_Network_Client::set_value_lookup(&test_lookup);
@@ -667,10 +586,9 @@ void Tst_Client::send_value()
 
 void Tst_Client::send_value_through_store()
 {
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
     QVERIFY(!c.send_value(1, 2, 3, 1.0)); // no store
     ZT_Project_Store store;
     g_project_store = &store;
@@ -706,10 +624,9 @@ void Tst_Client::send_file()
     QVERIFY(!down.send_file(21, file.fileName())); // not sent: not reported as sent
     QVERIFY(!down.send_file(21, file.fileName() + ".missing"));
 
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    Client_Link link;
+    QVERIFY(link.up());
+    auto &[fake, c, sink] = link;
     tt::Fake_Stdout out;
     QVERIFY(c.send_file(21, file.fileName()));
     QVERIFY(fake.wait_for_message(21));
@@ -855,12 +772,10 @@ void Tst_Client::close_without_connection_emits_false()
 
 void Tst_Client::reconnect_after_peer_returns()
 {
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
+    Client_Link link;
+    auto &[fake, c, sink] = link;
     c.set_reconnect_interval(200);
-    Sink sink(&c);
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    QVERIFY(link.up());
     fake.set_refuse(true);
     fake.drop_connections();
     QVERIFY(wait_for([&] { return !c.m_connected; }));
@@ -895,12 +810,10 @@ void Tst_Client::unreachable_retries()
 
 void Tst_Client::close_connection_stops_retries()
 {
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    CZT_Forgel_Network_Client c;
+    Client_Link link;
+    auto &[fake, c, sink] = link;
     c.set_reconnect_interval(100);
-    Sink sink(&c);
-    QVERIFY(connect_client(c, fake, direct_route(fake)));
+    QVERIFY(link.up());
     c.close_connection();
     QVERIFY(!c.m_connected);
     QVERIFY(fake.wait_for_no_connection());
@@ -914,14 +827,13 @@ void Tst_Client::global_client()
 {
     QVERIFY(g_network_client == nullptr);
     {
-        CZT_Forgel_Network_Client c;
+        Client_Link link;
+        auto &[fake, c, sink] = link;
         QVERIFY(g_msg_sender == nullptr);
         zt_set_network_client(&c);
         QCOMPARE(g_network_client, &c);
         QCOMPARE(g_msg_sender, static_cast<ZT_Msg_Sender *>(&c));
-        Fake_Controller fake;
-        QVERIFY(fake.listen());
-        QVERIFY(connect_client(c, fake, direct_route(fake)));
+        QVERIFY(link.up());
         QVERIFY(g_msg_sender->is_connected());
         QVERIFY(g_msg_sender->send_text(185, QByteArray("7")));
         QVERIFY(g_msg_sender->send_data(42, QByteArray("\x00\x00\x00\x00", 4)));

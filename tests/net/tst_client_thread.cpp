@@ -5,9 +5,12 @@
 #include "net/zt_network_client_thread.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
+#include "net_client_fixture.h"
 
 #include <mutex>
 
+using nc::Thread_Link;
+using nc::wait_for;
 using tt::Fake_Controller;
 
 namespace {
@@ -38,18 +41,6 @@ QList<Got> got()
 {
     std::lock_guard<std::mutex> guard(g_lock);
     return g_got;
-}
-
-template <class Pred> bool wait_for(Pred pred, int timeout_ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > timeout_ms)
-            return pred();
-        Fake_Controller::pump(5);
-    }
-    return true;
 }
 
 } // namespace
@@ -100,13 +91,10 @@ void Tst_Client_Thread::split_host()
 
 void Tst_Client_Thread::receives_messages()
 {
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    ZT_Network_Client_Thread t;
     tt::Fake_Stdout out;
-    QVERIFY(t.start(fake.host_port().constData(), &handler));
-    QVERIFY(fake.wait_for_connections(1));
-    QVERIFY(wait_for([&] { return t.is_connected(); }));
+    Thread_Link link;
+    auto &[fake, t] = link;
+    QVERIFY(link.up(&handler));
     QVERIFY(out.count("USING IP 127.0.0.1:" + QByteArray::number(fake.port())) == 1);
     fake.send_message(11);
     fake.send_message(30, Fake_Controller::text("sysinfo"));
@@ -151,17 +139,15 @@ void Tst_Client_Thread::sends()
 
 void Tst_Client_Thread::bad_cob_id_reads_next_header()
 {
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    ZT_Network_Client_Thread t;
-    QVERIFY(t.start(fake.host_port().constData(), &handler));
-    QVERIFY(wait_for([&] { return t.is_connected(); }));
+    Thread_Link link;
+    auto &[fake, t] = link;
+    QVERIFY(link.up(&handler));
     tt::Fake_Header h;
     h.id = 30;
     h.cob_id = 99;
     tt::Fake_Stdout out;
     // Unlike the GUI client the thread keeps what follows.
-    fake.send_raw(fake.frame(h, QByteArray()) + fake.frame(40, Fake_Controller::text("kept")));
+    QVERIFY(fake.send_raw(fake.frame(h, QByteArray()) + fake.frame(40, Fake_Controller::text("kept"))));
     QVERIFY(wait_for([] { return got_count() == 1; }));
     QCOMPARE(got()[0].id, 40u);
     QCOMPARE(out.count("NETWORK_SVR::UNKNOWN COB_ID: 99"), 1);
@@ -171,17 +157,15 @@ void Tst_Client_Thread::bad_cob_id_reads_next_header()
 
 void Tst_Client_Thread::implausible_header_ends()
 {
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    ZT_Network_Client_Thread t;
-    QVERIFY(t.start(fake.host_port().constData(), &handler));
-    QVERIFY(wait_for([&] { return t.is_connected(); }));
+    Thread_Link link;
+    auto &[fake, t] = link;
+    QVERIFY(link.up(&handler));
     tt::Fake_Header h;
     h.id = 30;
     h.size = 16;
     h.size_padded = 0xFFFFFFF0u;
     tt::Fake_Stdout out;
-    fake.send_raw(fake.frame(h, QByteArray()));
+    QVERIFY(fake.send_raw(fake.frame(h, QByteArray())));
     QVERIFY(wait_for([&] { return !t.is_running(); }));
     QCOMPARE(out.count("NETWORK_SVR::MESSAGE TOO BIG"), 1);
     QCOMPARE(got_count(), 0);
@@ -191,11 +175,10 @@ void Tst_Client_Thread::implausible_header_ends()
 
 void Tst_Client_Thread::peer_close_ends_thread()
 {
-    Fake_Controller fake;
-    QVERIFY(fake.listen());
-    ZT_Network_Client_Thread t;
-    QVERIFY(t.start(fake.host_port().constData(), &handler));
-    QVERIFY(wait_for([&] { return t.is_connected(); }));
+    Thread_Link link;
+    auto &[fake, t] = link;
+    QVERIFY(link.up(&handler));
+    QCOMPARE(fake.connection_count(), 1);
     fake.drop_connections();
     QVERIFY(wait_for([&] { return !t.is_running(); }));
     Fake_Controller::pump(100);

@@ -2,6 +2,7 @@
 // the test's own packing and OpenSSL, not against the framing code.
 #include <QtTest>
 
+#include "net/zt_frame_reader.h"
 #include "net/zt_network_msg.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
@@ -41,6 +42,10 @@ private slots:
     void header_check();
     void read_header_round_trip();
     void text_is_bounded();
+    void reader_takes_frames_data();
+    void reader_takes_frames();
+    void reader_bad_headers_data();
+    void reader_bad_headers();
 };
 
 // FIPS-197 C.3: the test's own cipher is plain AES-256.
@@ -213,6 +218,98 @@ void Tst_Framing::text_is_bounded()
     QCOMPARE(zt_msg_text(&m, nullptr), QByteArray());
     m.size = 0;
     QCOMPARE(zt_msg_text(&m, no_zero), QByteArray());
+}
+
+void Tst_Framing::reader_takes_frames_data()
+{
+    QTest::addColumn<int>("piece");
+    QTest::newRow("byte by byte") << 1;
+    QTest::newRow("7 bytes") << 7;
+    QTest::newRow("one block") << 16;
+    QTest::newRow("all at once") << 100000;
+}
+
+// Frames of the fake's own making come out whole, in order, each payload
+// with a zero behind it, however the bytes are cut.
+void Tst_Framing::reader_takes_frames()
+{
+    QFETCH(int, piece);
+    tt::Fake_Controller fake;
+    const QByteArray p1 = QByteArray("ABCDEFGHIJKLMNOP"); // 16 bytes, no zero
+    const QByteArray p3(40, 'q');
+    const QByteArray stream = fake.frame(30, p1) + fake.frame(11, QByteArray()) + fake.frame(61, p3) +
+                              fake.frame(61, p3);
+    ZT_Crypt crypt;
+    ZT_Frame_Reader reader;
+    QList<QPair<uint32_t, QByteArray>> got;
+    for (int at = 0; at < stream.size(); at += piece) {
+        reader.append(stream.constData() + at, qMin(piece, stream.size() - at));
+        CZT_Network_Msg msg;
+        unsigned char *data = nullptr;
+        ZT_Frame_Reader::Result r;
+        while ((r = reader.next(crypt, msg, &data)) == ZT_Frame_Reader::frame) {
+            QCOMPARE(data != nullptr, msg.size_padded != 0);
+            if (data)
+                QCOMPARE(data[msg.size_padded], uchar(0));
+            got.append({msg.id, data ? QByteArray(reinterpret_cast<char *>(data), int(msg.size)) : QByteArray()});
+        }
+        QCOMPARE(r, ZT_Frame_Reader::need_more);
+    }
+    QCOMPARE(got.size(), 4);
+    QCOMPARE(got[0].first, 30u);
+    QCOMPARE(got[0].second, p1);
+    QCOMPARE(got[1].first, 11u);
+    QVERIFY(got[1].second.isEmpty());
+    QCOMPARE(got[2].second, p3);
+    QCOMPARE(got[3].second, p3); // the zero behind the third did not touch the fourth
+    QCOMPARE(reader.waiting(), 0);
+    // The buffer holds what waits, not the whole stream.
+    if (piece < 100)
+        QVERIFY2(reader.capacity() < 512, qPrintable(QString::number(reader.capacity())));
+}
+
+void Tst_Framing::reader_bad_headers_data()
+{
+    QTest::addColumn<uint>("cob");
+    QTest::addColumn<uint>("padded");
+    QTest::addColumn<uint>("size");
+    QTest::addColumn<int>("result");
+    QTest::newRow("wrong constant") << 0x1234u << 16u << 4u << int(ZT_Frame_Reader::bad_cob_id);
+    QTest::newRow("huge padded") << 0x2172u << 0xFFFFFFF0u << 16u << int(ZT_Frame_Reader::implausible);
+    QTest::newRow("not whole blocks") << 0x2172u << 20u << 4u << int(ZT_Frame_Reader::implausible);
+    QTest::newRow("below size") << 0x2172u << 16u << 40u << int(ZT_Frame_Reader::implausible);
+}
+
+void Tst_Framing::reader_bad_headers()
+{
+    QFETCH(uint, cob);
+    QFETCH(uint, padded);
+    QFETCH(uint, size);
+    QFETCH(int, result);
+    tt::Fake_Controller fake;
+    tt::Fake_Header h;
+    h.id = 30;
+    h.cob_id = cob;
+    h.size_padded = padded;
+    h.size = size;
+    const QByteArray bad = fake.frame(h, QByteArray(48, 'j'));
+    ZT_Crypt crypt;
+    ZT_Frame_Reader reader;
+    reader.append(bad.constData(), bad.size());
+    CZT_Network_Msg msg;
+    unsigned char *data = nullptr;
+    QCOMPARE(int(reader.next(crypt, msg, &data)), result);
+    QVERIFY(!data);
+    QCOMPARE(msg.size_padded, padded);
+    // Nothing is taken: the same answer until the bytes are dropped.
+    QCOMPARE(int(reader.next(crypt, msg, &data)), result);
+    reader.clear();
+    QCOMPARE(reader.waiting(), 0);
+    const QByteArray good = fake.frame(40, tt::Fake_Controller::text("next"));
+    reader.append(good.constData(), good.size());
+    QCOMPARE(reader.next(crypt, msg, &data), ZT_Frame_Reader::frame);
+    QCOMPARE(msg.id, 40u);
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(data)), QByteArray("next"));
 }
 
 QTEST_GUILESS_MAIN(Tst_Framing)

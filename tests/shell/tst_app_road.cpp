@@ -4,6 +4,10 @@
 // lost connections.
 #include <QtTest>
 
+#include <QMessageBox>
+#include <QTcpSocket>
+#include <sqlite3.h>
+
 #include "model/zt_project.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
@@ -31,6 +35,50 @@ QByteArray file_payload(const QByteArray &content)
     return name + content;
 }
 
+// A project file whose index of the file table is emptied: the project
+// opens and its GUID reads, but SQLite's integrity check fails.
+QByteArray damaged_index_project()
+{
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath(QStringLiteral("damaged.ztp")).toUtf8();
+    if (!app_write_project(path, k_other_guid, 1, {}))
+        return QByteArray();
+    {
+        ZT_Project_Store store;
+        if (!store.load(path))
+            return QByteArray();
+        for (int i = 0; i < 40; ++i)
+            store.put_file(QByteArray("bild_") + QByteArray::number(i) + ".png", QByteArray(100, char('a' + i % 26)));
+        store.close_project();
+    }
+    int root = 0;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type='index'", -1, &st, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            root = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    QByteArray bytes = app_read_file(QString::fromUtf8(path));
+    if (root < 2 || bytes.size() < 100)
+        return QByteArray();
+    int page = (uchar(bytes[16]) << 8) | uchar(bytes[17]);
+    if (page == 1)
+        page = 65536;
+    if (bytes.size() < root * page)
+        return QByteArray();
+    // An empty leaf index page: well formed, but the rows lack their entries.
+    QByteArray empty(page, '\0');
+    empty[0] = '\x0a';
+    empty[5] = char((page >> 8) & 0xff);
+    empty[6] = char(page & 0xff);
+    bytes.replace((root - 1) * page, page, empty);
+    return bytes;
+}
+
 QList<quint32> ids(const Fake_Controller &fake)
 {
     QList<quint32> out;
@@ -52,6 +100,11 @@ private slots:
     void broken_download_keeps_old_copy_data();
     void broken_download_keeps_old_copy();
     void messages_before_login_and_unrequested_files_ignored();
+    void each_message_before_login_ignored_data();
+    void each_message_before_login_ignored();
+    void stray_login_answer_keeps_link();
+    void relay_answer_on_direct_route_keeps_reconnecting();
+    void box_during_telegram_stream_keeps_reading();
     void project_identity_ignored_while_wizard_open();
     void refused_login_stays_disconnected();
     void relay_login();
@@ -247,11 +300,25 @@ void Tst_App_Road::broken_download_keeps_old_copy_data()
         garbage.append(char(i * 7 + 3));
     QTest::newRow("no database") << garbage;
     QTest::newRow("database without project") << QByteArray("SQLite format 3\0", 16) + QByteArray(1008, '\0');
+    QTest::newRow("damaged index page") << damaged_index_project();
 }
 
 void Tst_App_Road::broken_download_keeps_old_copy()
 {
     QFETCH(QByteArray, content);
+    QVERIFY(!content.isEmpty());
+    if (QByteArray(QTest::currentDataTag()) == "damaged index page") {
+        // The damage is one the project reader alone does not notice.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("probe.ztp"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+        f.close();
+        ZT_Project_Store probe;
+        QVERIFY(probe.load(path.toUtf8()));
+        QCOMPARE(probe.m_project.m_str_gud, k_other_guid);
+        probe.close_project();
+    }
     Test_App *w = nullptr;
     QVERIFY(start(w, app_route(m_fake->host_port())));
     std::unique_ptr<Test_App> owner(w);
@@ -304,6 +371,124 @@ void Tst_App_Road::messages_before_login_and_unrequested_files_ignored()
     // The pages still saw every one of them.
     QVERIFY(w->page_messages.contains(103));
     QVERIFY(w->page_messages.contains(30));
+}
+
+void Tst_App_Road::each_message_before_login_ignored_data()
+{
+    QTest::addColumn<quint32>("id");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::newRow("28 file announcement") << 28u << Fake_Controller::text("boot.ztp;4000");
+    QTest::newRow("185 online") << 185u << Fake_Controller::text("7");
+    QTest::newRow("306 online") << 306u << QByteArray();
+    QTest::newRow("1198 online") << 1198u << QByteArray();
+    QTest::newRow("35 update finished") << 35u << QByteArray();
+    QTest::newRow("650 reload") << 650u << QByteArray();
+    QTest::newRow("27 request failed") << 27u << QByteArray();
+    QTest::newRow("1006 on a direct route") << 1006u << QByteArray();
+    QTest::newRow("1007 on a direct route") << 1007u << QByteArray();
+}
+
+void Tst_App_Road::each_message_before_login_ignored()
+{
+    QFETCH(quint32, id);
+    QFETCH(QByteArray, payload);
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    const QString banner = w->banner_text();
+    {
+        tt::Fake_Stdout out;
+        m_fake->send_message(id, payload);
+        QTRY_COMPARE(w->page_messages.count(id), 1);
+        QCOMPARE(out.count(QByteArray::number(id) + " before log-in ignored"), 1);
+    }
+    QCOMPARE(w->login_countdown(), 30);
+    QCOMPARE(w->banner_text(), banner);
+    QVERIFY(w->boxes.isEmpty());
+    w->tick(10000); // no keep-alive: not online
+    Fake_Controller::pump(100);
+    QCOMPARE(ids(*m_fake), QList<quint32>{9});
+    QVERIFY(g_network_client->is_connected());
+    // The log-in goes on as before.
+    QVERIFY(login(w));
+}
+
+void Tst_App_Road::stray_login_answer_keeps_link()
+{
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    QVERIFY(login(w));
+    m_fake->send_message(103, project_text(k_guid, 1000));
+    QVERIFY(m_fake->wait_for_message(33));
+    m_fake->send_message(185, Fake_Controller::text("1"));
+    QTRY_COMPARE(w->login_countdown(), 0);
+    {
+        tt::Fake_Stdout out;
+        m_fake->send_message(11);
+        QTRY_COMPARE(w->page_messages.count(11), 2);
+        QCOMPARE(out.count("11 while logged in ignored"), 1);
+    }
+    QCOMPARE(w->login_countdown(), 0);
+    QCOMPARE(m_fake->count(305), 1);
+    // No countdown runs out: the link stays up and keeps alive.
+    for (int i = 0; i < 30; ++i)
+        w->tick(1000);
+    w->tick(10000);
+    QVERIFY(m_fake->wait_for_message(2000));
+    QCOMPARE(m_fake->accepted_count(), 1);
+    QVERIFY(g_network_client->is_connected());
+}
+
+void Tst_App_Road::relay_answer_on_direct_route_keeps_reconnecting()
+{
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    QVERIFY(login(w));
+    {
+        tt::Fake_Stdout out;
+        m_fake->send_message(1006);
+        QTRY_COMPARE(w->page_messages.count(1006), 1);
+        QCOMPARE(out.count("1006 on a direct route ignored"), 1);
+    }
+    QVERIFY(g_network_client->is_connected());
+    QVERIFY(w->banner_text() != QStringLiteral("Steuerung nicht am tarnovalis online Server angemeldet."));
+    // A lost link is taken up again (at the next retry, 10 s).
+    m_fake->drop_connections();
+    QVERIFY(m_fake->wait_for_connections(2, 15000));
+    QTRY_COMPARE(m_fake->count(9), 2);
+}
+
+void Tst_App_Road::box_during_telegram_stream_keeps_reading()
+{
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    w->real_boxes = true;
+    QVERIFY(login(w));
+    // An unasked 27 asks for a box; a stream of telegrams follows at once.
+    constexpr int k_count = 20000;
+    QByteArray stream = m_fake->frame(27, QByteArray());
+    for (int i = 0; i < k_count; ++i)
+        stream += m_fake->frame(13, Fake_Controller::telegram(1, 2, 1 + i % 200, QByteArray(1, char(i))));
+    QVERIFY(m_fake->send_raw(stream));
+    QTRY_COMPARE_WITH_TIMEOUT(w->telegrams, k_count, 30000);
+    QCOMPARE(w->boxes.size(), 1);
+    QCOMPARE(w->boxes.at(0).text, QStringLiteral("Fehler beim Empfangen der Daten"));
+    // The box is still open: it did not hold up the reading.
+    QMessageBox *box = w->findChild<QMessageBox *>();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->text(), QStringLiteral("Fehler beim Empfangen der Daten"));
+    QTcpSocket *socket = g_network_client->findChild<QTcpSocket *>();
+    QVERIFY(socket);
+    QCOMPARE(socket->bytesAvailable(), qint64(0));
+    // Keep-alives and later messages still go both ways.
+    m_fake->send_message(40, Fake_Controller::text("after"));
+    QTRY_VERIFY(w->page_messages.contains(40));
+    box->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(!w->findChild<QMessageBox *>());
 }
 
 void Tst_App_Road::project_identity_ignored_while_wizard_open()
@@ -465,6 +650,7 @@ void Tst_App_Road::file_announcement()
     Test_App *w = nullptr;
     QVERIFY(start(w, app_route(m_fake->host_port())));
     std::unique_ptr<Test_App> owner(w);
+    QVERIFY(login(w));
     const QString before = w->banner_text();
     m_fake->send_message(28, Fake_Controller::text(text));
     QTRY_VERIFY(w->page_messages.contains(28));

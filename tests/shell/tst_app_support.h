@@ -32,6 +32,7 @@ public:
     int target_lists_made = 0;
     int target_choice = 0;
     QString file_to_open;
+    bool real_boxes = false; // the window's own boxes instead of recording them
 
     using CZT_Forgel_Main_App::closeEvent;
 
@@ -50,7 +51,12 @@ protected:
     }
     int target_list_choice(QDialog *) override { return target_choice; }
     QString choose_project_file() override { return file_to_open; }
-    void show_box(QMessageBox::Icon icon, const QString &text) override { boxes.append({icon, text}); }
+    void show_box(QMessageBox::Icon icon, const QString &text) override
+    {
+        boxes.append({icon, text});
+        if (real_boxes)
+            CZT_Forgel_Main_App::show_box(icon, text);
+    }
     void forward_message_to_pages(CZT_Network_Msg *msg, unsigned char *data) override
     {
         page_messages.append(msg->id);

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/fake_stdout.h"
+
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -96,6 +98,9 @@ private slots:
     void lng_round_trip_data();
     void lng_round_trip();
     void lng_truncated_bytes();
+    void lng_huge_count_refused_data();
+    void lng_huge_count_refused();
+    void bad_user_file_keeps_languages();
     void interface_language_falls_back_to_english();
     void nothing_to_load();
     void user_file_alone();
@@ -167,6 +172,38 @@ void Tst_Translator::lng_truncated_bytes()
     QVERIFY(list.isEmpty());
     QVERIFY(!string_list_from_bytes(QByteArray("\x00\x00", 2), list));
     QVERIFY(list.isEmpty());
+}
+
+void Tst_Translator::lng_huge_count_refused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("count only") << QByteArray::fromHex("7fffffff");
+    QTest::newRow("all ones") << QByteArray::fromHex("ffffffff");
+    QTest::newRow("two for one string") << QByteArray::fromHex("0000000200000000");
+    QTest::newRow("count and a string") << QByteArray::fromHex("10000000000000020041");
+}
+
+void Tst_Translator::lng_huge_count_refused()
+{
+    QFETCH(QByteArray, bytes);
+    QStringList list{QStringLiteral("old")};
+    QVERIFY(!string_list_from_bytes(bytes, list));
+    QVERIFY(list.isEmpty());
+}
+
+void Tst_Translator::bad_user_file_keeps_languages()
+{
+    Store_Fixture store;
+    QVERIFY(store.ok());
+    QVERIFY(store.put("en.lng", string_list_to_bytes({pair("Wohnen", "Living")})));
+    QVERIFY(store.put("xx.lng", QByteArray::fromHex("7fffffff")));
+    CZT_GUITranslator t;
+    QVERIFY(t.load_languages(QStringLiteral("en"), QStringLiteral("en")));
+    tt::Fake_Stdout out;
+    QVERIFY(!t.load_languages(QStringLiteral("ru"), QStringLiteral("xx")));
+    QCOMPARE(out.count("GUI_TRANSLATOR: xx.lng refused"), 1);
+    QCOMPARE(t.translate("Any", "Wohnen"), QStringLiteral("Living"));
+    QCOMPARE(t.translate("CZT_Dlg_Settings", "Einstellungen"), QStringLiteral("Settings"));
 }
 
 void Tst_Translator::interface_language_falls_back_to_english()

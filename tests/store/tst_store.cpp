@@ -91,6 +91,7 @@ private slots:
     void values_with_quotes_are_bound();
     void order_survives_vacuum();
     void logger_tables_hold_rows_in_list_order();
+    void large_page_and_middle_group_load_fast();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -592,6 +593,69 @@ void TstStore::damaged_page_is_refused()
     QVERIFY(s.m_gui_pages.isEmpty());
     QVERIFY(s.m_logic_pages.isEmpty());
     QVERIFY(s.m_project.m_str_name.isEmpty());
+}
+
+void TstStore::large_page_and_middle_group_load_fast()
+{
+    constexpr int k_count = 40000;
+    const QString p = path("large.ztp");
+    QFile::remove(p);
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(p.toUtf8()));
+        s.m_project.m_str_gud = "{large}";
+        s.m_addr_tree.add_or_update_addr_hg(ZT_Addr_HG(3, "Haupt"));
+        s.m_addr_tree.add_or_update_addr_mg(ZT_Addr_MG(3, 4, "Mitte"));
+        // Entries in falling order: no append is known safe from the order.
+        for (int i = k_count - 1; i >= 0; --i)
+            s.m_addr_tree.find_addr_mg(3, 4)->append_db(ZT_Addr_Db(3, 4, i, "E" + QByteArray::number(i), 1));
+        ZT_GUI_Page page;
+        page.m_str_guid = "{P}";
+        for (int i = 0; i < k_count; ++i) {
+            ZT_GUI_Control c;
+            c.m_str_guid = "{C" + QByteArray::number(i) + "}";
+            c.m_str_guid_parent_page = "{P}";
+            c.m_str_name = "T" + QByteArray::number(i);
+            page.m_list_control.append(c);
+        }
+        s.m_gui_pages.append(page);
+        QVERIFY(s.save(true, true));
+    }
+    // Rows that repeat a guid or an address update the first record of it.
+    ZT_GUI_Control again;
+    again.m_str_guid = "{C7}";
+    again.m_str_guid_parent_page = "{P}";
+    again.m_str_name = "zweimal";
+    ZT_Addr_Db twice(3, 4, 9, "doppelt", 1);
+    QCOMPARE(st::run_sql(p, "INSERT INTO ZT_GUI_Control(DATA) VALUES('" + again.serialize() + "');"
+                            "INSERT INTO ZT_ADDR(DATA) VALUES('" + twice.make_text() + "');"),
+             QByteArray());
+
+    ZT_Project_Store s;
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(s.load(p.toUtf8()));
+    const qint64 ms = t.elapsed();
+    qInfo("project with %d controls and %d entries in one middle group loaded in %lld ms", k_count, k_count, ms);
+    QCOMPARE(s.m_gui_pages.size(), 1);
+    const auto &controls = s.m_gui_pages[0].m_list_control;
+    QCOMPARE(controls.size(), k_count);
+    QCOMPARE(controls[0].m_str_guid, QByteArray("{C0}"));
+    QCOMPARE(controls[k_count - 1].m_str_guid, QByteArray("{C39999}"));
+    QCOMPARE(controls[7].m_str_name, QByteArray("zweimal"));
+    QCOMPARE(controls[8].m_str_name, QByteArray("T8"));
+    const ZT_Addr_MG *mg = s.m_addr_tree.find_addr_mg(3, 4);
+    QVERIFY(mg);
+    QCOMPARE(mg->db_count(), k_count);
+    QCOMPARE(mg->db(0)->address().ug, k_count - 1);
+    QCOMPARE(mg->find_db(9)->m_str_comment, QByteArray("doppelt"));
+    QCOMPARE(mg->find_db(10)->m_str_comment, QByteArray("E10"));
+    // Searching the page or the group at every row took seconds.
+#if defined(__SANITIZE_ADDRESS__)
+    QVERIFY2(ms < 4000, qPrintable(QString::number(ms)));
+#else
+    QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+#endif
 }
 
 void TstStore::values_with_quotes_are_bound()
