@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 QWidget *layout_reference(QWidget *reference, const QList<QWidget *> &widgets)
@@ -27,7 +29,7 @@ void layout_sort_widgets(QList<QWidget *> &widgets, Coord coord)
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
             if (coord(widgets[i]) < coord(widgets[j]))
-                widgets.swap(i, j);
+                std::swap(widgets[i], widgets[j]);
 }
 
 int layout_parent_width(QWidget *w)

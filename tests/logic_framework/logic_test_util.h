@@ -90,7 +90,7 @@ inline void fill_fixture(ZT_Project_Store &store)
     ZT_LOGIC_Page p2 = page("Heizung", 0);
     ZT_LOGIC_Page up = page("Rollos", 1);
     up.m_size_logic = 12;
-    const int types[] = {50, 100, 204, 53, 10, 1104, 1302, 950, 111, 300};
+    const int types[] = {50, 100, 204, 53, 10, 1104, 1302, 950, 112, 300};
     for (int i = 0; i < 50; ++i) {
         ZT_LOGIC_Page &pg = i < 20 ? p1 : (i < 40 ? p2 : up);
         ZT_LOGIC_Control b = block(types[i % 10], 20 + (i % 5) * 200, 20 + (i / 5 % 4) * 120, pg.m_str_guid,

@@ -177,7 +177,14 @@ public:
         g_settings->m_warning_schweiz = 0;
         g_settings->save_settings();
     }
-    QListWidget *palette_list(const QObject *source) override { return source == &palette ? &palette : nullptr; }
+    // A drop sent by a test has no drag source; palette_source_for_test
+    // stands in for it.
+    QListWidget *palette_list(const QObject *source) override
+    {
+        if (source == &palette || (!source && palette_source_for_test == &palette))
+            return &palette;
+        return nullptr;
+    }
     ZT_Address_Dock *address_dock() override { return &dock; }
     bool connect_tool() const override { return act_connect.isChecked(); }
     bool disconnect_tool() const override { return act_disconnect.isChecked(); }
@@ -234,6 +241,7 @@ public:
 
     CZT_Logic_Main_Form *form = nullptr;
     QListWidget palette;
+    QObject *palette_source_for_test = nullptr;
     Logic_Test_Address_Dock dock;
     QAction act_connect{nullptr};
     QAction act_disconnect{nullptr};
