@@ -560,6 +560,16 @@ CZT_Logic_Control_Placeholder::CZT_Logic_Control_Placeholder(CZT_Logic_Control_C
     relayout();
 }
 
+void CZT_Logic_Control_Placeholder::relayout()
+{
+    CZT_Logic_Control::relayout();
+    const int h = std::max(height(), 5 * m_pitch);
+    if (h != height()) {
+        set_block_geometry(m_record.m_x, m_record.m_y, width(), h);
+        layout_pins();
+    }
+}
+
 QString CZT_Logic_Control_Placeholder::placeholder_text()
 {
     return QStringLiteral("Logik noch nicht implementiert\ndas ist ein Platzhalter");
@@ -577,7 +587,7 @@ void CZT_Logic_Control_Placeholder::paintEvent(QPaintEvent *event)
     paint_body(painter);
     paint_texts(painter, type_title());
     painter.setPen(QPen(Qt::darkGray, 1));
-    painter.drawText(rect().adjusted(m_pitch, 2 * m_pitch, -m_pitch, 0), Qt::AlignHCenter | Qt::AlignTop,
+    painter.drawText(rect().adjusted(m_pitch, 2 * m_pitch, -m_pitch, -m_pitch / 2), Qt::AlignCenter,
                      tr("Logik noch nicht implementiert") + QLatin1Char('\n') + tr("das ist ein Platzhalter"));
     paint_pins(painter);
 }

@@ -154,6 +154,8 @@ class CZT_Logic_Control_Placeholder : public CZT_Logic_Control {
 public:
     CZT_Logic_Control_Placeholder(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record);
     QString help_page_name() override { return QString(); }
+    // As the base, and tall enough for the two lines below the name.
+    void relayout() override;
     static QString placeholder_text();
 
 protected:
