@@ -70,8 +70,9 @@ CZT_Logic_Control *CZT_Logic_Control_Container::create_new_block(int type, int x
     const ZT_Logic_Type *row = logic_type(type);
     ZT_Logic_Host &env = logic_env();
     if (row && (row->flags & k_logic_house_state) && env.house_state_notice_due()) {
-        canvas_info(this, tr("Wichtig: Elemente aus diesem Bereich können in der Schweiz nur von der Firma "
-                             "KOVRAN verwendet werden."));
+        canvas_info(
+            this,
+            tr("Wichtig: Elemente aus diesem Bereich können in der Schweiz nur von der Firma KOVRAN verwendet werden."));
         env.house_state_notice_shown();
     }
     set_modified(true);

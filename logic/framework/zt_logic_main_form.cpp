@@ -13,6 +13,7 @@
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_host.h"
 #include "net/zt_online_host.h"
+#include "resources/zt_resources.h"
 #include "shell/zt_layout.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_logic_main_form.h"
@@ -35,6 +36,7 @@ CZT_Logic_Control_Container *canvas_of(QWidget *tab_page)
 CZT_Logic_Main_Form::CZT_Logic_Main_Form(QWidget *parent)
     : QWidget(parent), ui(new Ui::CZT_Logic_Main_Form), m_tabs(nullptr)
 {
+    zt_init_icon_resources();
     ui->setupUi(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setMovable(true);
