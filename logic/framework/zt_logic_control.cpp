@@ -41,7 +41,7 @@ bool pin_is_unlinked(const ZT_Logic_Pin &pin)
 }
 
 // Leading decimal integer of a text; 0 when it starts with none.
-int leading_int(const QString &text)
+int block_leading_int(const QString &text)
 {
     int i = 0;
     while (i < text.size() && text[i] == QLatin1Char(' '))
@@ -407,7 +407,7 @@ void CZT_Logic_Control::paint_texts(QPainter &painter, const QString &title)
         const unsigned param = m_record.m_typ == 220 ? 0u : 2u;
         if (param < unsigned(m_record.m_list_param.size())) {
             static const char *const symbols[] = {"=", "!=", "<", ">", "<=", ">="};
-            const int op = leading_int(param_value(param));
+            const int op = block_leading_int(param_value(param));
             if (op >= 0 && op <= 5) {
                 painter.setPen(k_block_symbol);
                 painter.drawText(QRect(0, p, w, h), Qt::AlignCenter, QString::fromLatin1(symbols[op]));
@@ -563,9 +563,16 @@ CZT_Logic_Control_Placeholder::CZT_Logic_Control_Placeholder(CZT_Logic_Control_C
 void CZT_Logic_Control_Placeholder::relayout()
 {
     CZT_Logic_Control::relayout();
+    QFont f = m_font;
+    f.setFamily(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(1, int(0.7 * m_pitch)));
+    const QFontMetrics fm(f);
+    const int text_w = std::max(fm.horizontalAdvance(tr("Logik noch nicht implementiert")),
+                                fm.horizontalAdvance(tr("das ist ein Platzhalter")));
+    const int w = std::max(width(), text_w + 3 * m_pitch);
     const int h = std::max(height(), 5 * m_pitch);
-    if (h != height()) {
-        set_block_geometry(m_record.m_x, m_record.m_y, width(), h);
+    if (h != height() || w != width()) {
+        set_block_geometry(m_record.m_x, m_record.m_y, w, h);
         layout_pins();
     }
 }

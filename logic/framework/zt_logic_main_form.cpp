@@ -25,7 +25,7 @@ QIcon logic_page_icon(int typ)
     return QIcon(typ == 0 ? QStringLiteral(":/images/icons/logik_hp.png") : QStringLiteral(":/images/icons/logik_up.png"));
 }
 
-CZT_Logic_Control_Container *canvas_of(QWidget *tab_page)
+CZT_Logic_Control_Container *form_canvas_of(QWidget *tab_page)
 {
     auto *sv = qobject_cast<CZT_Logic_Control_Container_Sv *>(tab_page);
     return sv ? sv->container() : nullptr;
@@ -98,7 +98,7 @@ QList<CZT_Logic_Control_Container *> CZT_Logic_Main_Form::containers() const
     if (!m_tabs)
         return out;
     for (int i = 0; i < m_tabs->count(); ++i)
-        if (CZT_Logic_Control_Container *c = canvas_of(m_tabs->widget(i)))
+        if (CZT_Logic_Control_Container *c = form_canvas_of(m_tabs->widget(i)))
             out.append(c);
     return out;
 }
@@ -129,7 +129,7 @@ void CZT_Logic_Main_Form::sync_pages(bool to_project)
     if (to_project) {
         clear_logic_pages(store->m_logic_pages);
         for (int i = 0; i < m_tabs->count(); ++i) {
-            CZT_Logic_Control_Container *c = canvas_of(m_tabs->widget(i));
+            CZT_Logic_Control_Container *c = form_canvas_of(m_tabs->widget(i));
             if (!c)
                 continue;
             c->page().m_str_caption = m_tabs->tabText(i).toUtf8();
@@ -393,7 +393,7 @@ void CZT_Logic_Main_Form::slot_tab_currentChanged(int index)
     if (ZT_Project_Store *store = env.store())
         store->m_project.m_last_page_logic = index;
     env.rebuild_page_tree();
-    if (CZT_Logic_Control_Container *c = canvas_of(m_tabs->widget(index)))
+    if (CZT_Logic_Control_Container *c = form_canvas_of(m_tabs->widget(index)))
         env.select_navigator_page(QString::fromUtf8(c->page().m_str_guid));
 }
 
@@ -402,7 +402,7 @@ void CZT_Logic_Main_Form::slot_tab_moved(int from, int to)
     // The page order is stored from the tab order: moving a tab is a change.
     if (from == to || m_syncing)
         return;
-    if (CZT_Logic_Control_Container *c = canvas_of(m_tabs->widget(to)))
+    if (CZT_Logic_Control_Container *c = form_canvas_of(m_tabs->widget(to)))
         c->set_modified(true);
     set_modified(true);
 }
@@ -411,7 +411,7 @@ void CZT_Logic_Main_Form::goPage(QString str_guid)
 {
     const QByteArray guid = str_guid.toUtf8();
     for (int i = 0; i < m_tabs->count(); ++i) {
-        CZT_Logic_Control_Container *c = canvas_of(m_tabs->widget(i));
+        CZT_Logic_Control_Container *c = form_canvas_of(m_tabs->widget(i));
         if (c && c->page().m_str_guid == guid) {
             m_tabs->setCurrentIndex(i);
             return;
