@@ -91,5 +91,4 @@ private:
     bool m_modified = false;
     bool m_show_values = false;
     bool m_syncing = false;
-    int m_renew_countdown = 0;
 };

@@ -31,7 +31,12 @@ public:
 
     void set_modified(bool modified) override { modified_calls.append(modified); }
     QTreeWidget *address_tree() override { return &tree; }
-    bool is_own_tree(const QObject *widget) const override { return widget == &tree; }
+    // A drag sent by a test has no source; source_for_test stands in for it.
+    bool is_own_tree(const QObject *widget) const override
+    {
+        return widget == &tree || (!widget && source_for_test == &tree);
+    }
+    QObject *source_for_test = nullptr;
     QTreeWidgetItem *select_address(int hg, int mg, int ug) override
     {
         const QString text = QStringLiteral("%1/%2/%3").arg(hg).arg(mg).arg(ug);

@@ -64,6 +64,10 @@ private slots:
     void drops_data();
     void drops();
     void rubber_band();
+    void drag_enter_data();
+    void drag_enter();
+    void minimum_size_data();
+    void minimum_size();
     void without_host_nothing_edits();
     void upload_against_fake_controller();
     void failed_send_keeps_mark();
@@ -528,6 +532,74 @@ void Tst_Editor::without_host_nothing_edits()
     c->clear_selection(nullptr);
     c->slot_select_all();
     QVERIFY(c->selected_blocks().isEmpty());
+}
+
+void Tst_Editor::drag_enter_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("row_type");
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("address row") << "tree" << 2 << false << true;
+    QTest::newRow("middle group row") << "tree" << 1 << false << false;
+    QTest::newRow("address row in play") << "tree" << 2 << true << false;
+    QTest::newRow("palette") << "palette" << 0 << false << true;
+    QTest::newRow("palette in play") << "palette" << 0 << true << false;
+    QTest::newRow("elsewhere") << "none" << 2 << false << false;
+}
+
+void Tst_Editor::drag_enter()
+{
+    QFETCH(QString, source);
+    QFETCH(int, row_type);
+    QFETCH(bool, play);
+    QFETCH(bool, accepted);
+    lt::fill_fixture(*g_project_store);
+    m_w->form->sync_pages(false);
+    m_w->dock.sync_tree(false);
+    QTreeWidget &tree = m_w->dock.tree;
+    QCOMPARE(tree.topLevelItemCount(), 1);
+    QTreeWidgetItem *mg = tree.topLevelItem(0)->child(0);
+    QCOMPARE(mg->childCount(), 2);
+    QCOMPARE(mg->child(1)->text(6), QStringLiteral("1/0/2"));
+    QCOMPARE(m_w->dock.select_address(1, 0, 2), mg->child(1));
+    if (row_type != 2)
+        tree.setCurrentItem(mg);
+    m_w->m_play = play;
+    if (source == QLatin1String("tree"))
+        m_w->dock.source_for_test = &tree;
+    if (source == QLatin1String("palette"))
+        m_w->palette_source_for_test = &m_w->palette;
+    QMimeData mime;
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    static_cast<QObject *>(canvas(0))->event(&enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    m_w->dock.source_for_test = nullptr;
+    m_w->palette_source_for_test = nullptr;
+}
+
+void Tst_Editor::minimum_size_data()
+{
+    QTest::addColumn<QRect>("block");
+    QTest::addColumn<QSize>("minimum");
+    QTest::newRow("small") << QRect(20, 20, 80, 60) << QSize(300, 300);
+    QTest::newRow("large") << QRect(240, 220, 160, 80) << QSize(560, 420);
+}
+
+void Tst_Editor::minimum_size()
+{
+    QFETCH(QRect, block);
+    QFETCH(QSize, minimum);
+    ZT_LOGIC_Page p = lt::page("M", 0);
+    p.m_list_control.append(lt::block(1302, 0, 0, p.m_str_guid));
+    g_project_store->m_logic_pages.append(p);
+    m_w->form->sync_pages(false);
+    CZT_Logic_Control_Container *c = canvas(0);
+    c->scroll_area()->resize(800, 600);
+    c->blocks()[0]->setGeometry(block);
+    c->update_minimum_size();
+    QCOMPARE(c->minimumSize(), minimum);
 }
 
 bool Tst_Editor::login(tt::Fake_Controller &fake)
