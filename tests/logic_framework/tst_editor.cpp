@@ -27,6 +27,33 @@ QList<quint32> ids_of(const QList<tt::Fake_Message> &msgs)
     return out;
 }
 
+// Counts what the form hands to its blocks.
+struct Seen {
+    QList<int> ticks;
+    QList<unsigned int> messages;
+    QList<ZT_Addr> telegrams;
+    int refreshes = 0;
+};
+Seen g_seen;
+
+class Counting_Block : public CZT_Logic_Control {
+public:
+    Counting_Block(CZT_Logic_Control_Container *c, const ZT_LOGIC_Control &r) : CZT_Logic_Control(c, r)
+    {
+        relayout();
+    }
+    QString help_page_name() override { return QString(); }
+    void tick(int ms) override { g_seen.ticks.append(ms); }
+    void on_message(CZT_Network_Msg *h, const char *) override { g_seen.messages.append(h ? h->id : 0u); }
+    void on_telegram(ZT_Addr_Tgm t) override { g_seen.telegrams.append(t.m_addr_group); }
+    void refresh() override { ++g_seen.refreshes; }
+};
+
+CZT_Logic_Control *make_counting_block(CZT_Logic_Control_Container *c, const ZT_LOGIC_Control &r)
+{
+    return new Counting_Block(c, r);
+}
+
 QByteArray text_of(const tt::Fake_Message &m)
 {
     return m.payload.left(m.payload.indexOf('\0'));
@@ -72,6 +99,7 @@ private slots:
     void upload_against_fake_controller();
     void failed_send_keeps_mark();
     void online_requests_on_show();
+    void passes_ticks_messages_telegrams();
     void screenshots();
 };
 
@@ -751,6 +779,32 @@ void Tst_Editor::online_requests_on_show()
     QVERIFY(m_w->sent.isEmpty());
     QCOMPARE(m_w->form->combo_up()->count(), 0);
     g_network_client->close_connection();
+}
+
+void Tst_Editor::passes_ticks_messages_telegrams()
+{
+    QVERIFY(register_logic_control_class(71, make_counting_block));
+    ZT_LOGIC_Page a = lt::page("A", 0);
+    ZT_LOGIC_Page b = lt::page("B", 0);
+    a.m_list_control.append(lt::block(71, 0, 0, a.m_str_guid));
+    b.m_list_control.append(lt::block(71, 0, 0, b.m_str_guid));
+    b.m_list_control.append(lt::block(10, 0, 100, b.m_str_guid));
+    g_project_store->m_logic_pages << a << b;
+    m_w->form->sync_pages(false);
+    g_seen = Seen();
+    tt::Fake_Controller fake;
+    QVERIFY(login(fake));
+    // The window's 100 ms timer reaches every block of every page.
+    QTRY_VERIFY(g_seen.ticks.count(100) >= 2);
+    fake.send_message(40, tt::Fake_Controller::text("trace"));
+    QTRY_COMPARE(g_seen.messages.count(40u), 2);
+    fake.send_message(13, tt::Fake_Controller::telegram(1, 2, 3, QByteArray(1, '\x01')));
+    QTRY_COMPARE(g_seen.telegrams.size(), 2);
+    QCOMPARE(g_seen.telegrams[0], ZT_Addr(1, 2, 3));
+    m_w->form->on_controller_info();
+    QCOMPARE(g_seen.refreshes, 2);
+    g_network_client->close_connection();
+    QVERIFY(register_logic_control_class(71, nullptr));
 }
 
 void Tst_Editor::screenshots()
