@@ -99,6 +99,8 @@ private slots:
     void upload_against_fake_controller();
     void failed_send_keeps_mark();
     void online_requests_on_show();
+    void instance_indices();
+    void pin_addresses_from_the_project();
     void passes_ticks_messages_telegrams();
     void screenshots();
 };
@@ -779,6 +781,52 @@ void Tst_Editor::online_requests_on_show()
     QVERIFY(m_w->sent.isEmpty());
     QCOMPARE(m_w->form->combo_up()->count(), 0);
     g_network_client->close_connection();
+}
+
+void Tst_Editor::instance_indices()
+{
+    ZT_LOGIC_Page a = lt::page("A", 0);
+    ZT_LOGIC_Page b = lt::page("B", 0);
+    a.m_list_control << lt::block(100, 0, 0, a.m_str_guid) << lt::block(50, 0, 0, a.m_str_guid)
+                     << lt::block(100, 0, 0, a.m_str_guid);
+    b.m_list_control << lt::block(50, 0, 0, b.m_str_guid) << lt::block(100, 0, 0, b.m_str_guid)
+                     << lt::block(112, 0, 0, b.m_str_guid);
+    g_project_store->m_logic_pages << a << b;
+    m_w->form->sync_pages(false);
+    const QList<CZT_Logic_Control *> pa = canvas(0)->blocks();
+    const QList<CZT_Logic_Control *> pb = canvas(1)->blocks();
+    QCOMPARE(pa[0]->instance_index(pa[0]->record()), 0);
+    QCOMPARE(pa[0]->instance_index(pa[2]->record()), 1);
+    QCOMPARE(pa[0]->instance_index(pb[1]->record()), 2);
+    QCOMPARE(pa[0]->instance_index(pb[2]->record()), 0); // the only one of its type
+    ZT_LOGIC_Control stranger = lt::block(100, 0, 0, "{x}");
+    QCOMPARE(pa[0]->instance_index(stranger), 0);
+    QCOMPARE(pa[0]->instance_index_of_types(pb[0]->record(), {100, 50}), 3);
+    // A type listed twice counts its blocks twice.
+    QCOMPARE(pa[0]->instance_index_of_types(pb[0]->record(), {50, 50}), 2);
+    QCOMPARE(pa[0]->instance_index_of_types(pb[1]->record(), {100, 100}), 4);
+}
+
+void Tst_Editor::pin_addresses_from_the_project()
+{
+    g_project_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(2, 1, 7, "Heizung Bad", 9));
+    ZT_LOGIC_Page a = lt::page("A", 0);
+    ZT_LOGIC_Control r = lt::block(1302, 0, 0, a.m_str_guid);
+    ZT_LOGIC_Control::_io known, gone, link;
+    known.io = ZT_Addr_Db(2, 1, 7, "alt", 1);
+    gone.io = ZT_Addr_Db(2, 1, 8, "gelöscht", 1);
+    link.io.m_str_comment = "_@ac_{abc}";
+    r.m_list_io_input << known << gone;
+    r.m_list_io_output << link;
+    a.m_list_control << r;
+    g_project_store->m_logic_pages << a;
+    m_w->form->sync_pages(false);
+    const ZT_LOGIC_Control &got = canvas(0)->blocks()[0]->record();
+    QCOMPARE(got.m_list_io_input[0].io.m_str_comment, QByteArray("Heizung Bad"));
+    QCOMPARE(got.m_list_io_input[0].io.m_data_typ, 9);
+    QCOMPARE(got.m_list_io_input[1].io.m_str_comment, QByteArray("gelöscht"));
+    QCOMPARE(got.m_list_io_output[0].io.m_str_comment, QByteArray("_@ac_{abc}"));
+    QCOMPARE(canvas(0)->blocks()[0]->linked_addresses(), QList<ZT_Addr>() << ZT_Addr(2, 1, 7) << ZT_Addr(2, 1, 8));
 }
 
 void Tst_Editor::passes_ticks_messages_telegrams()
