@@ -326,8 +326,8 @@ int CZT_Logic_Control::output_pin_at(const QPoint &point) const
 
 QString CZT_Logic_Control::pin_tooltip(const ZT_Logic_Pin &pin) const
 {
-    QString s = QStringLiteral("<b>%1 (Wert: %2)</b><br>")
-                    .arg(QString::fromUtf8(pin.m_str_label_long).toHtmlEscaped(),
+    QString s = QStringLiteral("<b>%1 (%2: %3)</b><br>")
+                    .arg(QString::fromUtf8(pin.m_str_label_long).toHtmlEscaped(), tr("Wert").toHtmlEscaped(),
                          QString::number(pin.m_value, 'f', 6));
     if (pin.io.m_str_comment.contains("_@ac_"))
         s += QString::fromUtf8(pin.io.m_str_comment).toHtmlEscaped() + QStringLiteral("<br>");

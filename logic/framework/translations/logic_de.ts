@@ -595,6 +595,10 @@
       <translation>Deaktiviert</translation>
     </message>
     <message>
+      <source>Wert</source>
+      <translation>Wert</translation>
+    </message>
+    <message>
       <source>Logik noch nicht implementiert</source>
       <translation>Logik noch nicht implementiert</translation>
     </message>

@@ -595,6 +595,10 @@
       <translation>Deactivated</translation>
     </message>
     <message>
+      <source>Wert</source>
+      <translation>Value</translation>
+    </message>
+    <message>
       <source>Logik noch nicht implementiert</source>
       <translation>Logic not implemented yet</translation>
     </message>

@@ -595,6 +595,10 @@
       <translation>Деактивировано</translation>
     </message>
     <message>
+      <source>Wert</source>
+      <translation>Значение</translation>
+    </message>
+    <message>
       <source>Logik noch nicht implementiert</source>
       <translation>Логика ещё не реализована</translation>
     </message>
