@@ -11,7 +11,7 @@
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_network_msg.h"
 #include "net/zt_upload.h"
-#include "online_test_util.h"
+#include "support/online_test_util.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
 

@@ -8,7 +8,7 @@
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_hw_settings_svr_update.h"
 #include "net/zt_network_msg.h"
-#include "online_test_util.h"
+#include "support/online_test_util.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
 

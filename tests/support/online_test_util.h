@@ -1,10 +1,16 @@
-// Helpers of the online dialog tests: answering message boxes and other
-// modal dialogs from a timer, screenshots, a recording engineering window.
+// Helpers of the dialog and editor tests: answering message boxes, popup
+// menus, text prompts and other modal dialogs from a timer, screenshots, a
+// recording engineering window.
 #pragma once
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAction>
 #include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
@@ -33,7 +39,10 @@ namespace ot {
 
 // Polls the top-level widgets every 20 ms: each visible QMessageBox is
 // recorded and answered (next queued button, else No when present, else
-// Ok); other visible dialogs go to the dialog handler.
+// Ok); a popup menu triggers the entry of the next queued menu text (none
+// queued or no such entry: closed); a text prompt is recorded and takes the
+// next queued text (a null text or none queued: cancelled); other visible
+// dialogs go to the dialog handler.
 class Box_Watcher : public QObject {
 public:
     Box_Watcher()
@@ -47,6 +56,10 @@ public:
     QStringList titles;
     QList<QMessageBox::Icon> icons;
     QList<QMessageBox::StandardButton> answers;
+    QStringList menu_choices;
+    QStringList menu_entries; // entries of every menu seen, "|"-joined per menu
+    QStringList prompt_answers;
+    QStringList prompt_labels;
     // Returns true when it handled (closed) the widget.
     std::function<bool(QWidget *)> dialog_handler;
 
@@ -55,6 +68,8 @@ public:
         texts.clear();
         titles.clear();
         icons.clear();
+        menu_entries.clear();
+        prompt_labels.clear();
     }
 
 private:
@@ -81,6 +96,37 @@ private:
                     box->reject();
                 return;
             }
+            if (auto *menu = qobject_cast<QMenu *>(w)) {
+                QStringList entries;
+                QAction *pick = nullptr;
+                const QString wanted = menu_choices.isEmpty() ? QString() : menu_choices.takeFirst();
+                for (QAction *a : menu->actions()) {
+                    entries << a->text();
+                    if (!wanted.isEmpty() && a->text() == wanted)
+                        pick = a;
+                }
+                menu_entries << entries.join(QLatin1Char('|'));
+                if (pick) {
+                    // Return on the active entry: exec() then returns it.
+                    menu->setActiveAction(pick);
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(menu, &press);
+                }
+                if (menu->isVisible())
+                    menu->close();
+                return;
+            }
+            if (auto *prompt = qobject_cast<QInputDialog *>(w)) {
+                prompt_labels << prompt->labelText();
+                const QString answer = prompt_answers.isEmpty() ? QString() : prompt_answers.takeFirst();
+                if (answer.isNull()) {
+                    prompt->reject();
+                } else {
+                    prompt->setTextValue(answer);
+                    prompt->accept();
+                }
+                return;
+            }
             if (dialog_handler && w->isModal() && dialog_handler(w))
                 return;
         }
@@ -89,11 +135,13 @@ private:
     QTimer m_timer;
 };
 
-// Renders the widget and stores it as /tmp/shots/<name>.png.
+// Renders the widget and stores it as /tmp/shots/<name>.png (name may hold
+// a folder).
 inline bool screenshot(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots"));
-    return w->grab().save(QStringLiteral("/tmp/shots/") + name + QStringLiteral(".png"));
+    const QString path = QStringLiteral("/tmp/shots/") + name + QStringLiteral(".png");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return w->grab().save(path);
 }
 
 class Fake_Dock : public ZT_Address_Dock {

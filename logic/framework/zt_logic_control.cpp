@@ -1,0 +1,600 @@
+#include "logic/framework/zt_logic_control.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+
+#include "logic/framework/zt_logic_control_container.h"
+#include "logic/framework/zt_logic_host.h"
+#include "logic/framework/zt_logic_main_form.h"
+#include "logic/framework/zt_logic_raster.h"
+#include "logic/framework/zt_logic_registry.h"
+#include "store/zt_project_store.h"
+
+namespace {
+
+const QColor k_block_body(0xe6, 0xe6, 0xe6);
+const QColor k_block_body_off(0x82, 0x82, 0x82);
+const QColor k_block_selected(0xca, 0xc0, 0x00);
+const QColor k_block_title(0xa4, 0xa4, 0xff);
+const QColor k_block_symbol(0x19, 0x19, 0x7a);
+const QColor k_pin_grey(0xa0, 0xa0, 0xa4);
+const QColor k_pin_green(0x00, 0xff, 0x00);
+const QColor k_pin_yellow(0xff, 0xff, 0x00);
+const QColor k_pin_unlinked(0x80, 0x80, 0x80);
+
+bool block_has_no_title_band(int type)
+{
+    return type == 11 || type == 12 || type == 53;
+}
+
+bool block_is_comparison(int type)
+{
+    return (type >= 200 && type <= 205) || type == 220;
+}
+
+bool pin_is_unlinked(const ZT_Logic_Pin &pin)
+{
+    return !pin.io.has_address() && pin.io.m_str_comment.isEmpty();
+}
+
+// Leading decimal integer of a text; 0 when it starts with none.
+int block_leading_int(const QString &text)
+{
+    int i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    int start = i;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        ++i;
+    while (i < text.size() && text[i].isDigit())
+        ++i;
+    bool ok = false;
+    const int v = text.mid(start, i - start).toInt(&ok);
+    return ok ? v : 0;
+}
+
+ZT_Project_Store *block_store()
+{
+    return logic_env().store();
+}
+
+} // namespace
+
+CZT_Logic_Control::CZT_Logic_Control(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record)
+    : QWidget(container), m_record(record), m_container(container),
+      m_main_form(container ? container->main_form() : nullptr)
+{
+    setAcceptDrops(true);
+    setMouseTracking(true);
+    m_font = QFont(QStringLiteral("Courier"));
+    m_font.setPointSize(8);
+    const QFontMetrics fm(m_font);
+    m_pitch = std::max(fm.horizontalAdvance(QLatin1Char('_')) + 2, fm.height());
+    if (m_pitch <= 15)
+        m_pitch = 16;
+}
+
+CZT_Logic_Control::~CZT_Logic_Control() = default;
+
+bool CZT_Logic_Control::declare_pin(int direction, unsigned index, const QString &label, const QString &caption)
+{
+    if (direction != 0 && direction != 1)
+        return false;
+    if (index >= unsigned(ZT_LOGIC_Control::k_max_io))
+        return false;
+    QVector<ZT_Logic_Pin> &list = direction == 0 ? m_record.m_list_io_input : m_record.m_list_io_output;
+    while (unsigned(list.size()) < index + 1)
+        list.append(ZT_Logic_Pin());
+    list[int(index)].m_str_label_short = label.toUtf8();
+    list[int(index)].m_str_label_long = caption.toUtf8();
+    return true;
+}
+
+bool CZT_Logic_Control::declare_parameter(unsigned index, const QString &caption, const QString &default_value)
+{
+    if (index >= unsigned(ZT_LOGIC_Control::k_max_param))
+        return false;
+    QVector<ZT_LOGIC_Control::_param> &list = m_record.m_list_param;
+    while (unsigned(list.size()) < index + 1) {
+        ZT_LOGIC_Control::_param p;
+        p.m_str_value = default_value.toUtf8();
+        p.m_str_name = caption.toUtf8();
+        list.append(p);
+    }
+    list[int(index)].m_str_name = caption.toUtf8();
+    return true;
+}
+
+QString CZT_Logic_Control::param_value(unsigned index) const
+{
+    if (index >= unsigned(m_record.m_list_param.size()))
+        return QString();
+    return QString::fromUtf8(m_record.m_list_param[int(index)].m_str_value);
+}
+
+void CZT_Logic_Control::set_param_value(unsigned index, const QString &text)
+{
+    if (index >= unsigned(m_record.m_list_param.size()))
+        return;
+    m_record.m_list_param[int(index)].m_str_value = text.toUtf8();
+}
+
+QString CZT_Logic_Control::type_title() const
+{
+    return logic_type_title(m_record.m_typ);
+}
+
+int CZT_Logic_Control::instance_index(const ZT_LOGIC_Control &record) const
+{
+    return instance_index_of_types(record, QList<int>() << record.m_typ);
+}
+
+int CZT_Logic_Control::instance_index_of_types(const ZT_LOGIC_Control &record, const QList<int> &types) const
+{
+    if (!m_main_form)
+        return 0;
+    int n = 0;
+    for (CZT_Logic_Control_Container *page : m_main_form->containers()) {
+        for (CZT_Logic_Control *block : page->blocks()) {
+            for (int t : types) {
+                if (block->m_record.m_typ != t)
+                    continue;
+                if (block->m_record.m_str_guid == record.m_str_guid)
+                    return n;
+                ++n;
+            }
+        }
+    }
+    return 0;
+}
+
+void CZT_Logic_Control::refresh_pin_address(ZT_Logic_Pin &pin)
+{
+    if (!pin.io.has_address())
+        return;
+    ZT_Project_Store *store = block_store();
+    if (!store)
+        return;
+    if (const ZT_Addr_Db *entry = store->m_addr_tree.find_addr_db(pin.io.address()))
+        pin.io = *entry;
+}
+
+QList<ZT_Addr> CZT_Logic_Control::linked_addresses() const
+{
+    QList<ZT_Addr> out;
+    for (const ZT_Logic_Pin &pin : m_record.m_list_io_input)
+        if (pin.io.has_address())
+            out.append(pin.io.address());
+    for (const ZT_Logic_Pin &pin : m_record.m_list_io_output)
+        if (pin.io.has_address())
+            out.append(pin.io.address());
+    return out;
+}
+
+void CZT_Logic_Control::on_telegram(ZT_Addr_Tgm telegram)
+{
+    (void)telegram;
+}
+
+void CZT_Logic_Control::on_message(CZT_Network_Msg *header, const char *data)
+{
+    (void)header;
+    (void)data;
+}
+
+void CZT_Logic_Control::refresh()
+{
+    update();
+}
+
+void CZT_Logic_Control::tick(int period_ms)
+{
+    (void)period_ms;
+}
+
+void CZT_Logic_Control::show_properties() {}
+
+void CZT_Logic_Control::apply_changes()
+{
+    relayout();
+    if (m_container)
+        m_container->set_modified(true);
+    update();
+}
+
+void CZT_Logic_Control::refresh_pin_addresses()
+{
+    for (ZT_Logic_Pin &pin : m_record.m_list_io_input)
+        refresh_pin_address(pin);
+    for (ZT_Logic_Pin &pin : m_record.m_list_io_output)
+        refresh_pin_address(pin);
+}
+
+void CZT_Logic_Control::on_restored() {}
+
+void CZT_Logic_Control::relayout()
+{
+    const QFontMetrics fm(m_font);
+    int p = std::max(fm.horizontalAdvance(QLatin1Char('X')), fm.height()) + 2;
+    if (p <= 15)
+        p = 16;
+    const ZT_Logic_Host &env = logic_env();
+    if (env.raster_on()) {
+        p = logic_raster_snap(p, env.raster_move());
+        if (p < env.raster_view())
+            p = env.raster_view();
+        if (p <= 15)
+            p = 16;
+    }
+    m_pitch = p;
+    const int n_in = m_record.m_list_io_input.size();
+    const int n_out = m_record.m_list_io_output.size();
+    int w = 0;
+    int h = 0;
+    if (m_record.m_typ == 53) {
+        w = 6 * p;
+        h = std::max(n_in * p, n_out * p);
+    } else {
+        const int size_logic = m_container ? m_container->page().m_size_logic : 10;
+        w = std::max({size_logic * p, 10 * p, type_title().size() * fm.horizontalAdvance(QLatin1Char('_'))});
+        h = std::max(n_in, n_out) * p + 2 * p;
+    }
+    set_block_geometry(m_record.m_x, m_record.m_y, w, h);
+    layout_pins();
+}
+
+void CZT_Logic_Control::set_block_geometry(int x, int y, int width, int height)
+{
+    x = std::max(0, x);
+    y = std::max(0, y);
+    int sw = 0;
+    int sh = 0;
+    if (m_container && m_container->scroll_area()) {
+        sw = m_container->scroll_area()->width();
+        sh = m_container->scroll_area()->height();
+    }
+    if (m_container) {
+        const float need_w = float(x + width) + 0.2f * float(sw);
+        if (need_w > float(m_container->width()))
+            m_container->setMinimumWidth(int(need_w));
+        const float need_h = float(y + height) + 0.2f * float(sh);
+        if (need_h > float(m_container->height()))
+            m_container->setMinimumHeight(int(need_h));
+    }
+    m_record.m_x = x;
+    m_record.m_y = y;
+    setGeometry(x, y, width, height);
+}
+
+void CZT_Logic_Control::layout_pins()
+{
+    m_list_rect_input.clear();
+    m_list_rect_output.clear();
+    const int p = m_pitch;
+    const int y0 = block_has_no_title_band(m_record.m_typ) ? 0 : p;
+    const int n_in = m_record.m_list_io_input.size();
+    const bool last_first = m_record.m_typ == 300 && n_in > 1 && m_record.m_list_param.size() > 1 &&
+                            param_value(1).trimmed().toDouble() == 1.0;
+    for (int i = 0; i < n_in; ++i) {
+        if (last_first)
+            m_list_rect_input.append(i == n_in - 1 ? QRectF(0, p, p, p) : QRectF(0, y0 + (i + 1) * p, p, p));
+        else
+            m_list_rect_input.append(QRectF(0, y0 + i * p, p, p));
+    }
+    for (int j = 0; j < m_record.m_list_io_output.size(); ++j)
+        m_list_rect_output.append(QRectF(width() - p, y0 + j * p, p, p));
+}
+
+void CZT_Logic_Control::set_selected(bool selected)
+{
+    m_selected = selected;
+    if (ZT_Logic_Host *host = logic_host()) {
+        if (selected) {
+            host->show_block_pins(this);
+        } else {
+            m_hover_input = -1;
+            m_hover_output = -1;
+        }
+        update();
+    }
+}
+
+void CZT_Logic_Control::set_hovered_pins(int input, int output)
+{
+    m_hover_input = input;
+    m_hover_output = output;
+}
+
+int CZT_Logic_Control::input_pin_at(const QPoint &point) const
+{
+    for (int i = 0; i < m_list_rect_input.size(); ++i)
+        if (m_list_rect_input[i].contains(point))
+            return i;
+    return -1;
+}
+
+int CZT_Logic_Control::output_pin_at(const QPoint &point) const
+{
+    for (int i = 0; i < m_list_rect_output.size(); ++i)
+        if (m_list_rect_output[i].contains(point))
+            return i;
+    return -1;
+}
+
+QString CZT_Logic_Control::pin_tooltip(const ZT_Logic_Pin &pin) const
+{
+    QString s = QStringLiteral("<b>%1 (%2: %3)</b><br>")
+                    .arg(QString::fromUtf8(pin.m_str_label_long).toHtmlEscaped(), tr("Wert").toHtmlEscaped(),
+                         QString::number(pin.m_value, 'f', 6));
+    if (pin.io.m_str_comment.contains("_@ac_"))
+        s += QString::fromUtf8(pin.io.m_str_comment).toHtmlEscaped() + QStringLiteral("<br>");
+    if (pin.io.has_address())
+        s += QString::fromLatin1(format_addr_text(pin.io.address(), '/')) + QStringLiteral("<br>");
+    return s;
+}
+
+QString CZT_Logic_Control::refresh_tooltip()
+{
+    QString s;
+    if (m_hover_input >= 0 && m_hover_input < m_record.m_list_io_input.size()) {
+        s = pin_tooltip(m_record.m_list_io_input[m_hover_input]);
+    } else if (m_hover_output >= 0 && m_hover_output < m_record.m_list_io_output.size()) {
+        s = pin_tooltip(m_record.m_list_io_output[m_hover_output]);
+    } else {
+        s = QStringLiteral("<b>%1</b><br>").arg(type_title().toHtmlEscaped()) +
+            QString::fromUtf8(m_record.m_str_name).toHtmlEscaped();
+        if (m_record.m_activ == 0)
+            s += QLatin1Char('\n') + tr("Deaktiviert");
+    }
+    if (s != m_str_tooltip)
+        setToolTip(s);
+    m_str_tooltip = s;
+    return s;
+}
+
+void CZT_Logic_Control::paintEvent(QPaintEvent *event)
+{
+    (void)event;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont f = m_font;
+    f.setFamily(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(1, int(0.7 * m_pitch)));
+    painter.setFont(f);
+    paint_body(painter);
+    paint_texts(painter, type_title());
+    paint_pins(painter);
+}
+
+void CZT_Logic_Control::paint_body(QPainter &painter)
+{
+    const int w = width();
+    const int h = height();
+    painter.setBrush(m_record.m_activ ? k_block_body : k_block_body_off);
+    painter.setPen(m_selected ? QPen(k_block_selected, 3) : QPen(Qt::black, 2));
+    if (block_has_no_title_band(m_record.m_typ)) {
+        painter.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 4, 4);
+        return;
+    }
+    const int r = m_pitch / 2;
+    const QRectF body(r, 1, w - 2 * r, h - r - 1);
+    painter.drawRoundedRect(body, r, r);
+    painter.save();
+    painter.setClipRect(QRect(0, 0, w, painter.fontMetrics().height()));
+    painter.setBrush(k_block_title);
+    painter.drawRoundedRect(body, r, r);
+    painter.restore();
+}
+
+void CZT_Logic_Control::paint_texts(QPainter &painter, const QString &title)
+{
+    const int w = width();
+    const int h = height();
+    const int p = m_pitch;
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawText(QRect(0, 0, w, h), Qt::AlignHCenter | Qt::AlignTop, title);
+    const bool show_values = m_main_form && m_main_form->show_values();
+    if (!show_values) {
+        painter.setPen(k_block_title);
+        QString name = QString::fromUtf8(m_record.m_str_name);
+        name.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        painter.drawText(QRect(2 * p, p, w - 4 * p, h), Qt::AlignHCenter | Qt::AlignTop, name);
+    }
+    if (block_is_comparison(m_record.m_typ)) {
+        const unsigned param = m_record.m_typ == 220 ? 0u : 2u;
+        if (param < unsigned(m_record.m_list_param.size())) {
+            static const char *const symbols[] = {"=", "!=", "<", ">", "<=", ">="};
+            const int op = block_leading_int(param_value(param));
+            if (op >= 0 && op <= 5) {
+                painter.setPen(k_block_symbol);
+                painter.drawText(QRect(0, p, w, h), Qt::AlignCenter, QString::fromLatin1(symbols[op]));
+            }
+        }
+    }
+}
+
+void CZT_Logic_Control::paint_pin_row(QPainter &painter, const ZT_Logic_Pin &pin, const QRectF &rect, bool input,
+                                      bool hovered)
+{
+    const int p = m_pitch;
+    const int w = width();
+    QColor brush = k_pin_grey;
+    if (logic_env().play() && pin.m_value != 0.0)
+        brush = k_pin_green;
+    if (m_drop_target && hovered)
+        brush = k_pin_yellow;
+    const QPen pen(pin_is_unlinked(pin) ? k_pin_unlinked : QColor(Qt::black), 1);
+    painter.setBrush(brush);
+    painter.setPen(pen);
+    painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), 3, 3);
+    const QString label = QString::fromUtf8(pin.m_str_label_short);
+    if (input)
+        painter.drawText(QRectF(rect.x() + p, rect.y(), rect.width() + p, rect.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, label);
+    else
+        painter.drawText(QRectF(rect.x() - 2 * p, rect.y(), rect.width() + p, rect.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, label);
+    if (!(m_main_form && m_main_form->show_values()) || block_has_no_title_band(m_record.m_typ))
+        return;
+    QString text;
+    const int eis = pin.io.m_data_typ;
+    if (eis == 3 || eis == 4) {
+        const ZT_Project_Store *store = block_store();
+        const ZT_Addr_Db *entry = store ? store->m_addr_tree.find_addr_db(pin.io.address()) : nullptr;
+        if (eis == 3)
+            text = entry ? QStringLiteral("%1:%2").arg(entry->m_data[0] & 0x1f).arg(entry->m_data[1])
+                         : QStringLiteral("-:-");
+        else
+            text = entry ? QStringLiteral("%1.%2.%3").arg(entry->m_data[0]).arg(entry->m_data[1]).arg(entry->m_data[2])
+                         : QStringLiteral("-.-.-");
+    } else {
+        const QString v = QString::number(pin.m_value, 'f', 1);
+        text = input ? QStringLiteral(":%1").arg(v) : QStringLiteral("%1:").arg(v);
+    }
+    const int half = int((w - 4 * p) / 2);
+    if (input) {
+        if (!block_is_comparison(m_record.m_typ))
+            painter.fillRect(QRectF(2 * p, rect.y(), half, rect.height()), k_block_body);
+    } else {
+        painter.fillRect(QRectF(2 * p + half, rect.y(), half, rect.height()), k_block_body);
+    }
+    painter.setPen(QPen(k_block_title, 1));
+    painter.drawText(QRectF(2 * p, rect.y(), w - 4 * p, rect.height()),
+                     (input ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, text);
+}
+
+void CZT_Logic_Control::paint_pins(QPainter &painter)
+{
+    QFont f = m_font;
+    f.setPixelSize(std::max(1, int(0.7 * m_pitch)));
+    painter.setFont(f);
+    if (m_record.m_typ != 1001)
+        for (int i = 0; i < m_record.m_list_io_input.size() && i < m_list_rect_input.size(); ++i)
+            paint_pin_row(painter, m_record.m_list_io_input[i], m_list_rect_input[i], true, m_hover_input == i);
+    if (m_record.m_typ != 1002)
+        for (int j = 0; j < m_record.m_list_io_output.size() && j < m_list_rect_output.size(); ++j)
+            paint_pin_row(painter, m_record.m_list_io_output[j], m_list_rect_output[j], false, m_hover_output == j);
+}
+
+void CZT_Logic_Control::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // relayout sets the geometry itself; only a size it did not set starts it.
+    if (event->size() != event->oldSize() && !m_in_relayout) {
+        m_in_relayout = true;
+        relayout();
+        m_in_relayout = false;
+    }
+}
+
+void CZT_Logic_Control::keyReleaseEvent(QKeyEvent *event)
+{
+    (void)event;
+}
+
+void CZT_Logic_Control::showEvent(QShowEvent *event)
+{
+    (void)event;
+}
+
+QString to_file_name(QString text)
+{
+    static const char *const pairs[][2] = {
+        {" ", "_"},  {"=", "_"},  {"-", "_"},  {":", "_"},  {"\xc3\xb6", "oe"}, {"\xc3\x96", "Oe"},
+        {"\xc3\xbc", "ue"}, {"\xc3\x9c", "Ue"}, {"&", "_"}, {"\\", "_"}, {"/", "_"}, {"\xc3\xa4", "ae"},
+        {"\xc3\x84", "ae"}, {"\xc3\x9f", "ss"},
+    };
+    for (const auto &p : pairs)
+        text.replace(QString::fromUtf8(p[0]), QString::fromUtf8(p[1]));
+    return text.toLower();
+}
+
+QString unescape_logic_text(QString text)
+{
+    text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("\\t"), QStringLiteral("\t"));
+    return text;
+}
+
+QString text_in_parentheses(const QString &text)
+{
+    const QString t = unescape_logic_text(text);
+    const int open = t.indexOf(QLatin1Char('('));
+    const int close = t.indexOf(QLatin1Char(')'));
+    if (open < 0 || close < 0)
+        return t;
+    if (close < open)
+        return t.mid(open + 1);
+    return t.mid(open + 1, close - open - 1);
+}
+
+CZT_Logic_Control_Described::CZT_Logic_Control_Described(CZT_Logic_Control_Container *container,
+                                                         const ZT_LOGIC_Control &record, const char *context,
+                                                         const ZT_Logic_Block_Desc &desc)
+    : CZT_Logic_Control(container, record), m_desc(desc)
+{
+    const auto caption = [context](const char *text) {
+        return text ? QCoreApplication::translate(context, text) : QString();
+    };
+    for (int i = 0; i < desc.input_count; ++i)
+        declare_pin(0, unsigned(i), QString::fromUtf8(desc.inputs[i].label), caption(desc.inputs[i].caption));
+    for (int i = 0; i < desc.output_count; ++i)
+        declare_pin(1, unsigned(i), QString::fromUtf8(desc.outputs[i].label), caption(desc.outputs[i].caption));
+    for (int i = 0; i < desc.param_count; ++i)
+        declare_parameter(unsigned(i), caption(desc.params[i].caption), QString::fromUtf8(desc.params[i].default_value));
+    relayout();
+}
+
+QString CZT_Logic_Control_Described::help_page_name()
+{
+    return QString::fromLatin1(m_desc.help_page);
+}
+
+CZT_Logic_Control_Placeholder::CZT_Logic_Control_Placeholder(CZT_Logic_Control_Container *container,
+                                                             const ZT_LOGIC_Control &record)
+    : CZT_Logic_Control(container, record)
+{
+    relayout();
+}
+
+void CZT_Logic_Control_Placeholder::relayout()
+{
+    CZT_Logic_Control::relayout();
+    QFont f = m_font;
+    f.setFamily(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(1, int(0.7 * m_pitch)));
+    const QFontMetrics fm(f);
+    const int text_w = std::max(fm.horizontalAdvance(tr("Logik noch nicht implementiert")),
+                                fm.horizontalAdvance(tr("das ist ein Platzhalter")));
+    const int w = std::max(width(), text_w + 3 * m_pitch);
+    const int h = std::max(height(), 5 * m_pitch);
+    if (h != height() || w != width()) {
+        set_block_geometry(m_record.m_x, m_record.m_y, w, h);
+        layout_pins();
+    }
+}
+
+QString CZT_Logic_Control_Placeholder::placeholder_text()
+{
+    return QStringLiteral("Logik noch nicht implementiert\ndas ist ein Platzhalter");
+}
+
+void CZT_Logic_Control_Placeholder::paintEvent(QPaintEvent *event)
+{
+    (void)event;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont f = m_font;
+    f.setFamily(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(1, int(0.7 * m_pitch)));
+    painter.setFont(f);
+    paint_body(painter);
+    paint_texts(painter, type_title());
+    painter.setPen(QPen(Qt::darkGray, 1));
+    painter.drawText(rect().adjusted(m_pitch, 2 * m_pitch, -m_pitch, -m_pitch / 2), Qt::AlignCenter,
+                     tr("Logik noch nicht implementiert") + QLatin1Char('\n') + tr("das ist ein Platzhalter"));
+    paint_pins(painter);
+}

@@ -1,0 +1,473 @@
+#include "logic/framework/zt_logic_control_container.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTreeWidget>
+#include <QUuid>
+
+#include "logic/framework/zt_logic_control.h"
+#include "logic/framework/zt_logic_host.h"
+#include "logic/framework/zt_logic_main_form.h"
+#include "logic/framework/zt_logic_raster.h"
+#include "logic/framework/zt_logic_registry.h"
+#include "net/zt_online_host.h"
+#include "store/zt_project_store.h"
+
+namespace {
+
+constexpr unsigned int k_msg_logic_values_on = 525;
+constexpr unsigned int k_msg_logic_values_call = 526;
+constexpr unsigned int k_msg_logic_values_off = 527;
+
+void canvas_info(QWidget *parent, const QString &text)
+{
+    QMessageBox::information(parent, QString::fromLatin1(k_zt_box_title), text);
+}
+
+bool canvas_drag_from_address_tree(const QObject *source)
+{
+    ZT_Logic_Host *host = logic_host();
+    ZT_Address_Dock *dock = host ? host->address_dock() : nullptr;
+    if (!dock || !dock->is_own_tree(source))
+        return false;
+    QTreeWidget *tree = dock->address_tree();
+    return tree && tree->currentItem() && tree->currentItem()->type() == 2;
+}
+
+} // namespace
+
+CZT_Logic_Control_Container::CZT_Logic_Control_Container(QWidget *parent, CZT_Logic_Main_Form *form,
+                                                         const ZT_LOGIC_Page *page)
+    : QWidget(parent), m_page(page ? *page : ZT_LOGIC_Page()), m_main_form(form),
+      m_scroll_area(dynamic_cast<CZT_Logic_Control_Container_Sv *>(parent))
+{
+    setAcceptDrops(true);
+    set_modified(true);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+CZT_Logic_Control_Container::~CZT_Logic_Control_Container() = default;
+
+CZT_Logic_Control *CZT_Logic_Control_Container::create_logic_control(ZT_LOGIC_Control *record)
+{
+    set_modified(true);
+    CZT_Logic_Control *block = make_logic_control(this, *record);
+    block->refresh_pin_addresses();
+    m_list_controls.append(block);
+    return block;
+}
+
+CZT_Logic_Control *CZT_Logic_Control_Container::create_new_block(int type, int x, int y)
+{
+    const ZT_Logic_Type *row = logic_type(type);
+    ZT_Logic_Host &env = logic_env();
+    if (row && (row->flags & k_logic_house_state) && env.house_state_notice_due()) {
+        canvas_info(
+            this,
+            tr("Wichtig: Elemente aus diesem Bereich können in der Schweiz nur von der Firma KOVRAN verwendet werden."));
+        env.house_state_notice_shown();
+    }
+    set_modified(true);
+    ZT_LOGIC_Control record;
+    record.m_str_guid = QUuid::createUuid().toString().toUtf8();
+    record.m_str_guid_parent_page = m_page.m_str_guid;
+    record.m_typ = type;
+    record.m_x = x;
+    record.m_y = y;
+    record.m_vke_typ = 0;
+    record.m_activ = 1;
+    if (row) {
+        record.m_zykl_senden = row->cyclic;
+        if (row->new_name)
+            record.m_str_name = row->new_name;
+    }
+    CZT_Logic_Control *block = create_logic_control(&record);
+    block->show();
+    update_minimum_size();
+    return block;
+}
+
+void CZT_Logic_Control_Container::sync_blocks(bool to_project)
+{
+    ZT_Project_Store *store = logic_env().store();
+    ZT_LOGIC_Page *project_page = store ? find_logic_page(store->m_logic_pages, m_page.m_str_guid) : nullptr;
+    if (to_project) {
+        // A page missing from the project is not stored anywhere.
+        if (!project_page)
+            return;
+        project_page->m_list_control.clear();
+        for (CZT_Logic_Control *block : qAsConst(m_list_controls))
+            project_page->add_or_update_control(block->record());
+        return;
+    }
+    qDeleteAll(m_list_controls);
+    m_list_controls.clear();
+    if (project_page)
+        for (ZT_LOGIC_Control &record : project_page->m_list_control)
+            create_logic_control(&record);
+    update_minimum_size();
+    set_modified(false);
+}
+
+void CZT_Logic_Control_Container::update_minimum_size()
+{
+    const int sw = m_scroll_area ? m_scroll_area->width() : 0;
+    const int sh = m_scroll_area ? m_scroll_area->height() : 0;
+    int w = 300;
+    int h = 300;
+    for (CZT_Logic_Control *block : qAsConst(m_list_controls)) {
+        w = std::max(w, int(float(block->x() + block->width()) + 0.2f * float(sw)));
+        h = std::max(h, int(float(block->y() + block->height()) + 0.2f * float(sh)));
+    }
+    setMinimumSize(w, h);
+}
+
+int CZT_Logic_Control_Container::count_blocks_of_type(int type) const
+{
+    int n = 0;
+    if (!m_main_form)
+        return 0;
+    for (CZT_Logic_Control_Container *page : m_main_form->containers())
+        for (CZT_Logic_Control *block : page->blocks())
+            if (block->record().m_typ == type)
+                ++n;
+    return n;
+}
+
+bool CZT_Logic_Control_Container::check_instance_limit(int type, int max)
+{
+    if (count_blocks_of_type(type) < max)
+        return true;
+    canvas_info(this, tr("Logik bereits vorhanden, diese Logik darf nur einmal im Projekt vorhanden sein!"));
+    return false;
+}
+
+void CZT_Logic_Control_Container::set_modified(bool modified)
+{
+    m_modified = modified;
+    if (m_main_form)
+        m_main_form->update_modified_state();
+}
+
+bool CZT_Logic_Control_Container::haveFocus()
+{
+    QWidget *f = QApplication::focusWidget();
+    return f && (f == this || f->parentWidget() == this);
+}
+
+QList<CZT_Logic_Control *> CZT_Logic_Control_Container::selected_blocks() const
+{
+    QList<CZT_Logic_Control *> out;
+    for (CZT_Logic_Control *block : m_list_controls)
+        if (block->is_selected())
+            out.append(block);
+    return out;
+}
+
+void CZT_Logic_Control_Container::clear_selection(CZT_Logic_Control *except)
+{
+    for (CZT_Logic_Control *block : qAsConst(m_list_controls))
+        if (block != except)
+            block->set_selected(false);
+    if (!except)
+        if (ZT_Logic_Host *host = logic_host())
+            host->show_block_pins(nullptr);
+}
+
+void CZT_Logic_Control_Container::slot_clear_selection(CZT_Logic_Control *except)
+{
+    if (logic_host())
+        clear_selection(except);
+}
+
+void CZT_Logic_Control_Container::slot_select_all()
+{
+    ZT_Logic_Host *host = logic_host();
+    if (!host || host->play() || !isVisible())
+        return;
+    for (CZT_Logic_Control *block : qAsConst(m_list_controls))
+        block->set_selected(true);
+}
+
+void CZT_Logic_Control_Container::slot_undo()
+{
+    // No undo history on this page yet: nothing to restore.
+}
+
+void CZT_Logic_Control_Container::slot_redo()
+{
+    // Logic pages offer no redo.
+}
+
+void CZT_Logic_Control_Container::refresh_blocks()
+{
+    for (CZT_Logic_Control *block : qAsConst(m_list_controls))
+        block->refresh();
+}
+
+void CZT_Logic_Control_Container::tick(int period_ms)
+{
+    for (CZT_Logic_Control *block : qAsConst(m_list_controls))
+        block->tick(period_ms);
+}
+
+void CZT_Logic_Control_Container::on_message(CZT_Network_Msg *header, const char *data)
+{
+    for (CZT_Logic_Control *block : qAsConst(m_list_controls))
+        block->on_message(header, data);
+}
+
+void CZT_Logic_Control_Container::on_telegram(ZT_Addr_Tgm telegram)
+{
+    for (CZT_Logic_Control *block : qAsConst(m_list_controls))
+        block->on_telegram(telegram);
+}
+
+bool CZT_Logic_Control_Container::send_page_text(unsigned int id, const QByteArray &text)
+{
+    return logic_env().send_text(id, text);
+}
+
+void CZT_Logic_Control_Container::request_online_values(bool on)
+{
+    if (!on) {
+        send_page_text(k_msg_logic_values_off, m_page.m_str_guid);
+        return;
+    }
+    if (m_page.m_typ == 1) {
+        if (m_list_caller_guids.isEmpty() || m_caller_index >= m_list_caller_guids.size())
+            return;
+        send_page_text(k_msg_logic_values_off, m_page.m_str_guid);
+        send_page_text(k_msg_logic_values_on, m_page.m_str_guid);
+        send_page_text(k_msg_logic_values_call,
+                       QString::fromUtf8(m_list_caller_guids[m_caller_index]).toLatin1());
+        return;
+    }
+    send_page_text(k_msg_logic_values_on, m_page.m_str_guid);
+}
+
+void CZT_Logic_Control_Container::set_online(bool logged_in)
+{
+    if (logged_in && isVisible() && logic_env().play())
+        send_page_text(k_msg_logic_values_on, m_page.m_str_guid);
+    update();
+}
+
+void CZT_Logic_Control_Container::on_play(bool play)
+{
+    if (play && isVisible())
+        request_online_values(true);
+    update();
+}
+
+void CZT_Logic_Control_Container::slot_combo_up_currentIndexChanged(int index)
+{
+    if (!isVisible() || index < 0 || m_filling_combo || index >= m_list_caller_guids.size())
+        return;
+    m_caller_index = index;
+    request_online_values(true);
+}
+
+void CZT_Logic_Control_Container::mousePressEvent(QMouseEvent *event)
+{
+    ZT_Logic_Host *host = logic_host();
+    if (!host)
+        return;
+    host->set_connect_tool(false);
+    host->set_disconnect_tool(false);
+    host->logic_connect();
+    host->logic_disconnect();
+    clear_selection(nullptr);
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton)
+        m_point_rubber = event->localPos().toPoint();
+    update();
+}
+
+void CZT_Logic_Control_Container::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_point_rubber.isNull())
+        return;
+    const QRect r = QRect(m_point_rubber, event->localPos().toPoint()).normalized();
+    m_rect_rubber = r.adjusted(2, 2, -2, -2);
+    for (CZT_Logic_Control *block : qAsConst(m_list_controls)) {
+        if (r.contains(block->pos())) {
+            block->set_selected(true);
+            if (selected_blocks().size() == 1)
+                block->setFocus(Qt::MouseFocusReason);
+        } else {
+            block->set_selected(false);
+        }
+    }
+    update();
+}
+
+void CZT_Logic_Control_Container::mouseReleaseEvent(QMouseEvent *event)
+{
+    (void)event;
+    update();
+    m_rect_rubber = QRect();
+    m_point_rubber = QPoint();
+}
+
+void CZT_Logic_Control_Container::paintEvent(QPaintEvent *event)
+{
+    (void)event;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    ZT_Logic_Host &env = logic_env();
+    const QColor background = env.play() ? QColor(228, 228, 228) : QColor(Qt::white);
+    painter.fillRect(rect(), background);
+    if (env.raster_on())
+        paint_logic_raster(painter, size(), env.raster_view(),
+                           QColor(255 - background.red(), 255 - background.green(), 255 - background.blue()));
+    if (!m_rect_rubber.isNull()) {
+        painter.save();
+        painter.setOpacity(0.5);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QColor(Qt::lightGray));
+        painter.drawRoundedRect(QRect(m_rect_rubber.left(), m_rect_rubber.top(),
+                                      m_rect_rubber.right() - m_rect_rubber.left() + 1,
+                                      m_rect_rubber.bottom() - m_rect_rubber.top() + 1),
+                                4, 4);
+        painter.restore();
+    }
+}
+
+void CZT_Logic_Control_Container::dragEnterEvent(QDragEnterEvent *event)
+{
+    ZT_Logic_Host *host = logic_host();
+    if (!host)
+        return;
+    if (host->play()) {
+        event->ignore();
+        return;
+    }
+    if (canvas_drag_from_address_tree(event->source()) || host->palette_list(event->source()))
+        event->acceptProposedAction();
+}
+
+void CZT_Logic_Control_Container::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->acceptProposedAction();
+}
+
+void CZT_Logic_Control_Container::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    (void)event;
+}
+
+void CZT_Logic_Control_Container::dropEvent(QDropEvent *event)
+{
+    ZT_Logic_Host *host = logic_host();
+    if (!host)
+        return;
+    QListWidget *list = host->palette_list(event->source());
+    if (host->play()) {
+        if (list)
+            canvas_info(this, tr("Nur möglich wenn Play ausgeschaltet ist."));
+        return;
+    }
+    event->acceptProposedAction();
+    if (!list || !list->currentItem())
+        return;
+    const int type = list->currentItem()->type();
+    const ZT_Logic_Type *row = logic_type(type);
+    if (row && (row->flags & k_logic_once_per_project) && !check_instance_limit(type, 1))
+        return;
+    const int step = host->raster_move();
+    const QPoint at = event->posF().toPoint();
+    int x = logic_raster_snap(at.x(), step);
+    int y = logic_raster_snap(at.y(), step);
+    if (x > width())
+        x = width() - 5;
+    if (y > height())
+        y = height() - 5;
+    CZT_Logic_Control *block = create_new_block(type, x, y);
+    clear_selection(nullptr);
+    block->set_selected(true);
+}
+
+void CZT_Logic_Control_Container::fill_callers()
+{
+    m_filling_combo = true;
+    QLabel *label = m_main_form ? m_main_form->label_up() : nullptr;
+    QComboBox *combo = m_main_form ? m_main_form->combo_up() : nullptr;
+    if (label)
+        label->show();
+    if (combo) {
+        combo->show();
+        combo->clear();
+    }
+    m_list_caller_guids.clear();
+    const QList<CZT_Logic_Control_Container *> pages =
+        m_main_form ? m_main_form->containers() : QList<CZT_Logic_Control_Container *>();
+    for (int i = 0; i < pages.size(); ++i) {
+        for (CZT_Logic_Control *block : pages[i]->blocks()) {
+            if (block->record().m_typ != 1000 || block->record().m_list_param.size() < 2)
+                continue;
+            if (block->record().m_list_param[1].m_str_value != m_page.m_str_guid)
+                continue;
+            m_list_caller_guids.append(block->record().m_str_guid);
+            if (combo)
+                combo->addItem(QStringLiteral("%1(%2): %3")
+                                   .arg(QString::fromUtf8(pages[i]->page().m_str_caption))
+                                   .arg(i)
+                                   .arg(QString::fromUtf8(block->record().m_str_name)));
+        }
+    }
+    if (!m_list_caller_guids.isEmpty()) {
+        m_caller_index = std::min(m_caller_index, m_list_caller_guids.size() - 1);
+        if (combo)
+            combo->setCurrentIndex(m_caller_index);
+    }
+    request_online_values(true);
+    m_filling_combo = false;
+}
+
+void CZT_Logic_Control_Container::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (logic_host())
+        clear_selection(nullptr);
+    if (m_page.m_typ == 1) {
+        fill_callers();
+        return;
+    }
+    if (m_main_form) {
+        if (m_main_form->label_up())
+            m_main_form->label_up()->hide();
+        if (m_main_form->combo_up())
+            m_main_form->combo_up()->hide();
+    }
+    request_online_values(true);
+}
+
+void CZT_Logic_Control_Container::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (logic_host())
+        clear_selection(nullptr);
+}
+
+CZT_Logic_Control_Container_Sv::CZT_Logic_Control_Container_Sv(QWidget *parent, CZT_Logic_Main_Form *form,
+                                                               const ZT_LOGIC_Page *page)
+    : QScrollArea(parent), m_container(nullptr)
+{
+    m_container = new CZT_Logic_Control_Container(this, form, page);
+    QPalette pal = viewport()->palette();
+    pal.setColor(QPalette::All, QPalette::Window, Qt::white);
+    viewport()->setPalette(pal);
+    viewport()->setAutoFillBackground(true);
+    setWidget(m_container);
+    setWidgetResizable(true);
+    setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+}

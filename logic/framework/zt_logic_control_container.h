@@ -1,0 +1,103 @@
+// One logic page on the editor: the canvas that holds the page's blocks,
+// paints raster and rubber band, takes blocks from the palette, writes its
+// blocks into the project and builds them from it, and asks the controller
+// for the page's online values; and the scroll area around it.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QScrollArea>
+#include <QWidget>
+
+#include "model/zt_addr_tgm.h"
+#include "model/zt_logic_page.h"
+#include "net/zt_network_msg.h"
+
+class CZT_Logic_Control;
+class CZT_Logic_Control_Container_Sv;
+class CZT_Logic_Main_Form;
+
+class CZT_Logic_Control_Container : public QWidget {
+    Q_OBJECT
+public:
+    CZT_Logic_Control_Container(QWidget *parent, CZT_Logic_Main_Form *form, const ZT_LOGIC_Page *page);
+    ~CZT_Logic_Control_Container() override;
+
+    CZT_Logic_Control *create_logic_control(ZT_LOGIC_Control *record);
+    CZT_Logic_Control *create_new_block(int type, int x, int y);
+    void sync_blocks(bool to_project);
+    void update_minimum_size();
+    int count_blocks_of_type(int type) const;
+    bool check_instance_limit(int type, int max);
+
+    void set_modified(bool modified);
+    bool is_modified() const { return m_modified; }
+
+    QList<CZT_Logic_Control *> selected_blocks() const;
+    void clear_selection(CZT_Logic_Control *except);
+
+    void refresh_blocks();
+    void tick(int period_ms);
+    void on_message(CZT_Network_Msg *header, const char *data);
+    void on_telegram(ZT_Addr_Tgm telegram);
+
+    void set_online(bool logged_in);
+    void on_play(bool play);
+    void request_online_values(bool on);
+
+    ZT_LOGIC_Page &page() { return m_page; }
+    const ZT_LOGIC_Page &page() const { return m_page; }
+    CZT_Logic_Main_Form *main_form() const { return m_main_form; }
+    CZT_Logic_Control_Container_Sv *scroll_area() const { return m_scroll_area; }
+    const QList<CZT_Logic_Control *> &blocks() const { return m_list_controls; }
+    QRect rubber_rect() const { return m_rect_rubber; }
+    QPoint rubber_start() const { return m_point_rubber; }
+    const QList<QByteArray> &caller_guids() const { return m_list_caller_guids; }
+    int caller_index() const { return m_caller_index; }
+
+public slots:
+    void slot_combo_up_currentIndexChanged(int index);
+    void slot_clear_selection(CZT_Logic_Control *except);
+    void slot_undo();
+    void slot_redo();
+    void slot_select_all();
+    bool haveFocus();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void fill_callers();
+    bool send_page_text(unsigned int id, const QByteArray &text);
+
+    ZT_LOGIC_Page m_page;
+    CZT_Logic_Main_Form *m_main_form;
+    CZT_Logic_Control_Container_Sv *m_scroll_area = nullptr;
+    QList<CZT_Logic_Control *> m_list_controls;
+    bool m_modified = false;
+    QRect m_rect_rubber;
+    QPoint m_point_rubber;
+    bool m_filling_combo = false;
+    int m_caller_index = 0;
+    QList<QByteArray> m_list_caller_guids;
+};
+
+class CZT_Logic_Control_Container_Sv : public QScrollArea {
+    Q_OBJECT
+public:
+    CZT_Logic_Control_Container_Sv(QWidget *parent, CZT_Logic_Main_Form *form, const ZT_LOGIC_Page *page);
+    CZT_Logic_Control_Container *container() const { return m_container; }
+
+private:
+    CZT_Logic_Control_Container *m_container;
+};

@@ -1,0 +1,82 @@
+// What the logic editor needs of the engineering window: the project, the
+// Login/Play mode, the controller connection, the raster settings and the
+// window's docks, palette, tool actions and help. The workbench installs
+// its host with set_logic_host; without one no editing entry point acts,
+// and the reads below give their defaults.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class CZT_Logic_Control;
+class QListWidget;
+class QObject;
+class ZT_Address_Dock;
+class ZT_Project_Store;
+
+class ZT_Logic_Host {
+public:
+    virtual ~ZT_Logic_Host() = default;
+
+    // The open project, or null.
+    virtual ZT_Project_Store *store() { return nullptr; }
+    // Marks the main window's project modified.
+    virtual void set_project_modified(bool modified) { (void)modified; }
+    // Login/Play flag of the main window.
+    virtual bool play() const { return false; }
+
+    // Controller connection.
+    virtual bool connected() const { return false; }
+    // Sends the text and its zero byte; false while not connected.
+    virtual bool send_text(unsigned int id, const QByteArray &text)
+    {
+        (void)id;
+        (void)text;
+        return false;
+    }
+    // All logic pages of the project (520, 521, 522 ..., 524); true only
+    // when every message went out.
+    virtual bool upload_logic_pages() { return false; }
+
+    // Program settings of the logic raster.
+    virtual int raster_on() const { return 1; }
+    virtual int raster_move() const { return 8; }
+    virtual int raster_view() const { return 16; }
+    // The one-time notice on house-state blocks is still to be shown.
+    virtual bool house_state_notice_due() const { return false; }
+    // Clears that setting and saves the program settings.
+    virtual void house_state_notice_shown() {}
+
+    // The block palette's list that is the drag source, or null.
+    virtual QListWidget *palette_list(const QObject *drag_source)
+    {
+        (void)drag_source;
+        return nullptr;
+    }
+    virtual ZT_Address_Dock *address_dock() { return nullptr; }
+    // The checkable actions "Verbinden" and "Trennen".
+    virtual bool connect_tool() const { return false; }
+    virtual bool disconnect_tool() const { return false; }
+    virtual void set_connect_tool(bool checked) { (void)checked; }
+    virtual void set_disconnect_tool(bool checked) { (void)checked; }
+    // Switch the other action off and refresh the form's cursor.
+    virtual void logic_connect() {}
+    virtual void logic_disconnect() {}
+    virtual void set_tools_enabled(bool enabled) { (void)enabled; }
+    // Project navigator.
+    virtual void rebuild_navigator() {}
+    virtual void select_navigator_page(const QString &page_guid) { (void)page_guid; }
+    // Page tree dock.
+    virtual void rebuild_page_tree() {}
+    // Pin and address dock: the block's pins, or empty for null.
+    virtual void show_block_pins(CZT_Logic_Control *block) { (void)block; }
+    // Opens a help page given relative to the help collection.
+    virtual void help_local(const QString &url) { (void)url; }
+};
+
+// The installed host, or null while there is no engineering window.
+ZT_Logic_Host *logic_host();
+// The installed host or one giving the defaults; never null.
+ZT_Logic_Host &logic_env();
+// Null removes it. The host is not owned.
+void set_logic_host(ZT_Logic_Host *host);

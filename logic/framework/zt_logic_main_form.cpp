@@ -1,0 +1,429 @@
+#include "logic/framework/zt_logic_main_form.h"
+
+#include <QCursor>
+#include <QGridLayout>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QUuid>
+
+#include "logic/framework/zt_logic_control.h"
+#include "logic/framework/zt_logic_control_container.h"
+#include "logic/framework/zt_logic_host.h"
+#include "net/zt_online_host.h"
+#include "resources/zt_resources.h"
+#include "shell/zt_layout.h"
+#include "store/zt_project_store.h"
+#include "ui_zt_logic_main_form.h"
+
+namespace {
+
+QIcon logic_page_icon(int typ)
+{
+    return QIcon(typ == 0 ? QStringLiteral(":/images/icons/logik_hp.png") : QStringLiteral(":/images/icons/logik_up.png"));
+}
+
+CZT_Logic_Control_Container *form_canvas_of(QWidget *tab_page)
+{
+    auto *sv = qobject_cast<CZT_Logic_Control_Container_Sv *>(tab_page);
+    return sv ? sv->container() : nullptr;
+}
+
+} // namespace
+
+CZT_Logic_Main_Form::CZT_Logic_Main_Form(QWidget *parent)
+    : QWidget(parent), ui(new Ui::CZT_Logic_Main_Form), m_tabs(nullptr)
+{
+    zt_init_icon_resources();
+    ui->setupUi(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setMovable(true);
+    m_tabs->setTabsClosable(true);
+    m_tabs->setDocumentMode(true);
+    m_tabs->setIconSize(QSize(20, 20));
+    auto *grid = new QGridLayout(ui->m_frame_parent);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(m_tabs, 0, 0);
+    ui->m_label_up->hide();
+    ui->m_comboBox_up->hide();
+    connect(m_tabs, &QTabWidget::tabCloseRequested, this, &CZT_Logic_Main_Form::slot_tabCloseRequested);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CZT_Logic_Main_Form::slot_tab_currentChanged);
+    connect(m_tabs->tabBar(), &QTabBar::tabMoved, this, &CZT_Logic_Main_Form::slot_tab_moved);
+    connect(ui->m_comboBox_up, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CZT_Logic_Main_Form::slot_combo_up_currentIndexChanged);
+}
+
+CZT_Logic_Main_Form::~CZT_Logic_Main_Form()
+{
+    m_syncing = true;
+    remove_all_tabs();
+    delete ui;
+}
+
+QLabel *CZT_Logic_Main_Form::label_up() const
+{
+    return ui->m_label_up;
+}
+
+QComboBox *CZT_Logic_Main_Form::combo_up() const
+{
+    return ui->m_comboBox_up;
+}
+
+void CZT_Logic_Main_Form::set_modified(bool modified)
+{
+    if (modified != m_modified) {
+        m_modified = modified;
+        ui->m_label_edit_flag->setText(modified ? QStringLiteral("*") : QStringLiteral(" "));
+    }
+    if (modified)
+        logic_env().set_project_modified(true);
+}
+
+void CZT_Logic_Main_Form::update_modified_state()
+{
+    for (CZT_Logic_Control_Container *c : containers())
+        if (c->is_modified()) {
+            set_modified(true);
+            return;
+        }
+    set_modified(false);
+}
+
+QList<CZT_Logic_Control_Container *> CZT_Logic_Main_Form::containers() const
+{
+    QList<CZT_Logic_Control_Container *> out;
+    if (!m_tabs)
+        return out;
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (CZT_Logic_Control_Container *c = form_canvas_of(m_tabs->widget(i)))
+            out.append(c);
+    return out;
+}
+
+CZT_Logic_Control_Container *CZT_Logic_Main_Form::add_page_tab(const ZT_LOGIC_Page &page)
+{
+    auto *sv = new CZT_Logic_Control_Container_Sv(m_tabs, this, &page);
+    m_tabs->addTab(sv, logic_page_icon(page.m_typ), QString::fromUtf8(page.m_str_caption));
+    return sv->container();
+}
+
+void CZT_Logic_Main_Form::remove_all_tabs()
+{
+    while (m_tabs && m_tabs->count() > 0) {
+        QWidget *w = m_tabs->widget(0);
+        m_tabs->removeTab(0);
+        delete w;
+    }
+}
+
+void CZT_Logic_Main_Form::sync_pages(bool to_project)
+{
+    ZT_Logic_Host &env = logic_env();
+    ZT_Project_Store *store = env.store();
+    if (!store)
+        return;
+    m_syncing = true;
+    if (to_project) {
+        clear_logic_pages(store->m_logic_pages);
+        for (int i = 0; i < m_tabs->count(); ++i) {
+            CZT_Logic_Control_Container *c = form_canvas_of(m_tabs->widget(i));
+            if (!c)
+                continue;
+            c->page().m_str_caption = m_tabs->tabText(i).toUtf8();
+            add_or_update_logic_page(store->m_logic_pages, c->page());
+            c->sync_blocks(true);
+        }
+        // The mark goes only once the controller got every message.
+        if (env.play() && env.connected() && m_modified && env.upload_logic_pages())
+            set_modified(false);
+        m_syncing = false;
+        return;
+    }
+    remove_all_tabs();
+    for (const ZT_LOGIC_Page &page : qAsConst(store->m_logic_pages)) {
+        CZT_Logic_Control_Container *c = add_page_tab(page);
+        c->sync_blocks(false);
+    }
+    if (store->m_logic_pages.isEmpty()) {
+        ZT_LOGIC_Page page{QByteArray()};
+        page.m_str_caption = "Seite 1";
+        page.m_str_guid = QUuid::createUuid().toString().toUtf8();
+        store->m_logic_pages.append(page);
+        add_page_tab(page)->sync_blocks(false);
+    }
+    repaint_pages();
+    if (store->m_project.m_last_page_logic < m_tabs->count() && store->m_project.m_last_page_logic >= 0)
+        m_tabs->setCurrentIndex(store->m_project.m_last_page_logic);
+    else
+        store->m_project.m_last_page_logic = 0;
+    env.rebuild_page_tree();
+    env.rebuild_navigator();
+    m_syncing = false;
+    set_modified(false);
+}
+
+void CZT_Logic_Main_Form::repaint_pages()
+{
+    if (!logic_host())
+        return;
+    for (CZT_Logic_Control_Container *c : containers())
+        c->update();
+    update();
+}
+
+void CZT_Logic_Main_Form::undo()
+{
+    for (CZT_Logic_Control_Container *c : containers())
+        c->slot_undo();
+}
+
+void CZT_Logic_Main_Form::redo()
+{
+    for (CZT_Logic_Control_Container *c : containers())
+        c->slot_redo();
+}
+
+void CZT_Logic_Main_Form::select_all()
+{
+    for (CZT_Logic_Control_Container *c : containers())
+        c->slot_select_all();
+}
+
+void CZT_Logic_Main_Form::arrange_selection(Layout_Fn layout)
+{
+    for (CZT_Logic_Control_Container *c : containers()) {
+        if (!c->haveFocus())
+            continue;
+        const QList<CZT_Logic_Control *> blocks = c->selected_blocks();
+        if (blocks.isEmpty())
+            return;
+        QList<QWidget *> widgets;
+        for (CZT_Logic_Control *b : blocks)
+            widgets.append(b);
+        layout(nullptr, widgets);
+        bool moved = false;
+        for (CZT_Logic_Control *b : blocks) {
+            if (b->record().m_x != b->x() || b->record().m_y != b->y())
+                moved = true;
+            b->record().m_x = b->x();
+            b->record().m_y = b->y();
+        }
+        // Moved blocks are an unsaved change like any other move.
+        if (moved)
+            c->set_modified(true);
+        c->update();
+        return;
+    }
+}
+
+void CZT_Logic_Main_Form::arrange_same_left() { arrange_selection(layout_same_left); }
+void CZT_Logic_Main_Form::arrange_same_top() { arrange_selection(layout_same_top); }
+void CZT_Logic_Main_Form::arrange_same_right() { arrange_selection(layout_same_right); }
+void CZT_Logic_Main_Form::arrange_same_bottom() { arrange_selection(layout_same_bottom); }
+void CZT_Logic_Main_Form::arrange_raster_hor() { arrange_selection(layout_raster_hor); }
+void CZT_Logic_Main_Form::arrange_raster_ver() { arrange_selection(layout_raster_ver); }
+void CZT_Logic_Main_Form::arrange_center_hor() { arrange_selection(layout_center_hor); }
+void CZT_Logic_Main_Form::arrange_center_ver() { arrange_selection(layout_center_ver); }
+
+bool CZT_Logic_Main_Form::show_help()
+{
+    if (!isVisible())
+        return false;
+    QString name;
+    for (CZT_Logic_Control_Container *c : containers()) {
+        if (!c->isVisible())
+            continue;
+        for (CZT_Logic_Control *b : c->blocks()) {
+            if (b->is_selected()) {
+                name = b->help_page_name();
+                break;
+            }
+        }
+        if (!name.isEmpty())
+            break;
+    }
+    const QString base = QStringLiteral("data_html/zt_forgel/02_logic/");
+    logic_env().help_local(base + (name.isEmpty() ? QStringLiteral("zt-logik-quickstart.html") : name));
+    return true;
+}
+
+void CZT_Logic_Main_Form::update_connect_cursor()
+{
+    ZT_Logic_Host *host = logic_host();
+    if (host)
+        setCursor(host->connect_tool() ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void CZT_Logic_Main_Form::update_disconnect_cursor()
+{
+    ZT_Logic_Host *host = logic_host();
+    if (host)
+        setCursor(host->disconnect_tool() ? Qt::DragLinkCursor : Qt::ArrowCursor);
+}
+
+void CZT_Logic_Main_Form::tick(int period_ms)
+{
+    for (CZT_Logic_Control_Container *c : containers())
+        c->tick(period_ms);
+}
+
+void CZT_Logic_Main_Form::on_message(CZT_Network_Msg *header, const char *data)
+{
+    for (CZT_Logic_Control_Container *c : containers())
+        c->on_message(header, data);
+}
+
+void CZT_Logic_Main_Form::on_telegram(ZT_Addr_Tgm telegram)
+{
+    for (CZT_Logic_Control_Container *c : containers())
+        c->on_telegram(telegram);
+}
+
+void CZT_Logic_Main_Form::set_online(bool logged_in)
+{
+    for (CZT_Logic_Control_Container *c : containers())
+        c->set_online(logged_in);
+}
+
+void CZT_Logic_Main_Form::on_play_changed(bool play)
+{
+    ZT_Logic_Host *host = logic_host();
+    if (!host)
+        return;
+    (void)play;
+    sync_pages(true);
+    for (CZT_Logic_Control_Container *c : containers())
+        c->on_play(host->play());
+}
+
+void CZT_Logic_Main_Form::set_show_values(bool on)
+{
+    m_show_values = on;
+    for (CZT_Logic_Control_Container *c : containers())
+        c->update();
+    update();
+}
+
+void CZT_Logic_Main_Form::on_controller_info()
+{
+    for (CZT_Logic_Control_Container *c : containers())
+        c->refresh_blocks();
+}
+
+void CZT_Logic_Main_Form::on_m_toolButton_addPage_clicked()
+{
+    ZT_Logic_Host &env = logic_env();
+    if (env.play()) {
+        QMessageBox::information(this, QString::fromLatin1(k_zt_box_title), tr("Nicht möglich wenn Play aktiv!"));
+        return;
+    }
+    ZT_LOGIC_Page page{QByteArray()};
+    page.m_str_guid = QUuid::createUuid().toString().toUtf8();
+    QMenu menu(this);
+    QAction *main_prg = menu.addAction(logic_page_icon(0), tr("Hauptprogramm"));
+    QAction *sub_prg = menu.addAction(logic_page_icon(1), tr("Unterprogramm"));
+    QAction *choice = menu.exec(QCursor::pos());
+    if (choice != main_prg && choice != sub_prg)
+        return;
+    bool ok = false;
+    QString name = QInputDialog::getText(this, tr("Neue Seite"), tr("Name:"), QLineEdit::Normal, QString(), &ok);
+    if (!ok || name.isEmpty())
+        return;
+    for (;;) {
+        bool taken = false;
+        for (int i = 0; i < m_tabs->count(); ++i)
+            if (m_tabs->tabText(i).toUtf8() == name.toUtf8())
+                taken = true;
+        if (!taken)
+            break;
+        QMessageBox::information(this, QString::fromLatin1(k_zt_box_title),
+                                 tr("Name bereits vergeben, bitte neuen wählen."));
+        name = QInputDialog::getText(this, tr("Neue Seite"), tr("Name:"), QLineEdit::Normal, QString(), &ok);
+        if (!ok)
+            return;
+        if (name.isEmpty())
+            break;
+    }
+    page.m_str_caption = name.toUtf8();
+    page.m_typ = choice == main_prg ? 0 : 1;
+    CZT_Logic_Control_Container *c = add_page_tab(page);
+    if (page.m_typ == 1) {
+        c->create_new_block(1001, 0, 0);
+        c->create_new_block(1002, m_tabs->width() - 250, 0);
+    }
+    m_tabs->setCurrentIndex(m_tabs->count() - 1);
+    repaint_pages();
+    env.rebuild_navigator();
+}
+
+void CZT_Logic_Main_Form::go_tab(int index)
+{
+    if (index >= 0 && index < m_tabs->count())
+        m_tabs->setCurrentIndex(index);
+}
+
+void CZT_Logic_Main_Form::on_toolButton_First_clicked() { go_tab(0); }
+void CZT_Logic_Main_Form::on_toolButton_Prev_clicked() { go_tab(m_tabs->currentIndex() - 1); }
+void CZT_Logic_Main_Form::on_toolButton_Next_clicked() { go_tab(m_tabs->currentIndex() + 1); }
+void CZT_Logic_Main_Form::on_toolButton_Last_clicked() { go_tab(m_tabs->count() - 1); }
+
+void CZT_Logic_Main_Form::slot_tabCloseRequested(int index)
+{
+    ZT_Logic_Host &env = logic_env();
+    if (env.play() || index < 0 || index >= m_tabs->count())
+        return;
+    if (QMessageBox::question(this, QString::fromLatin1(k_zt_box_title), tr("Seite wirklich löschen?"),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    QWidget *w = m_tabs->widget(index);
+    m_tabs->removeTab(index);
+    delete w;
+    set_modified(true);
+    env.rebuild_navigator();
+}
+
+void CZT_Logic_Main_Form::slot_tab_currentChanged(int index)
+{
+    if (index < 0 || m_syncing)
+        return;
+    ZT_Logic_Host &env = logic_env();
+    if (ZT_Project_Store *store = env.store())
+        store->m_project.m_last_page_logic = index;
+    env.rebuild_page_tree();
+    if (CZT_Logic_Control_Container *c = form_canvas_of(m_tabs->widget(index)))
+        env.select_navigator_page(QString::fromUtf8(c->page().m_str_guid));
+}
+
+void CZT_Logic_Main_Form::slot_tab_moved(int from, int to)
+{
+    // The page order is stored from the tab order: moving a tab is a change.
+    if (from == to || m_syncing)
+        return;
+    if (CZT_Logic_Control_Container *c = form_canvas_of(m_tabs->widget(to)))
+        c->set_modified(true);
+    set_modified(true);
+}
+
+void CZT_Logic_Main_Form::goPage(QString str_guid)
+{
+    const QByteArray guid = str_guid.toUtf8();
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        CZT_Logic_Control_Container *c = form_canvas_of(m_tabs->widget(i));
+        if (c && c->page().m_str_guid == guid) {
+            m_tabs->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void CZT_Logic_Main_Form::slot_combo_up_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    for (CZT_Logic_Control_Container *c : containers())
+        if (c->isVisible())
+            c->slot_combo_up_currentIndexChanged(index);
+}

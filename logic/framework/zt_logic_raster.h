@@ -1,0 +1,16 @@
+// The logic raster: snapping positions and pitches to the move step and
+// drawing the dots at the view spacing. A step of 0 snaps nothing and a
+// spacing of 0 draws no dots (the settings dialog allows both).
+#pragma once
+
+class QColor;
+class QPainter;
+class QSize;
+
+// step × (value / step) in integer division; the value itself for step <= 0.
+int logic_raster_snap(int value, int step);
+// One dot at every (i × spacing, j × spacing), i, j >= 1, inside the size
+// less one pixel; nothing for spacing <= 0.
+void paint_logic_raster(QPainter &painter, const QSize &size, int spacing, const QColor &colour);
+// Number of dots paint_logic_raster draws.
+long long logic_raster_dot_count(const QSize &size, int spacing);

@@ -1,0 +1,53 @@
+#include "logic/framework/zt_logic_registry.h"
+
+#include <QCoreApplication>
+
+#include "logic/framework/zt_logic_control.h"
+
+QString logic_type_title(int type_id)
+{
+    const ZT_Logic_Type *row = logic_type(type_id);
+    if (!row || !row->title)
+        return QStringLiteral("UNKNOWN");
+    return QCoreApplication::translate("QMainWindow", row->title);
+}
+
+QList<int> logic_block_type_ids()
+{
+    QList<int> ids;
+    for (int i = 0; i < logic_type_count(); ++i)
+        if (logic_type_at(i).title)
+            ids.append(logic_type_at(i).id);
+    return ids;
+}
+
+QString logic_comparator_code(int type_id)
+{
+    const ZT_Logic_Type *row = logic_type(type_id);
+    return row && row->comparator ? QString(QLatin1Char(row->comparator)) : QString();
+}
+
+bool register_logic_control_class(int type_id, ZT_Logic_Control_Maker maker)
+{
+    const ZT_Logic_Type *row = logic_type(type_id);
+    return row && set_logic_type_maker(type_id, maker, row->desc);
+}
+
+bool register_logic_block_desc(int type_id, const ZT_Logic_Block_Desc *desc)
+{
+    const ZT_Logic_Type *row = logic_type(type_id);
+    return row && set_logic_type_maker(type_id, row->maker, desc);
+}
+
+CZT_Logic_Control *make_logic_control(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record)
+{
+    const ZT_Logic_Type *row = logic_type(record.m_typ);
+    if (row && row->class_name) {
+        if (row->maker)
+            if (CZT_Logic_Control *block = row->maker(container, record))
+                return block;
+        if (row->desc)
+            return new CZT_Logic_Control_Described(container, record, row->class_name, *row->desc);
+    }
+    return new CZT_Logic_Control_Placeholder(container, record);
+}

@@ -1,0 +1,264 @@
+// The logic editor inside a test main window: a CZT_Forgel_Main that is
+// the editor's host, with the main form, an address tree and a block
+// palette built from the project, the "Verbinden"/"Trennen" actions and
+// recorders of every call the editor makes of the workbench. It passes
+// ticks, messages, telegrams and connection changes on to the form and logs
+// in (10, answered 11) when its client connects.
+#pragma once
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include "logic/framework/zt_logic_control.h"
+#include "logic/framework/zt_logic_host.h"
+#include "logic/framework/zt_logic_main_form.h"
+#include "logic/framework/zt_logic_registry.h"
+#include "net/zt_forgel_network_client.h"
+#include "net/zt_msg_ids.h"
+#include "net/zt_online_host.h"
+#include "net/zt_upload.h"
+#include "shell/zt_dlg_settings.h"
+#include "shell/zt_forgel_main.h"
+#include "store/zt_project_store.h"
+
+class Logic_Test_Address_Dock : public ZT_Address_Dock {
+public:
+    QTreeWidget tree;
+    QList<bool> modified_calls;
+    int syncs = 0;
+
+    void set_modified(bool modified) override { modified_calls.append(modified); }
+    QTreeWidget *address_tree() override { return &tree; }
+    // A drag sent by a test has no source; source_for_test stands in for it.
+    bool is_own_tree(const QObject *widget) const override
+    {
+        return widget == &tree || (!widget && source_for_test == &tree);
+    }
+    QObject *source_for_test = nullptr;
+    QTreeWidgetItem *select_address(int hg, int mg, int ug) override
+    {
+        const QString text = QStringLiteral("%1/%2/%3").arg(hg).arg(mg).arg(ug);
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            if ((*it)->type() == 2 && (*it)->text(6) == text) {
+                tree.setCurrentItem(*it);
+                (*it)->setSelected(true);
+                return *it;
+            }
+        return nullptr;
+    }
+    // Main groups, middle groups and addresses (item type 2) of the project.
+    void sync_tree(bool to_project) override
+    {
+        if (to_project)
+            return;
+        ++syncs;
+        tree.clear();
+        tree.setColumnCount(7);
+        if (!g_project_store)
+            return;
+        for (const ZT_Addr_HG &hg : g_project_store->m_addr_tree.hg_list()) {
+            auto *hg_item = new QTreeWidgetItem(&tree, 0);
+            hg_item->setText(0, QString::number(hg.m_num_hg));
+            hg_item->setText(1, QString::fromUtf8(hg.m_str_name));
+            for (const ZT_Addr_MG &mg : hg.mg_list()) {
+                auto *mg_item = new QTreeWidgetItem(hg_item, 1);
+                mg_item->setText(0, QString::number(mg.m_num_mg));
+                mg_item->setText(1, QString::fromUtf8(mg.m_str_name));
+                for (const ZT_Addr_Db &db : mg.db_list()) {
+                    auto *item = new QTreeWidgetItem(mg_item, 2);
+                    item->setText(0, QString::number(db.address().ug));
+                    item->setText(1, QString::fromUtf8(db.m_str_comment));
+                    item->setText(6, QString::fromLatin1(format_addr_text(db.address(), '/')));
+                }
+            }
+        }
+        tree.sortItems(0, Qt::AscendingOrder);
+    }
+};
+
+class Logic_Test_Window : public CZT_Forgel_Main, public ZT_Logic_Host {
+public:
+    Logic_Test_Window() : CZT_Forgel_Main(nullptr)
+    {
+        auto *central = new QWidget(this);
+        auto *row = new QHBoxLayout(central);
+        form = new CZT_Logic_Main_Form(central);
+        row->addWidget(form, 1);
+        row->addWidget(&palette);
+        setCentralWidget(central);
+        act_connect.setCheckable(true);
+        act_disconnect.setCheckable(true);
+        act_connect.setText(QStringLiteral("Verbinden"));
+        act_disconnect.setText(QStringLiteral("Trennen"));
+        for (int id : logic_block_type_ids()) {
+            auto *item = new QListWidgetItem(logic_type_title(id), nullptr, id);
+            palette.addItem(item);
+        }
+        set_logic_host(this);
+        g_workbench_local_help = &Logic_Test_Window::record_help;
+        help_pages().clear();
+    }
+    ~Logic_Test_Window() override
+    {
+        if (logic_host() == this)
+            set_logic_host(nullptr);
+        g_workbench_local_help = nullptr;
+        delete form;
+        form = nullptr;
+    }
+
+    // The window's own operations.
+    void tick(int ms) override
+    {
+        if (form)
+            form->tick(ms);
+    }
+    void set_modified(bool modified) override
+    {
+        project_modified_calls.append(modified);
+        CZT_Forgel_Main::set_modified(modified);
+    }
+    void on_connect(bool connected, ZT_Routes::_route route) override
+    {
+        connects.append(connected);
+        if (connected) {
+            g_network_client->send_text(zt_msg::k_login_workbench, route.serialize());
+        } else {
+            m_online = false;
+            if (form)
+                form->set_online(false);
+        }
+    }
+    void on_message(CZT_Network_Msg *msg, unsigned char *data) override
+    {
+        messages.append(msg ? msg->id : 0u);
+        if (msg && msg->id == zt_msg::k_login_ok)
+            logged_in = true;
+        if (msg && msg->id == zt_msg::k_update_finished) {
+            m_online = true;
+            if (form)
+                form->set_online(true);
+        }
+        if (msg && msg->id == 524 && form)
+            form->sync_pages(false);
+        if (form)
+            form->on_message(msg, reinterpret_cast<const char *>(data));
+    }
+    void on_telegram(ZT_Addr_Tgm tgm) override
+    {
+        if (form)
+            form->on_telegram(tgm);
+    }
+    // Login/Play switched (flag first, then the form).
+    void set_play(bool on)
+    {
+        m_play = on;
+        form->on_play_changed(on);
+    }
+
+    // ZT_Logic_Host
+    ZT_Project_Store *store() override { return g_project_store; }
+    void set_project_modified(bool modified) override { set_modified(modified); }
+    bool play() const override { return m_play; }
+    bool connected() const override { return g_network_client && g_network_client->is_connected(); }
+    bool send_text(unsigned int id, const QByteArray &text) override
+    {
+        sent.append(qMakePair(id, text));
+        return g_network_client && g_network_client->send_text(id, text);
+    }
+    bool upload_logic_pages() override
+    {
+        ++uploads;
+        return ::upload_logic_pages();
+    }
+    int raster_on() const override { return int(g_settings->m_raster_on_logic); }
+    int raster_move() const override { return int(g_settings->m_raster_move___); }
+    int raster_view() const override { return int(g_settings->m_raster_view___); }
+    bool house_state_notice_due() const override { return g_settings->m_warning_schweiz != 0; }
+    void house_state_notice_shown() override
+    {
+        g_settings->m_warning_schweiz = 0;
+        g_settings->save_settings();
+    }
+    // A drop sent by a test has no drag source; palette_source_for_test
+    // stands in for it.
+    QListWidget *palette_list(const QObject *source) override
+    {
+        if (source == &palette || (!source && palette_source_for_test == &palette))
+            return &palette;
+        return nullptr;
+    }
+    ZT_Address_Dock *address_dock() override { return &dock; }
+    bool connect_tool() const override { return act_connect.isChecked(); }
+    bool disconnect_tool() const override { return act_disconnect.isChecked(); }
+    void set_connect_tool(bool checked) override { act_connect.setChecked(checked); }
+    void set_disconnect_tool(bool checked) override { act_disconnect.setChecked(checked); }
+    void logic_connect() override
+    {
+        act_disconnect.setChecked(false);
+        form->update_connect_cursor();
+    }
+    void logic_disconnect() override
+    {
+        act_connect.setChecked(false);
+        form->update_disconnect_cursor();
+    }
+    void set_tools_enabled(bool enabled) override
+    {
+        act_connect.setEnabled(enabled);
+        act_disconnect.setEnabled(enabled);
+    }
+    void rebuild_navigator() override { ++navigator_rebuilds; }
+    void select_navigator_page(const QString &guid) override { navigator_pages.append(guid); }
+    void rebuild_page_tree() override { ++page_tree_rebuilds; }
+    void show_block_pins(CZT_Logic_Control *block) override { pin_dock.append(block); }
+    void help_local(const QString &url) override
+    {
+        if (g_workbench_local_help)
+            g_workbench_local_help(url);
+    }
+
+    static QStringList &help_pages()
+    {
+        static QStringList pages;
+        return pages;
+    }
+    static void record_help(const QString &page) { help_pages().append(page); }
+
+    // The sent texts of one id.
+    QList<QByteArray> sent_texts(unsigned int id) const
+    {
+        QList<QByteArray> out;
+        for (const auto &s : sent)
+            if (s.first == id)
+                out.append(s.second);
+        return out;
+    }
+    QList<unsigned int> sent_ids() const
+    {
+        QList<unsigned int> out;
+        for (const auto &s : sent)
+            out.append(s.first);
+        return out;
+    }
+
+    CZT_Logic_Main_Form *form = nullptr;
+    QListWidget palette;
+    QObject *palette_source_for_test = nullptr;
+    Logic_Test_Address_Dock dock;
+    QAction act_connect{nullptr};
+    QAction act_disconnect{nullptr};
+
+    QList<bool> project_modified_calls;
+    QList<bool> connects;
+    QList<unsigned int> messages;
+    QList<QPair<unsigned int, QByteArray>> sent;
+    QList<CZT_Logic_Control *> pin_dock;
+    QStringList navigator_pages;
+    int navigator_rebuilds = 0;
+    int page_tree_rebuilds = 0;
+    int uploads = 0;
+    bool logged_in = false;
+};
