@@ -357,7 +357,8 @@ void CZT_Gui_Control_App_IP_Cam_Popup::paintEvent(QPaintEvent *event)
         return;
     t->draw_pixmap(p, m_rect_picture, &t->m_picture, Qt::AlignHCenter | Qt::AlignVCenter, !t->m_stretch, 0.0f);
     if (t->m_show_info) {
-        p.setPen(t->m_color_text);
+        // The body has the text colour: the time in the frame's colour.
+        p.setPen(t->m_color_bg);
         t->draw_text(p, t->m_picture_time, m_rect_info);
     }
 }

@@ -215,6 +215,7 @@ private slots:
     void scene_layout();
     void scene_menu_model();
     void scene_shots();
+    void property_rows();
 };
 
 void Tst_Tile_Camera::cam_requests_on_show_and_tap()
@@ -888,6 +889,33 @@ void Tst_Tile_Camera::scene_shots()
     ct->m_running = true;
     img = cam_shot(ct, QStringLiteral("scene_compact_running"));
     QCOMPARE(img.pixelColor(5, 5), QColor(0, 255, 0));
+}
+
+void Tst_Tile_Camera::property_rows()
+{
+    Tile_World world;
+    CZT_Gui_Control_App_IP_Cam cam(world.page(), tile_record(116, 320, 240));
+    CZT_Gui_Control_App_Scene scene(world.page(), tile_record(115, 320, 60));
+    auto params = [](const QList<ZT_Property_Row> &rows) {
+        QList<int> out;
+        for (const ZT_Property_Row &r : rows)
+            out.append(r.param);
+        return out;
+    };
+    const QList<ZT_Property_Row> c = cam.property_rows();
+    QCOMPARE(params(c), (QList<int>{2, 3, 9, 8, 0, 4, 6, 1, 7}));
+    QCOMPARE(c[2].items, (QStringList{"keines", "grau", "weiß"}));
+    QCOMPARE(c[5].decimals, 1);
+    QCOMPARE(c[5].min, 0.3);
+    QCOMPARE(c[5].max, 65000.0);
+    const QList<ZT_Property_Row> s = scene.property_rows();
+    QCOMPARE(params(s), (QList<int>{1, 4, 5, 6, 9, 10, 0, 11, 12}));
+    QCOMPARE(s[5].items, (QStringList{"Horizontal", "Kompakt"}));
+    QCOMPARE(cam.m_record.m_list_addr.size(), 1);
+    QCOMPARE(scene.m_record.m_list_addr.size(), 0);
+    QCOMPARE(cam.get_param(8), QStringLiteral("1;0;0;0;0;#ffffff"));
+    QCOMPARE(scene.get_param(1), QStringLiteral("Szene"));
+    QCOMPARE(cam.texts(), QStringList{});
 }
 
 QTEST_MAIN(Tst_Tile_Camera)
