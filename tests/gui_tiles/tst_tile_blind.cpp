@@ -373,6 +373,16 @@ void Tst_Tile_Blind::popup_slider()
     press(pop, QPoint(s.right() + 60, s.center().y()));
     release(pop, QPoint(s.right() + 60, s.center().y()));
     QCOMPARE(online.writes_to(k_height), QList<int>{});
+    // hidden mid-drag: the drag ends, nothing is written, and the next
+    // show takes heights again
+    press(pop, pop->knob_rect(tile->m_height, s).center().toPoint());
+    QVERIFY(pop->m_dragging);
+    pop->hide();
+    QVERIFY(!pop->m_dragging);
+    tap(tile, k_height_cell);
+    QVERIFY(pop->isVisible() && !pop->m_dragging);
+    release(pop, QPoint(knob.x(), s.top() + 5));
+    QCOMPARE(online.writes_to(k_height), QList<int>{});
 }
 
 void Tst_Tile_Blind::height_while_open()
