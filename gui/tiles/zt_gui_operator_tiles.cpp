@@ -1,8 +1,12 @@
 #include "gui/tiles/zt_gui_operator_tiles.h"
 
 #include "gui/framework/zt_gui_control_factory.h"
+#include "gui/tiles/zt_gui_control_app_dimmer.h"
 #include "gui/tiles/zt_gui_control_app_dimmer_pm.h"
 #include "gui/tiles/zt_gui_control_app_frame.h"
+#include "gui/tiles/zt_gui_control_app_ip_cam.h"
+#include "gui/tiles/zt_gui_control_app_rollo.h"
+#include "gui/tiles/zt_gui_control_app_scene.h"
 #include "gui/tiles/zt_gui_control_app_schalter.h"
 #include "gui/tiles/zt_gui_control_app_seitenwechsel.h"
 #include "gui/tiles/zt_gui_control_app_text.h"
@@ -22,10 +26,15 @@ struct Operator_Tile_Row {
 };
 
 const Operator_Tile_Row k_operator_tiles[] = {
+    {106, &make_operator_tile<CZT_Gui_Control_App_Rollo>},
+    {107, &make_operator_tile<CZT_Gui_Control_App_Raffstor>},
+    {108, &make_operator_tile<CZT_Gui_Control_App_Dimmer>},
     {109, &make_operator_tile<CZT_Gui_Control_App_Schalter>},
     {110, &make_operator_tile<CZT_Gui_Control_App_Seitenwechsel>},
     {112, &make_operator_tile<CZT_Gui_Control_App_Value>},
     {114, &make_operator_tile<CZT_Gui_Control_App_Text>},
+    {115, &make_operator_tile<CZT_Gui_Control_App_Scene>},
+    {116, &make_operator_tile<CZT_Gui_Control_App_IP_Cam>},
     {1119, &make_operator_tile<CZT_Gui_Control_App_Dimmer_PM>},
     {1121, &make_operator_tile<CZT_Gui_Control_App_Frame>},
 };

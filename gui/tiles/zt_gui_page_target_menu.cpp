@@ -89,10 +89,11 @@ QList<ZT_Page_Target_Entry> page_target_entries(const QList<CZT_Gui_Control_Cont
     return out;
 }
 
-QMenu *build_page_target_menu(const QList<ZT_Page_Target_Entry> &entries, QWidget *parent)
+QMenu *build_page_target_menu(const QList<ZT_Page_Target_Entry> &entries, QWidget *parent,
+                              const QString &submenu_title)
 {
     auto *menu = new QMenu(parent);
-    QMenu *sub = menu->addMenu(target_menu_tr(k_target_menu_texts[0]));
+    QMenu *sub = menu->addMenu(submenu_title.isEmpty() ? target_menu_tr(k_target_menu_texts[0]) : submenu_title);
     for (const ZT_Page_Target_Entry &e : entries) {
         if (e.place == ZT_Page_Target_Entry::Submenu_Separator) {
             sub->addSeparator();

@@ -44,9 +44,10 @@ QList<ZT_Page_Target_Entry> page_target_entries(const QList<CZT_Gui_Control_Cont
                                                 const QString &target,
                                                 const ZT_Page_Target_Options &options = ZT_Page_Target_Options());
 
-// A menu with the submenu tr("Seite") built from the entries (each action's
-// data is the entry's data). The caller owns it.
-QMenu *build_page_target_menu(const QList<ZT_Page_Target_Entry> &entries, QWidget *parent);
+// A menu with the submenu tr("Seite") (or the given title) built from the
+// entries (each action's data is the entry's data). The caller owns it.
+QMenu *build_page_target_menu(const QList<ZT_Page_Target_Entry> &entries, QWidget *parent,
+                              const QString &submenu_title = QString());
 
 // Runs the menu and gives the chosen data; empty when nothing was chosen.
 // Tests replace the runner (null restores running at the cursor).

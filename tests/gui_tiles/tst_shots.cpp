@@ -272,14 +272,26 @@ void Tst_Shots::catalogues_data()
 void Tst_Shots::catalogues()
 {
     QFETCH(QString, lang);
-    const QString file = tt::source_path(QStringLiteral("gui/tiles/translations/tiles_%1.ts").arg(lang));
-    QFile raw(file);
-    QVERIFY(raw.open(QIODevice::ReadOnly));
-    QString err;
-    QVERIFY2(tt::xml_well_formed(raw.readAll(), false, &err), qPrintable(err));
-    QString language;
-    const QMap<Key, QString> ts = read_ts(file, &language);
-    QCOMPARE(language, lang);
+    // Every catalogue file of the folder for the language (tiles_<lang>.ts
+    // and the per-family tiles_<family>_<lang>.ts).
+    const QDir ts_dir(tt::source_path(QStringLiteral("gui/tiles/translations")));
+    const QStringList files = ts_dir.entryList({QStringLiteral("tiles*_%1.ts").arg(lang)}, QDir::Files);
+    QVERIFY(files.contains(QStringLiteral("tiles_%1.ts").arg(lang)));
+    QMap<Key, QString> ts;
+    for (const QString &name : files) {
+        const QString file = ts_dir.filePath(name);
+        QFile raw(file);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QString err;
+        QVERIFY2(tt::xml_well_formed(raw.readAll(), false, &err), qPrintable(name + QLatin1String(": ") + err));
+        QString language;
+        const QMap<Key, QString> one = read_ts(file, &language);
+        QCOMPARE(language, lang);
+        for (auto it = one.cbegin(); it != one.cend(); ++it) {
+            QVERIFY2(!ts.contains(it.key()), qPrintable(QLatin1String("twice: ") + it.key().second));
+            ts.insert(it.key(), it.value());
+        }
+    }
     const QSet<Key> wanted = source_texts(tt::source_path(QStringLiteral("gui/tiles")));
     QVERIFY(wanted.size() >= 20);
     QVERIFY(wanted.contains(Key("CZT_Gui_Control_Popup_Keyboard_Pin", "Falsches Passwort")));
