@@ -152,6 +152,7 @@ class Cam_World {
 public:
     Cam_World()
     {
+        host.m_store = world.m_store.get();
         set_gui_host(&host);
         ZT_Settings_IP_Cam::Cam c;
         c.m_str_name = "Eingang";
@@ -171,6 +172,12 @@ public:
         if (show)
             tile->show();
         return tile.get();
+    }
+    // The page goes after this host: give the world its own back first.
+    ~Cam_World()
+    {
+        tile.reset();
+        set_gui_host(&world.m_host);
     }
     void ticks(int n)
     {
