@@ -193,3 +193,36 @@ const char *logic_type_name(int type_id)
                                      [](const Type_Name &row, int id) { return row.id < id; });
     return (it != end && it->id == type_id) ? it->name : nullptr;
 }
+
+// ---- titles for the tiles' link menus ----------------------------------------
+
+#include <QCoreApplication>
+
+namespace {
+
+struct Logic_Link_Title {
+    int id;
+    const char *title;
+};
+
+const Logic_Link_Title k_logic_link_titles[] = {
+    {907, QT_TRANSLATE_NOOP("QMainWindow", "RGBW")},
+    {916, QT_TRANSLATE_NOOP("QMainWindow", "Hausstatus BWM")},
+    {922, QT_TRANSLATE_NOOP("QMainWindow", "Hausstatus Beschattung")},
+    {923, QT_TRANSLATE_NOOP("QMainWindow", "Hausstatus Dimmer")},
+    {928, QT_TRANSLATE_NOOP("QMainWindow", "Hausstatus Codeschalter")},
+    {933, QT_TRANSLATE_NOOP("QMainWindow", "Hausstatus RGBW Sequenz (experimentell)")},
+    {934, QT_TRANSLATE_NOOP("QMainWindow", "Hausstatus Anwesenheit Sim. (experimentell)")},
+    {1111, QT_TRANSLATE_NOOP("QMainWindow", "Heizkreis")},
+};
+
+} // namespace
+
+QString logic_type_link_title(int type_id)
+{
+    for (const Logic_Link_Title &t : k_logic_link_titles)
+        if (t.id == type_id)
+            return QCoreApplication::translate("QMainWindow", t.title);
+    const char *name = logic_type_name(type_id);
+    return name ? QString::fromLatin1(name) : QString();
+}
