@@ -21,8 +21,21 @@ QSet<CZT_Gui_Control_Popup_Base *> &popup_base_shown()
 }
 } // namespace
 
+namespace {
+// The owner's page; an owner without one holds the popup itself, so that no
+// popup becomes a window of its own.
+QWidget *popup_base_parent(CZT_Gui_Control *owner)
+{
+    if (!owner)
+        return nullptr;
+    if (owner->m_container)
+        return owner->m_container;
+    return owner;
+}
+} // namespace
+
 CZT_Gui_Control_Popup_Base::CZT_Gui_Control_Popup_Base(CZT_Gui_Control *owner)
-    : QWidget(owner ? owner->m_container : nullptr), m_owner(owner), m_page(owner ? owner->m_container : nullptr)
+    : QWidget(popup_base_parent(owner)), m_owner(owner), m_page(owner ? owner->m_container : nullptr)
 {
     if (m_owner)
         m_owner->add_popup(this);
@@ -43,6 +56,7 @@ int CZT_Gui_Control_Popup_Base::shown_count()
     return popup_base_shown().size();
 }
 
+// The only place popups reach the window's host.
 ZT_Gui_Host *CZT_Gui_Control_Popup_Base::host() const
 {
     return gui_host();
@@ -373,10 +387,13 @@ void CZT_Gui_Control_Popup_Base::leave_shown()
     QSet<CZT_Gui_Control_Popup_Base *> &shown = popup_base_shown();
     shown.remove(this);
     set_zt_popup_open(!shown.isEmpty());
-    if (!m_page)
+    // Null as well while the page itself is being destroyed (its widget base
+    // deletes the popups then).
+    CZT_Gui_Control_Container *c = qobject_cast<CZT_Gui_Control_Container *>(m_page.data());
+    if (!c)
         return;
     for (CZT_Gui_Control_Popup_Base *other : qAsConst(shown))
         if (other->m_page == m_page)
             return;
-    m_page->m_drag_scroll_blocked = false;
+    c->m_drag_scroll_blocked = false;
 }

@@ -38,6 +38,7 @@ private slots:
     void deleted_with_owner();
     void flag_and_lock_with_two_popups();
     void deleted_while_shown_releases_flag();
+    void owner_without_page_holds_popup();
     void orientation_follows_host();
 };
 
@@ -393,6 +394,20 @@ void Tst_Popup::deleted_while_shown_releases_flag()
     QVERIFY(!f.container()->m_drag_scroll_blocked);
     QCOMPARE(CZT_Gui_Control_Popup_Base::shown_count(), 0);
     QVERIFY(f.owner->m_list_popups.isEmpty());
+}
+
+void Tst_Popup::owner_without_page_holds_popup()
+{
+    Page_Fixture f;
+    Owner loose(nullptr, ZT_GUI_Control());
+    loose.resize(300, 200);
+    loose.show();
+    CZT_Gui_Control_Popup_Base p(&loose);
+    QCOMPARE(p.parentWidget(), static_cast<QWidget *>(&loose));
+    p.show_popup(true, 0.5f, false);
+    QVERIFY(!p.isWindow());
+    QCOMPARE(p.geometry(), QRect(256, 144, 512, 288)); // design size 1024 x 576
+    p.hide();
 }
 
 void Tst_Popup::orientation_follows_host()

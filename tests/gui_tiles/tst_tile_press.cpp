@@ -4,6 +4,7 @@
 #include "tile_test_support.h"
 
 #include "gui/tiles/zt_gui_control_app_dimmer_pm.h"
+#include "gui/tiles/zt_gui_control_app_frame.h"
 #include "gui/tiles/zt_gui_control_app_schalter.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
 
@@ -45,6 +46,8 @@ private slots:
     void dimmer_start_value();
     void cancel_called_once_data();
     void cancel_called_once();
+    void frame_passes_presses_data();
+    void frame_passes_presses();
 };
 
 void Tst_Tile_Press::switch_table_data()
@@ -421,6 +424,66 @@ void Tst_Tile_Press::cancel_called_once()
     QCOMPARE(c.presses, 1);
     QCOMPARE(c.clicks, clicks);
     QCOMPARE(c.cancels, cancels);
+}
+
+// Counts the presses that reach a widget.
+class Press_Counter : public QObject {
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return QObject::eventFilter(o, e);
+    }
+    int presses = 0;
+};
+
+void Tst_Tile_Press::frame_passes_presses_data()
+{
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<QPoint>("at"); // in frame coordinates
+    QTest::addColumn<int>("probe_clicks");
+    QTest::addColumn<bool>("to_page"); // the page itself gets the press
+    // the probe lies beneath the frame's left half
+    QTest::newRow("play, over a control") << true << QPoint(50, 50) << 1 << false;
+    QTest::newRow("play, over the page") << true << QPoint(250, 50) << 0 << true;
+    QTest::newRow("editor") << false << QPoint(50, 50) << 0 << false;
+}
+
+void Tst_Tile_Press::frame_passes_presses()
+{
+    QFETCH(bool, play);
+    QFETCH(QPoint, at);
+    QFETCH(int, probe_clicks);
+    QFETCH(bool, to_page);
+    Tile_World world;
+    Press_Counter page_presses;
+    world.page()->installEventFilter(&page_presses);
+    world.m_host.m_play = play;
+    ZT_GUI_Control pr = tile_record(0, 100, 100);
+    pr.m_x = 20;
+    pr.m_y = 20;
+    Press_Probe probe(world.page(), pr);
+    probe.show();
+    ZT_GUI_Control fr = tile_record(1121, 300, 200);
+    fr.m_x = 10;
+    fr.m_y = 10;
+    CZT_Gui_Control_App_Frame frame(world.page(), fr);
+    frame.apply_properties();
+    frame.show();
+    frame.raise();
+    QList<CZT_Gui_Control *> shown;
+    set_property_panel_show([&shown](CZT_Gui_Control *c, bool force) {
+        if (!force)
+            shown.append(c);
+    });
+    press(&frame, at);
+    release(&frame, at);
+    set_property_panel_show(nullptr);
+    QCOMPARE(probe.presses, probe_clicks);
+    QCOMPARE(probe.clicks, probe_clicks);
+    QCOMPARE(page_presses.presses > 0, to_page);
+    QCOMPARE(shown.size(), play ? 1 : 0);
 }
 
 QTEST_MAIN(Tst_Tile_Press)

@@ -11,6 +11,10 @@
 #include "gui/tiles/zt_gui_control_app_text.h"
 #include "gui/tiles/zt_gui_control_app_value.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
+#include "gui/tiles/zt_gui_page_target_menu.h"
+#include "shell/zt_gui_translator.h"
+
+#include <QTranslator>
 
 using namespace tiles_test;
 
@@ -67,6 +71,8 @@ private slots:
     void value_text_data();
     void value_text();
     void used_images_and_texts();
+    void built_in_catalogue_data();
+    void built_in_catalogue();
 };
 
 void Tst_Tile_Tables::value_layout_data()
@@ -545,6 +551,44 @@ void Tst_Tile_Tables::used_images_and_texts()
     set_param(p, 6, "home");
     QCOMPARE(build(world.page(), 110, p)->used_images(), QStringList{"home"});
     QVERIFY(build(world.page(), 112, tile_record(112, 100, 40))->used_images().isEmpty());
+}
+
+void Tst_Tile_Tables::built_in_catalogue_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("push");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("take_title");
+    QTest::newRow("en") << "en" << "Appearance" << "Push button" << "Feedback value" << "Take page title";
+    QTest::newRow("ru") << "ru" << "Отображение" << "Кнопка" << "Значение обратной связи"
+                        << "Взять заголовок страницы";
+}
+
+// The tiles' texts reach the program's own catalogues.
+void Tst_Tile_Tables::built_in_catalogue()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, group);
+    QFETCH(QString, push);
+    QFETCH(QString, caption);
+    QFETCH(QString, take_title);
+    zt_shell_init_resources();
+    QTranslator qm;
+    QVERIFY(qm.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
+    QCoreApplication::installTranslator(&qm);
+    Tile_World world;
+    CZT_Gui_Control_App_Schalter tile(world.page(), tile_record(109, 160, 40));
+    const QList<ZT_Property_Row> rows = tile.property_rows();
+    QCoreApplication::removeTranslator(&qm);
+    QCOMPARE(rows.first().group, group);
+    QCOMPARE(rows[13].items.value(3), push);
+    QCOMPARE(QString::fromUtf8(tile.m_record.m_list_addr[1].m_str_caption), caption);
+    QCoreApplication::installTranslator(&qm);
+    const QList<ZT_Page_Target_Entry> e = page_target_entries({}, QStringLiteral("{x}"));
+    QCoreApplication::removeTranslator(&qm);
+    QCOMPARE(e.last().text, take_title);
+    QCOMPARE(e[1].text, QStringLiteral("Rücksprung zur Aufrufseite")); // not translated
 }
 
 QTEST_MAIN(Tst_Tile_Tables)
