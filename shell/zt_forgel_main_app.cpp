@@ -2,6 +2,7 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_page_set.h"
+#include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
 #include "resources/zt_resources.h"
 
@@ -142,6 +143,7 @@ CZT_Forgel_Main_App::CZT_Forgel_Main_App(QWidget *parent) : CZT_Forgel_Main(pare
 {
     zt_init_icon_resources();
     register_operator_tiles();
+    register_house_state_tiles();
     m_play = true;
     g_app_window = this;
 

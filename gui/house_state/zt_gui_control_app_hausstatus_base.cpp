@@ -1,5 +1,6 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
