@@ -86,6 +86,9 @@ private slots:
     void menu_without_blocks();
     void menu_not_in_play_or_operator();
     void relink_of_a_type();
+    void no_logic_notice_data();
+    void no_logic_notice();
+    void editor_hooks();
     void reply_parts_data();
     void reply_parts();
     void working_copy();
@@ -331,6 +334,70 @@ void Tst_Tables::relink_of_a_type()
     QVERIFY(t1->get_param(14).isEmpty());
     QCOMPARE(zt_relink_tiles_of_type(1523), 1);
     world.m_host.m_pages.clear();
+}
+
+void Tst_Tables::no_logic_notice_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("operator window, unlinked") << false << true << false << true;
+    QTest::newRow("operator window, linked") << false << true << true << false;
+    QTest::newRow("editor in play, unlinked") << true << true << false << true;
+    QTest::newRow("editor, unlinked") << true << false << false << false;
+}
+
+void Tst_Tables::no_logic_notice()
+{
+    QFETCH(bool, editor);
+    QFETCH(bool, play);
+    QFETCH(bool, linked);
+    QFETCH(bool, shown);
+    Editor_World ew;
+    add_logic_page(ew.world, "{p1}", {make_block(923, "{a}", "A", {})});
+    ew.host.m_play = play;
+    if (!editor)
+        set_gui_host(&ew.world.m_host);
+    Notices notices;
+    ZT_GUI_Control r = tile_record(1500, 100, 100);
+    if (linked)
+        set_param(r, 14, "{a}");
+    CZT_Gui_Control_App_Hausstatus_Dimmer tile(ew.world.page(), r);
+    tile.apply_properties();
+    QCOMPARE(tile.no_logic_notice(), shown);
+    QCOMPARE(notices.texts.size(), shown ? 1 : 0);
+    if (shown)
+        QVERIFY(notices.texts.first().startsWith(QStringLiteral("Keine Logik mit dem Bedienelement verknüpft.")));
+}
+
+void Tst_Tables::editor_hooks()
+{
+    Editor_World ew;
+    add_logic_page(ew.world, "{p1}", {make_block(923, "{a}", "A", {ZT_Addr(5, 0, 1)})});
+    int syncs = 0;
+    QList<CZT_Gui_Control *> reloads;
+    ZT_Hausstatus_Editor_Hooks hooks;
+    hooks.sync_logic_pages = [&]() { ++syncs; };
+    hooks.reload_address_panel = [&](CZT_Gui_Control *c) { reloads.append(c); };
+    set_hausstatus_editor_hooks(hooks);
+    ZT_GUI_Control r = tile_record(1500, 100, 100);
+    set_param(r, 14, "{a}");
+    CZT_Gui_Control_App_Hausstatus_Dimmer tile(ew.world.page(), r);
+    CZT_Gui_Control_App_Hausstatus_Button other(ew.world.page(), tile_record(1523, 50, 50));
+    ew.world.page()->m_list_controls = {&tile, &other};
+    tile.apply_properties();
+    QCOMPARE(syncs, 1);
+    QVERIFY(reloads.isEmpty()); // not selected
+    tile.set_selected(true);
+    tile.link_logic();
+    QCOMPARE(reloads, QList<CZT_Gui_Control *>{&tile});
+    other.set_selected(true); // two selected: no reload
+    tile.link_logic();
+    QCOMPARE(reloads.size(), 1);
+    QCOMPARE(syncs, 3);
+    ew.world.page()->m_list_controls.clear();
+    set_hausstatus_editor_hooks(ZT_Hausstatus_Editor_Hooks());
 }
 
 void Tst_Tables::reply_parts_data()
