@@ -93,21 +93,21 @@ void CZT_Gui_Control_App_Hausstatus_Base::draw_gear(QPainter &p)
 
 QByteArray CZT_Gui_Control_App_Hausstatus_Base::settings_key() const
 {
-    const ZT_Hausstatus_Link_Spec *spec = link_spec();
+    const ZT_Hausstatus_Link_Row *row = link_row();
     QByteArray key = m_str_link.toUtf8();
-    if (spec && spec->key_hs && !key.isEmpty())
+    if (row && row->key_hs && !key.isEmpty())
         key += "_hs";
     return key;
 }
 
 void CZT_Gui_Control_App_Hausstatus_Base::set_link(const QString &guid)
 {
-    const ZT_Hausstatus_Link_Spec *spec = link_spec();
-    if (!spec)
+    const ZT_Hausstatus_Link_Row *row = link_row();
+    if (!row)
         return;
     m_str_link = guid;
-    if (spec->link_param < unsigned(m_record.m_list_param.size()))
-        m_record.m_list_param[int(spec->link_param)].m_str_value = guid.toUtf8();
+    if (row->link_param < unsigned(m_record.m_list_param.size()))
+        m_record.m_list_param[int(row->link_param)].m_str_value = guid.toUtf8();
 }
 
 bool CZT_Gui_Control_App_Hausstatus_Base::only_selected() const
@@ -168,16 +168,16 @@ bool CZT_Gui_Control_App_Hausstatus_Base::write_settings()
 
 void CZT_Gui_Control_App_Hausstatus_Base::run_link_menu()
 {
-    const ZT_Hausstatus_Link_Spec *spec = link_spec();
-    if (!spec || !gui_host()->editor() || gui_host()->play())
+    const ZT_Hausstatus_Link_Row *row = link_row();
+    if (!row || !gui_host()->editor() || gui_host()->play())
         return;
     const ZT_Hausstatus_Editor_Hooks &hooks = hausstatus_editor_hooks();
     if (hooks.sync_logic_pages)
         hooks.sync_logic_pages();
     int blocks = 0;
-    const QList<ZT_Logic_Link_Entry> entries = logic_link_entries(spec->logic_type, m_str_link, spec->offer_unlink, &blocks);
+    const QList<ZT_Logic_Link_Entry> entries = logic_link_entries(row->logic_type, m_str_link, row->offer_unlink, &blocks);
     if (blocks == 0) {
-        show_hausstatus_notice(this, QCoreApplication::translate(spec->context, spec->no_block_text));
+        show_hausstatus_notice(this, QCoreApplication::translate(row->context, row->no_block_text));
         return;
     }
     QMenu *menu = build_logic_link_menu(entries, this);
@@ -193,7 +193,7 @@ void CZT_Gui_Control_App_Hausstatus_Base::run_link_menu()
             hooks.reload_address_panel(this);
         property_panel_show(this, true);
     };
-    if (spec->link_before_panels) {
+    if (row->link_before_panels) {
         link_logic();
         refresh_panels();
     } else {
@@ -226,7 +226,7 @@ void CZT_Gui_Control_App_Hausstatus_Base::on_message(CZT_Network_Msg *msg, unsig
 void CZT_Gui_Control_App_Hausstatus_Base::mousePressEvent(QMouseEvent *event)
 {
     CZT_Gui_Control_App_Tile::mousePressEvent(event);
-    if (event->button() == Qt::RightButton && link_spec() && gui_host()->editor() && !gui_host()->play())
+    if (event->button() == Qt::RightButton && link_row() && gui_host()->editor() && !gui_host()->play())
         run_link_menu();
 }
 

@@ -3,7 +3,7 @@
 // rectangle, and the link to a logic block with the exchange of the block's
 // settings string. The settings mode is the control's m_mode.
 //
-// A linked tile names its link in link_spec() (logic type, link parameter,
+// A linked tile names its link in link_row() (logic type, link parameter,
 // key form, menu texts), its settings record in settings_record() and its
 // pin copy in copy_block_addresses(); the base does the rest: the link menu
 // "Logik" in the page editor, link_logic, request_settings, write_settings
@@ -21,7 +21,7 @@ class CTRL_Settings_Base;
 class QPixmap;
 
 // How a tile links to its block.
-struct ZT_Hausstatus_Link_Spec {
+struct ZT_Hausstatus_Link_Row {
     int logic_type;            // type id of the blocks it links to
     unsigned link_param;       // text parameter holding the block's GUID
     bool key_hs;               // settings key: GUID + "_hs" (else the GUID)
@@ -60,7 +60,7 @@ public:
 
     // --- link -----------------------------------------------------------
     // Null for a tile without a logic link.
-    virtual const ZT_Hausstatus_Link_Spec *link_spec() const { return nullptr; }
+    virtual const ZT_Hausstatus_Link_Row *link_row() const { return nullptr; }
     // The tile's settings record; null without one.
     virtual CTRL_Settings_Base *settings_record() { return nullptr; }
     // Copies the block's pin addresses into the address links.

@@ -34,7 +34,7 @@ const ZT_Tile_Param_Decl k_dimmer_params[] = {
     {6, 18, DIMMER_TR("Schrift/Linie"), "000000"},
 };
 
-const ZT_Hausstatus_Link_Spec k_dimmer_link = {
+const ZT_Hausstatus_Link_Row k_dimmer_link = {
     CZT_Gui_Control_App_Hausstatus_Dimmer::k_logic_type,
     14,
     false,
@@ -75,7 +75,7 @@ CZT_Gui_Control_App_Hausstatus_Dimmer::CZT_Gui_Control_App_Hausstatus_Dimmer(CZT
     declare_param(6, 10, tile_tr(QString::fromUtf8(DIMMER_TR("Ansicht"))), QStringLiteral("%1").arg(o));
 }
 
-const ZT_Hausstatus_Link_Spec *CZT_Gui_Control_App_Hausstatus_Dimmer::link_spec() const
+const ZT_Hausstatus_Link_Row *CZT_Gui_Control_App_Hausstatus_Dimmer::link_row() const
 {
     return &k_dimmer_link;
 }

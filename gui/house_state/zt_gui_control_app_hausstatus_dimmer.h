@@ -35,7 +35,7 @@ public:
     QList<ZT_Property_Row> property_rows() const override;
     QString help_page() override { return QStringLiteral("zt-gui-smartphone-hausstatus-dimmer-wert.html"); }
 
-    const ZT_Hausstatus_Link_Spec *link_spec() const override;
+    const ZT_Hausstatus_Link_Row *link_row() const override;
     CTRL_Settings_Base *settings_record() override { return &m_settings; }
     void copy_block_addresses(const ZT_LOGIC_Control &block) override;
 

@@ -256,7 +256,7 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::on_message(CZT_Network_Ms
 
 namespace {
 
-const ZT_Hausstatus_Grid_Spec k_dimmer_grid = {
+const ZT_Hausstatus_Grid_Row k_dimmer_grid = {
     "--------",  // dashes
     1u << 0,     // sub-cell 0 only
     false,       // state cells act at the tap
@@ -308,7 +308,7 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Hausstatus::apply_brush(CTRL_Se
 void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Hausstatus::refresh_cells()
 {
     const CTRL_Settings_Hausstatus_Dimmer &rec = shown();
-    const QString dashes = QString::fromUtf8(spec().dashes);
+    const QString dashes = QString::fromUtf8(grid_row().dashes);
     auto value_text = [&](int v, QString *text, QColor *colour) {
         *colour = Qt::black;
         if (m_has_value_address) {

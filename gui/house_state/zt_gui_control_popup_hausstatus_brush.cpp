@@ -18,8 +18,8 @@ const QColor k_brush_green(40, 134, 67);
 } // namespace
 
 CZT_Gui_Control_Popup_Hausstatus_Brush::CZT_Gui_Control_Popup_Hausstatus_Brush(
-    CZT_Gui_Control_App_Hausstatus_Base *tile, const ZT_Hausstatus_Grid_Spec &spec)
-    : CZT_Gui_Control_Popup_Hausstatus_Base(tile), m_spec(spec)
+    CZT_Gui_Control_App_Hausstatus_Base *tile, const ZT_Hausstatus_Grid_Row &row)
+    : CZT_Gui_Control_Popup_Hausstatus_Base(tile), m_row(row)
 {
     zt_init_house_state_resources();
     m_pixmap_box_on = host()->cached_pixmap(QStringLiteral(":/images/icons/checkbox_on.png"));
@@ -46,7 +46,7 @@ int CZT_Gui_Control_Popup_Hausstatus_Brush::brush_value() const
 {
     if (!m_brush_on)
         return 0;
-    return (m_spec.brush_text && m_brush_active) ? 2 : 1;
+    return (m_row.brush_text && m_brush_active) ? 2 : 1;
 }
 
 bool CZT_Gui_Control_Popup_Hausstatus_Brush::edits_allowed()
@@ -78,7 +78,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::apply_brush(CTRL_Settings_Hausstatu
 void CZT_Gui_Control_Popup_Hausstatus_Brush::refresh_cells()
 {
     const CTRL_Settings_Hausstatus_Base &rec = shown_record();
-    const QString dashes = QString::fromUtf8(m_spec.dashes);
+    const QString dashes = QString::fromUtf8(m_row.dashes);
     auto mode_text = [&](int mode, QString *text, QColor *colour) {
         *colour = Qt::black;
         if (mode == 0)
@@ -103,7 +103,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::refresh_cells()
         if (!mode_text(tm.m_active, &text, &colour))
             continue;
         set_cell_text(3, t, 0, text, colour);
-        const bool time = tm.m_active >= 0 && tm.m_active < 32 && (m_spec.time_modes & (1u << tm.m_active));
+        const bool time = tm.m_active >= 0 && tm.m_active < 32 && (m_row.time_modes & (1u << tm.m_active));
         set_cell_text(3, t, 1,
                       time ? QStringLiteral("%1:%2").arg(tm.m_hour).arg(tm.m_minute, 2, 10, QLatin1Char('0'))
                            : QString(),
@@ -113,7 +113,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::refresh_cells()
 
 void CZT_Gui_Control_Popup_Hausstatus_Brush::edit_cell(int row, int column, int sub_cell)
 {
-    if (sub_cell < 0 || sub_cell > 31 || !(m_spec.sub_cells & (1u << sub_cell)))
+    if (sub_cell < 0 || sub_cell > 31 || !(m_row.sub_cells & (1u << sub_cell)))
         return;
     CTRL_Settings_Hausstatus_Base *rec = edit_record();
     if (!rec) {
@@ -127,13 +127,13 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::edit_cell(int row, int column, int 
 
 void CZT_Gui_Control_Popup_Hausstatus_Brush::on_cell_pressed(int row, int column, int sub_cell)
 {
-    if (row >= 0 && row < 3 && m_spec.state_on_press)
+    if (row >= 0 && row < 3 && m_row.state_on_press)
         edit_cell(row, column, sub_cell);
 }
 
 void CZT_Gui_Control_Popup_Hausstatus_Brush::on_cell_tapped(int row, int column, int sub_cell)
 {
-    if (row == 3 || (row >= 0 && row < 3 && !m_spec.state_on_press))
+    if (row == 3 || (row >= 0 && row < 3 && !m_row.state_on_press))
         edit_cell(row, column, sub_cell);
 }
 
@@ -248,7 +248,7 @@ bool CZT_Gui_Control_Popup_Hausstatus_Brush::press_strip(const QPoint &pt)
         m_brush_on = !m_brush_on;
         return true;
     }
-    if (m_spec.brush_text && m_brush_on && m_rect_brush_text.contains(pt)) {
+    if (m_row.brush_text && m_brush_on && m_rect_brush_text.contains(pt)) {
         m_brush_active = !m_brush_active;
         return true;
     }
@@ -276,7 +276,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_strip(QPainter &p)
         return;
     tile()->draw_pixmap(p, m_rect_brush_box, m_brush_on ? m_pixmap_box_on : m_pixmap_box_off, Qt::AlignCenter,
                         true, 0);
-    if (!m_spec.brush_text)
+    if (!m_row.brush_text)
         return;
     QFont f = owner_font();
     f.setPixelSize(qMax(1, int(0.6 * m_rect_brush_text.height())));

@@ -11,7 +11,7 @@
 // "Lade Daten\nBitte warten\n..." while the controller is asked, and OK
 // says why nothing was written.
 //
-// What differs per tile is a row of ZT_Hausstatus_Grid_Spec, the record
+// What differs per tile is a row of ZT_Hausstatus_Grid_Row, the record
 // type (the derived popup holds its ZT_Settings_Working_Copy) and, where
 // the tile needs it, apply_brush and refresh_cells.
 #pragma once
@@ -29,7 +29,7 @@ class CZT_Gui_Control_App_Hausstatus_Base;
 class ZT_Settings_Copy_Base;
 class QPixmap;
 
-struct ZT_Hausstatus_Grid_Spec {
+struct ZT_Hausstatus_Grid_Row {
     const char *dashes;  // text of a cell whose mode is 0
     unsigned sub_cells;  // sub-cells that act: bit n for sub-cell n
     bool state_on_press; // state cells act at the press, else at the tap
@@ -41,7 +41,7 @@ class CZT_Gui_Control_Popup_Hausstatus_Brush : public CZT_Gui_Control_Popup_Haus
     Q_OBJECT
 public:
     CZT_Gui_Control_Popup_Hausstatus_Brush(CZT_Gui_Control_App_Hausstatus_Base *tile,
-                                           const ZT_Hausstatus_Grid_Spec &spec);
+                                           const ZT_Hausstatus_Grid_Row &row);
 
     // The derived popup's working copy of the tile's record.
     virtual ZT_Settings_Copy_Base &working_copy() = 0;
@@ -63,7 +63,7 @@ public:
     // The controller is being asked (connected, not received).
     bool loading();
     CZT_Gui_Control_App_Hausstatus_Base *tile() const;
-    const ZT_Hausstatus_Grid_Spec &spec() const { return m_spec; }
+    const ZT_Hausstatus_Grid_Row &grid_row() const { return m_row; }
 
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
     void close_popup() override;
@@ -105,5 +105,5 @@ protected:
     void refuse_edit();
 
 private:
-    const ZT_Hausstatus_Grid_Spec &m_spec;
+    const ZT_Hausstatus_Grid_Row &m_row;
 };
