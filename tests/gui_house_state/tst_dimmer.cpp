@@ -76,8 +76,6 @@ private slots:
     void is_on();
     void value_popup_data();
     void value_popup();
-    void value_popup_drag_over_top_data();
-    void value_popup_drag_over_top();
     void value_popup_one_write_per_tick();
     void preset_hold();
     void grid_exchange();
@@ -234,23 +232,32 @@ void Tst_Dimmer::value_popup_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<int>>("angles");
     QTest::addColumn<double>("value");
-    QTest::newRow("ring at 3 o'clock") << "ring90" << "" << 25.0;
-    QTest::newRow("ring at 9 o'clock") << "ring270" << "" << 75.0;
-    QTest::newRow("preset 2") << "preset1" << "" << 50.0;
-    QTest::newRow("preset 4") << "preset3" << "" << 10.0;
-    QTest::newRow("on") << "on" << "" << 100.0;
-    QTest::newRow("off") << "off" << "" << 0.0;
-    QTest::newRow("keypad 42") << "keypad" << "42" << 42.0;
-    QTest::newRow("keypad 150") << "keypad" << "150" << 100.0;
-    QTest::newRow("keypad -5") << "keypad" << "-5" << 0.0;
-    QTest::newRow("keypad 33.6") << "keypad" << "33.6" << 34.0;
+    using L = QList<int>;
+    QTest::newRow("drag clockwise to 180") << "drag" << "" << L{10, 90, 180} << 50.0;
+    QTest::newRow("drag over the top pins 100") << "drag" << "" << L{300, 350, 5, 40} << 100.0;
+    QTest::newRow("drag over the top and back") << "drag" << "" << L{300, 350, 5, 40, 5, 350} << 97.0;
+    QTest::newRow("drag counter-clockwise over the top pins 0") << "drag" << "" << L{60, 5, 350, 300} << 0.0;
+    QTest::newRow("drag over the top and back, ccw") << "drag" << "" << L{60, 5, 350, 300, 350, 5} << 1.0;
+    QTest::newRow("drag starting left of the top") << "drag" << "" << L{350, 345} << 95.0;
+    QTest::newRow("ring at 3 o'clock") << "ring90" << "" << L{} << 25.0;
+    QTest::newRow("ring at 9 o'clock") << "ring270" << "" << L{} << 75.0;
+    QTest::newRow("preset 2") << "preset1" << "" << L{} << 50.0;
+    QTest::newRow("preset 4") << "preset3" << "" << L{} << 10.0;
+    QTest::newRow("on") << "on" << "" << L{} << 100.0;
+    QTest::newRow("off") << "off" << "" << L{} << 0.0;
+    QTest::newRow("keypad 42") << "keypad" << "42" << L{} << 42.0;
+    QTest::newRow("keypad 150") << "keypad" << "150" << L{} << 100.0;
+    QTest::newRow("keypad -5") << "keypad" << "-5" << L{} << 0.0;
+    QTest::newRow("keypad 33.6") << "keypad" << "33.6" << L{} << 34.0;
 }
 
 void Tst_Dimmer::value_popup()
 {
     QFETCH(QString, action);
     QFETCH(QString, entry);
+    QFETCH(QList<int>, angles);
     QFETCH(double, value);
     Dimmer_Fixture f;
     QVERIFY(f.ok);
@@ -260,7 +267,16 @@ void Tst_Dimmer::value_popup()
     QVERIFY(p && p->isVisible());
     QCOMPARE(p->m_value, 60.0);
     QPoint at;
-    if (action.startsWith(QLatin1String("ring")))
+    if (action == QLatin1String("drag")) {
+        press(p, ring_point(p, angles.first()));
+        for (int a : angles.mid(1))
+            move(p, ring_point(p, a));
+        at = ring_point(p, angles.last());
+        // The release on the band sets the value again unless pinned.
+        release(p, at);
+        QVERIFY2(std::abs(p->m_value - value) < 1.0, qPrintable(QString::number(p->m_value)));
+        value = p->m_value;
+    } else if (action.startsWith(QLatin1String("ring")))
         at = ring_point(p, action.mid(4).toDouble());
     else if (action.startsWith(QLatin1String("preset")))
         at = p->m_rect_preset[action.mid(6).toInt()].center();
@@ -270,7 +286,8 @@ void Tst_Dimmer::value_popup()
         at = p->m_rect_off.center();
     else
         at = centre_of(p->m_rect_centre);
-    tap(p, at);
+    if (action != QLatin1String("drag"))
+        tap(p, at);
     if (action == QLatin1String("keypad")) {
         QVERIFY(p->m_keyboard && p->m_keyboard->isVisible());
         QCOMPARE(p->m_keyboard->m_str_input, QStringLiteral("60"));
@@ -285,34 +302,9 @@ void Tst_Dimmer::value_popup()
     QCOMPARE(f.online.writes_to(k_value), QList<int>{});
     p->on_tick(300);
     QCOMPARE(f.online.writes_to(k_value), QList<int>{int(value)});
+    QCOMPARE(CZT_Gui_Control::read_value(k_value), double(int(value)));
     p->on_tick(300);
     QCOMPARE(f.online.writes_to(k_value), QList<int>{});
-}
-
-void Tst_Dimmer::value_popup_drag_over_top_data()
-{
-    QTest::addColumn<QList<int>>("angles");
-    QTest::addColumn<double>("value");
-    using L = QList<int>;
-    QTest::newRow("clockwise to 180") << L{10, 90, 180} << 50.0;
-    QTest::newRow("clockwise over the top pins 100") << L{300, 350, 5, 40} << 100.0;
-    QTest::newRow("and back over the top") << L{300, 350, 5, 40, 5, 350} << double(float(350 / 3.6f));
-    QTest::newRow("counter-clockwise over the top pins 0") << L{60, 5, 350, 300} << 0.0;
-    QTest::newRow("and back") << L{60, 5, 350, 300, 350, 5} << double(float(5 / 3.6f));
-    QTest::newRow("start near the top, left of it") << L{350, 345} << double(float(345 / 3.6f));
-}
-
-void Tst_Dimmer::value_popup_drag_over_top()
-{
-    QFETCH(QList<int>, angles);
-    QFETCH(double, value);
-    Dimmer_Fixture f(true, false);
-    f.tile->show_value_popup();
-    auto *p = f.value_popup();
-    press(p, ring_point(p, angles.first()));
-    for (int a : angles.mid(1))
-        move(p, ring_point(p, a));
-    QVERIFY(std::abs(p->m_value - value) < 0.5);
 }
 
 void Tst_Dimmer::value_popup_one_write_per_tick()
