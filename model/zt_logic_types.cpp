@@ -1,5 +1,8 @@
 #include "model/zt_logic_types.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -206,4 +209,12 @@ bool set_logic_type_maker(int type_id, ZT_Logic_Control_Maker maker, const ZT_Lo
     row->maker = maker;
     row->desc = desc;
     return true;
+}
+
+QString logic_type_title(int type_id)
+{
+    const ZT_Logic_Type *row = logic_type(type_id);
+    if (!row || !row->title)
+        return QStringLiteral("UNKNOWN");
+    return QCoreApplication::translate("QMainWindow", row->title);
 }

@@ -3,6 +3,8 @@
 // logic editor, the defaults of a new block and the class maker.
 #pragma once
 
+#include <QString>
+
 class CZT_Logic_Control;
 class CZT_Logic_Control_Container;
 class ZT_LOGIC_Control;
@@ -50,3 +52,6 @@ const ZT_Logic_Type &logic_type_at(int index);
 // Sets the maker and description of an id that has a block class; false
 // (nothing changed) for any other id. Null values remove them.
 bool set_logic_type_maker(int type_id, ZT_Logic_Control_Maker maker, const ZT_Logic_Block_Desc *desc);
+// Translated title of a type id (context "QMainWindow"); "UNKNOWN",
+// untranslated, for an id without a block class.
+QString logic_type_title(int type_id);

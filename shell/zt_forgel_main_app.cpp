@@ -2,6 +2,7 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_page_set.h"
+#include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
 #include "resources/zt_resources.h"
 
@@ -146,6 +147,7 @@ CZT_Forgel_Main_App::CZT_Forgel_Main_App(QWidget *parent) : CZT_Forgel_Main(pare
 {
     zt_init_icon_resources();
     register_operator_tiles();
+    register_house_state_tiles();
     m_play = true;
     g_app_window = this;
 
@@ -188,6 +190,7 @@ public:
     }
     bool connected() const override { return g_network_client && g_network_client->is_connected(); }
     ZT_GUI_Page_List *project_gui_pages() override { return g_project_store ? &g_project_store->m_gui_pages : nullptr; }
+    ZT_LOGIC_Page_List *project_logic_pages() override { return g_project_store ? &g_project_store->m_logic_pages : nullptr; }
     QPixmap *project_pixmap(const QString &name) override { return m_w->cached_project_pixmap(name); }
     void go_prev_page() override { m_w->goPrevPage(); }
     void go_next_page() override { m_w->goNextPage(); }

@@ -13,6 +13,7 @@ class QPixmap;
 struct ZT_Addr;
 class ZT_Addr_Db;
 class ZT_GUI_Page;
+class ZT_LOGIC_Page;
 
 class ZT_Gui_Host {
 public:
@@ -33,6 +34,8 @@ public:
     virtual bool connected() const { return false; }
     // The project's visualisation pages, or null without a project.
     virtual QList<ZT_GUI_Page> *project_gui_pages() { return nullptr; }
+    // The project's logic pages, or null without a project.
+    virtual QList<ZT_LOGIC_Page> *project_logic_pages() { return nullptr; }
     // -- end of the program block --
 
     // Image of the project's image cache, or null; not owned by the caller.

@@ -34,14 +34,6 @@ const char *const k_switch_functions[] = {
     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Schalter", "Taster"),
 };
 
-QPixmap switch_project_image(ZT_Gui_Host *host, const QString &name)
-{
-    if (name.isEmpty())
-        return QPixmap();
-    QPixmap *p = host->project_pixmap(name);
-    return p ? *p : QPixmap();
-}
-
 } // namespace
 
 CZT_Gui_Control_App_Schalter::CZT_Gui_Control_App_Schalter(CZT_Gui_Control_Container *container,
@@ -67,8 +59,8 @@ void CZT_Gui_Control_App_Schalter::apply_properties()
     m_color_bg_off = param_color(6);
     m_str_on = unescape_text(get_param(9));
     m_str_off = unescape_text(get_param(8));
-    m_icon_off = switch_project_image(host(), get_param(10));
-    m_icon_on = switch_project_image(host(), get_param(11));
+    m_icon_off = project_image(get_param(10));
+    m_icon_on = project_image(get_param(11));
     m_value_off = param_number(13);
     m_value_on = param_number(14);
     m_function = param_int(15);

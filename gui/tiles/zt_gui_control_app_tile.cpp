@@ -114,6 +114,14 @@ void CZT_Gui_Control_App_Tile::set_caption_param(const QString &caption)
     update();
 }
 
+QPixmap CZT_Gui_Control_App_Tile::project_image(const QString &name) const
+{
+    if (name.isEmpty())
+        return QPixmap();
+    QPixmap *p = host()->project_pixmap(name);
+    return p ? *p : QPixmap();
+}
+
 void CZT_Gui_Control_App_Tile::mark_page_modified()
 {
     if (m_container)

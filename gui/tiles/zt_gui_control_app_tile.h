@@ -95,6 +95,8 @@ public:
     double param_number(unsigned index) const;
     int param_int(unsigned index) const;
     QColor param_color(unsigned index) const { return hex_to_color(get_param(index)); }
+    // A copy of the project image of that name, or a null pixmap.
+    QPixmap project_image(const QString &name) const;
 
     // Paint frame: hints on, opacity m_transparenz / 100, the whole tile
     // filled with the colour when m_transparenz > 0 (corner radius 0).

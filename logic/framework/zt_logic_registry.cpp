@@ -4,14 +4,6 @@
 
 #include "logic/framework/zt_logic_control.h"
 
-QString logic_type_title(int type_id)
-{
-    const ZT_Logic_Type *row = logic_type(type_id);
-    if (!row || !row->title)
-        return QStringLiteral("UNKNOWN");
-    return QCoreApplication::translate("QMainWindow", row->title);
-}
-
 QList<int> logic_block_type_ids()
 {
     QList<int> ids;

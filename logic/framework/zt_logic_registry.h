@@ -9,9 +9,6 @@
 
 #include "model/zt_logic_types.h"
 
-// Translated title of a type id (context "QMainWindow"); "UNKNOWN",
-// untranslated, for an id without a block class.
-QString logic_type_title(int type_id);
 // Every type id with a title, ascending (151 ids).
 QList<int> logic_block_type_ids();
 // The comparator code of the comparison class for 200 to 205, else empty.

@@ -1,0 +1,322 @@
+#include "gui/house_state/zt_gui_control_popup_hausstatus_brush.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "gui/framework/zt_gui_host.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
+#include "gui/house_state/zt_hausstatus_settings.h"
+#include "gui/house_state/zt_house_state_tiles.h"
+#include "net/zt_forgel_network_client.h"
+#include "settings_records/ctrl_settings_hausstatus_base.h"
+#include "tarno_valis_common/zt_msg_sender.h"
+
+namespace {
+
+const QColor k_brush_green(40, 134, 67);
+
+} // namespace
+
+CZT_Gui_Control_Popup_Hausstatus_Brush::CZT_Gui_Control_Popup_Hausstatus_Brush(
+    CZT_Gui_Control_App_Hausstatus_Base *tile, const ZT_Hausstatus_Grid_Row &row)
+    : CZT_Gui_Control_Popup_Hausstatus_Base(tile), m_row(row)
+{
+    zt_init_house_state_resources();
+    m_pixmap_box_on = host()->cached_pixmap(QStringLiteral(":/images/icons/checkbox_on.png"));
+    m_pixmap_box_off = host()->cached_pixmap(QStringLiteral(":/images/icons/checkbox_off.png"));
+}
+
+QString CZT_Gui_Control_Popup_Hausstatus_Brush::loading_text()
+{
+    return tr("Lade Daten\nBitte warten\n...");
+}
+
+QString CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()
+{
+    return tr("Die Einstellungen der Logik wurden noch nicht von der Steuerung empfangen. Es wurde nichts "
+              "gespeichert.");
+}
+
+CZT_Gui_Control_App_Hausstatus_Base *CZT_Gui_Control_Popup_Hausstatus_Brush::tile() const
+{
+    return qobject_cast<CZT_Gui_Control_App_Hausstatus_Base *>(owner());
+}
+
+int CZT_Gui_Control_Popup_Hausstatus_Brush::brush_value() const
+{
+    if (!m_brush_on)
+        return 0;
+    return (m_row.brush_text && m_brush_active) ? 2 : 1;
+}
+
+bool CZT_Gui_Control_Popup_Hausstatus_Brush::edits_allowed()
+{
+    return working_copy().editable();
+}
+
+bool CZT_Gui_Control_Popup_Hausstatus_Brush::loading()
+{
+    return !edits_allowed() && g_msg_sender && g_msg_sender->is_connected();
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::refuse_edit()
+{
+    update();
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::apply_brush(CTRL_Settings_Hausstatus_Base &record, int row,
+                                                        int column)
+{
+    if (column < 0 || column > 3)
+        return;
+    if (row >= 0 && row < 3)
+        record.m_mode[row][column] = brush_value();
+    else if (row == 3)
+        record.m_timer[column].m_active = brush_value();
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::refresh_cells()
+{
+    const CTRL_Settings_Hausstatus_Base &rec = shown_record();
+    const QString dashes = QString::fromUtf8(m_row.dashes);
+    auto mode_text = [&](int mode, QString *text, QColor *colour) {
+        *colour = Qt::black;
+        if (mode == 0)
+            *text = dashes;
+        else if (mode == 1)
+            *text = tr("inaktiv");
+        else if (mode == 2) {
+            *text = tr("aktiv");
+            *colour = k_brush_green;
+        } else
+            return false;
+        return true;
+    };
+    QString text;
+    QColor colour;
+    for (int s = 0; s < 3; ++s)
+        for (int p = 0; p < 4; ++p)
+            if (mode_text(rec.m_mode[s][p], &text, &colour))
+                set_cell_text(s, p, 0, text, colour);
+    for (int t = 0; t < 4; ++t) {
+        const CTRL_Hausstatus_Timer &tm = rec.m_timer[t];
+        if (!mode_text(tm.m_active, &text, &colour))
+            continue;
+        set_cell_text(3, t, 0, text, colour);
+        const bool time = tm.m_active >= 0 && tm.m_active < 32 && (m_row.time_modes & (1u << tm.m_active));
+        set_cell_text(3, t, 1,
+                      time ? QStringLiteral("%1:%2").arg(tm.m_hour).arg(tm.m_minute, 2, 10, QLatin1Char('0'))
+                           : QString(),
+                      Qt::black);
+    }
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::edit_cell(int row, int column, int sub_cell)
+{
+    if (sub_cell < 0 || sub_cell > 31 || !(m_row.sub_cells & (1u << sub_cell)))
+        return;
+    CTRL_Settings_Hausstatus_Base *rec = edit_record();
+    if (!rec) {
+        refuse_edit();
+        return;
+    }
+    apply_brush(*rec, row, column);
+    refresh_cells();
+    update();
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::on_cell_pressed(int row, int column, int sub_cell)
+{
+    if (row >= 0 && row < 3 && m_row.state_on_press)
+        edit_cell(row, column, sub_cell);
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::on_cell_tapped(int row, int column, int sub_cell)
+{
+    if (row == 3 || (row >= 0 && row < 3 && !m_row.state_on_press))
+        edit_cell(row, column, sub_cell);
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::on_cell_held(int row, int column, int sub_cell)
+{
+    (void)sub_cell;
+    if (row != 3 || !clock_row_visible() || column < 0 || column > 3 || !tile())
+        return;
+    if (!edits_allowed()) {
+        refuse_edit();
+        return;
+    }
+    if (!m_keyboard_clock) {
+        m_keyboard_clock = new CZT_Gui_Control_Popup_Keyboard_Clock(tile());
+        connect(m_keyboard_clock.data(), &CZT_Gui_Control_Popup_Keyboard_Clock::signal_ok, this,
+                &CZT_Gui_Control_Popup_Hausstatus_Brush::slot_keyboard_ok_clock);
+    }
+    const CTRL_Hausstatus_Timer &tm = shown_record().m_timer[column];
+    bool days[7];
+    for (int d = 0; d < 7; ++d)
+        days[d] = tm.m_weekday[d] != 0;
+    m_keyboard_clock->m_str_tag = QStringLiteral("%1").arg(column);
+    m_keyboard_clock->set_value(days, tm.m_hour, tm.m_minute);
+    m_keyboard_clock->show_keyboard();
+    update();
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::slot_keyboard_ok_clock()
+{
+    if (!m_keyboard_clock)
+        return;
+    // The key text names the timer; nothing else is taken.
+    bool ok = false;
+    const uint t = m_keyboard_clock->m_str_tag.toUInt(&ok);
+    if (!ok || t > 3)
+        return;
+    CTRL_Settings_Hausstatus_Base *rec = edit_record();
+    if (!rec) {
+        refuse_edit();
+        return;
+    }
+    bool days[7];
+    int hour = 0, minute = 0;
+    m_keyboard_clock->get_value(days, hour, minute);
+    CTRL_Hausstatus_Timer &tm = rec->m_timer[t];
+    for (int d = 0; d < 7; ++d)
+        tm.m_weekday[d] = days[d] ? 1 : 0;
+    tm.m_hour = hour;
+    tm.m_minute = minute;
+    update();
+    refresh_cells();
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::on_message(CZT_Network_Msg *msg, unsigned char *data)
+{
+    CZT_Gui_Control_Popup_Hausstatus_Base::on_message(msg, data);
+    CZT_Gui_Control_App_Hausstatus_Base *t = tile();
+    if (!t || !isVisible() || !t->settings_record())
+        return;
+    if (!zt_settings_reply_for(t->settings_record()->get_guid(), msg, data))
+        return;
+    working_copy().follow();
+    refresh_cells();
+    update();
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::close_popup()
+{
+    working_copy().drop();
+    CZT_Gui_Control_Popup_Hausstatus_Base::close_popup();
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::accept_popup()
+{
+    if (!working_copy().commit()) {
+        // Defaults must not overwrite the block: say why and stay.
+        show_hausstatus_notice(tile(), not_loaded_text());
+        return;
+    }
+    CZT_Gui_Control_Popup_Hausstatus_Base::accept_popup();
+    if (CZT_Gui_Control_App_Hausstatus_Base *t = tile())
+        t->write_settings();
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::layout_frame(QSize size)
+{
+    set_orientation_aware(true);
+    CZT_Gui_Control_Popup_Hausstatus_Base::layout_frame(size);
+    m_rect_brush_box = cell_rect_f(0, 0, 2, 2, 15);
+    m_rect_brush_text = cell_rect_f(orientation() == 1 ? 2 : 3, 1, 1, 5, 0);
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::showEvent(QShowEvent *event)
+{
+    CZT_Gui_Control_Popup_Hausstatus_Base::showEvent(event);
+    working_copy().take();
+    CZT_Gui_Control_App_Hausstatus_Base *t = tile();
+    if (t && t->settings_record() && !t->settings_record()->is_received())
+        t->request_settings();
+    refresh_cells();
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::hideEvent(QHideEvent *event)
+{
+    working_copy().drop();
+    CZT_Gui_Control_Popup_Hausstatus_Base::hideEvent(event);
+}
+
+bool CZT_Gui_Control_Popup_Hausstatus_Brush::press_strip(const QPoint &pt)
+{
+    if (m_rect_brush_box.contains(pt)) {
+        m_brush_on = !m_brush_on;
+        return true;
+    }
+    if (m_row.brush_text && m_brush_on && m_rect_brush_text.contains(pt)) {
+        m_brush_active = !m_brush_active;
+        return true;
+    }
+    return false;
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::mousePressEvent(QMouseEvent *event)
+{
+    CZT_Gui_Control_Popup_Hausstatus_Base::mousePressEvent(event);
+    if (!isVisible() || !tile())
+        return;
+    press_strip(event->localPos().toPoint());
+    update();
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::mouseReleaseEvent(QMouseEvent *event)
+{
+    CZT_Gui_Control_Popup_Hausstatus_Base::mouseReleaseEvent(event);
+    update();
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_strip(QPainter &p)
+{
+    if (!tile())
+        return;
+    tile()->draw_pixmap(p, m_rect_brush_box, m_brush_on ? m_pixmap_box_on : m_pixmap_box_off, Qt::AlignCenter,
+                        true, 0);
+    if (!m_row.brush_text)
+        return;
+    QFont f = owner_font();
+    f.setPixelSize(qMax(1, int(0.6 * m_rect_brush_text.height())));
+    p.setFont(f);
+    if (!m_brush_on) {
+        p.setPen(QPen(m_color_text, 1));
+        p.drawText(m_rect_brush_text, Qt::AlignCenter, QStringLiteral("------------"));
+    } else if (m_brush_active) {
+        p.setPen(QPen(k_brush_green, 1));
+        p.drawText(m_rect_brush_text, Qt::AlignCenter, tr("aktiv"));
+    } else {
+        p.setPen(QPen(m_color_text, 1));
+        p.drawText(m_rect_brush_text, Qt::AlignCenter, tr("inaktiv"));
+    }
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::paintEvent(QPaintEvent *event)
+{
+    CZT_Gui_Control_Popup_Hausstatus_Base::paintEvent(event);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    paint_strip(p);
+    if (!loading())
+        return;
+    QRectF grid = get_cell_rect(0, 0, 0);
+    const int last = clock_row_visible() ? 3 : 2;
+    for (int r = 0; r <= last; ++r)
+        for (int c = 0; c < 4; ++c)
+            for (int s = 0; s < 4; ++s)
+                grid = grid.united(get_cell_rect(r, c, s));
+    p.setOpacity(0.85);
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_color_bg);
+    p.drawRect(grid);
+    p.setOpacity(1.0);
+    QFont f = owner_font();
+    f.setPixelSize(qMax(1, int(grid.height() / 10)));
+    p.setFont(f);
+    p.setPen(QPen(m_color_frame, 1));
+    p.drawText(grid, Qt::AlignCenter, loading_text());
+}

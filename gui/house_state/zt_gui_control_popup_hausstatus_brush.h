@@ -1,0 +1,109 @@
+// The per-house-state popup of the house-state tiles: the settings grid
+// edited with a brush. A strip beside the grid holds the brush check box
+// (and, per tile, a brush text "aktiv" / "inaktiv"); a tap (or, per tile, a
+// press) on a state cell writes the brush into that state's mode, a tap on
+// a clock cell into that timer's mode, and a hold on a clock cell opens the
+// weekday-and-time keypad for the timer.
+//
+// The popup edits a working copy of the tile's record (taken on show); OK
+// commits it and the tile writes it (602), the close box drops it. Before
+// the tile's record is received every edit is refused: the grid shows
+// "Lade Daten\nBitte warten\n..." while the controller is asked, and OK
+// says why nothing was written.
+//
+// What differs per tile is a row of ZT_Hausstatus_Grid_Row, the record
+// type (the derived popup holds its ZT_Settings_Working_Copy) and, where
+// the tile needs it, apply_brush and refresh_cells.
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QRectF>
+
+#include "gui/tiles/zt_gui_control_popup_hausstatus_base.h"
+#include "gui/tiles/zt_gui_control_popup_keyboards.h"
+
+class CTRL_Settings_Hausstatus_Base;
+class CZT_Gui_Control_App_Hausstatus_Base;
+
+class ZT_Settings_Copy_Base;
+class QPixmap;
+
+struct ZT_Hausstatus_Grid_Row {
+    const char *dashes;  // text of a cell whose mode is 0
+    unsigned sub_cells;  // sub-cells that act: bit n for sub-cell n
+    bool state_on_press; // state cells act at the press, else at the tap
+    unsigned time_modes; // clock-cell modes (bit m) that show the timer's time
+    bool brush_text;     // the brush text "aktiv" / "inaktiv" (brush values 1, 2)
+};
+
+class CZT_Gui_Control_Popup_Hausstatus_Brush : public CZT_Gui_Control_Popup_Hausstatus_Base {
+    Q_OBJECT
+public:
+    CZT_Gui_Control_Popup_Hausstatus_Brush(CZT_Gui_Control_App_Hausstatus_Base *tile,
+                                           const ZT_Hausstatus_Grid_Row &row);
+
+    // The derived popup's working copy of the tile's record.
+    virtual ZT_Settings_Copy_Base &working_copy() = 0;
+    // The common block shown (the copy while shown).
+    virtual const CTRL_Settings_Hausstatus_Base &shown_record() = 0;
+    // The copy for an edit; null when edits are refused.
+    virtual CTRL_Settings_Hausstatus_Base *edit_record() = 0;
+
+    // The brush into the mode of the cell (rows 0-2 state and phase, row 3
+    // the timer of the column) of the edited record.
+    virtual void apply_brush(CTRL_Settings_Hausstatus_Base &record, int row, int column);
+    // Fills every cell from shown_record().
+    virtual void refresh_cells();
+
+    // With the brush text: 2 on and "aktiv", 1 on, 0 off; else 1 on, 0 off.
+    int brush_value() const;
+    // The tile's record has been received.
+    bool edits_allowed();
+    // The controller is being asked (connected, not received).
+    bool loading();
+    CZT_Gui_Control_App_Hausstatus_Base *tile() const;
+    const ZT_Hausstatus_Grid_Row &grid_row() const { return m_row; }
+
+    void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
+    void close_popup() override;
+    void accept_popup() override;
+    void layout_frame(QSize size) override;
+    void on_cell_pressed(int row, int column, int sub_cell) override;
+    void on_cell_tapped(int row, int column, int sub_cell) override;
+    void on_cell_held(int row, int column, int sub_cell) override;
+
+    static QString loading_text();
+    static QString not_loaded_text();
+
+    bool m_brush_on = true;
+    bool m_brush_active = true;
+    QColor m_color_text = Qt::black;
+    QRectF m_rect_brush_box;
+    QRectF m_rect_brush_text;
+    QPixmap *m_pixmap_box_on = nullptr;
+    QPixmap *m_pixmap_box_off = nullptr;
+    QPointer<CZT_Gui_Control_Popup_Keyboard_Clock> m_keyboard_clock;
+
+public slots:
+    void slot_keyboard_ok_clock();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+    // The strip below the grid base paint (brush box and text).
+    virtual void paint_strip(QPainter &p);
+    // A press in the strip; true when it was taken.
+    virtual bool press_strip(const QPoint &pt);
+    // An edit of the cell at a press or tap, when its sub-cell acts.
+    void edit_cell(int row, int column, int sub_cell);
+    // Nothing changed: the record is not received.
+    void refuse_edit();
+
+private:
+    const ZT_Hausstatus_Grid_Row &m_row;
+};

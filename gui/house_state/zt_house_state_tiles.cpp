@@ -1,0 +1,49 @@
+#include "gui/house_state/zt_house_state_tiles.h"
+
+#include <QtGlobal>
+
+#include "gui/framework/zt_gui_control_factory.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_button.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
+
+// Outside any namespace, as Q_INIT_RESOURCE requires.
+static void zt_house_state_init_resource_file()
+{
+    Q_INIT_RESOURCE(house_state_icons);
+}
+
+namespace {
+
+template <class T>
+CZT_Gui_Control *make_house_state_tile(CZT_Gui_Control_Container *container, const ZT_GUI_Control &record)
+{
+    return new T(container, record);
+}
+
+struct House_State_Tile_Row {
+    int type_id;
+    ZT_Gui_Control_Maker maker;
+};
+
+const House_State_Tile_Row k_house_state_tiles[] = {
+    {CZT_Gui_Control_App_Hausstatus_Dimmer::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Dimmer>},
+    {CZT_Gui_Control_App_Hausstatus_Button::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Button>},
+};
+
+} // namespace
+
+void zt_init_house_state_resources()
+{
+    static bool done = false;
+    if (!done) {
+        done = true;
+        zt_house_state_init_resource_file();
+    }
+}
+
+void register_house_state_tiles()
+{
+    zt_init_house_state_resources();
+    for (const House_State_Tile_Row &r : k_house_state_tiles)
+        register_gui_control_class(r.type_id, r.maker);
+}

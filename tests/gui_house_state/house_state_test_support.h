@@ -1,0 +1,160 @@
+// Shared pieces of the house-state tile tests: a project with a type-923
+// block on a logic page, the fake controller's settings messages, and a
+// recorder of the family's information boxes.
+#pragma once
+
+#include "gui_tiles/tile_test_support.h"
+
+#include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
+#include "gui/house_state/zt_hausstatus_link_menu.h"
+#include "net/zt_forgel_network_client.h"
+#include "settings_records/ctrl_settings_base.h"
+
+namespace house_state_test {
+
+using namespace tiles_test;
+
+inline const QByteArray k_block_guid = "{dimmer-block-1}";
+inline const ZT_Addr k_switch(1, 0, 1);
+inline const ZT_Addr k_value(1, 0, 2);
+inline const ZT_Addr k_switch_fb(1, 0, 3);
+inline const ZT_Addr k_value_fb(1, 0, 4);
+
+inline void tap(QWidget *w, const QPoint &p)
+{
+    press(w, p);
+    release(w, p);
+}
+
+// A logic page with blocks; each block's output pins carry the addresses.
+inline ZT_LOGIC_Control make_block(int typ, const QByteArray &guid, const QByteArray &name,
+                                   const QList<ZT_Addr> &outputs)
+{
+    ZT_LOGIC_Control b;
+    b.m_typ = typ;
+    b.m_str_guid = guid;
+    b.m_str_name = name;
+    for (const ZT_Addr &a : outputs) {
+        ZT_LOGIC_Control::_io io;
+        io.io.set_address(a);
+        b.m_list_io_output.append(io);
+    }
+    return b;
+}
+
+inline void add_logic_page(Tile_World &w, const QByteArray &guid, const QList<ZT_LOGIC_Control> &blocks)
+{
+    ZT_LOGIC_Page p;
+    p.m_str_guid = guid;
+    p.m_list_control = blocks;
+    w.m_store->m_logic_pages.append(p);
+}
+
+// The four dimmer addresses in the tree (8-bit values) and the block.
+inline void dimmer_project(Tile_World &w)
+{
+    w.add_addr(1, 0, 1, "Licht Schalten", 14);
+    w.add_addr(1, 0, 2, "Licht Wert", 14);
+    w.add_addr(1, 0, 3, "Licht Schalten RM", 14);
+    w.add_addr(1, 0, 4, "Licht Wert RM", 14);
+    add_logic_page(w, "{logic-1}",
+                   {make_block(10, "{other}", "Anderer", {}),
+                    make_block(923, k_block_guid, "", {k_switch, k_value, k_switch_fb, k_value_fb})});
+}
+
+// Notices shown by the family instead of boxes.
+struct Notices {
+    Notices()
+    {
+        set_hausstatus_notice_runner([this](CZT_Gui_Control *, const QString &text) { texts.append(text); });
+    }
+    ~Notices() { set_hausstatus_notice_runner(nullptr); }
+    QStringList texts;
+};
+
+// The fake's messages of one id since the last clear, as texts (payload up
+// to its zero byte), after a round trip that makes sure all have arrived.
+inline QList<QByteArray> sent_texts(Online &o, quint32 id)
+{
+    const int marks = o.m_fake.count(2001);
+    o.m_client.send_cmd(2001);
+    QElapsedTimer t;
+    t.start();
+    while (o.m_fake.count(2001) == marks && t.elapsed() < 5000)
+        tt::Fake_Controller::pump(5);
+    if (o.m_fake.count(2001) == marks)
+        return {"<no round trip>"};
+    QList<QByteArray> out;
+    for (const tt::Fake_Message &m : o.m_fake.received(id)) {
+        QByteArray t = m.payload;
+        const int z = t.indexOf('\0');
+        if (z >= 0)
+            t.truncate(z);
+        out.append(t);
+    }
+    return out;
+}
+
+// Connects the client's messages to a control (as the page does) and makes
+// the client the program's one, so that settings records can send.
+inline void feed_messages(Online &o, CZT_Gui_Control *c)
+{
+    zt_set_network_client(&o.m_client);
+    QObject::connect(&o.m_client,
+                     qOverload<CZT_Network_Msg *, unsigned char *>(&CZT_Forgel_Network_Client::onDataReadClient), c,
+                     [c](CZT_Network_Msg *msg, unsigned char *data) { c->on_message(msg, data); });
+}
+
+// The controller answers; waits until the client has taken it.
+inline bool controller_sends(Online &o, quint32 id, const QByteArray &text)
+{
+    const int before = o.m_messages;
+    o.m_fake.send_message(id, tt::Fake_Controller::text(text));
+    QElapsedTimer t;
+    t.start();
+    while (o.m_messages == before && t.elapsed() < 5000)
+        tt::Fake_Controller::pump(5);
+    return o.m_messages > before;
+}
+
+// A message made here (1100: link lost).
+inline void local_message(CZT_Gui_Control *c, quint32 id)
+{
+    CZT_Network_Msg m{};
+    m.id = id;
+    unsigned char none = 0;
+    c->on_message(&m, &none);
+}
+
+// Field n of a '#' settings text.
+inline QByteArray field(const QByteArray &text, int n)
+{
+    const QList<QByteArray> f = text.split('#');
+    return n < f.size() ? f[n] : QByteArray("<none>");
+}
+
+// A settings text of the dimmer record with chosen fields.
+inline QByteArray dimmer_text(const QMap<int, int> &fields)
+{
+    QByteArray out;
+    for (int i = 0; i < 89; ++i) {
+        const bool timer = i >= 12 && i < 68;
+        const int k = (i - 12) % 14;
+        if (timer && k == 13) {
+            out += "0.000000#"; // the timer's real, as the record writes it
+            continue;
+        }
+        const int def = (i >= 68 && i <= 71) ? 80 - 10 * (i - 68) : (timer && k == 10) ? 6 : 0;
+        out += QByteArray::number(fields.value(i, def)) + '#';
+    }
+    return out;
+}
+
+inline bool save_shot36(QWidget *w, const QString &name)
+{
+    QDir().mkpath(QStringLiteral("/tmp/shots/i36"));
+    const QPixmap pm = w->grab();
+    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i36/%1.png").arg(name));
+}
+
+} // namespace house_state_test
