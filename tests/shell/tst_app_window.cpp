@@ -483,6 +483,9 @@ void Tst_App_Window::pages_built_for_route_user()
     QCOMPARE(w.pages().size(), 2);
     QCOMPARE(w.page_stack()->count(), 2);
     QVERIFY(w.pages_ready());
+    QVERIFY(!w.current_page()); // nothing shown yet
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(w.current_page() == w.pages().at(0));
     w.goNextPage();
     QVERIFY(w.current_page() == w.pages().at(1));
