@@ -350,7 +350,14 @@ void CZT_Forgel_Main_App::open_local_project()
             TRACE(1, k_module_gui, "FORGEL_MAIN_APP: local project %s not opened\n", path.constData());
         return;
     }
-    // A new local copy: the open creates the empty database file.
+    // A new local copy: the file is made with its tables before the store
+    // reads it, so that the read finds them empty.
+    {
+        ZT_Project_Store fresh;
+        if (!fresh.open(path, true) || !fresh.create_tables())
+            TRACE(1, k_module_gui, "FORGEL_MAIN_APP: local project %s not created\n", path.constData());
+        fresh.close_project();
+    }
     g_project_store->load(path);
     g_project_store->reset();
     g_project_store->create_tables();

@@ -7,10 +7,12 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QUuid>
+#include <memory>
 
 #include "net/zt_dlg_app_target.h"
 #include "net/zt_dlg_app_wizard.h"
 #include "support/fake_controller.h"
+#include "support/fake_stdout.h"
 #include "tst_app_support.h"
 
 namespace {
@@ -84,7 +86,17 @@ void Tst_App_Window::cleanup()
 void Tst_App_Window::first_start_creates_local_copy()
 {
     QVERIFY(!QFile::exists(m_local));
-    Test_App w;
+    QByteArray trace;
+    std::unique_ptr<Test_App> owner;
+    {
+        tt::Fake_Stdout out;
+        owner.reset(new Test_App);
+        trace = out.text();
+    }
+    Test_App &w = *owner;
+    // The new file has its tables before anything is read from it.
+    QVERIFY2(!trace.contains("SQLITE"), trace.constData());
+    QVERIFY2(!trace.contains("no such table"), trace.constData());
     QVERIFY(QFile::exists(m_local));
     QCOMPARE(g_app_window, static_cast<CZT_Forgel_Main_App *>(&w));
     QVERIFY(w.m_play);
