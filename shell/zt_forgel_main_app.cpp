@@ -24,6 +24,8 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QSaveFile>
+#include <QStyle>
+#include <QWindow>
 #include <QUuid>
 #include <QVBoxLayout>
 #include <memory>
@@ -58,6 +60,35 @@ template <class Fn> void on_next_close(QDialog *dlg, QObject *context, Fn fn)
         QObject::disconnect(*conn);
         fn(result);
     });
+}
+
+// Places a dialog in the middle of the screen that shows `window` (the
+// primary one when unknown), at least its layout's size and no larger than
+// the screen's free area.
+void app_centre_on_window_screen(QDialog *dlg, QWidget *window)
+{
+    QScreen *screen = nullptr;
+    if (window) {
+        if (window->windowHandle())
+            screen = window->windowHandle()->screen();
+        if (!screen)
+            screen = QGuiApplication::screenAt(window->frameGeometry().center());
+    }
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    dlg->ensurePolished();
+    if (dlg->layout())
+        dlg->layout()->activate();
+    const QSize size = dlg->size().expandedTo(dlg->minimumSizeHint()).boundedTo(area.size());
+    dlg->resize(size);
+    // The frame (title bar) is known once the dialog was shown.
+    const QSize frame_extra = dlg->frameGeometry().size() - dlg->geometry().size();
+    const QSize outer = (size + frame_extra).boundedTo(area.size());
+    const QRect placed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, area);
+    dlg->move(placed.topLeft());
 }
 
 // A project file that opens and carries a project identity.
@@ -957,6 +988,8 @@ void CZT_Forgel_Main_App::slot_wizard()
         reconnect();
         m_wizard_open = false;
     });
+    // Centred on the screen, not over a window that may still be placed.
+    app_centre_on_window_screen(m_wizard, this);
     m_wizard->open();
 }
 
