@@ -39,6 +39,7 @@
 #include "shell/zt_gui_translator.h"
 #include "shell/zt_program_folders.h"
 #include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_dialog_fit.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "tarno_valis_common/zt_trace.h"
 
@@ -79,9 +80,7 @@ void app_centre_on_window_screen(QDialog *dlg, QWidget *window)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    dlg->ensurePolished();
-    if (dlg->layout())
-        dlg->layout()->activate();
+    zt_fit_dialog(dlg);
     const QSize size = dlg->size().expandedTo(dlg->minimumSizeHint()).boundedTo(area.size());
     dlg->resize(size);
     // The frame (title bar) is known once the dialog was shown.
@@ -991,6 +990,8 @@ void CZT_Forgel_Main_App::slot_wizard()
     // Centred on the screen, not over a window that may still be placed.
     app_centre_on_window_screen(m_wizard, this);
     m_wizard->open();
+    // Showing may have made it larger (texts of the first page).
+    app_centre_on_window_screen(m_wizard, this);
 }
 
 void CZT_Forgel_Main_App::slot_target()
