@@ -225,15 +225,15 @@ void ZT_Settings_Reader::build_index()
 
 // Blocked sets: one 64-bit word per key, three bits in it.
 namespace {
-inline uint64_t filter_hash(const char *p, int n)
+inline uint64_t zs_filter_hash(const char *p, int n)
 {
     return key_hash(p, n);
 }
-inline size_t filter_word(uint64_t hash, size_t words)
+inline size_t zs_filter_word(uint64_t hash, size_t words)
 {
     return size_t((uint64_t(uint32_t(hash)) * words) >> 32);
 }
-inline uint64_t filter_bits(uint64_t hash)
+inline uint64_t zs_filter_bits(uint64_t hash)
 {
     return (1ull << ((hash >> 32) & 63)) | (1ull << ((hash >> 40) & 63)) | (1ull << ((hash >> 48) & 63));
 }
@@ -262,14 +262,14 @@ void ZT_Settings_Reader::build_filters()
         present[k] |= m;
     };
     auto add_key = [&](const char *key, const char *key_end) {
-        const uint64_t h = filter_hash(key, int(key_end - key) + 1);
-        const size_t k = filter_word(h, words);
+        const uint64_t h = zs_filter_hash(key, int(key_end - key) + 1);
+        const size_t k = zs_filter_word(h, words);
         __builtin_prefetch(present + k, 1);
         const int slot = pending % k_ahead;
         if (pending >= k_ahead)
             apply(pending_word[slot], pending_bits[slot]);
         pending_word[slot] = k;
-        pending_bits[slot] = filter_bits(h);
+        pending_bits[slot] = zs_filter_bits(h);
         ++pending;
     };
     // Fields are key 0x02 value 0x03: the marks 0x02 and 0x03 are found
@@ -309,8 +309,8 @@ void ZT_Settings_Reader::build_filters()
 // False only when no field of the text has that key hash.
 bool ZT_Settings_Reader::filter_has(const std::vector<uint64_t> &bits, uint64_t hash) const
 {
-    const uint64_t m = filter_bits(hash);
-    return (bits[filter_word(hash, bits.size())] & m) == m;
+    const uint64_t m = zs_filter_bits(hash);
+    return (bits[zs_filter_word(hash, bits.size())] & m) == m;
 }
 
 const ZT_Settings_Reader::Key_Slot *ZT_Settings_Reader::find_slot(uint64_t hash) const
@@ -363,7 +363,7 @@ int ZT_Settings_Reader::field_start(const ZT_SKey &key)
     if (m_text.size() >= k_index_min_size) {
         if (!m_filtered)
             build_filters();
-        const uint64_t hash = filter_hash(key.pattern(), key.pattern_size());
+        const uint64_t hash = zs_filter_hash(key.pattern(), key.pattern_size());
         if (!filter_has(m_present, hash)) {
             // In no field of the text, so in none of the span either.
             m_resume = from;
