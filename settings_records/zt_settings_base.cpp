@@ -225,9 +225,29 @@ void ZT_Settings_Reader::build_index()
 
 // Blocked sets: one 64-bit word per key, three bits in it.
 namespace {
+// Every word of the key times a constant of its place, summed: the products
+// do not wait for each other. The last word is read ending at the key's end.
 inline uint64_t zs_filter_hash(const char *p, int n)
 {
-    return key_hash(p, n);
+    static const uint64_t k[4] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                                  0xD6E8FEB86659FD93ull};
+    uint64_t h = uint64_t(n) * 0xFF51AFD7ED558CCDull;
+    uint64_t w = 0;
+    if (n < 8) {
+        std::memcpy(&w, p, size_t(n));
+        h += w * k[0];
+    } else {
+        int i = 0;
+        for (; i + 8 < n; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            h += (w ^ uint64_t(i)) * k[(i >> 3) & 3];
+        }
+        std::memcpy(&w, p + n - 8, 8);
+        h += w * 0x94D049BB133111EBull;
+    }
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 29);
 }
 inline size_t zs_filter_word(uint64_t hash, size_t words)
 {
@@ -244,8 +264,8 @@ void ZT_Settings_Reader::build_filters()
     m_filtered = true;
     const char *base = m_text.constData();
     const char *end = base + m_text.size();
-    // Half a bit per byte of text: a dozen bits and more per key.
-    const size_t words = size_t(std::max<long long>(16, m_text.size() / 128));
+    // One bit per byte of text: two dozen bits and more per key.
+    const size_t words = size_t(std::max<long long>(16, m_text.size() / 64));
     m_present.assign(words, 0);
     m_repeated.assign(words, 0);
     // The words are touched at random: each is fetched ahead and set a few
@@ -273,25 +293,29 @@ void ZT_Settings_Reader::build_filters()
         ++pending;
     };
     // Fields are key 0x02 value 0x03: the marks 0x02 and 0x03 are found
-    // sixteen bytes at a time.
+    // sixty-four bytes at a time.
     const char *field = base;
     bool in_value = false;
-    for (const char *blk = base; blk < end; blk += 16) {
-        unsigned mask = 0;
+    for (const char *blk = base; blk < end; blk += 64) {
+        uint64_t mask = 0;
 #if defined(__SSE2__)
-        if (end - blk >= 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(blk));
-            mask = unsigned(_mm_movemask_epi8(
-                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(2)), _mm_cmpeq_epi8(v, _mm_set1_epi8(3)))));
+        if (end - blk >= 64) {
+            const __m128i two = _mm_set1_epi8(2), three = _mm_set1_epi8(3);
+            for (int part = 0; part < 4; ++part) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(blk + 16 * part));
+                const unsigned m16 =
+                    unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, two), _mm_cmpeq_epi8(v, three))));
+                mask |= uint64_t(m16) << (16 * part);
+            }
         } else
 #endif
         {
-            for (int i = 0; i < 16 && blk + i < end; ++i)
+            for (int i = 0; i < 64 && blk + i < end; ++i)
                 if (blk[i] == '\x02' || blk[i] == '\x03')
-                    mask |= 1u << i;
+                    mask |= 1ull << i;
         }
         while (mask) {
-            const char *m = blk + __builtin_ctz(mask);
+            const char *m = blk + __builtin_ctzll(mask);
             mask &= mask - 1;
             if (*m == '\x03') {
                 field = m + 1;
