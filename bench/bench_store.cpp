@@ -215,6 +215,13 @@ int main(int argc, char **argv)
         const QByteArray p = file("bench_store_", i);
         QFile::remove(QString::fromUtf8(p));
         {
+            // A new file gets its tables before the store reads it.
+            ZT_Project_Store fresh;
+            if (!fresh.open(p, true) || !fresh.create_tables())
+                return std::fprintf(stderr, "new file not created\n"), 1;
+            fresh.close_project();
+        }
+        {
             ZT_Project_Store s;
             if (!s.load(p))
                 return std::fprintf(stderr, "load of a new file failed\n"), 1;
