@@ -206,7 +206,7 @@ int main(int argc, char **argv)
         return QDir(folder).filePath(QString::fromLatin1(name) + QString::number(i) + ".ztp").toUtf8();
     };
 
-    std::vector<double> t_save, t_load, t_read, t_insert, t_parse, t_serialize;
+    std::vector<double> t_save, t_load, t_load_plain, t_read, t_insert, t_parse, t_serialize;
     long long rows = 0, bytes = 0;
     int addresses = 0, controls = 0, blocks = 0;
     std::vector<Row> all_rows;
@@ -214,6 +214,13 @@ int main(int argc, char **argv)
     for (int i = 0; i < k_runs; ++i) {
         const QByteArray p = file("bench_store_", i);
         QFile::remove(QString::fromUtf8(p));
+        {
+            // A new file gets its tables before the store reads it.
+            ZT_Project_Store fresh;
+            if (!fresh.open(p, true) || !fresh.create_tables())
+                return std::fprintf(stderr, "new file not created\n"), 1;
+            fresh.close_project();
+        }
         {
             ZT_Project_Store s;
             if (!s.load(p))
@@ -243,6 +250,18 @@ int main(int argc, char **argv)
             if (!s.load(p))
                 return std::fprintf(stderr, "load failed: %s\n", s.get_last_error().constData()), 1;
             t_load.push_back(ms(t));
+            if (s.m_addr_tree.count_addr_db() != addresses)
+                return std::fprintf(stderr, "load lost addresses\n"), 1;
+        }
+        {
+            // The same load with the read-ahead thread switched off.
+            ZT_Project_Store s;
+            s.set_read_ahead(false);
+            QElapsedTimer t;
+            t.start();
+            if (!s.load(p))
+                return std::fprintf(stderr, "load failed: %s\n", s.get_last_error().constData()), 1;
+            t_load_plain.push_back(ms(t));
             if (s.m_addr_tree.count_addr_db() != addresses)
                 return std::fprintf(stderr, "load lost addresses\n"), 1;
         }
@@ -279,6 +298,7 @@ int main(int argc, char **argv)
     std::printf("best of %d runs\n", k_runs);
     std::printf("store save        %9.1f ms\n", save);
     std::printf("store load        %9.1f ms\n", load);
+    std::printf("store load, no read-ahead %9.1f ms\n", best(t_load_plain));
     std::printf("bare read         %9.1f ms\n", read);
     std::printf("bare insert       %9.1f ms\n", insert);
     std::printf("(serialize only   %9.1f ms: the list records serialised, no SQL)\n", best(t_serialize));
@@ -288,6 +308,7 @@ int main(int argc, char **argv)
                 load - best(t_parse), (load - best(t_parse)) / read, save - best(t_serialize),
                 (save - best(t_serialize)) / insert);
     std::printf("load / bare read  %9.2f  (target <= 4)\n", load / read);
+    std::printf("load / bare read, no read-ahead %9.2f  (target <= 5)\n", best(t_load_plain) / read);
     std::printf("save / bare insert%9.2f  (target <= 2)\n", save / insert);
     return 0;
 }

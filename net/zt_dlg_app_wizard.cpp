@@ -15,6 +15,7 @@
 #include "tarno_valis_common/zt_globals.h"
 #include "tarno_valis_common/zt_trace.h"
 
+#include "tarno_valis_common/zt_dialog_fit.h"
 #include "ui_zt_dlg_app_wizard.h"
 
 #include <QClipboard>
@@ -102,6 +103,7 @@ CZT_Dlg_App_Wizard::CZT_Dlg_App_Wizard(QWidget *parent) : QDialog(parent), ui(ne
     ui->m_stackedWidget->setCurrentIndex(PAGE_START);
     installEventFilter(this);
     ui->m_stackedWidget->installEventFilter(this);
+    zt_keep_dialog_fitted(this);
 }
 
 CZT_Dlg_App_Wizard::~CZT_Dlg_App_Wizard()

@@ -110,6 +110,12 @@ bool CZT_Forgel_Network_Client::connect_to_target(ZT_Routes::_route *route)
         close_connection();
         return false;
     }
+    // The copy is taken before an empty relay host is filled in: what the
+    // client hands on (and what the relay log-in carries) is the route as
+    // stored, the relay host only decides where to connect.
+    const ZT_Routes::_route copy = *route;
+    close_connection();
+    m_route = copy;
     quint16 port = k_port_direct;
     QString host_text = QString::fromUtf8(route->m_str_ip);
     if (route->m_use_zt_dns_svr != 0) {
@@ -118,9 +124,6 @@ bool CZT_Forgel_Network_Client::connect_to_target(ZT_Routes::_route *route)
             route->m_str_dns_vpn = zt_relay_host();
         host_text = QString::fromUtf8(route->m_str_dns_vpn);
     }
-    const ZT_Routes::_route copy = *route;
-    close_connection();
-    m_route = copy;
 
     QString host;
     zt_split_host_port(host_text, port, &host, &port);

@@ -158,14 +158,15 @@ public:
     // overwrite the controller's settings; false as well without GUID or link.
     bool write();
 
-protected:
-    ~CTRL_Settings_Base() = default;
-
     // Reads the fields from a settings text; a text equal to the last one
-    // parsed or built changes nothing but the received flag.
+    // parsed or built changes nothing but the received flag. A non-empty
+    // text counts as received.
     void parse(const QByteArray &text);
     // Rebuilds the settings text; it becomes the cache and is returned.
     QByteArray serialize();
+
+protected:
+    ~CTRL_Settings_Base() = default;
 
     // The record's fields from the split text (empty_text: the whole text was
     // empty) and back.

@@ -2,6 +2,9 @@
 
 #include <QTextStream>
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <charconv>
 #include <cstring>
 
@@ -127,6 +130,7 @@ ZT_Settings_Reader::ZT_Settings_Reader(const QByteArray &text)
 
 void ZT_Settings_Reader::set_span(int begin, int end)
 {
+    m_resume = -1;
     if (begin < 0)
         begin = 0;
     if (end > m_text.size())
@@ -219,6 +223,120 @@ void ZT_Settings_Reader::build_index()
     }
 }
 
+// Blocked sets: one 64-bit word per key, three bits in it.
+namespace {
+// Every word of the key times a constant of its place, summed: the products
+// do not wait for each other. The last word is read ending at the key's end.
+inline uint64_t zs_filter_hash(const char *p, int n)
+{
+    static const uint64_t k[4] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                                  0xD6E8FEB86659FD93ull};
+    uint64_t h = uint64_t(n) * 0xFF51AFD7ED558CCDull;
+    uint64_t w = 0;
+    if (n < 8) {
+        std::memcpy(&w, p, size_t(n));
+        h += w * k[0];
+    } else {
+        int i = 0;
+        for (; i + 8 < n; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            h += (w ^ uint64_t(i)) * k[(i >> 3) & 3];
+        }
+        std::memcpy(&w, p + n - 8, 8);
+        h += w * 0x94D049BB133111EBull;
+    }
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 29);
+}
+inline size_t zs_filter_word(uint64_t hash, size_t words)
+{
+    return size_t((uint64_t(uint32_t(hash)) * words) >> 32);
+}
+inline uint64_t zs_filter_bits(uint64_t hash)
+{
+    return (1ull << ((hash >> 32) & 63)) | (1ull << ((hash >> 40) & 63)) | (1ull << ((hash >> 48) & 63));
+}
+} // namespace
+
+void ZT_Settings_Reader::build_filters()
+{
+    m_filtered = true;
+    const char *base = m_text.constData();
+    const char *end = base + m_text.size();
+    // One bit per byte of text: two dozen bits and more per key.
+    const size_t words = size_t(std::max<long long>(16, m_text.size() / 64));
+    m_present.assign(words, 0);
+    m_repeated.assign(words, 0);
+    // The words are touched at random: each is fetched ahead and set a few
+    // keys later, when it is in the cache.
+    constexpr int k_ahead = 64;
+    size_t pending_word[k_ahead];
+    uint64_t pending_bits[k_ahead];
+    int pending = 0;
+    uint64_t *present = m_present.data();
+    uint64_t *repeated = m_repeated.data();
+    auto apply = [present, repeated](size_t k, uint64_t m) {
+        if ((present[k] & m) == m)
+            repeated[k] |= m;
+        present[k] |= m;
+    };
+    auto add_key = [&](const char *key, const char *key_end) {
+        const uint64_t h = zs_filter_hash(key, int(key_end - key) + 1);
+        const size_t k = zs_filter_word(h, words);
+        __builtin_prefetch(present + k, 1);
+        const int slot = pending % k_ahead;
+        if (pending >= k_ahead)
+            apply(pending_word[slot], pending_bits[slot]);
+        pending_word[slot] = k;
+        pending_bits[slot] = zs_filter_bits(h);
+        ++pending;
+    };
+    // Fields are key 0x02 value 0x03: the marks 0x02 and 0x03 are found
+    // sixty-four bytes at a time.
+    const char *field = base;
+    bool in_value = false;
+    for (const char *blk = base; blk < end; blk += 64) {
+        uint64_t mask = 0;
+#if defined(__SSE2__)
+        if (end - blk >= 64) {
+            const __m128i two = _mm_set1_epi8(2), three = _mm_set1_epi8(3);
+            for (int part = 0; part < 4; ++part) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(blk + 16 * part));
+                const unsigned m16 =
+                    unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, two), _mm_cmpeq_epi8(v, three))));
+                mask |= uint64_t(m16) << (16 * part);
+            }
+        } else
+#endif
+        {
+            for (int i = 0; i < 64 && blk + i < end; ++i)
+                if (blk[i] == '\x02' || blk[i] == '\x03')
+                    mask |= 1ull << i;
+        }
+        while (mask) {
+            const char *m = blk + __builtin_ctzll(mask);
+            mask &= mask - 1;
+            if (*m == '\x03') {
+                field = m + 1;
+                in_value = false;
+            } else if (!in_value) {
+                in_value = true;
+                add_key(field, m);
+            }
+        }
+    }
+    for (int i = std::max(0, pending - k_ahead); i < pending; ++i)
+        apply(pending_word[i % k_ahead], pending_bits[i % k_ahead]);
+}
+
+// False only when no field of the text has that key hash.
+bool ZT_Settings_Reader::filter_has(const std::vector<uint64_t> &bits, uint64_t hash) const
+{
+    const uint64_t m = zs_filter_bits(hash);
+    return (bits[zs_filter_word(hash, bits.size())] & m) == m;
+}
+
 const ZT_Settings_Reader::Key_Slot *ZT_Settings_Reader::find_slot(uint64_t hash) const
 {
     for (uint64_t i = slot_of(hash);; i = (i + 1) & m_mask) {
@@ -240,23 +358,53 @@ bool ZT_Settings_Reader::key_at(const ZT_SKey &key, long long p) const
     return std::memcmp(m_text.constData() + p, key.pattern(), size_t(key.pattern_size())) == 0;
 }
 
+// Start of the field after the one at or around p, or -1.
+long long ZT_Settings_Reader::next_field(long long p) const
+{
+    if (p < 0 || p >= m_end)
+        return -1;
+    const void *q = memchr(m_text.constData() + p, '\x03', size_t(m_end - p));
+    return q ? (const char *)q - m_text.constData() + 1 : -1;
+}
+
 int ZT_Settings_Reader::field_start(const ZT_SKey &key)
 {
     long long from = m_cursor;
     if (from < m_begin || from > m_end)
         from = m_begin;
+    const long long resume = m_resume;
+    m_resume = -1;
     // Read in writing order, the key starts at the cursor or at the next field.
     if (key_at(key, from)) {
         m_cursor = from;
         return int(from);
     }
-    if (from < m_end) {
-        const void *q = memchr(m_text.constData() + from, '\x03', size_t(m_end - from));
-        if (q) {
-            const long long next = (const char *)q - m_text.constData() + 1;
-            if (key_at(key, next)) {
-                m_cursor = next;
-                return int(next);
+    const long long next = next_field(from);
+    if (next >= 0 && key_at(key, next)) {
+        m_cursor = next;
+        return int(next);
+    }
+    if (m_text.size() >= k_index_min_size) {
+        if (!m_filtered)
+            build_filters();
+        const uint64_t hash = zs_filter_hash(key.pattern(), key.pattern_size());
+        if (!filter_has(m_present, hash)) {
+            // In no field of the text, so in none of the span either.
+            m_resume = from;
+            m_cursor = m_begin;
+            return -1;
+        }
+        if (from == m_begin && resume >= m_begin && !filter_has(m_repeated, hash)) {
+            // Just after a miss: where it happened, or in the field after it.
+            long long p = key_at(key, resume) ? resume : -1;
+            if (p < 0) {
+                const long long after = next_field(resume);
+                if (after >= 0 && key_at(key, after))
+                    p = after;
+            }
+            if (p >= 0) {
+                m_cursor = p;
+                return int(p);
             }
         }
     }
@@ -267,6 +415,7 @@ int ZT_Settings_Reader::field_start(const ZT_SKey &key)
         const Key_Slot *slot = find_slot(key_hash(key.pattern(), key.pattern_size()));
         // A key of the text with the same hash is another key: this one is absent.
         if (!slot || (slot->first >= 0 && !key_at(key, slot->first))) {
+            m_resume = from;
             m_cursor = m_begin;
             return -1;
         }
@@ -283,6 +432,7 @@ int ZT_Settings_Reader::field_start(const ZT_SKey &key)
         p = search(key, m_begin, from);
     }
     if (p < 0) {
+        m_resume = from;
         m_cursor = m_begin;
         return -1;
     }
@@ -373,7 +523,17 @@ ZT_Addr ZT_Settings_Reader::get_addr(const ZT_SKey &key, const char *def_text)
 ZT_Settings_Writer::ZT_Settings_Writer(QByteArray &text)
     : m_text(text)
 {
-    m_text.clear();
+    // Written again, a text comes out about as long as before: room for it
+    // at once, in the old block when nothing else holds that.
+    const int expected = m_text.size();
+    if (m_text.isDetached() && m_text.capacity() >= expected && expected > 0) {
+        m_text.reserve(m_text.capacity());
+        m_text.resize(0);
+    } else {
+        m_text = QByteArray();
+        if (expected > 0)
+            m_text.reserve(expected + expected / 8 + 64);
+    }
 }
 
 void ZT_Settings_Writer::head(const ZT_SKey &key)

@@ -36,9 +36,11 @@
 // once to the start of the span; a hit moves the cursor to the value, a miss
 // moves it to the start of the span. set_span() keeps lookups inside a part
 // of the text (used where keys carry no index of their own). A lookup in
-// writing order finds its key in the next field directly; a large text whose
-// lookups keep jumping gets a key index, so lists that end below their caps
-// still read in linear time.
+// writing order finds its key in the next field directly. A large text gets,
+// at its first lookup that is not in the next field, one pass that notes its
+// keys, so the failed lookup that ends a list below its cap costs no search
+// and the next member is found where the list ended; one whose lookups keep
+// jumping gets a key index as well.
 //
 // Getters: absent key or empty value gives the default (numbers); a present
 // empty text gives the empty text (get_string). Numbers are read in the C
@@ -180,8 +182,11 @@ private:
     };
     long long search(const ZT_SKey &key, long long from, long long to) const;
     bool key_at(const ZT_SKey &key, long long p) const;
+    long long next_field(long long p) const;
     void build_index();
     const Key_Slot *find_slot(uint64_t hash) const;
+    void build_filters();
+    bool filter_has(const std::vector<uint64_t> &bits, uint64_t hash) const;
 
     const QByteArray &m_text;
     long long m_cursor = 0;
@@ -194,6 +199,16 @@ private:
     // stay those of the plain search.
     int m_jumps = 0;
     bool m_indexed = false;
+    // Large texts also get two bit sets over the keys of their fields: keys
+    // present (a miss, such as the end of a list below its cap, is known at
+    // once) and keys present more than once. After a miss the cursor stands
+    // at the span's start; the next lookup first looks where the miss
+    // happened, and a key found there that occurs only once is the one the
+    // search from the start would find.
+    bool m_filtered = false;
+    std::vector<uint64_t> m_present;
+    std::vector<uint64_t> m_repeated;
+    long long m_resume = -1; // cursor before the last miss, -1 after a hit
     std::vector<Key_Slot> m_slots;
     uint64_t m_mask = 0;
     int m_shift = 64;

@@ -12,6 +12,7 @@
 #include "shell/zt_program_folders.h"
 #include "shell/zt_version_check.h"
 #include "tarno_valis_common/zt_globals.h"
+#include "tarno_valis_common/zt_dialog_fit.h"
 #include "ui_zt_dlg_settings.h"
 
 CZT_Dlg_Settings *g_settings = nullptr;
@@ -43,6 +44,7 @@ CZT_Dlg_Settings::CZT_Dlg_Settings(QWidget *parent) : QDialog(parent), ui(new Ui
         ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(ui->tab_diagnose));
     }
     ui->m_tabWidget->setCurrentIndex(0);
+    zt_keep_dialog_fitted(this);
 
     m_nam = new QNetworkAccessManager;
     connect(m_nam, &QNetworkAccessManager::finished, this, &CZT_Dlg_Settings::slot_downloadFinished);

@@ -26,6 +26,8 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QSaveFile>
+#include <QStyle>
+#include <QWindow>
 #include <QUuid>
 #include <QVBoxLayout>
 #include <cstring>
@@ -42,6 +44,7 @@
 #include "shell/zt_logger_host_app.h"
 #include "shell/zt_program_folders.h"
 #include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_dialog_fit.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "tarno_valis_common/zt_trace.h"
 #include "net/zt_version.h"
@@ -64,6 +67,33 @@ template <class Fn> void on_next_close(QDialog *dlg, QObject *context, Fn fn)
         QObject::disconnect(*conn);
         fn(result);
     });
+}
+
+// Places a dialog in the middle of the screen that shows `window` (the
+// primary one when unknown), at least its layout's size and no larger than
+// the screen's free area.
+void app_centre_on_window_screen(QDialog *dlg, QWidget *window)
+{
+    QScreen *screen = nullptr;
+    if (window) {
+        if (window->windowHandle())
+            screen = window->windowHandle()->screen();
+        if (!screen)
+            screen = QGuiApplication::screenAt(window->frameGeometry().center());
+    }
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    zt_fit_dialog(dlg);
+    const QSize size = dlg->size().expandedTo(dlg->minimumSizeHint()).boundedTo(area.size());
+    dlg->resize(size);
+    // The frame (title bar) is known once the dialog was shown.
+    const QSize frame_extra = dlg->frameGeometry().size() - dlg->geometry().size();
+    const QSize outer = (size + frame_extra).boundedTo(area.size());
+    const QRect placed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, area);
+    dlg->move(placed.topLeft());
 }
 
 // A project file that opens and carries a project identity.
@@ -216,6 +246,10 @@ CZT_Forgel_Main_App::~CZT_Forgel_Main_App()
 {
     if (gui_host() == m_gui_host)
         set_gui_host(nullptr);
+    // The stack deletes the pages after this body: they must not reach
+    // the host any more.
+    for (CZT_Gui_Control_Container *page : m_page_set->pages())
+        page->set_host(nullptr);
     delete m_gui_host;
     delete m_page_set; // not a QObject; the stack keeps the pages
     // The client outlives this part of the window; nothing of it may reach
@@ -375,7 +409,14 @@ void CZT_Forgel_Main_App::open_local_project()
             TRACE(1, k_module_gui, "FORGEL_MAIN_APP: local project %s not opened\n", path.constData());
         return;
     }
-    // A new local copy: the open creates the empty database file.
+    // A new local copy: the file is made with its tables before the store
+    // reads it, so that the read finds them empty.
+    {
+        ZT_Project_Store fresh;
+        if (!fresh.open(path, true) || !fresh.create_tables())
+            TRACE(1, k_module_gui, "FORGEL_MAIN_APP: local project %s not created\n", path.constData());
+        fresh.close_project();
+    }
     g_project_store->load(path);
     g_project_store->reset();
     g_project_store->create_tables();
@@ -1010,7 +1051,11 @@ void CZT_Forgel_Main_App::slot_wizard()
         reconnect();
         m_wizard_open = false;
     });
+    // Centred on the screen, not over a window that may still be placed.
+    app_centre_on_window_screen(m_wizard, this);
     m_wizard->open();
+    // Showing may have made it larger (texts of the first page).
+    app_centre_on_window_screen(m_wizard, this);
 }
 
 void CZT_Forgel_Main_App::slot_target()

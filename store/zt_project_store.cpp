@@ -214,6 +214,8 @@ bool ZT_Project_Store::load_tables()
         }
     }
 
+    if (!m_read_ahead)
+        return load_record_tables();
     // The three large tables are read ahead while the records are made.
     ZT_Row_Reader ahead(m_project_path, {"ZT_ADDR", "ZT_GUI_Control", "ZT_LOGIC_Control"});
     m_ahead = &ahead;

@@ -31,6 +31,9 @@ public:
     // table. False when the file cannot be opened or read (not a database,
     // damaged); the store is then closed with every record at its defaults.
     bool load(const QByteArray &path);
+    // Whether load reads the three large tables ahead on a helper thread
+    // (on by default); off, they are read on the store's own connection.
+    void set_read_ahead(bool on) { m_read_ahead = on; }
     // Every record back to its defaults, empty path, connection closed.
     void close_project();
     // Every record back to its defaults (the system information excepted);
@@ -114,6 +117,7 @@ private:
     ZT_Xml_Writer m_xml;
     // Reads the large tables ahead during a load.
     ZT_Row_Reader *m_ahead = nullptr;
+    bool m_read_ahead = true;
 
     template <class Page_List, class Page, class Child>
     friend bool load_pages(ZT_Project_Store &store, Page_List &pages, const char *page_table, const char *child_table,

@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qtbase5-dev qtmultimedia5-dev qttools5-dev-tools
       libqcustomplot-dev libsqlite3-dev sqlite3 libssl-dev libxml2-utils locales
-      fonts-liberation iproute2 util-linux ccache xvfb xauth)
+      fonts-liberation iproute2 util-linux ccache xvfb xauth qttranslations5-l10n)
 # tools/fuzz.sh alone builds with clang and its libFuzzer.
 if [ "${1:-}" = "--fuzz" ]; then
   pkgs+=(clang libclang-rt-14-dev)

@@ -1,10 +1,13 @@
 #include "gui/framework/zt_gui_control.h"
 
 #include <QCursor>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QtMath>
 #include <qdrawutil.h>
 #include <cmath>
@@ -39,6 +42,12 @@ int64_t to_i64(double x)
 QString format_checked(double x, const QByteArray &fmt, char conv, bool signed_int)
 {
     switch (conv) {
+    case '%': {
+        // No conversion: the text with "%%" as "%".
+        QByteArray t = fmt;
+        t.replace("%%", "%");
+        return QString::fromUtf8(t);
+    }
     case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
         return QString::asprintf(fmt.constData(), x);
     case 'd': case 'i': {
@@ -61,38 +70,55 @@ bool is_float_type(int t)
 
 } // namespace
 
-char zt_format_conversion(const QByteArray &f)
+char zt_format_conversion(const QByteArray &f, QByteArray *printable)
 {
     char conv = 0;
+    QByteArray out;
+    out.reserve(f.size());
     const int n = f.size();
     for (int i = 0; i < n; ++i) {
         if (f[i] == '\0')
             return 0;
+        out.append(f[i]);
         if (f[i] != '%')
             continue;
         ++i;
-        if (i < n && f[i] == '%')
+        if (i < n && f[i] == '%') {
+            out.append('%');
             continue;
+        }
         if (conv)
             return 0;
         while (i < n && strchr("-+ #0", f[i]) && f[i] != '\0')
-            ++i;
+            out.append(f[i++]);
         int digits = 0;
-        while (i < n && f[i] >= '0' && f[i] <= '9' && digits < 3) { ++i; ++digits; }
+        while (i < n && f[i] >= '0' && f[i] <= '9' && digits < 3) { out.append(f[i++]); ++digits; }
         if (i < n && f[i] >= '0' && f[i] <= '9')
             return 0;
         if (i < n && f[i] == '.') {
-            ++i;
+            out.append(f[i++]);
             digits = 0;
-            while (i < n && f[i] >= '0' && f[i] <= '9' && digits < 3) { ++i; ++digits; }
+            while (i < n && f[i] >= '0' && f[i] <= '9' && digits < 3) { out.append(f[i++]); ++digits; }
             if (i < n && f[i] >= '0' && f[i] <= '9')
                 return 0;
+        }
+        // Length modifiers h, hh, l, ll, L, q: read and left out, the
+        // argument is always the one the conversion letter calls for.
+        if (i < n && (f[i] == 'h' || f[i] == 'l')) {
+            const char m = f[i++];
+            if (i < n && f[i] == m)
+                ++i;
+        } else if (i < n && (f[i] == 'L' || f[i] == 'q')) {
+            ++i;
         }
         if (i >= n || !strchr("diuxXofFeEgG", f[i]) || f[i] == '\0')
             return 0;
         conv = f[i];
+        out.append(conv);
     }
-    return conv;
+    if (printable)
+        *printable = out;
+    return conv ? conv : '%';
 }
 
 QColor hex_to_color(const QString &text)
@@ -398,8 +424,10 @@ QString CZT_Gui_Control::format_number(double value, const QString &format, bool
     double x = value + offset;
     if (factor != 0.0)
         x *= factor;
-    const QByteArray f = format.toUtf8();
-    const char conv = zt_format_conversion(f);
+    if (!format.contains(QLatin1Char('%')))
+        return QString();
+    QByteArray f;
+    const char conv = zt_format_conversion(format.toUtf8(), &f);
     if (!conv)
         return QString();
     return unescape_text(format_checked(x, f, conv, signed_flag || is_float_type(data_typ)));
@@ -437,8 +465,8 @@ QString CZT_Gui_Control::format_value(int index, const QString &format, double f
         x *= factor;
     if (format.isEmpty() || !format.contains(QLatin1Char('%')))
         return unescape_text(QString::number(x, 'g', QLocale::FloatingPointShortest));
-    const QByteArray f = format.toUtf8();
-    const char conv = zt_format_conversion(f);
+    QByteArray f;
+    const char conv = zt_format_conversion(format.toUtf8(), &f);
     if (!conv)
         return QString();
     return unescape_text(format_checked(x, f, conv, sgn || is_float_type(typ)));
@@ -874,6 +902,53 @@ void CZT_Gui_Control::draw_pixmap(QPainter &p, const QRect &r, QPixmap *pixmap, 
                                   float margin)
 {
     draw_pixmap(p, QRectF(r.x(), r.y(), r.width(), r.height()), pixmap, alignment, keep_aspect, margin);
+}
+
+void CZT_Gui_Control::draw_image_file(QPainter &p, const QRect &rect, const QString &file_name, int alignment,
+                                      bool keep_aspect, float margin)
+{
+    if (rect.isEmpty() || file_name.isEmpty())
+        return;
+    // Loaded once per file version; a changed file is read again.
+    const QFileInfo info(file_name);
+    const QString key = QStringLiteral("zt_image_file:%1:%2:%3")
+                            .arg(info.absoluteFilePath())
+                            .arg(info.lastModified().toMSecsSinceEpoch())
+                            .arg(info.size());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        if (!pixmap.load(file_name))
+            return;
+        QPixmapCache::insert(key, pixmap);
+    }
+    if (pixmap.isNull() || pixmap.width() == 0 || pixmap.height() == 0)
+        return;
+    QRect r = rect;
+    if (margin != 0) {
+        const int m = int(margin / 100.0 * qMin(r.width(), r.height()));
+        r.adjust(m, m, -m, -m);
+    }
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    QRect target = r;
+    if (alignment != 0) {
+        double sx = double(r.width()) / pixmap.width(), sy = double(r.height()) / pixmap.height();
+        if (keep_aspect)
+            sx = sy = qMin(sx, sy);
+        const int w = int(pixmap.width() * sx), h = int(pixmap.height() * sy);
+        int x = r.left(), y = r.top();
+        if (alignment & Qt::AlignHCenter)
+            x = r.left() + (r.width() - w) / 2;
+        if (alignment & Qt::AlignVCenter)
+            y = r.top() + (r.height() - h) / 2;
+        target = QRect(x, y, w, h);
+    }
+    if (target.width() <= 0 || target.height() <= 0)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawPixmap(target, QIcon(pixmap).pixmap(target.size(), QIcon::Normal, QIcon::Off));
+    p.restore();
 }
 
 void CZT_Gui_Control::draw_chevron_up(QPainter &p, const QRectF &r, const QColor &color, int angle, float margin)

@@ -118,6 +118,10 @@ public:
     void draw_text_aligned(QPainter &p, const QString &text, const QRect &r, int flags);
     void draw_pixmap(QPainter &p, const QRectF &r, QPixmap *pixmap, int alignment, bool keep_aspect, float margin);
     void draw_pixmap(QPainter &p, const QRect &r, QPixmap *pixmap, int alignment, bool keep_aspect, float margin);
+    // The image file (a path or ":/" resource) scaled into r less the margin;
+    // of the alignment only the centring flags act, else it sits top left.
+    void draw_image_file(QPainter &p, const QRect &r, const QString &file_name, int alignment, bool keep_aspect,
+                         float margin);
     void draw_chevron_up(QPainter &p, const QRectF &r, const QColor &color, int angle, float margin);
     void draw_chevron_right(QPainter &p, const QRectF &r, const QColor &color, int angle, float margin);
 
@@ -177,7 +181,9 @@ QString caption_from_name(const QString &text);
 void draw_plus_sign(QPainter &p, const QRectF &r, const QColor &color, float margin);
 void draw_minus_sign(QPainter &p, const QRectF &r, const QColor &color, float margin);
 
-// Checks a display format: literal text and "%%" with exactly one numeric
-// conversion (flags, width, precision; d i u x X o f F e E g G). Returns the
-// conversion letter, or 0 when the format is refused.
-char zt_format_conversion(const QByteArray &format);
+// Checks a display format: literal text and "%%" with at most one numeric
+// conversion (flags, width, precision, length modifier h hh l ll L q;
+// d i u x X o f F e E g G). Returns the conversion letter, '%' for a text
+// without conversion, or 0 when the format is refused. printable gets the
+// format without its length modifier.
+char zt_format_conversion(const QByteArray &format, QByteArray *printable = nullptr);

@@ -31,6 +31,8 @@ public:
     ~CZT_Gui_Control_Container() override;
 
     ZT_Gui_Host *host() const { return m_host ? m_host : gui_host(); }
+    // Not owned; null goes back to the process-wide host.
+    void set_host(ZT_Gui_Host *host) { m_host = host; }
 
     void sync_controls(bool to_project);
     void attach_controls();

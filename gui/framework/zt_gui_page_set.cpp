@@ -113,9 +113,7 @@ CZT_Gui_Control_Container *CZT_Gui_Page_Set::current_page() const
     for (CZT_Gui_Control_Container_Sv *a : m_areas)
         if (a->isVisible())
             return a->m_container;
-    // a stack that is not shown yet: its current page
-    const int i = current_index();
-    return i >= 0 && !m_stack->isVisible() ? m_areas[i]->m_container : nullptr;
+    return nullptr;
 }
 
 bool CZT_Gui_Page_Set::matches(const CZT_Gui_Control_Container *c) const

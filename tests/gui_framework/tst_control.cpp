@@ -1,6 +1,9 @@
 // Visual control base and factory: parameters, links, formats, telegrams,
 // writes through the fake controller, operator presses, the type table.
+#include <QDir>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -66,6 +69,8 @@ private slots:
     void factory_keeps_record();
     void font_scaling();
     void attach_clamps_child();
+    void draw_image_file_data();
+    void draw_image_file();
 
 private:
     std::unique_ptr<ZT_Project_Store> m_store;
@@ -208,10 +213,26 @@ void Tst_Control::format_number_data()
     QTest::newRow("empty") << 1.0 << "" << false << 1.0 << 0.0 << 7 << "";
     QTest::newRow("string conversion refused") << 1.0 << "%s" << false << 1.0 << 0.0 << 7 << "";
     QTest::newRow("two conversions refused") << 1.0 << "%d %d" << false << 1.0 << 0.0 << 7 << "";
-    QTest::newRow("length modifier refused") << 1.0 << "%ld" << false << 1.0 << 0.0 << 7 << "";
+    QTest::newRow("length l") << 42.9 << "%ld" << true << 1.0 << 0.0 << 7 << "42";
+    QTest::newRow("length ll") << -42.0 << "%lld" << true << 1.0 << 0.0 << 7 << "-42";
+    QTest::newRow("length h") << 70000.0 << "%hd" << true << 1.0 << 0.0 << 7 << "70000";
+    QTest::newRow("length hh unsigned") << 300.0 << "%hhu" << false << 1.0 << 0.0 << 7 << "300";
+    QTest::newRow("length q hex") << 255.0 << "%qx" << false << 1.0 << 0.0 << 7 << "ff";
+    QTest::newRow("length l double") << 2.25 << "%.2lf" << false << 1.0 << 0.0 << 7 << "2.25";
+    QTest::newRow("length L double") << 2.5 << "%5.1Lf V" << false << 1.0 << 0.0 << 7 << "  2.5 V";
+    QTest::newRow("letter picks type after l") << 2.75 << "%lu" << false << 1.0 << 0.0 << 7 << "2";
+    QTest::newRow("length lll refused") << 1.0 << "%llld" << false << 1.0 << 0.0 << 7 << "";
+    QTest::newRow("length hhh refused") << 1.0 << "%hhhd" << false << 1.0 << 0.0 << 7 << "";
+    QTest::newRow("length j refused") << 1.0 << "%jd" << false << 1.0 << 0.0 << 7 << "";
+    QTest::newRow("length z refused") << 1.0 << "%zu" << false << 1.0 << 0.0 << 7 << "";
+    QTest::newRow("length lL refused") << 1.0 << "%lLf" << false << 1.0 << 0.0 << 7 << "";
+    QTest::newRow("length without letter refused") << 1.0 << "%l" << false << 1.0 << 0.0 << 7 << "";
+    QTest::newRow("length on string refused") << 1.0 << "%ls" << false << 1.0 << 0.0 << 7 << "";
     QTest::newRow("star width refused") << 1.0 << "%*d" << false << 1.0 << 0.0 << 7 << "";
     QTest::newRow("n refused") << 1.0 << "%n" << false << 1.0 << 0.0 << 7 << "";
-    QTest::newRow("only percent sign") << 1.0 << "100%%" << false << 1.0 << 0.0 << 7 << "";
+    QTest::newRow("no conversion") << 1.0 << "100%%" << false << 1.0 << 0.0 << 7 << "100%";
+    QTest::newRow("no conversion, several") << 1.0 << "%% a %%%%" << false << 1.0 << 0.0 << 7 << "% a %%";
+    QTest::newRow("no conversion, escape") << 1.0 << "50%%\\n" << false << 1.0 << 0.0 << 7 << "50%\n";
     QTest::newRow("dangling percent") << 1.0 << "%d %" << false << 1.0 << 0.0 << 7 << "";
     QTest::newRow("huge width refused") << 1.0 << "%99999d" << false << 1.0 << 0.0 << 7 << "";
 }
@@ -239,6 +260,8 @@ void Tst_Control::format_value_data()
     QTest::newRow("string") << 15 << QByteArray("Hallo\\nWelt") << "%d" << "Hallo\nWelt";
     QTest::newRow("plain number without percent") << 9 << QByteArray() << "Wert" << "21.5";
     QTest::newRow("refused format") << 9 << QByteArray() << "%s" << "";
+    QTest::newRow("no conversion gives the text") << 9 << QByteArray() << "100%%" << "100%";
+    QTest::newRow("length modifier") << 9 << QByteArray() << "%.2lf W" << "21.50 W";
 }
 
 void Tst_Control::format_value()
@@ -515,6 +538,71 @@ void Tst_Control::attach_clamps_child()
     // scaling starts from the clamped place
     page()->scale_control(p, 2.0, 2.0);
     QCOMPARE(c->geometry(), QRect(140, 0, 60, 40));
+}
+
+// A 20 x 10 red image drawn into a 100 x 100 white canvas; the expected
+// rectangle is where red must be, and nowhere else.
+void Tst_Control::draw_image_file_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<float>("margin");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<QRect>("expected"); // empty: nothing drawn
+    const int centre = Qt::AlignHCenter | Qt::AlignVCenter;
+    QTest::newRow("centred, aspect, margin 10%") << QRect(0, 0, 100, 100) << centre << true << 10.0f << false
+                                                 << QRect(10, 30, 80, 40);
+    QTest::newRow("margin truncated to pixels") << QRect(0, 0, 95, 95) << centre << true << 10.0f << false
+                                                << QRect(9, 28, 77, 38);
+    QTest::newRow("top left without centring") << QRect(0, 0, 100, 100) << int(Qt::AlignLeft | Qt::AlignTop)
+                                               << true << 0.0f << false << QRect(0, 0, 100, 50);
+    QTest::newRow("bottom right do not act") << QRect(0, 0, 100, 100) << int(Qt::AlignRight | Qt::AlignBottom)
+                                             << true << 0.0f << false << QRect(0, 0, 100, 50);
+    QTest::newRow("horizontal centring only") << QRect(0, 0, 100, 60) << int(Qt::AlignHCenter) << true << 0.0f
+                                              << false << QRect(0, 0, 100, 50);
+    QTest::newRow("vertical centring only") << QRect(0, 0, 40, 100) << int(Qt::AlignVCenter) << true << 0.0f
+                                            << false << QRect(0, 40, 40, 20);
+    QTest::newRow("centred without aspect fills") << QRect(20, 20, 60, 60) << centre << false << 0.0f << false
+                                                  << QRect(20, 20, 60, 60);
+    QTest::newRow("alignment 0 fills") << QRect(5, 5, 50, 70) << 0 << true << 0.0f << false << QRect(5, 5, 50, 70);
+    QTest::newRow("empty rectangle") << QRect(10, 10, 0, 50) << centre << true << 0.0f << false << QRect();
+    QTest::newRow("missing file") << QRect(0, 0, 100, 100) << centre << true << 0.0f << true << QRect();
+}
+
+void Tst_Control::draw_image_file()
+{
+    QFETCH(QRect, rect);
+    QFETCH(int, alignment);
+    QFETCH(bool, keep);
+    QFETCH(float, margin);
+    QFETCH(bool, missing);
+    QFETCH(QRect, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("rot.png"));
+    QImage src(20, 10, QImage::Format_RGB32);
+    src.fill(Qt::red);
+    QVERIFY(src.save(file));
+
+    ZT_GUI_Control r;
+    Probe c(page(), r);
+    QImage canvas(100, 100, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter p(&canvas);
+        c.draw_image_file(p, rect, missing ? dir.filePath(QStringLiteral("fehlt.png")) : file, alignment, keep,
+                          margin);
+    }
+    QDir().mkpath(QStringLiteral("/tmp/shots/20"));
+    canvas.save(QStringLiteral("/tmp/shots/20/draw_image_file_%1.png").arg(QTest::currentDataTag())
+                    .replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char(','), QString()));
+    QRect red;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qRed(canvas.pixel(x, y)) > 200 && qGreen(canvas.pixel(x, y)) < 60)
+                red |= QRect(x, y, 1, 1);
+    QCOMPARE(red, expected);
 }
 
 QTEST_MAIN(Tst_Control)

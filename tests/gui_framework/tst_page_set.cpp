@@ -57,6 +57,7 @@ private slots:
     void visibility_data();
     void visibility();
     void no_route_no_pages();
+    void current_page_only_when_visible();
     void fitting_data();
     void fitting();
     void zero_design_size();
@@ -143,6 +144,22 @@ void Tst_Page_Set::no_route_no_pages()
     QVERIFY(!m_set->current_page());
     m_set->go_home();
     QCOMPARE(m_stack->count(), 0);
+}
+
+// The current page is the shown one; a stack that is not on screen has none.
+void Tst_Page_Set::current_page_only_when_visible()
+{
+    build({page("{a}", 0), page("{b}", 0)});
+    QCOMPARE(m_stack->count(), 2);
+    QVERIFY(!m_stack->isVisible());
+    QVERIFY(!m_set->current_page());
+    m_stack->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_stack.get()));
+    QVERIFY(m_set->current_page() == m_set->pages().at(0));
+    m_set->go_next();
+    QVERIFY(m_set->current_page() == m_set->pages().at(1));
+    m_stack->hide();
+    QVERIFY(!m_set->current_page());
 }
 
 void Tst_Page_Set::fitting_data()

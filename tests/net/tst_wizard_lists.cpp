@@ -32,6 +32,7 @@ private slots:
     void target_delete_data();
     void target_delete();
     void target_delete_answered_no();
+    void target_enter_never_deletes();
     void target_cancel_after_delete_keeps_file();
     void target_ok_and_double_click();
 
@@ -160,7 +161,7 @@ void TstWizardLists::target_delete()
     QCOMPARE(box.count, 1);
     QCOMPARE(box.title, QStringLiteral("tarnovalis"));
     QCOMPARE(box.text, QStringLiteral("Zielsystem wirklich löschen?"));
-    QCOMPARE(box.default_button, QMessageBox::NoButton);
+    QCOMPARE(box.default_button, QMessageBox::No);
     QCOMPARE(wz::names(routes()), want_names);
     QCOMPARE(int(routes().m_route_default), want_current);
     QCOMPARE(list->count(), want_names.size());
@@ -188,6 +189,48 @@ void TstWizardLists::target_delete_answered_no()
     QCOMPARE(wz::names(routes()), QStringList({"Eins", "Zwei", "Drei"}));
     QCOMPARE(routes().m_route_default, 1u);
     QCOMPARE(dlg.findChild<QListWidget *>(QStringLiteral("m_listWidget"))->count(), 3);
+}
+
+// Enter in the list takes the target; Enter in the question keeps it.
+void TstWizardLists::target_enter_never_deletes()
+{
+    three(1);
+    CZT_Dlg_App_Target dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    auto *list = dlg.findChild<QListWidget *>(QStringLiteral("m_listWidget"));
+    auto *del = dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_delete"));
+    auto *ok = dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_ok"));
+    QVERIFY(ok->isDefault());
+    QVERIFY(!del->isDefault());
+    QVERIFY(!del->autoDefault());
+    list->setCurrentRow(0);
+
+    // The question answered by Enter: its default button says No.
+    int boxes = 0;
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        ++boxes;
+        t.stop();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    t.start();
+    del->setFocus();
+    QTest::keyClick(del, Qt::Key_Space); // the delete button pressed from the keyboard
+    QTRY_COMPARE(boxes, 1);
+    QCOMPARE(wz::names(routes()), QStringList({"Eins", "Zwei", "Drei"}));
+    QCOMPARE(list->count(), 3);
+
+    // Enter in the dialog is OK.
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.m_selected_index, 0);
+    QCOMPARE(wz::names(routes()), QStringList({"Eins", "Zwei", "Drei"}));
 }
 
 void TstWizardLists::target_cancel_after_delete_keeps_file()
@@ -343,7 +386,7 @@ void TstWizardLists::select_delete()
     QCOMPARE(box.count, 1);
     QCOMPARE(box.title, QStringLiteral("tarnovalis"));
     QCOMPARE(box.text, QStringLiteral("Zielsystem wirklich löschen?"));
-    QCOMPARE(box.default_button, QMessageBox::NoButton);
+    QCOMPARE(box.default_button, QMessageBox::No);
     QCOMPARE(wz::names(routes()), want_names);
     QCOMPARE(routes().m_route_default, want_current);
     QCOMPARE(tree->topLevelItemCount(), want_names.size());

@@ -150,6 +150,7 @@ private slots:
     void separator_in_text_refused_data();
     void separator_in_text_refused();
     void pins_never_traced();
+    void text_operations_through_base();
 
 private:
     Recording_Sender m_sender;
@@ -790,6 +791,32 @@ void TstCtrlBase::pins_never_traced()
         QVERIFY2(!trace.contains(pin), trace.constData());
     QCOMPARE(code.get_user_pin(0), QByteArray("482915"));
     QCOMPARE(code.get_user_pin(4), QByteArray());
+}
+
+// What a property dialog does with any record: parse and serialize through
+// the base, while write() still waits for a received text.
+void TstCtrlBase::text_operations_through_base()
+{
+    CTRL_Settings_Hausstatus_Codeschalter code;
+    CTRL_Settings_Base &rec = code;
+    rec.set_guid("{CODE}");
+    rec.parse(QByteArray());
+    QVERIFY(!rec.is_received());
+    const QByteArray defaults = rec.serialize();
+    QCOMPARE(defaults.count('#'), 78);
+    QVERIFY(!rec.write()); // defaults never go out
+    QCOMPARE(m_sender.sent.size(), 0);
+
+    const QByteArray text = QByteArray(k_common) + "482915#730264##";
+    rec.parse(text);
+    QVERIFY(rec.is_received());
+    QCOMPARE(code.get_user_pin(0), QByteArray("482915"));
+    QVERIFY(rec.serialize().startsWith(text));
+    QVERIFY(rec.write());
+    QCOMPARE(m_sender.sent.size(), 1);
+    QVERIFY(deliver(rec, 1100, QByteArray()));
+    QVERIFY(!rec.write()); // link lost: refused again
+    QCOMPARE(m_sender.sent.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstCtrlBase)

@@ -94,6 +94,8 @@ private slots:
     void udec_keeps_32_bits();
     void span_limits_lookups();
     void large_texts_read_as_the_plain_rules();
+    void list_ends_read_as_the_plain_rules_data();
+    void list_ends_read_as_the_plain_rules();
     void writer_formats();
     void writer_cuts_field_bytes();
     void field_table_defaults();
@@ -270,6 +272,84 @@ void TstSettingsBase::large_texts_read_as_the_plain_rules()
             QCOMPARE(pos, got + again.pattern_size());
         }
     }
+}
+
+// Lists that end below their caps, read in writing order as records do:
+// after each list's failed lookup the next member is found as the plain
+// rules find it, also where a key stands twice or out of order.
+void TstSettingsBase::list_ends_read_as_the_plain_rules_data()
+{
+    QTest::addColumn<int>("twist");
+    QTest::newRow("writing order") << 0;
+    QTest::newRow("next key also at the start") << 1;
+    QTest::newRow("missed key at the end") << 2;
+    QTest::newRow("missed key at the start") << 3;
+}
+
+void TstSettingsBase::list_ends_read_as_the_plain_rules()
+{
+    QFETCH(int, twist);
+    const int nodes = 110, cap = 40;
+    auto count_of = [](int node) { return 5 + (node * 7) % 30; };
+    QByteArray text;
+    ZT_Settings_Writer w(text);
+    // Two fields first, so that the twisted field is not where a search from
+    // the start looks first.
+    w.put_int("m_pad", 0);
+    w.put_int("m_pad2", 0);
+    if (twist == 1)
+        w.put_int(ZT_SKey("m_node", 17), 999);
+    if (twist == 3)
+        w.put_int(ZT_SKey(zs_list_prefix(QByteArray(), "node_", 23, false), "m_reg", count_of(23)), 777);
+    w.put_int("m_use_it", 1);
+    for (int i = 0; i < nodes; ++i) {
+        w.put_int(ZT_SKey("m_node", i), i);
+        w.put_text(ZT_SKey("m_name", i), "Knoten " + QByteArray::number(i));
+        const QByteArray prefix = zs_list_prefix(QByteArray(), "node_", i, false);
+        for (int j = 0; j < count_of(i); ++j) {
+            w.put_int(ZT_SKey(prefix, "m_reg", j), j);
+            w.put_double(ZT_SKey(prefix, "m_factor", j), 0.5 * j);
+        }
+    }
+    if (twist == 2)
+        w.put_int(ZT_SKey(zs_list_prefix(QByteArray(), "node_", 91, false), "m_reg", count_of(91)), 555);
+    QVERIFY(text.size() > (1 << 16));
+
+    ZT_Settings_Reader r(text);
+    Plain_Lookup ref{text};
+    int lookups = 0, misses = 0;
+    auto step = [&](const QByteArray &key) {
+        ++lookups;
+        const int expected = ref.find(key + '\x02');
+        const ZT_SKey k(key.constData());
+        const int got = r.field_start(k);
+        if (got != expected)
+            return false;
+        if (got < 0) {
+            ++misses;
+            return true;
+        }
+        int pos = 0, len = 0;
+        return r.find_value(k, &pos, &len) && pos == got + k.pattern_size();
+    };
+    QVERIFY(step("m_use_it"));
+    for (int i = 0; i <= nodes; ++i) {
+        QVERIFY2(step(ZT_SKey("m_node", i).name()), qPrintable(QStringLiteral("node %1").arg(i)));
+        if (i == nodes)
+            break;
+        QVERIFY(step(ZT_SKey("m_name", i).name()));
+        const QByteArray prefix = zs_list_prefix(QByteArray(), "node_", i, false);
+        for (int j = 0; j < cap; ++j) {
+            const QByteArray reg = ZT_SKey(prefix, "m_reg", j).name();
+            const int before = ref.cursor;
+            QVERIFY2(step(reg), reg.constData());
+            if (ref.cursor == 0 && before != 0)
+                break; // the list ends here
+            QVERIFY(step(ZT_SKey(prefix, "m_factor", j).name()));
+        }
+    }
+    QVERIFY(misses >= nodes - 2);
+    QVERIFY(lookups > 2000);
 }
 
 void TstSettingsBase::writer_formats()

@@ -6,11 +6,14 @@
 #include <QDialogButtonBox>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QUuid>
+#include <memory>
 
 #include "net/zt_dlg_app_target.h"
 #include "net/zt_dlg_app_wizard.h"
 #include "support/fake_controller.h"
+#include "support/fake_stdout.h"
 #include "tst_app_support.h"
 
 namespace {
@@ -60,6 +63,7 @@ private slots:
     void pages_built_for_route_user();
     void settings_accepted_sets_window_state();
     void real_wizard_and_target_list();
+    void wizard_at_start_centred_on_screen();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -84,7 +88,17 @@ void Tst_App_Window::cleanup()
 void Tst_App_Window::first_start_creates_local_copy()
 {
     QVERIFY(!QFile::exists(m_local));
-    Test_App w;
+    QByteArray trace;
+    std::unique_ptr<Test_App> owner;
+    {
+        tt::Fake_Stdout out;
+        owner.reset(new Test_App);
+        trace = out.text();
+    }
+    Test_App &w = *owner;
+    // The new file has its tables before anything is read from it.
+    QVERIFY2(!trace.contains("SQLITE"), trace.constData());
+    QVERIFY2(!trace.contains("no such table"), trace.constData());
     QVERIFY(QFile::exists(m_local));
     QCOMPARE(g_app_window, static_cast<CZT_Forgel_Main_App *>(&w));
     QVERIFY(w.m_play);
@@ -483,6 +497,9 @@ void Tst_App_Window::pages_built_for_route_user()
     QCOMPARE(w.pages().size(), 2);
     QCOMPARE(w.page_stack()->count(), 2);
     QVERIFY(w.pages_ready());
+    QVERIFY(!w.current_page()); // nothing shown yet
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(w.current_page() == w.pages().at(0));
     w.goNextPage();
     QVERIFY(w.current_page() == w.pages().at(1));
@@ -529,6 +546,30 @@ void Tst_App_Window::settings_accepted_sets_window_state()
     full->setChecked(false);
     emit buttons->accepted();
     QVERIFY(!w.isFullScreen());
+}
+
+// The window sits in the bottom right corner; the wizard opened by the start
+// still lies wholly on the screen, in its middle.
+void Tst_App_Window::wizard_at_start_centred_on_screen()
+{
+    CZT_Forgel_Main_App w;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    const QRect area = screen->availableGeometry();
+    w.setGeometry(area.right() - 320, area.bottom() - 220, 300, 200);
+    w.show();
+    QVERIFY(w.wizard_open());
+    QDialog *wizard = w.wizard();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    const QRect g = wizard->frameGeometry();
+    QVERIFY2(area.contains(g), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
+    // Placed before the window frame was known: off by at most that frame.
+    const QSize frame = g.size() - wizard->geometry().size();
+    QVERIFY(qAbs(g.center().x() - area.center().x()) <= frame.width() / 2 + 1);
+    QVERIFY(qAbs(g.center().y() - area.center().y()) <= frame.height() / 2 + 1);
+    QVERIFY(wizard->width() >= wizard->minimumSizeHint().width());
+    QVERIFY(wizard->height() >= wizard->minimumSizeHint().height());
+    wizard->reject();
 }
 
 void Tst_App_Window::real_wizard_and_target_list()

@@ -3,6 +3,8 @@
 #include "support/fake_stdout.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QAbstractButton>
@@ -114,6 +116,8 @@ private slots:
     void catalogues_hold_every_ts_message();
     void settings_form_fully_translated_data();
     void settings_form_fully_translated();
+    void qt_own_texts_data();
+    void qt_own_texts();
 };
 
 // QDataStream form of a QStringList: 32-bit big-endian count, then per
@@ -420,6 +424,46 @@ void Tst_Translator::settings_form_fully_translated()
     QVERIFY(qm.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
     for (const QString &text : texts)
         QVERIFY2(!qm.translate("CZT_Dlg_Settings", text.toUtf8().constData()).isEmpty(), qPrintable(text));
+}
+
+// Qt's own texts (standard buttons of boxes and dialogs) come with the
+// built-in catalogue of the language.
+void Tst_Translator::qt_own_texts_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("buttons"); // Yes, No, Cancel, Close
+    QTest::newRow("de") << QStringLiteral("de")
+                        << QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("Abbrechen"),
+                                       QString::fromUtf8("Schlie\xc3\x9f" "en")};
+    QTest::newRow("ru") << QStringLiteral("ru")
+                        << QStringList{QString::fromUtf8("&\xd0\x94\xd0\xb0"),
+                                       QString::fromUtf8("&\xd0\x9d\xd0\xb5\xd1\x82"),
+                                       QString::fromUtf8("\xd0\x9e\xd1\x82\xd0\xbc\xd0\xb5\xd0\xbd\xd0\xb0"),
+                                       QString::fromUtf8("\xd0\x97\xd0\xb0\xd0\xba\xd1\x80\xd1\x8b\xd1\x82\xd1\x8c")};
+    QTest::newRow("en") << QStringLiteral("en")
+                        << QStringList{QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel"),
+                                       QStringLiteral("Close")};
+}
+
+void Tst_Translator::qt_own_texts()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, buttons);
+    CZT_GUITranslator t;
+    QVERIFY(t.load_languages(lang, QString()));
+    QVERIFY(QCoreApplication::installTranslator(&t));
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("tarnovalis"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QDialogButtonBox bar(QDialogButtonBox::Close);
+        const QStringList shown{box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                                box.button(QMessageBox::Cancel)->text(),
+                                bar.button(QDialogButtonBox::Close)->text()};
+        QCoreApplication::removeTranslator(&t);
+        QCOMPARE(shown, buttons);
+    }
+    // The program's own texts are still there.
+    QCOMPARE(t.translate("CZT_Dlg_Settings", "Einstellungen").isEmpty(), false);
 }
 
 QTEST_MAIN(Tst_Translator)
