@@ -31,7 +31,6 @@ public:
     void set_auto_colours();
     // The channel of the last load (looked up by its address), or null.
     ZT_Settings_Logger_CH *edited_channel() const;
-    Ui::CZT_Logger_Addr *form_ui() const { return ui; }
 
 protected:
     // Qt's colour dialog; an invalid colour when cancelled.

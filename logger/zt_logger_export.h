@@ -27,7 +27,6 @@ public:
     void load_rows();
     void fill_row(int row, const ZT_Log_Record &record);
     const QString &export_folder() const { return m_str_folder; }
-    Ui::CZT_Logger_Export *form_ui() const { return ui; }
 
     // The value as the number format gives it (one numeric conversion,
     // else "%.3f"), at most 255 characters, the first "." made ",".

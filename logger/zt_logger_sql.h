@@ -23,7 +23,6 @@ public:
     void on_message(CZT_Network_Msg *msg, unsigned char *data);
     QMenu *commands_menu() const { return m_menu_cmd; }
     QMenu *columns_menu() const { return m_menu_column; }
-    Ui::CZT_Logger_SQL *form_ui() const { return ui; }
 
 public slots:
     void slot_mneu_cmd_triggered(QAction *action);

@@ -19,7 +19,6 @@ public:
     ~CZT_Logger_View_Global() override;
 
     void sync_record(bool to_record);
-    Ui::CZT_Logger_View_Global *form_ui() const { return ui; }
 
 protected:
     virtual QColor pick_colour(const QColor &initial);
