@@ -79,6 +79,7 @@ void CZT_Logger_Export::load_rows()
     ui->m_tableWidget->setRowCount(int(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i)
         fill_row(int(i), *rows[i]);
+    ui->m_tableWidget->resizeColumnsToContents();
     ui->m_tableWidget->setCurrentCell(0, 0);
 }
 
