@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QDrag>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSlider>
@@ -74,6 +75,25 @@ struct Addr_Ui {
     }
 };
 
+// The dock's tree whose drag is handed to a target at once, as the window
+// system would deliver it.
+class Dock_Tree : public CZT_Dlg_Dock_Address_Tree {
+public:
+    std::function<Qt::DropAction(QDrag *)> deliver;
+    QString dragged_text;
+    QObject *dragged_source = nullptr;
+
+protected:
+    Qt::DropAction run_drag(QDrag *drag) override
+    {
+        dragged_text = drag->mimeData()->text();
+        dragged_source = drag->source();
+        const Qt::DropAction a = deliver ? deliver(drag) : Qt::IgnoreAction;
+        drag->deleteLater();
+        return a;
+    }
+};
+
 QColor legend_bg(QTreeWidgetItem *item)
 {
     return item->background(8).color();
@@ -86,7 +106,7 @@ class Tst_Tree : public QObject {
     std::unique_ptr<lt::Online> m_on;
     lt::Host_Log m_log;
     std::unique_ptr<lt::Form> m_form;
-    std::unique_ptr<CZT_Dlg_Dock_Address_Tree> m_dock;
+    std::unique_ptr<Dock_Tree> m_dock;
 
     ZT_Settings_Logger &lg() { return m_on->store->m_settings_logger; }
 
@@ -140,7 +160,7 @@ private slots:
         lt::add_address(*m_on->store, 2, 0, 5, "Strom (Zähler)");
         lt::add_address(*m_on->store, 2, 0, 6, "Modus", 14);
         m_log = lt::Host_Log();
-        m_dock.reset(new CZT_Dlg_Dock_Address_Tree);
+        m_dock.reset(new Dock_Tree);
         fill_dock(m_dock.get(), *m_on->store);
         m_log.dock_tree = m_dock.get();
     }
@@ -270,6 +290,47 @@ private slots:
         for (int i = 0; i < addrs.size(); ++i)
             QCOMPARE(tree->topLevelItem(i)->text(1),
                      QString::fromUtf8(m_on->store->m_addr_tree.find_addr_db(addrs[i])->m_str_comment));
+    }
+
+    void drag_from_the_dock()
+    {
+        // A real press and move on an address row of the dock: its drag
+        // carries the row's address text, and the tab takes the dock's
+        // selected rows.
+        lt::add_view(*m_on->store, "Ansicht", {});
+        make_form(true);
+        m_dock->expandAll();
+        m_dock->resize(500, 400);
+        m_dock->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dock.get()));
+        bool entered = false;
+        m_dock->deliver = [&](QDrag *drag) {
+            CZT_Logger_Main_Form_Tree *tree = m_form->current_tree();
+            QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(tree->viewport(), &enter);
+            entered = enter.isAccepted();
+            QDropEvent drop(QPointF(5, 5), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(tree->viewport(), &drop);
+            return drop.dropAction();
+        };
+        QTreeWidgetItem *row = find_ug_item(m_dock.get(), 2, 0, 5);
+        const QPoint at = m_dock->visualItemRect(row).center();
+        QTest::mouseClick(m_dock->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mousePress(m_dock->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        // A move below the start distance starts nothing.
+        QMouseEvent small(QEvent::MouseMove, QPointF(at + QPoint(1, 0)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_dock->viewport(), &small);
+        QCOMPARE(m_dock->dragged_text, QString());
+        const QPoint far = at + QPoint(QApplication::startDragDistance() + 5, 0);
+        QMouseEvent move(QEvent::MouseMove, QPointF(far), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_dock->viewport(), &move);
+        QCOMPARE(m_dock->dragged_text, QStringLiteral("2/0/5 "));
+        QCOMPARE(m_dock->dragged_source, static_cast<QObject *>(m_dock.get()));
+        QVERIFY(entered);
+        QCOMPARE(lg().m_list_view[0].m_list_addr, QVector<ZT_Addr>{k_power});
+        QCOMPARE(m_form->current_tree()->topLevelItemCount(), 1);
+        QCOMPARE(m_form->current_tree()->topLevelItem(0)->text(1), QStringLiteral("Strom (Zähler)"));
+        QTest::mouseRelease(m_dock->viewport(), Qt::LeftButton, Qt::NoModifier, far);
     }
 
     void drop_refused_data()
