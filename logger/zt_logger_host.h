@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <QTreeWidget>
+
+#include "model/zt_addr.h"
 
 class ZT_Logger_Host {
 public:
@@ -27,4 +30,17 @@ public:
         (void)path;
         return false;
     }
+    // Engineering window: the address dock's tree, whose selected rows a
+    // drop takes; null without.
+    virtual QTreeWidget *address_tree() const { return nullptr; }
+    // The drag comes from the address dock's tree.
+    virtual bool is_address_tree(QObject *source) const
+    {
+        QObject *tree = address_tree();
+        return source && source == tree;
+    }
+    // Selects the address's row in the address dock.
+    virtual void select_address(const ZT_Addr &addr) { (void)addr; }
+    // The program's working folder (with a trailing "/"); the export starts there.
+    virtual QString working_dir() const { return QString(); }
 };

@@ -1,5 +1,6 @@
 #include "logger/zt_logger_main_form.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QFrame>
@@ -7,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -22,6 +22,10 @@
 #include <cstring>
 #include <qcustomplot.h>
 
+#include "logger/zt_logger_addr.h"
+#include "logger/zt_logger_main_form_tree.h"
+#include "logger/zt_logger_sql.h"
+#include "logger/zt_logger_view_global.h"
 #include "model/zt_eis.h"
 #include "net/zt_msg_ids.h"
 #include "resources/zt_resources.h"
@@ -83,6 +87,8 @@ CZT_Logger_Main_Form::CZT_Logger_Main_Form(QWidget *parent, ZT_Logger_Host *host
     setAutoFillBackground(true);
     m_rebuilding = true;
     build_widgets();
+    m_dlg_addr = new CZT_Logger_Addr(this);
+    m_dlg_view = new CZT_Logger_View_Global(this);
     m_rebuilding = false;
 
     m_btn_update->setEnabled(false);
@@ -302,54 +308,6 @@ ZT_Settings_Logger_View *CZT_Logger_Main_Form::current_view()
     return &lg->m_list_view[index];
 }
 
-void CZT_Logger_Main_Form::fill_tab(QListWidget *list, const ZT_Settings_Logger_View &view)
-{
-    list->clear();
-    for (const ZT_Addr &a : view.m_list_addr) {
-        QString text = QString::fromLatin1(format_addr_text(a));
-        const ZT_Addr_Db *db = g_project_store ? g_project_store->m_addr_tree.find_addr_db(a) : nullptr;
-        if (db && !db->m_str_comment.isEmpty())
-            text += QStringLiteral("  ") + QString::fromUtf8(db->m_str_comment);
-        list->addItem(text);
-    }
-}
-
-void CZT_Logger_Main_Form::add_view_tab(const QByteArray &guid, const QByteArray &name)
-{
-    auto *list = new QListWidget(m_toolbox);
-    list->setObjectName(QString::fromUtf8(guid));
-    ZT_Settings_Logger *lg = logger();
-    if (lg) {
-        for (const ZT_Settings_Logger_View &v : lg->m_list_view) {
-            if (v.m_str_guid == guid) {
-                fill_tab(list, v);
-                break;
-            }
-        }
-    }
-    const int index = m_toolbox->addItem(list, QString::fromUtf8(name));
-    m_toolbox->setCurrentIndex(index);
-}
-
-void CZT_Logger_Main_Form::rebuild_tabs()
-{
-    // The graphs belong to the old tabs' addresses.
-    m_live_graphs.clear();
-    m_rebuilding = true;
-    while (m_toolbox->count() > 0) {
-        QWidget *w = m_toolbox->widget(0);
-        m_toolbox->removeItem(0);
-        delete w;
-    }
-    if (ZT_Settings_Logger *lg = logger()) {
-        for (const ZT_Settings_Logger_View &v : lg->m_list_view)
-            add_view_tab(v.m_str_guid, v.m_str_name);
-    }
-    if (m_toolbox->count() > 0)
-        m_toolbox->setCurrentIndex(0);
-    m_rebuilding = false;
-}
-
 void CZT_Logger_Main_Form::slot_button_add_view_clicked()
 {
     ZT_Settings_Logger *lg = logger();
@@ -382,11 +340,7 @@ void CZT_Logger_Main_Form::slot_button_remove_view_clicked()
     m_toolbox->removeItem(index);
     delete w;
     // The view's addresses left the other views as well.
-    if (lg) {
-        for (int i = 0; i < m_toolbox->count() && i < lg->m_list_view.size(); ++i)
-            if (auto *list = qobject_cast<QListWidget *>(m_toolbox->widget(i)))
-                fill_tab(list, lg->m_list_view[i]);
-    }
+    prune_tabs();
     m_rebuilding = false;
     redraw();
 }
@@ -423,8 +377,25 @@ bool CZT_Logger_Main_Form::ask_yes_no(const QString &text)
 bool CZT_Logger_Main_Form::ask_text(const QString &title, const QString &label, QString *text)
 {
     bool ok = false;
-    *text = QInputDialog::getText(this, title, label, QLineEdit::Normal, QString(), &ok);
+    *text = QInputDialog::getText(this, title, label, QLineEdit::Normal, *text, &ok);
     return ok;
+}
+
+int CZT_Logger_Main_Form::run_dialog(QDialog *dialog)
+{
+    return dialog->exec();
+}
+
+Qt::KeyboardModifiers CZT_Logger_Main_Form::keyboard_modifiers() const
+{
+    return QApplication::keyboardModifiers();
+}
+
+CZT_Logger_SQL *CZT_Logger_Main_Form::sql_dialog()
+{
+    if (!m_dlg_sql)
+        m_dlg_sql = new CZT_Logger_SQL(this);
+    return m_dlg_sql;
 }
 
 void CZT_Logger_Main_Form::slot_button_update_clicked()
@@ -571,16 +542,25 @@ void CZT_Logger_Main_Form::slot_button_close_clicked()
 void CZT_Logger_Main_Form::slot_button_edit_addr_clicked()
 {
     QMenu menu(this);
-    // The plot settings and the SQL console have no dialog in this form yet.
-    QAction *plot = menu.addAction(QIcon(QStringLiteral(":/images/icons/edit.png")), tr("Plot konfigurieren"));
-    plot->setData(1);
-    plot->setEnabled(false);
-    QAction *sql = menu.addAction(QIcon(QStringLiteral(":/images/icons/edit.png")), tr("SQL Befehl"));
-    sql->setData(3);
-    sql->setEnabled(false);
+    menu.addAction(QIcon(QStringLiteral(":/images/icons/edit.png")), tr("Plot konfigurieren"))->setData(1);
+    menu.addAction(QIcon(QStringLiteral(":/images/icons/edit.png")), tr("SQL Befehl"))->setData(3);
     menu.addSeparator();
     menu.addAction(QIcon(QStringLiteral(":/images/icons/cancel.png")), tr("Datenbank löschen"))->setData(2);
-    if (run_menu(&menu) != 2)
+    const int code = run_menu(&menu);
+    if (code == 1) {
+        m_dlg_view->sync_record(false);
+        if (run_dialog(m_dlg_view) == QDialog::Accepted) {
+            apply_settings(true);
+            set_modified(true);
+            redraw();
+        }
+        return;
+    }
+    if (code == 3) {
+        run_dialog(sql_dialog());
+        return;
+    }
+    if (code != 2)
         return;
     if (!ask_yes_no(tr("Datenbank wirklich löschen? Dieser Vorgang kann nicht rückgängig gemacht werden!")))
         return;
@@ -695,6 +675,8 @@ void CZT_Logger_Main_Form::on_message(CZT_Network_Msg *msg, unsigned char *data)
     default:
         break;
     }
+    if (m_dlg_sql)
+        m_dlg_sql->on_message(msg, data);
 }
 
 void CZT_Logger_Main_Form::take_chunk(const unsigned char *data, uint32_t length)

@@ -22,7 +22,14 @@ class QCustomPlot;
 class QDateEdit;
 class QFrame;
 class QLabel;
-class QListWidget;
+class QDialog;
+class QTreeWidgetItem;
+class CZT_Dlg_Dock_Address_Item_UG;
+class CZT_Logger_Addr;
+class CZT_Logger_Export;
+class CZT_Logger_Main_Form_Tree;
+class CZT_Logger_SQL;
+class CZT_Logger_View_Global;
 class QMenu;
 class QProgressBar;
 class QSplitter;
@@ -91,7 +98,25 @@ public:
     void setup_axes(double lowest, double highest, int64_t start, int64_t end);
     void style_graph(QCPGraph *graph, const ZT_Settings_Logger_CH &channel);
     // Appends a tab for the view and makes it current.
-    void add_view_tab(const QByteArray &guid, const QByteArray &name);
+    CZT_Logger_Main_Form_Tree *add_view_tab(const QByteArray &guid, const QByteArray &name);
+    // The row of a channel's address; null without channel or address entry.
+    CZT_Dlg_Dock_Address_Item_UG *add_channel_item(CZT_Logger_Main_Form_Tree *tree, ZT_Settings_Logger_CH *ch);
+    // Check box, name and legend colours of the row from the channel.
+    void apply_channel_to_item(QTreeWidgetItem *item, const ZT_Settings_Logger_CH *ch);
+    CZT_Logger_Main_Form_Tree *current_tree() const;
+    CZT_Logger_Main_Form_Tree *tree_at(int index) const;
+    // The channel settings dialog for the address's channel.
+    void edit_channel(const ZT_Addr &addr);
+    ZT_Logger_Host *host() const { return m_host.get(); }
+    ZT_Settings_Logger *logger();
+    // Keyboard modifiers of the application (Alt names a dropped channel).
+    virtual Qt::KeyboardModifiers keyboard_modifiers() const;
+    CZT_Logger_Addr *addr_dialog() const { return m_dlg_addr; }
+    CZT_Logger_View_Global *view_dialog() const { return m_dlg_view; }
+    // Created on first use.
+    CZT_Logger_SQL *sql_dialog();
+    CZT_Logger_Export *export_dialog();
+    bool has_sql_dialog() const { return m_dlg_sql != nullptr; }
 
     // Start and end (Unix seconds) of a range code at the local date-time
     // now; from and to are the date fields' dates (code 5 only).
@@ -156,6 +181,9 @@ public slots:
     void slot_button_zoom_minus();
     void slot_plot_showPointToolTip(QMouseEvent *event);
     void slot_plot_mouseWheel(QWheelEvent *event);
+    void slot_tree_itemClicked(QTreeWidgetItem *item, int column);
+    void slot_tree_itemDoubleClicked(QTreeWidgetItem *item, int column);
+    void slot_tree_customContextMenuRequested(const QPoint &pos);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -166,20 +194,23 @@ protected:
     // entry's code, or -1.
     virtual int run_menu(QMenu *menu);
     virtual bool ask_yes_no(const QString &text);
+    // *text holds the proposed text on entry.
     virtual bool ask_text(const QString &title, const QString &label, QString *text);
+    // Runs a dialog modally; returns its result.
+    virtual int run_dialog(QDialog *dialog);
 
 private:
     void build_widgets();
     QToolButton *make_button(const char *name, const QString &tip, const char *icon);
     void rebuild_tabs();
-    void fill_tab(QListWidget *list, const ZT_Settings_Logger_View &view);
+    // Rows whose address left their tab's view are removed.
+    void prune_tabs();
     void set_status(const QString &text);
     // Ends a waiting request: progress bar hidden, wait cursor popped.
     void end_wait();
     void take_chunk(const unsigned char *data, uint32_t length);
     void zoom(bool in);
     int64_t now_secs() const;
-    ZT_Settings_Logger *logger();
 
     std::unique_ptr<ZT_Logger_Host> m_host;
 
@@ -201,6 +232,10 @@ private:
     QSplitter *m_splitter = nullptr;
     QToolBox *m_toolbox = nullptr;
     QCustomPlot *m_plot = nullptr;
+    CZT_Logger_Addr *m_dlg_addr = nullptr;
+    CZT_Logger_View_Global *m_dlg_view = nullptr;
+    CZT_Logger_SQL *m_dlg_sql = nullptr;
+    CZT_Logger_Export *m_dlg_export = nullptr;
 
     std::vector<ZT_Log_Record> m_list_log;
     uint32_t m_received = 0;

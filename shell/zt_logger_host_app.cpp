@@ -1,6 +1,8 @@
 #include "shell/zt_logger_host_app.h"
 
+#include "shell/zt_dlg_settings.h"
 #include "shell/zt_forgel_main_app.h"
+#include "shell/zt_program_folders.h"
 #include "shell/zt_wait_cursor.h"
 
 bool ZT_Logger_Host_App::play() const
@@ -26,4 +28,9 @@ void ZT_Logger_Host_App::pop_wait_cursor()
 void ZT_Logger_Host_App::close_form()
 {
     m_window->slot_logger();
+}
+
+QString ZT_Logger_Host_App::working_dir() const
+{
+    return g_settings ? g_settings->m_str_working_dir__ : QString::fromUtf8(g_default_project_folder);
 }

@@ -14,6 +14,7 @@ public:
     void push_wait_cursor() override;
     void pop_wait_cursor() override;
     void close_form() override;
+    QString working_dir() const override;
 
 private:
     CZT_Forgel_Main_App *m_window;

@@ -16,6 +16,8 @@
 #include <QElapsedTimer>
 
 #include "logger/zt_logger_main_form.h"
+#include "logger/zt_logger_main_form_tree.h"
+#include <QTreeWidget>
 #include "model/zt_eis.h"
 #include "net/zt_forgel_network_client.h"
 #include "store/zt_project_store.h"
@@ -41,6 +43,10 @@ struct Host_Log {
     int modified = 0;
     int closes = 0;
     QStringList help;
+    QTreeWidget *dock_tree = nullptr;
+    bool drag_from_dock = true;
+    QVector<ZT_Addr> selected;
+    QString working_dir;
     int depth() const { return pushes - pops; }
 };
 
@@ -59,6 +65,15 @@ public:
         m_log->help << path;
         return true;
     }
+    QTreeWidget *address_tree() const override { return m_log->dock_tree; }
+    // The drop events of the tests carry no drag source of their own: the
+    // test says whether the drag comes from the dock's tree.
+    bool is_address_tree(QObject *source) const override
+    {
+        return m_log->dock_tree && (source == m_log->dock_tree || (!source && m_log->drag_from_dock));
+    }
+    void select_address(const ZT_Addr &addr) override { m_log->selected << addr; }
+    QString working_dir() const override { return m_log->working_dir; }
 
 private:
     Host_Log *m_log;
@@ -79,7 +94,13 @@ public:
     bool yes = true;
     int questions = 0;
     QString text_answer;
+    QString text_proposed;
     bool text_ok = true;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    // Runs instead of a modal dialog; its result is the dialog's.
+    std::function<int(QDialog *)> dialog_hook;
+    QStringList dialogs;
+    Qt::KeyboardModifiers keyboard_modifiers() const override { return modifiers; }
 
 protected:
     int run_menu(QMenu *menu) override
@@ -98,8 +119,14 @@ protected:
     }
     bool ask_text(const QString &, const QString &, QString *text) override
     {
+        text_proposed = *text;
         *text = text_answer;
         return text_ok;
+    }
+    int run_dialog(QDialog *dialog) override
+    {
+        dialogs << dialog->metaObject()->className();
+        return dialog_hook ? dialog_hook(dialog) : 0;
     }
 };
 
@@ -227,10 +254,11 @@ public:
     std::unique_ptr<CZT_Forgel_Network_Client> client;
 };
 
-inline bool screenshot(QWidget *w, const QString &name)
+inline bool screenshot(QWidget *w, const QString &name, const QString &issue = QStringLiteral("i34"))
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i34"));
-    return w->grab().save(QStringLiteral("/tmp/shots/i34/") + name + QStringLiteral(".png"));
+    const QString dir = QStringLiteral("/tmp/shots/") + issue;
+    QDir().mkpath(dir);
+    return w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace lt

@@ -291,10 +291,12 @@ private slots:
 
         // Deleting asks, removes the view with its addresses' channels and
         // marks the project.
+        m_on->store->m_settings_logger.get_or_add_channel(k_a1);
+        m_on->store->m_settings_logger.get_or_add_channel(k_a2);
+        m_on->store->m_settings_logger.get_or_add_channel(k_a3);
         m_form->apply_settings(false);
         QCOMPARE(m_form->modified_label()->text(), QStringLiteral(" "));
-        m_on->store->m_settings_logger.get_or_add_channel(k_a1);
-        m_on->store->m_settings_logger.get_or_add_channel(k_a3);
+        QCOMPARE(m_form->tree_at(0)->topLevelItemCount(), 2);
         m_form->tool_box()->setCurrentIndex(1);
         m_form->yes = false;
         m_form->slot_button_remove_view_clicked();
@@ -309,10 +311,11 @@ private slots:
         QCOMPARE(m_on->store->m_settings_logger.m_list_view[0].m_list_addr, QVector<ZT_Addr>{k_a2});
         QVERIFY(m_form->is_modified());
         QCOMPARE(m_log.modified, 2);
-        auto *list = qobject_cast<QListWidget *>(m_form->tool_box()->widget(0));
-        QVERIFY(list);
-        QCOMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("1/1/2  Feuchte"));
+        CZT_Logger_Main_Form_Tree *tree = m_form->tree_at(0);
+        QVERIFY(tree);
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItem(0)->text(1), QStringLiteral("Feuchte"));
+        QCOMPARE(tree->topLevelItem(0)->text(6), QStringLiteral("1/1/2 "));
     }
 
     void upload_when_modified()
@@ -340,7 +343,7 @@ private slots:
         m_form->yes = false;
         m_form->slot_button_edit_addr_clicked();
         QCOMPARE(m_form->menu_entries,
-                 (QStringList{"Plot konfigurieren=1!", "SQL Befehl=3!", "-", "Datenbank löschen=2"}));
+                 (QStringList{"Plot konfigurieren=1", "SQL Befehl=3", "-", "Datenbank löschen=2"}));
         tt::Fake_Controller::pump(50);
         QCOMPARE(m_on->fake->count(564), 0);
         m_form->yes = true;

@@ -42,23 +42,61 @@ QMap<Key, QString> read_catalogue(const QString &path, QString *language)
     return xml.hasError() ? QMap<Key, QString>() : out;
 }
 
-// tr() texts of every source of the folder under the class that the file's
-// functions belong to ("CZT_Xxx::").
+// tr() texts of every source of the folder, each under the class of the
+// function it stands in ("CZT_Xxx::name(" at the start of a definition),
+// QCoreApplication::translate texts under their own context, and the texts
+// of every form under its class.
 QSet<Key> code_texts(const QString &folder)
 {
     QSet<Key> out;
     const QDir dir(tt::source_path(folder));
     const QRegularExpression tr_call(QStringLiteral("\\btr\\(\"((?:[^\"\\\\]|\\\\.)*)\"\\)"));
-    const QRegularExpression owner(QStringLiteral("\\b(C?ZT_[A-Za-z_]+)::"));
+    const QRegularExpression translate_call(
+        QStringLiteral("translate\\(\"(\\w+)\", \"((?:[^\"\\\\]|\\\\.)*)\"\\)"));
+    const QRegularExpression definition(QStringLiteral("(?m)^(?=[A-Za-z]).*?\\b(C?ZT_[A-Za-z_]+)::~?\\w+\\("));
+    auto unescape = [](QString t) {
+        t.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        t.replace(QStringLiteral("\\\""), QStringLiteral("\""));
+        return t;
+    };
     for (const QString &name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
         const QString code = QString::fromUtf8(read_source(dir.filePath(name)));
-        const QString context = owner.match(code).captured(1);
+        QVector<QPair<int, QString>> owners;
+        QRegularExpressionMatchIterator d = definition.globalMatch(code);
+        while (d.hasNext()) {
+            const QRegularExpressionMatch m = d.next();
+            owners.append({m.capturedStart(), m.captured(1)});
+        }
         QRegularExpressionMatchIterator it = tr_call.globalMatch(code);
         while (it.hasNext()) {
-            QString text = it.next().captured(1);
-            text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-            text.replace(QStringLiteral("\\\""), QStringLiteral("\""));
-            out.insert(Key(context, text));
+            const QRegularExpressionMatch m = it.next();
+            QString context;
+            for (const auto &o : owners)
+                if (o.first < m.capturedStart())
+                    context = o.second;
+            out.insert(Key(context, unescape(m.captured(1))));
+        }
+        QRegularExpressionMatchIterator tt_it = translate_call.globalMatch(code);
+        while (tt_it.hasNext()) {
+            const QRegularExpressionMatch m = tt_it.next();
+            out.insert(Key(m.captured(1), unescape(m.captured(2))));
+        }
+    }
+    for (const QString &name : dir.entryList({QStringLiteral("*.ui")}, QDir::Files)) {
+        QXmlStreamReader xml(read_source(dir.filePath(name)));
+        QString cls;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("class") && cls.isEmpty())
+                cls = xml.readElementText();
+            else if (xml.name() == QLatin1String("string") &&
+                     xml.attributes().value(QLatin1String("notr")) != QLatin1String("true")) {
+                const QString t = xml.readElementText();
+                if (!t.isEmpty())
+                    out.insert(Key(cls, t));
+            }
         }
     }
     return out;
@@ -80,27 +118,38 @@ class Tst_Translations : public QObject {
 private slots:
     void catalogues_data()
     {
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("language");
-        QTest::newRow("de") << "logger/translations/logger_de.ts"
-                            << "de_DE";
-        QTest::newRow("en") << "logger/translations/logger_en.ts"
-                            << "en_GB";
-        QTest::newRow("ru") << "logger/translations/logger_ru.ts"
-                            << "ru_RU";
+        QTest::addColumn<int>("least");
+        QTest::newRow("logger de") << "logger" << "logger/translations/logger_de.ts" << "de_DE" << 150;
+        QTest::newRow("logger en") << "logger" << "logger/translations/logger_en.ts" << "en_GB" << 150;
+        QTest::newRow("logger ru") << "logger" << "logger/translations/logger_ru.ts" << "ru_RU" << 150;
+        QTest::newRow("address de") << "address" << "address/translations/address_de.ts" << "de_DE" << 11;
+        QTest::newRow("address en") << "address" << "address/translations/address_en.ts" << "en_GB" << 11;
+        QTest::newRow("address ru") << "address" << "address/translations/address_ru.ts" << "ru_RU" << 11;
     }
     void catalogues()
     {
+        QFETCH(QString, folder);
         QFETCH(QString, file);
         QFETCH(QString, language);
+        QFETCH(int, least);
         QString err;
         QVERIFY2(tt::xml_well_formed(read_source(tt::source_path(file)), false, &err), qPrintable(err));
         QString lang;
         const QMap<Key, QString> ts = read_catalogue(tt::source_path(file), &lang);
         QCOMPARE(lang, language);
-        const QSet<Key> wanted = code_texts(QStringLiteral("logger"));
-        QVERIFY(wanted.size() > 30);
-        QVERIFY(wanted.contains(Key(QStringLiteral("CZT_Logger_Main_Form"), QStringLiteral("Wert: %1\n%2"))));
+        const QSet<Key> wanted = code_texts(folder);
+        QVERIFY2(wanted.size() >= least, qPrintable(QString::number(wanted.size())));
+        if (folder == QLatin1String("logger")) {
+            QVERIFY(wanted.contains(Key(QStringLiteral("CZT_Logger_Main_Form"), QStringLiteral("Wert: %1\n%2"))));
+            QVERIFY(wanted.contains(Key(QStringLiteral("CZT_Logger_Main_Form"), QStringLiteral("Daten Export"))));
+            QVERIFY(wanted.contains(Key(QStringLiteral("CZT_Logger_Addr"), QStringLiteral("Kanal aktiv"))));
+            QVERIFY(wanted.contains(Key(QStringLiteral("CZT_Logger_SQL"), QStringLiteral("COUNT"))));
+        } else {
+            QVERIFY(wanted.contains(Key(QStringLiteral("CZT_Dlg_Dock_Address"), QStringLiteral("Mithöradressen"))));
+        }
         for (const Key &k : wanted) {
             QVERIFY2(ts.contains(k), qPrintable(k.first + QLatin1String(": ") + k.second));
             const QString t = ts.value(k);

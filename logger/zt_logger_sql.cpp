@@ -1,0 +1,140 @@
+#include "logger/zt_logger_sql.h"
+#include "ui_zt_logger_sql.h"
+
+#include <QMenu>
+#include <cstring>
+
+#include "net/zt_msg_ids.h"
+#include "net/zt_network_msg.h"
+#include "tarno_valis_common/zt_msg_sender.h"
+
+namespace {
+
+constexpr unsigned int k_sql_statement = 566;
+constexpr unsigned int k_sql_text = 567;
+constexpr unsigned int k_sql_row = 568;
+
+const char *const k_sql_templates[] = {
+    "SELECT * FROM ZT_LOG_V1 ;",
+    "SELECT * FROM ZT_LOG_V1 WHERE DST_ADDR_STR = '0/0/0' ;",
+    "SELECT * FROM ZT_LOG_V1 WHERE DATE_STR LIKE '2016-04-08%' ;",
+    "SELECT * FROM ZT_LOG_V1 WHERE DATE_STR >= '2016-05-01 00:00:00:000' AND DATE_STR <= '2016-05-02 00:00:00:000';",
+    "SELECT COUNT(*) FROM ZT_LOG_V1 ;",
+    "DELETE FROM ZT_LOG_V1 WHERE DST_ADDR_STR = '0/0/0' ;",
+    "DELETE FROM ZT_LOG_V1 WHERE DST_ADDR_STR = '0/0/0' AND DATA_VALUE > 10000 ;",
+    "DELETE FROM ZT_LOG_V1 WHERE DST_ADDR_STR = '0/0/0' AND DATE_STR LIKE '2016-04-08%';",
+};
+
+const char *const k_sql_columns[] = {"ID",           "DATE_UNIX", "DATE_STR", "SRC_ADDR_STR",
+                                     "DST_ADDR_STR", "DATA_TYP",  "CMD",      "DATA_VALUE"};
+
+// The payload as text up to its terminating zero (or its end).
+QString sql_payload_text(const unsigned char *data, uint32_t size)
+{
+    const char *p = reinterpret_cast<const char *>(data);
+    return QString::fromUtf8(p, int(qstrnlen(p, size)));
+}
+
+} // namespace
+
+CZT_Logger_SQL::CZT_Logger_SQL(QWidget *parent) : QDialog(parent), ui(new Ui::CZT_Logger_SQL)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_menu_cmd = new QMenu(this);
+    const QString cmd_texts[] = {tr("SELECT *"),
+                                 tr("SELECT Adresse"),
+                                 tr("SELECT Datum"),
+                                 tr("SELECT Datum Bereich"),
+                                 tr("COUNT"),
+                                 tr("DELETE (Adresse)"),
+                                 tr("DELETE (Adresse+Wert)"),
+                                 tr("DELETE (Adresse+Datum)")};
+    for (int i = 0; i < 8; ++i)
+        m_menu_cmd->addAction(cmd_texts[i])->setData(i + 1);
+    m_menu_column = new QMenu(this);
+    for (int i = 0; i < 8; ++i)
+        m_menu_column->addAction(QString::fromLatin1(k_sql_columns[i]))->setData(i + 1);
+    ui->pushButton_Befehle->setMenu(m_menu_cmd);
+    ui->pushButton_Spalten->setMenu(m_menu_column);
+    connect(m_menu_cmd, &QMenu::triggered, this, &CZT_Logger_SQL::slot_mneu_cmd_triggered);
+    connect(m_menu_column, &QMenu::triggered, this, &CZT_Logger_SQL::slot_mneu_column_triggered);
+}
+
+CZT_Logger_SQL::~CZT_Logger_SQL()
+{
+    delete ui;
+}
+
+void CZT_Logger_SQL::slot_mneu_cmd_triggered(QAction *action)
+{
+    const int n = action ? action->data().toInt() : 0;
+    if (n < 1 || n > 8)
+        return;
+    ui->m_plainTextEdit_sql_cmd->textCursor().insertText(QString::fromLatin1(k_sql_templates[n - 1]));
+}
+
+void CZT_Logger_SQL::slot_mneu_column_triggered(QAction *action)
+{
+    const int n = action ? action->data().toInt() : 0;
+    if (n < 1 || n > 8)
+        return;
+    ui->m_plainTextEdit_sql_cmd->textCursor().insertText(QString::fromLatin1(k_sql_columns[n - 1]) +
+                                                         QLatin1Char(' '));
+}
+
+void CZT_Logger_SQL::add_info(const QString &text)
+{
+    const QString old = ui->m_plainTextEdit_sql_info->toPlainText();
+    ui->m_plainTextEdit_sql_info->setPlainText(old.isEmpty() ? text : old + QLatin1Char('\n') + text);
+}
+
+void CZT_Logger_SQL::on_pushButton_Start_clicked()
+{
+    ui->m_tableWidget->setRowCount(0);
+    ui->m_tableWidget->setColumnCount(0);
+    ui->m_plainTextEdit_sql_info->clear();
+    if (!g_msg_sender || !g_msg_sender->is_connected()) {
+        add_info(tr("Keine Verbindung zur Steuerung"));
+        return;
+    }
+    // A character Latin-1 cannot hold, or a zero that would end the text,
+    // would change the statement the controller runs: nothing is sent.
+    const QString sql = ui->m_plainTextEdit_sql_cmd->toPlainText();
+    for (int i = 0; i < sql.size(); ++i) {
+        const uint code = sql.at(i).isHighSurrogate() && i + 1 < sql.size() && sql.at(i + 1).isLowSurrogate()
+                              ? QChar::surrogateToUcs4(sql.at(i), sql.at(i + 1))
+                              : sql.at(i).unicode();
+        if (code > 0xFF || code == 0) {
+            const QString ch = code > 0xFFFF ? sql.mid(i, 2) : QString(sql.at(i));
+            add_info(tr("Das Zeichen \"%1\" (U+%2) kann nicht gesendet werden. Der Befehl wurde nicht gesendet.")
+                         .arg(code == 0 ? QString() : ch)
+                         .arg(QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper()));
+            return;
+        }
+    }
+    g_msg_sender->send_text(k_sql_statement, sql.toLatin1());
+}
+
+void CZT_Logger_SQL::on_pushButton_Exit_clicked()
+{
+    done(0);
+}
+
+void CZT_Logger_SQL::on_message(CZT_Network_Msg *msg, unsigned char *data)
+{
+    if (!msg || !data)
+        return;
+    if (msg->id == k_sql_text) {
+        add_info(sql_payload_text(data, msg->size));
+    } else if (msg->id == k_sql_row) {
+        const QStringList fields = sql_payload_text(data, msg->size).split(QLatin1Char('\t'));
+        QTableWidget *t = ui->m_tableWidget;
+        if (t->columnCount() < fields.size())
+            t->setColumnCount(fields.size());
+        const int row = t->rowCount();
+        t->setRowCount(row + 1);
+        for (int i = 0; i < fields.size(); ++i)
+            t->setItem(row, i, new QTableWidgetItem(fields[i]));
+    }
+}

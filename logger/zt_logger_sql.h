@@ -1,0 +1,41 @@
+// SQL console on the controller's log table ZT_LOG_V1: the statement goes
+// out as 566; text answers (567) land in the info field, result rows (568,
+// tab-separated) in the table.
+#pragma once
+
+#include <QDialog>
+
+class CZT_Network_Msg;
+class QAction;
+class QMenu;
+
+namespace Ui {
+class CZT_Logger_SQL;
+}
+
+class CZT_Logger_SQL : public QDialog {
+    Q_OBJECT
+public:
+    explicit CZT_Logger_SQL(QWidget *parent = nullptr);
+    ~CZT_Logger_SQL() override;
+
+    // Every controller message; data is the payload or null.
+    void on_message(CZT_Network_Msg *msg, unsigned char *data);
+    QMenu *commands_menu() const { return m_menu_cmd; }
+    QMenu *columns_menu() const { return m_menu_column; }
+
+public slots:
+    void slot_mneu_cmd_triggered(QAction *action);
+    void slot_mneu_column_triggered(QAction *action);
+
+private slots:
+    void on_pushButton_Start_clicked();
+    void on_pushButton_Exit_clicked();
+
+private:
+    void add_info(const QString &text);
+
+    Ui::CZT_Logger_SQL *ui;
+    QMenu *m_menu_cmd;
+    QMenu *m_menu_column;
+};
