@@ -5,13 +5,13 @@
 
 namespace {
 
-struct Type_Name {
+struct Gui_Type_Name {
     int id;
     const char *name;
 };
 
 // Sorted by id.
-const Type_Name k_gui_types[] = {
+const Gui_Type_Name k_gui_types[] = {
     {0, "Label_Static_Text"},
     {1, "Label_Value"},
     {10, "CAM_Http_Image"},
@@ -110,6 +110,6 @@ const char *gui_type_name(int type_id)
 {
     const auto end = std::end(k_gui_types);
     const auto it = std::lower_bound(std::begin(k_gui_types), end, type_id,
-                                     [](const Type_Name &row, int id) { return row.id < id; });
+                                     [](const Gui_Type_Name &row, int id) { return row.id < id; });
     return (it != end && it->id == type_id) ? it->name : nullptr;
 }

@@ -5,13 +5,13 @@
 
 namespace {
 
-struct Type_Name {
+struct Logic_Type_Name {
     int id;
     const char *name;
 };
 
 // Sorted by id.
-const Type_Name k_logic_types[] = {
+const Logic_Type_Name k_logic_types[] = {
     {10, "Comment"},
     {11, "Const"},
     {12, "Label"},
@@ -190,6 +190,6 @@ const char *logic_type_name(int type_id)
 {
     const auto end = std::end(k_logic_types);
     const auto it = std::lower_bound(std::begin(k_logic_types), end, type_id,
-                                     [](const Type_Name &row, int id) { return row.id < id; });
+                                     [](const Logic_Type_Name &row, int id) { return row.id < id; });
     return (it != end && it->id == type_id) ? it->name : nullptr;
 }
