@@ -19,7 +19,9 @@
 #     // tarno-no-unity: <one-line reason>
 # It is then compiled on its own (the same as setting the source property
 # SKIP_UNITY_BUILD_INCLUSION). Configure with -DTARNO_UNITY=OFF to compile
-# every file on its own, e.g. to check that each one includes what it uses.
+# every file on its own, e.g. to check that each one includes what it uses,
+# or with -DTARNO_UNITY_BATCH=0 to put each target in one batch, which shows
+# every name two files of a folder share at once.
 
 option(TARNO_UNITY "Compile sources in unity batches" ON)
 set(TARNO_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
