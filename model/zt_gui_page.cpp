@@ -28,7 +28,7 @@ QByteArray addr_text(const ZT_Addr &addr)
     return format_addr_text(addr, '/');
 }
 
-void end_line(QTextStream &out)
+void gui_page_end_line(QTextStream &out)
 {
     out << '\n';
     out.flush();
@@ -162,14 +162,14 @@ void ZT_GUI_Control::write_xml(QTextStream &out)
     xml_attr(out, "addr_disable", addr_text(m_addr_disable));
     xml_attr(out, "addr_hide", addr_text(m_addr_hide));
     out << ">";
-    end_line(out);
+    gui_page_end_line(out);
 
     for (int i = 0; i < m_list_addr.size(); ++i) {
         out << "\t\t\t\t<addr ";
         xml_attr(out, "idx", i);
         xml_attr(out, "addr", addr_text(m_list_addr.at(i).m_addr));
         out << "/>";
-        end_line(out);
+        gui_page_end_line(out);
     }
     for (int i = 0; i < m_list_param.size(); ++i) {
         const QByteArray &value = m_list_param.at(i).m_str_value;
@@ -179,10 +179,10 @@ void ZT_GUI_Control::write_xml(QTextStream &out)
         xml_attr(out, "idx", i);
         xml_attr(out, "addr", value);
         out << "/>";
-        end_line(out);
+        gui_page_end_line(out);
     }
     out << "\t\t\t</gui_control>";
-    end_line(out);
+    gui_page_end_line(out);
 }
 
 // ---------------------------------------------------------------- page
@@ -267,7 +267,7 @@ void ZT_GUI_Page::write_xml(QTextStream &out)
     if (m_height_virt != m_height)
         xml_attr(out, "height_virt", m_height_virt);
     out << ">";
-    end_line(out);
+    gui_page_end_line(out);
 }
 
 ZT_GUI_Control *ZT_GUI_Page::find_control(const QByteArray &guid)

@@ -10,7 +10,7 @@ namespace {
 
 const char k_script_name[] = "Script";
 
-void end_line(QTextStream &out)
+void logic_page_end_line(QTextStream &out)
 {
     out << '\n';
     out.flush();
@@ -63,7 +63,7 @@ void write_pins(QTextStream &out, const QVector<ZT_LOGIC_Control::_io> &pins, co
         if (!db.m_str_comment.isEmpty())
             xml_attr(out, "comment", db.m_str_comment);
         out << "/>";
-        end_line(out);
+        logic_page_end_line(out);
     }
 }
 
@@ -172,7 +172,7 @@ void ZT_LOGIC_Control::write_xml(QTextStream &out)
     xml_attr(out, "cycle_send", m_zykl_senden);
     xml_attr(out, "reread_outputs", m_reread_outputs);
     out << ">";
-    end_line(out);
+    logic_page_end_line(out);
 
     write_pins(out, m_list_io_input, "\t\t\t\t<input ");
     write_pins(out, m_list_io_output, "\t\t\t\t<output ");
@@ -184,24 +184,24 @@ void ZT_LOGIC_Control::write_xml(QTextStream &out)
         if (p.m_str_name == k_script_name) {
             xml_attr(out, "name", p.m_str_name);
             out << ">";
-            end_line(out);
+            logic_page_end_line(out);
             out << "<![CDATA[";
-            end_line(out);
+            logic_page_end_line(out);
             xml_write(out, cdata_body(p.m_str_value));
             out << "]]>";
-            end_line(out);
+            logic_page_end_line(out);
             out << "\t\t\t\t</param>";
-            end_line(out);
+            logic_page_end_line(out);
             continue;
         }
         if (!p.m_str_name.isEmpty())
             xml_attr(out, "name", p.m_str_name);
         xml_attr(out, "value", p.m_str_value);
         out << "/>";
-        end_line(out);
+        logic_page_end_line(out);
     }
     out << "\t\t\t</logic_control>";
-    end_line(out);
+    logic_page_end_line(out);
 }
 
 void ZT_LOGIC_Control::set_online_settings(const QByteArray &text)
@@ -275,7 +275,7 @@ void ZT_LOGIC_Page::write_xml(QTextStream &out)
     xml_attr(out, "start_version", m_start_verz);
     xml_attr(out, "size_logic", m_size_logic);
     out << "/>";
-    end_line(out);
+    logic_page_end_line(out);
 }
 
 ZT_LOGIC_Control *ZT_LOGIC_Page::find_control(const QByteArray &guid)

@@ -9,7 +9,7 @@ namespace {
 
 const char k_request[] = "TARNO_VALIS_BROADCAST_SEARCH";
 const char k_default_broadcast[] = "255.255.255.255";
-constexpr quint16 k_default_port = 10011;
+constexpr quint16 k_discovery_default_port = 10011;
 
 QVariant common_value(const char *key)
 {
@@ -44,9 +44,9 @@ quint16 zt_discovery_port()
         const uint port = v.toString().trimmed().toUInt(&ok);
         if (ok && port > 0 && port <= 65535)
             return quint16(port);
-        TRACE(1, 4, "DISCOVERY::m_discovery_port is no port number, using %u\n", unsigned(k_default_port));
+        TRACE(1, 4, "DISCOVERY::m_discovery_port is no port number, using %u\n", unsigned(k_discovery_default_port));
     }
-    return k_default_port;
+    return k_discovery_default_port;
 }
 
 bool zt_discovery_bind(QUdpSocket *socket)

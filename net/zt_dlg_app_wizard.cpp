@@ -33,8 +33,8 @@
 namespace {
 
 constexpr int k_search_tick_ms = 500;
-constexpr int k_progress_start = 20;
-constexpr int k_progress_step = 20;
+constexpr int k_wizard_progress_start = 20;
+constexpr int k_wizard_progress_step = 20;
 const char k_default_user[] = "root";
 const char k_product[] = "tarnovalis";
 
@@ -237,7 +237,7 @@ void CZT_Dlg_App_Wizard::on_m_stackedWidget_currentChanged(int index)
         m_found_routes.clear();
         if (ui->m_start_radioButton_lan->isChecked()) {
             ui->m_search_progressBar->setRange(0, 100);
-            ui->m_search_progressBar->setValue(k_progress_start);
+            ui->m_search_progressBar->setValue(k_wizard_progress_start);
             ui->m_search_listWidget->clear();
             m_search_timer->start(k_search_tick_ms);
         }
@@ -482,11 +482,11 @@ void CZT_Dlg_App_Wizard::on_m_toolButton_paste_passwd_online_clicked()
 void CZT_Dlg_App_Wizard::slot_timeout()
 {
     int value = ui->m_search_progressBar->value();
-    if (value == k_progress_start)
+    if (value == k_wizard_progress_start)
         zt_discovery_send_request(m_udp_socket);
-    value += k_progress_step;
+    value += k_wizard_progress_step;
     if (value > 99)
-        value = k_progress_start;
+        value = k_wizard_progress_start;
     ui->m_search_progressBar->setValue(value);
 }
 

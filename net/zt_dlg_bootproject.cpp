@@ -16,7 +16,7 @@
 
 namespace {
 
-bool connected()
+bool bootproject_connected()
 {
     return g_network_client && g_network_client->m_connected;
 }
@@ -113,7 +113,7 @@ void CZT_Dlg_Bootproject::start_upload(bool stamp_time)
     if (!g_project_store)
         return;
     // Every send would be dropped: nothing is saved, sent or cleared.
-    if (!connected()) {
+    if (!bootproject_connected()) {
         info_box(tr("Keine Verbindung zur Steuerung"));
         return;
     }

@@ -18,8 +18,8 @@
 namespace {
 
 constexpr int k_tick_ms = 1000;
-constexpr int k_progress_start = 20;
-constexpr int k_progress_step = 20;
+constexpr int k_search_progress_start = 20;
+constexpr int k_search_progress_step = 20;
 
 QString relay_host_text()
 {
@@ -81,7 +81,7 @@ void CZT_Dlg_Broadcast_Search::set_route_fields(const QString &name, const QStri
 void CZT_Dlg_Broadcast_Search::on_m_pushButton_Start_clicked()
 {
     ui->m_progressBar->setRange(0, 100);
-    ui->m_progressBar->setValue(k_progress_start);
+    ui->m_progressBar->setValue(k_search_progress_start);
     ui->m_treeWidget->clear();
     m_timer->start(k_tick_ms);
 }
@@ -89,9 +89,9 @@ void CZT_Dlg_Broadcast_Search::on_m_pushButton_Start_clicked()
 void CZT_Dlg_Broadcast_Search::slot_timeout()
 {
     int value = ui->m_progressBar->value();
-    if (value == k_progress_start)
+    if (value == k_search_progress_start)
         zt_discovery_send_request(m_socket);
-    value += k_progress_step;
+    value += k_search_progress_step;
     ui->m_progressBar->setValue(value);
     if (value > 99)
         m_timer->stop();

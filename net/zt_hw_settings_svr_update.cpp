@@ -12,7 +12,7 @@
 
 namespace {
 
-bool connected()
+bool svr_update_connected()
 {
     return g_network_client && g_network_client->m_connected;
 }
@@ -56,7 +56,7 @@ void CZT_HW_Settings_Svr_Update::sync_settings(bool to_project)
 void CZT_HW_Settings_Svr_Update::set_online(bool online)
 {
     CZT_HW_Settings_Base::set_online(online);
-    ui->m_frame_bg->setEnabled(connected());
+    ui->m_frame_bg->setEnabled(svr_update_connected());
 }
 
 void CZT_HW_Settings_Svr_Update::on_connect(bool is_connected)
@@ -69,7 +69,7 @@ void CZT_HW_Settings_Svr_Update::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     sync_settings(false);
-    ui->m_frame_bg->setEnabled(connected());
+    ui->m_frame_bg->setEnabled(svr_update_connected());
 }
 
 void CZT_HW_Settings_Svr_Update::hideEvent(QHideEvent *event)
@@ -91,7 +91,7 @@ bool CZT_HW_Settings_Svr_Update::question_box(const QString &text)
 
 void CZT_HW_Settings_Svr_Update::on_m_pushButton_update_start_clicked()
 {
-    if (!connected() || !g_project_store) {
+    if (!svr_update_connected() || !g_project_store) {
         info_box(tr("Keine Verbindung zur Steuerung"));
         return;
     }

@@ -22,7 +22,7 @@ namespace {
 
 std::atomic<ZT_Thread_Recv_Handler> g_thread_handler{nullptr};
 
-constexpr int k_default_port = 10001;
+constexpr int k_client_default_port = 10001;
 
 void sleep_10ms()
 {
@@ -50,7 +50,7 @@ void ZT_Network_Client_Thread::split_host(const char *text, QByteArray *host, in
     const int colon = t.indexOf(':');
     if (colon < 0) {
         *host = t;
-        *port = k_default_port;
+        *port = k_client_default_port;
         return;
     }
     const QByteArray first = t.left(colon);
@@ -62,7 +62,7 @@ void ZT_Network_Client_Thread::split_host(const char *text, QByteArray *host, in
     if (!first.isEmpty() && !second.isEmpty())
         *port = std::atoi(second.constData());
     else
-        *port = k_default_port;
+        *port = k_client_default_port;
 }
 
 bool ZT_Network_Client_Thread::start(const char *host, ZT_Thread_Recv_Handler handler)
@@ -183,7 +183,7 @@ void ZT_Network_Client_Thread::run()
         const int fd = m_socket;
         if (!m_connected) {
             QByteArray host;
-            int port = k_default_port;
+            int port = k_client_default_port;
             split_host(m_host, &host, &port);
 
             char ip[INET_ADDRSTRLEN] = {0};

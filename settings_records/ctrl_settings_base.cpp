@@ -8,7 +8,7 @@
 
 namespace {
 
-const unsigned int k_trace_module = 1; // LOGIC
+const unsigned int k_ctrl_trace_module = 1; // LOGIC
 
 } // namespace
 
@@ -136,7 +136,7 @@ void ctrl_read_layout(CTRL_Settings_Base &rec, const QList<QByteArray> &fields, 
         for (int k = 0; k < row.count; ++k) {
             const CTRL_Field_Ref ref = row.at(rec, row.element + k, instance);
             if (ref.kind != row.kind) {
-                TRACE(1, k_trace_module, "CTRL_SETTINGS: field %d has the wrong kind\n", offset + row.index + k);
+                TRACE(1, k_ctrl_trace_module, "CTRL_SETTINGS: field %d has the wrong kind\n", offset + row.index + k);
                 continue;
             }
             const int n = offset + row.index + k;
@@ -169,7 +169,7 @@ void ctrl_write_layout(CTRL_Settings_Base &rec, QByteArray &out, const CTRL_Layo
             const CTRL_Field_Ref ref = row.at(rec, row.element + k, instance);
             if (ref.kind != row.kind) {
                 // An empty field keeps every later field at its index.
-                TRACE(1, k_trace_module, "CTRL_SETTINGS: field %d has the wrong kind\n", row.index + k);
+                TRACE(1, k_ctrl_trace_module, "CTRL_SETTINGS: field %d has the wrong kind\n", row.index + k);
                 out += '#';
                 continue;
             }
@@ -283,11 +283,11 @@ QByteArray CTRL_Settings_Base::serialize()
 bool CTRL_Settings_Base::request()
 {
     if (m_str_guid.isEmpty()) {
-        TRACE(1, k_trace_module, "CTRL_SETTINGS: request without logic block\n");
+        TRACE(1, k_ctrl_trace_module, "CTRL_SETTINGS: request without logic block\n");
         return false;
     }
     if (!g_msg_sender || !g_msg_sender->is_connected()) {
-        TRACE(2, k_trace_module, "CTRL_SETTINGS: not connected, no request for %s\n", m_str_guid.constData());
+        TRACE(2, k_ctrl_trace_module, "CTRL_SETTINGS: not connected, no request for %s\n", m_str_guid.constData());
         return false;
     }
     return g_msg_sender->send_text(CTRL_MSG_SETTINGS_REQUEST, m_str_guid);
@@ -317,16 +317,16 @@ bool CTRL_Settings_Base::on_message(unsigned int id, const char *data, int len)
 bool CTRL_Settings_Base::write()
 {
     if (!m_received) {
-        TRACE(1, k_trace_module, "CTRL_SETTINGS: settings of %s not received, write refused\n",
+        TRACE(1, k_ctrl_trace_module, "CTRL_SETTINGS: settings of %s not received, write refused\n",
               m_str_guid.constData());
         return false;
     }
     if (m_str_guid.isEmpty()) {
-        TRACE(1, k_trace_module, "CTRL_SETTINGS: write without logic block\n");
+        TRACE(1, k_ctrl_trace_module, "CTRL_SETTINGS: write without logic block\n");
         return false;
     }
     if (!g_msg_sender || !g_msg_sender->is_connected()) {
-        TRACE(2, k_trace_module, "CTRL_SETTINGS: not connected, settings of %s not written\n",
+        TRACE(2, k_ctrl_trace_module, "CTRL_SETTINGS: not connected, settings of %s not written\n",
               m_str_guid.constData());
         return false;
     }

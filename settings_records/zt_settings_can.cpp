@@ -7,46 +7,46 @@ ZT_SETTINGS_RECORD_IMPL(ZT_Settings_CAN_ESD)
 
 namespace {
 
-using H = ZT_Settings_CAN_HMI;
-using E = ZT_Settings_CAN_ESD;
+using Can_Hmi = ZT_Settings_CAN_HMI;
+using Can_Esd = ZT_Settings_CAN_ESD;
 
-const ZT_Field<H> k_hmi[] = {
-    zf_int<H>("m_use_it", &H::m_use_it, 0),
-    zf_int<H>("m_sleeptime", &H::m_sleeptime, 10),
+const ZT_Field<Can_Hmi> k_can_hmi[] = {
+    zf_int<Can_Hmi>("m_use_it", &Can_Hmi::m_use_it, 0),
+    zf_int<Can_Hmi>("m_sleeptime", &Can_Hmi::m_sleeptime, 10),
 };
 
-const ZT_Field<E> k_esd[] = {
-    zf_int<E>("m_use_it", &E::m_use_it, 0),
-    zf_int<E>("m_sleeptime", &E::m_sleeptime, 10),
+const ZT_Field<Can_Esd> k_can_esd[] = {
+    zf_int<Can_Esd>("m_use_it", &Can_Esd::m_use_it, 0),
+    zf_int<Can_Esd>("m_sleeptime", &Can_Esd::m_sleeptime, 10),
 };
 
 // One entry of the module table as the field code sees it.
-struct Module_Entry {
+struct Can_Module_Entry {
     zt_ulong m_serial_io_8 = 0;
     int m_id_io_8 = 0;
     zt_ulong m_serial_io_56 = 0;
     int m_id_io_56 = 0;
 };
 
-using M = Module_Entry;
+using Can_Entry = Can_Module_Entry;
 
-const ZT_Field<M> k_entry[] = {
-    zf_udec<M>("m_serial_io_8", &M::m_serial_io_8, 0),
-    zf_int<M>("m_id_io_8", &M::m_id_io_8, 0),
-    zf_udec<M>("m_serial_io_56", &M::m_serial_io_56, 0),
-    zf_int<M>("m_id_io_56", &M::m_id_io_56, 0),
+const ZT_Field<Can_Entry> k_can_entry[] = {
+    zf_udec<Can_Entry>("m_serial_io_8", &Can_Entry::m_serial_io_8, 0),
+    zf_int<Can_Entry>("m_id_io_8", &Can_Entry::m_id_io_8, 0),
+    zf_udec<Can_Entry>("m_serial_io_56", &Can_Entry::m_serial_io_56, 0),
+    zf_int<Can_Entry>("m_id_io_56", &Can_Entry::m_id_io_56, 0),
 };
 
-const ZT_Xml_Attr<M> k_entry_xml[] = {
-    xa_uint<M>("serial_io_8", &M::m_serial_io_8),
-    xa_int<M>("id_io_8", &M::m_id_io_8),
-    xa_uint<M>("serial_io_56", &M::m_serial_io_56),
-    xa_int<M>("id_io_56", &M::m_id_io_56),
+const ZT_Xml_Attr<Can_Entry> k_can_entry_xml[] = {
+    xa_uint<Can_Entry>("serial_io_8", &Can_Entry::m_serial_io_8),
+    xa_int<Can_Entry>("id_io_8", &Can_Entry::m_id_io_8),
+    xa_uint<Can_Entry>("serial_io_56", &Can_Entry::m_serial_io_56),
+    xa_int<Can_Entry>("id_io_56", &Can_Entry::m_id_io_56),
 };
 
-Module_Entry entry_of(const E &r, int i)
+Can_Module_Entry can_entry_of(const Can_Esd &r, int i)
 {
-    Module_Entry m;
+    Can_Module_Entry m;
     m.m_serial_io_8 = r.m_serial_io_8[i];
     m.m_id_io_8 = r.m_id_io_8[i];
     m.m_serial_io_56 = r.m_serial_io_56[i];
@@ -64,14 +64,14 @@ ZT_Settings_CAN_HMI::ZT_Settings_CAN_HMI()
 QByteArray ZT_Settings_CAN_HMI::serialize()
 {
     ZT_Settings_Writer w(m_text);
-    zs_write_fields(w, *this, k_hmi);
+    zs_write_fields(w, *this, k_can_hmi);
     return m_text;
 }
 
 void ZT_Settings_CAN_HMI::parse()
 {
     ZT_Settings_Reader r(m_text);
-    zs_read_fields(r, *this, k_hmi);
+    zs_read_fields(r, *this, k_can_hmi);
 }
 
 void ZT_Settings_CAN_HMI::write_xml(QTextStream &out)
@@ -87,19 +87,19 @@ ZT_Settings_CAN_ESD::ZT_Settings_CAN_ESD()
 QByteArray ZT_Settings_CAN_ESD::serialize()
 {
     ZT_Settings_Writer w(m_text);
-    zs_write_fields(w, *this, k_esd);
+    zs_write_fields(w, *this, k_can_esd);
     for (int i = 0; i < k_modules; ++i)
-        zs_write_fields(w, entry_of(*this, i), k_entry, QByteArray(), i);
+        zs_write_fields(w, can_entry_of(*this, i), k_can_entry, QByteArray(), i);
     return m_text;
 }
 
 void ZT_Settings_CAN_ESD::parse()
 {
     ZT_Settings_Reader r(m_text);
-    zs_read_fields(r, *this, k_esd);
+    zs_read_fields(r, *this, k_can_esd);
     for (int i = 0; i < k_modules; ++i) {
-        Module_Entry m;
-        zs_read_fields(r, m, k_entry, QByteArray(), i, i);
+        Can_Module_Entry m;
+        zs_read_fields(r, m, k_can_entry, QByteArray(), i, i);
         m_serial_io_8[i] = m.m_serial_io_8;
         m_id_io_8[i] = m.m_id_io_8;
         m_serial_io_56[i] = m.m_serial_io_56;
@@ -113,7 +113,7 @@ void ZT_Settings_CAN_ESD::write_xml(QTextStream &out)
     for (int i = 0; i < k_modules; ++i) {
         ZT_Xml_Line line(out, 2, "module");
         line.attr("idx", i);
-        zs_xml_attrs(line, entry_of(*this, i), k_entry_xml);
+        zs_xml_attrs(line, can_entry_of(*this, i), k_can_entry_xml);
         line.empty();
     }
     zs_xml_close(out, 1, "settings_can_esd");

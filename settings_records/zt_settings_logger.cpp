@@ -10,45 +10,45 @@ ZT_SETTINGS_RECORD_IMPL(ZT_Settings_Logger_View)
 
 namespace {
 
-constexpr unsigned int k_trace_module = 11; // LOGGER
+constexpr unsigned int k_logger_trace_module = 11; // LOGGER
 
-using CH = ZT_Settings_Logger_CH;
-using L = ZT_Settings_Logger;
+using Logger_Ch = ZT_Settings_Logger_CH;
+using Logger_Rec = ZT_Settings_Logger;
 
-const ZT_Field<CH> k_ch_fields[] = {
-    zf_int<CH>("m_activ", &CH::m_activ, 0),
-    zf_int<CH>("m_filter_changed_only", &CH::m_filter_changed_only, 1),
-    zf_double<CH>("m_filter_diff_value", &CH::m_filter_diff_value, 0.0),
-    zf_int<CH>("m_filter_diff_secs", &CH::m_filter_diff_secs, 0),
-    zf_int<CH>("m_filter_time_base", &CH::m_filter_time_base, 0),
-    zf_addr<CH>("m_addr", &CH::m_addr, ""),
-    zf_int<CH>("m_show", &CH::m_show, 1),
-    zf_text<CH>("m_str_alias", &CH::m_str_alias, ""),
-    zf_double<CH>("m_facor", &CH::m_facor, 1.0),
-    zf_double<CH>("m_offset", &CH::m_offset, 0.0),
-    zf_double<CH>("m_minimum", &CH::m_minimum, 0.0),
-    zf_double<CH>("m_maximum", &CH::m_maximum, 0.0),
-    zf_int<CH>("m_line_style", &CH::m_line_style, 1),
-    zf_int<CH>("m_line_width", &CH::m_line_width, 1),
-    zf_int<CH>("m_line_scatter_style", &CH::m_line_scatter_style, 1),
-    zf_int<CH>("m_line_scatter_width", &CH::m_line_scatter_width, 4),
-    zf_int<CH>("m_line_fill_tranparenz", &CH::m_line_fill_tranparenz, 100),
-    zf_uint<CH>("m_line_color_fg", &CH::m_line_color_fg, 0),
-    zf_uint<CH>("m_line_color_bg", &CH::m_line_color_bg, 0xFFFFFF),
+const ZT_Field<Logger_Ch> k_logger_ch_fields[] = {
+    zf_int<Logger_Ch>("m_activ", &Logger_Ch::m_activ, 0),
+    zf_int<Logger_Ch>("m_filter_changed_only", &Logger_Ch::m_filter_changed_only, 1),
+    zf_double<Logger_Ch>("m_filter_diff_value", &Logger_Ch::m_filter_diff_value, 0.0),
+    zf_int<Logger_Ch>("m_filter_diff_secs", &Logger_Ch::m_filter_diff_secs, 0),
+    zf_int<Logger_Ch>("m_filter_time_base", &Logger_Ch::m_filter_time_base, 0),
+    zf_addr<Logger_Ch>("m_addr", &Logger_Ch::m_addr, ""),
+    zf_int<Logger_Ch>("m_show", &Logger_Ch::m_show, 1),
+    zf_text<Logger_Ch>("m_str_alias", &Logger_Ch::m_str_alias, ""),
+    zf_double<Logger_Ch>("m_facor", &Logger_Ch::m_facor, 1.0),
+    zf_double<Logger_Ch>("m_offset", &Logger_Ch::m_offset, 0.0),
+    zf_double<Logger_Ch>("m_minimum", &Logger_Ch::m_minimum, 0.0),
+    zf_double<Logger_Ch>("m_maximum", &Logger_Ch::m_maximum, 0.0),
+    zf_int<Logger_Ch>("m_line_style", &Logger_Ch::m_line_style, 1),
+    zf_int<Logger_Ch>("m_line_width", &Logger_Ch::m_line_width, 1),
+    zf_int<Logger_Ch>("m_line_scatter_style", &Logger_Ch::m_line_scatter_style, 1),
+    zf_int<Logger_Ch>("m_line_scatter_width", &Logger_Ch::m_line_scatter_width, 4),
+    zf_int<Logger_Ch>("m_line_fill_tranparenz", &Logger_Ch::m_line_fill_tranparenz, 100),
+    zf_uint<Logger_Ch>("m_line_color_fg", &Logger_Ch::m_line_color_fg, 0),
+    zf_uint<Logger_Ch>("m_line_color_bg", &Logger_Ch::m_line_color_bg, 0xFFFFFF),
 };
 
 // m_max_size_db_records is read as a decimal unsigned number so that values
 // above 2^31 survive the round trip.
-const ZT_Field<L> k_logger_fields[] = {
-    zf_udec<L>("m_max_size_db_records", &L::m_max_size_db_records, 200000),
-    zf_int<L>("m_max_size_db_days", &L::m_max_size_db_days, 28),
-    zf_int<L>("m_decimal_y", &L::m_decimal_y, 1),
-    zf_int<L>("m_live_view_secs", &L::m_live_view_secs, 120),
-    zf_uint<L>("m_color_background", &L::m_color_background, 0xFFFFFF),
-    zf_uint<L>("m_color_raster", &L::m_color_raster, 0),
-    zf_int<L>("m_raster_width", &L::m_raster_width, 1),
-    zf_int<L>("m_show_legend", &L::m_show_legend, 1),
-    zf_int<L>("m_scale_x_data", &L::m_scale_x_data, 0),
+const ZT_Field<Logger_Rec> k_logger_fields[] = {
+    zf_udec<Logger_Rec>("m_max_size_db_records", &Logger_Rec::m_max_size_db_records, 200000),
+    zf_int<Logger_Rec>("m_max_size_db_days", &Logger_Rec::m_max_size_db_days, 28),
+    zf_int<Logger_Rec>("m_decimal_y", &Logger_Rec::m_decimal_y, 1),
+    zf_int<Logger_Rec>("m_live_view_secs", &Logger_Rec::m_live_view_secs, 120),
+    zf_uint<Logger_Rec>("m_color_background", &Logger_Rec::m_color_background, 0xFFFFFF),
+    zf_uint<Logger_Rec>("m_color_raster", &Logger_Rec::m_color_raster, 0),
+    zf_int<Logger_Rec>("m_raster_width", &Logger_Rec::m_raster_width, 1),
+    zf_int<Logger_Rec>("m_show_legend", &Logger_Rec::m_show_legend, 1),
+    zf_int<Logger_Rec>("m_scale_x_data", &Logger_Rec::m_scale_x_data, 0),
 };
 
 } // namespace
@@ -70,14 +70,14 @@ ZT_Settings_Logger_CH::ZT_Settings_Logger_CH(const QByteArray &text)
 QByteArray ZT_Settings_Logger_CH::serialize()
 {
     ZT_Settings_Writer w(m_text);
-    zs_write_fields(w, *this, k_ch_fields);
+    zs_write_fields(w, *this, k_logger_ch_fields);
     return m_text;
 }
 
 void ZT_Settings_Logger_CH::parse()
 {
     ZT_Settings_Reader r(m_text);
-    zs_read_fields(r, *this, k_ch_fields);
+    zs_read_fields(r, *this, k_logger_ch_fields);
 }
 
 void ZT_Settings_Logger_CH::write_xml(QTextStream &out)
@@ -151,7 +151,7 @@ void ZT_Settings_Logger_View::write_xml(QTextStream &out)
 bool ZT_Settings_Logger_View::add_address(const ZT_Addr &addr)
 {
     if (addr.is_null()) {
-        TRACE(2, k_trace_module, "LOGGER VIEW: ADDRESS 0/0/0 NOT ADDED\n");
+        TRACE(2, k_logger_trace_module, "LOGGER VIEW: ADDRESS 0/0/0 NOT ADDED\n");
         return false;
     }
     if (!m_list_addr.contains(addr))
@@ -275,7 +275,7 @@ ZT_Settings_Logger_View *ZT_Settings_Logger::find_view_of_address(const ZT_Addr 
 bool ZT_Settings_Logger::upload(ZT_Msg_Sender *sender)
 {
     if (!sender || !sender->is_connected()) {
-        TRACE(2, k_trace_module, "LOGGER SETTINGS: NOT CONNECTED\n");
+        TRACE(2, k_logger_trace_module, "LOGGER SETTINGS: NOT CONNECTED\n");
         return false;
     }
     bool ok = sender->send_text(550, QByteArray()) && sender->send_text(551, serialize());
@@ -285,6 +285,6 @@ bool ZT_Settings_Logger::upload(ZT_Msg_Sender *sender)
         ok = sender->send_text(553, m_list_view[i].serialize());
     ok = ok && sender->send_text(555, QByteArray());
     if (!ok)
-        TRACE(1, k_trace_module, "LOGGER SETTINGS: SEND FAILED\n");
+        TRACE(1, k_logger_trace_module, "LOGGER SETTINGS: SEND FAILED\n");
     return ok;
 }

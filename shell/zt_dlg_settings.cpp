@@ -19,7 +19,7 @@ CZT_Dlg_Settings *g_settings = nullptr;
 void (*g_workbench_local_help)(const QString &page) = nullptr;
 
 namespace {
-const char k_org[] = "tarnovalis-V2";
+const char k_settings_org[] = "tarnovalis-V2";
 const char k_app[] = "Common";
 
 uint32_t read_uint(QSettings &s, const char *key, uint32_t def)
@@ -81,7 +81,7 @@ double CZT_Dlg_Settings::parse_font_factor(const QString &text)
 
 void CZT_Dlg_Settings::load_settings()
 {
-    QSettings s{QLatin1String(k_org), QLatin1String(k_app)};
+    QSettings s{QLatin1String(k_settings_org), QLatin1String(k_app)};
     m_str_working_dir__ = with_trailing_separator(
         read_text(s, "m_str_working_dir__", QString::fromUtf8(g_default_project_folder)));
     const QString archiv = m_str_working_dir__ + QLatin1String("archiv/");
@@ -116,7 +116,7 @@ void CZT_Dlg_Settings::load_settings()
 
 void CZT_Dlg_Settings::save_settings()
 {
-    QSettings s{QLatin1String(k_org), QLatin1String(k_app)};
+    QSettings s{QLatin1String(k_settings_org), QLatin1String(k_app)};
     auto put = [&s](const char *key, const QVariant &v) { s.setValue(QLatin1String(key), v); };
     put("m_str_working_dir__", m_str_working_dir__);
     put("m_str_last_archiv_dir_to", m_str_last_archiv_dir_to);

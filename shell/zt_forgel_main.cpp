@@ -24,14 +24,14 @@
 CZT_Forgel_Main *g_main_window = nullptr;
 
 namespace {
-constexpr unsigned k_module_gui = 4;
+constexpr unsigned k_main_trace_module = 4;
 constexpr unsigned int k_msg_update_running = 34;
 constexpr unsigned int k_msg_update_finished = 35;
 constexpr int k_replay_batch = 101;
 
 CZT_Forgel_Main::Page_Refresh_Fn g_page_refresh = nullptr;
 
-const char k_org[] = "tarnovalis-V2";
+const char k_main_org[] = "tarnovalis-V2";
 const char k_app_global[] = "Global";
 const char k_app_common[] = "Common";
 } // namespace
@@ -39,7 +39,7 @@ const char k_app_common[] = "Common";
 CZT_Forgel_Main::CZT_Forgel_Main(QWidget *parent) : QMainWindow(parent)
 {
     {
-        QSettings s{QLatin1String(k_org), QLatin1String(k_app_global)};
+        QSettings s{QLatin1String(k_main_org), QLatin1String(k_app_global)};
         m_str_language_main = s.value(QStringLiteral("m_str_language_main"), QStringLiteral("de")).toString();
         m_str_language_usr = s.value(QStringLiteral("m_str_language_usr"), QString()).toString();
     }
@@ -244,7 +244,7 @@ void CZT_Forgel_Main::set_language(const QString &language_main, const QString &
     m_str_language_main = language_main;
     m_str_language_usr = language_usr;
     {
-        QSettings s{QLatin1String(k_org), QLatin1String(k_app_global)};
+        QSettings s{QLatin1String(k_main_org), QLatin1String(k_app_global)};
         s.setValue(QStringLiteral("m_str_language_main"), m_str_language_main);
         s.setValue(QStringLiteral("m_str_language_usr"), m_str_language_usr);
         s.sync();
@@ -392,7 +392,7 @@ void CZT_Forgel_Main::start_support_launcher(const QString &file_name)
     const QString path = support_launcher_path(file_name);
     // Detached: the launcher runs on by itself after this window is gone.
     if (!QProcess::startDetached(path, QStringList())) {
-        TRACE(1, k_module_gui, "FORGEL_MAIN::SUPPORT_LAUNCHER: %s not started\n", path.toUtf8().constData());
+        TRACE(1, k_main_trace_module, "FORGEL_MAIN::SUPPORT_LAUNCHER: %s not started\n", path.toUtf8().constData());
         QMessageBox::information(this, QStringLiteral("tarnovalis"),
                                  tr("Fehler beim Aufruf von ") + QLatin1Char('"') + QFileInfo(file_name).fileName() +
                                      QLatin1Char('"'),
@@ -402,14 +402,14 @@ void CZT_Forgel_Main::start_support_launcher(const QString &file_name)
 
 void CZT_Forgel_Main::slot_help_quick_at()
 {
-    QSettings s{QLatin1String(k_org), QLatin1String(k_app_common)};
+    QSettings s{QLatin1String(k_main_org), QLatin1String(k_app_common)};
     start_support_launcher(
         s.value(QStringLiteral("m_str_support_launcher_eu"), QStringLiteral("TeamViewerQS_at.exe")).toString());
 }
 
 void CZT_Forgel_Main::slot_help_quick_ch()
 {
-    QSettings s{QLatin1String(k_org), QLatin1String(k_app_common)};
+    QSettings s{QLatin1String(k_main_org), QLatin1String(k_app_common)};
     start_support_launcher(
         s.value(QStringLiteral("m_str_support_launcher_ch"), QStringLiteral("TeamViewerQS_ch.exe")).toString());
 }

@@ -53,7 +53,7 @@ using namespace zt_msg;
 
 
 namespace {
-constexpr unsigned k_module_gui = 4;
+constexpr unsigned k_app_trace_module = 4;
 constexpr int k_version_check_period_s = 604800;
 constexpr int k_file_name_field = 255;
 const char k_window_org[] = "tarnovalis-APP-V2";
@@ -406,7 +406,7 @@ void CZT_Forgel_Main_App::open_local_project()
         if (g_project_store->load(path))
             reload_translator();
         else
-            TRACE(1, k_module_gui, "FORGEL_MAIN_APP: local project %s not opened\n", path.constData());
+            TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: local project %s not opened\n", path.constData());
         return;
     }
     // A new local copy: the file is made with its tables before the store
@@ -414,7 +414,7 @@ void CZT_Forgel_Main_App::open_local_project()
     {
         ZT_Project_Store fresh;
         if (!fresh.open(path, true) || !fresh.create_tables())
-            TRACE(1, k_module_gui, "FORGEL_MAIN_APP: local project %s not created\n", path.constData());
+            TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: local project %s not created\n", path.constData());
         fresh.close_project();
     }
     g_project_store->load(path);
@@ -424,7 +424,7 @@ void CZT_Forgel_Main_App::open_local_project()
     g_project_store->m_project.m_str_comment = k_local_project;
     g_project_store->m_project.m_str_gud = QUuid::createUuid().toString().toUtf8();
     if (!g_project_store->save(true, true))
-        TRACE(1, k_module_gui, "FORGEL_MAIN_APP: local project %s not created\n", path.constData());
+        TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: local project %s not created\n", path.constData());
 }
 
 void CZT_Forgel_Main_App::project_changed()
@@ -569,13 +569,13 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
     const bool login_phase = id == k_login_ok || id == k_login_refused || id == k_local_disconnected ||
                              (relay && (id == k_relay_not_registered || id == k_relay_reachable));
     if (!m_logged_in && !login_phase) {
-        TRACE(2, k_module_gui, "FORGEL_MAIN_APP::ON_MESSAGE: %u before log-in ignored\n", id);
+        TRACE(2, k_app_trace_module, "FORGEL_MAIN_APP::ON_MESSAGE: %u before log-in ignored\n", id);
     } else if (id == k_login_ok && m_logged_in) {
-        TRACE(2, k_module_gui, "FORGEL_MAIN_APP::ON_MESSAGE: 11 while logged in ignored\n");
+        TRACE(2, k_app_trace_module, "FORGEL_MAIN_APP::ON_MESSAGE: 11 while logged in ignored\n");
     } else if (!relay && (id == k_relay_not_registered || id == k_relay_reachable)) {
-        TRACE(2, k_module_gui, "FORGEL_MAIN_APP::ON_MESSAGE: %u on a direct route ignored\n", id);
+        TRACE(2, k_app_trace_module, "FORGEL_MAIN_APP::ON_MESSAGE: %u on a direct route ignored\n", id);
     } else if (id == k_file_reply && !m_file_requested) {
-        TRACE(2, k_module_gui, "FORGEL_MAIN_APP::ON_MESSAGE: 26 without a request ignored\n");
+        TRACE(2, k_app_trace_module, "FORGEL_MAIN_APP::ON_MESSAGE: 26 without a request ignored\n");
     } else {
         switch (id) {
         case k_login_ok:
@@ -596,7 +596,7 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
             m_login_countdown = 0;
             set_banner(QStringLiteral("Daten geladen"), 80, true);
             if (!data || msg->size < k_file_name_field + 1) {
-                TRACE(2, k_module_gui, "FORGEL_MAIN_APP::ON_MESSAGE: short file message (%u bytes) ignored\n",
+                TRACE(2, k_app_trace_module, "FORGEL_MAIN_APP::ON_MESSAGE: short file message (%u bytes) ignored\n",
                       msg->size);
                 break;
             }
@@ -719,7 +719,7 @@ void CZT_Forgel_Main_App::receive_boot_project(CZT_Network_Msg *msg, unsigned ch
     const QByteArray temp = local + ".download";
     const QString temp_name = QString::fromUtf8(temp);
     auto fail = [&](const char *why) {
-        TRACE(1, k_module_gui, "FORGEL_MAIN_APP::BOOT_PROJECT: %s (%s)\n", why, temp.constData());
+        TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP::BOOT_PROJECT: %s (%s)\n", why, temp.constData());
         QFile::remove(temp_name);
         set_banner(QStringLiteral("Fehler beim Empfangen der Daten"), 80, true);
     };
@@ -772,7 +772,7 @@ void CZT_Forgel_Main_App::receive_boot_project(CZT_Network_Msg *msg, unsigned ch
     const bool replaced = target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
     QFile::remove(temp_name);
     if (!replaced) {
-        TRACE(1, k_module_gui, "FORGEL_MAIN_APP::BOOT_PROJECT: %s not replaced\n", local.constData());
+        TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP::BOOT_PROJECT: %s not replaced\n", local.constData());
         g_project_store->load(local);
         set_banner(QStringLiteral("Fehler beim Empfangen der Daten"), 80, true);
         show_box(QMessageBox::Critical, tr("Fehler beim Speichern der Datei") + QLatin1Char('\n') +
@@ -780,7 +780,7 @@ void CZT_Forgel_Main_App::receive_boot_project(CZT_Network_Msg *msg, unsigned ch
         return;
     }
     if (!g_project_store->load(local))
-        TRACE(1, k_module_gui, "FORGEL_MAIN_APP::BOOT_PROJECT: %s not reopened\n", local.constData());
+        TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP::BOOT_PROJECT: %s not reopened\n", local.constData());
     project_changed();
     rebuild_pages();
     update_title();
@@ -792,7 +792,7 @@ void CZT_Forgel_Main_App::tick(int ms)
     tick_pages(ms);
     if (ms == 1000) {
         if (m_login_countdown > 0 && --m_login_countdown == 0) {
-            TRACE(2, k_module_gui, "FORGEL_MAIN_APP: log-in not answered, connecting again\n");
+            TRACE(2, k_app_trace_module, "FORGEL_MAIN_APP: log-in not answered, connecting again\n");
             reconnect();
         }
         if (m_version_countdown > 0 && --m_version_countdown == 0) {

@@ -12,7 +12,7 @@
 #include "tarno_valis_common/zt_trace.h"
 
 namespace {
-constexpr unsigned k_module_gui = 4;
+constexpr unsigned k_version_trace_module = 4;
 
 bool ask_with_box(QWidget *parent, const QString &text)
 {
@@ -118,7 +118,7 @@ void zt_version_check_finished(QNetworkReply *reply, QWidget *parent)
         return;
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        TRACE(2, k_module_gui, "VERSION_CHECK: request failed: %d\n", int(reply->error()));
+        TRACE(2, k_version_trace_module, "VERSION_CHECK: request failed: %d\n", int(reply->error()));
         return;
     }
     const QString server = zt_version_newer(reply->readAll());

@@ -5,7 +5,7 @@
 #include "tarno_valis_common/zt_trace.h"
 
 namespace {
-constexpr unsigned k_module_server = 2;
+constexpr unsigned k_database_trace_module = 2;
 
 // "<head><table><tail>" for a table name that has been checked.
 QByteArray table_sql(const char *head, const char *table, const char *tail)
@@ -161,7 +161,7 @@ bool ZT_Database::open(const QByteArray &path, bool create)
     close();
     const bool exists = file_exists(path);
     if (!create && !exists) {
-        TRACE(1, k_module_server, "ERROR OPEN DATABASE: %s\n", path.constData());
+        TRACE(1, k_database_trace_module, "ERROR OPEN DATABASE: %s\n", path.constData());
         return false;
     }
     const QByteArray p = zt_sqlite_path(path);
@@ -171,7 +171,7 @@ bool ZT_Database::open(const QByteArray &path, bool create)
     if (rc != SQLITE_OK) {
         m_last_error = db ? QByteArray(sqlite3_errmsg(db)) : QByteArray(sqlite3_errstr(rc));
         m_last_code = rc;
-        TRACE(1, k_module_server, "ERROR OPEN DATABASE: %s\n", path.constData());
+        TRACE(1, k_database_trace_module, "ERROR OPEN DATABASE: %s\n", path.constData());
         sqlite3_close(db);
         return false;
     }
@@ -204,14 +204,14 @@ void ZT_Database::take_db_error(int code)
 void ZT_Database::report_db_error(int code)
 {
     take_db_error(code);
-    TRACE(1, k_module_server, "SQLITE: %s\n", m_last_error.constData());
+    TRACE(1, k_database_trace_module, "SQLITE: %s\n", m_last_error.constData());
 }
 
 void ZT_Database::report_error_text(const QByteArray &text, int code)
 {
     m_last_code = code;
     m_last_error = text;
-    TRACE(1, k_module_server, "SQLITE: %s\n", m_last_error.constData());
+    TRACE(1, k_database_trace_module, "SQLITE: %s\n", m_last_error.constData());
 }
 
 bool ZT_Database::exec(const char *sql)
@@ -299,7 +299,7 @@ bool ZT_Database::insert_text_row(ZT_Statement &cached, const char *table, const
 bool ZT_Database::write_record(const char *table, ZT_Data &record, bool delete_first)
 {
     if (!m_db) {
-        TRACE(1, k_module_server, "DB_WRITE_DATA: DB NOT OPEN\n");
+        TRACE(1, k_database_trace_module, "DB_WRITE_DATA: DB NOT OPEN\n");
         return false;
     }
     if (!is_plain_name(table)) {

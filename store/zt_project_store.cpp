@@ -14,7 +14,7 @@
 ZT_Project_Store *g_project_store = nullptr;
 
 namespace {
-constexpr unsigned k_module_server = 2;
+constexpr unsigned k_store_trace_module = 2;
 
 // Holds the lock for one scope.
 class Store_Lock {
@@ -181,7 +181,7 @@ bool ZT_Project_Store::load(const QByteArray &path)
         // Keep the failure's message through the close.
         const QByteArray error = m_last_error;
         const int code = m_last_code;
-        TRACE(1, k_module_server, "ERROR LOAD DATABASE: %s\n", path.constData());
+        TRACE(1, k_store_trace_module, "ERROR LOAD DATABASE: %s\n", path.constData());
         close_project();
         m_last_error = error;
         m_last_code = code;
@@ -232,7 +232,7 @@ bool ZT_Project_Store::load_record_tables()
     for (const One_Row &r : one_row_records()) {
         m_last_code = 0;
         if (!read_record(r.table, *r.record) && is_hard_error(m_last_code)) {
-            TRACE(1, k_module_server, "SQLITE: %s\n", m_last_error.constData());
+            TRACE(1, k_store_trace_module, "SQLITE: %s\n", m_last_error.constData());
             return false;
         }
     }
@@ -278,7 +278,7 @@ bool ZT_Project_Store::load_logger()
 {
     m_last_code = 0;
     if (!read_record("ZT_SETTINGS_LOGGER", m_settings_logger) && is_hard_error(m_last_code)) {
-        TRACE(1, k_module_server, "SQLITE: %s\n", m_last_error.constData());
+        TRACE(1, k_store_trace_module, "SQLITE: %s\n", m_last_error.constData());
         return false;
     }
     m_settings_logger.m_list_ch.clear();
@@ -448,7 +448,7 @@ bool ZT_Project_Store::save(bool stamp, bool no_xml)
     if (m_project_path.isEmpty() || !is_open())
         return false;
     if (!no_xml && !write_xml_export())
-        TRACE(1, k_module_server, "XML EXPORT FAILED: %s\n", m_xml.export_path().constData());
+        TRACE(1, k_store_trace_module, "XML EXPORT FAILED: %s\n", m_xml.export_path().constData());
 
     const int64_t old_stamp = m_project.m_tm_modified;
     if (stamp)
@@ -476,7 +476,7 @@ bool ZT_Project_Store::save(bool stamp, bool no_xml)
     if (!ok) {
         rollback_transaction();
         m_project.m_tm_modified = old_stamp;
-        TRACE(1, k_module_server, "SAVE FAILED, ROLLED BACK: %s\n", m_last_error.constData());
+        TRACE(1, k_store_trace_module, "SAVE FAILED, ROLLED BACK: %s\n", m_last_error.constData());
         return false;
     }
     return true;

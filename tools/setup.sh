@@ -3,11 +3,8 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qtbase5-dev qtmultimedia5-dev qttools5-dev-tools
       libqcustomplot-dev libsqlite3-dev sqlite3 libssl-dev libxml2-utils locales
-      fonts-liberation iproute2 util-linux ccache xvfb xauth qttranslations5-l10n)
-# tools/fuzz.sh alone builds with clang and its libFuzzer.
-if [ "${1:-}" = "--fuzz" ]; then
-  pkgs+=(clang libclang-rt-14-dev)
-fi
+      fonts-liberation iproute2 util-linux ccache mold clang libclang-rt-dev llvm
+      xvfb xauth qttranslations5-l10n)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
