@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class CZT_Network_Msg;
+struct CZT_Network_Msg;
 class QAction;
 class QMenu;
 

@@ -16,7 +16,7 @@
 class CZT_Gui_Control_Container;
 class CZT_Gui_Main_Form;
 class CZT_Dlg_GUI_Control_Properties;
-class CZT_Network_Msg;
+struct CZT_Network_Msg;
 class ZT_Gui_Host;
 class ZT_Gui_Popup_Iface;
 class QPainter;

@@ -17,7 +17,7 @@
 class CZT_Gui_Control;
 class CZT_Gui_Control_Container_Sv;
 class CZT_Gui_Main_Form;
-class CZT_Network_Msg;
+struct CZT_Network_Msg;
 class QGestureEvent;
 class QPixmap;
 

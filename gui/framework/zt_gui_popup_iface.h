@@ -4,7 +4,7 @@
 
 #include "model/zt_addr_tgm.h"
 
-class CZT_Network_Msg;
+struct CZT_Network_Msg;
 class QWidget;
 class ZT_Addr_Db;
 

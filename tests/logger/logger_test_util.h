@@ -4,6 +4,7 @@
 // fixed clock.
 #pragma once
 
+#include "support/test_util.h"
 #include <QDir>
 #include <QMenu>
 #include <QSignalSpy>
@@ -24,7 +25,7 @@
 #include "support/fake_controller.h"
 #include "tarno_valis_common/zt_globals.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if TARNO_TEST_ASAN
 extern "C" const char *__lsan_default_options()
 {
     return "fast_unwind_on_malloc=0";

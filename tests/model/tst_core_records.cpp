@@ -248,7 +248,7 @@ void TstCoreRecords::project_many_absent_keys_linear()
     QVERIFY(p.m_buildings[0].m_floors[7].m_rooms[9].m_str_name.isEmpty());
     // Twice the rooms take about twice the time (quadratic parsing took 11 s).
     QVERIFY2(full_ms <= 3 * half_ms + 100, qPrintable(QString::number(full_ms)));
-#if defined(__SANITIZE_ADDRESS__)
+#if TARNO_TEST_ASAN
     const qint64 limit = 2000;
 #else
     const qint64 limit = 500;

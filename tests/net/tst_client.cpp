@@ -118,7 +118,8 @@ void Tst_Client::wire_bytes()
     QFETCH(int, padded);
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &c = link.client;
     set_time_of_day_clock(&fixed_clock);
     QByteArray payload;
     for (int i = 0; i < length; ++i)
@@ -150,7 +151,8 @@ void Tst_Client::send_text_three_letters()
 {
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &c = link.client;
     QVERIFY(c.send_text(zt_msg::k_login_operator, "abc"));
     QVERIFY(c.send_text(zt_msg::k_login_workbench, QByteArray("de")));
     QVERIFY(c.send_cmd(zt_msg::k_keep_alive));
@@ -183,7 +185,8 @@ void Tst_Client::send_msg_size_limit()
 {
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &c = link.client;
     const QByteArray big(int(k_msg_max_payload) + 1, 'z');
     {
         tt::Fake_Stdout out;
@@ -209,7 +212,8 @@ void Tst_Client::stream_delivery()
     QFETCH(QString, how);
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &sink = link.sink;
 
     const QByteArray p1 = Fake_Controller::text("first message text");      // 19 bytes -> 32
     const QByteArray p3 = QByteArray(40, 'q');                              // 40 -> 48
@@ -250,7 +254,8 @@ void Tst_Client::message_without_payload()
 {
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &sink = link.sink;
     fake.send_message(zt_msg::k_login_ok);
     QVERIFY(wait_for([&] { return sink.msgs.size() == 1; }));
     QCOMPARE(sink.msgs[0].id, 11u);
@@ -261,7 +266,8 @@ void Tst_Client::message_without_payload()
 void Tst_Client::text_without_zero_is_bounded()
 {
     Client_Link link;
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &c = link.client;
     QVERIFY(fake.listen());
     QByteArray as_text;
     connect(&c, QOverload<CZT_Network_Msg *, unsigned char *>::of(&CZT_Forgel_Network_Client::onDataReadClient), this,
@@ -298,7 +304,9 @@ void Tst_Client::bad_header()
     QFETCH(QByteArray, trace);
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &c = link.client;
+    auto &sink = link.sink;
 
     tt::Fake_Header h;
     h.id = 30;
@@ -322,7 +330,8 @@ void Tst_Client::bad_header_discards_waiting()
 {
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &sink = link.sink;
     tt::Fake_Header h;
     h.id = 30;
     h.cob_id = 7;
@@ -358,7 +367,8 @@ void Tst_Client::telegram_filters()
     QFETCH(int, delivered);
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &sink = link.sink;
     fake.send_message(zt_msg::k_telegram, payload);
     fake.send_message(zt_msg::k_command_done); // marks the end
     QVERIFY(wait_for([&] { return sink.msgs.size() == 1; }));
@@ -374,7 +384,8 @@ void Tst_Client::telegram_copy_bounded()
 {
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &sink = link.sink;
     QByteArray payload = Fake_Controller::telegram(5, 6, 7, QByteArray(255, 'd'));
     QCOMPARE(payload.size(), 300);
     payload[299] = 'E';
@@ -391,7 +402,8 @@ void Tst_Client::telegram_burst()
 {
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &sink = link.sink;
     QByteArray burst;
     for (int i = 0; i < 500; ++i)
         burst += fake.frame(13, Fake_Controller::telegram(1 + i / 256, 0, 1 + i % 256, QByteArray(1, char(i))));
@@ -412,7 +424,8 @@ void Tst_Client::telegram_pause_every_102()
 {
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &c = link.client;
     int delivered = 0;
     bool armed = false;
     QList<int> at_pause;
@@ -446,7 +459,9 @@ void Tst_Client::receiver_deleted_in_pause()
 {
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &c = link.client;
+    auto &sink = link.sink;
     auto *receiver = new QObject;
     QPointer<QObject> guard(receiver);
     int at_receiver = 0;
@@ -527,7 +542,8 @@ void Tst_Client::send_netvar_lengths()
     QFETCH(int, traces);
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &c = link.client;
     ZT_Addr_Tgm t;
     t.m_module_src = 4;
     t.m_module_dst = 2;
@@ -558,7 +574,8 @@ void Tst_Client::send_value()
     QFETCH(bool, found);
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &c = link.client;
     ZT_Addr_Db entry(1, 2, 3, "Licht", 1);
     g_lookup_entry = &entry;
     CZT_Forgel_Network_Client::set_value_lookup(&test_lookup);
@@ -588,7 +605,8 @@ void Tst_Client::send_value_through_store()
 {
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &c = link.client;
     QVERIFY(!c.send_value(1, 2, 3, 1.0)); // no store
     ZT_Project_Store store;
     g_project_store = &store;
@@ -626,7 +644,8 @@ void Tst_Client::send_file()
 
     Client_Link link;
     QVERIFY(link.up());
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &c = link.client;
     tt::Fake_Stdout out;
     QVERIFY(c.send_file(21, file.fileName()));
     QVERIFY(fake.wait_for_message(21));
@@ -773,7 +792,9 @@ void Tst_Client::close_without_connection_emits_false()
 void Tst_Client::reconnect_after_peer_returns()
 {
     Client_Link link;
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &c = link.client;
+    auto &sink = link.sink;
     c.set_reconnect_interval(200);
     QVERIFY(link.up());
     fake.set_refuse(true);
@@ -811,7 +832,9 @@ void Tst_Client::unreachable_retries()
 void Tst_Client::close_connection_stops_retries()
 {
     Client_Link link;
-    auto &[fake, c, sink] = link;
+    auto &fake = link.fake;
+    auto &c = link.client;
+    auto &sink = link.sink;
     c.set_reconnect_interval(100);
     QVERIFY(link.up());
     c.close_connection();
@@ -828,7 +851,8 @@ void Tst_Client::global_client()
     QVERIFY(g_network_client == nullptr);
     {
         Client_Link link;
-        auto &[fake, c, sink] = link;
+        auto &fake = link.fake;
+        auto &c = link.client;
         QVERIFY(g_msg_sender == nullptr);
         zt_set_network_client(&c);
         QCOMPARE(g_network_client, &c);

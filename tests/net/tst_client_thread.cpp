@@ -93,7 +93,8 @@ void Tst_Client_Thread::receives_messages()
 {
     tt::Fake_Stdout out;
     Thread_Link link;
-    auto &[fake, t] = link;
+    auto &fake = link.fake;
+    auto &t = link.thread;
     QVERIFY(link.up(&handler));
     QVERIFY(out.count("USING IP 127.0.0.1:" + QByteArray::number(fake.port())) == 1);
     fake.send_message(11);
@@ -140,7 +141,8 @@ void Tst_Client_Thread::sends()
 void Tst_Client_Thread::bad_cob_id_reads_next_header()
 {
     Thread_Link link;
-    auto &[fake, t] = link;
+    auto &fake = link.fake;
+    auto &t = link.thread;
     QVERIFY(link.up(&handler));
     tt::Fake_Header h;
     h.id = 30;
@@ -158,7 +160,8 @@ void Tst_Client_Thread::bad_cob_id_reads_next_header()
 void Tst_Client_Thread::implausible_header_ends()
 {
     Thread_Link link;
-    auto &[fake, t] = link;
+    auto &fake = link.fake;
+    auto &t = link.thread;
     QVERIFY(link.up(&handler));
     tt::Fake_Header h;
     h.id = 30;
@@ -176,7 +179,8 @@ void Tst_Client_Thread::implausible_header_ends()
 void Tst_Client_Thread::peer_close_ends_thread()
 {
     Thread_Link link;
-    auto &[fake, t] = link;
+    auto &fake = link.fake;
+    auto &t = link.thread;
     QVERIFY(link.up(&handler));
     QCOMPARE(fake.connection_count(), 1);
     fake.drop_connections();

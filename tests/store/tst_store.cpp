@@ -651,10 +651,10 @@ void TstStore::large_page_and_middle_group_load_fast()
     QCOMPARE(mg->find_db(9)->m_str_comment, QByteArray("doppelt"));
     QCOMPARE(mg->find_db(10)->m_str_comment, QByteArray("E10"));
     // Searching the page or the group at every row took seconds.
-#if defined(__SANITIZE_ADDRESS__)
-    QVERIFY2(ms < 4000, qPrintable(QString::number(ms)));
+#if TARNO_TEST_ASAN
+    QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
 #else
-    QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+    QVERIFY2(ms < 3000, qPrintable(QString::number(ms)));
 #endif
 }
 

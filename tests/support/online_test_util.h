@@ -3,6 +3,7 @@
 // recording engineering window.
 #pragma once
 
+#include "support/test_util.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAction>
@@ -24,7 +25,7 @@
 // QApplication; those (and only those) are not reported as leaks. Full
 // stacks are needed so that the plugin's frames can be matched. Each test
 // executable includes this header from one source file.
-#if defined(__SANITIZE_ADDRESS__)
+#if TARNO_TEST_ASAN
 extern "C" const char *__lsan_default_options()
 {
     return "fast_unwind_on_malloc=0";

@@ -1,6 +1,18 @@
 // Helpers shared by the tests.
 #pragma once
 
+// 1 in an AddressSanitizer build, with GCC or clang.
+#if defined(__SANITIZE_ADDRESS__)
+#define TARNO_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARNO_TEST_ASAN 1
+#endif
+#endif
+#ifndef TARNO_TEST_ASAN
+#define TARNO_TEST_ASAN 0
+#endif
+
 #include <QByteArray>
 #include <QString>
 
