@@ -79,13 +79,18 @@ CZT_Gui_Control_App_Raumr::CZT_Gui_Control_App_Raumr(CZT_Gui_Control_Container *
     for (unsigned i = 0; i < sizeof(k_raumr_addr_captions) / sizeof(k_raumr_addr_captions[0]); ++i)
         declare_addr_tr(i, k_raumr_addr_captions[i]);
     declare_params(k_raumr_params, tile_decl_count(k_raumr_params));
+    load_icons();
+    m_popup = new CZT_Gui_Control_App_Raumr_Popup(this);
+}
+
+void CZT_Gui_Control_App_Raumr::load_icons()
+{
     for (int i = 0; i < 4; ++i)
         m_icon_mode[i] = icon(QString::fromLatin1(k_raumr_mode_icons[i]));
     m_icon_heat_on = icon(QStringLiteral(":/images/icons/btr_heizen_ein.png"));
     m_icon_heat_off = icon(QStringLiteral(":/images/icons/btr_heizen_aus.png"));
     m_icon_cool_on = icon(QStringLiteral(":/images/icons/btr_kuehlen_ein.png"));
     m_icon_cool_off = icon(QStringLiteral(":/images/icons/btr_kuehlen_aus.png"));
-    m_popup = new CZT_Gui_Control_App_Raumr_Popup(this);
 }
 
 QPixmap CZT_Gui_Control_App_Raumr::icon(const QString &name) const
@@ -107,6 +112,9 @@ double CZT_Gui_Control_App_Raumr::from_bus(double bus) const
 void CZT_Gui_Control_App_Raumr::apply_properties()
 {
     CZT_Gui_Control_App_Tile::apply_properties();
+    // A host given after construction brings its images.
+    if (m_icon_mode[0].isNull())
+        load_icons();
     m_color_bg = param_color(3);
     m_color_font = param_color(4);
     m_step = param_number(6);
@@ -528,9 +536,10 @@ void CZT_Gui_Control_App_Raumr_Popup::paintEvent(QPaintEvent *event)
     QFont small = f;
     small.setPixelSize(qMax(1, int(0.3 * m_rect_value.height())));
     p.setFont(small);
+    // The cell is filled first so that the label stays visible.
+    p.drawRect(m_rect_value);
     p.drawText(m_rect_value.adjusted(1, 1, -1, -1), Qt::AlignLeft | Qt::AlignTop, tr("Soll:"));
     p.setFont(f);
-    p.drawRect(m_rect_value);
     const double *sp = t->setpoint_of_mode(mode);
     const QString value = mode_linked ? QStringLiteral("%1° (%2°)").arg(sp ? *sp : 0.0, 0, 'f', 1)
                                             .arg(t->m_shown_setpoint, 0, 'f', 1)

@@ -107,6 +107,7 @@ private:
     void paint_column5(QPainter &p, int text_px);
     void show_logic_menu(const QPoint &global);
     QPixmap icon(const QString &name) const;
+    void load_icons();
 
     QPointer<CZT_Gui_Control_App_Raumr_Popup> m_popup;
     bool m_started = false;

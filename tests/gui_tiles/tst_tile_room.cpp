@@ -781,18 +781,39 @@ void Tst_Tile_Room::help_pages()
     QVERIFY(walked >= 13);
 }
 
+// A host that loads the program's images, as the main window does.
+class Room_Icon_Host : public Recording_Host {
+public:
+    QPixmap *cached_pixmap(const QString &name) override
+    {
+        auto it = m_cache.find(name);
+        if (it == m_cache.end())
+            it = m_cache.insert(name, QPixmap(name));
+        return &it.value();
+    }
+    QMap<QString, QPixmap> m_cache;
+};
+
 void Tst_Tile_Room::shots()
 {
     Room_World w;
     set_param(w.record, 0, "Wohnzimmer ");
+    w.unlink(5);
+    w.record.m_width = 640;
     QVERIFY(w.make());
+    Room_Icon_Host icons;
+    icons.m_store = w.world.m_store.get();
+    w.tile->set_host(&icons);
+    w.tile->apply_properties();
+    QVERIFY(!w.tile->m_icon_mode[0].isNull());
+    QVERIFY(!w.tile->m_icon_cool_off.isNull());
     w.world.m_store->m_addr_tree.find_addr_db(room_addr(9))->set_value(37);
     w.tile->m_mode = 1;
     w.tile->m_setpoint[0] = 21.5;
     w.tile->m_room_temp = 20.8;
     w.tile->m_release_heat = 1;
     w.world.m_sv->resize(800, 600);
-    w.tile->setGeometry(10, 10, 400, 80);
+    w.tile->setGeometry(10, 10, 640, 80);
     QVERIFY(!room_shot(w.tile.get(), "room_horizontal").isNull());
     set_param(w.tile->m_record, 9, "1");
     w.tile->apply_properties();
