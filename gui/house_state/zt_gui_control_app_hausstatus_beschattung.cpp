@@ -96,6 +96,27 @@ QPixmap *CZT_Gui_Control_App_Hausstatus_Beschattung::icon(const char *name)
     return (pm && !pm->isNull()) ? pm : nullptr;
 }
 
+void CZT_Gui_Control_App_Hausstatus_Beschattung::draw_check(QPainter &p, const QRectF &r, bool on)
+{
+    if (QPixmap *pm = icon(on ? "checkbox_on.png" : "checkbox_off.png")) {
+        draw_pixmap(p, r, pm, Qt::AlignCenter, true, 0);
+        return;
+    }
+    const double s = qMin(r.width(), r.height()) * 0.7;
+    const QRectF b(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+    p.save();
+    p.setPen(QPen(m_color_popup_text, 2));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(b, s * 0.15, s * 0.15);
+    if (on) {
+        p.setPen(QPen(QColor(40, 134, 67), qMax(2.0, s * 0.12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF pts[3] = {{b.left() + s * 0.2, b.top() + s * 0.5}, {b.left() + s * 0.42, b.top() + s * 0.75},
+                                {b.left() + s * 0.8, b.top() + s * 0.25}};
+        p.drawPolyline(pts, 3);
+    }
+    p.restore();
+}
+
 void CZT_Gui_Control_App_Hausstatus_Beschattung::apply_properties()
 {
     CZT_Gui_Control_App_Hausstatus_Base::apply_properties();

@@ -56,6 +56,8 @@ public:
     void draw_text_with(QPainter &p, const QRectF &r, const QFont &font, const QColor &colour, int flags,
                         const QString &text);
     QPixmap *icon(const char *name);
+    // "checkbox_on.png" / "checkbox_off.png", a drawn box without them.
+    void draw_check(QPainter &p, const QRectF &r, bool on);
     void show_menu();
 
     QString m_caption_text;

@@ -266,9 +266,7 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Gruppe::paintEv
             if (!row_shown(i))
                 continue;
             const int g = m_first + i;
-            QPixmap *box = t->icon(rec.m_group_enabled[g] == 1 ? "checkbox_on.png" : "checkbox_off.png");
-            if (box)
-                t->draw_pixmap(p, m_rect_box[i], box, Qt::AlignCenter, true, 0);
+            t->draw_check(p, m_rect_box[i], rec.m_group_enabled[g] == 1);
             t->draw_text_with(p, m_rect_name[i], f, t->m_color_popup_text, Qt::AlignLeft | Qt::AlignTop,
                               group_name(g));
             p.setPen(QPen(t->m_color_popup_text, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -594,7 +592,7 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::in
 void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::check_box(QPainter &p, int row,
                                                                                        int column, int flag)
 {
-    picture(p, row, column, -1, flag == 1 ? "checkbox_on.png" : "checkbox_off.png");
+    tile()->draw_check(p, cell(row, column, 1, 1, -1), flag == 1);
 }
 
 void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::paint_page_sun(QPainter &p)
