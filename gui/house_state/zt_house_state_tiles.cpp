@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "gui/framework/zt_gui_control_factory.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_beschattung.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_button.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
 
@@ -28,6 +29,8 @@ struct House_State_Tile_Row {
 const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Hausstatus_Dimmer::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Dimmer>},
     {CZT_Gui_Control_App_Hausstatus_Button::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Button>},
+    {CZT_Gui_Control_App_Hausstatus_Beschattung::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Beschattung>},
 };
 
 } // namespace

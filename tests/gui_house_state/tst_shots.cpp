@@ -138,7 +138,7 @@ QSet<Key> source_texts(const QString &file)
     };
     const QString lits = QStringLiteral("((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+)\\)");
     QRegularExpressionMatchIterator it =
-        QRegularExpression(QStringLiteral("\\b(tr|DIMMER_TR|BUTTON_TR)\\(\\s*") + lits).globalMatch(code);
+        QRegularExpression(QStringLiteral("\\b(tr|DIMMER_TR|BUTTON_TR|SHADING_TR)\\(\\s*") + lits).globalMatch(code);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         QString ctx = context_at(m.capturedStart());
@@ -146,6 +146,8 @@ QSet<Key> source_texts(const QString &file)
             ctx = QStringLiteral("CZT_Gui_Control_App_Hausstatus_Dimmer");
         else if (m.captured(1) == QLatin1String("BUTTON_TR"))
             ctx = QStringLiteral("CZT_Gui_Control_App_Hausstatus_Button");
+        else if (m.captured(1) == QLatin1String("SHADING_TR"))
+            ctx = QStringLiteral("CZT_Gui_Control_App_Hausstatus_Beschattung");
         out.insert(Key(ctx, joined_literals(m.captured(2))));
     }
     it = QRegularExpression(QStringLiteral("QT_TRANSLATE_NOOP\\(\\s*\"(\\w+)\"\\s*,\\s*") + lits).globalMatch(code);
@@ -296,14 +298,23 @@ void Tst_Shots::catalogues_data()
 void Tst_Shots::catalogues()
 {
     QFETCH(QString, lang);
-    const QString file = tt::source_path(QStringLiteral("gui/house_state/translations/house_state_%1.ts").arg(lang));
-    QFile raw(file);
-    QVERIFY(raw.open(QIODevice::ReadOnly));
-    QString err;
-    QVERIFY2(tt::xml_well_formed(raw.readAll(), false, &err), qPrintable(err));
-    QString language;
-    const QMap<Key, QString> ts = read_ts(file, &language);
-    QCOMPARE(language, lang);
+    // Every house_state*_<lang>.ts of the folder.
+    const QDir ts_dir(tt::source_path(QStringLiteral("gui/house_state/translations")));
+    const QStringList files = ts_dir.entryList({QStringLiteral("house_state*_%1.ts").arg(lang)}, QDir::Files);
+    QVERIFY(files.contains(QStringLiteral("house_state_%1.ts").arg(lang)));
+    QMap<Key, QString> ts;
+    for (const QString &name : files) {
+        const QString file = ts_dir.filePath(name);
+        QFile raw(file);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QString err;
+        QVERIFY2(tt::xml_well_formed(raw.readAll(), false, &err), qPrintable(err));
+        QString language;
+        const QMap<Key, QString> part = read_ts(file, &language);
+        QCOMPARE(language, lang);
+        for (auto it = part.cbegin(); it != part.cend(); ++it)
+            ts.insert(it.key(), it.value());
+    }
     QSet<Key> wanted;
     const QDir dir(tt::source_path(QStringLiteral("gui/house_state")));
     for (const QString &name : dir.entryList({QStringLiteral("*.cpp")}, QDir::Files))
