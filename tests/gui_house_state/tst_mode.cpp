@@ -7,6 +7,7 @@
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_hausstatus.h"
 #include "gui/house_state/zt_gui_control_popup_hausstatus_brush.h"
+#include "gui/tiles/zt_tiles_resources.h"
 
 using namespace house_state_test;
 
@@ -56,9 +57,27 @@ QByteArray mode_text(double morning, int morning_hour)
     return r.serialize();
 }
 
-struct Mode_Fixture {
-    explicit Mode_Fixture(bool linked = true, const QByteArray &typ = "0", bool online_too = true, int view = 0)
+// A host whose image cache loads the resources, as the main window's does.
+class Pixmap_Host : public Recording_Host {
+public:
+    QPixmap *cached_pixmap(const QString &name) override
     {
+        auto it = m_cache.find(name);
+        if (it == m_cache.end())
+            it = m_cache.insert(name, QPixmap(name));
+        return &it.value();
+    }
+    QMap<QString, QPixmap> m_cache;
+};
+
+struct Mode_Fixture {
+    explicit Mode_Fixture(bool linked = true, const QByteArray &typ = "0", bool online_too = true, int view = 0,
+                          Pixmap_Host *images = nullptr)
+    {
+        if (images) {
+            images->m_store = world.m_store.get();
+            set_gui_host(images);
+        }
         world.add_addr(2, 0, 1, "Anwesenheit", 14);
         world.add_addr(2, 0, 2, "Helligkeit", 14);
         world.add_addr(2, 0, 3, "Typ", 14);
@@ -79,7 +98,11 @@ struct Mode_Fixture {
             online.m_fake.clear_received();
         }
     }
-    ~Mode_Fixture() { tile.reset(); }
+    ~Mode_Fixture()
+    {
+        tile.reset();
+        set_gui_host(&world.m_host);
+    }
     CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc *calc(int t) { return tile->m_popup_calc[t].data(); }
     void settings_tap()
     {
@@ -337,8 +360,10 @@ void Tst_Mode::integer_rule()
 
 void Tst_Mode::shots()
 {
+    zt_init_tiles_resources();
+    Pixmap_Host images;
     for (int view : {0, 1}) {
-        Mode_Fixture f(true, "3", false, view);
+        Mode_Fixture f(true, "3", false, view, &images);
         f.tile->resize(view == 0 ? 200 : 400, view == 0 ? 200 : 100);
         f.tile->on_port_value(nullptr, 3, 6);
         QVERIFY(save_shot42(f.tile.get(), QStringLiteral("mode_tile_view%1").arg(view)));
@@ -346,7 +371,7 @@ void Tst_Mode::shots()
         f.tile->update();
         QVERIFY(save_shot42(f.tile.get(), QStringLiteral("mode_tile_view%1_settings").arg(view)));
     }
-    Mode_Fixture f(true, "3", false);
+    Mode_Fixture f(true, "3", false, 0, &images);
     f.tile->open_popup();
     f.world.m_host.find_addr(k_presence)->set_value(1);
     QVERIFY(save_shot42(f.tile->m_popup_status, QStringLiteral("mode_popup_status")));
