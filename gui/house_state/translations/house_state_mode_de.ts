@@ -121,6 +121,101 @@
     </message>
 </context>
 <context>
+    <name>CZT_Gui_Control_App_Hausstatus_Rollo</name>
+    <message>
+      <source>Ansicht</source>
+      <translation>Ansicht</translation>
+    </message>
+    <message>
+      <source>Darstellung</source>
+      <translation>Darstellung</translation>
+    </message>
+    <message>
+      <source>Fortschritt Hintergrund</source>
+      <translation>Fortschritt Hintergrund</translation>
+    </message>
+    <message>
+      <source>Fortschritt Vordergrund</source>
+      <translation>Fortschritt Vordergrund</translation>
+    </message>
+    <message>
+      <source>Hintergrund</source>
+      <translation>Hintergrund</translation>
+    </message>
+    <message>
+      <source>Horizontal</source>
+      <translation>Horizontal</translation>
+    </message>
+    <message>
+      <source>Höhe Wert</source>
+      <translation>Höhe Wert</translation>
+    </message>
+    <message>
+      <source>Höhe Wert RM</source>
+      <translation>Höhe Wert RM</translation>
+    </message>
+    <message>
+      <source>ID</source>
+      <translation>ID</translation>
+    </message>
+    <message>
+      <source>Keine Logiken von Typ Hausstatus Rollo vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus Rollo an um diese dann mit Bedienelemente zu verknüpfen.</source>
+      <translation>Keine Logiken von Typ Hausstatus Rollo vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus Rollo an um diese dann mit Bedienelemente zu verknüpfen.</translation>
+    </message>
+    <message>
+      <source>Kurzzeit</source>
+      <translation>Kurzzeit</translation>
+    </message>
+    <message>
+      <source>Lamelle Wert</source>
+      <translation>Lamelle Wert</translation>
+    </message>
+    <message>
+      <source>Lamelle Wert RM</source>
+      <translation>Lamelle Wert RM</translation>
+    </message>
+    <message>
+      <source>Langzeit</source>
+      <translation>Langzeit</translation>
+    </message>
+    <message>
+      <source>Popup</source>
+      <translation>Popup</translation>
+    </message>
+    <message>
+      <source>Rahmen</source>
+      <translation>Rahmen</translation>
+    </message>
+    <message>
+      <source>Schrift</source>
+      <translation>Schrift</translation>
+    </message>
+    <message>
+      <source>Schrift/Linie</source>
+      <translation>Schrift/Linie</translation>
+    </message>
+    <message>
+      <source>Text</source>
+      <translation>Text</translation>
+    </message>
+    <message>
+      <source>Titelleiste</source>
+      <translation>Titelleiste</translation>
+    </message>
+    <message>
+      <source>Vertikal</source>
+      <translation>Vertikal</translation>
+    </message>
+    <message>
+      <source>Vordergrund</source>
+      <translation>Vordergrund</translation>
+    </message>
+    <message>
+      <source>Zeit Popup</source>
+      <translation>Zeit Popup</translation>
+    </message>
+</context>
+<context>
     <name>CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Status</name>
     <message>
       <source>Abwesend</source>

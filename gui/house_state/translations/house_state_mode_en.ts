@@ -121,6 +121,101 @@
     </message>
 </context>
 <context>
+    <name>CZT_Gui_Control_App_Hausstatus_Rollo</name>
+    <message>
+      <source>Ansicht</source>
+      <translation>View</translation>
+    </message>
+    <message>
+      <source>Darstellung</source>
+      <translation>Appearance</translation>
+    </message>
+    <message>
+      <source>Fortschritt Hintergrund</source>
+      <translation>Progress background</translation>
+    </message>
+    <message>
+      <source>Fortschritt Vordergrund</source>
+      <translation>Progress foreground</translation>
+    </message>
+    <message>
+      <source>Hintergrund</source>
+      <translation>Background</translation>
+    </message>
+    <message>
+      <source>Horizontal</source>
+      <translation>Horizontal</translation>
+    </message>
+    <message>
+      <source>Höhe Wert</source>
+      <translation>Height value</translation>
+    </message>
+    <message>
+      <source>Höhe Wert RM</source>
+      <translation>Height value feedback</translation>
+    </message>
+    <message>
+      <source>ID</source>
+      <translation>ID</translation>
+    </message>
+    <message>
+      <source>Keine Logiken von Typ Hausstatus Rollo vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus Rollo an um diese dann mit Bedienelemente zu verknüpfen.</source>
+      <translation>There are no logic blocks of type house state blind. Create logic blocks of type house state blind first, then link them to controls.</translation>
+    </message>
+    <message>
+      <source>Kurzzeit</source>
+      <translation>Short move</translation>
+    </message>
+    <message>
+      <source>Lamelle Wert</source>
+      <translation>Slat value</translation>
+    </message>
+    <message>
+      <source>Lamelle Wert RM</source>
+      <translation>Slat value feedback</translation>
+    </message>
+    <message>
+      <source>Langzeit</source>
+      <translation>Long move</translation>
+    </message>
+    <message>
+      <source>Popup</source>
+      <translation>Popup</translation>
+    </message>
+    <message>
+      <source>Rahmen</source>
+      <translation>Frame</translation>
+    </message>
+    <message>
+      <source>Schrift</source>
+      <translation>Font</translation>
+    </message>
+    <message>
+      <source>Schrift/Linie</source>
+      <translation>Font/line</translation>
+    </message>
+    <message>
+      <source>Text</source>
+      <translation>Text</translation>
+    </message>
+    <message>
+      <source>Titelleiste</source>
+      <translation>Title bar</translation>
+    </message>
+    <message>
+      <source>Vertikal</source>
+      <translation>Vertical</translation>
+    </message>
+    <message>
+      <source>Vordergrund</source>
+      <translation>Foreground</translation>
+    </message>
+    <message>
+      <source>Zeit Popup</source>
+      <translation>Popup time</translation>
+    </message>
+</context>
+<context>
     <name>CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Status</name>
     <message>
       <source>Abwesend</source>

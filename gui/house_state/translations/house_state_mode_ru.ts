@@ -121,6 +121,101 @@
     </message>
 </context>
 <context>
+    <name>CZT_Gui_Control_App_Hausstatus_Rollo</name>
+    <message>
+      <source>Ansicht</source>
+      <translation>Вид</translation>
+    </message>
+    <message>
+      <source>Darstellung</source>
+      <translation>Отображение</translation>
+    </message>
+    <message>
+      <source>Fortschritt Hintergrund</source>
+      <translation>Фон индикатора</translation>
+    </message>
+    <message>
+      <source>Fortschritt Vordergrund</source>
+      <translation>Цвет индикатора</translation>
+    </message>
+    <message>
+      <source>Hintergrund</source>
+      <translation>Фон</translation>
+    </message>
+    <message>
+      <source>Horizontal</source>
+      <translation>Горизонтально</translation>
+    </message>
+    <message>
+      <source>Höhe Wert</source>
+      <translation>Значение высоты</translation>
+    </message>
+    <message>
+      <source>Höhe Wert RM</source>
+      <translation>Обратная связь высоты</translation>
+    </message>
+    <message>
+      <source>ID</source>
+      <translation>ID</translation>
+    </message>
+    <message>
+      <source>Keine Logiken von Typ Hausstatus Rollo vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus Rollo an um diese dann mit Bedienelemente zu verknüpfen.</source>
+      <translation>Нет логических блоков типа «Состояние дома: жалюзи». Сначала создайте такие логические блоки, затем свяжите их с элементами управления.</translation>
+    </message>
+    <message>
+      <source>Kurzzeit</source>
+      <translation>Короткое движение</translation>
+    </message>
+    <message>
+      <source>Lamelle Wert</source>
+      <translation>Значение ламелей</translation>
+    </message>
+    <message>
+      <source>Lamelle Wert RM</source>
+      <translation>Обратная связь ламелей</translation>
+    </message>
+    <message>
+      <source>Langzeit</source>
+      <translation>Длинное движение</translation>
+    </message>
+    <message>
+      <source>Popup</source>
+      <translation>Всплывающее окно</translation>
+    </message>
+    <message>
+      <source>Rahmen</source>
+      <translation>Рамка</translation>
+    </message>
+    <message>
+      <source>Schrift</source>
+      <translation>Шрифт</translation>
+    </message>
+    <message>
+      <source>Schrift/Linie</source>
+      <translation>Шрифт/линия</translation>
+    </message>
+    <message>
+      <source>Text</source>
+      <translation>Текст</translation>
+    </message>
+    <message>
+      <source>Titelleiste</source>
+      <translation>Заголовок</translation>
+    </message>
+    <message>
+      <source>Vertikal</source>
+      <translation>Вертикально</translation>
+    </message>
+    <message>
+      <source>Vordergrund</source>
+      <translation>Передний план</translation>
+    </message>
+    <message>
+      <source>Zeit Popup</source>
+      <translation>Время всплывающего окна</translation>
+    </message>
+</context>
+<context>
     <name>CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Status</name>
     <message>
       <source>Abwesend</source>
