@@ -17,6 +17,7 @@
 #include "logic/framework/zt_logic_main_form.h"
 #include "logic/framework/zt_logic_raster.h"
 #include "logic/framework/zt_logic_registry.h"
+#include "logic/framework/zt_logic_undo.h"
 #include "net/zt_online_host.h"
 #include "store/zt_project_store.h"
 
@@ -46,7 +47,8 @@ bool canvas_drag_from_address_tree(const QObject *source)
 CZT_Logic_Control_Container::CZT_Logic_Control_Container(QWidget *parent, CZT_Logic_Main_Form *form,
                                                          const ZT_LOGIC_Page *page)
     : QWidget(parent), m_page(page ? *page : ZT_LOGIC_Page()), m_main_form(form),
-      m_scroll_area(dynamic_cast<CZT_Logic_Control_Container_Sv *>(parent))
+      m_scroll_area(dynamic_cast<CZT_Logic_Control_Container_Sv *>(parent)),
+      m_undo(new CZT_Logic_Control_Undo(this))
 {
     setAcceptDrops(true);
     set_modified(true);
@@ -199,12 +201,18 @@ void CZT_Logic_Control_Container::slot_select_all()
 
 void CZT_Logic_Control_Container::slot_undo()
 {
-    // No undo history on this page yet: nothing to restore.
+    ZT_Logic_Host *host = logic_host();
+    if (!host || host->play() || !isVisible())
+        return;
+    m_undo->undo();
 }
 
 void CZT_Logic_Control_Container::slot_redo()
 {
-    // Logic pages offer no redo.
+    ZT_Logic_Host *host = logic_host();
+    if (!host || host->play() || !isVisible())
+        return;
+    m_undo->redo();
 }
 
 void CZT_Logic_Control_Container::refresh_blocks()
@@ -436,8 +444,10 @@ void CZT_Logic_Control_Container::fill_callers()
 void CZT_Logic_Control_Container::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (logic_host())
+    if (logic_host()) {
         clear_selection(nullptr);
+        m_undo->update_actions();
+    }
     if (m_page.m_typ == 1) {
         fill_callers();
         return;
@@ -454,8 +464,10 @@ void CZT_Logic_Control_Container::showEvent(QShowEvent *event)
 void CZT_Logic_Control_Container::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (logic_host())
+    if (logic_host()) {
         clear_selection(nullptr);
+        m_undo->disable_actions();
+    }
 }
 
 CZT_Logic_Control_Container_Sv::CZT_Logic_Control_Container_Sv(QWidget *parent, CZT_Logic_Main_Form *form,

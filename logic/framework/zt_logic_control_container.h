@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QList>
+#include <memory>
 #include <QPoint>
 #include <QRect>
 #include <QScrollArea>
@@ -17,6 +18,7 @@
 class CZT_Logic_Control;
 class CZT_Logic_Control_Container_Sv;
 class CZT_Logic_Main_Form;
+class CZT_Logic_Control_Undo;
 
 class CZT_Logic_Control_Container : public QWidget {
     Q_OBJECT
@@ -51,6 +53,8 @@ public:
     CZT_Logic_Main_Form *main_form() const { return m_main_form; }
     CZT_Logic_Control_Container_Sv *scroll_area() const { return m_scroll_area; }
     const QList<CZT_Logic_Control *> &blocks() const { return m_list_controls; }
+    // The page's undo history.
+    CZT_Logic_Control_Undo &undo_history() { return *m_undo; }
     QRect rubber_rect() const { return m_rect_rubber; }
     QPoint rubber_start() const { return m_point_rubber; }
     const QList<QByteArray> &caller_guids() const { return m_list_caller_guids; }
@@ -90,6 +94,7 @@ private:
     bool m_filling_combo = false;
     int m_caller_index = 0;
     QList<QByteArray> m_list_caller_guids;
+    std::unique_ptr<CZT_Logic_Control_Undo> m_undo;
 };
 
 class CZT_Logic_Control_Container_Sv : public QScrollArea {
