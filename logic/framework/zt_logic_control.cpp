@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QResizeEvent>
 
+#include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_host.h"
 #include "logic/framework/zt_logic_main_form.h"
@@ -202,6 +203,8 @@ void CZT_Logic_Control::tick(int period_ms)
 void CZT_Logic_Control::show_properties()
 {
     push_undo();
+    CZT_Dlg_Logic_Control_Properties dialog(this);
+    dialog.exec();
 }
 
 void CZT_Logic_Control::apply_changes()

@@ -3,6 +3,14 @@
 // number texts, and the page's undo history.
 #include <QtTest>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_undo.h"
@@ -59,6 +67,10 @@ private slots:
     void number_text();
     void apply_offline_sends_nothing();
     void apply_twice_sends_twice();
+    void dialog_rows_data();
+    void dialog_rows();
+    void dialog_fixed_settings_and_frame();
+    void dialog_apply_twice_at_fake_controller();
     void undo_compare_cases();
     void undo_bounded();
     void undo_restores_address_record_not_label();
@@ -321,6 +333,145 @@ void Tst_Block_Edit::apply_twice_sends_twice()
     QVERIFY(text.endsWith('\0'));
     QCOMPARE(text.left(text.size() - 1), b->record().serialize());
     g_network_client->close_connection();
+}
+
+void Tst_Block_Edit::dialog_rows_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("set"); // empty: row left untouched
+    QTest::addColumn<QString>("written");
+    QTest::newRow("number 12.5 untouched") << 1 << "12.5" << "" << "12.5";
+    QTest::newRow("number set 1000000") << 1 << "0" << "1000000" << "1e+06";
+    QTest::newRow("number set 1234567") << 1 << "0" << "1234567" << "1234567";
+    QTest::newRow("number finer than box, untouched") << 1 << "1.23456789" << "" << "1.23456789";
+    QTest::newRow("no number, untouched") << 1 << "abc" << "" << "abc";
+    QTest::newRow("choice 7 of 3, untouched") << 2 << "7" << "" << "7";
+    QTest::newRow("choice set 2") << 2 << "7" << "2" << "2";
+    QTest::newRow("flag 2, untouched") << 0 << "2" << "" << "2";
+    QTest::newRow("flag 0 checked") << 0 << "0" << "1" << "1";
+    QTest::newRow("flag 1 cleared") << 0 << "1" << "0" << "0";
+    QTest::newRow("text set") << 3 << "alt" << "neu" << "neu";
+    QTest::newRow("two rows, first changed") << 4 << "1" << "5" << "5";
+}
+
+void Tst_Block_Edit::dialog_rows()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, stored);
+    QFETCH(QString, set);
+    QFETCH(QString, written);
+    open_page();
+    CZT_Logic_Control *b = block(3);
+    b->set_param_value(0, stored);
+    CZT_Dlg_Logic_Control_Properties dlg(b);
+    QWidget *w = nullptr;
+    switch (kind) {
+    case 0:
+        w = dlg.add_check_box(0);
+        break;
+    case 1:
+        w = dlg.add_double_spin_box(0);
+        break;
+    case 2: {
+        QComboBox *c = dlg.add_combo_box(0);
+        c->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        w = c;
+        break;
+    }
+    case 3:
+        w = dlg.add_line_edit(0);
+        break;
+    default:
+        w = dlg.add_double_spin_box(0);
+        dlg.add_double_spin_box(0);
+    }
+    dlg.load_rows();
+    if (!set.isEmpty()) {
+        if (auto *c = qobject_cast<QCheckBox *>(w))
+            c->setChecked(set == QLatin1String("1"));
+        else if (auto *d = qobject_cast<QDoubleSpinBox *>(w))
+            d->setValue(set.toDouble());
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            c->setCurrentIndex(set.toInt());
+        else if (auto *l = qobject_cast<QLineEdit *>(w))
+            l->setText(set);
+    }
+    dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Apply"))->click();
+    QCOMPARE(b->param_value(0), written);
+    QVERIFY(canvas()->is_modified());
+}
+
+void Tst_Block_Edit::dialog_fixed_settings_and_frame()
+{
+    open_page();
+    CZT_Logic_Control *b = block(3);
+    while (b->record().m_list_param.size() < 12)
+        b->record().m_list_param.append(ZT_LOGIC_Control::_param());
+    for (int i = 1; i < 12; ++i)
+        b->record().m_list_param[i].m_str_name = "Parameter " + QByteArray::number(i);
+    b->record().m_list_param[2].m_str_value = "1";
+    b->record().m_zykl_senden = 30;
+    b->record().m_vke_typ = 1;
+    CZT_Dlg_Logic_Control_Properties dlg(b);
+    dlg.add_check_box(1);
+    QDoubleSpinBox *num = dlg.add_double_spin_box(0);
+    num->setDecimals(1);
+    QComboBox *choice = dlg.add_combo_box(2);
+    choice->addItems({QStringLiteral("Sekunden"), QStringLiteral("Minuten"), QStringLiteral("Stunden")});
+    dlg.add_line_edit(3);
+    for (int i = 4; i < 12; ++i)
+        dlg.add_line_edit(i);
+    dlg.load_rows();
+    QCOMPARE(dlg.param_frame()->minimumHeight(), 12 * CZT_Dlg_Logic_Control_Properties::row_height());
+    QVERIFY(CZT_Dlg_Logic_Control_Properties::row_height() >= 20);
+    QCOMPARE(dlg.findChild<QLineEdit *>(QStringLiteral("m_lineEdit_id"))->text(),
+             QString::fromUtf8(b->record().m_str_guid));
+    auto *name = dlg.findChild<QPlainTextEdit *>(QStringLiteral("m_Edit_name"));
+    QCOMPARE(name->toPlainText(), QStringLiteral("T"));
+    dlg.resize(466, 479);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QDir().mkpath(QStringLiteral("/tmp/shots/i51"));
+    dlg.grab().save(QStringLiteral("/tmp/shots/i51/dialog.png"));
+    name->setPlainText(QString());
+    dlg.findChild<QCheckBox *>(QStringLiteral("m_checkBox_aktiv"))->setChecked(false);
+    dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Cancel"))->click();
+    QCOMPARE(dlg.result(), 0);
+    QCOMPARE(b->record().m_str_name, QByteArray("T")); // cancel writes nothing
+    dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Ok"))->click();
+    QCOMPARE(dlg.result(), 1);
+    QCOMPARE(b->record().m_str_name, QByteArray());
+    QCOMPARE(b->record().m_activ, 0);
+    QCOMPARE(b->record().m_zykl_senden, 30);
+    QCOMPARE(b->record().m_vke_typ, 1);
+}
+
+void Tst_Block_Edit::dialog_apply_twice_at_fake_controller()
+{
+    open_page();
+    tt::Fake_Controller fake;
+    QVERIFY(login(fake));
+    fake.clear_received();
+    CZT_Logic_Control *b = block(3);
+    CZT_Dlg_Logic_Control_Properties dlg(b);
+    QDoubleSpinBox *num = dlg.add_double_spin_box(0);
+    dlg.load_rows();
+    num->setValue(60);
+    auto *apply = dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Apply"));
+    apply->click();
+    apply->click();
+    QTRY_COMPARE(fake.received(523).size(), 2);
+    const QByteArray text = fake.received(523)[1].payload;
+    QCOMPARE(text, b->record().serialize() + '\0');
+    QVERIFY(text.contains("60"));
+    g_network_client->close_connection();
+    QTRY_VERIFY(!g_network_client->is_connected());
+    // Offline: nothing reaches the controller.
+    fake.clear_received();
+    apply->click();
+    QTest::qWait(100);
+    QCOMPARE(fake.received(523).size(), 0);
 }
 
 void Tst_Block_Edit::undo_compare_cases()
