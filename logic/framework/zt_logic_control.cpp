@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 
 #include "logic/framework/zt_dlg_logic_control_properties.h"
+#include "logic/framework/zt_logic_connections.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_host.h"
 #include "logic/framework/zt_logic_main_form.h"
@@ -82,7 +83,12 @@ CZT_Logic_Control::CZT_Logic_Control(CZT_Logic_Control_Container *container, con
         m_pitch = 16;
 }
 
-CZT_Logic_Control::~CZT_Logic_Control() = default;
+CZT_Logic_Control::~CZT_Logic_Control()
+{
+    // A pending connection from this block ends with it.
+    if (g_connect_source == this || (g_connect_state == 1 && !g_connect_source))
+        zt_logic_connect_reset();
+}
 
 bool CZT_Logic_Control::declare_pin(int direction, unsigned index, const QString &label, const QString &caption)
 {
@@ -257,6 +263,13 @@ void CZT_Logic_Control::mousePressEvent(QMouseEvent *event)
                 b->push_undo();
         m_hover_input = input_pin_at(event->pos());
         m_hover_output = output_pin_at(event->pos());
+        if (m_container && m_hover_input >= 0) {
+            m_container->pin_clicked(this, 0, m_hover_input);
+            host->show_block_pins(this);
+        } else if (m_container && m_hover_output >= 0) {
+            m_container->pin_clicked(this, 1, m_hover_output);
+            host->show_block_pins(this);
+        }
     } else if (event->button() == Qt::RightButton) {
         if (m_container)
             m_container->slot_clear_selection(this);
@@ -281,9 +294,11 @@ void CZT_Logic_Control::mouseMoveEvent(QMouseEvent *event)
     if (!host)
         return;
     const QPoint pos = event->pos();
+    if (g_connect_state == 1 && m_container)
+        m_container->update();
     if (m_pressed && !m_dragging) {
         const int dist = std::abs(pos.x() - m_press_x) + std::abs(pos.y() - m_press_y);
-        if (host->play() || dist < 6)
+        if (g_connect_state == 1 || host->play() || dist < 6)
             return;
         m_dragging = true;
     }

@@ -38,6 +38,9 @@ public:
     QString type_title() const;
 
     bool is_selected() const { return m_selected; }
+    bool is_pressed() const { return m_pressed; }
+    int hover_input() const { return m_hover_input; }
+    int hover_output() const { return m_hover_output; }
     int instance_index(const ZT_LOGIC_Control &record) const;
     int instance_index_of_types(const ZT_LOGIC_Control &record, const QList<int> &types) const;
 

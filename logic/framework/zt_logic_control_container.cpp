@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QUuid>
 
+#include "logic/framework/zt_logic_connections.h"
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_host.h"
 #include "logic/framework/zt_logic_main_form.h"
@@ -54,6 +55,7 @@ CZT_Logic_Control_Container::CZT_Logic_Control_Container(QWidget *parent, CZT_Lo
     set_modified(true);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
+    zt_logic_connect_reset();
 }
 
 CZT_Logic_Control_Container::~CZT_Logic_Control_Container() = default;
@@ -150,6 +152,12 @@ bool CZT_Logic_Control_Container::check_instance_limit(int type, int max)
         return true;
     canvas_info(this, tr("Logik bereits vorhanden, diese Logik darf nur einmal im Projekt vorhanden sein!"));
     return false;
+}
+
+void CZT_Logic_Control_Container::connect_refused(bool same_block)
+{
+    canvas_info(this, same_block ? tr("Quelle und Ziel dürfen nicht identisch sein!")
+                                 : tr("Es kann nur Eingang mit Ausgang oder Ausgang mit Eingang verbunden werden!"));
 }
 
 void CZT_Logic_Control_Container::set_modified(bool modified)
@@ -293,6 +301,7 @@ void CZT_Logic_Control_Container::mousePressEvent(QMouseEvent *event)
     host->set_disconnect_tool(false);
     host->logic_connect();
     host->logic_disconnect();
+    zt_logic_connect_reset();
     clear_selection(nullptr);
     setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton)
@@ -328,7 +337,6 @@ void CZT_Logic_Control_Container::mouseReleaseEvent(QMouseEvent *event)
 
 void CZT_Logic_Control_Container::paintEvent(QPaintEvent *event)
 {
-    (void)event;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     ZT_Logic_Host &env = logic_env();
@@ -348,6 +356,7 @@ void CZT_Logic_Control_Container::paintEvent(QPaintEvent *event)
                                 4, 4);
         painter.restore();
     }
+    paint_connections(painter, event->rect());
 }
 
 void CZT_Logic_Control_Container::dragEnterEvent(QDragEnterEvent *event)

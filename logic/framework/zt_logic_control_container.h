@@ -19,6 +19,7 @@ class CZT_Logic_Control;
 class CZT_Logic_Control_Container_Sv;
 class CZT_Logic_Main_Form;
 class CZT_Logic_Control_Undo;
+class QPainter;
 
 class CZT_Logic_Control_Container : public QWidget {
     Q_OBJECT
@@ -34,6 +35,23 @@ public:
     bool check_instance_limit(int type, int max);
 
     void set_modified(bool modified);
+
+    // A left click on a pin (side 0 input, 1 output) with the tools.
+    void pin_clicked(CZT_Logic_Control *block, int side, int index);
+    // The connections of the page in drawing order: output block and pin,
+    // input block and pin, as block indices of blocks().
+    struct Connection {
+        int output_block, output_index, input_block, input_index;
+        bool operator==(const Connection &o) const
+        {
+            return output_block == o.output_block && output_index == o.output_index &&
+                   input_block == o.input_block && input_index == o.input_index;
+        }
+    };
+    QList<Connection> connections() const;
+    // The refusals of a second click: same side, or the source block itself.
+    void connect_refused(bool same_block);
+    void paint_connections(QPainter &painter, const QRect &exposed);
     bool is_modified() const { return m_modified; }
 
     QList<CZT_Logic_Control *> selected_blocks() const;

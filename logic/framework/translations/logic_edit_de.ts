@@ -48,4 +48,15 @@
       <translation>Übernehmen</translation>
     </message>
 </context>
+<context>
+    <name>CZT_Logic_Control_Container</name>
+    <message>
+      <source>Es kann nur Eingang mit Ausgang oder Ausgang mit Eingang verbunden werden!</source>
+      <translation>Es kann nur Eingang mit Ausgang oder Ausgang mit Eingang verbunden werden!</translation>
+    </message>
+    <message>
+      <source>Quelle und Ziel dürfen nicht identisch sein!</source>
+      <translation>Quelle und Ziel dürfen nicht identisch sein!</translation>
+    </message>
+</context>
 </TS>

@@ -48,4 +48,15 @@
       <translation>Apply</translation>
     </message>
 </context>
+<context>
+    <name>CZT_Logic_Control_Container</name>
+    <message>
+      <source>Es kann nur Eingang mit Ausgang oder Ausgang mit Eingang verbunden werden!</source>
+      <translation>Only an input can be connected to an output, or an output to an input!</translation>
+    </message>
+    <message>
+      <source>Quelle und Ziel dürfen nicht identisch sein!</source>
+      <translation>Source and target must not be the same!</translation>
+    </message>
+</context>
 </TS>

@@ -48,4 +48,15 @@
       <translation>Применить</translation>
     </message>
 </context>
+<context>
+    <name>CZT_Logic_Control_Container</name>
+    <message>
+      <source>Es kann nur Eingang mit Ausgang oder Ausgang mit Eingang verbunden werden!</source>
+      <translation>Можно соединить только вход с выходом или выход со входом!</translation>
+    </message>
+    <message>
+      <source>Quelle und Ziel dürfen nicht identisch sein!</source>
+      <translation>Источник и цель не могут совпадать!</translation>
+    </message>
+</context>
 </TS>
