@@ -69,8 +69,22 @@ void Tst_Translations::every_text_translated()
     QFETCH(QString, language);
     QFETCH(bool, same_as_source);
     QString lang;
-    const QMap<Key, QString> ts = tt::read_catalogue(tt::source_path(file), &lang);
+    QMap<Key, QString> ts = tt::read_catalogue(tt::source_path(file), &lang);
     QCOMPARE(lang, language);
+    // The further catalogues of the folder: logic*_<lang>.ts.
+    const QFileInfo main_file(file);
+    const QString suffix = main_file.fileName().mid(main_file.fileName().lastIndexOf(QLatin1Char('_')));
+    const QDir ts_dir(tt::source_path(main_file.path()));
+    for (const QString &f : ts_dir.entryList({QStringLiteral("logic*") + suffix}, QDir::Files)) {
+        if (f == main_file.fileName())
+            continue;
+        QString more_lang;
+        const QMap<Key, QString> more = tt::read_catalogue(ts_dir.filePath(f), &more_lang);
+        QVERIFY2(!more.isEmpty(), qPrintable(f));
+        QCOMPARE(more_lang, language);
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            ts.insert(it.key(), it.value());
+    }
 
     QSet<Key> wanted;
     const QDir dir(tt::source_path(QStringLiteral("logic/framework")));
