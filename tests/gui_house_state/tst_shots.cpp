@@ -296,14 +296,25 @@ void Tst_Shots::catalogues_data()
 void Tst_Shots::catalogues()
 {
     QFETCH(QString, lang);
-    const QString file = tt::source_path(QStringLiteral("gui/house_state/translations/house_state_%1.ts").arg(lang));
-    QFile raw(file);
-    QVERIFY(raw.open(QIODevice::ReadOnly));
-    QString err;
-    QVERIFY2(tt::xml_well_formed(raw.readAll(), false, &err), qPrintable(err));
-    QString language;
-    const QMap<Key, QString> ts = read_ts(file, &language);
-    QCOMPARE(language, lang);
+    // Every catalogue of the folder: house_state_<lang>.ts and house_state_*_<lang>.ts.
+    const QDir ts_dir(tt::source_path(QStringLiteral("gui/house_state/translations")));
+    const QStringList files = ts_dir.entryList({QStringLiteral("house_state*_%1.ts").arg(lang)}, QDir::Files);
+    QVERIFY(files.contains(QStringLiteral("house_state_%1.ts").arg(lang)));
+    QMap<Key, QString> ts;
+    for (const QString &name : files) {
+        const QString file = ts_dir.filePath(name);
+        QFile raw(file);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QString err;
+        QVERIFY2(tt::xml_well_formed(raw.readAll(), false, &err), qPrintable(err));
+        QString language;
+        const QMap<Key, QString> one = read_ts(file, &language);
+        QCOMPARE(language, lang);
+        for (auto it = one.cbegin(); it != one.cend(); ++it) {
+            QVERIFY2(!ts.contains(it.key()), qPrintable(QLatin1String("twice: ") + it.key().second));
+            ts.insert(it.key(), it.value());
+        }
+    }
     QSet<Key> wanted;
     const QDir dir(tt::source_path(QStringLiteral("gui/house_state")));
     for (const QString &name : dir.entryList({QStringLiteral("*.cpp")}, QDir::Files))
