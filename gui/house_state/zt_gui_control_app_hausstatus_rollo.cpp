@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
 
+#include "net/zt_network_msg.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
