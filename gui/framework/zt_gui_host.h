@@ -62,6 +62,9 @@ public:
     virtual void set_modified(bool modified) { (void)modified; }
     // True in the engineering window, false in the operator window.
     virtual bool editor() const { return false; }
+    // Closes the operator window (which ends the program); the workbench
+    // does nothing.
+    virtual void close_operator_window() {}
 };
 
 // The process-wide host; a control or page without a host of its own uses it.
