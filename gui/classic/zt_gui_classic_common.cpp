@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
 
 #include "gui/framework/zt_gui_control.h"
+#include "gui/framework/zt_gui_host.h"
 #include "model/zt_addr.h"
 
 void classic_declare_params(CZT_Gui_Control *c, const char *context, const ZT_Classic_Param_Decl *rows, int count)
@@ -99,4 +102,22 @@ QString classic_dropped_name(ZT_Addr_Db *entry)
     if (!entry)
         return {};
     return caption_from_name(QString::fromUtf8(entry->m_str_comment));
+}
+
+bool classic_display_only_event(CZT_Gui_Control *c, QMouseEvent *event)
+{
+    ZT_Gui_Host *h = c->host();
+    if (!h->play())
+        return false;
+    if (event->type() == QEvent::MouseButtonPress && !h->app_mode())
+        property_panel_show(c, false);
+    event->ignore();
+    return true;
+}
+
+void classic_centre_transform(QPainter &p, int w, int h, double rotation, double zoom)
+{
+    p.translate(float(w) * 0.5f, float(h) * 0.5f);
+    p.rotate(float(rotation));
+    p.scale(float(zoom) / 100.0f, float(zoom) / 100.0f);
 }

@@ -8,6 +8,8 @@
 #include "gui/tiles/zt_gui_control_app_tile.h"
 
 class CZT_Gui_Control;
+class QMouseEvent;
+class QPainter;
 
 // One declared parameter: editor kind, index, untranslated caption (its
 // context given to classic_declare_params), default text.
@@ -42,3 +44,12 @@ void classic_build_property_page(CZT_Dlg_GUI_Control_Properties *dlg, CZT_Gui_Co
 void classic_add_rows(QList<ZT_Property_Row> &rows, const QString &group, std::initializer_list<int> params);
 // Text of the dropped address's comment for a caption, empty when none.
 QString classic_dropped_name(ZT_Addr_Db *entry);
+
+// Display-only controls in play mode: the event is left unaccepted so it
+// reaches the page beneath (a drag scrolls it); in the workbench a press
+// also shows the control in the property panel. False outside play mode:
+// the base handlers run (selection, moving, resizing).
+bool classic_display_only_event(CZT_Gui_Control *c, QMouseEvent *event);
+// Moves the origin to the centre of a w x h control, rotates by degrees
+// (clockwise) and scales by zoom percent.
+void classic_centre_transform(QPainter &p, int w, int h, double rotation, double zoom);

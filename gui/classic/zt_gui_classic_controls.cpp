@@ -3,6 +3,7 @@
 #include "gui/classic/zt_gui_control_button_exit.h"
 #include "gui/classic/zt_gui_control_button_flipswitch.h"
 #include "gui/classic/zt_gui_control_button_universal.h"
+#include "gui/classic/zt_gui_control_label.h"
 #include "gui/framework/zt_gui_control_factory.h"
 
 namespace {
@@ -19,6 +20,10 @@ struct Classic_Control_Row {
 };
 
 const Classic_Control_Row k_classic_controls[] = {
+    {0, &make_classic_control<CZT_Gui_Control_Label_Text>},
+    {1, &make_classic_control<CZT_Gui_Control_Label_Value>},
+    {10, &make_classic_control<CZT_Gui_Control_Label_Text>},
+    {12, &make_classic_control<CZT_Gui_Control_Label_Text>},
     {100, &make_classic_control<CZT_Gui_Control_Button_FlipSwitch>},
     {120, &make_classic_control<CZT_Gui_Control_Button_Universal>},
     {125, &make_classic_control<CZT_Gui_Control_Button_Exit>},

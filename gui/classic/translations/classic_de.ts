@@ -216,4 +216,94 @@ ignorieren</translation>
         <translation>Unten</translation>
     </message>
 </context>
+<context>
+    <name>CZT_Gui_Control_Label_Text</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Linie außen</source>
+        <translation>Linie außen</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Schrift/Linie</source>
+        <translation>Schrift/Linie</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Darstellung</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Label_Value</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Faktor</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Linie außen</source>
+        <translation>Linie außen</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Wert rechts</source>
+        <translation>Wert rechts</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Werte</translation>
+    </message>
+</context>
 </TS>

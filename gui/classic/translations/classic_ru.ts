@@ -216,4 +216,94 @@ ignorieren</source>
         <translation>Снизу</translation>
     </message>
 </context>
+<context>
+    <name>CZT_Gui_Control_Label_Text</name>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Linie außen</source>
+        <translation>Внешняя линия</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Schrift/Linie</source>
+        <translation>Текст/линия</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Оформление</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_Label_Value</name>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Множитель</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Linie außen</source>
+        <translation>Внешняя линия</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Wert rechts</source>
+        <translation>Значение справа</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Значения</translation>
+    </message>
+</context>
 </TS>
