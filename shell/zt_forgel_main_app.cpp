@@ -4,6 +4,7 @@
 #include "gui/framework/zt_gui_page_set.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
+#include "gui/classic/zt_gui_classic_controls.h"
 #include "resources/zt_resources.h"
 
 #include <QGuiApplication>
@@ -178,6 +179,7 @@ CZT_Forgel_Main_App::CZT_Forgel_Main_App(QWidget *parent) : CZT_Forgel_Main(pare
     zt_init_icon_resources();
     register_operator_tiles();
     register_house_state_tiles();
+    register_classic_controls();
     m_play = true;
     g_app_window = this;
 
@@ -222,6 +224,7 @@ public:
     ZT_GUI_Page_List *project_gui_pages() override { return g_project_store ? &g_project_store->m_gui_pages : nullptr; }
     ZT_LOGIC_Page_List *project_logic_pages() override { return g_project_store ? &g_project_store->m_logic_pages : nullptr; }
     QPixmap *project_pixmap(const QString &name) override { return m_w->cached_project_pixmap(name); }
+    void close_window() override { m_w->close(); }
     void go_prev_page() override { m_w->goPrevPage(); }
     void go_next_page() override { m_w->goNextPage(); }
     void go_page_by_guid(const QString &from, const QString &to) override { m_w->go_page_by_guid(from, to); }
