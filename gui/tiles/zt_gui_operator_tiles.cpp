@@ -5,10 +5,12 @@
 #include "gui/tiles/zt_gui_control_app_dimmer_pm.h"
 #include "gui/tiles/zt_gui_control_app_frame.h"
 #include "gui/tiles/zt_gui_control_app_ip_cam.h"
+#include "gui/tiles/zt_gui_control_app_raumr.h"
 #include "gui/tiles/zt_gui_control_app_rollo.h"
 #include "gui/tiles/zt_gui_control_app_scene.h"
 #include "gui/tiles/zt_gui_control_app_schalter.h"
 #include "gui/tiles/zt_gui_control_app_seitenwechsel.h"
+#include "gui/tiles/zt_gui_control_app_slider.h"
 #include "gui/tiles/zt_gui_control_app_text.h"
 #include "gui/tiles/zt_gui_control_app_uhr.h"
 #include "gui/tiles/zt_gui_control_app_uhr_group.h"
@@ -35,9 +37,11 @@ const Operator_Tile_Row k_operator_tiles[] = {
     {110, &make_operator_tile<CZT_Gui_Control_App_Seitenwechsel>},
     {111, &make_operator_tile<CZT_Gui_Control_App_Uhr>},
     {112, &make_operator_tile<CZT_Gui_Control_App_Value>},
+    {113, &make_operator_tile<CZT_Gui_Control_App_Slider>},
     {114, &make_operator_tile<CZT_Gui_Control_App_Text>},
     {115, &make_operator_tile<CZT_Gui_Control_App_Scene>},
     {116, &make_operator_tile<CZT_Gui_Control_App_IP_Cam>},
+    {117, &make_operator_tile<CZT_Gui_Control_App_Raumr>},
     {1119, &make_operator_tile<CZT_Gui_Control_App_Dimmer_PM>},
     {1120, &make_operator_tile<CZT_Gui_Control_App_Uhr_Group>},
     {1121, &make_operator_tile<CZT_Gui_Control_App_Frame>},
