@@ -12,6 +12,8 @@
 #include "gui/tiles/zt_gui_control_app_seitenwechsel.h"
 #include "gui/tiles/zt_gui_control_app_slider.h"
 #include "gui/tiles/zt_gui_control_app_text.h"
+#include "gui/tiles/zt_gui_control_app_uhr.h"
+#include "gui/tiles/zt_gui_control_app_uhr_group.h"
 #include "gui/tiles/zt_gui_control_app_value.h"
 
 namespace {
@@ -33,6 +35,7 @@ const Operator_Tile_Row k_operator_tiles[] = {
     {108, &make_operator_tile<CZT_Gui_Control_App_Dimmer>},
     {109, &make_operator_tile<CZT_Gui_Control_App_Schalter>},
     {110, &make_operator_tile<CZT_Gui_Control_App_Seitenwechsel>},
+    {111, &make_operator_tile<CZT_Gui_Control_App_Uhr>},
     {112, &make_operator_tile<CZT_Gui_Control_App_Value>},
     {113, &make_operator_tile<CZT_Gui_Control_App_Slider>},
     {114, &make_operator_tile<CZT_Gui_Control_App_Text>},
@@ -40,6 +43,7 @@ const Operator_Tile_Row k_operator_tiles[] = {
     {116, &make_operator_tile<CZT_Gui_Control_App_IP_Cam>},
     {117, &make_operator_tile<CZT_Gui_Control_App_Raumr>},
     {1119, &make_operator_tile<CZT_Gui_Control_App_Dimmer_PM>},
+    {1120, &make_operator_tile<CZT_Gui_Control_App_Uhr_Group>},
     {1121, &make_operator_tile<CZT_Gui_Control_App_Frame>},
 };
 

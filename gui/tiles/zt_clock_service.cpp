@@ -1,0 +1,120 @@
+#include "gui/tiles/zt_clock_service.h"
+
+#include <QCoreApplication>
+
+#include "gui/framework/zt_gui_control.h"
+#include "gui/framework/zt_gui_control_container.h"
+#include "gui/framework/zt_gui_host.h"
+#include "model/zt_addr_tgm.h"
+#include "net/zt_forgel_network_client.h"
+#include "net/zt_msg_ids.h"
+#include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_globals.h"
+
+namespace {
+
+const char k_clock_service_ctx[] = "ZT_Clock_Service";
+
+ZT_Clock_Result clock_service_upload(ZT_Gui_Host *host, ZT_Settings_Clock &record,
+                                     const ZT_Settings_Clock::Clock &before, int at)
+{
+    if (!host->connected() || !g_network_client
+        || !g_network_client->send_text(zt_msg::k_settings_clock, record.serialize())) {
+        record.m_list_clock[at] = before;
+        record.serialize();
+        return ZT_Clock_Result::Offline;
+    }
+    g_network_client->send_cmd(zt_msg::k_settings_clock_apply);
+    g_network_client->send_cmd(zt_msg::k_settings_clock_apply_2);
+    ZT_Clock_Result result = ZT_Clock_Result::Done;
+    if (host->app_mode() && g_project_store && !g_project_store->save(true, true))
+        result = ZT_Clock_Result::Save_Failed;
+    if (host->editor())
+        host->set_modified(true);
+    return result;
+}
+
+} // namespace
+
+ZT_Settings_Clock *zt_clock_record()
+{
+    return g_project_store ? &g_project_store->m_settings_clock : nullptr;
+}
+
+ZT_Settings_Clock::Clock *zt_find_clock(const QByteArray &guid)
+{
+    ZT_Settings_Clock *record = zt_clock_record();
+    if (!record || guid.isEmpty())
+        return nullptr;
+    return record->find_clock(guid);
+}
+
+QString zt_clock_result_text(ZT_Clock_Result result)
+{
+    switch (result) {
+    case ZT_Clock_Result::Done:
+        return QString();
+    case ZT_Clock_Result::Unlinked:
+        return QCoreApplication::translate(k_clock_service_ctx, QT_TRANSLATE_NOOP("ZT_Clock_Service", "Bedienelement nicht mit vorhandener Uhr verknüpft."));
+    case ZT_Clock_Result::Offline:
+        return QCoreApplication::translate(k_clock_service_ctx, QT_TRANSLATE_NOOP("ZT_Clock_Service", "Keine Verbindung zur Steuerung"));
+    case ZT_Clock_Result::Save_Failed:
+        return QCoreApplication::translate(k_clock_service_ctx, QT_TRANSLATE_NOOP("ZT_Clock_Service", "Das Projekt konnte nicht gespeichert werden."));
+    }
+    return QString();
+}
+
+ZT_Clock_Result zt_clock_store(ZT_Gui_Host *host, const ZT_Settings_Clock::Clock &copy, CZT_Gui_Control *origin)
+{
+    ZT_Settings_Clock *record = zt_clock_record();
+    if (!record || copy.m_str_guid.isEmpty())
+        return ZT_Clock_Result::Unlinked;
+    int at = -1;
+    for (int i = 0; i < record->m_list_clock.size() && at < 0; ++i)
+        if (record->m_list_clock[i].m_str_guid == copy.m_str_guid)
+            at = i;
+    if (at < 0)
+        return ZT_Clock_Result::Unlinked;
+    const ZT_Settings_Clock::Clock before = record->m_list_clock[at];
+    record->m_list_clock[at] = copy;
+    const ZT_Clock_Result result = clock_service_upload(host, *record, before, at);
+    if (result != ZT_Clock_Result::Offline)
+        zt_clock_reload_followers(host, copy.m_str_guid, origin);
+    return result;
+}
+
+ZT_Clock_Result zt_clock_toggle(ZT_Gui_Host *host, const QByteArray &guid, CZT_Gui_Control *origin)
+{
+    const ZT_Settings_Clock::Clock *c = zt_find_clock(guid);
+    if (!c)
+        return ZT_Clock_Result::Unlinked;
+    ZT_Settings_Clock::Clock copy = *c;
+    copy.m_active = copy.m_active == 0 ? 1 : 0;
+    return zt_clock_store(host, copy, origin);
+}
+
+void zt_clock_reload_followers(ZT_Gui_Host *host, const QByteArray &guid, CZT_Gui_Control *origin)
+{
+    if (!host || guid.isEmpty())
+        return;
+    for (CZT_Gui_Control_Container *page : host->pages()) {
+        if (!page)
+            continue;
+        const QList<CZT_Gui_Control *> controls = page->m_list_controls;
+        for (CZT_Gui_Control *c : controls) {
+            auto *f = dynamic_cast<ZT_Clock_Follower *>(c);
+            if (c != origin && f && f->followed_clock_guid() == guid)
+                f->reload_clock();
+        }
+    }
+}
+
+int zt_clock_lock_request(const ZT_Addr_Tgm &tgm, int invert)
+{
+    if (tgm.m_cmd != ZT_TGM_CMD_WRITE && tgm.m_cmd != ZT_TGM_CMD_RESP)
+        return -1;
+    const int v = tgm.m_data[0];
+    if (v != 0 && v != 1)
+        return -1;
+    return invert ? 1 - v : v;
+}

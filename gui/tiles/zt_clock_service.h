@@ -1,0 +1,50 @@
+// The project's time switches as the operator tiles change them: find a
+// clock by GUID, write a changed clock into the project, send the whole
+// record to the controller (180, then 182 and 183), save the project in the
+// operator window and let every other control on the clock reload.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "settings_records/zt_settings_clock.h"
+
+class CZT_Gui_Control;
+class ZT_Gui_Host;
+struct ZT_Addr_Tgm;
+
+// A control that shows one clock; reloaded after another control uploads it.
+class ZT_Clock_Follower {
+public:
+    virtual ~ZT_Clock_Follower() = default;
+    virtual QByteArray followed_clock_guid() const = 0;
+    virtual void reload_clock() = 0;
+};
+
+// The project's clock record, or null without a project.
+ZT_Settings_Clock *zt_clock_record();
+// The clock of that GUID; an empty GUID links nothing. Valid only until
+// the clock list changes: keep the GUID, not the pointer.
+ZT_Settings_Clock::Clock *zt_find_clock(const QByteArray &guid);
+
+enum class ZT_Clock_Result {
+    Done,
+    Unlinked,    // no clock with the GUID
+    Offline,     // not connected or 180 not sent: nothing changed
+    Save_Failed, // sent, but the project file could not be written
+};
+// The German text of a failed result (empty for Done).
+QString zt_clock_result_text(ZT_Clock_Result result);
+
+// Writes the copy into the project clock of its GUID and uploads. Offline
+// the project stays as it was. origin is not reloaded.
+ZT_Clock_Result zt_clock_store(ZT_Gui_Host *host, const ZT_Settings_Clock::Clock &copy, CZT_Gui_Control *origin);
+// Switches the clock between automatic and manual, as zt_clock_store.
+ZT_Clock_Result zt_clock_toggle(ZT_Gui_Host *host, const QByteArray &guid, CZT_Gui_Control *origin);
+// Every control of the host's pages that follows the GUID reloads, except origin.
+void zt_clock_reload_followers(ZT_Gui_Host *host, const QByteArray &guid, CZT_Gui_Control *origin);
+
+// The lock state a write or response telegram on the lock address asks for:
+// 1 lock (manual), 0 release (automatic), -1 for other commands and
+// values. The invert flag swaps 0 and 1.
+int zt_clock_lock_request(const ZT_Addr_Tgm &tgm, int invert);
