@@ -1,4 +1,5 @@
 #include "shell/zt_forgel_main_app.h"
+#include "gui/classic/zt_gui_control_button_seitenwechsel.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_page_set.h"
@@ -178,6 +179,7 @@ CZT_Forgel_Main_App::CZT_Forgel_Main_App(QWidget *parent) : CZT_Forgel_Main(pare
     zt_init_icon_resources();
     register_operator_tiles();
     register_house_state_tiles();
+    register_classic_page_button();
     m_play = true;
     g_app_window = this;
 

@@ -7,6 +7,7 @@
 #include "gui/tiles/zt_gui_control_app_ip_cam.h"
 #include "gui/tiles/zt_gui_control_app_rollo.h"
 #include "gui/tiles/zt_gui_control_app_scene.h"
+#include "gui/tiles/zt_gui_control_app_scene_page.h"
 #include "gui/tiles/zt_gui_control_app_schalter.h"
 #include "gui/tiles/zt_gui_control_app_seitenwechsel.h"
 #include "gui/tiles/zt_gui_control_app_text.h"
@@ -37,6 +38,7 @@ const Operator_Tile_Row k_operator_tiles[] = {
     {116, &make_operator_tile<CZT_Gui_Control_App_IP_Cam>},
     {1119, &make_operator_tile<CZT_Gui_Control_App_Dimmer_PM>},
     {1121, &make_operator_tile<CZT_Gui_Control_App_Frame>},
+    {1126, &make_operator_tile<CZT_Gui_Control_App_Scene_Page>},
 };
 
 } // namespace
