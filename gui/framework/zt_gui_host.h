@@ -65,6 +65,16 @@ public:
     virtual void refill_settings_pages() {}
     // True in the engineering window, false in the operator window.
     virtual bool editor() const { return false; }
+    // Operator-window commands of the system menu: bottom bar on/off, target
+    // list, reload from the controller, wizard, program settings, data
+    // monitoring on/off, close the window.
+    virtual void toggle_menu() {}
+    virtual void show_target_list() {}
+    virtual void reload_project() {}
+    virtual void show_wizard() {}
+    virtual void show_program_settings() {}
+    virtual void toggle_logger() {}
+    virtual void close_window() {}
 };
 
 // The process-wide host; a control or page without a host of its own uses it.

@@ -3,8 +3,13 @@
 #include <QtGlobal>
 
 #include "gui/framework/zt_gui_control_factory.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_beschattung.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_button.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_hausstatus.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_einstellungen.h"
+#include "gui/house_state/zt_gui_control_app_system.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static void zt_house_state_init_resource_file()
@@ -28,6 +33,15 @@ struct House_State_Tile_Row {
 const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Hausstatus_Dimmer::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Dimmer>},
     {CZT_Gui_Control_App_Hausstatus_Button::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Button>},
+    {CZT_Gui_Control_App_Hausstatus_Beschattung::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Beschattung>},
+    {CZT_Gui_Control_App_Hausstatus_Hausstatus::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Hausstatus>},
+    {CZT_Gui_Control_App_Hausstatus_Rollo::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Rollo>},
+    {CZT_Gui_Control_App_Hausstatus_Einstellungen::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Einstellungen>},
+    {CZT_Gui_Control_App_System::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_System>},
+    {CZT_Gui_Control_App_System::k_gui_type_house_state, &make_house_state_tile<CZT_Gui_Control_App_System>},
 };
 
 } // namespace

@@ -5,11 +5,13 @@
 #include "gui/tiles/zt_gui_control_app_dimmer_pm.h"
 #include "gui/tiles/zt_gui_control_app_frame.h"
 #include "gui/tiles/zt_gui_control_app_ip_cam.h"
+#include "gui/tiles/zt_gui_control_app_raumr.h"
 #include "gui/tiles/zt_gui_control_app_rollo.h"
 #include "gui/tiles/zt_gui_control_app_scene.h"
 #include "gui/tiles/zt_gui_control_app_scene_page.h"
 #include "gui/tiles/zt_gui_control_app_schalter.h"
 #include "gui/tiles/zt_gui_control_app_seitenwechsel.h"
+#include "gui/tiles/zt_gui_control_app_slider.h"
 #include "gui/tiles/zt_gui_control_app_text.h"
 #include "gui/tiles/zt_gui_control_app_value.h"
 
@@ -33,9 +35,11 @@ const Operator_Tile_Row k_operator_tiles[] = {
     {109, &make_operator_tile<CZT_Gui_Control_App_Schalter>},
     {110, &make_operator_tile<CZT_Gui_Control_App_Seitenwechsel>},
     {112, &make_operator_tile<CZT_Gui_Control_App_Value>},
+    {113, &make_operator_tile<CZT_Gui_Control_App_Slider>},
     {114, &make_operator_tile<CZT_Gui_Control_App_Text>},
     {115, &make_operator_tile<CZT_Gui_Control_App_Scene>},
     {116, &make_operator_tile<CZT_Gui_Control_App_IP_Cam>},
+    {117, &make_operator_tile<CZT_Gui_Control_App_Raumr>},
     {1119, &make_operator_tile<CZT_Gui_Control_App_Dimmer_PM>},
     {1121, &make_operator_tile<CZT_Gui_Control_App_Frame>},
     {1126, &make_operator_tile<CZT_Gui_Control_App_Scene_Page>},

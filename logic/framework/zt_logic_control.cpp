@@ -1,16 +1,22 @@
 #include "logic/framework/zt_logic_control.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
 
+#include "logic/framework/zt_dlg_logic_control_properties.h"
+#include "logic/framework/zt_logic_connections.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_host.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "logic/framework/zt_logic_raster.h"
 #include "logic/framework/zt_logic_registry.h"
+#include "logic/framework/zt_logic_undo.h"
 #include "store/zt_project_store.h"
 
 namespace {
@@ -77,7 +83,12 @@ CZT_Logic_Control::CZT_Logic_Control(CZT_Logic_Control_Container *container, con
         m_pitch = 16;
 }
 
-CZT_Logic_Control::~CZT_Logic_Control() = default;
+CZT_Logic_Control::~CZT_Logic_Control()
+{
+    // A pending connection from this block ends with it.
+    if (g_connect_source == this || (g_connect_state == 1 && !g_connect_source))
+        zt_logic_connect_reset();
+}
 
 bool CZT_Logic_Control::declare_pin(int direction, unsigned index, const QString &label, const QString &caption)
 {
@@ -195,14 +206,177 @@ void CZT_Logic_Control::tick(int period_ms)
     (void)period_ms;
 }
 
-void CZT_Logic_Control::show_properties() {}
+void CZT_Logic_Control::show_properties()
+{
+    push_undo();
+    CZT_Dlg_Logic_Control_Properties dialog(this);
+    dialog.exec();
+}
 
 void CZT_Logic_Control::apply_changes()
 {
-    relayout();
+    // Sent only while connected; the page upload carries it otherwise.
+    logic_env().send_text(523, m_record.serialize());
     if (m_container)
         m_container->set_modified(true);
+    relayout();
     update();
+    push_undo();
+}
+
+void CZT_Logic_Control::push_undo()
+{
+    if (m_container)
+        m_container->undo_history().push(CZT_Logic_Control_Undo::k_changed, m_record);
+}
+
+void CZT_Logic_Control::move_block_to(int x, int y)
+{
+    x = std::max(0, x);
+    y = std::max(0, y);
+    ZT_Logic_Host &env = logic_env();
+    const int step = env.raster_move();
+    if (env.raster_on() && step > 0) {
+        x = x / step * step;
+        y = y / step * step;
+    }
+    set_block_geometry(x, y, width(), height());
+}
+
+void CZT_Logic_Control::mousePressEvent(QMouseEvent *event)
+{
+    ZT_Logic_Host *host = logic_host();
+    if (!host)
+        return;
+    if (event->button() == Qt::LeftButton) {
+        setFocus(Qt::MouseFocusReason);
+        host->show_block_pins(this);
+        const bool extend = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+        if (!extend && !m_selected && m_container)
+            m_container->slot_clear_selection(this);
+        m_pressed = true;
+        m_press_x = event->pos().x();
+        m_press_y = event->pos().y();
+        set_selected(true);
+        if (m_container)
+            for (CZT_Logic_Control *b : m_container->selected_blocks())
+                b->push_undo();
+        m_hover_input = input_pin_at(event->pos());
+        m_hover_output = output_pin_at(event->pos());
+        if (m_container && m_hover_input >= 0) {
+            m_container->pin_clicked(this, 0, m_hover_input);
+            host->show_block_pins(this);
+        } else if (m_container && m_hover_output >= 0) {
+            m_container->pin_clicked(this, 1, m_hover_output);
+            host->show_block_pins(this);
+        }
+    } else if (event->button() == Qt::RightButton) {
+        if (m_container)
+            m_container->slot_clear_selection(this);
+        set_selected(true);
+        show_properties();
+    }
+    update();
+}
+
+void CZT_Logic_Control::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    (void)event;
+    if (!logic_host())
+        return;
+    set_selected(true);
+    show_properties();
+}
+
+void CZT_Logic_Control::mouseMoveEvent(QMouseEvent *event)
+{
+    ZT_Logic_Host *host = logic_host();
+    if (!host)
+        return;
+    const QPoint pos = event->pos();
+    if (g_connect_state == 1 && m_container)
+        m_container->update();
+    if (m_pressed && !m_dragging) {
+        const int dist = std::abs(pos.x() - m_press_x) + std::abs(pos.y() - m_press_y);
+        if (g_connect_state == 1 || host->play() || dist < 6)
+            return;
+        m_dragging = true;
+    }
+    if (m_dragging) {
+        const int dx = pos.x() - m_press_x;
+        const int dy = pos.y() - m_press_y;
+        const QList<CZT_Logic_Control *> group =
+            m_container ? m_container->selected_blocks() : QList<CZT_Logic_Control *>{this};
+        for (CZT_Logic_Control *b : group) {
+            int x = b->m_record.m_x + dx;
+            int y = b->m_record.m_y + dy;
+            if (x < 0) {
+                x = 0;
+                m_press_x = pos.x();
+            }
+            if (y < 0) {
+                y = 0;
+                m_press_y = pos.y();
+            }
+            b->move_block_to(x, y);
+        }
+        if (m_container) {
+            m_container->update();
+            // The moves belong to the page: it is stored and uploaded again.
+            m_container->set_modified(true);
+        }
+        host->set_project_modified(true);
+        return;
+    }
+    if (!m_pressed) {
+        const int in = input_pin_at(pos);
+        const int out = output_pin_at(pos);
+        if (in != m_hover_input || out != m_hover_output) {
+            m_hover_input = in;
+            m_hover_output = out;
+            refresh_tooltip();
+            update();
+        }
+    }
+}
+
+void CZT_Logic_Control::mouseReleaseEvent(QMouseEvent *event)
+{
+    (void)event;
+    if (!logic_host())
+        return;
+    if (m_dragging && m_container)
+        m_container->update_minimum_size();
+    if (m_pressed && m_container)
+        for (CZT_Logic_Control *b : m_container->selected_blocks())
+            b->push_undo();
+    m_hover_input = m_hover_output = -1;
+    m_pressed = m_dragging = false;
+    update();
+    if (m_container)
+        m_container->update();
+}
+
+void CZT_Logic_Control::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    ZT_Logic_Host *host = logic_host();
+    if (!host || host->play() || !m_container)
+        return;
+    const QList<CZT_Logic_Control *> group = m_container->selected_blocks();
+    if (group.isEmpty())
+        return;
+    const int step = host->raster_on() && host->raster_move() > 0 ? host->raster_move() : 1;
+    const int dx = key == Qt::Key_Left ? -step : (key == Qt::Key_Right ? step : 0);
+    const int dy = key == Qt::Key_Up ? -step : (key == Qt::Key_Down ? step : 0);
+    for (CZT_Logic_Control *b : group)
+        b->move_block_to(b->m_record.m_x + dx, b->m_record.m_y + dy);
+    m_container->update();
+    m_container->set_modified(true);
 }
 
 void CZT_Logic_Control::refresh_pin_addresses()
@@ -597,4 +771,10 @@ void CZT_Logic_Control_Placeholder::paintEvent(QPaintEvent *event)
     painter.drawText(rect().adjusted(m_pitch, 2 * m_pitch, -m_pitch, -m_pitch / 2), Qt::AlignCenter,
                      tr("Logik noch nicht implementiert") + QLatin1Char('\n') + tr("das ist ein Platzhalter"));
     paint_pins(painter);
+}
+
+QString zt_logic_number_text(double value)
+{
+    // Shortest round-trip form; QByteArray::number ignores the locale.
+    return QString::fromLatin1(QByteArray::number(value, 'g', QLocale::FloatingPointShortest));
 }

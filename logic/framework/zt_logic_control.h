@@ -38,6 +38,9 @@ public:
     QString type_title() const;
 
     bool is_selected() const { return m_selected; }
+    bool is_pressed() const { return m_pressed; }
+    int hover_input() const { return m_hover_input; }
+    int hover_output() const { return m_hover_output; }
     int instance_index(const ZT_LOGIC_Control &record) const;
     int instance_index_of_types(const ZT_LOGIC_Control &record, const QList<int> &types) const;
 
@@ -81,6 +84,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
     ZT_LOGIC_Control m_record;
@@ -101,6 +109,12 @@ protected:
     QFont m_font;
     bool m_in_relayout = false;
 
+    // Moves the block to (x, y) as a drag or arrow key does: clamped at 0,
+    // truncated to the raster step when the raster is on, canvas grown.
+    void move_block_to(int x, int y);
+    // A snapshot of this block in its page's undo history.
+    void push_undo();
+
 private:
     void paint_pin_row(QPainter &painter, const ZT_Logic_Pin &pin, const QRectF &rect, bool input, bool hovered);
 };
@@ -109,6 +123,8 @@ private:
 QString to_file_name(QString text);
 QString unescape_logic_text(QString text);
 QString text_in_parentheses(const QString &text);
+// The shortest C-locale text of a number that reads back exactly.
+QString zt_logic_number_text(double value);
 
 // A pin or parameter of a described block.
 struct ZT_Logic_Pin_Desc {

@@ -12,11 +12,13 @@
 #include <QTreeWidget>
 #include <QUuid>
 
+#include "logic/framework/zt_logic_connections.h"
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_host.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "logic/framework/zt_logic_raster.h"
 #include "logic/framework/zt_logic_registry.h"
+#include "logic/framework/zt_logic_undo.h"
 #include "net/zt_online_host.h"
 #include "store/zt_project_store.h"
 
@@ -46,12 +48,14 @@ bool canvas_drag_from_address_tree(const QObject *source)
 CZT_Logic_Control_Container::CZT_Logic_Control_Container(QWidget *parent, CZT_Logic_Main_Form *form,
                                                          const ZT_LOGIC_Page *page)
     : QWidget(parent), m_page(page ? *page : ZT_LOGIC_Page()), m_main_form(form),
-      m_scroll_area(dynamic_cast<CZT_Logic_Control_Container_Sv *>(parent))
+      m_scroll_area(dynamic_cast<CZT_Logic_Control_Container_Sv *>(parent)),
+      m_undo(new CZT_Logic_Control_Undo(this))
 {
     setAcceptDrops(true);
     set_modified(true);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
+    zt_logic_connect_reset();
 }
 
 CZT_Logic_Control_Container::~CZT_Logic_Control_Container() = default;
@@ -150,6 +154,12 @@ bool CZT_Logic_Control_Container::check_instance_limit(int type, int max)
     return false;
 }
 
+void CZT_Logic_Control_Container::connect_refused(bool same_block)
+{
+    canvas_info(this, same_block ? tr("Quelle und Ziel dürfen nicht identisch sein!")
+                                 : tr("Es kann nur Eingang mit Ausgang oder Ausgang mit Eingang verbunden werden!"));
+}
+
 void CZT_Logic_Control_Container::set_modified(bool modified)
 {
     m_modified = modified;
@@ -199,12 +209,18 @@ void CZT_Logic_Control_Container::slot_select_all()
 
 void CZT_Logic_Control_Container::slot_undo()
 {
-    // No undo history on this page yet: nothing to restore.
+    ZT_Logic_Host *host = logic_host();
+    if (!host || host->play() || !isVisible())
+        return;
+    m_undo->undo();
 }
 
 void CZT_Logic_Control_Container::slot_redo()
 {
-    // Logic pages offer no redo.
+    ZT_Logic_Host *host = logic_host();
+    if (!host || host->play() || !isVisible())
+        return;
+    m_undo->redo();
 }
 
 void CZT_Logic_Control_Container::refresh_blocks()
@@ -285,6 +301,7 @@ void CZT_Logic_Control_Container::mousePressEvent(QMouseEvent *event)
     host->set_disconnect_tool(false);
     host->logic_connect();
     host->logic_disconnect();
+    zt_logic_connect_reset();
     clear_selection(nullptr);
     setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton)
@@ -320,7 +337,6 @@ void CZT_Logic_Control_Container::mouseReleaseEvent(QMouseEvent *event)
 
 void CZT_Logic_Control_Container::paintEvent(QPaintEvent *event)
 {
-    (void)event;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     ZT_Logic_Host &env = logic_env();
@@ -340,6 +356,7 @@ void CZT_Logic_Control_Container::paintEvent(QPaintEvent *event)
                                 4, 4);
         painter.restore();
     }
+    paint_connections(painter, event->rect());
 }
 
 void CZT_Logic_Control_Container::dragEnterEvent(QDragEnterEvent *event)
@@ -436,8 +453,10 @@ void CZT_Logic_Control_Container::fill_callers()
 void CZT_Logic_Control_Container::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (logic_host())
+    if (logic_host()) {
         clear_selection(nullptr);
+        m_undo->update_actions();
+    }
     if (m_page.m_typ == 1) {
         fill_callers();
         return;
@@ -454,8 +473,10 @@ void CZT_Logic_Control_Container::showEvent(QShowEvent *event)
 void CZT_Logic_Control_Container::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (logic_host())
+    if (logic_host()) {
         clear_selection(nullptr);
+        m_undo->disable_actions();
+    }
 }
 
 CZT_Logic_Control_Container_Sv::CZT_Logic_Control_Container_Sv(QWidget *parent, CZT_Logic_Main_Form *form,

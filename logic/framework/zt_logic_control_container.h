@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QList>
+#include <memory>
 #include <QPoint>
 #include <QRect>
 #include <QScrollArea>
@@ -17,6 +18,8 @@
 class CZT_Logic_Control;
 class CZT_Logic_Control_Container_Sv;
 class CZT_Logic_Main_Form;
+class CZT_Logic_Control_Undo;
+class QPainter;
 
 class CZT_Logic_Control_Container : public QWidget {
     Q_OBJECT
@@ -32,6 +35,23 @@ public:
     bool check_instance_limit(int type, int max);
 
     void set_modified(bool modified);
+
+    // A left click on a pin (side 0 input, 1 output) with the tools.
+    void pin_clicked(CZT_Logic_Control *block, int side, int index);
+    // The connections of the page in drawing order: output block and pin,
+    // input block and pin, as block indices of blocks().
+    struct Connection {
+        int output_block, output_index, input_block, input_index;
+        bool operator==(const Connection &o) const
+        {
+            return output_block == o.output_block && output_index == o.output_index &&
+                   input_block == o.input_block && input_index == o.input_index;
+        }
+    };
+    QList<Connection> connections() const;
+    // The refusals of a second click: same side, or the source block itself.
+    void connect_refused(bool same_block);
+    void paint_connections(QPainter &painter, const QRect &exposed);
     bool is_modified() const { return m_modified; }
 
     QList<CZT_Logic_Control *> selected_blocks() const;
@@ -51,6 +71,8 @@ public:
     CZT_Logic_Main_Form *main_form() const { return m_main_form; }
     CZT_Logic_Control_Container_Sv *scroll_area() const { return m_scroll_area; }
     const QList<CZT_Logic_Control *> &blocks() const { return m_list_controls; }
+    // The page's undo history.
+    CZT_Logic_Control_Undo &undo_history() { return *m_undo; }
     QRect rubber_rect() const { return m_rect_rubber; }
     QPoint rubber_start() const { return m_point_rubber; }
     const QList<QByteArray> &caller_guids() const { return m_list_caller_guids; }
@@ -90,6 +112,7 @@ private:
     bool m_filling_combo = false;
     int m_caller_index = 0;
     QList<QByteArray> m_list_caller_guids;
+    std::unique_ptr<CZT_Logic_Control_Undo> m_undo;
 };
 
 class CZT_Logic_Control_Container_Sv : public QScrollArea {

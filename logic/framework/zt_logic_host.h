@@ -63,6 +63,9 @@ public:
     virtual void logic_connect() {}
     virtual void logic_disconnect() {}
     virtual void set_tools_enabled(bool enabled) { (void)enabled; }
+    // The actions "Rückgängig" and "Wiederholen".
+    virtual void set_undo_enabled(bool enabled) { (void)enabled; }
+    virtual void set_redo_enabled(bool enabled) { (void)enabled; }
     // Project navigator.
     virtual void rebuild_navigator() {}
     virtual void select_navigator_page(const QString &page_guid) { (void)page_guid; }

@@ -137,15 +137,22 @@ QSet<Key> source_texts(const QString &file)
         return c;
     };
     const QString lits = QStringLiteral("((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+)\\)");
+    // File-local macros "#define X_TR(text) QT_TRANSLATE_NOOP("context", text)".
+    QMap<QString, QString> macros;
+    QRegularExpressionMatchIterator mi =
+        QRegularExpression(QStringLiteral("#define (\\w+_TR)\\(text\\) QT_TRANSLATE_NOOP\\(\"(\\w+)\""))
+            .globalMatch(code);
+    while (mi.hasNext()) {
+        const QRegularExpressionMatch m = mi.next();
+        macros.insert(m.captured(1), m.captured(2));
+    }
+    QStringList names = macros.keys();
+    names.prepend(QStringLiteral("tr"));
     QRegularExpressionMatchIterator it =
-        QRegularExpression(QStringLiteral("\\b(tr|DIMMER_TR|BUTTON_TR)\\(\\s*") + lits).globalMatch(code);
+        QRegularExpression(QStringLiteral("\\b(%1)\\(\\s*").arg(names.join(QLatin1Char('|'))) + lits).globalMatch(code);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        QString ctx = context_at(m.capturedStart());
-        if (m.captured(1) == QLatin1String("DIMMER_TR"))
-            ctx = QStringLiteral("CZT_Gui_Control_App_Hausstatus_Dimmer");
-        else if (m.captured(1) == QLatin1String("BUTTON_TR"))
-            ctx = QStringLiteral("CZT_Gui_Control_App_Hausstatus_Button");
+        const QString ctx = macros.value(m.captured(1), context_at(m.capturedStart()));
         out.insert(Key(ctx, joined_literals(m.captured(2))));
     }
     it = QRegularExpression(QStringLiteral("QT_TRANSLATE_NOOP\\(\\s*\"(\\w+)\"\\s*,\\s*") + lits).globalMatch(code);
@@ -296,14 +303,25 @@ void Tst_Shots::catalogues_data()
 void Tst_Shots::catalogues()
 {
     QFETCH(QString, lang);
-    const QString file = tt::source_path(QStringLiteral("gui/house_state/translations/house_state_%1.ts").arg(lang));
-    QFile raw(file);
-    QVERIFY(raw.open(QIODevice::ReadOnly));
-    QString err;
-    QVERIFY2(tt::xml_well_formed(raw.readAll(), false, &err), qPrintable(err));
-    QString language;
-    const QMap<Key, QString> ts = read_ts(file, &language);
-    QCOMPARE(language, lang);
+    // Every catalogue of the folder: house_state_<lang>.ts and house_state_<part>_<lang>.ts.
+    const QDir ts_dir(tt::source_path(QStringLiteral("gui/house_state/translations")));
+    const QStringList files = ts_dir.entryList({QStringLiteral("house_state*_%1.ts").arg(lang)}, QDir::Files);
+    QVERIFY(files.contains(QStringLiteral("house_state_%1.ts").arg(lang)));
+    QMap<Key, QString> ts;
+    for (const QString &name : files) {
+        const QString file = ts_dir.filePath(name);
+        QFile raw(file);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QString err;
+        QVERIFY2(tt::xml_well_formed(raw.readAll(), false, &err), qPrintable(err));
+        QString language;
+        const QMap<Key, QString> part = read_ts(file, &language);
+        QCOMPARE(language, lang);
+        for (auto it = part.cbegin(); it != part.cend(); ++it) {
+            QVERIFY2(!ts.contains(it.key()), qPrintable(QLatin1String("twice: ") + it.key().second));
+            ts.insert(it.key(), it.value());
+        }
+    }
     QSet<Key> wanted;
     const QDir dir(tt::source_path(QStringLiteral("gui/house_state")));
     for (const QString &name : dir.entryList({QStringLiteral("*.cpp")}, QDir::Files))

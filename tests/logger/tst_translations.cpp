@@ -7,39 +7,17 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <QXmlStreamReader>
 
+#include "support/catalogue.h"
 #include "support/test_util.h"
 
 namespace {
 
-using Key = QPair<QString, QString>; // context, source
+using Key = tt::Catalogue_Key;
 
 QByteArray read_source(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QMap<Key, QString> read_catalogue(const QString &path, QString *language)
-{
-    QMap<Key, QString> out;
-    QXmlStreamReader xml(read_source(path));
-    QString context, source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("TS"))
-            *language = xml.attributes().value(QLatin1String("language")).toString();
-        else if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation"))
-            out.insert(Key(context, source), xml.readElementText());
-    }
-    return xml.hasError() ? QMap<Key, QString>() : out;
+    return tt::read_file(path);
 }
 
 // tr() texts of every source of the folder, each under the class of the
@@ -82,23 +60,8 @@ QSet<Key> code_texts(const QString &folder)
             out.insert(Key(m.captured(1), unescape(m.captured(2))));
         }
     }
-    for (const QString &name : dir.entryList({QStringLiteral("*.ui")}, QDir::Files)) {
-        QXmlStreamReader xml(read_source(dir.filePath(name)));
-        QString cls;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("class") && cls.isEmpty())
-                cls = xml.readElementText();
-            else if (xml.name() == QLatin1String("string") &&
-                     xml.attributes().value(QLatin1String("notr")) != QLatin1String("true")) {
-                const QString t = xml.readElementText();
-                if (!t.isEmpty())
-                    out.insert(Key(cls, t));
-            }
-        }
-    }
+    for (const QString &name : dir.entryList({QStringLiteral("*.ui")}, QDir::Files))
+        out += tt::form_texts(dir.filePath(name));
     return out;
 }
 
@@ -138,7 +101,7 @@ private slots:
         QString err;
         QVERIFY2(tt::xml_well_formed(read_source(tt::source_path(file)), false, &err), qPrintable(err));
         QString lang;
-        const QMap<Key, QString> ts = read_catalogue(tt::source_path(file), &lang);
+        const QMap<Key, QString> ts = tt::read_catalogue(tt::source_path(file), &lang);
         QCOMPARE(lang, language);
         const QSet<Key> wanted = code_texts(folder);
         QVERIFY2(wanted.size() >= least, qPrintable(QString::number(wanted.size())));

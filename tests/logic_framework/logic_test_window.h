@@ -205,6 +205,8 @@ public:
         act_connect.setChecked(false);
         form->update_disconnect_cursor();
     }
+    void set_undo_enabled(bool enabled) override { act_undo.setEnabled(enabled); }
+    void set_redo_enabled(bool enabled) override { act_redo.setEnabled(enabled); }
     void set_tools_enabled(bool enabled) override
     {
         act_connect.setEnabled(enabled);
@@ -250,6 +252,8 @@ public:
     Logic_Test_Address_Dock dock;
     QAction act_connect{nullptr};
     QAction act_disconnect{nullptr};
+    QAction act_undo{nullptr};
+    QAction act_redo{nullptr};
 
     QList<bool> project_modified_calls;
     QList<bool> connects;

@@ -8,62 +8,19 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include "logic/framework/zt_logic_registry.h"
 #include "shell/zt_gui_translator.h"
+#include "support/catalogue.h"
 #include "support/test_util.h"
 
 namespace {
 
-using Key = QPair<QString, QString>; // context, source
+using Key = tt::Catalogue_Key;
 
 QByteArray read_source(const QString &relative)
 {
-    QFile f(tt::source_path(relative));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QMap<Key, QString> read_catalogue(const QString &relative, QString *language)
-{
-    QMap<Key, QString> out;
-    QXmlStreamReader xml(read_source(relative));
-    QString context, source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("TS"))
-            *language = xml.attributes().value(QLatin1String("language")).toString();
-        else if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation"))
-            out.insert(Key(context, source), xml.readElementText());
-    }
-    return xml.hasError() ? QMap<Key, QString>() : out;
-}
-
-QSet<Key> form_texts(const QString &relative)
-{
-    QSet<Key> out;
-    QXmlStreamReader xml(read_source(relative));
-    QString cls;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("class") && cls.isEmpty())
-            cls = xml.readElementText();
-        else if (xml.name() == QLatin1String("string") &&
-                 xml.attributes().value(QLatin1String("notr")) != QLatin1String("true")) {
-            const QString t = xml.readElementText();
-            if (!t.isEmpty())
-                out.insert(Key(cls, t));
-        }
-    }
-    return out;
+    return tt::read_file(tt::source_path(relative));
 }
 
 QSet<Key> code_texts(const QString &relative, const QString &context, const QString &pattern)
@@ -112,8 +69,22 @@ void Tst_Translations::every_text_translated()
     QFETCH(QString, language);
     QFETCH(bool, same_as_source);
     QString lang;
-    const QMap<Key, QString> ts = read_catalogue(file, &lang);
+    QMap<Key, QString> ts = tt::read_catalogue(tt::source_path(file), &lang);
     QCOMPARE(lang, language);
+    // The further catalogues of the folder: logic*_<lang>.ts.
+    const QFileInfo main_file(file);
+    const QString suffix = main_file.fileName().mid(main_file.fileName().lastIndexOf(QLatin1Char('_')));
+    const QDir ts_dir(tt::source_path(main_file.path()));
+    for (const QString &f : ts_dir.entryList({QStringLiteral("logic*") + suffix}, QDir::Files)) {
+        if (f == main_file.fileName())
+            continue;
+        QString more_lang;
+        const QMap<Key, QString> more = tt::read_catalogue(ts_dir.filePath(f), &more_lang);
+        QVERIFY2(!more.isEmpty(), qPrintable(f));
+        QCOMPARE(more_lang, language);
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            ts.insert(it.key(), it.value());
+    }
 
     QSet<Key> wanted;
     const QDir dir(tt::source_path(QStringLiteral("logic/framework")));
@@ -121,7 +92,7 @@ void Tst_Translations::every_text_translated()
         wanted += code_texts(QStringLiteral("logic/framework/") + f, unit_context(f),
                              QStringLiteral("\\btr\\(\"([^\"]*)\"\\)"));
     for (const QString &f : dir.entryList({QStringLiteral("*.ui")}, QDir::Files))
-        wanted += form_texts(QStringLiteral("logic/framework/") + f);
+        wanted += tt::form_texts(tt::source_path(QStringLiteral("logic/framework/") + f));
     const QSet<Key> titles =
         code_texts(QStringLiteral("model/zt_logic_types.cpp"), QStringLiteral("QMainWindow"),
                    QStringLiteral("QT_TRANSLATE_NOOP\\(\"QMainWindow\", \"([^\"]*)\"\\)"));

@@ -2,79 +2,19 @@
 // every text of their forms and tr() calls, in German, English and Russian.
 #include <QtTest>
 
+#include "support/catalogue.h"
 #include "support/test_util.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <QXmlStreamReader>
 
 namespace {
 
-using Key = QPair<QString, QString>; // context, source
+using Key = tt::Catalogue_Key;
 
 const char *const k_dialogs[] = {"zt_dlg_broadcast_search", "zt_dlg_app_wizard", "zt_dlg_app_target",
                                  "zt_dlg_select_target"};
-
-QByteArray read(const QString &relative)
-{
-    QFile f(tt::source_path(relative));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// context + source -> translation
-QMap<Key, QString> read_ts(const QString &relative, QString *language)
-{
-    QMap<Key, QString> out;
-    QXmlStreamReader xml(read(relative));
-    QString context, source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("TS"))
-            *language = xml.attributes().value(QLatin1String("language")).toString();
-        else if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation"))
-            out.insert(Key(context, source), xml.readElementText());
-    }
-    return xml.hasError() ? QMap<Key, QString>() : out;
-}
-
-// Texts of a form (strings not marked notr) under its class name.
-QSet<Key> ui_texts(const QString &relative)
-{
-    QSet<Key> out;
-    QXmlStreamReader xml(read(relative));
-    QString cls;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("class") && cls.isEmpty())
-            cls = xml.readElementText();
-        else if (xml.name() == QLatin1String("string") &&
-                 xml.attributes().value(QLatin1String("notr")) != QLatin1String("true")) {
-            const QString t = xml.readElementText();
-            if (!t.isEmpty())
-                out.insert(Key(cls, t));
-        }
-    }
-    return out;
-}
-
-QSet<Key> tr_texts(const QString &relative, const QString &context)
-{
-    QSet<Key> out;
-    const QString code = QString::fromUtf8(read(relative));
-    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("\\btr\\(\"([^\"]*)\"\\)")).globalMatch(code);
-    while (it.hasNext())
-        out.insert(Key(context, it.next().captured(1)));
-    return out;
-}
 
 QString context_of(const char *dialog)
 {
@@ -110,16 +50,16 @@ void TstWizardTranslations::every_text_translated()
     QFETCH(QString, language);
     QFETCH(bool, same_as_source);
     QString err;
-    QVERIFY2(tt::xml_well_formed(read(file), false, &err), qPrintable(err));
+    QVERIFY2(tt::xml_well_formed(tt::read_file(tt::source_path(file)), false, &err), qPrintable(err));
     QString lang;
-    const QMap<Key, QString> ts = read_ts(file, &lang);
+    const QMap<Key, QString> ts = tt::read_catalogue(tt::source_path(file), &lang);
     QCOMPARE(lang, language);
 
     QSet<Key> wanted;
     for (const char *d : k_dialogs) {
         const QString base = QStringLiteral("net/") + QLatin1String(d);
-        wanted += ui_texts(base + QStringLiteral(".ui"));
-        wanted += tr_texts(base + QStringLiteral(".cpp"), context_of(d));
+        wanted += tt::form_texts(tt::source_path(base + QStringLiteral(".ui")));
+        wanted += tt::tr_texts(tt::source_path(base + QStringLiteral(".cpp")), context_of(d));
     }
     QVERIFY(wanted.size() > 60);
     QVERIFY(wanted.contains(Key("CZT_Dlg_App_Wizard", "Verbindung..Fehler")));

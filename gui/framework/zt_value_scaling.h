@@ -1,0 +1,44 @@
+// Values shown to the operator and the values that travel on the bus differ
+// by an offset and a factor: bus = (value + offset) x f, value = bus / f -
+// offset, where f is the factor, or 1 when the factor is 0. The way back
+// undoes the way out on every path. Percentages of a range for sliders.
+#pragma once
+
+inline double zt_scale_factor(double factor)
+{
+    return factor == 0.0 ? 1.0 : factor;
+}
+
+inline double zt_value_to_bus(double value, double offset, double factor)
+{
+    return (value + offset) * zt_scale_factor(factor);
+}
+
+inline double zt_value_from_bus(double bus, double offset, double factor)
+{
+    return bus / zt_scale_factor(factor) - offset;
+}
+
+// (value - min) / ((max - min) / 100) within 0..100; 0 for an empty range
+// (max equal to min).
+inline double zt_value_to_percent(double value, double min, double max)
+{
+    if (max == min)
+        return 0.0;
+    const double pct = (value - min) / ((max - min) / 100.0);
+    return pct < 0.0 ? 0.0 : (pct > 100.0 ? 100.0 : pct);
+}
+
+// min + (max - min) / 100 x percent, raised to min, then limited to max;
+// 0 for an empty range.
+inline double zt_percent_to_value(double percent, double min, double max)
+{
+    if (max == min)
+        return 0.0;
+    double v = min + (max - min) / 100.0 * percent;
+    if (v < min)
+        v = min;
+    if (v > max)
+        v = max;
+    return v;
+}

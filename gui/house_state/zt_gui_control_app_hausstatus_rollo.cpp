@@ -1,0 +1,644 @@
+#include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
+
+#include "net/zt_network_msg.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "gui/framework/zt_gui_control_container.h"
+#include "gui/framework/zt_gui_host.h"
+#include "gui/house_state/zt_gui_control_popup_hausstatus_brush.h"
+#include "gui/house_state/zt_hausstatus_logic.h"
+#include "gui/house_state/zt_house_state_tiles.h"
+#include "gui/tiles/zt_keypad_reader.h"
+#include "settings_records/ctrl_settings_base.h"
+
+namespace {
+
+#define ROLLO_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", text)
+
+const ZT_Tile_Param_Decl k_rollo_params[] = {
+    {5, 0, ROLLO_TR("Text"), "Jalousie"},
+    {6, 1, ROLLO_TR("Hintergrund"), "dfdfdf"},
+    {6, 2, ROLLO_TR("Vordergrund"), "979a9c"},
+    {6, 4, ROLLO_TR("Schrift"), "000000"},
+    {6, 5, ROLLO_TR("Fortschritt Hintergrund"), "80b3e6"},
+    {6, 6, ROLLO_TR("Fortschritt Vordergrund"), "000000"},
+    {5, 14, ROLLO_TR("ID"), ""},
+    {2, 15, ROLLO_TR("Zeit Popup"), "1.0"},
+    {6, 16, ROLLO_TR("Titelleiste"), "434b51"},
+    {6, 17, ROLLO_TR("Hintergrund"), "dfdfdf"},
+    {6, 18, ROLLO_TR("Schrift/Linie"), "000000"},
+};
+
+const char *const k_rollo_addr[] = {ROLLO_TR("Langzeit"),    ROLLO_TR("Kurzzeit"),     ROLLO_TR("Höhe Wert"),
+                                    ROLLO_TR("Lamelle Wert"), ROLLO_TR("Höhe Wert RM"), ROLLO_TR("Lamelle Wert RM")};
+
+const ZT_Hausstatus_Link_Row k_rollo_link = {
+    CZT_Gui_Control_App_Hausstatus_Rollo::k_logic_type,
+    14,
+    false, // key: the GUID
+    true,
+    true,
+    ROLLO_TR("Keine Logiken von Typ Hausstatus Rollo vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus Rollo "
+             "an um diese dann mit Bedienelemente zu verknüpfen."),
+    "CZT_Gui_Control_App_Hausstatus_Rollo",
+};
+
+double rollo_fraction(double p)
+{
+    return p < 0 ? 0.0 : p > 100 ? 1.0 : p / 100.0;
+}
+
+QPen rollo_pen(const QColor &c, double w)
+{
+    return QPen(QBrush(c), w, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+} // namespace
+
+CZT_Gui_Control_App_Hausstatus_Rollo::CZT_Gui_Control_App_Hausstatus_Rollo(CZT_Gui_Control_Container *container,
+                                                                           const ZT_GUI_Control &record)
+    : CZT_Gui_Control_App_Hausstatus_Base(container, record)
+{
+    zt_init_house_state_resources();
+    for (unsigned i = 0; i < 6; ++i)
+        declare_addr_tr(i, k_rollo_addr[i]);
+    declare_params(k_rollo_params, tile_decl_count(k_rollo_params));
+    const int o = container ? container->m_page.m_page_orientation : 0;
+    declare_param(8, 9, tile_tr(QString::fromUtf8(ROLLO_TR("Rahmen"))),
+                  o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
+    declare_param(3, 10, tile_tr(QString::fromUtf8(ROLLO_TR("Ansicht"))), QStringLiteral("%1").arg(o));
+}
+
+const ZT_Hausstatus_Link_Row *CZT_Gui_Control_App_Hausstatus_Rollo::link_row() const
+{
+    return &k_rollo_link;
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo::copy_block_addresses(const ZT_LOGIC_Control &block)
+{
+    zt_copy_pin_addresses(this, block.m_list_io_output, 0, 0, 6);
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo::apply_properties()
+{
+    CZT_Gui_Control_App_Hausstatus_Base::apply_properties();
+    m_text = m_caption;
+    m_color_bg = param_color(1);
+    m_color_fg = param_color(2);
+    m_color_text = param_color(4);
+    m_color_progress_bg = param_color(5);
+    m_color_progress_fg = param_color(6);
+    m_border = parse_border_style(get_param(9), this);
+    m_view = param_int(10);
+    m_str_link = get_param(14);
+    m_color_popup_title = param_color(16);
+    m_color_popup_bg = param_color(17);
+    m_color_popup_text = param_color(18);
+    layout_tile(width(), height());
+    link_logic();
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo::resizeEvent(QResizeEvent *event)
+{
+    CZT_Gui_Control_App_Hausstatus_Base::resizeEvent(event);
+    layout_tile(width(), height());
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo::layout_tile(int w, int h)
+{
+    if (m_view == 0) {
+        m_rect_text = QRect(0, 0, w, h);
+        m_rect_bar = QRect(1, 1, w - 2, h - 2);
+        return;
+    }
+    const float q = 0.125f * float(w);
+    const int a = int(6 * q), b = int(2 * q);
+    m_rect_text = QRect(0, 0, a, h);
+    const int m = int(0.08f * float(b));
+    const int fw = b - 2 * m, fh = h - 2 * m, s = qMin(fw, fh);
+    const int cx = a + m + fw / 2, cy = m + fh / 2;
+    m_rect_bar = QRect(int(cx - 0.5 * s), int(cy - 0.5 * s), s, s);
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo::draw_height_bar(QPainter &p, double height, double feedback, const QRect &r,
+                                                           bool band, bool use_feedback)
+{
+    p.save();
+    const float t = band ? 0.2f * float(r.height()) : 0.0f;
+    const QRect bar(r.x(), int(r.y() + t), r.width(), int(r.height() - t));
+    const bool fb_bound = !get_addr(4).is_null();
+    const double shown = (use_feedback && fb_bound) ? feedback : height;
+    p.setPen(rollo_pen(m_color_progress_fg, 2));
+    p.setBrush(m_color_progress_bg);
+    p.drawRect(bar);
+    p.setBrush(m_color_progress_fg);
+    p.drawRect(QRect(bar.x(), bar.y(), bar.width(), int(rollo_fraction(shown) * bar.height())));
+    if (band) {
+        QFont f = m_font;
+        f.setPixelSize(qMax(1, int(0.8f * t)));
+        p.setFont(f);
+        p.setPen(QPen(m_color_text, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawText(QRectF(r.x(), r.y(), r.width(), t), Qt::AlignCenter,
+                   QStringLiteral("%1").arg(int(fb_bound ? feedback : height)));
+    }
+    p.restore();
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo::draw_height_slat_bars(QPainter &p, double height, double height_fb,
+                                                                 double slat, double slat_fb, const QRect &r,
+                                                                 bool band, bool use_feedback)
+{
+    p.save();
+    const float t = band ? 0.2f * float(r.height()) : 0.0f;
+    const float half = 0.5f * float(r.width());
+    const QRectF left(r.x(), r.y() + t, half, r.height() - t);
+    const QRectF right(r.x() + half, r.y() + t, r.width() - half, r.height() - t);
+    p.setPen(rollo_pen(m_color_progress_fg, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(r.x(), int(r.y() + t), r.width(), int(r.height() - t)));
+    p.setBrush(m_color_bg);
+    p.drawRect(right);
+    const bool slat_fb_bound = !get_addr(5).is_null();
+    draw_slats(p, right, (use_feedback && slat_fb_bound) ? slat_fb : slat);
+    const bool fb_bound = !get_addr(4).is_null();
+    const double shown = (use_feedback && fb_bound) ? height_fb : height;
+    p.setPen(rollo_pen(m_color_progress_fg, 2));
+    p.setBrush(m_color_progress_bg);
+    p.drawRect(left);
+    p.setBrush(m_color_progress_fg);
+    p.drawRect(QRectF(left.x(), left.y(), left.width(), int(rollo_fraction(shown) * left.height())));
+    if (band) {
+        QFont f = m_font;
+        f.setPixelSize(qMax(1, int(0.8f * t)));
+        p.setFont(f);
+        p.setPen(QPen(m_color_text, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawText(QRectF(r.x(), r.y(), half, t), Qt::AlignCenter,
+                   QStringLiteral("%1").arg(int(fb_bound ? height_fb : height)));
+        p.drawText(QRectF(r.x() + half, r.y(), r.width() - half, t), Qt::AlignCenter,
+                   QStringLiteral("%1").arg(int(slat_fb_bound ? slat_fb : slat)));
+    }
+    p.restore();
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo::draw_slats(QPainter &p, const QRectF &r, double slat)
+{
+    p.save();
+    const float m = qMax(1.0f, qMax(0.1f * float(r.height()), 0.1f * float(r.width())));
+    const double x = r.x() + m, y = r.y() + m, w = r.width() - 2 * m, h = r.height() - 2 * m;
+    const float pw = qMax(1.0f, qMin(0.08f * float(w), 0.08f * float(h)));
+    p.setPen(QPen(QBrush(Qt::gray), pw, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(QPoint(int(x + 0.5 * w), int(y)), QPoint(int(x + 0.5 * w), int(y + h)));
+    p.setPen(QPen(QBrush(Qt::black), pw, Qt::SolidLine, Qt::RoundCap));
+    const double angle = qMin(80.0, 0.9 * slat);
+    const float d = float(h) / 5;
+    for (int k = 1; k <= 4; ++k) {
+        p.save();
+        p.translate(x + 0.5 * w, y + k * d);
+        p.rotate(angle);
+        p.drawLine(QPoint(-int(0.5 * w), 0), QPoint(int(0.5 * w), 0));
+        p.restore();
+    }
+    p.restore();
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.setOpacity(m_record.m_transparenz / 100.0);
+        if (m_view == 0 || m_view == 1) {
+            if (m_view == 1 && m_record.m_transparenz > 0) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(m_color_bg);
+                p.drawRect(rect());
+            }
+            if (has_slat())
+                draw_height_slat_bars(p, m_height, m_height_fb, m_slat, m_slat_fb, m_rect_bar, false, true);
+            else
+                draw_height_bar(p, m_height, m_height_fb, m_rect_bar, false, true);
+            if (m_view == 1) {
+                p.setOpacity(1.0);
+                p.setFont(m_font);
+                p.setPen(QPen(m_color_text, 1));
+                draw_text(p, m_text, m_rect_text.adjusted(5, 0, 0, 0));
+            }
+        }
+        if (m_mode == 1 && is_linked())
+            draw_gear(p);
+        draw_frame_style(p, QRectF(0, 0, width(), height()), m_border);
+    }
+    CZT_Gui_Control_App_Hausstatus_Base::paintEvent(event);
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo::on_click(QPoint pos)
+{
+    if (m_mode == 2 && toggle_scene_mark(pos))
+        return;
+    if (m_mode == 1)
+        return; // the per-state popup is not built yet
+    if (m_rect_bar.contains(pos))
+        open_value_popup();
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo::open_value_popup()
+{
+    if (!m_popup_value)
+        m_popup_value = new CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert(this);
+    m_popup_value->show_popup(true, 0.95f, true);
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo::on_port_value(ZT_Addr_Db *entry, int index, double value)
+{
+    switch (index) {
+    case 2: m_height = value; break;
+    case 3: m_slat = value; break;
+    case 4: m_height_fb = value; break;
+    case 5: m_slat_fb = value; break;
+    default: break;
+    }
+    CZT_Gui_Control_App_Hausstatus_Base::on_port_value(entry, index, value);
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo::take_address_name(ZT_Addr_Db *entry)
+{
+    CZT_Gui_Control_App_Hausstatus_Base::take_address_name(entry);
+    m_text = m_caption;
+    update();
+}
+
+QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Rollo::property_rows() const
+{
+    const QString look = tr("Darstellung"), frame = tr("Rahmen"), popup = tr("Popup");
+    ZT_Property_Row view{look, 10, ZT_Property_Editor::Combobox};
+    view.items = QStringList{tr("Horizontal"), tr("Vertikal")};
+    return {{look, 0}, {look, 1}, {look, 2}, {look, 4}, {look, 5}, {look, 6}, view,
+            {frame, 9}, {popup, 16}, {popup, 17}, {popup, 18}};
+}
+
+// ---- icons ----------------------------------------------------------------------
+
+void draw_icon_up_end(CZT_Gui_Control_App_Hausstatus_Rollo *tile, QPainter &p, const QRectF &r)
+{
+    p.save();
+    p.setPen(QPen(tile->m_color_fg, 4));
+    p.setBrush(tile->m_color_fg);
+    p.drawLine(QPointF(r.x(), r.y() + 2), QPointF(r.right(), r.y() + 2));
+    const QPointF tri[] = {{r.x() + 0.5 * r.width(), r.y() + 3}, {r.x(), r.bottom()}, {r.right(), r.bottom()}};
+    p.drawPolygon(tri, 3);
+    p.restore();
+}
+
+void draw_icon_down_end(CZT_Gui_Control_App_Hausstatus_Rollo *tile, QPainter &p, const QRectF &r)
+{
+    p.save();
+    p.setPen(QPen(tile->m_color_fg, 4));
+    p.setBrush(tile->m_color_fg);
+    p.drawLine(QPointF(r.x(), r.bottom()), QPointF(r.right(), r.bottom()));
+    const QPointF tri[] = {{r.x() + 0.5 * r.width(), r.bottom()}, {r.x(), r.y() + 3}, {r.right(), r.y() + 3}};
+    p.drawPolygon(tri, 3);
+    p.restore();
+}
+
+void draw_icon_stop(CZT_Gui_Control_App_Hausstatus_Rollo *tile, QPainter &p, const QRectF &r)
+{
+    p.save();
+    p.setPen(QPen(tile->m_color_fg, 4));
+    p.setBrush(tile->m_color_fg);
+    p.drawRect(r);
+    p.restore();
+}
+
+void draw_icon_step(CZT_Gui_Control_App_Hausstatus_Rollo *tile, QPainter &p, const QRectF &r)
+{
+    p.save();
+    p.setPen(QPen(tile->m_color_fg, 1));
+    p.setBrush(Qt::lightGray);
+    p.drawRect(r);
+    const float d = qMax(4.0f, float(r.height()) / 5);
+    for (double y = r.y(); y <= r.bottom(); y += d)
+        p.drawLine(QPointF(r.x(), y), QPointF(r.right(), y));
+    p.restore();
+}
+
+void draw_preset_bar(CZT_Gui_Control_App_Hausstatus_Rollo *tile, QPainter &p, const QRectF &r, double height)
+{
+    p.save();
+    p.setPen(QPen(tile->m_color_fg, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+    p.setBrush(Qt::lightGray);
+    p.drawRect(QRectF(r.x(), r.y(), r.width(), height / 100 * r.height()));
+    p.restore();
+}
+
+void draw_preset_bar_slats(CZT_Gui_Control_App_Hausstatus_Rollo *tile, QPainter &p, const QRectF &r, double height,
+                           double slat)
+{
+    p.save();
+    draw_preset_bar(tile, p, r, height);
+    const float g = qMax(2.0f, qMax(0.1f * float(r.height()), 0.1f * float(r.width())));
+    tile->draw_slats(p, r.adjusted(g, g, -g, -g), slat);
+    p.restore();
+}
+
+QRect centred_square(const QRect &r, float f)
+{
+    const int d = qMin(r.width(), r.height());
+    const int shrink = int(f * d);
+    const QRect sq(r.x() + (r.width() - d) / 2, r.y() + (r.height() - d) / 2, d, d);
+    return sq.adjusted(shrink, shrink, -shrink, -shrink);
+}
+
+// ---- value popup -----------------------------------------------------------------
+
+namespace {
+const char k_rollo_height_tag[] = "hoehe";
+const char k_rollo_slat_tag[] = "lamelle";
+} // namespace
+
+CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert(
+    CZT_Gui_Control_App_Hausstatus_Rollo *tile)
+    : CZT_Gui_Control_Popup_Base_Kovr(tile)
+{
+    m_set_height = tile->m_height;
+    m_height_fb = tile->m_height_fb;
+    m_set_slat = tile->m_slat;
+    m_slat_fb = tile->m_slat_fb;
+}
+
+CZT_Gui_Control_App_Hausstatus_Rollo *CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::tile() const
+{
+    return qobject_cast<CZT_Gui_Control_App_Hausstatus_Rollo *>(owner());
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::layout_frame(QSize size)
+{
+    CZT_Gui_Control_Popup_Base_Kovr::layout_frame(size);
+    set_grid(4, 5, 10);
+    m_rect_bars = centred_square(cell_rect(0, 0, 3, 4, -1), 0);
+    const int x = m_rect_bars.x(), y = m_rect_bars.y(), w = m_rect_bars.width(), h = m_rect_bars.height();
+    const float t = 0.2f * float(h);
+    const float half = 0.5f * float(w);
+    CZT_Gui_Control_App_Hausstatus_Rollo *ti = tile();
+    if (ti && ti->has_slat()) {
+        m_rect_height_band = QRectF(x, y, int(half), int(t));
+        m_rect_slat_band = QRectF(int(x + half), y, int(w - half), int(t));
+        m_rect_height_area = QRectF(x, int(y + t), int(half), int(h - t));
+        m_rect_slat_area = QRectF(int(x + half), int(y + t), int(w - half), int(h - t));
+    } else {
+        m_rect_height_band = QRectF(x, y, w, int(t));
+        m_rect_height_area = QRectF(x, int(y + t), w, int(h - t));
+        m_rect_slat_band = m_rect_slat_area = QRectF();
+    }
+    for (int i = 0; i < 4; ++i) {
+        m_rect_preset[i] = cell_rect(3, i, 1, 1, -1);
+        m_rect_preset_icon[i] = centred_square(m_rect_preset[i], 0.15f);
+        m_rect_button[i] = cell_rect(4, i, 1, 1, -1);
+        m_rect_button_icon[i] = centred_square(m_rect_button[i], 0.2f);
+    }
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::paintEvent(QPaintEvent *event)
+{
+    (void)event;
+    CZT_Gui_Control_App_Hausstatus_Rollo *t = tile();
+    if (!t)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setFont(t->m_font);
+    draw_frame(&p, t->m_color_popup_title, t->m_color_popup_bg, t->m_text);
+    const CTRL_Settings_Hausstatus_Rollo &rec = t->m_settings;
+    for (int i = 0; i < 4; ++i) {
+        const int pen = i == m_highlight ? 10 : (pressing() && m_rect_preset[i].contains(m_point_press)) ? 4 : 1;
+        p.setPen(QPen(t->m_color_fg, pen));
+        p.setBrush(t->m_color_bg);
+        p.drawRoundedRect(m_rect_preset[i], 10, 10);
+        if (t->has_slat())
+            draw_preset_bar_slats(t, p, m_rect_preset_icon[i], rec.m_preset_height[i], rec.m_preset_slat[i]);
+        else
+            draw_preset_bar(t, p, m_rect_preset_icon[i], rec.m_preset_height[i]);
+    }
+    const QColor inverse(255 - t->m_color_bg.red(), 255 - t->m_color_bg.green(), 255 - t->m_color_bg.blue());
+    for (int c = 0; c < 4; ++c) {
+        p.setPen(QPen(t->m_color_fg, 1));
+        p.setBrush(pressing() && m_rect_button[c].contains(m_point_press) ? inverse : t->m_color_bg);
+        p.drawRoundedRect(m_rect_button[c], 10, 10);
+    }
+    p.setBrush(t->m_color_bg);
+    draw_icon_up_end(t, p, m_rect_button_icon[0]);
+    draw_icon_stop(t, p, m_rect_button_icon[1]);
+    draw_icon_step(t, p, m_rect_button_icon[2]);
+    draw_icon_down_end(t, p, m_rect_button_icon[3]);
+    if (t->has_slat())
+        t->draw_height_slat_bars(p, m_set_height, m_height_fb, m_set_slat, m_slat_fb, m_rect_bars, true, false);
+    else
+        t->draw_height_bar(p, m_set_height, m_height_fb, m_rect_bars, true, false);
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::showEvent(QShowEvent *event)
+{
+    CZT_Gui_Control_Popup_Base_Kovr::showEvent(event);
+    CZT_Gui_Control_App_Hausstatus_Rollo *t = tile();
+    if (!t)
+        return;
+    m_set_height = t->m_height;
+    m_height_fb = t->m_height_fb;
+    m_set_slat = t->m_slat;
+    m_slat_fb = t->m_slat_fb;
+    if (!t->get_addr(4).is_null())
+        m_set_height = m_height_fb;
+    if (!t->get_addr(5).is_null())
+        m_set_slat = m_slat_fb;
+    if (!t->m_settings.is_received())
+        t->request_settings();
+}
+
+double CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::height_at(int y) const
+{
+    const double top = m_rect_height_area.top(), h = m_rect_height_area.height();
+    if (y - top <= 0)
+        return 0;
+    if (y - top >= h)
+        return 100;
+    return (y - top) / (0.01 * h);
+}
+
+int CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::preset_at(const QPoint &p) const
+{
+    for (int i = 0; i < 4; ++i)
+        if (m_rect_preset[i].contains(p))
+            return i;
+    return -1;
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::mousePressEvent(QMouseEvent *event)
+{
+    CZT_Gui_Control_Popup_Base_Kovr::mousePressEvent(event);
+    CZT_Gui_Control_App_Hausstatus_Rollo *t = tile();
+    if (!t || !isVisible())
+        return;
+    m_point_press = m_point_drag = event->localPos().toPoint();
+    const bool height_band = m_rect_height_band.contains(m_point_press);
+    const bool slat_band = m_rect_slat_band.contains(m_point_press);
+    if (height_band || slat_band) {
+        if (!m_keyboard) {
+            m_keyboard = new CZT_Gui_Control_Popup_Keyboard_10(t);
+            connect(m_keyboard.data(), &CZT_Gui_Control_Popup_Keyboard_10::signal_ok, this,
+                    &CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::slot_keyboard_ok);
+        }
+        m_keyboard->set_range(0, 100);
+        m_keyboard->m_str_input = QStringLiteral("%1").arg(int(height_band ? m_set_height : m_set_slat));
+        m_keyboard->m_str_suffix = QStringLiteral(" %");
+        m_keyboard->m_str_tag = QString::fromLatin1(height_band ? k_rollo_height_tag : k_rollo_slat_tag);
+        m_keyboard->show_keyboard();
+    }
+    if (preset_at(m_point_press) >= 0)
+        m_store_countdown = k_store_ticks;
+    update();
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    if (!tile() || !pressing())
+        return;
+    const QPoint pt = event->localPos().toPoint();
+    if (m_rect_height_area.contains(m_point_press)) {
+        m_edited = true;
+        m_set_height = height_at(pt.y());
+    } else if (m_rect_slat_area.contains(m_point_press)) {
+        m_edited = true;
+        if ((pt - m_point_drag).manhattanLength() > m_rect_slat_area.height() / 12) {
+            if (pt.y() < m_point_drag.y()) {
+                m_set_slat -= 10;
+                m_point_drag = pt;
+            } else if (pt.y() > m_point_drag.y()) {
+                m_set_slat += 10;
+                m_point_drag = pt;
+            }
+        }
+        m_set_slat = qBound(0.0, m_set_slat, 100.0);
+    }
+    update();
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::mouseReleaseEvent(QMouseEvent *event)
+{
+    CZT_Gui_Control_Popup_Base_Kovr::mouseReleaseEvent(event);
+    CZT_Gui_Control_App_Hausstatus_Rollo *t = tile();
+    if (t && pressing()) {
+        const QPoint q = event->localPos().toPoint();
+        const int preset = preset_at(q);
+        if (m_rect_height_area.contains(m_point_press)) {
+            m_edited = true;
+            m_set_height = height_at(q.y());
+            t->write_addr_value(2, m_set_height);
+        } else if (m_rect_slat_area.contains(m_point_press)) {
+            m_edited = true;
+            t->write_addr_value(3, m_set_slat);
+        } else if (m_rect_button[0].contains(q)) {
+            t->write_addr_value(0, 0);
+        } else if (m_rect_button[3].contains(q)) {
+            t->write_addr_value(0, 1);
+        } else if (m_rect_button[1].contains(q)) {
+            t->write_addr_value(1, 0);
+        } else if (m_rect_button[2].contains(q)) {
+            t->write_addr_value(1, 1);
+        } else if (preset >= 0 && !m_store_fired) {
+            // Presets act only once the block's presets are known.
+            if (!t->m_settings.is_received()) {
+                show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
+            } else {
+                m_edited = true;
+                m_set_slat = t->m_settings.m_preset_slat[preset];
+                m_set_height = t->m_settings.m_preset_height[preset];
+                t->write_addr_value(2, m_set_height);
+                m_slat_countdown = k_slat_delay_ticks;
+            }
+        }
+    }
+    m_point_press = QPoint();
+    m_store_countdown = 0;
+    m_store_fired = false;
+    m_highlight = -1;
+    update();
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::on_tick(int ms)
+{
+    CZT_Gui_Control_Popup_Base_Kovr::on_tick(ms);
+    CZT_Gui_Control_App_Hausstatus_Rollo *t = tile();
+    if (ms != 100 || !t)
+        return;
+    if (m_slat_countdown > 0 && --m_slat_countdown == 0)
+        t->write_addr_value(3, m_set_slat);
+    if (m_store_countdown > 0 && --m_store_countdown == 0) {
+        const int i = preset_at(m_point_press);
+        if (i >= 0) {
+            m_store_fired = true; // the release of a hold recalls nothing
+            if (!t->m_settings.is_received()) {
+                show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
+            } else {
+                t->m_settings.m_preset_height[i] = int(m_set_height);
+                t->m_settings.m_preset_slat[i] = int(m_set_slat);
+                m_highlight = i;
+                t->write_settings();
+            }
+            update();
+        }
+    }
+    if (!pressing() && m_fb_countdown > 0 && --m_fb_countdown == 0 && t->host()->connected())
+        update();
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::slot_keyboard_ok()
+{
+    CZT_Gui_Control_App_Hausstatus_Rollo *t = tile();
+    if (!t || !m_keyboard)
+        return;
+    // Integer rule: a number rounded into 0..100; anything else changes nothing.
+    const std::optional<int> v = ZT_Keypad_Reader::integer(m_keyboard->m_str_input, 0, 100);
+    if (!v)
+        return;
+    if (m_keyboard->m_str_tag == QLatin1String(k_rollo_height_tag)) {
+        m_set_height = *v;
+        t->write_addr_value(2, *v);
+    } else if (m_keyboard->m_str_tag == QLatin1String(k_rollo_slat_tag)) {
+        m_set_slat = *v;
+        t->write_addr_value(3, *v);
+    }
+    update();
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::on_port_value(ZT_Addr_Db *entry, int index, double value)
+{
+    CZT_Gui_Control_Popup_Base_Kovr::on_port_value(entry, index, value);
+    if (index == 2 && !pressing() && !m_edited)
+        m_set_height = value;
+    else if (index == 3 && !pressing() && !m_edited)
+        m_set_slat = value;
+    else if (index == 4) {
+        m_height_fb = value;
+        m_fb_countdown = 30;
+    } else if (index == 5) {
+        m_slat_fb = value;
+        m_fb_countdown = 30;
+    }
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::on_message(CZT_Network_Msg *msg, unsigned char *data)
+{
+    CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);
+    if (msg && msg->id == CTRL_MSG_SETTINGS_REPLY && isVisible())
+        update();
+}

@@ -1,0 +1,202 @@
+#include "logic/framework/zt_dlg_logic_control_properties.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "logic/framework/zt_logic_control.h"
+#include "ui_zt_dlg_logic_control_properties.h"
+
+CZT_Dlg_Logic_Control_Properties::CZT_Dlg_Logic_Control_Properties(CZT_Logic_Control *block)
+    : QDialog(block), ui(new Ui::CZT_Dlg_Logic_Control_Properties), m_control(block)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(block->type_title());
+    // The fixed settings need their four rows in full.
+    ui->m_frame_param_stand->setMinimumHeight(140);
+    ui->m_grid_layout->addWidget(new QLabel(QString(), this), 40, 0);
+    const ZT_LOGIC_Control &r = block->record();
+    ui->m_comboBox_typ_vke->setCurrentIndex(r.m_vke_typ);
+    ui->m_checkBox_aktiv->setChecked(r.m_activ != 0);
+    ui->m_spinBox_zyklisch_senden->setValue(r.m_zykl_senden);
+    ui->m_Edit_name->setPlainText(QString::fromUtf8(r.m_str_name));
+    ui->m_lineEdit_id->setText(QString::fromUtf8(r.m_str_guid));
+}
+
+CZT_Dlg_Logic_Control_Properties::~CZT_Dlg_Logic_Control_Properties()
+{
+    delete ui;
+}
+
+QWidget *CZT_Dlg_Logic_Control_Properties::param_frame() const
+{
+    return ui->m_frame_param_opt;
+}
+
+void CZT_Dlg_Logic_Control_Properties::add_row(QWidget *label, QWidget *editor)
+{
+    ui->m_grid_layout->addWidget(label, m_row, 0);
+    ui->m_grid_layout->addWidget(editor, m_row, 1);
+    ++m_row;
+}
+
+QCheckBox *CZT_Dlg_Logic_Control_Properties::add_check_box(int index)
+{
+    auto *box = new QCheckBox(param_caption(index), this);
+    ui->m_grid_layout->addWidget(box, m_row, 0, 1, 2);
+    ++m_row;
+    box->setChecked(param_value(index) == QLatin1String("1"));
+    connect(box, &QCheckBox::stateChanged, this, &CZT_Dlg_Logic_Control_Properties::slot_checkbox_stateChanged);
+    m_list_editor.append({k_check_box, index, box, QString()});
+    return box;
+}
+
+QDoubleSpinBox *CZT_Dlg_Logic_Control_Properties::add_double_spin_box(int index)
+{
+    auto *box = new QDoubleSpinBox(this);
+    box->setRange(-4294967295.0, 4294967295.0);
+    add_row(new QLabel(param_caption(index), this), box);
+    connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &CZT_Dlg_Logic_Control_Properties::slot_spinbox_valueChanged);
+    m_list_editor.append({k_double_spin_box, index, box, QString()});
+    return box;
+}
+
+QComboBox *CZT_Dlg_Logic_Control_Properties::add_combo_box(int index)
+{
+    auto *box = new QComboBox(this);
+    add_row(new QLabel(param_caption(index), this), box);
+    m_list_editor.append({k_combo_box, index, box, QString()});
+    return box;
+}
+
+QLineEdit *CZT_Dlg_Logic_Control_Properties::add_line_edit(int index)
+{
+    auto *edit = new QLineEdit(this);
+    add_row(new QLabel(param_caption(index), this), edit);
+    m_list_editor.append({k_line_edit, index, edit, QString()});
+    return edit;
+}
+
+QString CZT_Dlg_Logic_Control_Properties::param_caption(int index) const
+{
+    const auto &params = m_control->record().m_list_param;
+    return index >= 0 && index < params.size() ? QString::fromUtf8(params[index].m_str_name) : QString();
+}
+
+QString CZT_Dlg_Logic_Control_Properties::param_value(int index) const
+{
+    return index >= 0 ? m_control->param_value(unsigned(index)) : QString();
+}
+
+void CZT_Dlg_Logic_Control_Properties::set_param_value(int index, const QString &text)
+{
+    if (index >= 0)
+        m_control->set_param_value(unsigned(index), text);
+}
+
+void CZT_Dlg_Logic_Control_Properties::set_param_caption(int index, const QString &text)
+{
+    auto &params = m_control->record().m_list_param;
+    if (index >= 0 && index < params.size())
+        params[index].m_str_name = text.toUtf8();
+}
+
+QString CZT_Dlg_Logic_Control_Properties::widget_text(const _editor &row) const
+{
+    switch (row.m_kind) {
+    case k_check_box:
+        return static_cast<QCheckBox *>(row.m_widget)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    case k_double_spin_box:
+        return zt_logic_number_text(static_cast<QDoubleSpinBox *>(row.m_widget)->value());
+    case k_combo_box: {
+        auto *box = static_cast<QComboBox *>(row.m_widget);
+        return box->isEditable() ? box->currentText() : QString::number(box->currentIndex());
+    }
+    default:
+        return static_cast<QLineEdit *>(row.m_widget)->text();
+    }
+}
+
+void CZT_Dlg_Logic_Control_Properties::load_rows()
+{
+    for (_editor &row : m_list_editor) {
+        const QString v = param_value(row.m_param_index);
+        switch (row.m_kind) {
+        case k_check_box:
+            static_cast<QCheckBox *>(row.m_widget)->setChecked(v == QLatin1String("1"));
+            break;
+        case k_double_spin_box:
+            static_cast<QDoubleSpinBox *>(row.m_widget)->setValue(v.toDouble());
+            break;
+        case k_combo_box: {
+            auto *box = static_cast<QComboBox *>(row.m_widget);
+            if (box->isEditable()) {
+                box->setCurrentText(v);
+            } else {
+                bool ok = false;
+                const uint i = v.toUInt(&ok);
+                box->setCurrentIndex(ok && i < uint(box->count()) ? int(i) : -1);
+            }
+            break;
+        }
+        default:
+            static_cast<QLineEdit *>(row.m_widget)->setText(v);
+        }
+        row.m_loaded = widget_text(row);
+    }
+    ui->m_frame_param_opt->setMinimumHeight(std::max(100, int(m_list_editor.size()) * row_height()));
+}
+
+int CZT_Dlg_Logic_Control_Properties::row_height()
+{
+    const QFontMetrics fm(QFont(QStringLiteral("Courier"), 20));
+    return std::max({20, fm.horizontalAdvance(QLatin1Char('X')), fm.height()});
+}
+
+int CZT_Dlg_Logic_Control_Properties::exec()
+{
+    load_rows();
+    return QDialog::exec();
+}
+
+void CZT_Dlg_Logic_Control_Properties::on_m_pushButton_Apply_clicked()
+{
+    for (const _editor &row : qAsConst(m_list_editor)) {
+        const QString text = widget_text(row);
+        // Untouched rows keep the stored text; a later changed row wins.
+        if (text != row.m_loaded)
+            set_param_value(row.m_param_index, text);
+    }
+    ZT_LOGIC_Control &r = m_control->record();
+    r.m_vke_typ = ui->m_comboBox_typ_vke->currentIndex();
+    r.m_activ = ui->m_checkBox_aktiv->isChecked() ? 1 : 0;
+    r.m_zykl_senden = ui->m_spinBox_zyklisch_senden->value();
+    r.m_str_name = ui->m_Edit_name->toPlainText().toUtf8();
+    m_control->apply_changes();
+}
+
+void CZT_Dlg_Logic_Control_Properties::on_m_pushButton_Ok_clicked()
+{
+    on_m_pushButton_Apply_clicked();
+    done(1);
+}
+
+void CZT_Dlg_Logic_Control_Properties::on_m_pushButton_Cancel_clicked()
+{
+    done(0);
+}
+
+void CZT_Dlg_Logic_Control_Properties::slot_checkbox_stateChanged(int state)
+{
+    (void)state;
+}
+
+void CZT_Dlg_Logic_Control_Properties::slot_spinbox_valueChanged(double value)
+{
+    (void)value;
+}

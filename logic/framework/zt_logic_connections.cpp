@@ -1,0 +1,297 @@
+#include "logic/framework/zt_logic_connections.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QMessageBox>
+#include <QPainter>
+#include <QUuid>
+#include <cmath>
+
+#include "logic/framework/zt_logic_control_container.h"
+#include "logic/framework/zt_logic_host.h"
+#include "net/zt_online_host.h"
+
+const char k_logic_connection_prefix[] = "_@ac_";
+
+int g_connect_state = 0;
+QPointer<CZT_Logic_Control> g_connect_source;
+int g_connect_source_side = 0;
+int g_connect_source_index = 0;
+
+void zt_logic_connect_reset()
+{
+    g_connect_state = 0;
+    g_connect_source = nullptr;
+}
+
+namespace {
+
+bool conn_is_name(const QByteArray &comment)
+{
+    return !comment.isEmpty() && comment.startsWith(k_logic_connection_prefix);
+}
+
+QByteArray conn_addr_key(const ZT_Addr &a)
+{
+    return "A" + QByteArray::number(a.hg) + '/' + QByteArray::number(a.mg) + '/' + QByteArray::number(a.ug);
+}
+
+int conn_round(double v)
+{
+    return int(std::floor(v + 0.5));
+}
+
+ZT_Logic_Pin *conn_pin(CZT_Logic_Control *block, int side, int index)
+{
+    auto &list = side == 0 ? block->record().m_list_io_input : block->record().m_list_io_output;
+    return index >= 0 && index < list.size() ? &list[index] : nullptr;
+}
+
+} // namespace
+
+QByteArray zt_logic_pin_key(const ZT_Logic_Pin &pin)
+{
+    if (pin.io.has_address())
+        return conn_addr_key(pin.io.address());
+    if (conn_is_name(pin.io.m_str_comment))
+        return "N" + pin.io.m_str_comment;
+    return QByteArray();
+}
+
+QByteArray zt_logic_output_name_key(const ZT_Logic_Pin &pin)
+{
+    return pin.io.has_address() && conn_is_name(pin.io.m_str_comment) ? "N" + pin.io.m_str_comment : QByteArray();
+}
+
+bool zt_logic_pins_connected(const ZT_Logic_Pin &o, const ZT_Logic_Pin &i)
+{
+    if (!o.io.has_address() && !conn_is_name(o.io.m_str_comment))
+        return false;
+    if (i.io.has_address())
+        return o.io.has_address() && i.io.address() == o.io.address();
+    return conn_is_name(i.io.m_str_comment) && i.io.m_str_comment == o.io.m_str_comment;
+}
+
+QByteArray zt_logic_new_connection_name()
+{
+    return QByteArray(k_logic_connection_prefix) + QUuid::createUuid().toString().toLatin1();
+}
+
+QPoint zt_logic_pin_anchor(const QRectF &r, bool output)
+{
+    const int top = conn_round(r.y());
+    const int bottom = conn_round(r.y() + r.height()) - 1;
+    const int mid = top + (bottom - top + 1) / 2;
+    return QPoint(output ? conn_round(r.x() + r.width()) : conn_round(r.x()), mid);
+}
+
+QPainterPath zt_logic_forward_path(QPoint s, QPoint e)
+{
+    QPainterPath p(s);
+    const int mx = s.x() + (e.x() - s.x()) / 2;
+    p.lineTo(mx, s.y());
+    p.lineTo(mx, e.y());
+    p.lineTo(e);
+    return p;
+}
+
+QPainterPath zt_logic_backward_path(QPoint s, QPoint e, QRect eb, QRect hb, int j, int k)
+{
+    QPainterPath p(s);
+    const int n = s.x() + 3 * j + 35;
+    p.lineTo(n, s.y());
+    int level;
+    if (hb.y() + hb.height() < eb.y() - 30)
+        level = eb.y() - 3 * j - 20;
+    else if (eb.y() + eb.height() + 8 < hb.y())
+        level = eb.y() + eb.height() + 8 + 3 * k;
+    else
+        level = std::max(eb.y() + eb.height(), hb.y() + hb.height()) + 3 * k + 8;
+    const int u = e.x() - 3 * k - 25;
+    p.lineTo(n, level);
+    p.lineTo(u, level);
+    p.lineTo(u, e.y());
+    p.lineTo(e);
+    return p;
+}
+
+QPainterPath zt_logic_pending_path(QPoint s, QPoint e)
+{
+    int mid = s.x() + (e.x() - s.x()) / 2;
+    if (mid < s.x())
+        mid = s.x() + 35;
+    QPainterPath p(s);
+    p.lineTo(mid, s.y());
+    p.lineTo(mid, e.y());
+    p.lineTo(e);
+    return p;
+}
+
+void CZT_Logic_Control_Container::pin_clicked(CZT_Logic_Control *block, int side, int index)
+{
+    ZT_Logic_Host *host = logic_host();
+    if (!host || !block)
+        return;
+    ZT_Logic_Pin *pin = conn_pin(block, side, index);
+    if (host->disconnect_tool()) {
+        if (!pin)
+            return;
+        if (!pin->io.m_str_comment.contains(k_logic_connection_prefix)) {
+            pin->io = ZT_Addr_Db();
+        } else {
+            const QByteArray name = pin->io.m_str_comment;
+            for (CZT_Logic_Control *b : qAsConst(m_list_controls)) {
+                for (auto *list : {&b->record().m_list_io_input, &b->record().m_list_io_output})
+                    for (ZT_Logic_Pin &p : *list)
+                        if (p.io.m_str_comment == name) {
+                            p.io = ZT_Addr_Db();
+                            p.io.m_str_comment.clear();
+                        }
+                b->refresh_tooltip();
+                b->update();
+            }
+        }
+        update();
+        set_modified(true);
+        return;
+    }
+    if (!host->connect_tool()) {
+        update();
+        return;
+    }
+    if (g_connect_state == 0 || !g_connect_source) {
+        g_connect_source = block;
+        g_connect_source_side = side;
+        g_connect_source_index = index;
+        g_connect_state = 1;
+        update();
+        return;
+    }
+    if (side == g_connect_source_side) {
+        connect_refused(false);
+        return;
+    }
+    if (block == g_connect_source) {
+        connect_refused(true);
+        return;
+    }
+    CZT_Logic_Control *source = g_connect_source;
+    ZT_Logic_Pin *s = conn_pin(source, g_connect_source_side, g_connect_source_index);
+    if (s && pin) {
+        if (s->io.has_address()) {
+            pin->io = s->io;
+        } else if (pin->io.has_address()) {
+            s->io = pin->io;
+        } else {
+            const QByteArray name = !s->io.m_str_comment.isEmpty() && s->io.m_str_comment.contains(k_logic_connection_prefix)
+                                        ? s->io.m_str_comment
+                                        : zt_logic_new_connection_name();
+            s->io = ZT_Addr_Db();
+            pin->io = ZT_Addr_Db();
+            s->io.m_str_comment = name;
+            pin->io.m_str_comment = name;
+        }
+    }
+    source->refresh_tooltip();
+    source->update();
+    block->refresh_tooltip();
+    block->update();
+    zt_logic_connect_reset();
+    set_modified(true);
+    update();
+    if (source->container() && source->container() != this) {
+        source->container()->set_modified(true);
+        source->container()->update();
+    }
+}
+
+QList<CZT_Logic_Control_Container::Connection> CZT_Logic_Control_Container::connections() const
+{
+    // Inputs by link key, in the walk's order (block order, then pin order).
+    QHash<QByteArray, QVector<QPair<int, int>>> inputs;
+    for (int h = 0; h < m_list_controls.size(); ++h) {
+        const auto &in = m_list_controls[h]->record().m_list_io_input;
+        for (int k = 0; k < in.size(); ++k) {
+            const QByteArray key = zt_logic_pin_key(in[k]);
+            if (!key.isEmpty())
+                inputs[key].append(qMakePair(h, k));
+        }
+    }
+    QList<Connection> out;
+    for (int e = 0; e < m_list_controls.size(); ++e) {
+        const auto &outs = m_list_controls[e]->record().m_list_io_output;
+        for (int j = 0; j < outs.size(); ++j) {
+            const QByteArray key = zt_logic_pin_key(outs[j]);
+            if (key.isEmpty())
+                continue;
+            const QVector<QPair<int, int>> none;
+            const auto &a = inputs.contains(key) ? inputs[key] : none;
+            const QByteArray name_key = zt_logic_output_name_key(outs[j]);
+            const auto &b = !name_key.isEmpty() && inputs.contains(name_key) ? inputs[name_key] : none;
+            // Merge both lists in walk order.
+            int ia = 0, ib = 0;
+            while (ia < a.size() || ib < b.size()) {
+                const bool take_a = ib >= b.size() || (ia < a.size() && a[ia] < b[ib]);
+                const QPair<int, int> t = take_a ? a[ia++] : b[ib++];
+                if (t.first != e)
+                    out.append({e, j, t.first, t.second});
+            }
+        }
+    }
+    return out;
+}
+
+void CZT_Logic_Control_Container::paint_connections(QPainter &painter, const QRect &exposed)
+{
+    ZT_Logic_Host &env = logic_env();
+    if (g_connect_state == 1 && g_connect_source) {
+        QPoint start(0, 0);
+        CZT_Logic_Control *src = g_connect_source;
+        const auto &rects = g_connect_source_side == 0 ? src->input_rects() : src->output_rects();
+        if (src->container() == this && g_connect_source_index >= 0 && g_connect_source_index < rects.size()) {
+            const QRect r = rects[g_connect_source_index].toRect();
+            const QPoint local(g_connect_source_side == 0 ? r.left() : r.left() + r.width() - 1, r.top() + r.height() / 2);
+            start = src->mapToParent(local);
+        }
+        painter.setPen(QPen(Qt::red, 3, Qt::SolidLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(zt_logic_pending_path(start, mapFromGlobal(QCursor::pos())));
+    }
+    for (const Connection &c : connections()) {
+        CZT_Logic_Control *e = m_list_controls[c.output_block];
+        CZT_Logic_Control *h = m_list_controls[c.input_block];
+        if (c.output_index >= e->output_rects().size() || c.input_index >= h->input_rects().size())
+            continue;
+        const QPoint s = e->mapToParent(zt_logic_pin_anchor(e->output_rects()[c.output_index], true));
+        const QPoint t = h->mapToParent(zt_logic_pin_anchor(h->input_rects()[c.input_index], false));
+        if (e->record().m_str_guid_parent_page != h->record().m_str_guid_parent_page) {
+            painter.save();
+            painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+            painter.setBrush(QColor(Qt::yellow));
+            painter.drawLine(s, s + QPoint(100, 0));
+            painter.drawRoundedRect(QRect(s.x() + 30, s.y() - 8, 150, 16), 2, 2);
+            painter.drawLine(t, t - QPoint(100, 0));
+            painter.drawRoundedRect(QRect(t.x() - 180, t.y() - 8, 150, 16), 2, 2);
+            painter.restore();
+            continue;
+        }
+        const QPainterPath path = t.x() > s.x()
+                                      ? zt_logic_forward_path(s, t)
+                                      : zt_logic_backward_path(s, t, e->geometry(), h->geometry(), c.output_index,
+                                                               c.input_index);
+        // Only what the exposed area needs.
+        if (!path.controlPointRect().toAlignedRect().adjusted(-4, -4, 4, 4).intersects(exposed))
+            continue;
+        ZT_Addr_Db &value = h->record().m_list_io_input[c.input_index].io;
+        QPen pen(env.play() && value.get_value() != 0 ? QColor(Qt::green) : QColor(Qt::black), 2);
+        if ((e->is_pressed() && (c.output_index == e->hover_output() || c.output_index == e->hover_input())) ||
+            (h->is_pressed() && (c.input_index == h->hover_output() || c.input_index == h->hover_input())))
+            pen = QPen(Qt::red, 4);
+        pen.setStyle(Qt::SolidLine);
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::BevelJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+    }
+}

@@ -1,0 +1,37 @@
+// Pin connections on a logic page: the link rule, the pending connection
+// shared by every canvas, and the wire routing.
+#pragma once
+
+#include <QByteArray>
+#include <QPainterPath>
+#include <QPoint>
+#include <QPointer>
+
+#include "logic/framework/zt_logic_control.h"
+
+// Comment prefix of a connection without group address.
+extern const char k_logic_connection_prefix[];
+
+// The pending connection: state 1 while a source pin is chosen. The source
+// is guarded: when its block goes, the state returns to 0.
+extern int g_connect_state;
+extern QPointer<CZT_Logic_Control> g_connect_source;
+extern int g_connect_source_side;
+extern int g_connect_source_index;
+void zt_logic_connect_reset();
+
+// The link of a pin as one key: "A" and the group address, "N" and the
+// connection name, or empty. An output may also link by name.
+QByteArray zt_logic_pin_key(const ZT_Logic_Pin &pin);
+QByteArray zt_logic_output_name_key(const ZT_Logic_Pin &pin);
+// Output O drives input I (of another block).
+bool zt_logic_pins_connected(const ZT_Logic_Pin &output, const ZT_Logic_Pin &input);
+// A new connection name: the prefix and a braced UUID, 43 characters.
+QByteArray zt_logic_new_connection_name();
+
+// Routing between an output (start) and an input (end) in canvas pixels.
+QPainterPath zt_logic_forward_path(QPoint start, QPoint end);
+QPainterPath zt_logic_backward_path(QPoint start, QPoint end, QRect source_block, QRect target_block, int j, int k);
+QPainterPath zt_logic_pending_path(QPoint start, QPoint end);
+// Pin anchor: the right (output) or left (input) end, middle row.
+QPoint zt_logic_pin_anchor(const QRectF &rect, bool output);

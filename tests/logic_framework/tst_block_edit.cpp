@@ -1,0 +1,567 @@
+// Editing blocks on their page in the test window: selection, drags and
+// arrow keys, applying changes (message 523 at the fake controller), the
+// number texts, and the page's undo history.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "logic/framework/zt_dlg_logic_control_properties.h"
+#include "logic/framework/zt_logic_control.h"
+#include "logic/framework/zt_logic_control_container.h"
+#include "logic/framework/zt_logic_undo.h"
+#include "logic_test_util.h"
+#include "logic_test_window.h"
+#include "support/fake_controller.h"
+#include "support/online_test_util.h"
+
+namespace {
+
+void edit_mouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers mods)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, type == QEvent::MouseMove ? held : Qt::MouseButtons(button),
+                  mods);
+    QApplication::sendEvent(w, &e);
+}
+
+ZT_LOGIC_Control::_io edit_pin(int hg, int mg, int ug, const char *comment)
+{
+    ZT_LOGIC_Control::_io pin;
+    pin.io = ZT_Addr_Db(hg, mg, ug, comment, 1);
+    return pin;
+}
+
+} // namespace
+
+class Tst_Block_Edit : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<Logic_Test_Window> m_w;
+    std::unique_ptr<ot::Box_Watcher> m_boxes;
+    std::unique_ptr<lt::Test_Blocks> m_types;
+
+    CZT_Logic_Control_Container *canvas() { return m_w->form->containers().value(0); }
+    CZT_Logic_Control *block(int i) { return canvas()->blocks().value(i); }
+    // One page with three AND blocks and one timer, shown.
+    void open_page();
+    QPoint body(CZT_Logic_Control *b) const { return QPoint(b->width() / 2, b->height() / 2); }
+    bool login(tt::Fake_Controller &fake);
+
+private slots:
+    void init();
+    void cleanup();
+    void selection_data();
+    void selection();
+    void drag_data();
+    void drag();
+    void drag_marks_page_modified();
+    void arrow_keys_data();
+    void arrow_keys();
+    void history_of_press_move_release();
+    void number_text_data();
+    void number_text();
+    void apply_offline_sends_nothing();
+    void apply_twice_sends_twice();
+    void dialog_rows_data();
+    void dialog_rows();
+    void dialog_fixed_settings_and_frame();
+    void dialog_apply_twice_at_fake_controller();
+    void undo_compare_cases();
+    void undo_bounded();
+    void undo_restores_address_record_not_label();
+    void undo_deletion();
+    void undo_actions_on_show_and_hide();
+};
+
+void Tst_Block_Edit::init()
+{
+    QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common")).clear();
+    m_types.reset(new lt::Test_Blocks);
+    m_w.reset(new Logic_Test_Window);
+    m_w->resize(1100, 700);
+    m_boxes.reset(new ot::Box_Watcher);
+    g_settings->m_raster_on_logic = 0;
+    g_settings->m_raster_move___ = 8;
+}
+
+void Tst_Block_Edit::cleanup()
+{
+    m_boxes.reset();
+    m_w.reset();
+    m_types.reset();
+}
+
+void Tst_Block_Edit::open_page()
+{
+    ZT_LOGIC_Page p = lt::page("Licht", 0);
+    p.m_list_control.append(lt::block(50, 16, 16, p.m_str_guid, "A"));
+    p.m_list_control.append(lt::block(50, 300, 16, p.m_str_guid, "B"));
+    p.m_list_control.append(lt::block(50, 16, 300, p.m_str_guid, "C"));
+    ZT_LOGIC_Control t = lt::block(100, 300, 300, p.m_str_guid, "T");
+    ZT_LOGIC_Control::_param prm;
+    prm.m_str_value = "12.5";
+    t.m_list_param.append(prm);
+    p.m_list_control.append(t);
+    for (ZT_LOGIC_Control &b : p.m_list_control)
+        b.serialize();
+    g_project_store->m_logic_pages.append(p);
+    m_w->form->sync_pages(false);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QCOMPARE(canvas()->blocks().size(), 4);
+}
+
+bool Tst_Block_Edit::login(tt::Fake_Controller &fake)
+{
+    if (!fake.listen())
+        return false;
+    fake.on_message(zt_msg::k_login_workbench, zt_msg::k_login_ok);
+    m_w->logged_in = false;
+    ZT_Routes::_route route;
+    route.m_str_name = "Test";
+    route.m_str_ip = fake.host_port();
+    if (!g_network_client->connect_to_target(&route))
+        return false;
+    return QTest::qWaitFor([&] { return m_w->logged_in; }, 5000);
+}
+
+void Tst_Block_Edit::selection_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("pressed_selected_before");
+    QTest::addColumn<QString>("selected_after");
+    QTest::newRow("plain on unselected") << int(Qt::NoModifier) << false << "B";
+    QTest::newRow("ctrl keeps") << int(Qt::ControlModifier) << false << "ABC";
+    QTest::newRow("shift keeps") << int(Qt::ShiftModifier) << false << "ABC";
+    QTest::newRow("plain on selected keeps") << int(Qt::NoModifier) << true << "ABC";
+}
+
+void Tst_Block_Edit::selection()
+{
+    QFETCH(int, modifiers);
+    QFETCH(bool, pressed_selected_before);
+    QFETCH(QString, selected_after);
+    open_page();
+    block(0)->set_selected(true);
+    block(2)->set_selected(true);
+    if (pressed_selected_before)
+        block(1)->set_selected(true);
+    edit_mouse(block(1), QEvent::MouseButtonPress, body(block(1)), Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
+    edit_mouse(block(1), QEvent::MouseButtonRelease, body(block(1)), Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
+    QString names;
+    for (CZT_Logic_Control *b : canvas()->selected_blocks())
+        names += QString::fromUtf8(b->record().m_str_name);
+    QCOMPARE(names, selected_after);
+    QCOMPARE(m_w->pin_dock.value(m_w->pin_dock.size() - 1), block(1));
+}
+
+void Tst_Block_Edit::drag_data()
+{
+    QTest::addColumn<bool>("raster");
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<QPoint>("first_after");
+    QTest::addColumn<QPoint>("second_after");
+    QTest::newRow("3 right 2 down: no drag") << false << false << QPoint(3, 2) << QPoint(16, 16) << QPoint(300, 16);
+    QTest::newRow("3 right 3 down: drag") << false << false << QPoint(3, 3) << QPoint(19, 19) << QPoint(303, 19);
+    QTest::newRow("raster 5: stays") << true << false << QPoint(5, 1) << QPoint(16, 16) << QPoint(304, 16);
+    QTest::newRow("raster 9: next step") << true << false << QPoint(9, 0) << QPoint(24, 16) << QPoint(304, 16);
+    QTest::newRow("left past 0: clamped") << false << false << QPoint(-40, 0) << QPoint(0, 16) << QPoint(260, 16);
+    QTest::newRow("play refuses") << false << true << QPoint(30, 30) << QPoint(16, 16) << QPoint(300, 16);
+}
+
+void Tst_Block_Edit::drag()
+{
+    QFETCH(bool, raster);
+    QFETCH(bool, play);
+    QFETCH(QPoint, delta);
+    QFETCH(QPoint, first_after);
+    QFETCH(QPoint, second_after);
+    open_page();
+    g_settings->m_raster_on_logic = raster ? 1 : 0;
+    m_w->set_play(play);
+    // Two selected blocks; the drag starts on the first.
+    block(1)->set_selected(true);
+    CZT_Logic_Control *b = block(0);
+    const QPoint start = body(b);
+    edit_mouse(b, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::ControlModifier);
+    edit_mouse(b, QEvent::MouseMove, start + delta, Qt::NoButton, Qt::NoModifier);
+    edit_mouse(b, QEvent::MouseButtonRelease, start + delta, Qt::LeftButton, Qt::NoModifier);
+    QCOMPARE(QPoint(b->record().m_x, b->record().m_y), first_after);
+    QCOMPARE(b->pos(), first_after);
+    QCOMPARE(QPoint(block(1)->record().m_x, block(1)->record().m_y), second_after);
+}
+
+void Tst_Block_Edit::drag_marks_page_modified()
+{
+    open_page();
+    m_w->form->sync_pages(true);
+    canvas()->set_modified(false);
+    QVERIFY(!canvas()->is_modified());
+    CZT_Logic_Control *b = block(0);
+    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
+    edit_mouse(b, QEvent::MouseMove, body(b) + QPoint(20, 0), Qt::NoButton, Qt::NoModifier);
+    edit_mouse(b, QEvent::MouseButtonRelease, body(b) + QPoint(20, 0), Qt::LeftButton, Qt::NoModifier);
+    // The page counts as changed, so the move is stored and uploaded.
+    QVERIFY(canvas()->is_modified());
+    QVERIFY(m_w->form->is_modified());
+}
+
+void Tst_Block_Edit::arrow_keys_data()
+{
+    QTest::addColumn<bool>("raster");
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("left, no raster") << false << false << int(Qt::Key_Left) << QPoint(3, 16) << QPoint(2, 16);
+    QTest::newRow("left, raster 8") << true << false << int(Qt::Key_Left) << QPoint(3, 16) << QPoint(0, 16);
+    QTest::newRow("right, raster 8") << true << false << int(Qt::Key_Right) << QPoint(16, 16) << QPoint(24, 16);
+    QTest::newRow("up at 0") << false << false << int(Qt::Key_Up) << QPoint(16, 0) << QPoint(16, 0);
+    QTest::newRow("down") << false << false << int(Qt::Key_Down) << QPoint(16, 16) << QPoint(16, 17);
+    QTest::newRow("other key") << false << false << int(Qt::Key_A) << QPoint(16, 16) << QPoint(16, 16);
+    QTest::newRow("play refuses") << false << true << int(Qt::Key_Right) << QPoint(16, 16) << QPoint(16, 16);
+}
+
+void Tst_Block_Edit::arrow_keys()
+{
+    QFETCH(bool, raster);
+    QFETCH(bool, play);
+    QFETCH(int, key);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    open_page();
+    CZT_Logic_Control *b = block(0);
+    b->set_block_geometry(from.x(), from.y(), b->width(), b->height());
+    g_settings->m_raster_on_logic = raster ? 1 : 0;
+    m_w->set_play(play);
+    b->set_selected(true);
+    canvas()->set_modified(false);
+    const int history = canvas()->undo_history().snapshots().size();
+    QTest::keyClick(b, Qt::Key(key));
+    QCOMPARE(QPoint(b->record().m_x, b->record().m_y), to);
+    QCOMPARE(canvas()->is_modified(), !play && key != Qt::Key_A);
+    QCOMPARE(canvas()->undo_history().snapshots().size(), history);
+}
+
+void Tst_Block_Edit::history_of_press_move_release()
+{
+    open_page();
+    CZT_Logic_Control *b = block(0);
+    const auto &h = canvas()->undo_history().snapshots();
+    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
+    QCOMPARE(h.size(), 1);
+    edit_mouse(b, QEvent::MouseButtonRelease, body(b), Qt::LeftButton, Qt::NoModifier);
+    QCOMPARE(h.size(), 1); // no movement: nothing new
+    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
+    edit_mouse(b, QEvent::MouseMove, body(b) + QPoint(10, 0), Qt::NoButton, Qt::NoModifier);
+    QCOMPARE(h.size(), 1);
+    edit_mouse(b, QEvent::MouseButtonRelease, body(b) + QPoint(10, 0), Qt::LeftButton, Qt::NoModifier);
+    QCOMPARE(h.size(), 2);
+    QCOMPARE(h[0].m_control.m_x, 16);
+    QCOMPARE(h[1].m_control.m_x, 26);
+    QVERIFY(m_w->act_undo.isEnabled());
+    canvas()->slot_undo();
+    QCOMPARE(b->record().m_x, 26); // the newest snapshot: the state after
+    canvas()->slot_undo();
+    QCOMPARE(b->record().m_x, 16);
+    QCOMPARE(b->pos().x(), 16);
+    QVERIFY(!m_w->act_undo.isEnabled());
+    // Play blocks undo.
+    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
+    m_w->set_play(true);
+    canvas()->slot_undo();
+    QCOMPARE(h.size(), 1);
+}
+
+void Tst_Block_Edit::number_text_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("12.5") << 12.5 << "12.5";
+    QTest::newRow("1.5") << 1.5 << "1.5";
+    QTest::newRow("1000000") << 1000000.0 << "1e+06";
+    QTest::newRow("1234567") << 1234567.0 << "1234567";
+    QTest::newRow("0.1") << 0.1 << "0.1";
+    QTest::newRow("-4294967295") << -4294967295.0 << "-4294967295";
+    QTest::newRow("1/3") << 1.0 / 3.0 << "0.3333333333333333";
+}
+
+void Tst_Block_Edit::number_text()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(QLocale::German));
+    const QString got = zt_logic_number_text(value);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(got, text);
+    QCOMPARE(got.toDouble(), value);
+}
+
+void Tst_Block_Edit::apply_offline_sends_nothing()
+{
+    open_page();
+    canvas()->set_modified(false);
+    CZT_Logic_Control *b = block(3);
+    b->set_param_value(0, QStringLiteral("60"));
+    b->apply_changes();
+    QVERIFY(canvas()->is_modified());
+    QCOMPARE(canvas()->undo_history().snapshots().size(), 1);
+    QCOMPARE(canvas()->undo_history().snapshots()[0].m_control.m_list_param[0].m_str_value, QByteArray("60"));
+    QVERIFY(!m_w->connected());
+    QCOMPARE(m_w->sent_texts(523).size(), 1); // offered to the host, which cannot send
+}
+
+void Tst_Block_Edit::apply_twice_sends_twice()
+{
+    open_page();
+    tt::Fake_Controller fake;
+    QVERIFY(login(fake));
+    fake.clear_received();
+    CZT_Logic_Control *b = block(3);
+    b->set_param_value(0, QStringLiteral("60"));
+    b->apply_changes();
+    b->apply_changes();
+    QVERIFY(fake.wait_for_message(523));
+    QTRY_COMPARE(fake.received(523).size(), 2);
+    const QByteArray text = fake.received(523)[0].payload;
+    QVERIFY(text.endsWith('\0'));
+    QCOMPARE(text.left(text.size() - 1), b->record().serialize());
+    g_network_client->close_connection();
+}
+
+void Tst_Block_Edit::dialog_rows_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("set"); // empty: row left untouched
+    QTest::addColumn<QString>("written");
+    QTest::newRow("number 12.5 untouched") << 1 << "12.5" << "" << "12.5";
+    QTest::newRow("number set 1000000") << 1 << "0" << "1000000" << "1e+06";
+    QTest::newRow("number set 1234567") << 1 << "0" << "1234567" << "1234567";
+    QTest::newRow("number finer than box, untouched") << 1 << "1.23456789" << "" << "1.23456789";
+    QTest::newRow("no number, untouched") << 1 << "abc" << "" << "abc";
+    QTest::newRow("choice 7 of 3, untouched") << 2 << "7" << "" << "7";
+    QTest::newRow("choice set 2") << 2 << "7" << "2" << "2";
+    QTest::newRow("flag 2, untouched") << 0 << "2" << "" << "2";
+    QTest::newRow("flag 0 checked") << 0 << "0" << "1" << "1";
+    QTest::newRow("flag 1 cleared") << 0 << "1" << "0" << "0";
+    QTest::newRow("text set") << 3 << "alt" << "neu" << "neu";
+    QTest::newRow("two rows, first changed") << 4 << "1" << "5" << "5";
+}
+
+void Tst_Block_Edit::dialog_rows()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, stored);
+    QFETCH(QString, set);
+    QFETCH(QString, written);
+    open_page();
+    CZT_Logic_Control *b = block(3);
+    b->set_param_value(0, stored);
+    CZT_Dlg_Logic_Control_Properties dlg(b);
+    QWidget *w = nullptr;
+    switch (kind) {
+    case 0:
+        w = dlg.add_check_box(0);
+        break;
+    case 1:
+        w = dlg.add_double_spin_box(0);
+        break;
+    case 2: {
+        QComboBox *c = dlg.add_combo_box(0);
+        c->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        w = c;
+        break;
+    }
+    case 3:
+        w = dlg.add_line_edit(0);
+        break;
+    default:
+        w = dlg.add_double_spin_box(0);
+        dlg.add_double_spin_box(0);
+    }
+    dlg.load_rows();
+    if (!set.isEmpty()) {
+        if (auto *c = qobject_cast<QCheckBox *>(w))
+            c->setChecked(set == QLatin1String("1"));
+        else if (auto *d = qobject_cast<QDoubleSpinBox *>(w))
+            d->setValue(set.toDouble());
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            c->setCurrentIndex(set.toInt());
+        else if (auto *l = qobject_cast<QLineEdit *>(w))
+            l->setText(set);
+    }
+    dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Apply"))->click();
+    QCOMPARE(b->param_value(0), written);
+    QVERIFY(canvas()->is_modified());
+}
+
+void Tst_Block_Edit::dialog_fixed_settings_and_frame()
+{
+    open_page();
+    CZT_Logic_Control *b = block(3);
+    while (b->record().m_list_param.size() < 12)
+        b->record().m_list_param.append(ZT_LOGIC_Control::_param());
+    for (int i = 1; i < 12; ++i)
+        b->record().m_list_param[i].m_str_name = "Parameter " + QByteArray::number(i);
+    b->record().m_list_param[2].m_str_value = "1";
+    b->record().m_zykl_senden = 30;
+    b->record().m_vke_typ = 1;
+    CZT_Dlg_Logic_Control_Properties dlg(b);
+    dlg.add_check_box(1);
+    QDoubleSpinBox *num = dlg.add_double_spin_box(0);
+    num->setDecimals(1);
+    QComboBox *choice = dlg.add_combo_box(2);
+    choice->addItems({QStringLiteral("Sekunden"), QStringLiteral("Minuten"), QStringLiteral("Stunden")});
+    dlg.add_line_edit(3);
+    for (int i = 4; i < 12; ++i)
+        dlg.add_line_edit(i);
+    dlg.load_rows();
+    QCOMPARE(dlg.param_frame()->minimumHeight(), 12 * CZT_Dlg_Logic_Control_Properties::row_height());
+    QVERIFY(CZT_Dlg_Logic_Control_Properties::row_height() >= 20);
+    QCOMPARE(dlg.findChild<QLineEdit *>(QStringLiteral("m_lineEdit_id"))->text(),
+             QString::fromUtf8(b->record().m_str_guid));
+    auto *name = dlg.findChild<QPlainTextEdit *>(QStringLiteral("m_Edit_name"));
+    QCOMPARE(name->toPlainText(), QStringLiteral("T"));
+    dlg.resize(466, 479);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QDir().mkpath(QStringLiteral("/tmp/shots/i51"));
+    dlg.grab().save(QStringLiteral("/tmp/shots/i51/dialog.png"));
+    name->setPlainText(QString());
+    dlg.findChild<QCheckBox *>(QStringLiteral("m_checkBox_aktiv"))->setChecked(false);
+    dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Cancel"))->click();
+    QCOMPARE(dlg.result(), 0);
+    QCOMPARE(b->record().m_str_name, QByteArray("T")); // cancel writes nothing
+    dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Ok"))->click();
+    QCOMPARE(dlg.result(), 1);
+    QCOMPARE(b->record().m_str_name, QByteArray());
+    QCOMPARE(b->record().m_activ, 0);
+    QCOMPARE(b->record().m_zykl_senden, 30);
+    QCOMPARE(b->record().m_vke_typ, 1);
+}
+
+void Tst_Block_Edit::dialog_apply_twice_at_fake_controller()
+{
+    open_page();
+    tt::Fake_Controller fake;
+    QVERIFY(login(fake));
+    fake.clear_received();
+    CZT_Logic_Control *b = block(3);
+    CZT_Dlg_Logic_Control_Properties dlg(b);
+    QDoubleSpinBox *num = dlg.add_double_spin_box(0);
+    dlg.load_rows();
+    num->setValue(60);
+    auto *apply = dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Apply"));
+    apply->click();
+    apply->click();
+    QTRY_COMPARE(fake.received(523).size(), 2);
+    const QByteArray text = fake.received(523)[1].payload;
+    QCOMPARE(text, b->record().serialize() + '\0');
+    QVERIFY(text.contains("60"));
+    g_network_client->close_connection();
+    QTRY_VERIFY(!g_network_client->is_connected());
+    // Offline: nothing reaches the controller.
+    fake.clear_received();
+    apply->click();
+    QTest::qWait(100);
+    QCOMPARE(fake.received(523).size(), 0);
+}
+
+void Tst_Block_Edit::undo_compare_cases()
+{
+    open_page();
+    CZT_Logic_Control_Undo &u = canvas()->undo_history();
+    ZT_LOGIC_Control a = block(0)->record();
+    ZT_LOGIC_Control moved = a;
+    moved.m_x += 8;
+    u.push(2, a);
+    u.push(2, moved);
+    u.push(2, a); // equal to the oldest: not recorded
+    QCOMPARE(u.snapshots().size(), 2);
+    // A comment alone is not compared.
+    ZT_LOGIC_Control with_pin = block(3)->record();
+    u.push(2, with_pin);
+    ZT_LOGIC_Control comment = with_pin;
+    comment.m_str_name = "anders";
+    u.push(2, comment);
+    QCOMPARE(u.snapshots().size(), 3);
+    ZT_LOGIC_Control param = with_pin;
+    param.m_list_param[0].m_str_value = "13";
+    u.push(2, param);
+    QCOMPARE(u.snapshots().size(), 4);
+    // A deletion is always recorded.
+    u.push(3, a);
+    u.push(3, a);
+    QCOMPARE(u.snapshots().size(), 6);
+}
+
+void Tst_Block_Edit::undo_bounded()
+{
+    open_page();
+    CZT_Logic_Control_Undo &u = canvas()->undo_history();
+    ZT_LOGIC_Control r = block(0)->record();
+    for (int i = 0; i < 101; ++i) {
+        r.m_x = i;
+        u.push(3, r);
+    }
+    QCOMPARE(u.snapshots().size(), 100);
+    QCOMPARE(u.snapshots().first().m_control.m_x, 1);
+    QCOMPARE(u.snapshots().last().m_control.m_x, 100);
+}
+
+void Tst_Block_Edit::undo_restores_address_record_not_label()
+{
+    open_page();
+    CZT_Logic_Control *b = block(0);
+    b->record().m_list_io_input[0].io = ZT_Addr_Db(1, 0, 1, "Licht Flur", 1);
+    b->record().m_list_io_input[0].m_str_label_short = "E1";
+    canvas()->undo_history().push(2, b->record());
+    b->record().m_list_io_input[0] = edit_pin(2, 1, 3, "Heizung");
+    b->record().m_list_io_input[0].m_str_label_short = "X";
+    canvas()->slot_undo();
+    const ZT_LOGIC_Control::_io &pin = b->record().m_list_io_input[0];
+    QCOMPARE(pin.io.address(), ZT_Addr(1, 0, 1));
+    QCOMPARE(pin.m_str_label_short, QByteArray("X"));
+    QVERIFY(b->is_selected());
+}
+
+void Tst_Block_Edit::undo_deletion()
+{
+    open_page();
+    ZT_LOGIC_Control gone = block(2)->record();
+    canvas()->undo_history().push(3, gone);
+    canvas()->slot_undo();
+    QCOMPARE(canvas()->blocks().size(), 5);
+    CZT_Logic_Control *back = canvas()->blocks().last();
+    QCOMPARE(back->record().m_str_guid, gone.m_str_guid);
+    QVERIFY(back->is_selected());
+    QVERIFY(back->isVisible());
+    QVERIFY(canvas()->undo_history().snapshots().isEmpty());
+}
+
+void Tst_Block_Edit::undo_actions_on_show_and_hide()
+{
+    open_page();
+    canvas()->undo_history().push(3, block(0)->record());
+    m_w->act_redo.setEnabled(true);
+    canvas()->hide();
+    QVERIFY(!m_w->act_undo.isEnabled());
+    QVERIFY(!m_w->act_redo.isEnabled());
+    canvas()->show();
+    QVERIFY(m_w->act_undo.isEnabled());
+    QVERIFY(!m_w->act_redo.isEnabled());
+    // Hidden: undo does nothing.
+    canvas()->hide();
+    canvas()->slot_undo();
+    QCOMPARE(canvas()->undo_history().snapshots().size(), 1);
+}
+
+QTEST_MAIN(Tst_Block_Edit)
+#include "tst_block_edit.moc"

@@ -1,0 +1,343 @@
+// Pin connections in the test window: the link rule, "Verbinden" and
+// "Trennen" on pins, the routing, the drawing order against the plain walk
+// over every pair of pins, and a pending source that goes away.
+#include <QtTest>
+
+#include "logic/framework/zt_logic_connections.h"
+#include "logic/framework/zt_logic_control_container.h"
+#include "logic_test_util.h"
+#include "logic_test_window.h"
+#include "support/online_test_util.h"
+
+namespace {
+
+ZT_Logic_Pin conn_test_pin(int hg, int mg, int ug, const QByteArray &comment)
+{
+    ZT_Logic_Pin p;
+    p.io = ZT_Addr_Db(hg, mg, ug, comment, 1);
+    if (!hg && !mg && !ug)
+        p.io.m_str_comment = comment;
+    return p;
+}
+
+} // namespace
+
+class Tst_Connections : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<Logic_Test_Window> m_w;
+    std::unique_ptr<ot::Box_Watcher> m_boxes;
+    std::unique_ptr<lt::Test_Blocks> m_types;
+    CZT_Logic_Control_Container *canvas(int i = 0) { return m_w->form->containers().value(i); }
+    void open_pages(int blocks_per_page, int pages = 1);
+
+private slots:
+    void init();
+    void cleanup();
+    void rule_data();
+    void rule();
+    void connect_tool_data();
+    void connect_tool();
+    void refusals_keep_source();
+    void across_pages();
+    void disconnect_tool();
+    void routing_data();
+    void routing();
+    void pending_source_deleted();
+    void index_draws_what_the_walk_draws();
+    void screenshot();
+};
+
+void Tst_Connections::init()
+{
+    QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common")).clear();
+    m_types.reset(new lt::Test_Blocks);
+    m_w.reset(new Logic_Test_Window);
+    m_w->resize(1100, 700);
+    m_boxes.reset(new ot::Box_Watcher);
+}
+
+void Tst_Connections::cleanup()
+{
+    m_boxes.reset();
+    m_w.reset();
+    m_types.reset();
+}
+
+void Tst_Connections::open_pages(int n, int pages)
+{
+    for (int pg = 0; pg < pages; ++pg) {
+        ZT_LOGIC_Page p = lt::page(QByteArray("Seite ") + QByteArray::number(pg + 1), 0);
+        for (int i = 0; i < n; ++i) {
+            ZT_LOGIC_Control b = lt::block(50, 40 + (i % 3) * 300, 40 + (i / 3) * 150, p.m_str_guid);
+            b.m_list_io_input.resize(3);
+            b.m_list_io_output.resize(1);
+            b.serialize();
+            p.m_list_control.append(b);
+        }
+        g_project_store->m_logic_pages.append(p);
+    }
+    m_w->form->sync_pages(false);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+}
+
+void Tst_Connections::rule_data()
+{
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("in");
+    QTest::addColumn<bool>("connected");
+    const QByteArray name = "_@ac_{11111111-2222-3333-4444-555555555555}";
+    QTest::newRow("same address") << QByteArray("1/2/3|") << QByteArray("1/2/3|") << true;
+    QTest::newRow("other address") << QByteArray("1/2/3|") << QByteArray("1/2/4|") << false;
+    QTest::newRow("same name") << "0/0/0|" + name << "0/0/0|" + name << true;
+    QTest::newRow("other name") << "0/0/0|" + name << QByteArray("0/0/0|_@ac_x") << false;
+    QTest::newRow("comment, no prefix") << QByteArray("0/0/0|Licht") << QByteArray("0/0/0|Licht") << false;
+    QTest::newRow("output address, input name") << "1/2/3|" + name << "0/0/0|" + name << true;
+    QTest::newRow("input address beats name") << "0/0/0|" + name << "1/2/3|" + name << false;
+    QTest::newRow("nothing") << QByteArray("0/0/0|") << QByteArray("0/0/0|") << false;
+}
+
+void Tst_Connections::rule()
+{
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, in);
+    QFETCH(bool, connected);
+    auto make = [](const QByteArray &t) {
+        const QList<QByteArray> f = t.split('|');
+        const QList<QByteArray> a = f[0].split('/');
+        return conn_test_pin(a[0].toInt(), a[1].toInt(), a[2].toInt(), f[1]);
+    };
+    QCOMPARE(zt_logic_pins_connected(make(out), make(in)), connected);
+}
+
+void Tst_Connections::connect_tool_data()
+{
+    QTest::addColumn<bool>("output_first");
+    QTest::addColumn<QString>("source_addr");
+    QTest::addColumn<QString>("target_addr");
+    QTest::addColumn<QString>("result_addr");
+    QTest::newRow("new name, output first") << true << "" << "" << "";
+    QTest::newRow("new name, input first") << false << "" << "" << "";
+    QTest::newRow("output address copied to input") << true << "5/1/7" << "" << "5/1/7";
+    QTest::newRow("input first, output address copied") << false << "" << "5/1/7" << "5/1/7";
+}
+
+void Tst_Connections::connect_tool()
+{
+    QFETCH(bool, output_first);
+    QFETCH(QString, source_addr);
+    QFETCH(QString, target_addr);
+    QFETCH(QString, result_addr);
+    open_pages(2);
+    CZT_Logic_Control *a = canvas()->blocks()[0];
+    CZT_Logic_Control *b = canvas()->blocks()[1];
+    auto set_addr = [](ZT_Logic_Pin &p, const QString &t) {
+        if (!t.isEmpty()) {
+            const QStringList f = t.split('/');
+            p.io = ZT_Addr_Db(f[0].toInt(), f[1].toInt(), f[2].toInt(), "Licht", 1);
+        }
+    };
+    ZT_Logic_Pin &out = a->record().m_list_io_output[0];
+    ZT_Logic_Pin &in = b->record().m_list_io_input[1];
+    set_addr(output_first ? out : in, source_addr);
+    set_addr(output_first ? in : out, target_addr);
+    m_w->act_connect.setChecked(true);
+    canvas()->set_modified(false);
+    if (output_first) {
+        canvas()->pin_clicked(a, 1, 0);
+        QCOMPARE(g_connect_state, 1);
+        canvas()->pin_clicked(b, 0, 1);
+    } else {
+        canvas()->pin_clicked(b, 0, 1);
+        canvas()->pin_clicked(a, 1, 0);
+    }
+    QCOMPARE(g_connect_state, 0);
+    QVERIFY(canvas()->is_modified());
+    if (result_addr.isEmpty()) {
+        QCOMPARE(out.io.m_str_comment.size(), 43);
+        QVERIFY(out.io.m_str_comment.startsWith("_@ac_{"));
+        QCOMPARE(in.io.m_str_comment, out.io.m_str_comment);
+    } else {
+        const QStringList f = result_addr.split('/');
+        QCOMPARE(in.io.address(), ZT_Addr(f[0].toInt(), f[1].toInt(), f[2].toInt()));
+        QCOMPARE(out.io.address(), in.io.address());
+        QCOMPARE(in.io.m_str_comment, QByteArray("Licht"));
+    }
+    QCOMPARE(canvas()->connections().size(), 1);
+}
+
+void Tst_Connections::refusals_keep_source()
+{
+    open_pages(3);
+    CZT_Logic_Control *a = canvas()->blocks()[0];
+    CZT_Logic_Control *b = canvas()->blocks()[1];
+    m_w->act_connect.setChecked(true);
+    canvas()->pin_clicked(a, 1, 0);
+    canvas()->pin_clicked(b, 1, 0);
+    QTRY_COMPARE(m_boxes->texts.size(), 1);
+    QCOMPARE(m_boxes->texts[0],
+             QString::fromUtf8("Es kann nur Eingang mit Ausgang oder Ausgang mit Eingang verbunden werden!"));
+    QCOMPARE(g_connect_state, 1);
+    canvas()->pin_clicked(a, 0, 0);
+    QTRY_COMPARE(m_boxes->texts.size(), 2);
+    QCOMPARE(m_boxes->texts[1], QString::fromUtf8("Quelle und Ziel dürfen nicht identisch sein!"));
+    QCOMPARE(g_connect_state, 1);
+    // A further click on an input completes it; a name joins the third.
+    canvas()->pin_clicked(b, 0, 2);
+    QCOMPARE(g_connect_state, 0);
+    canvas()->pin_clicked(a, 1, 0);
+    canvas()->pin_clicked(canvas()->blocks()[2], 0, 0);
+    QCOMPARE(canvas()->blocks()[2]->record().m_list_io_input[0].io.m_str_comment,
+             a->record().m_list_io_output[0].io.m_str_comment);
+    QCOMPARE(canvas()->connections().size(), 2);
+}
+
+void Tst_Connections::across_pages()
+{
+    open_pages(1, 2);
+    CZT_Logic_Control *a = canvas(0)->blocks()[0];
+    CZT_Logic_Control *b = canvas(1)->blocks()[0];
+    m_w->act_connect.setChecked(true);
+    canvas(0)->pin_clicked(a, 1, 0);
+    canvas(1)->pin_clicked(b, 0, 0);
+    QCOMPARE(g_connect_state, 0);
+    QCOMPARE(b->record().m_list_io_input[0].io.m_str_comment, a->record().m_list_io_output[0].io.m_str_comment);
+    QVERIFY(canvas(0)->is_modified());
+    // Each canvas links only its own blocks.
+    QCOMPARE(canvas(0)->connections().size(), 0);
+    QCOMPARE(canvas(1)->connections().size(), 0);
+}
+
+void Tst_Connections::disconnect_tool()
+{
+    open_pages(3);
+    const QByteArray name = zt_logic_new_connection_name();
+    auto &bl = canvas()->blocks();
+    bl[0]->record().m_list_io_output[0].io.m_str_comment = name;
+    bl[1]->record().m_list_io_input[0].io.m_str_comment = name;
+    bl[2]->record().m_list_io_input[1].io.m_str_comment = name;
+    bl[1]->record().m_list_io_output[0].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
+    bl[2]->record().m_list_io_input[2].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
+    QCOMPARE(canvas()->connections().size(), 3);
+    m_w->act_disconnect.setChecked(true);
+    canvas()->pin_clicked(bl[2], 0, 1);
+    QCOMPARE(bl[0]->record().m_list_io_output[0].io.m_str_comment, QByteArray());
+    QCOMPARE(bl[1]->record().m_list_io_input[0].io.m_str_comment, QByteArray());
+    QCOMPARE(canvas()->connections().size(), 1);
+    canvas()->pin_clicked(bl[2], 0, 2);
+    QVERIFY(!bl[2]->record().m_list_io_input[2].io.has_address());
+    QVERIFY(bl[1]->record().m_list_io_output[0].io.has_address()); // only that pin
+    QCOMPARE(canvas()->connections().size(), 0);
+}
+
+void Tst_Connections::routing_data()
+{
+    QTest::addColumn<QRect>("source");
+    QTest::addColumn<QRect>("target");
+    QTest::addColumn<int>("j");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("level");
+    // Output at x 300, input at x 100: N = 300 + 3j + 35, U = 100 - 3k - 25.
+    QTest::newRow("target above") << QRect(250, 400, 50, 60) << QRect(100, 100, 50, 60) << 1 << 2 << 400 - 3 - 20;
+    QTest::newRow("target below") << QRect(250, 100, 50, 60) << QRect(100, 400, 50, 60) << 0 << 2 << 100 + 60 + 8 + 6;
+    QTest::newRow("overlapping") << QRect(250, 100, 50, 60) << QRect(100, 120, 50, 80) << 2 << 1 << 200 + 3 + 8;
+}
+
+void Tst_Connections::routing()
+{
+    QFETCH(QRect, source);
+    QFETCH(QRect, target);
+    QFETCH(int, j);
+    QFETCH(int, k);
+    QFETCH(int, level);
+    const QPoint s(300, source.y() + 10), e(100, target.y() + 10);
+    const QPainterPath p = zt_logic_backward_path(s, e, source, target, j, k);
+    QCOMPARE(p.elementCount(), 6);
+    QCOMPARE(QPointF(p.elementAt(1)), QPointF(300 + 3 * j + 35, s.y()));
+    QCOMPARE(QPointF(p.elementAt(2)), QPointF(300 + 3 * j + 35, level));
+    QCOMPARE(QPointF(p.elementAt(3)), QPointF(100 - 3 * k - 25, level));
+    QCOMPARE(QPointF(p.elementAt(4)), QPointF(100 - 3 * k - 25, e.y()));
+    QCOMPARE(QPointF(p.elementAt(5)), QPointF(e));
+    const QPainterPath f = zt_logic_forward_path(QPoint(100, 10), QPoint(301, 50));
+    QCOMPARE(QPointF(f.elementAt(1)), QPointF(200, 10));
+    const QPainterPath w = zt_logic_pending_path(QPoint(300, 10), QPoint(100, 50));
+    QCOMPARE(QPointF(w.elementAt(1)), QPointF(335, 10));
+    QCOMPARE(zt_logic_pin_anchor(QRectF(10.5, 20.4, 16, 16), true), QPoint(27, 28));
+    QCOMPARE(zt_logic_pin_anchor(QRectF(10.5, 20.4, 16, 16), false), QPoint(11, 28));
+}
+
+void Tst_Connections::pending_source_deleted()
+{
+    open_pages(2);
+    m_w->act_connect.setChecked(true);
+    CZT_Logic_Control *a = canvas()->blocks()[1];
+    canvas()->pin_clicked(a, 1, 0);
+    QCOMPARE(g_connect_state, 1);
+    // The page goes with its blocks: the pending state with them.
+    m_w->form->sync_pages(false);
+    QCOMPARE(g_connect_state, 0);
+    QVERIFY(!g_connect_source);
+    canvas()->pin_clicked(canvas()->blocks()[0], 0, 0);
+    QCOMPARE(g_connect_state, 1); // a fresh source, no dead one
+    canvas()->repaint();
+}
+
+void Tst_Connections::index_draws_what_the_walk_draws()
+{
+    open_pages(30);
+    auto &bl = canvas()->blocks();
+    const QByteArray name = zt_logic_new_connection_name();
+    for (int i = 0; i < bl.size(); ++i) {
+        auto &r = bl[i]->record();
+        r.m_list_io_output[0].io = i % 4 == 0 ? ZT_Addr_Db(0, 0, 0, "", 1) : ZT_Addr_Db(1, 0, i % 5, "x", 1);
+        if (i % 4 == 0)
+            r.m_list_io_output[0].io.m_str_comment = name;
+        for (int k = 0; k < 3; ++k) {
+            if ((i + k) % 3 == 0)
+                r.m_list_io_input[k].io = ZT_Addr_Db(1, 0, (i + k) % 5, "y", 1);
+            else if ((i + k) % 3 == 1)
+                r.m_list_io_input[k].io.m_str_comment = name;
+        }
+    }
+    QList<CZT_Logic_Control_Container::Connection> walk;
+    for (int e = 0; e < bl.size(); ++e)
+        for (int j = 0; j < bl[e]->record().m_list_io_output.size(); ++j)
+            for (int h = 0; h < bl.size(); ++h) {
+                if (h == e)
+                    continue;
+                for (int k = 0; k < bl[h]->record().m_list_io_input.size(); ++k)
+                    if (zt_logic_pins_connected(bl[e]->record().m_list_io_output[j], bl[h]->record().m_list_io_input[k]))
+                        walk.append({e, j, h, k});
+            }
+    QVERIFY(walk.size() > 50);
+    QCOMPARE(canvas()->connections(), walk);
+}
+
+void Tst_Connections::screenshot()
+{
+    open_pages(6);
+    auto &bl = canvas()->blocks();
+    // Forward by address, backward by name, a stub to another page.
+    bl[0]->record().m_list_io_output[0].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
+    bl[1]->record().m_list_io_input[0].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
+    bl[4]->record().m_list_io_input[1].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
+    const QByteArray name = zt_logic_new_connection_name();
+    bl[2]->record().m_list_io_output[0].io.m_str_comment = name;
+    bl[3]->record().m_list_io_input[2].io.m_str_comment = name;
+    bl[5]->record().m_str_guid_parent_page = "{anders}";
+    bl[5]->record().m_list_io_input[0].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
+    m_w->act_connect.setChecked(true);
+    canvas()->pin_clicked(bl[4], 1, 0);
+    QDir().mkpath(QStringLiteral("/tmp/shots/i51"));
+    canvas()->grab().save(QStringLiteral("/tmp/shots/i51/connections.png"));
+    // Play with a value 1 at one input: green; a pressed pin: red.
+    zt_logic_connect_reset();
+    bl[1]->record().m_list_io_input[0].io.set_value(1);
+    m_w->set_play(true);
+    canvas()->grab().save(QStringLiteral("/tmp/shots/i51/connections_play.png"));
+    QVERIFY(QFileInfo::exists(QStringLiteral("/tmp/shots/i51/connections_play.png")));
+}
+
+QTEST_MAIN(Tst_Connections)
+#include "tst_connections.moc"

@@ -1,0 +1,68 @@
+#include "support/catalogue.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace tt {
+
+QByteArray read_file(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QMap<Catalogue_Key, QString> read_catalogue(const QString &path, QString *language)
+{
+    QMap<Catalogue_Key, QString> out;
+    QXmlStreamReader xml(read_file(path));
+    QString context, source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("TS"))
+            *language = xml.attributes().value(QLatin1String("language")).toString();
+        else if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            out.insert(Catalogue_Key(context, source), xml.readElementText());
+    }
+    return xml.hasError() ? QMap<Catalogue_Key, QString>() : out;
+}
+
+QSet<Catalogue_Key> form_texts(const QString &path)
+{
+    QSet<Catalogue_Key> out;
+    QXmlStreamReader xml(read_file(path));
+    QString cls;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("class") && cls.isEmpty())
+            cls = xml.readElementText();
+        else if (xml.name() == QLatin1String("string") &&
+                 xml.attributes().value(QLatin1String("notr")) != QLatin1String("true")) {
+            const QString t = xml.readElementText();
+            if (!t.isEmpty())
+                out.insert(Catalogue_Key(cls, t));
+        }
+    }
+    return out;
+}
+
+QSet<Catalogue_Key> tr_texts(const QString &path, const QString &context)
+{
+    QSet<Catalogue_Key> out;
+    const QString code = QString::fromUtf8(read_file(path));
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("\\btr\\(\"([^\"]*)\"\\)")).globalMatch(code);
+    while (it.hasNext())
+        out.insert(Catalogue_Key(context, it.next().captured(1)));
+    return out;
+}
+
+} // namespace tt

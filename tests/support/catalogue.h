@@ -1,0 +1,25 @@
+// Reading translation catalogues and the texts the sources hand to tr(), for
+// the tests that every text is catalogued in German, English and Russian.
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QPair>
+#include <QSet>
+#include <QString>
+
+namespace tt {
+
+using Catalogue_Key = QPair<QString, QString>; // context, source
+
+// Bytes of a file; empty when it cannot be read.
+QByteArray read_file(const QString &path);
+// context + source -> translation of a .ts file; empty when it is not
+// well-formed. The file's language goes to *language.
+QMap<Catalogue_Key, QString> read_catalogue(const QString &path, QString *language);
+// Texts of a form (strings not marked notr) under its class name.
+QSet<Catalogue_Key> form_texts(const QString &path);
+// Texts of the tr("...") calls of a source, all under one context.
+QSet<Catalogue_Key> tr_texts(const QString &path, const QString &context);
+
+} // namespace tt
