@@ -2,6 +2,7 @@
 
 #include "gui/classic/zt_gui_control_button_exit.h"
 #include "gui/classic/zt_gui_control_button_flipswitch.h"
+#include "gui/classic/zt_gui_control_button_seitenwechsel.h"
 #include "gui/classic/zt_gui_control_button_universal.h"
 #include "gui/classic/zt_gui_control_label.h"
 #include "gui/framework/zt_gui_control_factory.h"
@@ -26,6 +27,7 @@ const Classic_Control_Row k_classic_controls[] = {
     {12, &make_classic_control<CZT_Gui_Control_Label_Text>},
     {100, &make_classic_control<CZT_Gui_Control_Button_FlipSwitch>},
     {120, &make_classic_control<CZT_Gui_Control_Button_Universal>},
+    {121, &make_classic_control<CZT_Gui_Control_Button_Seitenwechsel>},
     {125, &make_classic_control<CZT_Gui_Control_Button_Exit>},
 };
 

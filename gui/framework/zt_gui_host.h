@@ -60,6 +60,9 @@ public:
     virtual QList<CZT_Gui_Control_Container *> pages() { return {}; }
     // Marks the project changed in the window.
     virtual void set_modified(bool modified) { (void)modified; }
+    // Refills the workbench's settings pages from the project (nothing
+    // without a workbench).
+    virtual void refill_settings_pages() {}
     // True in the engineering window, false in the operator window.
     virtual bool editor() const { return false; }
     // Operator-window commands of the system menu: bottom bar on/off, target

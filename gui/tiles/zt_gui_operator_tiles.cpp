@@ -8,6 +8,7 @@
 #include "gui/tiles/zt_gui_control_app_raumr.h"
 #include "gui/tiles/zt_gui_control_app_rollo.h"
 #include "gui/tiles/zt_gui_control_app_scene.h"
+#include "gui/tiles/zt_gui_control_app_scene_page.h"
 #include "gui/tiles/zt_gui_control_app_schalter.h"
 #include "gui/tiles/zt_gui_control_app_seitenwechsel.h"
 #include "gui/tiles/zt_gui_control_app_slider.h"
@@ -45,6 +46,7 @@ const Operator_Tile_Row k_operator_tiles[] = {
     {1119, &make_operator_tile<CZT_Gui_Control_App_Dimmer_PM>},
     {1120, &make_operator_tile<CZT_Gui_Control_App_Uhr_Group>},
     {1121, &make_operator_tile<CZT_Gui_Control_App_Frame>},
+    {1126, &make_operator_tile<CZT_Gui_Control_App_Scene_Page>},
 };
 
 } // namespace

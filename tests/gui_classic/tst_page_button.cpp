@@ -1,0 +1,217 @@
+// Classic page-change button: tap, PIN, automatic changes by value and by
+// write telegram, return countdown, target menu and tooltip.
+#include <QDir>
+#include <QtTest>
+
+#include "../gui_tiles/tile_test_support.h"
+#include "gui/classic/zt_gui_control_button_seitenwechsel.h"
+#include "gui/tiles/zt_gui_control_popup_keyboards.h"
+#include "gui/tiles/zt_gui_page_target_menu.h"
+
+using namespace tiles_test;
+
+namespace {
+
+struct Page_Button_World {
+    explicit Page_Button_World(int mode = 0, int back = 0, const QByteArray &pin = QByteArray())
+    {
+        world.add_addr(1, 2, 3, "Wechsel", 1, 0);
+        ZT_GUI_Control r = tile_record(121, 160, 60);
+        set_param(r, 11, "{page-b}");
+        set_param(r, 12, pin);
+        set_param(r, 13, QByteArray::number(mode));
+        set_param(r, 14, QByteArray::number(back));
+        set_addr(r, 0, ZT_Addr(1, 2, 3));
+        button.reset(new CZT_Gui_Control_Button_Seitenwechsel(world.page(), r));
+        button->setGeometry(10, 10, 160, 60);
+        button->apply_properties();
+        button->show();
+    }
+    void telegram(int value, int cmd = ZT_TGM_CMD_WRITE)
+    {
+        ZT_Addr_Tgm t;
+        t.m_cmd = cmd;
+        t.m_addr_group = ZT_Addr(1, 2, 3);
+        t.m_data_typ = 1;
+        t.m_data_length = 1;
+        t.m_data[0] = uchar(value);
+        apply_tgm_to_addr_tree(world.m_store->m_addr_tree, t);
+        button->on_telegram(t);
+    }
+    int changes() const
+    {
+        int n = 0;
+        for (const Page_Call &c : world.m_host.m_calls)
+            n += c.to == QLatin1String("{page-b}") && c.from == QLatin1String("{page-a}");
+        return n;
+    }
+
+    Tile_World world;
+    std::unique_ptr<CZT_Gui_Control_Button_Seitenwechsel> button;
+};
+
+} // namespace
+
+class Tst_Page_Button : public QObject {
+    Q_OBJECT
+private slots:
+    void edges_data();
+    void edges();
+    void response_not_counted();
+    void edit_mode_not_counted();
+    void return_after_ticks();
+    void pin();
+    void menu_and_tooltip();
+    void take_title_marks_modified();
+    void picture_placement_data();
+    void picture_placement();
+};
+
+void Tst_Page_Button::edges_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("rising") << 0 << QList<int>{0, 1, 1, 0, 1} << 2;
+    QTest::newRow("falling") << 1 << QList<int>{1, 0, 0} << 1;
+    QTest::newRow("every write") << 2 << QList<int>{1, 1, 0} << 3;
+}
+
+void Tst_Page_Button::edges()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<int>, values);
+    QFETCH(int, changes);
+    Page_Button_World w(mode);
+    for (int v : values)
+        w.telegram(v);
+    QCOMPARE(w.changes(), changes);
+}
+
+void Tst_Page_Button::response_not_counted()
+{
+    Page_Button_World w(2);
+    w.telegram(1, ZT_TGM_CMD_RESP);
+    QCOMPARE(w.changes(), 0);
+}
+
+void Tst_Page_Button::edit_mode_not_counted()
+{
+    Page_Button_World w(0);
+    w.world.m_host.m_play = false;
+    w.telegram(1);
+    QCOMPARE(w.button->m_last_value, 0.0);
+    w.world.m_host.m_play = true;
+    w.telegram(1);
+    QCOMPARE(w.changes(), 1);
+}
+
+void Tst_Page_Button::return_after_ticks()
+{
+    Page_Button_World w(0, 5);
+    w.button->on_click(QPoint(5, 5));
+    QCOMPARE(w.changes(), 1);
+    for (int i = 0; i < 4; ++i) {
+        w.button->tick(1000);
+        w.button->tick(100);
+    }
+    QCOMPARE(w.world.m_host.m_calls.size(), 1);
+    w.button->tick(1000);
+    QCOMPARE(w.world.m_host.m_calls.size(), 2);
+    QCOMPARE(w.world.m_host.m_calls.last().to, QStringLiteral("{page-a}"));
+    QCOMPARE(w.world.m_host.m_calls.last().from, QStringLiteral("{page-a}"));
+    w.button->tick(1000);
+    QCOMPARE(w.world.m_host.m_calls.size(), 2);
+}
+
+void Tst_Page_Button::pin()
+{
+    Page_Button_World w(0, 0, "1234");
+    w.button->on_click(QPoint(5, 5));
+    QCOMPARE(w.changes(), 0);
+    QVERIFY(w.button->keyboard());
+    QCOMPARE(w.button->keyboard()->m_str_pin, QStringLiteral("1234"));
+    w.button->keyboard()->m_str_input = QStringLiteral("4321");
+    w.button->slot_keyboard_ok();
+    QCOMPARE(w.changes(), 0);
+    w.button->keyboard()->m_str_input = QStringLiteral("1234");
+    w.button->slot_keyboard_ok();
+    QCOMPARE(w.changes(), 1);
+}
+
+void Tst_Page_Button::menu_and_tooltip()
+{
+    Page_Button_World w;
+    ZT_GUI_Page pb;
+    pb.m_str_guid = "{page-b}";
+    pb.m_str_caption = "<b>Keller</b>";
+    CZT_Gui_Control_Container_Sv other(nullptr, nullptr, pb);
+    w.world.m_host.m_pages = {w.world.page(), other.m_container};
+    const QList<ZT_Page_Target_Entry> e = page_target_entries(w.world.m_host.m_pages, w.button->m_target);
+    QVERIFY(e.size() >= 4);
+    QVERIFY(e[0].text.startsWith(QStringLiteral("0: ")));
+    QVERIFY(e[1].text.startsWith(QStringLiteral("1: ")));
+    QVERIFY(e[1].checked);
+    bool back = false, logger = false;
+    for (const ZT_Page_Target_Entry &x : e) {
+        back |= x.data == QLatin1String(k_page_target_back);
+        logger |= x.data == QLatin1String(k_page_target_logger);
+    }
+    QVERIFY(back && logger);
+    const QString tip = w.button->update_tooltip();
+    QVERIFY(tip.contains(QStringLiteral("&lt;b&gt;Keller&lt;/b&gt;")));
+    QVERIFY(!tip.contains(QStringLiteral("<b>Keller")));
+    w.button->apply_target_choice(QString::fromLatin1(k_page_target_back));
+    QCOMPARE(w.button->get_param(11), QString::fromLatin1(k_page_target_back));
+    w.button->on_click(QPoint(1, 1));
+    QCOMPARE(w.world.m_host.m_calls.last().to, QString::fromLatin1(k_page_target_back));
+}
+
+void Tst_Page_Button::take_title_marks_modified()
+{
+    Page_Button_World w;
+    ZT_GUI_Page pb;
+    pb.m_str_guid = "{page-b}";
+    pb.m_str_caption = "Keller";
+    CZT_Gui_Control_Container_Sv other(nullptr, nullptr, pb);
+    w.world.m_host.m_pages = {w.world.page(), other.m_container};
+    w.world.page()->set_modified(false);
+    w.world.m_host.m_modified = false;
+    w.button->apply_target_choice(QString::fromLatin1(k_page_target_take_title));
+    QCOMPARE(w.button->get_param(0), QStringLiteral("Keller"));
+    QCOMPARE(w.button->m_text, QStringLiteral("Keller"));
+    QVERIFY(w.world.m_host.m_modified || w.world.page()->is_modified());
+}
+
+void Tst_Page_Button::picture_placement_data()
+{
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("v");
+    QTest::addColumn<QPoint>("origin");
+    // Area (10, 10, 100, 80), picture 20 x 30.
+    QTest::newRow("left top") << 0 << 0 << QPoint(10, 10);
+    QTest::newRow("centre") << 1 << 1 << QPoint(50, 35);
+    QTest::newRow("right bottom") << 2 << 2 << QPoint(90, 60);
+}
+
+void Tst_Page_Button::picture_placement()
+{
+    QFETCH(int, h);
+    QFETCH(int, v);
+    QFETCH(QPoint, origin);
+    Page_Button_World w;
+    QPixmap pic(20, 30);
+    pic.fill(Qt::red);
+    w.world.m_host.m_images.insert(QStringLiteral("bild"), pic);
+    set_param(w.button->m_record, 7, "bild");
+    set_param(w.button->m_record, 8, QByteArray::number(h));
+    set_param(w.button->m_record, 9, QByteArray::number(v));
+    set_param(w.button->m_record, 15, "0");
+    w.button->apply_properties();
+    QCOMPARE(w.button->picture_origin(QRect(10, 10, 100, 80), 20, 30), origin);
+    QDir().mkpath(QStringLiteral("/tmp/shots/i30"));
+    w.button->grab().save(QStringLiteral("/tmp/shots/i30/page_button_%1%2.png").arg(h).arg(v));
+}
+
+QTEST_MAIN(Tst_Page_Button)
+#include "tst_page_button.moc"
