@@ -174,14 +174,7 @@ void CZT_Gui_Control_Button_Seitenwechsel::slot_keyboard_ok()
 QString CZT_Gui_Control_Button_Seitenwechsel::update_tooltip()
 {
     QString t = CZT_Gui_Control_App_Tile::update_tooltip();
-    const QByteArray target = m_target.toUtf8();
-    for (CZT_Gui_Control_Container *c : host()->pages()) {
-        if (c->m_page.m_str_guid == target) {
-            t += QStringLiteral("<br><b>%1: %2</b><br>")
-                     .arg(tr("Zielseite"), QString::fromUtf8(c->m_page.m_str_caption).toHtmlEscaped());
-            break;
-        }
-    }
+    t += page_target_tooltip_line(host()->pages(), m_target, tr("Zielseite"));
     setToolTip(t);
     return t;
 }
@@ -197,10 +190,7 @@ void CZT_Gui_Control_Button_Seitenwechsel::mousePressEvent(QMouseEvent *event)
 
 void CZT_Gui_Control_Button_Seitenwechsel::show_target_menu()
 {
-    const QList<ZT_Page_Target_Entry> entries = page_target_entries(host()->pages(), m_target);
-    std::unique_ptr<QMenu> menu(build_page_target_menu(entries, this));
-    const QString data = run_page_target_menu(menu.get());
-    menu.reset();
+    const QString data = choose_page_target(host()->pages(), m_target, this);
     if (data.isEmpty())
         return;
     apply_target_choice(data);

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QMenu>
+#include <memory>
 
 #include "gui/framework/zt_gui_control_container.h"
 
@@ -136,4 +137,21 @@ QString page_caption_of(const QList<CZT_Gui_Control_Container *> &pages, const Q
     if (found)
         *found = any;
     return caption;
+}
+
+QString page_target_tooltip_line(const QList<CZT_Gui_Control_Container *> &pages, const QString &guid,
+                                 const QString &label)
+{
+    bool found = false;
+    const QString caption = page_caption_of(pages, guid, &found);
+    if (!found)
+        return QString();
+    return QStringLiteral("<br><b>%1: %2</b><br>").arg(label, caption.toHtmlEscaped());
+}
+
+QString choose_page_target(const QList<CZT_Gui_Control_Container *> &pages, const QString &guid, QWidget *parent)
+{
+    const QList<ZT_Page_Target_Entry> entries = page_target_entries(pages, guid);
+    std::unique_ptr<QMenu> menu(build_page_target_menu(entries, parent));
+    return run_page_target_menu(menu.get());
 }

@@ -58,3 +58,11 @@ QString run_page_target_menu(QMenu *menu);
 // The caption of the last page whose GUID equals the target; found tells
 // whether any did.
 QString page_caption_of(const QList<CZT_Gui_Control_Container *> &pages, const QString &guid, bool *found);
+
+// The tooltip line naming the target page ("<br><b>label: caption</b><br>",
+// the caption escaped), or empty when no page has the GUID.
+QString page_target_tooltip_line(const QList<CZT_Gui_Control_Container *> &pages, const QString &guid,
+                                 const QString &label);
+// Runs the page-target menu of a control linked to the GUID; the chosen
+// entry's data, empty when nothing was chosen.
+QString choose_page_target(const QList<CZT_Gui_Control_Container *> &pages, const QString &guid, QWidget *parent);
