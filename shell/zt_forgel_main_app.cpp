@@ -223,6 +223,15 @@ public:
     bool connected() const override { return g_network_client && g_network_client->is_connected(); }
     ZT_GUI_Page_List *project_gui_pages() override { return g_project_store ? &g_project_store->m_gui_pages : nullptr; }
     ZT_LOGIC_Page_List *project_logic_pages() override { return g_project_store ? &g_project_store->m_logic_pages : nullptr; }
+    ZT_Project_Store *store() override { return g_project_store; }
+    bool send_text(unsigned int id, const QByteArray &text) override
+    {
+        return g_network_client && g_network_client->is_connected() && g_network_client->send_text(id, text);
+    }
+    bool send_cmd(unsigned int id) override
+    {
+        return g_network_client && g_network_client->is_connected() && g_network_client->send_cmd(id);
+    }
     QPixmap *project_pixmap(const QString &name) override { return m_w->cached_project_pixmap(name); }
     void close_window() override { m_w->close(); }
     void go_prev_page() override { m_w->goPrevPage(); }

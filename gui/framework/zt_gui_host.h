@@ -14,6 +14,8 @@ struct ZT_Addr;
 class ZT_Addr_Db;
 class ZT_GUI_Page;
 class ZT_LOGIC_Page;
+class ZT_Project_Store;
+class QByteArray;
 
 class ZT_Gui_Host {
 public:
@@ -36,6 +38,11 @@ public:
     virtual QList<ZT_GUI_Page> *project_gui_pages() { return nullptr; }
     // The project's logic pages, or null without a project.
     virtual QList<ZT_LOGIC_Page> *project_logic_pages() { return nullptr; }
+    // The project's store (scenes, clocks, settings records), or null.
+    virtual ZT_Project_Store *store() { return nullptr; }
+    // Sends a message to the controller; false when nothing was sent.
+    virtual bool send_text(unsigned int id, const QByteArray &text) { (void)id; (void)text; return false; }
+    virtual bool send_cmd(unsigned int id) { (void)id; return false; }
     // -- end of the program block --
 
     // Image of the project's image cache, or null; not owned by the caller.

@@ -21,6 +21,15 @@ public:
     bool connected() const override { return m_client && m_client->is_connected(); }
     QList<ZT_GUI_Page> *project_gui_pages() override { return m_store ? &m_store->m_gui_pages : nullptr; }
     QList<ZT_LOGIC_Page> *project_logic_pages() override { return m_store ? &m_store->m_logic_pages : nullptr; }
+    ZT_Project_Store *store() override { return m_store; }
+    bool send_text(unsigned int id, const QByteArray &text) override
+    {
+        return m_client && m_client->is_connected() && m_client->send_text(id, text);
+    }
+    bool send_cmd(unsigned int id) override
+    {
+        return m_client && m_client->is_connected() && m_client->send_cmd(id);
+    }
 
     ZT_Project_Store *m_store = nullptr;
     CZT_Forgel_Network_Client *m_client = nullptr;
