@@ -11,6 +11,8 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_clock_menu.h"
 #include "gui/tiles/zt_gui_control_app_uhr_popup_list.h"
+#include "gui/tiles/zt_gui_control_popup_keyboard.h"
+#include "gui/tiles/zt_keypad_reader.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "model/zt_addr.h"
 #include "model/zt_addr_tgm.h"
@@ -164,6 +166,11 @@ CZT_Gui_Control_App_Uhr_Popup_List *CZT_Gui_Control_App_Uhr::list_popup() const
     return m_list.data();
 }
 
+CZT_Gui_Control_Popup_Keyboard_10 *CZT_Gui_Control_App_Uhr::value_keypad() const
+{
+    return m_keypad.data();
+}
+
 void CZT_Gui_Control_App_Uhr::mousePressEvent(QMouseEvent *event)
 {
     CZT_Gui_Control_App_Tile::mousePressEvent(event);
@@ -258,12 +265,36 @@ void CZT_Gui_Control_App_Uhr::on_click(QPoint pos)
 void CZT_Gui_Control_App_Uhr::press_value()
 {
     const ZT_Addr_Db db = get_addr_db(0);
-    if (db.m_data_typ != 1)
-        return; // other types are entered in the list of switching times
+    if (db.m_data_typ == 0)
+        return;
+    if (db.m_data_typ != 1) {
+        if (!m_keypad) {
+            m_keypad = new CZT_Gui_Control_Popup_Keyboard_10(this);
+            connect(m_keypad.data(), &CZT_Gui_Control_Popup_Keyboard_Base::signal_ok, this,
+                    &CZT_Gui_Control_App_Uhr::slot_keyboard_ok_10);
+        }
+        m_keypad->m_str_input = QString::number(m_value, 'g', -1);
+        m_keypad->m_str_tag = QStringLiteral("toggleValue");
+        m_keypad->m_str_suffix = db.m_data_typ == 6 ? QStringLiteral(" %") : QString();
+        m_keypad->set_range(0, db.m_data_typ == 6 ? 100 : 0);
+        m_keypad->show_keyboard();
+        return;
+    }
     const double next = get_addr_value(0) == 0.0 ? 1.0 : 0.0;
     // The icon follows only a value that went out.
     if (write_addr_value(0, next))
         m_value = next;
+}
+
+void CZT_Gui_Control_App_Uhr::slot_keyboard_ok_10()
+{
+    if (!m_keypad)
+        return;
+    const std::optional<double> v = ZT_Keypad_Reader::number(m_keypad->m_str_input);
+    // The icon follows only a value that went out.
+    if (v && write_addr_value(0, *v))
+        m_value = *v;
+    update();
 }
 
 bool CZT_Gui_Control_App_Uhr::on_telegram(ZT_Addr_Tgm tgm)

@@ -11,6 +11,7 @@
 #include "gui/tiles/zt_gui_control_app_tile.h"
 
 class CZT_Gui_Control_App_Uhr_Popup_List;
+class CZT_Gui_Control_Popup_Keyboard_10;
 
 class CZT_Gui_Control_App_Uhr : public CZT_Gui_Control_App_Tile, public ZT_Clock_Follower {
     Q_OBJECT
@@ -49,6 +50,8 @@ public:
     bool take_clock_menu_choice(const QString &data);
     // The green (automatic) or red (manual) clock icon into r.
     void paint_clock_icon(QPainter &p, const QRect &r, bool automatic);
+    // The value keypad (a value address other than a switch), or null.
+    CZT_Gui_Control_Popup_Keyboard_10 *value_keypad() const;
 
     QColor m_color_bg;
     QColor m_color_text;
@@ -78,6 +81,9 @@ public:
     ZT_Settings_Clock::Clock m_copy;
     int m_list_requests = 0;
 
+public slots:
+    void slot_keyboard_ok_10();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -94,4 +100,5 @@ private:
     void show_result(ZT_Clock_Result result);
 
     QPointer<CZT_Gui_Control_App_Uhr_Popup_List> m_list;
+    QPointer<CZT_Gui_Control_Popup_Keyboard_10> m_keypad;
 };

@@ -156,7 +156,7 @@ void CZT_Gui_Control_App_Uhr_Group::on_message(CZT_Network_Msg *msg, unsigned ch
     }
     if (msg && msg->id == k_uhr_group_answer && data) {
         // The index is decimal text within the payload only.
-        const QByteArray text = QByteArray(reinterpret_cast<const char *>(data), int(msg->size)).split('\0').value(0);
+        const QByteArray text = zt_msg_text(msg, data);
         bool ok = false;
         const int i = text.trimmed().toInt(&ok);
         if (ok) {

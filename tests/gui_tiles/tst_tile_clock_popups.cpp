@@ -174,6 +174,9 @@ private slots:
     void record_180_with_both_popups();
     void clock_menu_model();
     void host_is_the_only_way_out();
+    void index_follows_record();
+    void tile_value_keypad_data();
+    void tile_value_keypad();
     void shots();
 };
 
@@ -914,6 +917,93 @@ void Tst_Tile_Clock_Popups::host_is_the_only_way_out()
     online.m_client.send_cmd(2000);
     QVERIFY(online.m_fake.wait_for_message(2000));
     online.m_fake.clear_received();
+}
+
+// A lock or group address that arrives with the record is indexed.
+void Tst_Tile_Clock_Popups::index_follows_record()
+{
+    Tile_World world;
+    add_popup_clock(*world.m_store, 1);
+    world.add_addr(5, 0, 1, "Sperre", 1, 0);
+    world.add_addr(6, 0, 2, "Gruppe", 14, 0);
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    ZT_GUI_Control rec = popup_tile_record();
+    auto *tile = qobject_cast<CZT_Gui_Control_App_Uhr *>(world.page()->create_control(rec, true));
+    ZT_GUI_Control grec = tile_record(1120, 160, 40);
+    grec.m_str_guid = "{group}";
+    auto *group = qobject_cast<CZT_Gui_Control_App_Uhr_Group *>(world.page()->create_control(grec, true));
+    QVERIFY(tile && group);
+    world.page()->rebuild_telegram_index();
+
+    ZT_Settings_Clock &record = world.m_store->m_settings_clock;
+    record.m_list_clock[0].m_addr_db_lock = ZT_Addr(5, 0, 1);
+    record.m_addr_db_group = ZT_Addr(6, 0, 2);
+    const QByteArray text = record.serialize();
+    CZT_Network_Msg msg{};
+    msg.id = 180;
+    msg.size = quint32(text.size() + 1);
+    QByteArray payload = text + QByteArray(1, '\0');
+    world.page()->forward_message(&msg, reinterpret_cast<unsigned char *>(payload.data()));
+    QVERIFY(tile->telegram_keys().contains(ZT_Addr(5, 0, 1)));
+    QVERIFY(group->telegram_keys().contains(ZT_Addr(6, 0, 2)));
+
+    ZT_Addr_Tgm t;
+    memset(&t, 0, sizeof(t));
+    t.m_cmd = ZT_TGM_CMD_WRITE;
+    t.m_data_typ = 1;
+    t.m_data_length = 1;
+    t.m_addr_group = ZT_Addr(5, 0, 1);
+    t.m_data[0] = 1;
+    world.page()->forward_telegram(t);
+    QCOMPARE(zt_find_clock(&world.m_host, k_popup_clock_guid)->m_active, 0);
+    t.m_addr_group = ZT_Addr(6, 0, 2);
+    t.m_data_typ = 14;
+    t.m_data[0] = 3;
+    world.page()->forward_telegram(t);
+    QCOMPARE(group->status_text(), QStringLiteral("Status Uhren: Wochenende"));
+}
+
+void Tst_Tile_Clock_Popups::tile_value_keypad_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<double>("max");
+    QTest::newRow("type 0 does nothing") << 0 << false << "" << 0.0;
+    QTest::newRow("percent") << 6 << true << " %" << 100.0;
+    QTest::newRow("float") << 9 << true << "" << 0.0;
+}
+
+void Tst_Tile_Clock_Popups::tile_value_keypad()
+{
+    QFETCH(int, type);
+    QFETCH(bool, keypad);
+    QFETCH(QString, suffix);
+    QFETCH(double, max);
+    Tile_World world;
+    world.add_addr(1, 1, 7, "Soll", type, 0);
+    add_popup_clock(*world.m_store, 1);
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    ZT_GUI_Control r = popup_tile_record();
+    set_addr(r, 0, ZT_Addr(1, 1, 7));
+    CZT_Gui_Control_App_Uhr tile(world.page(), r);
+    tile.apply_properties();
+    tile.show();
+    popup_tap(&tile, QPoint(150, 20));
+    CZT_Gui_Control_Popup_Keyboard_10 *k = tile.value_keypad();
+    QCOMPARE(k != nullptr && k->isVisible(), keypad);
+    if (!keypad)
+        return;
+    QCOMPARE(k->m_str_tag, QStringLiteral("toggleValue"));
+    QCOMPARE(k->m_str_input, QStringLiteral("0"));
+    QCOMPARE(k->m_str_suffix, suffix);
+    QCOMPARE(k->m_range_max, max);
+    k->m_str_input = QStringLiteral("42");
+    emit k->signal_ok();
+    QCOMPARE(tile.m_value, 42.0);
+    QCOMPARE(online.writes_total(), 1);
 }
 
 void Tst_Tile_Clock_Popups::shots()
