@@ -11,10 +11,8 @@
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "gui/tiles/zt_tiles_resources.h"
 #include "model/zt_addr.h"
-#include "net/zt_forgel_network_client.h"
 #include "net/zt_network_msg.h"
 #include "store/zt_project_store.h"
-#include "tarno_valis_common/zt_globals.h"
 
 namespace {
 
@@ -43,14 +41,10 @@ struct Scene_Page_Portrait_Default {
 const Scene_Page_Portrait_Default k_scene_page_portrait[] = {
     {5, "1;0;0;0;1;#000000"}, {6, "1"}, {8, "1"}, {19, "dfdfdf"}};
 
-bool scene_page_online()
+ZT_Settings_Scene *scene_page_scenes(ZT_Gui_Host *host)
 {
-    return g_network_client && g_network_client->is_connected();
-}
-
-ZT_Settings_Scene *scene_page_scenes()
-{
-    return g_project_store ? &g_project_store->m_settings_scene : nullptr;
+    ZT_Project_Store *store = host ? host->store() : nullptr;
+    return store ? &store->m_settings_scene : nullptr;
 }
 
 } // namespace
@@ -151,7 +145,7 @@ QString CZT_Gui_Control_App_Scene_Page::own_page_guid() const
 void CZT_Gui_Control_App_Scene_Page::rebuild_scene_list()
 {
     m_scene_list.clear();
-    ZT_Settings_Scene *scenes = scene_page_scenes();
+    ZT_Settings_Scene *scenes = scene_page_scenes(host());
     if (!scenes)
         return;
     const QByteArray page = own_page_guid().toUtf8();
@@ -162,7 +156,7 @@ void CZT_Gui_Control_App_Scene_Page::rebuild_scene_list()
 
 ZT_Settings_Scene::Scene *CZT_Gui_Control_App_Scene_Page::find_scene(const QString &guid) const
 {
-    ZT_Settings_Scene *scenes = scene_page_scenes();
+    ZT_Settings_Scene *scenes = scene_page_scenes(host());
     if (!scenes || guid.isEmpty() || !m_scene_list.contains(guid))
         return nullptr;
     return scenes->find_scene(guid.toUtf8());
@@ -173,7 +167,7 @@ bool CZT_Gui_Control_App_Scene_Page::start_scene(const QString &guid)
     ZT_Settings_Scene::Scene *s = find_scene(guid);
     if (!s)
         return false;
-    if (!scene_page_online() || !g_network_client->send_text(194, s->m_str_guid)) {
+    if (!host()->connected() || !host()->send_text(194, s->m_str_guid)) {
         show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), this, 0);
         return false;
     }
@@ -210,11 +204,11 @@ void CZT_Gui_Control_App_Scene_Page::show_scene_marks(bool show)
 
 bool CZT_Gui_Control_App_Scene_Page::store_scene(const QString &guid)
 {
-    ZT_Settings_Scene *scenes = scene_page_scenes();
+    ZT_Settings_Scene *scenes = scene_page_scenes(host());
     ZT_Settings_Scene::Scene *s = find_scene(guid);
     if (!s || !scenes)
         return false;
-    if (!scene_page_online()) {
+    if (!host()->connected()) {
         // Nothing goes out, so the project keeps the scene the controller has.
         show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), this, 0);
         return false;
@@ -256,14 +250,14 @@ bool CZT_Gui_Control_App_Scene_Page::store_scene(const QString &guid)
     const QVector<ZT_Settings_Scene::Item> before = s->m_list_item;
     s->m_list_item = items;
     const QByteArray scene_guid = s->m_str_guid;
-    if (!g_network_client->send_text(192, scenes->serialize())) {
+    if (!host()->send_text(192, scenes->serialize())) {
         s->m_list_item = before;
         scenes->serialize();
         show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), this, 0);
         return false;
     }
-    g_network_client->send_text(1197, scene_guid);
-    g_network_client->send_cmd(193);
+    host()->send_text(1197, scene_guid);
+    host()->send_cmd(193);
     // After the rewrite, so that a store from the settings pages does not
     // write the old items back.
     host()->refill_settings_pages();
@@ -410,7 +404,7 @@ void CZT_Gui_Control_App_Scene_Page_Popup_List::paintEvent(QPaintEvent *event)
         return;
     t->rebuild_scene_list();
     t->m_scene_count = t->m_scene_list.size();
-    ZT_Settings_Scene *scenes = scene_page_scenes();
+    ZT_Settings_Scene *scenes = scene_page_scenes(host());
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     draw_frame(&p, t->m_color_popup_title, t->m_color_popup_bg, t->m_caption);

@@ -164,7 +164,12 @@ void scene_page_value(Scene_Page_World &w, int a, int b, int c, double v)
 class Tst_Scene_Page : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { register_operator_tiles(); }
+    void initTestCase()
+    {
+        register_operator_tiles();
+        // The scene page tile sends through their host.
+        install_program_client() = false;
+    }
     void capable_table();
     void scene_list_data();
     void scene_list();
