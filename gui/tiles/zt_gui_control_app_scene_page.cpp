@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -419,18 +420,25 @@ void CZT_Gui_Control_App_Scene_Page_Popup_List::paintEvent(QPaintEvent *event)
         const ZT_Settings_Scene::Scene *s = scenes && !guid.isEmpty() ? scenes->find_scene(guid.toUtf8()) : nullptr;
         if (!s)
             continue;
-        p.setFont(font_a);
-        draw_button_f(&p, m_rect_button[k], t->m_color_popup_bg, t->m_color_popup_text, t->m_color_popup_text,
-                      QString::fromUtf8(s->m_str_name), highlighted(k), 2, 6);
+        const bool lit = highlighted(k);
+        // Lettering of a highlighted button in the background colour.
+        const QColor ink = lit ? t->m_color_popup_bg : t->m_color_popup_text;
         QPixmap *pm = nullptr;
         if (!s->m_active)
             pm = m_stop;
         else if (!s->m_str_icon.isEmpty())
             pm = host() ? host()->project_pixmap(QString::fromUtf8(s->m_str_icon)) : nullptr;
-        if (pm)
+        const QString name = QString::fromUtf8(s->m_str_name);
+        p.setFont(font_a);
+        draw_button_f(&p, m_rect_button[k], t->m_color_popup_bg, t->m_color_popup_text, t->m_color_popup_text,
+                      pm ? QString() : name, lit, 2, 6);
+        if (pm) {
             t->draw_pixmap(p, m_rect_icon[k], pm, Qt::AlignCenter, true, 0.0f);
+            // The name beside the picture rather than under it.
+            draw_name_beside_icon(p, k, name, ink);
+        }
         p.setFont(font_b);
-        p.setPen(QPen(t->m_color_popup_text, 1));
+        p.setPen(QPen(ink, 1));
         p.drawText(m_rect_number[k], Qt::AlignLeft | Qt::AlignTop, QString::number(m_first + k + 1));
     }
     if (up_mark_shown())
@@ -442,6 +450,35 @@ void CZT_Gui_Control_App_Scene_Page_Popup_List::paintEvent(QPaintEvent *event)
                   t->m_save_mode ? tr("Ausführen") : tr("Speichern"), false, 2, 6);
     draw_button_f(&p, m_rect_end, t->m_color_popup_bg, t->m_color_popup_text, t->m_color_popup_text,
                   tr("Beenden"), false, 2, 6);
+}
+
+QRectF CZT_Gui_Control_App_Scene_Page_Popup_List::name_rect_beside_icon(int position) const
+{
+    const QRectF &b = m_rect_button[position];
+    const QRectF &i = m_rect_icon[position];
+    return QRectF(QPointF(i.right(), b.top()), QPointF(b.right() - 4, b.bottom()));
+}
+
+void CZT_Gui_Control_App_Scene_Page_Popup_List::draw_name_beside_icon(QPainter &p, int position, const QString &name,
+                                                                      const QColor &ink)
+{
+    if (name.isEmpty())
+        return;
+    const QRectF r = name_rect_beside_icon(position);
+    // The size of the buttons' lettering, made smaller to fit the width.
+    QFont f = owner_font();
+    int px = std::max(1, int(m_rect_button[position].height() * 0.45));
+    f.setPixelSize(px);
+    const int wide = QFontMetrics(f).horizontalAdvance(name);
+    if (wide > r.width() && wide > 0) {
+        px = std::max(1, int(px * r.width() / wide));
+        f.setPixelSize(px);
+    }
+    p.save();
+    p.setFont(f);
+    p.setPen(QPen(ink, 2));
+    p.drawText(r, Qt::AlignCenter, QFontMetrics(f).elidedText(name, Qt::ElideRight, int(r.width())));
+    p.restore();
 }
 
 void CZT_Gui_Control_App_Scene_Page_Popup_List::mousePressEvent(QMouseEvent *event)
