@@ -104,6 +104,54 @@ QString classic_dropped_name(ZT_Addr_Db *entry)
     return caption_from_name(QString::fromUtf8(entry->m_str_comment));
 }
 
+QString classic_take_name(CZT_Gui_Control *c, ZT_Addr_Db *entry, std::initializer_list<int> params)
+{
+    c->CZT_Gui_Control::take_address_name(entry);
+    const QString name = classic_dropped_name(entry);
+    if (name.isEmpty())
+        return {};
+    for (int p : params)
+        if (p >= 0 && p < c->m_record.m_list_param.size())
+            c->m_record.m_list_param[p].m_str_value = name.toUtf8();
+    c->update();
+    return name;
+}
+
+QString classic_shown_text(const CZT_Gui_Control *c, const QString &raw)
+{
+    if (raw.isEmpty())
+        return {};
+    const QByteArray source = raw.toUtf8();
+    return unescape_text(QCoreApplication::translate(c->metaObject()->className(), source.constData()));
+}
+
+void classic_store_feedback(CZT_Gui_Control *c, int write_index, double value)
+{
+    const ZT_Addr a = c->get_addr(unsigned(write_index));
+    if (a.is_null())
+        return;
+    if (ZT_Addr_Db *e = c->host()->find_addr(a))
+        e->set_value(value);
+}
+
+void classic_add_placement_rows(QList<ZT_Property_Row> &rows, const QString &group, int horizontal, int vertical)
+{
+    static const char *const h_items[] = {QT_TRANSLATE_NOOP("ZT_Classic_Placement", "Links"),
+                                          QT_TRANSLATE_NOOP("ZT_Classic_Placement", "Zentriert"),
+                                          QT_TRANSLATE_NOOP("ZT_Classic_Placement", "Rechts")};
+    static const char *const v_items[] = {QT_TRANSLATE_NOOP("ZT_Classic_Placement", "Oben"),
+                                          QT_TRANSLATE_NOOP("ZT_Classic_Placement", "Mitte"),
+                                          QT_TRANSLATE_NOOP("ZT_Classic_Placement", "Unten")};
+    ZT_Property_Row h(group, horizontal, ZT_Property_Editor::Combobox);
+    for (const char *t : h_items)
+        h.items << QCoreApplication::translate("ZT_Classic_Placement", t);
+    rows.append(h);
+    ZT_Property_Row v(group, vertical, ZT_Property_Editor::Combobox);
+    for (const char *t : v_items)
+        v.items << QCoreApplication::translate("ZT_Classic_Placement", t);
+    rows.append(v);
+}
+
 bool classic_display_only_event(CZT_Gui_Control *c, QMouseEvent *event)
 {
     ZT_Gui_Host *h = c->host();

@@ -2,6 +2,8 @@
 // parameter texts, the picture placement flags and the property page rows.
 #pragma once
 
+#include <initializer_list>
+
 #include <QList>
 #include <QString>
 
@@ -40,10 +42,21 @@ int classic_alignment(int horizontal, int vertical);
 // Fills the workbench's property page from rows (nothing without a panel).
 void classic_build_property_page(CZT_Dlg_GUI_Control_Properties *dlg, CZT_Gui_Control *c,
                                  const QList<ZT_Property_Row> &rows);
+// The "Horizontal" and "Vertikal" list rows of the picture placement.
+void classic_add_placement_rows(QList<ZT_Property_Row> &rows, const QString &group, int horizontal, int vertical);
 // A run of rows of one group.
 void classic_add_rows(QList<ZT_Property_Row> &rows, const QString &group, std::initializer_list<int> params);
 // Text of the dropped address's comment for a caption, empty when none.
 QString classic_dropped_name(ZT_Addr_Db *entry);
+// Runs the base step of a dropped address; a name that is not empty is
+// stored into the parameters (UTF-8) and returned, untranslated.
+QString classic_take_name(CZT_Gui_Control *c, ZT_Addr_Db *entry, std::initializer_list<int> params);
+// A shown parameter text: translated in the control's class context, then
+// unescaped.
+QString classic_shown_text(const CZT_Gui_Control *c, const QString &raw);
+// A value on a feedback ("RM") link: stored into the entry of the address
+// linked at write_index, locally and without sending.
+void classic_store_feedback(CZT_Gui_Control *c, int write_index, double value);
 
 // Display-only controls in play mode: the event is left unaccepted so it
 // reaches the page beneath (a drag scrolls it); in the workbench a press

@@ -55,7 +55,7 @@ CZT_Gui_Control_Label_Text::CZT_Gui_Control_Label_Text(CZT_Gui_Control_Container
 void CZT_Gui_Control_Label_Text::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
-    m_str_text = unescape_text(tr(get_param(0).toUtf8().constData()));
+    m_str_text = classic_shown_text(this, get_param(0));
     m_line_width = int(text_to_double(get_param(1)));
     m_color_bg = hex_to_color(get_param(3));
     m_color_text = hex_to_color(get_param(4));
@@ -81,13 +81,9 @@ void CZT_Gui_Control_Label_Text::build_property_page(CZT_Dlg_GUI_Control_Propert
 
 void CZT_Gui_Control_Label_Text::take_address_name(ZT_Addr_Db *entry)
 {
-    CZT_Gui_Control::take_address_name(entry);
-    const QString name = classic_dropped_name(entry);
-    if (name.isEmpty())
-        return;
-    m_record.m_list_param[0].m_str_value = name.toUtf8();
-    m_str_text = name;
-    update();
+    const QString name = classic_take_name(this, entry, {0});
+    if (!name.isEmpty())
+        m_str_text = name;
 }
 
 void CZT_Gui_Control_Label_Text::paintEvent(QPaintEvent *event)
@@ -147,7 +143,7 @@ CZT_Gui_Control_Label_Value::CZT_Gui_Control_Label_Value(CZT_Gui_Control_Contain
 void CZT_Gui_Control_Label_Value::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
-    m_str_prefix = unescape_text(tr(get_param(0).toUtf8().constData()));
+    m_str_prefix = classic_shown_text(this, get_param(0));
     m_str_format = get_param(1);
     m_factor = classic_leading_number(get_param(2));
     m_offset = classic_leading_number(get_param(3));
@@ -192,13 +188,9 @@ void CZT_Gui_Control_Label_Value::on_port_value(ZT_Addr_Db *entry, int index, do
 
 void CZT_Gui_Control_Label_Value::take_address_name(ZT_Addr_Db *entry)
 {
-    CZT_Gui_Control::take_address_name(entry);
-    const QString name = classic_dropped_name(entry);
-    if (name.isEmpty())
-        return;
-    m_record.m_list_param[0].m_str_value = name.toUtf8();
-    m_str_prefix = name;
-    update();
+    const QString name = classic_take_name(this, entry, {0});
+    if (!name.isEmpty())
+        m_str_prefix = name;
 }
 
 void CZT_Gui_Control_Label_Value::paintEvent(QPaintEvent *event)
