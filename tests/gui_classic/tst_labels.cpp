@@ -81,8 +81,17 @@ void Tst_Labels::factory_rows()
 // An id without a class is kept as it is, not rewritten to a text label.
 void Tst_Labels::unknown_type_keeps_record()
 {
-    QVERIFY(!gui_control_maker(9999));
-    QVERIFY(!gui_control_maker(13));
+    Tile_World world;
+    ZT_GUI_Control r = tile_record(9999, 100, 40);
+    set_param(r, 0, "eigen");
+    set_param(r, 3, "123");
+    CZT_Gui_Control *c = world.page()->create_control(r, false);
+    std::unique_ptr<CZT_Gui_Control> owned(c);
+    QVERIFY(qobject_cast<CZT_Gui_Control_Placeholder *>(c));
+    QCOMPARE(c->m_record.m_typ, 9999);
+    QCOMPARE(c->get_param(0), QStringLiteral("eigen"));
+    QCOMPARE(c->get_param(3), QStringLiteral("123"));
+    QCOMPARE(c->m_record.m_list_param.size(), 4);
 }
 
 void Tst_Labels::text_label_looks_data()

@@ -27,6 +27,10 @@
         <source>Darstellung</source>
         <translation>Darstellung</translation>
     </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Gui_Control_Button_FlipSwitch</name>
@@ -85,6 +89,10 @@
     <message>
         <source>Darstellung</source>
         <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Button</translation>
     </message>
 </context>
 <context>
@@ -215,6 +223,14 @@ ignorieren</translation>
         <source>Unten</source>
         <translation>Unten</translation>
     </message>
+    <message>
+        <source>Button aus</source>
+        <translation>Button aus</translation>
+    </message>
+    <message>
+        <source>Button ein</source>
+        <translation>Button ein</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Gui_Control_Label_Text</name>
@@ -304,6 +320,10 @@ ignorieren</translation>
     <message>
         <source>Werte</source>
         <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Wert: </source>
+        <translation>Wert: </translation>
     </message>
 </context>
 </TS>

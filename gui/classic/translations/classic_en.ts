@@ -27,6 +27,10 @@
         <source>Darstellung</source>
         <translation>Appearance</translation>
     </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Gui_Control_Button_FlipSwitch</name>
@@ -85,6 +89,10 @@
     <message>
         <source>Darstellung</source>
         <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Button</translation>
     </message>
 </context>
 <context>
@@ -215,6 +223,14 @@ changes</translation>
         <source>Unten</source>
         <translation>Bottom</translation>
     </message>
+    <message>
+        <source>Button aus</source>
+        <translation>Button off</translation>
+    </message>
+    <message>
+        <source>Button ein</source>
+        <translation>Button on</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Gui_Control_Label_Text</name>
@@ -304,6 +320,10 @@ changes</translation>
     <message>
         <source>Werte</source>
         <translation>Values</translation>
+    </message>
+    <message>
+        <source>Wert: </source>
+        <translation>Value: </translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,10 @@
         <source>Darstellung</source>
         <translation>Оформление</translation>
     </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Gui_Control_Button_FlipSwitch</name>
@@ -85,6 +89,10 @@
     <message>
         <source>Darstellung</source>
         <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Кнопка</translation>
     </message>
 </context>
 <context>
@@ -215,6 +223,14 @@ ignorieren</source>
         <source>Unten</source>
         <translation>Снизу</translation>
     </message>
+    <message>
+        <source>Button aus</source>
+        <translation>Кнопка выкл.</translation>
+    </message>
+    <message>
+        <source>Button ein</source>
+        <translation>Кнопка вкл.</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Gui_Control_Label_Text</name>
@@ -304,6 +320,10 @@ ignorieren</source>
     <message>
         <source>Werte</source>
         <translation>Значения</translation>
+    </message>
+    <message>
+        <source>Wert: </source>
+        <translation>Значение: </translation>
     </message>
 </context>
 </TS>
