@@ -1,5 +1,8 @@
 #include "gui/classic/zt_gui_classic_common.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMouseEvent>
@@ -63,6 +66,36 @@ double classic_whole_number(const QString &text)
     bool ok = false;
     const double v = QLocale::c().toDouble(text.trimmed(), &ok);
     return ok ? v : 0.0;
+}
+
+float classic_whole_float(const QString &text)
+{
+    const double v = classic_whole_number(text);
+    if (!(v == v))
+        return 0.0f;
+    return float(qBound(double(-FLT_MAX), v, double(FLT_MAX)));
+}
+
+namespace {
+const double k_classic_max_pixels = 65536.0;
+} // namespace
+
+double classic_pixels_f(const QString &text)
+{
+    const double v = classic_whole_number(text);
+    if (!(v == v))
+        return 0.0;
+    return qBound(-k_classic_max_pixels, v, k_classic_max_pixels);
+}
+
+int classic_pixels(const QString &text)
+{
+    return int(std::trunc(classic_pixels_f(text)));
+}
+
+int classic_pixels_leading(const QString &text)
+{
+    return qBound(-int(k_classic_max_pixels), classic_leading_int(text), int(k_classic_max_pixels));
 }
 
 int classic_alignment(int horizontal, int vertical)

@@ -36,6 +36,16 @@ int classic_leading_int(const QString &text);
 double classic_leading_number(const QString &text);
 // The whole text as a decimal number; 0 when it is not one.
 double classic_whole_number(const QString &text);
+// The whole text as a single-precision number held to the float range; 0
+// when it is no number.
+float classic_whole_float(const QString &text);
+// A line, frame or corner size in pixels: the whole text as a number held
+// to +-65536 (0 when it is no number), so that paint arithmetic on it
+// cannot overflow; the int form truncates toward 0.
+double classic_pixels_f(const QString &text);
+int classic_pixels(const QString &text);
+// The same bound for a number read by the leading-number rule.
+int classic_pixels_leading(const QString &text);
 // "Horizontal" 0 left, 1 centre, 2 right and "Vertikal" 0 top, 1 centre,
 // 2 bottom; another value adds nothing for its direction.
 int classic_alignment(int horizontal, int vertical);

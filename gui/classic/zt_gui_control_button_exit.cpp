@@ -33,7 +33,7 @@ void CZT_Gui_Control_Button_Exit::apply_properties()
     m_color_bg = hex_to_color(get_param(1));
     m_color_line = hex_to_color(get_param(2));
     m_color_text = hex_to_color(get_param(3));
-    m_line_width = classic_leading_int(get_param(4));
+    m_line_width = classic_pixels_leading(get_param(4));
     update();
 }
 

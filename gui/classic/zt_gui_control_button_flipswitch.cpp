@@ -46,7 +46,7 @@ void CZT_Gui_Control_Button_FlipSwitch::apply_properties()
     m_value_on = classic_leading_number(get_param(0));
     m_value_off = classic_leading_number(get_param(1));
     m_str_text = classic_shown_text(this, get_param(2));
-    m_line_width = int(classic_whole_number(get_param(4)));
+    m_line_width = classic_pixels(get_param(4));
     m_color_bg = hex_to_color(get_param(6));
     m_color_text = hex_to_color(get_param(7));
     m_color_line = hex_to_color(get_param(8));

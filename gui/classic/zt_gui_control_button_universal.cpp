@@ -59,7 +59,7 @@ void CZT_Gui_Control_Button_Universal::apply_properties()
     m_color_line = hex_to_color(get_param(3));
     m_color_text_off = hex_to_color(get_param(4));
     m_color_text_on = hex_to_color(get_param(5));
-    m_line_width = classic_leading_int(get_param(7));
+    m_line_width = classic_pixels_leading(get_param(7));
     m_function = classic_leading_int(get_param(11));
     m_ignore = classic_leading_int(get_param(17));
     m_proportional = classic_leading_int(get_param(16));

@@ -106,14 +106,14 @@ void CZT_Gui_Control_Form::apply_properties()
     m_value_off = classic_leading_number(get_param(6));
     m_show_text = classic_leading_int(get_param(7));
     m_operable = classic_leading_int(get_param(8));
-    m_line_width = int(text_to_double(get_param(9)));
-    m_radius = int(text_to_double(get_param(10)));
+    m_line_width = classic_pixels(get_param(9));
+    m_radius = classic_pixels(get_param(10));
     m_color_bg_off = hex_to_color(get_param(11));
     m_color_bg_on = hex_to_color(get_param(12));
     m_color_line_off = hex_to_color(get_param(13));
     m_color_line_on = hex_to_color(get_param(14));
-    m_rotation = float(text_to_double(get_param(15)));
-    m_zoom = float(text_to_double(get_param(16)));
+    m_rotation = classic_whole_float(get_param(15));
+    m_zoom = classic_whole_float(get_param(16));
     format_value_text();
     update();
 }

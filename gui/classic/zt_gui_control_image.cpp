@@ -43,7 +43,7 @@ const ZT_Classic_Param_Decl k_image_onoff_params[] = {
 void image_read_look(CZT_Gui_Control *c, ZT_Classic_Picture_Look &look, std::initializer_list<unsigned> params)
 {
     const unsigned *p = params.begin();
-    look.frame = int(text_to_double(c->get_param(p[0])));
+    look.frame = classic_pixels(c->get_param(p[0]));
     look.color_bg = hex_to_color(c->get_param(p[1]));
     look.color_text = hex_to_color(c->get_param(p[2]));
     look.background = classic_leading_int(c->get_param(p[3]));

@@ -44,7 +44,7 @@ CZT_Gui_Control_Label_Var_Text::CZT_Gui_Control_Label_Var_Text(CZT_Gui_Control_C
 void CZT_Gui_Control_Label_Var_Text::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
-    m_frame_width = int(text_to_double(get_param(0)));
+    m_frame_width = classic_pixels(get_param(0));
     m_str_undefined = unescape_text(get_param(1));
     m_color_bg = hex_to_color(get_param(2));
     m_color_text = hex_to_color(get_param(3));

@@ -4,6 +4,9 @@
 // mode.
 #include "gui_classic/classic_test_support.h"
 
+#include <cfloat>
+
+#include "gui/classic/zt_gui_classic_common.h"
 #include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/classic/zt_gui_control_label.h"
 #include "gui/classic/zt_gui_control_label_var_text.h"
@@ -47,6 +50,10 @@ private slots:
     void display_only();
     void dropped_names();
     void property_rows();
+    void pixel_readers_data();
+    void pixel_readers();
+    void number_limits_data();
+    void number_limits();
 };
 
 void Tst_Labels::factory_rows_data()
@@ -374,6 +381,67 @@ void Tst_Labels::property_rows()
     QCOMPARE(rows.last().param, 41);
     QCOMPARE(QString::fromUtf8(s.m_record.m_list_param[70].m_str_caption), QStringLiteral("16: Text"));
     QCOMPARE(s.get_param(71), QStringLiteral("15"));
+}
+
+void Tst_Labels::pixel_readers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<double>("pixels_f");
+    QTest::addColumn<int>("leading");
+    QTest::addColumn<float>("whole_float");
+    QTest::newRow("plain") << "5" << 5 << 5.0 << 5 << 5.0f;
+    QTest::newRow("fraction") << "2.75" << 2 << 2.75 << 2 << 2.75f;
+    QTest::newRow("negative fraction") << "-2.75" << -2 << -2.75 << -2 << -2.75f;
+    QTest::newRow("rest: no number") << "4px" << 0 << 0.0 << 4 << 0.0f;
+    QTest::newRow("huge") << "1e30" << 65536 << 65536.0 << 1 << 1e30f;
+    QTest::newRow("huge digits") << "99999999999" << 65536 << 65536.0 << 65536 << 99999999999.0f;
+    QTest::newRow("beyond float") << "-1e300" << -65536 << -65536.0 << -1 << -FLT_MAX;
+    QTest::newRow("nan") << "nan" << 0 << 0.0 << 0 << 0.0f;
+}
+
+void Tst_Labels::pixel_readers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pixels);
+    QFETCH(double, pixels_f);
+    QFETCH(int, leading);
+    QFETCH(float, whole_float);
+    QCOMPARE(classic_pixels(text), pixels);
+    QCOMPARE(classic_pixels_f(text), pixels_f);
+    QCOMPARE(classic_pixels_leading(text), leading);
+    QCOMPARE(classic_whole_float(text), whole_float);
+}
+
+void Tst_Labels::number_limits_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QStringList>("params");
+    const QStringList huge{"1e30", "-1e30", "1e300", "inf", "nan"};
+    const QList<QPair<int, QList<int>>> numbers = {
+        {0, {1, 5, 6}}, {1, {4, 8, 9}}, {18, {0}}, {14, {1}}, {15, {1}}, {17, {9, 10, 15, 16}},
+        {100, {4}}, {120, {7}}, {125, {4}}};
+    for (const auto &t : numbers)
+        for (int p : t.second)
+            for (const QString &v : huge)
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2=%3").arg(t.first).arg(p).arg(v)))
+                    << t.first << QStringList{QStringLiteral("%1=%2").arg(p).arg(v)};
+    QTest::newRow("17 arrow at 1e30") << 17 << QStringList{"0=5", "15=1e30"};
+    QTest::newRow("17 triangle, line 1e9") << 17 << QStringList{"0=4", "9=1e9"};
+}
+
+// Number texts beyond any sensible size neither crash nor hang the paint.
+void Tst_Labels::number_limits()
+{
+    QFETCH(int, typ);
+    QFETCH(QStringList, params);
+    Tile_World world;
+    ZT_GUI_Control r = tile_record(typ, 100, 40);
+    set_params(r, params);
+    std::unique_ptr<CZT_Gui_Control> c(gui_control_maker(typ)(world.page(), r));
+    c->apply_properties();
+    c->show();
+    QCOMPARE(render(c.get()).size(), QSize(100, 40));
 }
 
 QTEST_MAIN(Tst_Labels)
