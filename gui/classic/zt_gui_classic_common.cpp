@@ -185,14 +185,14 @@ void classic_add_placement_rows(QList<ZT_Property_Row> &rows, const QString &gro
     rows.append(v);
 }
 
-bool classic_display_only_event(CZT_Gui_Control *c, QMouseEvent *event)
+bool classic_display_only_event(CZT_Gui_Control *c, ZT_Mouse_Pass_Through &pass, QMouseEvent *event)
 {
     ZT_Gui_Host *h = c->host();
     if (!h->play())
         return false;
     if (event->type() == QEvent::MouseButtonPress && !h->app_mode())
         property_panel_show(c, false);
-    event->ignore();
+    pass.handle(c, event);
     return true;
 }
 

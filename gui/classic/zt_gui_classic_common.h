@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "gui/tiles/zt_gui_control_app_tile.h"
+#include "gui/tiles/zt_mouse_pass_through.h"
 
 class CZT_Gui_Control;
 class QMouseEvent;
@@ -68,11 +69,12 @@ QString classic_shown_text(const CZT_Gui_Control *c, const QString &raw);
 // linked at write_index, locally and without sending.
 void classic_store_feedback(CZT_Gui_Control *c, int write_index, double value);
 
-// Display-only controls in play mode: the event is left unaccepted so it
-// reaches the page beneath (a drag scrolls it); in the workbench a press
-// also shows the control in the property panel. False outside play mode:
-// the base handlers run (selection, moving, resizing).
-bool classic_display_only_event(CZT_Gui_Control *c, QMouseEvent *event);
+// Display-only controls in play mode: the event goes to the control
+// beneath, else it is left unaccepted so it reaches the page (a drag
+// scrolls it); in the workbench a press also shows the control in the
+// property panel. False outside play mode: the base handlers run
+// (selection, moving, resizing).
+bool classic_display_only_event(CZT_Gui_Control *c, ZT_Mouse_Pass_Through &pass, QMouseEvent *event);
 // Moves the origin to the centre of a w x h control, rotates by degrees
 // (clockwise) and scales by zoom percent.
 void classic_centre_transform(QPainter &p, int w, int h, double rotation, double zoom);

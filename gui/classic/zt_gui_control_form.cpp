@@ -293,7 +293,7 @@ void CZT_Gui_Control_Form::paintEvent(QPaintEvent *event)
 
 bool CZT_Gui_Control_Form::lets_events_through(QMouseEvent *event)
 {
-    return !m_operable && classic_display_only_event(this, event);
+    return !m_operable && classic_display_only_event(this, m_pass, event);
 }
 
 void CZT_Gui_Control_Form::mousePressEvent(QMouseEvent *event)

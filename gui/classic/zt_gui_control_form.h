@@ -8,6 +8,7 @@
 
 #include "gui/framework/zt_gui_control.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
+#include "gui/tiles/zt_mouse_pass_through.h"
 
 class CZT_Gui_Control_Form : public CZT_Gui_Control {
     Q_OBJECT
@@ -66,6 +67,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    ZT_Mouse_Pass_Through m_pass;
     void format_value_text();
     void draw_shape(QPainter &p, int w, int h);
     bool lets_events_through(QMouseEvent *event);

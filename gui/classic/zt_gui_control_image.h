@@ -5,6 +5,7 @@
 
 #include "gui/framework/zt_gui_control.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
+#include "gui/tiles/zt_mouse_pass_through.h"
 
 // What both picture controls paint: background, framed picture area, text.
 struct ZT_Classic_Picture_Look {
@@ -42,6 +43,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    ZT_Mouse_Pass_Through m_pass;
 };
 
 class CZT_Gui_Control_Image_OnOff : public CZT_Gui_Control {
@@ -72,6 +76,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    ZT_Mouse_Pass_Through m_pass;
     // Older records: full opacity, no background, background #191919.
     void upgrade_record();
 };

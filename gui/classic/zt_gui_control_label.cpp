@@ -116,19 +116,19 @@ void CZT_Gui_Control_Label_Text::paintEvent(QPaintEvent *event)
 
 void CZT_Gui_Control_Label_Text::mousePressEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mousePressEvent(event);
 }
 
 void CZT_Gui_Control_Label_Text::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseReleaseEvent(event);
 }
 
 void CZT_Gui_Control_Label_Text::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseMoveEvent(event);
 }
 
@@ -229,18 +229,18 @@ void CZT_Gui_Control_Label_Value::paintEvent(QPaintEvent *event)
 
 void CZT_Gui_Control_Label_Value::mousePressEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mousePressEvent(event);
 }
 
 void CZT_Gui_Control_Label_Value::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseReleaseEvent(event);
 }
 
 void CZT_Gui_Control_Label_Value::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseMoveEvent(event);
 }

@@ -146,18 +146,18 @@ void CZT_Gui_Control_Label_Var_Text::paintEvent(QPaintEvent *event)
 
 void CZT_Gui_Control_Label_Var_Text::mousePressEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mousePressEvent(event);
 }
 
 void CZT_Gui_Control_Label_Var_Text::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseReleaseEvent(event);
 }
 
 void CZT_Gui_Control_Label_Var_Text::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseMoveEvent(event);
 }

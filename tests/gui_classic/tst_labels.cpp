@@ -48,6 +48,8 @@ private slots:
     void var_text_frame();
     void display_only_data();
     void display_only();
+    void tap_reaches_control_beneath_data();
+    void tap_reaches_control_beneath();
     void dropped_names();
     void property_rows();
     void pixel_readers_data();
@@ -332,6 +334,43 @@ void Tst_Labels::display_only()
     QCOMPARE(drag_scroll_over(world, c.get(), 50, 150, 70), 40);
     world.m_host.m_play = false;
     QVERIFY(press_accepted(c.get(), QPoint(50, 50)));
+}
+
+void Tst_Labels::tap_reaches_control_beneath_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<QList<int>>("writes");
+    for (int t : {0, 1, 14, 15, 17, 18})
+        QTest::newRow(qPrintable(QString::number(t))) << t << true << QList<int>{1};
+    QTest::newRow("workbench") << 0 << false << QList<int>{};
+}
+
+// A tap on a display-only control over a switch button reaches the button.
+void Tst_Labels::tap_reaches_control_beneath()
+{
+    QFETCH(int, typ);
+    QFETCH(bool, play);
+    QFETCH(QList<int>, writes);
+    Tile_World world;
+    world.add_addr(1, 1, 1, "Licht", 14, 0);
+    world.m_host.m_play = play;
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    ZT_GUI_Control b = tile_record(120, 200, 100);
+    set_addr(b, 0, ZT_Addr(1, 1, 1));
+    std::unique_ptr<CZT_Gui_Control> button(gui_control_maker(120)(world.page(), b));
+    button->apply_properties();
+    button->show();
+    ZT_GUI_Control r = tile_record(typ, 100, 50);
+    r.m_x = 50;
+    r.m_y = 25;
+    std::unique_ptr<CZT_Gui_Control> c(gui_control_maker(typ)(world.page(), r));
+    c->apply_properties();
+    c->setGeometry(50, 25, 100, 50);
+    c->show();
+    gesture(c.get(), Tap, QPoint(20, 20), QPoint(80, 20));
+    QCOMPARE(online.writes_to(ZT_Addr(1, 1, 1)), writes);
 }
 
 void Tst_Labels::dropped_names()

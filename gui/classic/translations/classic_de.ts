@@ -200,30 +200,6 @@ ignorieren</translation>
         <translation>Grafik</translation>
     </message>
     <message>
-        <source>Links</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Zentriert</source>
-        <translation>Zentriert</translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Oben</source>
-        <translation>Oben</translation>
-    </message>
-    <message>
-        <source>Mitte</source>
-        <translation>Mitte</translation>
-    </message>
-    <message>
-        <source>Unten</source>
-        <translation>Unten</translation>
-    </message>
-    <message>
         <source>Button aus</source>
         <translation>Button aus</translation>
     </message>

@@ -200,30 +200,6 @@ changes</translation>
         <translation>Picture</translation>
     </message>
     <message>
-        <source>Links</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>Zentriert</source>
-        <translation>Centred</translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>Oben</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <source>Mitte</source>
-        <translation>Middle</translation>
-    </message>
-    <message>
-        <source>Unten</source>
-        <translation>Bottom</translation>
-    </message>
-    <message>
         <source>Button aus</source>
         <translation>Button off</translation>
     </message>

@@ -200,30 +200,6 @@ ignorieren</source>
         <translation>Картинка</translation>
     </message>
     <message>
-        <source>Links</source>
-        <translation>Слева</translation>
-    </message>
-    <message>
-        <source>Zentriert</source>
-        <translation>По центру</translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation>Справа</translation>
-    </message>
-    <message>
-        <source>Oben</source>
-        <translation>Сверху</translation>
-    </message>
-    <message>
-        <source>Mitte</source>
-        <translation>Посередине</translation>
-    </message>
-    <message>
-        <source>Unten</source>
-        <translation>Снизу</translation>
-    </message>
-    <message>
         <source>Button aus</source>
         <translation>Кнопка выкл.</translation>
     </message>
