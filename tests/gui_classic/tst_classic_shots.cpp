@@ -214,6 +214,9 @@ void Tst_Classic_Shots::sheets()
         shapes.add(QStringLiteral("%1 %2°").arg(QCoreApplication::translate("CZT_Gui_Control_Form", "Pfeil"),
                                                  QLatin1String(rot)),
                    shots_render(world, 17, QSize(140, 90), {"0=5", QStringLiteral("15=%1").arg(rot)}, 1, 100));
+    // The rounded corner, three times enlarged.
+    const QImage rect = shots_render(world, 17, QSize(140, 90), {"0=2", "10=12", "14=FFD200"}, 1, 100);
+    shapes.add(QStringLiteral("x3"), rect.copy(0, 0, 60, 36).scaled(180, 108));
     QCoreApplication::removeTranslator(&qm);
     QCOMPARE(form, form_title);
     QVERIFY(controls.image().save(QStringLiteral("/tmp/shots/i28/classic_controls_%1.png").arg(lang)));
