@@ -10,6 +10,8 @@
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_bwm.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_bwm_popups.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_einstellungen.h"
+#include "gui/house_state/zt_gui_control_popup_options.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 
 using namespace house_state_test;
@@ -187,6 +189,7 @@ private slots:
     void tap_toggles_enable();
     void mode1_icon_area_opens_settings();
     void gear_only_when_linked();
+    void settings_menu_puts_tile_in_mode1();
     void unlinked_press_and_no_request();
     void detector_exchange();
     void detector_fresh_values();
@@ -340,6 +343,44 @@ void Tst_Motion::gear_only_when_linked()
         const int red = red_pixels(f.tile->grab().toImage(), box);
         QVERIFY2(linked ? red > 20 : red == 0, qPrintable(QString::number(red)));
     }
+}
+
+// The settings-menu tile's "Verschiedenes" on the same page: the tile draws
+// its gear, and a tap in its icon area opens the settings popup.
+void Tst_Motion::settings_menu_puts_tile_in_mode1()
+{
+    Motion_Fixture f(true, false);
+    register_house_state_tiles();
+    f.host.m_pages = {f.world.page()};
+    ZT_GUI_Control rb = tile_record(BWM::k_gui_type, 200, 80);
+    rb.m_str_guid = "{bwm-tile-2}";
+    set_param(rb, 6, "1");
+    set_param(rb, 10, k_bwm_guid);
+    auto *bwm = qobject_cast<BWM *>(f.world.page()->create_control(rb, true));
+    ZT_GUI_Control rm = tile_record(1506, 100, 100);
+    rm.m_str_guid = "{menu-tile}";
+    auto *menu = qobject_cast<CZT_Gui_Control_App_Hausstatus_Einstellungen *>(f.world.page()->create_control(rm, true));
+    QVERIFY(bwm && menu);
+    bwm->show();
+    const QRect box = bwm->box_rect().toRect();
+    QCOMPARE(red_pixels(bwm->grab().toImage(), box), 0);
+    menu->on_click(QPoint(50, 50));
+    auto *popup = menu->options_popup();
+    QVERIFY(popup && popup->isVisible());
+    QPoint at(-1, -1);
+    for (const auto &r : popup->rows())
+        if (r.entry.id == CZT_Gui_Control_App_Hausstatus_Einstellungen::Entry_Misc)
+            at = r.rect.center().toPoint();
+    QVERIFY(at.x() >= 0);
+    tap(popup, at);
+    QCOMPARE(bwm->m_mode, 1);
+    QVERIFY(red_pixels(bwm->grab().toImage(), box) > 20);
+    tap(bwm, bwm->m_rect_icon.center());
+    QVERIFY(bwm->m_popup_settings && bwm->m_popup_settings->isVisible());
+    bwm->m_popup_settings->hide();
+    menu->on_click(QPoint(50, 50)); // the next tap ends the mode
+    QCOMPARE(bwm->m_mode, 0);
+    QCOMPARE(red_pixels(bwm->grab().toImage(), box), 0);
 }
 
 void Tst_Motion::unlinked_press_and_no_request()
