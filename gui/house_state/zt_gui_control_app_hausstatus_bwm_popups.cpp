@@ -77,8 +77,6 @@ const ZT_BWM_Detector_Row k_bwm_detector_rows[CZT_Gui_Control_App_Hausstatus_BWM
      {{8, 10, 1, 2, bwm_def}, {13, 10, 1, 2, bwm_def}}},
 };
 
-const QColor k_bwm_green(40, 134, 67);
-
 QRectF bwm_rounded(const QRectF &r)
 {
     return QRectF(r.toRect());
