@@ -16,7 +16,6 @@
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "net/zt_network_msg.h"
 #include "settings_records/ctrl_settings_base.h"
-#include "tarno_valis_common/zt_globals.h"
 
 namespace {
 
@@ -156,7 +155,7 @@ bool CZT_Gui_Control_App_Hausstatus_Base::request_settings()
     // An unlinked tile has nothing to ask for, whatever key it kept.
     if (!rec || !is_linked())
         return false;
-    return rec->request();
+    return zt_settings_request(host(), *rec);
 }
 
 bool CZT_Gui_Control_App_Hausstatus_Base::write_settings()
@@ -164,13 +163,19 @@ bool CZT_Gui_Control_App_Hausstatus_Base::write_settings()
     CTRL_Settings_Base *rec = settings_record();
     if (!rec || !is_linked())
         return false;
-    return rec->write();
+    return zt_settings_write(host(), *rec);
+}
+
+bool CZT_Gui_Control_App_Hausstatus_Base::link_menu_offered() const
+{
+    const ZT_Hausstatus_Link_Row *row = link_row();
+    return row && host()->editor() && (row->menu_in_play || !host()->play());
 }
 
 void CZT_Gui_Control_App_Hausstatus_Base::run_link_menu()
 {
     const ZT_Hausstatus_Link_Row *row = link_row();
-    if (!row || !host()->editor() || host()->play())
+    if (!row || !link_menu_offered())
         return;
     const ZT_Hausstatus_Editor_Hooks &hooks = hausstatus_editor_hooks();
     if (hooks.sync_logic_pages)
@@ -227,7 +232,7 @@ void CZT_Gui_Control_App_Hausstatus_Base::on_message(CZT_Network_Msg *msg, unsig
 void CZT_Gui_Control_App_Hausstatus_Base::mousePressEvent(QMouseEvent *event)
 {
     CZT_Gui_Control_App_Tile::mousePressEvent(event);
-    if (event->button() == Qt::RightButton && link_row() && host()->editor() && !host()->play())
+    if (event->button() == Qt::RightButton && link_menu_offered())
         run_link_menu();
 }
 
