@@ -340,6 +340,16 @@ void Tst_Shots::rollo_grid()
     const QByteArray reply = "{rollo-shot};" + rec.serialize();
     QVERIFY(t->m_settings.on_message(601, reply.constData(), reply.size()));
     t->m_mode = 1;
+    if (orientation == 2 && switch_on && slat) {
+        // Settings mode: the red gear in the box rectangle, top left.
+        QVERIFY(save_shot36(t.get(), QStringLiteral("rollo_tile_settings_mode")));
+        const QImage tile_img = t->grab().toImage();
+        int red = 0;
+        for (int x = 0; x < int(t->box_rect().width()); ++x)
+            for (int y = 0; y < int(t->box_rect().height()); ++y)
+                red += tile_img.pixelColor(x, y).red() > 150 && tile_img.pixelColor(x, y).green() < 100 ? 1 : 0;
+        QVERIFY2(red > 20, qPrintable(QString::number(red)));
+    }
     tap(t.get(), QPoint(100, 100));
     auto *g = t->m_popup_house_state.data();
     QVERIFY(g && g->isVisible());
