@@ -16,7 +16,6 @@
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "net/zt_network_msg.h"
 #include "settings_records/ctrl_settings_base.h"
-#include "tarno_valis_common/zt_globals.h"
 
 namespace {
 
@@ -154,25 +153,29 @@ bool CZT_Gui_Control_App_Hausstatus_Base::request_settings()
 {
     CTRL_Settings_Base *rec = settings_record();
     // An unlinked tile has nothing to ask for, whatever key it kept.
-    if (!rec || !is_linked() || rec->get_guid().isEmpty())
+    if (!rec || !is_linked())
         return false;
-    return host()->send_text(CTRL_MSG_SETTINGS_REQUEST, rec->get_guid());
+    return zt_settings_request(host(), *rec);
 }
 
 bool CZT_Gui_Control_App_Hausstatus_Base::write_settings()
 {
     CTRL_Settings_Base *rec = settings_record();
-    // Defaults never go over the block: only a received record is written.
-    if (!rec || !is_linked() || !rec->is_received() || rec->get_guid().isEmpty() || !host()->connected())
+    if (!rec || !is_linked())
         return false;
-    const QByteArray key = rec->get_guid();
-    return host()->send_text(CTRL_MSG_SETTINGS_WRITE, key + ';' + rec->serialize());
+    return zt_settings_write(host(), *rec);
+}
+
+bool CZT_Gui_Control_App_Hausstatus_Base::link_menu_offered() const
+{
+    const ZT_Hausstatus_Link_Row *row = link_row();
+    return row && host()->editor() && (row->menu_in_play || !host()->play());
 }
 
 void CZT_Gui_Control_App_Hausstatus_Base::run_link_menu()
 {
     const ZT_Hausstatus_Link_Row *row = link_row();
-    if (!row || !host()->editor() || host()->play())
+    if (!row || !link_menu_offered())
         return;
     const ZT_Hausstatus_Editor_Hooks &hooks = hausstatus_editor_hooks();
     if (hooks.sync_logic_pages)
@@ -229,7 +232,7 @@ void CZT_Gui_Control_App_Hausstatus_Base::on_message(CZT_Network_Msg *msg, unsig
 void CZT_Gui_Control_App_Hausstatus_Base::mousePressEvent(QMouseEvent *event)
 {
     CZT_Gui_Control_App_Tile::mousePressEvent(event);
-    if (event->button() == Qt::RightButton && link_row() && host()->editor() && !host()->play())
+    if (event->button() == Qt::RightButton && link_menu_offered())
         run_link_menu();
 }
 

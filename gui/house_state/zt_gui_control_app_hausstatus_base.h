@@ -29,6 +29,7 @@ struct ZT_Hausstatus_Link_Row {
     bool link_before_panels;   // link_logic before the panel refresh
     const char *no_block_text; // box when the project has no block of the type
     const char *context;       // translation context of no_block_text
+    bool menu_in_play;         // the menu is offered in Login/Play too
 };
 
 // The information boxes of the family (title "tarnovalis", OK): in-page in
@@ -83,8 +84,11 @@ public:
     bool write_settings();
     // Link parameter and member (empty unlinks), without link_logic.
     void set_link(const QString &guid);
-    // The page-editor menu "Logik" (right button, editor, not in play).
+    // The page-editor menu "Logik" (right button, editor; in Login/Play
+    // only for tiles whose row says so).
     void run_link_menu();
+    // The engineering window offers the link menu now.
+    bool link_menu_offered() const;
     // Operator window or play and not linked: the no-logic notice, true.
     bool no_logic_notice();
 

@@ -44,6 +44,7 @@ const ZT_Hausstatus_Link_Row k_shading_link = {
     SHADING_TR("Keine Logiken von Typ Beschattung vorhanden. Legen Sie zuerst Logiken vom Typ Beschattung an um "
                "diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Beschattung",
+    true, // in Login/Play too
 };
 
 int shading_page_orientation(const CZT_Gui_Control *c)
@@ -282,7 +283,7 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung::paintEvent(QPaintEvent *event)
 void CZT_Gui_Control_App_Hausstatus_Beschattung::mousePressEvent(QMouseEvent *event)
 {
     CZT_Gui_Control_App_Hausstatus_Base::mousePressEvent(event);
-    // The base offers the link menu in the engineering window.
+    // The base offers the link menu in the engineering window, in Login/Play too.
 }
 
 void CZT_Gui_Control_App_Hausstatus_Beschattung::on_press(QPoint pos)

@@ -24,6 +24,7 @@ const ZT_Hausstatus_Grid_Row k_shading_grid = {
     false,      // state cells act at the tap
     ~1u,        // every timer mode but 0 shows the time
     true,       // brush text "aktiv" / "inaktiv"
+    false,      // OK hands the write to the client, online or not
 };
 
 const ZT_Shading_Value_Cell k_shading_cells[] = {

@@ -43,6 +43,7 @@ const ZT_Hausstatus_Link_Row k_dimmer_link = {
     DIMMER_TR("Keine Logiken von Typ Hausstatus Dimmer vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus "
               "Dimmer an um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Dimmer",
+    false,
 };
 
 int dimmer_page_orientation(const CZT_Gui_Control *c)

@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
 #include "gui/tiles/zt_keypad_reader.h"
 #include "model/zt_data.h"
 #include "net/zt_network_msg.h"
-#include "tarno_valis_common/zt_msg_sender.h"
 
 namespace {
 
@@ -100,9 +100,9 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::showEvent(QShowEvent *eve
     m_value = m_last_sent = t->m_level;
     if (!t->m_settings.is_received())
         t->request_settings();
-    if (g_msg_sender && g_msg_sender->is_connected() && !t->m_record.m_str_guid.isEmpty())
+    if (t->host()->connected() && !t->m_record.m_str_guid.isEmpty())
         for (int i = 0; i < 4; ++i)
-            g_msg_sender->send_text(CTRL_MSG_SETTINGS_REQUEST, t->m_record.m_str_guid + make_index_suffix(i));
+            t->host()->send_text(CTRL_MSG_SETTINGS_REQUEST, t->m_record.m_str_guid + make_index_suffix(i));
 }
 
 void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::paintEvent(QPaintEvent *event)
@@ -262,6 +262,7 @@ const ZT_Hausstatus_Grid_Row k_dimmer_grid = {
     false,       // state cells act at the tap
     ~1u,         // every timer mode but 0 shows the time
     false,       // no brush text
+    false,       // OK hands the write to the client, online or not
 };
 
 } // namespace
@@ -284,6 +285,12 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Hausstatus::showEvent(QShowEven
         m_color_text = t->m_color_popup_text;
     }
     CZT_Gui_Control_Popup_Hausstatus_Brush::showEvent(event);
+}
+
+int *CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Hausstatus::edit_change_only()
+{
+    CTRL_Settings_Hausstatus_Dimmer *rec = m_copy.edit();
+    return rec ? &rec->m_only_on_change : nullptr;
 }
 
 void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Hausstatus::apply_brush(CTRL_Settings_Hausstatus_Base &record,
@@ -354,17 +361,11 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Hausstatus::layout_frame(QSize 
         m_rect_dashes = cell_rect_f(2, 3, 1, 4, 0);
         m_rect_minus = cell_rect_f(4, 1, 1, 2, 10);
         m_rect_plus = cell_rect_f(4, 5, 1, 2, 10);
-        m_rect_strip_separator = cell_rect_f(0, 0, 6, 8, 20);
-        m_rect_change_box = cell_rect_f(0, 10, 2, 2, 15);
-        m_rect_change_label = cell_rect_f(2, 8, 2, 7, 0);
     } else {
         m_rect_ring = square_rect(cell_rect_f(2, 2, 4, 4, 0), 0);
         m_rect_dashes = cell_rect_f(4, 2, 1, 4, 0);
         m_rect_minus = cell_rect_f(7, 1, 2, 2, 10);
         m_rect_plus = cell_rect_f(7, 5, 2, 2, 10);
-        m_rect_strip_separator = cell_rect_f(9, 0, 1, 8, 0);
-        m_rect_change_box = cell_rect_f(11, 0, 2, 2, 15);
-        m_rect_change_label = cell_rect_f(11, 2, 2, 5, 0);
     }
 }
 
@@ -379,25 +380,8 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Hausstatus::paint_strip(QPainte
         draw_plus_sign(p, m_rect_plus, t->m_color_popup_text, 20);
         draw_minus_sign(p, m_rect_minus, t->m_color_popup_text, 20);
     } else {
-        QFont f = owner_font();
-        f.setPixelSize(qMax(1, int(0.9 * m_rect_brush_box.height())));
-        p.setFont(f);
-        p.setPen(QPen(m_color_text, 1));
-        p.drawText(m_rect_dashes, Qt::AlignCenter, QStringLiteral("------------"));
+        paint_brush_off(p, m_rect_dashes);
     }
-    t->draw_pixmap(p, m_rect_change_box, shown().m_only_on_change ? m_pixmap_box_on : m_pixmap_box_off,
-                   Qt::AlignCenter, true, 0);
-    QFont f = owner_font();
-    f.setPixelSize(qMax(1, int(0.25 * m_rect_change_label.height())));
-    p.setFont(f);
-    p.setPen(QPen(m_color_text, 1));
-    p.drawText(m_rect_change_label, Qt::AlignCenter, tr("Nur bei Wechsel\nAnwesend/Abwesend"));
-    p.setPen(QPen(Qt::darkGray, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    const QRectF &s = m_rect_strip_separator;
-    if (orientation() == 1)
-        p.drawLine(s.topRight(), s.bottomRight());
-    else
-        p.drawLine(s.bottomLeft(), s.bottomRight());
 }
 
 bool CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Hausstatus::press_strip(const QPoint &pt)
@@ -407,14 +391,6 @@ bool CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Hausstatus::press_strip(const Q
         return false;
     if (CZT_Gui_Control_Popup_Hausstatus_Brush::press_strip(pt))
         return true;
-    if (m_rect_change_box.contains(pt) || m_rect_change_label.contains(pt)) {
-        CTRL_Settings_Hausstatus_Dimmer *rec = m_copy.edit();
-        if (!rec)
-            refuse_edit();
-        else
-            rec->m_only_on_change = rec->m_only_on_change ? 0 : 1;
-        return true;
-    }
     if (m_rect_minus.contains(pt) || m_rect_plus.contains(pt)) {
         if (!m_brush_on)
             return true;

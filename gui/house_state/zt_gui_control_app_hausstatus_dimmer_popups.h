@@ -75,6 +75,8 @@ public:
     ZT_Settings_Copy_Base &working_copy() override { return m_copy; }
     const CTRL_Settings_Hausstatus_Base &shown_record() override { return m_copy.view(); }
     CTRL_Settings_Hausstatus_Base *edit_record() override { return m_copy.edit(); }
+    const int *shown_change_only() override { return &m_copy.view().m_only_on_change; }
+    int *edit_change_only() override;
     void apply_brush(CTRL_Settings_Hausstatus_Base &record, int row, int column) override;
     void refresh_cells() override;
     void layout_frame(QSize size) override;
@@ -87,9 +89,6 @@ public:
     QRectF m_rect_dashes;
     QRectF m_rect_plus;
     QRectF m_rect_minus;
-    QRectF m_rect_strip_separator;
-    QRectF m_rect_change_box;
-    QRectF m_rect_change_label;
     QPointer<CZT_Gui_Control_Popup_Keyboard_10> m_keyboard_value;
     ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_Dimmer> m_copy;
 

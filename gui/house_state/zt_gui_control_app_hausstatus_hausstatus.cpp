@@ -44,6 +44,7 @@ const ZT_Hausstatus_Link_Row k_hsmode_link = {
     HSMODE_TR("Keine Logiken von Typ Hausstatus vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus an um diese "
               "dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Hausstatus",
+    false,
 };
 
 const char *const k_hsmode_presence_names[] = {"setting_anwesend", "setting_abwesend_kz", "setting_abwesend_lz"};
@@ -498,7 +499,7 @@ CZT_Gui_Control_App_Hausstatus_Hausstatus *CZT_Gui_Control_App_Hausstatus_Hausst
 
 QString CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc::no_connection_text()
 {
-    return tr("Keine Verbindung zur Steuerung");
+    return CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text();
 }
 
 void CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc::layout_frame(QSize size)

@@ -43,6 +43,7 @@ const ZT_Hausstatus_Link_Row k_rollo_link = {
     ROLLO_TR("Keine Logiken von Typ Hausstatus Rollo vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus Rollo "
              "an um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Rollo",
+    false,
 };
 
 double rollo_fraction(double p)
@@ -241,8 +242,11 @@ void CZT_Gui_Control_App_Hausstatus_Rollo::on_click(QPoint pos)
 {
     if (m_mode == 2 && toggle_scene_mark(pos))
         return;
-    if (m_mode == 1)
-        return; // the per-state popup is not built yet
+    if (m_mode == 1) {
+        if (is_linked())
+            open_state_popup();
+        return;
+    }
     if (m_rect_bar.contains(pos))
         open_value_popup();
 }
@@ -252,6 +256,15 @@ void CZT_Gui_Control_App_Hausstatus_Rollo::open_value_popup()
     if (!m_popup_value)
         m_popup_value = new CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert(this);
     m_popup_value->show_popup(true, 0.95f, true);
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo::open_state_popup()
+{
+    if (!m_popup_house_state) {
+        m_popup_house_state = new CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus(this);
+        m_popup_house_state->set_clock_row_visible(true);
+    }
+    m_popup_house_state->show_popup(true, 0.95f, true);
 }
 
 void CZT_Gui_Control_App_Hausstatus_Rollo::on_port_value(ZT_Addr_Db *entry, int index, double value)
@@ -641,4 +654,221 @@ void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::on_message(CZT_Network_Msg
     CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);
     if (msg && msg->id == CTRL_MSG_SETTINGS_REPLY && isVisible())
         update();
+}
+
+// ---- per-state popup -------------------------------------------------------------
+
+namespace {
+
+const ZT_Hausstatus_Grid_Row k_rollo_grid = {
+    "--------", // dashes
+    1u << 0,    // sub-cell 0 only
+    false,      // state cells act at the tap
+    ~1u,        // every timer mode but 0 shows the time
+    false,      // no brush text
+    true,       // OK offline: "Keine Verbindung zur Steuerung", the popup stays
+};
+
+// Cells of the panel beside the grid: row, column, rows, columns, margin.
+struct Rollo_Strip_Cell {
+    float row, column, rows, columns, margin;
+};
+enum Rollo_Strip_Part { Rollo_Bars, Rollo_Height_Keys, Rollo_Slat_Keys, Rollo_Dashes, Rollo_Button0, Rollo_Parts = 8 };
+// [0] portrait, [1] landscape.
+const Rollo_Strip_Cell k_rollo_strip[2][Rollo_Parts] = {
+    {{0, 2, 3, 4, 0}, {0, 2, 3, 2, 0}, {0, 4, 3, 2, 0}, {2, 2, 1, 4, 0},
+     {3, 0, 2, 2, 40}, {3, 2, 2, 2, 40}, {3, 4, 2, 2, 40}, {3, 6, 2, 2, 40}},
+    {{2, 2, 4, 4, 0}, {2, 2, 4, 2, 0}, {2, 4, 4, 2, 0}, {4, 2, 1, 4, 0},
+     {6, 0, 2, 2, 30}, {6, 2, 2, 2, 30}, {6, 4, 2, 2, 30}, {6, 6, 2, 2, 30}},
+};
+
+// The move buttons: address link and value written on the press.
+struct Rollo_Move {
+    unsigned link;
+    int value;
+};
+const Rollo_Move k_rollo_moves[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+// A position of the blind as the record keeps it: whole percent.
+int rollo_percent(double v)
+{
+    return int(qBound(0.0, v, 100.0));
+}
+
+} // namespace
+
+const char CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::k_key_height[] = "m_rc_left_status_wheel_hoehe";
+const char CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::k_key_slat[] = "m_rc_left_status_wheel_lamelle";
+
+CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus(
+    CZT_Gui_Control_App_Hausstatus_Rollo *tile)
+    : CZT_Gui_Control_Popup_Hausstatus_Brush(tile, k_rollo_grid), m_copy(tile->m_settings)
+{
+}
+
+CZT_Gui_Control_App_Hausstatus_Rollo *CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::rollo() const
+{
+    return qobject_cast<CZT_Gui_Control_App_Hausstatus_Rollo *>(owner());
+}
+
+int *CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::edit_change_only()
+{
+    CTRL_Settings_Hausstatus_Rollo *rec = m_copy.edit();
+    return rec ? &rec->m_only_on_change : nullptr;
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::apply_brush(CTRL_Settings_Hausstatus_Base &record, int row,
+                                                                       int column)
+{
+    CZT_Gui_Control_App_Hausstatus_Rollo *t = rollo();
+    if (!t || column < 0 || column > 3 || row < 0 || row > 3)
+        return;
+    auto &rec = static_cast<CTRL_Settings_Hausstatus_Rollo &>(record);
+    const int height = rollo_percent(t->m_height), slat = rollo_percent(t->m_slat);
+    if (row < 3) {
+        rec.m_mode[row][column] = m_brush_on ? 1 : 0;
+        if (m_brush_on) {
+            rec.m_state_height[row][column] = height;
+            rec.m_state_slat[row][column] = slat;
+        }
+    } else {
+        rec.m_timer[column].m_active = m_brush_on ? 1 : 0;
+        if (m_brush_on) {
+            rec.m_timer_height[column] = height;
+            rec.m_timer_slat[column] = slat;
+        }
+    }
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::refresh_cells()
+{
+    const CTRL_Settings_Hausstatus_Rollo &rec = shown();
+    const QString dashes = QString::fromUtf8(grid_row().dashes);
+    for (int s = 0; s < 3; ++s)
+        for (int p = 0; p < 4; ++p)
+            set_cell_text(s, p, 0, rec.m_mode[s][p] ? QStringLiteral("%1%").arg(rec.m_state_height[s][p]) : dashes,
+                          Qt::black);
+    for (int t = 0; t < 4; ++t) {
+        const CTRL_Hausstatus_Timer &tm = rec.m_timer[t];
+        if (tm.m_active == 0) {
+            set_cell_text(3, t, 0, dashes, Qt::black);
+            set_cell_text(3, t, 1, QString(), Qt::black);
+            continue;
+        }
+        set_cell_text(3, t, 0, QStringLiteral("%1:%2").arg(tm.m_hour).arg(tm.m_minute, 2, 10, QLatin1Char('0')),
+                      Qt::black);
+        set_cell_text(3, t, 1, QStringLiteral("%1").arg(rec.m_timer_height[t]), Qt::black);
+    }
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::layout_frame(QSize size)
+{
+    CZT_Gui_Control_Popup_Hausstatus_Brush::layout_frame(size);
+    const Rollo_Strip_Cell *cells = k_rollo_strip[orientation() == 1 ? 0 : 1];
+    auto place = [&](int part) {
+        const Rollo_Strip_Cell &c = cells[part];
+        return cell_rect_f(int(c.row), int(c.column), c.rows, c.columns, c.margin);
+    };
+    m_rect_bars = square_rect(place(Rollo_Bars), 0);
+    m_rect_height_keys = place(Rollo_Height_Keys);
+    m_rect_slat_keys = place(Rollo_Slat_Keys);
+    m_rect_dashes = place(Rollo_Dashes);
+    for (int i = 0; i < 4; ++i)
+        m_rect_button[i] = square_rect(place(Rollo_Button0 + i), 0);
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::paint_strip(QPainter &p)
+{
+    CZT_Gui_Control_App_Hausstatus_Rollo *t = rollo();
+    if (!t)
+        return;
+    CZT_Gui_Control_Popup_Hausstatus_Brush::paint_strip(p);
+    if (!m_brush_on) {
+        paint_brush_off(p, m_rect_dashes);
+        return;
+    }
+    const QRect bars = m_rect_bars.toRect();
+    if (t->has_slat())
+        t->draw_height_slat_bars(p, t->m_height, t->m_height_fb, t->m_slat, t->m_slat_fb, bars, true, false);
+    else
+        t->draw_height_bar(p, t->m_height, t->m_height_fb, bars, true, false);
+    using Icon = void (*)(CZT_Gui_Control_App_Hausstatus_Rollo *, QPainter &, const QRectF &);
+    static const Icon icons[4] = {draw_icon_up_end, draw_icon_stop, draw_icon_step, draw_icon_down_end};
+    const double e = qMax(2.0, 0.2 * m_rect_button[0].width());
+    for (int i = 0; i < 4; ++i) {
+        p.setPen(QPen(Qt::black, 2));
+        icons[i](t, p, m_rect_button[i]);
+        if (!m_point_press.isNull() && m_rect_button[i].contains(m_point_press)) {
+            p.setPen(QPen(Qt::black, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(m_rect_button[i].adjusted(-e, -e, e, e));
+        }
+    }
+}
+
+bool CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::press_strip(const QPoint &pt)
+{
+    CZT_Gui_Control_App_Hausstatus_Rollo *t = rollo();
+    if (!t)
+        return false;
+    m_point_press = pt;
+    if (CZT_Gui_Control_Popup_Hausstatus_Brush::press_strip(pt))
+        return true;
+    // Buttons and keypad areas are drawn only while the switch is on.
+    if (!m_brush_on)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        if (m_rect_button[i].contains(pt)) {
+            t->write_addr_value(k_rollo_moves[i].link, k_rollo_moves[i].value);
+            return true;
+        }
+    }
+    if (m_rect_height_keys.contains(pt)) {
+        open_value_keypad(t->m_height, k_key_height);
+        return true;
+    }
+    if (t->has_slat() && m_rect_slat_keys.contains(pt)) {
+        open_value_keypad(t->m_slat, k_key_slat);
+        return true;
+    }
+    return false;
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_point_press = QPoint();
+    CZT_Gui_Control_Popup_Hausstatus_Brush::mouseReleaseEvent(event);
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::open_value_keypad(double value, const char *key)
+{
+    CZT_Gui_Control_App_Hausstatus_Rollo *t = rollo();
+    if (!t)
+        return;
+    if (!m_keyboard_value) {
+        m_keyboard_value = new CZT_Gui_Control_Popup_Keyboard_10(t);
+        connect(m_keyboard_value.data(), &CZT_Gui_Control_Popup_Keyboard_10::signal_ok, this,
+                &CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::slot_keyboard_ok_value);
+    }
+    m_keyboard_value->m_str_input = ZT_Keypad_Reader::full_text(value);
+    m_keyboard_value->m_str_tag = QString::fromLatin1(key);
+    m_keyboard_value->set_range(0, 100);
+    m_keyboard_value->show_keyboard();
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::slot_keyboard_ok_value()
+{
+    CZT_Gui_Control_App_Hausstatus_Rollo *t = rollo();
+    if (!t || !m_keyboard_value)
+        return;
+    // Into 0..100; no number gives 0.
+    const double v = qBound(0.0, ZT_Keypad_Reader::number(m_keyboard_value->m_str_input).value_or(0.0), 100.0);
+    if (m_keyboard_value->m_str_tag == QLatin1String(k_key_height)) {
+        t->m_height = v;
+        t->write_addr_value(2, v);
+    } else if (m_keyboard_value->m_str_tag == QLatin1String(k_key_slat)) {
+        t->m_slat = v;
+        t->write_addr_value(3, v);
+    }
+    update();
 }

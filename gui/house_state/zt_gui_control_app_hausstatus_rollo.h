@@ -1,6 +1,7 @@
 // House-state blind tile (type 1501), linked to a block of type 920
 // "Hausstatus Rollo": the height bar and, with a slat address, the slat box.
-// A tap on the bar opens the value popup. Addresses 0 "Langzeit",
+// A tap on the bar opens the value popup, in settings mode 1 a tap on a
+// linked tile the per-state popup. Addresses 0 "Langzeit",
 // 1 "Kurzzeit", 2 "Höhe Wert", 3 "Lamelle Wert", 4 "Höhe Wert RM",
 // 5 "Lamelle Wert RM" are the block's outputs.
 #pragma once
@@ -10,12 +11,15 @@
 #include <QRectF>
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
+#include "gui/house_state/zt_gui_control_popup_hausstatus_brush.h"
+#include "gui/house_state/zt_hausstatus_settings.h"
 #include "gui/tiles/zt_gui_border_style.h"
 #include "gui/tiles/zt_gui_control_popup_base_zt.h"
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "settings_records/ctrl_settings_blind_scene.h"
 
 class CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert;
+class CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus;
 
 class CZT_Gui_Control_App_Hausstatus_Rollo : public CZT_Gui_Control_App_Hausstatus_Base {
     Q_OBJECT
@@ -47,6 +51,8 @@ public:
                                const QRect &r, bool band, bool use_feedback);
     void draw_slats(QPainter &p, const QRectF &r, double slat);
     void open_value_popup();
+    // The per-state popup, made on first use with its clock row.
+    void open_state_popup();
 
     QString m_text;
     QColor m_color_bg;
@@ -66,6 +72,7 @@ public:
     double m_height_fb = 0;
     double m_slat_fb = 0;
     QPointer<CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert> m_popup_value;
+    QPointer<CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus> m_popup_house_state;
     CTRL_Settings_Hausstatus_Rollo m_settings;
 
 protected:
@@ -138,4 +145,49 @@ protected:
 private:
     double height_at(int y) const;
     int preset_at(const QPoint &p) const;
+};
+
+// Per-state popup: the brush grid with the blind as brush. The position
+// switch (the brush box) decides whether a tapped cell takes the blind's
+// present height and slat or no position. Beside the grid, while the switch
+// is on: the bars with the keypads for height and slat, and the four move
+// buttons, written on the press. Below them the change-only box.
+class CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus : public CZT_Gui_Control_Popup_Hausstatus_Brush {
+    Q_OBJECT
+public:
+    static const char k_key_height[];
+    static const char k_key_slat[];
+
+    explicit CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus(CZT_Gui_Control_App_Hausstatus_Rollo *tile);
+
+    ZT_Settings_Copy_Base &working_copy() override { return m_copy; }
+    const CTRL_Settings_Hausstatus_Base &shown_record() override { return m_copy.view(); }
+    CTRL_Settings_Hausstatus_Base *edit_record() override { return m_copy.edit(); }
+    const int *shown_change_only() override { return &m_copy.view().m_only_on_change; }
+    int *edit_change_only() override;
+    void apply_brush(CTRL_Settings_Hausstatus_Base &record, int row, int column) override;
+    void refresh_cells() override;
+    void layout_frame(QSize size) override;
+
+    CZT_Gui_Control_App_Hausstatus_Rollo *rollo() const;
+    const CTRL_Settings_Hausstatus_Rollo &shown() const { return m_copy.view(); }
+    // The keypad (0..100) for the value; the key names the value.
+    void open_value_keypad(double value, const char *key);
+
+    QRectF m_rect_bars;
+    QRectF m_rect_height_keys;
+    QRectF m_rect_slat_keys;
+    QRectF m_rect_dashes;
+    QRectF m_rect_button[4];
+    QPoint m_point_press;
+    QPointer<CZT_Gui_Control_Popup_Keyboard_10> m_keyboard_value;
+    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_Rollo> m_copy;
+
+public slots:
+    void slot_keyboard_ok_value();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paint_strip(QPainter &p) override;
+    bool press_strip(const QPoint &pt) override;
 };

@@ -7,9 +7,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
 #include "gui/house_state/zt_hausstatus_settings.h"
 #include "gui/house_state/zt_house_state_tiles.h"
-#include "net/zt_forgel_network_client.h"
 #include "settings_records/ctrl_settings_hausstatus_base.h"
-#include "tarno_valis_common/zt_msg_sender.h"
 
 namespace {
 
@@ -37,6 +35,11 @@ QString CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()
               "gespeichert.");
 }
 
+QString CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text()
+{
+    return tr("Keine Verbindung zur Steuerung");
+}
+
 CZT_Gui_Control_App_Hausstatus_Base *CZT_Gui_Control_Popup_Hausstatus_Brush::tile() const
 {
     return qobject_cast<CZT_Gui_Control_App_Hausstatus_Base *>(owner());
@@ -56,7 +59,7 @@ bool CZT_Gui_Control_Popup_Hausstatus_Brush::edits_allowed()
 
 bool CZT_Gui_Control_Popup_Hausstatus_Brush::loading()
 {
-    return !edits_allowed() && g_msg_sender && g_msg_sender->is_connected();
+    return !edits_allowed() && host()->connected();
 }
 
 void CZT_Gui_Control_Popup_Hausstatus_Brush::refuse_edit()
@@ -208,6 +211,11 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::close_popup()
 
 void CZT_Gui_Control_Popup_Hausstatus_Brush::accept_popup()
 {
+    if (m_row.offline_notice && !host()->connected()) {
+        // Nothing can be written: say so and keep the edits open.
+        show_hausstatus_notice(tile(), no_connection_text());
+        return;
+    }
     if (!working_copy().commit()) {
         // Defaults must not overwrite the block: say why and stay.
         show_hausstatus_notice(tile(), not_loaded_text());
@@ -224,6 +232,15 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::layout_frame(QSize size)
     CZT_Gui_Control_Popup_Hausstatus_Base::layout_frame(size);
     m_rect_brush_box = cell_rect_f(0, 0, 2, 2, 15);
     m_rect_brush_text = cell_rect_f(orientation() == 1 ? 2 : 3, 1, 1, 5, 0);
+    if (orientation() == 1) {
+        m_rect_strip_separator = cell_rect_f(0, 0, 6, 8, 20);
+        m_rect_change_box = cell_rect_f(0, 10, 2, 2, 15);
+        m_rect_change_label = cell_rect_f(2, 8, 2, 7, 0);
+    } else {
+        m_rect_strip_separator = cell_rect_f(9, 0, 1, 8, 0);
+        m_rect_change_box = cell_rect_f(11, 0, 2, 2, 15);
+        m_rect_change_label = cell_rect_f(11, 2, 2, 5, 0);
+    }
 }
 
 void CZT_Gui_Control_Popup_Hausstatus_Brush::showEvent(QShowEvent *event)
@@ -252,6 +269,13 @@ bool CZT_Gui_Control_Popup_Hausstatus_Brush::press_strip(const QPoint &pt)
         m_brush_active = !m_brush_active;
         return true;
     }
+    if (shown_change_only() && (m_rect_change_box.contains(pt) || m_rect_change_label.contains(pt))) {
+        if (int *flag = edit_change_only())
+            *flag = *flag ? 0 : 1;
+        else
+            refuse_edit();
+        return true;
+    }
     return false;
 }
 
@@ -270,12 +294,36 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::mouseReleaseEvent(QMouseEvent *even
     update();
 }
 
+void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_brush_off(QPainter &p, const QRectF &r)
+{
+    QFont f = owner_font();
+    f.setPixelSize(qMax(1, int(0.9 * m_rect_brush_box.height())));
+    p.setFont(f);
+    p.setPen(QPen(m_color_text, 1));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("------------"));
+}
+
 void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_strip(QPainter &p)
 {
     if (!tile())
         return;
     tile()->draw_pixmap(p, m_rect_brush_box, m_brush_on ? m_pixmap_box_on : m_pixmap_box_off, Qt::AlignCenter,
                         true, 0);
+    if (const int *flag = shown_change_only()) {
+        tile()->draw_pixmap(p, m_rect_change_box, *flag ? m_pixmap_box_on : m_pixmap_box_off, Qt::AlignCenter, true,
+                            0);
+        QFont f = owner_font();
+        f.setPixelSize(qMax(1, int(0.25 * m_rect_change_label.height())));
+        p.setFont(f);
+        p.setPen(QPen(m_color_text, 1));
+        p.drawText(m_rect_change_label, Qt::AlignCenter, tr("Nur bei Wechsel\nAnwesend/Abwesend"));
+        p.setPen(QPen(Qt::darkGray, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        const QRectF &s = m_rect_strip_separator;
+        if (orientation() == 1)
+            p.drawLine(s.topRight(), s.bottomRight());
+        else
+            p.drawLine(s.bottomLeft(), s.bottomRight());
+    }
     if (!m_row.brush_text)
         return;
     QFont f = owner_font();

@@ -11,6 +11,10 @@
 // "Lade Daten\nBitte warten\n..." while the controller is asked, and OK
 // says why nothing was written.
 //
+// A tile whose record has the change-only flag gives it through
+// shown_change_only / edit_change_only; the strip then holds its box, the
+// label "Nur bei Wechsel" / "Anwesend/Abwesend" and the separator line.
+//
 // What differs per tile is a row of ZT_Hausstatus_Grid_Row, the record
 // type (the derived popup holds its ZT_Settings_Working_Copy) and, where
 // the tile needs it, apply_brush and refresh_cells.
@@ -35,6 +39,7 @@ struct ZT_Hausstatus_Grid_Row {
     bool state_on_press; // state cells act at the press, else at the tap
     unsigned time_modes; // clock-cell modes (bit m) that show the timer's time
     bool brush_text;     // the brush text "aktiv" / "inaktiv" (brush values 1, 2)
+    bool offline_notice; // OK while offline says so and keeps the popup open
 };
 
 class CZT_Gui_Control_Popup_Hausstatus_Brush : public CZT_Gui_Control_Popup_Hausstatus_Base {
@@ -55,6 +60,10 @@ public:
     virtual void apply_brush(CTRL_Settings_Hausstatus_Base &record, int row, int column);
     // Fills every cell from shown_record().
     virtual void refresh_cells();
+    // The change-only flag of the shown record; null for a tile without one.
+    virtual const int *shown_change_only() { return nullptr; }
+    // The flag of the copy for an edit; null when edits are refused.
+    virtual int *edit_change_only() { return nullptr; }
 
     // With the brush text: 2 on and "aktiv", 1 on, 0 off; else 1 on, 0 off.
     int brush_value() const;
@@ -75,12 +84,16 @@ public:
 
     static QString loading_text();
     static QString not_loaded_text();
+    static QString no_connection_text();
 
     bool m_brush_on = true;
     bool m_brush_active = true;
     QColor m_color_text = Qt::black;
     QRectF m_rect_brush_box;
     QRectF m_rect_brush_text;
+    QRectF m_rect_strip_separator;
+    QRectF m_rect_change_box;
+    QRectF m_rect_change_label;
     QPixmap *m_pixmap_box_on = nullptr;
     QPixmap *m_pixmap_box_off = nullptr;
     QPointer<CZT_Gui_Control_Popup_Keyboard_Clock> m_keyboard_clock;
@@ -95,8 +108,12 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
-    // The strip below the grid base paint (brush box and text).
+    // The strip below the grid base paint (brush box and text, the
+    // change-only box and label, the separator).
     virtual void paint_strip(QPainter &p);
+    // "------------" centred in r, at 0.9 of the brush box's height: what
+    // a tile shows in place of its brush while the brush is off.
+    void paint_brush_off(QPainter &p, const QRectF &r);
     // A press in the strip; true when it was taken.
     virtual bool press_strip(const QPoint &pt);
     // An edit of the cell at a press or tap, when its sub-cell acts.

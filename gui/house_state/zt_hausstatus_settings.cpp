@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "gui/framework/zt_gui_host.h"
 #include "net/zt_network_msg.h"
 
 namespace {
@@ -41,6 +42,25 @@ bool zt_settings_reply_for(const QByteArray &key, const CZT_Network_Msg *msg, co
         return false;
     const QList<QByteArray> parts = zt_settings_reply_parts(data, hausstatus_payload_length(msg, data));
     return parts.size() >= 2 && parts[0] == key;
+}
+
+bool zt_settings_request(ZT_Gui_Host *host, const CTRL_Settings_Base &record)
+{
+    const QByteArray key = record.get_guid();
+    if (!host || key.isEmpty() || !host->connected())
+        return false;
+    return host->send_text(CTRL_MSG_SETTINGS_REQUEST, key);
+}
+
+bool zt_settings_write(ZT_Gui_Host *host, CTRL_Settings_Base &record)
+{
+    // Defaults must never overwrite the block's settings.
+    if (!record.is_received())
+        return false;
+    const QByteArray key = record.get_guid();
+    if (!host || key.isEmpty() || !host->connected())
+        return false;
+    return host->send_text(CTRL_MSG_SETTINGS_WRITE, key + ';' + record.serialize());
 }
 
 ZT_Settings_Answer zt_settings_on_message(CTRL_Settings_Base &record, const CZT_Network_Msg *msg,

@@ -9,6 +9,8 @@
 //   602 key ";" text      written; refused until a 601 was received, so
 //                         defaults never overwrite the block
 //   1100                  link lost: the record is not received any more
+// The messages go out through the tile's host (zt_settings_request,
+// zt_settings_write).
 //
 // Working copy: a popup takes a copy of the tile's record when it is shown
 // and edits only the copy. While unedited the copy follows every 601 for
@@ -23,6 +25,7 @@
 #include "settings_records/ctrl_settings_base.h"
 
 struct CZT_Network_Msg;
+class ZT_Gui_Host;
 
 // The parts of a 601 payload (bounded by len and its first zero byte),
 // split at ';': a leading ';' is skipped, inner empty parts stay, an empty
@@ -31,6 +34,13 @@ QList<QByteArray> zt_settings_reply_parts(const unsigned char *data, int len);
 // True for a 601 whose first part equals the key byte for byte (an empty
 // key never matches) and that has a text part.
 bool zt_settings_reply_for(const QByteArray &key, const CZT_Network_Msg *msg, const unsigned char *data);
+
+// 600 with the record's key; false, nothing sent, without a key or a
+// connection.
+bool zt_settings_request(ZT_Gui_Host *host, const CTRL_Settings_Base &record);
+// 602 key ";" serialised text; refused (false, nothing built or sent) while
+// the record is not received, and without a key or a connection.
+bool zt_settings_write(ZT_Gui_Host *host, CTRL_Settings_Base &record);
 
 enum class ZT_Settings_Answer {
     None,     // not for this record

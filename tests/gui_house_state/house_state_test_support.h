@@ -7,6 +7,8 @@
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
 #include "gui/house_state/zt_hausstatus_link_menu.h"
+
+#include <QMenu>
 #include "net/zt_forgel_network_client.h"
 #include "settings_records/ctrl_settings_base.h"
 
@@ -62,6 +64,54 @@ inline void dimmer_project(Tile_World &w)
                     make_block(923, k_block_guid, "", {k_switch, k_value, k_switch_fb, k_value_fb})});
 }
 
+class Editor_Host : public Recording_Host {
+public:
+    bool editor() const override { return true; }
+};
+
+// The world with an engineering-window host (not in play).
+struct Editor_World {
+    Editor_World()
+    {
+        host.m_play = false;
+        host.m_store = world.m_store.get();
+        set_gui_host(&host);
+        g_app_mode = false;
+    }
+    ~Editor_World()
+    {
+        set_gui_host(nullptr);
+        g_app_mode = true;
+    }
+    Tile_World world;
+    Editor_Host host;
+};
+
+// Stands in for the link menu: records its entries and gives the choice.
+struct Menu_Runner {
+    explicit Menu_Runner(const QString &choice)
+    {
+        set_logic_link_runner([this, choice](QMenu *menu) {
+            ++runs;
+            for (QAction *a : menu->actions()) {
+                if (a->menu()) {
+                    sub_title = a->text();
+                    for (QAction *b : a->menu()->actions())
+                        sub.append(b->text());
+                } else {
+                    top.append(a->text());
+                }
+            }
+            return choice;
+        });
+    }
+    ~Menu_Runner() { set_logic_link_runner(nullptr); }
+    int runs = 0;
+    QString sub_title;
+    QStringList sub;
+    QStringList top;
+};
+
 // Notices shown by the family instead of boxes.
 struct Notices {
     Notices()
@@ -95,11 +145,10 @@ inline QList<QByteArray> sent_texts(Online &o, quint32 id)
     return out;
 }
 
-// Connects the client's messages to a control (as the page does) and makes
-// the client the program's one, so that settings records can send.
+// Connects the client's messages to a control (as the page does). The
+// control sends through its host, which the Online gave the client.
 inline void feed_messages(Online &o, CZT_Gui_Control *c)
 {
-    zt_set_network_client(&o.m_client);
     QObject::connect(&o.m_client,
                      qOverload<CZT_Network_Msg *, unsigned char *>(&CZT_Forgel_Network_Client::onDataReadClient), c,
                      [c](CZT_Network_Msg *msg, unsigned char *data) { c->on_message(msg, data); });

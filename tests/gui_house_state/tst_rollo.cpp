@@ -1,6 +1,7 @@
 // The house-state blind tile against the fake controller: the link to its
 // type-920 block, the bars, and the value popup (drag, slat steps, keypad,
-// move buttons, presets stored by a hold and recalled by a tap).
+// move buttons, presets stored by a hold and recalled by a tap), and the
+// per-state popup with its settings exchange (600, 601, 602 of 109 fields).
 #include <QtTest>
 
 #include "gui_house_state/house_state_test_support.h"
@@ -9,6 +10,8 @@
 #include "gui/house_state/zt_gui_control_popup_hausstatus_brush.h"
 
 using namespace house_state_test;
+
+Q_DECLARE_METATYPE(ZT_Addr)
 
 namespace {
 
@@ -51,6 +54,23 @@ struct Rollo_Fixture {
         }
     }
     ~Rollo_Fixture() { tile.reset(); }
+    // Settings mode: a tap anywhere on the linked tile opens the per-state popup.
+    CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus *open_grid()
+    {
+        tile->m_mode = 1;
+        tap(tile.get(), QPoint(10, 190));
+        return tile->m_popup_house_state.data();
+    }
+    bool receive(const QByteArray &text)
+    {
+        return controller_sends(online, 601, k_rollo_guid + ";" + text) && tile->m_settings.is_received();
+    }
+    QList<QByteArray> written()
+    {
+        QList<QByteArray> w = sent_texts(online, 602);
+        online.m_fake.clear_received();
+        return w;
+    }
     CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert *open()
     {
         tap(tile.get(), QPoint(150, 100));
@@ -76,6 +96,22 @@ bool save_shot42r(QWidget *w, const QString &name)
     return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i42/%1.png").arg(name));
 }
 
+QPoint mid(const QRectF &r)
+{
+    return r.center().toPoint();
+}
+
+// Field numbers of the record: state (presence, phase) and timer t.
+int state_mode_field(int s, int p) { return 4 * s + p; }
+int state_height_field(int s, int p) { return 76 + 2 * (4 * s + p); }
+int timer_active_field(int t) { return 21 + 14 * t; }
+int timer_height_field(int t) { return 100 + 2 * t; }
+
+QByteArray text_after_key(const QByteArray &message)
+{
+    return message.mid(message.indexOf(';') + 1);
+}
+
 } // namespace
 
 class Tst_Rollo : public QObject {
@@ -88,6 +124,14 @@ private slots:
     void keypad_integer_rule();
     void presets_wait_for_settings();
     void preset_store_and_recall();
+    void grid_exchange();
+    void grid_offline_ok_stays();
+    void grid_switch_table_data();
+    void grid_switch_table();
+    void grid_keypad_data();
+    void grid_keypad();
+    void grid_clock_row_and_switch_off();
+    void grid_unlinked_opens_nothing();
     void shots();
 };
 
@@ -220,6 +264,279 @@ void Tst_Rollo::preset_store_and_recall()
     for (int i = 0; i < 8; ++i)
         QCOMPARE(field(text, 68 + i).toInt(), expected[i]);
     QCOMPARE(f.online.writes_to(k_height), QList<int>{}); // the release over the stored preset recalls nothing
+}
+
+void Tst_Rollo::grid_exchange()
+{
+    Rollo_Fixture f;
+    QVERIFY(f.ok);
+    auto *g = f.open_grid();
+    QVERIFY(g && g->isVisible());
+    QVERIFY(g->clock_row_visible());
+    QVERIFY(!f.tile->m_popup_value);
+    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{k_rollo_guid});
+    QVERIFY(g->loading());
+    // Before the 601 every edit is refused and OK writes nothing.
+    f.tile->m_height = 62.7;
+    f.tile->m_slat = 30.2;
+    const QPoint cell = mid(g->get_cell_rect(1, 2, 0));
+    tap(g, cell);
+    QCOMPARE(g->shown().m_mode[1][2], 0);
+    QCOMPARE(g->get_cell_text(1, 2, 0), QStringLiteral("--------"));
+    tap(g, mid(g->m_rect_change_box));
+    QCOMPARE(g->shown().m_only_on_change, 0);
+    tap(g, mid(g->ok_rect()));
+    QVERIFY(g->isVisible());
+    QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()});
+    QVERIFY(f.written().isEmpty());
+    // A reply for another key is not taken.
+    CTRL_Settings_Hausstatus_Rollo sent;
+    sent.m_mode[0][0] = 1;
+    sent.m_state_height[0][0] = 80;
+    sent.m_state_slat[0][0] = 20;
+    const QByteArray text = sent.serialize();
+    QVERIFY(controller_sends(f.online, 601, k_rollo_guid + "_hs;" + text));
+    QVERIFY(g->loading());
+    QCOMPARE(g->get_cell_text(0, 0, 0), QStringLiteral("--------"));
+    QVERIFY(f.receive(text));
+    QVERIFY(!g->loading());
+    QCOMPARE(g->get_cell_text(0, 0, 0), QStringLiteral("80%"));
+    // Switch on: the tap takes the blind's height and slat, truncated.
+    tap(g, cell);
+    QCOMPARE(g->shown().m_mode[1][2], 1);
+    QCOMPARE(g->shown().m_state_height[1][2], 62);
+    QCOMPARE(g->shown().m_state_slat[1][2], 30);
+    QCOMPARE(g->get_cell_text(1, 2, 0), QStringLiteral("62%"));
+    tap(g, mid(g->m_rect_change_label));
+    QCOMPARE(g->shown().m_only_on_change, 1);
+    QCOMPARE(f.tile->m_settings.m_mode[1][2], 0); // the tile's record waits for OK
+    tap(g, mid(g->ok_rect()));
+    QVERIFY(!g->isVisible());
+    QList<QByteArray> w = f.written();
+    QCOMPARE(w.size(), 1);
+    QCOMPARE(w.first().left(w.first().indexOf(';')), k_rollo_guid);
+    const QByteArray out = text_after_key(w.first());
+    QCOMPARE(out.count('#'), 109);
+    QVERIFY(out.endsWith('#'));
+    QCOMPARE(field(out, state_mode_field(1, 2)), QByteArray("1"));
+    QCOMPARE(field(out, state_height_field(1, 2)), QByteArray("62"));
+    QCOMPARE(field(out, state_height_field(1, 2) + 1), QByteArray("30"));
+    QCOMPARE(field(out, state_height_field(0, 0)), QByteArray("80"));
+    QCOMPARE(field(out, 108), QByteArray("1"));
+    QCOMPARE(f.tile->m_settings.m_mode[1][2], 1);
+    // The close box drops an edit and sends nothing; the next show has
+    // the values as the tile holds them.
+    f.open_grid();
+    QVERIFY(sent_texts(f.online, 600).isEmpty()); // received: not asked again
+    tap(g, mid(g->get_cell_rect(0, 3, 0)));
+    QCOMPARE(g->shown().m_mode[0][3], 1);
+    tap(g, g->close_rect().center());
+    QVERIFY(!g->isVisible());
+    QVERIFY(f.written().isEmpty());
+    QCOMPARE(f.tile->m_settings.m_mode[0][3], 0);
+    f.open_grid();
+    QCOMPARE(g->shown().m_mode[0][3], 0);
+    QCOMPARE(g->shown().m_mode[1][2], 1);
+    QCOMPARE(g->get_cell_text(0, 3, 0), QStringLiteral("--------"));
+    // After 1100 the notice shows again and the next show asks.
+    g->hide();
+    local_message(f.tile.get(), 1100);
+    f.open_grid();
+    QVERIFY(g->loading());
+    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{k_rollo_guid});
+}
+
+void Tst_Rollo::grid_offline_ok_stays()
+{
+    Rollo_Fixture f;
+    QVERIFY(f.ok);
+    auto *g = f.open_grid();
+    QVERIFY(f.receive(CTRL_Settings_Hausstatus_Rollo().serialize()));
+    f.tile->m_height = 40;
+    tap(g, mid(g->get_cell_rect(0, 1, 0)));
+    // Offline as the window sees it: OK says so and the popup stays.
+    CZT_Forgel_Network_Client *client = f.world.m_host.m_client;
+    f.world.m_host.m_client = nullptr;
+    QVERIFY(!f.tile->request_settings());
+    tap(g, mid(g->ok_rect()));
+    QVERIFY(g->isVisible());
+    QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text()});
+    QCOMPARE(f.notices.texts.first(), QStringLiteral("Keine Verbindung zur Steuerung"));
+    QCOMPARE(g->shown().m_state_height[0][1], 40);
+    QCOMPARE(f.tile->m_settings.m_mode[0][1], 0);
+    f.world.m_host.m_client = client;
+    QVERIFY(f.written().isEmpty());
+    // Online again, the kept edit goes out.
+    tap(g, mid(g->ok_rect()));
+    QVERIFY(!g->isVisible());
+    const QList<QByteArray> w = f.written();
+    QCOMPARE(w.size(), 1);
+    QCOMPARE(field(text_after_key(w.first()), state_height_field(0, 1)), QByteArray("40"));
+}
+
+void Tst_Rollo::grid_switch_table_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("part"); // 0-3 move buttons, 4 height keypad area, 5 slat keypad area
+    QTest::addColumn<ZT_Addr>("link");
+    QTest::addColumn<QList<int>>("writes");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("entry");
+    for (bool on : {true, false}) {
+        const char *sw = on ? "on" : "off";
+        auto w = [on](int v) { return on ? QList<int>{v} : QList<int>{}; };
+        QTest::addRow("%s, up", sw) << on << 0 << k_long << w(0) << QString() << QString();
+        QTest::addRow("%s, stop", sw) << on << 1 << k_short << w(0) << QString() << QString();
+        QTest::addRow("%s, step", sw) << on << 2 << k_short << w(1) << QString() << QString();
+        QTest::addRow("%s, down", sw) << on << 3 << k_long << w(1) << QString() << QString();
+        QTest::addRow("%s, height keypad", sw) << on << 4 << ZT_Addr() << QList<int>{}
+                                              << (on ? "m_rc_left_status_wheel_hoehe" : "") << (on ? "40.5" : "");
+        QTest::addRow("%s, slat keypad", sw) << on << 5 << ZT_Addr() << QList<int>{}
+                                            << (on ? "m_rc_left_status_wheel_lamelle" : "") << (on ? "20" : "");
+    }
+}
+
+void Tst_Rollo::grid_switch_table()
+{
+    QFETCH(bool, on);
+    QFETCH(int, part);
+    QFETCH(ZT_Addr, link);
+    QFETCH(QList<int>, writes);
+    QFETCH(QString, key);
+    QFETCH(QString, entry);
+    Rollo_Fixture f;
+    QVERIFY(f.ok);
+    f.tile->m_height = 40.5;
+    f.tile->m_slat = 20;
+    auto *g = f.open_grid();
+    if (!on)
+        tap(g, mid(g->m_rect_brush_box));
+    QCOMPARE(g->m_brush_on, on);
+    const QRectF area = part < 4 ? g->m_rect_button[part] : part == 4 ? g->m_rect_height_keys : g->m_rect_slat_keys;
+    QVERIFY(!area.isEmpty());
+    if (!on && part == 4)
+        QVERIFY(g->m_rect_dashes.contains(area.center())); // the spot lies in the dash text
+    // Moves are written on the press.
+    press(g, mid(area));
+    if (link.is_null())
+        QCOMPARE(f.online.writes_total(), 0);
+    else
+        QCOMPARE(f.online.writes_to(link), writes);
+    release(g, mid(area));
+    QCOMPARE(bool(g->m_keyboard_value && g->m_keyboard_value->isVisible()), !key.isEmpty());
+    if (!key.isEmpty()) {
+        QCOMPARE(g->m_keyboard_value->m_str_tag, key);
+        QCOMPARE(g->m_keyboard_value->m_str_input, entry);
+    }
+    QCOMPARE(f.online.writes_total(), 0);
+    QVERIFY(f.written().isEmpty());
+}
+
+void Tst_Rollo::grid_keypad_data()
+{
+    QTest::addColumn<bool>("slat");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("written");
+    QTest::newRow("slat 130") << true << "130" << 100.0 << 100;
+    QTest::newRow("slat 35") << true << "35" << 35.0 << 35;
+    QTest::newRow("height -5") << false << "-5" << 0.0 << 0;
+    QTest::newRow("height no number") << false << "abc" << 0.0 << 0;
+    QTest::newRow("height 62.5") << false << "62.5" << 62.5 << 62;
+}
+
+void Tst_Rollo::grid_keypad()
+{
+    QFETCH(bool, slat);
+    QFETCH(QString, entry);
+    QFETCH(double, value);
+    QFETCH(int, written);
+    Rollo_Fixture f;
+    QVERIFY(f.ok);
+    f.tile->m_height = 50;
+    f.tile->m_slat = 50;
+    auto *g = f.open_grid();
+    tap(g, mid(slat ? g->m_rect_slat_keys : g->m_rect_height_keys));
+    QVERIFY(g->m_keyboard_value && g->m_keyboard_value->isVisible());
+    QCOMPARE(g->m_keyboard_value->m_str_input, QStringLiteral("50"));
+    g->m_keyboard_value->m_str_input = entry;
+    emit g->m_keyboard_value->signal_ok();
+    QCOMPARE(slat ? f.tile->m_slat : f.tile->m_height, value);
+    QCOMPARE(slat ? f.tile->m_height : f.tile->m_slat, 50.0);
+    const QList<int> w = f.online.writes_to(slat ? k_slat : k_height);
+    QCOMPARE(w.size(), 1);
+    QVERIFY(qAbs(w.first() - written) <= 1);
+}
+
+void Tst_Rollo::grid_clock_row_and_switch_off()
+{
+    Rollo_Fixture f;
+    QVERIFY(f.ok);
+    auto *g = f.open_grid();
+    CTRL_Settings_Hausstatus_Rollo sent;
+    sent.m_mode[1][2] = 1;
+    sent.m_state_height[1][2] = 62;
+    sent.m_state_slat[1][2] = 30;
+    QVERIFY(f.receive(sent.serialize()));
+    f.tile->m_height = 55;
+    f.tile->m_slat = 10;
+    const QPoint clock2 = mid(g->get_cell_rect(3, 2, 0));
+    tap(g, clock2);
+    QCOMPARE(g->shown().m_timer[2].m_active, 1);
+    QCOMPARE(g->shown().m_timer_height[2], 55);
+    QCOMPARE(g->shown().m_timer_slat[2], 10);
+    QCOMPARE(g->get_cell_text(3, 2, 0), QStringLiteral("0:00"));
+    QCOMPARE(g->get_cell_text(3, 2, 1), QStringLiteral("55"));
+    // A 1 s press on clock cell 0 opens the clock keypad; its OK sets the
+    // time, not the active flag.
+    const QPoint clock0 = mid(g->get_cell_rect(3, 0, 0));
+    press(g, clock0);
+    for (int i = 0; i < 10; ++i)
+        g->on_tick(100);
+    QVERIFY(g->m_keyboard_clock && g->m_keyboard_clock->isVisible());
+    QCOMPARE(g->m_keyboard_clock->m_str_tag, QStringLiteral("0"));
+    release(g, clock0);
+    QCOMPARE(g->shown().m_timer[0].m_active, 0); // the hold is no tap
+    g->m_keyboard_clock->m_sel_hour = 7;
+    g->m_keyboard_clock->m_sel_minute = 5;
+    g->m_keyboard_clock->m_sel_days[3] = true;
+    g->slot_keyboard_ok_clock();
+    QCOMPARE(g->shown().m_timer[0].m_hour, 7);
+    QCOMPARE(g->shown().m_timer[0].m_minute, 5);
+    QCOMPARE(g->shown().m_timer[0].m_weekday[3], (unsigned char)1);
+    QCOMPARE(g->shown().m_timer[0].m_active, 0);
+    QCOMPARE(g->get_cell_text(3, 0, 0), QStringLiteral("--------"));
+    // Switch off: a state tap clears the mode; height and slat stay and go out.
+    tap(g, mid(g->m_rect_brush_box));
+    QVERIFY(!g->m_brush_on);
+    tap(g, mid(g->get_cell_rect(1, 2, 0)));
+    QCOMPARE(g->shown().m_mode[1][2], 0);
+    QCOMPARE(g->get_cell_text(1, 2, 0), QStringLiteral("--------"));
+    tap(g, clock2);
+    QCOMPARE(g->get_cell_text(3, 2, 0), QStringLiteral("--------"));
+    QCOMPARE(g->get_cell_text(3, 2, 1), QString());
+    tap(g, mid(g->ok_rect()));
+    const QList<QByteArray> w = f.written();
+    QCOMPARE(w.size(), 1);
+    const QByteArray out = text_after_key(w.first());
+    QCOMPARE(field(out, state_mode_field(1, 2)), QByteArray("0"));
+    QCOMPARE(field(out, state_height_field(1, 2)), QByteArray("62"));
+    QCOMPARE(field(out, state_height_field(1, 2) + 1), QByteArray("30"));
+    QCOMPARE(field(out, timer_active_field(2)), QByteArray("0"));
+    QCOMPARE(field(out, timer_height_field(2)), QByteArray("55"));
+    QCOMPARE(field(out, 19), QByteArray("7"));
+    QCOMPARE(field(out, 12 + 3), QByteArray("1"));
+}
+
+void Tst_Rollo::grid_unlinked_opens_nothing()
+{
+    Rollo_Fixture f;
+    QVERIFY(f.ok);
+    f.world.m_store->m_logic_pages.clear();
+    f.tile->apply_properties(); // the block is gone: unlinked
+    QVERIFY(!f.tile->is_linked());
+    QVERIFY(!f.open_grid());
+    QVERIFY(sent_texts(f.online, 600).isEmpty());
 }
 
 void Tst_Rollo::shots()

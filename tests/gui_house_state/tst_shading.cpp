@@ -136,6 +136,9 @@ private slots:
     void link_table_data();
     void link_table();
     void relink_cuts_ports();
+    void link_menu_data();
+    void link_menu();
+    void link_menu_without_blocks();
     void status_icons_data();
     void status_icons();
     void tap_toggles_enable();
@@ -216,6 +219,91 @@ void Tst_Shading::relink_cuts_ports()
     QVERIFY(t.is_linked());
     QCOMPARE(t.group_count(), 0);
     QCOMPARE(t.m_record.m_list_addr.size(), 14);
+}
+
+void Tst_Shading::link_menu_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("ports");
+    QTest::newRow("editor, Login/Play") << true << true << "{shading-block-2}" << 1 << "{shading-block-2}" << 14;
+    QTest::newRow("editor") << true << false << "{shading-block-2}" << 1 << "{shading-block-2}" << 14;
+    QTest::newRow("editor, Login/Play, unlink") << true << true << "del" << 1 << "" << 18;
+    QTest::newRow("editor, Login/Play, nothing chosen") << true << true << "" << 1 << QString(k_shading_guid) << 18;
+    QTest::newRow("operator window") << false << true << "{shading-block-2}" << 0 << QString(k_shading_guid) << 18;
+}
+
+void Tst_Shading::link_menu()
+{
+    QFETCH(bool, editor);
+    QFETCH(bool, play);
+    QFETCH(QString, choice);
+    QFETCH(int, runs);
+    QFETCH(QString, after);
+    QFETCH(int, ports);
+    Editor_World ew;
+    ew.host.m_play = play;
+    ZT_LOGIC_Control south = shading_block(k_shading_guid, "3", 8);
+    south.m_str_name = "Süd";
+    add_logic_page(ew.world, "{logic-1}",
+                   {make_block(923, "{dimmer}", "Licht", {}), south, shading_block("{shading-block-2}", "1", 4)});
+    if (!editor)
+        set_gui_host(&ew.world.m_host);
+    ZT_GUI_Control r = tile_record(Tile::k_gui_type, 200, 200);
+    set_param(r, 10, k_shading_guid);
+    Tile tile(ew.world.page(), r);
+    tile.apply_properties();
+    tile.show();
+    QCOMPARE(tile.m_record.m_list_addr.size(), 18);
+    tile.set_selected(true);
+    ew.world.page()->m_list_controls.append(&tile);
+    // The panels re-show the tile after link_logic: they see the new ports.
+    QList<int> panel_ports;
+    set_property_panel_show([&](CZT_Gui_Control *c, bool force) {
+        if (force)
+            panel_ports.append(static_cast<Tile *>(c)->m_record.m_list_addr.size());
+    });
+    Menu_Runner runner(choice);
+    QTest::mouseClick(&tile, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    ew.world.page()->m_list_controls.removeOne(&tile);
+    set_property_panel_show(nullptr);
+    set_gui_host(&ew.host);
+    QCOMPARE(runner.runs, runs);
+    if (runs) {
+        QCOMPARE(runner.sub_title, QStringLiteral("Logik"));
+        QCOMPARE(runner.sub, (QStringList{QStringLiteral("1: Süd"), QStringLiteral("2: Hausstatus Beschattung")}));
+        QCOMPARE(runner.top, QStringList{QStringLiteral("Verknüpfung aufheben")});
+    }
+    const bool changed = runs && !choice.isEmpty();
+    QCOMPARE(tile.link_guid(), after);
+    QCOMPARE(tile.get_param(10), after);
+    QCOMPARE(tile.m_record.m_list_addr.size(), ports);
+    QCOMPARE(ew.host.m_modified, changed);
+    QCOMPARE(panel_ports, changed ? QList<int>{ports} : QList<int>{});
+    // A right press never toggles the enable value.
+    QCOMPARE(tile.enable_value(), 0.0);
+}
+
+void Tst_Shading::link_menu_without_blocks()
+{
+    Editor_World ew;
+    ew.host.m_play = true;
+    add_logic_page(ew.world, "{logic-1}", {make_block(923, "{dimmer}", "Licht", {})});
+    Notices notices;
+    Tile tile(ew.world.page(), tile_record(Tile::k_gui_type, 200, 200));
+    tile.apply_properties();
+    tile.show();
+    Menu_Runner runner(QStringLiteral("{dimmer}"));
+    QTest::mouseClick(&tile, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    QCOMPARE(runner.runs, 0);
+    QCOMPARE(notices.texts, QStringList{QStringLiteral("Keine Logiken von Typ Beschattung vorhanden. Legen Sie zuerst "
+                                                       "Logiken vom Typ Beschattung an um diese dann mit "
+                                                       "Bedienelemente zu verknüpfen.")});
+    QVERIFY(!tile.is_linked());
+    QVERIFY(!ew.host.m_modified);
 }
 
 void Tst_Shading::status_icons_data()

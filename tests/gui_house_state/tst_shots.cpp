@@ -12,6 +12,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_button.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer_popups.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "support/test_util.h"
 
@@ -178,6 +179,8 @@ private slots:
     void grid_data();
     void grid();
     void grid_loading();
+    void rollo_grid_data();
+    void rollo_grid();
     void button();
     void catalogues_data();
     void catalogues();
@@ -256,7 +259,6 @@ void Tst_Shots::grid_loading()
     Shot_World w;
     Online online(&w.host);
     QVERIFY(online.start());
-    zt_set_network_client(&online.m_client);
     std::unique_ptr<CZT_Gui_Control_App_Hausstatus_Dimmer> t(w.dimmer(QSize(200, 200), 0, 40));
     t->show_house_state_popup();
     auto *g = t->m_popup_house_state.data();
@@ -290,6 +292,95 @@ void Tst_Shots::button()
     QCOMPARE(b.grab().toImage().pixelColor(5, 5), QColor(0x2e, 0x7d, 0x32));
     b.m_mode = 2;
     QVERIFY(save_shot36(&b, QStringLiteral("button_mode2_box")));
+}
+
+void Tst_Shots::rollo_grid_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("page");
+    QTest::addColumn<bool>("switch_on");
+    QTest::addColumn<bool>("slat");
+    QTest::newRow("landscape") << 2 << QSize(800, 600) << true << true;
+    QTest::newRow("landscape_switch_off") << 2 << QSize(800, 600) << false << true;
+    QTest::newRow("landscape_no_slat") << 2 << QSize(800, 600) << true << false;
+    QTest::newRow("portrait") << 1 << QSize(480, 800) << true << true;
+    QTest::newRow("portrait_switch_off") << 1 << QSize(480, 800) << false << true;
+}
+
+void Tst_Shots::rollo_grid()
+{
+    QFETCH(int, orientation);
+    QFETCH(QSize, page);
+    QFETCH(bool, switch_on);
+    QFETCH(bool, slat);
+    Shot_World w(orientation, page);
+    const ZT_Addr slat_addr = slat ? ZT_Addr(5, 0, 4) : ZT_Addr();
+    add_logic_page(w.world, "{logic-r}",
+                   {make_block(920, "{rollo-shot}", "",
+                               {ZT_Addr(5, 0, 1), ZT_Addr(5, 0, 2), ZT_Addr(5, 0, 3), slat_addr, ZT_Addr(), ZT_Addr()})});
+    ZT_GUI_Control r = tile_record(1501, 200, 200);
+    r.m_str_font = "Arial,12,50,0";
+    set_param(r, 14, "{rollo-shot}");
+    set_param(r, 0, "Jalousie Süd");
+    std::unique_ptr<CZT_Gui_Control_App_Hausstatus_Rollo> t(new CZT_Gui_Control_App_Hausstatus_Rollo(w.world.page(), r));
+    t->apply_properties();
+    t->show();
+    t->on_port_value(nullptr, 2, 60);
+    t->on_port_value(nullptr, 3, 30);
+    CTRL_Settings_Hausstatus_Rollo rec;
+    rec.m_mode[0][1] = 1;
+    rec.m_state_height[0][1] = 100;
+    rec.m_mode[2][3] = 1;
+    rec.m_state_height[2][3] = 40;
+    rec.m_timer[1].m_active = 1;
+    rec.m_timer[1].m_hour = 6;
+    rec.m_timer[1].m_minute = 45;
+    rec.m_timer_height[1] = 20;
+    rec.m_only_on_change = 1;
+    const QByteArray reply = "{rollo-shot};" + rec.serialize();
+    QVERIFY(t->m_settings.on_message(601, reply.constData(), reply.size()));
+    t->m_mode = 1;
+    if (orientation == 2 && switch_on && slat) {
+        // Settings mode: the red gear in the box rectangle, top left.
+        QVERIFY(save_shot36(t.get(), QStringLiteral("rollo_tile_settings_mode")));
+        const QImage tile_img = t->grab().toImage();
+        int red = 0;
+        for (int x = 0; x < int(t->box_rect().width()); ++x)
+            for (int y = 0; y < int(t->box_rect().height()); ++y)
+                red += tile_img.pixelColor(x, y).red() > 150 && tile_img.pixelColor(x, y).green() < 100 ? 1 : 0;
+        QVERIFY2(red > 20, qPrintable(QString::number(red)));
+    }
+    tap(t.get(), QPoint(100, 100));
+    auto *g = t->m_popup_house_state.data();
+    QVERIFY(g && g->isVisible());
+    QCOMPARE(g->orientation(), orientation);
+    QCOMPARE(g->get_cell_text(2, 3, 0), QStringLiteral("40%"));
+    QCOMPARE(g->get_cell_text(3, 1, 0), QStringLiteral("6:45"));
+    QCOMPARE(g->get_cell_text(3, 1, 1), QStringLiteral("20"));
+    if (!switch_on)
+        tap(g, g->m_rect_brush_box.center().toPoint());
+    QCOMPARE(g->m_brush_on, switch_on);
+    g->m_point_press = g->m_rect_button[1].center().toPoint(); // the pressed mark
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    QVERIFY(save_shot36(g, QStringLiteral("rollo_grid_") + tag));
+    // The separator: a vertical line at the panel's right in portrait, a
+    // horizontal one below the move buttons in landscape.
+    const QImage img = g->grab().toImage();
+    const QRectF &s = g->m_rect_strip_separator;
+    const QPointF probe = orientation == 1 ? QPointF(s.right(), s.center().y()) : QPointF(s.center().x(), s.bottom());
+    int darkest = 255; // the 2-pixel line, antialiased, across its edge
+    for (int d = -1; d <= 1; ++d)
+        darkest = qMin(darkest, img.pixelColor(probe.toPoint() + (orientation == 1 ? QPoint(d, 0) : QPoint(0, d))).red());
+    QVERIFY2(darkest <= 0xa6, qPrintable(QString::number(darkest)));
+    const QPointF off_line = orientation == 1 ? QPointF(s.right() - 8, s.center().y()) : QPointF(s.center().x(), s.bottom() - 8);
+    QCOMPARE(img.pixelColor(off_line.toPoint()), g->m_color_bg);
+    if (orientation == 2)
+        QVERIFY(s.bottom() > g->m_rect_button[0].bottom());
+    // Bars and buttons only while the switch is on.
+    const QRectF &b = g->m_rect_bars;
+    // In the height bar, below its value band.
+    const QPoint bar_probe = QPointF(b.left() + b.width() / 4, b.top() + 0.35 * b.height()).toPoint();
+    QCOMPARE(img.pixelColor(bar_probe) == g->m_color_bg, !switch_on);
 }
 
 void Tst_Shots::catalogues_data()

@@ -19,57 +19,6 @@ using namespace house_state_test;
 
 Q_DECLARE_METATYPE(ZT_Addr)
 
-namespace {
-
-class Editor_Host : public Recording_Host {
-public:
-    bool editor() const override { return true; }
-};
-
-// The world with an engineering-window host (not in play).
-struct Editor_World {
-    Editor_World()
-    {
-        host.m_play = false;
-        host.m_store = world.m_store.get();
-        set_gui_host(&host);
-        g_app_mode = false;
-    }
-    ~Editor_World()
-    {
-        set_gui_host(nullptr);
-        g_app_mode = true;
-    }
-    Tile_World world;
-    Editor_Host host;
-};
-
-struct Menu_Runner {
-    explicit Menu_Runner(const QString &choice)
-    {
-        set_logic_link_runner([this, choice](QMenu *menu) {
-            ++runs;
-            for (QAction *a : menu->actions()) {
-                if (a->menu()) {
-                    sub_title = a->text();
-                    for (QAction *b : a->menu()->actions())
-                        sub.append(b->text());
-                } else {
-                    top.append(a->text());
-                }
-            }
-            return choice;
-        });
-    }
-    ~Menu_Runner() { set_logic_link_runner(nullptr); }
-    int runs = 0;
-    QString sub_title;
-    QStringList sub;
-    QStringList top;
-};
-
-} // namespace
-
 class Tst_Tables : public QObject {
     Q_OBJECT
 private slots:

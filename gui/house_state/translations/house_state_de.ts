@@ -206,12 +206,6 @@ ignorieren</translation>
       <source>Ein</source>
       <translation>Ein</translation>
     </message>
-    <message>
-      <source>Nur bei Wechsel
-Anwesend/Abwesend</source>
-      <translation>Nur bei Wechsel
-Anwesend/Abwesend</translation>
-    </message>
 </context>
 <context>
     <name>CZT_Gui_Control_Popup_Hausstatus_Brush</name>
@@ -220,12 +214,22 @@ Anwesend/Abwesend</translation>
       <translation>Die Einstellungen der Logik wurden noch nicht von der Steuerung empfangen. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
+      <source>Keine Verbindung zur Steuerung</source>
+      <translation>Keine Verbindung zur Steuerung</translation>
+    </message>
+    <message>
       <source>Lade Daten
 Bitte warten
 ...</source>
       <translation>Lade Daten
 Bitte warten
 ...</translation>
+    </message>
+    <message>
+      <source>Nur bei Wechsel
+Anwesend/Abwesend</source>
+      <translation>Nur bei Wechsel
+Anwesend/Abwesend</translation>
     </message>
     <message>
       <source>aktiv</source>

@@ -206,12 +206,6 @@ changes</translation>
       <source>Ein</source>
       <translation>On</translation>
     </message>
-    <message>
-      <source>Nur bei Wechsel
-Anwesend/Abwesend</source>
-      <translation>Only on change
-present/absent</translation>
-    </message>
 </context>
 <context>
     <name>CZT_Gui_Control_Popup_Hausstatus_Brush</name>
@@ -220,12 +214,22 @@ present/absent</translation>
       <translation>The logic block's settings have not been received from the controller yet. Nothing was saved.</translation>
     </message>
     <message>
+      <source>Keine Verbindung zur Steuerung</source>
+      <translation>No connection to the controller</translation>
+    </message>
+    <message>
       <source>Lade Daten
 Bitte warten
 ...</source>
       <translation>Loading data
 Please wait
 ...</translation>
+    </message>
+    <message>
+      <source>Nur bei Wechsel
+Anwesend/Abwesend</source>
+      <translation>Only on change
+present/absent</translation>
     </message>
     <message>
       <source>aktiv</source>

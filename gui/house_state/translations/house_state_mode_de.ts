@@ -261,10 +261,6 @@
       <translation>Dämmerung</translation>
     </message>
     <message>
-      <source>Keine Verbindung zur Steuerung</source>
-      <translation>Keine Verbindung zur Steuerung</translation>
-    </message>
-    <message>
       <source>Morgen</source>
       <translation>Morgen</translation>
     </message>

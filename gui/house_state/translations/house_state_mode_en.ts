@@ -261,10 +261,6 @@
       <translation>Twilight</translation>
     </message>
     <message>
-      <source>Keine Verbindung zur Steuerung</source>
-      <translation>No connection to the controller</translation>
-    </message>
-    <message>
       <source>Morgen</source>
       <translation>Morning</translation>
     </message>

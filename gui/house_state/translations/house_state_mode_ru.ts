@@ -261,10 +261,6 @@
       <translation>Сумерки</translation>
     </message>
     <message>
-      <source>Keine Verbindung zur Steuerung</source>
-      <translation>Нет связи с контроллером</translation>
-    </message>
-    <message>
       <source>Morgen</source>
       <translation>Утро</translation>
     </message>

@@ -206,12 +206,6 @@ ignorieren</source>
       <source>Ein</source>
       <translation>Вкл.</translation>
     </message>
-    <message>
-      <source>Nur bei Wechsel
-Anwesend/Abwesend</source>
-      <translation>Только при смене
-присутствие/отсутствие</translation>
-    </message>
 </context>
 <context>
     <name>CZT_Gui_Control_Popup_Hausstatus_Brush</name>
@@ -220,12 +214,22 @@ Anwesend/Abwesend</source>
       <translation>Настройки логического блока ещё не получены от контроллера. Ничего не сохранено.</translation>
     </message>
     <message>
+      <source>Keine Verbindung zur Steuerung</source>
+      <translation>Нет связи с контроллером</translation>
+    </message>
+    <message>
       <source>Lade Daten
 Bitte warten
 ...</source>
       <translation>Загрузка данных
 Подождите
 ...</translation>
+    </message>
+    <message>
+      <source>Nur bei Wechsel
+Anwesend/Abwesend</source>
+      <translation>Только при смене
+присутствие/отсутствие</translation>
     </message>
     <message>
       <source>aktiv</source>
