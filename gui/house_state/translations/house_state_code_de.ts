@@ -8,10 +8,6 @@
       <translation>Ansicht</translation>
     </message>
     <message>
-      <source>Anwesenheitssimulation</source>
-      <translation>Anwesenheitssimulation</translation>
-    </message>
-    <message>
       <source>Betriebsart</source>
       <translation>Betriebsart</translation>
     </message>
@@ -212,10 +208,6 @@
     <message>
       <source>Code richtig Benutzer</source>
       <translation>Code richtig Benutzer</translation>
-    </message>
-    <message>
-      <source>Codeschalter</source>
-      <translation>Codeschalter</translation>
     </message>
     <message>
       <source>Darstellung</source>

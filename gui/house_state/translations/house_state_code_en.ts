@@ -8,10 +8,6 @@
       <translation>View</translation>
     </message>
     <message>
-      <source>Anwesenheitssimulation</source>
-      <translation>Presence simulation</translation>
-    </message>
-    <message>
       <source>Betriebsart</source>
       <translation>Operating mode</translation>
     </message>
@@ -212,10 +208,6 @@
     <message>
       <source>Code richtig Benutzer</source>
       <translation>Code correct user</translation>
-    </message>
-    <message>
-      <source>Codeschalter</source>
-      <translation>Code switch</translation>
     </message>
     <message>
       <source>Darstellung</source>

@@ -8,10 +8,6 @@
       <translation>Вид</translation>
     </message>
     <message>
-      <source>Anwesenheitssimulation</source>
-      <translation>Имитация присутствия</translation>
-    </message>
-    <message>
       <source>Betriebsart</source>
       <translation>Режим работы</translation>
     </message>
@@ -212,10 +208,6 @@
     <message>
       <source>Code richtig Benutzer</source>
       <translation>Пользователь с верным кодом</translation>
-    </message>
-    <message>
-      <source>Codeschalter</source>
-      <translation>Кодовый выключатель</translation>
     </message>
     <message>
       <source>Darstellung</source>
