@@ -201,10 +201,12 @@ void CZT_Gui_Control_App_Hausstatus_Base::run_link_menu()
     };
     if (row->link_before_panels) {
         link_logic();
+        link_chosen();
         refresh_panels();
     } else {
         refresh_panels();
         link_logic();
+        link_chosen();
     }
     mark_page_modified();
     update();

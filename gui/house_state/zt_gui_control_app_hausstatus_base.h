@@ -68,6 +68,8 @@ public:
     virtual void copy_block_addresses(const ZT_LOGIC_Control &block) { (void)block; }
     // After a 601 for the tile's key was parsed (default: repaint).
     virtual void settings_received() { update(); }
+    // After a link menu choice was resolved (default: nothing).
+    virtual void link_chosen() {}
 
     QString link_guid() const { return m_str_link; }
     bool is_linked() const { return !m_str_link.isEmpty(); }

@@ -3,9 +3,11 @@
 #include <QtGlobal>
 
 #include "gui/framework/zt_gui_control_factory.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_aw_sim.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_beschattung.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_button.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_bwm.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_codeschalter.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_hausstatus.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
@@ -45,6 +47,9 @@ const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Hausstatus_BWM::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_BWM>},
     {CZT_Gui_Control_App_System::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_System>},
     {CZT_Gui_Control_App_System::k_gui_type_house_state, &make_house_state_tile<CZT_Gui_Control_App_System>},
+    {CZT_Gui_Control_App_Hausstatus_Codeschalter::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Codeschalter>},
+    {CZT_Gui_Control_App_Hausstatus_AW_Sim::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_AW_Sim>},
 };
 
 } // namespace

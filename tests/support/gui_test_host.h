@@ -2,6 +2,9 @@
 // own, an optional client, the mode and the play flag as the test sets them.
 #pragma once
 
+#include <QMap>
+#include <QPixmap>
+
 #include "gui/framework/zt_gui_host.h"
 #include "net/zt_forgel_network_client.h"
 #include "store/zt_project_store.h"
@@ -31,7 +34,17 @@ public:
         return m_client && m_client->is_connected() && m_client->send_cmd(id);
     }
 
+    // Resource and file images, loaded once, as the window's cache does.
+    QPixmap *cached_pixmap(const QString &name) override
+    {
+        auto it = m_pixmap_cache.find(name);
+        if (it == m_pixmap_cache.end())
+            it = m_pixmap_cache.insert(name, QPixmap(name));
+        return &it.value();
+    }
+
     ZT_Project_Store *m_store = nullptr;
+    QMap<QString, QPixmap> m_pixmap_cache;
     CZT_Forgel_Network_Client *m_client = nullptr;
     bool m_app = true;
     bool m_play = true;
