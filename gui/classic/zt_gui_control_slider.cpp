@@ -116,7 +116,8 @@ double CZT_Gui_Control_Slider_Base::position_to_percent(int c) const
     const bool from_start = vertical() == m_reverse;
     const double d = double(c) - start;
     if (m_step <= 0.0) {
-        const double q = qBound(0.0, std::floor(d / (0.01 * travel)), 100.0);
+        // Whole percents; the small allowance keeps exact fractions whole.
+        const double q = qBound(0.0, std::floor(d * 100.0 / travel + 1e-9), 100.0);
         return from_start ? q : 100.0 - q;
     }
     const double f = from_start ? d / travel : 1.0 - d / travel;
