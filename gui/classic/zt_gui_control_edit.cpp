@@ -157,6 +157,9 @@ void CZT_Gui_Control_Edit::on_click(QPoint pos)
     switch (m_field.area_at(pos)) {
     case ZT_Classic_Value_Field::Area_Minus:
     case ZT_Classic_Value_Field::Area_Plus: {
+        // A number written to a text address would send an empty text.
+        if (e->m_data_typ == 15)
+            break;
         const double s = m_field.area_at(pos) == ZT_Classic_Value_Field::Area_Minus ? -m_field.m_step
                                                                                     : m_field.m_step;
         if (m_field.step(s)) {

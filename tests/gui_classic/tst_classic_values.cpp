@@ -548,8 +548,12 @@ void Tst_Classic_Values::edit_text_dialog()
     const ZT_Addr_Db *now = w.world.m_host.find_addr(k_value_addr);
     const QByteArray stored(reinterpret_cast<const char *>(now->get_data()));
     QCOMPARE(stored, sent.isEmpty() ? QByteArray("Hallo") : sent.first());
-    // No keypad for a text address.
+    // No keypad for a text address, and the buttons leave its text alone.
     QVERIFY(!e.m_field.m_keypad);
+    gesture(&e, Tap, k_edit_plus, k_edit_plus);
+    gesture(&e, Tap, k_edit_minus, k_edit_minus);
+    QCOMPARE(w.online.writes_total(), 0);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(now->get_data())), stored);
 }
 
 void Tst_Classic_Values::edit_feedback_stores_without_sending()
