@@ -202,3 +202,12 @@ void classic_centre_transform(QPainter &p, int w, int h, double rotation, double
     p.rotate(float(rotation));
     p.scale(float(zoom) / 100.0f, float(zoom) / 100.0f);
 }
+
+void classic_store_feedback(CZT_Gui_Control *c, unsigned write_index, double value)
+{
+    const ZT_Addr a = c->get_addr(write_index);
+    if (a.is_null())
+        return;
+    if (ZT_Addr_Db *e = c->host()->find_addr(a))
+        e->set_value(value);
+}

@@ -78,3 +78,7 @@ bool classic_display_only_event(CZT_Gui_Control *c, ZT_Mouse_Pass_Through &pass,
 // Moves the origin to the centre of a w x h control, rotates by degrees
 // (clockwise) and scales by zoom percent.
 void classic_centre_transform(QPainter &p, int w, int h, double rotation, double zoom);
+
+// The feedback rule: a value received on an "RM" link becomes the stored
+// value of the write link's entry, locally; nothing is sent.
+void classic_store_feedback(CZT_Gui_Control *c, unsigned write_index, double value);

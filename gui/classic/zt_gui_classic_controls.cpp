@@ -1,5 +1,6 @@
 #include "gui/classic/zt_gui_classic_controls.h"
 
+#include "gui/classic/zt_gui_classic_value_controls.h"
 #include "gui/classic/zt_gui_control_button_exit.h"
 #include "gui/classic/zt_gui_control_button_flipswitch.h"
 #include "gui/classic/zt_gui_control_button_seitenwechsel.h"
@@ -30,9 +31,16 @@ const Classic_Control_Row k_classic_controls[] = {
     {12, &make_classic_control<CZT_Gui_Control_Label_Text>},
     {14, &make_classic_control<CZT_Gui_Control_Image>},
     {15, &make_classic_control<CZT_Gui_Control_Image_OnOff>},
+    {16, &make_classic_control<CZT_Gui_Control_Fuellstand>},
     {17, &make_classic_control<CZT_Gui_Control_Form>},
     {18, &make_classic_control<CZT_Gui_Control_Label_Var_Text>},
+    {19, &make_classic_control<CZT_Gui_Control_Analoganzeige>},
     {100, &make_classic_control<CZT_Gui_Control_Button_FlipSwitch>},
+    {101, &make_classic_control<CZT_Gui_Control_Slider_Hor>},
+    {102, &make_classic_control<CZT_Gui_Control_Slider_Ver>},
+    {103, &make_classic_control<CZT_Gui_Control_Edit>},
+    {104, &make_classic_control<CZT_Gui_Control_Progress_Hor>},
+    {105, &make_classic_control<CZT_Gui_Control_Progress_Ver>},
     {120, &make_classic_control<CZT_Gui_Control_Button_Universal>},
     {121, &make_classic_control<CZT_Gui_Control_Button_Seitenwechsel>},
     {125, &make_classic_control<CZT_Gui_Control_Button_Exit>},

@@ -29,16 +29,22 @@ inline double zt_value_to_percent(double value, double min, double max)
     return pct < 0.0 ? 0.0 : (pct > 100.0 ? 100.0 : pct);
 }
 
-// min + (max - min) / 100 x percent, raised to min, then limited to max;
-// 0 for an empty range.
+// The value within the interval between the two limits, whichever is the
+// larger; unchanged for an empty range (a equal to b).
+inline double zt_limit_to_range(double value, double a, double b)
+{
+    if (a == b)
+        return value;
+    const double lo = a < b ? a : b;
+    const double hi = a < b ? b : a;
+    return value < lo ? lo : (value > hi ? hi : value);
+}
+
+// min + (max - min) / 100 x percent, within the interval between min and
+// max; min for an empty range.
 inline double zt_percent_to_value(double percent, double min, double max)
 {
     if (max == min)
-        return 0.0;
-    double v = min + (max - min) / 100.0 * percent;
-    if (v < min)
-        v = min;
-    if (v > max)
-        v = max;
-    return v;
+        return min;
+    return zt_limit_to_range(min + (max - min) / 100.0 * percent, min, max);
 }

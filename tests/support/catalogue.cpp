@@ -66,3 +66,30 @@ QSet<Catalogue_Key> tr_texts(const QString &path, const QString &context)
 }
 
 } // namespace tt
+
+namespace tt {
+
+QSet<Catalogue_Key> class_tr_texts(const QString &path)
+{
+    QSet<Catalogue_Key> out;
+    const QRegularExpression def(QStringLiteral("^(?=\\S)(?:.*[\\s*&])?(CZT_\\w+)::~?\\w+\\("));
+    const QRegularExpression tr(QStringLiteral("\\btr\\(\"([^\"]*)\"\\)"));
+    const QRegularExpression noop(QStringLiteral("QT_TRANSLATE_NOOP\\(\"(\\w+)\", \"([^\"]*)\"\\)"));
+    QString context;
+    for (const QString &line : QString::fromUtf8(read_file(path)).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch d = def.match(line);
+        if (d.hasMatch())
+            context = d.captured(1);
+        QRegularExpressionMatchIterator it = tr.globalMatch(line);
+        while (it.hasNext())
+            out.insert(Catalogue_Key(context, it.next().captured(1)));
+        it = noop.globalMatch(line);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            out.insert(Catalogue_Key(m.captured(1), m.captured(2)));
+        }
+    }
+    return out;
+}
+
+} // namespace tt

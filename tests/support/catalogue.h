@@ -23,3 +23,12 @@ QSet<Catalogue_Key> form_texts(const QString &path);
 QSet<Catalogue_Key> tr_texts(const QString &path, const QString &context);
 
 } // namespace tt
+
+namespace tt {
+
+// Texts of a source's tr("...") calls, each under the class of the member
+// definition it stands in (a line "... CZT_Name::member("), and of its
+// QT_TRANSLATE_NOOP("context", "text") marks.
+QSet<Catalogue_Key> class_tr_texts(const QString &path);
+
+} // namespace tt
