@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QPainterPath>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 
 #include "logic/framework/zt_logic_control.h"
@@ -29,7 +30,16 @@ bool zt_logic_pins_connected(const ZT_Logic_Pin &output, const ZT_Logic_Pin &inp
 // A new connection name: the prefix and a braced UUID, 43 characters.
 QByteArray zt_logic_new_connection_name();
 
-// Routing between an output (start) and an input (end) in canvas pixels.
+// Routing between an output (start) and an input (end) in canvas pixels:
+// the corner points of the wire.
+struct ZT_Logic_Route {
+    QPoint points[6];
+    int count = 0;
+    QRect bounds() const;
+    QPainterPath path() const;
+};
+ZT_Logic_Route zt_logic_forward_route(QPoint start, QPoint end);
+ZT_Logic_Route zt_logic_backward_route(QPoint start, QPoint end, QRect source_block, QRect target_block, int j, int k);
 QPainterPath zt_logic_forward_path(QPoint start, QPoint end);
 QPainterPath zt_logic_backward_path(QPoint start, QPoint end, QRect source_block, QRect target_block, int j, int k);
 QPainterPath zt_logic_pending_path(QPoint start, QPoint end);

@@ -52,13 +52,21 @@ CZT_Logic_Control_Container::CZT_Logic_Control_Container(QWidget *parent, CZT_Lo
       m_undo(new CZT_Logic_Control_Undo(this))
 {
     setAcceptDrops(true);
+    // The paint fills what it is asked for; scrolling can move the rest.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     set_modified(true);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     zt_logic_connect_reset();
 }
 
-CZT_Logic_Control_Container::~CZT_Logic_Control_Container() = default;
+CZT_Logic_Control_Container::~CZT_Logic_Control_Container()
+{
+    // The blocks go while the canvas is whole; they leave its list.
+    const QList<CZT_Logic_Control *> blocks = m_list_controls;
+    m_list_controls.clear();
+    qDeleteAll(blocks);
+}
 
 CZT_Logic_Control *CZT_Logic_Control_Container::create_logic_control(ZT_LOGIC_Control *record)
 {
@@ -66,6 +74,7 @@ CZT_Logic_Control *CZT_Logic_Control_Container::create_logic_control(ZT_LOGIC_Co
     CZT_Logic_Control *block = make_logic_control(this, *record);
     block->refresh_pin_addresses();
     m_list_controls.append(block);
+    pins_changed();
     return block;
 }
 
@@ -112,8 +121,10 @@ void CZT_Logic_Control_Container::sync_blocks(bool to_project)
             project_page->add_or_update_control(block->record());
         return;
     }
-    qDeleteAll(m_list_controls);
+    const QList<CZT_Logic_Control *> old = m_list_controls;
     m_list_controls.clear();
+    qDeleteAll(old);
+    pins_changed();
     if (project_page)
         for (ZT_LOGIC_Control &record : project_page->m_list_control)
             create_logic_control(&record);
@@ -341,10 +352,12 @@ void CZT_Logic_Control_Container::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     ZT_Logic_Host &env = logic_env();
     const QColor background = env.play() ? QColor(228, 228, 228) : QColor(Qt::white);
-    painter.fillRect(rect(), background);
+    const QRect exposed = event->rect();
+    painter.fillRect(exposed, background);
     if (env.raster_on())
         paint_logic_raster(painter, size(), env.raster_view(),
-                           QColor(255 - background.red(), 255 - background.green(), 255 - background.blue()));
+                           QColor(255 - background.red(), 255 - background.green(), 255 - background.blue()),
+                           exposed);
     if (!m_rect_rubber.isNull()) {
         painter.save();
         painter.setOpacity(0.5);
@@ -356,7 +369,7 @@ void CZT_Logic_Control_Container::paintEvent(QPaintEvent *event)
                                 4, 4);
         painter.restore();
     }
-    paint_connections(painter, event->rect());
+    paint_connections(painter, exposed);
 }
 
 void CZT_Logic_Control_Container::dragEnterEvent(QDragEnterEvent *event)

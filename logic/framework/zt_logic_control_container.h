@@ -48,10 +48,19 @@ public:
                    input_block == o.input_block && input_index == o.input_index;
         }
     };
-    QList<Connection> connections() const;
+    const QList<Connection> &connections() const;
+    // The link index is kept between paints; every change of a pin, of the
+    // pin lists or of the block list calls this.
+    void pins_changed();
+    // The block goes: out of the list, and the index with it.
+    void forget_block(CZT_Logic_Control *block);
+    // The connections the last paint drew (stubs included), in order.
+    const QList<Connection> &drawn_connections() const { return m_drawn; }
     // The refusals of a second click: same side, or the source block itself.
     void connect_refused(bool same_block);
     void paint_connections(QPainter &painter, const QRect &exposed);
+    // How often the index was built; for the tests and the benchmark.
+    int index_builds() const { return m_index_builds; }
     bool is_modified() const { return m_modified; }
 
     QList<CZT_Logic_Control *> selected_blocks() const;
@@ -113,6 +122,10 @@ private:
     int m_caller_index = 0;
     QList<QByteArray> m_list_caller_guids;
     std::unique_ptr<CZT_Logic_Control_Undo> m_undo;
+    mutable QList<Connection> m_connections;
+    mutable bool m_index_valid = false;
+    mutable int m_index_builds = 0;
+    QList<Connection> m_drawn;
 };
 
 class CZT_Logic_Control_Container_Sv : public QScrollArea {

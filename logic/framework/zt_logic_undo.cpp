@@ -100,6 +100,7 @@ void CZT_Logic_Control_Undo::undo()
                 r.m_list_param[i].m_str_value = o.m_list_param[i].m_str_value;
             block->move(r.m_x, r.m_y);
             block->refresh_pin_addresses();
+            block->pins_changed();
             block->set_selected(true);
         }
     } else if (s.m_action == k_deleted && m_canvas) {

@@ -9,13 +9,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QMimeData>
 
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_undo.h"
 #include "logic_test_util.h"
-#include "logic_test_window.h"
+#include "support/logic_test_window.h"
 #include "support/fake_controller.h"
 #include "support/online_test_util.h"
 
@@ -27,6 +28,27 @@ void edit_mouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton butto
     QMouseEvent e(type, pos, w->mapToGlobal(pos), button, type == QEvent::MouseMove ? held : Qt::MouseButtons(button),
                   mods);
     QApplication::sendEvent(w, &e);
+}
+
+// The dock row of an address, made current; a row the project lacks is
+// added to the tree by hand.
+QTreeWidgetItem *edit_dock_row(Logic_Test_Window &w, const QString &row)
+{
+    w.dock.sync_tree(false);
+    QTreeWidget &tree = w.dock.tree;
+    if (row == QLatin1String("middle group")) {
+        QTreeWidgetItem *mg = tree.topLevelItem(0)->child(0);
+        tree.setCurrentItem(mg);
+        return mg;
+    }
+    if (row == QLatin1String("9/9/9")) {
+        auto *item = new QTreeWidgetItem(tree.topLevelItem(0)->child(0), 2);
+        item->setText(6, QStringLiteral("9/9/9 "));
+        tree.setCurrentItem(item);
+        return item;
+    }
+    const QStringList f = row.split(QLatin1Char('/'));
+    return w.dock.select_address(f[0].toInt(), f[1].toInt(), f[2].toInt());
 }
 
 ZT_LOGIC_Control::_io edit_pin(int hg, int mg, int ug, const char *comment)
@@ -76,6 +98,9 @@ private slots:
     void undo_restores_address_record_not_label();
     void undo_deletion();
     void undo_actions_on_show_and_hide();
+    void address_drops_data();
+    void address_drops();
+    void address_drag_enter_move_leave();
 };
 
 void Tst_Block_Edit::init()
@@ -561,6 +586,134 @@ void Tst_Block_Edit::undo_actions_on_show_and_hide()
     canvas()->hide();
     canvas()->slot_undo();
     QCOMPARE(canvas()->undo_history().snapshots().size(), 1);
+}
+
+void Tst_Block_Edit::address_drops_data()
+{
+    QTest::addColumn<QString>("row");     // the dock's current row
+    QTest::addColumn<QString>("at");      // "in1" input 1, "out0" output 0, "body"
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<QString>("name");    // the block's name afterwards
+    QTest::addColumn<QString>("linked");  // pin that now carries the address, or empty
+    const int alt = int(Qt::AltModifier), ctrl = int(Qt::ControlModifier), none = int(Qt::NoModifier);
+    QTest::newRow("alt on input: part name, linked") << "1/0/1" << "in1" << alt << false << "L1" << "in1";
+    QTest::newRow("ctrl on input: whole name only") << "1/0/1" << "in1" << ctrl << false << "Licht (L1)" << "";
+    QTest::newRow("alt and ctrl: whole name only") << "1/0/1" << "in1" << (alt | ctrl) << false << "Licht (L1)" << "";
+    QTest::newRow("plain on input: linked") << "1/0/1" << "in1" << none << false << "A" << "in1";
+    QTest::newRow("plain on output: linked") << "1/0/1" << "out0" << none << false << "A" << "out0";
+    QTest::newRow("alt, empty parentheses: name kept") << "1/0/2" << "in1" << alt << false << "A" << "in1";
+    QTest::newRow("body: nothing linked") << "1/0/1" << "body" << none << false << "A" << "";
+    QTest::newRow("body with alt: named only") << "1/0/1" << "body" << alt << false << "L1" << "";
+    QTest::newRow("middle group row") << "middle group" << "in1" << alt << false << "A" << "";
+    QTest::newRow("address the project lacks") << "9/9/9" << "in1" << alt << false << "A" << "";
+    QTest::newRow("play: refused with a box") << "1/0/1" << "in1" << alt << true << "A" << "";
+}
+
+void Tst_Block_Edit::address_drops()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, at);
+    QFETCH(int, modifiers);
+    QFETCH(bool, play);
+    QFETCH(QString, name);
+    QFETCH(QString, linked);
+    g_project_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 0, 1, "Licht (L1)", 1));
+    g_project_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 0, 2, "Licht ()", 9));
+    open_page();
+    QVERIFY(edit_dock_row(*m_w, row));
+    m_w->set_play(play);
+    CZT_Logic_Control *b = block(0);
+    block(1)->set_selected(true);
+    canvas()->set_modified(false);
+    const QByteArray before = b->record().serialize();
+    QPoint pos = body(b);
+    if (at == QLatin1String("in1"))
+        pos = b->input_rects()[1].center().toPoint();
+    if (at == QLatin1String("out0"))
+        pos = b->output_rects()[0].center().toPoint();
+    QMimeData mime;
+    mime.setText(QStringLiteral("7/7/7 ")); // not read: the dock's row counts
+    m_w->dock.source_for_test = &m_w->dock.tree;
+    QDropEvent drop(QPointF(pos), Qt::MoveAction, &mime, Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
+    drop.ignore();
+    static_cast<QObject *>(b)->event(&drop);
+    m_w->dock.source_for_test = nullptr;
+    QCOMPARE(QString::fromUtf8(b->record().m_str_name), name);
+    QVERIFY(!b->is_drop_target());
+    if (play) {
+        QTRY_COMPARE(m_boxes->texts, QStringList{QStringLiteral("Nur möglich wenn Play ausgeschaltet ist.")});
+        QVERIFY(!drop.isAccepted());
+        QVERIFY(!canvas()->is_modified());
+        QCOMPARE(b->record().serialize(), before);
+        return;
+    }
+    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(drop.isAccepted());
+    QVERIFY(canvas()->is_modified());
+    QCOMPARE(canvas()->selected_blocks(), QList<CZT_Logic_Control *>{b});
+    const ZT_Addr_Db *entry = g_project_store->m_addr_tree.find_addr_db(1, 0, 1 + (row == QLatin1String("1/0/2")));
+    for (int side = 0; side < 2; ++side) {
+        const auto &pins = side == 0 ? b->record().m_list_io_input : b->record().m_list_io_output;
+        for (int i = 0; i < pins.size(); ++i) {
+            const QString pin = QStringLiteral("%1%2").arg(side == 0 ? "in" : "out").arg(i);
+            if (pin == linked) {
+                // A whole copy of the address's entry.
+                QCOMPARE(pins[i].io.address(), entry->address());
+                QCOMPARE(pins[i].io.m_str_comment, entry->m_str_comment);
+                QCOMPARE(pins[i].io.m_data_typ, entry->m_data_typ);
+                QCOMPARE(m_w->pin_dock.last(), b);
+            } else {
+                QVERIFY2(!pins[i].io.has_address(), qPrintable(pin));
+            }
+        }
+    }
+    if (!linked.isEmpty())
+        QVERIFY(b->toolTip().contains(QStringLiteral("1/0/")));
+}
+
+void Tst_Block_Edit::address_drag_enter_move_leave()
+{
+    g_project_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 0, 1, "Licht (L1)", 1));
+    open_page();
+    CZT_Logic_Control *b = block(0);
+    QMimeData mime;
+    struct Case {
+        const char *row;
+        bool from_tree;
+        bool accepted;
+    };
+    const Case cases[] = {{"1/0/1", true, true}, {"middle group", true, false}, {"1/0/1", false, false}};
+    for (const Case &c : cases) {
+        QVERIFY(edit_dock_row(*m_w, QString::fromLatin1(c.row)));
+        m_w->dock.source_for_test = c.from_tree ? &m_w->dock.tree : nullptr;
+        QDragEnterEvent enter(body(b), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        static_cast<QObject *>(b)->event(&enter);
+        QCOMPARE(enter.isAccepted(), c.accepted);
+        QCOMPARE(b->is_drop_target(), c.accepted);
+        QDragLeaveEvent leave;
+        static_cast<QObject *>(b)->event(&leave);
+    }
+    // Moving over input 1 selects the block and marks the pin; leaving undoes both.
+    QVERIFY(edit_dock_row(*m_w, QStringLiteral("1/0/1")));
+    m_w->dock.source_for_test = &m_w->dock.tree;
+    QDragEnterEvent enter(body(b), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject *>(b)->event(&enter);
+    const QPoint pin = b->input_rects()[1].center().toPoint();
+    QDragMoveEvent move(pin, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    move.ignore();
+    static_cast<QObject *>(b)->event(&move);
+    QVERIFY(move.isAccepted());
+    QVERIFY(b->is_selected());
+    QCOMPARE(b->hover_input(), 1);
+    QCOMPARE(b->grab().toImage().pixel(pin), qRgb(0xff, 0xff, 0x00));
+    QDragLeaveEvent leave;
+    static_cast<QObject *>(b)->event(&leave);
+    QVERIFY(!b->is_selected());
+    QVERIFY(!b->is_drop_target());
+    QCOMPARE(b->hover_input(), -1);
+    m_w->dock.source_for_test = nullptr;
 }
 
 QTEST_MAIN(Tst_Block_Edit)

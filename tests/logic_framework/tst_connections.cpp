@@ -5,8 +5,9 @@
 
 #include "logic/framework/zt_logic_connections.h"
 #include "logic/framework/zt_logic_control_container.h"
+#include "logic/framework/zt_logic_undo.h"
 #include "logic_test_util.h"
-#include "logic_test_window.h"
+#include "support/logic_test_window.h"
 #include "support/online_test_util.h"
 
 namespace {
@@ -30,6 +31,7 @@ private:
     std::unique_ptr<lt::Test_Blocks> m_types;
     CZT_Logic_Control_Container *canvas(int i = 0) { return m_w->form->containers().value(i); }
     void open_pages(int blocks_per_page, int pages = 1);
+    QList<CZT_Logic_Control_Container::Connection> plain_walk();
 
 private slots:
     void init();
@@ -219,6 +221,7 @@ void Tst_Connections::disconnect_tool()
     bl[2]->record().m_list_io_input[1].io.m_str_comment = name;
     bl[1]->record().m_list_io_output[0].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
     bl[2]->record().m_list_io_input[2].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
+    canvas()->pins_changed();
     QCOMPARE(canvas()->connections().size(), 3);
     m_w->act_disconnect.setChecked(true);
     canvas()->pin_clicked(bl[2], 0, 1);
@@ -283,24 +286,11 @@ void Tst_Connections::pending_source_deleted()
     canvas()->repaint();
 }
 
-void Tst_Connections::index_draws_what_the_walk_draws()
+QList<CZT_Logic_Control_Container::Connection> Tst_Connections::plain_walk()
 {
-    open_pages(30);
-    auto &bl = canvas()->blocks();
-    const QByteArray name = zt_logic_new_connection_name();
-    for (int i = 0; i < bl.size(); ++i) {
-        auto &r = bl[i]->record();
-        r.m_list_io_output[0].io = i % 4 == 0 ? ZT_Addr_Db(0, 0, 0, "", 1) : ZT_Addr_Db(1, 0, i % 5, "x", 1);
-        if (i % 4 == 0)
-            r.m_list_io_output[0].io.m_str_comment = name;
-        for (int k = 0; k < 3; ++k) {
-            if ((i + k) % 3 == 0)
-                r.m_list_io_input[k].io = ZT_Addr_Db(1, 0, (i + k) % 5, "y", 1);
-            else if ((i + k) % 3 == 1)
-                r.m_list_io_input[k].io.m_str_comment = name;
-        }
-    }
+    // Every output of every block against every input of every other block.
     QList<CZT_Logic_Control_Container::Connection> walk;
+    const auto &bl = canvas()->blocks();
     for (int e = 0; e < bl.size(); ++e)
         for (int j = 0; j < bl[e]->record().m_list_io_output.size(); ++j)
             for (int h = 0; h < bl.size(); ++h) {
@@ -310,8 +300,116 @@ void Tst_Connections::index_draws_what_the_walk_draws()
                     if (zt_logic_pins_connected(bl[e]->record().m_list_io_output[j], bl[h]->record().m_list_io_input[k]))
                         walk.append({e, j, h, k});
             }
-    QVERIFY(walk.size() > 50);
-    QCOMPARE(canvas()->connections(), walk);
+    return walk;
+}
+
+void Tst_Connections::index_draws_what_the_walk_draws()
+{
+    // 40 AND and timer blocks: addresses and names, forward and backward,
+    // outputs linked by address and name at once, stubs to another page.
+    ZT_LOGIC_Page p = lt::page("Fixture", 0);
+    const QByteArray name_a = zt_logic_new_connection_name();
+    const QByteArray name_b = zt_logic_new_connection_name();
+    for (int i = 0; i < 40; ++i) {
+        const bool timer = i % 3 == 2;
+        ZT_LOGIC_Control b = lt::block(timer ? 100 : 50, 40 + (i * 7 % 5) * 260, 40 + (i / 5) * 130, p.m_str_guid);
+        b.m_list_io_input.resize(timer ? 2 : 3);
+        b.m_list_io_output.resize(timer ? 2 : 1);
+        for (int j = 0; j < b.m_list_io_output.size(); ++j) {
+            ZT_Addr_Db &io = b.m_list_io_output[j].io;
+            switch ((i + j) % 4) {
+            case 0:
+                io.m_str_comment = (i % 8 < 4) ? name_a : name_b;
+                break;
+            case 1:
+                io = ZT_Addr_Db(1, 0, (i + j) % 6, "Licht", 1);
+                break;
+            case 2:
+                io = ZT_Addr_Db(1, 0, (i + j) % 6, "Licht", 1);
+                io.m_str_comment = name_b; // address and name at once
+                break;
+            default:
+                break; // unlinked
+            }
+        }
+        for (int k = 0; k < b.m_list_io_input.size(); ++k) {
+            ZT_Addr_Db &io = b.m_list_io_input[k].io;
+            switch ((i * 3 + k) % 5) {
+            case 0:
+            case 3:
+                io = ZT_Addr_Db(1, 0, (i + k) % 6, "Licht", 1);
+                break;
+            case 1:
+                io.m_str_comment = k % 2 ? name_a : name_b;
+                break;
+            case 2:
+                io.m_str_comment = "Licht";
+                break;
+            default:
+                break;
+            }
+        }
+        if (i % 13 == 6)
+            b.m_str_guid_parent_page = "{anders}";
+        b.serialize();
+        p.m_list_control.append(b);
+    }
+    g_project_store->m_logic_pages.append(p);
+    m_w->form->sync_pages(false);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    CZT_Logic_Control_Container *c = canvas();
+    const QList<CZT_Logic_Control_Container::Connection> walk = plain_walk();
+    QVERIFY(walk.size() > 100);
+    int backward = 0, stubs = 0;
+    for (const auto &w : walk) {
+        backward += c->blocks()[w.input_block]->x() <= c->blocks()[w.output_block]->x();
+        stubs += c->blocks()[w.input_block]->record().m_str_guid_parent_page !=
+                 c->blocks()[w.output_block]->record().m_str_guid_parent_page;
+    }
+    QVERIFY(backward > 10);
+    QVERIFY(stubs > 5);
+    QCOMPARE(c->connections(), walk);
+
+    // A whole paint draws the walk, in its order.
+    c->grab();
+    QCOMPARE(c->drawn_connections(), walk);
+    // The index is kept between paints.
+    const int builds = c->index_builds();
+    c->grab();
+    c->grab(QRect(0, 0, 300, 200));
+    QCOMPARE(c->index_builds(), builds);
+    // A part of the canvas draws only wires that reach into it, in order.
+    c->grab(QRect(300, 150, 250, 200));
+    const auto part = c->drawn_connections();
+    QVERIFY(!part.isEmpty());
+    QVERIFY(part.size() < walk.size());
+    int at = 0;
+    for (const auto &d : part) {
+        while (at < walk.size() && !(walk[at] == d))
+            ++at;
+        QVERIFY2(at < walk.size(), "drawn out of the walk's order");
+        ++at;
+    }
+
+    // A connection made with the tool: the index is built once again.
+    m_w->act_connect.setChecked(true);
+    c->pin_clicked(c->blocks()[0], 1, 0);
+    c->pin_clicked(c->blocks()[4], 0, 2);
+    c->grab();
+    QCOMPARE(c->index_builds(), builds + 1);
+    QCOMPARE(c->drawn_connections(), plain_walk());
+    // Undo of a pin change and a deleted block do likewise.
+    c->blocks()[1]->record().m_list_io_input[0].io = ZT_Addr_Db(1, 0, 4, "Licht", 1);
+    c->undo_history().push(CZT_Logic_Control_Undo::k_changed, c->blocks()[1]->record());
+    c->blocks()[1]->record().m_list_io_input[0].io = ZT_Addr_Db();
+    c->undo_history().undo();
+    c->grab();
+    QCOMPARE(c->drawn_connections(), plain_walk());
+    delete c->blocks()[2];
+    c->grab();
+    QCOMPARE(c->connections(), plain_walk());
+    QCOMPARE(c->drawn_connections(), plain_walk());
 }
 
 void Tst_Connections::screenshot()
