@@ -7,6 +7,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_host.h"
@@ -32,11 +33,6 @@ bool conn_is_name(const QByteArray &comment)
     return !comment.isEmpty() && comment.startsWith(k_logic_connection_prefix);
 }
 
-QByteArray conn_addr_key(const ZT_Addr &a)
-{
-    return "A" + QByteArray::number(a.hg) + '/' + QByteArray::number(a.mg) + '/' + QByteArray::number(a.ug);
-}
-
 int conn_round(double v)
 {
     return int(std::floor(v + 0.5));
@@ -56,18 +52,36 @@ ZT_Logic_Pin *conn_pin(CZT_Logic_Control *block, int side, int index)
 
 } // namespace
 
-QByteArray zt_logic_pin_key(const ZT_Logic_Pin &pin)
+size_t ZT_Logic_Link_Key_Hash::operator()(const ZT_Logic_Link_Key &key) const
 {
-    if (pin.io.has_address())
-        return conn_addr_key(pin.io.address());
-    if (conn_is_name(pin.io.m_str_comment))
-        return "N" + pin.io.m_str_comment;
-    return QByteArray();
+    if (key.kind == ZT_Logic_Link_Key::k_name)
+        return qHash(key.name);
+    const quint64 a = (quint64(quint32(key.address.hg)) << 40) ^ (quint64(quint32(key.address.mg)) << 20) ^
+                      quint64(quint32(key.address.ug));
+    return size_t(qHash(a));
 }
 
-QByteArray zt_logic_output_name_key(const ZT_Logic_Pin &pin)
+ZT_Logic_Link_Key zt_logic_pin_key(const ZT_Logic_Pin &pin)
 {
-    return pin.io.has_address() && conn_is_name(pin.io.m_str_comment) ? "N" + pin.io.m_str_comment : QByteArray();
+    ZT_Logic_Link_Key key;
+    if (pin.io.has_address()) {
+        key.kind = ZT_Logic_Link_Key::k_address;
+        key.address = pin.io.address();
+    } else if (conn_is_name(pin.io.m_str_comment)) {
+        key.kind = ZT_Logic_Link_Key::k_name;
+        key.name = pin.io.m_str_comment;
+    }
+    return key;
+}
+
+ZT_Logic_Link_Key zt_logic_output_name_key(const ZT_Logic_Pin &pin)
+{
+    ZT_Logic_Link_Key key;
+    if (pin.io.has_address() && conn_is_name(pin.io.m_str_comment)) {
+        key.kind = ZT_Logic_Link_Key::k_name;
+        key.name = pin.io.m_str_comment;
+    }
+    return key;
 }
 
 bool zt_logic_pins_connected(const ZT_Logic_Pin &o, const ZT_Logic_Pin &i)
@@ -270,27 +284,31 @@ const QList<CZT_Logic_Control_Container::Connection> &CZT_Logic_Control_Containe
     ++m_index_builds;
     m_connections.clear();
     // Inputs by link key, in the walk's order (block order, then pin order).
-    QHash<QByteArray, QVector<QPair<int, int>>> inputs;
+    using Pins = QVector<QPair<int, int>>;
+    std::unordered_map<ZT_Logic_Link_Key, Pins, ZT_Logic_Link_Key_Hash> inputs;
     for (int h = 0; h < m_list_controls.size(); ++h) {
         const auto &in = m_list_controls[h]->record().m_list_io_input;
         for (int k = 0; k < in.size(); ++k) {
-            const QByteArray key = zt_logic_pin_key(in[k]);
-            if (!key.isEmpty())
-                inputs[key].append(qMakePair(h, k));
+            ZT_Logic_Link_Key key = zt_logic_pin_key(in[k]);
+            if (key.kind != ZT_Logic_Link_Key::k_none)
+                inputs[std::move(key)].append(qMakePair(h, k));
         }
     }
-    const QVector<QPair<int, int>> none;
+    const Pins none;
+    const auto pins_of = [&inputs, &none](const ZT_Logic_Link_Key &key) -> const Pins & {
+        if (key.kind == ZT_Logic_Link_Key::k_none)
+            return none;
+        const auto found = inputs.find(key);
+        return found != inputs.end() ? found->second : none;
+    };
     for (int e = 0; e < m_list_controls.size(); ++e) {
         const auto &outs = m_list_controls[e]->record().m_list_io_output;
         for (int j = 0; j < outs.size(); ++j) {
-            const QByteArray key = zt_logic_pin_key(outs[j]);
-            if (key.isEmpty())
+            const ZT_Logic_Link_Key key = zt_logic_pin_key(outs[j]);
+            if (key.kind == ZT_Logic_Link_Key::k_none)
                 continue;
-            const auto found_a = inputs.constFind(key);
-            const auto &a = found_a != inputs.constEnd() ? *found_a : none;
-            const QByteArray name_key = zt_logic_output_name_key(outs[j]);
-            const auto found_b = name_key.isEmpty() ? inputs.constEnd() : inputs.constFind(name_key);
-            const auto &b = found_b != inputs.constEnd() ? *found_b : none;
+            const Pins &a = pins_of(key);
+            const Pins &b = pins_of(zt_logic_output_name_key(outs[j]));
             // Merge both lists in walk order.
             int ia = 0, ib = 0;
             while (ia < a.size() || ib < b.size()) {
@@ -335,9 +353,18 @@ void CZT_Logic_Control_Container::paint_connections(QPainter &painter, const QRe
         if (c.output_index >= e->output_rects().size() || c.input_index >= h->input_rects().size() ||
             c.input_index >= h->record().m_list_io_input.size())
             continue;
+        // Every wire and stub stays within both blocks and the routing margins
+        // around them: most of those the exposed area misses end here.
+        const bool stub = e->record().m_str_guid_parent_page != h->record().m_str_guid_parent_page;
+        const int left = stub ? 184 : 28 + 3 * c.input_index;
+        const int right = stub ? 184 : 38 + 3 * c.output_index;
+        const int up = 23 + 3 * c.output_index;
+        const int down = 11 + 3 * c.input_index;
+        if (!e->geometry().united(h->geometry()).adjusted(-left, -up, right, down).intersects(exposed))
+            continue;
         const QPoint s = e->pos() + zt_logic_pin_anchor(e->output_rects()[c.output_index], true);
         const QPoint t = h->pos() + zt_logic_pin_anchor(h->input_rects()[c.input_index], false);
-        if (e->record().m_str_guid_parent_page != h->record().m_str_guid_parent_page) {
+        if (stub) {
             // Both blocks lie on this canvas: a stub at each end.
             const QRect out_box = QRect(s.x(), s.y() - 8, 181, 17).adjusted(-2, -2, 2, 2);
             const QRect in_box = QRect(t.x() - 180, t.y() - 8, 181, 17).adjusted(-2, -2, 2, 2);

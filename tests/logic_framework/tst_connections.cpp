@@ -416,25 +416,49 @@ void Tst_Connections::screenshot()
 {
     open_pages(6);
     auto &bl = canvas()->blocks();
-    // Forward by address, backward by name, a stub to another page.
+    // Forward by address (0 -> 1, 0 -> 4), backward by name (2 -> 3), a
+    // stub pair (4 -> 5, whose record names another page).
     bl[0]->record().m_list_io_output[0].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
     bl[1]->record().m_list_io_input[0].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
     bl[4]->record().m_list_io_input[1].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
     const QByteArray name = zt_logic_new_connection_name();
     bl[2]->record().m_list_io_output[0].io.m_str_comment = name;
     bl[3]->record().m_list_io_input[2].io.m_str_comment = name;
+    bl[4]->record().m_list_io_output[0].io = ZT_Addr_Db(1, 2, 4, "Stub", 1);
     bl[5]->record().m_str_guid_parent_page = "{anders}";
-    bl[5]->record().m_list_io_input[0].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
+    bl[5]->record().m_list_io_input[0].io = ZT_Addr_Db(1, 2, 4, "Stub", 1);
+    bl[5]->set_block_geometry(640, 340, bl[5]->width(), bl[5]->height());
+    canvas()->pins_changed();
+    QCOMPARE(canvas()->connections().size(), 4);
+    // The pending wire from output 0 of block 1 to the cursor; input 0 of
+    // block 3 pressed: its connection red.
     m_w->act_connect.setChecked(true);
-    canvas()->pin_clicked(bl[4], 1, 0);
+    canvas()->pin_clicked(bl[1], 1, 0);
+    QCursor::setPos(canvas()->mapToGlobal(QPoint(560, 330)));
+    m_w->act_connect.setChecked(false);
+    const QPoint pin = bl[3]->input_rects()[2].center().toPoint();
+    QMouseEvent press(QEvent::MouseButtonPress, pin, bl[3]->mapToGlobal(pin), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(bl[3], &press);
+    QVERIFY(bl[3]->is_pressed());
     QDir().mkpath(QStringLiteral("/tmp/shots/i51"));
-    canvas()->grab().save(QStringLiteral("/tmp/shots/i51/connections.png"));
-    // Play with a value 1 at one input: green; a pressed pin: red.
+    const QImage edit = canvas()->grab(QRect(0, 0, 1000, 480)).toImage();
+    edit.save(QStringLiteral("/tmp/shots/i51/connections.png"));
+    QCOMPARE(canvas()->drawn_connections().size(), 4);
+    const QPoint red_at = bl[3]->pos() + zt_logic_pin_anchor(bl[3]->input_rects()[2], false) - QPoint(5, 0);
+    QCOMPARE(QColor(edit.pixel(red_at)), QColor(Qt::red));
+    // Play, a value 1 at the input of block 1: that wire green, the others black.
+    QMouseEvent release(QEvent::MouseButtonRelease, pin, bl[3]->mapToGlobal(pin), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(bl[3], &release);
     zt_logic_connect_reset();
     bl[1]->record().m_list_io_input[0].io.set_value(1);
     m_w->set_play(true);
-    canvas()->grab().save(QStringLiteral("/tmp/shots/i51/connections_play.png"));
-    QVERIFY(QFileInfo::exists(QStringLiteral("/tmp/shots/i51/connections_play.png")));
+    const QImage play = canvas()->grab(QRect(0, 0, 1000, 480)).toImage();
+    play.save(QStringLiteral("/tmp/shots/i51/connections_play.png"));
+    const QPoint green_at = bl[1]->pos() + zt_logic_pin_anchor(bl[1]->input_rects()[0], false) - QPoint(5, 0);
+    QCOMPARE(QColor(play.pixel(green_at)), QColor(Qt::green));
+    QCOMPARE(QColor(play.pixel(red_at)), QColor(Qt::black));
 }
 
 QTEST_MAIN(Tst_Connections)
