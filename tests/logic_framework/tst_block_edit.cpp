@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include <QMimeData>
 
 #include "logic/framework/zt_dlg_logic_control_properties.h"
@@ -16,6 +17,7 @@
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_undo.h"
 #include "logic_test_util.h"
+#include "shell/zt_gui_translator.h"
 #include "support/logic_test_window.h"
 #include "support/fake_controller.h"
 #include "support/online_test_util.h"
@@ -98,6 +100,8 @@ private slots:
     void undo_restores_address_record_not_label();
     void undo_deletion();
     void undo_actions_on_show_and_hide();
+    void dialog_in_three_languages_data();
+    void dialog_in_three_languages();
     void address_drops_data();
     void address_drops();
     void address_drag_enter_move_leave();
@@ -714,6 +718,59 @@ void Tst_Block_Edit::address_drag_enter_move_leave()
     QVERIFY(!b->is_drop_target());
     QCOMPARE(b->hover_input(), -1);
     m_w->dock.source_for_test = nullptr;
+}
+
+void Tst_Block_Edit::dialog_in_three_languages_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("apply");
+    QTest::addColumn<QString>("active");
+    QTest::newRow("de") << "de" << QString::fromUtf8("Übernehmen") << "Aktiv";
+    QTest::newRow("en") << "en" << "Apply" << "Active";
+    QTest::newRow("ru") << "ru" << QString::fromUtf8("Применить") << QString::fromUtf8("Активен");
+}
+
+void Tst_Block_Edit::dialog_in_three_languages()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, apply);
+    QFETCH(QString, active);
+    zt_shell_init_resources();
+    QTranslator tr;
+    if (lang != QLatin1String("de")) {
+        QVERIFY(tr.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
+        QCoreApplication::installTranslator(&tr);
+    }
+    open_page();
+    CZT_Logic_Control *b = block(3);
+    b->set_param_value(0, QStringLiteral("12.5"));
+    b->record().m_list_param.append(ZT_LOGIC_Control::_param());
+    b->record().m_list_param.append(ZT_LOGIC_Control::_param());
+    b->record().m_list_param.append(ZT_LOGIC_Control::_param());
+    b->record().m_list_param[1].m_str_value = "1";
+    b->record().m_list_param[1].m_str_name = "Freigabe";
+    b->record().m_list_param[2].m_str_value = "1";
+    b->record().m_list_param[2].m_str_name = "Einheit";
+    b->record().m_list_param[3].m_str_value = "Flur";
+    b->record().m_list_param[3].m_str_name = "Raum";
+    // One row of each kind.
+    CZT_Dlg_Logic_Control_Properties dlg(b);
+    dlg.add_check_box(1);
+    dlg.add_double_spin_box(0)->setDecimals(1);
+    dlg.add_combo_box(2)->addItems({QStringLiteral("Sekunden"), QStringLiteral("Minuten")});
+    dlg.add_line_edit(3);
+    dlg.load_rows();
+    dlg.resize(466, 479);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QDir().mkpath(QStringLiteral("/tmp/shots/i51"));
+    dlg.grab().save(QStringLiteral("/tmp/shots/i51/dialog_%1.png").arg(lang));
+    const QString apply_text = dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Apply"))->text();
+    const QString active_text = dlg.findChild<QCheckBox *>(QStringLiteral("m_checkBox_aktiv"))->text();
+    QCOMPARE(dlg.editors().size(), 4);
+    QCoreApplication::removeTranslator(&tr);
+    QCOMPARE(apply_text, apply);
+    QCOMPARE(active_text, active);
 }
 
 QTEST_MAIN(Tst_Block_Edit)

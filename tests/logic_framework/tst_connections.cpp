@@ -45,6 +45,8 @@ private slots:
     void disconnect_tool();
     void routing_data();
     void routing();
+    void pens_and_stubs_data();
+    void pens_and_stubs();
     void pending_source_deleted();
     void index_draws_what_the_walk_draws();
     void screenshot();
@@ -270,6 +272,81 @@ void Tst_Connections::routing()
     QCOMPARE(zt_logic_pin_anchor(QRectF(10.5, 20.4, 16, 16), false), QPoint(11, 28));
 }
 
+void Tst_Connections::pens_and_stubs_data()
+{
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pressed"); // block, side and pin pressed: "A out 0"
+    QTest::addColumn<bool>("other_page");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("edit: black") << false << 1.0 << "" << false << "black";
+    QTest::newRow("play, value 0: black") << true << 0.0 << "" << false << "black";
+    QTest::newRow("play, value 1: green") << true << 1.0 << "" << false << "green";
+    QTest::newRow("A output 0 pressed: red") << false << 0.0 << "A out 0" << false << "red";
+    QTest::newRow("A input 0 pressed: red, same index") << false << 0.0 << "A in 0" << false << "red";
+    QTest::newRow("A input 1 pressed: black") << false << 0.0 << "A in 1" << false << "black";
+    QTest::newRow("B input 1 pressed: red") << false << 0.0 << "B in 1" << false << "red";
+    QTest::newRow("B input 0 pressed: black") << false << 0.0 << "B in 0" << false << "black";
+    QTest::newRow("B output 0 pressed: black") << false << 0.0 << "B out 0" << false << "black";
+    QTest::newRow("pressed in play, value 1: red") << true << 1.0 << "B in 1" << false << "red";
+    QTest::newRow("other page: stubs") << false << 0.0 << "" << true << "yellow";
+}
+
+void Tst_Connections::pens_and_stubs()
+{
+    QFETCH(bool, play);
+    QFETCH(double, value);
+    QFETCH(QString, pressed);
+    QFETCH(bool, other_page);
+    QFETCH(QString, colour);
+    g_settings->m_raster_on_logic = 0;
+    open_pages(2);
+    CZT_Logic_Control *a = canvas()->blocks()[0];
+    CZT_Logic_Control *b = canvas()->blocks()[1];
+    a->record().m_list_io_output[0].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
+    b->record().m_list_io_input[1].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
+    b->record().m_list_io_input[1].io.set_value(value);
+    if (other_page) {
+        b->record().m_str_guid_parent_page = "{anders}";
+        b->set_block_geometry(340, 300, b->width(), b->height()); // the boxes apart
+    }
+    canvas()->pins_changed();
+    m_w->set_play(play);
+    if (!pressed.isEmpty()) {
+        const QStringList f = pressed.split(QLatin1Char(' '));
+        CZT_Logic_Control *w = f[0] == QLatin1String("A") ? a : b;
+        const auto &rects = f[1] == QLatin1String("in") ? w->input_rects() : w->output_rects();
+        const QPoint at = rects[f[2].toInt()].center().toPoint();
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QVERIFY(w->is_pressed());
+    }
+    const QImage img = canvas()->grab().toImage();
+    const QPoint s = a->pos() + zt_logic_pin_anchor(a->output_rects()[0], true);
+    const QPoint t = b->pos() + zt_logic_pin_anchor(b->input_rects()[1], false);
+    const int mid = s.x() + (t.x() - s.x()) / 2;
+    const QColor wire(img.pixel(t.x() - 5, t.y()));
+    const QColor riser(img.pixel(mid, (s.y() + t.y()) / 2));
+    if (colour == QLatin1String("yellow")) {
+        // No line between them; a yellow box at each end.
+        QCOMPARE(riser, QColor(Qt::white));
+        QCOMPARE(QColor(img.pixel(s.x() + 105, s.y())), QColor(Qt::yellow));
+        QCOMPARE(QColor(img.pixel(t.x() - 105, t.y())), QColor(Qt::yellow));
+        // The stub line, 1 wide, between the pin and its box.
+        QVERIFY(qGray(img.pixel(s.x() + 15, s.y())) < 160);
+        QVERIFY(qGray(img.pixel(t.x() - 15, t.y())) < 160);
+        return;
+    }
+    const QColor pen = colour == QLatin1String("red") ? QColor(Qt::red)
+                       : colour == QLatin1String("green") ? QColor(Qt::green) : QColor(Qt::black);
+    QCOMPARE(wire, pen);
+    QCOMPARE(riser, pen);
+    // The red pen is 4 wide, the others 2.
+    const QColor beside(img.pixel(mid + 1, (s.y() + t.y()) / 2));
+    QCOMPARE(beside == pen, colour == QLatin1String("red"));
+}
+
 void Tst_Connections::pending_source_deleted()
 {
     open_pages(2);
@@ -283,7 +360,14 @@ void Tst_Connections::pending_source_deleted()
     QVERIFY(!g_connect_source);
     canvas()->pin_clicked(canvas()->blocks()[0], 0, 0);
     QCOMPARE(g_connect_state, 1); // a fresh source, no dead one
-    canvas()->repaint();
+    canvas()->grab();
+    // The source block deleted on its own: the state goes with it.
+    delete canvas()->blocks()[0];
+    QCOMPARE(g_connect_state, 0);
+    QVERIFY(!g_connect_source);
+    canvas()->grab();
+    canvas()->pin_clicked(canvas()->blocks()[0], 1, 0);
+    QCOMPARE(g_connect_state, 1);
 }
 
 QList<CZT_Logic_Control_Container::Connection> Tst_Connections::plain_walk()
