@@ -79,14 +79,8 @@ private:
 private slots:
     void init();
     void cleanup();
-    void selection_data();
-    void selection();
-    void drag_data();
-    void drag();
-    void drag_marks_page_modified();
-    void arrow_keys_data();
-    void arrow_keys();
-    void history_of_press_move_release();
+    void mouse_and_keys_data();
+    void mouse_and_keys();
     void number_text_data();
     void number_text();
     void apply_offline_sends_nothing();
@@ -95,6 +89,7 @@ private slots:
     void dialog_rows();
     void dialog_fixed_settings_and_frame();
     void dialog_apply_twice_at_fake_controller();
+    void undo_after_drag();
     void undo_compare_cases();
     void undo_bounded();
     void undo_restores_address_record_not_label();
@@ -159,153 +154,132 @@ bool Tst_Block_Edit::login(tt::Fake_Controller &fake)
     return QTest::qWaitFor([&] { return m_w->logged_in; }, 5000);
 }
 
-void Tst_Block_Edit::selection_data()
+void Tst_Block_Edit::mouse_and_keys_data()
 {
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<bool>("pressed_selected_before");
+    // Blocks A (16, 16), B (300, 16), C (16, 300), T (300, 300). A script is
+    // a list of steps: "at X x,y" places X, "press X [ctrl|shift]" presses
+    // the left button on X's body, "move X dx,dy" and "release X dx,dy" go
+    // relative to that press, "key X Left" types a key on X.
+    QTest::addColumn<bool>("raster");
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<QString>("selected_before");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("positions");
     QTest::addColumn<QString>("selected_after");
-    QTest::newRow("plain on unselected") << int(Qt::NoModifier) << false << "B";
-    QTest::newRow("ctrl keeps") << int(Qt::ControlModifier) << false << "ABC";
-    QTest::newRow("shift keeps") << int(Qt::ShiftModifier) << false << "ABC";
-    QTest::newRow("plain on selected keeps") << int(Qt::NoModifier) << true << "ABC";
+    QTest::addColumn<QString>("history"); // m_x of every snapshot, oldest first
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("press on unselected: only it") << false << false << "AC" << "press B; release B 0,0"
+                                                  << "B=300,16" << "B" << "300" << false;
+    QTest::newRow("ctrl keeps the selection") << false << false << "AC" << "press B ctrl; release B 0,0"
+                                              << "B=300,16" << "ABC" << "16,300,16" << false;
+    QTest::newRow("shift keeps the selection") << false << false << "AC" << "press B shift; release B 0,0"
+                                               << "B=300,16" << "ABC" << "16,300,16" << false;
+    QTest::newRow("press on selected keeps") << false << false << "ABC" << "press B; release B 0,0" << "B=300,16"
+                                             << "ABC" << "16,300,16" << false;
+    QTest::newRow("group of three dragged") << false << false << "ABC" << "press B; move B 30,20; release B 30,20"
+                                            << "A=46,36 B=330,36 C=46,320" << "ABC" << "16,300,16,46,330,46" << true;
+    QTest::newRow("3 right 2 down: no drag") << false << false << "" << "press A; move A 3,2; release A 3,2"
+                                             << "A=16,16" << "A" << "16" << false;
+    QTest::newRow("3 right 3 down: drag") << false << false << "" << "press A; move A 3,3; release A 3,3"
+                                          << "A=19,19" << "A" << "16,19" << true;
+    QTest::newRow("raster 8, by 5: stays") << true << false << "" << "press A; move A 5,1; release A 5,1"
+                                           << "A=16,16" << "A" << "16" << true;
+    QTest::newRow("raster 8, by 9: next step") << true << false << "" << "press A; move A 9,0; release A 9,0"
+                                               << "A=24,16" << "A" << "16,24" << true;
+    QTest::newRow("left past 0: clamped") << false << false << "B" << "press A ctrl; move A -40,0; release A -40,0"
+                                          << "A=0,16 B=260,16" << "AB" << "16,300,0,260" << true;
+    QTest::newRow("play refuses the drag") << false << true << "" << "press A; move A 30,30; release A 30,30"
+                                           << "A=16,16" << "A" << "16" << false;
+    QTest::newRow("press, release, press, drag") << false << false << ""
+                                                 << "press A; release A 0,0; press A; move A 10,0; release A 10,0"
+                                                 << "A=26,16" << "A" << "16,26" << true;
+    QTest::newRow("key left at 3") << false << false << "A" << "at A 3,16; key A Left" << "A=2,16" << "A" << ""
+                                   << true;
+    QTest::newRow("key left at 3, raster 8") << true << false << "A" << "at A 3,16; key A Left" << "A=0,16" << "A"
+                                             << "" << true;
+    QTest::newRow("key right, raster 8") << true << false << "A" << "key A Right" << "A=24,16" << "A" << "" << true;
+    QTest::newRow("key up at 0") << false << false << "A" << "at A 16,0; key A Up" << "A=16,0" << "A" << "" << true;
+    QTest::newRow("key down, group") << false << false << "AB" << "key A Down" << "A=16,17 B=300,17" << "AB" << ""
+                                     << true;
+    QTest::newRow("other key") << false << false << "A" << "key A A" << "A=16,16" << "A" << "" << false;
+    QTest::newRow("key without selection") << false << false << "" << "key A Left" << "A=16,16" << "" << "" << false;
+    QTest::newRow("play refuses keys") << false << true << "A" << "key A Right" << "A=16,16" << "A" << "" << false;
 }
 
-void Tst_Block_Edit::selection()
+void Tst_Block_Edit::mouse_and_keys()
 {
-    QFETCH(int, modifiers);
-    QFETCH(bool, pressed_selected_before);
+    QFETCH(bool, raster);
+    QFETCH(bool, play);
+    QFETCH(QString, selected_before);
+    QFETCH(QString, script);
+    QFETCH(QString, positions);
     QFETCH(QString, selected_after);
+    QFETCH(QString, history);
+    QFETCH(bool, modified);
     open_page();
-    block(0)->set_selected(true);
-    block(2)->set_selected(true);
-    if (pressed_selected_before)
-        block(1)->set_selected(true);
-    edit_mouse(block(1), QEvent::MouseButtonPress, body(block(1)), Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
-    edit_mouse(block(1), QEvent::MouseButtonRelease, body(block(1)), Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
-    QString names;
+    g_settings->m_raster_on_logic = raster ? 1 : 0;
+    m_w->set_play(play);
+    const QString names = QStringLiteral("ABCT");
+    for (QChar n : selected_before)
+        block(names.indexOf(n))->set_selected(true);
+    canvas()->set_modified(false);
+    const auto xy = [](const QString &t) {
+        const QStringList f = t.split(QLatin1Char(','));
+        return QPoint(f[0].toInt(), f[1].toInt());
+    };
+    QPoint press_at;
+    CZT_Logic_Control *pressed = nullptr;
+    for (const QString &step : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList f = step.trimmed().split(QLatin1Char(' '));
+        CZT_Logic_Control *b = block(names.indexOf(f[1]));
+        QVERIFY(b);
+        if (f[0] == QLatin1String("at")) {
+            b->set_block_geometry(xy(f[2]).x(), xy(f[2]).y(), b->width(), b->height());
+        } else if (f[0] == QLatin1String("press")) {
+            Qt::KeyboardModifiers mods = Qt::NoModifier;
+            if (f.value(2) == QLatin1String("ctrl"))
+                mods = Qt::ControlModifier;
+            if (f.value(2) == QLatin1String("shift"))
+                mods = Qt::ShiftModifier;
+            press_at = body(b);
+            pressed = b;
+            edit_mouse(b, QEvent::MouseButtonPress, press_at, Qt::LeftButton, mods);
+            QVERIFY(b->is_pressed());
+            QCOMPARE(m_w->pin_dock.last(), b);
+        } else if (f[0] == QLatin1String("move")) {
+            edit_mouse(b, QEvent::MouseMove, press_at + xy(f[2]), Qt::NoButton, Qt::NoModifier);
+        } else if (f[0] == QLatin1String("release")) {
+            edit_mouse(b, QEvent::MouseButtonRelease, press_at + xy(f[2]), Qt::LeftButton, Qt::NoModifier);
+            QVERIFY(!b->is_pressed());
+        } else if (f[0] == QLatin1String("key")) {
+            const QMap<QString, Qt::Key> keys = {{"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},
+                                                 {"Up", Qt::Key_Up},     {"Down", Qt::Key_Down},
+                                                 {"A", Qt::Key_A}};
+            QTest::keyClick(b, keys.value(f[2]));
+        } else {
+            QFAIL(qPrintable(step));
+        }
+    }
+    (void)pressed;
+    for (const QString &p : positions.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        CZT_Logic_Control *b = block(names.indexOf(p[0]));
+        const QPoint want = xy(p.mid(2));
+        QCOMPARE(QPoint(b->record().m_x, b->record().m_y), want);
+        QCOMPARE(b->pos(), want);
+    }
+    QString sel;
     for (CZT_Logic_Control *b : canvas()->selected_blocks())
-        names += QString::fromUtf8(b->record().m_str_name);
-    QCOMPARE(names, selected_after);
-    QCOMPARE(m_w->pin_dock.value(m_w->pin_dock.size() - 1), block(1));
-}
-
-void Tst_Block_Edit::drag_data()
-{
-    QTest::addColumn<bool>("raster");
-    QTest::addColumn<bool>("play");
-    QTest::addColumn<QPoint>("delta");
-    QTest::addColumn<QPoint>("first_after");
-    QTest::addColumn<QPoint>("second_after");
-    QTest::newRow("3 right 2 down: no drag") << false << false << QPoint(3, 2) << QPoint(16, 16) << QPoint(300, 16);
-    QTest::newRow("3 right 3 down: drag") << false << false << QPoint(3, 3) << QPoint(19, 19) << QPoint(303, 19);
-    QTest::newRow("raster 5: stays") << true << false << QPoint(5, 1) << QPoint(16, 16) << QPoint(304, 16);
-    QTest::newRow("raster 9: next step") << true << false << QPoint(9, 0) << QPoint(24, 16) << QPoint(304, 16);
-    QTest::newRow("left past 0: clamped") << false << false << QPoint(-40, 0) << QPoint(0, 16) << QPoint(260, 16);
-    QTest::newRow("play refuses") << false << true << QPoint(30, 30) << QPoint(16, 16) << QPoint(300, 16);
-}
-
-void Tst_Block_Edit::drag()
-{
-    QFETCH(bool, raster);
-    QFETCH(bool, play);
-    QFETCH(QPoint, delta);
-    QFETCH(QPoint, first_after);
-    QFETCH(QPoint, second_after);
-    open_page();
-    g_settings->m_raster_on_logic = raster ? 1 : 0;
-    m_w->set_play(play);
-    // Two selected blocks; the drag starts on the first.
-    block(1)->set_selected(true);
-    CZT_Logic_Control *b = block(0);
-    const QPoint start = body(b);
-    edit_mouse(b, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::ControlModifier);
-    edit_mouse(b, QEvent::MouseMove, start + delta, Qt::NoButton, Qt::NoModifier);
-    edit_mouse(b, QEvent::MouseButtonRelease, start + delta, Qt::LeftButton, Qt::NoModifier);
-    QCOMPARE(QPoint(b->record().m_x, b->record().m_y), first_after);
-    QCOMPARE(b->pos(), first_after);
-    QCOMPARE(QPoint(block(1)->record().m_x, block(1)->record().m_y), second_after);
-}
-
-void Tst_Block_Edit::drag_marks_page_modified()
-{
-    open_page();
-    m_w->form->sync_pages(true);
-    canvas()->set_modified(false);
-    QVERIFY(!canvas()->is_modified());
-    CZT_Logic_Control *b = block(0);
-    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
-    edit_mouse(b, QEvent::MouseMove, body(b) + QPoint(20, 0), Qt::NoButton, Qt::NoModifier);
-    edit_mouse(b, QEvent::MouseButtonRelease, body(b) + QPoint(20, 0), Qt::LeftButton, Qt::NoModifier);
-    // The page counts as changed, so the move is stored and uploaded.
-    QVERIFY(canvas()->is_modified());
-    QVERIFY(m_w->form->is_modified());
-}
-
-void Tst_Block_Edit::arrow_keys_data()
-{
-    QTest::addColumn<bool>("raster");
-    QTest::addColumn<bool>("play");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QPoint>("from");
-    QTest::addColumn<QPoint>("to");
-    QTest::newRow("left, no raster") << false << false << int(Qt::Key_Left) << QPoint(3, 16) << QPoint(2, 16);
-    QTest::newRow("left, raster 8") << true << false << int(Qt::Key_Left) << QPoint(3, 16) << QPoint(0, 16);
-    QTest::newRow("right, raster 8") << true << false << int(Qt::Key_Right) << QPoint(16, 16) << QPoint(24, 16);
-    QTest::newRow("up at 0") << false << false << int(Qt::Key_Up) << QPoint(16, 0) << QPoint(16, 0);
-    QTest::newRow("down") << false << false << int(Qt::Key_Down) << QPoint(16, 16) << QPoint(16, 17);
-    QTest::newRow("other key") << false << false << int(Qt::Key_A) << QPoint(16, 16) << QPoint(16, 16);
-    QTest::newRow("play refuses") << false << true << int(Qt::Key_Right) << QPoint(16, 16) << QPoint(16, 16);
-}
-
-void Tst_Block_Edit::arrow_keys()
-{
-    QFETCH(bool, raster);
-    QFETCH(bool, play);
-    QFETCH(int, key);
-    QFETCH(QPoint, from);
-    QFETCH(QPoint, to);
-    open_page();
-    CZT_Logic_Control *b = block(0);
-    b->set_block_geometry(from.x(), from.y(), b->width(), b->height());
-    g_settings->m_raster_on_logic = raster ? 1 : 0;
-    m_w->set_play(play);
-    b->set_selected(true);
-    canvas()->set_modified(false);
-    const int history = canvas()->undo_history().snapshots().size();
-    QTest::keyClick(b, Qt::Key(key));
-    QCOMPARE(QPoint(b->record().m_x, b->record().m_y), to);
-    QCOMPARE(canvas()->is_modified(), !play && key != Qt::Key_A);
-    QCOMPARE(canvas()->undo_history().snapshots().size(), history);
-}
-
-void Tst_Block_Edit::history_of_press_move_release()
-{
-    open_page();
-    CZT_Logic_Control *b = block(0);
-    const auto &h = canvas()->undo_history().snapshots();
-    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
-    QCOMPARE(h.size(), 1);
-    edit_mouse(b, QEvent::MouseButtonRelease, body(b), Qt::LeftButton, Qt::NoModifier);
-    QCOMPARE(h.size(), 1); // no movement: nothing new
-    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
-    edit_mouse(b, QEvent::MouseMove, body(b) + QPoint(10, 0), Qt::NoButton, Qt::NoModifier);
-    QCOMPARE(h.size(), 1);
-    edit_mouse(b, QEvent::MouseButtonRelease, body(b) + QPoint(10, 0), Qt::LeftButton, Qt::NoModifier);
-    QCOMPARE(h.size(), 2);
-    QCOMPARE(h[0].m_control.m_x, 16);
-    QCOMPARE(h[1].m_control.m_x, 26);
-    QVERIFY(m_w->act_undo.isEnabled());
-    canvas()->slot_undo();
-    QCOMPARE(b->record().m_x, 26); // the newest snapshot: the state after
-    canvas()->slot_undo();
-    QCOMPARE(b->record().m_x, 16);
-    QCOMPARE(b->pos().x(), 16);
-    QVERIFY(!m_w->act_undo.isEnabled());
-    // Play blocks undo.
-    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
-    m_w->set_play(true);
-    canvas()->slot_undo();
-    QCOMPARE(h.size(), 1);
+        sel += QString::fromUtf8(b->record().m_str_name);
+    QCOMPARE(sel, selected_after);
+    QStringList xs;
+    for (const auto &snap : canvas()->undo_history().snapshots())
+        xs << QString::number(snap.m_control.m_x);
+    QCOMPARE(xs.join(QLatin1Char(',')), history);
+    QCOMPARE(m_w->act_undo.isEnabled(), !history.isEmpty());
+    QCOMPARE(canvas()->is_modified(), modified);
+    // A move is the page's change: stored and uploaded with it.
+    if (modified)
+        QVERIFY(m_w->form->is_modified());
 }
 
 void Tst_Block_Edit::number_text_data()
@@ -501,6 +475,28 @@ void Tst_Block_Edit::dialog_apply_twice_at_fake_controller()
     apply->click();
     QTest::qWait(100);
     QCOMPARE(fake.received(523).size(), 0);
+}
+
+void Tst_Block_Edit::undo_after_drag()
+{
+    open_page();
+    CZT_Logic_Control *b = block(0);
+    const auto &h = canvas()->undo_history().snapshots();
+    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
+    edit_mouse(b, QEvent::MouseMove, body(b) + QPoint(10, 0), Qt::NoButton, Qt::NoModifier);
+    edit_mouse(b, QEvent::MouseButtonRelease, body(b) + QPoint(10, 0), Qt::LeftButton, Qt::NoModifier);
+    QCOMPARE(h.size(), 2);
+    canvas()->slot_undo();
+    QCOMPARE(b->record().m_x, 26); // the newest snapshot: the state after
+    canvas()->slot_undo();
+    QCOMPARE(b->record().m_x, 16);
+    QCOMPARE(b->pos().x(), 16);
+    QVERIFY(!m_w->act_undo.isEnabled());
+    // Play blocks undo.
+    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
+    m_w->set_play(true);
+    canvas()->slot_undo();
+    QCOMPARE(h.size(), 1);
 }
 
 void Tst_Block_Edit::undo_compare_cases()
