@@ -92,6 +92,7 @@ private slots:
     void undo_after_drag();
     void undo_compare_cases();
     void undo_bounded();
+    void snapshot_list_with_other_fields();
     void undo_restores_address_record_not_label();
     void undo_deletion();
     void undo_actions_on_show_and_hide();
@@ -517,14 +518,22 @@ void Tst_Block_Edit::undo_compare_cases()
     comment.m_str_name = "anders";
     u.push(2, comment);
     QCOMPARE(u.snapshots().size(), 3);
+    // Nor a pin's comment: the pins count by their group addresses.
+    ZT_LOGIC_Control pin_comment = with_pin;
+    pin_comment.m_list_io_input[0].io.m_str_comment = "neu";
+    u.push(2, pin_comment);
+    QCOMPARE(u.snapshots().size(), 3);
+    pin_comment.m_list_io_input[0].io = ZT_Addr_Db(1, 0, 2, "neu", 1);
+    u.push(2, pin_comment);
+    QCOMPARE(u.snapshots().size(), 4);
     ZT_LOGIC_Control param = with_pin;
     param.m_list_param[0].m_str_value = "13";
     u.push(2, param);
-    QCOMPARE(u.snapshots().size(), 4);
+    QCOMPARE(u.snapshots().size(), 5);
     // A deletion is always recorded.
     u.push(3, a);
     u.push(3, a);
-    QCOMPARE(u.snapshots().size(), 6);
+    QCOMPARE(u.snapshots().size(), 7);
 }
 
 void Tst_Block_Edit::undo_bounded()
@@ -541,6 +550,43 @@ void Tst_Block_Edit::undo_bounded()
     QCOMPARE(u.snapshots().last().m_control.m_x, 100);
 }
 
+namespace {
+// A record of another page kind: only its own fields differ and restore.
+struct Edit_Toy_Record {
+    QByteArray m_str_guid;
+    int m_x = 0;
+    QByteArray m_str_name;
+};
+struct Edit_Toy_Fields {
+    static bool differ(const Edit_Toy_Record &a, const Edit_Toy_Record &b) { return a.m_x != b.m_x; }
+    static void restore(Edit_Toy_Record &to, const Edit_Toy_Record &from) { to.m_x = from.m_x; }
+};
+} // namespace
+
+void Tst_Block_Edit::snapshot_list_with_other_fields()
+{
+    ZT_Snapshot_History<Edit_Toy_Record, Edit_Toy_Fields> h;
+    Edit_Toy_Record r{"{a}", 1, "eins"};
+    QVERIFY(h.add(2, r));
+    r.m_str_name = "zwei";
+    QVERIFY(!h.add(2, r)); // a field it does not compare
+    r.m_x = 2;
+    QVERIFY(h.add(2, r));
+    r.m_x = 1;
+    QVERIFY(!h.add(2, r)); // equal to the oldest of that GUID
+    for (int i = 0; i < 120; ++i)
+        h.add(3, Edit_Toy_Record{"{b}", i, ""});
+    QCOMPARE(h.snapshots().size(), 100);
+    QCOMPARE(h.snapshots().first().m_control.m_x, 20);
+    auto s = h.take_newest();
+    QCOMPARE(s.m_action, 3);
+    Edit_Toy_Record now{"{b}", 5, "bleibt"};
+    h.restore(now, s.m_control);
+    QCOMPARE(now.m_x, 119);
+    QCOMPARE(now.m_str_name, QByteArray("bleibt"));
+    QCOMPARE(h.snapshots().size(), 99);
+}
+
 void Tst_Block_Edit::undo_restores_address_record_not_label()
 {
     open_page();
@@ -553,6 +599,7 @@ void Tst_Block_Edit::undo_restores_address_record_not_label()
     canvas()->slot_undo();
     const ZT_LOGIC_Control::_io &pin = b->record().m_list_io_input[0];
     QCOMPARE(pin.io.address(), ZT_Addr(1, 0, 1));
+    QCOMPARE(pin.io.m_str_comment, QByteArray("Licht Flur"));
     QCOMPARE(pin.m_str_label_short, QByteArray("X"));
     QVERIFY(b->is_selected());
 }
