@@ -17,6 +17,9 @@
 
 class CZT_Logic_Control;
 class CZT_Logic_Control_Container_Sv;
+
+// The clipboard format of logic blocks.
+extern const char k_logic_clipboard_format[];
 class CZT_Logic_Main_Form;
 class CZT_Logic_Control_Undo;
 class QPainter;
@@ -93,6 +96,12 @@ public slots:
     void slot_undo();
     void slot_redo();
     void slot_select_all();
+    // The selected blocks through the clipboard, as record texts each ended
+    // by a zero byte under k_logic_clipboard_format; the focused canvas only.
+    void slot_copy();
+    void slot_cut();
+    void slot_paste();
+    void slot_delete();
     bool haveFocus();
 
 protected:
