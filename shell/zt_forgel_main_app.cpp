@@ -233,6 +233,12 @@ public:
         return g_network_client && g_network_client->is_connected() && g_network_client->send_cmd(id);
     }
     QPixmap *project_pixmap(const QString &name) override { return m_w->cached_project_pixmap(name); }
+    void toggle_menu() override { m_w->toggleMenu(); }
+    void show_target_list() override { m_w->slot_target(); }
+    void reload_project() override { m_w->slot_reload(); }
+    void show_wizard() override { m_w->slot_wizard(); }
+    void show_program_settings() override { m_w->slot_settings(); }
+    void toggle_logger() override { m_w->slot_logger(); }
     void close_window() override { m_w->close(); }
     void go_prev_page() override { m_w->goPrevPage(); }
     void go_next_page() override { m_w->goNextPage(); }

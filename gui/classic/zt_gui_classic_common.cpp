@@ -1,5 +1,8 @@
 #include "gui/classic/zt_gui_classic_common.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMouseEvent>
@@ -65,6 +68,36 @@ double classic_whole_number(const QString &text)
     return ok ? v : 0.0;
 }
 
+float classic_whole_float(const QString &text)
+{
+    const double v = classic_whole_number(text);
+    if (!(v == v))
+        return 0.0f;
+    return float(qBound(double(-FLT_MAX), v, double(FLT_MAX)));
+}
+
+namespace {
+const double k_classic_max_pixels = 65536.0;
+} // namespace
+
+double classic_pixels_f(const QString &text)
+{
+    const double v = classic_whole_number(text);
+    if (!(v == v))
+        return 0.0;
+    return qBound(-k_classic_max_pixels, v, k_classic_max_pixels);
+}
+
+int classic_pixels(const QString &text)
+{
+    return int(std::trunc(classic_pixels_f(text)));
+}
+
+int classic_pixels_leading(const QString &text)
+{
+    return qBound(-int(k_classic_max_pixels), classic_leading_int(text), int(k_classic_max_pixels));
+}
+
 int classic_alignment(int horizontal, int vertical)
 {
     int a = 0;
@@ -104,14 +137,62 @@ QString classic_dropped_name(ZT_Addr_Db *entry)
     return caption_from_name(QString::fromUtf8(entry->m_str_comment));
 }
 
-bool classic_display_only_event(CZT_Gui_Control *c, QMouseEvent *event)
+QString classic_take_name(CZT_Gui_Control *c, ZT_Addr_Db *entry, std::initializer_list<int> params)
+{
+    c->CZT_Gui_Control::take_address_name(entry);
+    const QString name = classic_dropped_name(entry);
+    if (name.isEmpty())
+        return {};
+    for (int p : params)
+        if (p >= 0 && p < c->m_record.m_list_param.size())
+            c->m_record.m_list_param[p].m_str_value = name.toUtf8();
+    c->update();
+    return name;
+}
+
+QString classic_shown_text(const CZT_Gui_Control *c, const QString &raw)
+{
+    if (raw.isEmpty())
+        return {};
+    const QByteArray source = raw.toUtf8();
+    return unescape_text(QCoreApplication::translate(c->metaObject()->className(), source.constData()));
+}
+
+void classic_store_feedback(CZT_Gui_Control *c, int write_index, double value)
+{
+    const ZT_Addr a = c->get_addr(unsigned(write_index));
+    if (a.is_null())
+        return;
+    if (ZT_Addr_Db *e = c->host()->find_addr(a))
+        e->set_value(value);
+}
+
+void classic_add_placement_rows(QList<ZT_Property_Row> &rows, const QString &group, int horizontal, int vertical)
+{
+    static const char *const h_items[] = {QT_TRANSLATE_NOOP("ZT_Classic_Placement", "Links"),
+                                          QT_TRANSLATE_NOOP("ZT_Classic_Placement", "Zentriert"),
+                                          QT_TRANSLATE_NOOP("ZT_Classic_Placement", "Rechts")};
+    static const char *const v_items[] = {QT_TRANSLATE_NOOP("ZT_Classic_Placement", "Oben"),
+                                          QT_TRANSLATE_NOOP("ZT_Classic_Placement", "Mitte"),
+                                          QT_TRANSLATE_NOOP("ZT_Classic_Placement", "Unten")};
+    ZT_Property_Row h(group, horizontal, ZT_Property_Editor::Combobox);
+    for (const char *t : h_items)
+        h.items << QCoreApplication::translate("ZT_Classic_Placement", t);
+    rows.append(h);
+    ZT_Property_Row v(group, vertical, ZT_Property_Editor::Combobox);
+    for (const char *t : v_items)
+        v.items << QCoreApplication::translate("ZT_Classic_Placement", t);
+    rows.append(v);
+}
+
+bool classic_display_only_event(CZT_Gui_Control *c, ZT_Mouse_Pass_Through &pass, QMouseEvent *event)
 {
     ZT_Gui_Host *h = c->host();
     if (!h->play())
         return false;
     if (event->type() == QEvent::MouseButtonPress && !h->app_mode())
         property_panel_show(c, false);
-    event->ignore();
+    pass.handle(c, event);
     return true;
 }
 

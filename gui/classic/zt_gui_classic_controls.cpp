@@ -4,7 +4,10 @@
 #include "gui/classic/zt_gui_control_button_flipswitch.h"
 #include "gui/classic/zt_gui_control_button_seitenwechsel.h"
 #include "gui/classic/zt_gui_control_button_universal.h"
+#include "gui/classic/zt_gui_control_form.h"
+#include "gui/classic/zt_gui_control_image.h"
 #include "gui/classic/zt_gui_control_label.h"
+#include "gui/classic/zt_gui_control_label_var_text.h"
 #include "gui/framework/zt_gui_control_factory.h"
 
 namespace {
@@ -25,6 +28,10 @@ const Classic_Control_Row k_classic_controls[] = {
     {1, &make_classic_control<CZT_Gui_Control_Label_Value>},
     {10, &make_classic_control<CZT_Gui_Control_Label_Text>},
     {12, &make_classic_control<CZT_Gui_Control_Label_Text>},
+    {14, &make_classic_control<CZT_Gui_Control_Image>},
+    {15, &make_classic_control<CZT_Gui_Control_Image_OnOff>},
+    {17, &make_classic_control<CZT_Gui_Control_Form>},
+    {18, &make_classic_control<CZT_Gui_Control_Label_Var_Text>},
     {100, &make_classic_control<CZT_Gui_Control_Button_FlipSwitch>},
     {120, &make_classic_control<CZT_Gui_Control_Button_Universal>},
     {121, &make_classic_control<CZT_Gui_Control_Button_Seitenwechsel>},

@@ -29,11 +29,11 @@ CZT_Gui_Control_Button_Exit::CZT_Gui_Control_Button_Exit(CZT_Gui_Control_Contain
 void CZT_Gui_Control_Button_Exit::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
-    m_str_text = unescape_text(tr(get_param(0).toUtf8().constData()));
+    m_str_text = classic_shown_text(this, get_param(0));
     m_color_bg = hex_to_color(get_param(1));
     m_color_line = hex_to_color(get_param(2));
     m_color_text = hex_to_color(get_param(3));
-    m_line_width = classic_leading_int(get_param(4));
+    m_line_width = classic_pixels_leading(get_param(4));
     update();
 }
 

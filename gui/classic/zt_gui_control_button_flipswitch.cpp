@@ -45,8 +45,8 @@ void CZT_Gui_Control_Button_FlipSwitch::apply_properties()
     CZT_Gui_Control::apply_properties();
     m_value_on = classic_leading_number(get_param(0));
     m_value_off = classic_leading_number(get_param(1));
-    m_str_text = unescape_text(tr(get_param(2).toUtf8().constData()));
-    m_line_width = int(classic_whole_number(get_param(4)));
+    m_str_text = classic_shown_text(this, get_param(2));
+    m_line_width = classic_pixels(get_param(4));
     m_color_bg = hex_to_color(get_param(6));
     m_color_text = hex_to_color(get_param(7));
     m_color_line = hex_to_color(get_param(8));
@@ -82,9 +82,8 @@ void CZT_Gui_Control_Button_FlipSwitch::on_port_value(ZT_Addr_Db *entry, int ind
     CZT_Gui_Control::on_port_value(entry, index, value);
     if (index > 1)
         return;
-    if (index == 1 && !get_addr(0).is_null())
-        if (ZT_Addr_Db *sw = host()->find_addr(get_addr(0)))
-            sw->set_value(value);
+    if (index == 1)
+        classic_store_feedback(this, 0, value);
     m_is_on = value == m_value_on;
     update();
 }
@@ -110,13 +109,9 @@ void CZT_Gui_Control_Button_FlipSwitch::on_click(QPoint pos)
 
 void CZT_Gui_Control_Button_FlipSwitch::take_address_name(ZT_Addr_Db *entry)
 {
-    CZT_Gui_Control::take_address_name(entry);
-    const QString name = classic_dropped_name(entry);
-    if (name.isEmpty())
-        return;
-    m_record.m_list_param[2].m_str_value = name.toUtf8();
-    m_str_text = name;
-    update();
+    const QString name = classic_take_name(this, entry, {2});
+    if (!name.isEmpty())
+        m_str_text = name;
 }
 
 QStringList CZT_Gui_Control_Button_FlipSwitch::used_images()

@@ -52,14 +52,14 @@ CZT_Gui_Control_Button_Universal::CZT_Gui_Control_Button_Universal(CZT_Gui_Contr
 void CZT_Gui_Control_Button_Universal::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
-    m_str_off = unescape_text(tr(get_param(0).toUtf8().constData()));
-    m_str_on = unescape_text(tr(get_param(6).toUtf8().constData()));
+    m_str_off = classic_shown_text(this, get_param(0));
+    m_str_on = classic_shown_text(this, get_param(6));
     m_color_bg_off = hex_to_color(get_param(1));
     m_color_bg_on = hex_to_color(get_param(2));
     m_color_line = hex_to_color(get_param(3));
     m_color_text_off = hex_to_color(get_param(4));
     m_color_text_on = hex_to_color(get_param(5));
-    m_line_width = classic_leading_int(get_param(7));
+    m_line_width = classic_pixels_leading(get_param(7));
     m_function = classic_leading_int(get_param(11));
     m_ignore = classic_leading_int(get_param(17));
     m_proportional = classic_leading_int(get_param(16));
@@ -94,12 +94,7 @@ QList<ZT_Property_Row> CZT_Gui_Control_Button_Universal::property_rows() const
     rows.append(ZT_Property_Row(fn, 17, ZT_Property_Editor::Checkbox));
     const QString gr = tr("Grafik");
     classic_add_rows(rows, gr, {12, 13});
-    ZT_Property_Row h(gr, 14, ZT_Property_Editor::Combobox);
-    h.items << tr("Links") << tr("Zentriert") << tr("Rechts");
-    rows.append(h);
-    ZT_Property_Row v(gr, 15, ZT_Property_Editor::Combobox);
-    v.items << tr("Oben") << tr("Mitte") << tr("Unten");
-    rows.append(v);
+    classic_add_placement_rows(rows, gr, 14, 15);
     rows.append(ZT_Property_Row(gr, 16));
     return rows;
 }
@@ -123,10 +118,7 @@ void CZT_Gui_Control_Button_Universal::on_port_value(ZT_Addr_Db *entry, int inde
     if (index > 1 || m_ignore)
         return;
     if (index == 1) {
-        // Feedback only mirrors into the switching entry; nothing is sent.
-        if (!get_addr(0).is_null())
-            if (ZT_Addr_Db *sw = host()->find_addr(get_addr(0)))
-                sw->set_value(value);
+        classic_store_feedback(this, 0, value);
     } else if (!(host()->update_running() && !get_addr(1).is_null())) {
         m_last_value = value;
     }
@@ -210,15 +202,11 @@ void CZT_Gui_Control_Button_Universal::on_press_cancel()
 
 void CZT_Gui_Control_Button_Universal::take_address_name(ZT_Addr_Db *entry)
 {
-    CZT_Gui_Control::take_address_name(entry);
-    const QString name = classic_dropped_name(entry);
+    const QString name = classic_take_name(this, entry, {0, 6});
     if (name.isEmpty())
         return;
-    m_record.m_list_param[0].m_str_value = name.toUtf8();
-    m_record.m_list_param[6].m_str_value = name.toUtf8();
     m_str_off = name;
     m_str_on = name;
-    update();
 }
 
 QStringList CZT_Gui_Control_Button_Universal::used_images()

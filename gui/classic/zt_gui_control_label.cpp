@@ -55,12 +55,12 @@ CZT_Gui_Control_Label_Text::CZT_Gui_Control_Label_Text(CZT_Gui_Control_Container
 void CZT_Gui_Control_Label_Text::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
-    m_str_text = unescape_text(tr(get_param(0).toUtf8().constData()));
-    m_line_width = int(text_to_double(get_param(1)));
+    m_str_text = classic_shown_text(this, get_param(0));
+    m_line_width = classic_pixels(get_param(1));
     m_color_bg = hex_to_color(get_param(3));
     m_color_text = hex_to_color(get_param(4));
-    m_rotation = float(text_to_double(get_param(5)));
-    m_zoom = float(text_to_double(get_param(6)));
+    m_rotation = classic_whole_float(get_param(5));
+    m_zoom = classic_whole_float(get_param(6));
     update();
 }
 
@@ -81,13 +81,9 @@ void CZT_Gui_Control_Label_Text::build_property_page(CZT_Dlg_GUI_Control_Propert
 
 void CZT_Gui_Control_Label_Text::take_address_name(ZT_Addr_Db *entry)
 {
-    CZT_Gui_Control::take_address_name(entry);
-    const QString name = classic_dropped_name(entry);
-    if (name.isEmpty())
-        return;
-    m_record.m_list_param[0].m_str_value = name.toUtf8();
-    m_str_text = name;
-    update();
+    const QString name = classic_take_name(this, entry, {0});
+    if (!name.isEmpty())
+        m_str_text = name;
 }
 
 void CZT_Gui_Control_Label_Text::paintEvent(QPaintEvent *event)
@@ -120,19 +116,19 @@ void CZT_Gui_Control_Label_Text::paintEvent(QPaintEvent *event)
 
 void CZT_Gui_Control_Label_Text::mousePressEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mousePressEvent(event);
 }
 
 void CZT_Gui_Control_Label_Text::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseReleaseEvent(event);
 }
 
 void CZT_Gui_Control_Label_Text::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseMoveEvent(event);
 }
 
@@ -147,16 +143,16 @@ CZT_Gui_Control_Label_Value::CZT_Gui_Control_Label_Value(CZT_Gui_Control_Contain
 void CZT_Gui_Control_Label_Value::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
-    m_str_prefix = unescape_text(tr(get_param(0).toUtf8().constData()));
+    m_str_prefix = classic_shown_text(this, get_param(0));
     m_str_format = get_param(1);
     m_factor = classic_leading_number(get_param(2));
     m_offset = classic_leading_number(get_param(3));
-    m_line_width = text_to_double(get_param(4));
+    m_line_width = classic_pixels_f(get_param(4));
     m_color_bg = hex_to_color(get_param(6));
     m_color_text = hex_to_color(get_param(7));
     m_color_frame = hex_to_color(get_param(11));
-    m_rotation = float(text_to_double(get_param(8)));
-    m_zoom = float(text_to_double(get_param(9)));
+    m_rotation = classic_whole_float(get_param(8));
+    m_zoom = classic_whole_float(get_param(9));
     m_value_right = classic_leading_int(get_param(10));
     // A refused format gives an empty value text.
     m_str_value = format_value(0, m_str_format, m_factor, m_offset);
@@ -192,13 +188,9 @@ void CZT_Gui_Control_Label_Value::on_port_value(ZT_Addr_Db *entry, int index, do
 
 void CZT_Gui_Control_Label_Value::take_address_name(ZT_Addr_Db *entry)
 {
-    CZT_Gui_Control::take_address_name(entry);
-    const QString name = classic_dropped_name(entry);
-    if (name.isEmpty())
-        return;
-    m_record.m_list_param[0].m_str_value = name.toUtf8();
-    m_str_prefix = name;
-    update();
+    const QString name = classic_take_name(this, entry, {0});
+    if (!name.isEmpty())
+        m_str_prefix = name;
 }
 
 void CZT_Gui_Control_Label_Value::paintEvent(QPaintEvent *event)
@@ -237,18 +229,18 @@ void CZT_Gui_Control_Label_Value::paintEvent(QPaintEvent *event)
 
 void CZT_Gui_Control_Label_Value::mousePressEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mousePressEvent(event);
 }
 
 void CZT_Gui_Control_Label_Value::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseReleaseEvent(event);
 }
 
 void CZT_Gui_Control_Label_Value::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseMoveEvent(event);
 }

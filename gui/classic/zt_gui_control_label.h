@@ -5,6 +5,7 @@
 
 #include "gui/framework/zt_gui_control.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
+#include "gui/tiles/zt_mouse_pass_through.h"
 
 class CZT_Gui_Control_Label_Text : public CZT_Gui_Control {
     Q_OBJECT
@@ -30,6 +31,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    ZT_Mouse_Pass_Through m_pass;
 };
 
 class CZT_Gui_Control_Label_Value : public CZT_Gui_Control {
@@ -63,4 +67,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    ZT_Mouse_Pass_Through m_pass;
 };

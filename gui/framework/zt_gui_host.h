@@ -43,6 +43,9 @@ public:
     // Sends a message to the controller; false when nothing was sent.
     virtual bool send_text(unsigned int id, const QByteArray &text) { (void)id; (void)text; return false; }
     virtual bool send_cmd(unsigned int id) { (void)id; return false; }
+    // Stores the logic editor's unsaved edits into the project (nothing
+    // without a workbench), so that the project's logic pages are current.
+    virtual void sync_logic_editor() {}
     // -- end of the program block --
 
     // Image of the project's image cache, or null; not owned by the caller.

@@ -154,17 +154,19 @@ bool CZT_Gui_Control_App_Hausstatus_Base::request_settings()
 {
     CTRL_Settings_Base *rec = settings_record();
     // An unlinked tile has nothing to ask for, whatever key it kept.
-    if (!rec || !is_linked())
+    if (!rec || !is_linked() || rec->get_guid().isEmpty())
         return false;
-    return rec->request();
+    return host()->send_text(CTRL_MSG_SETTINGS_REQUEST, rec->get_guid());
 }
 
 bool CZT_Gui_Control_App_Hausstatus_Base::write_settings()
 {
     CTRL_Settings_Base *rec = settings_record();
-    if (!rec || !is_linked())
+    // Defaults never go over the block: only a received record is written.
+    if (!rec || !is_linked() || !rec->is_received() || rec->get_guid().isEmpty() || !host()->connected())
         return false;
-    return rec->write();
+    const QByteArray key = rec->get_guid();
+    return host()->send_text(CTRL_MSG_SETTINGS_WRITE, key + ';' + rec->serialize());
 }
 
 void CZT_Gui_Control_App_Hausstatus_Base::run_link_menu()

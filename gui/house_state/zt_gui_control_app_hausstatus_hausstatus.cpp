@@ -1,5 +1,6 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_hausstatus.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 

@@ -5,6 +5,7 @@
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_beschattung.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_button.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_bwm.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_hausstatus.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
@@ -15,6 +16,7 @@
 static void zt_house_state_init_resource_file()
 {
     Q_INIT_RESOURCE(house_state_icons);
+    Q_INIT_RESOURCE(house_state_motion_icons);
 }
 
 namespace {
@@ -40,6 +42,7 @@ const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Hausstatus_Rollo::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Rollo>},
     {CZT_Gui_Control_App_Hausstatus_Einstellungen::k_gui_type,
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Einstellungen>},
+    {CZT_Gui_Control_App_Hausstatus_BWM::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_BWM>},
     {CZT_Gui_Control_App_System::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_System>},
     {CZT_Gui_Control_App_System::k_gui_type_house_state, &make_house_state_tile<CZT_Gui_Control_App_System>},
 };

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "gui/tiles/zt_keypad_reader.h"
+
 namespace {
 
 const char k_clock_edit_ctx[] = "CZT_Gui_Control_App_Uhr_Popup_Edit";
@@ -76,4 +78,84 @@ void zt_clock_step_minutes(ZT_Settings_Clock::Timer &timer, int delta)
     const int next = ((at + delta) % day + day) % day;
     timer.m_hour = next / 60;
     timer.m_minute = next % 60;
+}
+
+namespace {
+
+const struct {
+    ZT_Clock_Entry_Field field;
+    const char *tag;
+    int min, max;
+} k_clock_edit_entries[] = {
+    {ZT_Clock_Entry_Field::Hour, "m_rc_tm_time_h", 0, 23},
+    {ZT_Clock_Entry_Field::Minute, "m_rc_tm_time_m", 0, 59},
+    {ZT_Clock_Entry_Field::Month, "m_rc_tm_month", 1, 12},
+    {ZT_Clock_Entry_Field::Day, "m_rc_tm_day", 1, 31},
+    {ZT_Clock_Entry_Field::Value, "m_rc_tm_value", 0, 0},
+};
+
+} // namespace
+
+ZT_Clock_Entry_Field zt_clock_entry_field(const QString &tag)
+{
+    for (const auto &e : k_clock_edit_entries)
+        if (tag == QLatin1String(e.tag))
+            return e.field;
+    return ZT_Clock_Entry_Field::None;
+}
+
+QString zt_clock_entry_tag(ZT_Clock_Entry_Field field)
+{
+    for (const auto &e : k_clock_edit_entries)
+        if (e.field == field)
+            return QString::fromLatin1(e.tag);
+    return QString();
+}
+
+bool zt_clock_take_entry(ZT_Settings_Clock::Timer &timer, ZT_Clock_Entry_Field field, const QString &entry,
+                         int write_type)
+{
+    const std::optional<double> v = ZT_Keypad_Reader::number(entry);
+    if (!v)
+        return false;
+    for (const auto &e : k_clock_edit_entries) {
+        if (e.field != field)
+            continue;
+        const int i = ZT_Keypad_Reader::to_int(*v, e.min, e.max);
+        switch (field) {
+        case ZT_Clock_Entry_Field::Hour:
+            timer.m_hour = i;
+            return true;
+        case ZT_Clock_Entry_Field::Minute:
+            timer.m_minute = i;
+            return true;
+        case ZT_Clock_Entry_Field::Month:
+            timer.m_month = i;
+            return true;
+        case ZT_Clock_Entry_Field::Day:
+            timer.m_day = i;
+            return true;
+        case ZT_Clock_Entry_Field::Value:
+            timer.m_value = (write_type == 1 && *v != 0.0) ? 1.0 : *v;
+            return true;
+        case ZT_Clock_Entry_Field::None:
+            return false;
+        }
+    }
+    return false;
+}
+
+void zt_clock_step_value(ZT_Settings_Clock::Timer &timer, int delta, int write_type)
+{
+    double v = timer.m_value + delta;
+    if (write_type == 6 && delta > 0 && v > 100.0)
+        v = 100.0;
+    if (write_type == 6 && delta < 0 && v < 0.0)
+        v = 0.0;
+    timer.m_value = v;
+}
+
+void zt_clock_toggle_value(ZT_Settings_Clock::Timer &timer)
+{
+    timer.m_value = timer.m_value == 0.0 ? 1.0 : 0.0;
 }

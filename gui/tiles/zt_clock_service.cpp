@@ -6,10 +6,8 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "model/zt_addr_tgm.h"
-#include "net/zt_forgel_network_client.h"
 #include "net/zt_msg_ids.h"
 #include "store/zt_project_store.h"
-#include "tarno_valis_common/zt_globals.h"
 
 namespace {
 
@@ -18,16 +16,15 @@ const char k_clock_service_ctx[] = "ZT_Clock_Service";
 ZT_Clock_Result clock_service_upload(ZT_Gui_Host *host, ZT_Settings_Clock &record,
                                      const ZT_Settings_Clock::Clock &before, int at)
 {
-    if (!host->connected() || !g_network_client
-        || !g_network_client->send_text(zt_msg::k_settings_clock, record.serialize())) {
+    if (!host->connected() || !host->send_text(zt_msg::k_settings_clock, record.serialize())) {
         record.m_list_clock[at] = before;
         record.serialize();
         return ZT_Clock_Result::Offline;
     }
-    g_network_client->send_cmd(zt_msg::k_settings_clock_apply);
-    g_network_client->send_cmd(zt_msg::k_settings_clock_apply_2);
+    host->send_cmd(zt_msg::k_settings_clock_apply);
+    host->send_cmd(zt_msg::k_settings_clock_apply_2);
     ZT_Clock_Result result = ZT_Clock_Result::Done;
-    if (host->app_mode() && g_project_store && !g_project_store->save(true, true))
+    if (host->app_mode() && host->store() && !host->store()->save(true, true))
         result = ZT_Clock_Result::Save_Failed;
     if (host->editor())
         host->set_modified(true);
@@ -36,14 +33,15 @@ ZT_Clock_Result clock_service_upload(ZT_Gui_Host *host, ZT_Settings_Clock &recor
 
 } // namespace
 
-ZT_Settings_Clock *zt_clock_record()
+ZT_Settings_Clock *zt_clock_record(ZT_Gui_Host *host)
 {
-    return g_project_store ? &g_project_store->m_settings_clock : nullptr;
+    ZT_Project_Store *store = host ? host->store() : nullptr;
+    return store ? &store->m_settings_clock : nullptr;
 }
 
-ZT_Settings_Clock::Clock *zt_find_clock(const QByteArray &guid)
+ZT_Settings_Clock::Clock *zt_find_clock(ZT_Gui_Host *host, const QByteArray &guid)
 {
-    ZT_Settings_Clock *record = zt_clock_record();
+    ZT_Settings_Clock *record = zt_clock_record(host);
     if (!record || guid.isEmpty())
         return nullptr;
     return record->find_clock(guid);
@@ -66,8 +64,8 @@ QString zt_clock_result_text(ZT_Clock_Result result)
 
 ZT_Clock_Result zt_clock_store(ZT_Gui_Host *host, const ZT_Settings_Clock::Clock &copy, CZT_Gui_Control *origin)
 {
-    ZT_Settings_Clock *record = zt_clock_record();
-    if (!record || copy.m_str_guid.isEmpty())
+    ZT_Settings_Clock *record = zt_clock_record(host);
+    if (!host || !record || copy.m_str_guid.isEmpty())
         return ZT_Clock_Result::Unlinked;
     int at = -1;
     for (int i = 0; i < record->m_list_clock.size() && at < 0; ++i)
@@ -85,7 +83,7 @@ ZT_Clock_Result zt_clock_store(ZT_Gui_Host *host, const ZT_Settings_Clock::Clock
 
 ZT_Clock_Result zt_clock_toggle(ZT_Gui_Host *host, const QByteArray &guid, CZT_Gui_Control *origin)
 {
-    const ZT_Settings_Clock::Clock *c = zt_find_clock(guid);
+    const ZT_Settings_Clock::Clock *c = zt_find_clock(host, guid);
     if (!c)
         return ZT_Clock_Result::Unlinked;
     ZT_Settings_Clock::Clock copy = *c;

@@ -22,10 +22,10 @@ public:
 };
 
 // The project's clock record, or null without a project.
-ZT_Settings_Clock *zt_clock_record();
+ZT_Settings_Clock *zt_clock_record(ZT_Gui_Host *host);
 // The clock of that GUID; an empty GUID links nothing. Valid only until
 // the clock list changes: keep the GUID, not the pointer.
-ZT_Settings_Clock::Clock *zt_find_clock(const QByteArray &guid);
+ZT_Settings_Clock::Clock *zt_find_clock(ZT_Gui_Host *host, const QByteArray &guid);
 
 enum class ZT_Clock_Result {
     Done,

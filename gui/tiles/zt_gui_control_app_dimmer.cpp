@@ -8,9 +8,6 @@
 #include "gui/tiles/zt_gui_control_app_rollo.h"
 #include "gui/tiles/zt_sign_strokes.h"
 #include "model/zt_addr.h"
-#include "net/zt_forgel_network_client.h"
-#include "store/zt_project_store.h"
-#include "tarno_valis_common/zt_globals.h"
 
 namespace {
 
@@ -28,11 +25,6 @@ const ZT_Tile_Param_Decl k_dimmer_params[] = {
 QString dimmer_percent(double value)
 {
     return QStringLiteral("%1%").arg(QString::number(value, 'g', 6));
-}
-
-bool dimmer_online()
-{
-    return g_network_client && g_network_client->is_connected();
 }
 
 } // namespace
@@ -60,13 +52,11 @@ void CZT_Gui_Control_App_Dimmer::apply_properties()
     if (!m_started) {
         m_started = true;
         // A new tile shows the brightness the address tree holds.
-        if (g_project_store) {
-            ZT_Addr_Db *e = g_project_store->m_addr_tree.find_addr_db(get_addr(1));
-            if (!e)
-                e = g_project_store->m_addr_tree.find_addr_db(get_addr(0));
-            if (e)
-                m_value = e->get_value();
-        }
+        ZT_Addr_Db *e = host()->find_addr(get_addr(1));
+        if (!e)
+            e = host()->find_addr(get_addr(0));
+        if (e)
+            m_value = e->get_value();
     }
     update_layout(width(), height());
 }
@@ -77,7 +67,7 @@ void CZT_Gui_Control_App_Dimmer::properties_changed()
     if (view != m_view)
         zt_view_default_colours(this, view);
     CZT_Gui_Control_App_Tile::properties_changed();
-    if (gui_host()->editor())
+    if (host()->editor())
         property_panel_show(this, false);
 }
 
@@ -122,7 +112,7 @@ void CZT_Gui_Control_App_Dimmer::on_press(QPoint pos)
 {
     (void)pos;
     m_hold.stop();
-    if (gui_host()->play() && m_view == Compact)
+    if (host()->play() && m_view == Compact)
         m_hold.arm(k_hold_ticks);
 }
 
@@ -165,15 +155,13 @@ void CZT_Gui_Control_App_Dimmer::on_press_cancel()
 void CZT_Gui_Control_App_Dimmer::on_port_value(ZT_Addr_Db *entry, int index, double value)
 {
     if (index == 0) {
-        if (gui_host()->update_running() && !get_addr(1).is_null())
+        if (host()->update_running() && !get_addr(1).is_null())
             return;
         m_value = entry ? entry->get_value() : value;
     } else if (index == 1) {
         // The set value follows the feedback, without a telegram.
-        if (g_project_store) {
-            if (ZT_Addr_Db *e = g_project_store->m_addr_tree.find_addr_db(get_addr(0)))
-                e->set_value(value);
-        }
+        if (ZT_Addr_Db *e = host()->find_addr(get_addr(0)))
+            e->set_value(value);
         m_value = entry ? entry->get_value() : value;
     }
 }
@@ -302,7 +290,7 @@ void CZT_Gui_Control_App_Dimmer_Popup::paintEvent(QPaintEvent *event)
 
 void CZT_Gui_Control_App_Dimmer_Popup::follow_offline()
 {
-    if (!dimmer_online() && tile()) {
+    if (tile() && !host()->connected()) {
         tile()->m_value = m_display;
         tile()->update();
     }
@@ -314,7 +302,7 @@ void CZT_Gui_Control_App_Dimmer_Popup::step(double delta)
     t->m_value = qBound(0.0, t->m_value + delta, 100.0);
     t->write_brightness(t->m_value);
     m_countdown = k_hold_off_ticks;
-    if (!dimmer_online())
+    if (!host()->connected())
         m_display = t->m_value;
     update();
     t->update();

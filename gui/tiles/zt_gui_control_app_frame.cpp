@@ -60,36 +60,6 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Frame::property_rows() const
             {frame, 6}, {frame, 7}, {frame, 8}, {frame, 9}};
 }
 
-QWidget *CZT_Gui_Control_App_Frame::widget_beneath(const QPoint &local) const
-{
-    QWidget *parent = parentWidget();
-    if (!parent)
-        return nullptr;
-    const QPoint at = mapTo(parent, local);
-    const QObjectList &siblings = parent->children();
-    const int own = siblings.indexOf(const_cast<CZT_Gui_Control_App_Frame *>(this));
-    for (int i = own - 1; i >= 0; --i) {
-        auto *w = qobject_cast<QWidget *>(siblings[i]);
-        if (!w || !w->isVisible() || w->isWindow() || !w->geometry().contains(at)
-            || w->testAttribute(Qt::WA_TransparentForMouseEvents))
-            continue;
-        QWidget *deepest = w->childAt(w->mapFrom(parent, at));
-        return deepest ? deepest : w;
-    }
-    return nullptr;
-}
-
-bool CZT_Gui_Control_App_Frame::pass_on(QMouseEvent *event)
-{
-    if (!m_pass_target)
-        return false;
-    const QPoint global = mapToGlobal(event->pos());
-    QMouseEvent copy(event->type(), m_pass_target->mapFromGlobal(global), event->windowPos(), event->screenPos(),
-                     event->button(), event->buttons(), event->modifiers());
-    QApplication::sendEvent(m_pass_target, &copy);
-    return true;
-}
-
 void CZT_Gui_Control_App_Frame::mousePressEvent(QMouseEvent *event)
 {
     if (!host()->play()) {
@@ -97,11 +67,7 @@ void CZT_Gui_Control_App_Frame::mousePressEvent(QMouseEvent *event)
         return;
     }
     property_panel_show(this, false);
-    m_pass_target = widget_beneath(event->pos());
-    if (pass_on(event))
-        event->accept();
-    else
-        event->ignore();
+    m_pass.handle(this, event);
 }
 
 void CZT_Gui_Control_App_Frame::mouseReleaseEvent(QMouseEvent *event)
@@ -110,11 +76,7 @@ void CZT_Gui_Control_App_Frame::mouseReleaseEvent(QMouseEvent *event)
         CZT_Gui_Control_App_Tile::mouseReleaseEvent(event);
         return;
     }
-    if (pass_on(event))
-        event->accept();
-    else
-        event->ignore();
-    m_pass_target = nullptr;
+    m_pass.handle(this, event);
 }
 
 void CZT_Gui_Control_App_Frame::mouseMoveEvent(QMouseEvent *event)
@@ -123,10 +85,7 @@ void CZT_Gui_Control_App_Frame::mouseMoveEvent(QMouseEvent *event)
         CZT_Gui_Control_App_Tile::mouseMoveEvent(event);
         return;
     }
-    if (pass_on(event))
-        event->accept();
-    else
-        event->ignore();
+    m_pass.handle(this, event);
 }
 
 void CZT_Gui_Control_App_Frame::paintEvent(QPaintEvent *event)

@@ -3,9 +3,8 @@
 // beneath it.
 #pragma once
 
-#include <QPointer>
-
 #include "gui/tiles/zt_gui_control_app_tile.h"
+#include "gui/tiles/zt_mouse_pass_through.h"
 
 class CZT_Gui_Control_App_Frame : public CZT_Gui_Control_App_Tile {
     Q_OBJECT
@@ -35,12 +34,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The widget under the point among those stacked below this frame in
-    // its parent (the deepest child there), or null.
-    QWidget *widget_beneath(const QPoint &local) const;
-    // Hands the event to the press's widget beneath; false when there is
-    // none (the event is then left to the parent).
-    bool pass_on(QMouseEvent *event);
-
-    QPointer<QWidget> m_pass_target;
+    ZT_Mouse_Pass_Through m_pass;
 };

@@ -9,10 +9,8 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_gui_border_style.h"
 #include "gui/tiles/zt_tiles_resources.h"
-#include "net/zt_forgel_network_client.h"
 #include "net/zt_network_msg.h"
 #include "store/zt_project_store.h"
-#include "tarno_valis_common/zt_globals.h"
 
 namespace {
 
@@ -81,9 +79,9 @@ void CZT_Gui_Control_App_IP_Cam::load_icons(int set)
     if (set != 1 && set != 2)
         return;
     const char *const *names = k_ip_cam_icons[set - 1];
-    m_icon_locked = gui_host()->cached_pixmap(QString::fromLatin1(names[0]));
-    m_icon_interrupted = gui_host()->cached_pixmap(QString::fromLatin1(names[1]));
-    m_icon_connecting = gui_host()->cached_pixmap(QString::fromLatin1(names[2]));
+    m_icon_locked = host()->cached_pixmap(QString::fromLatin1(names[0]));
+    m_icon_interrupted = host()->cached_pixmap(QString::fromLatin1(names[1]));
+    m_icon_connecting = host()->cached_pixmap(QString::fromLatin1(names[2]));
 }
 
 void CZT_Gui_Control_App_IP_Cam::apply_properties()
@@ -130,13 +128,12 @@ double CZT_Gui_Control_App_IP_Cam::timeout_seconds() const
 
 bool CZT_Gui_Control_App_IP_Cam::may_request() const
 {
-    return gui_host()->play() && !m_guid.isEmpty() && m_enabled;
+    return host()->play() && !m_guid.isEmpty() && m_enabled;
 }
 
 void CZT_Gui_Control_App_IP_Cam::request_snapshot()
 {
-    if (g_network_client)
-        g_network_client->send_text(202, m_guid.toLatin1());
+    host()->send_text(202, m_guid.toLatin1());
     m_reply.arm(ip_cam_ticks(timeout_seconds()));
 }
 
@@ -257,11 +254,12 @@ void CZT_Gui_Control_App_IP_Cam::on_click(QPoint pos)
 
 void CZT_Gui_Control_App_IP_Cam::mousePressEvent(QMouseEvent *event)
 {
-    if (gui_host()->play() || event->button() != Qt::RightButton || !g_project_store) {
+    ZT_Project_Store *store = host()->store();
+    if (host()->play() || event->button() != Qt::RightButton || !store) {
         CZT_Gui_Control_App_Tile::mousePressEvent(event);
         return;
     }
-    const QList<ZT_Page_Target_Entry> entries = ip_cam_menu_entries(g_project_store->m_settings_ip_cam, m_guid);
+    const QList<ZT_Page_Target_Entry> entries = ip_cam_menu_entries(store->m_settings_ip_cam, m_guid);
     std::unique_ptr<QMenu> menu(build_page_target_menu(entries, this, tr("Kamera")));
     const QString data = run_page_target_menu(menu.get());
     menu.reset();

@@ -433,6 +433,9 @@ void CZT_Gui_Control_App_Raumr::mousePressEvent(QMouseEvent *event)
 
 void CZT_Gui_Control_App_Raumr::show_logic_menu(const QPoint &global)
 {
+    // Unsaved edits of the logic editor first, so that the blocks listed
+    // and their pins are the editor's.
+    host()->sync_logic_editor();
     const QList<ZT_Raumr_Link_Entry> entries = logic_link_entries();
     if (entries.isEmpty()) {
         QMessageBox::information(this, QStringLiteral("tarnovalis"),

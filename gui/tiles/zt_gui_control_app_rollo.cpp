@@ -9,8 +9,6 @@
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "gui/tiles/zt_keypad_reader.h"
 #include "model/zt_addr.h"
-#include "store/zt_project_store.h"
-#include "tarno_valis_common/zt_globals.h"
 
 namespace {
 
@@ -94,12 +92,10 @@ void CZT_Gui_Control_App_Rollo_Base::apply_properties()
 // A new tile starts from what the address tree holds.
 void CZT_Gui_Control_App_Rollo_Base::take_start_values()
 {
-    if (!g_project_store)
-        return;
-    ZT_Addr_Tree &tree = g_project_store->m_addr_tree;
+    ZT_Gui_Host *h = host();
     auto start = [&](int set_link, int rm_link, float &set, float &feedback) {
-        ZT_Addr_Db *s = tree.find_addr_db(get_addr(unsigned(set_link)));
-        ZT_Addr_Db *f = tree.find_addr_db(get_addr(unsigned(rm_link)));
+        ZT_Addr_Db *s = h->find_addr(get_addr(unsigned(set_link)));
+        ZT_Addr_Db *f = h->find_addr(get_addr(unsigned(rm_link)));
         if (s)
             set = float(s->get_value());
         if (f)
@@ -241,7 +237,7 @@ bool CZT_Gui_Control_App_Rollo_Base::cell_opens_popup() const
 void CZT_Gui_Control_App_Rollo_Base::on_press(QPoint pos)
 {
     end_press();
-    if (!gui_host()->play() || m_view != Horizontal)
+    if (!host()->play() || m_view != Horizontal)
         return;
     if (m_rect_up.contains(pos))
         press_button(true);

@@ -12,10 +12,8 @@
 #include "gui/tiles/zt_keypad_reader.h"
 #include "gui/tiles/zt_tiles_resources.h"
 #include "model/zt_addr.h"
-#include "net/zt_forgel_network_client.h"
 #include "net/zt_network_msg.h"
 #include "store/zt_project_store.h"
-#include "tarno_valis_common/zt_globals.h"
 
 const char k_scene_menu_take_name[] = "Name";
 
@@ -39,11 +37,6 @@ const char k_scene_take_name_text[] = QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Sce
 // EIS data types the popup shows in their own way.
 const int k_scene_type_switch = 1;
 const int k_scene_type_percent = 6;
-
-bool scene_online()
-{
-    return g_network_client && g_network_client->is_connected();
-}
 
 QRect scene_span(int left, int right, int h)
 {
@@ -164,7 +157,7 @@ void CZT_Gui_Control_App_Scene::hideEvent(QHideEvent *event)
 void CZT_Gui_Control_App_Scene::on_press(QPoint pos)
 {
     m_hold.stop();
-    if (!gui_host()->play())
+    if (!host()->play())
         return;
     if (m_view == Compact || m_rect_start.contains(pos) || m_rect_learn.contains(pos))
         m_hold.arm(k_hold_ticks);
@@ -198,7 +191,7 @@ bool CZT_Gui_Control_App_Scene::send_scene_message(unsigned id)
         show_msgbox_ok(tr("Keine Szene verknüpft!"), this, 0);
         return false;
     }
-    if (!scene_online() || !g_network_client->send_text(id, m_guid.toLatin1())) {
+    if (!host()->connected() || !host()->send_text(id, m_guid.toLatin1())) {
         show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), this, 0);
         return false;
     }
@@ -232,7 +225,7 @@ void CZT_Gui_Control_App_Scene::on_click(QPoint pos)
             update();
         }
     } else if (m_learn && m_rect_learn.contains(pos)) {
-        if (!scene_online())
+        if (!host()->connected())
             show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), this, 0);
         else
             show_msgbox_yes_no(tr("Szene lernen?"), this, this, QString());
@@ -257,11 +250,12 @@ void CZT_Gui_Control_App_Scene::on_message(CZT_Network_Msg *msg, unsigned char *
 
 void CZT_Gui_Control_App_Scene::mousePressEvent(QMouseEvent *event)
 {
-    if (gui_host()->play() || event->button() != Qt::RightButton || !g_project_store) {
+    ZT_Project_Store *store = host()->store();
+    if (host()->play() || event->button() != Qt::RightButton || !store) {
         CZT_Gui_Control_App_Tile::mousePressEvent(event);
         return;
     }
-    const QList<ZT_Page_Target_Entry> entries = scene_menu_entries(g_project_store->m_settings_scene, m_guid);
+    const QList<ZT_Page_Target_Entry> entries = scene_menu_entries(store->m_settings_scene, m_guid);
     std::unique_ptr<QMenu> menu(build_page_target_menu(entries, this, tr("Szene")));
     const QString data = run_page_target_menu(menu.get());
     menu.reset();
@@ -272,8 +266,8 @@ void CZT_Gui_Control_App_Scene::mousePressEvent(QMouseEvent *event)
 void CZT_Gui_Control_App_Scene::apply_scene_choice(const QString &data)
 {
     if (data == QLatin1String(k_scene_menu_take_name)) {
-        const ZT_Settings_Scene::Scene *s =
-            g_project_store ? g_project_store->m_settings_scene.find_scene(m_guid.toUtf8()) : nullptr;
+        ZT_Project_Store *store = host()->store();
+        const ZT_Settings_Scene::Scene *s = store ? store->m_settings_scene.find_scene(m_guid.toUtf8()) : nullptr;
         if (!s || m_record.m_list_param.size() <= 1)
             return;
         m_record.m_list_param[1].m_str_value = s->m_str_name;
@@ -349,17 +343,17 @@ CZT_Gui_Control_App_Scene *CZT_Gui_Control_App_Scene_Popup::tile() const
     return static_cast<CZT_Gui_Control_App_Scene *>(owner());
 }
 
-QString CZT_Gui_Control_App_Scene_Popup::item_name(const ZT_Settings_Scene::Item &item)
+QString CZT_Gui_Control_App_Scene_Popup::item_name(const ZT_Settings_Scene::Item &item) const
 {
-    const ZT_Addr_Db *e = g_project_store ? g_project_store->m_addr_tree.find_addr_db(item.m_addr) : nullptr;
+    const ZT_Addr_Db *e = host()->find_addr(item.m_addr);
     if (!e)
         return QString::fromLatin1(format_addr_text(item.m_addr, '/'));
     return caption_from_name(QString::fromUtf8(e->m_str_comment));
 }
 
-int CZT_Gui_Control_App_Scene_Popup::item_data_type(const ZT_Settings_Scene::Item &item)
+int CZT_Gui_Control_App_Scene_Popup::item_data_type(const ZT_Settings_Scene::Item &item) const
 {
-    const ZT_Addr_Db *e = g_project_store ? g_project_store->m_addr_tree.find_addr_db(item.m_addr) : nullptr;
+    const ZT_Addr_Db *e = host()->find_addr(item.m_addr);
     return e ? e->m_data_typ : 0;
 }
 
@@ -368,9 +362,10 @@ void CZT_Gui_Control_App_Scene_Popup::load_copy()
     m_copy = ZT_Settings_Scene::Scene();
     m_copy.m_time = 0;
     CZT_Gui_Control_App_Scene *t = tile();
-    if (!t || !g_project_store)
+    ZT_Project_Store *store = host()->store();
+    if (!t || !store)
         return;
-    if (const ZT_Settings_Scene::Scene *s = g_project_store->m_settings_scene.find_scene(t->m_guid.toUtf8()))
+    if (const ZT_Settings_Scene::Scene *s = store->m_settings_scene.find_scene(t->m_guid.toUtf8()))
         m_copy = *s;
     m_first_row = qMin(m_first_row, qMax(0, m_copy.m_list_item.size() - 1));
     update();
@@ -379,9 +374,10 @@ void CZT_Gui_Control_App_Scene_Popup::load_copy()
 bool CZT_Gui_Control_App_Scene_Popup::save_copy()
 {
     CZT_Gui_Control_App_Scene *t = tile();
-    if (!t || !g_project_store)
+    ZT_Project_Store *store = host()->store();
+    if (!t || !store)
         return false;
-    ZT_Settings_Scene &scenes = g_project_store->m_settings_scene;
+    ZT_Settings_Scene &scenes = store->m_settings_scene;
     ZT_Settings_Scene::Scene *target = m_copy.m_str_guid.isEmpty() ? nullptr : scenes.find_scene(t->m_guid.toUtf8());
     if (!target) {
         show_msgbox_ok(tr("Keine Szene verknüpft!"), t, 0);
@@ -389,15 +385,15 @@ bool CZT_Gui_Control_App_Scene_Popup::save_copy()
     }
     const ZT_Settings_Scene::Scene before = *target;
     *target = m_copy;
-    if (!scene_online() || !g_network_client->send_text(192, scenes.serialize())) {
+    if (!host()->connected() || !host()->send_text(192, scenes.serialize())) {
         // Not sent: the project keeps the scenes the controller has.
         *target = before;
         scenes.serialize();
         show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), t, 0);
         return false;
     }
-    g_network_client->send_cmd(193);
-    g_network_client->send_text(1197, t->m_guid.toLatin1());
+    host()->send_cmd(193);
+    host()->send_text(1197, t->m_guid.toLatin1());
     if (host()->editor())
         host()->set_modified(true);
     return true;

@@ -107,8 +107,8 @@ public:
     // when the scene is gone or the controller is not connected.
     bool save_copy();
     // Name and data type of an item, from the address tree.
-    static QString item_name(const ZT_Settings_Scene::Item &item);
-    static int item_data_type(const ZT_Settings_Scene::Item &item);
+    QString item_name(const ZT_Settings_Scene::Item &item) const;
+    int item_data_type(const ZT_Settings_Scene::Item &item) const;
     CZT_Gui_Control_Popup_Keyboard_10 *keypad() const { return m_keypad; }
 
     bool m_modified = false;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,10 +12,8 @@
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "gui/tiles/zt_tiles_resources.h"
 #include "model/zt_addr.h"
-#include "net/zt_forgel_network_client.h"
 #include "net/zt_network_msg.h"
 #include "store/zt_project_store.h"
-#include "tarno_valis_common/zt_globals.h"
 
 namespace {
 
@@ -43,14 +42,10 @@ struct Scene_Page_Portrait_Default {
 const Scene_Page_Portrait_Default k_scene_page_portrait[] = {
     {5, "1;0;0;0;1;#000000"}, {6, "1"}, {8, "1"}, {19, "dfdfdf"}};
 
-bool scene_page_online()
+ZT_Settings_Scene *scene_page_scenes(ZT_Gui_Host *host)
 {
-    return g_network_client && g_network_client->is_connected();
-}
-
-ZT_Settings_Scene *scene_page_scenes()
-{
-    return g_project_store ? &g_project_store->m_settings_scene : nullptr;
+    ZT_Project_Store *store = host ? host->store() : nullptr;
+    return store ? &store->m_settings_scene : nullptr;
 }
 
 } // namespace
@@ -151,7 +146,7 @@ QString CZT_Gui_Control_App_Scene_Page::own_page_guid() const
 void CZT_Gui_Control_App_Scene_Page::rebuild_scene_list()
 {
     m_scene_list.clear();
-    ZT_Settings_Scene *scenes = scene_page_scenes();
+    ZT_Settings_Scene *scenes = scene_page_scenes(host());
     if (!scenes)
         return;
     const QByteArray page = own_page_guid().toUtf8();
@@ -162,7 +157,7 @@ void CZT_Gui_Control_App_Scene_Page::rebuild_scene_list()
 
 ZT_Settings_Scene::Scene *CZT_Gui_Control_App_Scene_Page::find_scene(const QString &guid) const
 {
-    ZT_Settings_Scene *scenes = scene_page_scenes();
+    ZT_Settings_Scene *scenes = scene_page_scenes(host());
     if (!scenes || guid.isEmpty() || !m_scene_list.contains(guid))
         return nullptr;
     return scenes->find_scene(guid.toUtf8());
@@ -173,7 +168,7 @@ bool CZT_Gui_Control_App_Scene_Page::start_scene(const QString &guid)
     ZT_Settings_Scene::Scene *s = find_scene(guid);
     if (!s)
         return false;
-    if (!scene_page_online() || !g_network_client->send_text(194, s->m_str_guid)) {
+    if (!host()->connected() || !host()->send_text(194, s->m_str_guid)) {
         show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), this, 0);
         return false;
     }
@@ -210,11 +205,11 @@ void CZT_Gui_Control_App_Scene_Page::show_scene_marks(bool show)
 
 bool CZT_Gui_Control_App_Scene_Page::store_scene(const QString &guid)
 {
-    ZT_Settings_Scene *scenes = scene_page_scenes();
+    ZT_Settings_Scene *scenes = scene_page_scenes(host());
     ZT_Settings_Scene::Scene *s = find_scene(guid);
     if (!s || !scenes)
         return false;
-    if (!scene_page_online()) {
+    if (!host()->connected()) {
         // Nothing goes out, so the project keeps the scene the controller has.
         show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), this, 0);
         return false;
@@ -256,14 +251,14 @@ bool CZT_Gui_Control_App_Scene_Page::store_scene(const QString &guid)
     const QVector<ZT_Settings_Scene::Item> before = s->m_list_item;
     s->m_list_item = items;
     const QByteArray scene_guid = s->m_str_guid;
-    if (!g_network_client->send_text(192, scenes->serialize())) {
+    if (!host()->send_text(192, scenes->serialize())) {
         s->m_list_item = before;
         scenes->serialize();
         show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), this, 0);
         return false;
     }
-    g_network_client->send_text(1197, scene_guid);
-    g_network_client->send_cmd(193);
+    host()->send_text(1197, scene_guid);
+    host()->send_cmd(193);
     // After the rewrite, so that a store from the settings pages does not
     // write the old items back.
     host()->refill_settings_pages();
@@ -410,7 +405,7 @@ void CZT_Gui_Control_App_Scene_Page_Popup_List::paintEvent(QPaintEvent *event)
         return;
     t->rebuild_scene_list();
     t->m_scene_count = t->m_scene_list.size();
-    ZT_Settings_Scene *scenes = scene_page_scenes();
+    ZT_Settings_Scene *scenes = scene_page_scenes(host());
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     draw_frame(&p, t->m_color_popup_title, t->m_color_popup_bg, t->m_caption);
@@ -425,18 +420,25 @@ void CZT_Gui_Control_App_Scene_Page_Popup_List::paintEvent(QPaintEvent *event)
         const ZT_Settings_Scene::Scene *s = scenes && !guid.isEmpty() ? scenes->find_scene(guid.toUtf8()) : nullptr;
         if (!s)
             continue;
-        p.setFont(font_a);
-        draw_button_f(&p, m_rect_button[k], t->m_color_popup_bg, t->m_color_popup_text, t->m_color_popup_text,
-                      QString::fromUtf8(s->m_str_name), highlighted(k), 2, 6);
+        const bool lit = highlighted(k);
+        // Lettering of a highlighted button in the background colour.
+        const QColor ink = lit ? t->m_color_popup_bg : t->m_color_popup_text;
         QPixmap *pm = nullptr;
         if (!s->m_active)
             pm = m_stop;
         else if (!s->m_str_icon.isEmpty())
             pm = host() ? host()->project_pixmap(QString::fromUtf8(s->m_str_icon)) : nullptr;
-        if (pm)
+        const QString name = QString::fromUtf8(s->m_str_name);
+        p.setFont(font_a);
+        draw_button_f(&p, m_rect_button[k], t->m_color_popup_bg, t->m_color_popup_text, t->m_color_popup_text,
+                      pm ? QString() : name, lit, 2, 6);
+        if (pm) {
             t->draw_pixmap(p, m_rect_icon[k], pm, Qt::AlignCenter, true, 0.0f);
+            // The name beside the picture rather than under it.
+            draw_name_beside_icon(p, k, name, ink);
+        }
         p.setFont(font_b);
-        p.setPen(QPen(t->m_color_popup_text, 1));
+        p.setPen(QPen(ink, 1));
         p.drawText(m_rect_number[k], Qt::AlignLeft | Qt::AlignTop, QString::number(m_first + k + 1));
     }
     if (up_mark_shown())
@@ -448,6 +450,35 @@ void CZT_Gui_Control_App_Scene_Page_Popup_List::paintEvent(QPaintEvent *event)
                   t->m_save_mode ? tr("Ausführen") : tr("Speichern"), false, 2, 6);
     draw_button_f(&p, m_rect_end, t->m_color_popup_bg, t->m_color_popup_text, t->m_color_popup_text,
                   tr("Beenden"), false, 2, 6);
+}
+
+QRectF CZT_Gui_Control_App_Scene_Page_Popup_List::name_rect_beside_icon(int position) const
+{
+    const QRectF &b = m_rect_button[position];
+    const QRectF &i = m_rect_icon[position];
+    return QRectF(QPointF(i.right(), b.top()), QPointF(b.right() - 4, b.bottom()));
+}
+
+void CZT_Gui_Control_App_Scene_Page_Popup_List::draw_name_beside_icon(QPainter &p, int position, const QString &name,
+                                                                      const QColor &ink)
+{
+    if (name.isEmpty())
+        return;
+    const QRectF r = name_rect_beside_icon(position);
+    // The size of the buttons' lettering, made smaller to fit the width.
+    QFont f = owner_font();
+    int px = std::max(1, int(m_rect_button[position].height() * 0.45));
+    f.setPixelSize(px);
+    const int wide = QFontMetrics(f).horizontalAdvance(name);
+    if (wide > r.width() && wide > 0) {
+        px = std::max(1, int(px * r.width() / wide));
+        f.setPixelSize(px);
+    }
+    p.save();
+    p.setFont(f);
+    p.setPen(QPen(ink, 2));
+    p.drawText(r, Qt::AlignCenter, QFontMetrics(f).elidedText(name, Qt::ElideRight, int(r.width())));
+    p.restore();
 }
 
 void CZT_Gui_Control_App_Scene_Page_Popup_List::mousePressEvent(QMouseEvent *event)

@@ -99,6 +99,9 @@ public:
     bool up_mark_shown() const;
     bool down_mark_shown() const;
     bool highlighted(int position) const;
+    // Where a button with a picture shows the scene's name: right of the
+    // picture, so that the two do not overlap.
+    QRectF name_rect_beside_icon(int position) const;
 
     int m_first = 0;
     QRectF m_rect_up;
@@ -117,4 +120,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    void draw_name_beside_icon(QPainter &p, int position, const QString &name, const QColor &ink);
 };

@@ -1,10 +1,18 @@
 #include "gui/tiles/zt_gui_control_app_uhr.h"
 
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
+#include <memory>
 
+#include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/tiles/zt_clock_menu.h"
+#include "gui/tiles/zt_gui_control_app_uhr_popup_list.h"
+#include "gui/tiles/zt_gui_control_popup_keyboard.h"
+#include "gui/tiles/zt_keypad_reader.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "model/zt_addr.h"
 #include "model/zt_addr_tgm.h"
@@ -108,10 +116,14 @@ void CZT_Gui_Control_App_Uhr::hideEvent(QHideEvent *event)
 
 void CZT_Gui_Control_App_Uhr::sync_clock()
 {
+    const ZT_Addr lock = m_copy.m_addr_db_lock;
     m_copy = ZT_Settings_Clock::Clock();
     m_copy.m_active = 0;
-    if (const ZT_Settings_Clock::Clock *c = zt_find_clock(m_guid))
+    if (const ZT_Settings_Clock::Clock *c = zt_find_clock(host(), m_guid))
         m_copy = *c;
+    // The lock address is one of the telegram keys.
+    if (!(lock == m_copy.m_addr_db_lock) && m_container && m_container->m_list_controls.contains(this))
+        m_container->rebuild_telegram_index();
     update();
 }
 
@@ -138,10 +150,64 @@ ZT_Clock_Result CZT_Gui_Control_App_Uhr::toggle_auto()
 
 void CZT_Gui_Control_App_Uhr::open_list()
 {
-    if (!zt_find_clock(m_guid))
+    if (!zt_find_clock(host(), m_guid))
         return;
     sync_clock();
     ++m_list_requests;
+    if (!m_list) {
+        m_list = new CZT_Gui_Control_App_Uhr_Popup_List(this);
+        m_list->place_centered(0.95f, true);
+    }
+    m_list->show_popup(true, 0.95f, true);
+}
+
+CZT_Gui_Control_App_Uhr_Popup_List *CZT_Gui_Control_App_Uhr::list_popup() const
+{
+    return m_list.data();
+}
+
+CZT_Gui_Control_Popup_Keyboard_10 *CZT_Gui_Control_App_Uhr::value_keypad() const
+{
+    return m_keypad.data();
+}
+
+void CZT_Gui_Control_App_Uhr::mousePressEvent(QMouseEvent *event)
+{
+    CZT_Gui_Control_App_Tile::mousePressEvent(event);
+    if (event->button() != Qt::RightButton)
+        return;
+    // A right press in the operator app holds for one tick (hold mode).
+    if (host()->app_mode())
+        m_countdown = 1;
+    if (host()->editor() && !host()->play())
+        show_clock_menu();
+}
+
+void CZT_Gui_Control_App_Uhr::show_clock_menu()
+{
+    std::unique_ptr<QMenu> menu(zt_build_clock_menu(zt_clock_menu_entries(host(), m_guid), this));
+    const QString data = run_page_target_menu(menu.get());
+    if (!data.isEmpty())
+        take_clock_menu_choice(data);
+}
+
+bool CZT_Gui_Control_App_Uhr::take_clock_menu_choice(const QString &data)
+{
+    if (data == QLatin1String(k_clock_menu_take_title)) {
+        const ZT_Settings_Clock::Clock *c = zt_find_clock(host(), m_guid);
+        if (!c)
+            return false;
+        set_caption_param(QString::fromUtf8(c->m_str_name));
+    } else {
+        const QByteArray guid = data.toUtf8();
+        if (!zt_find_clock(host(), guid) || m_record.m_list_param.size() <= 7)
+            return false;
+        m_record.m_list_param[7].m_str_value = guid;
+        m_guid = guid;
+    }
+    mark_page_modified();
+    sync_clock();
+    return true;
 }
 
 void CZT_Gui_Control_App_Uhr::on_press(QPoint pos)
@@ -172,7 +238,7 @@ void CZT_Gui_Control_App_Uhr::tick(int ms)
 
 void CZT_Gui_Control_App_Uhr::on_click(QPoint pos)
 {
-    if (!zt_find_clock(m_guid)) {
+    if (!zt_find_clock(host(), m_guid)) {
         m_countdown = 0;
         show_result(ZT_Clock_Result::Unlinked);
         return;
@@ -199,12 +265,36 @@ void CZT_Gui_Control_App_Uhr::on_click(QPoint pos)
 void CZT_Gui_Control_App_Uhr::press_value()
 {
     const ZT_Addr_Db db = get_addr_db(0);
-    if (db.m_data_typ != 1)
-        return; // other types are entered in the list of switching times
+    if (db.m_data_typ == 0)
+        return;
+    if (db.m_data_typ != 1) {
+        if (!m_keypad) {
+            m_keypad = new CZT_Gui_Control_Popup_Keyboard_10(this);
+            connect(m_keypad.data(), &CZT_Gui_Control_Popup_Keyboard_Base::signal_ok, this,
+                    &CZT_Gui_Control_App_Uhr::slot_keyboard_ok_10);
+        }
+        m_keypad->m_str_input = QString::number(m_value, 'g', -1);
+        m_keypad->m_str_tag = QStringLiteral("toggleValue");
+        m_keypad->m_str_suffix = db.m_data_typ == 6 ? QStringLiteral(" %") : QString();
+        m_keypad->set_range(0, db.m_data_typ == 6 ? 100 : 0);
+        m_keypad->show_keyboard();
+        return;
+    }
     const double next = get_addr_value(0) == 0.0 ? 1.0 : 0.0;
     // The icon follows only a value that went out.
     if (write_addr_value(0, next))
         m_value = next;
+}
+
+void CZT_Gui_Control_App_Uhr::slot_keyboard_ok_10()
+{
+    if (!m_keypad)
+        return;
+    const std::optional<double> v = ZT_Keypad_Reader::number(m_keypad->m_str_input);
+    // The icon follows only a value that went out.
+    if (v && write_addr_value(0, *v))
+        m_value = *v;
+    update();
 }
 
 bool CZT_Gui_Control_App_Uhr::on_telegram(ZT_Addr_Tgm tgm)
@@ -336,7 +426,7 @@ void CZT_Gui_Control_App_Uhr::paintEvent(QPaintEvent *event)
         const int u = int(float(qMin(m_rect_value.width(), m_rect_value.height())) * 0.2f);
         const QRect clock_icon = m_rect_clock.adjusted(u, u, -u, -u);
         const QRect value_icon = m_rect_value.adjusted(u, u, -u, -u);
-        if (const ZT_Settings_Clock::Clock *c = zt_find_clock(m_guid))
+        if (const ZT_Settings_Clock::Clock *c = zt_find_clock(host(), m_guid))
             paint_clock_icon(p, clock_icon, c->m_active != 0);
         QPixmap pic = (m_value != 0.0 || m_on) ? m_icon_on : m_icon_off;
         if (!pic.isNull())

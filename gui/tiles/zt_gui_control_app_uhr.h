@@ -5,9 +5,13 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 
 #include "gui/tiles/zt_clock_service.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
+
+class CZT_Gui_Control_App_Uhr_Popup_List;
+class CZT_Gui_Control_Popup_Keyboard_10;
 
 class CZT_Gui_Control_App_Uhr : public CZT_Gui_Control_App_Tile, public ZT_Clock_Follower {
     Q_OBJECT
@@ -35,9 +39,19 @@ public:
     void sync_clock();
     // Inverts the automatic flag and uploads; a refusal is shown.
     ZT_Clock_Result toggle_auto();
-    // The list of switching times is asked for (counted; the list opens).
+    // The list of switching times opens (counted in m_list_requests).
     void open_list();
+    CZT_Gui_Control_App_Uhr_Popup_List *list_popup() const;
     void layout_areas(int w, int h);
+    // Runs the clock menu (workbench editor, right button outside play).
+    void show_clock_menu();
+    // A choice of the clock menu: a clock's GUID or "Titel übernehmen";
+    // false for data that names nothing.
+    bool take_clock_menu_choice(const QString &data);
+    // The green (automatic) or red (manual) clock icon into r.
+    void paint_clock_icon(QPainter &p, const QRect &r, bool automatic);
+    // The value keypad (a value address other than a switch), or null.
+    CZT_Gui_Control_Popup_Keyboard_10 *value_keypad() const;
 
     QColor m_color_bg;
     QColor m_color_text;
@@ -67,13 +81,24 @@ public:
     ZT_Settings_Clock::Clock m_copy;
     int m_list_requests = 0;
 
+public slots:
+    void slot_keyboard_ok_10();
+
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void caption_taken(const QString &caption) override
+    {
+        m_caption = caption;
+        m_title = caption;
+    }
 
 private:
     void press_value();
     void show_result(ZT_Clock_Result result);
-    void paint_clock_icon(QPainter &p, const QRect &r, bool automatic);
+
+    QPointer<CZT_Gui_Control_App_Uhr_Popup_List> m_list;
+    QPointer<CZT_Gui_Control_Popup_Keyboard_10> m_keypad;
 };

@@ -3,14 +3,14 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_clock_service.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "model/zt_addr.h"
 #include "model/zt_addr_tgm.h"
-#include "net/zt_forgel_network_client.h"
+#include "net/zt_msg_ids.h"
 #include "net/zt_network_msg.h"
-#include "tarno_valis_common/zt_globals.h"
 
 namespace {
 
@@ -24,9 +24,9 @@ const unsigned k_uhr_group_ask = 184;
 const unsigned k_uhr_group_answer = 185;
 const unsigned k_uhr_group_set = 186;
 
-ZT_Addr uhr_group_addr()
+ZT_Addr uhr_group_addr(ZT_Gui_Host *host)
 {
-    const ZT_Settings_Clock *r = zt_clock_record();
+    const ZT_Settings_Clock *r = zt_clock_record(host);
     return r ? r->m_addr_db_group : ZT_Addr();
 }
 
@@ -45,12 +45,13 @@ void CZT_Gui_Control_App_Uhr_Group::apply_properties()
     m_line_width = 2;
     m_color_bg = param_color(2);
     m_color_text = param_color(3);
+    m_group_key = uhr_group_addr(host());
     read_names();
 }
 
 void CZT_Gui_Control_App_Uhr_Group::read_names()
 {
-    const ZT_Settings_Clock *r = zt_clock_record();
+    const ZT_Settings_Clock *r = zt_clock_record(host());
     m_names = r ? r->group_names() : QList<QByteArray>();
 }
 
@@ -65,8 +66,8 @@ void CZT_Gui_Control_App_Uhr_Group::resizeEvent(QResizeEvent *event)
 
 void CZT_Gui_Control_App_Uhr_Group::ask_index()
 {
-    if (uhr_group_addr() == ZT_Addr() && host()->connected() && g_network_client)
-        g_network_client->send_cmd(k_uhr_group_ask);
+    if (uhr_group_addr(host()) == ZT_Addr())
+        host()->send_cmd(k_uhr_group_ask);
 }
 
 void CZT_Gui_Control_App_Uhr_Group::showEvent(QShowEvent *event)
@@ -84,7 +85,7 @@ void CZT_Gui_Control_App_Uhr_Group::set_play_mode(bool on)
 
 void CZT_Gui_Control_App_Uhr_Group::take_group_entry()
 {
-    const ZT_Addr a = uhr_group_addr();
+    const ZT_Addr a = uhr_group_addr(host());
     if (a == ZT_Addr())
         return;
     if (ZT_Addr_Db *e = host()->find_addr(a)) {
@@ -105,7 +106,7 @@ bool CZT_Gui_Control_App_Uhr_Group::step(int delta)
     read_names();
     if (m_names.isEmpty())
         return false;
-    if (!host()->connected() || !g_network_client) {
+    if (!host()->connected()) {
         show_msgbox_ok(zt_clock_result_text(ZT_Clock_Result::Offline), this, 0);
         return false;
     }
@@ -122,10 +123,10 @@ bool CZT_Gui_Control_App_Uhr_Group::step(int delta)
     else if (i >= n)
         i = 0;
     m_index = i;
-    const ZT_Addr a = uhr_group_addr();
+    const ZT_Addr a = uhr_group_addr(host());
     if (!(a == ZT_Addr()))
         host()->send_value(a, double(i));
-    g_network_client->send_text(k_uhr_group_set, QByteArray::number(i));
+    host()->send_text(k_uhr_group_set, QByteArray::number(i));
     update();
     return true;
 }
@@ -142,9 +143,20 @@ void CZT_Gui_Control_App_Uhr_Group::on_click(QPoint pos)
 
 void CZT_Gui_Control_App_Uhr_Group::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
+    if (msg && msg->id == zt_msg::k_settings_clock) {
+        // The record may name another group address: index it.
+        read_names();
+        const ZT_Addr a = uhr_group_addr(host());
+        if (!(a == m_group_key)) {
+            m_group_key = a;
+            if (m_container && m_container->m_list_controls.contains(this))
+                m_container->rebuild_telegram_index();
+        }
+        update();
+    }
     if (msg && msg->id == k_uhr_group_answer && data) {
         // The index is decimal text within the payload only.
-        const QByteArray text = QByteArray(reinterpret_cast<const char *>(data), int(msg->size)).split('\0').value(0);
+        const QByteArray text = zt_msg_text(msg, data);
         bool ok = false;
         const int i = text.trimmed().toInt(&ok);
         if (ok) {
@@ -159,7 +171,7 @@ void CZT_Gui_Control_App_Uhr_Group::on_message(CZT_Network_Msg *msg, unsigned ch
 bool CZT_Gui_Control_App_Uhr_Group::on_telegram(ZT_Addr_Tgm tgm)
 {
     const bool taken = CZT_Gui_Control_App_Tile::on_telegram(tgm);
-    const ZT_Addr a = uhr_group_addr();
+    const ZT_Addr a = uhr_group_addr(host());
     if (!(a == ZT_Addr()) && tgm.m_addr_group == a) {
         if (ZT_Addr_Db *e = host()->find_addr(a)) {
             e->set_data_from_tgm(tgm);
@@ -174,7 +186,7 @@ bool CZT_Gui_Control_App_Uhr_Group::on_telegram(ZT_Addr_Tgm tgm)
 QList<ZT_Addr> CZT_Gui_Control_App_Uhr_Group::telegram_keys()
 {
     QList<ZT_Addr> keys = CZT_Gui_Control_App_Tile::telegram_keys();
-    const ZT_Addr a = uhr_group_addr();
+    const ZT_Addr a = uhr_group_addr(host());
     if (!(a == ZT_Addr()))
         keys.append(a);
     return keys;

@@ -34,6 +34,7 @@ public:
     int m_index = 0;
     bool m_index_known = false; // set by 185, a group telegram or a known entry
     QList<QByteArray> m_names;
+    ZT_Addr m_group_key; // the group address the page has indexed
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -61,10 +61,13 @@ private slots:
     void edit_mode_not_counted();
     void return_after_ticks();
     void pin();
+    void pin_typed_data();
+    void pin_typed();
     void menu_and_tooltip();
     void take_title_marks_modified();
     void picture_placement_data();
     void picture_placement();
+    void zoom_and_frames();
 };
 
 void Tst_Page_Button::edges_data()
@@ -139,6 +142,46 @@ void Tst_Page_Button::pin()
     QCOMPARE(w.changes(), 1);
 }
 
+void Tst_Page_Button::pin_typed_data()
+{
+    QTest::addColumn<QByteArray>("pin");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<bool>("error");
+    QTest::newRow("four digits") << QByteArray("1234") << "1234" << 1 << false;
+    QTest::newRow("four digits, wrong") << QByteArray("1234") << "1243" << 0 << true;
+    QTest::newRow("three digits") << QByteArray("905") << "905" << 1 << false;
+    QTest::newRow("two digits") << QByteArray("12") << "12" << 1 << false;
+    QTest::newRow("two digits, wrong") << QByteArray("12") << "13" << 0 << true;
+    QTest::newRow("one digit") << QByteArray("0") << "0" << 1 << false;
+    QTest::newRow("two digits, one typed") << QByteArray("12") << "1" << 0 << false;
+}
+
+// A tap on the button, the PIN typed on the keyboard's keys.
+void Tst_Page_Button::pin_typed()
+{
+    QFETCH(QByteArray, pin);
+    QFETCH(QString, typed);
+    QFETCH(int, changes);
+    QFETCH(bool, error);
+    Page_Button_World w(0, 0, pin);
+    press(w.button.get(), QPoint(20, 20));
+    release(w.button.get(), QPoint(20, 20));
+    CZT_Gui_Control_Popup_Keyboard_Pin *kb = w.button->keyboard();
+    QVERIFY(kb);
+    QVERIFY(kb->isVisible());
+    QCOMPARE(w.changes(), 0);
+    for (const QChar ch : typed) {
+        const int key = ch == QLatin1Char('0') ? int(CZT_Gui_Control_Popup_Keyboard_Pin::Key_0) : ch.digitValue() + 2;
+        const QPoint k = kb->m_list_key_rects.at(key).center();
+        press(kb, k);
+        release(kb, k);
+    }
+    QCOMPARE(w.changes(), changes);
+    QCOMPARE(kb->m_pin_error, error);
+    QCOMPARE(kb->isVisible(), changes == 0);
+}
+
 void Tst_Page_Button::menu_and_tooltip()
 {
     Page_Button_World w;
@@ -211,6 +254,30 @@ void Tst_Page_Button::picture_placement()
     QCOMPARE(w.button->picture_origin(QRect(10, 10, 100, 80), 20, 30), origin);
     QDir().mkpath(QStringLiteral("/tmp/shots/i30"));
     w.button->grab().save(QStringLiteral("/tmp/shots/i30/page_button_%1%2.png").arg(h).arg(v));
+}
+
+// Zoomed picture with each frame style: the frame (line colour) on the
+// outer edge only when there is one.
+void Tst_Page_Button::zoom_and_frames()
+{
+    QDir().mkpath(QStringLiteral("/tmp/shots/i30"));
+    for (int style = 0; style < 3; ++style) {
+        Page_Button_World w;
+        QPixmap pic(20, 30);
+        pic.fill(Qt::red);
+        w.world.m_host.m_images.insert(QStringLiteral("bild"), pic);
+        set_param(w.button->m_record, 7, "bild");
+        set_param(w.button->m_record, 4, QByteArray::number(style));
+        set_param(w.button->m_record, 5, "2");
+        set_param(w.button->m_record, 2, "00FF00");
+        w.button->apply_properties();
+        const QImage img = w.button->grab().toImage();
+        img.save(QStringLiteral("/tmp/shots/i30/page_button_frame%1.png").arg(style));
+        // Zoomed and proportional: the picture fills the area's height.
+        QCOMPARE(img.pixelColor(img.width() / 2, 8), QColor(Qt::red));
+        const QColor edge = img.pixelColor(img.width() / 2, 0);
+        QCOMPARE(edge == QColor(0x19, 0x19, 0x19), style == 0);
+    }
 }
 
 QTEST_MAIN(Tst_Page_Button)

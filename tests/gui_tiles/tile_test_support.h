@@ -22,6 +22,16 @@
 
 namespace tiles_test {
 
+// Whether Online also installs its client as the program's process-wide
+// one. A test of controls that send through their host turns it off, so that
+// a control sending through the global fails. (The store stays installed:
+// the client looks up the values it sends there.)
+inline bool &install_program_client()
+{
+    static bool on = true;
+    return on;
+}
+
 struct Page_Call {
     QString from;
     QString to;
@@ -117,7 +127,8 @@ public:
             tt::Fake_Controller::pump(10);
         if (!m_client.m_connected)
             return false;
-        g_network_client = &m_client;
+        if (install_program_client())
+            g_network_client = &m_client;
         m_host->m_client = &m_client;
         QObject::connect(&m_client, qOverload<CZT_Network_Msg *, unsigned char *>(
                                         &CZT_Forgel_Network_Client::onDataReadClient),

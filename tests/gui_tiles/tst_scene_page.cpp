@@ -164,7 +164,12 @@ void scene_page_value(Scene_Page_World &w, int a, int b, int c, double v)
 class Tst_Scene_Page : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { register_operator_tiles(); }
+    void initTestCase()
+    {
+        register_operator_tiles();
+        // The scene page tile sends through their host.
+        install_program_client() = false;
+    }
     void capable_table();
     void scene_list_data();
     void scene_list();
@@ -459,15 +464,54 @@ void Tst_Scene_Page::shots()
     }
     Scene_Page_World w(12);
     w.scene("{s1}")->m_active = 0;
+    QPixmap bulb(40, 40);
+    bulb.fill(Qt::yellow);
+    w.host.m_images.insert(QStringLiteral("bulb.png"), bulb);
+    w.scene("{s2}")->m_str_icon = "bulb.png";
+    w.scene("{s2}")->m_str_name = "Abend lang";
     auto *pop = w.open();
     pop->m_running = QStringLiteral("{s3}");
-    pop->grab().save(QStringLiteral("/tmp/shots/i30/popup_page1.png"));
+    const QImage page1 = pop->grab().toImage();
+    page1.save(QStringLiteral("/tmp/shots/i30/popup_page1.png"));
+    // The highlighted button's number is lettered in the background colour.
+    int light = 0;
+    const QRect number = pop->m_rect_number[3].toRect();
+    for (int y = number.top(); y <= number.bottom(); ++y)
+        for (int x = number.left(); x <= number.right(); ++x)
+            light += page1.pixelColor(x, y).lightness() > 128;
+    QVERIFY(light > 0);
+    // With a picture the name sits right of it.
+    for (int k : {1, 2}) {
+        QVERIFY(pop->name_rect_beside_icon(k).left() >= pop->m_rect_icon[k].right());
+        QVERIFY(pop->name_rect_beside_icon(k).right() <= pop->m_rect_button[k].right());
+    }
     scene_page_tap(pop, pop->m_rect_mode);
     pop->grab().save(QStringLiteral("/tmp/shots/i30/popup_save_mode.png"));
     scene_page_tap(pop, pop->m_rect_mode);
     scene_page_tap(pop, pop->m_rect_down);
     pop->grab().save(QStringLiteral("/tmp/shots/i30/popup_page2.png"));
     QVERIFY(pop->m_first == 10);
+    scene_page_tap(pop, pop->m_rect_up);
+    // A pressed button stays lit until the release.
+    press(pop, scene_page_centre(pop->m_rect_button[5]));
+    pop->grab().save(QStringLiteral("/tmp/shots/i30/popup_pressed.png"));
+    release(pop, scene_page_centre(pop->m_rect_button[5]));
+    // Offline, the start was refused with a box.
+    QCOMPARE(scene_page_box(w.tile.get()), QStringLiteral("Keine Verbindung zur Steuerung"));
+    for (ZT_Gui_Popup_Iface *p : w.tile->m_list_popups)
+        if (qobject_cast<CZT_Gui_Control_Popup_MsgBox_Ok *>(p->popup_widget()))
+            p->popup_widget()->hide();
+
+    // Save mode on the page: the scene-capable controls show their marks.
+    scene_page_value(w, 1, 1, 1, 11);
+    w.scene("{s0}")->m_list_item = {scene_page_item(1, 1, 1, 5)};
+    w.add_control(107, {{2, ZT_Addr(1, 1, 1)}});
+    w.add_control(120, {{0, ZT_Addr(4, 4, 4)}});
+    pop = w.open();
+    scene_page_tap(pop, pop->m_rect_mode);
+    scene_page_tap(pop, pop->m_rect_button[0]);
+    QVERIFY(!pop->isVisible());
+    w.world.m_sv->grab().save(QStringLiteral("/tmp/shots/i30/page_save_marks.png"));
 }
 
 QTEST_MAIN(Tst_Scene_Page)

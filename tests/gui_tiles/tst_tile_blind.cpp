@@ -170,7 +170,12 @@ Q_DECLARE_METATYPE(Blind_End)
 class Tst_Tile_Blind : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { register_operator_tiles(); }
+    void initTestCase()
+    {
+        register_operator_tiles();
+        // The blind and dimmer tiles send through their host.
+        install_program_client() = false;
+    }
     void press_table_data();
     void press_table();
     void popup_opening_data();

@@ -198,6 +198,8 @@ private slots:
     void initTestCase()
     {
         register_operator_tiles();
+        // The camera and scene tiles send through their host.
+        install_program_client() = false;
         QVERIFY(QImageWriter::supportedImageFormats().contains("jpeg"));
     }
     void cam_requests_on_show_and_tap();
@@ -678,7 +680,7 @@ void Tst_Tile_Camera::scene_popup_edits_and_ok()
     CZT_Gui_Control_App_Scene_Popup *pop = tile->popup();
     QVERIFY(pop->isVisible());
     QCOMPARE(pop->m_copy.m_list_item.size(), 7);
-    QCOMPARE(CZT_Gui_Control_App_Scene_Popup::item_name(pop->m_copy.m_list_item[3]), QStringLiteral("Rollo Süd"));
+    QCOMPARE(pop->item_name(pop->m_copy.m_list_item[3]), QStringLiteral("Rollo Süd"));
     cam_shot(pop, QStringLiteral("scene_popup"));
     // scrolling: down to row 6, no further; up again
     for (int i = 0; i < 8; ++i)

@@ -164,7 +164,7 @@ void Tst_Tile_Clock::press_table()
     QCOMPARE(c.m180, toggled ? 1 : 0);
     QCOMPARE(c.m182, toggled ? 1 : 0);
     QCOMPARE(c.m183, toggled ? 1 : 0);
-    const ZT_Settings_Clock::Clock *clock = zt_find_clock(k_clock_guid);
+    const ZT_Settings_Clock::Clock *clock = zt_find_clock(&world.m_host, k_clock_guid);
     QVERIFY(clock);
     QCOMPARE(clock->m_active, toggled ? 0 : 1);
     if (toggled) {
@@ -247,7 +247,7 @@ void Tst_Tile_Clock::lock_table()
     tile.apply_properties();
     QVERIFY(tile.telegram_keys().contains(k_clock_lock));
     tile.on_telegram(clock_tgm(k_clock_lock, cmd, byte));
-    QCOMPARE(zt_find_clock(k_clock_guid)->m_active, after);
+    QCOMPARE(zt_find_clock(&world.m_host, k_clock_guid)->m_active, after);
     QCOMPARE(clock_counts(online).m180, after != active ? 1 : 0);
 }
 
@@ -257,7 +257,7 @@ void Tst_Tile_Clock::empty_guid_links_nothing()
     ZT_Settings_Clock::Clock c;
     c.m_str_name = "Ohne GUID";
     world.m_store->m_settings_clock.m_list_clock.append(c);
-    QVERIFY(!zt_find_clock(QByteArray()));
+    QVERIFY(!zt_find_clock(&world.m_host, QByteArray()));
     ZT_GUI_Control r = clock_record(1, "0.5");
     set_param(r, 7, "");
     CZT_Gui_Control_App_Uhr tile(world.page(), r);

@@ -87,6 +87,8 @@ void Tst_Tile_Page_Change::tap_data()
     QTest::newRow("pin of two") << "12" << QStringList{"12"} << 1 << true;
     QTest::newRow("pin of one, wrong") << "7" << QStringList{"8"} << 0 << true;
     QTest::newRow("pin with zero") << "9040" << QStringList{"9040"} << 1 << true;
+    QTest::newRow("pin of three") << "905" << QStringList{"905"} << 1 << true;
+    QTest::newRow("pin of one") << "7" << QStringList{"7"} << 1 << true;
 }
 
 void Tst_Tile_Page_Change::tap()
@@ -107,9 +109,14 @@ void Tst_Tile_Page_Change::tap()
         QCOMPARE(tile.m_keyboard->m_str_pin, pin);
         QCOMPARE(world.m_host.m_calls.size(), 0);
     }
-    for (const QString &e : entries)
-        for (QChar ch : e)
-            tile.m_keyboard->key_pressed(pin_key(ch));
+    // Typed on the keyboard's keys.
+    for (const QString &e : entries) {
+        for (QChar ch : e) {
+            const QPoint k = tile.m_keyboard->m_list_key_rects.at(pin_key(ch)).center();
+            press(tile.m_keyboard, k);
+            release(tile.m_keyboard, k);
+        }
+    }
     QCOMPARE(world.m_host.m_calls.size(), calls);
     for (const Page_Call &c : world.m_host.m_calls) {
         QCOMPARE(c.from, QStringLiteral("{page-a}"));

@@ -6,7 +6,12 @@
 #include "tile_test_support.h"
 
 #include <QDir>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QtEndian>
+#include <functional>
 
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/framework/zt_value_scaling.h"
@@ -199,6 +204,108 @@ ZT_LOGIC_Control room_block(const QByteArray &guid, const QByteArray &name, int 
     return b;
 }
 
+// The workbench as the room tile's link menu sees it: edit mode, the logic
+// editor's sync logged before the project's logic pages are read.
+class Room_Menu_Host : public Recording_Host {
+public:
+    bool editor() const override { return m_editor; }
+    void sync_logic_editor() override
+    {
+        m_log.append(QStringLiteral("sync"));
+        if (m_on_sync)
+            m_on_sync();
+    }
+    QList<ZT_LOGIC_Page> *project_logic_pages() override
+    {
+        m_log.append(QStringLiteral("pages"));
+        return Recording_Host::project_logic_pages();
+    }
+    bool m_editor = true;
+    QStringList m_log;
+    std::function<void()> m_on_sync;
+};
+
+// What the operator saw of the link menu or the box instead.
+struct Room_Menu_Seen {
+    bool menu = false;
+    QString title;
+    QStringList texts;
+    QList<bool> checked;
+    QList<bool> checkable;
+    QString box_title, box_text;
+};
+
+// A right click on the tile with a timer answering the real menu as the
+// operator does: Right into the submenu, Down to the entry, Return; a
+// negative entry closes it with Escape. A box is answered with OK.
+Room_Menu_Seen room_run_link_menu(CZT_Gui_Control_App_Raumr *tile, int choose)
+{
+    Room_Menu_Seen seen;
+    QMenu *top = nullptr;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen.box_title = box->windowTitle();
+            seen.box_text = box->text();
+            timer.stop();
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        if (!top) {
+            top = menu;
+            seen.menu = true;
+            const QList<QAction *> acts = menu->actions();
+            QMenu *sub = acts.isEmpty() ? nullptr : acts.first()->menu();
+            if (sub) {
+                seen.title = acts.first()->text();
+                for (QAction *a : sub->actions()) {
+                    seen.texts.append(a->text());
+                    seen.checkable.append(a->isCheckable());
+                    seen.checked.append(a->isChecked());
+                }
+            }
+            if (choose < 0 || !sub) {
+                timer.stop();
+                QTest::keyClick(menu, Qt::Key_Escape);
+                return;
+            }
+            menu->setActiveAction(acts.first());
+            QTest::keyClick(menu, Qt::Key_Right);
+            return;
+        }
+        if (menu == top)
+            return;
+        timer.stop();
+        for (int i = 0; i < choose; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    timer.start();
+    // In the text area: a release there opens no popup.
+    const QPoint p(tile->m_rect_text.left() + 10, tile->height() / 2);
+    send_mouse(tile, QEvent::MouseButtonPress, p, Qt::RightButton);
+    send_mouse(tile, QEvent::MouseButtonRelease, p, Qt::RightButton);
+    timer.stop();
+    return seen;
+}
+
+// The links a room-controller block of room_block() gives the tile, with
+// link 12 as it was.
+QList<QPair<int, ZT_Addr>> room_block_links(int base, const ZT_Addr &kept)
+{
+    return {
+        {0, ZT_Addr(9, base, 1)},   {1, ZT_Addr(9, base, 2)},   {2, ZT_Addr(9, base, 3)},
+        {3, ZT_Addr(9, base, 4)},   {4, ZT_Addr(9, base, 5)},   {5, ZT_Addr(9, base, 103)},
+        {6, ZT_Addr(9, base, 12)},  {7, ZT_Addr(9, base, 101)}, {8, ZT_Addr(9, base, 100)},
+        {9, ZT_Addr(9, base, 102)}, {10, ZT_Addr(9, base, 9)},  {11, ZT_Addr(9, base, 8)},
+        {12, kept},                 {13, ZT_Addr(9, base, 11)},
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Room_Write>)
@@ -206,7 +313,12 @@ Q_DECLARE_METATYPE(QList<Room_Write>)
 class Tst_Tile_Room : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { register_operator_tiles(); }
+    void initTestCase()
+    {
+        register_operator_tiles();
+        // The room-controller and slider tiles send through their host.
+        install_program_client() = false;
+    }
     void scaling_pair_data();
     void scaling_pair();
     void mode_buttons_data();
@@ -222,6 +334,8 @@ private slots:
     void column5_data();
     void column5();
     void logic_link_menu();
+    void logic_menu_run_data();
+    void logic_menu_run();
     void slider_steps_data();
     void slider_steps();
     void slider_keypad_data();
@@ -558,6 +672,98 @@ void Tst_Tile_Room::logic_link_menu()
         QVERIFY2(w.tile->get_addr(unsigned(e.first)) == e.second, qPrintable(QString::number(e.first)));
     QVERIFY(w.tile->logic_link_entries()[0].checked);
     QVERIFY(!w.tile->logic_link_entries()[1].checked);
+}
+
+void Tst_Tile_Room::logic_menu_run_data()
+{
+    QTest::addColumn<bool>("blocks");
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<int>("choose");
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<bool>("box");
+    QTest::addColumn<QByteArray>("linked");
+    QTest::addColumn<int>("base"); // middle group of the copied pins, 0 for none
+    const QByteArray none = "{rr-b}"; // the link as stored
+    QTest::newRow("named block") << true << false << true << 0 << true << false << QByteArray("{rr-a}") << 1;
+    QTest::newRow("marked block again") << true << false << true << 1 << true << false << QByteArray("{rr-b}") << 2;
+    QTest::newRow("closed without choice") << true << false << true << -1 << true << false << none << 0;
+    QTest::newRow("no room controller") << false << false << true << 0 << false << true << none << 0;
+    QTest::newRow("play mode") << true << true << true << 0 << false << false << none << 0;
+    QTest::newRow("no workbench") << true << false << false << 0 << false << false << none << 0;
+}
+
+void Tst_Tile_Room::logic_menu_run()
+{
+    QFETCH(bool, blocks);
+    QFETCH(bool, play);
+    QFETCH(bool, editor);
+    QFETCH(int, choose);
+    QFETCH(bool, menu);
+    QFETCH(bool, box);
+    QFETCH(QByteArray, linked);
+    QFETCH(int, base);
+    Room_Menu_Host host;
+    Room_World w;
+    host.m_store = w.world.m_store.get();
+    host.m_play = play;
+    host.m_editor = editor;
+    ZT_LOGIC_Page p1, p2;
+    p1.m_str_guid = "{lp1}";
+    ZT_LOGIC_Control other;
+    other.m_typ = 1001;
+    other.m_str_guid = "{other}";
+    p1.m_list_control = {other};
+    if (blocks) {
+        // Saved as "Bad"; the logic editor holds the new name until synced.
+        p1.m_list_control.append(room_block("{rr-a}", "Bad", 1));
+        p2.m_list_control = {room_block("{rr-b}", "", 2)};
+    }
+    p2.m_str_guid = "{lp2}";
+    w.world.m_store->m_logic_pages = {p1, p2};
+    host.m_on_sync = [&w] {
+        for (ZT_LOGIC_Page &page : w.world.m_store->m_logic_pages)
+            for (ZT_LOGIC_Control &b : page.m_list_control)
+                if (b.m_str_guid == "{rr-a}")
+                    b.m_str_name = "Bad OG";
+    };
+    set_param(w.record, 10, "{rr-b}");
+    const ZT_Addr kept(6, 6, 6);
+    set_addr(w.record, 12, kept);
+    QVERIFY(w.make());
+    // Links 0..11 and 13 as edited by hand (room_addr), which a choice
+    // overwrites.
+    w.tile->set_host(&host);
+
+    const Room_Menu_Seen seen = room_run_link_menu(w.tile.get(), choose);
+
+    QCOMPARE(seen.menu, menu);
+    if (menu) {
+        QCOMPARE(seen.title, QStringLiteral("Logik"));
+        // Synced first: the block's new name is listed.
+        QCOMPARE(seen.texts, QStringList({QStringLiteral("1: Bad OG"), QStringLiteral("0: Raumregler")}));
+        QCOMPARE(seen.checkable, QList<bool>({true, true}));
+        QCOMPARE(seen.checked, QList<bool>({false, true}));
+    }
+    QCOMPARE(!seen.box_text.isEmpty(), box);
+    if (box) {
+        QCOMPARE(seen.box_title, QStringLiteral("tarnovalis"));
+        QCOMPARE(seen.box_text, QStringLiteral("Keine Logiken von Typ Raumregler vorhanden."));
+    }
+    const bool asked = !play && editor;
+    QCOMPARE(!host.m_log.isEmpty(), asked);
+    if (asked) {
+        QCOMPARE(host.m_log.first(), QStringLiteral("sync"));
+        QVERIFY(host.m_log.contains(QStringLiteral("pages")));
+        QCOMPARE(host.m_log.count(QStringLiteral("sync")), 1);
+    }
+    QCOMPARE(w.tile->get_param(10).toUtf8(), linked);
+    QCOMPARE(w.tile->m_logic_guid, linked);
+    QCOMPARE(host.m_modified, base != 0);
+    for (const auto &e : room_block_links(base ? base : 1, kept)) {
+        const ZT_Addr expect = base ? e.second : (e.first == 12 ? kept : room_addr(e.first));
+        QVERIFY2(w.tile->get_addr(unsigned(e.first)) == expect, qPrintable(QString::number(e.first)));
+    }
 }
 
 void Tst_Tile_Room::slider_steps_data()

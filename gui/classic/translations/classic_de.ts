@@ -27,6 +27,10 @@
         <source>Darstellung</source>
         <translation>Darstellung</translation>
     </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Gui_Control_Button_FlipSwitch</name>
@@ -85,6 +89,10 @@
     <message>
         <source>Darstellung</source>
         <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Button</translation>
     </message>
 </context>
 <context>
@@ -192,28 +200,12 @@ ignorieren</translation>
         <translation>Grafik</translation>
     </message>
     <message>
-        <source>Links</source>
-        <translation>Links</translation>
+        <source>Button aus</source>
+        <translation>Button aus</translation>
     </message>
     <message>
-        <source>Zentriert</source>
-        <translation>Zentriert</translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Oben</source>
-        <translation>Oben</translation>
-    </message>
-    <message>
-        <source>Mitte</source>
-        <translation>Mitte</translation>
-    </message>
-    <message>
-        <source>Unten</source>
-        <translation>Unten</translation>
+        <source>Button ein</source>
+        <translation>Button ein</translation>
     </message>
 </context>
 <context>
@@ -304,6 +296,10 @@ ignorieren</translation>
     <message>
         <source>Werte</source>
         <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Wert: </source>
+        <translation>Wert: </translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,10 @@
         <source>Darstellung</source>
         <translation>Appearance</translation>
     </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Gui_Control_Button_FlipSwitch</name>
@@ -85,6 +89,10 @@
     <message>
         <source>Darstellung</source>
         <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Button</translation>
     </message>
 </context>
 <context>
@@ -192,28 +200,12 @@ changes</translation>
         <translation>Picture</translation>
     </message>
     <message>
-        <source>Links</source>
-        <translation>Left</translation>
+        <source>Button aus</source>
+        <translation>Button off</translation>
     </message>
     <message>
-        <source>Zentriert</source>
-        <translation>Centred</translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>Oben</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <source>Mitte</source>
-        <translation>Middle</translation>
-    </message>
-    <message>
-        <source>Unten</source>
-        <translation>Bottom</translation>
+        <source>Button ein</source>
+        <translation>Button on</translation>
     </message>
 </context>
 <context>
@@ -304,6 +296,10 @@ changes</translation>
     <message>
         <source>Werte</source>
         <translation>Values</translation>
+    </message>
+    <message>
+        <source>Wert: </source>
+        <translation>Value: </translation>
     </message>
 </context>
 </TS>

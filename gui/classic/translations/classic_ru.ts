@@ -27,6 +27,10 @@
         <source>Darstellung</source>
         <translation>Оформление</translation>
     </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Gui_Control_Button_FlipSwitch</name>
@@ -85,6 +89,10 @@
     <message>
         <source>Darstellung</source>
         <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Кнопка</translation>
     </message>
 </context>
 <context>
@@ -192,28 +200,12 @@ ignorieren</source>
         <translation>Картинка</translation>
     </message>
     <message>
-        <source>Links</source>
-        <translation>Слева</translation>
+        <source>Button aus</source>
+        <translation>Кнопка выкл.</translation>
     </message>
     <message>
-        <source>Zentriert</source>
-        <translation>По центру</translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation>Справа</translation>
-    </message>
-    <message>
-        <source>Oben</source>
-        <translation>Сверху</translation>
-    </message>
-    <message>
-        <source>Mitte</source>
-        <translation>Посередине</translation>
-    </message>
-    <message>
-        <source>Unten</source>
-        <translation>Снизу</translation>
+        <source>Button ein</source>
+        <translation>Кнопка вкл.</translation>
     </message>
 </context>
 <context>
@@ -304,6 +296,10 @@ ignorieren</source>
     <message>
         <source>Werte</source>
         <translation>Значения</translation>
+    </message>
+    <message>
+        <source>Wert: </source>
+        <translation>Значение: </translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,10 @@
         <source>Kurzer klick</source>
         <translation>Kurzer klick</translation>
     </message>
+    <message>
+        <source>Titel übernehmen</source>
+        <translation>Titel übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Gui_Control_App_Uhr_Group</name>
@@ -209,6 +213,38 @@
         <source>Dezember</source>
         <translation>Dezember</translation>
     </message>
+    <message>
+        <source>Name der Schaltzeit</source>
+        <translation>Name der Schaltzeit</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Auswahl Tage...</source>
+        <translation>Auswahl Tage...</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Woche</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>ZT_Clock_Service</name>
@@ -223,6 +259,37 @@
     <message>
         <source>Das Projekt konnte nicht gespeichert werden.</source>
         <translation>Das Projekt konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_App_Uhr_Popup_List</name>
+    <message>
+        <source>Name der Schaltzeit</source>
+        <translation>Name der Schaltzeit</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Schaltzeit wirklich löschen?</source>
+        <translation>Schaltzeit wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,10 @@
         <source>Kurzer klick</source>
         <translation>Short click</translation>
     </message>
+    <message>
+        <source>Titel übernehmen</source>
+        <translation>Take title</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Gui_Control_App_Uhr_Group</name>
@@ -209,6 +213,38 @@
         <source>Dezember</source>
         <translation>December</translation>
     </message>
+    <message>
+        <source>Name der Schaltzeit</source>
+        <translation>Name of the switching time</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Auswahl Tage...</source>
+        <translation>Select days...</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Woche</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>ZT_Clock_Service</name>
@@ -223,6 +259,37 @@
     <message>
         <source>Das Projekt konnte nicht gespeichert werden.</source>
         <translation>The project could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_App_Uhr_Popup_List</name>
+    <message>
+        <source>Name der Schaltzeit</source>
+        <translation>Name of the switching time</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Schaltzeit wirklich löschen?</source>
+        <translation>Really delete the switching time?</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

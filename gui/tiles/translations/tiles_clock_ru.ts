@@ -111,6 +111,10 @@
         <source>Kurzer klick</source>
         <translation>Короткий щелчок</translation>
     </message>
+    <message>
+        <source>Titel übernehmen</source>
+        <translation>Взять заголовок</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Gui_Control_App_Uhr_Group</name>
@@ -209,6 +213,38 @@
         <source>Dezember</source>
         <translation>Декабрь</translation>
     </message>
+    <message>
+        <source>Name der Schaltzeit</source>
+        <translation>Название времени переключения</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Auswahl Tage...</source>
+        <translation>Выбор дней...</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Выкл</translation>
+    </message>
+    <message>
+        <source>Woche</source>
+        <translation>Неделя</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>ZT_Clock_Service</name>
@@ -223,6 +259,37 @@
     <message>
         <source>Das Projekt konnte nicht gespeichert werden.</source>
         <translation>Не удалось сохранить проект.</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Gui_Control_App_Uhr_Popup_List</name>
+    <message>
+        <source>Name der Schaltzeit</source>
+        <translation>Название времени переключения</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Schaltzeit wirklich löschen?</source>
+        <translation>Действительно удалить время переключения?</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Ручной</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>Новое</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

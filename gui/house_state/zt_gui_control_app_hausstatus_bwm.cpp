@@ -1,0 +1,285 @@
+#include "gui/house_state/zt_gui_control_app_hausstatus_bwm.h"
+
+#include <QPainter>
+
+#include "gui/framework/zt_gui_control_container.h"
+#include "gui/framework/zt_gui_host.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_bwm_popups.h"
+#include "gui/house_state/zt_hausstatus_logic.h"
+#include "gui/house_state/zt_house_state_tiles.h"
+
+namespace {
+
+#define BWM_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", text)
+
+const ZT_Tile_Param_Decl k_bwm_params[] = {
+    {5, 0, BWM_TR("Text"), "Melder"},
+    {6, 1, BWM_TR("Hintergrund"), "dfdfdf"},
+    {6, 2, BWM_TR("Vordergrund"), "f3f4f5"},
+    {6, 3, BWM_TR("Titelleiste"), "434b51"},
+    {6, 4, BWM_TR("Schrift/Linie"), "000000"},
+    {2, 5, BWM_TR("Linie Breite"), "2"},
+    {5, 10, BWM_TR("ID"), ""},
+    {2, 15, BWM_TR("Zeit Popup"), "1.0"},
+    {6, 16, BWM_TR("Titelleiste"), "434b51"},
+    {6, 17, BWM_TR("Hintergrund"), "dfdfdf"},
+    {6, 18, BWM_TR("Schrift/Linie"), "000000"},
+};
+
+const char *const k_bwm_addr_captions[CZT_Gui_Control_App_Hausstatus_BWM::Addr_Count] = {
+    BWM_TR("Freigabe"),        BWM_TR("Hausstatus"),      BWM_TR("Bewegungsmelder"),
+    BWM_TR("Helligkeit"),      BWM_TR("Taster"),          BWM_TR("Beleuchtung Bit"),
+    BWM_TR("Beleuchtung Wert"), BWM_TR("Restzeit"),       BWM_TR("Freigabe Helligkeit"),
+    BWM_TR("Freigabe Uhr"),
+};
+
+const ZT_Hausstatus_Link_Row k_bwm_link = {
+    CZT_Gui_Control_App_Hausstatus_BWM::k_logic_type,
+    10,
+    true, // key GUID + "_hs"
+    true, // "Verknüpfung aufheben"
+    true, // link first, then the panels
+    BWM_TR("Keine Logiken von Typ Bewegungsmelder vorhanden. Legen Sie zuerst Logiken vom Typ Bewegungsmelder an "
+           "um diese dann mit Bedienelemente zu verknüpfen."),
+    "CZT_Gui_Control_App_Hausstatus_BWM",
+};
+
+// One row per status icon, first match wins: enable, button, motion,
+// light; -1 matches either value.
+struct BWM_Status_Row {
+    int enable, button, motion, light;
+    const char *icon;
+};
+
+const BWM_Status_Row k_bwm_status[] = {
+    {0, 1, -1, -1, ":/images/icons/bwm_gesperrt_handausloesung.png"},
+    {0, 0, 1, -1, ":/images/icons/bwm_nicht_aktiv_bewegung_aus.png"},
+    {0, 0, 0, -1, ":/images/icons/bwm_nicht_aktiv_keine_bewegung_aus.png"},
+    {1, 1, -1, -1, ":/images/icons/bwm_freigegeben_handausloesung.png"},
+    {1, 0, -1, 1, ":/images/icons/bwm_aktiv_bewegung_gelb.png"},
+    {1, 0, 1, 0, ":/images/icons/bwm_aktiv_bewegung_gruen.png"},
+    {1, 0, 0, 0, ":/images/icons/bwm_aktiv_keine_bewegung_aus.png"},
+};
+
+bool bwm_status_matches(int want, bool on)
+{
+    return want < 0 || (want != 0) == on;
+}
+
+int bwm_page_orientation(const CZT_Gui_Control *c)
+{
+    return c->m_container ? c->m_container->m_page.m_page_orientation : 0;
+}
+
+} // namespace
+
+CZT_Gui_Control_App_Hausstatus_BWM::CZT_Gui_Control_App_Hausstatus_BWM(CZT_Gui_Control_Container *container,
+                                                                       const ZT_GUI_Control &record)
+    : CZT_Gui_Control_App_Hausstatus_Base(container, record)
+{
+    zt_init_house_state_resources();
+    for (unsigned i = 0; i < Addr_Count; ++i)
+        declare_addr_tr(i, k_bwm_addr_captions[i]);
+    declare_params(k_bwm_params, tile_decl_count(k_bwm_params));
+    declare_param(6, 6, tile_tr(QString::fromUtf8(BWM_TR("Ansicht"))),
+                  QStringLiteral("%1").arg(bwm_page_orientation(this)));
+    // Loaded once into the window's cache; the popups take them from there.
+    for (const BWM_Status_Row &r : k_bwm_status)
+        host()->cached_pixmap(QString::fromLatin1(r.icon));
+}
+
+CZT_Gui_Control_App_Hausstatus_BWM::~CZT_Gui_Control_App_Hausstatus_BWM() = default;
+
+const ZT_Hausstatus_Link_Row *CZT_Gui_Control_App_Hausstatus_BWM::link_row() const
+{
+    return &k_bwm_link;
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::copy_block_addresses(const ZT_LOGIC_Control &block)
+{
+    zt_copy_pin_addresses(this, block.m_list_io_input, 0, Addr_Enable, 5);
+    zt_copy_pin_addresses(this, block.m_list_io_output, 0, Addr_Light, 5);
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::link_logic()
+{
+    const ZT_Hausstatus_Editor_Hooks &hooks = hausstatus_editor_hooks();
+    if (host()->editor() && hooks.sync_logic_pages)
+        hooks.sync_logic_pages();
+    if (m_str_link.isEmpty())
+        return;
+    m_settings.set_guid(settings_key());
+    const ZT_Logic_Block_Ref found = zt_find_logic_block(host(), m_str_link.toUtf8());
+    if (!found.block)
+        return;
+    m_block = *found.block;
+    copy_block_addresses(m_block);
+    addresses_changed();
+    if (host()->editor() && only_selected() && hooks.reload_address_panel)
+        hooks.reload_address_panel(this);
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::apply_properties()
+{
+    CZT_Gui_Control_App_Hausstatus_Base::apply_properties();
+    m_color_bg = param_color(1);
+    m_color_title = param_color(3);
+    m_color_line = param_color(4);
+    m_line_width = param_int(5);
+    m_view = param_int(6);
+    m_str_link = get_param(10);
+    m_color_popup_title = param_color(16);
+    m_color_popup_bg = param_color(17);
+    m_color_popup_text = param_color(18);
+    layout_areas(width(), height());
+    link_logic();
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::layout_areas(int w, int h)
+{
+    if (m_view == 0) {
+        m_rect_text = QRect(QPoint(0, 0), QPoint(w - 1, h - 1));
+        m_rect_icon = m_rect_text;
+        return;
+    }
+    const float q = float(w) * 0.125f;
+    const float m = float(h) * 0.1f;
+    const int six = int(6 * q), two = int(2 * q), mi = int(m);
+    m_rect_text = QRect(QPoint(0, 0), QPoint(six - 1, h - 1));
+    m_rect_icon = QRect(QPoint(six + mi, mi), QPoint(six + two - 1 - mi, h - 1 - mi));
+}
+
+const char *CZT_Gui_Control_App_Hausstatus_BWM::status_icon_name(bool enable, bool button, bool motion, bool light)
+{
+    for (const BWM_Status_Row &r : k_bwm_status)
+        if (bwm_status_matches(r.enable, enable) && bwm_status_matches(r.button, button) &&
+            bwm_status_matches(r.motion, motion) && bwm_status_matches(r.light, light))
+            return r.icon;
+    return k_bwm_status[2].icon;
+}
+
+QPixmap *CZT_Gui_Control_App_Hausstatus_BWM::status_icon() const
+{
+    const char *name = status_icon_name(get_addr_value(Addr_Enable) != 0, get_addr_value(Addr_Button) != 0,
+                                        get_addr_value(Addr_Motion) != 0, get_addr_value(Addr_Light) != 0);
+    return host()->cached_pixmap(QString::fromLatin1(name));
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::draw_status_icon(QPainter &p, const QRectF &r)
+{
+    draw_pixmap(p, r, status_icon(), Qt::AlignCenter, true, 0);
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.setOpacity(float(m_record.m_transparenz) / 100.0f);
+        const QRectF icon(m_rect_icon.left(), m_rect_icon.top(), m_rect_icon.width(), m_rect_icon.height());
+        if (m_view == 0 || m_view == 1) {
+            if (m_record.m_transparenz > 0) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(m_color_bg);
+                p.drawRect(rect());
+            }
+            draw_status_icon(p, icon);
+        }
+        if (m_view == 1) {
+            p.setOpacity(1.0);
+            p.setFont(m_font);
+            p.setPen(QPen(m_color_line, 1));
+            p.setBrush(Qt::NoBrush);
+            draw_text(p, m_caption, m_rect_text.adjusted(5, 0, 0, 0));
+            p.setPen(QPen(m_color_line, m_line_width));
+            const int y = height() - m_line_width / 2;
+            p.drawLine(QPoint(0, y), QPoint(width(), y));
+        }
+        p.setOpacity(1.0);
+        if (m_mode == 1 && is_linked())
+            draw_gear(p);
+    }
+    CZT_Gui_Control_App_Hausstatus_Base::paintEvent(event);
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::resizeEvent(QResizeEvent *event)
+{
+    CZT_Gui_Control_App_Hausstatus_Base::resizeEvent(event);
+    layout_areas(width(), height());
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::showEvent(QShowEvent *event)
+{
+    CZT_Gui_Control_App_Hausstatus_Base::showEvent(event);
+    if (host()->editor())
+        link_logic();
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::on_press(QPoint pos)
+{
+    (void)pos;
+    if (host()->play())
+        no_logic_notice();
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::toggle_enable()
+{
+    write_addr_value(Addr_Enable, get_addr_value(Addr_Enable) != 0 ? 0 : 1);
+    update();
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::on_click(QPoint pos)
+{
+    if (m_mode == 1 && m_rect_icon.contains(pos)) {
+        show_settings_popup();
+        return;
+    }
+    toggle_enable();
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::settings_received()
+{
+    if (m_popup_house_state)
+        m_popup_house_state->refresh_cells();
+    update();
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::take_address_name(ZT_Addr_Db *entry)
+{
+    CZT_Gui_Control_App_Hausstatus_Base::take_address_name(entry);
+    update();
+}
+
+QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_BWM::property_rows() const
+{
+    const QString look = tr("Darstellung"), popup = tr("Popup");
+    ZT_Property_Row view{look, 6, ZT_Property_Editor::Combobox};
+    view.items = QStringList{tr("Horizontal"), tr("Vertikal")};
+    ZT_Property_Row hold{popup, 15, ZT_Property_Editor::Spinbox};
+    hold.decimals = 1;
+    return {{look, 0}, {look, 1}, {look, 2}, {look, 3}, {look, 4}, {look, 5}, view,
+            hold,      {popup, 16}, {popup, 17}, {popup, 18}};
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::show_settings_popup()
+{
+    if (!m_popup_settings)
+        m_popup_settings = new CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen(this);
+    m_popup_settings->show_popup(true, 0.95f, true);
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::show_detector_popup()
+{
+    if (!m_popup_detector)
+        m_popup_detector = new CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder(this);
+    m_popup_detector->show_popup(true, 0.95f, true);
+}
+
+void CZT_Gui_Control_App_Hausstatus_BWM::show_house_state_popup()
+{
+    if (!m_popup_house_state)
+        m_popup_house_state = new CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Hausstatus(this);
+    m_popup_house_state->show_popup(true, 0.95f, true);
+}
