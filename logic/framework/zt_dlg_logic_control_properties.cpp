@@ -16,8 +16,12 @@ CZT_Dlg_Logic_Control_Properties::CZT_Dlg_Logic_Control_Properties(CZT_Logic_Con
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(block->type_title());
-    // The fixed settings need their four rows in full.
-    ui->m_frame_param_stand->setMinimumHeight(140);
+    // The fixed settings keep one height, at least 140 and enough for their
+    // four rows in full; room to spare goes to the parameter rows.
+    QWidget *fixed = ui->m_frame_param_stand;
+    fixed->setMinimumHeight(140);
+    fixed->setMaximumHeight(std::max(140, fixed->minimumSizeHint().height()));
+    ui->gridLayout_4->setRowStretch(0, 1);
     ui->m_grid_layout->addWidget(new QLabel(QString(), this), 40, 0);
     const ZT_LOGIC_Control &r = block->record();
     ui->m_comboBox_typ_vke->setCurrentIndex(r.m_vke_typ);

@@ -5,7 +5,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QUuid>
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_host.h"
@@ -31,14 +33,15 @@ bool conn_is_name(const QByteArray &comment)
     return !comment.isEmpty() && comment.startsWith(k_logic_connection_prefix);
 }
 
-QByteArray conn_addr_key(const ZT_Addr &a)
-{
-    return "A" + QByteArray::number(a.hg) + '/' + QByteArray::number(a.mg) + '/' + QByteArray::number(a.ug);
-}
-
 int conn_round(double v)
 {
     return int(std::floor(v + 0.5));
+}
+
+QPen conn_pen(const QColor &colour, int width)
+{
+    QPen pen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return pen;
 }
 
 ZT_Logic_Pin *conn_pin(CZT_Logic_Control *block, int side, int index)
@@ -49,18 +52,36 @@ ZT_Logic_Pin *conn_pin(CZT_Logic_Control *block, int side, int index)
 
 } // namespace
 
-QByteArray zt_logic_pin_key(const ZT_Logic_Pin &pin)
+size_t ZT_Logic_Link_Key_Hash::operator()(const ZT_Logic_Link_Key &key) const
 {
-    if (pin.io.has_address())
-        return conn_addr_key(pin.io.address());
-    if (conn_is_name(pin.io.m_str_comment))
-        return "N" + pin.io.m_str_comment;
-    return QByteArray();
+    if (key.kind == ZT_Logic_Link_Key::k_name)
+        return qHash(key.name);
+    const quint64 a = (quint64(quint32(key.address.hg)) << 40) ^ (quint64(quint32(key.address.mg)) << 20) ^
+                      quint64(quint32(key.address.ug));
+    return size_t(qHash(a));
 }
 
-QByteArray zt_logic_output_name_key(const ZT_Logic_Pin &pin)
+ZT_Logic_Link_Key zt_logic_pin_key(const ZT_Logic_Pin &pin)
 {
-    return pin.io.has_address() && conn_is_name(pin.io.m_str_comment) ? "N" + pin.io.m_str_comment : QByteArray();
+    ZT_Logic_Link_Key key;
+    if (pin.io.has_address()) {
+        key.kind = ZT_Logic_Link_Key::k_address;
+        key.address = pin.io.address();
+    } else if (conn_is_name(pin.io.m_str_comment)) {
+        key.kind = ZT_Logic_Link_Key::k_name;
+        key.name = pin.io.m_str_comment;
+    }
+    return key;
+}
+
+ZT_Logic_Link_Key zt_logic_output_name_key(const ZT_Logic_Pin &pin)
+{
+    ZT_Logic_Link_Key key;
+    if (pin.io.has_address() && conn_is_name(pin.io.m_str_comment)) {
+        key.kind = ZT_Logic_Link_Key::k_name;
+        key.name = pin.io.m_str_comment;
+    }
+    return key;
 }
 
 bool zt_logic_pins_connected(const ZT_Logic_Pin &o, const ZT_Logic_Pin &i)
@@ -85,21 +106,46 @@ QPoint zt_logic_pin_anchor(const QRectF &r, bool output)
     return QPoint(output ? conn_round(r.x() + r.width()) : conn_round(r.x()), mid);
 }
 
-QPainterPath zt_logic_forward_path(QPoint s, QPoint e)
+QRect ZT_Logic_Route::bounds() const
 {
-    QPainterPath p(s);
-    const int mx = s.x() + (e.x() - s.x()) / 2;
-    p.lineTo(mx, s.y());
-    p.lineTo(mx, e.y());
-    p.lineTo(e);
+    if (count == 0)
+        return QRect();
+    int x0 = points[0].x(), x1 = x0, y0 = points[0].y(), y1 = y0;
+    for (int i = 1; i < count; ++i) {
+        x0 = std::min(x0, points[i].x());
+        x1 = std::max(x1, points[i].x());
+        y0 = std::min(y0, points[i].y());
+        y1 = std::max(y1, points[i].y());
+    }
+    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+QPainterPath ZT_Logic_Route::path() const
+{
+    QPainterPath p;
+    if (count == 0)
+        return p;
+    p.moveTo(points[0]);
+    for (int i = 1; i < count; ++i)
+        p.lineTo(points[i]);
     return p;
 }
 
-QPainterPath zt_logic_backward_path(QPoint s, QPoint e, QRect eb, QRect hb, int j, int k)
+ZT_Logic_Route zt_logic_forward_route(QPoint s, QPoint e)
 {
-    QPainterPath p(s);
+    const int mx = s.x() + (e.x() - s.x()) / 2;
+    ZT_Logic_Route r;
+    r.points[0] = s;
+    r.points[1] = QPoint(mx, s.y());
+    r.points[2] = QPoint(mx, e.y());
+    r.points[3] = e;
+    r.count = 4;
+    return r;
+}
+
+ZT_Logic_Route zt_logic_backward_route(QPoint s, QPoint e, QRect eb, QRect hb, int j, int k)
+{
     const int n = s.x() + 3 * j + 35;
-    p.lineTo(n, s.y());
     int level;
     if (hb.y() + hb.height() < eb.y() - 30)
         level = eb.y() - 3 * j - 20;
@@ -108,11 +154,25 @@ QPainterPath zt_logic_backward_path(QPoint s, QPoint e, QRect eb, QRect hb, int 
     else
         level = std::max(eb.y() + eb.height(), hb.y() + hb.height()) + 3 * k + 8;
     const int u = e.x() - 3 * k - 25;
-    p.lineTo(n, level);
-    p.lineTo(u, level);
-    p.lineTo(u, e.y());
-    p.lineTo(e);
-    return p;
+    ZT_Logic_Route r;
+    r.points[0] = s;
+    r.points[1] = QPoint(n, s.y());
+    r.points[2] = QPoint(n, level);
+    r.points[3] = QPoint(u, level);
+    r.points[4] = QPoint(u, e.y());
+    r.points[5] = e;
+    r.count = 6;
+    return r;
+}
+
+QPainterPath zt_logic_forward_path(QPoint s, QPoint e)
+{
+    return zt_logic_forward_route(s, e).path();
+}
+
+QPainterPath zt_logic_backward_path(QPoint s, QPoint e, QRect eb, QRect hb, int j, int k)
+{
+    return zt_logic_backward_route(s, e, eb, hb, j, k).path();
 }
 
 QPainterPath zt_logic_pending_path(QPoint s, QPoint e)
@@ -151,7 +211,7 @@ void CZT_Logic_Control_Container::pin_clicked(CZT_Logic_Control *block, int side
                 b->update();
             }
         }
-        update();
+        pins_changed();
         set_modified(true);
         return;
     }
@@ -198,52 +258,75 @@ void CZT_Logic_Control_Container::pin_clicked(CZT_Logic_Control *block, int side
     block->update();
     zt_logic_connect_reset();
     set_modified(true);
-    update();
+    pins_changed();
     if (source->container() && source->container() != this) {
         source->container()->set_modified(true);
-        source->container()->update();
+        source->container()->pins_changed();
     }
 }
 
-QList<CZT_Logic_Control_Container::Connection> CZT_Logic_Control_Container::connections() const
+void CZT_Logic_Control_Container::pins_changed()
 {
+    m_index_valid = false;
+    update();
+}
+
+void CZT_Logic_Control_Container::forget_block(CZT_Logic_Control *block)
+{
+    if (m_list_controls.removeAll(block))
+        pins_changed();
+}
+
+const QList<CZT_Logic_Control_Container::Connection> &CZT_Logic_Control_Container::connections() const
+{
+    if (m_index_valid)
+        return m_connections;
+    ++m_index_builds;
+    m_connections.clear();
     // Inputs by link key, in the walk's order (block order, then pin order).
-    QHash<QByteArray, QVector<QPair<int, int>>> inputs;
+    using Pins = QVector<QPair<int, int>>;
+    std::unordered_map<ZT_Logic_Link_Key, Pins, ZT_Logic_Link_Key_Hash> inputs;
     for (int h = 0; h < m_list_controls.size(); ++h) {
         const auto &in = m_list_controls[h]->record().m_list_io_input;
         for (int k = 0; k < in.size(); ++k) {
-            const QByteArray key = zt_logic_pin_key(in[k]);
-            if (!key.isEmpty())
-                inputs[key].append(qMakePair(h, k));
+            ZT_Logic_Link_Key key = zt_logic_pin_key(in[k]);
+            if (key.kind != ZT_Logic_Link_Key::k_none)
+                inputs[std::move(key)].append(qMakePair(h, k));
         }
     }
-    QList<Connection> out;
+    const Pins none;
+    const auto pins_of = [&inputs, &none](const ZT_Logic_Link_Key &key) -> const Pins & {
+        if (key.kind == ZT_Logic_Link_Key::k_none)
+            return none;
+        const auto found = inputs.find(key);
+        return found != inputs.end() ? found->second : none;
+    };
     for (int e = 0; e < m_list_controls.size(); ++e) {
         const auto &outs = m_list_controls[e]->record().m_list_io_output;
         for (int j = 0; j < outs.size(); ++j) {
-            const QByteArray key = zt_logic_pin_key(outs[j]);
-            if (key.isEmpty())
+            const ZT_Logic_Link_Key key = zt_logic_pin_key(outs[j]);
+            if (key.kind == ZT_Logic_Link_Key::k_none)
                 continue;
-            const QVector<QPair<int, int>> none;
-            const auto &a = inputs.contains(key) ? inputs[key] : none;
-            const QByteArray name_key = zt_logic_output_name_key(outs[j]);
-            const auto &b = !name_key.isEmpty() && inputs.contains(name_key) ? inputs[name_key] : none;
+            const Pins &a = pins_of(key);
+            const Pins &b = pins_of(zt_logic_output_name_key(outs[j]));
             // Merge both lists in walk order.
             int ia = 0, ib = 0;
             while (ia < a.size() || ib < b.size()) {
                 const bool take_a = ib >= b.size() || (ia < a.size() && a[ia] < b[ib]);
                 const QPair<int, int> t = take_a ? a[ia++] : b[ib++];
                 if (t.first != e)
-                    out.append({e, j, t.first, t.second});
+                    m_connections.append({e, j, t.first, t.second});
             }
         }
     }
-    return out;
+    m_index_valid = true;
+    return m_connections;
 }
 
 void CZT_Logic_Control_Container::paint_connections(QPainter &painter, const QRect &exposed)
 {
     ZT_Logic_Host &env = logic_env();
+    m_drawn.clear();
     if (g_connect_state == 1 && g_connect_source) {
         QPoint start(0, 0);
         CZT_Logic_Control *src = g_connect_source;
@@ -257,41 +340,70 @@ void CZT_Logic_Control_Container::paint_connections(QPainter &painter, const QRe
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(zt_logic_pending_path(start, mapFromGlobal(QCursor::pos())));
     }
+    const QPen black = conn_pen(Qt::black, 2);
+    const QPen green = conn_pen(Qt::green, 2);
+    const QPen red = conn_pen(Qt::red, 4);
+    const bool play = env.play();
+    const int n_blocks = m_list_controls.size();
     for (const Connection &c : connections()) {
+        if (c.output_block >= n_blocks || c.input_block >= n_blocks)
+            continue;
         CZT_Logic_Control *e = m_list_controls[c.output_block];
         CZT_Logic_Control *h = m_list_controls[c.input_block];
-        if (c.output_index >= e->output_rects().size() || c.input_index >= h->input_rects().size())
+        if (c.output_index >= e->output_rects().size() || c.input_index >= h->input_rects().size() ||
+            c.input_index >= h->record().m_list_io_input.size())
             continue;
-        const QPoint s = e->mapToParent(zt_logic_pin_anchor(e->output_rects()[c.output_index], true));
-        const QPoint t = h->mapToParent(zt_logic_pin_anchor(h->input_rects()[c.input_index], false));
-        if (e->record().m_str_guid_parent_page != h->record().m_str_guid_parent_page) {
+        // Every wire and stub stays within both blocks and the routing margins
+        // around them: most of those the exposed area misses end here.
+        const bool stub = e->record().m_str_guid_parent_page != h->record().m_str_guid_parent_page;
+        const int left = stub ? 184 : 28 + 3 * c.input_index;
+        const int right = stub ? 184 : 38 + 3 * c.output_index;
+        const int up = 23 + 3 * c.output_index;
+        const int down = 11 + 3 * c.input_index;
+        if (!e->geometry().united(h->geometry()).adjusted(-left, -up, right, down).intersects(exposed))
+            continue;
+        const QPoint s = e->pos() + zt_logic_pin_anchor(e->output_rects()[c.output_index], true);
+        const QPoint t = h->pos() + zt_logic_pin_anchor(h->input_rects()[c.input_index], false);
+        if (stub) {
+            // Both blocks lie on this canvas: a stub at each end.
+            const QRect out_box = QRect(s.x(), s.y() - 8, 181, 17).adjusted(-2, -2, 2, 2);
+            const QRect in_box = QRect(t.x() - 180, t.y() - 8, 181, 17).adjusted(-2, -2, 2, 2);
+            const bool show_out = out_box.intersects(exposed);
+            const bool show_in = in_box.intersects(exposed);
+            if (!show_out && !show_in)
+                continue;
             painter.save();
             painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
             painter.setBrush(QColor(Qt::yellow));
-            painter.drawLine(s, s + QPoint(100, 0));
-            painter.drawRoundedRect(QRect(s.x() + 30, s.y() - 8, 150, 16), 2, 2);
-            painter.drawLine(t, t - QPoint(100, 0));
-            painter.drawRoundedRect(QRect(t.x() - 180, t.y() - 8, 150, 16), 2, 2);
+            if (show_out) {
+                painter.drawLine(s, s + QPoint(100, 0));
+                painter.drawRoundedRect(QRect(s.x() + 30, s.y() - 8, 150, 16), 2, 2);
+            }
+            if (show_in) {
+                painter.drawLine(t, t - QPoint(100, 0));
+                painter.drawRoundedRect(QRect(t.x() - 180, t.y() - 8, 150, 16), 2, 2);
+            }
             painter.restore();
+            m_drawn.append(c);
             continue;
         }
-        const QPainterPath path = t.x() > s.x()
-                                      ? zt_logic_forward_path(s, t)
-                                      : zt_logic_backward_path(s, t, e->geometry(), h->geometry(), c.output_index,
-                                                               c.input_index);
-        // Only what the exposed area needs.
-        if (!path.controlPointRect().toAlignedRect().adjusted(-4, -4, 4, 4).intersects(exposed))
+        ZT_Logic_Route route;
+        if (t.x() > s.x())
+            route = zt_logic_forward_route(s, t);
+        else
+            route = zt_logic_backward_route(s, t, e->geometry(), h->geometry(), c.output_index, c.input_index);
+        // Only what the exposed area needs; the widest pen reaches 2 pixels out.
+        if (!route.bounds().adjusted(-3, -3, 3, 3).intersects(exposed))
             continue;
-        ZT_Addr_Db &value = h->record().m_list_io_input[c.input_index].io;
-        QPen pen(env.play() && value.get_value() != 0 ? QColor(Qt::green) : QColor(Qt::black), 2);
+        const QPen *pen = &black;
+        if (play && h->record().m_list_io_input[c.input_index].io.get_value() != 0)
+            pen = &green;
         if ((e->is_pressed() && (c.output_index == e->hover_output() || c.output_index == e->hover_input())) ||
             (h->is_pressed() && (c.input_index == h->hover_output() || c.input_index == h->hover_input())))
-            pen = QPen(Qt::red, 4);
-        pen.setStyle(Qt::SolidLine);
-        pen.setCapStyle(Qt::SquareCap);
-        pen.setJoinStyle(Qt::BevelJoin);
-        painter.setPen(pen);
+            pen = &red;
+        painter.setPen(*pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(path);
+        painter.drawPath(route.path());
+        m_drawn.append(c);
     }
 }

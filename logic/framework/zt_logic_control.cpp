@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QFontMetrics>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTreeWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
@@ -17,6 +21,7 @@
 #include "logic/framework/zt_logic_raster.h"
 #include "logic/framework/zt_logic_registry.h"
 #include "logic/framework/zt_logic_undo.h"
+#include "net/zt_online_host.h"
 #include "store/zt_project_store.h"
 
 namespace {
@@ -67,6 +72,18 @@ ZT_Project_Store *block_store()
     return logic_env().store();
 }
 
+// The group-address row current in the address dock's tree, when the drag
+// comes from that tree; null otherwise.
+QTreeWidgetItem *block_dragged_address_row(ZT_Logic_Host &host, const QObject *source)
+{
+    ZT_Address_Dock *dock = host.address_dock();
+    if (!dock || !dock->is_own_tree(source))
+        return nullptr;
+    QTreeWidget *tree = dock->address_tree();
+    QTreeWidgetItem *item = tree ? tree->currentItem() : nullptr;
+    return item && item->type() == 2 ? item : nullptr;
+}
+
 } // namespace
 
 CZT_Logic_Control::CZT_Logic_Control(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record)
@@ -88,6 +105,14 @@ CZT_Logic_Control::~CZT_Logic_Control()
     // A pending connection from this block ends with it.
     if (g_connect_source == this || (g_connect_state == 1 && !g_connect_source))
         zt_logic_connect_reset();
+    if (m_container)
+        m_container->forget_block(this);
+}
+
+void CZT_Logic_Control::pins_changed()
+{
+    if (m_container)
+        m_container->pins_changed();
 }
 
 bool CZT_Logic_Control::declare_pin(int direction, unsigned index, const QString &label, const QString &caption)
@@ -379,12 +404,108 @@ void CZT_Logic_Control::keyPressEvent(QKeyEvent *event)
     m_container->set_modified(true);
 }
 
+void CZT_Logic_Control::dragEnterEvent(QDragEnterEvent *event)
+{
+    ZT_Logic_Host *host = logic_host();
+    if (!host)
+        return;
+    if (block_dragged_address_row(*host, event->source())) {
+        m_drop_target = true;
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+    update();
+}
+
+void CZT_Logic_Control::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!logic_host())
+        return;
+    m_hover_input = input_pin_at(event->pos());
+    m_hover_output = output_pin_at(event->pos());
+    if (!m_selected)
+        set_selected(true);
+    update();
+    event->acceptProposedAction();
+}
+
+void CZT_Logic_Control::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    (void)event;
+    m_drop_target = false;
+    if (m_selected)
+        set_selected(false);
+    update();
+}
+
+void CZT_Logic_Control::dropEvent(QDropEvent *event)
+{
+    ZT_Logic_Host *host = logic_host();
+    if (!host)
+        return;
+    if (host->play()) {
+        event->ignore();
+        m_drop_target = false;
+        update();
+        QMessageBox::information(this, QString::fromLatin1(k_zt_box_title),
+                                 tr("Nur möglich wenn Play ausgeschaltet ist."));
+        return;
+    }
+    const QPoint pos = event->pos();
+    m_hover_input = input_pin_at(pos);
+    m_hover_output = output_pin_at(pos);
+    if (m_container)
+        m_container->slot_clear_selection(this);
+    set_selected(true);
+    // The address comes from the dock's current row, not from the drag.
+    const ZT_Addr_Db *entry = nullptr;
+    if (QTreeWidgetItem *row = block_dragged_address_row(*host, event->source())) {
+        const ZT_Addr addr = parse_addr_text(row->text(6).toLatin1());
+        if (ZT_Project_Store *store = block_store())
+            entry = store->m_addr_tree.find_addr_db(addr);
+    }
+    if (entry) {
+        const Qt::KeyboardModifiers mods = event->keyboardModifiers();
+        const QString comment = QString::fromUtf8(entry->m_str_comment);
+        if (mods & Qt::AltModifier) {
+            const QString name = text_in_parentheses(comment);
+            if (!name.isEmpty())
+                m_record.m_str_name = name.toUtf8();
+            update();
+        }
+        if (!(mods & Qt::ControlModifier)) {
+            const int side = m_hover_input >= 0 ? 0 : (m_hover_output >= 0 ? 1 : -1);
+            const int index = side == 0 ? m_hover_input : m_hover_output;
+            QVector<ZT_Logic_Pin> &list = side == 0 ? m_record.m_list_io_input : m_record.m_list_io_output;
+            if (side >= 0 && index < list.size()) {
+                list[index].io = *entry;
+                pins_changed();
+                host->show_block_pins(this);
+                if (m_container)
+                    m_container->pin_clicked(this, side, index);
+                refresh_tooltip();
+            }
+        } else if (!comment.isEmpty()) {
+            m_record.m_str_name = entry->m_str_comment;
+        }
+    }
+    event->acceptProposedAction();
+    m_drop_target = false;
+    update();
+    if (m_container) {
+        m_container->update();
+        m_container->set_modified(true);
+    }
+}
+
 void CZT_Logic_Control::refresh_pin_addresses()
 {
     for (ZT_Logic_Pin &pin : m_record.m_list_io_input)
         refresh_pin_address(pin);
     for (ZT_Logic_Pin &pin : m_record.m_list_io_output)
         refresh_pin_address(pin);
+    pins_changed();
 }
 
 void CZT_Logic_Control::on_restored() {}
@@ -460,6 +581,8 @@ void CZT_Logic_Control::layout_pins()
     }
     for (int j = 0; j < m_record.m_list_io_output.size(); ++j)
         m_list_rect_output.append(QRectF(width() - p, y0 + j * p, p, p));
+    // Pin lists may have been rebuilt with the layout.
+    pins_changed();
 }
 
 void CZT_Logic_Control::set_selected(bool selected)

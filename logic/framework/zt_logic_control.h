@@ -38,6 +38,7 @@ public:
     QString type_title() const;
 
     bool is_selected() const { return m_selected; }
+    bool is_drop_target() const { return m_drop_target; }
     bool is_pressed() const { return m_pressed; }
     int hover_input() const { return m_hover_input; }
     int hover_output() const { return m_hover_output; }
@@ -45,6 +46,9 @@ public:
     int instance_index_of_types(const ZT_LOGIC_Control &record, const QList<int> &types) const;
 
     void refresh_pin_address(ZT_Logic_Pin &pin);
+    // Tells the canvas that a link of this block's pins or its pin lists
+    // changed: its connection index is built again for the next paint.
+    void pins_changed();
     QList<ZT_Addr> linked_addresses() const;
 
     // Layout and painting pieces.
@@ -89,6 +93,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
     ZT_LOGIC_Control m_record;

@@ -1,6 +1,9 @@
 #include "logic/framework/zt_logic_control_container.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QHash>
+#include <QMimeData>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -45,6 +48,8 @@ bool canvas_drag_from_address_tree(const QObject *source)
 
 } // namespace
 
+const char k_logic_clipboard_format[] = "CZT_Logic_Control";
+
 CZT_Logic_Control_Container::CZT_Logic_Control_Container(QWidget *parent, CZT_Logic_Main_Form *form,
                                                          const ZT_LOGIC_Page *page)
     : QWidget(parent), m_page(page ? *page : ZT_LOGIC_Page()), m_main_form(form),
@@ -52,13 +57,21 @@ CZT_Logic_Control_Container::CZT_Logic_Control_Container(QWidget *parent, CZT_Lo
       m_undo(new CZT_Logic_Control_Undo(this))
 {
     setAcceptDrops(true);
+    // The paint fills what it is asked for; scrolling can move the rest.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     set_modified(true);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     zt_logic_connect_reset();
 }
 
-CZT_Logic_Control_Container::~CZT_Logic_Control_Container() = default;
+CZT_Logic_Control_Container::~CZT_Logic_Control_Container()
+{
+    // The blocks go while the canvas is whole; they leave its list.
+    const QList<CZT_Logic_Control *> blocks = m_list_controls;
+    m_list_controls.clear();
+    qDeleteAll(blocks);
+}
 
 CZT_Logic_Control *CZT_Logic_Control_Container::create_logic_control(ZT_LOGIC_Control *record)
 {
@@ -66,6 +79,7 @@ CZT_Logic_Control *CZT_Logic_Control_Container::create_logic_control(ZT_LOGIC_Co
     CZT_Logic_Control *block = make_logic_control(this, *record);
     block->refresh_pin_addresses();
     m_list_controls.append(block);
+    pins_changed();
     return block;
 }
 
@@ -112,8 +126,10 @@ void CZT_Logic_Control_Container::sync_blocks(bool to_project)
             project_page->add_or_update_control(block->record());
         return;
     }
-    qDeleteAll(m_list_controls);
+    const QList<CZT_Logic_Control *> old = m_list_controls;
     m_list_controls.clear();
+    qDeleteAll(old);
+    pins_changed();
     if (project_page)
         for (ZT_LOGIC_Control &record : project_page->m_list_control)
             create_logic_control(&record);
@@ -205,6 +221,116 @@ void CZT_Logic_Control_Container::slot_select_all()
         return;
     for (CZT_Logic_Control *block : qAsConst(m_list_controls))
         block->set_selected(true);
+}
+
+void CZT_Logic_Control_Container::slot_copy()
+{
+    if (!logic_host() || !haveFocus())
+        return;
+    QByteArray data;
+    int n = 0;
+    for (CZT_Logic_Control *block : selected_blocks()) {
+        data += block->record().serialize();
+        data += '\0';
+        ++n;
+    }
+    QClipboard *clipboard = QApplication::clipboard();
+    if (n == 0 || !clipboard)
+        return;
+    auto *mime = new QMimeData;
+    mime->setData(QString::fromLatin1(k_logic_clipboard_format), data);
+    clipboard->clear();
+    clipboard->setMimeData(mime);
+}
+
+void CZT_Logic_Control_Container::slot_cut()
+{
+    if (!logic_host() || !haveFocus())
+        return;
+    slot_copy();
+    slot_delete();
+}
+
+void CZT_Logic_Control_Container::slot_delete()
+{
+    ZT_Logic_Host *host = logic_host();
+    if (!host || !haveFocus())
+        return;
+    host->show_block_pins(nullptr);
+    for (CZT_Logic_Control *block : selected_blocks()) {
+        m_undo->push(CZT_Logic_Control_Undo::k_deleted, block->record());
+        m_list_controls.removeAll(block);
+        delete block;
+    }
+    pins_changed();
+    set_modified(true);
+}
+
+void CZT_Logic_Control_Container::slot_paste()
+{
+    ZT_Logic_Host *host = logic_host();
+    if (!host || host->play() || !haveFocus())
+        return;
+    const QClipboard *clipboard = QApplication::clipboard();
+    const QMimeData *mime = clipboard ? clipboard->mimeData() : nullptr;
+    const QString format = QString::fromLatin1(k_logic_clipboard_format);
+    if (!mime || !mime->hasFormat(format))
+        return;
+    // Outside input: only whole texts, each ended by a zero byte, and only
+    // through the record reader.
+    const QByteArray data = mime->data(format);
+    QList<QByteArray> texts;
+    int start = 0;
+    for (int end = data.indexOf('\0'); end >= 0; start = end + 1, end = data.indexOf('\0', start))
+        if (end > start)
+            texts.append(data.mid(start, end - start));
+    if (texts.isEmpty())
+        return;
+    clear_selection(nullptr);
+    const bool same_page = ZT_LOGIC_Control(texts.first()).m_str_guid_parent_page == m_page.m_str_guid;
+    QList<CZT_Logic_Control *> pasted;
+    for (const QByteArray &text : qAsConst(texts)) {
+        ZT_LOGIC_Control record(text);
+        record.m_str_guid = QUuid::createUuid().toString().toUtf8();
+        record.m_str_guid_parent_page = m_page.m_str_guid;
+        record.serialize();
+        CZT_Logic_Control *block = create_logic_control(&record);
+        block->show();
+        block->set_selected(true);
+        pasted.append(block);
+    }
+    // The copies connect among themselves by names of their own.
+    QHash<QByteArray, QByteArray> renamed;
+    for (CZT_Logic_Control *block : qAsConst(pasted))
+        for (auto *list : {&block->record().m_list_io_input, &block->record().m_list_io_output})
+            for (ZT_Logic_Pin &pin : *list) {
+                QByteArray &comment = pin.io.m_str_comment;
+                if (!comment.contains(k_logic_connection_prefix))
+                    continue;
+                auto it = renamed.find(comment);
+                if (it == renamed.end())
+                    it = renamed.insert(comment, zt_logic_new_connection_name());
+                comment = it.value();
+            }
+    if (same_page) {
+        const int step = host->raster_move();
+        for (CZT_Logic_Control *block : qAsConst(pasted)) {
+            ZT_LOGIC_Control &r = block->record();
+            if (host->raster_on()) {
+                r.m_x = logic_raster_snap(r.m_x + step, step);
+                r.m_y = logic_raster_snap(r.m_y + step, step);
+            } else {
+                r.m_x += 8;
+                r.m_y += 8;
+            }
+            block->set_block_geometry(r.m_x, r.m_y, block->width(), block->height());
+        }
+    }
+    if (m_scroll_area)
+        m_scroll_area->ensureVisible(pasted.first()->record().m_x, pasted.first()->record().m_y, 50, 50);
+    slot_copy();
+    update_minimum_size();
+    pins_changed();
 }
 
 void CZT_Logic_Control_Container::slot_undo()
@@ -341,10 +467,12 @@ void CZT_Logic_Control_Container::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     ZT_Logic_Host &env = logic_env();
     const QColor background = env.play() ? QColor(228, 228, 228) : QColor(Qt::white);
-    painter.fillRect(rect(), background);
+    const QRect exposed = event->rect();
+    painter.fillRect(exposed, background);
     if (env.raster_on())
         paint_logic_raster(painter, size(), env.raster_view(),
-                           QColor(255 - background.red(), 255 - background.green(), 255 - background.blue()));
+                           QColor(255 - background.red(), 255 - background.green(), 255 - background.blue()),
+                           exposed);
     if (!m_rect_rubber.isNull()) {
         painter.save();
         painter.setOpacity(0.5);
@@ -356,7 +484,7 @@ void CZT_Logic_Control_Container::paintEvent(QPaintEvent *event)
                                 4, 4);
         painter.restore();
     }
-    paint_connections(painter, event->rect());
+    paint_connections(painter, exposed);
 }
 
 void CZT_Logic_Control_Container::dragEnterEvent(QDragEnterEvent *event)

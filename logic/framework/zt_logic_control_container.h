@@ -17,6 +17,9 @@
 
 class CZT_Logic_Control;
 class CZT_Logic_Control_Container_Sv;
+
+// The clipboard format of logic blocks.
+extern const char k_logic_clipboard_format[];
 class CZT_Logic_Main_Form;
 class CZT_Logic_Control_Undo;
 class QPainter;
@@ -48,10 +51,19 @@ public:
                    input_block == o.input_block && input_index == o.input_index;
         }
     };
-    QList<Connection> connections() const;
+    const QList<Connection> &connections() const;
+    // The link index is kept between paints; every change of a pin, of the
+    // pin lists or of the block list calls this.
+    void pins_changed();
+    // The block goes: out of the list, and the index with it.
+    void forget_block(CZT_Logic_Control *block);
+    // The connections the last paint drew (stubs included), in order.
+    const QList<Connection> &drawn_connections() const { return m_drawn; }
     // The refusals of a second click: same side, or the source block itself.
     void connect_refused(bool same_block);
     void paint_connections(QPainter &painter, const QRect &exposed);
+    // How often the index was built; for the tests and the benchmark.
+    int index_builds() const { return m_index_builds; }
     bool is_modified() const { return m_modified; }
 
     QList<CZT_Logic_Control *> selected_blocks() const;
@@ -84,6 +96,12 @@ public slots:
     void slot_undo();
     void slot_redo();
     void slot_select_all();
+    // The selected blocks through the clipboard, as record texts each ended
+    // by a zero byte under k_logic_clipboard_format; the focused canvas only.
+    void slot_copy();
+    void slot_cut();
+    void slot_paste();
+    void slot_delete();
     bool haveFocus();
 
 protected:
@@ -113,6 +131,10 @@ private:
     int m_caller_index = 0;
     QList<QByteArray> m_list_caller_guids;
     std::unique_ptr<CZT_Logic_Control_Undo> m_undo;
+    mutable QList<Connection> m_connections;
+    mutable bool m_index_valid = false;
+    mutable int m_index_builds = 0;
+    QList<Connection> m_drawn;
 };
 
 class CZT_Logic_Control_Container_Sv : public QScrollArea {

@@ -192,6 +192,33 @@ void CZT_Logic_Main_Form::select_all()
         c->slot_select_all();
 }
 
+void CZT_Logic_Main_Form::copy()
+{
+    for (CZT_Logic_Control_Container *c : containers())
+        c->slot_copy();
+}
+
+void CZT_Logic_Main_Form::cut()
+{
+    for (CZT_Logic_Control_Container *c : containers())
+        c->slot_cut();
+    update_modified_state();
+}
+
+void CZT_Logic_Main_Form::paste()
+{
+    for (CZT_Logic_Control_Container *c : containers())
+        c->slot_paste();
+    update_modified_state();
+}
+
+void CZT_Logic_Main_Form::delete_selection()
+{
+    for (CZT_Logic_Control_Container *c : containers())
+        c->slot_delete();
+    update_modified_state();
+}
+
 void CZT_Logic_Main_Form::arrange_selection(Layout_Fn layout)
 {
     for (CZT_Logic_Control_Container *c : containers()) {

@@ -38,6 +38,11 @@ public:
     void undo();
     void redo();
     void select_all();
+    // The Edit commands: every canvas, the focused one acts.
+    void copy();
+    void cut();
+    void paste();
+    void delete_selection();
 
     void arrange_same_left();
     void arrange_same_top();

@@ -3,6 +3,8 @@
 // spacing of 0 draws no dots (the settings dialog allows both).
 #pragma once
 
+#include <QRect>
+
 class QColor;
 class QPainter;
 class QSize;
@@ -10,7 +12,9 @@ class QSize;
 // step × (value / step) in integer division; the value itself for step <= 0.
 int logic_raster_snap(int value, int step);
 // One dot at every (i × spacing, j × spacing), i, j >= 1, inside the size
-// less one pixel; nothing for spacing <= 0.
-void paint_logic_raster(QPainter &painter, const QSize &size, int spacing, const QColor &colour);
+// less one pixel; nothing for spacing <= 0. A rectangle given limits the
+// dots to it.
+void paint_logic_raster(QPainter &painter, const QSize &size, int spacing, const QColor &colour,
+                        const QRect &exposed = QRect());
 // Number of dots paint_logic_raster draws.
 long long logic_raster_dot_count(const QSize &size, int spacing);

@@ -29,17 +29,8 @@ void undo_restore_pins(QVector<ZT_LOGIC_Control::_io> &to, const QVector<ZT_LOGI
 
 } // namespace
 
-bool CZT_Logic_Control_Undo::differs(const ZT_LOGIC_Control &record) const
+bool ZT_Logic_Undo_Fields::differ(const ZT_LOGIC_Control &o, const ZT_LOGIC_Control &record)
 {
-    const _snapshot *first = nullptr;
-    for (const _snapshot &s : m_list)
-        if (s.m_control.m_str_guid == record.m_str_guid) {
-            first = &s;
-            break;
-        }
-    if (!first)
-        return true;
-    const ZT_LOGIC_Control &o = first->m_control;
     if (o.m_x != record.m_x || o.m_y != record.m_y || o.m_vke_typ != record.m_vke_typ ||
         o.m_activ != record.m_activ || o.m_zykl_senden != record.m_zykl_senden ||
         o.m_reread_outputs != record.m_reread_outputs)
@@ -54,26 +45,34 @@ bool CZT_Logic_Control_Undo::differs(const ZT_LOGIC_Control &record) const
     return false;
 }
 
+void ZT_Logic_Undo_Fields::restore(ZT_LOGIC_Control &r, const ZT_LOGIC_Control &o)
+{
+    r.m_x = o.m_x;
+    r.m_y = o.m_y;
+    r.m_vke_typ = o.m_vke_typ;
+    r.m_activ = o.m_activ;
+    r.m_zykl_senden = o.m_zykl_senden;
+    r.m_reread_outputs = o.m_reread_outputs;
+    undo_restore_pins(r.m_list_io_input, o.m_list_io_input);
+    undo_restore_pins(r.m_list_io_output, o.m_list_io_output);
+    const int n = qMin(r.m_list_param.size(), o.m_list_param.size());
+    for (int i = 0; i < n; ++i)
+        r.m_list_param[i].m_str_value = o.m_list_param[i].m_str_value;
+}
+
 void CZT_Logic_Control_Undo::push(int action, const ZT_LOGIC_Control &record)
 {
     if (!logic_host())
         return;
-    if (action != k_changed || differs(record)) {
-        _snapshot s;
-        s.m_action = action;
-        s.m_control = record;
-        m_list.append(s);
-    }
-    logic_env().set_undo_enabled(!m_list.isEmpty());
-    while (m_list.size() > k_max_snapshots)
-        m_list.removeFirst();
+    add(action, record);
+    logic_env().set_undo_enabled(!is_empty());
 }
 
 void CZT_Logic_Control_Undo::undo()
 {
-    if (m_list.isEmpty())
+    if (is_empty())
         return;
-    const _snapshot s = m_list.last();
+    const _snapshot s = take_newest();
     if (s.m_action == k_changed) {
         if (m_canvas)
             m_canvas->slot_clear_selection(nullptr);
@@ -85,21 +84,10 @@ void CZT_Logic_Control_Undo::undo()
                     break;
                 }
         if (block) {
-            ZT_LOGIC_Control &r = block->record();
-            const ZT_LOGIC_Control &o = s.m_control;
-            r.m_x = o.m_x;
-            r.m_y = o.m_y;
-            r.m_vke_typ = o.m_vke_typ;
-            r.m_activ = o.m_activ;
-            r.m_zykl_senden = o.m_zykl_senden;
-            r.m_reread_outputs = o.m_reread_outputs;
-            undo_restore_pins(r.m_list_io_input, o.m_list_io_input);
-            undo_restore_pins(r.m_list_io_output, o.m_list_io_output);
-            const int n = qMin(r.m_list_param.size(), o.m_list_param.size());
-            for (int i = 0; i < n; ++i)
-                r.m_list_param[i].m_str_value = o.m_list_param[i].m_str_value;
-            block->move(r.m_x, r.m_y);
+            restore(block->record(), s.m_control);
+            block->move(block->record().m_x, block->record().m_y);
             block->refresh_pin_addresses();
+            block->pins_changed();
             block->set_selected(true);
         }
     } else if (s.m_action == k_deleted && m_canvas) {
@@ -110,16 +98,15 @@ void CZT_Logic_Control_Undo::undo()
             block->set_selected(true);
         }
     }
-    m_list.removeLast();
     if (logic_host())
-        logic_env().set_undo_enabled(!m_list.isEmpty());
+        logic_env().set_undo_enabled(!is_empty());
     if (m_canvas)
         m_canvas->update();
 }
 
 void CZT_Logic_Control_Undo::update_actions()
 {
-    logic_env().set_undo_enabled(!m_list.isEmpty());
+    logic_env().set_undo_enabled(!is_empty());
     logic_env().set_redo_enabled(false);
 }
 

@@ -2,26 +2,24 @@
 // oldest first, taken around changes of a block and before its deletion.
 #pragma once
 
-#include <QList>
-
 #include "model/zt_logic_page.h"
+#include "tarno_valis_common/zt_snapshot_history.h"
 
 class CZT_Logic_Control_Container;
 
-class CZT_Logic_Control_Undo {
+// What the logic history compares and restores: position, execution
+// settings, the pins' group addresses (restored: their whole address
+// records) and the parameter values, index by index where both have one.
+struct ZT_Logic_Undo_Fields {
+    static bool differ(const ZT_LOGIC_Control &oldest, const ZT_LOGIC_Control &now);
+    static void restore(ZT_LOGIC_Control &to, const ZT_LOGIC_Control &snapshot);
+};
+
+class CZT_Logic_Control_Undo : public ZT_Snapshot_History<ZT_LOGIC_Control, ZT_Logic_Undo_Fields> {
 public:
-    static constexpr int k_max_snapshots = 100;
-    enum { k_changed = 2, k_deleted = 3 };
-
-    struct _snapshot {
-        int m_action = k_changed;
-        ZT_LOGIC_Control m_control;
-    };
-
     explicit CZT_Logic_Control_Undo(CZT_Logic_Control_Container *canvas) : m_canvas(canvas) {}
 
-    // A changed block is recorded only when it differs from its oldest
-    // snapshot (or has none); any other action always. Editing only.
+    // Records a snapshot (a change only when it differs); editing only.
     void push(int action, const ZT_LOGIC_Control &record);
     // Restores the newest snapshot and drops it.
     void undo();
@@ -29,11 +27,7 @@ public:
     void redo() {}
     void update_actions();
     void disable_actions();
-    bool differs(const ZT_LOGIC_Control &record) const;
-
-    const QList<_snapshot> &snapshots() const { return m_list; }
 
 private:
     CZT_Logic_Control_Container *m_canvas;
-    QList<_snapshot> m_list;
 };

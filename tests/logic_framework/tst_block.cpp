@@ -217,6 +217,25 @@ void Tst_Block_Base::raster_helpers()
                 ++black;
     QCOMPARE(black, 4);
     QCOMPARE(img.pixel(16, 32), qRgb(0, 0, 0));
+    // An exposed rectangle: the same dots inside it, none outside.
+    QImage whole(200, 120, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    {
+        QPainter p(&whole);
+        paint_logic_raster(p, whole.size(), 8, Qt::black);
+    }
+    const QRect rects[] = {QRect(17, 9, 50, 31), QRect(0, 0, 8, 8), QRect(150, 100, 100, 100), QRect(64, 40, 1, 1)};
+    for (const QRect &exposed : rects) {
+        QImage part(whole.size(), QImage::Format_RGB32);
+        part.fill(Qt::white);
+        {
+            QPainter p(&part);
+            paint_logic_raster(p, part.size(), 8, Qt::black, exposed);
+        }
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x)
+                QCOMPARE(part.pixel(x, y), exposed.contains(x, y) ? whole.pixel(x, y) : qRgb(255, 255, 255));
+    }
 }
 
 void Tst_Block_Base::block_sizes_data()

@@ -9,13 +9,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTranslator>
+#include <QMimeData>
 
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_undo.h"
 #include "logic_test_util.h"
-#include "logic_test_window.h"
+#include "shell/zt_gui_translator.h"
+#include "support/logic_test_window.h"
 #include "support/fake_controller.h"
 #include "support/online_test_util.h"
 
@@ -27,6 +30,27 @@ void edit_mouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton butto
     QMouseEvent e(type, pos, w->mapToGlobal(pos), button, type == QEvent::MouseMove ? held : Qt::MouseButtons(button),
                   mods);
     QApplication::sendEvent(w, &e);
+}
+
+// The dock row of an address, made current; a row the project lacks is
+// added to the tree by hand.
+QTreeWidgetItem *edit_dock_row(Logic_Test_Window &w, const QString &row)
+{
+    w.dock.sync_tree(false);
+    QTreeWidget &tree = w.dock.tree;
+    if (row == QLatin1String("middle group")) {
+        QTreeWidgetItem *mg = tree.topLevelItem(0)->child(0);
+        tree.setCurrentItem(mg);
+        return mg;
+    }
+    if (row == QLatin1String("9/9/9")) {
+        auto *item = new QTreeWidgetItem(tree.topLevelItem(0)->child(0), 2);
+        item->setText(6, QStringLiteral("9/9/9 "));
+        tree.setCurrentItem(item);
+        return item;
+    }
+    const QStringList f = row.split(QLatin1Char('/'));
+    return w.dock.select_address(f[0].toInt(), f[1].toInt(), f[2].toInt());
 }
 
 ZT_LOGIC_Control::_io edit_pin(int hg, int mg, int ug, const char *comment)
@@ -55,14 +79,8 @@ private:
 private slots:
     void init();
     void cleanup();
-    void selection_data();
-    void selection();
-    void drag_data();
-    void drag();
-    void drag_marks_page_modified();
-    void arrow_keys_data();
-    void arrow_keys();
-    void history_of_press_move_release();
+    void mouse_and_keys_data();
+    void mouse_and_keys();
     void number_text_data();
     void number_text();
     void apply_offline_sends_nothing();
@@ -71,11 +89,18 @@ private slots:
     void dialog_rows();
     void dialog_fixed_settings_and_frame();
     void dialog_apply_twice_at_fake_controller();
+    void undo_after_drag();
     void undo_compare_cases();
     void undo_bounded();
+    void snapshot_list_with_other_fields();
     void undo_restores_address_record_not_label();
     void undo_deletion();
     void undo_actions_on_show_and_hide();
+    void dialog_in_three_languages_data();
+    void dialog_in_three_languages();
+    void address_drops_data();
+    void address_drops();
+    void address_drag_enter_move_leave();
 };
 
 void Tst_Block_Edit::init()
@@ -130,153 +155,132 @@ bool Tst_Block_Edit::login(tt::Fake_Controller &fake)
     return QTest::qWaitFor([&] { return m_w->logged_in; }, 5000);
 }
 
-void Tst_Block_Edit::selection_data()
+void Tst_Block_Edit::mouse_and_keys_data()
 {
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<bool>("pressed_selected_before");
+    // Blocks A (16, 16), B (300, 16), C (16, 300), T (300, 300). A script is
+    // a list of steps: "at X x,y" places X, "press X [ctrl|shift]" presses
+    // the left button on X's body, "move X dx,dy" and "release X dx,dy" go
+    // relative to that press, "key X Left" types a key on X.
+    QTest::addColumn<bool>("raster");
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<QString>("selected_before");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("positions");
     QTest::addColumn<QString>("selected_after");
-    QTest::newRow("plain on unselected") << int(Qt::NoModifier) << false << "B";
-    QTest::newRow("ctrl keeps") << int(Qt::ControlModifier) << false << "ABC";
-    QTest::newRow("shift keeps") << int(Qt::ShiftModifier) << false << "ABC";
-    QTest::newRow("plain on selected keeps") << int(Qt::NoModifier) << true << "ABC";
+    QTest::addColumn<QString>("history"); // m_x of every snapshot, oldest first
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("press on unselected: only it") << false << false << "AC" << "press B; release B 0,0"
+                                                  << "B=300,16" << "B" << "300" << false;
+    QTest::newRow("ctrl keeps the selection") << false << false << "AC" << "press B ctrl; release B 0,0"
+                                              << "B=300,16" << "ABC" << "16,300,16" << false;
+    QTest::newRow("shift keeps the selection") << false << false << "AC" << "press B shift; release B 0,0"
+                                               << "B=300,16" << "ABC" << "16,300,16" << false;
+    QTest::newRow("press on selected keeps") << false << false << "ABC" << "press B; release B 0,0" << "B=300,16"
+                                             << "ABC" << "16,300,16" << false;
+    QTest::newRow("group of three dragged") << false << false << "ABC" << "press B; move B 30,20; release B 30,20"
+                                            << "A=46,36 B=330,36 C=46,320" << "ABC" << "16,300,16,46,330,46" << true;
+    QTest::newRow("3 right 2 down: no drag") << false << false << "" << "press A; move A 3,2; release A 3,2"
+                                             << "A=16,16" << "A" << "16" << false;
+    QTest::newRow("3 right 3 down: drag") << false << false << "" << "press A; move A 3,3; release A 3,3"
+                                          << "A=19,19" << "A" << "16,19" << true;
+    QTest::newRow("raster 8, by 5: stays") << true << false << "" << "press A; move A 5,1; release A 5,1"
+                                           << "A=16,16" << "A" << "16" << true;
+    QTest::newRow("raster 8, by 9: next step") << true << false << "" << "press A; move A 9,0; release A 9,0"
+                                               << "A=24,16" << "A" << "16,24" << true;
+    QTest::newRow("left past 0: clamped") << false << false << "B" << "press A ctrl; move A -40,0; release A -40,0"
+                                          << "A=0,16 B=260,16" << "AB" << "16,300,0,260" << true;
+    QTest::newRow("play refuses the drag") << false << true << "" << "press A; move A 30,30; release A 30,30"
+                                           << "A=16,16" << "A" << "16" << false;
+    QTest::newRow("press, release, press, drag") << false << false << ""
+                                                 << "press A; release A 0,0; press A; move A 10,0; release A 10,0"
+                                                 << "A=26,16" << "A" << "16,26" << true;
+    QTest::newRow("key left at 3") << false << false << "A" << "at A 3,16; key A Left" << "A=2,16" << "A" << ""
+                                   << true;
+    QTest::newRow("key left at 3, raster 8") << true << false << "A" << "at A 3,16; key A Left" << "A=0,16" << "A"
+                                             << "" << true;
+    QTest::newRow("key right, raster 8") << true << false << "A" << "key A Right" << "A=24,16" << "A" << "" << true;
+    QTest::newRow("key up at 0") << false << false << "A" << "at A 16,0; key A Up" << "A=16,0" << "A" << "" << true;
+    QTest::newRow("key down, group") << false << false << "AB" << "key A Down" << "A=16,17 B=300,17" << "AB" << ""
+                                     << true;
+    QTest::newRow("other key") << false << false << "A" << "key A A" << "A=16,16" << "A" << "" << false;
+    QTest::newRow("key without selection") << false << false << "" << "key A Left" << "A=16,16" << "" << "" << false;
+    QTest::newRow("play refuses keys") << false << true << "A" << "key A Right" << "A=16,16" << "A" << "" << false;
 }
 
-void Tst_Block_Edit::selection()
+void Tst_Block_Edit::mouse_and_keys()
 {
-    QFETCH(int, modifiers);
-    QFETCH(bool, pressed_selected_before);
+    QFETCH(bool, raster);
+    QFETCH(bool, play);
+    QFETCH(QString, selected_before);
+    QFETCH(QString, script);
+    QFETCH(QString, positions);
     QFETCH(QString, selected_after);
+    QFETCH(QString, history);
+    QFETCH(bool, modified);
     open_page();
-    block(0)->set_selected(true);
-    block(2)->set_selected(true);
-    if (pressed_selected_before)
-        block(1)->set_selected(true);
-    edit_mouse(block(1), QEvent::MouseButtonPress, body(block(1)), Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
-    edit_mouse(block(1), QEvent::MouseButtonRelease, body(block(1)), Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
-    QString names;
+    g_settings->m_raster_on_logic = raster ? 1 : 0;
+    m_w->set_play(play);
+    const QString names = QStringLiteral("ABCT");
+    for (QChar n : selected_before)
+        block(names.indexOf(n))->set_selected(true);
+    canvas()->set_modified(false);
+    const auto xy = [](const QString &t) {
+        const QStringList f = t.split(QLatin1Char(','));
+        return QPoint(f[0].toInt(), f[1].toInt());
+    };
+    QPoint press_at;
+    CZT_Logic_Control *pressed = nullptr;
+    for (const QString &step : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList f = step.trimmed().split(QLatin1Char(' '));
+        CZT_Logic_Control *b = block(names.indexOf(f[1]));
+        QVERIFY(b);
+        if (f[0] == QLatin1String("at")) {
+            b->set_block_geometry(xy(f[2]).x(), xy(f[2]).y(), b->width(), b->height());
+        } else if (f[0] == QLatin1String("press")) {
+            Qt::KeyboardModifiers mods = Qt::NoModifier;
+            if (f.value(2) == QLatin1String("ctrl"))
+                mods = Qt::ControlModifier;
+            if (f.value(2) == QLatin1String("shift"))
+                mods = Qt::ShiftModifier;
+            press_at = body(b);
+            pressed = b;
+            edit_mouse(b, QEvent::MouseButtonPress, press_at, Qt::LeftButton, mods);
+            QVERIFY(b->is_pressed());
+            QCOMPARE(m_w->pin_dock.last(), b);
+        } else if (f[0] == QLatin1String("move")) {
+            edit_mouse(b, QEvent::MouseMove, press_at + xy(f[2]), Qt::NoButton, Qt::NoModifier);
+        } else if (f[0] == QLatin1String("release")) {
+            edit_mouse(b, QEvent::MouseButtonRelease, press_at + xy(f[2]), Qt::LeftButton, Qt::NoModifier);
+            QVERIFY(!b->is_pressed());
+        } else if (f[0] == QLatin1String("key")) {
+            const QMap<QString, Qt::Key> keys = {{"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},
+                                                 {"Up", Qt::Key_Up},     {"Down", Qt::Key_Down},
+                                                 {"A", Qt::Key_A}};
+            QTest::keyClick(b, keys.value(f[2]));
+        } else {
+            QFAIL(qPrintable(step));
+        }
+    }
+    (void)pressed;
+    for (const QString &p : positions.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        CZT_Logic_Control *b = block(names.indexOf(p[0]));
+        const QPoint want = xy(p.mid(2));
+        QCOMPARE(QPoint(b->record().m_x, b->record().m_y), want);
+        QCOMPARE(b->pos(), want);
+    }
+    QString sel;
     for (CZT_Logic_Control *b : canvas()->selected_blocks())
-        names += QString::fromUtf8(b->record().m_str_name);
-    QCOMPARE(names, selected_after);
-    QCOMPARE(m_w->pin_dock.value(m_w->pin_dock.size() - 1), block(1));
-}
-
-void Tst_Block_Edit::drag_data()
-{
-    QTest::addColumn<bool>("raster");
-    QTest::addColumn<bool>("play");
-    QTest::addColumn<QPoint>("delta");
-    QTest::addColumn<QPoint>("first_after");
-    QTest::addColumn<QPoint>("second_after");
-    QTest::newRow("3 right 2 down: no drag") << false << false << QPoint(3, 2) << QPoint(16, 16) << QPoint(300, 16);
-    QTest::newRow("3 right 3 down: drag") << false << false << QPoint(3, 3) << QPoint(19, 19) << QPoint(303, 19);
-    QTest::newRow("raster 5: stays") << true << false << QPoint(5, 1) << QPoint(16, 16) << QPoint(304, 16);
-    QTest::newRow("raster 9: next step") << true << false << QPoint(9, 0) << QPoint(24, 16) << QPoint(304, 16);
-    QTest::newRow("left past 0: clamped") << false << false << QPoint(-40, 0) << QPoint(0, 16) << QPoint(260, 16);
-    QTest::newRow("play refuses") << false << true << QPoint(30, 30) << QPoint(16, 16) << QPoint(300, 16);
-}
-
-void Tst_Block_Edit::drag()
-{
-    QFETCH(bool, raster);
-    QFETCH(bool, play);
-    QFETCH(QPoint, delta);
-    QFETCH(QPoint, first_after);
-    QFETCH(QPoint, second_after);
-    open_page();
-    g_settings->m_raster_on_logic = raster ? 1 : 0;
-    m_w->set_play(play);
-    // Two selected blocks; the drag starts on the first.
-    block(1)->set_selected(true);
-    CZT_Logic_Control *b = block(0);
-    const QPoint start = body(b);
-    edit_mouse(b, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::ControlModifier);
-    edit_mouse(b, QEvent::MouseMove, start + delta, Qt::NoButton, Qt::NoModifier);
-    edit_mouse(b, QEvent::MouseButtonRelease, start + delta, Qt::LeftButton, Qt::NoModifier);
-    QCOMPARE(QPoint(b->record().m_x, b->record().m_y), first_after);
-    QCOMPARE(b->pos(), first_after);
-    QCOMPARE(QPoint(block(1)->record().m_x, block(1)->record().m_y), second_after);
-}
-
-void Tst_Block_Edit::drag_marks_page_modified()
-{
-    open_page();
-    m_w->form->sync_pages(true);
-    canvas()->set_modified(false);
-    QVERIFY(!canvas()->is_modified());
-    CZT_Logic_Control *b = block(0);
-    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
-    edit_mouse(b, QEvent::MouseMove, body(b) + QPoint(20, 0), Qt::NoButton, Qt::NoModifier);
-    edit_mouse(b, QEvent::MouseButtonRelease, body(b) + QPoint(20, 0), Qt::LeftButton, Qt::NoModifier);
-    // The page counts as changed, so the move is stored and uploaded.
-    QVERIFY(canvas()->is_modified());
-    QVERIFY(m_w->form->is_modified());
-}
-
-void Tst_Block_Edit::arrow_keys_data()
-{
-    QTest::addColumn<bool>("raster");
-    QTest::addColumn<bool>("play");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QPoint>("from");
-    QTest::addColumn<QPoint>("to");
-    QTest::newRow("left, no raster") << false << false << int(Qt::Key_Left) << QPoint(3, 16) << QPoint(2, 16);
-    QTest::newRow("left, raster 8") << true << false << int(Qt::Key_Left) << QPoint(3, 16) << QPoint(0, 16);
-    QTest::newRow("right, raster 8") << true << false << int(Qt::Key_Right) << QPoint(16, 16) << QPoint(24, 16);
-    QTest::newRow("up at 0") << false << false << int(Qt::Key_Up) << QPoint(16, 0) << QPoint(16, 0);
-    QTest::newRow("down") << false << false << int(Qt::Key_Down) << QPoint(16, 16) << QPoint(16, 17);
-    QTest::newRow("other key") << false << false << int(Qt::Key_A) << QPoint(16, 16) << QPoint(16, 16);
-    QTest::newRow("play refuses") << false << true << int(Qt::Key_Right) << QPoint(16, 16) << QPoint(16, 16);
-}
-
-void Tst_Block_Edit::arrow_keys()
-{
-    QFETCH(bool, raster);
-    QFETCH(bool, play);
-    QFETCH(int, key);
-    QFETCH(QPoint, from);
-    QFETCH(QPoint, to);
-    open_page();
-    CZT_Logic_Control *b = block(0);
-    b->set_block_geometry(from.x(), from.y(), b->width(), b->height());
-    g_settings->m_raster_on_logic = raster ? 1 : 0;
-    m_w->set_play(play);
-    b->set_selected(true);
-    canvas()->set_modified(false);
-    const int history = canvas()->undo_history().snapshots().size();
-    QTest::keyClick(b, Qt::Key(key));
-    QCOMPARE(QPoint(b->record().m_x, b->record().m_y), to);
-    QCOMPARE(canvas()->is_modified(), !play && key != Qt::Key_A);
-    QCOMPARE(canvas()->undo_history().snapshots().size(), history);
-}
-
-void Tst_Block_Edit::history_of_press_move_release()
-{
-    open_page();
-    CZT_Logic_Control *b = block(0);
-    const auto &h = canvas()->undo_history().snapshots();
-    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
-    QCOMPARE(h.size(), 1);
-    edit_mouse(b, QEvent::MouseButtonRelease, body(b), Qt::LeftButton, Qt::NoModifier);
-    QCOMPARE(h.size(), 1); // no movement: nothing new
-    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
-    edit_mouse(b, QEvent::MouseMove, body(b) + QPoint(10, 0), Qt::NoButton, Qt::NoModifier);
-    QCOMPARE(h.size(), 1);
-    edit_mouse(b, QEvent::MouseButtonRelease, body(b) + QPoint(10, 0), Qt::LeftButton, Qt::NoModifier);
-    QCOMPARE(h.size(), 2);
-    QCOMPARE(h[0].m_control.m_x, 16);
-    QCOMPARE(h[1].m_control.m_x, 26);
-    QVERIFY(m_w->act_undo.isEnabled());
-    canvas()->slot_undo();
-    QCOMPARE(b->record().m_x, 26); // the newest snapshot: the state after
-    canvas()->slot_undo();
-    QCOMPARE(b->record().m_x, 16);
-    QCOMPARE(b->pos().x(), 16);
-    QVERIFY(!m_w->act_undo.isEnabled());
-    // Play blocks undo.
-    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
-    m_w->set_play(true);
-    canvas()->slot_undo();
-    QCOMPARE(h.size(), 1);
+        sel += QString::fromUtf8(b->record().m_str_name);
+    QCOMPARE(sel, selected_after);
+    QStringList xs;
+    for (const auto &snap : canvas()->undo_history().snapshots())
+        xs << QString::number(snap.m_control.m_x);
+    QCOMPARE(xs.join(QLatin1Char(',')), history);
+    QCOMPARE(m_w->act_undo.isEnabled(), !history.isEmpty());
+    QCOMPARE(canvas()->is_modified(), modified);
+    // A move is the page's change: stored and uploaded with it.
+    if (modified)
+        QVERIFY(m_w->form->is_modified());
 }
 
 void Tst_Block_Edit::number_text_data()
@@ -474,6 +478,28 @@ void Tst_Block_Edit::dialog_apply_twice_at_fake_controller()
     QCOMPARE(fake.received(523).size(), 0);
 }
 
+void Tst_Block_Edit::undo_after_drag()
+{
+    open_page();
+    CZT_Logic_Control *b = block(0);
+    const auto &h = canvas()->undo_history().snapshots();
+    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
+    edit_mouse(b, QEvent::MouseMove, body(b) + QPoint(10, 0), Qt::NoButton, Qt::NoModifier);
+    edit_mouse(b, QEvent::MouseButtonRelease, body(b) + QPoint(10, 0), Qt::LeftButton, Qt::NoModifier);
+    QCOMPARE(h.size(), 2);
+    canvas()->slot_undo();
+    QCOMPARE(b->record().m_x, 26); // the newest snapshot: the state after
+    canvas()->slot_undo();
+    QCOMPARE(b->record().m_x, 16);
+    QCOMPARE(b->pos().x(), 16);
+    QVERIFY(!m_w->act_undo.isEnabled());
+    // Play blocks undo.
+    edit_mouse(b, QEvent::MouseButtonPress, body(b), Qt::LeftButton, Qt::NoModifier);
+    m_w->set_play(true);
+    canvas()->slot_undo();
+    QCOMPARE(h.size(), 1);
+}
+
 void Tst_Block_Edit::undo_compare_cases()
 {
     open_page();
@@ -492,14 +518,22 @@ void Tst_Block_Edit::undo_compare_cases()
     comment.m_str_name = "anders";
     u.push(2, comment);
     QCOMPARE(u.snapshots().size(), 3);
+    // Nor a pin's comment: the pins count by their group addresses.
+    ZT_LOGIC_Control pin_comment = with_pin;
+    pin_comment.m_list_io_input[0].io.m_str_comment = "neu";
+    u.push(2, pin_comment);
+    QCOMPARE(u.snapshots().size(), 3);
+    pin_comment.m_list_io_input[0].io = ZT_Addr_Db(1, 0, 2, "neu", 1);
+    u.push(2, pin_comment);
+    QCOMPARE(u.snapshots().size(), 4);
     ZT_LOGIC_Control param = with_pin;
     param.m_list_param[0].m_str_value = "13";
     u.push(2, param);
-    QCOMPARE(u.snapshots().size(), 4);
+    QCOMPARE(u.snapshots().size(), 5);
     // A deletion is always recorded.
     u.push(3, a);
     u.push(3, a);
-    QCOMPARE(u.snapshots().size(), 6);
+    QCOMPARE(u.snapshots().size(), 7);
 }
 
 void Tst_Block_Edit::undo_bounded()
@@ -516,6 +550,43 @@ void Tst_Block_Edit::undo_bounded()
     QCOMPARE(u.snapshots().last().m_control.m_x, 100);
 }
 
+namespace {
+// A record of another page kind: only its own fields differ and restore.
+struct Edit_Toy_Record {
+    QByteArray m_str_guid;
+    int m_x = 0;
+    QByteArray m_str_name;
+};
+struct Edit_Toy_Fields {
+    static bool differ(const Edit_Toy_Record &a, const Edit_Toy_Record &b) { return a.m_x != b.m_x; }
+    static void restore(Edit_Toy_Record &to, const Edit_Toy_Record &from) { to.m_x = from.m_x; }
+};
+} // namespace
+
+void Tst_Block_Edit::snapshot_list_with_other_fields()
+{
+    ZT_Snapshot_History<Edit_Toy_Record, Edit_Toy_Fields> h;
+    Edit_Toy_Record r{"{a}", 1, "eins"};
+    QVERIFY(h.add(2, r));
+    r.m_str_name = "zwei";
+    QVERIFY(!h.add(2, r)); // a field it does not compare
+    r.m_x = 2;
+    QVERIFY(h.add(2, r));
+    r.m_x = 1;
+    QVERIFY(!h.add(2, r)); // equal to the oldest of that GUID
+    for (int i = 0; i < 120; ++i)
+        h.add(3, Edit_Toy_Record{"{b}", i, ""});
+    QCOMPARE(h.snapshots().size(), 100);
+    QCOMPARE(h.snapshots().first().m_control.m_x, 20);
+    auto s = h.take_newest();
+    QCOMPARE(s.m_action, 3);
+    Edit_Toy_Record now{"{b}", 5, "bleibt"};
+    h.restore(now, s.m_control);
+    QCOMPARE(now.m_x, 119);
+    QCOMPARE(now.m_str_name, QByteArray("bleibt"));
+    QCOMPARE(h.snapshots().size(), 99);
+}
+
 void Tst_Block_Edit::undo_restores_address_record_not_label()
 {
     open_page();
@@ -528,6 +599,7 @@ void Tst_Block_Edit::undo_restores_address_record_not_label()
     canvas()->slot_undo();
     const ZT_LOGIC_Control::_io &pin = b->record().m_list_io_input[0];
     QCOMPARE(pin.io.address(), ZT_Addr(1, 0, 1));
+    QCOMPARE(pin.io.m_str_comment, QByteArray("Licht Flur"));
     QCOMPARE(pin.m_str_label_short, QByteArray("X"));
     QVERIFY(b->is_selected());
 }
@@ -561,6 +633,187 @@ void Tst_Block_Edit::undo_actions_on_show_and_hide()
     canvas()->hide();
     canvas()->slot_undo();
     QCOMPARE(canvas()->undo_history().snapshots().size(), 1);
+}
+
+void Tst_Block_Edit::address_drops_data()
+{
+    QTest::addColumn<QString>("row");     // the dock's current row
+    QTest::addColumn<QString>("at");      // "in1" input 1, "out0" output 0, "body"
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<QString>("name");    // the block's name afterwards
+    QTest::addColumn<QString>("linked");  // pin that now carries the address, or empty
+    const int alt = int(Qt::AltModifier), ctrl = int(Qt::ControlModifier), none = int(Qt::NoModifier);
+    QTest::newRow("alt on input: part name, linked") << "1/0/1" << "in1" << alt << false << "L1" << "in1";
+    QTest::newRow("ctrl on input: whole name only") << "1/0/1" << "in1" << ctrl << false << "Licht (L1)" << "";
+    QTest::newRow("alt and ctrl: whole name only") << "1/0/1" << "in1" << (alt | ctrl) << false << "Licht (L1)" << "";
+    QTest::newRow("plain on input: linked") << "1/0/1" << "in1" << none << false << "A" << "in1";
+    QTest::newRow("plain on output: linked") << "1/0/1" << "out0" << none << false << "A" << "out0";
+    QTest::newRow("alt, empty parentheses: name kept") << "1/0/2" << "in1" << alt << false << "A" << "in1";
+    QTest::newRow("body: nothing linked") << "1/0/1" << "body" << none << false << "A" << "";
+    QTest::newRow("body with alt: named only") << "1/0/1" << "body" << alt << false << "L1" << "";
+    QTest::newRow("middle group row") << "middle group" << "in1" << alt << false << "A" << "";
+    QTest::newRow("address the project lacks") << "9/9/9" << "in1" << alt << false << "A" << "";
+    QTest::newRow("play: refused with a box") << "1/0/1" << "in1" << alt << true << "A" << "";
+}
+
+void Tst_Block_Edit::address_drops()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, at);
+    QFETCH(int, modifiers);
+    QFETCH(bool, play);
+    QFETCH(QString, name);
+    QFETCH(QString, linked);
+    g_project_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 0, 1, "Licht (L1)", 1));
+    g_project_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 0, 2, "Licht ()", 9));
+    open_page();
+    QVERIFY(edit_dock_row(*m_w, row));
+    m_w->set_play(play);
+    CZT_Logic_Control *b = block(0);
+    block(1)->set_selected(true);
+    canvas()->set_modified(false);
+    const QByteArray before = b->record().serialize();
+    QPoint pos = body(b);
+    if (at == QLatin1String("in1"))
+        pos = b->input_rects()[1].center().toPoint();
+    if (at == QLatin1String("out0"))
+        pos = b->output_rects()[0].center().toPoint();
+    QMimeData mime;
+    mime.setText(QStringLiteral("7/7/7 ")); // not read: the dock's row counts
+    m_w->dock.source_for_test = &m_w->dock.tree;
+    QDropEvent drop(QPointF(pos), Qt::MoveAction, &mime, Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
+    drop.ignore();
+    static_cast<QObject *>(b)->event(&drop);
+    m_w->dock.source_for_test = nullptr;
+    QCOMPARE(QString::fromUtf8(b->record().m_str_name), name);
+    QVERIFY(!b->is_drop_target());
+    if (play) {
+        QTRY_COMPARE(m_boxes->texts, QStringList{QStringLiteral("Nur möglich wenn Play ausgeschaltet ist.")});
+        QVERIFY(!drop.isAccepted());
+        QVERIFY(!canvas()->is_modified());
+        QCOMPARE(b->record().serialize(), before);
+        return;
+    }
+    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(drop.isAccepted());
+    QVERIFY(canvas()->is_modified());
+    QCOMPARE(canvas()->selected_blocks(), QList<CZT_Logic_Control *>{b});
+    const ZT_Addr_Db *entry = g_project_store->m_addr_tree.find_addr_db(1, 0, 1 + (row == QLatin1String("1/0/2")));
+    for (int side = 0; side < 2; ++side) {
+        const auto &pins = side == 0 ? b->record().m_list_io_input : b->record().m_list_io_output;
+        for (int i = 0; i < pins.size(); ++i) {
+            const QString pin = QStringLiteral("%1%2").arg(side == 0 ? "in" : "out").arg(i);
+            if (pin == linked) {
+                // A whole copy of the address's entry.
+                QCOMPARE(pins[i].io.address(), entry->address());
+                QCOMPARE(pins[i].io.m_str_comment, entry->m_str_comment);
+                QCOMPARE(pins[i].io.m_data_typ, entry->m_data_typ);
+                QCOMPARE(m_w->pin_dock.last(), b);
+            } else {
+                QVERIFY2(!pins[i].io.has_address(), qPrintable(pin));
+            }
+        }
+    }
+    if (!linked.isEmpty())
+        QVERIFY(b->toolTip().contains(QStringLiteral("1/0/")));
+}
+
+void Tst_Block_Edit::address_drag_enter_move_leave()
+{
+    g_project_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 0, 1, "Licht (L1)", 1));
+    open_page();
+    CZT_Logic_Control *b = block(0);
+    QMimeData mime;
+    struct Case {
+        const char *row;
+        bool from_tree;
+        bool accepted;
+    };
+    const Case cases[] = {{"1/0/1", true, true}, {"middle group", true, false}, {"1/0/1", false, false}};
+    for (const Case &c : cases) {
+        QVERIFY(edit_dock_row(*m_w, QString::fromLatin1(c.row)));
+        m_w->dock.source_for_test = c.from_tree ? &m_w->dock.tree : nullptr;
+        QDragEnterEvent enter(body(b), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        static_cast<QObject *>(b)->event(&enter);
+        QCOMPARE(enter.isAccepted(), c.accepted);
+        QCOMPARE(b->is_drop_target(), c.accepted);
+        QDragLeaveEvent leave;
+        static_cast<QObject *>(b)->event(&leave);
+    }
+    // Moving over input 1 selects the block and marks the pin; leaving undoes both.
+    QVERIFY(edit_dock_row(*m_w, QStringLiteral("1/0/1")));
+    m_w->dock.source_for_test = &m_w->dock.tree;
+    QDragEnterEvent enter(body(b), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject *>(b)->event(&enter);
+    const QPoint pin = b->input_rects()[1].center().toPoint();
+    QDragMoveEvent move(pin, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    move.ignore();
+    static_cast<QObject *>(b)->event(&move);
+    QVERIFY(move.isAccepted());
+    QVERIFY(b->is_selected());
+    QCOMPARE(b->hover_input(), 1);
+    QCOMPARE(b->grab().toImage().pixel(pin), qRgb(0xff, 0xff, 0x00));
+    QDragLeaveEvent leave;
+    static_cast<QObject *>(b)->event(&leave);
+    QVERIFY(!b->is_selected());
+    QVERIFY(!b->is_drop_target());
+    QCOMPARE(b->hover_input(), -1);
+    m_w->dock.source_for_test = nullptr;
+}
+
+void Tst_Block_Edit::dialog_in_three_languages_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("apply");
+    QTest::addColumn<QString>("active");
+    QTest::newRow("de") << "de" << QString::fromUtf8("Übernehmen") << "Aktiv";
+    QTest::newRow("en") << "en" << "Apply" << "Active";
+    QTest::newRow("ru") << "ru" << QString::fromUtf8("Применить") << QString::fromUtf8("Активен");
+}
+
+void Tst_Block_Edit::dialog_in_three_languages()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, apply);
+    QFETCH(QString, active);
+    zt_shell_init_resources();
+    QTranslator tr;
+    if (lang != QLatin1String("de")) {
+        QVERIFY(tr.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
+        QCoreApplication::installTranslator(&tr);
+    }
+    open_page();
+    CZT_Logic_Control *b = block(3);
+    b->set_param_value(0, QStringLiteral("12.5"));
+    b->record().m_list_param.append(ZT_LOGIC_Control::_param());
+    b->record().m_list_param.append(ZT_LOGIC_Control::_param());
+    b->record().m_list_param.append(ZT_LOGIC_Control::_param());
+    b->record().m_list_param[1].m_str_value = "1";
+    b->record().m_list_param[1].m_str_name = "Freigabe";
+    b->record().m_list_param[2].m_str_value = "1";
+    b->record().m_list_param[2].m_str_name = "Einheit";
+    b->record().m_list_param[3].m_str_value = "Flur";
+    b->record().m_list_param[3].m_str_name = "Raum";
+    // One row of each kind.
+    CZT_Dlg_Logic_Control_Properties dlg(b);
+    dlg.add_check_box(1);
+    dlg.add_double_spin_box(0)->setDecimals(1);
+    dlg.add_combo_box(2)->addItems({QStringLiteral("Sekunden"), QStringLiteral("Minuten")});
+    dlg.add_line_edit(3);
+    dlg.load_rows();
+    dlg.resize(466, 479);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QDir().mkpath(QStringLiteral("/tmp/shots/i51"));
+    dlg.grab().save(QStringLiteral("/tmp/shots/i51/dialog_%1.png").arg(lang));
+    const QString apply_text = dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Apply"))->text();
+    const QString active_text = dlg.findChild<QCheckBox *>(QStringLiteral("m_checkBox_aktiv"))->text();
+    QCOMPARE(dlg.editors().size(), 4);
+    QCoreApplication::removeTranslator(&tr);
+    QCOMPARE(apply_text, apply);
+    QCOMPARE(active_text, active);
 }
 
 QTEST_MAIN(Tst_Block_Edit)

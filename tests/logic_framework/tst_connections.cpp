@@ -5,8 +5,9 @@
 
 #include "logic/framework/zt_logic_connections.h"
 #include "logic/framework/zt_logic_control_container.h"
+#include "logic/framework/zt_logic_undo.h"
 #include "logic_test_util.h"
-#include "logic_test_window.h"
+#include "support/logic_test_window.h"
 #include "support/online_test_util.h"
 
 namespace {
@@ -30,6 +31,7 @@ private:
     std::unique_ptr<lt::Test_Blocks> m_types;
     CZT_Logic_Control_Container *canvas(int i = 0) { return m_w->form->containers().value(i); }
     void open_pages(int blocks_per_page, int pages = 1);
+    QList<CZT_Logic_Control_Container::Connection> plain_walk();
 
 private slots:
     void init();
@@ -43,6 +45,8 @@ private slots:
     void disconnect_tool();
     void routing_data();
     void routing();
+    void pens_and_stubs_data();
+    void pens_and_stubs();
     void pending_source_deleted();
     void index_draws_what_the_walk_draws();
     void screenshot();
@@ -219,6 +223,7 @@ void Tst_Connections::disconnect_tool()
     bl[2]->record().m_list_io_input[1].io.m_str_comment = name;
     bl[1]->record().m_list_io_output[0].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
     bl[2]->record().m_list_io_input[2].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
+    canvas()->pins_changed();
     QCOMPARE(canvas()->connections().size(), 3);
     m_w->act_disconnect.setChecked(true);
     canvas()->pin_clicked(bl[2], 0, 1);
@@ -267,6 +272,81 @@ void Tst_Connections::routing()
     QCOMPARE(zt_logic_pin_anchor(QRectF(10.5, 20.4, 16, 16), false), QPoint(11, 28));
 }
 
+void Tst_Connections::pens_and_stubs_data()
+{
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pressed"); // block, side and pin pressed: "A out 0"
+    QTest::addColumn<bool>("other_page");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("edit: black") << false << 1.0 << "" << false << "black";
+    QTest::newRow("play, value 0: black") << true << 0.0 << "" << false << "black";
+    QTest::newRow("play, value 1: green") << true << 1.0 << "" << false << "green";
+    QTest::newRow("A output 0 pressed: red") << false << 0.0 << "A out 0" << false << "red";
+    QTest::newRow("A input 0 pressed: red, same index") << false << 0.0 << "A in 0" << false << "red";
+    QTest::newRow("A input 1 pressed: black") << false << 0.0 << "A in 1" << false << "black";
+    QTest::newRow("B input 1 pressed: red") << false << 0.0 << "B in 1" << false << "red";
+    QTest::newRow("B input 0 pressed: black") << false << 0.0 << "B in 0" << false << "black";
+    QTest::newRow("B output 0 pressed: black") << false << 0.0 << "B out 0" << false << "black";
+    QTest::newRow("pressed in play, value 1: red") << true << 1.0 << "B in 1" << false << "red";
+    QTest::newRow("other page: stubs") << false << 0.0 << "" << true << "yellow";
+}
+
+void Tst_Connections::pens_and_stubs()
+{
+    QFETCH(bool, play);
+    QFETCH(double, value);
+    QFETCH(QString, pressed);
+    QFETCH(bool, other_page);
+    QFETCH(QString, colour);
+    g_settings->m_raster_on_logic = 0;
+    open_pages(2);
+    CZT_Logic_Control *a = canvas()->blocks()[0];
+    CZT_Logic_Control *b = canvas()->blocks()[1];
+    a->record().m_list_io_output[0].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
+    b->record().m_list_io_input[1].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
+    b->record().m_list_io_input[1].io.set_value(value);
+    if (other_page) {
+        b->record().m_str_guid_parent_page = "{anders}";
+        b->set_block_geometry(340, 300, b->width(), b->height()); // the boxes apart
+    }
+    canvas()->pins_changed();
+    m_w->set_play(play);
+    if (!pressed.isEmpty()) {
+        const QStringList f = pressed.split(QLatin1Char(' '));
+        CZT_Logic_Control *w = f[0] == QLatin1String("A") ? a : b;
+        const auto &rects = f[1] == QLatin1String("in") ? w->input_rects() : w->output_rects();
+        const QPoint at = rects[f[2].toInt()].center().toPoint();
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QVERIFY(w->is_pressed());
+    }
+    const QImage img = canvas()->grab().toImage();
+    const QPoint s = a->pos() + zt_logic_pin_anchor(a->output_rects()[0], true);
+    const QPoint t = b->pos() + zt_logic_pin_anchor(b->input_rects()[1], false);
+    const int mid = s.x() + (t.x() - s.x()) / 2;
+    const QColor wire(img.pixel(t.x() - 5, t.y()));
+    const QColor riser(img.pixel(mid, (s.y() + t.y()) / 2));
+    if (colour == QLatin1String("yellow")) {
+        // No line between them; a yellow box at each end.
+        QCOMPARE(riser, QColor(Qt::white));
+        QCOMPARE(QColor(img.pixel(s.x() + 105, s.y())), QColor(Qt::yellow));
+        QCOMPARE(QColor(img.pixel(t.x() - 105, t.y())), QColor(Qt::yellow));
+        // The stub line, 1 wide, between the pin and its box.
+        QVERIFY(qGray(img.pixel(s.x() + 15, s.y())) < 160);
+        QVERIFY(qGray(img.pixel(t.x() - 15, t.y())) < 160);
+        return;
+    }
+    const QColor pen = colour == QLatin1String("red") ? QColor(Qt::red)
+                       : colour == QLatin1String("green") ? QColor(Qt::green) : QColor(Qt::black);
+    QCOMPARE(wire, pen);
+    QCOMPARE(riser, pen);
+    // The red pen is 4 wide, the others 2.
+    const QColor beside(img.pixel(mid + 1, (s.y() + t.y()) / 2));
+    QCOMPARE(beside == pen, colour == QLatin1String("red"));
+}
+
 void Tst_Connections::pending_source_deleted()
 {
     open_pages(2);
@@ -280,27 +360,21 @@ void Tst_Connections::pending_source_deleted()
     QVERIFY(!g_connect_source);
     canvas()->pin_clicked(canvas()->blocks()[0], 0, 0);
     QCOMPARE(g_connect_state, 1); // a fresh source, no dead one
-    canvas()->repaint();
+    canvas()->grab();
+    // The source block deleted on its own: the state goes with it.
+    delete canvas()->blocks()[0];
+    QCOMPARE(g_connect_state, 0);
+    QVERIFY(!g_connect_source);
+    canvas()->grab();
+    canvas()->pin_clicked(canvas()->blocks()[0], 1, 0);
+    QCOMPARE(g_connect_state, 1);
 }
 
-void Tst_Connections::index_draws_what_the_walk_draws()
+QList<CZT_Logic_Control_Container::Connection> Tst_Connections::plain_walk()
 {
-    open_pages(30);
-    auto &bl = canvas()->blocks();
-    const QByteArray name = zt_logic_new_connection_name();
-    for (int i = 0; i < bl.size(); ++i) {
-        auto &r = bl[i]->record();
-        r.m_list_io_output[0].io = i % 4 == 0 ? ZT_Addr_Db(0, 0, 0, "", 1) : ZT_Addr_Db(1, 0, i % 5, "x", 1);
-        if (i % 4 == 0)
-            r.m_list_io_output[0].io.m_str_comment = name;
-        for (int k = 0; k < 3; ++k) {
-            if ((i + k) % 3 == 0)
-                r.m_list_io_input[k].io = ZT_Addr_Db(1, 0, (i + k) % 5, "y", 1);
-            else if ((i + k) % 3 == 1)
-                r.m_list_io_input[k].io.m_str_comment = name;
-        }
-    }
+    // Every output of every block against every input of every other block.
     QList<CZT_Logic_Control_Container::Connection> walk;
+    const auto &bl = canvas()->blocks();
     for (int e = 0; e < bl.size(); ++e)
         for (int j = 0; j < bl[e]->record().m_list_io_output.size(); ++j)
             for (int h = 0; h < bl.size(); ++h) {
@@ -310,33 +384,165 @@ void Tst_Connections::index_draws_what_the_walk_draws()
                     if (zt_logic_pins_connected(bl[e]->record().m_list_io_output[j], bl[h]->record().m_list_io_input[k]))
                         walk.append({e, j, h, k});
             }
-    QVERIFY(walk.size() > 50);
-    QCOMPARE(canvas()->connections(), walk);
+    return walk;
+}
+
+void Tst_Connections::index_draws_what_the_walk_draws()
+{
+    // 40 AND and timer blocks: addresses and names, forward and backward,
+    // outputs linked by address and name at once, stubs to another page.
+    ZT_LOGIC_Page p = lt::page("Fixture", 0);
+    const QByteArray name_a = zt_logic_new_connection_name();
+    const QByteArray name_b = zt_logic_new_connection_name();
+    for (int i = 0; i < 40; ++i) {
+        const bool timer = i % 3 == 2;
+        ZT_LOGIC_Control b = lt::block(timer ? 100 : 50, 40 + (i * 7 % 5) * 260, 40 + (i / 5) * 130, p.m_str_guid);
+        b.m_list_io_input.resize(timer ? 2 : 3);
+        b.m_list_io_output.resize(timer ? 2 : 1);
+        for (int j = 0; j < b.m_list_io_output.size(); ++j) {
+            ZT_Addr_Db &io = b.m_list_io_output[j].io;
+            switch ((i + j) % 4) {
+            case 0:
+                io.m_str_comment = (i % 8 < 4) ? name_a : name_b;
+                break;
+            case 1:
+                io = ZT_Addr_Db(1, 0, (i + j) % 6, "Licht", 1);
+                break;
+            case 2:
+                io = ZT_Addr_Db(1, 0, (i + j) % 6, "Licht", 1);
+                io.m_str_comment = name_b; // address and name at once
+                break;
+            default:
+                break; // unlinked
+            }
+        }
+        for (int k = 0; k < b.m_list_io_input.size(); ++k) {
+            ZT_Addr_Db &io = b.m_list_io_input[k].io;
+            switch ((i * 3 + k) % 5) {
+            case 0:
+            case 3:
+                io = ZT_Addr_Db(1, 0, (i + k) % 6, "Licht", 1);
+                break;
+            case 1:
+                io.m_str_comment = k % 2 ? name_a : name_b;
+                break;
+            case 2:
+                io.m_str_comment = "Licht";
+                break;
+            default:
+                break;
+            }
+        }
+        if (i % 13 == 6)
+            b.m_str_guid_parent_page = "{anders}";
+        b.serialize();
+        p.m_list_control.append(b);
+    }
+    g_project_store->m_logic_pages.append(p);
+    m_w->form->sync_pages(false);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    CZT_Logic_Control_Container *c = canvas();
+    const QList<CZT_Logic_Control_Container::Connection> walk = plain_walk();
+    QVERIFY(walk.size() > 100);
+    int backward = 0, stubs = 0;
+    for (const auto &w : walk) {
+        backward += c->blocks()[w.input_block]->x() <= c->blocks()[w.output_block]->x();
+        stubs += c->blocks()[w.input_block]->record().m_str_guid_parent_page !=
+                 c->blocks()[w.output_block]->record().m_str_guid_parent_page;
+    }
+    QVERIFY(backward > 10);
+    QVERIFY(stubs > 5);
+    QCOMPARE(c->connections(), walk);
+
+    // A whole paint draws the walk, in its order.
+    c->grab();
+    QCOMPARE(c->drawn_connections(), walk);
+    // The index is kept between paints.
+    const int builds = c->index_builds();
+    c->grab();
+    c->grab(QRect(0, 0, 300, 200));
+    QCOMPARE(c->index_builds(), builds);
+    // A part of the canvas draws only wires that reach into it, in order.
+    c->grab(QRect(300, 150, 250, 200));
+    const auto part = c->drawn_connections();
+    QVERIFY(!part.isEmpty());
+    QVERIFY(part.size() < walk.size());
+    int at = 0;
+    for (const auto &d : part) {
+        while (at < walk.size() && !(walk[at] == d))
+            ++at;
+        QVERIFY2(at < walk.size(), "drawn out of the walk's order");
+        ++at;
+    }
+
+    // A connection made with the tool: the index is built once again.
+    m_w->act_connect.setChecked(true);
+    c->pin_clicked(c->blocks()[0], 1, 0);
+    c->pin_clicked(c->blocks()[4], 0, 2);
+    c->grab();
+    QCOMPARE(c->index_builds(), builds + 1);
+    QCOMPARE(c->drawn_connections(), plain_walk());
+    // Undo of a pin change and a deleted block do likewise.
+    c->blocks()[1]->record().m_list_io_input[0].io = ZT_Addr_Db(1, 0, 4, "Licht", 1);
+    c->undo_history().push(CZT_Logic_Control_Undo::k_changed, c->blocks()[1]->record());
+    c->blocks()[1]->record().m_list_io_input[0].io = ZT_Addr_Db();
+    c->undo_history().undo();
+    c->grab();
+    QCOMPARE(c->drawn_connections(), plain_walk());
+    delete c->blocks()[2];
+    c->grab();
+    QCOMPARE(c->connections(), plain_walk());
+    QCOMPARE(c->drawn_connections(), plain_walk());
 }
 
 void Tst_Connections::screenshot()
 {
     open_pages(6);
     auto &bl = canvas()->blocks();
-    // Forward by address, backward by name, a stub to another page.
+    // Forward by address (0 -> 1, 0 -> 4), backward by name (2 -> 3), a
+    // stub pair (4 -> 5, whose record names another page).
     bl[0]->record().m_list_io_output[0].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
     bl[1]->record().m_list_io_input[0].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
     bl[4]->record().m_list_io_input[1].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
     const QByteArray name = zt_logic_new_connection_name();
     bl[2]->record().m_list_io_output[0].io.m_str_comment = name;
     bl[3]->record().m_list_io_input[2].io.m_str_comment = name;
+    bl[4]->record().m_list_io_output[0].io = ZT_Addr_Db(1, 2, 4, "Stub", 1);
     bl[5]->record().m_str_guid_parent_page = "{anders}";
-    bl[5]->record().m_list_io_input[0].io = ZT_Addr_Db(1, 2, 3, "Licht", 1);
+    bl[5]->record().m_list_io_input[0].io = ZT_Addr_Db(1, 2, 4, "Stub", 1);
+    bl[5]->set_block_geometry(640, 340, bl[5]->width(), bl[5]->height());
+    canvas()->pins_changed();
+    QCOMPARE(canvas()->connections().size(), 4);
+    // The pending wire from output 0 of block 1 to the cursor; input 0 of
+    // block 3 pressed: its connection red.
     m_w->act_connect.setChecked(true);
-    canvas()->pin_clicked(bl[4], 1, 0);
+    canvas()->pin_clicked(bl[1], 1, 0);
+    QCursor::setPos(canvas()->mapToGlobal(QPoint(560, 330)));
+    m_w->act_connect.setChecked(false);
+    const QPoint pin = bl[3]->input_rects()[2].center().toPoint();
+    QMouseEvent press(QEvent::MouseButtonPress, pin, bl[3]->mapToGlobal(pin), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(bl[3], &press);
+    QVERIFY(bl[3]->is_pressed());
     QDir().mkpath(QStringLiteral("/tmp/shots/i51"));
-    canvas()->grab().save(QStringLiteral("/tmp/shots/i51/connections.png"));
-    // Play with a value 1 at one input: green; a pressed pin: red.
+    const QImage edit = canvas()->grab(QRect(0, 0, 1000, 480)).toImage();
+    edit.save(QStringLiteral("/tmp/shots/i51/connections.png"));
+    QCOMPARE(canvas()->drawn_connections().size(), 4);
+    const QPoint red_at = bl[3]->pos() + zt_logic_pin_anchor(bl[3]->input_rects()[2], false) - QPoint(5, 0);
+    QCOMPARE(QColor(edit.pixel(red_at)), QColor(Qt::red));
+    // Play, a value 1 at the input of block 1: that wire green, the others black.
+    QMouseEvent release(QEvent::MouseButtonRelease, pin, bl[3]->mapToGlobal(pin), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(bl[3], &release);
     zt_logic_connect_reset();
     bl[1]->record().m_list_io_input[0].io.set_value(1);
     m_w->set_play(true);
-    canvas()->grab().save(QStringLiteral("/tmp/shots/i51/connections_play.png"));
-    QVERIFY(QFileInfo::exists(QStringLiteral("/tmp/shots/i51/connections_play.png")));
+    const QImage play = canvas()->grab(QRect(0, 0, 1000, 480)).toImage();
+    play.save(QStringLiteral("/tmp/shots/i51/connections_play.png"));
+    const QPoint green_at = bl[1]->pos() + zt_logic_pin_anchor(bl[1]->input_rects()[0], false) - QPoint(5, 0);
+    QCOMPARE(QColor(play.pixel(green_at)), QColor(Qt::green));
+    QCOMPARE(QColor(play.pixel(red_at)), QColor(Qt::black));
 }
 
 QTEST_MAIN(Tst_Connections)

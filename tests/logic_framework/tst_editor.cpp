@@ -13,7 +13,7 @@
 
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic_test_util.h"
-#include "logic_test_window.h"
+#include "support/logic_test_window.h"
 #include "support/fake_controller.h"
 #include "support/online_test_util.h"
 
@@ -591,7 +591,7 @@ void Tst_Editor::drag_enter()
     QCOMPARE(tree.topLevelItemCount(), 1);
     QTreeWidgetItem *mg = tree.topLevelItem(0)->child(0);
     QCOMPARE(mg->childCount(), 2);
-    QCOMPARE(mg->child(1)->text(6), QStringLiteral("1/0/2"));
+    QCOMPARE(mg->child(1)->text(6).trimmed(), QStringLiteral("1/0/2"));
     QCOMPARE(m_w->dock.select_address(1, 0, 2), mg->child(1));
     if (row_type != 2)
         tree.setCurrentItem(mg);

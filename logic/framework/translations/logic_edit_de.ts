@@ -59,4 +59,11 @@
       <translation>Quelle und Ziel dürfen nicht identisch sein!</translation>
     </message>
 </context>
+<context>
+    <name>CZT_Logic_Control</name>
+    <message>
+      <source>Nur möglich wenn Play ausgeschaltet ist.</source>
+      <translation>Nur möglich wenn Play ausgeschaltet ist.</translation>
+    </message>
+</context>
 </TS>

@@ -59,4 +59,11 @@
       <translation>Source and target must not be the same!</translation>
     </message>
 </context>
+<context>
+    <name>CZT_Logic_Control</name>
+    <message>
+      <source>Nur möglich wenn Play ausgeschaltet ist.</source>
+      <translation>Only possible while Play is switched off.</translation>
+    </message>
+</context>
 </TS>

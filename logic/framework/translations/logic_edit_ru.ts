@@ -59,4 +59,11 @@
       <translation>Источник и цель не могут совпадать!</translation>
     </message>
 </context>
+<context>
+    <name>CZT_Logic_Control</name>
+    <message>
+      <source>Nur möglich wenn Play ausgeschaltet ist.</source>
+      <translation>Возможно только при выключенном Play.</translation>
+    </message>
+</context>
 </TS>

@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
+#include "address/zt_dlg_dock_address_item.h"
+#include "address/zt_dlg_dock_address_tree.h"
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_host.h"
 #include "logic/framework/zt_logic_main_form.h"
@@ -23,9 +25,11 @@
 #include "shell/zt_forgel_main.h"
 #include "store/zt_project_store.h"
 
+// The address dock's tree with its own rows (main group, middle group,
+// address), built from the project.
 class Logic_Test_Address_Dock : public ZT_Address_Dock {
 public:
-    QTreeWidget tree;
+    CZT_Dlg_Dock_Address_Tree tree;
     QList<bool> modified_calls;
     int syncs = 0;
 
@@ -39,39 +43,30 @@ public:
     QObject *source_for_test = nullptr;
     QTreeWidgetItem *select_address(int hg, int mg, int ug) override
     {
-        const QString text = QStringLiteral("%1/%2/%3").arg(hg).arg(mg).arg(ug);
-        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-            if ((*it)->type() == 2 && (*it)->text(6) == text) {
-                tree.setCurrentItem(*it);
-                (*it)->setSelected(true);
-                return *it;
-            }
-        return nullptr;
+        QTreeWidgetItem *item = find_ug_item(&tree, hg, mg, ug);
+        if (item) {
+            tree.setCurrentItem(item);
+            item->setSelected(true);
+        }
+        return item;
     }
-    // Main groups, middle groups and addresses (item type 2) of the project.
     void sync_tree(bool to_project) override
     {
         if (to_project)
             return;
         ++syncs;
         tree.clear();
-        tree.setColumnCount(7);
+        tree.apply_dock_settings();
         if (!g_project_store)
             return;
-        for (const ZT_Addr_HG &hg : g_project_store->m_addr_tree.hg_list()) {
-            auto *hg_item = new QTreeWidgetItem(&tree, 0);
-            hg_item->setText(0, QString::number(hg.m_num_hg));
-            hg_item->setText(1, QString::fromUtf8(hg.m_str_name));
+        ZT_Addr_Tree &addr = g_project_store->m_addr_tree;
+        for (const ZT_Addr_HG &hg : addr.hg_list()) {
+            auto *hg_item = new CZT_Dlg_Dock_Address_Item_HG(&tree, k_addr_item_hg, addr.find_addr_hg(hg.m_num_hg));
             for (const ZT_Addr_MG &mg : hg.mg_list()) {
-                auto *mg_item = new QTreeWidgetItem(hg_item, 1);
-                mg_item->setText(0, QString::number(mg.m_num_mg));
-                mg_item->setText(1, QString::fromUtf8(mg.m_str_name));
-                for (const ZT_Addr_Db &db : mg.db_list()) {
-                    auto *item = new QTreeWidgetItem(mg_item, 2);
-                    item->setText(0, QString::number(db.address().ug));
-                    item->setText(1, QString::fromUtf8(db.m_str_comment));
-                    item->setText(6, QString::fromLatin1(format_addr_text(db.address(), '/')));
-                }
+                auto *mg_item = new CZT_Dlg_Dock_Address_Item_MG(hg_item, k_addr_item_mg,
+                                                                 addr.find_addr_mg(mg.m_num_hg, mg.m_num_mg), &tree);
+                for (const ZT_Addr_Db &db : mg.db_list())
+                    new CZT_Dlg_Dock_Address_Item_UG(mg_item, k_addr_item_ug, addr.find_addr_db(db.address()), &tree);
             }
         }
         tree.sortItems(0, Qt::AscendingOrder);

@@ -1,0 +1,275 @@
+// Copy, cut, paste and delete of blocks on the focused canvas in the test
+// window: the clipboard texts, positions on the same and another page,
+// renewed connection names, undo of a cut, Play, and clipboard data that
+// is not ours.
+#include <QtTest>
+
+#include <QClipboard>
+#include <QMimeData>
+
+#include "logic/framework/zt_logic_connections.h"
+#include "logic/framework/zt_logic_control_container.h"
+#include "logic/framework/zt_logic_undo.h"
+#include "logic_test_util.h"
+#include "support/logic_test_window.h"
+#include "support/online_test_util.h"
+
+class Tst_Clipboard : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<Logic_Test_Window> m_w;
+    std::unique_ptr<lt::Test_Blocks> m_types;
+    CZT_Logic_Control_Container *canvas(int i = 0) { return m_w->form->containers().value(i); }
+    // Two pages; the first with A (20, 21), B (300, 21), C (20, 301).
+    void open_pages();
+    void focus(CZT_Logic_Control_Container *c);
+    QByteArray clipboard_data() const
+    {
+        const QMimeData *m = QApplication::clipboard()->mimeData();
+        return m ? m->data(QStringLiteral("CZT_Logic_Control")) : QByteArray();
+    }
+    void put_on_clipboard(const QByteArray &data)
+    {
+        auto *mime = new QMimeData;
+        mime->setData(QStringLiteral("CZT_Logic_Control"), data);
+        QApplication::clipboard()->setMimeData(mime);
+    }
+
+private slots:
+    void init();
+    void cleanup();
+    void copy_puts_texts();
+    void paste_data();
+    void paste();
+    void connection_names_renewed_data();
+    void connection_names_renewed();
+    void cut_then_undo();
+    void play_pastes_nothing();
+    void foreign_data_data();
+    void foreign_data();
+};
+
+void Tst_Clipboard::init()
+{
+    QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common")).clear();
+    m_types.reset(new lt::Test_Blocks);
+    m_w.reset(new Logic_Test_Window);
+    m_w->resize(1100, 700);
+    QApplication::clipboard()->clear();
+}
+
+void Tst_Clipboard::cleanup()
+{
+    m_w.reset();
+    m_types.reset();
+}
+
+void Tst_Clipboard::open_pages()
+{
+    ZT_LOGIC_Page p = lt::page("Licht", 0);
+    p.m_list_control.append(lt::block(50, 20, 21, p.m_str_guid, "A"));
+    p.m_list_control.append(lt::block(50, 300, 21, p.m_str_guid, "B"));
+    p.m_list_control.append(lt::block(50, 20, 301, p.m_str_guid, "C"));
+    for (ZT_LOGIC_Control &b : p.m_list_control)
+        b.serialize();
+    g_project_store->m_logic_pages.append(p);
+    g_project_store->m_logic_pages.append(lt::page("Heizung", 0));
+    m_w->form->sync_pages(false);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    focus(canvas(0));
+}
+
+void Tst_Clipboard::focus(CZT_Logic_Control_Container *c)
+{
+    m_w->form->goPage(QString::fromUtf8(c->page().m_str_guid));
+    c->setFocus();
+    QApplication::setActiveWindow(m_w.get());
+    QTRY_VERIFY(c->haveFocus());
+}
+
+void Tst_Clipboard::copy_puts_texts()
+{
+    open_pages();
+    auto &bl = canvas()->blocks();
+    bl[0]->set_selected(true);
+    bl[1]->set_selected(true);
+    m_w->form->copy();
+    QCOMPARE(clipboard_data(), bl[0]->record().serialize() + '\0' + bl[1]->record().serialize() + '\0');
+    QVERIFY(!QApplication::clipboard()->mimeData()->hasText());
+    // Nothing selected: the clipboard stays.
+    canvas()->clear_selection(nullptr);
+    m_w->form->copy();
+    QCOMPARE(clipboard_data().count('\0'), 2);
+    // Without the focus nothing happens.
+    bl[2]->set_selected(true);
+    m_w->palette.setFocus();
+    QTRY_VERIFY(!canvas()->haveFocus());
+    m_w->form->copy();
+    m_w->form->delete_selection();
+    QCOMPARE(clipboard_data().count('\0'), 2);
+    QCOMPARE(canvas()->blocks().size(), 3);
+}
+
+void Tst_Clipboard::paste_data()
+{
+    QTest::addColumn<bool>("other_page");
+    QTest::addColumn<bool>("raster");
+    QTest::addColumn<QPoint>("first");
+    QTest::addColumn<QPoint>("second");
+    QTest::newRow("same page, raster 8") << false << true << QPoint(24, 24) << QPoint(32, 32);
+    QTest::newRow("same page, raster off") << false << false << QPoint(28, 29) << QPoint(36, 37);
+    // The copies are on the clipboard now: a second paste is on their page.
+    QTest::newRow("other page: kept") << true << true << QPoint(20, 21) << QPoint(24, 24);
+}
+
+void Tst_Clipboard::paste()
+{
+    QFETCH(bool, other_page);
+    QFETCH(bool, raster);
+    QFETCH(QPoint, first);
+    QFETCH(QPoint, second);
+    open_pages();
+    g_settings->m_raster_on_logic = raster ? 1 : 0;
+    g_settings->m_raster_move___ = 8;
+    CZT_Logic_Control *a = canvas()->blocks()[0];
+    CZT_Logic_Control *b = canvas()->blocks()[1];
+    a->set_selected(true);
+    b->set_selected(true);
+    m_w->form->copy();
+    CZT_Logic_Control_Container *to = other_page ? canvas(1) : canvas(0);
+    if (other_page)
+        focus(to);
+    to->set_modified(false);
+    const int before = to->blocks().size();
+    for (int round = 0; round < 2; ++round) {
+        const QPoint at = round == 0 ? first : second;
+        m_w->form->paste();
+        QCOMPARE(to->blocks().size(), before + 2 * (round + 1));
+        CZT_Logic_Control *copy_a = to->blocks()[to->blocks().size() - 2];
+        CZT_Logic_Control *copy_b = to->blocks().last();
+        QCOMPARE(copy_a->pos(), at);
+        QCOMPARE(QPoint(copy_a->record().m_x, copy_a->record().m_y), at);
+        QCOMPARE(copy_b->pos().y(), at.y());
+        QCOMPARE(copy_a->record().m_str_name, QByteArray("A"));
+        QCOMPARE(copy_a->record().m_str_guid_parent_page, to->page().m_str_guid);
+        QVERIFY(copy_a->record().m_str_guid != a->record().m_str_guid);
+        QCOMPARE(copy_a->record().m_str_guid.size(), 38);
+        QCOMPARE(to->selected_blocks(), (QList<CZT_Logic_Control *>{copy_a, copy_b}));
+        QVERIFY(!a->is_selected());
+        // The copies are the clipboard's content now.
+        QCOMPARE(clipboard_data(), copy_a->record().serialize() + '\0' + copy_b->record().serialize() + '\0');
+    }
+    QVERIFY(to->is_modified());
+    QVERIFY(to->undo_history().snapshots().isEmpty());
+}
+
+void Tst_Clipboard::connection_names_renewed_data()
+{
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<int>("connections_after");
+    QTest::newRow("pair: copies connected by a name of their own") << "AB" << 3;
+    QTest::newRow("A alone: its copy unconnected") << "A" << 2;
+}
+
+void Tst_Clipboard::connection_names_renewed()
+{
+    QFETCH(QString, copied);
+    QFETCH(int, connections_after);
+    open_pages();
+    auto &bl = canvas()->blocks();
+    const QByteArray name = zt_logic_new_connection_name();
+    // A's output to B's input by name; B's output to C's input by 1/1/1.
+    bl[0]->record().m_list_io_output[0].io.m_str_comment = name;
+    bl[1]->record().m_list_io_input[0].io.m_str_comment = name;
+    bl[1]->record().m_list_io_output[0].io = ZT_Addr_Db(1, 1, 1, "Licht", 1);
+    bl[2]->record().m_list_io_input[0].io = ZT_Addr_Db(1, 1, 1, "Licht", 1);
+    canvas()->pins_changed();
+    QCOMPARE(canvas()->connections().size(), 2);
+    for (QChar c : copied)
+        bl[QStringLiteral("ABC").indexOf(c)]->set_selected(true);
+    m_w->form->copy();
+    m_w->form->paste();
+    QCOMPARE(bl[0]->record().m_list_io_output[0].io.m_str_comment, name);
+    QCOMPARE(bl[1]->record().m_list_io_input[0].io.m_str_comment, name);
+    const QByteArray renewed = bl[3]->record().m_list_io_output[0].io.m_str_comment;
+    QVERIFY(renewed != name);
+    QVERIFY(renewed.startsWith("_@ac_{"));
+    QCOMPARE(renewed.size(), 43);
+    if (copied.size() == 2) {
+        QCOMPARE(bl[4]->record().m_list_io_input[0].io.m_str_comment, renewed);
+        // B's copy keeps 1/1/1 and so drives C as well.
+        QCOMPARE(bl[4]->record().m_list_io_output[0].io.address(), ZT_Addr(1, 1, 1));
+        connections_after = 4;
+    }
+    QCOMPARE(canvas()->connections().size(), connections_after);
+}
+
+void Tst_Clipboard::cut_then_undo()
+{
+    open_pages();
+    auto &bl = canvas()->blocks();
+    const QByteArray ga = bl[0]->record().m_str_guid;
+    const QByteArray gc = bl[2]->record().m_str_guid;
+    bl[0]->set_selected(true);
+    bl[2]->set_selected(true);
+    canvas()->set_modified(false);
+    m_w->form->cut();
+    QCOMPARE(canvas()->blocks().size(), 1);
+    QVERIFY(canvas()->is_modified());
+    QCOMPARE(clipboard_data().count('\0'), 2);
+    QCOMPARE(m_w->pin_dock.last(), nullptr);
+    const auto &h = canvas()->undo_history().snapshots();
+    QCOMPARE(h.size(), 2);
+    QCOMPARE(h[0].m_action, 3);
+    canvas()->slot_undo();
+    canvas()->slot_undo();
+    QCOMPARE(canvas()->blocks().size(), 3);
+    QCOMPARE(canvas()->blocks()[1]->record().m_str_guid, gc);
+    QCOMPARE(canvas()->blocks()[2]->record().m_str_guid, ga);
+}
+
+void Tst_Clipboard::play_pastes_nothing()
+{
+    open_pages();
+    auto &bl = canvas()->blocks();
+    bl[0]->set_selected(true);
+    m_w->set_play(true);
+    m_w->form->copy();
+    QCOMPARE(clipboard_data().count('\0'), 1);
+    m_w->form->paste();
+    QCOMPARE(canvas()->blocks().size(), 3);
+    m_w->form->delete_selection();
+    QCOMPARE(canvas()->blocks().size(), 2);
+}
+
+void Tst_Clipboard::foreign_data_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("blocks");
+    ZT_LOGIC_Control unknown = lt::block(4242, 40, 40, "{fremd}");
+    unknown.m_list_io_input.resize(3);
+    QTest::newRow("no zero byte") << unknown.serialize() << 0;
+    QTest::newRow("empty pieces") << QByteArray("\0\0\0", 3) << 0;
+    QTest::newRow("garbage") << QByteArray("\x01\xff garbage = = ;;\0", 18) << 1;
+    QTest::newRow("unknown type, text after the last zero") << unknown.serialize() + '\0' + "Rest" << 1;
+}
+
+void Tst_Clipboard::foreign_data()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, blocks);
+    open_pages();
+    put_on_clipboard(data);
+    m_w->form->paste();
+    QCOMPARE(canvas()->blocks().size(), 3 + blocks);
+    if (blocks) {
+        CZT_Logic_Control *b = canvas()->blocks().last();
+        QCOMPARE(b->record().m_str_guid_parent_page, canvas()->page().m_str_guid);
+        QVERIFY(b->isVisible());
+        canvas()->grab();
+    }
+}
+
+QTEST_MAIN(Tst_Clipboard)
+#include "tst_clipboard.moc"
