@@ -209,15 +209,15 @@ QByteArray unnamed_rooms(int count)
     return text;
 }
 
-// Best of three, so that a busy machine does not decide the figure.
+// Best of three in the thread's CPU time, so that a busy machine does not
+// decide the figure.
 qint64 parse_ms(const QByteArray &text, int *rooms)
 {
     qint64 ms = -1;
     for (int run = 0; run < 3; ++run) {
-        QElapsedTimer t;
-        t.start();
+        const qint64 start = tt::thread_cpu_ms();
         const ZT_Project q(text);
-        const qint64 one = t.elapsed();
+        const qint64 one = tt::thread_cpu_ms() - start;
         if (ms < 0 || one < ms)
             ms = one;
     }

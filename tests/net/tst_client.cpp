@@ -801,8 +801,7 @@ void Tst_Client::reconnect_after_peer_returns()
     fake.drop_connections();
     QVERIFY(wait_for([&] { return !c.m_connected; }));
     QVERIFY(!c.send_cmd(2000));
-    Fake_Controller::pump(700); // several refused attempts
-    QVERIFY(sink.connects.count(false) >= 3);
+    QVERIFY(wait_for([&] { return sink.connects.count(false) >= 3; })); // several refused attempts
     QCOMPARE(fake.accepted_count(), 1);
     fake.set_refuse(false);
     QVERIFY(fake.wait_for_connections(2));
@@ -824,8 +823,7 @@ void Tst_Client::unreachable_retries()
     ZT_Routes::_route r;
     r.m_str_ip = hp;
     QVERIFY(c.connect_to_target(&r));
-    Fake_Controller::pump(800);
-    QVERIFY(sink.connects.count(false) >= 4);
+    QVERIFY(wait_for([&] { return sink.connects.count(false) >= 4; }));
     QVERIFY(!sink.connects.contains(true));
 }
 

@@ -10,7 +10,11 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <openssl/evp.h>
+#include <arpa/inet.h>
 #include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tt {
 
@@ -206,6 +210,8 @@ Fake_Controller::Fake_Controller(const QByteArray &key32)
 
 Fake_Controller::~Fake_Controller()
 {
+    if (m_refuse_fd >= 0)
+        ::close(m_refuse_fd);
     m_server.close();
     for (Conn *c : m_conns) {
         QObject::disconnect(c->socket, nullptr, &m_server, nullptr);
@@ -240,9 +246,26 @@ QByteArray Fake_Controller::host_port() const
 
 void Fake_Controller::set_refuse(bool on)
 {
-    if (on)
+    if (on) {
         m_server.close();
-    else if (!m_server.isListening())
+        if (m_refuse_fd < 0 && m_port != 0) {
+            m_refuse_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const int one = 1;
+            ::setsockopt(m_refuse_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons(m_port);
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::bind(m_refuse_fd, reinterpret_cast<const sockaddr *>(&a), sizeof a) != 0)
+                qWarning("fake controller: port %u not held while refusing", unsigned(m_port));
+        }
+        return;
+    }
+    if (m_refuse_fd >= 0) {
+        ::close(m_refuse_fd);
+        m_refuse_fd = -1;
+    }
+    if (!m_server.isListening())
         m_server.listen(QHostAddress::LocalHost, m_port);
 }
 

@@ -88,8 +88,9 @@ public:
     quint16 port() const;
     // "127.0.0.1:<port>": the host text of a route that reaches this fake.
     QByteArray host_port() const;
-    // Refuse: closes the listening socket, so connection attempts are
-    // refused; off listens again on the same port. Open connections stay.
+    // Refuse: closes the listening socket and keeps the port bound without
+    // listening, so connection attempts are refused and no other process
+    // can take the port; off listens again on it. Open connections stay.
     void set_refuse(bool on);
     // Accept each new connection and close it at once.
     void set_accept_and_close(bool on);
@@ -189,6 +190,7 @@ private:
     std::unique_ptr<Fake_Cipher> m_cipher;
     QTcpServer m_server;
     quint16 m_port = 0;
+    int m_refuse_fd = -1; // bound, not listening, while refusing
     bool m_accept_and_close = false;
     QList<Conn *> m_conns;
     int m_accepted = 0;

@@ -4,6 +4,8 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
+#include <ctime>
+
 namespace tt {
 
 QByteArray fx(const char *visible)
@@ -67,6 +69,13 @@ QString source_path(const QString &relative)
     if (root.isEmpty())
         root = QStringLiteral(TARNO_SOURCE_DIR_FALLBACK);
     return root + QLatin1Char('/') + relative;
+}
+
+qint64 thread_cpu_ms()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
 } // namespace tt

@@ -31,4 +31,8 @@ bool xml_well_formed(const QByteArray &xml, bool fragment, QString *error = null
 // Path of a file below the source tree.
 QString source_path(const QString &relative);
 
+// CPU time of the calling thread in milliseconds: unlike wall time it does
+// not grow while other work keeps the machine busy.
+qint64 thread_cpu_ms();
+
 } // namespace tt
