@@ -1,16 +1,18 @@
 // Parse and serialise times of the time-switch record at full size (255
 // clocks with 128 timers each) and of the scene record with 1024 scenes of
-// 64 items, with the XML export for comparison. Median of several runs.
+// 64 items, with the XML export for comparison. The sizes are measured interleaved.
 // Half sizes show that the parse stays linear, also where every list ends
 // below its cap with a lookup that finds nothing.
 #include "settings_records/zt_settings_clock.h"
 #include "settings_records/zt_settings_scene.h"
 
+#include "bench/bench_timing.h"
+
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -64,62 +66,94 @@ ZT_Settings_Scene make_scene(int scenes, int items)
     return r;
 }
 
-double median_ms(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <class R>
-void measure(const char *what, R &src, int runs)
-{
-    std::vector<double> parse, ser, xml;
+// One measured size of a record: its text and the times of its rounds.
+struct Case {
+    explicit Case(const char *w = "") : what(w) {}
+    const char *what;
+    bench::Series parse, serialize, xml;
     QByteArray text;
     qint64 xml_size = 0;
-    for (int k = 0; k < runs; ++k) {
-        QElapsedTimer t;
-        t.start();
-        text = src.serialize();
-        ser.push_back(t.nsecsElapsed() / 1e6);
+    bool same = true;
+};
 
-        R dst;
-        t.restart();
-        dst.set_text(text);
-        parse.push_back(t.nsecsElapsed() / 1e6);
+// One round: serialise, parse the text into a new record, export it, and
+// check that the new record writes the same text.
+template <class R>
+void run_case(Case &c, R &src)
+{
+    bench::Stopwatch t;
+    c.text = src.serialize();
+    c.serialize.add(t.elapsed());
 
-        QBuffer buf;
-        buf.open(QIODevice::WriteOnly);
-        QTextStream s(&buf);
-        xml_init_stream(s);
-        t.restart();
-        dst.write_xml(s);
-        s.flush();
-        xml.push_back(t.nsecsElapsed() / 1e6);
-        xml_size = buf.size();
-        if (dst.serialize() != text) {
-            std::printf("%s: round trip differs\n", what);
-            return;
-        }
-    }
-    std::printf("%-34s text %8.2f MB  serialise %8.1f ms  parse %8.1f ms  xml %8.1f ms (%.2f MB)\n", what,
-                text.size() / 1e6, median_ms(ser), median_ms(parse), median_ms(xml), xml_size / 1e6);
+    R dst;
+    t.start();
+    dst.set_text(c.text);
+    c.parse.add(t.elapsed());
+
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    QTextStream s(&buf);
+    xml_init_stream(s);
+    t.start();
+    dst.write_xml(s);
+    s.flush();
+    c.xml.add(t.elapsed());
+    c.xml_size = buf.size();
+    if (dst.serialize() != c.text)
+        c.same = false;
+}
+
+void print_case(const Case &c)
+{
+    std::printf("%-32s %6.2f MB %9.1f (%6.1f) %9.1f (%6.1f) %9.1f (%6.1f) %6.2f MB%s\n", c.what, c.text.size() / 1e6,
+                c.serialize.wall_median(), c.serialize.cpu_median(), c.parse.wall_median(), c.parse.cpu_median(),
+                c.xml.wall_median(), c.xml.cpu_median(), c.xml_size / 1e6, c.same ? "" : "  ROUND TRIP DIFFERS");
+    std::printf("   page faults: serialise %.0f parse %.0f xml %.0f\n", c.serialize.faults_median(), c.parse.faults_median(), c.xml.faults_median());
 }
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
-    const int runs = 5;
+    bench::keep_freed_memory();
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     ZT_Settings_Clock clock = make_clock(255, 128);
-    measure("time switches 255 x 128 timers", clock, runs);
     ZT_Settings_Clock half = make_clock(128, 128);
-    measure("time switches 128 x 128 timers", half, runs);
     // every timer list ends below its cap, with a failed lookup
     ZT_Settings_Clock short_lists = make_clock(255, 127);
-    measure("time switches 255 x 127 timers", short_lists, runs);
     ZT_Settings_Scene scene = make_scene(1024, 64);
-    measure("scenes 1024 x 64 items", scene, runs);
     ZT_Settings_Scene scene_half = make_scene(512, 64);
-    measure("scenes 512 x 64 items", scene_half, runs);
+    Case cases[5] = {Case("time switches 255 x 128 timers"), Case("time switches 128 x 128 timers"),
+                     Case("time switches 255 x 127 timers"), Case("scenes 1024 x 64 items"),
+                     Case("scenes 512 x 64 items")};
+    auto run = [&](int i) {
+        switch (i) {
+        case 0: run_case(cases[0], clock); break;
+        case 1: run_case(cases[1], half); break;
+        case 2: run_case(cases[2], short_lists); break;
+        case 3: run_case(cases[3], scene); break;
+        case 4: run_case(cases[4], scene_half); break;
+        }
+    };
+    for (int i = 0; i < 5; ++i) // warm-up, not counted
+        run(i);
+    for (Case &c : cases)
+        c.serialize = c.parse = c.xml = bench::Series();
+    for (int r = 0; r < rounds; ++r)
+        for (int i : bench::round_order(5, r))
+            run(i);
+
+    std::printf("%d rounds, the sizes interleaved; median ms (thread CPU ms)\n", rounds);
+    std::printf("%-32s %9s %18s %18s %18s %9s\n", "", "text", "serialise", "parse", "xml", "xml size");
+    for (const Case &c : cases)
+        print_case(c);
+    std::printf("ratios, median of the rounds' pairs:\n");
+    bench::print_ratio("parse 255 x 127 / 255 x 128", cases[2].parse, cases[0].parse, 1.5);
+    bench::print_ratio("parse 255 x 128 / 128 x 128", cases[0].parse, cases[1].parse, 2.2);
+    bench::print_ratio("serialise 255 x 128 / 128 x 128", cases[0].serialize, cases[1].serialize, 2.2);
+    bench::print_ratio("parse scenes 1024 / 512", cases[3].parse, cases[4].parse, 2.2);
+    for (const Case &c : cases)
+        if (!c.same)
+            return 1;
     return 0;
 }

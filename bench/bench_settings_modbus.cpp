@@ -3,12 +3,14 @@
 // and with lists below their caps, where each list ends with a failed lookup.
 #include "settings_records/zt_settings_modbus.h"
 
+#include "bench/bench_timing.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -42,57 +44,40 @@ ZT_Settings_MODBUS_MASTER make_master(int nodes, int registers)
     return m;
 }
 
-double median_ms(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-struct Figures {
-    int size = 0;
-    double parse_ms = 0;
-    double serialize_ms = 0;
-    double xml_ms = 0;
+struct Case {
+    int nodes = 0;
+    int registers = 0;
+    QByteArray text;
+    bench::Series parse, serialize, xml;
 };
 
-Figures measure(int nodes, int registers, int runs)
+// One round of a case: parse, serialise and XML export, each timed.
+void run_case(Case &c)
 {
-    ZT_Settings_MODBUS_MASTER src = make_master(nodes, registers);
-    const QByteArray text = src.serialize();
-    Figures f;
-    f.size = text.size();
-    std::vector<double> parse, ser, xml;
-    QElapsedTimer t;
-    for (int k = 0; k < runs; ++k) {
-        ZT_Settings_MODBUS_MASTER dst;
-        t.start();
-        dst.set_text(text);
-        parse.push_back(t.nsecsElapsed() / 1e6);
-        if (dst.m_list_node.size() != nodes || dst.m_list_node.back().m_list_register.size() != registers) {
-            std::fprintf(stderr, "parse lost members\n");
-            std::exit(1);
-        }
-        t.start();
-        const QByteArray again = dst.serialize();
-        ser.push_back(t.nsecsElapsed() / 1e6);
-        if (again != text) {
-            std::fprintf(stderr, "round trip differs\n");
-            std::exit(1);
-        }
-        QByteArray out;
-        QBuffer dev(&out);
-        dev.open(QIODevice::WriteOnly);
-        QTextStream s(&dev);
-        xml_init_stream(s);
-        t.start();
-        dst.write_xml(s);
-        s.flush();
-        xml.push_back(t.nsecsElapsed() / 1e6);
+    ZT_Settings_MODBUS_MASTER dst;
+    bench::Stopwatch t;
+    dst.set_text(c.text);
+    c.parse.add(t.elapsed());
+    if (dst.m_list_node.size() != c.nodes || dst.m_list_node.back().m_list_register.size() != c.registers) {
+        std::fprintf(stderr, "parse lost members\n");
+        std::exit(1);
     }
-    f.parse_ms = median_ms(parse);
-    f.serialize_ms = median_ms(ser);
-    f.xml_ms = median_ms(xml);
-    return f;
+    t.start();
+    const QByteArray again = dst.serialize();
+    c.serialize.add(t.elapsed());
+    if (again != c.text) {
+        std::fprintf(stderr, "round trip differs\n");
+        std::exit(1);
+    }
+    QByteArray out;
+    QBuffer dev(&out);
+    dev.open(QIODevice::WriteOnly);
+    QTextStream s(&dev);
+    xml_init_stream(s);
+    t.start();
+    dst.write_xml(s);
+    s.flush();
+    c.xml.add(t.elapsed());
 }
 
 } // namespace
@@ -101,18 +86,34 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const int runs = 5;
-    std::printf("Modbus master settings, median of %d runs\n", runs);
-    std::printf("%6s %10s %12s %10s %12s %10s\n", "nodes", "registers", "text bytes", "parse ms", "serialize ms",
-                "xml ms");
-    for (int nodes : {16, 32, 64}) {
-        const Figures f = measure(nodes, 1024, runs);
-        std::printf("%6d %10d %12d %10.1f %12.1f %10.1f\n", nodes, 1024, f.size, f.parse_ms, f.serialize_ms,
-                    f.xml_ms);
+    bench::keep_freed_memory();
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    // Below the caps (64 x 1000) every list ends with a lookup that finds nothing.
+    std::vector<Case> cases(4);
+    const int sizes[4][2] = {{16, 1024}, {32, 1024}, {64, 1024}, {64, 1000}};
+    for (int i = 0; i < 4; ++i) {
+        cases[i].nodes = sizes[i][0];
+        cases[i].registers = sizes[i][1];
+        cases[i].text = make_master(cases[i].nodes, cases[i].registers).serialize();
     }
-    // Below the caps every list ends with a lookup that finds nothing.
-    const Figures f = measure(64, 1000, runs);
-    std::printf("%6d %10d %12d %10.1f %12.1f %10.1f  (lists below their caps)\n", 64, 1000, f.size, f.parse_ms,
-                f.serialize_ms, f.xml_ms);
+    for (Case &c : cases) // warm-up, not counted
+        run_case(c);
+    for (Case &c : cases)
+        c = Case{c.nodes, c.registers, c.text, {}, {}, {}};
+    for (int r = 0; r < rounds; ++r)
+        for (int i : bench::round_order(int(cases.size()), r))
+            run_case(cases[i]);
+
+    std::printf("Modbus master settings, %d rounds, the sizes interleaved; median ms (thread CPU ms)\n", rounds);
+    std::printf("%6s %10s %12s %18s %18s %18s\n", "nodes", "registers", "text bytes", "parse", "serialize", "xml");
+    for (const Case &c : cases)
+        std::printf("%6d %10d %12d %9.1f (%6.1f) %9.1f (%6.1f) %9.1f (%6.1f)%s\n", c.nodes, c.registers,
+                    c.text.size(), c.parse.wall_median(), c.parse.cpu_median(), c.serialize.wall_median(),
+                    c.serialize.cpu_median(), c.xml.wall_median(), c.xml.cpu_median(),
+                    c.registers < 1024 ? "  (lists below their caps)" : "");
+    std::printf("ratios, median of the rounds' pairs:\n");
+    bench::print_ratio("parse 64 x 1000 / 64 x 1024", cases[3].parse, cases[2].parse, 1.5);
+    bench::print_ratio("serialise 64 x 1024 / 32 x 1024", cases[2].serialize, cases[1].serialize, 2.2);
+    bench::print_ratio("parse 64 x 1024 / 32 x 1024", cases[2].parse, cases[1].parse, 2.2);
     return 0;
 }

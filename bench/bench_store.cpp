@@ -1,23 +1,29 @@
 // Project store benchmark: a large project saved and loaded by the store,
 // against the same rows read and inserted by a bare SQLite loop.
 //
-//   bench_store [folder]     (default: a temporary folder)
+//   bench_store [folder [rounds]]     (default: a temporary folder, 5 rounds)
+//
+// Every round saves a new file and inserts the same rows bare; then the
+// loads (with and without the read-ahead thread), bare reads and the parse
+// alone run interleaved, three times a round.
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "store/zt_project_store.h"
 #include "tests/store/store_project_fill.h"
 
 namespace {
-constexpr int k_runs = 5;
+constexpr int k_rounds = 5;
+constexpr int k_loads_per_round = 3;
 
 struct Row {
     const char *table;
@@ -48,16 +54,6 @@ void fill_large(ZT_Project_Store &s)
     fill::fill_logic_pages(s, z);
     fill::fill_settings(s, z);
     fill::fill_logger(s, 500, 50);
-}
-
-double ms(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-double best(std::vector<double> v)
-{
-    return *std::min_element(v.begin(), v.end());
 }
 
 bool fail(const char *what, sqlite3 *db)
@@ -199,19 +195,24 @@ long long parse_only(const std::vector<Row> &rows)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    bench::keep_freed_memory();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir tmp;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path();
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : k_rounds;
     QDir().mkpath(folder);
     auto file = [&](const char *name, int i) {
         return QDir(folder).filePath(QString::fromLatin1(name) + QString::number(i) + ".ztp").toUtf8();
     };
 
-    std::vector<double> t_save, t_load, t_load_plain, t_read, t_insert, t_parse, t_serialize;
+    bench::Series t_save, t_load, t_load_plain, t_read, t_insert, t_parse, t_serialize;
+    // The reads paired with the loads, and the inserts with the saves.
+    bench::Series t_read_for_plain;
     long long rows = 0, bytes = 0;
     int addresses = 0, controls = 0, blocks = 0;
     std::vector<Row> all_rows;
 
-    for (int i = 0; i < k_runs; ++i) {
+    for (int i = 0; i < rounds; ++i) {
         const QByteArray p = file("bench_store_", i);
         QFile::remove(QString::fromUtf8(p));
         {
@@ -233,82 +234,82 @@ int main(int argc, char **argv)
             blocks = 0;
             for (const ZT_LOGIC_Page &page : s.m_logic_pages)
                 blocks += page.m_list_control.size();
-            QElapsedTimer t;
-            t.start();
+            bench::Stopwatch t;
             volatile long long sink = serialize_only(s);
             (void)sink;
-            t_serialize.push_back(ms(t));
-            t.restart();
+            t_serialize.add(t.elapsed());
+            t.start();
             if (!s.save(true, true))
                 return std::fprintf(stderr, "save failed: %s\n", s.get_last_error().constData()), 1;
-            t_save.push_back(ms(t));
-        }
-        {
-            ZT_Project_Store s;
-            QElapsedTimer t;
-            t.start();
-            if (!s.load(p))
-                return std::fprintf(stderr, "load failed: %s\n", s.get_last_error().constData()), 1;
-            t_load.push_back(ms(t));
-            if (s.m_addr_tree.count_addr_db() != addresses)
-                return std::fprintf(stderr, "load lost addresses\n"), 1;
-        }
-        {
-            // The same load with the read-ahead thread switched off.
-            ZT_Project_Store s;
-            s.set_read_ahead(false);
-            QElapsedTimer t;
-            t.start();
-            if (!s.load(p))
-                return std::fprintf(stderr, "load failed: %s\n", s.get_last_error().constData()), 1;
-            t_load_plain.push_back(ms(t));
-            if (s.m_addr_tree.count_addr_db() != addresses)
-                return std::fprintf(stderr, "load lost addresses\n"), 1;
-        }
-        {
-            QElapsedTimer t;
-            t.start();
-            if (!bare_read(p, &rows, &bytes, nullptr))
-                return 1;
-            t_read.push_back(ms(t));
+            t_save.add(t.elapsed());
         }
         if (all_rows.empty() && !bare_read(p, &rows, &bytes, &all_rows))
             return 1;
         {
-            QElapsedTimer t;
-            t.start();
-            volatile long long sink = parse_only(all_rows);
-            (void)sink;
-            t_parse.push_back(ms(t));
-        }
-        {
             const QByteArray q = file("bench_bare_", i);
             QFile::remove(QString::fromUtf8(q));
-            QElapsedTimer t;
-            t.start();
+            bench::Stopwatch t;
             if (!bare_insert(q, all_rows))
                 return 1;
-            t_insert.push_back(ms(t));
+            t_insert.add(t.elapsed());
+        }
+        // Loads with and without the read-ahead thread, each beside a bare
+        // read of the same file, the order turned every time.
+        for (int k = 0; k < k_loads_per_round; ++k) {
+            for (int step : bench::round_order(5, i * k_loads_per_round + k)) {
+                bench::Stopwatch t;
+                if (step == 0 || step == 1) {
+                    ZT_Project_Store s;
+                    s.set_read_ahead(step == 0);
+                    t.start();
+                    if (!s.load(p))
+                        return std::fprintf(stderr, "load failed: %s\n", s.get_last_error().constData()), 1;
+                    (step == 0 ? t_load : t_load_plain).add(t.elapsed());
+                    if (s.m_addr_tree.count_addr_db() != addresses)
+                        return std::fprintf(stderr, "load lost addresses\n"), 1;
+                } else if (step == 2 || step == 3) {
+                    if (!bare_read(p, &rows, &bytes, nullptr))
+                        return 1;
+                    (step == 2 ? t_read : t_read_for_plain).add(t.elapsed());
+                } else {
+                    volatile long long sink = parse_only(all_rows);
+                    (void)sink;
+                    t_parse.add(t.elapsed());
+                }
+            }
         }
     }
 
-    const double save = best(t_save), load = best(t_load), read = best(t_read), insert = best(t_insert);
     std::printf("project: %d addresses, %d visual controls, %d logic blocks; %lld rows, %.1f MB of record text\n",
                 addresses, controls, blocks, rows, double(bytes) / 1e6);
-    std::printf("best of %d runs\n", k_runs);
-    std::printf("store save        %9.1f ms\n", save);
-    std::printf("store load        %9.1f ms\n", load);
-    std::printf("store load, no read-ahead %9.1f ms\n", best(t_load_plain));
-    std::printf("bare read         %9.1f ms\n", read);
-    std::printf("bare insert       %9.1f ms\n", insert);
-    std::printf("(serialize only   %9.1f ms: the list records serialised, no SQL)\n", best(t_serialize));
-    std::printf("(parse only       %9.1f ms: the list rows parsed into their records, no SQL)\n", best(t_parse));
-    std::printf("(store's own part: load - parse = %.1f ms = %.2f x bare read; "
+    std::printf("%d rounds of save and insert, %d of the loads and reads, interleaved; "
+                "median ms (thread CPU ms) [best ms]\n",
+                rounds, rounds * k_loads_per_round);
+    auto line = [](const char *what, const bench::Series &x) {
+        std::printf("%-26s %9.1f (%7.1f) [%7.1f]  faults %.0f\n", what, x.wall_median(), x.cpu_median(), x.wall_best(),
+                    x.faults_median());
+    };
+    line("store save", t_save);
+    line("store load", t_load);
+    line("store load, no read-ahead", t_load_plain);
+    line("bare read", t_read);
+    line("bare read (second)", t_read_for_plain);
+    line("bare insert", t_insert);
+    line("(serialize only", t_serialize);
+    line("(parse only", t_parse);
+    std::printf("(serialize only: the list records serialised, no SQL; parse only: the list rows parsed into their "
+                "records, no SQL)\n");
+    std::printf("(store's own part: load without read-ahead - parse = %.1f ms = %.2f x bare read (CPU); "
                 "save - serialize = %.1f ms = %.2f x bare insert)\n",
-                load - best(t_parse), (load - best(t_parse)) / read, save - best(t_serialize),
-                (save - best(t_serialize)) / insert);
-    std::printf("load / bare read  %9.2f  (target <= 4)\n", load / read);
-    std::printf("load / bare read, no read-ahead %9.2f  (target <= 5)\n", best(t_load_plain) / read);
-    std::printf("save / bare insert%9.2f  (target <= 2)\n", save / insert);
+                t_load_plain.cpu_median() - t_parse.cpu_median(),
+                (t_load_plain.cpu_median() - t_parse.cpu_median()) / t_read_for_plain.cpu_median(),
+                t_save.wall_median() - t_serialize.wall_median(),
+                (t_save.wall_median() - t_serialize.wall_median()) / t_insert.wall_median());
+    std::printf("ratios, median of the pairs:\n");
+    // The load with the read-ahead thread is held against the bare read in
+    // wall time; its CPU figure counts the caller's thread only.
+    bench::print_ratio("load / bare read", t_load, t_read, 4);
+    bench::print_ratio("load / bare read, no read-ahead", t_load_plain, t_read_for_plain, 5);
+    bench::print_ratio("save / bare insert", t_save, t_insert, 2);
     return 0;
 }

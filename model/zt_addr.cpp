@@ -488,6 +488,13 @@ ZT_Addr_Db *ZT_Addr_MG::append_db(const ZT_Addr_Db &db)
     return &m_db.back();
 }
 
+ZT_Addr_Db *ZT_Addr_MG::append_db(ZT_Addr_Db &&db)
+{
+    m_db.push_back(std::move(db));
+    touch();
+    return &m_db.back();
+}
+
 ZT_Addr_Db *ZT_Addr_MG::find_db(int ug)
 {
     for (ZT_Addr_Db &d : m_db)

@@ -138,6 +138,7 @@ public:
     ZT_Addr_Db *add_db(const ZT_Addr &addr);
     // Appends a copy of the entry; no check for an existing sub group.
     ZT_Addr_Db *append_db(const ZT_Addr_Db &db);
+    ZT_Addr_Db *append_db(ZT_Addr_Db &&db);
     ZT_Addr_Db *find_db(int ug);
     const ZT_Addr_Db *find_db(int ug) const;
     void remove_db(int ug);

@@ -3,8 +3,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
-#include <array>
-#include <set>
+#include <algorithm>
+#include <vector>
 #include <sqlite3.h>
 
 #include "store/zt_row_reader.h"
@@ -29,7 +29,114 @@ bool is_hard_error(int code)
 {
     return code != 0 && (code & 0xff) != SQLITE_ERROR;
 }
+
 } // namespace
+
+// Indexes of one load (named: the page loader below is a template of the
+// store and uses them).
+namespace zt_store_load {
+
+inline uint32_t store_mix(uint64_t h)
+{
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    return uint32_t(h);
+}
+
+// The addresses seen in one load: an open table of the three numbers, no
+// node per entry.
+class Store_Seen_Addrs {
+public:
+    // True when the address was not in the table before.
+    bool insert(const ZT_Addr &a)
+    {
+        if ((m_used + 1) * 2 > m_slots.size())
+            grow();
+        for (size_t i = slot_of(a);; i = (i + 1) & (m_slots.size() - 1)) {
+            Slot &s = m_slots[i];
+            if (!s.used) {
+                s = Slot{a.hg, a.mg, a.ug, true};
+                ++m_used;
+                return true;
+            }
+            if (s.hg == a.hg && s.mg == a.mg && s.ug == a.ug)
+                return false;
+        }
+    }
+
+private:
+    struct Slot {
+        int hg, mg, ug;
+        bool used;
+    };
+    size_t slot_of(const ZT_Addr &a) const
+    {
+        const uint64_t k = (uint64_t(uint32_t(a.hg)) << 42) ^ (uint64_t(uint32_t(a.mg)) << 21) ^ uint32_t(a.ug);
+        return store_mix(k * 0x9E3779B97F4A7C15ull) & (m_slots.size() - 1);
+    }
+    void grow()
+    {
+        std::vector<Slot> old(std::max<size_t>(1024, m_slots.size() * 2), Slot{0, 0, 0, false});
+        old.swap(m_slots);
+        m_used = 0;
+        for (const Slot &s : old)
+            if (s.used)
+                insert(ZT_Addr(s.hg, s.mg, s.ug));
+    }
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+};
+
+// The children of one load by page and guid: an open table of (hash, page,
+// index); the guid itself is compared in the page's list.
+class Store_Child_Index {
+public:
+    // The index of the child with that guid on that page; when there is
+    // none, -1, and new_index is noted for it.
+    template <class Guid_At>
+    int find_or_add(int page, const QByteArray &guid, int new_index, const Guid_At &guid_at)
+    {
+        if ((m_used + 1) * 2 > m_slots.size())
+            grow();
+        const uint32_t h = store_mix(uint64_t(qHash(guid)) * 0x9E3779B97F4A7C15ull + uint64_t(page));
+        for (size_t i = h & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
+            Slot &s = m_slots[i];
+            if (s.page < 0) {
+                s = Slot{h, page, new_index};
+                ++m_used;
+                return -1;
+            }
+            if (s.hash == h && s.page == page && guid_at(page, s.index) == guid)
+                return s.index;
+        }
+    }
+
+private:
+    struct Slot {
+        uint32_t hash;
+        int page; // -1: empty
+        int index;
+    };
+    void grow()
+    {
+        std::vector<Slot> old(std::max<size_t>(1024, m_slots.size() * 2), Slot{0, -1, 0});
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (const Slot &s : old) {
+            if (s.page < 0)
+                continue;
+            size_t i = s.hash & mask;
+            while (m_slots[i].page >= 0)
+                i = (i + 1) & mask;
+            m_slots[i] = s;
+        }
+    }
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+};
+
+} // namespace zt_store_load
 
 // Loads pages, then their children (visual controls or logic blocks); a
 // child whose page is missing is dropped. Pages and children are found by
@@ -53,27 +160,32 @@ bool load_pages(ZT_Project_Store &store, Page_List &pages, const char *page_tabl
     });
     if (r == ZT_Database::READ_FAILED)
         return false;
-    // The controls of each page by guid, made when the page gets its first.
-    QHash<int, QHash<QByteArray, int>> controls;
+    // The children by page and guid; a page's own children (if it has any)
+    // are noted when it gets its first child of the load.
+    zt_store_load::Store_Child_Index children;
+    std::vector<bool> page_noted(size_t(pages.size()), false);
+    auto guid_at = [&pages](int page, int index) -> const QByteArray & {
+        return pages.at(page).m_list_control.at(index).m_str_guid;
+    };
     r = store.read_table(child_table, [&](const QByteArray &text) {
         Child child(text);
         const auto it = by_guid.constFind(child.m_str_guid_parent_page);
         if (it == by_guid.constEnd())
             return;
-        Page &page = pages[it.value()];
-        auto c = controls.find(it.value());
-        if (c == controls.end()) {
-            c = controls.insert(it.value(), QHash<QByteArray, int>());
-            for (int i = page.m_list_control.size() - 1; i >= 0; --i)
-                c->insert(page.m_list_control[i].m_str_guid, i);
+        const int page_index = it.value();
+        Page &page = pages[page_index];
+        if (!page_noted[size_t(page_index)]) {
+            page_noted[size_t(page_index)] = true;
+            // The first of a repeated guid is the one found.
+            for (int i = 0; i < page.m_list_control.size(); ++i)
+                children.find_or_add(page_index, page.m_list_control[i].m_str_guid, i, guid_at);
         }
-        const auto found = c->constFind(child.m_str_guid);
-        if (found != c->constEnd()) {
-            Child &known = page.m_list_control[found.value()];
+        const int found = children.find_or_add(page_index, child.m_str_guid, page.m_list_control.size(), guid_at);
+        if (found >= 0) {
+            Child &known = page.m_list_control[found];
             known.set_text(child.serialize());
             return;
         }
-        c->insert(child.m_str_guid, page.m_list_control.size());
         zt_append_moved(page.m_list_control, std::move(child));
     });
     return r != ZT_Database::READ_FAILED;
@@ -334,13 +446,13 @@ bool ZT_Project_Store::load_addr_tree()
     complete = complete && r == READ_OK;
     // An address not seen before in this load is in no middle group yet: it
     // is appended without searching the group's entries.
-    std::set<std::array<int, 3>> seen;
+    zt_store_load::Store_Seen_Addrs seen;
     r = read_table("ZT_ADDR", [&](const QByteArray &text) {
-        const ZT_Addr_Db db(text);
+        ZT_Addr_Db db(text);
         const ZT_Addr a = db.address();
-        if (seen.insert({a.hg, a.mg, a.ug}).second) {
+        if (seen.insert(a)) {
             if (ZT_Addr_MG *m = tree.find_addr_mg(a.hg, a.mg)) {
-                m->append_db(db);
+                m->append_db(std::move(db));
                 return;
             }
         }

@@ -5,8 +5,11 @@
 #include "store/zt_database.h"
 
 namespace {
-// Rows handed over at a time.
-constexpr int k_batch_rows = 256;
+// A batch is handed over at this many rows or bytes, whichever comes first.
+constexpr size_t k_batch_rows = 256;
+constexpr size_t k_batch_bytes = 64 * 1024;
+// Batches read ahead and not yet taken, at most.
+constexpr size_t k_max_queued = 8;
 } // namespace
 
 ZT_Row_Reader::ZT_Row_Reader(const QByteArray &path, const QList<const char *> &tables)
@@ -25,6 +28,7 @@ ZT_Row_Reader::~ZT_Row_Reader()
         m_stop = true;
     }
     m_ready.notify_all();
+    m_room.notify_all();
     m_thread.join();
 }
 
@@ -33,13 +37,40 @@ bool ZT_Row_Reader::is_next(const char *table) const
     return m_next < m_tables.size() && qstrcmp(m_tables[m_next], table) == 0;
 }
 
-void ZT_Row_Reader::push(Batch &&batch)
+bool ZT_Row_Reader::push(Batch &&batch)
 {
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_room.wait(lock, [this] { return m_stop || m_batches.size() < k_max_queued; });
+        if (m_stop)
+            return false;
         m_batches.push_back(std::move(batch));
     }
     m_ready.notify_all();
+    return true;
+}
+
+ZT_Row_Reader::Batch ZT_Row_Reader::new_batch()
+{
+    Batch batch;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_spare.empty()) {
+            batch = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
+    }
+    batch.bytes.clear();
+    batch.ends.clear();
+    batch.table_end = false;
+    batch.result = ROWS_OK;
+    batch.code = 0;
+    batch.message.clear();
+    if (batch.bytes.capacity() == 0) {
+        batch.bytes.reserve(k_batch_bytes + 1024);
+        batch.ends.reserve(k_batch_rows);
+    }
+    return batch;
 }
 
 void ZT_Row_Reader::run(const QByteArray &path)
@@ -58,7 +89,7 @@ void ZT_Row_Reader::run(const QByteArray &path)
         return;
     }
     for (const char *table : m_tables) {
-        Batch batch;
+        Batch batch = new_batch();
         sqlite3_stmt *st = nullptr;
         int code = SQLITE_MISUSE;
         if (ZT_Database::is_plain_name(table)) {
@@ -70,21 +101,28 @@ void ZT_Row_Reader::run(const QByteArray &path)
             batch.result = (code & 0xff) == SQLITE_ERROR ? TABLE_MISSING : READ_FAILED;
             batch.code = code;
             batch.message = code == SQLITE_MISUSE && !st ? QByteArray("invalid table name") : QByteArray(sqlite3_errmsg(db));
-            push(std::move(batch));
+            if (!push(std::move(batch)))
+                break;
             continue;
         }
-        batch.rows.reserve(k_batch_rows);
+        bool stopped = false;
         while ((code = sqlite3_step(st)) == SQLITE_ROW) {
             const char *text = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
-            batch.rows.append(QByteArray(text, sqlite3_column_bytes(st, 0)));
-            if (batch.rows.size() == k_batch_rows) {
-                push(std::move(batch));
-                batch = Batch();
-                batch.rows.reserve(k_batch_rows);
-                std::lock_guard<std::mutex> lock(m_mutex);
-                if (m_stop)
+            const int n = sqlite3_column_bytes(st, 0);
+            if (n > 0)
+                batch.bytes.insert(batch.bytes.end(), text, text + n);
+            batch.ends.push_back(int(batch.bytes.size()));
+            if (batch.ends.size() == k_batch_rows || batch.bytes.size() >= k_batch_bytes) {
+                if (!push(std::move(batch))) {
+                    stopped = true;
                     break;
+                }
+                batch = new_batch();
             }
+        }
+        if (stopped) {
+            sqlite3_finalize(st);
+            break;
         }
         batch.table_end = true;
         if (code != SQLITE_DONE && code != SQLITE_ROW) {
@@ -93,9 +131,7 @@ void ZT_Row_Reader::run(const QByteArray &path)
             batch.message = QByteArray(sqlite3_errmsg(db));
         }
         sqlite3_finalize(st);
-        push(std::move(batch));
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_stop)
+        if (!push(std::move(batch)))
             break;
     }
     sqlite3_close(db);
@@ -113,14 +149,25 @@ ZT_Row_Reader::Result ZT_Row_Reader::take_rows(const std::function<void(const QB
             batch = std::move(m_batches.front());
             m_batches.pop_front();
         }
-        for (const QByteArray &text : batch.rows)
-            row(text);
-        if (batch.table_end) {
-            if (batch.result != ROWS_OK) {
-                *code = batch.code;
-                *message = batch.message;
-            }
-            return batch.result;
+        m_room.notify_all();
+        int start = 0;
+        for (const int end : batch.ends) {
+            row(QByteArray(batch.bytes.data() + start, end - start));
+            start = end;
         }
+        const bool table_end = batch.table_end;
+        const Result result = batch.result;
+        if (table_end && result != ROWS_OK) {
+            *code = batch.code;
+            *message = batch.message;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            // A batch that grew for one large row is not kept.
+            if (m_spare.size() < k_max_queued + 2 && batch.bytes.capacity() <= 4 * k_batch_bytes)
+                m_spare.push_back(std::move(batch));
+        }
+        if (table_end)
+            return result;
     }
 }

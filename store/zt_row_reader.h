@@ -1,7 +1,11 @@
 // Reads the DATA rows of a fixed list of tables ahead of their use: a helper
 // thread with its own read-only connection runs the queries in list order
 // while the caller parses the rows it has already got. Only SQLite runs on
-// the helper; every record is made on the caller's thread.
+// the helper; every record is made on the caller's thread, and so is every
+// row's own copy: the helper copies rows into batch buffers that go back and
+// forth between the threads, and reads at most a few batches ahead. (Memory
+// the helper allocated and the caller kept would be given back to the system
+// when the project closes, and touched fresh at every load.)
 #pragma once
 
 #include <QByteArray>
@@ -36,7 +40,8 @@ public:
 
 private:
     struct Batch {
-        QVector<QByteArray> rows;
+        std::vector<char> bytes; // the rows one after the other
+        std::vector<int> ends;   // end of each row in bytes
         bool table_end = false;
         Result result = ROWS_OK;
         int code = 0;
@@ -44,7 +49,10 @@ private:
     };
 
     void run(const QByteArray &path);
-    void push(Batch &&batch);
+    // Waits while the queue is full; false when told to stop.
+    bool push(Batch &&batch);
+    // An empty batch, from those handed back when there is one.
+    Batch new_batch();
 
     const std::vector<const char *> m_tables;
     size_t m_next = 0;
@@ -52,7 +60,9 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_ready;
+    std::condition_variable m_room;
     std::deque<Batch> m_batches;
+    std::vector<Batch> m_spare;
     bool m_stop = false;
     bool m_opened = false;
     bool m_open_done = false;

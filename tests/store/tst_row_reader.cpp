@@ -10,6 +10,7 @@ private slots:
     void tables_in_list_order();
     void unopenable_file();
     void stops_when_left_early();
+    void rows_of_every_size_whole();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -30,10 +31,10 @@ void TstRowReader::tables_in_list_order()
     // Rows inserted with falling rowids come in rowid order; A spans several
     // hand-overs, B is empty, C does not exist.
     const QString p = path("rows.ztp");
-    QByteArray script = "CREATE TABLE A(DATA TEXT); CREATE TABLE B(DATA TEXT); CREATE TABLE D(DATA TEXT);";
+    QByteArray script = "CREATE TABLE A(DATA TEXT); CREATE TABLE B(DATA TEXT); CREATE TABLE D(DATA TEXT); BEGIN;";
     for (int i = 1000; i >= 1; --i)
         script += "INSERT INTO A(rowid,DATA) VALUES(" + QByteArray::number(i) + ",'a" + QByteArray::number(i) + "');";
-    script += "INSERT INTO D VALUES('d1'); INSERT INTO D VALUES(x'00ff02'); INSERT INTO D VALUES('');";
+    script += "INSERT INTO D VALUES('d1'); INSERT INTO D VALUES(x'00ff02'); INSERT INTO D VALUES(''); COMMIT;";
     QCOMPARE(st::run_sql(p, script), QByteArray());
 
     ZT_Row_Reader reader(p.toUtf8(), {"A", "B", "C", "D"});
@@ -91,6 +92,47 @@ void TstRowReader::stops_when_left_early()
     }
     QCOMPARE(st::run_sql(p, "PRAGMA busy_timeout=0; DELETE FROM B;"), QByteArray());
     QCOMPARE(st::count_rows(p, "B"), 0);
+}
+
+void TstRowReader::rows_of_every_size_whole()
+{
+    // Far more rows than the reader holds ahead, small and empty ones, and
+    // rows larger than a hand-over: each comes whole and in order, table
+    // after table.
+    const QString p = path("sizes.ztp");
+    const QByteArray script =
+        "CREATE TABLE A(DATA TEXT); CREATE TABLE B(DATA TEXT); BEGIN;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+        "INSERT INTO A SELECT CASE WHEN i % 1000 = 0 THEN hex(zeroblob(100000 + i)) WHEN i % 7 = 0 THEN '' "
+        "ELSE i || ':' || hex(zeroblob(i % 300)) END FROM n;"
+        "INSERT INTO B VALUES('b1'); INSERT INTO B VALUES(hex(zeroblob(200000))); COMMIT;";
+    QCOMPARE(st::run_sql(p, script), QByteArray());
+    auto expected_a = [](int i) {
+        if (i % 1000 == 0)
+            return QByteArray(2 * (100000 + i), '0');
+        if (i % 7 == 0)
+            return QByteArray();
+        return QByteArray::number(i) + ':' + QByteArray(2 * (i % 300), '0');
+    };
+    ZT_Row_Reader reader(p.toUtf8(), {"A", "B"});
+    QVERIFY(reader.started());
+    int code = 0;
+    QByteArray message;
+    int count = 0;
+    bool same = true;
+    ZT_Row_Reader::Result result = reader.take_rows(
+        [&](const QByteArray &text) {
+            ++count;
+            if (text != expected_a(count))
+                same = false;
+        },
+        &code, &message);
+    QCOMPARE(result, ZT_Row_Reader::ROWS_OK);
+    QCOMPARE(count, 6000);
+    QVERIFY(same);
+    const QList<QByteArray> b = take(reader, &result, &code, &message);
+    QCOMPARE(result, ZT_Row_Reader::ROWS_OK);
+    QCOMPARE(b, (QList<QByteArray>{"b1", QByteArray(400000, '0')}));
 }
 
 QTEST_APPLESS_MAIN(TstRowReader)
