@@ -261,19 +261,19 @@ void CZT_Gui_Control_Analoganzeige::take_address_name(ZT_Addr_Db *entry)
 
 void CZT_Gui_Control_Analoganzeige::mousePressEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mousePressEvent(event);
 }
 
 void CZT_Gui_Control_Analoganzeige::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseReleaseEvent(event);
 }
 
 void CZT_Gui_Control_Analoganzeige::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseMoveEvent(event);
 }
 

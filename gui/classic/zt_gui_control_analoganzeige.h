@@ -4,6 +4,8 @@
 // smaller than the one before. Display only.
 #pragma once
 
+#include "gui/tiles/zt_mouse_pass_through.h"
+
 #include "gui/framework/zt_gui_control.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
 #include "gui/tiles/zt_tick_countdown.h"
@@ -77,6 +79,10 @@ public:
 public slots:
     void setValue(double value);
     void animate();
+
+public:
+    // A press on a display-only control reaches what lies beneath.
+    ZT_Mouse_Pass_Through m_pass;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

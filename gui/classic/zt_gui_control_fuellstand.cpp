@@ -87,19 +87,19 @@ void CZT_Gui_Control_Fuellstand::column(int *top, int *h) const
 
 void CZT_Gui_Control_Fuellstand::mousePressEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mousePressEvent(event);
 }
 
 void CZT_Gui_Control_Fuellstand::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseReleaseEvent(event);
 }
 
 void CZT_Gui_Control_Fuellstand::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseMoveEvent(event);
 }
 

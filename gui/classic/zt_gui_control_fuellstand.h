@@ -3,6 +3,8 @@
 // value text (offset and factor applied); display only.
 #pragma once
 
+#include "gui/tiles/zt_mouse_pass_through.h"
+
 #include "gui/framework/zt_gui_control.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
 
@@ -32,6 +34,9 @@ public:
     QColor m_color_fg;
     QColor m_color_text;
     double m_value = 20;
+
+    // A press on a display-only control reaches what lies beneath.
+    ZT_Mouse_Pass_Through m_pass;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

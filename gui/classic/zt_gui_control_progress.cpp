@@ -106,19 +106,19 @@ void CZT_Gui_Control_Progress_Base::take_address_name(ZT_Addr_Db *entry)
 
 void CZT_Gui_Control_Progress_Base::mousePressEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mousePressEvent(event);
 }
 
 void CZT_Gui_Control_Progress_Base::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseReleaseEvent(event);
 }
 
 void CZT_Gui_Control_Progress_Base::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!classic_display_only_event(this, event))
+    if (!classic_display_only_event(this, m_pass, event))
         CZT_Gui_Control::mouseMoveEvent(event);
 }
 

@@ -22,6 +22,8 @@ const ZT_Hausstatus_Link_Row k_awsim_link = {
     AWSIM_TR("Keine Logiken von Typ Hausstatus vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus an um "
              "diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_AW_Sim",
+    false,
+    true, // the link stays when its block is gone
 };
 
 const char *const k_awsim_icons[2][CZT_Gui_Control_App_Hausstatus_AW_Sim::k_modes] = {
@@ -37,6 +39,7 @@ const ZT_Hausstatus_Grid_Row k_awsim_grid = {
     true,                  // state cells at the press
     (1u << 1) | (1u << 2), // "inaktiv" and "aktiv" timers show their time
     true,
+    true, // OK while offline says so
 };
 
 int awsim_page_orientation(const CZT_Gui_Control *c)
@@ -96,20 +99,9 @@ void CZT_Gui_Control_App_Hausstatus_AW_Sim::apply_properties()
     link_logic();
 }
 
-void CZT_Gui_Control_App_Hausstatus_AW_Sim::link_logic()
+void CZT_Gui_Control_App_Hausstatus_AW_Sim::copy_block_addresses(const ZT_LOGIC_Control &block)
 {
-    const ZT_Hausstatus_Editor_Hooks &hooks = hausstatus_editor_hooks();
-    if (host()->editor() && hooks.sync_logic_pages)
-        hooks.sync_logic_pages();
-    if (m_str_link.isEmpty())
-        return;
-    m_settings.set_guid(settings_key());
-    const ZT_Logic_Block_Ref found = zt_find_logic_block(host(), m_str_link.toUtf8());
-    if (!found.block)
-        return;
-    m_block = *found.block;
-    zt_copy_pin_addresses(this, m_block.m_list_io_input, 0, 0, 2);
-    addresses_changed();
+    zt_copy_pin_addresses(this, block.m_list_io_input, 0, 0, 2);
 }
 
 void CZT_Gui_Control_App_Hausstatus_AW_Sim::link_chosen()

@@ -35,9 +35,8 @@ public:
 
     const ZT_Hausstatus_Link_Row *link_row() const override;
     CTRL_Settings_Base *settings_record() override { return &m_settings; }
-    // The link stays when no block has the GUID; addresses 0 and 1 are the
-    // block's input pins 0 and 1.
-    void link_logic() override;
+    // Addresses 0 and 1 are the block's input pins 0 and 1.
+    void copy_block_addresses(const ZT_LOGIC_Control &block) override;
     void link_chosen() override;
 
     int relink_presence_simulations();

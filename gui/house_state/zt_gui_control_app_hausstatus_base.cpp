@@ -145,7 +145,8 @@ void CZT_Gui_Control_App_Hausstatus_Base::link_logic()
         if (host()->editor() && only_selected() && hooks.reload_address_panel)
             hooks.reload_address_panel(this);
     }
-    if (m_block.m_str_guid.isEmpty())
+    const ZT_Hausstatus_Link_Row *row = link_row();
+    if (m_block.m_str_guid.isEmpty() && !(row && row->keep_missing_link))
         set_link(QString());
 }
 

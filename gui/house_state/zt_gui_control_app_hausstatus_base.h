@@ -30,6 +30,7 @@ struct ZT_Hausstatus_Link_Row {
     const char *no_block_text; // box when the project has no block of the type
     const char *context;       // translation context of no_block_text
     bool menu_in_play;         // the menu is offered in Login/Play too
+    bool keep_missing_link;    // a GUID that names no block keeps the link
 };
 
 // The information boxes of the family (title "tarnovalis", OK): in-page in

@@ -45,6 +45,7 @@ const ZT_Hausstatus_Link_Row k_shading_link = {
                "diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Beschattung",
     true, // in Login/Play too
+    false,
 };
 
 int shading_page_orientation(const CZT_Gui_Control *c)

@@ -42,6 +42,8 @@ const ZT_Hausstatus_Link_Row k_bwm_link = {
     BWM_TR("Keine Logiken von Typ Bewegungsmelder vorhanden. Legen Sie zuerst Logiken vom Typ Bewegungsmelder an "
            "um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_BWM",
+    false,
+    true, // the link stays when its block is gone
 };
 
 // One row per status icon, first match wins: enable, button, motion,
@@ -99,24 +101,6 @@ void CZT_Gui_Control_App_Hausstatus_BWM::copy_block_addresses(const ZT_LOGIC_Con
 {
     zt_copy_pin_addresses(this, block.m_list_io_input, 0, Addr_Enable, 5);
     zt_copy_pin_addresses(this, block.m_list_io_output, 0, Addr_Light, 5);
-}
-
-void CZT_Gui_Control_App_Hausstatus_BWM::link_logic()
-{
-    const ZT_Hausstatus_Editor_Hooks &hooks = hausstatus_editor_hooks();
-    if (host()->editor() && hooks.sync_logic_pages)
-        hooks.sync_logic_pages();
-    if (m_str_link.isEmpty())
-        return;
-    m_settings.set_guid(settings_key());
-    const ZT_Logic_Block_Ref found = zt_find_logic_block(host(), m_str_link.toUtf8());
-    if (!found.block)
-        return;
-    m_block = *found.block;
-    copy_block_addresses(m_block);
-    addresses_changed();
-    if (host()->editor() && only_selected() && hooks.reload_address_panel)
-        hooks.reload_address_panel(this);
 }
 
 void CZT_Gui_Control_App_Hausstatus_BWM::apply_properties()

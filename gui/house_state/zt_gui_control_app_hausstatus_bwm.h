@@ -53,9 +53,6 @@ public:
     CTRL_Settings_Base *settings_record() override { return &m_settings; }
     void copy_block_addresses(const ZT_LOGIC_Control &block) override;
     void settings_received() override;
-    // Key GUID + "_hs" and the pin addresses; a GUID that names no block
-    // keeps the link, the key and the addresses as they are.
-    void link_logic() override;
 
     // Resource name of the status icon for the four inputs (each on when
     // not 0).

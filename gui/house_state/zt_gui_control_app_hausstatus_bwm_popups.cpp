@@ -481,6 +481,7 @@ const ZT_Hausstatus_Grid_Row k_bwm_grid = {
     true,                 // state cells act at the press
     (1u << 1) | (1u << 2), // "inaktiv" and "aktiv" show the time
     true,                 // brush text "aktiv" / "inaktiv"
+    true,                 // OK while offline says so
 };
 
 } // namespace

@@ -50,6 +50,8 @@ const ZT_Hausstatus_Link_Row k_codesw_link = {
     CODESW_TR("Keine Logiken von Typ Hausstatus vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus an um "
               "diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Codeschalter",
+    false,
+    true, // the link stays when its block is gone
 };
 
 const char k_codesw_default_keys[] = "0,1,2,3,4,5,6,7,8,9";
@@ -111,18 +113,10 @@ void CZT_Gui_Control_App_Hausstatus_Codeschalter::apply_properties()
     link_logic();
 }
 
-void CZT_Gui_Control_App_Hausstatus_Codeschalter::link_logic()
+void CZT_Gui_Control_App_Hausstatus_Codeschalter::copy_block_addresses(const ZT_LOGIC_Control &b)
 {
-    const ZT_Hausstatus_Editor_Hooks &hooks = hausstatus_editor_hooks();
-    if (host()->editor() && hooks.sync_logic_pages)
-        hooks.sync_logic_pages();
-    if (m_str_link.isEmpty())
+    if (b.m_list_io_input.size() <= 24)
         return;
-    m_settings.set_guid(settings_key());
-    const ZT_Logic_Block_Ref found = zt_find_logic_block(host(), m_str_link.toUtf8());
-    if (!found.block || found.block->m_list_io_input.size() <= 24)
-        return;
-    const ZT_LOGIC_Control &b = *found.block;
     zt_copy_pin_addresses(this, b.m_list_io_input, 0, 0, k_codesw_inputs);
     zt_copy_pin_addresses(this, b.m_list_io_output, 0, k_codesw_inputs, k_codesw_outputs);
     // The keypad has room for 4 to 10 keys and codes of 4 to 10 digits.
@@ -130,7 +124,6 @@ void CZT_Gui_Control_App_Hausstatus_Codeschalter::link_logic()
     m_key_count = qMin(codesw_block_param(b, 0).toInt(), int(k_max_keys));
     m_key_labels = codesw_block_param(b, 1).split(QLatin1Char(','));
     m_user_labels = codesw_block_param(b, 2).split(QLatin1Char(','));
-    addresses_changed();
 }
 
 void CZT_Gui_Control_App_Hausstatus_Codeschalter::link_chosen()
@@ -577,6 +570,7 @@ const ZT_Hausstatus_Grid_Row k_codesw_grid = {
     false,   // state cells at the tap
     1u << 2, // only "aktiv" timers show their time
     true,
+    true, // OK while offline says so
 };
 
 } // namespace

@@ -49,9 +49,9 @@ public:
 
     const ZT_Hausstatus_Link_Row *link_row() const override;
     CTRL_Settings_Base *settings_record() override { return &m_settings; }
-    // The link stays when no block has the GUID; addresses and keypad
-    // values come only from a block with more than 24 inputs.
-    void link_logic() override;
+    // Addresses and keypad values come only from a block with more than
+    // 24 inputs.
+    void copy_block_addresses(const ZT_LOGIC_Control &block) override;
     void link_chosen() override;
 
     // Every other code-switch tile on the host's pages resolves its link

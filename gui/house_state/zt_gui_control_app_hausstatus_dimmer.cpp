@@ -44,6 +44,7 @@ const ZT_Hausstatus_Link_Row k_dimmer_link = {
               "Dimmer an um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Dimmer",
     false,
+    false,
 };
 
 int dimmer_page_orientation(const CZT_Gui_Control *c)

@@ -44,6 +44,7 @@ const ZT_Hausstatus_Link_Row k_rollo_link = {
              "an um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Rollo",
     false,
+    false,
 };
 
 double rollo_fraction(double p)
