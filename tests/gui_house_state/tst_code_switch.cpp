@@ -547,6 +547,15 @@ void Tst_Code_Switch::grid_exchange()
     QCOMPARE(g->get_cell_text(3, 1, 1), QString());
     QCOMPARE(f.tile->m_settings.m_mode[1][2], 0); // the tile's record waits for OK
     f.online.m_fake.clear_received();
+    // Offline: OK says so and keeps the popup with its edits.
+    CZT_Forgel_Network_Client *client = f.world.m_host.m_client;
+    f.world.m_host.m_client = nullptr;
+    tap(g, g->ok_rect().center().toPoint());
+    QVERIFY(g->isVisible());
+    QCOMPARE(f.notices.texts.size(), 2); // after the one for OK before the 601
+    QCOMPARE(f.notices.texts.last(), CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text());
+    QCOMPARE(g->shown().m_mode[1][2], 2);
+    f.world.m_host.m_client = client;
     tap(g, g->ok_rect().center().toPoint());
     QVERIFY(!g->isVisible());
     const QList<QByteArray> w = sent_texts(f.online, 602);
