@@ -42,11 +42,6 @@ const ZT_Hausstatus_Grid_Row k_awsim_grid = {
     true, // OK while offline says so
 };
 
-int awsim_page_orientation(const CZT_Gui_Control *c)
-{
-    return c->m_container ? c->m_container->m_page.m_page_orientation : 0;
-}
-
 } // namespace
 
 CZT_Gui_Control_App_Hausstatus_AW_Sim::CZT_Gui_Control_App_Hausstatus_AW_Sim(CZT_Gui_Control_Container *container,
@@ -55,7 +50,7 @@ CZT_Gui_Control_App_Hausstatus_AW_Sim::CZT_Gui_Control_App_Hausstatus_AW_Sim(CZT
 {
     declare_addr_tr(0, AWSIM_TR("Hausstatus Byte"));
     declare_addr_tr(1, AWSIM_TR("Betriebsart"));
-    const int o = awsim_page_orientation(this);
+    const int o = page_orientation();
     const bool portrait = o == 1;
     const ZT_Tile_Param_Decl params[] = {
         {5, 0, AWSIM_TR("Text"), "Anwesenheitssimulation"},

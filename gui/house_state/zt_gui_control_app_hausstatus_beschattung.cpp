@@ -48,11 +48,6 @@ const ZT_Hausstatus_Link_Row k_shading_link = {
     false,
 };
 
-int shading_page_orientation(const CZT_Gui_Control *c)
-{
-    return c->m_container ? c->m_container->m_page.m_page_orientation : 0;
-}
-
 // Stand-in drawing while an icon file is missing from the resources.
 void shading_fallback_overlay(QPainter &p, const QRectF &r, int slot, const QColor &c)
 {
@@ -76,7 +71,7 @@ CZT_Gui_Control_App_Hausstatus_Beschattung::CZT_Gui_Control_App_Hausstatus_Besch
         declare_addr_tr(unsigned(i), k_shading_port_captions[i]);
     declare_params(k_shading_params, tile_decl_count(k_shading_params));
     declare_param(6, 6, tile_tr(QString::fromUtf8(SHADING_TR("Ansicht"))),
-                  QStringLiteral("%1").arg(shading_page_orientation(this)));
+                  QStringLiteral("%1").arg(page_orientation()));
     m_popup_menu = new CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen(this);
     m_popup_parameters = new CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung(this);
     m_popup_groups = new CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Gruppe(this);

@@ -68,11 +68,6 @@ bool bwm_status_matches(int want, bool on)
     return want < 0 || (want != 0) == on;
 }
 
-int bwm_page_orientation(const CZT_Gui_Control *c)
-{
-    return c->m_container ? c->m_container->m_page.m_page_orientation : 0;
-}
-
 } // namespace
 
 CZT_Gui_Control_App_Hausstatus_BWM::CZT_Gui_Control_App_Hausstatus_BWM(CZT_Gui_Control_Container *container,
@@ -84,7 +79,7 @@ CZT_Gui_Control_App_Hausstatus_BWM::CZT_Gui_Control_App_Hausstatus_BWM(CZT_Gui_C
         declare_addr_tr(i, k_bwm_addr_captions[i]);
     declare_params(k_bwm_params, tile_decl_count(k_bwm_params));
     declare_param(6, 6, tile_tr(QString::fromUtf8(BWM_TR("Ansicht"))),
-                  QStringLiteral("%1").arg(bwm_page_orientation(this)));
+                  QStringLiteral("%1").arg(page_orientation()));
     // Loaded once into the window's cache; the popups take them from there.
     for (const BWM_Status_Row &r : k_bwm_status)
         host()->cached_pixmap(QString::fromLatin1(r.icon));

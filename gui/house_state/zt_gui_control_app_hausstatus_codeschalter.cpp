@@ -59,11 +59,6 @@ const char k_codesw_default_users[] = "B0,B1,B2,B3,B4,B5,B6,B7,B8,B9";
 const int k_codesw_inputs = 26;
 const int k_codesw_outputs = 8;
 
-int codesw_page_orientation(const CZT_Gui_Control *c)
-{
-    return c->m_container ? c->m_container->m_page.m_page_orientation : 0;
-}
-
 // A block parameter's text; empty past the list.
 QString codesw_block_param(const ZT_LOGIC_Control &b, int i)
 {
@@ -83,7 +78,7 @@ CZT_Gui_Control_App_Hausstatus_Codeschalter::CZT_Gui_Control_App_Hausstatus_Code
     for (unsigned i = 0; i < sizeof k_codesw_addr_captions / sizeof k_codesw_addr_captions[0]; ++i)
         declare_addr_tr(i, k_codesw_addr_captions[i]);
     declare_params(k_codesw_params, tile_decl_count(k_codesw_params));
-    const int o = codesw_page_orientation(this);
+    const int o = page_orientation();
     declare_param(8, 4, tile_tr(QString::fromUtf8(CODESW_TR("Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
     declare_param(6, 5, tile_tr(QString::fromUtf8(CODESW_TR("Ansicht"))), QStringLiteral("%1").arg(o));

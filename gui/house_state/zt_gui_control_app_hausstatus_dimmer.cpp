@@ -47,11 +47,6 @@ const ZT_Hausstatus_Link_Row k_dimmer_link = {
     false,
 };
 
-int dimmer_page_orientation(const CZT_Gui_Control *c)
-{
-    return c->m_container ? c->m_container->m_page.m_page_orientation : 0;
-}
-
 } // namespace
 
 CZT_Gui_Control_App_Hausstatus_Dimmer::CZT_Gui_Control_App_Hausstatus_Dimmer(CZT_Gui_Control_Container *container,
@@ -63,7 +58,7 @@ CZT_Gui_Control_App_Hausstatus_Dimmer::CZT_Gui_Control_App_Hausstatus_Dimmer(CZT
     declare_addr_tr(2, DIMMER_TR("Schalten RM"));
     declare_addr_tr(3, DIMMER_TR("Wert RM"));
     declare_params(k_dimmer_params, tile_decl_count(k_dimmer_params));
-    const int o = dimmer_page_orientation(this);
+    const int o = page_orientation();
     declare_param(8, 9, tile_tr(QString::fromUtf8(DIMMER_TR("Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
     declare_param(6, 10, tile_tr(QString::fromUtf8(DIMMER_TR("Ansicht"))), QStringLiteral("%1").arg(o));

@@ -52,11 +52,6 @@ const char *const k_hsmode_presence_names[] = {"setting_anwesend", "setting_abwe
 const char *const k_hsmode_phase_names[] = {"setting_daemmerung_morgen", "setting_tag", "setting_daemmerung_abend",
                                              "setting_nacht"};
 
-int hsmode_page_orientation(const CZT_Gui_Control *c)
-{
-    return c->m_container ? c->m_container->m_page.m_page_orientation : 0;
-}
-
 } // namespace
 
 // ---- tile --------------------------------------------------------------------------
@@ -68,7 +63,7 @@ CZT_Gui_Control_App_Hausstatus_Hausstatus::CZT_Gui_Control_App_Hausstatus_Hausst
     zt_init_house_state_resources();
     for (unsigned i = 0; i < 11; ++i)
         declare_addr_tr(i, k_hsmode_addr[i]);
-    const int o = hsmode_page_orientation(this);
+    const int o = page_orientation();
     declare_params(k_hsmode_params, tile_decl_count(k_hsmode_params));
     declare_param(6, 1, tile_tr(QString::fromUtf8(HSMODE_TR("Hintergrund"))),
                   o == 1 ? QStringLiteral("dfdfdf") : QStringLiteral("42484e"));

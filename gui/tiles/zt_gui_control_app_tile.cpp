@@ -139,6 +139,11 @@ void CZT_Gui_Control_App_Tile::take_address_name(ZT_Addr_Db *entry)
         set_caption_param(name);
 }
 
+int CZT_Gui_Control_App_Tile::page_orientation() const
+{
+    return m_container ? m_container->m_page.m_page_orientation : 0;
+}
+
 QStringList CZT_Gui_Control_App_Tile::texts()
 {
     return QStringList{get_param(0)};

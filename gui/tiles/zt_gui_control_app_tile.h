@@ -97,6 +97,8 @@ public:
     QColor param_color(unsigned index) const { return hex_to_color(get_param(index)); }
     // A copy of the project image of that name, or a null pixmap.
     QPixmap project_image(const QString &name) const;
+    // The orientation number of the tile's page (0 without a page).
+    int page_orientation() const;
 
     // Paint frame: hints on, opacity m_transparenz / 100, the whole tile
     // filled with the colour when m_transparenz > 0 (corner radius 0).

@@ -14,6 +14,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer_popups.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
 #include "gui/house_state/zt_house_state_tiles.h"
+#include "support/catalogue.h"
 #include "support/test_util.h"
 
 using namespace house_state_test;
@@ -75,30 +76,6 @@ struct Shot_World {
 };
 
 using Key = QPair<QString, QString>; // context, source
-
-QMap<Key, QString> read_ts(const QString &path, QString *language)
-{
-    QMap<Key, QString> out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    QXmlStreamReader xml(&f);
-    QString context, source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("TS"))
-            *language = xml.attributes().value(QLatin1String("language")).toString();
-        else if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation"))
-            out.insert(Key(context, source), xml.readElementText());
-    }
-    return xml.hasError() ? QMap<Key, QString>() : out;
-}
 
 // The joined string literals of a match ("a" "b" -> ab), escapes read.
 QString joined_literals(const QString &group)
@@ -406,7 +383,7 @@ void Tst_Shots::catalogues()
         QString err;
         QVERIFY2(tt::xml_well_formed(raw.readAll(), false, &err), qPrintable(err));
         QString language;
-        const QMap<Key, QString> part = read_ts(file, &language);
+        const QMap<Key, QString> part = tt::read_catalogue(file, &language);
         QCOMPARE(language, lang);
         for (auto it = part.cbegin(); it != part.cend(); ++it) {
             QVERIFY2(!ts.contains(it.key()), qPrintable(QLatin1String("twice: ") + it.key().second));

@@ -19,6 +19,7 @@
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "shell/zt_gui_translator.h"
+#include "support/catalogue.h"
 #include "support/test_util.h"
 #include "tiles_test_support.h"
 
@@ -77,30 +78,6 @@ void tap_key(CZT_Gui_Control_Popup_Keyboard_Base *kb, int index)
 }
 
 using Key = QPair<QString, QString>; // context, source
-
-QMap<Key, QString> read_ts(const QString &path, QString *language)
-{
-    QMap<Key, QString> out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    QXmlStreamReader xml(&f);
-    QString context, source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("TS"))
-            *language = xml.attributes().value(QLatin1String("language")).toString();
-        else if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation"))
-            out.insert(Key(context, source), xml.readElementText());
-    }
-    return xml.hasError() ? QMap<Key, QString>() : out;
-}
 
 // tr("...") under the class of the member function it stands in, and
 // QT_TRANSLATE_NOOP("context", "...").
@@ -285,7 +262,7 @@ void Tst_Shots::catalogues()
         QString err;
         QVERIFY2(tt::xml_well_formed(raw.readAll(), false, &err), qPrintable(name + QLatin1String(": ") + err));
         QString language;
-        const QMap<Key, QString> one = read_ts(file, &language);
+        const QMap<Key, QString> one = tt::read_catalogue(file, &language);
         QCOMPARE(language, lang);
         for (auto it = one.cbegin(); it != one.cend(); ++it) {
             QVERIFY2(!ts.contains(it.key()), qPrintable(QLatin1String("twice: ") + it.key().second));
