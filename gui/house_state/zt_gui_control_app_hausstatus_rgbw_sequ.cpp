@@ -173,7 +173,7 @@ void CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::draw_sequence_symbol(QPainter &p,
     g.setColorAt(0, Qt::red);
     g.setColorAt(0.5, Qt::green);
     g.setColorAt(1, Qt::blue);
-    QPen pen(QBrush(g), int(e));
+    QPen pen{QBrush(g), qreal(int(e))};
     pen.setCapStyle(Qt::FlatCap);
     p.translate(rect.center());
     p.rotate(-angle);
