@@ -7,10 +7,13 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ_color.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ_popups.h"
 #include "gui/house_state/zt_house_state_tiles.h"
+#include "gui/framework/zt_gui_control_factory.h"
 
 using namespace house_state_test;
 
 using Sequ = CZT_Gui_Control_App_Hausstatus_RGBW_SEQU;
+
+Q_DECLARE_METATYPE(ZT_Addr)
 
 namespace {
 
@@ -138,6 +141,11 @@ private slots:
     void initTestCase() { register_house_state_tiles(); }
     void init() { g_app_mode = true; }
     void link();
+    void factory_and_properties();
+    void editor_link_menu_data();
+    void editor_link_menu();
+    void editor_without_blocks();
+    void editor_play_notice();
     void layout_data();
     void layout();
     void tap_toggles();
@@ -184,6 +192,102 @@ void Tst_Rgbw_Sequ::link()
     Notices n;
     tap(&t, t.m_rect_symbol.center().toPoint());
     QVERIFY(n.texts.isEmpty());
+}
+
+void Tst_Rgbw_Sequ::factory_and_properties()
+{
+    Tile_World world;
+    ZT_Gui_Control_Maker maker = gui_control_maker(1526);
+    QVERIFY(maker);
+    std::unique_ptr<CZT_Gui_Control> c(maker(world.page(), tile_record(1526, 100, 100)));
+    QCOMPARE(QString::fromLatin1(c->metaObject()->className()), QStringLiteral("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU"));
+    QCOMPARE(c->help_page(), QStringLiteral("zt-gui-smartphone-hausstatus-rgbw-sequ.html"));
+    QVERIFY(qobject_cast<CZT_Gui_Control_App_Hausstatus_RGBW_Base *>(c.get()));
+    auto *t = qobject_cast<Sequ *>(c.get());
+    QList<int> params;
+    QStringList groups;
+    for (const ZT_Property_Row &r : t->property_rows()) {
+        params.append(r.param);
+        groups.append(r.group);
+        QCOMPARE(t->m_record.m_list_param[r.param].m_use_it, 1); // declared
+    }
+    QCOMPARE(params, (QList<int>{0, 1, 2, 3, 4, 5, 16, 17, 18}));
+    QCOMPARE(groups.mid(5, 2), (QStringList{QStringLiteral("Darstellung"), QStringLiteral("Popup")}));
+    QCOMPARE(t->property_rows()[3].items, (QStringList{QStringLiteral("Horizontal"), QStringLiteral("Vertikal")}));
+    // Undeclared indexes stay empty; the defaults.
+    for (int i : {6, 7, 8, 9, 11, 12, 13, 14, 15})
+        QVERIFY(t->m_record.m_list_param[i].m_use_it != 1);
+    QCOMPARE(t->get_param(0), QStringLiteral("RGBW Sequenz"));
+    QCOMPARE(t->get_param(16), QStringLiteral("434b51"));
+    QVERIFY(t->m_animation && t->m_white_grey);
+}
+
+void Tst_Rgbw_Sequ::editor_link_menu_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<ZT_Addr>("addr8");
+    QTest::newRow("link") << QString::fromLatin1(k_sequ_block) << QString::fromLatin1(k_sequ_block) << sequ_addr(8);
+    QTest::newRow("unlink") << QString::fromLatin1(k_logic_link_unlink) << QString() << ZT_Addr();
+    QTest::newRow("nothing") << QString() << QStringLiteral("000000") << ZT_Addr();
+}
+
+void Tst_Rgbw_Sequ::editor_link_menu()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, after);
+    QFETCH(ZT_Addr, addr8);
+    Editor_World ew;
+    add_logic_page(ew.world, "{p1}", {make_block(923, "{d}", "D", {}), sequ_block()});
+    Sequ tile(ew.world.page(), tile_record(1526, 100, 100));
+    tile.apply_properties();
+    tile.show();
+    Menu_Runner runner(choice);
+    QTest::mouseClick(&tile, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    QCOMPARE(runner.runs, 1);
+    QCOMPARE(runner.sub, QStringList{QStringLiteral("1: Wohnen")});
+    QCOMPARE(runner.top, QStringList{QStringLiteral("Verknüpfung aufheben")});
+    QCOMPARE(tile.link_guid(), after);
+    QCOMPARE(tile.get_param(10), after);
+    QCOMPARE(tile.get_addr(8), addr8);
+    // Not in play: the right button opens no list.
+    tile.tick(100);
+    QVERIFY(!tile.m_popup_list);
+}
+
+void Tst_Rgbw_Sequ::editor_without_blocks()
+{
+    Editor_World ew;
+    Notices notices;
+    Sequ tile(ew.world.page(), tile_record(1526, 100, 100));
+    tile.apply_properties();
+    tile.show();
+    Menu_Runner runner(QStringLiteral("{a}"));
+    QTest::mouseClick(&tile, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    QCOMPARE(runner.runs, 0);
+    QCOMPARE(notices.texts.size(), 1);
+    QVERIFY(notices.texts[0].startsWith(QStringLiteral("Keine Logiken vom Typ Hausstatus RGBW Sequenz")));
+}
+
+void Tst_Rgbw_Sequ::editor_play_notice()
+{
+    Editor_World ew;
+    ew.host.m_play = true;
+    Notices notices;
+    ZT_GUI_Control r = tile_record(1526, 100, 100);
+    set_param(r, 10, "");
+    Sequ tile(ew.world.page(), r);
+    tile.apply_properties();
+    tile.show();
+    QVERIFY(!tile.is_linked());
+    tap(&tile, QPoint(50, 50));
+    QCOMPARE(notices.texts.size(), 1);
+    QVERIFY(notices.texts[0].startsWith(QStringLiteral("Keine Logik mit dem Bedienelement")));
+    // The operator window says nothing.
+    set_gui_host(&ew.world.m_host);
+    tap(&tile, QPoint(50, 50));
+    set_gui_host(&ew.host);
+    QCOMPARE(notices.texts.size(), 1);
 }
 
 void Tst_Rgbw_Sequ::layout_data()
