@@ -69,7 +69,7 @@ void CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::apply_properties()
     m_view = param_int(3);
     m_animation = param_int(4) != 0;
     m_white_grey = param_int(5) != 0;
-    m_str_link = QString::fromUtf8(get_param(10).toUtf8());
+    m_str_link = get_param(10);
     m_color_popup_title = param_color(16);
     m_color_popup_bg = param_color(17);
     m_color_popup_text = param_color(18);
@@ -203,26 +203,14 @@ void CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.setOpacity(m_record.m_transparenz / 100.0);
+        begin_tile_paint(p);
         if (m_view == 0) {
             draw_sequence_symbol(p, m_rect_symbol, symbol_colour(), m_angle);
         } else if (m_view == 1) {
-            if (m_record.m_transparenz > 0) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(m_color_bg);
-                p.drawRect(rect());
-            }
+            fill_tile_background(p, m_color_bg);
             draw_sequence_symbol(p, m_rect_symbol, symbol_colour(), m_angle);
-            p.setOpacity(1.0);
-            p.setFont(m_font);
-            p.setPen(QPen(m_color_text, 1));
-            p.setBrush(Qt::NoBrush);
-            draw_text(p, m_caption, m_rect_text.adjusted(5, 0, 0, 0));
-            p.setPen(QPen(m_color_text, 2));
-            p.drawLine(QPointF(0, height() - 1), QPointF(width(), height() - 1));
+            draw_view_caption(p, m_caption, m_rect_text, m_color_text);
+            draw_bottom_line(p, m_color_text, 2);
         }
         if (m_mode == 1 && is_linked())
             draw_gear(p);
