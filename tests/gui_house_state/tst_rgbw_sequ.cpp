@@ -157,6 +157,7 @@ private slots:
     void list_before_601();
     void list_edit_and_ok();
     void list_follows_unedited_601();
+    void other_key_and_1100();
     void list_endless_and_play();
     void list_scroll();
     void list_add_stops_at_64();
@@ -512,6 +513,28 @@ void Tst_Rgbw_Sequ::list_follows_unedited_601()
     l = f.open_list();
     QCOMPARE(format_sequence_step(l->shown().m_step[0]), QByteArray("9/0/0/0/0/4/1"));
     QCOMPARE(l->shown().m_endless, 1);
+}
+
+void Tst_Rgbw_Sequ::other_key_and_1100()
+{
+    Sequ_Fixture f;
+    QVERIFY(f.ok);
+    CZT_RGBW_SEQU_Popup_List *l = f.open_list();
+    QVERIFY(f.settings_arrive(sequ_text({"1/0/0/0/0/4/1"})));
+    // Another block's 601 changes neither the tile nor the list.
+    QVERIFY(controller_sends(f.online, 601, "{other};" + sequ_text({"5/0/0/0/0/4/1", "6/0/0/0/0/4/1"})));
+    QCOMPARE(f.tile->m_settings.m_step.size(), 1);
+    QCOMPARE(l->shown().m_step.size(), 1);
+    // Link lost: edits are refused and the next show asks again.
+    local_message(f.tile.get(), 1100);
+    QVERIFY(!f.tile->m_settings.is_received());
+    QVERIFY(l->loading());
+    tap(l, centre_of(l->m_rect_add));
+    QCOMPARE(l->shown().m_step.size(), 1);
+    l->close_popup();
+    f.online.m_fake.clear_received();
+    l = f.open_list();
+    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{k_sequ_block});
 }
 
 void Tst_Rgbw_Sequ::list_endless_and_play()
