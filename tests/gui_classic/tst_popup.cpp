@@ -169,6 +169,7 @@ private slots:
     void link_menu_choice();
     void link_menu_without_containers();
     void container_title_bar();
+    void open_titles_and_empty_container();
 };
 
 void Tst_Popup::type_rows_data()
@@ -671,6 +672,31 @@ void Tst_Popup::container_title_bar()
     QCOMPARE(c->m_rect_close, QRect(146, 0, 9, 9));
     QCOMPARE(c->m_str_title, QString("Licht"));
     QCOMPARE(c->m_line_width, 2);
+}
+
+// A single button shows the container's title (its own text when the title
+// is empty); a multiple button always its own text. A container without
+// children opens as an empty panel.
+void Tst_Popup::open_titles_and_empty_container()
+{
+    Popup_World w;
+    w.add_fixture();
+    w.add(popup_record(201, "{empty}", QByteArray(), QRect(0, 400, 200, 100)));
+    w.world.m_store->m_gui_pages[0].m_list_control.last().m_list_param.clear();
+    set_param(w.world.m_store->m_gui_pages[0].m_list_control.last(), 0, "");
+    w.add(popup_button_record(202, "{s2}", "{empty}", QRect(300, 50, 100, 40), {k_call}));
+    w.build();
+    QCOMPARE(w.button("{s}")->open_title(), QString("Licht"));
+    QCOMPARE(w.button("{m1}")->open_title(), QString("Popup Mehrfach"));
+    CZT_Gui_Control_Popup_Button *s2 = w.button("{s2}");
+    QCOMPARE(s2->open_title(), QString("Popup Einfach"));
+    QVERIFY(s2->m_list_controls.isEmpty());
+    s2->set_popup_open(true);
+    QVERIFY(s2->m_popup_open);
+    QCOMPARE(s2->size(), QSize(200, 100));
+    const QImage img = classic_test::render(s2);
+    QCOMPARE(classic_test::rgb(img, 5, 5), QString("#2d2d2d")); // title bar
+    QCOMPARE(classic_test::rgb(img, 100, 60), QString("#191919")); // panel
 }
 
 QTEST_MAIN(Tst_Popup)
