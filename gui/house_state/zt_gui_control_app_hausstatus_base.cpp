@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "gui/framework/zt_gui_telegram_index.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_hausstatus_link_menu.h"
@@ -123,8 +124,7 @@ bool CZT_Gui_Control_App_Hausstatus_Base::only_selected() const
 
 void CZT_Gui_Control_App_Hausstatus_Base::addresses_changed()
 {
-    if (m_container && m_container->m_list_controls.contains(this))
-        m_container->rebuild_telegram_index();
+    zt_telegram_keys_changed(this);
 }
 
 void CZT_Gui_Control_App_Hausstatus_Base::link_logic()

@@ -7,6 +7,7 @@
 #include <QtMath>
 #include <memory>
 
+#include "gui/framework/zt_gui_telegram_index.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_clock_menu.h"
@@ -122,8 +123,8 @@ void CZT_Gui_Control_App_Uhr::sync_clock()
     if (const ZT_Settings_Clock::Clock *c = zt_find_clock(host(), m_guid))
         m_copy = *c;
     // The lock address is one of the telegram keys.
-    if (!(lock == m_copy.m_addr_db_lock) && m_container && m_container->m_list_controls.contains(this))
-        m_container->rebuild_telegram_index();
+    if (!(lock == m_copy.m_addr_db_lock))
+        zt_telegram_keys_changed(this);
     update();
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include "gui/framework/zt_gui_telegram_index.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_clock_service.h"
@@ -149,8 +150,7 @@ void CZT_Gui_Control_App_Uhr_Group::on_message(CZT_Network_Msg *msg, unsigned ch
         const ZT_Addr a = uhr_group_addr(host());
         if (!(a == m_group_key)) {
             m_group_key = a;
-            if (m_container && m_container->m_list_controls.contains(this))
-                m_container->rebuild_telegram_index();
+            zt_telegram_keys_changed(this);
         }
         update();
     }
