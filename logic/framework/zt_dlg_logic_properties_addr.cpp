@@ -285,12 +285,14 @@ void CZT_Dlg_LOGIC_Properties_Addr::slot_tree_itemDoubleClicked(QTreeWidgetItem 
     if (!i)
         return;
     const bool editable = i->flags() & Qt::ItemIsEditable;
-    if (column == k_col_addr && !editable) {
-        i->setFlags(i->flags() | Qt::ItemIsEditable);
+    // A change of the flags is no change of the address.
+    const bool busy = m_busy;
+    m_busy = true;
+    i->setFlags(column == k_col_addr && !editable ? i->flags() | Qt::ItemIsEditable
+                                                  : i->flags() & ~Qt::ItemIsEditable);
+    m_busy = busy;
+    if (column == k_col_addr && !editable)
         m_tree->editItem(i, k_col_addr);
-    } else {
-        i->setFlags(i->flags() & ~Qt::ItemIsEditable);
-    }
 }
 
 void CZT_Dlg_LOGIC_Properties_Addr::slot_tree_itemChanged(QTreeWidgetItem *i, int column)

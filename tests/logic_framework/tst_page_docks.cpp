@@ -10,10 +10,12 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "logic/framework/zt_dlg_logic_properties_addr.h"
 #include "logic/framework/zt_dlg_logic_properties_page.h"
 #include "logic/framework/zt_dlg_logic_select_page.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic_test_util.h"
+#include "shell/zt_gui_translator.h"
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
 
@@ -68,6 +70,8 @@ private slots:
     void move_restores_caption();
     void click_shows_page();
     void renamed_page_after_rebuild();
+    void translated_data();
+    void translated();
     void shots();
 };
 
@@ -432,6 +436,42 @@ void Tst_Page_Docks::renamed_page_after_rebuild()
     });
     QCOMPARE(tree()->topLevelItem(0)->text(0), QStringLiteral("Licht EG"));
     QCOMPARE(tabs()->tabText(0), QStringLiteral("Licht EG"));
+}
+
+void Tst_Page_Docks::translated_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<QStringList>("texts"); // page dialog, its apply button, tree title, pin dock title, headers
+    QTest::newRow("de") << QString() << QStringList{"Eigenschaften Seite", "Übernehmen", "Navigation", "Eigenschaften",
+                                                    "Name|Adresse|Name|AC"};
+    QTest::newRow("en") << "qt_en" << QStringList{"Page properties", "Apply", "Navigation", "Properties",
+                                                  "Name|Address|Name|AC"};
+    QTest::newRow("ru") << "qt_ru" << QStringList{QString::fromUtf8("Свойства страницы"), QString::fromUtf8("Применить"),
+                                                  QString::fromUtf8("Навигация"), QString::fromUtf8("Свойства"),
+                                                  QString::fromUtf8("Имя|Адрес|Имя|AC")};
+}
+
+void Tst_Page_Docks::translated()
+{
+    QFETCH(QString, qm);
+    QFETCH(QStringList, texts);
+    zt_shell_init_resources();
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/translations/%1.qm").arg(qm)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    open_pages(1);
+    CZT_Dlg_Logic_Properties_Page dialog(canvas());
+    CZT_Dlg_Logic_Select_Page pages(m_w->form);
+    CZT_Dlg_LOGIC_Properties_Addr pins;
+    QStringList headers;
+    for (int c = 0; c < 4; ++c)
+        headers << pins.tree()->headerItem()->text(c);
+    const QStringList got = {dialog.windowTitle(), page_docks_child<QPushButton>(&dialog, "m_pushButton_Apply")->text(),
+                             pages.windowTitle(), pins.windowTitle(), headers.join(QLatin1Char('|'))};
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(got, texts);
 }
 
 void Tst_Page_Docks::shots()

@@ -432,6 +432,20 @@ void Tst_Pin_Dock::double_click_editability()
     dclick(rect_of(row(1), 1));
     QVERIFY(!(row(1)->flags() & Qt::ItemIsEditable));
     QCOMPARE(editors(), 0);
+    // Making rows editable and read-only changes no pin: not the
+    // connection, not an address the tree lacks.
+    CZT_Logic_Control *gate = block(1);
+    gate->record().m_list_io_input[0].io = ZT_Addr_Db(7, 7, 7, "Alt", 1);
+    gate->set_selected(true);
+    const QByteArray gate_before = gate->record().serialize();
+    for (int n : {0, 3}) {
+        dock()->slot_tree_itemDoubleClicked(row(n), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        dock()->slot_tree_itemDoubleClicked(row(n), 1);
+    }
+    QCOMPARE(gate->record().serialize(), gate_before);
+    QCOMPARE(row(3)->text(3), QString::fromLatin1(k_pin_dock_connection));
+    block(0)->set_selected(true);
     // And a double click on column 0 of an editable row too.
     dock()->slot_tree_itemDoubleClicked(row(2), 1);
     QVERIFY(row(2)->flags() & Qt::ItemIsEditable);
