@@ -114,6 +114,8 @@ CZT_Dlg_LOGIC_Properties_Addr::CZT_Dlg_LOGIC_Properties_Addr(QWidget *parent)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(m_tree, 0, 0);
     m_tree->setAcceptDrops(true);
+    // Drags over the rows arrive at the viewport, in its coordinates.
+    m_tree->viewport()->setAcceptDrops(true);
     m_tree->setColumnCount(4);
     m_tree->setHeaderLabels({tr("Name"), tr("Adresse"), tr("Name"), tr("AC")});
     m_tree->setColumnHidden(k_col_connection, true);

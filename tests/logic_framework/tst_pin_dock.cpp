@@ -166,6 +166,7 @@ void Tst_Pin_Dock::rows_and_types()
     QCOMPARE(tree->headerItem()->text(3), QStringLiteral("AC"));
     QVERIFY(tree->isColumnHidden(3));
     QVERIFY(tree->acceptDrops());
+    QVERIFY(tree->viewport()->acceptDrops());
     QCOMPARE(tree->selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(tree->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(tree->contextMenuPolicy(), Qt::CustomContextMenu);
