@@ -207,6 +207,8 @@ private slots:
     void layout_data();
     void layout();
     void clock_menu_links();
+    void page_index_follows_clock();
+    void workbench_refresh();
     void shots();
 };
 
@@ -852,6 +854,75 @@ void Tst_Time_Switch::clock_menu_links()
     QCOMPARE(tile->get_param(0), QStringLiteral("Pumpe"));
     QVERIFY(!tile->take_clock_menu_choice(QStringLiteral("{nothing}")));
     QCOMPARE(tile->get_param(10), QStringLiteral("{clock-2}"));
+}
+
+void Tst_Time_Switch::page_index_follows_clock()
+{
+    Tile_World world;
+    ts_add_clock(*world.m_store, 1, 1);
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    ZT_GUI_Control r = ts_record();
+    set_param(r, 10, "");
+    HS_Uhr *tile = ts_create(world.page(), r);
+    QVERIFY(tile);
+    // Not linked: the lock telegram reaches nothing.
+    world.page()->forward_telegram(ts_tgm(k_ts_lock, int(ZT_TGM_CMD_WRITE), 1));
+    QVERIFY(ts_sent(online).ids.isEmpty());
+    // Linked: the page routes the lock address to the tile.
+    QVERIFY(tile->take_clock_menu_choice(QString::fromUtf8(k_ts_guid)));
+    world.page()->forward_telegram(ts_tgm(k_ts_lock, int(ZT_TGM_CMD_WRITE), 1));
+    QCOMPARE(ts_sent(online).ids, k_ts_upload);
+    QCOMPARE(tile->m_copy.m_active, 0);
+    // The record moves the lock address: the old one is no longer routed.
+    const ZT_Addr moved(5, 3, 3);
+    ZT_Settings_Clock remote;
+    remote.set_text(world.m_store->m_settings_clock.serialize());
+    remote.m_list_clock[0].m_addr_db_lock = moved;
+    world.m_store->m_settings_clock.set_text(remote.serialize());
+    CZT_Network_Msg m{};
+    m.id = 180;
+    unsigned char none = 0;
+    world.page()->forward_message(&m, &none);
+    world.page()->forward_telegram(ts_tgm(k_ts_lock, int(ZT_TGM_CMD_WRITE), 0));
+    QVERIFY(ts_sent(online).ids.isEmpty());
+    world.page()->forward_telegram(ts_tgm(moved, int(ZT_TGM_CMD_WRITE), 0));
+    QCOMPARE(ts_sent(online).ids, k_ts_upload);
+    QCOMPARE(tile->m_copy.m_active, 1);
+}
+
+namespace {
+
+class TS_Workbench_Host : public Editor_Host {
+public:
+    void refill_settings_pages() override { ++m_refills; }
+    int m_refills = 0;
+};
+
+} // namespace
+
+void Tst_Time_Switch::workbench_refresh()
+{
+    TS_Workbench_Host host;
+    Tile_World world;
+    host.m_app = false;
+    host.m_play = true;
+    host.m_store = world.m_store.get();
+    host.m_pages = {world.page()};
+    g_app_mode = false;
+    ts_add_clock(*world.m_store, 1, 1);
+    Notices notices;
+    Online online(&host);
+    QVERIFY(online.start());
+    HS_Uhr *tile = ts_create(world.page(), ts_record());
+    QVERIFY(tile);
+    tile->set_host(&host);
+    QCOMPARE(tile->toggle_active(), ZT_Clock_Result::Done);
+    QVERIFY(notices.texts.isEmpty());
+    QCOMPARE(ts_sent(online).ids, k_ts_upload);
+    QCOMPARE(host.m_refills, 1);
+    QVERIFY(host.m_modified);
+    g_app_mode = true;
 }
 
 void Tst_Time_Switch::shots()
