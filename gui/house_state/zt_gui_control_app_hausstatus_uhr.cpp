@@ -374,15 +374,9 @@ void CZT_Gui_Control_App_Hausstatus_Uhr::paintEvent(QPaintEvent *event)
     QPainter p(this);
     if (m_view == 1) {
         begin_tile_paint(p, m_color_bg);
-        p.setOpacity(1.0);
-        p.setFont(m_font);
-        p.setPen(QPen(m_color_text, 1));
-        draw_text(p, m_text, m_rect_text.adjusted(5, 0, 0, 0));
+        draw_view_caption(p, m_text, m_rect_text, m_color_text);
     } else {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.setOpacity(m_record.m_transparenz / 100.0);
+        begin_tile_paint(p);
     }
     paint_clock_icon(p, m_rect_icon, m_copy.m_active != 0);
     draw_frame_style(p, QRectF(0, 0, width(), height()), m_border);
