@@ -131,7 +131,6 @@ void CZT_Gui_Control_App_Hausstatus_Uhr::layout_tile(int w, int h)
 void CZT_Gui_Control_App_Hausstatus_Uhr::resizeEvent(QResizeEvent *event)
 {
     CZT_Gui_Control::resizeEvent(event);
-    m_rect_box = box_rect_for(width(), height());
     layout_tile(width(), height());
 }
 
@@ -192,7 +191,7 @@ void CZT_Gui_Control_App_Hausstatus_Uhr::show_result(ZT_Clock_Result result)
 {
     const QString text = zt_clock_result_text(result);
     if (!text.isEmpty())
-        show_hausstatus_notice(this, text);
+        show_clock_notice(text);
 }
 
 ZT_Clock_Result CZT_Gui_Control_App_Hausstatus_Uhr::toggle_active()

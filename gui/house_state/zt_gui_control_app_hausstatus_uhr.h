@@ -47,6 +47,7 @@ public:
     CZT_Gui_Control *clock_control() override { return this; }
     ZT_Clock_Popup_Look clock_popup_look() const override;
     void paint_clock_icon(QPainter &p, const QRect &r, bool automatic) override;
+    void show_clock_notice(const QString &text) override { show_hausstatus_notice(this, text); }
 
     // The working copy := the project clock of the GUID (empty without).
     void sync_clock();

@@ -43,4 +43,6 @@ public:
     virtual ZT_Clock_Popup_Look clock_popup_look() const = 0;
     // The green (automatic) or red (manual) clock icon into r.
     virtual void paint_clock_icon(QPainter &p, const QRect &r, bool automatic) = 0;
+    // Tells the operator why a change was refused (the tile family's box).
+    virtual void show_clock_notice(const QString &text) = 0;
 };

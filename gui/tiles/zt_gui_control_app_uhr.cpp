@@ -154,11 +154,16 @@ ZT_Clock_Popup_Look CZT_Gui_Control_App_Uhr::clock_popup_look() const
     return look;
 }
 
+void CZT_Gui_Control_App_Uhr::show_clock_notice(const QString &text)
+{
+    show_msgbox_ok(text, this, 0);
+}
+
 void CZT_Gui_Control_App_Uhr::show_result(ZT_Clock_Result result)
 {
     const QString text = zt_clock_result_text(result);
     if (!text.isEmpty())
-        show_msgbox_ok(text, this, 0);
+        show_clock_notice(text);
 }
 
 ZT_Clock_Result CZT_Gui_Control_App_Uhr::toggle_auto()

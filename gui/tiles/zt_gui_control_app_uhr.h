@@ -52,6 +52,7 @@ public:
     bool take_clock_menu_choice(const QString &data);
     // The green (automatic) or red (manual) clock icon into r.
     void paint_clock_icon(QPainter &p, const QRect &r, bool automatic) override;
+    void show_clock_notice(const QString &text) override;
     // The value keypad (a value address other than a switch), or null.
     CZT_Gui_Control_Popup_Keyboard_10 *value_keypad() const;
 

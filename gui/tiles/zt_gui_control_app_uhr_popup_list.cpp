@@ -133,8 +133,9 @@ void CZT_Gui_Control_App_Uhr_Popup_List::sync_list(bool save)
 void CZT_Gui_Control_App_Uhr_Popup_List::show_result(ZT_Clock_Result result)
 {
     const QString text = zt_clock_result_text(result);
-    if (!text.isEmpty() && owner())
-        show_msgbox_ok(text, owner(), 0);
+    ZT_Clock_Popup_Owner *t = clock_owner();
+    if (!text.isEmpty() && t)
+        t->show_clock_notice(text);
 }
 
 void CZT_Gui_Control_App_Uhr_Popup_List::add_timer()

@@ -417,6 +417,8 @@ void Tst_Time_Switch::offline_refused()
     tap(list, ts_center(list->m_rect_ok));
     QVERIFY(list->isVisible());
     QVERIFY(list->m_model.modified());
+    QCOMPARE(notices.texts.size(), 3);
+    QCOMPARE(notices.texts.last(), QStringLiteral("Keine Verbindung zur Steuerung"));
     QCOMPARE(ts_names(list->m_model.clock()), (QStringList{"T1", "T0"}));
     QCOMPARE(world.m_store->m_settings_clock.serialize(), before);
     QCOMPARE(file.stored(), before);
@@ -567,6 +569,7 @@ void Tst_Time_Switch::list_ok_after_clock_vanished()
     tap(list, ts_center(list->m_rect_ok));
     QVERIFY(list->isVisible());
     QVERIFY(list->m_model.modified());
+    QCOMPARE(notices.texts, QStringList{QStringLiteral("Bedienelement nicht mit vorhandener Uhr verknüpft.")});
     QCOMPARE(ts_names(list->m_model.clock()), (QStringList{"T1", "T0"}));
     QVERIFY(ts_sent(online).ids.isEmpty());
     QCOMPARE(world.m_store->m_settings_clock.m_list_clock.size(), 0);
