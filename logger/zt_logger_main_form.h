@@ -108,6 +108,8 @@ public:
     // The channel settings dialog for the address's channel.
     void edit_channel(const ZT_Addr &addr);
     ZT_Logger_Host *host() const { return m_host.get(); }
+    // The project's entry of the address; null without a project or entry.
+    ZT_Addr_Db *find_addr_db(const ZT_Addr &addr) const;
     ZT_Settings_Logger *logger();
     // Keyboard modifiers of the application (Alt names a dropped channel).
     virtual Qt::KeyboardModifiers keyboard_modifiers() const;
@@ -201,6 +203,8 @@ protected:
 
 private:
     void build_widgets();
+    // Asks the controller for the size of its log, when there is a link.
+    void request_log_size();
     QToolButton *make_button(const char *name, const QString &tip, const char *icon);
     void rebuild_tabs();
     // Rows whose address left their tab's view are removed.

@@ -75,6 +75,7 @@ private slots:
         lt::add_address(*m_on->store, 2, 0, 5, "Wind");
         lt::add_view(*m_on->store, "Klima", {k_a1, k_a2});
         m_log = lt::Host_Log();
+        m_on->bind(m_log);
         m_form.reset(new lt::Form(&m_log));
         m_on->attach(m_form.get());
         QVERIFY(m_on->connect_client());
