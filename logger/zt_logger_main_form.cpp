@@ -699,11 +699,7 @@ void CZT_Logger_Main_Form::take_chunk(const unsigned char *data, uint32_t length
         return;
     const uint32_t n = length / uint32_t(k_log_record_size);
     m_received += n;
-    if (m_received <= 999999)
-        set_status(tr("Empfangen: %1 KB (%2)").arg(QString::number(float(m_received) / 1000.0f, 'f', 2)).arg(m_received));
-    else
-        set_status(
-            tr("Empfangen: %1 MB (%2)").arg(QString::number(float(m_received) / 1000000.0f, 'f', 1)).arg(m_received));
+    set_status(received_text(m_received));
     if (n == 0)
         return;
     const std::size_t have = m_list_log.size();
@@ -907,14 +903,24 @@ void CZT_Logger_Main_Form::render_view()
     m_progress->setValue(100);
     m_progress->hide();
 
-    const std::size_t size = m_list_log.size();
-    if (size == 0)
-        set_status(tr("Keine Daten"));
-    else if (size > 999999)
-        set_status(tr("%1M Records").arg(QString::number(float(size) / 1000000.0f, 'f', 2)));
-    else
-        set_status(tr("%1k Records").arg(QString::number(float(size) / 1000.0f, 'f', 2)));
+    set_status(records_text(m_list_log.size()));
     m_host->pop_wait_cursor();
+}
+
+QString CZT_Logger_Main_Form::received_text(uint32_t received)
+{
+    if (received <= 999999)
+        return tr("Empfangen: %1 KB (%2)").arg(QString::number(float(received) / 1000.0f, 'f', 2)).arg(received);
+    return tr("Empfangen: %1 MB (%2)").arg(QString::number(float(received) / 1000000.0f, 'f', 1)).arg(received);
+}
+
+QString CZT_Logger_Main_Form::records_text(std::size_t records)
+{
+    if (records == 0)
+        return tr("Keine Daten");
+    if (records > 999999)
+        return tr("%1M Records").arg(QString::number(float(records) / 1000000.0f, 'f', 2));
+    return tr("%1k Records").arg(QString::number(float(records) / 1000.0f, 'f', 2));
 }
 
 // --- live view ----------------------------------------------------------------

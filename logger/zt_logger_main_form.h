@@ -128,6 +128,10 @@ public:
     static double axis_top(double lowest, double highest);
     // Thinning step: records at 0, step + 1, 2 (step + 1), ... are drawn.
     static int thinning_step(int records, int width);
+    // Status line while records arrive, for the count received so far.
+    static QString received_text(uint32_t received);
+    // Status line once the records are drawn.
+    static QString records_text(std::size_t records);
 
     // --- state, for the other parts and for tests --------------------------
     bool is_online() const { return m_online; }
