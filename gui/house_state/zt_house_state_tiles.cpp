@@ -11,6 +11,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_hausstatus.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_uhr.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_einstellungen.h"
 #include "gui/house_state/zt_gui_control_app_system.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ.h"
@@ -52,6 +53,7 @@ const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Hausstatus_Codeschalter::k_gui_type,
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Codeschalter>},
     {CZT_Gui_Control_App_Hausstatus_AW_Sim::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_AW_Sim>},
+    {CZT_Gui_Control_App_Hausstatus_Uhr::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Uhr>},
     {CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::k_gui_type,
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_RGBW_SEQU>},
 };

@@ -26,8 +26,11 @@ ZT_Clock_Result clock_service_upload(ZT_Gui_Host *host, ZT_Settings_Clock &recor
     ZT_Clock_Result result = ZT_Clock_Result::Done;
     if (host->app_mode() && host->store() && !host->store()->save(true, true))
         result = ZT_Clock_Result::Save_Failed;
-    if (host->editor())
+    // The workbench's clock page shows the uploaded clocks.
+    if (host->editor()) {
+        host->refill_settings_pages();
         host->set_modified(true);
+    }
     return result;
 }
 
@@ -115,4 +118,10 @@ int zt_clock_lock_request(const ZT_Addr_Tgm &tgm, int invert)
     if (v != 0 && v != 1)
         return -1;
     return invert ? 1 - v : v;
+}
+
+bool zt_clock_lock_toggles(const ZT_Addr_Tgm &tgm, const ZT_Settings_Clock::Clock &clock)
+{
+    const int lock = zt_clock_lock_request(tgm, clock.m_addr_db_lock_invert_);
+    return lock >= 0 && (lock == 1) == (clock.m_active != 0);
 }

@@ -48,3 +48,6 @@ void zt_clock_reload_followers(ZT_Gui_Host *host, const QByteArray &guid, CZT_Gu
 // 1 lock (manual), 0 release (automatic), -1 for other commands and
 // values. The invert flag swaps 0 and 1.
 int zt_clock_lock_request(const ZT_Addr_Tgm &tgm, int invert);
+// The telegram on the clock's lock address asks for the other state
+// (locked is manual): the clock is to be toggled.
+bool zt_clock_lock_toggles(const ZT_Addr_Tgm &tgm, const ZT_Settings_Clock::Clock &clock);

@@ -133,11 +133,38 @@ void CZT_Gui_Control_App_Uhr::reload_clock()
     sync_clock();
 }
 
+ZT_Clock_Popup_Look CZT_Gui_Control_App_Uhr::clock_popup_look() const
+{
+    ZT_Clock_Popup_Look look;
+    look.title = m_title;
+    look.font = m_font;
+    look.frame = m_color_popup_frame;
+    look.background = m_color_popup_bg;
+    look.text = m_color_popup_text;
+    look.on_text = m_str_on;
+    look.off_text = m_str_off;
+    look.value_editable = m_value_editable != 0;
+    look.time_editable = m_time_editable != 0;
+    look.kind_switchable = m_kind_switchable != 0;
+    look.send_values = m_send_values != 0;
+    look.hand_auto = m_hand_auto != 0;
+    look.can_add = m_add_delete != 0;
+    look.can_move = look.time_editable;
+    look.can_delete = look.can_add;
+    look.can_open_edit = look.time_editable || look.value_editable;
+    return look;
+}
+
+void CZT_Gui_Control_App_Uhr::show_clock_notice(const QString &text)
+{
+    show_msgbox_ok(text, this, 0);
+}
+
 void CZT_Gui_Control_App_Uhr::show_result(ZT_Clock_Result result)
 {
     const QString text = zt_clock_result_text(result);
     if (!text.isEmpty())
-        show_msgbox_ok(text, this, 0);
+        show_clock_notice(text);
 }
 
 ZT_Clock_Result CZT_Gui_Control_App_Uhr::toggle_auto()
@@ -302,9 +329,7 @@ bool CZT_Gui_Control_App_Uhr::on_telegram(ZT_Addr_Tgm tgm)
 {
     if (!m_copy.m_str_guid.isEmpty() && !(m_copy.m_addr_db_lock == ZT_Addr())
         && tgm.m_addr_group == m_copy.m_addr_db_lock) {
-        const int lock = zt_clock_lock_request(tgm, m_copy.m_addr_db_lock_invert_);
-        // Locked means manual: act only when the clock is not already there.
-        if (lock >= 0 && (lock == 1) == (m_copy.m_active != 0))
+        if (zt_clock_lock_toggles(tgm, m_copy))
             toggle_auto();
         update();
     }
@@ -380,28 +405,7 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Uhr::property_rows() const
 
 void CZT_Gui_Control_App_Uhr::paint_clock_icon(QPainter &p, const QRect &r, bool automatic)
 {
-    const QString name = automatic ? QStringLiteral(":/images/icons/uhr_gr.png") : QStringLiteral(":/images/icons/uhr_rt.png");
-    if (QPixmap *pm = host()->cached_pixmap(name)) {
-        if (!pm->isNull()) {
-            draw_pixmap(p, r, pm, Qt::AlignCenter, true, 0.0f);
-            return;
-        }
-    }
-    // Drawn clock face when the window has no icon.
-    const QColor c = automatic ? QColor(0x2E, 0xCC, 0x40) : QColor(0xE0, 0x30, 0x30);
-    const int side = qMin(r.width(), r.height());
-    if (side < 4)
-        return;
-    const QRectF face(r.center().x() - side / 2.0 + 1, r.center().y() - side / 2.0 + 1, side - 2, side - 2);
-    p.save();
-    p.setPen(QPen(c, qMax(1.5, side * 0.08)));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(face);
-    const QPointF m = face.center();
-    p.setPen(QPen(c, qMax(1.5, side * 0.08), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(m, m + QPointF(0, -side * 0.32));
-    p.drawLine(m, m + QPointF(side * 0.22, 0));
-    p.restore();
+    zt_draw_clock_icon(this, p, r, automatic);
 }
 
 void CZT_Gui_Control_App_Uhr::paintEvent(QPaintEvent *event)

@@ -7,13 +7,13 @@
 #include <QPixmap>
 #include <QPointer>
 
-#include "gui/tiles/zt_clock_service.h"
+#include "gui/tiles/zt_clock_popup_owner.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
 
 class CZT_Gui_Control_App_Uhr_Popup_List;
 class CZT_Gui_Control_Popup_Keyboard_10;
 
-class CZT_Gui_Control_App_Uhr : public CZT_Gui_Control_App_Tile, public ZT_Clock_Follower {
+class CZT_Gui_Control_App_Uhr : public CZT_Gui_Control_App_Tile, public ZT_Clock_Popup_Owner {
     Q_OBJECT
 public:
     CZT_Gui_Control_App_Uhr(CZT_Gui_Control_Container *container, const ZT_GUI_Control &record);
@@ -34,6 +34,8 @@ public:
 
     QByteArray followed_clock_guid() const override { return m_guid; }
     void reload_clock() override;
+    CZT_Gui_Control *clock_control() override { return this; }
+    ZT_Clock_Popup_Look clock_popup_look() const override;
 
     // The working copy := the project clock of the tile's GUID (empty without).
     void sync_clock();
@@ -49,7 +51,8 @@ public:
     // false for data that names nothing.
     bool take_clock_menu_choice(const QString &data);
     // The green (automatic) or red (manual) clock icon into r.
-    void paint_clock_icon(QPainter &p, const QRect &r, bool automatic);
+    void paint_clock_icon(QPainter &p, const QRect &r, bool automatic) override;
+    void show_clock_notice(const QString &text) override;
     // The value keypad (a value address other than a switch), or null.
     CZT_Gui_Control_Popup_Keyboard_10 *value_keypad() const;
 

@@ -8,7 +8,6 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_clock_edit_model.h"
 #include "gui/tiles/zt_clock_list_model.h"
-#include "gui/tiles/zt_gui_control_app_uhr.h"
 #include "gui/tiles/zt_gui_control_app_uhr_popup_list.h"
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
@@ -30,15 +29,15 @@ QString uhr_edit_number(double v)
 
 } // namespace
 
-CZT_Gui_Control_App_Uhr_Popup_Edit::CZT_Gui_Control_App_Uhr_Popup_Edit(CZT_Gui_Control_App_Uhr *owner,
+CZT_Gui_Control_App_Uhr_Popup_Edit::CZT_Gui_Control_App_Uhr_Popup_Edit(ZT_Clock_Popup_Owner *owner,
                                                                        CZT_Gui_Control_App_Uhr_Popup_List *list)
-    : CZT_Gui_Control_Popup_Base_Zt(owner), m_list(list)
+    : CZT_Gui_Control_Popup_Base_Zt(owner->clock_control()), m_list(list)
 {
 }
 
-CZT_Gui_Control_App_Uhr *CZT_Gui_Control_App_Uhr_Popup_Edit::tile() const
+ZT_Clock_Popup_Owner *CZT_Gui_Control_App_Uhr_Popup_Edit::clock_owner() const
 {
-    return qobject_cast<CZT_Gui_Control_App_Uhr *>(owner());
+    return dynamic_cast<ZT_Clock_Popup_Owner *>(owner());
 }
 
 CZT_Gui_Control_Popup_Keyboard_10 *CZT_Gui_Control_App_Uhr_Popup_Edit::keypad() const
@@ -122,8 +121,8 @@ void CZT_Gui_Control_App_Uhr_Popup_Edit::changed()
 void CZT_Gui_Control_App_Uhr_Popup_Edit::sent(const ZT_Settings_Clock::Timer &timer)
 {
     changed();
-    const CZT_Gui_Control_App_Uhr *t = tile();
-    if (t && t->m_send_values && m_list)
+    const ZT_Clock_Popup_Owner *t = clock_owner();
+    if (t && t->clock_popup_look().send_values && m_list)
         host()->send_value(m_list->m_model.clock().m_addr_db_write, timer.m_value);
 }
 
@@ -150,14 +149,15 @@ void CZT_Gui_Control_App_Uhr_Popup_Edit::step_time(int delta)
 void CZT_Gui_Control_App_Uhr_Popup_Edit::mousePressEvent(QMouseEvent *event)
 {
     CZT_Gui_Control_Popup_Base_Zt::mousePressEvent(event);
-    CZT_Gui_Control_App_Uhr *tl = tile();
+    ZT_Clock_Popup_Owner *tl = clock_owner();
     ZT_Settings_Clock::Timer *t = timer();
     if (!tl || !t || !isVisible())
         return;
+    const ZT_Clock_Popup_Look look = tl->clock_popup_look();
     const QPoint p(int(std::lround(event->localPos().x())), int(std::lround(event->localPos().y())));
     m_pressed = p;
-    const bool time_ok = tl->m_time_editable != 0;
-    const bool value_ok = tl->m_value_editable != 0;
+    const bool time_ok = look.time_editable;
+    const bool value_ok = look.value_editable;
     if (t->m_typ == 0 && m_rect_weekdays.contains(p) && time_ok) {
         if (m_weekdays) {
             m_weekdays->m_str_input.clear();
@@ -218,12 +218,12 @@ void CZT_Gui_Control_App_Uhr_Popup_Edit::mousePressEvent(QMouseEvent *event)
     } else if (m_rect_ok.contains(p)) {
         hide();
     } else if (m_rect_week.contains(p)) {
-        if (tl->m_kind_switchable) {
+        if (look.kind_switchable) {
             t->m_typ = 0;
             changed();
         }
     } else if (m_rect_year_date.contains(p)) {
-        if (tl->m_kind_switchable) {
+        if (look.kind_switchable) {
             t->m_typ = 1;
             changed();
         }
@@ -243,8 +243,8 @@ void CZT_Gui_Control_App_Uhr_Popup_Edit::on_tick(int ms)
 {
     if (ms != 100)
         return;
-    const CZT_Gui_Control_App_Uhr *tl = tile();
-    const bool held = !m_pressed.isNull() && tl && tl->m_time_editable
+    const ZT_Clock_Popup_Owner *tl = clock_owner();
+    const bool held = !m_pressed.isNull() && tl && tl->clock_popup_look().time_editable
                       && (m_rect_time_plus.contains(m_pressed) || m_rect_time_minus.contains(m_pressed));
     if (!held || !isVisible()) {
         m_repeat.stop();
@@ -287,17 +287,18 @@ void CZT_Gui_Control_App_Uhr_Popup_Edit::slot_keyboard_ok_weekdays()
 void CZT_Gui_Control_App_Uhr_Popup_Edit::showEvent(QShowEvent *event)
 {
     CZT_Gui_Control_Popup_Base_Zt::showEvent(event);
-    CZT_Gui_Control_App_Uhr *tl = tile();
+    ZT_Clock_Popup_Owner *tl = clock_owner();
     if (!tl || m_keypad)
         return;
-    m_keypad = new CZT_Gui_Control_Popup_Keyboard_10(tl);
-    m_weekdays = new CZT_Gui_Control_Popup_Keyboard_Weekdays(tl);
+    const ZT_Clock_Popup_Look look = tl->clock_popup_look();
+    m_keypad = new CZT_Gui_Control_Popup_Keyboard_10(tl->clock_control());
+    m_weekdays = new CZT_Gui_Control_Popup_Keyboard_Weekdays(tl->clock_control());
     for (CZT_Gui_Control_Popup_Keyboard_Base *k :
          {static_cast<CZT_Gui_Control_Popup_Keyboard_Base *>(m_keypad.data()),
           static_cast<CZT_Gui_Control_Popup_Keyboard_Base *>(m_weekdays.data())}) {
-        k->m_color_frame = tl->m_color_popup_frame;
-        k->m_color_bg = tl->m_color_popup_bg;
-        k->m_color_text = tl->m_color_popup_text;
+        k->m_color_frame = look.frame;
+        k->m_color_bg = look.background;
+        k->m_color_text = look.text;
     }
     connect(m_keypad.data(), &CZT_Gui_Control_Popup_Keyboard_Base::signal_ok, this,
             &CZT_Gui_Control_App_Uhr_Popup_Edit::slot_keyboard_ok_10);
@@ -320,9 +321,10 @@ void CZT_Gui_Control_App_Uhr_Popup_Edit::hideEvent(QHideEvent *event)
 void CZT_Gui_Control_App_Uhr_Popup_Edit::paintEvent(QPaintEvent *event)
 {
     (void)event;
-    const CZT_Gui_Control_App_Uhr *tl = tile();
+    const ZT_Clock_Popup_Owner *tl = clock_owner();
     if (!tl)
         return;
+    const ZT_Clock_Popup_Look look = tl->clock_popup_look();
     const ZT_Settings_Clock::Timer *t = nullptr;
     if (m_list && m_generation == m_list->m_model.generation())
         t = m_list->m_model.timer(m_row);
@@ -330,14 +332,14 @@ void CZT_Gui_Control_App_Uhr_Popup_Edit::paintEvent(QPaintEvent *event)
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    QFont f = tl->m_font;
+    QFont f = look.font;
     f.setPixelSize(std::max(1, int(0.6 * m_rect_title.height())));
-    draw_frame(&p, tl->m_color_popup_frame, tl->m_color_popup_bg, tl->m_title);
+    draw_frame(&p, look.frame, look.background, look.title);
     if (!t)
         return;
     p.setFont(f);
-    const QColor bg = tl->m_color_popup_bg;
-    const QColor fg = tl->m_color_popup_text;
+    const QColor bg = look.background;
+    const QColor fg = look.text;
     p.setPen(QPen(fg, 1));
     auto button = [&](const QRect &r, const QString &text, bool active) {
         draw_button(&p, r, bg, fg, fg, text, active, 2, 6);
@@ -361,15 +363,15 @@ void CZT_Gui_Control_App_Uhr_Popup_Edit::paintEvent(QPaintEvent *event)
     }
     button(m_rect_time, QString(), false);
     text_in(m_rect_time, QStringLiteral("%1h : %2m").arg(t->m_hour).arg(t->m_minute, 2, 10, QLatin1Char('0')));
-    if (tl->m_time_editable) {
+    if (look.time_editable) {
         button(m_rect_time_plus, QStringLiteral("+"), false);
         button(m_rect_time_minus, QStringLiteral("-"), false);
     }
-    if (tl->m_value_editable) {
+    if (look.value_editable) {
         const int type = write_type();
         if (type == 1) {
             const bool on = t->m_value != 0.0;
-            QString label = on ? tl->m_str_on : tl->m_str_off;
+            QString label = on ? look.on_text : look.off_text;
             if (label.isEmpty())
                 label = on ? uhr_edit_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Uhr_Popup_Edit", "Ein"))
                            : uhr_edit_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Uhr_Popup_Edit", "Aus"));
@@ -381,7 +383,7 @@ void CZT_Gui_Control_App_Uhr_Popup_Edit::paintEvent(QPaintEvent *event)
             button(m_rect_value_minus, QStringLiteral("-"), false);
         }
     }
-    if (tl->m_kind_switchable) {
+    if (look.kind_switchable) {
         button(m_rect_week, uhr_edit_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Uhr_Popup_Edit", "Woche")), t->m_typ == 0);
         button(m_rect_year_date, uhr_edit_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Uhr_Popup_Edit", "Datum")), t->m_typ == 1);
     }

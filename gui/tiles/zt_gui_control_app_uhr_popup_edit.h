@@ -2,17 +2,18 @@
 // with "+"/"-" (held: repeated from the 12th tick), value, the kind
 // ("Woche"/"Datum") and "OK". It edits one row of the list popup's copy,
 // which it names by its index: every use looks the row up again, and when
-// the list has reloaded since it was opened the popup hides.
+// the list has reloaded since it was opened the popup hides. Its tile is
+// a clock popup owner, whose look says what may be changed.
 #pragma once
 
 #include <QPointer>
 #include <QRect>
 
+#include "gui/tiles/zt_clock_popup_owner.h"
 #include "gui/tiles/zt_gui_control_popup_base_zt.h"
 #include "gui/tiles/zt_tick_countdown.h"
 #include "settings_records/zt_settings_clock.h"
 
-class CZT_Gui_Control_App_Uhr;
 class CZT_Gui_Control_App_Uhr_Popup_List;
 class CZT_Gui_Control_Popup_Keyboard_10;
 class CZT_Gui_Control_Popup_Keyboard_Weekdays;
@@ -20,7 +21,7 @@ class CZT_Gui_Control_Popup_Keyboard_Weekdays;
 class CZT_Gui_Control_App_Uhr_Popup_Edit : public CZT_Gui_Control_Popup_Base_Zt {
     Q_OBJECT
 public:
-    CZT_Gui_Control_App_Uhr_Popup_Edit(CZT_Gui_Control_App_Uhr *owner, CZT_Gui_Control_App_Uhr_Popup_List *list);
+    CZT_Gui_Control_App_Uhr_Popup_Edit(ZT_Clock_Popup_Owner *owner, CZT_Gui_Control_App_Uhr_Popup_List *list);
 
     // Shows the popup for row i of the list's copy.
     void open_row(int i);
@@ -37,7 +38,8 @@ public:
     static QString weekday_text(const ZT_Settings_Clock::Timer &timer);
     static QString month_name(int month);
 
-    CZT_Gui_Control_App_Uhr *tile() const;
+    // The owning tile; null once it is gone.
+    ZT_Clock_Popup_Owner *clock_owner() const;
     CZT_Gui_Control_Popup_Keyboard_10 *keypad() const;
     CZT_Gui_Control_Popup_Keyboard_Weekdays *weekday_keyboard() const;
 

@@ -9,7 +9,6 @@
 
 #include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_clock_edit_model.h"
-#include "gui/tiles/zt_gui_control_app_uhr.h"
 #include "gui/tiles/zt_gui_control_app_uhr_popup_edit.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "net/zt_msg_ids.h"
@@ -38,14 +37,19 @@ QPoint uhr_list_pos(const QMouseEvent *event)
 
 } // namespace
 
-CZT_Gui_Control_App_Uhr_Popup_List::CZT_Gui_Control_App_Uhr_Popup_List(CZT_Gui_Control_App_Uhr *owner)
-    : CZT_Gui_Control_Popup_Base_Zt(owner)
+CZT_Gui_Control_App_Uhr_Popup_List::CZT_Gui_Control_App_Uhr_Popup_List(ZT_Clock_Popup_Owner *owner)
+    : CZT_Gui_Control_Popup_Base_Zt(owner->clock_control())
 {
 }
 
-CZT_Gui_Control_App_Uhr *CZT_Gui_Control_App_Uhr_Popup_List::tile() const
+ZT_Clock_Popup_Owner *CZT_Gui_Control_App_Uhr_Popup_List::clock_owner() const
 {
-    return qobject_cast<CZT_Gui_Control_App_Uhr *>(owner());
+    return dynamic_cast<ZT_Clock_Popup_Owner *>(owner());
+}
+
+CZT_Gui_Control_App_Uhr_Popup_Edit *CZT_Gui_Control_App_Uhr_Popup_List::create_edit_popup(ZT_Clock_Popup_Owner *owner)
+{
+    return new CZT_Gui_Control_App_Uhr_Popup_Edit(owner, this);
 }
 
 void CZT_Gui_Control_App_Uhr_Popup_List::layout_frame(QSize size)
@@ -85,14 +89,14 @@ QRectF CZT_Gui_Control_App_Uhr_Popup_List::row_rect(int i) const
 
 bool CZT_Gui_Control_App_Uhr_Popup_List::new_offered() const
 {
-    const CZT_Gui_Control_App_Uhr *t = tile();
-    return t && t->m_add_delete && m_model.can_add();
+    const ZT_Clock_Popup_Owner *t = clock_owner();
+    return t && t->clock_popup_look().can_add && m_model.can_add();
 }
 
 bool CZT_Gui_Control_App_Uhr_Popup_List::hand_auto_offered() const
 {
-    const CZT_Gui_Control_App_Uhr *t = tile();
-    return t && t->m_hand_auto;
+    const ZT_Clock_Popup_Owner *t = clock_owner();
+    return t && t->clock_popup_look().hand_auto;
 }
 
 void CZT_Gui_Control_App_Uhr_Popup_List::hide_edit()
@@ -108,19 +112,19 @@ void CZT_Gui_Control_App_Uhr_Popup_List::hide_edit()
 
 void CZT_Gui_Control_App_Uhr_Popup_List::sync_list(bool save)
 {
-    CZT_Gui_Control_App_Uhr *t = tile();
+    ZT_Clock_Popup_Owner *t = clock_owner();
     if (!t)
         return;
     if (!save) {
         hide_edit();
-        m_model.load(host(), t->m_guid);
+        m_model.load(host(), t->followed_clock_guid());
         m_scroll.set_rows(m_model.count(), m_rect_row.height());
         update();
         return;
     }
-    const ZT_Clock_Result result = m_model.ok(host(), t);
+    const ZT_Clock_Result result = m_model.ok(host(), t->clock_control());
     if (result == ZT_Clock_Result::Done || result == ZT_Clock_Result::Save_Failed) {
-        t->sync_clock();
+        t->reload_clock();
         hide();
     }
     show_result(result);
@@ -129,8 +133,9 @@ void CZT_Gui_Control_App_Uhr_Popup_List::sync_list(bool save)
 void CZT_Gui_Control_App_Uhr_Popup_List::show_result(ZT_Clock_Result result)
 {
     const QString text = zt_clock_result_text(result);
-    if (!text.isEmpty() && tile())
-        show_msgbox_ok(text, tile(), 0);
+    ZT_Clock_Popup_Owner *t = clock_owner();
+    if (!text.isEmpty() && t)
+        t->show_clock_notice(text);
 }
 
 void CZT_Gui_Control_App_Uhr_Popup_List::add_timer()
@@ -148,11 +153,11 @@ void CZT_Gui_Control_App_Uhr_Popup_List::add_timer()
 
 void CZT_Gui_Control_App_Uhr_Popup_List::open_edit(int i)
 {
-    CZT_Gui_Control_App_Uhr *t = tile();
+    ZT_Clock_Popup_Owner *t = clock_owner();
     if (!t || !m_model.timer(i))
         return;
     if (!m_edit) {
-        m_edit = new CZT_Gui_Control_App_Uhr_Popup_Edit(t, this);
+        m_edit = create_edit_popup(t);
         m_edit->place_centered(0.95f, true);
     }
     m_edit->open_row(i);
@@ -160,12 +165,13 @@ void CZT_Gui_Control_App_Uhr_Popup_List::open_edit(int i)
 
 void CZT_Gui_Control_App_Uhr_Popup_List::ask_erase(int i)
 {
-    CZT_Gui_Control_App_Uhr *t = tile();
+    ZT_Clock_Popup_Owner *t = clock_owner();
     if (!t)
         return;
+    const ZT_Clock_Popup_Look look = t->clock_popup_look();
     m_erase_generation = m_model.generation();
     m_erase_box = show_msgbox_yes_no_styled(uhr_list_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Uhr_Popup_List", "Schaltzeit wirklich löschen?")),
-                              t, this, t->m_color_popup_frame, t->m_color_popup_bg, t->m_color_popup_text,
+                              t->clock_control(), this, look.frame, look.background, look.text,
                               QStringLiteral("%1").arg(i));
 }
 
@@ -240,9 +246,10 @@ void CZT_Gui_Control_App_Uhr_Popup_List::mouseReleaseEvent(QMouseEvent *event)
 
 void CZT_Gui_Control_App_Uhr_Popup_List::release_at(const QPoint &pos)
 {
-    CZT_Gui_Control_App_Uhr *t = tile();
+    ZT_Clock_Popup_Owner *t = clock_owner();
     if (!t)
         return;
+    const ZT_Clock_Popup_Look look = t->clock_popup_look();
     if (m_rect_ok.contains(pos)) {
         sync_list(true);
         return;
@@ -269,15 +276,15 @@ void CZT_Gui_Control_App_Uhr_Popup_List::release_at(const QPoint &pos)
             continue;
         const Row_Areas a = row_areas(r);
         if (a.up.contains(q)) {
-            if (i > 0 && t->m_time_editable)
+            if (i > 0 && look.can_move)
                 m_model.move(i, -1);
         } else if (a.down.contains(q)) {
-            if (i < n - 1 && t->m_time_editable)
+            if (i < n - 1 && look.can_move)
                 m_model.move(i, 1);
         } else if (a.erase.contains(q)) {
-            if (t->m_add_delete)
+            if (look.can_delete)
                 ask_erase(i);
-        } else if (t->m_time_editable || t->m_value_editable) {
+        } else if (look.can_open_edit) {
             open_edit(i);
         }
         break;
@@ -287,10 +294,12 @@ void CZT_Gui_Control_App_Uhr_Popup_List::release_at(const QPoint &pos)
 void CZT_Gui_Control_App_Uhr_Popup_List::paint_icon(QPainter &p, const QRectF &r, const QString &name, int fallback,
                                                     int alignment, float margin)
 {
-    CZT_Gui_Control_App_Uhr *t = tile();
+    ZT_Clock_Popup_Owner *t = clock_owner();
+    if (!t)
+        return;
     QPixmap *pm = host()->cached_pixmap(name);
     if (pm && !pm->isNull()) {
-        t->draw_pixmap(p, r, pm, alignment, true, margin);
+        t->clock_control()->draw_pixmap(p, r, pm, alignment, true, margin);
         return;
     }
     // Drawn in place of a missing icon.
@@ -301,7 +310,7 @@ void CZT_Gui_Control_App_Uhr_Popup_List::paint_icon(QPainter &p, const QRectF &r
     const double left = (alignment & Qt::AlignLeft) ? r.x() + (std::min(r.width(), r.height()) - side) / 2
                                                     : r.center().x() - side / 2;
     const QRectF s(left, r.center().y() - side / 2, side, side);
-    const QColor c = t->m_color_popup_text;
+    const QColor c = t->clock_popup_look().text;
     switch (fallback) {
     case Uhr_List_Erase:
         draw_cross(&p, c, s.toRect(), 0.15f);
@@ -321,17 +330,17 @@ void CZT_Gui_Control_App_Uhr_Popup_List::paint_icon(QPainter &p, const QRectF &r
     }
 }
 
-void CZT_Gui_Control_App_Uhr_Popup_List::paint_row(QPainter &p, const QRectF &r, int i)
+void CZT_Gui_Control_App_Uhr_Popup_List::paint_row(QPainter &p, const QRectF &r, int i,
+                                                   const ZT_Clock_Popup_Look &look)
 {
-    CZT_Gui_Control_App_Uhr *t = tile();
     const ZT_Settings_Clock::Timer *timer = m_model.timer(i);
     if (!timer)
         return;
     p.save();
-    draw_button_f(&p, r, t->m_color_popup_bg, t->m_color_popup_text, t->m_color_popup_text, QString(), false, 2, 6);
+    draw_button_f(&p, r, look.background, look.text, look.text, QString(), false, 2, 6);
     const Row_Areas a = row_areas(r);
-    p.setPen(QPen(t->m_color_popup_text, 1));
-    QFont f = t->m_font;
+    p.setPen(QPen(look.text, 1));
+    QFont f = look.font;
     f.setPixelSize(std::max(1, int(0.7 * a.name.height())));
     p.setFont(f);
     const QString name = p.fontMetrics().elidedText(QString::fromUtf8(timer->m_str_name), Qt::ElideRight,
@@ -339,13 +348,13 @@ void CZT_Gui_Control_App_Uhr_Popup_List::paint_row(QPainter &p, const QRectF &r,
     p.drawText(a.name, Qt::AlignLeft | Qt::AlignTop, name);
     f.setPixelSize(std::max(1, int(0.8 * a.time.height())));
     p.setFont(f);
-    p.drawText(a.time, Qt::AlignLeft | Qt::AlignBottom,
+    p.drawText(a.time, Qt::AlignLeft | time_line_alignment(),
                QStringLiteral("%1h:%2m").arg(timer->m_hour).arg(timer->m_minute, 2, 10, QLatin1Char('0')));
     const QString when = timer->m_typ != 0
                              ? QStringLiteral("%1. %2").arg(timer->m_day).arg(zt_clock_month_name(timer->m_month))
                              : zt_clock_weekday_text(*timer);
-    p.drawText(a.time, Qt::AlignRight | Qt::AlignBottom, when);
-    if (t->m_add_delete)
+    p.drawText(a.time, Qt::AlignRight | time_line_alignment(), when);
+    if (look.can_delete)
         paint_icon(p, a.erase, QStringLiteral(":/images/icons/loeschen.png"), Uhr_List_Erase,
                    Qt::AlignLeft | Qt::AlignVCenter, 0.0f);
     if (i > 0)
@@ -359,24 +368,25 @@ void CZT_Gui_Control_App_Uhr_Popup_List::paint_row(QPainter &p, const QRectF &r,
 void CZT_Gui_Control_App_Uhr_Popup_List::paintEvent(QPaintEvent *event)
 {
     (void)event;
-    CZT_Gui_Control_App_Uhr *t = tile();
+    ZT_Clock_Popup_Owner *t = clock_owner();
     if (!t)
         return;
+    const ZT_Clock_Popup_Look look = t->clock_popup_look();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    draw_frame(&p, t->m_color_popup_frame, t->m_color_popup_bg, t->m_title);
-    p.setPen(QPen(t->m_color_popup_text, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(t->m_color_popup_bg);
-    p.setFont(t->m_font);
+    draw_frame(&p, look.frame, look.background, look.title);
+    p.setPen(QPen(look.text, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(look.background);
+    p.setFont(button_font(look));
     p.save();
     p.setClipRect(m_rect_list);
     for (int i = 0; i < m_model.count(); ++i)
-        paint_row(p, row_rect(i), i);
+        paint_row(p, row_rect(i), i, look);
     p.restore();
-    const QColor bg = t->m_color_popup_bg;
-    const QColor fg = t->m_color_popup_text;
+    const QColor bg = look.background;
+    const QColor fg = look.text;
     if (hand_auto_offered()) {
         const bool automatic = m_model.clock().m_active != 0;
         draw_button_f(&p, m_rect_hand, bg, fg, fg,

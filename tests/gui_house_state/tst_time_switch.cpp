@@ -1,0 +1,977 @@
+// House-state time-switch tile (1505) with its list and edit popups,
+// against the fake controller: taps and holds, the upload 180 / 182 / 183,
+// the other tiles of the clock, lock telegrams, offline refusals, the
+// vanished clock, list moves / OK / delete, a 180 with both popups open,
+// the hold, time, weekday and entry tables, the layout, and screenshots.
+#include "house_state_test_support.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "gui/house_state/zt_gui_control_app_hausstatus_uhr.h"
+#include "gui/house_state/zt_house_state_tiles.h"
+#include "gui/tiles/zt_clock_edit_model.h"
+#include "gui/tiles/zt_clock_list_model.h"
+#include "gui/tiles/zt_clock_menu.h"
+#include "gui/tiles/zt_gui_control_app_uhr.h"
+#include "gui/tiles/zt_gui_control_popup_keyboard.h"
+#include "gui/tiles/zt_gui_control_popup_msgbox.h"
+#include "gui/tiles/zt_gui_page_target_menu.h"
+#include "gui/tiles/zt_gui_operator_tiles.h"
+
+using namespace house_state_test;
+
+namespace {
+
+using HS_Uhr = CZT_Gui_Control_App_Hausstatus_Uhr;
+using HS_List = CZT_Gui_Control_App_Hausstatus_Uhr_Popup_List;
+using HS_Edit = CZT_Gui_Control_App_Uhr_Popup_Edit;
+
+const QByteArray k_ts_guid("{clock-hs}");
+const ZT_Addr k_ts_write(5, 1, 1);
+const ZT_Addr k_ts_lock(5, 1, 2);
+
+// Switching times "T0" .. "T<n-1>" at 6:00, 6:01, ... on every day.
+void ts_add_clock(ZT_Project_Store &store, int timers, int active = 1, int invert = 0)
+{
+    ZT_Settings_Clock::Clock c;
+    c.m_active = active;
+    c.m_str_name = "Garten";
+    c.m_str_guid = k_ts_guid;
+    c.m_addr_db_write = k_ts_write;
+    c.m_addr_db_lock = k_ts_lock;
+    c.m_addr_db_lock_invert_ = invert;
+    for (int i = 0; i < timers; ++i) {
+        ZT_Settings_Clock::Timer t;
+        t.m_str_name = "T" + QByteArray::number(i);
+        t.m_hour = 6;
+        t.m_minute = i % 60;
+        t.m_value = 1;
+        for (bool &d : t.m_fwekday)
+            d = true;
+        c.m_list_timer.append(t);
+    }
+    store.m_settings_clock.m_list_clock.append(c);
+    store.m_settings_clock.serialize();
+}
+
+// 160 x 40; view 0 (landscape page): the icon is the whole tile.
+ZT_GUI_Control ts_record(int open_mode = 0, const QByteArray &hold = "0.5")
+{
+    ZT_GUI_Control r = tile_record(HS_Uhr::k_gui_type, 160, 40);
+    set_param(r, 0, "Bewässerung");
+    set_param(r, 10, k_ts_guid);
+    set_param(r, 19, QByteArray::number(open_mode));
+    set_param(r, 15, hold);
+    r.m_str_font = "Arial,12,50,0";
+    return r;
+}
+
+QStringList ts_names(const ZT_Settings_Clock::Clock &c)
+{
+    QStringList out;
+    for (const ZT_Settings_Clock::Timer &t : c.m_list_timer)
+        out.append(QString::fromUtf8(t.m_str_name));
+    return out;
+}
+
+// The messages the fake got since the last call, in order, without the
+// round-trip marker; and the last 180 parsed.
+struct TS_Sent {
+    QList<quint32> ids;
+    QByteArray text180;
+    ZT_Settings_Clock record;
+};
+
+TS_Sent ts_sent(Online &online)
+{
+    TS_Sent s;
+    online.m_client.send_cmd(2000);
+    if (!online.m_fake.wait_for_message(2000)) {
+        s.ids = {0xffffffffu};
+        return s;
+    }
+    for (const tt::Fake_Message &m : online.m_fake.received()) {
+        if (m.id() == 2000)
+            continue;
+        s.ids.append(m.id());
+        if (m.id() == 180) {
+            QByteArray t = m.payload;
+            if (t.endsWith('\0'))
+                t.chop(1);
+            s.text180 = t;
+            s.record.set_text(t);
+        }
+    }
+    online.m_fake.clear_received();
+    return s;
+}
+
+const QList<quint32> k_ts_upload{180, 182, 183};
+
+ZT_Addr_Tgm ts_tgm(const ZT_Addr &a, int cmd, int byte)
+{
+    ZT_Addr_Tgm t;
+    memset(&t, 0, sizeof(t));
+    t.m_cmd = cmd;
+    t.m_addr_group = a;
+    t.m_data_typ = 1;
+    t.m_data_length = 1;
+    t.m_data[0] = uchar(byte);
+    return t;
+}
+
+// A tile made by the page from its record.
+HS_Uhr *ts_create(CZT_Gui_Control_Container *page, ZT_GUI_Control r)
+{
+    return qobject_cast<HS_Uhr *>(page->create_control(r, true));
+}
+
+HS_List *ts_open_list(HS_Uhr &tile)
+{
+    tile.open_list();
+    return tile.list_popup();
+}
+
+QPoint ts_center(const QRectF &r)
+{
+    return r.center().toPoint();
+}
+
+// A project file holding the world's records.
+struct TS_File {
+    explicit TS_File(ZT_Project_Store &store) : m_store(store)
+    {
+        m_path = m_dir.filePath(QStringLiteral("zt_app.ztp")).toUtf8();
+        const ZT_Settings_Clock clocks = store.m_settings_clock;
+        ok = store.load(m_path) && store.create_tables();
+        store.m_settings_clock = clocks;
+        store.m_settings_clock.serialize();
+        ok = ok && store.save(false, true);
+    }
+    // The clock record as the file holds it.
+    QByteArray stored() const
+    {
+        ZT_Project_Store other;
+        if (!other.load(m_path))
+            return "<unreadable>";
+        return other.m_settings_clock.serialize();
+    }
+    ZT_Project_Store &m_store;
+    QTemporaryDir m_dir;
+    QByteArray m_path;
+    bool ok = false;
+};
+
+void ts_shot(QWidget *w, const QString &name)
+{
+    QDir().mkpath(QStringLiteral("/tmp/shots/i45"));
+    QVERIFY(w->grab().toImage().save(QStringLiteral("/tmp/shots/i45/%1.png").arg(name)));
+}
+
+} // namespace
+
+class Tst_Time_Switch : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        register_operator_tiles();
+        register_house_state_tiles();
+    }
+    void cleanup()
+    {
+        set_clock_name_prompt(nullptr);
+        set_page_target_runner(nullptr);
+        CZT_Gui_Control_Popup_MsgBox_YesNo::current = nullptr;
+    }
+    void factory_and_params();
+    void press_table_data();
+    void press_table();
+    void other_tiles_follow();
+    void lock_table_data();
+    void lock_table();
+    void offline_refused();
+    void unlinked();
+    void list_move_ok_and_unchanged();
+    void list_delete_and_flags();
+    void list_ok_after_clock_vanished();
+    void record_180_with_both_popups();
+    void hold_ticks_data();
+    void hold_ticks();
+    void edit_time_steps();
+    void edit_entries_data();
+    void edit_entries();
+    void weekday_texts_data();
+    void weekday_texts();
+    void layout_data();
+    void layout();
+    void clock_menu_links();
+    void page_index_follows_clock();
+    void workbench_refresh();
+    void shots();
+};
+
+void Tst_Time_Switch::factory_and_params()
+{
+    Tile_World world;
+    ts_add_clock(*world.m_store, 1);
+    HS_Uhr *tile = ts_create(world.page(), tile_record(HS_Uhr::k_gui_type, 160, 40));
+    QVERIFY(tile);
+    QCOMPARE(tile->get_param(0), QStringLiteral("Uhr"));
+    QCOMPARE(tile->get_param(3), QStringLiteral("1;0;0;0;0;#000000"));
+    QCOMPARE(tile->get_param(4), QStringLiteral("0"));
+    QCOMPARE(tile->get_param(15), QStringLiteral("0.5"));
+    QCOMPARE(tile->get_param(16), QStringLiteral("434b51"));
+    QCOMPARE(tile->get_param(25), QStringLiteral("1"));
+    QVERIFY(tile->get_param(10).isEmpty());
+    QCOMPARE(tile->texts(), QStringList{QStringLiteral("Uhr")});
+    QCOMPARE(tile->help_page(), QStringLiteral("zt-gui-smartphone-hausstatus-uhr.html"));
+    // No address links; the hold is 0.5 s.
+    QVERIFY(tile->used_addrs().isEmpty());
+    QCOMPARE(tile->m_hold_time, 0.5);
+    QCOMPARE(tile->m_open_mode, 0);
+}
+
+void Tst_Time_Switch::press_table_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("hold");
+    QTest::addColumn<int>("ticks");   // 100-ms ticks while held
+    QTest::addColumn<int>("open_at"); // tick at which the list opened; 0 never, -1 on the release
+    QTest::addColumn<bool>("toggled");
+
+    QTest::newRow("hold 0.5 released after 4") << 0 << QByteArray("0.5") << 4 << 0 << true;
+    QTest::newRow("hold 0.5 held 5") << 0 << QByteArray("0.5") << 6 << 5 << false;
+    QTest::newRow("hold 0 opens at 1") << 0 << QByteArray("0") << 1 << 1 << false;
+    QTest::newRow("hold -2 opens at 1") << 0 << QByteArray("-2") << 1 << 1 << false;
+    QTest::newRow("tap mode") << 1 << QByteArray("0.5") << 3 << -1 << false;
+}
+
+void Tst_Time_Switch::press_table()
+{
+    QFETCH(int, mode);
+    QFETCH(QByteArray, hold);
+    QFETCH(int, ticks);
+    QFETCH(int, open_at);
+    QFETCH(bool, toggled);
+
+    Tile_World world;
+    ts_add_clock(*world.m_store, 2, 1);
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    HS_Uhr tile(world.page(), ts_record(mode, hold));
+    tile.apply_properties();
+    tile.show();
+    QCOMPARE(tile.m_copy.m_active, 1);
+    const QByteArray before = world.m_store->m_settings_clock.serialize();
+
+    const QPoint at(80, 20);
+    press(&tile, at);
+    int opened_at = 0;
+    for (int i = 1; i <= ticks; ++i) {
+        tile.tick(100);
+        if (tile.m_list_opens == 1 && opened_at == 0)
+            opened_at = i;
+    }
+    release(&tile, at);
+    if (open_at == -1)
+        QCOMPARE(tile.m_list_opens, 1);
+    else
+        QCOMPARE(opened_at, open_at);
+    for (int i = 0; i < 10; ++i)
+        tile.tick(100);
+    QCOMPARE(tile.m_list_opens, open_at == 0 ? 0 : 1);
+
+    const TS_Sent s = ts_sent(online);
+    if (!toggled) {
+        QVERIFY(s.ids.isEmpty());
+        QCOMPARE(world.m_store->m_settings_clock.serialize(), before);
+        return;
+    }
+    // Exactly the record with m_active flipped, then 182 and 183.
+    QCOMPARE(s.ids, k_ts_upload);
+    ZT_Settings_Clock expected;
+    expected.set_text(before);
+    expected.m_list_clock[0].m_active = 0;
+    QCOMPARE(s.text180, expected.serialize());
+    QCOMPARE(tile.m_copy.m_active, 0);
+    QCOMPARE(zt_find_clock(&world.m_host, k_ts_guid)->m_active, 0);
+}
+
+void Tst_Time_Switch::other_tiles_follow()
+{
+    Tile_World world;
+    ts_add_clock(*world.m_store, 1, 1);
+    world.m_host.m_pages = {world.page()};
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    TS_File file(*world.m_store);
+    QVERIFY(file.ok);
+    auto *a = ts_create(world.page(), ts_record());
+    ZT_GUI_Control second = ts_record();
+    second.m_str_guid = "{tile-2}";
+    auto *b = ts_create(world.page(), second);
+    // The operator time-switch tile on the same clock.
+    ZT_GUI_Control op = tile_record(111, 160, 40);
+    set_param(op, 7, k_ts_guid);
+    op.m_str_guid = "{tile-3}";
+    auto *c = qobject_cast<CZT_Gui_Control_App_Uhr *>(world.page()->create_control(op, true));
+    QVERIFY(a && b && c);
+    QCOMPARE(b->m_copy.m_active, 1);
+    QCOMPARE(c->m_copy.m_active, 1);
+    tap(a, QPoint(80, 20));
+    QCOMPARE(ts_sent(online).ids, k_ts_upload);
+    QCOMPARE(a->m_copy.m_active, 0);
+    QCOMPARE(b->m_copy.m_active, 0);
+    QCOMPARE(c->m_copy.m_active, 0);
+    // The operator window saved the project.
+    ZT_Settings_Clock saved;
+    saved.set_text(file.stored());
+    QCOMPARE(saved.m_list_clock.size(), 1);
+    QCOMPARE(saved.m_list_clock[0].m_active, 0);
+
+    // The other way round: the operator tile toggles, the house-state tiles follow.
+    QCOMPARE(c->toggle_auto(), ZT_Clock_Result::Done);
+    QCOMPARE(a->m_copy.m_active, 1);
+    QCOMPARE(b->m_copy.m_active, 1);
+    // The lock address is indexed on the page.
+    QVERIFY(a->telegram_keys().contains(k_ts_lock));
+}
+
+void Tst_Time_Switch::lock_table_data()
+{
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("invert");
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("after");
+
+    QTest::newRow("write 1 on automatic") << 1 << 0 << int(ZT_TGM_CMD_WRITE) << 1 << 0;
+    QTest::newRow("write 1 on hand") << 0 << 0 << int(ZT_TGM_CMD_WRITE) << 1 << 0;
+    QTest::newRow("write 0 on hand") << 0 << 0 << int(ZT_TGM_CMD_WRITE) << 0 << 1;
+    QTest::newRow("write 0 on automatic") << 1 << 0 << int(ZT_TGM_CMD_WRITE) << 0 << 1;
+    QTest::newRow("response 1 on automatic") << 1 << 0 << int(ZT_TGM_CMD_RESP) << 1 << 0;
+    QTest::newRow("read 1 on automatic") << 1 << 0 << int(ZT_TGM_CMD_READ) << 1 << 1;
+    QTest::newRow("read 0 on hand") << 0 << 0 << int(ZT_TGM_CMD_READ) << 0 << 0;
+    QTest::newRow("value 2") << 1 << 0 << int(ZT_TGM_CMD_WRITE) << 2 << 1;
+    QTest::newRow("inverted 0 on automatic") << 1 << 1 << int(ZT_TGM_CMD_WRITE) << 0 << 0;
+    QTest::newRow("inverted 1 on automatic") << 1 << 1 << int(ZT_TGM_CMD_WRITE) << 1 << 1;
+}
+
+void Tst_Time_Switch::lock_table()
+{
+    QFETCH(int, active);
+    QFETCH(int, invert);
+    QFETCH(int, cmd);
+    QFETCH(int, byte);
+    QFETCH(int, after);
+
+    Tile_World world;
+    ts_add_clock(*world.m_store, 1, active, invert);
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    HS_Uhr tile(world.page(), ts_record());
+    tile.apply_properties();
+    QVERIFY(tile.telegram_keys().contains(k_ts_lock));
+    // Another address changes nothing.
+    tile.on_telegram(ts_tgm(ZT_Addr(5, 1, 3), int(ZT_TGM_CMD_WRITE), active));
+    tile.on_telegram(ts_tgm(k_ts_lock, cmd, byte));
+    QCOMPARE(zt_find_clock(&world.m_host, k_ts_guid)->m_active, after);
+    QCOMPARE(tile.m_copy.m_active, after);
+    QCOMPARE(ts_sent(online).ids, after != active ? k_ts_upload : QList<quint32>{});
+}
+
+void Tst_Time_Switch::offline_refused()
+{
+    Tile_World world;
+    ts_add_clock(*world.m_store, 2, 1);
+    world.m_host.m_pages = {world.page()};
+    TS_File file(*world.m_store);
+    QVERIFY(file.ok);
+    const QByteArray before = world.m_store->m_settings_clock.serialize();
+    QCOMPARE(file.stored(), before);
+    Notices notices;
+    auto *tile = ts_create(world.page(), ts_record());
+    ZT_GUI_Control second = ts_record();
+    second.m_str_guid = "{tile-2}";
+    auto *other = ts_create(world.page(), second);
+    QVERIFY(tile && other);
+
+    // A tap.
+    tap(tile, QPoint(80, 20));
+    QCOMPARE(notices.texts, QStringList{QStringLiteral("Keine Verbindung zur Steuerung")});
+    QCOMPARE(tile->m_copy.m_active, 1);
+    QCOMPARE(other->m_copy.m_active, 1);
+    // A lock telegram.
+    tile->on_telegram(ts_tgm(k_ts_lock, int(ZT_TGM_CMD_WRITE), 1));
+    QCOMPARE(notices.texts.size(), 2);
+    QCOMPARE(tile->m_copy.m_active, 1);
+
+    // The list's OK: refused with the text, the popup and its edits stay.
+    HS_List *list = ts_open_list(*tile);
+    QVERIFY(list && list->isVisible());
+    tap(list, ts_center(list->row_areas(list->row_rect(0)).down));
+    tap(list, ts_center(list->m_rect_hand));
+    QVERIFY(list->m_model.modified());
+    tap(list, ts_center(list->m_rect_ok));
+    QVERIFY(list->isVisible());
+    QVERIFY(list->m_model.modified());
+    QCOMPARE(notices.texts.size(), 3);
+    QCOMPARE(notices.texts.last(), QStringLiteral("Keine Verbindung zur Steuerung"));
+    QCOMPARE(ts_names(list->m_model.clock()), (QStringList{"T1", "T0"}));
+    QCOMPARE(world.m_store->m_settings_clock.serialize(), before);
+    QCOMPARE(file.stored(), before);
+    QCOMPARE(other->m_copy.m_active, 1);
+    QCOMPARE(ts_names(other->m_copy), (QStringList{"T0", "T1"}));
+}
+
+void Tst_Time_Switch::unlinked()
+{
+    Tile_World world;
+    ts_add_clock(*world.m_store, 1, 1);
+    Notices notices;
+    for (const QByteArray &guid : {QByteArray(), QByteArray("{gone}")}) {
+        ZT_GUI_Control r = ts_record(1);
+        set_param(r, 10, guid);
+        HS_Uhr tile(world.page(), r);
+        tile.apply_properties();
+        tile.show();
+        tap(&tile, QPoint(80, 20));
+        press(&tile, QPoint(80, 20));
+        for (int i = 0; i < 8; ++i)
+            tile.tick(100);
+        release(&tile, QPoint(80, 20));
+        QCOMPARE(tile.m_list_opens, 0);
+        QVERIFY(!tile.list_popup());
+        QCOMPARE(tile.m_copy.m_active, 0);
+        QVERIFY(tile.m_copy.m_addr_db_lock == ZT_Addr());
+        QVERIFY(!tile.telegram_keys().contains(k_ts_lock));
+    }
+    QCOMPARE(notices.texts.size(), 4);
+    for (const QString &t : notices.texts)
+        QCOMPARE(t, QStringLiteral("Bedienelement nicht mit vorhandener Uhr verknüpft."));
+}
+
+void Tst_Time_Switch::list_move_ok_and_unchanged()
+{
+    Tile_World world;
+    ts_add_clock(*world.m_store, 3);
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    HS_Uhr tile(world.page(), ts_record());
+    tile.apply_properties();
+    tile.show();
+    HS_List *list = ts_open_list(tile);
+    QVERIFY(list && list->isVisible());
+
+    // OK unchanged uploads nothing.
+    tap(list, ts_center(list->m_rect_ok));
+    QVERIFY(!list->isVisible());
+    QVERIFY(ts_sent(online).ids.isEmpty());
+
+    list = ts_open_list(tile);
+    tap(list, ts_center(list->row_areas(list->row_rect(0)).up)); // nothing above row 0
+    QVERIFY(!list->m_model.modified());
+    tap(list, ts_center(list->row_areas(list->row_rect(0)).down));
+    tap(list, ts_center(list->row_areas(list->row_rect(2)).up));
+    QCOMPARE(ts_names(list->m_model.clock()), (QStringList{"T1", "T2", "T0"}));
+    QCOMPARE(ts_names(*zt_find_clock(&world.m_host, k_ts_guid)), (QStringList{"T0", "T1", "T2"}));
+    tap(list, ts_center(list->m_rect_ok));
+    QVERIFY(!list->isVisible());
+    const TS_Sent s = ts_sent(online);
+    QCOMPARE(s.ids, k_ts_upload);
+    QCOMPARE(s.record.m_list_clock.size(), 1);
+    QCOMPARE(ts_names(s.record.m_list_clock[0]), (QStringList{"T1", "T2", "T0"}));
+    QCOMPARE(ts_names(tile.m_copy), (QStringList{"T1", "T2", "T0"}));
+
+    // The close box drops a change.
+    list = ts_open_list(tile);
+    tap(list, ts_center(list->row_areas(list->row_rect(0)).down));
+    tap(list, list->close_rect().center());
+    QVERIFY(!list->isVisible());
+    QVERIFY(ts_sent(online).ids.isEmpty());
+    list = ts_open_list(tile);
+    QCOMPARE(ts_names(list->m_model.clock()), (QStringList{"T1", "T2", "T0"}));
+}
+
+void Tst_Time_Switch::list_delete_and_flags()
+{
+    Tile_World world;
+    ts_add_clock(*world.m_store, 3);
+    // Adding off and both edit flags off: rows are still moved, deleted and opened.
+    ZT_GUI_Control r = ts_record();
+    set_param(r, 5, "0");
+    set_param(r, 6, "0");
+    set_param(r, 7, "0");
+    HS_Uhr tile(world.page(), r);
+    tile.apply_properties();
+    tile.show();
+    int asked = 0;
+    set_clock_name_prompt([&asked](QWidget *, const QString &, const QString &, QString *) {
+        ++asked;
+        return true;
+    });
+    HS_List *list = ts_open_list(tile);
+    QVERIFY(!list->new_offered());
+    tap(list, ts_center(list->m_rect_new));
+    QCOMPARE(asked, 0);
+    QCOMPARE(list->m_model.count(), 3);
+
+    using YN = CZT_Gui_Control_Popup_MsgBox_YesNo;
+    for (int answer : {YN::Key_No, YN::Key_Yes}) {
+        tap(list, ts_center(list->row_areas(list->row_rect(1)).erase));
+        QPointer<YN> box = YN::current;
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->m_str_text, QStringLiteral("Schaltzeit wirklich löschen?"));
+        QCOMPARE(box->m_str_tag, QStringLiteral("1"));
+        QCOMPARE(box->m_color_frame, tile.m_color_popup_title);
+        QCOMPARE(list->m_model.count(), 3);
+        tap(box, box->m_list_key_rects.at(answer).center());
+    }
+    QCOMPARE(ts_names(list->m_model.clock()), (QStringList{"T0", "T2"}));
+    tap(list, ts_center(list->row_areas(list->row_rect(0)).down));
+    QCOMPARE(ts_names(list->m_model.clock()), (QStringList{"T2", "T0"}));
+    tap(list, ts_center(list->row_areas(list->row_rect(1)).name));
+    QVERIFY(list->edit_popup() && list->edit_popup()->isVisible());
+    QCOMPARE(list->edit_popup()->row(), 1);
+    // Time editing off: the time steps ignore presses.
+    HS_Edit *edit = list->edit_popup();
+    tap(edit, edit->m_rect_time_plus.center());
+    QCOMPARE(edit->timer()->m_minute, 0);
+    QVERIFY(qobject_cast<CZT_Gui_Control_App_Hausstatus_Uhr_Popup_Edit *>(edit));
+
+    // With the hand/auto flag off the button is not taken.
+    ZT_GUI_Control no_hand = ts_record();
+    set_param(no_hand, 25, "0");
+    HS_Uhr plain(world.page(), no_hand);
+    plain.apply_properties();
+    plain.show();
+    HS_List *other = ts_open_list(plain);
+    QVERIFY(other->new_offered());
+    tap(other, ts_center(other->m_rect_hand));
+    QVERIFY(!other->m_model.modified());
+}
+
+void Tst_Time_Switch::list_ok_after_clock_vanished()
+{
+    Tile_World world;
+    ts_add_clock(*world.m_store, 2);
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    Notices notices;
+    HS_Uhr tile(world.page(), ts_record());
+    tile.apply_properties();
+    tile.show();
+    HS_List *list = ts_open_list(tile);
+    tap(list, ts_center(list->row_areas(list->row_rect(0)).down));
+    world.m_store->m_settings_clock.m_list_clock.clear();
+    tap(list, ts_center(list->m_rect_ok));
+    QVERIFY(list->isVisible());
+    QVERIFY(list->m_model.modified());
+    QCOMPARE(notices.texts, QStringList{QStringLiteral("Bedienelement nicht mit vorhandener Uhr verknüpft.")});
+    QCOMPARE(ts_names(list->m_model.clock()), (QStringList{"T1", "T0"}));
+    QVERIFY(ts_sent(online).ids.isEmpty());
+    QCOMPARE(world.m_store->m_settings_clock.m_list_clock.size(), 0);
+}
+
+void Tst_Time_Switch::record_180_with_both_popups()
+{
+    Tile_World world;
+    ts_add_clock(*world.m_store, 3);
+    world.m_host.m_pages = {world.page()};
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    auto *tile = ts_create(world.page(), ts_record());
+    QVERIFY(tile);
+    tile->show();
+    // As the operator window: a differing record replaces the project's,
+    // then the page gets the message.
+    QObject::connect(&online.m_client,
+                     qOverload<CZT_Network_Msg *, unsigned char *>(&CZT_Forgel_Network_Client::onDataReadClient),
+                     world.page(), [&world](CZT_Network_Msg *msg, unsigned char *data) {
+                         if (msg->id == 180) {
+                             const QByteArray text = zt_msg_text(msg, data);
+                             if (text != world.m_store->m_settings_clock.serialize())
+                                 world.m_store->m_settings_clock.set_text(text);
+                         }
+                         world.page()->forward_message(msg, data);
+                     });
+    HS_List *list = ts_open_list(*tile);
+    list->open_edit(2);
+    HS_Edit *edit = list->edit_popup();
+    QVERIFY(edit && edit->isVisible());
+    tap(edit, edit->m_rect_minute.center());
+    QVERIFY(edit->keypad()->isVisible());
+    tap(edit, edit->m_rect_time_plus.center());
+    QVERIFY(list->m_model.modified());
+
+    ZT_Settings_Clock remote;
+    remote.set_text(world.m_store->m_settings_clock.serialize());
+    remote.m_list_clock[0].m_list_timer.resize(1);
+    remote.m_list_clock[0].m_list_timer[0].m_str_name = "Fern";
+    remote.m_list_clock[0].m_active = 0;
+    QVERIFY(controller_sends(online, 180, remote.serialize()));
+    QVERIFY(!edit->isVisible());
+    QVERIFY(!edit->keypad()->isVisible());
+    QVERIFY(list->isVisible());
+    QVERIFY(!list->m_model.modified());
+    QCOMPARE(ts_names(list->m_model.clock()), QStringList{"Fern"});
+    QCOMPARE(ts_names(tile->m_copy), QStringList{"Fern"});
+    QCOMPARE(tile->m_copy.m_active, 0);
+    // The old row is gone: a late keypad answer, ticks and a repaint touch nothing.
+    edit->keypad()->m_str_input = QStringLiteral("5");
+    emit edit->keypad()->signal_ok();
+    for (int i = 0; i < 15; ++i)
+        edit->on_tick(100);
+    edit->repaint();
+    QVERIFY(!edit->timer());
+    QVERIFY(!list->m_model.modified());
+    QCOMPARE(list->m_model.timer(0)->m_minute, 0);
+}
+
+void Tst_Time_Switch::hold_ticks_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("0.5") << 0.5 << 5;
+    QTest::newRow("0") << 0.0 << 1;
+    QTest::newRow("negative") << -1.0 << 1;
+    QTest::newRow("0.1") << 0.1 << 1;
+    QTest::newRow("0.15") << 0.15 << 2;
+    QTest::newRow("1.0") << 1.0 << 10;
+    QTest::newRow("2.5") << 2.5 << 25;
+}
+
+void Tst_Time_Switch::hold_ticks()
+{
+    QFETCH(double, seconds);
+    QFETCH(int, ticks);
+    QCOMPARE(HS_Uhr::hold_ticks(seconds), ticks);
+}
+
+void Tst_Time_Switch::edit_time_steps()
+{
+    Tile_World world;
+    ts_add_clock(*world.m_store, 1);
+    world.m_store->m_settings_clock.m_list_clock[0].m_list_timer[0].m_hour = 23;
+    world.m_store->m_settings_clock.m_list_clock[0].m_list_timer[0].m_minute = 59;
+    world.m_store->m_settings_clock.m_list_clock[0].m_list_timer[0].m_day = 24;
+    world.m_store->m_settings_clock.m_list_clock[0].m_list_timer[0].m_month = 12;
+    HS_Uhr tile(world.page(), ts_record());
+    tile.apply_properties();
+    tile.show();
+    HS_List *list = ts_open_list(tile);
+    list->open_edit(0);
+    HS_Edit *edit = list->edit_popup();
+    QVERIFY(edit && edit->isVisible());
+    const ZT_Settings_Clock::Timer *t = edit->timer();
+    tap(edit, edit->m_rect_time_plus.center());
+    QCOMPARE(t->m_hour, 0);
+    QCOMPARE(t->m_minute, 0);
+    tap(edit, edit->m_rect_time_minus.center());
+    QCOMPARE(t->m_hour, 23);
+    QCOMPARE(t->m_minute, 59);
+    QCOMPARE(t->m_day, 24);
+    QCOMPARE(t->m_month, 12);
+    QVERIFY(list->m_model.modified());
+
+    // Held "+": one step at the press, then from the 12th tick one per tick.
+    press(edit, edit->m_rect_time_plus.center());
+    QCOMPARE(t->m_minute, 0);
+    for (int i = 1; i <= 11; ++i)
+        edit->on_tick(100);
+    QCOMPARE(t->m_minute, 0);
+    edit->on_tick(100);
+    edit->on_tick(100);
+    QCOMPARE(t->m_minute, 2);
+    release(edit, edit->m_rect_time_plus.center());
+    edit->on_tick(100);
+    QCOMPARE(t->m_minute, 2);
+
+    // "Datum" and "OK" here and in the list upload a dated switching time.
+    ZT_GUI_Control dated = ts_record();
+    set_param(dated, 21, "1");
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    HS_Uhr kind(world.page(), dated);
+    kind.apply_properties();
+    kind.show();
+    HS_List *l2 = ts_open_list(kind);
+    l2->open_edit(0);
+    HS_Edit *e2 = l2->edit_popup();
+    tap(e2, e2->m_rect_year_date.center());
+    QCOMPARE(e2->timer()->m_typ, 1);
+    tap(e2, e2->m_rect_ok.center());
+    QVERIFY(!e2->isVisible());
+    tap(l2, ts_center(l2->m_rect_ok));
+    const TS_Sent s = ts_sent(online);
+    QCOMPARE(s.ids, k_ts_upload);
+    QCOMPARE(s.record.m_list_clock[0].m_list_timer[0].m_typ, 1);
+}
+
+void Tst_Time_Switch::edit_entries_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("sent"); // writes to the output address with the send flag
+
+    // Starting from 6:30 on 15.6.
+    QTest::newRow("hour 7.5") << "m_rc_tm_time_h" << "7.5" << 8 << 30 << 15 << 6 << 0;
+    QTest::newRow("hour 30") << "m_rc_tm_time_h" << "30" << 23 << 30 << 15 << 6 << 0;
+    QTest::newRow("hour text") << "m_rc_tm_time_h" << "abc" << 6 << 30 << 15 << 6 << 0;
+    QTest::newRow("minute 7.4") << "m_rc_tm_time_m" << "7.4" << 6 << 7 << 15 << 6 << 0;
+    QTest::newRow("day 0") << "m_rc_tm_day" << "0" << 6 << 30 << 1 << 6 << 0;
+    QTest::newRow("day 40") << "m_rc_tm_day" << "40" << 6 << 30 << 31 << 6 << 0;
+    QTest::newRow("day 31 of June") << "m_rc_tm_day" << "31" << 6 << 30 << 31 << 6 << 0;
+    QTest::newRow("month 0") << "m_rc_tm_month" << "0" << 6 << 30 << 15 << 1 << 0;
+    QTest::newRow("month 13") << "m_rc_tm_month" << "13" << 6 << 30 << 15 << 12 << 0;
+    QTest::newRow("month 7.5") << "m_rc_tm_month" << "7.5" << 6 << 30 << 15 << 8 << 0;
+    QTest::newRow("value") << "m_rc_tm_value" << "1" << 6 << 30 << 15 << 6 << 1;
+    QTest::newRow("other tag") << "m_rc_tm_other" << "3" << 6 << 30 << 15 << 6 << 0;
+}
+
+void Tst_Time_Switch::edit_entries()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, entry);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, sent);
+
+    Tile_World world;
+    world.add_addr(5, 1, 1, "Ventil", 1, 0);
+    ts_add_clock(*world.m_store, 1);
+    ZT_Settings_Clock::Timer &st = world.m_store->m_settings_clock.m_list_clock[0].m_list_timer[0];
+    st.m_hour = 6;
+    st.m_minute = 30;
+    st.m_day = 15;
+    st.m_month = 6;
+    st.m_value = 0;
+    st.m_typ = 1;
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    ZT_GUI_Control r = ts_record();
+    set_param(r, 24, "1");
+    HS_Uhr tile(world.page(), r);
+    tile.apply_properties();
+    tile.show();
+    HS_List *list = ts_open_list(tile);
+    list->open_edit(0);
+    HS_Edit *edit = list->edit_popup();
+    QVERIFY(edit && edit->keypad());
+    edit->keypad()->m_str_tag = tag;
+    edit->keypad()->m_str_input = entry;
+    emit edit->keypad()->signal_ok();
+    const ZT_Settings_Clock::Timer *t = edit->timer();
+    QVERIFY(t);
+    QCOMPARE(t->m_hour, hour);
+    QCOMPARE(t->m_minute, minute);
+    QCOMPARE(t->m_day, day);
+    QCOMPARE(t->m_month, month);
+    QCOMPARE(online.writes_to(k_ts_write).size(), sent);
+}
+
+void Tst_Time_Switch::weekday_texts_data()
+{
+    QTest::addColumn<QString>("days"); // flags Sunday first
+    QTest::addColumn<QString>("text");
+    QTest::newRow("all") << "1111111" << "Mo-So";
+    QTest::newRow("work days") << "0111110" << "Mo-Fr";
+    QTest::newRow("weekend") << "1000001" << "Sa-So";
+    QTest::newRow("Mo Mi So") << "1101000" << "Mo; Mi; So";
+    QTest::newRow("Mo to Sa") << "0111111" << "Mo; Di; Mi; Do; Fr; Sa";
+    QTest::newRow("none") << "0000000" << "";
+}
+
+void Tst_Time_Switch::weekday_texts()
+{
+    QFETCH(QString, days);
+    QFETCH(QString, text);
+    ZT_Settings_Clock::Timer t;
+    for (int i = 0; i < 7; ++i)
+        t.m_fwekday[i] = days.at(i) == QLatin1Char('1');
+    QCOMPARE(CZT_Gui_Control_App_Uhr_Popup_Edit::weekday_text(t), text);
+    QCOMPARE(CZT_Gui_Control_App_Uhr_Popup_Edit::month_name(12), QStringLiteral("Dezember"));
+    QCOMPARE(CZT_Gui_Control_App_Uhr_Popup_Edit::month_name(13), QString());
+}
+
+void Tst_Time_Switch::layout_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QRect>("text");
+    QTest::addColumn<QRect>("icon");
+    QTest::newRow("horizontal") << 0 << QByteArray("1;0;0;0;0;#000000") << QRect(0, 0, 160, 40) << QRect(0, 0, 160, 40);
+    QTest::newRow("horizontal framed") << 0 << QByteArray("2;0;0;1;0;#000000") << QRect(0, 0, 160, 40)
+                                       << QRect(2, 2, 156, 36);
+    QTest::newRow("vertical") << 1 << QByteArray("2;0;0;1;0;#000000") << QRect(0, 0, 120, 40) << QRect(124, 4, 32, 32);
+}
+
+void Tst_Time_Switch::layout()
+{
+    QFETCH(int, view);
+    QFETCH(QByteArray, frame);
+    QFETCH(QRect, text);
+    QFETCH(QRect, icon);
+    Tile_World world;
+    ts_add_clock(*world.m_store, 1);
+    ZT_GUI_Control r = ts_record();
+    set_param(r, 4, QByteArray::number(view));
+    set_param(r, 3, frame);
+    HS_Uhr tile(world.page(), r);
+    tile.apply_properties();
+    tile.resize(160, 40);
+    QCOMPARE(tile.m_rect_text, text);
+    QCOMPARE(tile.m_rect_icon, icon);
+}
+
+void Tst_Time_Switch::clock_menu_links()
+{
+    Editor_World ew;
+    ts_add_clock(*ew.world.m_store, 1, 1);
+    ZT_Settings_Clock::Clock second;
+    second.m_str_guid = "{clock-2}";
+    second.m_str_name = "Pumpe";
+    second.m_addr_db_lock = ZT_Addr(5, 2, 2);
+    second.m_active = 1;
+    ew.world.m_store->m_settings_clock.m_list_clock.append(second);
+    ZT_GUI_Control r = ts_record();
+    set_param(r, 10, "");
+    auto *tile = ts_create(ew.world.page(), r);
+    QVERIFY(tile);
+    const QList<ZT_Page_Target_Entry> entries = zt_clock_menu_entries(&ew.host, tile->m_guid);
+    QCOMPARE(entries.size(), 4);
+    QCOMPARE(entries[1].text, QStringLiteral("1: Pumpe"));
+    QVERIFY(!entries[3].enabled);
+    QVERIFY(tile->take_clock_menu_choice(QStringLiteral("{clock-2}")));
+    QCOMPARE(tile->get_param(10), QStringLiteral("{clock-2}"));
+    QVERIFY(tile->telegram_keys().contains(ZT_Addr(5, 2, 2)));
+    QVERIFY(tile->take_clock_menu_choice(QString::fromLatin1(k_clock_menu_take_title)));
+    QCOMPARE(tile->get_param(0), QStringLiteral("Pumpe"));
+    QVERIFY(!tile->take_clock_menu_choice(QStringLiteral("{nothing}")));
+    QCOMPARE(tile->get_param(10), QStringLiteral("{clock-2}"));
+}
+
+void Tst_Time_Switch::page_index_follows_clock()
+{
+    Tile_World world;
+    ts_add_clock(*world.m_store, 1, 1);
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    ZT_GUI_Control r = ts_record();
+    set_param(r, 10, "");
+    HS_Uhr *tile = ts_create(world.page(), r);
+    QVERIFY(tile);
+    // Not linked: the lock telegram reaches nothing.
+    world.page()->forward_telegram(ts_tgm(k_ts_lock, int(ZT_TGM_CMD_WRITE), 1));
+    QVERIFY(ts_sent(online).ids.isEmpty());
+    // Linked: the page routes the lock address to the tile.
+    QVERIFY(tile->take_clock_menu_choice(QString::fromUtf8(k_ts_guid)));
+    world.page()->forward_telegram(ts_tgm(k_ts_lock, int(ZT_TGM_CMD_WRITE), 1));
+    QCOMPARE(ts_sent(online).ids, k_ts_upload);
+    QCOMPARE(tile->m_copy.m_active, 0);
+    // The record moves the lock address: the old one is no longer routed.
+    const ZT_Addr moved(5, 3, 3);
+    ZT_Settings_Clock remote;
+    remote.set_text(world.m_store->m_settings_clock.serialize());
+    remote.m_list_clock[0].m_addr_db_lock = moved;
+    world.m_store->m_settings_clock.set_text(remote.serialize());
+    CZT_Network_Msg m{};
+    m.id = 180;
+    unsigned char none = 0;
+    world.page()->forward_message(&m, &none);
+    world.page()->forward_telegram(ts_tgm(k_ts_lock, int(ZT_TGM_CMD_WRITE), 0));
+    QVERIFY(ts_sent(online).ids.isEmpty());
+    world.page()->forward_telegram(ts_tgm(moved, int(ZT_TGM_CMD_WRITE), 0));
+    QCOMPARE(ts_sent(online).ids, k_ts_upload);
+    QCOMPARE(tile->m_copy.m_active, 1);
+}
+
+namespace {
+
+class TS_Workbench_Host : public Editor_Host {
+public:
+    void refill_settings_pages() override { ++m_refills; }
+    int m_refills = 0;
+};
+
+} // namespace
+
+void Tst_Time_Switch::workbench_refresh()
+{
+    TS_Workbench_Host host;
+    Tile_World world;
+    host.m_app = false;
+    host.m_play = true;
+    host.m_store = world.m_store.get();
+    host.m_pages = {world.page()};
+    g_app_mode = false;
+    ts_add_clock(*world.m_store, 1, 1);
+    Notices notices;
+    Online online(&host);
+    QVERIFY(online.start());
+    HS_Uhr *tile = ts_create(world.page(), ts_record());
+    QVERIFY(tile);
+    tile->set_host(&host);
+    QCOMPARE(tile->toggle_active(), ZT_Clock_Result::Done);
+    QVERIFY(notices.texts.isEmpty());
+    QCOMPARE(ts_sent(online).ids, k_ts_upload);
+    QCOMPARE(host.m_refills, 1);
+    QVERIFY(host.m_modified);
+    g_app_mode = true;
+}
+
+void Tst_Time_Switch::shots()
+{
+    Tile_World world;
+    ts_add_clock(*world.m_store, 6, 1);
+    ZT_Settings_Clock::Clock &c = world.m_store->m_settings_clock.m_list_clock[0];
+    c.m_list_timer[1].m_typ = 1;
+    c.m_list_timer[1].m_day = 24;
+    c.m_list_timer[1].m_month = 12;
+    c.m_list_timer[1].m_str_name = "Weihnachten";
+    for (int i = 0; i < 7; ++i)
+        c.m_list_timer[2].m_fwekday[i] = i >= 1 && i <= 5;
+    c.m_list_timer[3].m_fwekday[0] = c.m_list_timer[3].m_fwekday[6] = true;
+    for (int i = 1; i < 6; ++i)
+        c.m_list_timer[3].m_fwekday[i] = false;
+    world.m_store->m_settings_clock.serialize();
+    world.add_addr(5, 1, 1, "Ventil", 1, 0);
+    for (int view : {0, 1}) {
+        for (int active : {1, 0}) {
+            c.m_active = active;
+            ZT_GUI_Control r = ts_record();
+            set_param(r, 4, QByteArray::number(view));
+            set_param(r, 3, "2;1;1;1;1;#606060");
+            r.m_transparenz = 100;
+            HS_Uhr tile(world.page(), r);
+            tile.apply_properties();
+            tile.resize(240, 60);
+            tile.show();
+            ts_shot(&tile, QStringLiteral("tile_view%1_%2").arg(view).arg(active ? "auto" : "hand"));
+        }
+    }
+    c.m_active = 1;
+    ZT_GUI_Control r = ts_record();
+    set_param(r, 21, "1");
+    HS_Uhr tile(world.page(), r);
+    tile.apply_properties();
+    tile.show();
+    HS_List *list = ts_open_list(tile);
+    QVERIFY(list);
+    ts_shot(list, QStringLiteral("list"));
+    list->open_edit(2);
+    ts_shot(list->edit_popup(), QStringLiteral("edit_weekly"));
+    list->open_edit(1);
+    ts_shot(list->edit_popup(), QStringLiteral("edit_dated"));
+}
+
+QTEST_MAIN(Tst_Time_Switch)
+#include "tst_time_switch.moc"
