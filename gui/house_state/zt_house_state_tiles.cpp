@@ -10,6 +10,8 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_codeschalter.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_hausstatus.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_raumregler.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_raumregler_knx.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_einstellungen.h"
 #include "gui/house_state/zt_gui_control_app_system.h"
@@ -50,6 +52,10 @@ const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Hausstatus_Codeschalter::k_gui_type,
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Codeschalter>},
     {CZT_Gui_Control_App_Hausstatus_AW_Sim::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_AW_Sim>},
+    {CZT_Gui_Control_App_Hausstatus_Raumregler::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Raumregler>},
+    {CZT_Gui_Control_App_Hausstatus_Raumregler_KNX::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Raumregler_KNX>},
 };
 
 } // namespace
