@@ -667,8 +667,17 @@ void Tst_Climate::grid_tap_and_ok()
     QCOMPARE(sent.m_state_setpoint[1][2], 21.5);
     QCOMPARE(sent.m_timer[1].m_active, 1);
     QCOMPARE(sent.m_timer_setpoint[1], 21.5);
-    // Brush off clears a cell; the close box drops it and sends nothing.
+    // Brush off clears a cell, a held clock cell opens the clock keyboard
+    // for its timer; the close box drops the edits and sends nothing.
     f.tile->open_settings_popup();
+    press(g, mid(g->get_cell_rect(3, 2, 0)));
+    for (int i = 0; i < 10; ++i)
+        f.tile->tick(100);
+    QVERIFY(g->m_keyboard_clock && g->m_keyboard_clock->isVisible());
+    QCOMPARE(g->m_keyboard_clock->m_str_tag, QStringLiteral("2"));
+    release(g, mid(g->get_cell_rect(3, 2, 0)));
+    QCOMPARE(g->shown().m_timer[2].m_active, 0); // a hold is no tap
+    g->m_keyboard_clock->hide();
     press(g, mid(g->m_rect_brush_box));
     release(g, mid(g->m_rect_brush_box));
     QVERIFY(!g->m_brush_on);
