@@ -240,29 +240,16 @@ void CZT_Gui_Control_App_Hausstatus_Climate_Base::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        const double opacity = m_record.m_transparenz / 100.0;
-        p.setOpacity(opacity);
+        begin_tile_paint(p);
+        const double opacity = p.opacity();
         const double d = 0.1 * qMin(m_rect_dial.width(), m_rect_dial.height());
         const QRectF dial = m_rect_dial.adjusted(d, d, -d, -d);
         if (m_view == 0) {
             draw_dial(p, dial, false);
         } else if (m_view == 1) {
-            p.save();
-            if (m_record.m_transparenz > 0) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(m_color_bg);
-                p.drawRect(rect());
-            }
-            p.setOpacity(1.0);
-            p.setFont(m_font);
-            p.setPen(QPen(m_color_text, 1));
-            p.setBrush(Qt::NoBrush);
-            draw_text_aligned(p, m_caption, m_rect_caption.adjusted(5, 0, 0, 0).toRect(), int(m_record.m_align));
+            fill_tile_background(p, m_color_bg);
+            draw_view_caption(p, m_caption, m_rect_caption, m_color_text);
             draw_dial(p, dial, false);
-            p.restore();
         }
         p.setOpacity(opacity);
         if (m_mode == 1 && shows_gear())
