@@ -6,6 +6,9 @@
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_raumregler.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_raumregler_knx.h"
+#include "shell/zt_gui_translator.h"
+
+#include <QTranslator>
 
 using namespace house_state_test;
 
@@ -144,6 +147,8 @@ private slots:
     void climate_grid_data();
     void climate_grid();
     void knx_popup();
+    void languages_data();
+    void languages();
 };
 
 void Tst_Climate_Shots::climate_views_data()
@@ -271,6 +276,43 @@ void Tst_Climate_Shots::knx_popup()
     const QColor fill = img.pixelColor((p->m_rect_button[1].topLeft() + QPointF(6, 6)).toPoint());
     QCOMPARE(fill, t->m_color_popup_title);
     QVERIFY(img.pixelColor((p->m_rect_button[0].topLeft() + QPointF(6, 6)).toPoint()) != t->m_color_popup_title);
+}
+
+void Tst_Climate_Shots::languages_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("view");
+    QTest::newRow("de") << "de" << "Raumtemperatur*" << "Betriebsart*" << "Vertikal";
+    QTest::newRow("en") << "en" << "Room temperature*" << "Operating mode*" << "Vertical";
+    QTest::newRow("ru") << "ru" << "Температура помещения*" << "Режим работы*" << "Вертикально";
+}
+
+void Tst_Climate_Shots::languages()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, room);
+    QFETCH(QString, mode);
+    QFETCH(QString, view);
+    zt_shell_init_resources();
+    QTranslator qm;
+    if (lang != QLatin1String("de")) {
+        QVERIFY(qm.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
+        QCoreApplication::installTranslator(&qm);
+    }
+    {
+        Climate_Shot_World w;
+        auto *t = w.climate(QSize(300, 300), 0);
+        QCOMPARE(QString::fromUtf8(t->m_record.m_list_addr[4].m_str_caption), room);
+        QCOMPARE(t->property_rows().at(4).items.at(1), view);
+        auto *k = w.knx(QSize(300, 300), 0);
+        QCOMPARE(QString::fromUtf8(k->m_record.m_list_addr[0].m_str_caption), mode);
+        t->m_mode = 1;
+        t->open_settings_popup();
+        shot(t->m_popup_house_state.data(), QStringLiteral("climate_grid_") + lang);
+    }
+    QCoreApplication::removeTranslator(&qm);
 }
 
 QTEST_MAIN(Tst_Climate_Shots)
