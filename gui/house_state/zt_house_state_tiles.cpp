@@ -10,6 +10,8 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_codeschalter.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_hausstatus.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_raumregler.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_raumregler_knx.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_uhr.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_einstellungen.h"
@@ -56,6 +58,10 @@ const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Hausstatus_Uhr::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Uhr>},
     {CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::k_gui_type,
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_RGBW_SEQU>},
+    {CZT_Gui_Control_App_Hausstatus_Raumregler::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Raumregler>},
+    {CZT_Gui_Control_App_Hausstatus_Raumregler_KNX::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Raumregler_KNX>},
 };
 
 } // namespace
