@@ -255,6 +255,7 @@ public:
     bool update_running() const override { return m_w->m_update_running; }
     QList<CZT_Gui_Control_Container *> pages() override { return m_w->pages(); }
     void set_modified(bool modified) override { m_w->set_modified(modified); }
+    void telegram_keys_changed() override { m_w->m_page_set->invalidate_index(); }
 
 private:
     CZT_Forgel_Main_App *m_w;

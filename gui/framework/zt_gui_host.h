@@ -70,6 +70,8 @@ public:
     virtual QList<CZT_Gui_Control_Container *> pages() { return {}; }
     // Marks the project changed in the window.
     virtual void set_modified(bool modified) { (void)modified; }
+    // A control's telegram keys changed outside a page rebuild.
+    virtual void telegram_keys_changed() {}
     // Refills the workbench's settings pages from the project (nothing
     // without a workbench).
     virtual void refill_settings_pages() {}

@@ -125,6 +125,7 @@ void CZT_Gui_Control_App_Hausstatus_Base::addresses_changed()
 {
     if (m_container && m_container->m_list_controls.contains(this))
         m_container->rebuild_telegram_index();
+    host()->telegram_keys_changed();
 }
 
 void CZT_Gui_Control_App_Hausstatus_Base::link_logic()

@@ -10,6 +10,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_codeschalter.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_hausstatus.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_hmlo.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_einstellungen.h"
 #include "gui/house_state/zt_gui_control_app_system.h"
@@ -19,6 +20,7 @@ static void zt_house_state_init_resource_file()
 {
     Q_INIT_RESOURCE(house_state_icons);
     Q_INIT_RESOURCE(house_state_motion_icons);
+    Q_INIT_RESOURCE(house_state_hmlo_icons);
 }
 
 namespace {
@@ -50,6 +52,7 @@ const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Hausstatus_Codeschalter::k_gui_type,
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Codeschalter>},
     {CZT_Gui_Control_App_Hausstatus_AW_Sim::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_AW_Sim>},
+    {CZT_Gui_Control_App_Hausstatus_HMLO::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_HMLO>},
 };
 
 } // namespace
