@@ -234,10 +234,25 @@ void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Schalten::mouseReleaseEvent(QMous
         else if (m_rect_minus.contains(pt))
             t->dim_group(-CZT_Gui_Control_App_Hausstatus_HMLO::DIM_STEP);
     }
-    t->m_dim_up = false;
-    t->m_dim_down = false;
+    end_press();
+}
+
+void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Schalten::end_press()
+{
+    m_press.release();
+    if (CZT_Gui_Control_App_Hausstatus_HMLO *t = tile()) {
+        t->m_dim_up = false;
+        t->m_dim_down = false;
+    }
     m_point_press = QPoint();
     update();
+}
+
+void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Schalten::hideEvent(QHideEvent *event)
+{
+    // A press that the popup never sees released must not dim on.
+    end_press();
+    CZT_Gui_Control_Popup_Base_Kovr::hideEvent(event);
 }
 
 void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Schalten::on_message(CZT_Network_Msg *msg, unsigned char *data)

@@ -483,6 +483,14 @@ void Tst_Four_Level::dimming()
     QCOMPARE(to(4).size(), at == 5 ? 0 : int(a4.size()));
     QCOMPARE(to(5).size(), at == 5 ? int(decke.size()) : 0);
     QVERIFY(!f.tile->m_dim_up && !f.tile->m_dim_down);
+
+    // hidden while dimming: the dimming stops
+    press(p, pt);
+    f.ticks100(5);
+    QVERIFY(f.tile->m_dim_up || f.tile->m_dim_down);
+    p->show_popup(false, 0.95f, true);
+    QVERIFY(!f.tile->m_dim_up && !f.tile->m_dim_down);
+    QCOMPARE(p->m_press.state(), Press::State::Idle);
 }
 
 void Tst_Four_Level::telegram_table_data()
@@ -883,8 +891,6 @@ void Tst_Four_Level::shots()
 
         for (int o : {2, 1}) {
             f.host.m_orientation = o;
-            if (o == 1)
-                f.world.page()->resize(560, 900);
             auto *h = f.tile->m_popup_house_state.data();
             h->show_popup(true, 0.95f, false);
             const QString name = o == 2 ? QStringLiteral("grid_landscape_%1") : QStringLiteral("grid_portrait_%1");
