@@ -122,7 +122,8 @@ void CZT_Gui_Control_App_Hausstatus_HMLO::copy_block_addresses(const ZT_LOGIC_Co
         if (const ZT_Addr_Db *e = host()->find_addr(pin.address()))
             pin = *e;
         list[FIRST_OUTPUT_PORT + n].m_addr = pin.address();
-        list[FIRST_OUTPUT_PORT + n].m_str_caption = (tile_tr(QString::fromUtf8(HMLO_TR("Ausgang"))) + QStringLiteral(" %1").arg(n + 1)).toUtf8();
+        const QString caption = tile_tr(QString::fromUtf8(HMLO_TR("Ausgang"))) + QStringLiteral(" %1").arg(n + 1);
+        list[FIRST_OUTPUT_PORT + n].m_str_caption = caption.toUtf8();
         for (int level = 0; level < LEVELS; ++level)
             m_settings.set_output(level, n, pin);
     }

@@ -641,10 +641,8 @@ void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Hausstatus::refresh_cells()
             set_cell_text(s, p, 0, rec.m_mode[s][p] == 4 ? dashes : QString(), Qt::black);
     for (int t = 0; t < 4; ++t) {
         const CTRL_Hausstatus_Timer &tm = rec.m_timer[t];
-        set_cell_text(3, t, 0,
-                      tm.m_active == 4 ? dashes
-                                       : QStringLiteral("%1:%2").arg(tm.m_hour).arg(tm.m_minute, 2, 10, QLatin1Char('0')),
-                      Qt::black);
+        const QString time = QStringLiteral("%1:%2").arg(tm.m_hour).arg(tm.m_minute, 2, 10, QLatin1Char('0'));
+        set_cell_text(3, t, 0, tm.m_active == 4 ? dashes : time, Qt::black);
         set_cell_text(3, t, 1, QString(), Qt::black);
     }
 }

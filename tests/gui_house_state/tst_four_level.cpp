@@ -696,7 +696,8 @@ void Tst_Four_Level::group_popup_scrolling()
     for (int n = 0; n < outputs; ++n)
         QCOMPARE(g->shown().m_output[0][n].m_member, 1);
     g->m_scroll.reset();
-    QWheelEvent wheel(QPointF(mid(g->m_rect_list)), QPointF(g->mapToGlobal(mid(g->m_rect_list))), QPoint(), QPoint(0, -120),
+    const QPoint at = mid(g->m_rect_list);
+    QWheelEvent wheel(QPointF(at), QPointF(g->mapToGlobal(at)), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(g, &wheel);
     QCOMPARE(g->m_scroll.offset(), scrolls ? -40 : 0);
