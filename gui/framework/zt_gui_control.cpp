@@ -333,6 +333,11 @@ bool CZT_Gui_Control::write_addr_value(unsigned index, double value)
     return control_host_write(host(), get_addr(index), value);
 }
 
+bool CZT_Gui_Control::write_entry_value(const ZT_Addr &addr, double value)
+{
+    return control_host_write(host(), addr, value);
+}
+
 QList<ZT_Addr> CZT_Gui_Control::telegram_keys()
 {
     QList<ZT_Addr> keys;

@@ -90,6 +90,9 @@ public:
     double get_addr_value(unsigned index) const;
     static bool write_value(const ZT_Addr &addr, double value);
     bool write_addr_value(unsigned index, double value);
+    // An address that is not one of the links, through this control's host.
+    bool write_entry_value(const ZT_Addr &addr, double value);
+    ZT_Addr_Db *host_entry(const ZT_Addr &addr) const { return find_entry(addr); }
 
     static QString format_number(double value, const QString &format, bool signed_flag, double factor,
                                  double offset, int data_typ);

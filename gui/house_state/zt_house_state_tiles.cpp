@@ -12,6 +12,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_hausstatus.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_raumregler.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_raumregler_knx.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_hmlo.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_uhr.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_einstellungen.h"
@@ -24,6 +25,7 @@ static void zt_house_state_init_resource_file()
     Q_INIT_RESOURCE(house_state_icons);
     Q_INIT_RESOURCE(house_state_motion_icons);
     Q_INIT_RESOURCE(house_state_rgbw_icons);
+    Q_INIT_RESOURCE(house_state_hmlo_icons);
 }
 
 namespace {
@@ -62,6 +64,7 @@ const House_State_Tile_Row k_house_state_tiles[] = {
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Raumregler>},
     {CZT_Gui_Control_App_Hausstatus_Raumregler_KNX::k_gui_type,
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Raumregler_KNX>},
+    {CZT_Gui_Control_App_Hausstatus_HMLO::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_HMLO>},
 };
 
 } // namespace

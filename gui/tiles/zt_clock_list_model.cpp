@@ -141,7 +141,7 @@ void ZT_Touch_Scroll_List::reset()
 
 int ZT_Touch_Scroll_List::lower_bound() const
 {
-    return int(-(m_rows * m_row_height - 2));
+    return int(-(m_rows * m_row_height - m_end_margin));
 }
 
 void ZT_Touch_Scroll_List::press(const QPoint &p)
@@ -154,7 +154,7 @@ void ZT_Touch_Scroll_List::move(const QPoint &p)
 {
     if (std::abs(p.x() - m_press.x()) + std::abs(p.y() - m_press.y()) > m_view_height / 20.0)
         m_moved = true;
-    if (m_rows > k_free_rows) {
+    if (m_rows > m_free_rows) {
         m_offset += p.y() - m_last.y();
         clamp_drag();
     } else {
@@ -173,6 +173,8 @@ void ZT_Touch_Scroll_List::clamp_drag()
 
 void ZT_Touch_Scroll_List::wheel(int delta)
 {
+    if (m_wheel_needs_rows && m_rows <= m_free_rows)
+        return;
     const double s = delta / 3.0;
     int step;
     if (s < 0 && s > -1)
@@ -182,7 +184,7 @@ void ZT_Touch_Scroll_List::wheel(int delta)
     else
         step = int(s);
     m_offset = std::min(m_offset + step, 0);
-    if (m_rows > k_free_rows && m_offset < lower_bound())
+    if (m_rows > m_free_rows && m_offset < lower_bound())
         m_offset = lower_bound();
 }
 

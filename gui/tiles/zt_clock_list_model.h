@@ -69,6 +69,14 @@ public:
     static constexpr int k_free_rows = 4;
 
     void set_rows(int rows, double row_height) { m_rows = rows; m_row_height = row_height; }
+    // Other lists: rows that never scroll, the margin of the lower bound,
+    // and whether the wheel too waits for more rows than that.
+    void set_limits(int free_rows, int end_margin, bool wheel_needs_rows)
+    {
+        m_free_rows = free_rows;
+        m_end_margin = end_margin;
+        m_wheel_needs_rows = wheel_needs_rows;
+    }
     // Height of the list area; a move longer than 1/20 of it is a drag.
     void set_view_height(double h) { m_view_height = h; }
     void reset();
@@ -89,6 +97,9 @@ private:
     void clamp_drag();
 
     int m_rows = 0;
+    int m_free_rows = k_free_rows;
+    int m_end_margin = 2;
+    bool m_wheel_needs_rows = false;
     double m_row_height = 0;
     double m_view_height = 0;
     QPoint m_press;
