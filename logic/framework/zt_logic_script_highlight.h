@@ -20,6 +20,8 @@ public:
     };
     // Keywords, functions, strings, line comments: 40 rules, in this order.
     const QVector<Rule> &rules() const { return m_rules; }
+    // The document it was made for.
+    QTextDocument *text_document() const { return m_document; }
     static const char *const k_keywords[21];
     static const char *const k_functions[17];
 

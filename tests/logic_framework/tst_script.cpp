@@ -589,7 +589,8 @@ void Tst_Script::script_output_tables()
     QCOMPARE(dlg->watch_table()->rowCount(), 0);
     dlg->findChild<QPushButton *>(QStringLiteral("m_pushButton_clr_trace"))->click();
     QCOMPARE(dlg->trace_table()->rowCount(), 0);
-    // 501 rows leave 491.
+    // 501 rows leave 491 (hidden: the rows come all the same, without repaints).
+    dlg->hide();
     for (int i = 1; i <= 500; ++i)
         deliver(529, g + "#Zeile " + QByteArray::number(i));
     QCOMPARE(dlg->trace_table()->rowCount(), 500);
@@ -696,6 +697,7 @@ void Tst_Script::highlighter_lines()
     doc.documentLayout(); // changes are reported only with a layout, as in the editor
     CQFrame_Logic_Script_Highlight h(&doc);
     QCOMPARE(h.rules().size(), 40);
+    QCOMPARE(h.text_document(), &doc);
     doc.setPlainText(line);
     // The highlighter's first pass waits for the event loop.
     QCoreApplication::processEvents();
