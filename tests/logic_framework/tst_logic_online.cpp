@@ -5,6 +5,7 @@
 // nothing of it before the controller accepted the log-in.
 #include <QtTest>
 
+#include <QComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -79,6 +80,7 @@ private slots:
     void before_login_nothing_changes();
     void login_dropped_with_connection();
     void hiding_stops_values();
+    void caller_combo_asks_again();
     void screenshot_play_values();
 };
 
@@ -423,6 +425,40 @@ void Tst_Logic_Online::hiding_stops_values()
     m_w->form->hide();
     QVERIFY(m_fake->wait_for_message(527));
     QCOMPARE(m_fake->received(527).value(0).header.size, 1u);
+}
+
+void Tst_Logic_Online::caller_combo_asks_again()
+{
+    lt::fill_fixture(*g_project_store);
+    ZT_LOGIC_Page &second = g_project_store->m_logic_pages[1];
+    ZT_LOGIC_Control call = lt::block(1000, 600, 500, second.m_str_guid, "Rollo Nord");
+    for (const QByteArray &v : {QByteArray("Aufruf 2"), g_project_store->m_logic_pages[2].m_str_guid}) {
+        ZT_LOGIC_Control::_param p;
+        p.m_str_value = v;
+        call.m_list_param.append(p);
+    }
+    second.m_list_control.append(call);
+    m_w->form->sync_pages(false);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QVERIFY(connect_fake(true));
+    m_w->form->tab_widget()->setCurrentIndex(2);
+    QCOMPARE(m_w->form->combo_up()->count(), 2);
+    QVERIFY(m_fake->wait_for_message(526));
+    tt::Fake_Controller::pump(100);
+    m_fake->clear_received();
+    m_w->form->combo_up()->setCurrentIndex(1);
+    QCOMPARE(canvas(2)->caller_index(), 1);
+    QVERIFY(m_fake->wait_for_message(526));
+    tt::Fake_Controller::pump(100);
+    QCOMPARE(online_ids(m_fake->received()), QList<quint32>() << 527 << 525 << 526);
+    QCOMPARE(online_text(m_fake->received(526).value(0)), call.m_str_guid);
+    // A negative index (an emptied combo) asks for nothing.
+    m_fake->clear_received();
+    m_w->form->slot_combo_up_currentIndexChanged(-1);
+    tt::Fake_Controller::pump(100);
+    QVERIFY(m_fake->received().isEmpty());
+    QCOMPARE(canvas(2)->caller_index(), 1);
 }
 
 void Tst_Logic_Online::screenshot_play_values()
