@@ -311,20 +311,23 @@ CZT_Logic_Control *CZT_Logic_Main_Form::block_by_guid(const QByteArray &guid)
 {
     if (guid.isEmpty())
         return nullptr;
-    // A miss walks the pages once more, as the hand-out to every block does.
-    for (bool fresh = false; !fresh;) {
-        if (!m_guid_index_valid) {
+    // A miss on an older index walks the pages once more, as handing the
+    // message to every block would.
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool fresh = !m_guid_index_valid;
+        if (fresh) {
             m_guid_index.clear();
             for (CZT_Logic_Control_Container *c : containers())
                 for (CZT_Logic_Control *b : c->blocks())
                     if (!m_guid_index.contains(b->record().m_str_guid))
                         m_guid_index.insert(b->record().m_str_guid, b);
             m_guid_index_valid = true;
-            fresh = true;
         }
         CZT_Logic_Control *b = m_guid_index.value(guid);
         if (b && b->record().m_str_guid == guid)
             return b;
+        if (fresh)
+            return nullptr;
         m_guid_index_valid = false;
     }
     return nullptr;
