@@ -26,6 +26,17 @@ QStringList CZT_Dlg_Dock_Address_Tree::header_labels()
             QCoreApplication::translate("CZT_Dlg_Dock_Address", "Mithöradressen")};
 }
 
+QString CZT_Dlg_Dock_Address_Tree::tree_style_sheet()
+{
+    return QStringLiteral(
+        "QTreeView{show-decoration-selected: 1;selection-color: white;alternate-background-color: "
+        "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #EFEFEF, stop: 1 #DFDFDF);}QTreeView::item {border: "
+        "transparent;}QTreeView::item:!selected:hover {background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+        "#D0D0D0, stop: 1 #CFCFCF);}QTreeView::item:selected:!hover{background: qlineargradient(x1: 0, y1: 0, x2: 0, "
+        "y2: 1, stop: 0 #8F9CBF, stop: 1 #838FAF);}QTreeView::item:selected:hover{background: qlineargradient(x1: 0, "
+        "y1: 0, x2: 0, y2: 1, stop: 0 #7888AF, stop: 1 #6D7C9F);};background-color: rgb(230,230,230);");
+}
+
 void CZT_Dlg_Dock_Address_Tree::apply_dock_settings()
 {
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -34,13 +45,7 @@ void CZT_Dlg_Dock_Address_Tree::apply_dock_settings()
     setColumnCount(8);
     setHeaderLabels(header_labels());
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setStyleSheet(QStringLiteral(
-        "QTreeView{show-decoration-selected: 1;selection-color: white;alternate-background-color: "
-        "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #EFEFEF, stop: 1 #DFDFDF);}QTreeView::item {border: "
-        "transparent;}QTreeView::item:!selected:hover {background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-        "#D0D0D0, stop: 1 #CFCFCF);}QTreeView::item:selected:!hover{background: qlineargradient(x1: 0, y1: 0, x2: 0, "
-        "y2: 1, stop: 0 #8F9CBF, stop: 1 #838FAF);}QTreeView::item:selected:hover{background: qlineargradient(x1: 0, "
-        "y1: 0, x2: 0, y2: 1, stop: 0 #7888AF, stop: 1 #6D7C9F);};background-color: rgb(230,230,230);"));
+    setStyleSheet(tree_style_sheet());
 }
 
 QMimeData *CZT_Dlg_Dock_Address_Tree::make_drag_data(const QTreeWidgetItem *item)

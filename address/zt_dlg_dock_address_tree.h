@@ -17,6 +17,8 @@ public:
     // Column headers and view settings of the dock's tree.
     static QStringList header_labels();
     void apply_dock_settings();
+    // The rows' style sheet, shared with the logic editor's pin dock.
+    static QString tree_style_sheet();
     // What a drag of the row carries: column 6 as plain text.
     static QMimeData *make_drag_data(const QTreeWidgetItem *item);
     // Where the last left press on an address row was; (0, 0): no drag.

@@ -332,9 +332,11 @@ void CZT_Logic_Control::mousePressEvent(QMouseEvent *event)
         if (m_container && m_hover_input >= 0) {
             m_container->pin_clicked(this, 0, m_hover_input);
             host->show_block_pins(this);
+            host->select_block_pin(0, m_hover_input);
         } else if (m_container && m_hover_output >= 0) {
             m_container->pin_clicked(this, 1, m_hover_output);
             host->show_block_pins(this);
+            host->select_block_pin(1, m_hover_output);
         }
     } else if (event->button() == Qt::RightButton) {
         if (m_container)
@@ -523,6 +525,7 @@ void CZT_Logic_Control::dropEvent(QDropEvent *event)
                 list[index].io = *entry;
                 pins_changed();
                 host->show_block_pins(this);
+                host->select_block_pin(side, index);
                 if (m_container)
                     m_container->pin_clicked(this, side, index);
                 refresh_tooltip();

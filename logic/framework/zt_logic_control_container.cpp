@@ -11,10 +11,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QTreeWidget>
 #include <QUuid>
 
+#include "logic/framework/zt_dlg_logic_properties_page.h"
 #include "logic/framework/zt_logic_connections.h"
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_host.h"
@@ -434,7 +436,29 @@ void CZT_Logic_Control_Container::mousePressEvent(QMouseEvent *event)
     setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton)
         m_point_rubber = event->localPos().toPoint();
+    if (event->button() == Qt::RightButton && !edit_page_properties())
+        return;
     update();
+}
+
+bool CZT_Logic_Control_Container::edit_page_properties()
+{
+    // The pages may be rebuilt while the dialog runs: then this canvas and
+    // its dialog are gone.
+    QPointer<CZT_Logic_Control_Container> alive(this);
+    QPointer<CZT_Dlg_Logic_Properties_Page> dialog(new CZT_Dlg_Logic_Properties_Page(this));
+    const int result = dialog->exec();
+    if (!alive)
+        return false;
+    delete dialog;
+    if (result != QDialog::Accepted)
+        return true;
+    set_modified(true);
+    for (CZT_Logic_Control *block : qAsConst(m_list_controls))
+        block->relayout();
+    if (ZT_Logic_Host *host = logic_host())
+        host->rebuild_page_tree();
+    return true;
 }
 
 void CZT_Logic_Control_Container::mouseMoveEvent(QMouseEvent *event)

@@ -117,6 +117,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The page properties dialog, modal; after OK the blocks are laid out
+    // again and the page tree rebuilt. false: the canvas went meanwhile.
+    bool edit_page_properties();
     void fill_callers();
     bool send_page_text(unsigned int id, const QByteArray &text);
 

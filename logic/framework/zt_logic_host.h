@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+class CZT_Dlg_LOGIC_Properties_Addr;
+class CZT_Dlg_Logic_Select_Page;
 class CZT_Logic_Control;
 class QListWidget;
 class QObject;
@@ -71,10 +73,18 @@ public:
     // Project navigator.
     virtual void rebuild_navigator() {}
     virtual void select_navigator_page(const QString &page_guid) { (void)page_guid; }
-    // Page tree dock.
-    virtual void rebuild_page_tree() {}
+    // The page tree dock and the pin and address dock, or null.
+    virtual CZT_Dlg_Logic_Select_Page *page_tree_dock() { return nullptr; }
+    virtual CZT_Dlg_LOGIC_Properties_Addr *pin_address_dock() { return nullptr; }
+    // Page tree dock: its rows again.
+    virtual void rebuild_page_tree();
     // Pin and address dock: the block's pins, or empty for null.
-    virtual void show_block_pins(CZT_Logic_Control *block) { (void)block; }
+    virtual void show_block_pins(CZT_Logic_Control *block);
+    // Pin and address dock: the row of input (side 0) or output (side 1)
+    // index of the shown block selected.
+    virtual void select_block_pin(int side, int index);
+    // Lists every pin of the connection in the search dock.
+    virtual void search_logic_connection(const QString &name) { (void)name; }
     // Opens a help page given relative to the help collection.
     virtual void help_local(const QString &url) { (void)url; }
 };

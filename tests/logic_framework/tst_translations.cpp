@@ -33,14 +33,24 @@ QSet<Key> code_texts(const QString &relative, const QString &context, const QStr
     return out;
 }
 
-// The class of a unit: zt_logic_main_form.cpp -> CZT_Logic_Main_Form.
+// The class of a unit: zt_logic_main_form.cpp -> CZT_Logic_Main_Form,
+// spelled as the unit's header declares it (CZT_Dlg_LOGIC_...).
 QString unit_context(const QString &file)
 {
     QString base = QFileInfo(file).completeBaseName().mid(3);
     QStringList parts = base.split(QLatin1Char('_'));
     for (QString &p : parts)
         p[0] = p[0].toUpper();
-    return QStringLiteral("CZT_") + parts.join(QLatin1Char('_'));
+    const QString name = QStringLiteral("CZT_") + parts.join(QLatin1Char('_'));
+    const QString header = QString::fromUtf8(read_source(QFileInfo(file).path() + QLatin1Char('/') +
+                                                         QFileInfo(file).completeBaseName() + QStringLiteral(".h")));
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("\\bclass (CZT_\\w+)")).globalMatch(header);
+    while (it.hasNext()) {
+        const QString declared = it.next().captured(1);
+        if (declared.compare(name, Qt::CaseInsensitive) == 0)
+            return declared;
+    }
+    return name;
 }
 
 } // namespace
@@ -89,7 +99,7 @@ void Tst_Translations::every_text_translated()
     QSet<Key> wanted;
     const QDir dir(tt::source_path(QStringLiteral("logic/framework")));
     for (const QString &f : dir.entryList({QStringLiteral("*.cpp")}, QDir::Files))
-        wanted += code_texts(QStringLiteral("logic/framework/") + f, unit_context(f),
+        wanted += code_texts(QStringLiteral("logic/framework/") + f, unit_context(QStringLiteral("logic/framework/") + f),
                              QStringLiteral("\\btr\\(\"([^\"]*)\"\\)"));
     for (const QString &f : dir.entryList({QStringLiteral("*.ui")}, QDir::Files))
         wanted += tt::form_texts(tt::source_path(QStringLiteral("logic/framework/") + f));

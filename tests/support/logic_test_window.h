@@ -1,6 +1,7 @@
 // The logic editor inside a test main window: a CZT_Forgel_Main that is
 // the editor's host, with the main form, an address tree and a block
-// palette built from the project, the "Verbinden"/"Trennen" actions and
+// palette built from the project, the page tree and the pin and address
+// dock in dock widgets, the "Verbinden"/"Trennen" actions and
 // recorders of every call the editor makes of the workbench. It passes
 // ticks, messages, telegrams and connection changes on to the form and logs
 // in (10, answered 11) when its client connects; the log-in holds until the
@@ -8,12 +9,15 @@
 #pragma once
 
 #include <QAction>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QTreeWidget>
 
 #include "address/zt_dlg_dock_address_item.h"
 #include "address/zt_dlg_dock_address_tree.h"
+#include "logic/framework/zt_dlg_logic_properties_addr.h"
+#include "logic/framework/zt_dlg_logic_select_page.h"
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_host.h"
 #include "logic/framework/zt_logic_main_form.h"
@@ -84,6 +88,21 @@ public:
         row->addWidget(form, 1);
         row->addWidget(&palette);
         setCentralWidget(central);
+        page_tree = new CZT_Dlg_Logic_Select_Page(form);
+        page_tree_widget = new QDockWidget(page_tree->windowTitle(), this);
+        page_tree_widget->setObjectName(QStringLiteral("dock_logic_pages"));
+        page_tree_widget->setWidget(page_tree);
+        addDockWidget(Qt::LeftDockWidgetArea, page_tree_widget);
+        pins = new CZT_Dlg_LOGIC_Properties_Addr;
+        pins_widget = new QDockWidget(pins->windowTitle(), this);
+        pins_widget->setObjectName(QStringLiteral("dock_logic_pins"));
+        pins_widget->setWidget(pins);
+        addDockWidget(Qt::RightDockWidgetArea, pins_widget);
+        // Floating, so that the editor keeps the whole window.
+        page_tree_widget->setFloating(true);
+        pins_widget->setFloating(true);
+        page_tree_widget->setGeometry(0, 0, 220, 320);
+        pins_widget->setGeometry(0, 340, 420, 300);
         act_connect.setCheckable(true);
         act_disconnect.setCheckable(true);
         act_connect.setText(QStringLiteral("Verbinden"));
@@ -213,8 +232,19 @@ public:
     }
     void rebuild_navigator() override { ++navigator_rebuilds; }
     void select_navigator_page(const QString &guid) override { navigator_pages.append(guid); }
-    void rebuild_page_tree() override { ++page_tree_rebuilds; }
-    void show_block_pins(CZT_Logic_Control *block) override { pin_dock.append(block); }
+    CZT_Dlg_Logic_Select_Page *page_tree_dock() override { return page_tree; }
+    CZT_Dlg_LOGIC_Properties_Addr *pin_address_dock() override { return pins; }
+    void rebuild_page_tree() override
+    {
+        ++page_tree_rebuilds;
+        ZT_Logic_Host::rebuild_page_tree();
+    }
+    void show_block_pins(CZT_Logic_Control *block) override
+    {
+        pin_dock.append(block);
+        ZT_Logic_Host::show_block_pins(block);
+    }
+    void search_logic_connection(const QString &name) override { connection_searches.append(name); }
     void help_local(const QString &url) override
     {
         if (g_workbench_local_help)
@@ -249,6 +279,11 @@ public:
     QListWidget palette;
     QObject *palette_source_for_test = nullptr;
     Logic_Test_Address_Dock dock;
+    CZT_Dlg_Logic_Select_Page *page_tree = nullptr;
+    CZT_Dlg_LOGIC_Properties_Addr *pins = nullptr;
+    QDockWidget *page_tree_widget = nullptr;
+    QDockWidget *pins_widget = nullptr;
+    QStringList connection_searches;
     QAction act_connect{nullptr};
     QAction act_disconnect{nullptr};
     QAction act_undo{nullptr};
