@@ -14,6 +14,7 @@
 #include <QTranslator>
 
 #include "logic/framework/zt_dlg_logic_control_properties.h"
+#include "logic/framework/zt_dlg_logic_properties_addr.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_control_script.h"
 #include "logic/framework/zt_logic_control_script_edit_dlg.h"
@@ -442,6 +443,11 @@ void Tst_Script::save_sends_one_523()
     const QString script = QStringLiteral("hmi_alias(\"A2\",\"Heizung\")\nfunction onVKE()\nend\n");
     dlg->text_edit()->setPlainText(script);
     canvas()->set_modified(false);
+    // The pin dock shows the block with its default captions.
+    b->set_selected(true);
+    QCOMPARE(m_w->pins->block(), b);
+    QCOMPARE(m_w->pins->tree()->topLevelItem(2)->text(CZT_Dlg_LOGIC_Properties_Addr::k_col_name),
+             QStringLiteral("Ausgang 2"));
     const int snapshots = canvas()->undo_history().snapshots().size();
     fake.clear_received();
     m_w->pin_dock.clear();
@@ -454,6 +460,12 @@ void Tst_Script::save_sends_one_523()
     QCOMPARE(QString::fromUtf8(b->record().m_list_io_output[1].m_str_label_long), QStringLiteral("Heizung"));
     QVERIFY(!m_w->pin_dock.isEmpty());
     QCOMPARE(m_w->pin_dock.last(), b);
+    // New captions in the pin dock.
+    QCOMPARE(m_w->pins->block(), b);
+    QCOMPARE(m_w->pins->tree()->topLevelItemCount(), 3);
+    QCOMPARE(m_w->pins->tree()->topLevelItem(2)->text(CZT_Dlg_LOGIC_Properties_Addr::k_col_name),
+             QStringLiteral("Heizung"));
+    QVERIFY(ot::screenshot(m_w->pins, QStringLiteral("i53/pin_dock_after_save")));
     QVERIFY(fake.wait_for_message(523));
     tt::Fake_Controller::pump(200);
     QCOMPARE(fake.count(523), 1);
