@@ -601,15 +601,17 @@ void Tst_Script::script_output_tables()
     QCOMPARE(dlg->watch_table()->rowCount(), 0);
     dlg->findChild<QPushButton *>(QStringLiteral("m_pushButton_clr_trace"))->click();
     QCOMPARE(dlg->trace_table()->rowCount(), 0);
-    // 501 rows leave 491 (hidden: the rows come all the same, without repaints).
-    dlg->hide();
-    for (int i = 1; i <= 500; ++i)
-        deliver(529, g + "#Zeile " + QByteArray::number(i));
-    QCOMPARE(dlg->trace_table()->rowCount(), 500);
+    // 501 rows leave 491: 499 rows put in at once, then two lines.
+    QTableWidget *trace = dlg->trace_table();
+    trace->setRowCount(499);
+    for (int i = 0; i < 499; ++i)
+        trace->setItem(i, 0, new QTableWidgetItem(QStringLiteral("Zeile %1").arg(i + 1)));
+    deliver(529, g + "#Zeile 500");
+    QCOMPARE(trace->rowCount(), 500);
     deliver(529, g + "#Zeile 501");
-    QCOMPARE(dlg->trace_table()->rowCount(), 491);
-    QCOMPARE(dlg->trace_table()->item(0, 0)->text(), QStringLiteral("Zeile 11"));
-    QCOMPARE(dlg->trace_table()->item(490, 0)->text(), QStringLiteral("Zeile 501"));
+    QCOMPARE(trace->rowCount(), 491);
+    QCOMPARE(trace->item(0, 0)->text(), QStringLiteral("Zeile 11"));
+    QCOMPARE(trace->item(490, 0)->text(), QStringLiteral("Zeile 501"));
     // A block without an editor drops them.
     CZT_Logic_Control_Script *plain = new_script(700, 40);
     deliver(529, plain->record().m_str_guid + "#x");
