@@ -2,13 +2,18 @@
 
 #include "gui/classic/zt_gui_classic_value_controls.h"
 #include "gui/classic/zt_gui_control_button_exit.h"
+#include "gui/classic/zt_gui_control_button_gruppe.h"
 #include "gui/classic/zt_gui_control_button_flipswitch.h"
 #include "gui/classic/zt_gui_control_button_seitenwechsel.h"
 #include "gui/classic/zt_gui_control_button_universal.h"
 #include "gui/classic/zt_gui_control_form.h"
 #include "gui/classic/zt_gui_control_image.h"
+#include "gui/classic/zt_gui_control_image_gif.h"
+#include "gui/classic/zt_gui_control_image_value.h"
 #include "gui/classic/zt_gui_control_label.h"
 #include "gui/classic/zt_gui_control_label_var_text.h"
+#include "gui/classic/zt_gui_control_popup_button.h"
+#include "gui/classic/zt_gui_control_popup_container.h"
 #include "gui/framework/zt_gui_control_factory.h"
 
 namespace {
@@ -44,6 +49,15 @@ const Classic_Control_Row k_classic_controls[] = {
     {120, &make_classic_control<CZT_Gui_Control_Button_Universal>},
     {121, &make_classic_control<CZT_Gui_Control_Button_Seitenwechsel>},
     {125, &make_classic_control<CZT_Gui_Control_Button_Exit>},
+    {21, &make_classic_control<CZT_Gui_Control_Image_Gif>},
+    {22, &make_classic_control<CZT_Gui_Control_Image_Value>},
+    {122, &make_classic_control<CZT_Gui_Control_Button_Gruppe>},
+    {200, &make_classic_control<CZT_Gui_Control_Popup_Button>},
+    {201, &make_classic_control<CZT_Gui_Control_Popup_Container>},
+    {202, &make_classic_control<CZT_Gui_Control_Popup_Button>},
+    {1513, &make_classic_control<CZT_Gui_Control_Popup_Button>},
+    {1514, &make_classic_control<CZT_Gui_Control_Popup_Container>},
+    {1515, &make_classic_control<CZT_Gui_Control_Popup_Button>},
 };
 
 } // namespace

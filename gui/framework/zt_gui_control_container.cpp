@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPinchGesture>
 #include <QScrollBar>
+#include <QSet>
 #include <QSwipeGesture>
 #include <QUuid>
 
@@ -338,6 +339,18 @@ void CZT_Gui_Control_Container::wheelEvent(QWheelEvent *event)
 
 void CZT_Gui_Control_Container::scale_control(CZT_Gui_Control *c, double fx, double fy)
 {
+    QSet<CZT_Gui_Control *> visited;
+    scale_control_once(c, fx, fy, visited);
+}
+
+// Child controls can lead back to a control already scaled (a popup button
+// inside the container it shows): each control is scaled once.
+void CZT_Gui_Control_Container::scale_control_once(CZT_Gui_Control *c, double fx, double fy,
+                                                   QSet<CZT_Gui_Control *> &visited)
+{
+    if (visited.contains(c))
+        return;
+    visited.insert(c);
     const QRect &d = c->m_design_rect;
     const int x = int(d.x() * fx), y = int(d.y() * fy);
     const int w = qMax(1, int(d.width() * fx)), h = qMax(1, int(d.height() * fy));
@@ -349,7 +362,7 @@ void CZT_Gui_Control_Container::scale_control(CZT_Gui_Control *c, double fx, dou
     c->apply_font();
     const double f = qMin(double(w) / qMax(1, d.width()), double(h) / qMax(1, d.height()));
     for (CZT_Gui_Control *child : c->child_controls())
-        scale_control(child, f, f);
+        scale_control_once(child, f, f, visited);
 }
 
 void CZT_Gui_Control_Container::resizeEvent(QResizeEvent *event)

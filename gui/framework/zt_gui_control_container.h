@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QScrollArea>
+#include <QSet>
 #include <QWidget>
 #include <vector>
 
@@ -85,6 +86,7 @@ protected:
 
 private:
     void gesture_event(QGestureEvent *event);
+    void scale_control_once(CZT_Gui_Control *control, double fx, double fy, QSet<CZT_Gui_Control *> &visited);
     void drag_scroll(const QPoint &p);
 
     // group address -> controls that may take its telegrams, in list order

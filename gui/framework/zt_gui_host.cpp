@@ -1,5 +1,7 @@
 #include "gui/framework/zt_gui_host.h"
 
+#include "store/zt_project_store.h"
+
 namespace {
 ZT_Gui_Host g_default_host;
 ZT_Gui_Host *g_host = nullptr;
@@ -24,4 +26,10 @@ bool zt_popup_open()
 void set_zt_popup_open(bool open)
 {
     g_popup_open = open;
+}
+
+bool ZT_Gui_Host::read_project_file(const QString &name, QByteArray *content)
+{
+    ZT_Project_Store *s = store();
+    return s && content && s->get_file(name.toUtf8(), content);
 }

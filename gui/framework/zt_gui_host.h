@@ -48,6 +48,9 @@ public:
     virtual void sync_logic_editor() {}
     // -- end of the program block --
 
+    // The content of a file embedded in the project (name as stored, UTF-8);
+    // false when the project holds no such file.
+    virtual bool read_project_file(const QString &name, QByteArray *content);
     // Image of the project's image cache, or null; not owned by the caller.
     virtual QPixmap *project_pixmap(const QString &name) { (void)name; return nullptr; }
     virtual void go_prev_page() {}

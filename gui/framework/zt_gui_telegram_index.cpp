@@ -1,6 +1,37 @@
 #include "gui/framework/zt_gui_telegram_index.h"
 
 #include "gui/framework/zt_gui_control.h"
+#include "gui/framework/zt_gui_control_container.h"
+
+namespace {
+// Counts the changes of telegram keys made after pages were built.
+uint64_t s_telegram_keys_gen = 1;
+} // namespace
+
+void ZT_Gui_Telegram_Index::mark_built()
+{
+    m_gen = addr_tree_generation();
+    m_keys_gen = s_telegram_keys_gen;
+}
+
+bool ZT_Gui_Telegram_Index::stale() const
+{
+    return m_gen != addr_tree_generation() || m_keys_gen != s_telegram_keys_gen;
+}
+
+void zt_telegram_keys_changed(CZT_Gui_Control *control)
+{
+    ++s_telegram_keys_gen;
+    for (QWidget *w = control; w; w = w->parentWidget()) {
+        auto *c = qobject_cast<CZT_Gui_Control *>(w);
+        if (!c)
+            continue;
+        if (c->m_container && c->m_container->m_list_controls.contains(c)) {
+            c->m_container->rebuild_telegram_index();
+            return;
+        }
+    }
+}
 
 uint qHash(const ZT_Gui_Telegram_Index::Key &k, uint seed)
 {

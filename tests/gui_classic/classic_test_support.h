@@ -1,8 +1,10 @@
 // Shared pieces of the classic control tests: bus telegrams with any data,
-// rendering a control and reading its pixels, the page's drag scrolling.
+// rendering a control and reading its pixels, the page's drag scrolling,
+// sheets of rendered controls.
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 
 #include "gui_tiles/tile_test_support.h"
@@ -66,5 +68,34 @@ inline bool press_accepted(CZT_Gui_Control *c, const QPoint &p)
     static_cast<QObject *>(c)->event(&r);
     return accepted;
 }
+
+// Cells of one sheet: caption above, the control below.
+class Shot_Sheet {
+public:
+    explicit Shot_Sheet(int columns, const QSize &cell = QSize(220, 150)) : m_columns(columns), m_cell(cell) {}
+    void add(const QString &caption, const QImage &img) { m_cells.append({caption, img}); }
+    QImage image() const
+    {
+        const int cw = m_cell.width(), ch = m_cell.height();
+        const int rows = (m_cells.size() + m_columns - 1) / m_columns;
+        QImage out(cw * m_columns, ch * rows, QImage::Format_RGB32);
+        out.fill(QColor(70, 70, 70));
+        QPainter p(&out);
+        p.setPen(Qt::white);
+        for (int i = 0; i < m_cells.size(); ++i) {
+            const QRect cell((i % m_columns) * cw, (i / m_columns) * ch, cw, ch);
+            p.drawText(cell.adjusted(4, 2, -4, 0), Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap,
+                       m_cells[i].first);
+            const QImage &img = m_cells[i].second;
+            p.drawImage(QPoint(cell.center().x() - img.width() / 2, cell.top() + 36), img);
+        }
+        return out;
+    }
+
+private:
+    int m_columns;
+    QSize m_cell;
+    QList<QPair<QString, QImage>> m_cells;
+};
 
 } // namespace classic_test

@@ -66,34 +66,6 @@ QPixmap shots_lamp(bool on)
     return p;
 }
 
-// Cells of one sheet: caption above, the control below.
-class Shot_Sheet {
-public:
-    explicit Shot_Sheet(int columns) : m_columns(columns) {}
-    void add(const QString &caption, const QImage &img) { m_cells.append({caption, img}); }
-    QImage image() const
-    {
-        const int cw = 220, ch = 150;
-        const int rows = (m_cells.size() + m_columns - 1) / m_columns;
-        QImage out(cw * m_columns, ch * rows, QImage::Format_RGB32);
-        out.fill(QColor(70, 70, 70));
-        QPainter p(&out);
-        p.setPen(Qt::white);
-        for (int i = 0; i < m_cells.size(); ++i) {
-            const QRect cell((i % m_columns) * cw, (i / m_columns) * ch, cw, ch);
-            p.drawText(cell.adjusted(4, 2, -4, 0), Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap,
-                       m_cells[i].first);
-            const QImage &img = m_cells[i].second;
-            p.drawImage(QPoint(cell.center().x() - img.width() / 2, cell.top() + 36), img);
-        }
-        return out;
-    }
-
-private:
-    int m_columns;
-    QList<QPair<QString, QImage>> m_cells;
-};
-
 void shots_set_params(ZT_GUI_Control &r, const QStringList &overrides)
 {
     for (const QString &o : overrides) {
