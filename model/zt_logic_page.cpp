@@ -75,7 +75,10 @@ void take_values(const QByteArray &text, QVector<ZT_LOGIC_Control::_io> &pins, c
         ZT_LOGIC_Control::_io &pin = pins[i];
         pin.m_value = value;
         pin.m_value_2 = value;
-        pin.io.set_value(value);
+        // An entry without a data type keeps its value in the comment, which
+        // on a pin is the address name or the connection name.
+        if (pin.io.m_data_typ != 0)
+            pin.io.set_value(value);
     }
 }
 

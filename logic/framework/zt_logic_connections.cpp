@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "logic/framework/zt_logic_control_container.h"
+#include "logic/framework/zt_logic_main_form.h"
 #include "logic/framework/zt_logic_host.h"
 #include "net/zt_online_host.h"
 
@@ -275,6 +276,8 @@ void CZT_Logic_Control_Container::forget_block(CZT_Logic_Control *block)
 {
     if (m_list_controls.removeAll(block))
         pins_changed();
+    if (m_main_form)
+        m_main_form->blocks_changed();
 }
 
 const QList<CZT_Logic_Control_Container::Connection> &CZT_Logic_Control_Container::connections() const

@@ -1,6 +1,7 @@
 #include "logic/framework/zt_logic_control.h"
 
 #include <QCoreApplication>
+#include <limits>
 #include <QLocale>
 #include <QFontMetrics>
 #include <QDragEnterEvent>
@@ -142,6 +143,46 @@ bool CZT_Logic_Control::declare_parameter(unsigned index, const QString &caption
     }
     list[int(index)].m_str_name = caption.toUtf8();
     return true;
+}
+
+unsigned CZT_Logic_Control::pin_count(unsigned param, unsigned minimum, bool write_back)
+{
+    const qint64 read = zt_logic_leading_integer(param_value(param));
+    const qint64 max = ZT_LOGIC_Control::k_max_io;
+    unsigned count = unsigned(std::min(std::max(read, qint64(0)), max));
+    if (count < minimum) {
+        count = minimum;
+        if (write_back)
+            set_param_value(param, QString::number(count));
+    }
+    return count;
+}
+
+QString CZT_Logic_Control::pin_rule_label(Pin_Label_Style style, const QString &prefix, unsigned number)
+{
+    switch (style) {
+    case k_label_prefix_always:
+        return prefix + QString::number(number);
+    case k_label_two_digits:
+        return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+    case k_label_prefix_to_9:
+        break;
+    }
+    return number <= 9 ? prefix + QString::number(number) : QString::number(number);
+}
+
+void CZT_Logic_Control::rebuild_pin_list(int direction, unsigned count, Pin_Label_Style style,
+                                         const QString &prefix, const QString &caption)
+{
+    if (direction != 0 && direction != 1)
+        return;
+    count = std::min(count, unsigned(ZT_LOGIC_Control::k_max_io));
+    QVector<ZT_Logic_Pin> &list = direction == 0 ? m_record.m_list_io_input : m_record.m_list_io_output;
+    if (unsigned(list.size()) > count)
+        list.resize(int(count));
+    for (unsigned i = 0; i < count; ++i)
+        declare_pin(direction, i, pin_rule_label(style, prefix, i + 1), QStringLiteral("%1 %2").arg(caption).arg(i + 1));
+    pins_changed();
 }
 
 QString CZT_Logic_Control::param_value(unsigned index) const
@@ -798,6 +839,25 @@ void CZT_Logic_Control::keyReleaseEvent(QKeyEvent *event)
 void CZT_Logic_Control::showEvent(QShowEvent *event)
 {
     (void)event;
+}
+
+qint64 zt_logic_leading_integer(const QString &text)
+{
+    int i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    constexpr qint64 limit = std::numeric_limits<qint64>::max();
+    qint64 value = 0;
+    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
+        const int digit = text[i].unicode() - '0';
+        value = value > (limit - digit) / 10 ? limit : value * 10 + digit;
+    }
+    return negative ? -value : value;
 }
 
 QString to_file_name(QString text)

@@ -33,6 +33,23 @@ public:
     bool declare_pin(int direction, unsigned index, const QString &label, const QString &caption);
     bool declare_parameter(unsigned index, const QString &caption, const QString &default_value);
 
+    // Count-driven pins. The count is the parameter's leading decimal
+    // integer (blanks skipped, a sign read, 3.7 reads 3, no number 0),
+    // bounded to 0..128, what a record holds; below the minimum it is the
+    // minimum, written back into the parameter when asked.
+    enum Pin_Label_Style {
+        k_label_prefix_to_9,  // E1 .. E9, then 10, 11, ...
+        k_label_prefix_always, // E1 .. E32
+        k_label_two_digits,   // 01, 02, ...
+    };
+    unsigned pin_count(unsigned param, unsigned minimum, bool write_back);
+    // Cuts the list to the count (dropping the links of the pins beyond)
+    // and sets label and caption ("<caption> <n>") of every pin below it;
+    // existing pins keep their addresses. The caller lays out once after.
+    void rebuild_pin_list(int direction, unsigned count, Pin_Label_Style style, const QString &prefix,
+                          const QString &caption);
+    static QString pin_rule_label(Pin_Label_Style style, const QString &prefix, unsigned number);
+
     QString param_value(unsigned index) const;
     void set_param_value(unsigned index, const QString &text);
     QString type_title() const;
@@ -126,6 +143,11 @@ protected:
 private:
     void paint_pin_row(QPainter &painter, const ZT_Logic_Pin &pin, const QRectF &rect, bool input, bool hovered);
 };
+
+// Leading decimal integer of a text, saturated to the range of qint64:
+// blanks skipped, an optional sign, digits up to the first other character;
+// 0 when there is none.
+qint64 zt_logic_leading_integer(const QString &text);
 
 // Text functions of the blocks.
 QString to_file_name(QString text);

@@ -82,6 +82,8 @@ CZT_Logic_Control *CZT_Logic_Control_Container::create_logic_control(ZT_LOGIC_Co
     block->refresh_pin_addresses();
     m_list_controls.append(block);
     pins_changed();
+    if (m_main_form)
+        m_main_form->blocks_changed();
     return block;
 }
 

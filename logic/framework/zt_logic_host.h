@@ -29,6 +29,8 @@ public:
 
     // Controller connection.
     virtual bool connected() const { return false; }
+    // The controller accepted the log-in (11) on the current connection.
+    virtual bool is_logged_in() const { return false; }
     // Sends the text and its zero byte; false while not connected.
     virtual bool send_text(unsigned int id, const QByteArray &text)
     {

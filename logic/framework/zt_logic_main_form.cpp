@@ -12,6 +12,7 @@
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_host.h"
+#include "net/zt_msg_ids.h"
 #include "net/zt_online_host.h"
 #include "resources/zt_resources.h"
 #include "shell/zt_layout.h"
@@ -295,10 +296,67 @@ void CZT_Logic_Main_Form::tick(int period_ms)
 {
     for (CZT_Logic_Control_Container *c : containers())
         c->tick(period_ms);
+    if (period_ms != 1000 || m_renewal <= 0)
+        return;
+    if (--m_renewal > 0)
+        return;
+    // After an upload the controller may have sent stale values: ask again.
+    ZT_Logic_Host &env = logic_env();
+    env.send_text(zt_msg::k_logic_online_stop, QByteArray());
+    for (CZT_Logic_Control_Container *c : containers())
+        c->on_play(env.play());
+}
+
+CZT_Logic_Control *CZT_Logic_Main_Form::block_by_guid(const QByteArray &guid)
+{
+    if (guid.isEmpty())
+        return nullptr;
+    // A miss on an older index walks the pages once more, as handing the
+    // message to every block would.
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool fresh = !m_guid_index_valid;
+        if (fresh) {
+            m_guid_index.clear();
+            for (CZT_Logic_Control_Container *c : containers())
+                for (CZT_Logic_Control *b : c->blocks())
+                    if (!m_guid_index.contains(b->record().m_str_guid))
+                        m_guid_index.insert(b->record().m_str_guid, b);
+            m_guid_index_valid = true;
+        }
+        CZT_Logic_Control *b = m_guid_index.value(guid);
+        if (b && b->record().m_str_guid == guid)
+            return b;
+        if (fresh)
+            return nullptr;
+        m_guid_index_valid = false;
+    }
+    return nullptr;
 }
 
 void CZT_Logic_Main_Form::on_message(CZT_Network_Msg *header, const char *data)
 {
+    const unsigned int id = header ? header->id : 0u;
+    const bool block_record = id == zt_msg::k_logic_online_values || id == zt_msg::k_logic_block ||
+                              id == zt_msg::k_logic_block_param;
+    const bool script_output = id == zt_msg::k_logic_script_trace || id == zt_msg::k_logic_script_watch ||
+                               id == zt_msg::k_trace_line;
+    // Records and script tables change only for the controller we logged in to.
+    if ((block_record || script_output) && !logic_env().is_logged_in())
+        return;
+    if (block_record && data) {
+        const QByteArray text = zt_msg_text(header, reinterpret_cast<const unsigned char *>(data));
+        CZT_Logic_Control *b = text.isEmpty() ? nullptr : block_by_guid(ZT_LOGIC_Control(text).m_str_guid);
+        if (b) {
+            if (id == zt_msg::k_logic_online_values)
+                b->record().set_online_values(text);
+            else
+                b->record().set_online_settings(text);
+            b->update();
+            if (b->container())
+                b->container()->update();
+            return;
+        }
+    }
     for (CZT_Logic_Control_Container *c : containers())
         c->on_message(header, data);
 }
@@ -311,6 +369,9 @@ void CZT_Logic_Main_Form::on_telegram(ZT_Addr_Tgm telegram)
 
 void CZT_Logic_Main_Form::set_online(bool logged_in)
 {
+    // An update report counts only after the log-in on this connection.
+    if (logged_in && !logic_env().is_logged_in())
+        logged_in = false;
     for (CZT_Logic_Control_Container *c : containers())
         c->set_online(logged_in);
 }
@@ -320,10 +381,22 @@ void CZT_Logic_Main_Form::on_play_changed(bool play)
     ZT_Logic_Host *host = logic_host();
     if (!host)
         return;
-    (void)play;
+    if (m_modified && play)
+        m_renewal = 4;
     sync_pages(true);
     for (CZT_Logic_Control_Container *c : containers())
         c->on_play(host->play());
+    if (!play)
+        host->send_text(zt_msg::k_logic_online_stop, QByteArray());
+    const bool editing = !host->play();
+    host->set_tools_enabled(editing);
+    ui->m_toolButton_addPage->setEnabled(editing);
+}
+
+void CZT_Logic_Main_Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    logic_env().send_text(zt_msg::k_logic_online_stop, QByteArray());
 }
 
 void CZT_Logic_Main_Form::set_show_values(bool on)
@@ -427,6 +500,7 @@ void CZT_Logic_Main_Form::slot_tab_currentChanged(int index)
 void CZT_Logic_Main_Form::slot_tab_moved(int from, int to)
 {
     // The page order is stored from the tab order: moving a tab is a change.
+    blocks_changed();
     if (from == to || m_syncing)
         return;
     if (CZT_Logic_Control_Container *c = form_canvas_of(m_tabs->widget(to)))

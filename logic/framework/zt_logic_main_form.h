@@ -5,6 +5,7 @@
 // calls on to the canvases.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include "model/zt_addr_tgm.h"
 #include "net/zt_network_msg.h"
 
+class CZT_Logic_Control;
 class CZT_Logic_Control_Container;
 class QComboBox;
 class QLabel;
@@ -66,6 +68,13 @@ public:
     void set_show_values(bool on);
     void on_controller_info();
     bool show_values() const { return m_show_values; }
+    // 1000 ms ticks until the values are asked for again; 0 when none.
+    int renewal_countdown() const { return m_renewal; }
+    // The first block, pages in tab order and blocks in page order, whose
+    // record GUID is this one; null for none or an empty GUID.
+    CZT_Logic_Control *block_by_guid(const QByteArray &guid);
+    // A block was added to or removed from a page, or pages were reordered.
+    void blocks_changed() { m_guid_index_valid = false; }
 
     QTabWidget *tab_widget() const { return m_tabs; }
     QLabel *label_up() const;
@@ -85,6 +94,9 @@ public slots:
     void goPage(QString str_guid);
     void slot_combo_up_currentIndexChanged(int index);
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
     using Layout_Fn = void (*)(QWidget *, QList<QWidget *>);
     void arrange_selection(Layout_Fn layout);
@@ -96,4 +108,7 @@ private:
     bool m_modified = false;
     bool m_show_values = false;
     bool m_syncing = false;
+    int m_renewal = 0;
+    QHash<QByteArray, CZT_Logic_Control *> m_guid_index;
+    bool m_guid_index_valid = false;
 };

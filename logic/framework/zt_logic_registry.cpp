@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "logic/framework/zt_logic_control.h"
+#include "logic/framework/zt_logic_control_script.h"
 
 QList<int> logic_block_type_ids()
 {
@@ -42,4 +43,16 @@ CZT_Logic_Control *make_logic_control(CZT_Logic_Control_Container *container, co
             return new CZT_Logic_Control_Described(container, record, row->class_name, *row->desc);
     }
     return new CZT_Logic_Control_Placeholder(container, record);
+}
+
+void register_framework_logic_blocks()
+{
+    static const struct {
+        int type_id;
+        ZT_Logic_Control_Maker maker;
+    } k_framework_blocks[] = {
+        {900, make_logic_control_script},
+    };
+    for (const auto &row : k_framework_blocks)
+        register_logic_control_class(row.type_id, row.maker);
 }

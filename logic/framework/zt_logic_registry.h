@@ -21,3 +21,6 @@ bool register_logic_block_desc(int type_id, const ZT_Logic_Block_Desc *desc);
 // Builds the block of the record's type on the canvas (maker, description
 // or placeholder); never null. The record is only read.
 CZT_Logic_Control *make_logic_control(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record);
+
+// Registers the block classes of the editor framework (the script block).
+void register_framework_logic_blocks();

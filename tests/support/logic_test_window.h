@@ -4,7 +4,8 @@
 // dock in dock widgets, the "Verbinden"/"Trennen" actions and
 // recorders of every call the editor makes of the workbench. It passes
 // ticks, messages, telegrams and connection changes on to the form and logs
-// in (10, answered 11) when its client connects.
+// in (10, answered 11) when its client connects; the log-in holds until the
+// connection drops.
 #pragma once
 
 #include <QAction>
@@ -137,6 +138,8 @@ public:
     void on_connect(bool connected, ZT_Routes::_route route) override
     {
         connects.append(connected);
+        // The log-in belongs to one connection.
+        logged_in = false;
         if (connected) {
             g_network_client->send_text(zt_msg::k_login_workbench, route.serialize());
         } else {
@@ -150,7 +153,7 @@ public:
         messages.append(msg ? msg->id : 0u);
         if (msg && msg->id == zt_msg::k_login_ok)
             logged_in = true;
-        if (msg && msg->id == zt_msg::k_update_finished) {
+        if (msg && msg->id == zt_msg::k_update_finished && logged_in) {
             m_online = true;
             if (form)
                 form->set_online(true);
@@ -177,6 +180,7 @@ public:
     void set_project_modified(bool modified) override { set_modified(modified); }
     bool play() const override { return m_play; }
     bool connected() const override { return g_network_client && g_network_client->is_connected(); }
+    bool is_logged_in() const override { return logged_in; }
     bool send_text(unsigned int id, const QByteArray &text) override
     {
         sent.append(qMakePair(id, text));
