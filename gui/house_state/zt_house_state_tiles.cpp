@@ -12,6 +12,8 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_hausstatus.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_einstellungen.h"
+#include "gui/house_state/zt_gui_control_app_heizkreis.h"
+#include "gui/house_state/zt_gui_control_app_rgb.h"
 #include "gui/house_state/zt_gui_control_app_system.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
@@ -50,6 +52,8 @@ const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Hausstatus_Codeschalter::k_gui_type,
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Codeschalter>},
     {CZT_Gui_Control_App_Hausstatus_AW_Sim::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_AW_Sim>},
+    {CZT_Gui_Control_App_Rgb::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Rgb>},
+    {CZT_Gui_Control_App_Heizkreis::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Heizkreis>},
 };
 
 } // namespace
