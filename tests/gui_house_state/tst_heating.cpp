@@ -571,9 +571,10 @@ void Tst_Heating::shots()
     f.tile->m_heat_enable = 1;
     f.tile->m_pump = 1;
     f.tile->m_percent = 37;
+    f.tile->resize(640, 80);
     QVERIFY(save_shot40(f.tile.get(), QStringLiteral("heating_horizontal")));
     const QImage h = f.tile->grab().toImage();
-    QVERIFY(h.pixelColor(225, 50) != QColor(0x19, 0x19, 0x19)); // the mode icon
+    QVERIFY(h.pixelColor(360, 40) != QColor(0x19, 0x19, 0x19)); // the mode icon's centre
     f.tile->m_record.m_list_param[9].m_str_value = "1";
     f.tile->apply_properties();
     f.tile->resize(200, 100);
