@@ -186,10 +186,7 @@ void CZT_Gui_Control_App_Hausstatus_AW_Sim::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.setOpacity(m_record.m_transparenz / 100.0);
+        begin_tile_paint(p);
         if (m_view == 0) {
             p.save();
             p.setPen(Qt::NoPen);
@@ -198,17 +195,9 @@ void CZT_Gui_Control_App_Hausstatus_AW_Sim::paintEvent(QPaintEvent *event)
             draw_mode_icon(p);
             p.restore();
         } else if (m_view == 1) {
-            if (m_record.m_transparenz > 0) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(m_color_bg);
-                p.drawRect(rect());
-            }
+            fill_tile_background(p, m_color_bg);
             draw_mode_icon(p);
-            p.setOpacity(1.0);
-            p.setFont(m_font);
-            p.setPen(QPen(m_color_text, 1));
-            p.setBrush(Qt::NoBrush);
-            draw_text(p, m_caption, m_rect_text.adjusted(5, 0, 0, 0));
+            draw_view_caption(p, m_caption, m_rect_text, m_color_text);
         }
         if (m_mode == 1 && host()->play())
             draw_gear(p);

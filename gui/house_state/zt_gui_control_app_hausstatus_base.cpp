@@ -250,6 +250,23 @@ void CZT_Gui_Control_App_Hausstatus_Base::resizeEvent(QResizeEvent *event)
     m_rect_box = box_rect_for(width(), height());
 }
 
+void CZT_Gui_Control_App_Hausstatus_Base::draw_view_caption(QPainter &p, const QString &text, const QRectF &r,
+                                                            const QColor &colour)
+{
+    p.setOpacity(1.0);
+    p.setFont(m_font);
+    p.setPen(QPen(colour, 1));
+    p.setBrush(Qt::NoBrush);
+    draw_text(p, text, r.adjusted(5, 0, 0, 0));
+}
+
+void CZT_Gui_Control_App_Hausstatus_Base::draw_bottom_line(QPainter &p, const QColor &colour, int line_width) const
+{
+    const int y = height() - line_width / 2;
+    p.setPen(QPen(colour, line_width));
+    p.drawLine(QPoint(0, y), QPoint(width(), y));
+}
+
 void CZT_Gui_Control_App_Hausstatus_Base::paintEvent(QPaintEvent *event)
 {
     if (m_mode == 2 && is_scene_type(m_record.m_typ)) {

@@ -60,6 +60,13 @@ public:
     // The gear into the box rectangle (mode 1 tiles call it).
     void draw_gear(QPainter &p);
 
+    // --- painting shared by the tiles' views ------------------------------
+    // A view's caption: opaque, in the tile's font and the colour, 5 px in
+    // from the left of the rectangle.
+    void draw_view_caption(QPainter &p, const QString &text, const QRectF &r, const QColor &colour);
+    // The line of a list view along the bottom edge.
+    void draw_bottom_line(QPainter &p, const QColor &colour, int line_width) const;
+
     // --- link -----------------------------------------------------------
     // Null for a tile without a logic link.
     virtual const ZT_Hausstatus_Link_Row *link_row() const { return nullptr; }

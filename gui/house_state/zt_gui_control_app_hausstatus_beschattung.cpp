@@ -247,27 +247,16 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.setOpacity(m_record.m_transparenz / 100.0);
+        begin_tile_paint(p);
         if (m_view == 0 || m_view == 1) {
-            if (m_record.m_transparenz > 0) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(m_color_bg);
-                p.drawRect(rect());
-            }
+            fill_tile_background(p, m_color_bg);
             draw_state_icons(p, m_rect_icons);
         }
         if (m_view == 1) {
             if (p.opacity() >= 1.0) {
-                p.setFont(m_font);
-                p.setPen(QPen(m_color_line, 1));
-                draw_text(p, m_caption_text, m_rect_caption.adjusted(5, 0, 0, 0));
+                draw_view_caption(p, m_caption_text, m_rect_caption, m_color_line);
             }
-            const int half = m_line_width / 2;
-            p.setPen(QPen(m_color_line, m_line_width));
-            p.drawLine(QPointF(0, height() - half), QPointF(width(), height() - half));
+            draw_bottom_line(p, m_color_line, m_line_width);
         }
         p.setOpacity(1.0);
         if (m_mode == 1 && is_linked())

@@ -239,15 +239,8 @@ void CZT_Gui_Control_App_Hausstatus_Button::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.setOpacity(m_record.m_transparenz / 100.0);
-        if (m_record.m_transparenz > 0) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(m_on ? m_color_bg_on : m_color_bg_off);
-            p.drawRect(rect());
-        }
+        begin_tile_paint(p);
+        fill_tile_background(p, m_on ? m_color_bg_on : m_color_bg_off);
         QPixmap *icon = m_on ? &m_icon_on : &m_icon_off;
         if (!icon->isNull())
             draw_pixmap(p, m_rect_icon, icon, Qt::AlignCenter, true, 0);

@@ -153,28 +153,15 @@ void CZT_Gui_Control_App_Hausstatus_BWM::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.setOpacity(float(m_record.m_transparenz) / 100.0f);
+        begin_tile_paint(p);
         const QRectF icon(m_rect_icon.left(), m_rect_icon.top(), m_rect_icon.width(), m_rect_icon.height());
         if (m_view == 0 || m_view == 1) {
-            if (m_record.m_transparenz > 0) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(m_color_bg);
-                p.drawRect(rect());
-            }
+            fill_tile_background(p, m_color_bg);
             draw_status_icon(p, icon);
         }
         if (m_view == 1) {
-            p.setOpacity(1.0);
-            p.setFont(m_font);
-            p.setPen(QPen(m_color_line, 1));
-            p.setBrush(Qt::NoBrush);
-            draw_text(p, m_caption, m_rect_text.adjusted(5, 0, 0, 0));
-            p.setPen(QPen(m_color_line, m_line_width));
-            const int y = height() - m_line_width / 2;
-            p.drawLine(QPoint(0, y), QPoint(width(), y));
+            draw_view_caption(p, m_caption, m_rect_text, m_color_line);
+            draw_bottom_line(p, m_color_line, m_line_width);
         }
         p.setOpacity(1.0);
         if (m_mode == 1 && is_linked())

@@ -175,24 +175,14 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.setOpacity(m_record.m_transparenz / 100.0);
+        begin_tile_paint(p);
         p.setFont(m_font);
         if (m_view == 0) {
             draw_dimmer_ring(p, m_level, m_rect_ring, m_ring_width);
         } else {
-            if (m_record.m_transparenz > 0) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(m_color_bg);
-                p.drawRect(rect());
-            }
+            fill_tile_background(p, m_color_bg);
             draw_dimmer_ring(p, m_level, m_rect_ring, m_ring_width);
-            p.setOpacity(1.0);
-            p.setPen(QPen(m_color_text, 1));
-            p.setBrush(Qt::NoBrush);
-            draw_text(p, m_caption_text, m_rect_text.adjusted(5, 0, 0, 0));
+            draw_view_caption(p, m_caption_text, m_rect_text, m_color_text);
         }
         const double m = 0.2 * m_rect_inner.width();
         const QRectF icon_rect = m_rect_inner.adjusted(m, m, -m, -m);

@@ -211,26 +211,16 @@ void CZT_Gui_Control_App_Hausstatus_Rollo::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.setOpacity(m_record.m_transparenz / 100.0);
+        begin_tile_paint(p);
         if (m_view == 0 || m_view == 1) {
-            if (m_view == 1 && m_record.m_transparenz > 0) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(m_color_bg);
-                p.drawRect(rect());
-            }
+            if (m_view == 1)
+                fill_tile_background(p, m_color_bg);
             if (has_slat())
                 draw_height_slat_bars(p, m_height, m_height_fb, m_slat, m_slat_fb, m_rect_bar, false, true);
             else
                 draw_height_bar(p, m_height, m_height_fb, m_rect_bar, false, true);
-            if (m_view == 1) {
-                p.setOpacity(1.0);
-                p.setFont(m_font);
-                p.setPen(QPen(m_color_text, 1));
-                draw_text(p, m_text, m_rect_text.adjusted(5, 0, 0, 0));
-            }
+            if (m_view == 1)
+                draw_view_caption(p, m_text, m_rect_text, m_color_text);
         }
         if (m_mode == 1 && is_linked())
             draw_gear(p);

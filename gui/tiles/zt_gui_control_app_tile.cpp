@@ -151,15 +151,25 @@ QStringList CZT_Gui_Control_App_Tile::texts()
 
 void CZT_Gui_Control_App_Tile::begin_tile_paint(QPainter &p, const QColor &fill) const
 {
+    begin_tile_paint(p);
+    if (m_record.m_transparenz > 0)
+        fill_tile_background(p, fill);
+}
+
+void CZT_Gui_Control_App_Tile::begin_tile_paint(QPainter &p) const
+{
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.setOpacity(float(m_record.m_transparenz) / 100.0f);
-    if (m_record.m_transparenz > 0) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QBrush(fill, Qt::SolidPattern));
+}
+
+void CZT_Gui_Control_App_Tile::fill_tile_background(QPainter &p, const QColor &fill) const
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QBrush(fill, Qt::SolidPattern));
+    if (m_record.m_transparenz > 0)
         p.drawRect(QRect(0, 0, width(), height()));
-    }
 }
 
 QPen CZT_Gui_Control_App_Tile::tile_pen(const QColor &color, int width)

@@ -103,6 +103,10 @@ public:
     // Paint frame: hints on, opacity m_transparenz / 100, the whole tile
     // filled with the colour when m_transparenz > 0 (corner radius 0).
     void begin_tile_paint(QPainter &p, const QColor &fill) const;
+    // The same without the fill.
+    void begin_tile_paint(QPainter &p) const;
+    // The fill alone; leaves no pen and the colour as brush.
+    void fill_tile_background(QPainter &p, const QColor &fill) const;
     // Separator lines: the background lightened by 150, line width.
     QPen separator_pen(const QColor &bg) const;
     // The shaded panel edge in the background colour.
