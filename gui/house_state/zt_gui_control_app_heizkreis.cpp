@@ -280,10 +280,7 @@ void CZT_Gui_Control_App_Heizkreis::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.setOpacity(m_record.m_transparenz / 100.0);
+        begin_tile_paint(p);
         p.setFont(m_font);
         if (m_view == 1)
             paint_compact(p);
@@ -296,11 +293,7 @@ void CZT_Gui_Control_App_Heizkreis::paintEvent(QPaintEvent *event)
 void CZT_Gui_Control_App_Heizkreis::paint_compact(QPainter &p)
 {
     const int w = width(), h = height();
-    if (m_record.m_transparenz > 0) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_color_bg);
-        p.drawRect(rect());
-    }
+    fill_tile_background(p, m_color_bg);
     p.setOpacity(1.0);
     p.setPen(QPen(m_color_text, 1));
     p.setBrush(Qt::NoBrush);
@@ -312,11 +305,7 @@ void CZT_Gui_Control_App_Heizkreis::paint_compact(QPainter &p)
 void CZT_Gui_Control_App_Heizkreis::paint_horizontal(QPainter &p)
 {
     const int h = height(), lw = m_line_width;
-    if (m_record.m_transparenz > 0) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_color_bg);
-        p.drawRect(rect());
-    }
+    fill_tile_background(p, m_color_bg);
     draw_shaded_edge(p, m_color_bg);
     p.setBrush(Qt::NoBrush);
     p.setPen(separator_pen(m_color_bg));

@@ -182,10 +182,7 @@ void CZT_Gui_Control_App_Rgb::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.setOpacity(m_record.m_transparenz / 100.0);
+        begin_tile_paint(p);
         p.setFont(m_font);
         if (m_view > 0)
             paint_compact(p);
@@ -197,17 +194,12 @@ void CZT_Gui_Control_App_Rgb::paintEvent(QPaintEvent *event)
 
 void CZT_Gui_Control_App_Rgb::paint_horizontal(QPainter &p)
 {
-    const int w = width(), h = height();
-    if (m_record.m_transparenz > 0) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_color_bg);
-        p.drawRect(QRect(0, 0, w - 1, h - 1));
-    }
-    draw_border(p, m_color_bg, 2, 2);
+    fill_tile_background(p, m_color_bg);
+    draw_shaded_edge(p, m_color_bg);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(m_color_bg.lighter(150), 2));
+    p.setPen(separator_pen(m_color_bg));
     for (const QRect &r : {m_rect_time, m_rect_program, m_rect_colour})
-        p.drawLine(QPoint(r.left(), 2), QPoint(r.left(), h - 4));
+        draw_separator(p, r.left());
     p.save();
     p.setOpacity(1.0);
     if (is_bound(Port_Time)) {
@@ -235,11 +227,7 @@ void CZT_Gui_Control_App_Rgb::paint_horizontal(QPainter &p)
 void CZT_Gui_Control_App_Rgb::paint_compact(QPainter &p)
 {
     const QRect all(0, 0, width(), height());
-    if (m_record.m_transparenz > 0) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_color_bg);
-        p.drawRect(all);
-    }
+    fill_tile_background(p, m_color_bg);
     if (m_show_colour) {
         p.setPen(Qt::NoPen);
         p.setBrush(m_colour.isValid() ? m_colour : QColor(Qt::black));
