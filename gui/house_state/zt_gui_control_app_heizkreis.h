@@ -49,6 +49,8 @@ public:
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
     void on_click(QPoint pos) override;
+    // Only the page is marked modified; the caption stays.
+    void take_address_name(ZT_Addr_Db *entry) override { CZT_Gui_Control::take_address_name(entry); }
     QString help_page() override { return QStringLiteral("zt-gui-smartphone-heizkreis.html"); }
 
     bool is_bound(int port) const { return !get_addr(unsigned(port)).is_null(); }

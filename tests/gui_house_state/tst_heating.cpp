@@ -137,6 +137,7 @@ private slots:
     void selected_programme_data();
     void selected_programme();
     void link_menu();
+    void address_name_keeps_caption();
     void shots();
 };
 
@@ -558,6 +559,17 @@ void Tst_Heating::link_menu()
     QCOMPARE(tile.get_addr(21), heat_port(21));
     QCOMPARE(tile.m_settings.get_guid(), QByteArray("{h}"));
     QVERIFY(ew.host.m_modified);
+}
+
+void Tst_Heating::address_name_keeps_caption()
+{
+    Tile_World world;
+    CZT_Gui_Control_App_Heizkreis tile(world.page(), tile_record(1123, 400, 100));
+    tile.apply_properties();
+    ZT_Addr_Db e(3, 0, 1, "Bad (Fussboden)", 14);
+    tile.take_address_name(&e);
+    QCOMPARE(tile.get_param(0), QStringLiteral("Heizkreis "));
+    QVERIFY(world.page()->m_modified);
 }
 
 void Tst_Heating::shots()

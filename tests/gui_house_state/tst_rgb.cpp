@@ -106,6 +106,7 @@ private slots:
     void slot_codec_data();
     void slot_codec();
     void write_text();
+    void address_name();
     void areas_data();
     void areas();
     void colour_count_data();
@@ -213,6 +214,18 @@ void Tst_Rgb::write_text()
     QVERIFY(back);
     QCOMPARE(back->colour, 0x123456u);
     QCOMPARE(back->white, 12);
+}
+
+void Tst_Rgb::address_name()
+{
+    Tile_World world;
+    CZT_Gui_Control_App_Rgb tile(world.page(), tile_record(118, 400, 100));
+    tile.apply_properties();
+    ZT_Addr_Db e(2, 0, 1, "Licht (Essen)", 14);
+    tile.take_address_name(&e);
+    QCOMPARE(tile.get_param(0), QStringLiteral("Essen"));
+    QCOMPARE(tile.m_caption, QStringLiteral("Essen"));
+    QCOMPARE(tile.texts(), QStringList{QStringLiteral("Essen")});
 }
 
 void Tst_Rgb::areas_data()
