@@ -113,7 +113,7 @@ void CZT_Logger_Export::fill_row(int row, const ZT_Log_Record &r)
     // Decoding may normalise the bytes; the downloaded record stays as it came.
     unsigned char data[sizeof t.m_data];
     std::memcpy(data, t.m_data, sizeof data);
-    const ZT_Addr_Db *db = g_project_store ? g_project_store->m_addr_tree.find_addr_db(m_addr) : nullptr;
+    const ZT_Addr_Db *db = m_form->find_addr_db(m_addr);
     const double value = db ? decode_eis_value(db->m_data_typ, data, db->m_data_signed != 0)
                             : decode_eis_value(t.m_data_typ, data, true);
     const QString cells[7] = {
@@ -172,7 +172,7 @@ void CZT_Logger_Export::on_pushButton_Speichern_clicked()
         info(tr("Keine Daten zur Anzeige vorhanden!\nBitte laden Sie erst die Daten vom Server."));
         return;
     }
-    const ZT_Addr_Db *db = g_project_store ? g_project_store->m_addr_tree.find_addr_db(m_addr) : nullptr;
+    const ZT_Addr_Db *db = m_form->find_addr_db(m_addr);
     const QString proposed = proposed_name(m_str_folder, db ? QString::fromUtf8(db->m_str_comment) : QString());
     const QString path = choose_file(proposed);
     if (path.isEmpty())

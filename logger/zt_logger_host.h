@@ -8,6 +8,9 @@
 
 #include "model/zt_addr.h"
 
+class ZT_Msg_Sender;
+class ZT_Project_Store;
+
 class ZT_Logger_Host {
 public:
     virtual ~ZT_Logger_Host() = default;
@@ -43,4 +46,8 @@ public:
     virtual void select_address(const ZT_Addr &addr) { (void)addr; }
     // The program's working folder (with a trailing "/"); the export starts there.
     virtual QString working_dir() const { return QString(); }
+    // The open project (addresses, views, the logger's settings); null without one.
+    virtual ZT_Project_Store *store() const { return nullptr; }
+    // The controller link; null without one.
+    virtual ZT_Msg_Sender *sender() const { return nullptr; }
 };

@@ -217,7 +217,20 @@ void CZT_Logger_Main_Form::build_widgets()
 
 ZT_Settings_Logger *CZT_Logger_Main_Form::logger()
 {
-    return g_project_store ? &g_project_store->m_settings_logger : nullptr;
+    ZT_Project_Store *store = m_host->store();
+    return store ? &store->m_settings_logger : nullptr;
+}
+
+void CZT_Logger_Main_Form::request_log_size()
+{
+    if (ZT_Msg_Sender *sender = m_host->sender())
+        sender->send_cmd(zt_msg::k_log_size_request);
+}
+
+ZT_Addr_Db *CZT_Logger_Main_Form::find_addr_db(const ZT_Addr &addr) const
+{
+    ZT_Project_Store *store = m_host->store();
+    return store ? store->m_addr_tree.find_addr_db(addr) : nullptr;
 }
 
 int64_t CZT_Logger_Main_Form::now_secs() const
@@ -241,7 +254,8 @@ void CZT_Logger_Main_Form::set_status(const QString &text)
 
 void CZT_Logger_Main_Form::update_buttons()
 {
-    const bool connected = g_msg_sender && g_msg_sender->is_connected();
+    ZT_Msg_Sender *sender = m_host->sender();
+    const bool connected = sender && sender->is_connected();
     const bool play = m_host->play();
     m_date_from->setEnabled(connected);
     m_date_to->setEnabled(connected);
@@ -255,8 +269,8 @@ void CZT_Logger_Main_Form::set_online(bool connected)
 {
     m_online = connected;
     update_buttons();
-    if (isVisible() && g_msg_sender)
-        g_msg_sender->send_cmd(zt_msg::k_log_size_request);
+    if (isVisible())
+        request_log_size();
 }
 
 void CZT_Logger_Main_Form::set_modified(bool modified)
@@ -273,8 +287,9 @@ void CZT_Logger_Main_Form::apply_settings(bool upload)
 {
     if (upload) {
         ZT_Settings_Logger *lg = logger();
-        if (m_modified && lg && g_msg_sender && g_msg_sender->is_connected()) {
-            lg->upload(g_msg_sender);
+        ZT_Msg_Sender *sender = m_host->sender();
+        if (m_modified && lg && sender && sender->is_connected()) {
+            lg->upload(sender);
             set_modified(false);
         }
         return;
@@ -394,7 +409,7 @@ Qt::KeyboardModifiers CZT_Logger_Main_Form::keyboard_modifiers() const
 CZT_Logger_SQL *CZT_Logger_Main_Form::sql_dialog()
 {
     if (!m_dlg_sql)
-        m_dlg_sql = new CZT_Logger_SQL(this);
+        m_dlg_sql = new CZT_Logger_SQL(m_host.get(), this);
     return m_dlg_sql;
 }
 
@@ -511,7 +526,8 @@ void CZT_Logger_Main_Form::slot_button_update_clicked(int code)
     QByteArray payload(8, '\0');
     std::memcpy(payload.data(), &start, 4);
     std::memcpy(payload.data() + 4, &end, 4);
-    if (!g_msg_sender || !g_msg_sender->send_data(zt_msg::k_log_request, payload)) {
+    ZT_Msg_Sender *sender = m_host->sender();
+    if (!sender || !sender->send_data(zt_msg::k_log_request, payload)) {
         end_wait();
         set_status(tr("Keine Antwort der Steuerung"));
     }
@@ -529,8 +545,7 @@ void CZT_Logger_Main_Form::end_wait()
 void CZT_Logger_Main_Form::slot_info()
 {
     set_status(QString());
-    if (g_msg_sender)
-        g_msg_sender->send_cmd(zt_msg::k_log_size_request);
+    request_log_size();
 }
 
 void CZT_Logger_Main_Form::slot_button_close_clicked()
@@ -564,9 +579,9 @@ void CZT_Logger_Main_Form::slot_button_edit_addr_clicked()
         return;
     if (!ask_yes_no(tr("Datenbank wirklich löschen? Dieser Vorgang kann nicht rückgängig gemacht werden!")))
         return;
-    if (g_msg_sender) {
-        g_msg_sender->send_cmd(zt_msg::k_log_addresses_edited);
-        g_msg_sender->send_cmd(zt_msg::k_log_size_request);
+    if (ZT_Msg_Sender *sender = m_host->sender()) {
+        sender->send_cmd(zt_msg::k_log_addresses_edited);
+        sender->send_cmd(zt_msg::k_log_size_request);
     }
 }
 
@@ -574,13 +589,13 @@ void CZT_Logger_Main_Form::slot_button_play_clicked()
 {
     if (m_btn_play->isChecked()) {
         apply_settings(true);
-        if (g_msg_sender)
-            g_msg_sender->send_cmd(zt_msg::k_log_size_request);
+        request_log_size();
         start_live_view();
     } else {
         render_view();
     }
-    m_btn_update->setEnabled(g_msg_sender && g_msg_sender->is_connected());
+    ZT_Msg_Sender *sender = m_host->sender();
+    m_btn_update->setEnabled(sender && sender->is_connected());
 }
 
 // --- events -------------------------------------------------------------------
@@ -612,8 +627,7 @@ void CZT_Logger_Main_Form::showEvent(QShowEvent *event)
     // Without a stored state the tabs take a quarter and the plot the rest.
     if (!m_splitter->restoreState(settings.value(QLatin1String(k_key_splitter)).toByteArray()))
         m_splitter->setSizes({std::max(1, width() / 4), std::max(1, width() * 3 / 4)});
-    if (g_msg_sender)
-        g_msg_sender->send_cmd(zt_msg::k_log_size_request);
+    request_log_size();
     if (m_btn_play->isChecked())
         start_live_view();
 }
@@ -685,11 +699,7 @@ void CZT_Logger_Main_Form::take_chunk(const unsigned char *data, uint32_t length
         return;
     const uint32_t n = length / uint32_t(k_log_record_size);
     m_received += n;
-    if (m_received <= 999999)
-        set_status(tr("Empfangen: %1 KB (%2)").arg(QString::number(float(m_received) / 1000.0f, 'f', 2)).arg(m_received));
-    else
-        set_status(
-            tr("Empfangen: %1 MB (%2)").arg(QString::number(float(m_received) / 1000000.0f, 'f', 1)).arg(m_received));
+    set_status(received_text(m_received));
     if (n == 0)
         return;
     const std::size_t have = m_list_log.size();
@@ -812,7 +822,7 @@ void CZT_Logger_Main_Form::render_view()
         ZT_Settings_Logger_CH *ch = lg->find_channel(a);
         if (!ch || ch->m_show == 0)
             continue;
-        ZT_Addr_Db *db = g_project_store->m_addr_tree.find_addr_db(a);
+        ZT_Addr_Db *db = find_addr_db(a);
         if (!db)
             continue;
         ch->m_list_log.clear();
@@ -893,14 +903,24 @@ void CZT_Logger_Main_Form::render_view()
     m_progress->setValue(100);
     m_progress->hide();
 
-    const std::size_t size = m_list_log.size();
-    if (size == 0)
-        set_status(tr("Keine Daten"));
-    else if (size > 999999)
-        set_status(tr("%1M Records").arg(QString::number(float(size) / 1000000.0f, 'f', 2)));
-    else
-        set_status(tr("%1k Records").arg(QString::number(float(size) / 1000.0f, 'f', 2)));
+    set_status(records_text(m_list_log.size()));
     m_host->pop_wait_cursor();
+}
+
+QString CZT_Logger_Main_Form::received_text(uint32_t received)
+{
+    if (received <= 999999)
+        return tr("Empfangen: %1 KB (%2)").arg(QString::number(float(received) / 1000.0f, 'f', 2)).arg(received);
+    return tr("Empfangen: %1 MB (%2)").arg(QString::number(float(received) / 1000000.0f, 'f', 1)).arg(received);
+}
+
+QString CZT_Logger_Main_Form::records_text(std::size_t records)
+{
+    if (records == 0)
+        return tr("Keine Daten");
+    if (records > 999999)
+        return tr("%1M Records").arg(QString::number(float(records) / 1000000.0f, 'f', 2));
+    return tr("%1k Records").arg(QString::number(float(records) / 1000.0f, 'f', 2));
 }
 
 // --- live view ----------------------------------------------------------------
@@ -928,7 +948,7 @@ void CZT_Logger_Main_Form::start_live_view()
     m_live_graphs.resize(std::size_t(addrs.size()));
     for (int i = 0; i < addrs.size(); ++i) {
         ZT_Settings_Logger_CH *ch = lg->find_channel(addrs[i]);
-        ZT_Addr_Db *db = g_project_store->m_addr_tree.find_addr_db(addrs[i]);
+        ZT_Addr_Db *db = find_addr_db(addrs[i]);
         if (!ch || !db)
             continue;
         QCPGraph *graph = m_plot->addGraph();
@@ -952,7 +972,7 @@ void CZT_Logger_Main_Form::start_live_view()
 
 void CZT_Logger_Main_Form::on_telegram(ZT_Addr_Tgm tgm)
 {
-    if (!m_btn_play->isChecked() || !g_project_store)
+    if (!m_btn_play->isChecked() || !m_host->store())
         return;
     ZT_Settings_Logger_View *view = current_view();
     if (!view)
@@ -961,7 +981,7 @@ void CZT_Logger_Main_Form::on_telegram(ZT_Addr_Tgm tgm)
         if (view->m_list_addr[i] != tgm.m_addr_group)
             continue;
         QCPGraph *graph = live_graph(i);
-        ZT_Addr_Db *db = graph ? g_project_store->m_addr_tree.find_addr_db(tgm.m_addr_group) : nullptr;
+        ZT_Addr_Db *db = graph ? find_addr_db(tgm.m_addr_group) : nullptr;
         if (!db)
             continue;
         const double v = db->get_value();

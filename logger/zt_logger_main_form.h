@@ -108,6 +108,8 @@ public:
     // The channel settings dialog for the address's channel.
     void edit_channel(const ZT_Addr &addr);
     ZT_Logger_Host *host() const { return m_host.get(); }
+    // The project's entry of the address; null without a project or entry.
+    ZT_Addr_Db *find_addr_db(const ZT_Addr &addr) const;
     ZT_Settings_Logger *logger();
     // Keyboard modifiers of the application (Alt names a dropped channel).
     virtual Qt::KeyboardModifiers keyboard_modifiers() const;
@@ -126,6 +128,10 @@ public:
     static double axis_top(double lowest, double highest);
     // Thinning step: records at 0, step + 1, 2 (step + 1), ... are drawn.
     static int thinning_step(int records, int width);
+    // Status line while records arrive, for the count received so far.
+    static QString received_text(uint32_t received);
+    // Status line once the records are drawn.
+    static QString records_text(std::size_t records);
 
     // --- state, for the other parts and for tests --------------------------
     bool is_online() const { return m_online; }
@@ -201,6 +207,8 @@ protected:
 
 private:
     void build_widgets();
+    // Asks the controller for the size of its log, when there is a link.
+    void request_log_size();
     QToolButton *make_button(const char *name, const QString &tip, const char *icon);
     void rebuild_tabs();
     // Rows whose address left their tab's view are removed.

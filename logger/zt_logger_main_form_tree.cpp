@@ -15,11 +15,6 @@
 
 namespace {
 
-ZT_Addr_Db *logger_tree_entry(const ZT_Addr &addr)
-{
-    return g_project_store ? g_project_store->m_addr_tree.find_addr_db(addr) : nullptr;
-}
-
 QColor logger_tree_colour(zt_ulong value)
 {
     return QColor(QRgb(value));
@@ -66,7 +61,7 @@ void CZT_Logger_Main_Form_Tree::fit_columns()
 CZT_Dlg_Dock_Address_Item_UG *CZT_Logger_Main_Form_Tree::add_address(const ZT_Addr &addr,
                                                                     ZT_Settings_Logger_View *view)
 {
-    ZT_Addr_Db *db = logger_tree_entry(addr);
+    ZT_Addr_Db *db = m_form->find_addr_db(addr);
     ZT_Settings_Logger *lg = m_form->logger();
     if (!db || !view || !lg)
         return nullptr;
@@ -106,7 +101,7 @@ void CZT_Logger_Main_Form_Tree::dragMoveEvent(QDragMoveEvent *event)
 void CZT_Logger_Main_Form_Tree::take_dropped(const ZT_Addr &addr, ZT_Settings_Logger_View *view)
 {
     if (CZT_Dlg_Dock_Address_Item_UG *row = item_of_address(addr))
-        row->sync_record(false, logger_tree_entry(addr));
+        row->sync_record(false, m_form->find_addr_db(addr));
     else
         add_address(addr, view);
 }
@@ -114,7 +109,8 @@ void CZT_Logger_Main_Form_Tree::take_dropped(const ZT_Addr &addr, ZT_Settings_Lo
 void CZT_Logger_Main_Form_Tree::dropEvent(QDropEvent *event)
 {
     ZT_Logger_Host *host = m_form->host();
-    if (!host->workbench() || !g_project_store)
+    ZT_Project_Store *store = host->store();
+    if (!host->workbench() || !store)
         return;
     setSortingEnabled(false);
     event->acceptProposedAction();
@@ -122,7 +118,7 @@ void CZT_Logger_Main_Form_Tree::dropEvent(QDropEvent *event)
     QTreeWidget *dock = host->address_tree();
     if (!view || !dock || !host->is_address_tree(event->source()))
         return;
-    ZT_Addr_Tree &tree = g_project_store->m_addr_tree;
+    ZT_Addr_Tree &tree = store->m_addr_tree;
     const bool alt = m_form->keyboard_modifiers() & Qt::AltModifier;
     for (QTreeWidgetItem *it : dock->selectedItems()) {
         if (it->type() == k_addr_item_hg) {
@@ -203,7 +199,7 @@ CZT_Dlg_Dock_Address_Item_UG *CZT_Logger_Main_Form::add_channel_item(CZT_Logger_
 {
     if (!tree || !ch)
         return nullptr;
-    ZT_Addr_Db *db = logger_tree_entry(ch->m_addr);
+    ZT_Addr_Db *db = find_addr_db(ch->m_addr);
     if (!db)
         return nullptr;
     auto *item = new CZT_Dlg_Dock_Address_Item_UG(tree, k_addr_item_ug, db);

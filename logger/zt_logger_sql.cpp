@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <cstring>
 
+#include "logger/zt_logger_host.h"
 #include "net/zt_msg_ids.h"
 #include "net/zt_network_msg.h"
 #include "tarno_valis_common/zt_msg_sender.h"
@@ -37,7 +38,8 @@ QString sql_payload_text(const unsigned char *data, uint32_t size)
 
 } // namespace
 
-CZT_Logger_SQL::CZT_Logger_SQL(QWidget *parent) : QDialog(parent), ui(new Ui::CZT_Logger_SQL)
+CZT_Logger_SQL::CZT_Logger_SQL(ZT_Logger_Host *host, QWidget *parent)
+    : QDialog(parent), m_host(host), ui(new Ui::CZT_Logger_SQL)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -94,7 +96,8 @@ void CZT_Logger_SQL::on_pushButton_Start_clicked()
     ui->m_tableWidget->setRowCount(0);
     ui->m_tableWidget->setColumnCount(0);
     ui->m_plainTextEdit_sql_info->clear();
-    if (!g_msg_sender || !g_msg_sender->is_connected()) {
+    ZT_Msg_Sender *sender = m_host ? m_host->sender() : nullptr;
+    if (!sender || !sender->is_connected()) {
         add_info(tr("Keine Verbindung zur Steuerung"));
         return;
     }
@@ -113,7 +116,7 @@ void CZT_Logger_SQL::on_pushButton_Start_clicked()
             return;
         }
     }
-    g_msg_sender->send_text(k_sql_statement, sql.toLatin1());
+    sender->send_text(k_sql_statement, sql.toLatin1());
 }
 
 void CZT_Logger_SQL::on_pushButton_Exit_clicked()

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 struct CZT_Network_Msg;
+class ZT_Logger_Host;
 class QAction;
 class QMenu;
 
@@ -16,7 +17,8 @@ class CZT_Logger_SQL;
 class CZT_Logger_SQL : public QDialog {
     Q_OBJECT
 public:
-    explicit CZT_Logger_SQL(QWidget *parent = nullptr);
+    // The host (not owned) gives the controller link.
+    explicit CZT_Logger_SQL(ZT_Logger_Host *host, QWidget *parent = nullptr);
     ~CZT_Logger_SQL() override;
 
     // Every controller message; data is the payload or null.
@@ -35,6 +37,7 @@ private slots:
 private:
     void add_info(const QString &text);
 
+    ZT_Logger_Host *m_host;
     Ui::CZT_Logger_SQL *ui;
     QMenu *m_menu_cmd;
     QMenu *m_menu_column;

@@ -4,6 +4,8 @@
 #include "shell/zt_forgel_main_app.h"
 #include "shell/zt_program_folders.h"
 #include "shell/zt_wait_cursor.h"
+#include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_msg_sender.h"
 
 bool ZT_Logger_Host_App::play() const
 {
@@ -33,4 +35,14 @@ void ZT_Logger_Host_App::close_form()
 QString ZT_Logger_Host_App::working_dir() const
 {
     return g_settings ? g_settings->m_str_working_dir__ : QString::fromUtf8(g_default_project_folder);
+}
+
+ZT_Project_Store *ZT_Logger_Host_App::store() const
+{
+    return g_project_store;
+}
+
+ZT_Msg_Sender *ZT_Logger_Host_App::sender() const
+{
+    return g_msg_sender;
 }

@@ -15,6 +15,8 @@ public:
     void pop_wait_cursor() override;
     void close_form() override;
     QString working_dir() const override;
+    ZT_Project_Store *store() const override;
+    ZT_Msg_Sender *sender() const override;
 
 private:
     CZT_Forgel_Main_App *m_window;

@@ -69,11 +69,22 @@ void CZT_Gui_Control_Popup_Keyboard_Base::layout_keys(QSize size, int columns, i
         m_list_key_rects.append(cell_rect(cells[i].row, cells[i].column, cells[i].row_span, cells[i].column_span, 0));
 }
 
+void CZT_Gui_Control_Popup_Keyboard_Base::key_released(int index)
+{
+    (void)index;
+    update();
+}
+
 void CZT_Gui_Control_Popup_Keyboard_Base::paintEvent(QPaintEvent *event)
 {
     (void)event;
     QPainter p(this);
+    p.save();
     CZT_Gui_Control_Popup_Base::draw_frame(&p, m_color_frame, m_color_bg, m_str_title);
+    p.restore();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    paint_keys(p);
 }
 
 void CZT_Gui_Control_Popup_Keyboard_Base::mousePressEvent(QMouseEvent *event)
@@ -200,18 +211,8 @@ void CZT_Gui_Control_Popup_Keyboard_10::key_pressed(int index)
     update();
 }
 
-void CZT_Gui_Control_Popup_Keyboard_10::key_released(int index)
+void CZT_Gui_Control_Popup_Keyboard_10::paint_keys(QPainter &p)
 {
-    (void)index;
-    update();
-}
-
-void CZT_Gui_Control_Popup_Keyboard_10::paintEvent(QPaintEvent *event)
-{
-    CZT_Gui_Control_Popup_Keyboard_Base::paintEvent(event);
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
     for (int i = 0; i < m_list_key_rects.size() && i < Key_Count; ++i) {
         const QString label = i == Key_Display ? m_str_input + m_str_suffix : QLatin1String(k_keypad_labels[i]);
         draw_key(&p, m_list_key_rects[i], label, false);

@@ -32,7 +32,8 @@ public:
     virtual void show_keyboard();
     virtual void draw_key(QPainter *p, QRect r, const QString &label, bool active);
     virtual void key_pressed(int index) { (void)index; }
-    virtual void key_released(int index) { (void)index; }
+    // Default: repaint.
+    virtual void key_released(int index);
     void close_popup() override;
 
     // Index of the first key containing the point, -1 for none.
@@ -58,6 +59,9 @@ protected:
     // Frame, grid (columns x rows, 10 % margin) and the key list, one
     // cell_rect per key.
     void layout_keys(QSize size, int columns, int rows, const Key_Cell *cells, int count);
+
+    // After the frame, with antialiasing and text antialiasing on.
+    virtual void paint_keys(QPainter &p) { (void)p; }
 
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -99,14 +103,13 @@ public:
     void show_keyboard() override;
     void layout_frame(QSize size) override;
     void key_pressed(int index) override;
-    void key_released(int index) override;
 
     bool m_first_key_replaces = true;
     double m_range_min = 0;
     double m_range_max = 0;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paint_keys(QPainter &p) override;
     void showEvent(QShowEvent *event) override;
 };
 

@@ -60,20 +60,10 @@ void CZT_Gui_Control_Popup_Keyboard_LineEdit::key_pressed(int index)
     update();
 }
 
-void CZT_Gui_Control_Popup_Keyboard_LineEdit::key_released(int index)
+void CZT_Gui_Control_Popup_Keyboard_LineEdit::paint_keys(QPainter &p)
 {
-    (void)index;
-    update();
-}
-
-void CZT_Gui_Control_Popup_Keyboard_LineEdit::paintEvent(QPaintEvent *event)
-{
-    CZT_Gui_Control_Popup_Keyboard_Base::paintEvent(event);
     if (m_list_key_rects.size() < Key_Count)
         return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
     draw_key(&p, m_list_key_rects[Key_Ok], tr("Ok"), false);
     draw_key(&p, m_list_key_rects[Key_Cancel], tr("Abbrechen"), false);
 }
@@ -154,20 +144,10 @@ void CZT_Gui_Control_Popup_Keyboard_Weekdays::key_pressed(int index)
     update();
 }
 
-void CZT_Gui_Control_Popup_Keyboard_Weekdays::key_released(int index)
+void CZT_Gui_Control_Popup_Keyboard_Weekdays::paint_keys(QPainter &p)
 {
-    (void)index;
-    update();
-}
-
-void CZT_Gui_Control_Popup_Keyboard_Weekdays::paintEvent(QPaintEvent *event)
-{
-    CZT_Gui_Control_Popup_Keyboard_Base::paintEvent(event);
     if (m_list_key_rects.size() < Key_Count)
         return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
     for (int i = 0; i < 7; ++i)
         draw_key(&p, m_list_key_rects[i], weekday_key_label(i), m_sel_days[k_day_flag[i]]);
     draw_key(&p, m_list_key_rects[Key_Ok], QStringLiteral("OK"), false);
@@ -291,14 +271,10 @@ void CZT_Gui_Control_Popup_Keyboard_Clock::hideEvent(QHideEvent *event)
     CZT_Gui_Control_Popup_Keyboard_Base::hideEvent(event);
 }
 
-void CZT_Gui_Control_Popup_Keyboard_Clock::paintEvent(QPaintEvent *event)
+void CZT_Gui_Control_Popup_Keyboard_Clock::paint_keys(QPainter &p)
 {
-    CZT_Gui_Control_Popup_Keyboard_Base::paintEvent(event);
     if (m_list_key_rects.size() < Key_Count)
         return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
     for (int i = 0; i < 7; ++i)
         draw_key(&p, m_list_key_rects[i], weekday_key_label(i), m_sel_days[k_day_flag[i]]);
     draw_key(&p, m_list_key_rects[Key_Hour_Minus], QStringLiteral("-"), false);
@@ -398,20 +374,10 @@ void CZT_Gui_Control_Popup_Keyboard_Pin::key_pressed(int index)
     update();
 }
 
-void CZT_Gui_Control_Popup_Keyboard_Pin::key_released(int index)
+void CZT_Gui_Control_Popup_Keyboard_Pin::paint_keys(QPainter &p)
 {
-    (void)index;
-    update();
-}
-
-void CZT_Gui_Control_Popup_Keyboard_Pin::paintEvent(QPaintEvent *event)
-{
-    CZT_Gui_Control_Popup_Keyboard_Base::paintEvent(event);
     if (m_list_key_rects.size() < Key_Count)
         return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
     const QRect disp = m_list_key_rects[Key_Display];
     draw_key(&p, disp, QString(), false);
     p.setPen(QPen(m_color_text, 1));

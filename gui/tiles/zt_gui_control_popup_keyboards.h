@@ -22,7 +22,6 @@ public:
 
     void layout_frame(QSize size) override;
     void key_pressed(int index) override;
-    void key_released(int index) override;
 
     QLineEdit *m_line_edit = nullptr;
 
@@ -30,7 +29,7 @@ public slots:
     void slot_returnPressed();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paint_keys(QPainter &p) override;
     void showEvent(QShowEvent *event) override;
 };
 
@@ -54,12 +53,11 @@ public:
 
     void layout_frame(QSize size) override;
     void key_pressed(int index) override;
-    void key_released(int index) override;
 
     bool m_sel_days[7] = {false, false, false, false, false, false, false};
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paint_keys(QPainter &p) override;
 };
 
 // Day toggles, hour and minute. A press on a minus or plus key steps at
@@ -104,7 +102,7 @@ public:
     ZT_Tick_Countdown m_repeat;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paint_keys(QPainter &p) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -129,7 +127,6 @@ public:
     void on_tick(int ms) override;
     void layout_frame(QSize size) override;
     void key_pressed(int index) override;
-    void key_released(int index) override;
 
     QString m_str_pin;
     bool m_pin_error = false;
@@ -141,5 +138,5 @@ public slots:
     void slot_clr_error();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paint_keys(QPainter &p) override;
 };

@@ -59,20 +59,10 @@ void CZT_Gui_Control_Popup_MsgBox_Ok::key_pressed(int index)
     slot_hide();
 }
 
-void CZT_Gui_Control_Popup_MsgBox_Ok::key_released(int index)
+void CZT_Gui_Control_Popup_MsgBox_Ok::paint_keys(QPainter &p)
 {
-    (void)index;
-    update();
-}
-
-void CZT_Gui_Control_Popup_MsgBox_Ok::paintEvent(QPaintEvent *event)
-{
-    CZT_Gui_Control_Popup_Keyboard_Base::paintEvent(event);
     if (m_list_key_rects.size() < Key_Count)
         return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
     msgbox_draw_text(p, owner_font(), m_list_key_rects[Key_Text], m_list_key_rects[Key_Ok], 0.6, m_color_text,
                      m_str_text);
     if (m_timeout_ms == 0)
@@ -115,20 +105,10 @@ void CZT_Gui_Control_Popup_MsgBox_YesNo::key_pressed(int index)
     hide();
 }
 
-void CZT_Gui_Control_Popup_MsgBox_YesNo::key_released(int index)
+void CZT_Gui_Control_Popup_MsgBox_YesNo::paint_keys(QPainter &p)
 {
-    (void)index;
-    update();
-}
-
-void CZT_Gui_Control_Popup_MsgBox_YesNo::paintEvent(QPaintEvent *event)
-{
-    CZT_Gui_Control_Popup_Keyboard_Base::paintEvent(event);
     if (m_list_key_rects.size() < Key_Count)
         return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
     msgbox_draw_text(p, owner_font(), m_list_key_rects[Key_Text], m_list_key_rects[Key_Yes], 0.7, m_color_text,
                      m_str_text);
     draw_key(&p, m_list_key_rects[Key_Yes], m_str_yes, false);

@@ -20,7 +20,6 @@ public:
     void on_tick(int ms) override;
     void layout_frame(QSize size) override;
     void key_pressed(int index) override;
-    void key_released(int index) override;
 
     QString m_str_text;
     // Time after which the box closes itself, counted on the owner's 100 ms
@@ -35,7 +34,7 @@ public slots:
     void slot_hide();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paint_keys(QPainter &p) override;
 };
 
 class CZT_Gui_Control_Popup_MsgBox_YesNo : public CZT_Gui_Control_Popup_Keyboard_Base {
@@ -49,7 +48,6 @@ public:
     void show_keyboard() override;
     void layout_frame(QSize size) override;
     void key_pressed(int index) override;
-    void key_released(int index) override;
 
     QString m_str_text;
     QString m_str_yes;
@@ -63,7 +61,7 @@ signals:
     void signal_button(int b);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paint_keys(QPainter &p) override;
 };
 
 CZT_Gui_Control_Popup_MsgBox_Ok *show_msgbox_ok(const QString &text, CZT_Gui_Control *owner, int timeout_ms);

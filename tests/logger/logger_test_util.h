@@ -48,6 +48,9 @@ struct Host_Log {
     bool drag_from_dock = true;
     QVector<ZT_Addr> selected;
     QString working_dir;
+    // What the host gives the form: the project and the controller link.
+    ZT_Project_Store *store = nullptr;
+    ZT_Msg_Sender *sender = nullptr;
     int depth() const { return pushes - pops; }
 };
 
@@ -75,6 +78,8 @@ public:
     }
     void select_address(const ZT_Addr &addr) override { m_log->selected << addr; }
     QString working_dir() const override { return m_log->working_dir; }
+    ZT_Project_Store *store() const override { return m_log->store; }
+    ZT_Msg_Sender *sender() const override { return m_log->sender; }
 
 private:
     Host_Log *m_log;
@@ -199,7 +204,6 @@ public:
     Online()
     {
         store.reset(new ZT_Project_Store);
-        g_project_store = store.get();
         fake.reset(new tt::Fake_Controller);
         client.reset(new CZT_Forgel_Network_Client);
         zt_set_network_client(client.get());
@@ -208,8 +212,13 @@ public:
     {
         client.reset();
         fake.reset();
-        g_project_store = nullptr;
         store.reset();
+    }
+    // The host of a form made with this log gives this store and client.
+    void bind(Host_Log &log)
+    {
+        log.store = store.get();
+        log.sender = client.get();
     }
     bool connect_client()
     {
@@ -232,8 +241,8 @@ public:
                          QOverload<CZT_Network_Msg *, unsigned char *>::of(&CZT_Forgel_Network_Client::onDataReadClient),
                          form, [form](CZT_Network_Msg *m, unsigned char *d) { form->on_message(m, d); });
         QObject::connect(client.get(), QOverload<ZT_Addr_Tgm>::of(&CZT_Forgel_Network_Client::onDataReadClient), form,
-                         [form](ZT_Addr_Tgm t) {
-                             apply_tgm_to_addr_tree(g_project_store->m_addr_tree, t);
+                         [this, form](ZT_Addr_Tgm t) {
+                             apply_tgm_to_addr_tree(store->m_addr_tree, t);
                              form->on_telegram(t);
                          });
     }

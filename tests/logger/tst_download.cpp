@@ -75,6 +75,7 @@ private slots:
         lt::add_address(*m_on->store, 2, 0, 5, "Wind");
         lt::add_view(*m_on->store, "Klima", {k_a1, k_a2});
         m_log = lt::Host_Log();
+        m_on->bind(m_log);
         m_form.reset(new lt::Form(&m_log));
         m_on->attach(m_form.get());
         QVERIFY(m_on->connect_client());
@@ -95,13 +96,33 @@ private slots:
         QTest::addColumn<QString>("drawn");
         QTest::newRow("1500") << QList<int>{1, 499, 1000} << 100 << "Empfangen: 1.50 KB (1500)"
                               << "1.50k Records";
-        QList<int> big{1000, 44678};
-        for (int i = 0; i < 46; ++i)
-            big << 50000;
-        QTest::newRow("2345678") << big << 303 << "Empfangen: 2.3 MB (2345678)"
-                                 << "2.35M Records";
+        QTest::newRow("many chunks") << QList<int>{1000, 44678, 50000, 50000} << 303 << "Empfangen: 145.68 KB (145678)"
+                                     << "145.68k Records";
         QTest::newRow("empty") << QList<int>{} << 0 << QString() << "Keine Daten";
     }
+    // The texts at their thresholds (a million records are 304 MB on the
+    // wire, too much to send in a test).
+    void status_text_forms_data()
+    {
+        QTest::addColumn<uint>("count");
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("0") << 0u << "Empfangen: 0.00 KB (0)" << "Keine Daten";
+        QTest::newRow("1") << 1u << "Empfangen: 0.00 KB (1)" << "0.00k Records";
+        QTest::newRow("1500") << 1500u << "Empfangen: 1.50 KB (1500)" << "1.50k Records";
+        QTest::newRow("999999") << 999999u << "Empfangen: 1000.00 KB (999999)" << "1000.00k Records";
+        QTest::newRow("1000000") << 1000000u << "Empfangen: 1.0 MB (1000000)" << "1.00M Records";
+        QTest::newRow("2345678") << 2345678u << "Empfangen: 2.3 MB (2345678)" << "2.35M Records";
+    }
+    void status_text_forms()
+    {
+        QFETCH(uint, count);
+        QFETCH(QString, received);
+        QFETCH(QString, drawn);
+        QCOMPARE(CZT_Logger_Main_Form::received_text(count), received);
+        QCOMPARE(CZT_Logger_Main_Form::records_text(count), drawn);
+    }
+
     void status_texts()
     {
         QFETCH(QList<int>, chunks);

@@ -99,6 +99,7 @@ private slots:
         lt::add_view(*m_on->store, "Klima", {k_temp});
         m_on->store->m_settings_logger.get_or_add_channel(k_temp);
         m_log = lt::Host_Log();
+        m_on->bind(m_log);
         m_log.working_dir = m_dir.path() + QLatin1Char('/');
         m_form.reset(new lt::Form(&m_log, true, false));
         m_form->apply_settings(false);

@@ -83,6 +83,7 @@ private slots:
         lt::add_view(*m_on->store, "Klima", {k_a1, k_a2});
         lt::add_view(*m_on->store, "Licht", {k_a3, k_a1});
         m_log = lt::Host_Log();
+        m_on->bind(m_log);
     }
     void cleanup()
     {

@@ -46,6 +46,7 @@ private slots:
     {
         m_on.reset(new lt::Online);
         m_log = lt::Host_Log();
+        m_on->bind(m_log);
     }
     void cleanup()
     {

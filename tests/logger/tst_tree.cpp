@@ -160,6 +160,7 @@ private slots:
         lt::add_address(*m_on->store, 2, 0, 5, "Strom (Zähler)");
         lt::add_address(*m_on->store, 2, 0, 6, "Modus", 14);
         m_log = lt::Host_Log();
+        m_on->bind(m_log);
         m_dock.reset(new Dock_Tree);
         fill_dock(m_dock.get(), *m_on->store);
         m_log.dock_tree = m_dock.get();
