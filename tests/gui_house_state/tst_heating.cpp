@@ -569,7 +569,7 @@ void Tst_Heating::address_name_keeps_caption()
     ZT_Addr_Db e(3, 0, 1, "Bad (Fussboden)", 14);
     tile.take_address_name(&e);
     QCOMPARE(tile.get_param(0), QStringLiteral("Heizkreis "));
-    QVERIFY(world.page()->m_modified);
+    QCOMPARE(tile.m_caption, QStringLiteral("Heizkreis "));
 }
 
 void Tst_Heating::shots()
