@@ -15,12 +15,14 @@
 #include "gui/house_state/zt_gui_control_app_heizkreis.h"
 #include "gui/house_state/zt_gui_control_app_rgb.h"
 #include "gui/house_state/zt_gui_control_app_system.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static void zt_house_state_init_resource_file()
 {
     Q_INIT_RESOURCE(house_state_icons);
     Q_INIT_RESOURCE(house_state_motion_icons);
+    Q_INIT_RESOURCE(house_state_rgbw_icons);
 }
 
 namespace {
@@ -52,6 +54,8 @@ const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Hausstatus_Codeschalter::k_gui_type,
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Codeschalter>},
     {CZT_Gui_Control_App_Hausstatus_AW_Sim::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_AW_Sim>},
+    {CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_RGBW_SEQU>},
     {CZT_Gui_Control_App_Rgb::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Rgb>},
     {CZT_Gui_Control_App_Heizkreis::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Heizkreis>},
 };

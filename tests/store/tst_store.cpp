@@ -631,12 +631,12 @@ void TstStore::large_page_and_middle_group_load_fast()
                             "INSERT INTO ZT_ADDR(DATA) VALUES('" + twice.make_text() + "');"),
              QByteArray());
 
+    // The load's own CPU time: other work on the machine does not count.
     ZT_Project_Store s;
-    QElapsedTimer t;
-    t.start();
+    const qint64 cpu0 = tt::thread_cpu_ms();
     QVERIFY(s.load(p.toUtf8()));
-    const qint64 ms = t.elapsed();
-    qInfo("project with %d controls and %d entries in one middle group loaded in %lld ms", k_count, k_count, ms);
+    const qint64 ms = tt::thread_cpu_ms() - cpu0;
+    qInfo("project with %d controls and %d entries in one middle group loaded in %lld ms CPU", k_count, k_count, ms);
     QCOMPARE(s.m_gui_pages.size(), 1);
     const auto &controls = s.m_gui_pages[0].m_list_control;
     QCOMPARE(controls.size(), k_count);
