@@ -16,6 +16,8 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_uhr.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_einstellungen.h"
+#include "gui/house_state/zt_gui_control_app_heizkreis.h"
+#include "gui/house_state/zt_gui_control_app_rgb.h"
 #include "gui/house_state/zt_gui_control_app_system.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ.h"
 
@@ -65,6 +67,8 @@ const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Hausstatus_Raumregler_KNX::k_gui_type,
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Raumregler_KNX>},
     {CZT_Gui_Control_App_Hausstatus_HMLO::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_HMLO>},
+    {CZT_Gui_Control_App_Rgb::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Rgb>},
+    {CZT_Gui_Control_App_Heizkreis::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Heizkreis>},
 };
 
 } // namespace
