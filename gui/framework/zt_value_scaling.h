@@ -19,6 +19,19 @@ inline double zt_value_from_bus(double bus, double offset, double factor)
     return bus / zt_scale_factor(factor) - offset;
 }
 
+// Set-points of the heating-circuit and room-climate tiles take the offset
+// on the bus side: shown = (bus - offset) / f, bus = shown x f + offset,
+// f as above. The two ways undo each other.
+inline double zt_setpoint_from_bus(double bus, double offset, double factor)
+{
+    return (bus - offset) / zt_scale_factor(factor);
+}
+
+inline double zt_setpoint_to_bus(double shown, double offset, double factor)
+{
+    return shown * zt_scale_factor(factor) + offset;
+}
+
 // (value - min) / ((max - min) / 100) within 0..100; 0 for an empty range
 // (max equal to min).
 inline double zt_value_to_percent(double value, double min, double max)

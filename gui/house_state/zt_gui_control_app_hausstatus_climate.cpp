@@ -133,12 +133,12 @@ void CZT_Gui_Control_App_Hausstatus_Climate_Base::apply_properties()
 
 double CZT_Gui_Control_App_Hausstatus_Climate_Base::to_bus(double value) const
 {
-    return zt_value_to_bus(value, set_point_offset(), m_factor);
+    return zt_setpoint_to_bus(value, set_point_offset(), m_factor);
 }
 
 double CZT_Gui_Control_App_Hausstatus_Climate_Base::from_bus(double bus) const
 {
-    return zt_value_from_bus(bus, set_point_offset(), m_factor);
+    return zt_setpoint_from_bus(bus, set_point_offset(), m_factor);
 }
 
 double CZT_Gui_Control_App_Hausstatus_Climate_Base::limited(double value) const

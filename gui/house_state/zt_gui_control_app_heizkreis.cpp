@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "gui/framework/zt_value_scaling.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
@@ -64,16 +65,6 @@ const char *const k_heizkreis_mode_icons[4] = {
 };
 
 } // namespace
-
-double zt_heating_setpoint_from_bus(double bus, double offset, double factor)
-{
-    return (bus - offset) / (factor == 0.0 ? 1.0 : factor);
-}
-
-double zt_heating_setpoint_to_bus(double shown, double offset, double factor)
-{
-    return shown * (factor == 0.0 ? 1.0 : factor) + offset;
-}
 
 CZT_Gui_Control_App_Heizkreis::CZT_Gui_Control_App_Heizkreis(CZT_Gui_Control_Container *container,
                                                              const ZT_GUI_Control &record)
@@ -188,7 +179,7 @@ void CZT_Gui_Control_App_Heizkreis::on_port_value(ZT_Addr_Db *entry, int index, 
     case 1:
     case 2:
     case 3:
-    case 4: m_setpoint[index - 1] = zt_heating_setpoint_from_bus(value, m_offset, m_factor); break;
+    case 4: m_setpoint[index - 1] = zt_setpoint_from_bus(value, m_offset, m_factor); break;
     case Port_Room: m_room = value; break;
     case Port_Heat_Enable: m_heat_enable = value; break;
     case Port_Cool_Enable: m_cool_enable = value; break;
@@ -220,7 +211,7 @@ bool CZT_Gui_Control_App_Heizkreis::write_port_value(int port)
     case 1:
     case 2:
     case 3:
-    case 4: v = zt_heating_setpoint_to_bus(m_setpoint[port - 1], m_offset, m_factor); break;
+    case 4: v = zt_setpoint_to_bus(m_setpoint[port - 1], m_offset, m_factor); break;
     case Port_Heat_Enable: v = m_heat_enable; break;
     case Port_Cool_Enable: v = m_cool_enable; break;
     default: return false;

@@ -21,9 +21,6 @@
 class CZT_Gui_Control_App_Heizkreis_Popup_Betr;
 class CZT_Gui_Control_App_Heizkreis_Popup_Uhr;
 
-double zt_heating_setpoint_from_bus(double bus, double offset, double factor);
-double zt_heating_setpoint_to_bus(double shown, double offset, double factor);
-
 class CZT_Gui_Control_App_Heizkreis : public CZT_Gui_Control_App_Tile {
     Q_OBJECT
 public:

@@ -234,7 +234,7 @@ void Tst_Climate::conversion_round_trip_data()
     QTest::newRow("factor 1") << QByteArray("1") << QByteArray("0") << 21.5 << 21.5;
     QTest::newRow("factor 10") << QByteArray("10") << QByteArray("0") << 21.5 << 215.0;
     QTest::newRow("factor -2") << QByteArray("-2") << QByteArray("0") << 21.0 << -42.0;
-    QTest::newRow("factor 2, offset 1") << QByteArray("2") << QByteArray("1") << 21.0 << 44.0;
+    QTest::newRow("factor 2, offset 1") << QByteArray("2") << QByteArray("1") << 21.0 << 43.0;
     QTest::newRow("no number reads 0") << QByteArray("x") << QByteArray("0") << 21.0 << 21.0;
 }
 
@@ -271,7 +271,7 @@ void Tst_Climate::conversion_on_the_bus()
     QVERIFY(k.ok);
     k.set(10, "2");
     k.set(9, "1");
-    QVERIFY(bus_sends(k.online, Knx_Fixture::addr(1), k_float, 44));
+    QVERIFY(bus_sends(k.online, Knx_Fixture::addr(1), k_float, 43));
     QCOMPARE(k.tile->m_set_points[0], 21.0);
     QCOMPARE(k.tile->current_set_point(), 0.0); // "Soll RM" linked: the feedback
     QVERIFY(bus_sends(k.online, Knx_Fixture::addr(5), k_float, 44));

@@ -5,6 +5,7 @@
 // screenshots of both views and both popups.
 #include "comfort_test_support.h"
 
+#include "gui/framework/zt_value_scaling.h"
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/house_state/zt_gui_control_app_heizkreis.h"
 #include "gui/house_state/zt_gui_control_app_heizkreis_popups.h"
@@ -210,8 +211,8 @@ void Tst_Heating::scaling()
     QFETCH(double, factor);
     QFETCH(double, bus);
     QFETCH(double, shown);
-    QCOMPARE(zt_heating_setpoint_from_bus(bus, offset, factor), shown);
-    QCOMPARE(zt_heating_setpoint_to_bus(shown, offset, factor), bus);
+    QCOMPARE(zt_setpoint_from_bus(bus, offset, factor), shown);
+    QCOMPARE(zt_setpoint_to_bus(shown, offset, factor), bus);
     Tile_World world;
     ZT_GUI_Control r = tile_record(1123, 400, 100);
     set_param(r, 11, QByteArray::number(offset));
