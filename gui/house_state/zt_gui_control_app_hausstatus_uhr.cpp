@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <memory>
 
+#include "gui/framework/zt_gui_telegram_index.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_house_state_tiles.h"
@@ -182,8 +183,8 @@ void CZT_Gui_Control_App_Hausstatus_Uhr::sync_clock()
     if (const ZT_Settings_Clock::Clock *c = zt_find_clock(host(), m_guid))
         m_copy = *c;
     // The lock address is one of the telegram keys.
-    if (!(lock == m_copy.m_addr_db_lock) && m_container && m_container->m_list_controls.contains(this))
-        m_container->rebuild_telegram_index();
+    if (!(lock == m_copy.m_addr_db_lock))
+        zt_telegram_keys_changed(this);
     update();
 }
 

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "gui/framework/zt_gui_telegram_index.h"
 #include "gui/framework/zt_value_scaling.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
@@ -128,8 +129,8 @@ void CZT_Gui_Control_App_Heizkreis::link_logic()
         zt_copy_pin_addresses(this, r.block->m_list_io_output, 0, Port_First_Output, 7);
         copied = true;
     }
-    if (copied && m_container && m_container->m_list_controls.contains(this))
-        m_container->rebuild_telegram_index();
+    if (copied)
+        zt_telegram_keys_changed(this);
 }
 
 void CZT_Gui_Control_App_Heizkreis::layout_columns(QSize s)

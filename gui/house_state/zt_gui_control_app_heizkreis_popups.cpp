@@ -53,6 +53,22 @@ void heizkreis_not_received(CZT_Gui_Control *tile)
     show_hausstatus_notice(tile, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
 }
 
+// OK of either popup: the copy is written to the block, and the other
+// popup's copy follows; before the settings arrived nothing is stored.
+template <class Other>
+void heizkreis_commit(ZT_Settings_Working_Copy<CTRL_Settings_Heizkreis> &copy, CZT_Gui_Control_App_Heizkreis *t,
+                      Other *other)
+{
+    if (!copy.commit()) {
+        copy.drop();
+        heizkreis_not_received(t);
+        return;
+    }
+    if (other)
+        other->refresh_copy();
+    t->write_settings();
+}
+
 } // namespace
 
 // ---- operating-mode popup ---------------------------------------------------
@@ -215,17 +231,8 @@ void CZT_Gui_Control_App_Heizkreis_Popup_Betr::mousePressEvent(QMouseEvent *even
 void CZT_Gui_Control_App_Heizkreis_Popup_Betr::accept_popup()
 {
     hide();
-    CZT_Gui_Control_App_Heizkreis *t = tile();
-    if (!t)
-        return;
-    if (!m_copy.commit()) {
-        m_copy.drop();
-        heizkreis_not_received(t);
-        return;
-    }
-    if (t->popup_uhr())
-        t->popup_uhr()->refresh_copy();
-    t->write_settings();
+    if (CZT_Gui_Control_App_Heizkreis *t = tile())
+        heizkreis_commit(m_copy, t, t->popup_uhr());
 }
 
 void CZT_Gui_Control_App_Heizkreis_Popup_Betr::close_popup()
@@ -398,17 +405,8 @@ void CZT_Gui_Control_App_Heizkreis_Popup_Uhr::mousePressEvent(QMouseEvent *event
 void CZT_Gui_Control_App_Heizkreis_Popup_Uhr::accept_popup()
 {
     hide();
-    CZT_Gui_Control_App_Heizkreis *t = tile();
-    if (!t)
-        return;
-    if (!m_copy.commit()) {
-        m_copy.drop();
-        heizkreis_not_received(t);
-        return;
-    }
-    if (t->popup_betr())
-        t->popup_betr()->refresh_copy();
-    t->write_settings();
+    if (CZT_Gui_Control_App_Heizkreis *t = tile())
+        heizkreis_commit(m_copy, t, t->popup_betr());
 }
 
 void CZT_Gui_Control_App_Heizkreis_Popup_Uhr::close_popup()

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cstdlib>
 
+#include "gui/framework/zt_gui_telegram_index.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
@@ -356,8 +357,7 @@ void CZT_Gui_Control_App_Rgb::link_logic_block()
     }
     if (b.m_list_param.size() > 2)
         m_update_all = std::atoi(b.m_list_param[2].m_str_value.constData()) != 0;
-    if (m_container && m_container->m_list_controls.contains(this))
-        m_container->rebuild_telegram_index();
+    zt_telegram_keys_changed(this);
 }
 
 void CZT_Gui_Control_App_Rgb::run_link_menu()
