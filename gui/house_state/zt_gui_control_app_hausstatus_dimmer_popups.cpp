@@ -195,11 +195,8 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::mouseReleaseEvent(QMouseE
                 connect(m_keyboard.data(), &CZT_Gui_Control_Popup_Keyboard_10::signal_ok, this,
                         &CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::slot_keyboard_ok);
             }
-            m_keyboard->set_range(0, 100);
-            m_keyboard->m_str_input = QStringLiteral("%1").arg(int(m_value));
-            m_keyboard->m_str_suffix = QStringLiteral(" %");
-            m_keyboard->m_str_tag = QString::fromLatin1(k_dimmer_percent_tag);
-            m_keyboard->show_keyboard();
+            m_keyboard->open_entry(QString::fromLatin1(k_dimmer_percent_tag), QStringLiteral("%1").arg(int(m_value)), 0,
+                                   100, QStringLiteral(" %"));
         }
     }
     m_point_drag = QPoint();

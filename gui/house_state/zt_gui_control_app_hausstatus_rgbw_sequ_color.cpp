@@ -408,11 +408,7 @@ void CZT_RGBW_SEQU_Popup_Sel_Color::showKeyboard(QString str_data, QString str_v
         m_keyboard->m_color_bg = t->m_color_popup_bg;
         m_keyboard->m_color_text = t->m_color_popup_text;
     }
-    m_keyboard->m_str_tag = str_data;
-    m_keyboard->m_str_input = str_value;
-    m_keyboard->m_str_suffix = str_suffix;
-    m_keyboard->set_range(min, max);
-    m_keyboard->show_keyboard();
+    m_keyboard->open_entry(str_data, str_value, min, max, str_suffix);
 }
 
 void CZT_RGBW_SEQU_Popup_Sel_Color::slot_keyboard_ok()

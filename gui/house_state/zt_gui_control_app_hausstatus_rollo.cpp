@@ -500,11 +500,9 @@ void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::mousePressEvent(QMouseEven
             connect(m_keyboard.data(), &CZT_Gui_Control_Popup_Keyboard_10::signal_ok, this,
                     &CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::slot_keyboard_ok);
         }
-        m_keyboard->set_range(0, 100);
-        m_keyboard->m_str_input = QStringLiteral("%1").arg(int(height_band ? m_set_height : m_set_slat));
-        m_keyboard->m_str_suffix = QStringLiteral(" %");
-        m_keyboard->m_str_tag = QString::fromLatin1(height_band ? k_rollo_height_tag : k_rollo_slat_tag);
-        m_keyboard->show_keyboard();
+        m_keyboard->open_entry(QString::fromLatin1(height_band ? k_rollo_height_tag : k_rollo_slat_tag),
+                               QStringLiteral("%1").arg(int(height_band ? m_set_height : m_set_slat)), 0, 100,
+                               QStringLiteral(" %"));
     }
     if (preset_at(m_point_press) >= 0)
         m_store_countdown = k_store_ticks;

@@ -610,11 +610,7 @@ void CZT_Gui_Control_App_Rollo_Base_Popup::open_keypad(const QString &key, float
         connect(m_keypad.data(), &CZT_Gui_Control_Popup_Keyboard_10::signal_ok, this,
                 &CZT_Gui_Control_App_Rollo_Base_Popup::slot_keyboard_ok);
     }
-    m_keypad->set_range(0, 100);
-    m_keypad->m_str_input = QString::number(int(value));
-    m_keypad->m_str_suffix = QStringLiteral(" %");
-    m_keypad->m_str_tag = key;
-    m_keypad->show_keyboard();
+    m_keypad->open_entry(key, QString::number(int(value)), 0, 100, QStringLiteral(" %"));
 }
 
 void CZT_Gui_Control_App_Rollo_Base_Popup::slot_keyboard_ok()

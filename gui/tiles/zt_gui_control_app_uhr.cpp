@@ -301,11 +301,9 @@ void CZT_Gui_Control_App_Uhr::press_value()
             connect(m_keypad.data(), &CZT_Gui_Control_Popup_Keyboard_Base::signal_ok, this,
                     &CZT_Gui_Control_App_Uhr::slot_keyboard_ok_10);
         }
-        m_keypad->m_str_input = QString::number(m_value, 'g', -1);
-        m_keypad->m_str_tag = QStringLiteral("toggleValue");
-        m_keypad->m_str_suffix = db.m_data_typ == 6 ? QStringLiteral(" %") : QString();
-        m_keypad->set_range(0, db.m_data_typ == 6 ? 100 : 0);
-        m_keypad->show_keyboard();
+        const bool percent = db.m_data_typ == 6;
+        m_keypad->open_entry(QStringLiteral("toggleValue"), QString::number(m_value, 'g', -1), 0, percent ? 100 : 0,
+                             percent ? QStringLiteral(" %") : QString());
         return;
     }
     const double next = get_addr_value(0) == 0.0 ? 1.0 : 0.0;

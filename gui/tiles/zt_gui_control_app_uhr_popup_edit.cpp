@@ -131,11 +131,7 @@ void CZT_Gui_Control_App_Uhr_Popup_Edit::open_keypad(const QString &entry, const
 {
     if (!m_keypad)
         return;
-    m_keypad->m_str_input = entry;
-    m_keypad->m_str_tag = tag;
-    m_keypad->m_str_suffix = suffix;
-    m_keypad->set_range(min, max);
-    m_keypad->show_keyboard();
+    m_keypad->open_entry(tag, entry, min, max, suffix);
 }
 
 void CZT_Gui_Control_App_Uhr_Popup_Edit::step_time(int delta)

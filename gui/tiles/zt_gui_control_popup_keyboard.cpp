@@ -140,6 +140,16 @@ void CZT_Gui_Control_Popup_Keyboard_10::set_range(double min, double max)
     m_range_max = max;
 }
 
+void CZT_Gui_Control_Popup_Keyboard_10::open_entry(const QString &tag, const QString &input, double min, double max,
+                                                   const QString &suffix)
+{
+    m_str_tag = tag;
+    m_str_input = input;
+    m_str_suffix = suffix;
+    set_range(min, max);
+    show_keyboard();
+}
+
 bool CZT_Gui_Control_Popup_Keyboard_10::apply_range()
 {
     const std::optional<double> v = ZT_Keypad_Reader::number(m_str_input);

@@ -96,6 +96,10 @@ public:
 
     // Range for OK; while min equals max nothing is limited.
     void set_range(double min, double max);
+    // Shows the keyboard for one entry: its tag, start text, range (max
+    // equal to min: none) and the suffix behind the shown text.
+    void open_entry(const QString &tag, const QString &input, double min, double max,
+                    const QString &suffix = QString());
     // Limits a numeric entry into the range (a bound in full); an entry
     // that is no number stays. False when the entry is no number.
     bool apply_range();
