@@ -82,9 +82,7 @@ void CZT_Gui_Control_Popup_Container::draw_container(QPainter &p, const QString 
     const int w = p.device() ? p.device()->width() : width();
     const int h = p.device() ? p.device()->height() : height();
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     p.setOpacity(double(m_record.m_transparenz) / 100.0);
     p.setPen(QPen(m_color_bg, 1));
     p.setBrush(m_color_bg);

@@ -284,9 +284,7 @@ void CZT_Gui_Control_App_Hausstatus_AW_Sim_Popup_Status::paintEvent(QPaintEvent 
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QFont f = t->m_font;
     f.setPixelSize(qMax(1, int(0.45 * m_rect_ok.height())));
     p.setFont(f);

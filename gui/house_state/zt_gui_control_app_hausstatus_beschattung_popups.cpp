@@ -696,9 +696,7 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::pa
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     draw_frame(&p, t->m_color_title, t->m_color_bg, t->m_caption_text);
     const QRectF panel = cell(0, 0, 13, 4, 0);
     p.setPen(QPen(t->m_color_popup_title, 2));

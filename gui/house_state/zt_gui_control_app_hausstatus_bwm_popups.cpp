@@ -124,9 +124,7 @@ void CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen::paintEvent(QPaintEvent
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QFont f = t->m_font;
     f.setPixelSize(qMax(1, int(0.4 * m_rect_detector.height())));
     p.setFont(f);
@@ -315,9 +313,7 @@ void CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder::paintEvent(QPai
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QFont f = t->m_font;
     f.setPixelSize(qMax(1, int(0.4 * m_rect_ok.height())));
     p.setFont(f);

@@ -302,9 +302,7 @@ void CZT_Gui_Control_Popup_Climate_Setpoint::paintEvent(QPaintEvent *event)
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     p.setFont(t->m_font);
     draw_frame(&p, t->m_color_popup_title, t->m_color_popup_bg, t->m_caption);
     p.setOpacity(1.0);

@@ -503,9 +503,7 @@ void CZT_Gui_Control_App_Hausstatus_Codeschalter_Keyboard::paintEvent(QPaintEven
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QFont f = t->m_font;
     f.setPixelSize(qMax(1, int(0.45 * m_rect_display.height())));
     p.setFont(f);

@@ -112,9 +112,7 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::paintEvent(QPaintEvent *e
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     p.setFont(t->m_font);
     draw_frame(&p, t->m_color_popup_title, t->m_color_popup_bg, t->m_caption_text);
     t->draw_dimmer_ring(p, m_value, m_rect_ring, m_ring_width);

@@ -311,9 +311,7 @@ void CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Status::paintEvent(QPaintEv
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QFont f = t->m_font;
     f.setPixelSize(qMax(1, int(0.35 * m_rect_button[0].height())));
     p.setFont(f);
@@ -546,9 +544,7 @@ void CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc::paintEvent(QPaintEven
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     p.setFont(t->m_font);
     draw_frame(&p, t->m_color_popup_title, t->m_color_popup_bg, t->m_text);
     const QColor bg = t->m_color_popup_bg, fg = t->m_color_popup_text;

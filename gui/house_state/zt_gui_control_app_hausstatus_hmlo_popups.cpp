@@ -152,9 +152,7 @@ void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Schalten::paintEvent(QPaintEvent 
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     p.setFont(owner_font());
     draw_frame(&p, t->m_color_popup_title, t->m_color_popup_bg, t->m_text);
     const bool settings = t->m_mode == 1;
@@ -312,9 +310,7 @@ void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten::paintEvent(QPaintEven
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     p.setFont(owner_font());
     draw_frame(&p, t->m_color_popup_title, t->m_color_popup_bg, t->m_text);
     for (int i : k_hmlo_menu_paint)
@@ -416,9 +412,7 @@ void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Gruppe_Einstellen::paintEvent(QPa
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     draw_frame(&p, t->m_color_popup_title, t->m_color_popup_bg, t->m_text);
     const QColor line = t->m_color_popup_line, bg = t->m_color_popup_bg;
     QFont f = owner_font();

@@ -206,9 +206,7 @@ void CZT_RGBW_SEQU_Popup_Sel_Color::paintEvent(QPaintEvent *event)
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QFont f = t->m_font;
     f.setPixelSize(qMax(1, int(0.5 * m_rect_ok.height())));
     p.setFont(f);

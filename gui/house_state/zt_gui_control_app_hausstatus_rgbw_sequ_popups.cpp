@@ -46,9 +46,7 @@ QColor sequ_step_colour(const CTRL_Rgbw_Sequ_Step &s)
 
 void sequ_popup_hints(QPainter &p)
 {
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 }
 
 } // namespace

@@ -416,9 +416,7 @@ void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::paintEvent(QPaintEvent *ev
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     p.setFont(t->m_font);
     draw_frame(&p, t->m_color_popup_title, t->m_color_popup_bg, t->m_text);
     const CTRL_Settings_Hausstatus_Rollo &rec = t->m_settings;

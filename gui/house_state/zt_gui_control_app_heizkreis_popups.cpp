@@ -19,9 +19,7 @@ namespace {
 void heizkreis_popup_begin(QPainter &p, CZT_Gui_Control_Popup_Base *popup, const CZT_Gui_Control_App_Heizkreis *t,
                            const QRect &ok, const QString &title)
 {
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QFont f = t->m_font;
     f.setPixelSize(qMax(1, int(0.6 * ok.height())));
     p.setFont(f);

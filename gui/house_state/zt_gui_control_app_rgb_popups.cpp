@@ -451,9 +451,7 @@ void CZT_Gui_Control_App_Rgb_Popup_Color::paintEvent(QPaintEvent *event)
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     draw_frame(&p, t->m_color_font, t->m_color_bg, t->m_caption);
     p.setPen(QPen(t->m_color_font, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(t->m_color_bg);
@@ -506,9 +504,7 @@ void CZT_Gui_Control_App_Rgb_Popup_Options::paintEvent(QPaintEvent *event)
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     draw_frame(&p, t->m_color_font, t->m_color_bg, t->m_caption);
     const QColor bg = t->m_color_bg, fg = t->m_color_font;
     if (t->is_bound(CZT_Gui_Control_App_Rgb::Port_Sequence))

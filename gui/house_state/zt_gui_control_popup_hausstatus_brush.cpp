@@ -345,9 +345,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paintEvent(QPaintEvent *event)
 {
     CZT_Gui_Control_Popup_Hausstatus_Base::paintEvent(event);
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     paint_strip(p);
     if (!loading())
         return;

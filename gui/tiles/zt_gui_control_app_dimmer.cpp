@@ -265,9 +265,7 @@ void CZT_Gui_Control_App_Dimmer_Popup::paintEvent(QPaintEvent *event)
         return;
     const QColor dark(QStringLiteral("#191919")), light(QStringLiteral("#FFFFFF"));
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QFont f = owner_font();
     f.setPixelSize(qMax(1, int(0.6 * m_rect_value.height())));
     p.setFont(f);

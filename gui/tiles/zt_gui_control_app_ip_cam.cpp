@@ -346,9 +346,7 @@ void CZT_Gui_Control_App_IP_Cam_Popup::paintEvent(QPaintEvent *event)
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     p.setFont(owner_font());
     draw_frame(&p, t->m_color_bg, t->m_color_text, tr("Kamera"));
     if (t->m_picture.isNull())

@@ -515,9 +515,7 @@ void CZT_Gui_Control_App_Raumr_Popup::paintEvent(QPaintEvent *event)
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QFont f = owner_font();
     f.setPixelSize(qMax(1, int(0.6 * m_rect_mode[0].height())));
     p.setFont(f);

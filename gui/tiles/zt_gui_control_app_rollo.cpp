@@ -500,9 +500,7 @@ void CZT_Gui_Control_App_Rollo_Base_Popup::paintEvent(QPaintEvent *event)
         return;
     const QColor dark(k_rollo_dark), light(k_rollo_light);
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     draw_frame(&p, light, dark, t->m_caption);
     p.setFont(box_font(m_rect_value));
     draw_box(p, m_rect_value);

@@ -441,9 +441,7 @@ void CZT_Gui_Control_App_Scene_Popup::paintEvent(QPaintEvent *event)
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     draw_frame(&p, m_color_frame, m_color_body, t->m_caption);
     p.setPen(QPen(m_color_frame, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(m_color_body);

@@ -244,9 +244,7 @@ void CZT_Gui_Control_App_Slider_Popup::paintEvent(QPaintEvent *event)
     if (!t)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QFont f = owner_font();
     f.setPixelSize(qMax(1, int(0.6 * m_rect_value.height())));
     p.setFont(f);

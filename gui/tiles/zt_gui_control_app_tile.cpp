@@ -158,9 +158,7 @@ void CZT_Gui_Control_App_Tile::begin_tile_paint(QPainter &p, const QColor &fill)
 
 void CZT_Gui_Control_App_Tile::begin_tile_paint(QPainter &p) const
 {
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     p.setOpacity(float(m_record.m_transparenz) / 100.0f);
 }
 

@@ -325,9 +325,7 @@ void CZT_Gui_Control_App_Uhr_Popup_Edit::paintEvent(QPaintEvent *event)
     if (m_list && m_generation == m_list->m_model.generation())
         t = m_list->m_model.timer(m_row);
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QFont f = look.font;
     f.setPixelSize(std::max(1, int(0.6 * m_rect_title.height())));
     draw_frame(&p, look.frame, look.background, look.title);

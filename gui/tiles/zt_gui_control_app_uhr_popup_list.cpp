@@ -373,9 +373,7 @@ void CZT_Gui_Control_App_Uhr_Popup_List::paintEvent(QPaintEvent *event)
         return;
     const ZT_Clock_Popup_Look look = t->clock_popup_look();
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     draw_frame(&p, look.frame, look.background, look.title);
     p.setPen(QPen(look.text, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(look.background);

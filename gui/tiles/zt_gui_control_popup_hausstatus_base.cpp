@@ -172,9 +172,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Base::paintEvent(QPaintEvent *event)
 {
     (void)event;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     draw_frame(&p, m_color_frame, m_color_bg, m_str_title);
 
     QFont f = owner_font();
