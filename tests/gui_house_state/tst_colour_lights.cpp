@@ -1014,9 +1014,14 @@ void Tst_Colour_Lights::shots()
         for (int orientation : {2, 1}) {
             // The grid follows the screen of the operator window.
             screen.m_orientation = orientation;
+            const QSize page = orientation == 1 ? QSize(480, 800) : QSize(800, 600);
+            f.world.m_sv->resize(page);
+            f.world.page()->setFixedSize(page);
             tap(f.tile.get(), f.centre());
             CZT_RGBW_Popup_Einstellen_Hausstatus *g = f.tile->house_state_popup();
-            tap(g, mid(g->m_rect_brush_box));
+            if (!g->m_brush_on)
+                tap(g, mid(g->m_rect_brush_box));
+            QVERIFY(g->m_brush_on);
             QVERIFY(save_shot(g, QStringLiteral("rgbw_state_%1").arg(orientation == 1 ? "portrait" : "landscape")));
             const QRectF &s = g->m_rect_strip_separator;
             if (orientation == 1)
