@@ -98,7 +98,7 @@ struct Weather_Fixture {
         safety->apply_properties();
         return safety;
     }
-    Anzeige *make_display(QSize size = QSize(320, 160))
+    Anzeige *make_display(QSize size = QSize(500, 150))
     {
         ZT_GUI_Control r = tile_record(Anzeige::k_gui_type, size.width(), size.height());
         r.m_str_font = "Arial,12,50,0";
@@ -187,7 +187,7 @@ QByteArray current_text()
 // 40 three-hour steps from 2026-06-01 12:00: day 0 holds 4, days 1-3 hold
 // 8 each, the rest is a fifth date. Step k: temperature k, low k - 1, high
 // k + 1, wind k / 2, humidity 50 + k, cloudiness 10, picture "I<k>".
-QByteArray forecast_text()
+QByteArray forecast_text(bool real_codes = false)
 {
     QByteArray out;
     const QDateTime start(QDate(2026, 6, 1), QTime(12, 0));
@@ -198,7 +198,8 @@ QByteArray forecast_text()
             f.append(QByteArray());
         f[0] = t.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1();
         f[3] = "500";
-        f[4] = "I" + QByteArray::number(k);
+        f[4] = real_codes ? QByteArray(k % 3 == 0 ? "10d" : k % 3 == 1 ? "02d" : "01n")
+                          : "I" + QByteArray::number(k);
         f[5] = QByteArray::number(k / 2.0);
         f[7] = QByteArray::number(k);
         f[8] = QByteArray::number(k - 1);
@@ -305,7 +306,7 @@ void Tst_Weather::display_takes_block_pins()
     QCOMPARE(d->m_temp_min, -10.0);
     QCOMPARE(d->m_wind_max, 80.0);
     QCOMPARE(d->m_caption, QStringLiteral("Wetterstation"));
-    QCOMPARE(d->m_rect_content, QRectF(16, 16, 288, 128));
+    QCOMPARE(d->m_rect_content, QRectF(15, 15, 470, 120));
     d->on_port_value(nullptr, 1, 15);
     d->on_port_value(nullptr, 3, 40);
     d->on_port_value(nullptr, 4, -1);
@@ -859,7 +860,7 @@ void Tst_Weather::shots()
         w->show();
         w->m_current.parse(current_text());
         w->m_picture = zt_weather_picture(&f.host, w->m_current.get_icon());
-        w->m_forecast.parse(forecast_text());
+        w->m_forecast.parse(forecast_text(true));
         if (!portrait) {
             QVERIFY(save_shot49(w, QStringLiteral("weather_tile_1524")));
             Weather *dark = new Weather(f.world.page(), tile_record(Weather::k_gui_type_dark, 400, 80));
