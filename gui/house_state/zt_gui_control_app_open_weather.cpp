@@ -506,7 +506,11 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
     CZT_Gui_Control_App_Open_Weather *t = tile();
     const CTRL_Settings_Open_Weather_Current &cur = t->m_current;
     const CTRL_Settings_Open_Weather_Forecast &fc = t->m_forecast;
+    // The grown picture stays below the title bar.
+    p.save();
+    p.setClipRect(QRectF(0, m_rect_title.bottom() + 1, width(), height()));
     t->draw_pixmap(p, ow_grown(m_rect_current_picture, 0.2), t->m_picture, Qt::AlignCenter, true, 0);
+    p.restore();
     p.setBrush(t->m_color_popup_bg);
     p.setPen(QPen(t->m_color_popup_text, 1));
     p.setFont(ow_font_px(t->m_font, 0.6 * m_rect_current_temp.height()));

@@ -16,6 +16,9 @@
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_pin_gate.h"
+#include "shell/zt_gui_translator.h"
+
+#include <QTranslator>
 
 using namespace house_state_test;
 
@@ -243,6 +246,8 @@ private slots:
     void weather_unlinked();
     void weather_popup_pages();
     void shots();
+    void languages_data();
+    void languages();
 };
 
 void Tst_Weather::factory_rows_data()
@@ -878,6 +883,47 @@ void Tst_Weather::shots()
         QVERIFY(save_shot49(w->m_popup, QStringLiteral("weather_detail_") + o));
         w->m_popup->hide();
     }
+}
+
+void Tst_Weather::languages_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("safety");
+    QTest::newRow("de") << "de" << "Wetterstation" << "Sicherheit";
+    QTest::newRow("en") << "en" << "Weather station" << "Safety";
+    QTest::newRow("ru") << "ru" << QString::fromUtf8("Метеостанция") << QString::fromUtf8("Безопасность");
+}
+
+void Tst_Weather::languages()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, caption);
+    QFETCH(QString, safety);
+    zt_shell_init_resources();
+    QTranslator qm;
+    if (lang != QLatin1String("de")) {
+        QVERIFY(qm.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
+        QCoreApplication::installTranslator(&qm);
+    }
+    {
+        Weather_Fixture f;
+        Anzeige *d = f.make_display();
+        QCOMPARE(d->m_caption, caption);
+        Safety *s = f.make_safety(true);
+        QCOMPARE(QString::fromUtf8(s->m_record.m_list_addr[5].m_str_caption), safety);
+        s->m_settings.parse(safety_text(1));
+        s->open_settings_popup();
+        QVERIFY(save_shot49(s->m_popup_settings, QStringLiteral("safety_settings_") + lang));
+        s->m_popup_settings->hide();
+        Weather *w = f.make_weather(Weather::k_gui_type, true);
+        w->m_current.parse(current_text());
+        w->m_forecast.parse(forecast_text(true));
+        w->open_popup();
+        tap_rect(w->m_popup, w->m_popup->m_rect_day_tap[1]);
+        QVERIFY(save_shot49(w->m_popup, QStringLiteral("weather_detail_") + lang));
+    }
+    QCoreApplication::removeTranslator(&qm);
 }
 
 QTEST_MAIN(Tst_Weather)
