@@ -23,7 +23,7 @@ struct WS_Popup_Cell {
     float margin;
 };
 
-const float k_def = -1;
+const float k_ws_def_margin = -1;
 
 // [element][0 portrait, 1 landscape]
 const WS_Popup_Cell k_ws_settings_cells[WS_Settings::E_Count][2] = {
@@ -36,31 +36,31 @@ const WS_Popup_Cell k_ws_settings_cells[WS_Settings::E_Count][2] = {
     {{0, 5, 2, 2, 10}, {6, 2, 2, 2, 10}},         // "Als def. laden"
     {{0, 5, 1, 2, 15}, {6, 2, 1, 2, 5}},          //   icon
     {{1, 5, 1, 2, 15}, {7, 2, 1, 2, 5}},          //   caption
-    {{3, 0, 1, 1, k_def}, {0, 4, 1, 1, k_def}},   // wind check box
-    {{3, 1, 1, 5, k_def}, {0, 5, 1, 5, k_def}},   // "Sicherheit Wind"
+    {{3, 0, 1, 1, k_ws_def_margin}, {0, 4, 1, 1, k_ws_def_margin}},   // wind check box
+    {{3, 1, 1, 5, k_ws_def_margin}, {0, 5, 1, 5, k_ws_def_margin}},   // "Sicherheit Wind"
     {{3, 5, 1, 1, 20}, {0, 9, 1, 1, 15}},         // wind limit icon
     {{3, 6, 1, 1, 0}, {0, 10, 1, 1, 0}},          // current wind
-    {{3, 7, 1, 1, k_def}, {0, 11, 1, 1, k_def}},  // wind icon
+    {{3, 7, 1, 1, k_ws_def_margin}, {0, 11, 1, 1, k_ws_def_margin}},  // wind icon
     {{4, 1, 1, 1, 20}, {1, 5, 1, 1, 15}},         // "Aktiv über:"
-    {{4, 2, 1, 4, k_def}, {1, 6, 1, 4, k_def}},
-    {{4, 6, 1, 2, k_def}, {1, 10, 1, 2, k_def}},
+    {{4, 2, 1, 4, k_ws_def_margin}, {1, 6, 1, 4, k_ws_def_margin}},
+    {{4, 6, 1, 2, k_ws_def_margin}, {1, 10, 1, 2, k_ws_def_margin}},
     {{5, 1, 1, 1, 20}, {2, 5, 1, 1, 15}},         // "Inaktiv unter:"
-    {{5, 2, 1, 4, k_def}, {2, 6, 1, 4, k_def}},
-    {{5, 6, 1, 2, k_def}, {2, 10, 1, 2, k_def}},
+    {{5, 2, 1, 4, k_ws_def_margin}, {2, 6, 1, 4, k_ws_def_margin}},
+    {{5, 6, 1, 2, k_ws_def_margin}, {2, 10, 1, 2, k_ws_def_margin}},
     {{6, 1, 1, 1, 20}, {3, 5, 1, 1, 15}},         // wind "Verzögerung:"
-    {{6, 2, 1, 4, k_def}, {3, 6, 1, 4, k_def}},
-    {{6, 6, 1, 2, k_def}, {3, 10, 1, 2, k_def}},
-    {{7, 0, 1, 1, k_def}, {6, 4, 1, 1, k_def}},   // rain check box
-    {{7, 1, 1, 5, k_def}, {6, 5, 1, 5, k_def}},   // "Sicherheit Regen"
+    {{6, 2, 1, 4, k_ws_def_margin}, {3, 6, 1, 4, k_ws_def_margin}},
+    {{6, 6, 1, 2, k_ws_def_margin}, {3, 10, 1, 2, k_ws_def_margin}},
+    {{7, 0, 1, 1, k_ws_def_margin}, {6, 4, 1, 1, k_ws_def_margin}},   // rain check box
+    {{7, 1, 1, 5, k_ws_def_margin}, {6, 5, 1, 5, k_ws_def_margin}},   // "Sicherheit Regen"
     {{7, 5, 1, 1, 20}, {6, 9, 1, 1, 15}},         // rain limit icon
     {{7, 6, 1, 1, 0}, {6, 10, 1, 1, 0}},          // current rain
-    {{7, 7, 1, 1, k_def}, {6, 11, 1, 1, k_def}},  // rain icon
+    {{7, 7, 1, 1, k_ws_def_margin}, {6, 11, 1, 1, k_ws_def_margin}},  // rain icon
     {{8, 1, 1, 1, 20}, {7, 5, 1, 1, 15}},         // rain "Verzögerung:"
-    {{8, 2, 1, 4, k_def}, {7, 6, 1, 4, k_def}},
-    {{8, 6, 1, 2, k_def}, {7, 10, 1, 2, k_def}},
-    {{4, 1, 1, 6, k_def}, {1, 6, 1, 4, k_def}},   // "Sicherheitsalarm ein"
-    {{6, 1, 1, 6, k_def}, {3, 6, 1, 4, k_def}},   // "Sicherheitsalarm aus"
-    {{10, 2, 1, 4, k_def}, {10, 5, 1, 2, k_def}}, // OK
+    {{8, 2, 1, 4, k_ws_def_margin}, {7, 6, 1, 4, k_ws_def_margin}},
+    {{8, 6, 1, 2, k_ws_def_margin}, {7, 10, 1, 2, k_ws_def_margin}},
+    {{4, 1, 1, 6, k_ws_def_margin}, {1, 6, 1, 4, k_ws_def_margin}},   // "Sicherheitsalarm ein"
+    {{6, 1, 1, 6, k_ws_def_margin}, {3, 6, 1, 4, k_ws_def_margin}},   // "Sicherheitsalarm aus"
+    {{10, 2, 1, 4, k_ws_def_margin}, {10, 5, 1, 2, k_ws_def_margin}}, // OK
 };
 
 const WS_Settings::Value_Row k_ws_value_rows[WS_Settings::k_value_rows] = {
