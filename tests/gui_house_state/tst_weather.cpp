@@ -245,6 +245,7 @@ private slots:
     void weather_exchange();
     void weather_unlinked();
     void weather_popup_pages();
+    void link_menus();
     void shots();
     void languages_data();
     void languages();
@@ -806,6 +807,55 @@ void Tst_Weather::weather_popup_pages()
     QVERIFY(!pop->isVisible());
 }
 
+void Tst_Weather::link_menus()
+{
+    Editor_World e;
+    Notices notices;
+    Online online{&e.host};
+    QVERIFY(online.start());
+    online.m_fake.clear_received();
+    std::unique_ptr<Weather> w(new Weather(e.world.page(), tile_record(Weather::k_gui_type, 200, 60)));
+    w->apply_properties();
+    w->show();
+    std::unique_ptr<Safety> s(new Safety(e.world.page(), tile_record(Safety::k_gui_type, 200, 60)));
+    s->apply_properties();
+    s->show();
+    // No block of the type: the notice, no menu.
+    send_mouse(w.get(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton);
+    send_mouse(s.get(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton);
+    QCOMPARE(notices.texts.size(), 2);
+    QVERIFY(notices.texts[0].startsWith(QStringLiteral("Keine Logiken vom Typ Online Wetter")));
+    QVERIFY(notices.texts[1].startsWith(QStringLiteral("Keine Logiken von Typ Hausstatus Wetterstation")));
+    add_logic_page(e.world, "{logic-a}", {make_block(Weather::k_logic_type, k_ow_guid, "", {})});
+    add_logic_page(e.world, "{logic-b}",
+                   {weather_block(Safety::k_logic_type, k_ws_guid, 11), weather_block(Safety::k_logic_type, "{ws-2}", 1)});
+    {
+        Menu_Runner runner(QString::fromLatin1(k_ow_guid));
+        send_mouse(w.get(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton);
+        QCOMPARE(runner.runs, 1);
+        QCOMPARE(runner.sub, QStringList{QStringLiteral("0: Online Wetter (experimentell)")});
+        QCOMPARE(runner.top, QStringList()); // no unlink entry
+    }
+    QCOMPARE(w->get_param(25).toUtf8(), k_ow_guid);
+    QCOMPARE(w->m_forecast.get_guid(), k_ow_guid + "_f");
+    // A choice asks for both texts at once.
+    QCOMPARE(sent_texts(online, 600), (QList<QByteArray>{k_ow_guid + "_c", k_ow_guid + "_f"}));
+    {
+        Menu_Runner runner(QString::fromLatin1(k_ws_guid));
+        send_mouse(s.get(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton);
+        QCOMPARE(runner.sub, (QStringList{QStringLiteral("0: Dach"), QStringLiteral("1: Dach")}));
+    }
+    QCOMPARE(s->get_param(15).toUtf8(), k_ws_guid);
+    QCOMPARE(s->get_addr(9), ZT_Addr(3, 0, 20));
+    {
+        Menu_Runner runner(QString::fromLatin1(k_logic_link_unlink));
+        send_mouse(s.get(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton);
+        QCOMPARE(runner.top.size(), 1);
+    }
+    QCOMPARE(s->get_param(15), QString());
+    QVERIFY(!s->is_linked());
+}
+
 void Tst_Weather::shots()
 {
     for (int orientation : {2, 1}) {
@@ -862,6 +912,8 @@ void Tst_Weather::shots()
         d->m_popup->hide();
 
         Weather *w = f.make_weather(Weather::k_gui_type, true);
+        // A new light tile on a portrait page draws its bottom line.
+        QCOMPARE(w->get_param(3), portrait ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
         w->show();
         w->m_current.parse(current_text());
         w->m_picture = zt_weather_picture(&f.host, w->m_current.get_icon());
