@@ -246,6 +246,7 @@ private slots:
     void weather_unlinked();
     void weather_popup_pages();
     void link_menus();
+    void address_name_caption();
     void shots();
     void languages_data();
     void languages();
@@ -854,6 +855,26 @@ void Tst_Weather::link_menus()
     }
     QCOMPARE(s->get_param(15), QString());
     QVERIFY(!s->is_linked());
+}
+
+void Tst_Weather::address_name_caption()
+{
+    Weather_Fixture f;
+    ZT_Addr_Db entry;
+    entry.m_str_comment = "Wetter (Dach Nord)";
+    const QList<CZT_Gui_Control *> tiles{f.make_display(), f.make_safety(true), f.make_weather(Weather::k_gui_type, true)};
+    for (CZT_Gui_Control *c : tiles) {
+        c->take_address_name(&entry);
+        QCOMPARE(c->get_param(0), QStringLiteral("Dach Nord"));
+        QCOMPARE(c->texts(), QStringList{QStringLiteral("Dach Nord")});
+    }
+    QCOMPARE(f.display->m_caption, QStringLiteral("Dach Nord"));
+    QCOMPARE(f.safety->m_caption, QStringLiteral("Dach Nord"));
+    QCOMPARE(f.weather->shown_caption(), QStringLiteral("Dach Nord"));
+    // A name without text changes nothing.
+    ZT_Addr_Db empty;
+    f.weather->take_address_name(&empty);
+    QCOMPARE(f.weather->get_param(0), QStringLiteral("Dach Nord"));
 }
 
 void Tst_Weather::shots()
