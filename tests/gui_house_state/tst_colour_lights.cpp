@@ -276,6 +276,17 @@ void Tst_Colour_Lights::factory_rows()
     QCOMPARE(c->help_page(), help);
     QCOMPARE(c->m_record.m_list_addr.size(), links);
     QCOMPARE(c->get_param(unsigned(view_param)), QString::number(orientation));
+    // The property page: groups and parameters in page order.
+    QStringList page;
+    for (const ZT_Property_Row &row : static_cast<CZT_Gui_Control_App_Tile *>(c.get())->property_rows())
+        page.append(QStringLiteral("%1 %2").arg(row.group).arg(row.param));
+    if (type == 1512)
+        QCOMPARE(page, (QStringList{"Darstellung 0", "Darstellung 1", "Darstellung 2", "Darstellung 3",
+                                    "Darstellung 5", "Optionen 9", "Optionen 10", "Optionen 11", "Rahmen 4",
+                                    "Popup 16", "Popup 17", "Popup 18"}));
+    else
+        QCOMPARE(page, (QStringList{"Darstellung 0", "Darstellung 1", "Darstellung 2", "Darstellung 3",
+                                    "Darstellung 4", "Darstellung 5", "Popup 16", "Popup 17", "Popup 18"}));
     if (type == 1512) {
         QCOMPARE(c->get_param(0), QStringLiteral("RGB"));
         QCOMPARE(c->get_param(10), QStringLiteral("27"));
