@@ -101,22 +101,32 @@ void Tst_Logic_Links_Shots::sheets()
     world.m_host.m_images.insert(QStringLiteral("kamera"), cam_icon);
 
     Shot_Sheet controls(3, QSize(440, 170));
-    for (int view = 0; view < 2; ++view)
-        for (int status = 0; status < 3; ++status) {
-            ZT_GUI_Control r = tile_record(20, view == 0 ? 400 : 120, view == 0 ? 100 : 120);
-            r.m_str_font = "DejaVu Sans,14,-1,0";
-            r.m_align = Qt::AlignLeft | Qt::AlignVCenter;
-            set_param(r, 0, "Einbruch ");
-            set_param(r, 3, QByteArray::number(view));
-            set_param(r, 8, "1");
-            CZT_Gui_Control_Alarmanzeige a(world.page(), r);
-            a.resize(r.m_width, r.m_height);
-            a.apply_properties();
-            a.m_alarm_status = status;
-            a.m_alarm_count = 12.9;
-            controls.add(QStringLiteral("Alarmanzeige %1, Status %2").arg(view ? "Kompakt" : "Horizontal").arg(status),
-                         links_grab(&a));
-        }
+    struct Alarm_Shot {
+        int view;
+        double status;
+        int transparenz;
+    };
+    const Alarm_Shot alarm_shots[] = {{0, 0, 100}, {0, 1, 100}, {0, 2, 100}, {1, 0, 100}, {1, 1, 100},
+                                      {1, 2, 100}, {0, 3, 100}, {0, 1, 0},   {1, -1, 100}};
+    for (const Alarm_Shot &sh : alarm_shots) {
+        ZT_GUI_Control r = tile_record(20, sh.view == 0 ? 400 : 120, sh.view == 0 ? 100 : 120);
+        r.m_str_font = "DejaVu Sans,14,-1,0";
+        r.m_align = Qt::AlignLeft | Qt::AlignVCenter;
+        r.m_transparenz = sh.transparenz;
+        set_param(r, 0, sh.view == 0 ? "Einbruch " : "ALM ");
+        set_param(r, 3, QByteArray::number(sh.view));
+        set_param(r, 8, "1");
+        CZT_Gui_Control_Alarmanzeige a(world.page(), r);
+        a.resize(r.m_width, r.m_height);
+        a.apply_properties();
+        a.m_alarm_status = sh.status;
+        a.m_alarm_count = 12.9;
+        controls.add(QStringLiteral("Alarmanzeige %1, Status %2, Transparenz %3")
+                         .arg(sh.view ? "Kompakt" : "Horizontal")
+                         .arg(sh.status)
+                         .arg(sh.transparenz),
+                     links_grab(&a));
+    }
     {
         ZT_GUI_Control r = tile_record(1103, 360, 56);
         r.m_str_font = "DejaVu Sans,14,-1,0";
