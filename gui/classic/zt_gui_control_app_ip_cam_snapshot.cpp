@@ -270,8 +270,9 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::showEvent(QShowEvent *event)
 {
     CZT_Gui_Control_Popup_Base::showEvent(event);
     m_scroll = 0;
-    if (owner() && !m_snap->m_camera_id.isEmpty()) {
-        host()->send_text(zt_msg::k_cam_snapshot_1208, m_snap->m_camera_id);
+    // Offline nothing is asked, so the title does not wait for a transfer.
+    if (owner() && !m_snap->m_camera_id.isEmpty()
+        && host()->send_text(zt_msg::k_cam_snapshot_1208, m_snap->m_camera_id)) {
         m_receiving = 1;
         m_received = 0;
     }

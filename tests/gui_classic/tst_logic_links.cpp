@@ -1018,6 +1018,8 @@ void Tst_Logic_Links::snapshot_offline_delete()
     s.show();
     links_tap(&s, QPointF(50, 40));
     CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = s.m_popup;
+    // Nothing was asked for, so nothing is awaited.
+    QCOMPARE(p->title(), QStringLiteral("Kamera"));
     const QByteArray payload = snapshot_payload("cam-7", "Eins", "snap.1", jpeg(Qt::red, 1));
     CZT_Network_Msg msg;
     zt_msg_fill_header(msg, 1209, uint32_t(payload.size()));
