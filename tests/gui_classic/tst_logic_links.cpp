@@ -155,6 +155,9 @@ private slots:
     void param_outside_list_data();
     void param_outside_list();
     void param_take_name();
+    void param_formats_data();
+    void param_formats();
+    void dropped_address_names();
 
     void snapshot_badge_and_layout();
     void snapshot_sort_data();
@@ -846,6 +849,48 @@ void Tst_Logic_Links::param_take_name()
     QCOMPARE(lp.get_param(0), QStringLiteral("Hysterese"));
     QCOMPARE(lp.m_field.m_caption, QStringLiteral("Hysterese"));
     QCOMPARE(lp.help_page(), QStringLiteral("zt-gui-bedienung-logik-param.html"));
+}
+
+void Tst_Logic_Links::param_formats_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("default") << "%.1f" << "21.5";
+    QTest::newRow("whole number") << "%d" << "21";
+    QTest::newRow("unit") << "%.2f °C" << "21.50 °C";
+    QTest::newRow("no conversion") << "abc" << "";
+}
+
+void Tst_Logic_Links::param_formats()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, text);
+    Tile_World world;
+    link_project(world);
+    CZT_Gui_Control_Logic_Param lp(world.page(), param_record("{par}", 0, {QStringLiteral("13=") + format}));
+    lp.apply_properties();
+    QCOMPARE(lp.value_text(), text);
+}
+
+// A dropped address's name (the part in brackets) becomes the heading.
+void Tst_Logic_Links::dropped_address_names()
+{
+    Tile_World world;
+    ZT_Addr_Db *e = world.add_addr(1, 1, 1, "Licht (Küche)", 14);
+    CZT_Gui_Control_Alarmanzeige a(world.page(), alarm_record(""));
+    a.apply_properties();
+    a.take_address_name(e);
+    QCOMPARE(a.get_param(0), QStringLiteral("Küche"));
+    QCOMPARE(a.m_str_title, QStringLiteral("Küche"));
+    QCOMPARE(a.texts(), QStringList{"Küche"});
+    CZT_Gui_Control_Logic_Param lp(world.page(), param_record("", 0));
+    lp.apply_properties();
+    lp.take_address_name(e);
+    QCOMPARE(lp.get_param(0), QStringLiteral("Küche"));
+    QCOMPARE(lp.m_field.m_caption, QStringLiteral("Küche"));
+    ZT_Addr_Db empty(1, 1, 2, "", 14);
+    lp.take_address_name(&empty);
+    QCOMPARE(lp.get_param(0), QStringLiteral("Küche"));
 }
 
 void Tst_Logic_Links::snapshot_badge_and_layout()
