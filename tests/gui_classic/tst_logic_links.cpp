@@ -134,6 +134,7 @@ private slots:
     void picking_data();
     void picking();
     void unlink_keeps_addresses();
+    void linked_addresses_reach_the_page();
     void no_block_notice_data();
     void no_block_notice();
     void play_opens_no_menu();
@@ -405,6 +406,33 @@ void Tst_Logic_Links::unlink_keeps_addresses()
     QCOMPARE(a.get_addr(1), ZT_Addr(3, 1, 2));
     QCOMPARE(a.get_addr(4), ZT_Addr(3, 2, 2));
     QVERIFY(!a.link_entries().last().enabled);
+}
+
+// After a link the page hands the block's telegrams to the control.
+void Tst_Logic_Links::linked_addresses_reach_the_page()
+{
+    Tile_World world;
+    link_project(world);
+    links_alarm_addresses(world);
+    world.add_addr(5, 2, 1, "Anzahl", 9);
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    QObject::connect(&online.m_client, qOverload<ZT_Addr_Tgm>(&CZT_Forgel_Network_Client::onDataReadClient),
+                     world.page(), [&world](ZT_Addr_Tgm t) { world.page()->forward_telegram(t); });
+    ZT_GUI_Control ra = alarm_record("");
+    ZT_GUI_Control rs = tile_record(1116, 200, 80);
+    rs.m_str_guid = "{tile-s}";
+    auto *a = qobject_cast<CZT_Gui_Control_Alarmanzeige *>(world.page()->create_control(ra, true));
+    auto *s = qobject_cast<CZT_Gui_Control_App_IP_Cam_Snapshot *>(world.page()->create_control(rs, true));
+    QVERIFY(a && s);
+    QVERIFY(bus_data(online, k_status, float_bytes(2), 9));
+    QCOMPARE(a->m_alarm_status, 0.0);
+    a->apply_link_choice(QStringLiteral("{alm-a}"));
+    s->apply_link_choice(QStringLiteral("{cam}"));
+    QVERIFY(bus_data(online, k_status, float_bytes(2), 9));
+    QCOMPARE(a->m_alarm_status, 2.0);
+    QVERIFY(bus_data(online, ZT_Addr(5, 2, 1), float_bytes(4), 9));
+    QCOMPARE(s->m_count, 4.0);
 }
 
 void Tst_Logic_Links::no_block_notice_data()
