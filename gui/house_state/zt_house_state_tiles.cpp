@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "gui/framework/zt_gui_control_factory.h"
+#include "resources/zt_resources.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_aw_sim.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_beschattung.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_button.h"
@@ -93,6 +94,8 @@ void zt_init_house_state_resources()
     if (!done) {
         done = true;
         zt_house_state_init_resource_file();
+        // The link menu's icons are shared ones.
+        zt_init_icon_resources();
     }
 }
 
