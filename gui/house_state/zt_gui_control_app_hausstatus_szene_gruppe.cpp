@@ -1,5 +1,6 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_szene_gruppe.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -445,15 +446,29 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup_List::paintEvent(QPaintEv
         if (!s)
             continue;
         const bool lit = highlighted(k);
-        p.setFont(big);
-        draw_button_f(&p, m_rect_button[k], bg, outline, ink, QString::fromUtf8(s->m_str_name), lit, 2, 6);
         QPixmap *pm = nullptr;
         if (!s->m_active)
             pm = m_stop;
         else if (!s->m_str_icon.isEmpty())
             pm = host()->project_pixmap(QString::fromUtf8(s->m_str_icon));
-        if (pm)
+        if (pm && pm->isNull())
+            pm = nullptr;
+        const QString name = QString::fromUtf8(s->m_str_name);
+        p.setFont(big);
+        draw_button_f(&p, m_rect_button[k], bg, outline, ink, pm ? QString() : name, lit, 2, 6);
+        if (pm) {
             t->draw_pixmap(p, m_rect_icon[k], pm, Qt::AlignCenter, true, 0);
+            // The name right of the icon, so that the two do not overlap.
+            const QRectF r(QPointF(m_rect_icon[k].right(), m_rect_button[k].top()),
+                           QPointF(m_rect_button[k].right() - 4, m_rect_button[k].bottom()));
+            QFont f = big;
+            const int wide = QFontMetrics(f).horizontalAdvance(name);
+            if (wide > r.width() && r.width() > 0)
+                f.setPixelSize(qMax(1, int(f.pixelSize() * r.width() / wide)));
+            p.setFont(f);
+            p.setPen(QPen(lit ? bg : ink, 1));
+            p.drawText(r, Qt::AlignCenter, QFontMetrics(f).elidedText(name, Qt::ElideRight, int(r.width())));
+        }
         p.setFont(small);
         p.setPen(QPen(lit ? bg : ink, 1));
         p.drawText(m_rect_number[k], Qt::AlignLeft | Qt::AlignTop,

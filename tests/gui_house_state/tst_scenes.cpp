@@ -705,8 +705,12 @@ void Tst_Scenes::shots()
     w.host.m_orientation = orientation;
     const QString o = orientation == 1 ? QStringLiteral("portrait") : QStringLiteral("landscape");
     if (orientation == 1) {
+        w.world.page()->m_page.m_page_orientation = 1;
+        w.world.page()->m_page.m_width = 600;
+        w.world.page()->m_page.m_height = 800;
         w.world.m_sv->resize(600, 800);
         w.world.page()->resize(600, 800);
+        QApplication::processEvents();
     }
     auto *e0 = w.add<Einzel>(1520, 120, 120, "{e0}", {{13, scene_guid(0)}});
     auto *e1 = w.add<Einzel>(1520, 320, 80, "{e1}", {{13, scene_guid(0)}, {6, "1"}, {19, "dfdfdf"}, {0, "Abendessen"}});
