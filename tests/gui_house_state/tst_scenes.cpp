@@ -185,6 +185,7 @@ private slots:
     void list_paging_data();
     void list_paging();
     void list_highlight_and_modes();
+    void list_unlinked();
     void shots_data();
     void shots();
 };
@@ -689,6 +690,25 @@ void Tst_Scenes::list_highlight_and_modes()
     QVERIFY(!g->menu_popup()->isVisible());
     tap(list, centre(list->m_rect_end));
     QVERIFY(!list->isVisible());
+}
+
+void Tst_Scenes::list_unlinked()
+{
+    Scene_World w(5, 1, 5, false);
+    auto *g = w.add<Gruppe>(1509, 200, 200, "{unlinked}");
+    tap(g, QPoint(100, 100));
+    QCOMPARE(w.notices.texts.size(), 1);
+    QVERIFY(w.notices.texts.first().startsWith(QStringLiteral("Keine Logik mit dem Bedienelement verknüpft.")));
+    QVERIFY(g->list_popup()->isVisible());
+    for (int k = 0; k < List::k_places; ++k)
+        QVERIFY(!g->list_popup()->scene_at(k));
+    // The vertical view opens the list from its icon quarter only.
+    auto *v = w.add<Gruppe>(1509, 320, 80, "{vertical}", {{14, k_group_block}, {6, "1"}});
+    g->list_popup()->hide();
+    tap(v, QPoint(40, 40));
+    QVERIFY(!v->list_popup()->isVisible());
+    tap(v, QPoint(280, 40));
+    QVERIFY(v->list_popup()->isVisible());
 }
 
 void Tst_Scenes::shots_data()
