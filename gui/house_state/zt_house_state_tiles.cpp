@@ -20,6 +20,8 @@
 #include "gui/house_state/zt_gui_control_app_rgb.h"
 #include "gui/house_state/zt_gui_control_app_system.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_rgb.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_rgbw.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_szene_einzel.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_szene_gruppe.h"
 
@@ -71,6 +73,8 @@ const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Hausstatus_HMLO::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_HMLO>},
     {CZT_Gui_Control_App_Rgb::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Rgb>},
     {CZT_Gui_Control_App_Heizkreis::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Heizkreis>},
+    {CZT_Gui_Control_App_Hausstatus_RGB::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_RGB>},
+    {CZT_Gui_Control_App_Hausstatus_RGBW::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_RGBW>},
     {CZT_Gui_Control_App_Hausstatus_Szene_Einzel::k_gui_type,
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Szene_Einzel>},
     {CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::k_gui_type,
