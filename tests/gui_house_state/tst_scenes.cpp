@@ -30,18 +30,6 @@ QByteArray scene_guid(int i)
     return QByteArray("{scene-") + QByteArray::number(i) + '}';
 }
 
-// The RGBW tile's links as the table knows them (type 1525, links 1 to 4).
-class Rgbw_Probe : public CZT_Gui_Control_App_Hausstatus_Base {
-public:
-    Rgbw_Probe(CZT_Gui_Control_Container *c, const ZT_GUI_Control &r) : CZT_Gui_Control_App_Hausstatus_Base(c, r)
-    {
-        for (unsigned i = 0; i < 5; ++i)
-            declare_addr(i, QStringLiteral("A%1").arg(i));
-    }
-    QList<ZT_Property_Row> property_rows() const override { return {}; }
-    QString help_page() override { return QStringLiteral("probe.html"); }
-};
-
 class Scene_Host : public Recording_Host {
 public:
     int orientation() const override { return m_orientation; }
@@ -380,15 +368,12 @@ void Tst_Scenes::store_ticked_tiles()
                                                               {{0, ZT_Addr(1, 0, 1)}, {1, ZT_Addr(1, 0, 2)}});
     auto *blind = w.add<CZT_Gui_Control_App_Hausstatus_Base>(1501, 80, 80, "{blind}", {},
                                                              {{2, ZT_Addr(2, 0, 1)}, {3, ZT_Addr(2, 0, 2)}});
-    ZT_GUI_Control rr = tile_record(1525, 80, 80);
-    rr.m_str_guid = "{rgbw}";
-    set_addr(rr, 1, ZT_Addr(3, 0, 1));
-    set_addr(rr, 3, ZT_Addr(3, 0, 3));
-    auto *rgbw = new Rgbw_Probe(w.world.page(), rr);
-    w.world.page()->m_list_controls.append(rgbw);
+    // An RGBW tile with "Rot" and "Blau" only.
+    auto *rgbw = w.add<CZT_Gui_Control_App_Hausstatus_Base>(1525, 80, 80, "{rgbw}", {},
+                                                            {{1, ZT_Addr(3, 0, 1)}, {3, ZT_Addr(3, 0, 3)}});
     auto *button = w.add<CZT_Gui_Control_App_Hausstatus_Base>(1523, 80, 80, "{button}", {}, {{0, ZT_Addr(4, 0, 1)}});
-    QVERIFY(dimmer && blind && button);
-    for (CZT_Gui_Control_App_Hausstatus_Base *t : {dimmer, blind, static_cast<CZT_Gui_Control_App_Hausstatus_Base *>(rgbw)})
+    QVERIFY(dimmer && blind && rgbw && button);
+    for (CZT_Gui_Control_App_Hausstatus_Base *t : {dimmer, blind, rgbw})
         t->set_checked(true);
     QVERIFY(g->store_scene(scene_guid(2)));
     QCOMPARE(w.order({192, 193, 1197}), (QList<quint32>{192, 1197, 193}));
@@ -413,7 +398,7 @@ void Tst_Scenes::store_ticked_tiles()
     QCOMPARE(zt_hausstatus_scene_items(dimmer).size(), 1);
     QCOMPARE(zt_hausstatus_scene_items(dimmer).first().m_addr, ZT_Addr(1, 0, 1));
     // No ticked tile: the scene is emptied and still sent.
-    for (CZT_Gui_Control_App_Hausstatus_Base *t : {dimmer, blind, static_cast<CZT_Gui_Control_App_Hausstatus_Base *>(rgbw)})
+    for (CZT_Gui_Control_App_Hausstatus_Base *t : {dimmer, blind, rgbw})
         t->set_checked(false);
     w.online.m_fake.clear_received();
     QVERIFY(g->store_scene(scene_guid(2)));
