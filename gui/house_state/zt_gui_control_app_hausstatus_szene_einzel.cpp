@@ -93,11 +93,6 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Einzel::copy_block_addresses(const ZT_
         m_str_scene = QString::fromUtf8(block.m_list_param[0].m_str_value);
 }
 
-void CZT_Gui_Control_App_Hausstatus_Szene_Einzel::settings_received()
-{
-    update();
-}
-
 void CZT_Gui_Control_App_Hausstatus_Szene_Einzel::layout_areas(int w, int h)
 {
     if (m_view == 1) {

@@ -12,6 +12,9 @@
 #include "gui/tiles/zt_clock_list_model.h"
 #include "model/zt_gui_types.h"
 #include "settings_records/zt_settings_scene.h"
+#include "shell/zt_gui_translator.h"
+
+#include <QTranslator>
 
 using namespace house_state_test;
 
@@ -699,16 +702,31 @@ void Tst_Scenes::list_unlinked()
 void Tst_Scenes::shots_data()
 {
     QTest::addColumn<int>("orientation");
-    QTest::newRow("landscape") << 2;
-    QTest::newRow("portrait") << 1;
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("store"); // the menu's "Szene Speichern"
+    QTest::newRow("landscape de") << 2 << "de" << QString::fromUtf8("Szene Speichern");
+    QTest::newRow("portrait de") << 1 << "de" << QString::fromUtf8("Szene Speichern");
+    QTest::newRow("landscape en") << 2 << "en" << QString::fromUtf8("Store scene");
+    QTest::newRow("portrait ru") << 1 << "ru" << QString::fromUtf8("Сохранить сцену");
 }
 
 void Tst_Scenes::shots()
 {
     QFETCH(int, orientation);
+    QFETCH(QString, lang);
+    QFETCH(QString, store);
+    zt_shell_init_resources();
+    QTranslator qm;
+    QVERIFY(qm.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
+    QCoreApplication::installTranslator(&qm);
+    struct Uninstall {
+        QTranslator *t;
+        ~Uninstall() { QCoreApplication::removeTranslator(t); }
+    } uninstall{&qm};
+    QCOMPARE(Menu::button_text(Menu::Store), store);
     Scene_World w(14, 1, 12, false);
     w.host.m_orientation = orientation;
-    const QString o = orientation == 1 ? QStringLiteral("portrait") : QStringLiteral("landscape");
+    const QString o = (orientation == 1 ? QStringLiteral("portrait_") : QStringLiteral("landscape_")) + lang;
     if (orientation == 1) {
         w.world.page()->m_page.m_page_orientation = 1;
         w.world.page()->m_page.m_width = 600;
