@@ -569,6 +569,22 @@ void Tst_Scenes::automation_grid()
     QCOMPARE(a->get_cell_text(3, 2, 1), QStringLiteral("7:05"));
     tap(a, cell(a, 0, 1));
     QCOMPARE(a->get_cell_text(0, 1, 0), QStringLiteral("auslösen"));
+    // A hold on timer 2 opens the clock keypad with the slot's timer.
+    press(a, cell(a, 3, 2));
+    for (int i = 0; i < 10; ++i)
+        a->on_tick(100);
+    release(a, cell(a, 3, 2));
+    QVERIFY(a->m_keyboard_clock && a->m_keyboard_clock->isVisible());
+    QCOMPARE(a->shown_mode(3, 2), 2); // the release after the hold is no tap
+    bool days[7];
+    int hour = 0, minute = 0;
+    a->m_keyboard_clock->get_value(days, hour, minute);
+    QCOMPARE(hour, 7);
+    QCOMPARE(minute, 5);
+    const bool monday[7] = {false, true, false, false, false, false, false};
+    a->m_keyboard_clock->set_value(monday, 8, 30);
+    a->slot_keyboard_ok_clock();
+    QCOMPARE(a->get_cell_text(3, 2, 1), QStringLiteral("8:30"));
     a->accept_popup();
     QVERIFY(!a->isVisible());
     const QList<QByteArray> wrote = sent_texts(w.online, 602);
@@ -577,6 +593,9 @@ void Tst_Scenes::automation_grid()
     QCOMPARE(f.size(), 68 + 52 * 5 + 1);
     QCOMPARE(f[68 + 52 * 1 + 40 + 0 * 4 + 1], QByteArray("2"));
     QCOMPARE(f[68 + 52 * 0 + 40 + 0 * 4 + 1], QByteArray("0"));
+    // Timer 2 of slot 1: weekdays, hour, minute, mode.
+    QCOMPARE(f.mid(68 + 52 * 1 + 20, 10),
+             (QList<QByteArray>{"0", "1", "0", "0", "0", "0", "0", "8", "30", "2"}));
     // 1100: the notice again at the next show.
     local_message(g, 1100);
     a->m_scene = QString::fromUtf8(scene_guid(3));
