@@ -26,6 +26,8 @@
 #include "gui/house_state/zt_gui_control_app_open_weather.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgb.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_szene_einzel.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_szene_gruppe.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static void zt_house_state_init_resource_file()
@@ -84,6 +86,10 @@ const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Open_Weather::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Open_Weather>},
     {CZT_Gui_Control_App_Hausstatus_RGB::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_RGB>},
     {CZT_Gui_Control_App_Hausstatus_RGBW::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_RGBW>},
+    {CZT_Gui_Control_App_Hausstatus_Szene_Einzel::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Szene_Einzel>},
+    {CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Szene_Gruppe>},
 };
 
 } // namespace
