@@ -21,6 +21,14 @@
 using namespace tiles_test;
 using namespace classic_test;
 
+// GStreamer's threads keep pointers in the dynamic TLS of the plugins they
+// load, which the leak checker cannot walk at exit (it crashes there); it
+// checks the heap without the TLS blocks.
+extern "C" const char *__lsan_default_options()
+{
+    return "use_tls=0";
+}
+
 namespace {
 
 const QSize k_frame_size(64, 48);
