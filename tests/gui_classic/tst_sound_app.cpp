@@ -496,6 +496,8 @@ void Tst_Sound_App::program_setting()
         QVERIFY(box);
         QVERIFY(!box->isChecked());
         box->click();
+        d.resize(360, 420);
+        QVERIFY(d.grab().save(QStringLiteral("/tmp/shots/i33/settings_app_tab.png")));
         d.exchange_form(true);
         d.save_settings();
     }
