@@ -1,6 +1,8 @@
 #include "gui/classic/zt_gui_classic_controls.h"
 
 #include "gui/classic/zt_gui_classic_value_controls.h"
+#include "gui/classic/zt_gui_control_alarmanzeige.h"
+#include "gui/classic/zt_gui_control_app_ip_cam_snapshot.h"
 #include "gui/classic/zt_gui_control_button_exit.h"
 #include "gui/classic/zt_gui_control_button_gruppe.h"
 #include "gui/classic/zt_gui_control_button_sound.h"
@@ -14,6 +16,7 @@
 #include "gui/classic/zt_gui_control_image_value.h"
 #include "gui/classic/zt_gui_control_label.h"
 #include "gui/classic/zt_gui_control_label_var_text.h"
+#include "gui/classic/zt_gui_control_logic_param.h"
 #include "gui/classic/zt_gui_control_mjpeg.h"
 #include "gui/classic/zt_gui_control_popup_button.h"
 #include "gui/classic/zt_gui_control_popup_container.h"
@@ -61,6 +64,9 @@ const ZT_Classic_Control_Row k_classic_controls[] = {
     {123, &make_classic_control<CZT_Gui_Control_Button_Startapp>, "zt-gui-bedienung-button-programmaufruf.html"},
     {124, &make_classic_control<CZT_Gui_Control_Button_Sound>, "zt-gui-bedienung-button-sound.html"},
     {210, &make_classic_control<CZT_Gui_Control_Sprachumschaltung>, "zt-gui-sprachumschaltung.html"},
+    {20, &make_classic_control<CZT_Gui_Control_Alarmanzeige>, "zt-gui-anzeige-alarmanzeige.html"},
+    {1103, &make_classic_control<CZT_Gui_Control_Logic_Param>, "zt-gui-bedienung-logik-param.html"},
+    {1116, &make_classic_control<CZT_Gui_Control_App_IP_Cam_Snapshot>, "zt-gui-smartphone-ip-kamera-snapshot.html"},
 };
 
 } // namespace
