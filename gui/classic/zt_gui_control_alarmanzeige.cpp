@@ -220,7 +220,7 @@ void CZT_Gui_Control_Alarmanzeige::show_link_menu()
         logic_link_entries(host(), k_alarm_logic_type, QString::fromUtf8(m_str_guid_logic), true, &blocks);
     if (blocks == 0) {
         // clang-format off
-        show_classic_link_notice(this, tr("Keine Logiken von Typ Alarmanzeige vorhanden. Legen Sie zuerst Logiken vom Typ Alarmanzeige an um diese dann mit Bedienelemente zu verknüpfen."));
+        classic_show_notice(this, tr("Keine Logiken von Typ Alarmanzeige vorhanden. Legen Sie zuerst Logiken vom Typ Alarmanzeige an um diese dann mit Bedienelemente zu verknüpfen."));
         // clang-format on
         return;
     }
