@@ -295,14 +295,8 @@ void CZT_Gui_Control_Alarmanzeige::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        p.setOpacity(m_record.m_transparenz / 100.0);
+        begin_control_paint(p, m_color_bg);
         p.setFont(m_font);
-        if (m_record.m_transparenz > 0) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(m_color_bg);
-            p.drawRect(rect());
-        }
         if (m_view == 0)
             draw_view_horizontal(p);
         else if (m_view == 1)
