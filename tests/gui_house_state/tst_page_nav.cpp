@@ -164,6 +164,8 @@ private slots:
     void switch_target_menu();
     void switch_user_menu();
     void switch_layout();
+    void switch_editor_user_menu();
+    void group_repaint_ticks();
     void group_counts_data();
     void group_counts();
     void group_summary_data();
@@ -533,6 +535,32 @@ void Tst_Page_Nav::switch_layout()
     QCOMPARE(s->m_rect_caption, QRect(QPoint(8, 8), QPoint(166, 91)));
 }
 
+void Tst_Page_Nav::switch_editor_user_menu()
+{
+    // In the workbench the tap offers every entry of the list by user name.
+    Nav_World w;
+    Editor_Host editor;
+    editor.m_pages = w.world.m_host.m_pages;
+    ZT_GUI_Control r = tile_record(1502, 200, 200);
+    set_param(r, 16, "anna;{page-c}#bert;{page-b}#");
+    set_param(r, 20, "1");
+    auto *s = w.add<Switch>(w.world.page(), r);
+    QVERIFY(s);
+    s->set_host(&editor);
+    {
+        Target_Menu_Runner runner(QStringLiteral("{page-b}"));
+        s->on_click(QPoint(5, 5));
+        QCOMPARE(runner.entries, (QStringList{QStringLiteral("anna"), QStringLiteral("bert")}));
+    }
+    QCOMPARE(page_nav_calls(editor), QStringLiteral("{page-a}>{page-b}"));
+    {
+        Target_Menu_Runner runner{QString()};
+        s->on_click(QPoint(5, 5));
+    }
+    QCOMPARE(editor.m_calls.size(), 1);
+    s->set_host(nullptr);
+}
+
 // ---- group page switch -------------------------------------------------------------------
 
 namespace {
@@ -721,6 +749,23 @@ void Tst_Page_Nav::group_touch()
         QVERIFY(g.tile->group_popup() && g.tile->group_popup()->isVisible());
         QCOMPARE(g.w.world.m_host.m_calls.size(), 0);
     }
+}
+
+void Tst_Page_Nav::group_repaint_ticks()
+{
+    // While visible the tile repaints every 51 ticks; hidden it does not count.
+    Group_World g(1);
+    QVERIFY(g.ok());
+    for (int i = 0; i < 50; ++i)
+        g.tile->tick(100);
+    QCOMPARE(g.tile->m_repaint_ticks, 50);
+    g.tile->tick(300);
+    QCOMPARE(g.tile->m_repaint_ticks, 50);
+    g.tile->tick(100);
+    QCOMPARE(g.tile->m_repaint_ticks, 0);
+    g.tile->hide();
+    g.tile->tick(100);
+    QCOMPARE(g.tile->m_repaint_ticks, 0);
 }
 
 void Tst_Page_Nav::group_popup_online()
