@@ -12,6 +12,15 @@ CZT_Gui_Control_App_Hausstatus_RGBW_Base::CZT_Gui_Control_App_Hausstatus_RGBW_Ba
 {
 }
 
+QColor CZT_Gui_Control_App_Hausstatus_RGBW_Base::shown_colour(const QColor &colour, double white) const
+{
+    if (m_white_grey && colour.red() == 0 && colour.green() == 0 && colour.blue() == 0) {
+        const int g = percent_to_byte(white);
+        return QColor(g, g, g);
+    }
+    return colour;
+}
+
 int CZT_Gui_Control_App_Hausstatus_RGBW_Base::percent_to_byte(double percent)
 {
     const double v = std::ceil(percent * k_byte_factor);

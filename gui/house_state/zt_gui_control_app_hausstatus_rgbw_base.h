@@ -86,4 +86,21 @@ public:
                                     double knob, double text);
     static void draw_slider(QPainter &p, const ZT_RGBW_Slider &slider, const QColor &line, const QColor &top,
                             const QColor &bottom);
+
+    // --- what the colour selection popups use of their tile --------------
+    // Writes the live colour (bytes), the white percent and the third value
+    // to the light's addresses.
+    virtual void set_colour(const QColor &colour, double white, double third) = 0;
+    // The light has a white address.
+    virtual bool white_linked() const = 0;
+    // The grey of the white level for a colour without red, green and blue
+    // ("Weißkanal darstellen" on), else the colour.
+    QColor shown_colour(const QColor &colour, double white) const;
+
+    QColor m_color_bg;          // 1 "Hintergrund"
+    QColor m_color_text;        // 2 "Schrift/Linie"
+    bool m_white_grey = true;   // 5 "Weißkanal darstellen"
+    QColor m_color_popup_title; // 16 "Titelleiste"
+    QColor m_color_popup_bg;    // 17 "Hintergrund"
+    QColor m_color_popup_text;  // 18 "Schrift/Linie"
 };

@@ -153,12 +153,7 @@ void CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::toggle_by_light()
 
 QColor CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::symbol_colour() const
 {
-    const QColor &c = m_live_colour;
-    if (m_white_grey && c.red() == 0 && c.green() == 0 && c.blue() == 0) {
-        const int g = percent_to_byte(m_live_white);
-        return QColor(g, g, g);
-    }
-    return c;
+    return shown_colour(m_live_colour, m_live_white);
 }
 
 void CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::draw_sequence_symbol(QPainter &p, const QRectF &rect,

@@ -50,7 +50,8 @@ public:
 
     // The live colour (bytes) and the white and saturation percent; writes
     // addresses 2, 3, 4 (percent), 6 and 5 in this order.
-    void set_colour(const QColor &colour, double white, double saturation);
+    void set_colour(const QColor &colour, double white, double saturation) override;
+    bool white_linked() const override { return !get_addr(5).is_null(); }
     // Running flag and address 1.
     void set_sequence_started(bool started);
     // Any of addresses 2 to 5 above 0.
@@ -69,14 +70,8 @@ public:
     void show_list_popup();
     void show_house_state_popup();
 
-    QColor m_color_bg;         // 1 "Hintergrund"
-    QColor m_color_text;       // 2 "Schrift/Linie"
     int m_view = 0;            // 3 "Ansicht"
     bool m_animation = true;   // 4 "Animation anzeigen"
-    bool m_white_grey = true;  // 5 "Weißkanal darstellen"
-    QColor m_color_popup_title; // 16
-    QColor m_color_popup_bg;    // 17
-    QColor m_color_popup_text;  // 18
     QRectF m_rect_text;
     QRectF m_rect_symbol;
     QColor m_live_colour = QColor(0, 0, 0);

@@ -1,40 +1,18 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ_color.h"
 
-#include <QConicalGradient>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ_popups.h"
-#include "gui/house_state/zt_house_state_tiles.h"
-#include "net/zt_network_msg.h"
 
 using Colour_Tile = CZT_Gui_Control_App_Hausstatus_RGBW_SEQU;
 
 const QColor CZT_RGBW_SEQU_Popup_Sel_Color::k_presets[5] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255),
                                                             QColor(0, 0, 0), QColor(255, 255, 255)};
 
-namespace {
-
-const char *const k_sel_colour_slider_keys[3] = {"m_slider_pos_r", "m_slider_pos_g", "m_slider_pos_b"};
-
-// Shrunk by s x its side on every side.
-QRectF sel_colour_inset(const QRectF &r, float s)
-{
-    const double d = s * float(r.width());
-    return r.adjusted(d, d, -d, -d);
-}
-
-} // namespace
-
 CZT_RGBW_SEQU_Popup_Sel_Color::CZT_RGBW_SEQU_Popup_Sel_Color(Colour_Tile *tile, CZT_RGBW_SEQU_Popup_Sequ_Edit *editor)
-    : CZT_Gui_Control_Popup_Base_Kovr(tile), m_editor(editor)
+    : CZT_RGBW_Popup_Colour_Core(tile), m_editor(editor)
 {
-    zt_init_house_state_resources();
-    m_pixmap_wheel = QPixmap(QStringLiteral(":/images/icons/wheel.png"));
-    m_pixmap_detail = QPixmap(QStringLiteral(":/images/icons/rgbw_einstellen.png"));
-    m_pixmap_saturation = QPixmap(QStringLiteral(":/images/icons/rgbw_saettigung.png"));
-    m_pixmap_white = QPixmap(QStringLiteral(":/images/icons/rgbw_helligkeit.png"));
 }
 
 Colour_Tile *CZT_RGBW_SEQU_Popup_Sel_Color::tile() const
@@ -42,394 +20,63 @@ Colour_Tile *CZT_RGBW_SEQU_Popup_Sel_Color::tile() const
     return qobject_cast<Colour_Tile *>(owner());
 }
 
-bool CZT_RGBW_SEQU_Popup_Sel_Color::white_linked() const
+void CZT_RGBW_SEQU_Popup_Sel_Color::layout_presets()
 {
-    Colour_Tile *t = tile();
-    return t && !t->get_addr(5).is_null();
-}
-
-void CZT_RGBW_SEQU_Popup_Sel_Color::layout_frame(QSize size)
-{
-    CZT_Gui_Control_Popup_Base_Kovr::layout_frame(size);
-    set_grid(8, 8, 10);
-    m_rect_dot = square_rect(cell_rect_f(0, 0, 2, 2, 10), 0);
-    m_rect_tab_colour = square_rect(cell_rect_f(0, 6, 2, 2, 10), 0);
-    m_rect_tab_colour_pic = sel_colour_inset(m_rect_tab_colour, 0.2f);
-    m_rect_tab_saturation = square_rect(cell_rect_f(2, 6, 2, 2, 10), 0);
-    m_rect_tab_saturation_wheel = sel_colour_inset(m_rect_tab_saturation, 0.2f);
-    m_rect_tab_white = square_rect(cell_rect_f(4, 6, 2, 2, 10), 0);
-    m_rect_tab_white_wheel = sel_colour_inset(m_rect_tab_white, 0.2f);
-    m_rect_tab_detail = square_rect(cell_rect_f(4, 0, 2, 2, 10), 0);
-    m_rect_tab_detail_icon = sel_colour_inset(m_rect_tab_detail, 0.2f);
-    m_rect_main = square_rect(cell_rect_f(0, 2, 5, 4, 10), 0);
-    m_rect_centre = sel_colour_inset(m_rect_main, 0.3f);
-    m_wheel_white.rect = m_rect_main;
-    m_wheel_saturation.rect = m_rect_main;
     const QRectF presets = cell_rect_f(6, 0, 1, 8, 10);
     const double g = presets.width() / 5, h = presets.height();
     for (int k = 0; k < 5; ++k)
         m_rect_preset[k] = QRectF(presets.x() + k * g + 0.1 * h, presets.y() + 0.1 * h, g - 0.2 * h, h - 0.2 * h);
-    m_rect_sliders = cell_rect_f(5, 2, 3, 4, 20);
-    const double c = m_rect_sliders.width() / 3, sh = m_rect_sliders.height();
-    for (int k = 0; k < 3; ++k) {
-        ZT_RGBW_Slider &s = m_slider[k];
-        s.area = QRectF(m_rect_sliders.x() + k * c, m_rect_sliders.y(), c, sh);
-        s.text_rect = QRectF(s.area.x(), s.area.y(), c, 0.2 * sh);
-        s.bar = QRectF(s.area.x() + 0.3 * c, s.area.y() + 0.2 * sh, 0.4 * c, 0.8 * sh);
-    }
     m_rect_ok = cell_rect_f(7, 3, 1, 2, 10);
-    // The canvas colours are picked from: the wheel over the tile background.
-    Colour_Tile *t = tile();
-    const QSize cs(qMax(1, qRound(m_rect_main.width())), qMax(1, qRound(m_rect_main.height())));
-    m_canvas = QPixmap(cs);
-    m_canvas.fill(t ? t->m_color_bg : QColor(Qt::white));
-    {
-        QPainter p(&m_canvas);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawPixmap(QRect(0, 0, int(m_rect_main.width()), int(m_rect_main.height())), m_pixmap_wheel);
-    }
-    m_image_wheel = m_canvas.toImage();
 }
 
-QColor CZT_RGBW_SEQU_Popup_Sel_Color::pick_colour(const QPointF &point)
+QFont CZT_RGBW_SEQU_Popup_Sel_Color::text_font() const
 {
-    Colour_Tile *t = tile();
-    if (!t || !m_rect_main.contains(point))
-        return m_colour_base;
-    const int x = int(point.x() - m_rect_main.x()), y = int(point.y() - m_rect_main.y());
-    if (!m_image_wheel.valid(x, y))
-        return m_colour_base;
-    const QRgb px = m_image_wheel.pixel(x, y);
-    const QColor c(qRed(px), qGreen(px), qBlue(px));
-    if (c != t->m_color_bg)
-        m_colour_base = c;
-    return m_colour_base;
-}
-
-void CZT_RGBW_SEQU_Popup_Sel_Color::sync_sliders()
-{
-    m_slider[0].value = Colour_Tile::byte_to_percent(m_colour_current.red());
-    m_slider[1].value = Colour_Tile::byte_to_percent(m_colour_current.green());
-    m_slider[2].value = Colour_Tile::byte_to_percent(m_colour_current.blue());
-}
-
-void CZT_RGBW_SEQU_Popup_Sel_Color::take_base()
-{
-    m_colour_current = m_colour_base;
-    m_wheel_saturation.value = Colour_Tile::saturation_percent(m_colour_base);
-    sync_sliders();
-    update();
-}
-
-void CZT_RGBW_SEQU_Popup_Sel_Color::set_channel(int channel, double percent)
-{
-    const int b = Colour_Tile::percent_to_byte(percent);
-    if (channel == 0)
-        m_colour_current.setRed(b);
-    else if (channel == 1)
-        m_colour_current.setGreen(b);
-    else
-        m_colour_current.setBlue(b);
-    m_colour_base = m_colour_current;
-}
-
-void CZT_RGBW_SEQU_Popup_Sel_Color::on_tick(int ms)
-{
-    Colour_Tile *t = tile();
-    if (ms != 300 || !t)
-        return;
-    if (m_colour_current != m_colour_sent) {
-        t->set_colour(m_colour_current, m_wheel_white.value, 0);
-        m_colour_sent = m_colour_current;
-    }
-    if (m_wheel_white.value != m_white_sent) {
-        t->set_colour(m_colour_current, m_wheel_white.value, 0);
-        m_white_sent = m_wheel_white.value;
-    }
-}
-
-void CZT_RGBW_SEQU_Popup_Sel_Color::on_message(CZT_Network_Msg *msg, unsigned char *data)
-{
-    CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);
-    if (msg && msg->id == 601)
-        update();
+    QFont f = owner_font();
+    f.setPixelSize(qMax(1, int(0.5 * m_rect_ok.height())));
+    return f;
 }
 
 void CZT_RGBW_SEQU_Popup_Sel_Color::showEvent(QShowEvent *event)
 {
-    CZT_Gui_Control_Popup_Base_Kovr::showEvent(event);
-    m_colour_current = m_colour_sent = m_colour_base;
-    m_white_sent = m_wheel_white.value;
-    m_wheel_saturation.value = Colour_Tile::saturation_percent(m_colour_current);
-    sync_sliders();
+    CZT_RGBW_Popup_Colour_Core::showEvent(event);
+    // The step editor has set the base colour and the white.
+    start_from(m_colour_base, m_wheel_white.value);
 }
 
-void CZT_RGBW_SEQU_Popup_Sel_Color::draw_tab(QPainter &p, const QRectF &r, const QString &caption,
-                                             const QPixmap *icon, bool active)
+void CZT_RGBW_SEQU_Popup_Sel_Color::paint_presets(QPainter &p, const QFont &font)
 {
-    Colour_Tile *t = tile();
-    p.save();
-    p.setPen(QPen(t->m_color_popup_text, 1));
-    p.setBrush(t->m_color_popup_bg.darker(160));
-    if (active)
-        p.drawRoundedRect(r, 0.1 * r.width(), 0.1 * r.width());
-    const double w = r.width();
-    if (icon && !icon->isNull())
-        t->draw_pixmap(p, QRectF(r.x() + 0.07 * w, r.y() + 0.07 * w, 0.2 * w, 0.2 * w), const_cast<QPixmap *>(icon),
-                       Qt::AlignCenter, true, 0);
-    if (!caption.isEmpty()) {
-        const QRectF cr(r.x(), r.y() + r.height() - 0.15 * r.height(), r.width(), 0.15 * r.height());
-        QFont f = t->m_font;
-        f.setPixelSize(qMax(1, int(0.9 * cr.height())));
-        p.setFont(f);
-        p.drawText(cr, Qt::AlignCenter, caption);
-    }
-    p.restore();
-}
-
-void CZT_RGBW_SEQU_Popup_Sel_Color::draw_saturation_wheel(QPainter &p, const QRectF &r, double value, double knob,
-                                                          double text)
-{
-    Colour_Tile *t = tile();
-    QConicalGradient g(r.center(), 90);
-    g.setColorAt(0, Qt::black);
-    g.setColorAt(0.5, m_colour_base);
-    g.setColorAt(1, Qt::white);
-    Colour_Tile::draw_value_wheel(p, r, t->m_color_popup_bg, t->m_color_popup_bg.lighter(150), t->m_color_text, g,
-                                  value, knob, text);
-}
-
-void CZT_RGBW_SEQU_Popup_Sel_Color::paintEvent(QPaintEvent *event)
-{
-    (void)event;
     Colour_Tile *t = tile();
     if (!t)
         return;
-    QPainter p(this);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    QFont f = t->m_font;
-    f.setPixelSize(qMax(1, int(0.5 * m_rect_ok.height())));
-    p.setFont(f);
-    draw_frame(&p, t->m_color_popup_title, t->m_color_bg, t->m_caption);
-    Colour_Tile::draw_colour_dot(p, m_rect_dot, m_colour_current);
     const QColor bg = t->m_color_popup_bg, fg = t->m_color_popup_text;
-    const double white = m_wheel_white.value, saturation = m_wheel_saturation.value;
-
-    draw_tab(p, m_rect_tab_colour, tr("Farbe"), &m_pixmap_wheel, m_mode == 0);
-    t->draw_pixmap(p, m_rect_tab_colour_pic, &m_pixmap_wheel, Qt::AlignCenter, true, 0);
-    if (white_linked()) {
-        draw_tab(p, m_rect_tab_white, tr("Weiß"), &m_pixmap_white, m_mode == 1);
-        Colour_Tile::draw_gradient_wheel(p, m_rect_tab_white_wheel, bg, bg.lighter(150), t->m_color_text, Qt::white,
-                                         Qt::white, white, -1, white);
+    for (int k = 0; k < 5; ++k) {
+        draw_button_f(&p, m_rect_preset[k], bg, fg, fg, QString(), false, 2, 6);
+        const QRectF d = square_rect(m_rect_preset[k], 10);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(k_presets[k]);
+        p.drawEllipse(d);
     }
-    draw_tab(p, m_rect_tab_saturation, tr("Sättigung"), &m_pixmap_saturation, m_mode == 2);
-    draw_saturation_wheel(p, m_rect_tab_saturation_wheel, 100, -1, saturation);
-    t->draw_pixmap(p, m_rect_tab_detail_icon, &m_pixmap_detail, Qt::AlignCenter, true, 0);
-    draw_tab(p, m_rect_tab_detail, tr("Detail"), nullptr, m_detail);
-    t->draw_pixmap(p, m_rect_tab_detail_icon, &m_pixmap_detail, Qt::AlignCenter, true, 0);
-
-    if (m_mode == 0)
-        t->draw_pixmap(p, m_rect_main, &m_canvas, Qt::AlignCenter, true, 0);
-    else if (m_mode == 1)
-        Colour_Tile::draw_gradient_wheel(p, m_rect_main, bg, bg.lighter(150), t->m_color_text, Qt::white, Qt::white,
-                                         white, white, white);
-    else if (m_mode == 2)
-        draw_saturation_wheel(p, m_rect_main, 100, saturation, saturation);
-
-    if (m_detail) {
-        const QColor bottoms[3] = {Qt::red, Qt::green, Qt::blue};
-        for (int k = 0; k < 3; ++k)
-            Colour_Tile::draw_slider(p, m_slider[k], fg, Qt::white, bottoms[k]);
-    } else {
-        for (int k = 0; k < 5; ++k) {
-            draw_button_f(&p, m_rect_preset[k], bg, fg, fg, QString(), false, 2, 6);
-            const QRectF d = square_rect(m_rect_preset[k], 10);
-            p.setPen(QPen(Qt::black, 1));
-            p.setBrush(k_presets[k]);
-            p.drawEllipse(d);
-        }
-        p.setFont(f);
-        draw_button_f(&p, m_rect_ok, bg, fg, fg, QStringLiteral("Ok"), false, 2, 6);
-    }
+    p.setFont(font);
+    draw_button_f(&p, m_rect_ok, bg, fg, fg, QStringLiteral("Ok"), false, 2, 6);
 }
 
-void CZT_RGBW_SEQU_Popup_Sel_Color::mousePressEvent(QMouseEvent *event)
+bool CZT_RGBW_SEQU_Popup_Sel_Color::press_first(const QPoint &pt)
 {
-    CZT_Gui_Control_Popup_Base_Kovr::mousePressEvent(event);
-    if (!isVisible() || !tile())
-        return;
-    const QPoint pt = event->localPos().toPoint();
-    if (!m_detail && m_rect_ok.contains(pt)) {
-        if (m_editor)
-            m_editor->take_colour();
-        accept_popup();
-        return;
-    }
-    if (m_rect_main.contains(pt)) {
-        if (m_mode == 1) {
-            if (Colour_Tile::wheel_press(pt, m_wheel_white))
-                sync_sliders();
-            update();
-            return;
-        }
-        if (m_mode == 2) {
-            if (Colour_Tile::wheel_press(pt, m_wheel_saturation)) {
-                m_colour_current = Colour_Tile::with_saturation_percent(m_colour_base, m_wheel_saturation.value);
-                sync_sliders();
-            }
-            update();
-            return;
-        }
-        pick_colour(pt);
-    } else {
-        if ((white_linked() && m_rect_tab_white_wheel.contains(pt)) || m_rect_tab_saturation_wheel.contains(pt)) {
-            update();
-            return;
-        }
-        if (m_detail) {
-            for (int k = 0; k < 3; ++k) {
-                if (Colour_Tile::slider_press(pt, m_slider[k])) {
-                    set_channel(k, m_slider[k].value);
-                    break;
-                }
-            }
-            update();
-            return;
-        }
-        int hit = -1;
-        for (int k = 0; k < 5 && hit < 0; ++k)
-            if (m_rect_preset[k].contains(pt))
-                hit = k;
-        if (hit < 0) {
-            update();
-            return;
-        }
-        m_colour_base = k_presets[hit];
-    }
-    take_base();
+    if (m_detail || !m_rect_ok.contains(pt))
+        return false;
+    if (m_editor)
+        m_editor->take_colour();
+    accept_popup();
+    return true;
 }
 
-void CZT_RGBW_SEQU_Popup_Sel_Color::mouseMoveEvent(QMouseEvent *event)
+void CZT_RGBW_SEQU_Popup_Sel_Color::press_preset(const QPoint &pt)
 {
-    CZT_Gui_Control_Popup_Base_Kovr::mouseMoveEvent(event);
-    if (!isVisible() || !tile())
-        return;
-    const QPoint pt = event->localPos().toPoint();
-    if (m_mode == 0 && m_rect_main.contains(pt) && (event->buttons() & Qt::LeftButton)) {
-        pick_colour(pt);
-        take_base();
-    } else if (m_mode == 1) {
-        if (Colour_Tile::wheel_drag(pt, m_wheel_white))
-            sync_sliders();
-    } else if (m_mode == 2) {
-        if (Colour_Tile::wheel_drag(pt, m_wheel_saturation)) {
-            m_colour_current = Colour_Tile::with_saturation_percent(m_colour_base, m_wheel_saturation.value);
-            sync_sliders();
-        }
-    }
-    if (m_detail)
-        for (int k = 0; k < 3; ++k)
-            if (Colour_Tile::slider_drag(pt, m_slider[k]))
-                set_channel(k, m_slider[k].value);
-    update();
-}
-
-void CZT_RGBW_SEQU_Popup_Sel_Color::mouseReleaseEvent(QMouseEvent *event)
-{
-    CZT_Gui_Control_Popup_Base_Kovr::mouseReleaseEvent(event);
-    if (!isVisible() || !tile())
-        return;
-    const QPoint pt = event->localPos().toPoint();
-    if (white_linked() && m_rect_tab_white.contains(pt)) {
-        m_mode = 1;
-    } else if (m_rect_tab_saturation.contains(pt)) {
-        m_mode = 2;
-    } else if (m_rect_tab_colour.contains(pt)) {
-        m_mode = 0;
-    } else if (m_rect_tab_detail.contains(pt)) {
-        m_detail = !m_detail;
-    } else if (m_rect_main.contains(pt)) {
-        if (m_mode == 0) {
-            pick_colour(pt);
+    for (int k = 0; k < 5; ++k) {
+        if (m_rect_preset[k].contains(pt)) {
+            m_colour_base = k_presets[k];
             take_base();
-        } else if (m_mode == 1) {
-            if (m_rect_centre.contains(pt)) {
-                showKeyboard(QStringLiteral("m_wheel_pos_white"), QString::number(int(m_wheel_white.value)), 0, 100,
-                             QStringLiteral("%"));
-            } else {
-                Colour_Tile::wheel_release(pt, m_wheel_white);
-                sync_sliders();
-            }
-        } else if (m_mode == 2) {
-            if (m_rect_centre.contains(pt)) {
-                showKeyboard(QStringLiteral("m_wheel_pos_saettigung"), QString::number(int(m_wheel_saturation.value)),
-                             0, 100, QStringLiteral("%"));
-            } else {
-                Colour_Tile::wheel_release(pt, m_wheel_saturation);
-                m_colour_current = Colour_Tile::with_saturation_percent(m_colour_base, m_wheel_saturation.value);
-                sync_sliders();
-            }
+            return;
         }
     }
-    if (m_detail) {
-        bool released = false;
-        for (int k = 0; k < 3 && !released; ++k) {
-            if (Colour_Tile::slider_release(pt, m_slider[k])) {
-                set_channel(k, m_slider[k].value);
-                released = true;
-            }
-        }
-        for (int k = 0; k < 3 && !released; ++k) {
-            if (m_slider[k].text_rect.contains(pt)) {
-                showKeyboard(QString::fromLatin1(k_sel_colour_slider_keys[k]), QString::number(int(m_slider[k].value)),
-                             0, 100, QStringLiteral("%"));
-                released = true;
-            }
-        }
-    }
-    m_wheel_white.press_point = QPointF(0, 0);
-    m_wheel_saturation.press_point = QPointF(0, 0);
-    update();
-}
-
-void CZT_RGBW_SEQU_Popup_Sel_Color::showKeyboard(QString str_data, QString str_value, double min, double max,
-                                                 QString str_suffix)
-{
-    Colour_Tile *t = tile();
-    if (!t)
-        return;
-    if (!m_keyboard) {
-        m_keyboard = new CZT_Gui_Control_Popup_Keyboard_10(t);
-        connect(m_keyboard.data(), &CZT_Gui_Control_Popup_Keyboard_Base::signal_ok, this,
-                &CZT_RGBW_SEQU_Popup_Sel_Color::slot_keyboard_ok);
-        m_keyboard->m_color_frame = t->m_color_popup_title;
-        m_keyboard->m_color_bg = t->m_color_popup_bg;
-        m_keyboard->m_color_text = t->m_color_popup_text;
-    }
-    m_keyboard->open_entry(str_data, str_value, min, max, str_suffix);
-}
-
-void CZT_RGBW_SEQU_Popup_Sel_Color::slot_keyboard_ok()
-{
-    if (!m_keyboard)
-        return;
-    bool ok = false;
-    const uint v = m_keyboard->m_str_input.toUInt(&ok);
-    if (!ok || v > 100)
-        return;
-    const QString &key = m_keyboard->m_str_tag;
-    for (int k = 0; k < 3; ++k) {
-        if (key == QLatin1String(k_sel_colour_slider_keys[k])) {
-            m_slider[k].value = v;
-            set_channel(k, v);
-        }
-    }
-    if (key == QLatin1String("m_wheel_pos_saettigung")) {
-        m_wheel_saturation.value = v;
-        m_colour_current = Colour_Tile::with_saturation_percent(m_colour_base, v);
-        sync_sliders();
-    } else if (key == QLatin1String("m_wheel_pos_white")) {
-        m_wheel_white.value = v;
-    }
-    update();
 }

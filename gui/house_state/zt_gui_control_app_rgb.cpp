@@ -40,74 +40,13 @@ const char *const k_rgb_ports[] = {
     RGB_TR("Grün"),         RGB_TR("Blau"),          RGB_TR("Weiß"),
 };
 
-int rgb_colour_count(double v)
+int rgb_tile_colour_count(double v)
 {
     const int n = int(v);
     return n < 0 ? 0 : (n > k_rgb_slot_count ? k_rgb_slot_count : n);
 }
 
-bool rgb_unsigned_field(const QByteArray &text, quint64 max, quint64 *out)
-{
-    if (text.isEmpty() || text.size() > 20)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    bool ok = false;
-    const quint64 v = text.toULongLong(&ok);
-    if (!ok || v > max)
-        return false;
-    *out = v;
-    return true;
-}
-
 } // namespace
-
-QByteArray zt_rgb_slot_key(const QByteArray &guid, int slot)
-{
-    if (guid.isEmpty() || slot < 0 || slot >= k_rgb_slot_count)
-        return QByteArray();
-    return guid + '_' + QByteArray::number(slot);
-}
-
-std::optional<ZT_Rgb_Slot> zt_rgb_slot_parse(const QByteArray &guid, const unsigned char *data, int len)
-{
-    if (guid.isEmpty())
-        return std::nullopt;
-    const QList<QByteArray> parts = zt_settings_reply_parts(data, len);
-    if (parts.size() != 2)
-        return std::nullopt;
-    QByteArray body = parts[1];
-    if (body.startsWith('#'))
-        body.remove(0, 1);
-    QList<QByteArray> f = body.split('#');
-    if (!f.isEmpty() && f.last().isEmpty())
-        f.removeLast();
-    if (f.size() < 3)
-        return std::nullopt;
-    quint64 slot = 0, colour = 0, white = 0;
-    if (!rgb_unsigned_field(f[0], k_rgb_slot_count - 1, &slot) || !rgb_unsigned_field(f[1], 0xffffffffULL, &colour)
-        || !rgb_unsigned_field(f[2], ~quint64(0) >> 1, &white))
-        return std::nullopt;
-    if (parts[0] != zt_rgb_slot_key(guid, int(slot)))
-        return std::nullopt;
-    ZT_Rgb_Slot out;
-    out.slot = int(slot);
-    out.colour = unsigned(colour) & 0xffffffu;
-    out.white = white > 255 ? 255 : int(white);
-    return out;
-}
-
-QByteArray zt_rgb_slot_write_text(const QByteArray &guid, const ZT_Rgb_Slot &slot)
-{
-    const QByteArray key = zt_rgb_slot_key(guid, slot.slot);
-    if (key.isEmpty())
-        return QByteArray();
-    const quint32 argb = 0xff000000u | (slot.colour & 0xffffffu);
-    const int white = slot.white < 0 ? 0 : (slot.white > 255 ? 255 : slot.white);
-    return key + ";#" + QByteArray::number(slot.slot) + '#' + QByteArray::number(argb) + '#'
-           + QByteArray::number(white);
-}
 
 CZT_Gui_Control_App_Rgb::CZT_Gui_Control_App_Rgb(CZT_Gui_Control_Container *container, const ZT_GUI_Control &record)
     : CZT_Gui_Control_App_Tile(container, record)
@@ -128,7 +67,7 @@ void CZT_Gui_Control_App_Rgb::apply_properties()
     m_show_colour = param_int(7);
     m_view = param_int(8);
     m_white_channel = int(param_number(9));
-    m_colour_count = rgb_colour_count(param_number(10));
+    m_colour_count = rgb_tile_colour_count(param_number(10));
     m_guid = get_param(11);
     layout_areas(size());
 }
@@ -275,21 +214,21 @@ void CZT_Gui_Control_App_Rgb::on_click(QPoint pos)
 
 int CZT_Gui_Control_App_Rgb::request_colours()
 {
-    const QByteArray guid = m_guid.toUtf8();
-    if (guid.isEmpty() || !host()->connected())
-        return 0;
-    int sent = 0;
-    for (int n = 0; n < k_rgb_slot_count; ++n)
-        sent += host()->send_text(CTRL_MSG_SETTINGS_REQUEST, zt_rgb_slot_key(guid, n)) ? 1 : 0;
-    return sent;
+    return zt_rgb_request_slots(host(), m_guid.toUtf8());
 }
 
 bool CZT_Gui_Control_App_Rgb::write_colour_slot(const ZT_Rgb_Slot &slot)
 {
-    const QByteArray text = zt_rgb_slot_write_text(m_guid.toUtf8(), slot);
-    if (text.isEmpty() || !host()->connected())
-        return false;
-    return host()->send_text(CTRL_MSG_SETTINGS_WRITE, text);
+    return zt_rgb_write_slot(host(), m_guid.toUtf8(), slot);
+}
+
+ZT_Rgb_Wheel_Look CZT_Gui_Control_App_Rgb::rgb_look() const
+{
+    ZT_Rgb_Wheel_Look look;
+    look.frame = look.line = look.arrow = look.button = m_color_font;
+    look.background = look.surround = look.button_text = m_color_bg;
+    look.title = m_caption;
+    return look;
 }
 
 CZT_Gui_Control_App_Rgb_Popup_Color *CZT_Gui_Control_App_Rgb::colour_popup() const
@@ -351,7 +290,7 @@ void CZT_Gui_Control_App_Rgb::link_logic_block()
     zt_copy_pin_addresses(this, b.m_list_io_output, 0, Port_Red, 4);
     if (b.m_list_param.size() > 1) {
         const QByteArray count = b.m_list_param[1].m_str_value;
-        m_colour_count = rgb_colour_count(std::atoi(count.constData()));
+        m_colour_count = rgb_tile_colour_count(std::atoi(count.constData()));
         if (m_record.m_list_param.size() > 10)
             m_record.m_list_param[10].m_str_value = count;
     }

@@ -5,12 +5,7 @@
 // "Farbe laden", "Ablauf Start", "Zeit Farbe"), ports 5-8 its outputs 0-3
 // ("Rot", "Grün", "Blau", "Weiß").
 //
-// The block keeps twenty stored colours, exchanged slot by slot:
-//   600  GUID "_" n
-//   601  GUID "_" n ";#" n "#" colour "#" white    colour: 32-bit RGB, top byte ignored
-//   602  GUID "_" n ";#" n "#" colour "#" white    colour with alpha 255 on top
-// A reply counts only for the exact key of its own slot; nothing goes out
-// without a GUID.
+// The stored colours travel as zt_rgb_colour_slots.h gives them.
 #pragma once
 
 #include <QColor>
@@ -18,47 +13,28 @@
 #include <QRect>
 #include <optional>
 
+#include "gui/house_state/zt_rgb_colour_slots.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
 
 class CZT_Gui_Control_App_Rgb_Popup_Color;
 class CZT_Gui_Control_App_Rgb_Popup_Options;
 class CZT_Gui_Control_Popup_Keyboard_10;
 
-// One stored colour of the block.
-struct ZT_Rgb_Slot {
-    int slot = 0;          // 0..19
-    unsigned colour = 0;   // 0xRRGGBB
-    int white = 0;         // 0..255
-};
-
-constexpr int k_rgb_slot_count = 20;
-
-// GUID "_" n; empty without a GUID or for a slot outside 0..19.
-QByteArray zt_rgb_slot_key(const QByteArray &guid, int slot);
-// A 601 text (up to len bytes and its first zero byte) for the GUID: two
-// ';' parts, the first the key of the slot the second names, the second at
-// least three unsigned numbers (slot, colour, white; more are ignored).
-// None for anything else, a slot above 19, a colour above 32 bits or an
-// empty GUID. A white above 255 reads as 255.
-std::optional<ZT_Rgb_Slot> zt_rgb_slot_parse(const QByteArray &guid, const unsigned char *data, int len);
-// The 602 text of a slot; empty without a GUID or for a slot outside 0..19.
-QByteArray zt_rgb_slot_write_text(const QByteArray &guid, const ZT_Rgb_Slot &slot);
-
-class CZT_Gui_Control_App_Rgb : public CZT_Gui_Control_App_Tile {
+class CZT_Gui_Control_App_Rgb : public CZT_Gui_Control_App_Tile, public ZT_Rgb_Wheel_Tile {
     Q_OBJECT
 public:
     static constexpr int k_gui_type = 118;
     static constexpr int k_logic_type = 907;
     enum Port {
-        Port_Number = 0,
-        Port_Store = 1,
-        Port_Load = 2,
-        Port_Sequence = 3,
-        Port_Time = 4,
-        Port_Red = 5,
-        Port_Green = 6,
-        Port_Blue = 7,
-        Port_White = 8,
+        Port_Number = Rgb_Port_Number,
+        Port_Store = Rgb_Port_Store,
+        Port_Load = Rgb_Port_Load,
+        Port_Sequence = Rgb_Port_Sequence,
+        Port_Time = Rgb_Port_Time,
+        Port_Red = Rgb_Port_Red,
+        Port_Green = Rgb_Port_Green,
+        Port_Blue = Rgb_Port_Blue,
+        Port_White = Rgb_Port_White,
     };
 
     CZT_Gui_Control_App_Rgb(CZT_Gui_Control_Container *container, const ZT_GUI_Control &record);
@@ -86,6 +62,14 @@ public:
     // The page-editor menu "Logik" (editor, not in play).
     void run_link_menu();
     void layout_areas(QSize size);
+
+    // The colour popup's side.
+    CZT_Gui_Control *rgb_control() override { return this; }
+    int rgb_colour_count() const override { return m_colour_count; }
+    bool rgb_white_channel() const override { return m_white_channel != 0; }
+    bool rgb_update_all() const override { return m_update_all; }
+    QByteArray rgb_guid() const override { return m_guid.toUtf8(); }
+    ZT_Rgb_Wheel_Look rgb_look() const override;
 
     CZT_Gui_Control_App_Rgb_Popup_Color *colour_popup() const;
     CZT_Gui_Control_App_Rgb_Popup_Options *options_popup() const;

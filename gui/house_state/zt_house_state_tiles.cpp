@@ -20,6 +20,8 @@
 #include "gui/house_state/zt_gui_control_app_rgb.h"
 #include "gui/house_state/zt_gui_control_app_system.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_rgb.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_rgbw.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_seite_titel.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_seitenwechsel.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_seitenwechsel_gruppe.h"
@@ -73,6 +75,8 @@ const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Hausstatus_HMLO::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_HMLO>},
     {CZT_Gui_Control_App_Rgb::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Rgb>},
     {CZT_Gui_Control_App_Heizkreis::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Heizkreis>},
+    {CZT_Gui_Control_App_Hausstatus_RGB::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_RGB>},
+    {CZT_Gui_Control_App_Hausstatus_RGBW::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_RGBW>},
     {CZT_Gui_Control_App_Hausstatus_Seite_Titel::k_gui_type,
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Seite_Titel>},
     {CZT_Gui_Control_App_Hausstatus_Seite_Titel::k_gui_type_plain,

@@ -127,7 +127,7 @@
     </message>
 </context>
 <context>
-    <name>CZT_RGBW_SEQU_Popup_Sel_Color</name>
+    <name>CZT_RGBW_Popup_Colour_Core</name>
     <message>
       <source>Detail</source>
       <translation>Detail</translation>
