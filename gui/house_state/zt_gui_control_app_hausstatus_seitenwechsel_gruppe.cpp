@@ -10,6 +10,8 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_blind_symbols.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_rgb.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_rgbw.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
 #include "gui/tiles/zt_gui_border_style.h"
@@ -71,6 +73,46 @@ void group_dimmer_switch_off(CZT_Gui_Control *c)
     group_dimmer_write(c, 0, 0);
 }
 
+// The colour tiles switch through their own operations.
+template <class T>
+bool group_colour_on(CZT_Gui_Control *c)
+{
+    auto *t = qobject_cast<T *>(c);
+    return t && t->is_on();
+}
+
+void group_rgb_switch(CZT_Gui_Control *c, bool on)
+{
+    if (auto *t = qobject_cast<CZT_Gui_Control_App_Hausstatus_RGB *>(c))
+        t->set_all_channels(on);
+}
+
+void group_rgb_switch_on(CZT_Gui_Control *c)
+{
+    group_rgb_switch(c, true);
+}
+
+void group_rgb_switch_off(CZT_Gui_Control *c)
+{
+    group_rgb_switch(c, false);
+}
+
+void group_rgbw_switch(CZT_Gui_Control *c, bool on)
+{
+    if (auto *t = qobject_cast<CZT_Gui_Control_App_Hausstatus_RGBW *>(c))
+        t->switch_light(on);
+}
+
+void group_rgbw_switch_on(CZT_Gui_Control *c)
+{
+    group_rgbw_switch(c, true);
+}
+
+void group_rgbw_switch_off(CZT_Gui_Control *c)
+{
+    group_rgbw_switch(c, false);
+}
+
 void group_sequence_stop(CZT_Gui_Control *c)
 {
     if (auto *s = qobject_cast<CZT_Gui_Control_App_Hausstatus_RGBW_SEQU *>(c))
@@ -80,6 +122,10 @@ void group_sequence_stop(CZT_Gui_Control *c)
 const Group_Light_Row k_group_lights[] = {
     {CZT_Gui_Control_App_Hausstatus_Dimmer::k_gui_type, &group_dimmer_on, &group_dimmer_switch_on,
      &group_dimmer_switch_off},
+    {CZT_Gui_Control_App_Hausstatus_RGB::k_gui_type, &group_colour_on<CZT_Gui_Control_App_Hausstatus_RGB>,
+     &group_rgb_switch_on, &group_rgb_switch_off},
+    {CZT_Gui_Control_App_Hausstatus_RGBW::k_gui_type, &group_colour_on<CZT_Gui_Control_App_Hausstatus_RGBW>,
+     &group_rgbw_switch_on, &group_rgbw_switch_off},
     // A colour sequence is not counted; switching off stops it.
     {CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::k_gui_type, nullptr, nullptr, &group_sequence_stop},
 };

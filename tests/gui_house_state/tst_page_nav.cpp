@@ -8,6 +8,8 @@
 #include <QTreeWidget>
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_rgb.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_rgbw.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_seite_titel.h"
@@ -576,7 +578,8 @@ struct Group_World {
         } addrs[] = {{1, 0, 1, 0}, {1, 0, 2, 50}, {1, 1, 1, 0}, {1, 1, 2, 0},  {2, 0, 1, 0}, {2, 0, 2, 0},
                      {2, 0, 3, 30}, {2, 0, 5, 0}, {2, 1, 1, 0}, {2, 1, 2, 0}, {2, 1, 3, 0}, {2, 1, 5, 0},
                      {2, 2, 1, 0}, {2, 2, 2, 0}, {2, 2, 3, 0}, {2, 2, 5, 10}, {3, 0, 1, 0}, {3, 0, 2, 0},
-                     {5, 0, 1, 21.5}};
+                     {5, 0, 1, 21.5}, {4, 0, 1, 0}, {4, 0, 2, 0}, {4, 0, 3, 0}, {4, 0, 4, 0},
+                     {6, 0, 1, 0}, {6, 0, 2, 40}, {6, 0, 3, 0}, {6, 0, 4, 0}, {6, 0, 5, 0}};
         for (const auto &a : addrs)
             w.world.add_addr(a.a, a.b, a.c, "x", 14, a.value);
         ZT_GUI_Control d1 = tile_record(1500, 100, 100);
@@ -594,6 +597,15 @@ struct Group_World {
             set_addr(b, 4, ZT_Addr(2, i, 5));
             blinds.append(w.add<CZT_Gui_Control_App_Hausstatus_Rollo>(w.page_b(), b));
         }
+        // An RGB light that is off (links 5-8) and an RGBW light that is on (links 1-5).
+        ZT_GUI_Control c = tile_record(1512, 100, 100);
+        for (int i = 0; i < 4; ++i)
+            set_addr(c, 5 + i, ZT_Addr(4, 0, 1 + i));
+        rgb = w.add<CZT_Gui_Control_App_Hausstatus_RGB>(w.page_b(), c);
+        ZT_GUI_Control cw = tile_record(1525, 100, 100);
+        for (int i = 0; i < 5; ++i)
+            set_addr(cw, 1 + i, ZT_Addr(6, 0, 1 + i));
+        rgbw = w.add<CZT_Gui_Control_App_Hausstatus_RGBW>(w.page_b(), cw);
         ZT_GUI_Control q = tile_record(1526, 100, 100);
         set_addr(q, 0, ZT_Addr(3, 0, 1));
         set_addr(q, 1, ZT_Addr(3, 0, 2));
@@ -611,7 +623,8 @@ struct Group_World {
     }
     bool ok() const
     {
-        return tile && dimmer_on && dimmer_off && sequence && blinds.size() == 3 && !blinds.contains(nullptr);
+        return tile && dimmer_on && dimmer_off && sequence && rgb && rgbw && blinds.size() == 3 &&
+               !blinds.contains(nullptr);
     }
     Nav_World w;
     Group *tile = nullptr;
@@ -619,6 +632,8 @@ struct Group_World {
     CZT_Gui_Control_App_Hausstatus_Dimmer *dimmer_off = nullptr;
     QList<CZT_Gui_Control_App_Hausstatus_Rollo *> blinds;
     CZT_Gui_Control_App_Hausstatus_RGBW_SEQU *sequence = nullptr;
+    CZT_Gui_Control_App_Hausstatus_RGB *rgb = nullptr;
+    CZT_Gui_Control_App_Hausstatus_RGBW *rgbw = nullptr;
 };
 
 QString group_counts_text(const ZT_Group_Page_Counts &c)
@@ -639,8 +654,8 @@ void Tst_Page_Nav::group_counts_data()
     QTest::addColumn<int>("display");
     QTest::addColumn<QByteArray>("target");
     QTest::addColumn<QString>("counts");
-    QTest::newRow("lights and blinds") << 0 << QByteArray("{page-b}") << "L2/1/1 B3/2/1";
-    QTest::newRow("lights only") << 1 << QByteArray("{page-b}") << "L2/1/1 B0/0/0";
+    QTest::newRow("lights and blinds") << 0 << QByteArray("{page-b}") << "L4/2/2 B3/2/1";
+    QTest::newRow("lights only") << 1 << QByteArray("{page-b}") << "L4/2/2 B0/0/0";
     QTest::newRow("blinds only") << 2 << QByteArray("{page-b}") << "L0/0/0 B3/2/1";
     QTest::newRow("mode 3") << 3 << QByteArray("{page-b}") << "L0/0/0 B0/0/0";
     QTest::newRow("no such page") << 0 << QByteArray("{gone}") << "L0/0/0 B0/0/0";
@@ -660,6 +675,8 @@ void Tst_Page_Nav::group_counts()
     // The dimmer counts as on by any of its links, the sequence not at all.
     QVERIFY(g.dimmer_on->is_on());
     QVERIFY(!g.dimmer_off->is_on());
+    QVERIFY(!g.rgb->is_on());
+    QVERIFY(g.rgbw->is_on());
 }
 
 void Tst_Page_Nav::group_summary_data()
@@ -814,6 +831,38 @@ void Tst_Page_Nav::group_popup_online()
     }
     QCOMPARE(order, (QList<int>{1, 100}));
     online.m_fake.clear_received();
+    // The RGB light: 255 on its links 8, 5, 6 and 7, in that order.
+    press_button(Group_Popup::Lights_On);
+    online.m_client.send_cmd(2000);
+    QVERIFY(online.m_fake.wait_for_message(2000));
+    QStringList rgb_order;
+    for (const tt::Fake_Message &m : online.m_fake.received(13)) {
+        const auto *p = reinterpret_cast<const int32_t *>(m.payload.constData());
+        if (p[6] == 4 && p[7] == 0)
+            rgb_order.append(QStringLiteral("%1=%2").arg(p[8]).arg(uchar(m.payload[44])));
+    }
+    QCOMPARE(rgb_order, (QStringList{QStringLiteral("4=255"), QStringLiteral("1=255"), QStringLiteral("2=255"),
+                                     QStringLiteral("3=255")}));
+    online.m_fake.clear_received();
+    // The RGBW light switches through its own operation: white 100 on, all 0 off.
+    QCOMPARE(g.rgbw->is_on(), true);
+    press_button(Group_Popup::Lights_Off);
+    online.m_client.send_cmd(2000);
+    QVERIFY(online.m_fake.wait_for_message(2000));
+    QStringList rgbw_writes;
+    for (const tt::Fake_Message &m : online.m_fake.received(13)) {
+        const auto *p = reinterpret_cast<const int32_t *>(m.payload.constData());
+        if (p[6] == 6 && p[7] == 0)
+            rgbw_writes.append(QStringLiteral("%1=%2").arg(p[8]).arg(uchar(m.payload[44])));
+    }
+    online.m_fake.clear_received();
+    QCOMPARE(rgbw_writes.join(QLatin1Char(' ')), QStringLiteral("1=0 2=0 3=0 5=0 4=0"));
+    QVERIFY(!g.rgbw->is_on());
+    QCOMPARE(online.writes_to(ZT_Addr(4, 0, 4)), QList<int>{});
+    press_button(Group_Popup::Lights_Off);
+    QCOMPARE(online.writes_to(ZT_Addr(4, 0, 4)), QList<int>{0});
+    press_button(Group_Popup::Lights_On);
+    QCOMPARE(online.writes_to(ZT_Addr(6, 0, 4)), QList<int>{100});
     press_button(Group_Popup::Close);
     QVERIFY(!popup->isVisible());
     QCOMPARE(online.writes_total(), 0);
