@@ -5,6 +5,8 @@
 #include "house_state_test_support.h"
 
 #include <QDir>
+#include <QPushButton>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
@@ -21,6 +23,7 @@
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_gui_page_target_menu.h"
 #include "gui/tiles/zt_pin_gate.h"
+#include "shell/zt_gui_translator.h"
 
 using namespace house_state_test;
 
@@ -182,6 +185,7 @@ private slots:
     void slider_wrap();
     void slider_range();
     void slider_dialog();
+    void shots_data();
     void shots();
 };
 
@@ -1117,8 +1121,31 @@ void Tst_Page_Nav::slider_dialog()
 
 // ---- screenshots ---------------------------------------------------------------------------
 
+void Tst_Page_Nav::shots_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("de") << "de" << "4 Lichtgruppen 2 ein\n3 Jalousien 2 unten" << "Abbrechen";
+    QTest::newRow("en") << "en" << "4 light groups, 2 on\n3 blinds, 2 down" << "Cancel";
+    QTest::newRow("ru") << "ru" << "Свет: 4, вкл.: 2\nЖалюзи: 3, внизу: 2" << "Отмена";
+}
+
 void Tst_Page_Nav::shots()
 {
+    QFETCH(QString, lang);
+    QFETCH(QString, summary);
+    QFETCH(QString, cancel);
+    zt_shell_init_resources();
+    QTranslator qm;
+    if (lang != QLatin1String("de")) {
+        QVERIFY(qm.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
+        QCoreApplication::installTranslator(&qm);
+    }
+    struct Remove_Translator {
+        QTranslator *t;
+        ~Remove_Translator() { QCoreApplication::removeTranslator(t); }
+    } remove_translator{&qm};
     Group_World g(1);
     QVERIFY(g.ok());
     Nav_World &w = g.w;
@@ -1151,20 +1178,25 @@ void Tst_Page_Nav::shots()
     sl->layout_dots();
     for (CZT_Gui_Control *c : page->m_list_controls)
         c->show();
-    QVERIFY(page_nav_shot(page, QStringLiteral("page_nav_tiles")));
-    QVERIFY(page_nav_shot(title, QStringLiteral("title_bar")));
-    QVERIFY(page_nav_shot(g.tile, QStringLiteral("group_vertical")));
+    QCOMPARE(g.tile->summary_text(g.tile->count_states()), summary);
+    QVERIFY(page_nav_shot(page, QStringLiteral("page_nav_tiles_") + lang));
+    QVERIFY(page_nav_shot(title, QStringLiteral("title_bar_") + lang));
+    QVERIFY(page_nav_shot(g.tile, QStringLiteral("group_vertical_") + lang));
     tap(g.tile, g.tile->m_rect_bars.center().toPoint());
     QVERIFY(g.tile->group_popup());
-    QVERIFY(page_nav_shot(page, QStringLiteral("group_popup")));
+    QVERIFY(page_nav_shot(page, QStringLiteral("group_popup_") + lang));
     g.tile->group_popup()->show_popup(false, 0.95f, true);
     set_param(g.tile->m_record, 7, "1");
     g.tile->apply_properties();
     tap(g.tile, g.tile->m_rect_bars.center().toPoint());
-    QVERIFY(page_nav_shot(page, QStringLiteral("group_popup_lights")));
+    QVERIFY(page_nav_shot(page, QStringLiteral("group_popup_lights_") + lang));
     Slider_Dialog d(sl);
     d.resize(300, 300);
-    QVERIFY(page_nav_shot(&d, QStringLiteral("slider_dialog")));
+    QStringList buttons;
+    for (QPushButton *b : d.findChildren<QPushButton *>())
+        buttons.append(b->text());
+    QVERIFY2(buttons.contains(cancel), qPrintable(buttons.join(QLatin1Char(','))));
+    QVERIFY(page_nav_shot(&d, QStringLiteral("slider_dialog_") + lang));
 }
 
 QTEST_MAIN(Tst_Page_Nav)

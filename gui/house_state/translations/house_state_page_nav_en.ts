@@ -119,35 +119,35 @@
     <name>CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe</name>
     <message>
       <source>%1 Jalousie %2 oben</source>
-      <translation>%1 blind %2 up</translation>
+      <translation>%1 blind, %2 up</translation>
     </message>
     <message>
       <source>%1 Jalousie %2 unten</source>
-      <translation>%1 blind %2 down</translation>
+      <translation>%1 blind, %2 down</translation>
     </message>
     <message>
       <source>%1 Jalousien %2 oben</source>
-      <translation>%1 blinds %2 up</translation>
+      <translation>%1 blinds, %2 up</translation>
     </message>
     <message>
       <source>%1 Jalousien %2 unten</source>
-      <translation>%1 blinds %2 down</translation>
+      <translation>%1 blinds, %2 down</translation>
     </message>
     <message>
       <source>%1 Lichtgruppe %2 aus</source>
-      <translation>%1 light group %2 off</translation>
+      <translation>%1 light group, %2 off</translation>
     </message>
     <message>
       <source>%1 Lichtgruppe %2 ein</source>
-      <translation>%1 light group %2 on</translation>
+      <translation>%1 light group, %2 on</translation>
     </message>
     <message>
       <source>%1 Lichtgruppen %2 aus</source>
-      <translation>%1 light groups %2 off</translation>
+      <translation>%1 light groups, %2 off</translation>
     </message>
     <message>
       <source>%1 Lichtgruppen %2 ein</source>
-      <translation>%1 light groups %2 on</translation>
+      <translation>%1 light groups, %2 on</translation>
     </message>
     <message>
       <source>Ansicht</source>

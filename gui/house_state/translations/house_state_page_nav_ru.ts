@@ -119,35 +119,35 @@
     <name>CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe</name>
     <message>
       <source>%1 Jalousie %2 oben</source>
-      <translation>%1 жалюзи, поднято: %2</translation>
+      <translation>Жалюзи: %1, вверху: %2</translation>
     </message>
     <message>
       <source>%1 Jalousie %2 unten</source>
-      <translation>%1 жалюзи, опущено: %2</translation>
+      <translation>Жалюзи: %1, внизу: %2</translation>
     </message>
     <message>
       <source>%1 Jalousien %2 oben</source>
-      <translation>%1 жалюзи, поднято: %2</translation>
+      <translation>Жалюзи: %1, вверху: %2</translation>
     </message>
     <message>
       <source>%1 Jalousien %2 unten</source>
-      <translation>%1 жалюзи, опущено: %2</translation>
+      <translation>Жалюзи: %1, внизу: %2</translation>
     </message>
     <message>
       <source>%1 Lichtgruppe %2 aus</source>
-      <translation>%1 группа света, выкл.: %2</translation>
+      <translation>Свет: %1, выкл.: %2</translation>
     </message>
     <message>
       <source>%1 Lichtgruppe %2 ein</source>
-      <translation>%1 группа света, вкл.: %2</translation>
+      <translation>Свет: %1, вкл.: %2</translation>
     </message>
     <message>
       <source>%1 Lichtgruppen %2 aus</source>
-      <translation>%1 групп света, выкл.: %2</translation>
+      <translation>Свет: %1, выкл.: %2</translation>
     </message>
     <message>
       <source>%1 Lichtgruppen %2 ein</source>
-      <translation>%1 групп света, вкл.: %2</translation>
+      <translation>Свет: %1, вкл.: %2</translation>
     </message>
     <message>
       <source>Ansicht</source>
