@@ -62,6 +62,9 @@ void CZT_Gui_Control_App_Hausstatus_Seite_Titel::apply_properties()
     m_title = unescape_text(tile_tr(get_param(3)));
     m_str_target = get_param(15);
     update_layout(size());
+    // The framework made the tooltip before the target was read.
+    if (!host()->app_mode())
+        update_tooltip();
 }
 
 void CZT_Gui_Control_App_Hausstatus_Seite_Titel::resizeEvent(QResizeEvent *event)
@@ -191,6 +194,7 @@ void CZT_Gui_Control_App_Hausstatus_Seite_Titel::apply_target_choice(const QStri
     m_str_target = data;
     if (m_record.m_list_param.size() > 15)
         m_record.m_list_param[15].m_str_value = data.toUtf8();
+    update_tooltip();
     update();
     mark_page_modified();
 }

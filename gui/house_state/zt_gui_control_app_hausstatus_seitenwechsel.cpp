@@ -76,6 +76,9 @@ void CZT_Gui_Control_App_Hausstatus_Seitenwechsel::apply_properties()
     m_pin_gate->set_pin(m_str_pin);
     m_pin_gate->set_colors(QColor(), m_color_bg, m_color_text);
     update_layout(width(), height());
+    // The framework made the tooltip before the target was read.
+    if (!host()->app_mode())
+        update_tooltip();
 }
 
 void CZT_Gui_Control_App_Hausstatus_Seitenwechsel::resizeEvent(QResizeEvent *event)
@@ -234,6 +237,7 @@ void CZT_Gui_Control_App_Hausstatus_Seitenwechsel::apply_target_choice(const QSt
     m_str_target = data;
     if (m_record.m_list_param.size() > 15)
         m_record.m_list_param[15].m_str_value = data.toUtf8();
+    update_tooltip();
     mark_page_modified();
 }
 

@@ -181,6 +181,9 @@ void CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe::apply_properties()
     m_pin_gate->set_pin(m_str_pin);
     m_pin_gate->set_colors(m_color_popup_title, m_color_popup_bg, m_color_popup_line);
     update_layout(width(), height());
+    // The framework made the tooltip before the target was read.
+    if (!host()->app_mode())
+        update_tooltip();
 }
 
 void CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe::resizeEvent(QResizeEvent *event)
@@ -491,6 +494,7 @@ void CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe::apply_target_choice(co
         m_str_target = data;
         if (m_record.m_list_param.size() > 10)
             m_record.m_list_param[10].m_str_value = data.toUtf8();
+        update_tooltip();
     }
     mark_page_modified();
     update();

@@ -297,11 +297,12 @@ void Tst_Page_Nav::title_tap()
 void Tst_Page_Nav::title_menu()
 {
     Nav_World w;
+    w.world.m_host.m_app = false; // the workbench shows tooltips
     ZT_GUI_Control r = tile_record(1503, 800, 60);
     set_param(r, 15, k_page_target_back);
     auto *t = w.add<Title>(w.world.page(), r);
     QVERIFY(t);
-    QVERIFY(t->update_tooltip().contains(QStringLiteral("<br><b>Rücksprung auf Aufrufseite</b><br>")));
+    QVERIFY(t->toolTip().contains(QStringLiteral("<br><b>Rücksprung auf Aufrufseite</b><br>")));
     {
         Target_Menu_Runner runner(QStringLiteral("{page-c}"));
         t->show_target_menu();
@@ -311,6 +312,7 @@ void Tst_Page_Nav::title_menu()
                                               QStringLiteral("Seite/Rücksprung zur Aufrufseite [x]")}));
     }
     QCOMPARE(t->get_param(15), QStringLiteral("{page-c}"));
+    QVERIFY(t->toolTip().contains(QStringLiteral("<b>Zielseite: Küche</b>")));
     QVERIFY(w.world.m_host.m_modified);
     // A caption from the project is escaped in the rich-text tooltip.
     w.others[1]->m_container->m_page.m_str_caption = "<i>Küche</i>";
