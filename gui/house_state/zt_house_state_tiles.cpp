@@ -20,6 +20,9 @@
 #include "gui/house_state/zt_gui_control_app_rgb.h"
 #include "gui/house_state/zt_gui_control_app_system.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_ws_anzeige.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_ws_sicherheit.h"
+#include "gui/house_state/zt_gui_control_app_open_weather.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgb.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_seite_titel.h"
@@ -34,6 +37,7 @@ static void zt_house_state_init_resource_file()
     Q_INIT_RESOURCE(house_state_motion_icons);
     Q_INIT_RESOURCE(house_state_rgbw_icons);
     Q_INIT_RESOURCE(house_state_hmlo_icons);
+    Q_INIT_RESOURCE(house_state_weather_icons);
 }
 
 namespace {
@@ -75,6 +79,12 @@ const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Hausstatus_HMLO::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_HMLO>},
     {CZT_Gui_Control_App_Rgb::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Rgb>},
     {CZT_Gui_Control_App_Heizkreis::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Heizkreis>},
+    {CZT_Gui_Control_App_Hausstatus_WS_Anzeige::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_WS_Anzeige>},
+    {CZT_Gui_Control_App_Hausstatus_WS_Sicherheit::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_WS_Sicherheit>},
+    {CZT_Gui_Control_App_Open_Weather::k_gui_type_dark, &make_house_state_tile<CZT_Gui_Control_App_Open_Weather>},
+    {CZT_Gui_Control_App_Open_Weather::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Open_Weather>},
     {CZT_Gui_Control_App_Hausstatus_RGB::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_RGB>},
     {CZT_Gui_Control_App_Hausstatus_RGBW::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_RGBW>},
     {CZT_Gui_Control_App_Hausstatus_Seite_Titel::k_gui_type,
