@@ -1,6 +1,8 @@
 #include "gui/classic/zt_gui_classic_controls.h"
 
 #include "gui/classic/zt_gui_classic_value_controls.h"
+#include "gui/classic/zt_gui_control_alarmanzeige.h"
+#include "gui/classic/zt_gui_control_app_ip_cam_snapshot.h"
 #include "gui/classic/zt_gui_control_button_exit.h"
 #include "gui/classic/zt_gui_control_button_gruppe.h"
 #include "gui/classic/zt_gui_control_button_flipswitch.h"
@@ -12,6 +14,7 @@
 #include "gui/classic/zt_gui_control_image_value.h"
 #include "gui/classic/zt_gui_control_label.h"
 #include "gui/classic/zt_gui_control_label_var_text.h"
+#include "gui/classic/zt_gui_control_logic_param.h"
 #include "gui/classic/zt_gui_control_popup_button.h"
 #include "gui/classic/zt_gui_control_popup_container.h"
 #include "gui/framework/zt_gui_control_factory.h"
@@ -58,6 +61,9 @@ const Classic_Control_Row k_classic_controls[] = {
     {1513, &make_classic_control<CZT_Gui_Control_Popup_Button>},
     {1514, &make_classic_control<CZT_Gui_Control_Popup_Container>},
     {1515, &make_classic_control<CZT_Gui_Control_Popup_Button>},
+    {20, &make_classic_control<CZT_Gui_Control_Alarmanzeige>},
+    {1103, &make_classic_control<CZT_Gui_Control_Logic_Param>},
+    {1116, &make_classic_control<CZT_Gui_Control_App_IP_Cam_Snapshot>},
 };
 
 } // namespace

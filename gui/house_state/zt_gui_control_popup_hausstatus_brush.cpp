@@ -78,9 +78,23 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::apply_brush(CTRL_Settings_Hausstatu
         record.m_timer[column].m_active = brush_value();
 }
 
-void CZT_Gui_Control_Popup_Hausstatus_Brush::refresh_cells()
+int CZT_Gui_Control_Popup_Hausstatus_Brush::shown_mode(int row, int column)
 {
     const CTRL_Settings_Hausstatus_Base &rec = shown_record();
+    if (column < 0 || column > 3)
+        return -1;
+    if (row >= 0 && row < 3)
+        return rec.m_mode[row][column];
+    return row == 3 ? rec.m_timer[column].m_active : -1;
+}
+
+QString CZT_Gui_Control_Popup_Hausstatus_Brush::active_text() const
+{
+    return tr("aktiv");
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::refresh_cells()
+{
     const QString dashes = QString::fromUtf8(m_row.dashes);
     auto mode_text = [&](int mode, QString *text, QColor *colour) {
         *colour = Qt::black;
@@ -89,7 +103,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::refresh_cells()
         else if (mode == 1)
             *text = tr("inaktiv");
         else if (mode == 2) {
-            *text = tr("aktiv");
+            *text = active_text();
             *colour = k_brush_green;
         } else
             return false;
@@ -99,17 +113,18 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::refresh_cells()
     QColor colour;
     for (int s = 0; s < 3; ++s)
         for (int p = 0; p < 4; ++p)
-            if (mode_text(rec.m_mode[s][p], &text, &colour))
+            if (mode_text(shown_mode(s, p), &text, &colour))
                 set_cell_text(s, p, 0, text, colour);
     for (int t = 0; t < 4; ++t) {
-        const CTRL_Hausstatus_Timer &tm = rec.m_timer[t];
-        if (!mode_text(tm.m_active, &text, &colour))
+        const int mode = shown_mode(3, t);
+        if (!mode_text(mode, &text, &colour))
             continue;
         set_cell_text(3, t, 0, text, colour);
-        const bool time = tm.m_active >= 0 && tm.m_active < 32 && (m_row.time_modes & (1u << tm.m_active));
-        set_cell_text(3, t, 1,
-                      time ? QStringLiteral("%1:%2").arg(tm.m_hour).arg(tm.m_minute, 2, 10, QLatin1Char('0'))
-                           : QString(),
+        bool days[7];
+        int hour = 0, minute = 0;
+        timer_time(t, days, &hour, &minute);
+        const bool time = mode >= 0 && mode < 32 && (m_row.time_modes & (1u << mode));
+        set_cell_text(3, t, 1, time ? QStringLiteral("%1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0')) : QString(),
                       Qt::black);
     }
 }
@@ -154,14 +169,32 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::on_cell_held(int row, int column, i
         connect(m_keyboard_clock.data(), &CZT_Gui_Control_Popup_Keyboard_Clock::signal_ok, this,
                 &CZT_Gui_Control_Popup_Hausstatus_Brush::slot_keyboard_ok_clock);
     }
-    const CTRL_Hausstatus_Timer &tm = shown_record().m_timer[column];
     bool days[7];
-    for (int d = 0; d < 7; ++d)
-        days[d] = tm.m_weekday[d] != 0;
+    int hour = 0, minute = 0;
+    timer_time(column, days, &hour, &minute);
     m_keyboard_clock->m_str_tag = QStringLiteral("%1").arg(column);
-    m_keyboard_clock->set_value(days, tm.m_hour, tm.m_minute);
+    m_keyboard_clock->set_value(days, hour, minute);
     m_keyboard_clock->show_keyboard();
     update();
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::timer_time(int t, bool days[7], int *hour, int *minute)
+{
+    const CTRL_Hausstatus_Timer &tm = shown_record().m_timer[t];
+    for (int d = 0; d < 7; ++d)
+        days[d] = tm.m_weekday[d] != 0;
+    *hour = tm.m_hour;
+    *minute = tm.m_minute;
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::set_timer_time(CTRL_Settings_Hausstatus_Base &record, int t,
+                                                           const bool days[7], int hour, int minute)
+{
+    CTRL_Hausstatus_Timer &tm = record.m_timer[t];
+    for (int d = 0; d < 7; ++d)
+        tm.m_weekday[d] = days[d] ? 1 : 0;
+    tm.m_hour = hour;
+    tm.m_minute = minute;
 }
 
 void CZT_Gui_Control_Popup_Hausstatus_Brush::slot_keyboard_ok_clock()
@@ -181,11 +214,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::slot_keyboard_ok_clock()
     bool days[7];
     int hour = 0, minute = 0;
     m_keyboard_clock->get_value(days, hour, minute);
-    CTRL_Hausstatus_Timer &tm = rec->m_timer[t];
-    for (int d = 0; d < 7; ++d)
-        tm.m_weekday[d] = days[d] ? 1 : 0;
-    tm.m_hour = hour;
-    tm.m_minute = minute;
+    set_timer_time(*rec, int(t), days, hour, minute);
     update();
     refresh_cells();
 }
@@ -334,7 +363,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_strip(QPainter &p)
         p.drawText(m_rect_brush_text, Qt::AlignCenter, QStringLiteral("------------"));
     } else if (m_brush_active) {
         p.setPen(QPen(k_brush_green, 1));
-        p.drawText(m_rect_brush_text, Qt::AlignCenter, tr("aktiv"));
+        p.drawText(m_rect_brush_text, Qt::AlignCenter, active_text());
     } else {
         p.setPen(QPen(m_color_text, 1));
         p.drawText(m_rect_brush_text, Qt::AlignCenter, tr("inaktiv"));
@@ -347,8 +376,12 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     paint_strip(p);
-    if (!loading())
-        return;
+    if (loading())
+        paint_grid_notice(p, loading_text());
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_grid_notice(QPainter &p, const QString &text)
+{
     QRectF grid = get_cell_rect(0, 0, 0);
     const int last = clock_row_visible() ? 3 : 2;
     for (int r = 0; r <= last; ++r)
@@ -364,5 +397,5 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paintEvent(QPaintEvent *event)
     f.setPixelSize(qMax(1, int(grid.height() / 10)));
     p.setFont(f);
     p.setPen(QPen(m_color_frame, 1));
-    p.drawText(grid, Qt::AlignCenter, loading_text());
+    p.drawText(grid, Qt::AlignCenter, text);
 }

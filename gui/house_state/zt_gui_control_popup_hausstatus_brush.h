@@ -60,6 +60,16 @@ public:
     virtual void apply_brush(CTRL_Settings_Hausstatus_Base &record, int row, int column);
     // Fills every cell from shown_record().
     virtual void refresh_cells();
+    // The shown mode of a cell: rows 0-2 state and phase, row 3 the timer
+    // of the column (default: the common block of shown_record()).
+    virtual int shown_mode(int row, int column);
+    // The text of brush and cells for mode 2 (default "aktiv").
+    virtual QString active_text() const;
+    // Days and time of timer t for the clock keypad (default: the common
+    // block's timer of the shown record), and back into an edited record.
+    virtual void timer_time(int t, bool days[7], int *hour, int *minute);
+    virtual void set_timer_time(CTRL_Settings_Hausstatus_Base &record, int t, const bool days[7], int hour,
+                                int minute);
     // The change-only flag of the shown record; null for a tile without one.
     virtual const int *shown_change_only() { return nullptr; }
     // The flag of the copy for an edit; null when edits are refused.
@@ -114,6 +124,8 @@ protected:
     // "------------" centred in r, at 0.9 of the brush box's height: what
     // a tile shows in place of its brush while the brush is off.
     void paint_brush_off(QPainter &p, const QRectF &r);
+    // A notice over the grid (the loading text while the controller is asked).
+    void paint_grid_notice(QPainter &p, const QString &text);
     // A press in the strip; true when it was taken.
     virtual bool press_strip(const QPoint &pt);
     // An edit of the cell at a press or tap, when its sub-cell acts.

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "gui/framework/zt_gui_control_factory.h"
+#include "resources/zt_resources.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_aw_sim.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_beschattung.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_button.h"
@@ -25,6 +26,8 @@
 #include "gui/house_state/zt_gui_control_app_open_weather.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgb.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_szene_einzel.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_szene_gruppe.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_seite_titel.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_seitenwechsel.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_seitenwechsel_gruppe.h"
@@ -87,6 +90,10 @@ const House_State_Tile_Row k_house_state_tiles[] = {
     {CZT_Gui_Control_App_Open_Weather::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Open_Weather>},
     {CZT_Gui_Control_App_Hausstatus_RGB::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_RGB>},
     {CZT_Gui_Control_App_Hausstatus_RGBW::k_gui_type, &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_RGBW>},
+    {CZT_Gui_Control_App_Hausstatus_Szene_Einzel::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Szene_Einzel>},
+    {CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Szene_Gruppe>},
     {CZT_Gui_Control_App_Hausstatus_Seite_Titel::k_gui_type,
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Seite_Titel>},
     {CZT_Gui_Control_App_Hausstatus_Seite_Titel::k_gui_type_plain,
@@ -107,6 +114,8 @@ void zt_init_house_state_resources()
     if (!done) {
         done = true;
         zt_house_state_init_resource_file();
+        // The link menu's icons are shared ones.
+        zt_init_icon_resources();
     }
 }
 

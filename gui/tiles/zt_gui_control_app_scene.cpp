@@ -10,6 +10,7 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "gui/tiles/zt_keypad_reader.h"
+#include "gui/tiles/zt_scene_exchange.h"
 #include "gui/tiles/zt_tiles_resources.h"
 #include "model/zt_addr.h"
 #include "net/zt_network_msg.h"
@@ -374,26 +375,19 @@ void CZT_Gui_Control_App_Scene_Popup::load_copy()
 bool CZT_Gui_Control_App_Scene_Popup::save_copy()
 {
     CZT_Gui_Control_App_Scene *t = tile();
-    ZT_Project_Store *store = host()->store();
-    if (!t || !store)
+    if (!t || !host()->store())
         return false;
-    ZT_Settings_Scene &scenes = store->m_settings_scene;
-    ZT_Settings_Scene::Scene *target = m_copy.m_str_guid.isEmpty() ? nullptr : scenes.find_scene(t->m_guid.toUtf8());
-    if (!target) {
+    const QByteArray guid = t->m_guid.toUtf8();
+    if (m_copy.m_str_guid.isEmpty() || !zt_find_scene(host(), guid)) {
         show_msgbox_ok(tr("Keine Szene verknüpft!"), t, 0);
         return false;
     }
-    const ZT_Settings_Scene::Scene before = *target;
-    *target = m_copy;
-    if (!host()->connected() || !host()->send_text(192, scenes.serialize())) {
-        // Not sent: the project keeps the scenes the controller has.
-        *target = before;
-        scenes.serialize();
+    const ZT_Settings_Scene::Scene copy = m_copy;
+    if (!zt_upload_scene_change(
+            host(), guid, [&copy](ZT_Settings_Scene::Scene &s) { s = copy; }, ZT_Scene_Upload_Tail::Load_Then_Guid)) {
         show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), t, 0);
         return false;
     }
-    host()->send_cmd(193);
-    host()->send_text(1197, t->m_guid.toLatin1());
     if (host()->editor())
         host()->set_modified(true);
     return true;

@@ -10,6 +10,7 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_gui_border_style.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
+#include "gui/tiles/zt_scene_exchange.h"
 #include "gui/tiles/zt_tiles_resources.h"
 #include "model/zt_addr.h"
 #include "net/zt_network_msg.h"
@@ -44,8 +45,7 @@ const Scene_Page_Portrait_Default k_scene_page_portrait[] = {
 
 ZT_Settings_Scene *scene_page_scenes(ZT_Gui_Host *host)
 {
-    ZT_Project_Store *store = host ? host->store() : nullptr;
-    return store ? &store->m_settings_scene : nullptr;
+    return zt_project_scenes(host);
 }
 
 } // namespace
@@ -168,7 +168,7 @@ bool CZT_Gui_Control_App_Scene_Page::start_scene(const QString &guid)
     ZT_Settings_Scene::Scene *s = find_scene(guid);
     if (!s)
         return false;
-    if (!host()->connected() || !host()->send_text(194, s->m_str_guid)) {
+    if (!zt_start_scene(host(), s->m_str_guid)) {
         show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), this, 0);
         return false;
     }
@@ -248,17 +248,12 @@ bool CZT_Gui_Control_App_Scene_Page::store_scene(const QString &guid)
             }
         }
     }
-    const QVector<ZT_Settings_Scene::Item> before = s->m_list_item;
-    s->m_list_item = items;
-    const QByteArray scene_guid = s->m_str_guid;
-    if (!host()->send_text(192, scenes->serialize())) {
-        s->m_list_item = before;
-        scenes->serialize();
+    if (!zt_upload_scene_change(
+            host(), s->m_str_guid, [&items](ZT_Settings_Scene::Scene &scene) { scene.m_list_item = items; },
+            ZT_Scene_Upload_Tail::Guid_Then_Load)) {
         show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), this, 0);
         return false;
     }
-    host()->send_text(1197, scene_guid);
-    host()->send_cmd(193);
     // After the rewrite, so that a store from the settings pages does not
     // write the old items back.
     host()->refill_settings_pages();

@@ -240,15 +240,4 @@ Anwesend/Abwesend</translation>
       <translation>inaktiv</translation>
     </message>
 </context>
-<context>
-    <name>ZT_Logic_Link_Menu</name>
-    <message>
-      <source>Logik</source>
-      <translation>Logik</translation>
-    </message>
-    <message>
-      <source>Verknüpfung aufheben</source>
-      <translation>Verknüpfung aufheben</translation>
-    </message>
-</context>
 </TS>

@@ -240,15 +240,4 @@ present/absent</translation>
       <translation>inactive</translation>
     </message>
 </context>
-<context>
-    <name>ZT_Logic_Link_Menu</name>
-    <message>
-      <source>Logik</source>
-      <translation>Logic</translation>
-    </message>
-    <message>
-      <source>Verknüpfung aufheben</source>
-      <translation>Remove link</translation>
-    </message>
-</context>
 </TS>

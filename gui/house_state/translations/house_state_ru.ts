@@ -240,15 +240,4 @@ Anwesend/Abwesend</source>
       <translation>неактивно</translation>
     </message>
 </context>
-<context>
-    <name>ZT_Logic_Link_Menu</name>
-    <message>
-      <source>Logik</source>
-      <translation>Логика</translation>
-    </message>
-    <message>
-      <source>Verknüpfung aufheben</source>
-      <translation>Удалить связь</translation>
-    </message>
-</context>
 </TS>
