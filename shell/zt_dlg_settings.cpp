@@ -112,6 +112,7 @@ void CZT_Dlg_Settings::load_settings()
     m_app_str_last_guid = read_text(s, "m_app_str_last_guid", QString());
     m_last_view = read_uint(s, "m_last_view", 0);
     m_show_can_esd = read_uint(s, "m_show_can_esd", 0);
+    m_allow_program_start = read_uint(s, "m_allow_program_start", 0);
 }
 
 void CZT_Dlg_Settings::save_settings()
@@ -146,6 +147,7 @@ void CZT_Dlg_Settings::save_settings()
     put("m_app_str_last_guid", m_app_str_last_guid);
     put("m_last_view", m_last_view);
     put("m_show_can_esd", m_show_can_esd);
+    put("m_allow_program_start", m_allow_program_start);
     s.sync();
 }
 
@@ -168,6 +170,7 @@ void CZT_Dlg_Settings::exchange_form(bool to_settings)
         ui->m_checkBox_ShowToolbar_Hor->setChecked(m_app_show_toolbar_hor != 0);
         ui->m_checkBox_Stay_Active->setChecked(m_app_stay_active != 0);
         ui->m_checkbox_update_in_background->setChecked(m_app_netvar_update_in_background != 0);
+        ui->m_checkBox_allow_program_start->setChecked(m_allow_program_start != 0);
         return;
     }
     m_str_working_dir__ = with_trailing_separator(ui->m_edit_working_dir->text());
@@ -186,6 +189,7 @@ void CZT_Dlg_Settings::exchange_form(bool to_settings)
     m_app_show_toolbar_hor = ui->m_checkBox_ShowToolbar_Hor->isChecked() ? 1 : 0;
     m_app_stay_active = ui->m_checkBox_Stay_Active->isChecked() ? 1 : 0;
     m_app_netvar_update_in_background = ui->m_checkbox_update_in_background->isChecked() ? 1 : 0;
+    m_allow_program_start = ui->m_checkBox_allow_program_start->isChecked() ? 1 : 0;
 }
 
 void CZT_Dlg_Settings::on_buttonBox_accepted()

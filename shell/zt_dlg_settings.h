@@ -71,6 +71,9 @@ public:
     QString m_app_str_last_guid;
     uint32_t m_last_view = 0;
     uint32_t m_show_can_esd = 0;
+    // Programme buttons may open any address or programme; off: only http,
+    // https and mailto. Only this dialog sets it, never a project.
+    uint32_t m_allow_program_start = 0;
 
 public slots:
     void slot_check_version();

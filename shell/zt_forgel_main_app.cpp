@@ -255,6 +255,13 @@ public:
     bool update_running() const override { return m_w->m_update_running; }
     QList<CZT_Gui_Control_Container *> pages() override { return m_w->pages(); }
     void set_modified(bool modified) override { m_w->set_modified(modified); }
+    QString language_main() const override { return m_w->m_str_language_main; }
+    QString language_usr() const override { return m_w->m_str_language_usr; }
+    void set_language(const QString &language_main, const QString &language_usr) override
+    {
+        m_w->set_language(language_main, language_usr);
+    }
+    bool allow_program_start() const override { return g_settings && g_settings->m_allow_program_start != 0; }
 
 private:
     CZT_Forgel_Main_App *m_w;

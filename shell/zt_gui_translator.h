@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "model/zt_language_table.h"
+
 class QActionGroup;
 class QObject;
 
@@ -48,11 +50,6 @@ QByteArray string_list_to_bytes(const QStringList &list);
 // whole string list.
 bool string_list_from_bytes(const QByteArray &bytes, QStringList &list);
 
-// The 136 languages as "code;German name;native name;", by code.
-const QStringList &iso639_language_list();
-// The entry of a code or language file name ("de.lng"); "00;00;00" when
-// there is none.
-QString language_entry(const QString &code_or_file);
 
 // The three interface languages as an exclusive group of checkable actions
 // (data "de", "en", "ru"), the main window's current one checked.

@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qtbase5-dev qtmultimedia5-dev qttools5-dev-tools
       libqcustomplot-dev libsqlite3-dev sqlite3 libssl-dev libxml2-utils locales
       fonts-liberation iproute2 util-linux ccache mold clang libclang-rt-dev llvm
-      xvfb xauth qttranslations5-l10n)
+      xvfb xauth qttranslations5-l10n libqt5multimedia5-plugins gstreamer1.0-plugins-good)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

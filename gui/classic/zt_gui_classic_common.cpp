@@ -5,11 +5,13 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "model/zt_addr.h"
 
 void classic_declare_params(CZT_Gui_Control *c, const char *context, const ZT_Classic_Param_Decl *rows, int count)
@@ -210,4 +212,34 @@ void classic_store_feedback(CZT_Gui_Control *c, unsigned write_index, double val
         return;
     if (ZT_Addr_Db *e = c->host()->find_addr(a))
         e->set_value(value);
+}
+
+namespace {
+
+ZT_Classic_Notice_Runner &classic_notice_runner_store()
+{
+    static ZT_Classic_Notice_Runner runner;
+    return runner;
+}
+
+} // namespace
+
+void set_classic_notice_runner(ZT_Classic_Notice_Runner runner)
+{
+    classic_notice_runner_store() = std::move(runner);
+}
+
+void classic_show_notice(CZT_Gui_Control *owner, const QString &text)
+{
+    if (classic_notice_runner_store()) {
+        classic_notice_runner_store()(owner, text);
+        return;
+    }
+    if (owner->host()->editor()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("tarnovalis"), text, QMessageBox::Ok, owner);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    } else {
+        show_msgbox_ok(text, owner, 0);
+    }
 }

@@ -2,6 +2,7 @@
 // parameter texts, the picture placement flags and the property page rows.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include <QList>
@@ -82,3 +83,10 @@ void classic_centre_transform(QPainter &p, int w, int h, double rotation, double
 // The feedback rule: a value received on an "RM" link becomes the stored
 // value of the write link's entry, locally; nothing is sent.
 void classic_store_feedback(CZT_Gui_Control *c, unsigned write_index, double value);
+
+// The information box of a classic control ("tarnovalis", Ok, the text as
+// plain text): a dialog in the workbench, the operator's Ok box in the
+// operator window. Tests replace the runner (null restores the boxes).
+using ZT_Classic_Notice_Runner = std::function<void(CZT_Gui_Control *owner, const QString &text)>;
+void set_classic_notice_runner(ZT_Classic_Notice_Runner runner);
+void classic_show_notice(CZT_Gui_Control *owner, const QString &text);

@@ -6,6 +6,7 @@
 // buttons pulse the block's reset inputs.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include <QColor>
 #include <QRectF>
 
@@ -35,7 +36,7 @@ public:
     void on_click(QPoint pos) override;
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList texts() override { return {get_param(0)}; }
-    QString help_page() override { return QStringLiteral("zt-gui-anzeige-alarmanzeige.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
 
     // The linked block's pin addresses into the links, when it fits.
     void load_block();

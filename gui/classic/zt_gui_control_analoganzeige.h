@@ -4,6 +4,7 @@
 // smaller than the one before. Display only.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/tiles/zt_mouse_pass_through.h"
 
 #include "gui/framework/zt_gui_control.h"
@@ -23,7 +24,7 @@ public:
     void tick(int ms) override;
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList texts() override { return {get_param(0)}; }
-    QString help_page() override { return QStringLiteral("zt-gui-anzeige-analoganzeige.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
     QList<ZT_Property_Row> property_rows() const;
 
     void set_full_circle(bool on);

@@ -7,6 +7,7 @@
 // them (1211).
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include <QColor>
 #include <QPixmap>
 #include <QPoint>
@@ -34,7 +35,7 @@ public:
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void on_click(QPoint pos) override;
     QStringList texts() override { return {}; }
-    QString help_page() override { return QStringLiteral("zt-gui-smartphone-ip-kamera-snapshot.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
 
     void load_block();
     void update_layout(int w, int h);

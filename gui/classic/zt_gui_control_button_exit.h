@@ -1,6 +1,7 @@
 // Framed text button (type 125) that closes the operator window.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
 
@@ -13,7 +14,7 @@ public:
     void build_property_page(CZT_Dlg_GUI_Control_Properties *dlg) override;
     void on_press(QPoint pos) override;
     void on_click(QPoint pos) override;
-    QString help_page() override { return QStringLiteral("zt-app-exit_button_bedienung.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
     QList<ZT_Property_Row> property_rows() const;
 
     QString m_str_text;

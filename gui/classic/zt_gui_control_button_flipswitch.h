@@ -2,6 +2,7 @@
 // sends the off value when "Schalten" holds the on value, else the on value.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include <QPixmap>
 
 #include "gui/framework/zt_gui_control.h"
@@ -21,7 +22,7 @@ public:
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList used_images() override;
     QStringList texts() override;
-    QString help_page() override { return QStringLiteral("zt-gui-bedienung-button-flipswitch.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
     QList<ZT_Property_Row> property_rows() const;
 
     // Track of a w x h switch.

@@ -4,6 +4,7 @@
 // the first button with that value.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include <QColor>
 #include <QList>
 #include <QRectF>
@@ -34,7 +35,7 @@ public:
     void on_click(QPoint pos) override;
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList texts() override;
-    QString help_page() override { return QStringLiteral("zt-gui-bedienung-button-gruppe.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
 
     void layout_buttons();
     void draw_button_text(QPainter &p, int index);

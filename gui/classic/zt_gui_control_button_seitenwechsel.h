@@ -4,6 +4,7 @@
 // button can bring the operator back to its own page after some seconds.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include <QPixmap>
 
 #include "gui/tiles/zt_gui_control_app_tile.h"
@@ -25,7 +26,7 @@ public:
     void on_click(QPoint pos) override;
     QString update_tooltip() override;
     QStringList used_images() override { return QStringList{get_param(7)}; }
-    QString help_page() override { return QStringLiteral("zt-gui-bedienung-button-seitenwechsel.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
 
     QString own_page_guid() const;
     // Shows the target and starts the return countdown.

@@ -2,6 +2,7 @@
 // functions on "Schaltadresse", the look follows it and "Schaltadresse RM".
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
 
@@ -29,7 +30,7 @@ public:
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList used_images() override;
     QStringList texts() override;
-    QString help_page() override { return QStringLiteral("zt-gui-bedienung-button-schalten.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
     QList<ZT_Property_Row> property_rows() const;
 
     QString m_str_off;

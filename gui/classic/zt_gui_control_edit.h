@@ -4,6 +4,7 @@
 // offset and factor and written; "Wert RM" is the feedback.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/classic/zt_classic_value_field.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
@@ -19,7 +20,7 @@ public:
     void on_click(QPoint pos) override;
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList texts() override { return {get_param(4)}; }
-    QString help_page() override { return QStringLiteral("zt-gui-bedienung-eingabefeld.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
     QList<ZT_Property_Row> property_rows() const;
 
     // The shown value limited, converted for the bus and written to "Wert".

@@ -3,6 +3,7 @@
 // an optional text and value; an operable shape toggles the address.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include <QPolygonF>
 #include <QTransform>
 
@@ -35,7 +36,7 @@ public:
     void on_click(QPoint pos) override;
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList texts() override { return {get_param(1)}; }
-    QString help_page() override { return QStringLiteral("zt-gui-anzeige-form.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
     QList<ZT_Property_Row> property_rows() const;
 
     bool is_on() const { return m_value == m_value_on; }

@@ -3,6 +3,7 @@
 // value text (offset and factor applied); display only.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/tiles/zt_mouse_pass_through.h"
 
 #include "gui/framework/zt_gui_control.h"
@@ -16,7 +17,7 @@ public:
     void apply_properties() override;
     void build_property_page(CZT_Dlg_GUI_Control_Properties *dlg) override;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
-    QString help_page() override { return QStringLiteral("zt-gui-anzeige-fuellstand.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
     QList<ZT_Property_Row> property_rows() const;
 
     // Percent of the range the value fills; 0 for an empty range.

@@ -3,6 +3,7 @@
 // whether the value of one address is 0 (type 15).
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
 #include "gui/tiles/zt_mouse_pass_through.h"
@@ -31,7 +32,7 @@ public:
     void build_property_page(CZT_Dlg_GUI_Control_Properties *dlg) override;
     QStringList used_images() override { return {get_param(5)}; }
     QStringList texts() override { return {get_param(0)}; }
-    QString help_page() override { return QStringLiteral("zt-gui-anzeige-grafik-anzeige-statisch.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
     QList<ZT_Property_Row> property_rows() const;
 
     QString m_str_text;
@@ -59,7 +60,7 @@ public:
     void set_on_state(bool on) override;
     QStringList used_images() override { return {get_param(5), get_param(6)}; }
     QStringList texts() override { return {get_param(0), get_param(10)}; }
-    QString help_page() override { return QStringLiteral("zt-gui-anzeige-grafik-anzeige-ein-aus.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
     QList<ZT_Property_Row> property_rows() const;
 
     QString m_str_off;

@@ -3,6 +3,7 @@
 // stop it, show and hide it and set its speed in percent.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include <QByteArray>
 
 #include "gui/framework/zt_gui_control.h"
@@ -27,7 +28,7 @@ public:
     void set_play_mode(bool on) override;
     QStringList used_images() override { return {get_param(1)}; }
     QStringList texts() override { return {}; }
-    QString help_page() override { return QStringLiteral("zt-gui-anzeige-grafik-anzeige-gif.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
 
     void load_movie(const QString &name);
     void update_layout(const QSize &size);

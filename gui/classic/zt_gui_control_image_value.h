@@ -4,6 +4,7 @@
 // none is selected. Display only.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include <QList>
 
 #include "gui/classic/zt_gui_control_image.h"
@@ -24,7 +25,7 @@ public:
     void tick(int ms) override;
     QStringList used_images() override;
     QStringList texts() override { return {get_param(0)}; }
-    QString help_page() override { return QStringLiteral("zt-gui-anzeige-grafik-anzeige-wert.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
 
     // The mask text read as a base-2 number: every character but "0" is a 1,
     // the leftmost the highest bit (32 bits).

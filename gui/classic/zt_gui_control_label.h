@@ -3,6 +3,7 @@
 // their centre.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
 #include "gui/tiles/zt_mouse_pass_through.h"
@@ -16,7 +17,7 @@ public:
     void build_property_page(CZT_Dlg_GUI_Control_Properties *dlg) override;
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList texts() override { return {get_param(0)}; }
-    QString help_page() override { return QStringLiteral("zt-gui-anzeige-statischer-text.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
     QList<ZT_Property_Row> property_rows() const;
 
     QString m_str_text;
@@ -46,7 +47,7 @@ public:
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList texts() override { return {get_param(0)}; }
-    QString help_page() override { return QStringLiteral("zt-gui-anzeige-wertanzeige.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
     QList<ZT_Property_Row> property_rows() const;
 
     QString m_str_prefix;

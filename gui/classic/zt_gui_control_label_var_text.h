@@ -3,6 +3,7 @@
 // shows the undefined text.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
 #include "gui/tiles/zt_mouse_pass_through.h"
@@ -26,7 +27,7 @@ public:
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void set_on_state(bool on) override;
     QStringList texts() override;
-    QString help_page() override { return QStringLiteral("zt-gui-anzeige-wert-meldung.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
     QList<ZT_Property_Row> property_rows() const;
 
     // The first entry holding exactly the current value, else the undefined

@@ -6,6 +6,7 @@
 // picked in the editor from a menu of every logic page, block and parameter.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/classic/zt_classic_value_field.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_logic_link.h"
@@ -24,7 +25,7 @@ public:
     void on_click(QPoint pos) override;
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList texts() override { return {get_param(0)}; }
-    QString help_page() override { return QStringLiteral("zt-gui-bedienung-logik-param.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
 
     // A block is linked and the parameter position lies in its list.
     bool param_valid() const;

@@ -50,22 +50,9 @@ ZT_Popup_Link_Runner &popup_link_runner_store()
     return runner;
 }
 
-ZT_Popup_Notice_Runner &popup_notice_runner_store()
-{
-    static ZT_Popup_Notice_Runner runner;
-    return runner;
-}
-
 void show_popup_notice(CZT_Gui_Control *owner, const QString &text)
 {
-    if (popup_notice_runner_store()) {
-        popup_notice_runner_store()(owner, text);
-        return;
-    }
-    if (owner->host()->editor())
-        QMessageBox::information(owner, QStringLiteral("tarnovalis"), text, QMessageBox::Ok);
-    else
-        show_msgbox_ok(text, owner, 0);
+    classic_show_notice(owner, text);
 }
 
 // "%1_%2: %3" filled in one pass, so that a name holding "%1" stays.
@@ -144,7 +131,7 @@ void set_popup_link_runner(ZT_Popup_Link_Runner runner)
 
 void set_popup_notice_runner(ZT_Popup_Notice_Runner runner)
 {
-    popup_notice_runner_store() = std::move(runner);
+    set_classic_notice_runner(std::move(runner));
 }
 
 bool CZT_Gui_Control_Popup_Button::is_button_type(int type_id)

@@ -6,6 +6,7 @@
 // that each button shows the container with its own group addresses.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -68,7 +69,7 @@ public:
     QStringList texts() override { return {get_param(1)}; }
     QList<CZT_Gui_Control *> child_controls() override;
     QList<ZT_Addr> telegram_keys() override;
-    QString help_page() override { return QStringLiteral("zt-gui-allgemein-popup.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
 
     void set_popup_open(bool open);
     void rebuild_popup_controls();

@@ -3,6 +3,7 @@
 // the container sit inside it. Popup buttons show copies of them.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include <QColor>
 #include <QRect>
 
@@ -21,7 +22,7 @@ public:
 
     void apply_properties() override;
     void build_property_page(CZT_Dlg_GUI_Control_Properties *dlg) override;
-    QString help_page() override { return QStringLiteral("zt-gui-allgemein-popup.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
 
     // The container look into the painter's device, with the title bar and
     // close box given (the container's own, or an open button's).

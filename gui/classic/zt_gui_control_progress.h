@@ -3,6 +3,7 @@
 // value text; display only.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/tiles/zt_mouse_pass_through.h"
 
 #include "gui/framework/zt_gui_control.h"
@@ -18,7 +19,7 @@ public:
     bool on_telegram(ZT_Addr_Tgm tgm) override;
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList texts() override { return {get_param(3)}; }
-    QString help_page() override { return QStringLiteral("zt-gui-anzeige-fortschritt.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
     QList<ZT_Property_Row> property_rows() const;
 
     double m_value = 0;

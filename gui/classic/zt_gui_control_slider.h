@@ -5,6 +5,7 @@
 // the timed write; each orientation lays out and paints.
 #pragma once
 
+#include "gui/classic/zt_gui_classic_controls.h"
 #include <QPixmap>
 
 #include "gui/framework/zt_gui_control.h"
@@ -23,7 +24,7 @@ public:
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList used_images() override { return {get_param(16), get_param(17)}; }
     QStringList texts() override { return {get_param(4)}; }
-    QString help_page() override { return QStringLiteral("zt-gui-bedienung-schieberrgeler.html"); }
+    QString help_page() override { return classic_help_page(m_record.m_typ); }
     // Sets icon rectangles, text band, track and knob from size and percent.
     virtual void update_layout() = 0;
     QList<ZT_Property_Row> property_rows() const;

@@ -33,3 +33,14 @@ bool ZT_Gui_Host::read_project_file(const QString &name, QByteArray *content)
     ZT_Project_Store *s = store();
     return s && content && s->get_file(name.toUtf8(), content);
 }
+
+QStringList ZT_Gui_Host::project_file_names()
+{
+    QStringList out;
+    ZT_Project_Store *s = store();
+    if (!s)
+        return out;
+    for (const QByteArray &name : s->list_files())
+        out.append(QString::fromUtf8(name));
+    return out;
+}

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class CZT_Gui_Control_Container;
 class QPixmap;
@@ -51,6 +52,21 @@ public:
     // The content of a file embedded in the project (name as stored, UTF-8);
     // false when the project holds no such file.
     virtual bool read_project_file(const QString &name, QByteArray *content);
+    // Names of the files embedded in the project (UTF-8), in the store's
+    // order; empty without a project.
+    virtual QStringList project_file_names();
+    // Interface and user language codes in use, and switching both (the
+    // window stores them and translates every page again).
+    virtual QString language_main() const { return QStringLiteral("de"); }
+    virtual QString language_usr() const { return QString(); }
+    virtual void set_language(const QString &language_main, const QString &language_usr)
+    {
+        (void)language_main;
+        (void)language_usr;
+    }
+    // Program setting m_allow_program_start: buttons may open any address
+    // or programme, not only web and mail addresses.
+    virtual bool allow_program_start() const { return false; }
     // Image of the project's image cache, or null; not owned by the caller.
     virtual QPixmap *project_pixmap(const QString &name) { (void)name; return nullptr; }
     virtual void go_prev_page() {}

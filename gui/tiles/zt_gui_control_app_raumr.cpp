@@ -367,45 +367,14 @@ void CZT_Gui_Control_App_Raumr::paint_compact(QPainter &p)
     p.restore();
 }
 
-QList<ZT_Raumr_Link_Entry> CZT_Gui_Control_App_Raumr::logic_link_entries() const
+QList<ZT_Logic_Link_Entry> CZT_Gui_Control_App_Raumr::logic_link_entries() const
 {
-    QList<ZT_Raumr_Link_Entry> out;
-    QList<ZT_LOGIC_Page> *pages = host()->project_logic_pages();
-    if (!pages)
-        return out;
-    for (const ZT_LOGIC_Page &page : *pages) {
-        for (int i = 0; i < page.m_list_control.size(); ++i) {
-            const ZT_LOGIC_Control &b = page.m_list_control.at(i);
-            if (b.m_typ != k_logic_type)
-                continue;
-            ZT_Raumr_Link_Entry e;
-            const QString name = b.m_str_name.isEmpty() ? logic_type_title(k_logic_type)
-                                                        : QString::fromUtf8(b.m_str_name);
-            e.label = QStringLiteral("%1: %2").arg(i).arg(name);
-            e.guid = b.m_str_guid;
-            e.checked = !m_logic_guid.isEmpty() && b.m_str_guid == m_logic_guid;
-            out.append(e);
-        }
-    }
-    return out;
+    return ::logic_link_entries(host(), k_logic_type, QString::fromUtf8(m_logic_guid), false);
 }
 
 bool CZT_Gui_Control_App_Raumr::link_logic_block(const QByteArray &guid)
 {
-    QList<ZT_LOGIC_Page> *pages = host()->project_logic_pages();
-    if (!pages || guid.isEmpty())
-        return false;
-    const ZT_LOGIC_Control *block = nullptr;
-    for (const ZT_LOGIC_Page &page : *pages) {
-        for (const ZT_LOGIC_Control &b : page.m_list_control) {
-            if (b.m_str_guid == guid) {
-                block = &b;
-                break;
-            }
-        }
-        if (block)
-            break;
-    }
+    const ZT_LOGIC_Control *block = zt_find_logic_block(host(), guid).block;
     if (!block)
         return false;
     if (unsigned(m_record.m_list_param.size()) > 10)
@@ -428,33 +397,25 @@ void CZT_Gui_Control_App_Raumr::mousePressEvent(QMouseEvent *event)
     CZT_Gui_Control_App_Tile::mousePressEvent(event);
     if (host()->play() || !host()->editor() || event->button() != Qt::RightButton)
         return;
-    show_logic_menu(event->globalPos());
+    show_logic_menu();
 }
 
-void CZT_Gui_Control_App_Raumr::show_logic_menu(const QPoint &global)
+void CZT_Gui_Control_App_Raumr::show_logic_menu()
 {
     // Unsaved edits of the logic editor first, so that the blocks listed
     // and their pins are the editor's.
     host()->sync_logic_editor();
-    const QList<ZT_Raumr_Link_Entry> entries = logic_link_entries();
+    const QList<ZT_Logic_Link_Entry> entries = logic_link_entries();
     if (entries.isEmpty()) {
         QMessageBox::information(this, QStringLiteral("tarnovalis"),
                                  tr("Keine Logiken von Typ Raumregler vorhanden."));
         return;
     }
-    QMenu menu(this);
-    QMenu *sub = menu.addMenu(QIcon(QStringLiteral(":/images/icons/io_inout.png")), tr("Logik"));
-    for (const ZT_Raumr_Link_Entry &e : entries) {
-        QAction *act = sub->addAction(e.label);
-        act->setCheckable(true);
-        act->setChecked(e.checked);
-        act->setData(e.guid);
-        if (e.checked)
-            act->setIcon(QIcon(QStringLiteral(":/images/icons/stern6.png")));
-    }
-    QAction *chosen = menu.exec(global);
-    if (chosen)
-        link_logic_block(chosen->data().toByteArray());
+    QMenu *menu = build_logic_link_menu(entries, this);
+    const QString chosen = run_logic_link_menu(menu);
+    delete menu;
+    if (!chosen.isEmpty())
+        link_logic_block(chosen.toUtf8());
 }
 
 // ----------------------------------------------------------------- popup

@@ -9,18 +9,12 @@
 #include <QPointer>
 #include <QVector>
 
+#include "gui/framework/zt_logic_link.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
 #include "gui/tiles/zt_gui_control_popup_base_zt.h"
 
 class CZT_Gui_Control_App_Raumr_Popup;
 class CZT_Gui_Control_Popup_Keyboard_10;
-
-// One entry of the "Logik" menu: a room-controller block of the project.
-struct ZT_Raumr_Link_Entry {
-    QString label;   // "position: name" (type title for an unnamed block)
-    QByteArray guid;
-    bool checked = false;
-};
 
 class CZT_Gui_Control_App_Raumr : public CZT_Gui_Control_App_Tile {
     Q_OBJECT
@@ -50,7 +44,7 @@ public:
 
     // The room-controller blocks of the project's logic pages, in page and
     // block order, the linked one checked.
-    QList<ZT_Raumr_Link_Entry> logic_link_entries() const;
+    QList<ZT_Logic_Link_Entry> logic_link_entries() const;
     // Links the tile to the block: GUID into parameter 10, its pins into
     // links 0..11 and 13 (12 stays); the page is marked modified. False
     // when no block has the GUID.
@@ -105,7 +99,7 @@ private:
     void paint_horizontal(QPainter &p);
     void paint_compact(QPainter &p);
     void paint_column5(QPainter &p, int text_px);
-    void show_logic_menu(const QPoint &global);
+    void show_logic_menu();
     QPixmap icon(const QString &name) const;
     void load_icons();
 

@@ -648,12 +648,12 @@ void Tst_Tile_Room::logic_link_menu()
     const ZT_Addr kept(6, 6, 6);
     set_addr(w.record, 12, kept);
     QVERIFY(w.make());
-    const QList<ZT_Raumr_Link_Entry> entries = w.tile->logic_link_entries();
+    const QList<ZT_Logic_Link_Entry> entries = w.tile->logic_link_entries();
     QCOMPARE(entries.size(), 2);
-    QCOMPARE(entries[0].label, QStringLiteral("1: Bad"));
-    QCOMPARE(entries[0].guid, QByteArray("{rr-a}"));
+    QCOMPARE(entries[0].text, QStringLiteral("1: Bad"));
+    QCOMPARE(entries[0].data, QStringLiteral("{rr-a}"));
     QVERIFY(!entries[0].checked);
-    QCOMPARE(entries[1].label, QStringLiteral("0: Raumregler"));
+    QCOMPARE(entries[1].text, QStringLiteral("0: Raumregler"));
     QVERIFY(entries[1].checked);
 
     w.world.m_host.m_modified = false;

@@ -178,6 +178,7 @@ void Tst_Settings::defaults_from_fresh_store()
     QCOMPARE(d.m_app_str_last_guid, QString());
     QCOMPARE(d.m_last_view, 0u);
     QCOMPARE(d.m_show_can_esd, 0u);
+    QCOMPARE(d.m_allow_program_start, 0u);
 
     // The form shows them.
     QCOMPARE(child<QLineEdit>(&d, "m_edit_working_dir")->text(), QStringLiteral("/srv/tv/project/"));
@@ -193,12 +194,13 @@ void Tst_Settings::defaults_from_fresh_store()
     QVERIFY(!child<QCheckBox>(&d, "m_checkBox_Fullscreen")->isChecked());
     QVERIFY(child<QCheckBox>(&d, "m_checkBox_ShowToolbar_Ver")->isChecked());
     QVERIFY(!child<QCheckBox>(&d, "m_checkBox_ShowToolbar_Hor")->isChecked());
+    QVERIFY(!child<QCheckBox>(&d, "m_checkBox_allow_program_start")->isChecked());
 
     // Loading writes nothing.
     QVERIFY(common().allKeys().isEmpty());
-    // Saving writes all 28 keys.
+    // Saving writes all 29 keys.
     d.save_settings();
-    QCOMPARE(common().allKeys().size(), 28);
+    QCOMPARE(common().allKeys().size(), 29);
 }
 
 void Tst_Settings::saved_values_read_back()

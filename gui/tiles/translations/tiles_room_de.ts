@@ -124,10 +124,6 @@
       <translation>Ist</translation>
     </message>
     <message>
-      <source>Logik</source>
-      <translation>Logik</translation>
-    </message>
-    <message>
       <source>Keine Logiken von Typ Raumregler vorhanden.</source>
       <translation>Keine Logiken von Typ Raumregler vorhanden.</translation>
     </message>

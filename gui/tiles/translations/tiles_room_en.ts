@@ -124,10 +124,6 @@
       <translation>Actual</translation>
     </message>
     <message>
-      <source>Logik</source>
-      <translation>Logic</translation>
-    </message>
-    <message>
       <source>Keine Logiken von Typ Raumregler vorhanden.</source>
       <translation>There are no logic blocks of the type room controller.</translation>
     </message>

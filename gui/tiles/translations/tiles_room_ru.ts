@@ -124,10 +124,6 @@
       <translation>Факт</translation>
     </message>
     <message>
-      <source>Logik</source>
-      <translation>Логика</translation>
-    </message>
-    <message>
       <source>Keine Logiken von Typ Raumregler vorhanden.</source>
       <translation>Логические блоки типа «Регулятор помещения» отсутствуют.</translation>
     </message>
