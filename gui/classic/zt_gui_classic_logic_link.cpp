@@ -1,22 +1,10 @@
 #include "gui/classic/zt_gui_classic_logic_link.h"
 
-#include <QMessageBox>
-
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_telegram_index.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
-
-namespace {
-
-ZT_Classic_Link_Notice_Runner &classic_link_notice_store()
-{
-    static ZT_Classic_Link_Notice_Runner runner;
-    return runner;
-}
-
-} // namespace
 
 bool classic_only_selected(const CZT_Gui_Control *c)
 {
@@ -38,18 +26,4 @@ void classic_link_chosen(CZT_Gui_Control *c)
     c->host()->set_modified(true);
     zt_telegram_keys_changed(c);
     c->update();
-}
-
-void set_classic_link_notice_runner(ZT_Classic_Link_Notice_Runner runner)
-{
-    classic_link_notice_store() = std::move(runner);
-}
-
-void show_classic_link_notice(CZT_Gui_Control *owner, const QString &text)
-{
-    if (classic_link_notice_store()) {
-        classic_link_notice_store()(owner, text);
-        return;
-    }
-    QMessageBox::information(owner, QStringLiteral("tarnovalis"), text, QMessageBox::Ok);
 }

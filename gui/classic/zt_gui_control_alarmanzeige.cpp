@@ -220,7 +220,7 @@ void CZT_Gui_Control_Alarmanzeige::show_link_menu()
         logic_link_entries(host(), k_alarm_logic_type, QString::fromUtf8(m_str_guid_logic), true, &blocks);
     if (blocks == 0) {
         // clang-format off
-        show_classic_link_notice(this, tr("Keine Logiken von Typ Alarmanzeige vorhanden. Legen Sie zuerst Logiken vom Typ Alarmanzeige an um diese dann mit Bedienelemente zu verknüpfen."));
+        classic_show_notice(this, tr("Keine Logiken von Typ Alarmanzeige vorhanden. Legen Sie zuerst Logiken vom Typ Alarmanzeige an um diese dann mit Bedienelemente zu verknüpfen."));
         // clang-format on
         return;
     }
@@ -295,14 +295,8 @@ void CZT_Gui_Control_Alarmanzeige::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        p.setOpacity(m_record.m_transparenz / 100.0);
+        begin_control_paint(p, m_color_bg);
         p.setFont(m_font);
-        if (m_record.m_transparenz > 0) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(m_color_bg);
-            p.drawRect(rect());
-        }
         if (m_view == 0)
             draw_view_horizontal(p);
         else if (m_view == 1)

@@ -163,7 +163,7 @@ bool CZT_Gui_Control_App_IP_Cam_Snapshot::show_link_menu()
         logic_link_entries(host(), k_snapshot_logic_type, QString::fromUtf8(m_block_guid), false, &blocks);
     if (blocks == 0) {
         // clang-format off
-        show_classic_link_notice(this, tr("Keine Logiken von Typ IP Can Snapshot vorhanden. Legen Sie zuerst Logiken vom Typ IP Can Snapshot an um diese dann mit Bedienelemente zu verknüpfen."));
+        classic_show_notice(this, tr("Keine Logiken von Typ IP Can Snapshot vorhanden. Legen Sie zuerst Logiken vom Typ IP Can Snapshot an um diese dann mit Bedienelemente zu verknüpfen."));
         // clang-format on
         return false;
     }
@@ -191,13 +191,7 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        p.setOpacity(m_record.m_transparenz / 100.0);
-        if (m_record.m_transparenz > 0) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(m_color_bg);
-            p.drawRect(rect());
-        }
+        begin_control_paint(p, m_color_bg);
         p.setOpacity(1.0);
         p.setBrush(m_color_bg);
         p.setPen(QPen(m_color_fg, 1));

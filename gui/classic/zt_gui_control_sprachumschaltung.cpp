@@ -143,14 +143,8 @@ void CZT_Gui_Control_Sprachumschaltung::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        p.setOpacity(m_record.m_transparenz / 100.0);
+        begin_control_paint(p, m_color_bg);
         p.setFont(m_font);
-        if (m_record.m_transparenz > 0) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(m_color_bg);
-            p.drawRect(rect());
-        }
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(m_color_text, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         draw_pixmap(p, rect(), m_icon, Qt::AlignCenter, true, 0.0f);

@@ -777,6 +777,17 @@ void CZT_Gui_Control::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
+void CZT_Gui_Control::begin_control_paint(QPainter &p, const QColor &fill) const
+{
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    p.setOpacity(m_record.m_transparenz / 100.0);
+    if (m_record.m_transparenz > 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawRect(rect());
+    }
+}
+
 void CZT_Gui_Control::draw_border(QPainter &p, const QColor &color, int style, int width)
 {
     if (style == 0)

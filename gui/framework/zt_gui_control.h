@@ -111,6 +111,10 @@ public:
     // Page scale in app mode: min(container size / page design size).
     double page_scale() const;
 
+    // Start of a paint: smooth lines, text and pixmaps, the control's
+    // transparency, and the fill over the whole control unless it is fully
+    // transparent.
+    void begin_control_paint(QPainter &p, const QColor &fill) const;
     void draw_border(QPainter &p, const QColor &color, int style, int width);
     void draw_shade_panel(QPainter &p, const QColor &color, const QRect &r, int width);
     void draw_frame_style(QPainter &p, const QRectF &r, const Border_Style &b);

@@ -305,13 +305,7 @@ void CZT_Gui_Control_App_Open_Weather::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        p.setOpacity(m_record.m_transparenz / 100.0);
-        if (m_record.m_transparenz > 0) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(m_color_bg);
-            p.drawRect(rect());
-        }
+        begin_control_paint(p, m_color_bg);
         p.setOpacity(1.0);
         p.setBrush(m_color_bg);
         p.setPen(QPen(m_color_text, 1));

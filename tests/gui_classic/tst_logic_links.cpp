@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include "gui/classic/zt_gui_classic_controls.h"
+#include "gui/classic/zt_gui_classic_common.h"
 #include "gui/classic/zt_gui_classic_logic_link.h"
 #include "gui/classic/zt_gui_control_alarmanzeige.h"
 #include "gui/classic/zt_gui_control_app_ip_cam_snapshot.h"
@@ -122,7 +123,7 @@ private slots:
     void cleanup()
     {
         set_logic_link_runner(nullptr);
-        set_classic_link_notice_runner(nullptr);
+        set_classic_notice_runner(nullptr);
     }
     void lookup_data();
     void lookup();
@@ -473,7 +474,7 @@ void Tst_Logic_Links::no_block_notice()
         ++runs;
         return QString();
     });
-    set_classic_link_notice_runner([&](CZT_Gui_Control *, const QString &t) { notices << t; });
+    set_classic_notice_runner([&](CZT_Gui_Control *, const QString &t) { notices << t; });
     send_mouse(c.get(), QEvent::MouseButtonPress, QPoint(10, 10), Qt::RightButton);
     QCOMPARE(runs, 0);
     QCOMPARE(notices, QStringList{text});

@@ -29,6 +29,13 @@ extern "C" const char *__lsan_default_options()
     return "use_tls=0";
 }
 
+// Without the TLS blocks, what Qt keeps for GStreamer's threads looks lost;
+// full stacks reach the GLib frames that the suppressions name.
+extern "C" const char *__asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
 namespace {
 
 const QSize k_frame_size(64, 48);
