@@ -92,6 +92,9 @@ public:
     // Refills the workbench's settings pages from the project (nothing
     // without a workbench).
     virtual void refill_settings_pages() {}
+    // Takes unsaved edits of the workbench's user page into the project's
+    // user list (nothing without a workbench).
+    virtual void store_user_settings_page() {}
     // True in the engineering window, false in the operator window.
     virtual bool editor() const { return false; }
     // Operator-window commands of the system menu: bottom bar on/off, target

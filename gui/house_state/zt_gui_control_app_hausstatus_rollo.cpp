@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
 
+#include "gui/house_state/zt_blind_symbols.h"
+
 #include "net/zt_network_msg.h"
 
 #include <QMouseEvent>
@@ -290,33 +292,17 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Rollo::property_rows() con
 
 void draw_icon_up_end(CZT_Gui_Control_App_Hausstatus_Rollo *tile, QPainter &p, const QRectF &r)
 {
-    p.save();
-    p.setPen(QPen(tile->m_color_fg, 4));
-    p.setBrush(tile->m_color_fg);
-    p.drawLine(QPointF(r.x(), r.y() + 2), QPointF(r.right(), r.y() + 2));
-    const QPointF tri[] = {{r.x() + 0.5 * r.width(), r.y() + 3}, {r.x(), r.bottom()}, {r.right(), r.bottom()}};
-    p.drawPolygon(tri, 3);
-    p.restore();
+    draw_blind_symbol_up(p, r, tile->m_color_fg);
 }
 
 void draw_icon_down_end(CZT_Gui_Control_App_Hausstatus_Rollo *tile, QPainter &p, const QRectF &r)
 {
-    p.save();
-    p.setPen(QPen(tile->m_color_fg, 4));
-    p.setBrush(tile->m_color_fg);
-    p.drawLine(QPointF(r.x(), r.bottom()), QPointF(r.right(), r.bottom()));
-    const QPointF tri[] = {{r.x() + 0.5 * r.width(), r.bottom()}, {r.x(), r.y() + 3}, {r.right(), r.y() + 3}};
-    p.drawPolygon(tri, 3);
-    p.restore();
+    draw_blind_symbol_down(p, r, tile->m_color_fg);
 }
 
 void draw_icon_stop(CZT_Gui_Control_App_Hausstatus_Rollo *tile, QPainter &p, const QRectF &r)
 {
-    p.save();
-    p.setPen(QPen(tile->m_color_fg, 4));
-    p.setBrush(tile->m_color_fg);
-    p.drawRect(r);
-    p.restore();
+    draw_blind_symbol_stop(p, r, tile->m_color_fg);
 }
 
 void draw_icon_step(CZT_Gui_Control_App_Hausstatus_Rollo *tile, QPainter &p, const QRectF &r)

@@ -28,6 +28,10 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_szene_einzel.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_szene_gruppe.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_seite_titel.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_seitenwechsel.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_seitenwechsel_gruppe.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_seitenwechsel_slider.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static void zt_house_state_init_resource_file()
@@ -90,6 +94,16 @@ const House_State_Tile_Row k_house_state_tiles[] = {
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Szene_Einzel>},
     {CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::k_gui_type,
      &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Szene_Gruppe>},
+    {CZT_Gui_Control_App_Hausstatus_Seite_Titel::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Seite_Titel>},
+    {CZT_Gui_Control_App_Hausstatus_Seite_Titel::k_gui_type_plain,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Seite_Titel>},
+    {CZT_Gui_Control_App_Hausstatus_Seitenwechsel::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Seitenwechsel>},
+    {CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe>},
+    {CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider::k_gui_type,
+     &make_house_state_tile<CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider>},
 };
 
 } // namespace

@@ -64,6 +64,8 @@ QList<ZT_Page_Target_Entry> page_target_entries(const QList<CZT_Gui_Control_Cont
         } specials[] = {{"Rücksprung zur Aufrufseite", k_page_target_back, ":/images/icons/visu.png"},
                         {"Datenlogger", k_page_target_logger, ":/images/icons/monitor.png"}};
         for (const auto &s : specials) {
+            if (!options.logger_target && s.data == k_page_target_logger)
+                continue;
             ZT_Page_Target_Entry e;
             e.text = QString::fromUtf8(s.text); // not translated
             e.data = QString::fromLatin1(s.data);
@@ -106,6 +108,28 @@ QMenu *build_page_target_menu(const QList<ZT_Page_Target_Entry> &entries, QWidge
         a->setCheckable(e.checkable);
         a->setChecked(e.checked);
         a->setEnabled(e.enabled);
+    }
+    return menu;
+}
+
+QMenu *build_user_page_target_menu(const QList<CZT_Gui_Control_Container *> &pages,
+                                   const QList<ZT_Page_Target_User> &users, QWidget *parent)
+{
+    ZT_Page_Target_Options pages_only;
+    pages_only.special_targets = false;
+    pages_only.take_title = false;
+    auto *menu = new QMenu(parent);
+    QMenu *sub = menu->addMenu(target_menu_tr(k_target_menu_texts[0]));
+    for (const ZT_Page_Target_User &u : users) {
+        QMenu *user_menu = sub->addMenu(u.name);
+        user_menu->setEnabled(u.enabled);
+        for (const ZT_Page_Target_Entry &e : page_target_entries(pages, u.target, pages_only)) {
+            QAction *a = user_menu->addAction(QIcon(e.icon), e.text);
+            a->setData(QStringLiteral("%1#%2").arg(u.name, e.data));
+            a->setCheckable(true);
+            a->setChecked(e.checked);
+            a->setEnabled(u.enabled);
+        }
     }
     return menu;
 }

@@ -35,6 +35,7 @@ struct ZT_Page_Target_Entry {
 
 struct ZT_Page_Target_Options {
     bool special_targets = true; // back and logger entries
+    bool logger_target = true;   // of the special entries, the logger one
     bool take_title = true;      // "Seitentitel übernehmen"
     bool closing_separator = false; // a separator after the special entries
 };
@@ -48,6 +49,20 @@ QList<ZT_Page_Target_Entry> page_target_entries(const QList<CZT_Gui_Control_Cont
 // entries (each action's data is the entry's data). The caller owns it.
 QMenu *build_page_target_menu(const QList<ZT_Page_Target_Entry> &entries, QWidget *parent,
                               const QString &submenu_title = QString());
+
+// One user of the per-user target menu: the name, that user's current
+// target and whether the user can be chosen.
+struct ZT_Page_Target_User {
+    QString name;
+    QString target;
+    bool enabled = true;
+};
+
+// A menu with the submenu tr("Seite") holding one submenu per user, each
+// with the page entries; every entry is checkable and its data is the
+// user's name, "#" and the page GUID. The caller owns it.
+QMenu *build_user_page_target_menu(const QList<CZT_Gui_Control_Container *> &pages,
+                                   const QList<ZT_Page_Target_User> &users, QWidget *parent);
 
 // Runs the menu and gives the chosen data; empty when nothing was chosen.
 // Tests replace the runner (null restores running at the cursor).

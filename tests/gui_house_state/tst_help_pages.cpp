@@ -42,7 +42,7 @@ const Help_Row k_help_rows[] = {
 
 // Types whose classes are being built on other branches right now; the walk
 // skips them until they are merged.
-const int k_types_built_in_parallel[] = {1503, 1122, 1502, 1517, 1504};
+const QList<int> k_types_built_in_parallel = {};
 
 bool built_in_parallel(int type_id)
 {
