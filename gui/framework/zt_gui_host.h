@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class CZT_Gui_Control;
 class CZT_Gui_Control_Container;
 class QPixmap;
 struct ZT_Addr;
@@ -47,6 +48,9 @@ public:
     // Stores the logic editor's unsaved edits into the project (nothing
     // without a workbench), so that the project's logic pages are current.
     virtual void sync_logic_editor() {}
+    // Shows the control's address links again in the workbench's address
+    // panel (nothing without a workbench).
+    virtual void reload_address_panel(CZT_Gui_Control *control) { (void)control; }
     // -- end of the program block --
 
     // The content of a file embedded in the project (name as stored, UTF-8);

@@ -53,7 +53,6 @@ void zt_comfort_refresh_panels(CZT_Gui_Control *tile)
         selected += c->is_selected() ? 1 : 0;
     if (selected != 1)
         return;
-    if (hausstatus_editor_hooks().reload_address_panel)
-        hausstatus_editor_hooks().reload_address_panel(tile);
+    tile->host()->reload_address_panel(tile);
     property_panel_show(tile, true);
 }

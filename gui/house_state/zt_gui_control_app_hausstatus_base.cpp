@@ -129,9 +129,8 @@ void CZT_Gui_Control_App_Hausstatus_Base::addresses_changed()
 
 void CZT_Gui_Control_App_Hausstatus_Base::link_logic()
 {
-    const ZT_Hausstatus_Editor_Hooks &hooks = hausstatus_editor_hooks();
-    if (host()->editor() && hooks.sync_logic_pages)
-        hooks.sync_logic_pages();
+    if (host()->editor())
+        host()->sync_logic_editor();
     m_block = ZT_LOGIC_Control();
     if (m_str_link.isEmpty())
         return;
@@ -142,8 +141,8 @@ void CZT_Gui_Control_App_Hausstatus_Base::link_logic()
         m_block = *found.block;
         copy_block_addresses(m_block);
         addresses_changed();
-        if (host()->editor() && only_selected() && hooks.reload_address_panel)
-            hooks.reload_address_panel(this);
+        if (host()->editor() && only_selected())
+            host()->reload_address_panel(this);
     }
     const ZT_Hausstatus_Link_Row *row = link_row();
     if (m_block.m_str_guid.isEmpty() && !(row && row->keep_missing_link))
@@ -178,9 +177,7 @@ void CZT_Gui_Control_App_Hausstatus_Base::run_link_menu()
     const ZT_Hausstatus_Link_Row *row = link_row();
     if (!row || !link_menu_offered())
         return;
-    const ZT_Hausstatus_Editor_Hooks &hooks = hausstatus_editor_hooks();
-    if (hooks.sync_logic_pages)
-        hooks.sync_logic_pages();
+    host()->sync_logic_editor();
     int blocks = 0;
     const QList<ZT_Logic_Link_Entry> entries = logic_link_entries(host(), row->logic_type, m_str_link, row->offer_unlink, &blocks);
     if (blocks == 0) {
@@ -193,11 +190,10 @@ void CZT_Gui_Control_App_Hausstatus_Base::run_link_menu()
     if (chosen.isEmpty())
         return;
     set_link(chosen == QLatin1String(k_logic_link_unlink) ? QString() : chosen);
-    auto refresh_panels = [this, &hooks]() {
+    auto refresh_panels = [this]() {
         if (!only_selected())
             return;
-        if (hooks.reload_address_panel)
-            hooks.reload_address_panel(this);
+        host()->reload_address_panel(this);
         property_panel_show(this, true);
     };
     if (row->link_before_panels) {

@@ -136,9 +136,8 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung::apply_properties()
 
 void CZT_Gui_Control_App_Hausstatus_Beschattung::link_logic()
 {
-    const ZT_Hausstatus_Editor_Hooks &hooks = hausstatus_editor_hooks();
-    if (host()->editor() && hooks.sync_logic_pages)
-        hooks.sync_logic_pages();
+    if (host()->editor())
+        host()->sync_logic_editor();
     m_groups = 0;
     if (m_str_link.isEmpty())
         return;
@@ -165,8 +164,8 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung::link_logic()
         zt_copy_pin_addresses(this, m_block.m_list_io_output, 2 * k, 12 + 2 * (k - 1), 2);
     }
     addresses_changed();
-    if (host()->editor() && only_selected() && hooks.reload_address_panel)
-        hooks.reload_address_panel(this);
+    if (host()->editor() && only_selected())
+        host()->reload_address_panel(this);
 }
 
 void CZT_Gui_Control_App_Hausstatus_Beschattung::showEvent(QShowEvent *event)

@@ -183,9 +183,7 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Einzel::mousePressEvent(QMouseEvent *e
 
 void CZT_Gui_Control_App_Hausstatus_Szene_Einzel::run_scene_link_menu()
 {
-    const ZT_Hausstatus_Editor_Hooks &hooks = hausstatus_editor_hooks();
-    if (hooks.sync_logic_pages)
-        hooks.sync_logic_pages();
+    host()->sync_logic_editor();
     QList<ZT_Logic_Link_Entry> entries = logic_link_entries(host(), k_logic_type, m_str_link, false);
     for (ZT_Logic_Link_Entry &e : entries)
         e.data = QStringLiteral("L:") + e.data;
@@ -247,9 +245,7 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Einzel::apply_link_choice(const QStrin
         return;
     }
     if (only_selected()) {
-        const ZT_Hausstatus_Editor_Hooks &hooks = hausstatus_editor_hooks();
-        if (hooks.reload_address_panel)
-            hooks.reload_address_panel(this);
+        host()->reload_address_panel(this);
         property_panel_show(this, true);
     }
     mark_page_modified();

@@ -147,9 +147,8 @@ void CZT_Gui_Control_App_Open_Weather::build_property_page(CZT_Dlg_GUI_Control_P
 
 void CZT_Gui_Control_App_Open_Weather::link_logic()
 {
-    const ZT_Hausstatus_Editor_Hooks &hooks = hausstatus_editor_hooks();
-    if (host()->editor() && hooks.sync_logic_pages)
-        hooks.sync_logic_pages();
+    if (host()->editor())
+        host()->sync_logic_editor();
     m_block = ZT_LOGIC_Control();
     if (m_str_link.isEmpty())
         return;
@@ -160,12 +159,12 @@ void CZT_Gui_Control_App_Open_Weather::link_logic()
     if (!found.block)
         return;
     m_block = *found.block;
-    if (host()->editor() && is_selected() && m_container && hooks.reload_address_panel) {
+    if (host()->editor() && is_selected() && m_container) {
         int n = 0;
         for (const CZT_Gui_Control *c : m_container->m_list_controls)
             n += c->is_selected() ? 1 : 0;
         if (n == 1)
-            hooks.reload_address_panel(this);
+            host()->reload_address_panel(this);
     }
 }
 
@@ -181,9 +180,7 @@ bool CZT_Gui_Control_App_Open_Weather::request_forecast()
 
 void CZT_Gui_Control_App_Open_Weather::run_link_menu()
 {
-    const ZT_Hausstatus_Editor_Hooks &hooks = hausstatus_editor_hooks();
-    if (hooks.sync_logic_pages)
-        hooks.sync_logic_pages();
+    host()->sync_logic_editor();
     int blocks = 0;
     const QList<ZT_Logic_Link_Entry> entries = logic_link_entries(host(), k_logic_type, m_str_link, false, &blocks);
     if (blocks == 0) {
@@ -211,8 +208,7 @@ void CZT_Gui_Control_App_Open_Weather::run_link_menu()
         for (const CZT_Gui_Control *c : m_container->m_list_controls)
             n += c->is_selected() ? 1 : 0;
         if (n == 1) {
-            if (hooks.reload_address_panel)
-                hooks.reload_address_panel(this);
+            host()->reload_address_panel(this);
             property_panel_show(this, true);
         }
     }

@@ -5,16 +5,6 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
 
-namespace {
-
-ZT_Hausstatus_Editor_Hooks &hausstatus_hooks_store()
-{
-    static ZT_Hausstatus_Editor_Hooks hooks;
-    return hooks;
-}
-
-} // namespace
-
 int zt_relink_tiles_of_type(ZT_Gui_Host *host, int gui_type)
 {
     int n = 0;
@@ -35,14 +25,4 @@ int zt_relink_tiles_of_type(ZT_Gui_Host *host, int gui_type)
         }
     }
     return n;
-}
-
-void set_hausstatus_editor_hooks(const ZT_Hausstatus_Editor_Hooks &hooks)
-{
-    hausstatus_hooks_store() = hooks;
-}
-
-const ZT_Hausstatus_Editor_Hooks &hausstatus_editor_hooks()
-{
-    return hausstatus_hooks_store();
 }

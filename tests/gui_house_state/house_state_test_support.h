@@ -67,6 +67,10 @@ inline void dimmer_project(Tile_World &w)
 class Editor_Host : public Recording_Host {
 public:
     bool editor() const override { return true; }
+    void sync_logic_editor() override { ++m_syncs; }
+    void reload_address_panel(CZT_Gui_Control *control) override { m_reloads.append(control); }
+    int m_syncs = 0;
+    QList<CZT_Gui_Control *> m_reloads;
 };
 
 // The world with an engineering-window host (not in play).

@@ -325,29 +325,22 @@ void Tst_Tables::editor_hooks()
 {
     Editor_World ew;
     add_logic_page(ew.world, "{p1}", {make_block(923, "{a}", "A", {ZT_Addr(5, 0, 1)})});
-    int syncs = 0;
-    QList<CZT_Gui_Control *> reloads;
-    ZT_Hausstatus_Editor_Hooks hooks;
-    hooks.sync_logic_pages = [&]() { ++syncs; };
-    hooks.reload_address_panel = [&](CZT_Gui_Control *c) { reloads.append(c); };
-    set_hausstatus_editor_hooks(hooks);
     ZT_GUI_Control r = tile_record(1500, 100, 100);
     set_param(r, 14, "{a}");
     CZT_Gui_Control_App_Hausstatus_Dimmer tile(ew.world.page(), r);
     CZT_Gui_Control_App_Hausstatus_Button other(ew.world.page(), tile_record(1523, 50, 50));
     ew.world.page()->m_list_controls = {&tile, &other};
     tile.apply_properties();
-    QCOMPARE(syncs, 1);
-    QVERIFY(reloads.isEmpty()); // not selected
+    QCOMPARE(ew.host.m_syncs, 1);
+    QVERIFY(ew.host.m_reloads.isEmpty()); // not selected
     tile.set_selected(true);
     tile.link_logic();
-    QCOMPARE(reloads, QList<CZT_Gui_Control *>{&tile});
+    QCOMPARE(ew.host.m_reloads, QList<CZT_Gui_Control *>{&tile});
     other.set_selected(true); // two selected: no reload
     tile.link_logic();
-    QCOMPARE(reloads.size(), 1);
-    QCOMPARE(syncs, 3);
+    QCOMPARE(ew.host.m_reloads.size(), 1);
+    QCOMPARE(ew.host.m_syncs, 3);
     ew.world.page()->m_list_controls.clear();
-    set_hausstatus_editor_hooks(ZT_Hausstatus_Editor_Hooks());
 }
 
 void Tst_Tables::reply_parts_data()
