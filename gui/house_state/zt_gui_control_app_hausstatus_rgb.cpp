@@ -176,10 +176,9 @@ void CZT_Gui_Control_App_Hausstatus_RGB::on_click(QPoint pos)
 {
     if (!m_popup)
         return;
-    if (m_mode == 2) {
-        toggle_scene_mark(pos);
+    // Mode 2: a tap in the scene box marks the tile and nothing else.
+    if (toggle_scene_mark(pos))
         return;
-    }
     show_colour_popup();
 }
 

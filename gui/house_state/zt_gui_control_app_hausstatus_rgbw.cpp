@@ -61,7 +61,8 @@ CZT_Gui_Control_App_Hausstatus_RGBW::CZT_Gui_Control_App_Hausstatus_RGBW(CZT_Gui
     for (unsigned i = 0; i < sizeof k_hs_rgbw_links / sizeof k_hs_rgbw_links[0]; ++i)
         declare_addr_tr(i, k_hs_rgbw_links[i]);
     declare_params(k_hs_rgbw_params_before_view, tile_decl_count(k_hs_rgbw_params_before_view));
-    declare_param(3, 3, tile_tr(QString::fromUtf8(HS_RGBW_TR("Ansicht"))), QStringLiteral("%1").arg(page_orientation()));
+    declare_param(3, 3, tile_tr(QString::fromUtf8(HS_RGBW_TR("Ansicht"))),
+                  QStringLiteral("%1").arg(page_orientation()));
     declare_params(k_hs_rgbw_params_after_view, tile_decl_count(k_hs_rgbw_params_after_view));
 }
 

@@ -94,16 +94,16 @@ void CZT_RGBW_Popup_Sel_Color::paint_presets(QPainter &p, const QFont &font)
     if (!t)
         return;
     const QColor bg = t->m_color_popup_bg, fg = t->m_color_popup_text;
-    for (int k = 0; k < k_presets; ++k) {
-        draw_button_f(&p, m_rect_preset[k], bg, fg, fg, QString(), k == m_stored_mark, 2, 6);
-        if (loading())
-            continue;
-        p.setPen(Qt::NoPen);
-        p.setBrush(t->shown_colour(rgbw_record_colour(t->m_settings, k), t->m_settings.get_white(k)));
-        p.drawEllipse(square_rect(m_rect_preset[k], 10));
-    }
-    if (!loading())
+    if (!loading()) {
+        for (int k = 0; k < k_presets; ++k) {
+            draw_button_f(&p, m_rect_preset[k], bg, fg, fg, QString(), k == m_stored_mark, 2, 6);
+            p.setPen(Qt::NoPen);
+            p.setBrush(t->shown_colour(rgbw_record_colour(t->m_settings, k), t->m_settings.get_white(k)));
+            p.drawEllipse(square_rect(m_rect_preset[k], 10));
+        }
         return;
+    }
+    // While the controller is asked: the notice in place of the presets.
     QRectF area = m_rect_preset[0];
     for (int k = 1; k < k_presets; ++k)
         area = area.united(m_rect_preset[k]);

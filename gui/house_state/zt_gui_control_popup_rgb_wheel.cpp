@@ -410,8 +410,8 @@ void CZT_Gui_Control_Popup_Rgb_Wheel::on_tick(int ms)
     }
 }
 
-void CZT_Gui_Control_Popup_Rgb_Wheel::paint_slider(QPainter &p, const QRect &r, const QColor &a,
-                                                       const QColor &mid, const QColor &b, int knob)
+void CZT_Gui_Control_Popup_Rgb_Wheel::paint_slider(QPainter &p, const QRect &r, const QColor &a, const QColor &mid,
+                                                   const QColor &b, int knob)
 {
     QLinearGradient g(r.left(), 0, r.right(), 0);
     g.setColorAt(0, a);

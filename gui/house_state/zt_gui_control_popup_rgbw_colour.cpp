@@ -8,7 +8,7 @@
 #include "gui/tiles/zt_keypad_reader.h"
 #include "net/zt_network_msg.h"
 
-using Colour_Tile = CZT_Gui_Control_App_Hausstatus_RGBW_Base;
+using Rgbw_Colour_Base = CZT_Gui_Control_App_Hausstatus_RGBW_Base;
 
 namespace {
 
@@ -23,7 +23,7 @@ QRectF rgbw_colour_inset(const QRectF &r, float s)
 
 } // namespace
 
-CZT_RGBW_Popup_Colour_Core::CZT_RGBW_Popup_Colour_Core(Colour_Tile *tile)
+CZT_RGBW_Popup_Colour_Core::CZT_RGBW_Popup_Colour_Core(Rgbw_Colour_Base *tile)
     : CZT_Gui_Control_Popup_Base_Kovr(tile)
 {
     zt_init_house_state_resources();
@@ -33,14 +33,14 @@ CZT_RGBW_Popup_Colour_Core::CZT_RGBW_Popup_Colour_Core(Colour_Tile *tile)
     m_pixmap_white = QPixmap(QStringLiteral(":/images/icons/rgbw_helligkeit.png"));
 }
 
-Colour_Tile *CZT_RGBW_Popup_Colour_Core::colour_tile() const
+Rgbw_Colour_Base *CZT_RGBW_Popup_Colour_Core::colour_tile() const
 {
-    return qobject_cast<Colour_Tile *>(owner());
+    return qobject_cast<Rgbw_Colour_Base *>(owner());
 }
 
 bool CZT_RGBW_Popup_Colour_Core::white_linked() const
 {
-    Colour_Tile *t = colour_tile();
+    Rgbw_Colour_Base *t = colour_tile();
     return t && t->white_linked();
 }
 
@@ -71,7 +71,7 @@ void CZT_RGBW_Popup_Colour_Core::layout_frame(QSize size)
     }
     layout_presets();
     // The canvas colours are picked from: the wheel over the tile background.
-    Colour_Tile *t = colour_tile();
+    Rgbw_Colour_Base *t = colour_tile();
     const QSize cs(qMax(1, qRound(m_rect_main.width())), qMax(1, qRound(m_rect_main.height())));
     m_canvas = QPixmap(cs);
     m_canvas.fill(t ? t->m_color_bg : QColor(Qt::white));
@@ -85,7 +85,7 @@ void CZT_RGBW_Popup_Colour_Core::layout_frame(QSize size)
 
 QColor CZT_RGBW_Popup_Colour_Core::pick_colour(const QPointF &point)
 {
-    Colour_Tile *t = colour_tile();
+    Rgbw_Colour_Base *t = colour_tile();
     if (!t || !m_rect_main.contains(point))
         return m_colour_base;
     const int x = int(point.x() - m_rect_main.x()), y = int(point.y() - m_rect_main.y());
@@ -100,22 +100,22 @@ QColor CZT_RGBW_Popup_Colour_Core::pick_colour(const QPointF &point)
 
 void CZT_RGBW_Popup_Colour_Core::sync_sliders()
 {
-    m_slider[0].value = Colour_Tile::byte_to_percent(m_colour_current.red());
-    m_slider[1].value = Colour_Tile::byte_to_percent(m_colour_current.green());
-    m_slider[2].value = Colour_Tile::byte_to_percent(m_colour_current.blue());
+    m_slider[0].value = Rgbw_Colour_Base::byte_to_percent(m_colour_current.red());
+    m_slider[1].value = Rgbw_Colour_Base::byte_to_percent(m_colour_current.green());
+    m_slider[2].value = Rgbw_Colour_Base::byte_to_percent(m_colour_current.blue());
 }
 
 void CZT_RGBW_Popup_Colour_Core::take_base()
 {
     m_colour_current = m_colour_base;
-    m_wheel_saturation.value = Colour_Tile::saturation_percent(m_colour_base);
+    m_wheel_saturation.value = Rgbw_Colour_Base::saturation_percent(m_colour_base);
     sync_sliders();
     update();
 }
 
 void CZT_RGBW_Popup_Colour_Core::set_channel(int channel, double percent)
 {
-    const int b = Colour_Tile::percent_to_byte(percent);
+    const int b = Rgbw_Colour_Base::percent_to_byte(percent);
     if (channel == 0)
         m_colour_current.setRed(b);
     else if (channel == 1)
@@ -127,7 +127,7 @@ void CZT_RGBW_Popup_Colour_Core::set_channel(int channel, double percent)
 
 void CZT_RGBW_Popup_Colour_Core::on_tick(int ms)
 {
-    Colour_Tile *t = colour_tile();
+    Rgbw_Colour_Base *t = colour_tile();
     if (ms != 300 || !t)
         return;
     if (m_colour_current != m_colour_sent) {
@@ -151,14 +151,14 @@ void CZT_RGBW_Popup_Colour_Core::start_from(const QColor &colour, double white)
 {
     m_colour_base = m_colour_current = m_colour_sent = colour;
     m_wheel_white.value = m_white_sent = white;
-    m_wheel_saturation.value = Colour_Tile::saturation_percent(m_colour_current);
+    m_wheel_saturation.value = Rgbw_Colour_Base::saturation_percent(m_colour_current);
     sync_sliders();
 }
 
-void CZT_RGBW_Popup_Colour_Core::draw_tab(QPainter &p, const QRectF &r, const QString &caption,
-                                             const QPixmap *icon, bool active)
+void CZT_RGBW_Popup_Colour_Core::draw_tab(QPainter &p, const QRectF &r, const QString &caption, const QPixmap *icon,
+                                          bool active)
 {
-    Colour_Tile *t = colour_tile();
+    Rgbw_Colour_Base *t = colour_tile();
     p.save();
     p.setPen(QPen(t->m_color_popup_text, 1));
     p.setBrush(t->m_color_popup_bg.darker(160));
@@ -179,21 +179,21 @@ void CZT_RGBW_Popup_Colour_Core::draw_tab(QPainter &p, const QRectF &r, const QS
 }
 
 void CZT_RGBW_Popup_Colour_Core::draw_saturation_wheel(QPainter &p, const QRectF &r, double value, double knob,
-                                                          double text)
+                                                       double text)
 {
-    Colour_Tile *t = colour_tile();
+    Rgbw_Colour_Base *t = colour_tile();
     QConicalGradient g(r.center(), 90);
     g.setColorAt(0, Qt::black);
     g.setColorAt(0.5, m_colour_base);
     g.setColorAt(1, Qt::white);
-    Colour_Tile::draw_value_wheel(p, r, t->m_color_popup_bg, t->m_color_popup_bg.lighter(150), t->m_color_text, g,
-                                  value, knob, text);
+    Rgbw_Colour_Base::draw_value_wheel(p, r, t->m_color_popup_bg, t->m_color_popup_bg.lighter(150), t->m_color_text,
+                                       g, value, knob, text);
 }
 
 void CZT_RGBW_Popup_Colour_Core::paintEvent(QPaintEvent *event)
 {
     (void)event;
-    Colour_Tile *t = colour_tile();
+    Rgbw_Colour_Base *t = colour_tile();
     if (!t)
         return;
     QPainter p(this);
@@ -201,7 +201,7 @@ void CZT_RGBW_Popup_Colour_Core::paintEvent(QPaintEvent *event)
     const QFont f = text_font();
     p.setFont(f);
     draw_frame(&p, t->m_color_popup_title, t->m_color_bg, t->m_caption);
-    Colour_Tile::draw_colour_dot(p, m_rect_dot, m_colour_current);
+    Rgbw_Colour_Base::draw_colour_dot(p, m_rect_dot, m_colour_current);
     const QColor bg = t->m_color_popup_bg, fg = t->m_color_popup_text;
     const double white = m_wheel_white.value, saturation = m_wheel_saturation.value;
 
@@ -209,8 +209,8 @@ void CZT_RGBW_Popup_Colour_Core::paintEvent(QPaintEvent *event)
     t->draw_pixmap(p, m_rect_tab_colour_pic, &m_pixmap_wheel, Qt::AlignCenter, true, 0);
     if (white_linked()) {
         draw_tab(p, m_rect_tab_white, tr("Weiß"), &m_pixmap_white, m_mode == 1);
-        Colour_Tile::draw_gradient_wheel(p, m_rect_tab_white_wheel, bg, bg.lighter(150), t->m_color_text, Qt::white,
-                                         Qt::white, white, -1, white);
+        Rgbw_Colour_Base::draw_gradient_wheel(p, m_rect_tab_white_wheel, bg, bg.lighter(150), t->m_color_text,
+                                              Qt::white, Qt::white, white, -1, white);
     }
     draw_tab(p, m_rect_tab_saturation, tr("Sättigung"), &m_pixmap_saturation, m_mode == 2);
     draw_saturation_wheel(p, m_rect_tab_saturation_wheel, 100, -1, saturation);
@@ -221,15 +221,15 @@ void CZT_RGBW_Popup_Colour_Core::paintEvent(QPaintEvent *event)
     if (m_mode == 0)
         t->draw_pixmap(p, m_rect_main, &m_canvas, Qt::AlignCenter, true, 0);
     else if (m_mode == 1)
-        Colour_Tile::draw_gradient_wheel(p, m_rect_main, bg, bg.lighter(150), t->m_color_text, Qt::white, Qt::white,
-                                         white, white, white);
+        Rgbw_Colour_Base::draw_gradient_wheel(p, m_rect_main, bg, bg.lighter(150), t->m_color_text, Qt::white,
+                                              Qt::white, white, white, white);
     else if (m_mode == 2)
         draw_saturation_wheel(p, m_rect_main, 100, saturation, saturation);
 
     if (m_detail) {
         const QColor bottoms[3] = {Qt::red, Qt::green, Qt::blue};
         for (int k = 0; k < 3; ++k)
-            Colour_Tile::draw_slider(p, m_slider[k], fg, Qt::white, bottoms[k]);
+            Rgbw_Colour_Base::draw_slider(p, m_slider[k], fg, Qt::white, bottoms[k]);
     } else {
         paint_presets(p, f);
     }
@@ -245,14 +245,14 @@ void CZT_RGBW_Popup_Colour_Core::mousePressEvent(QMouseEvent *event)
         return;
     if (m_rect_main.contains(pt)) {
         if (m_mode == 1) {
-            if (Colour_Tile::wheel_press(pt, m_wheel_white))
+            if (Rgbw_Colour_Base::wheel_press(pt, m_wheel_white))
                 sync_sliders();
             update();
             return;
         }
         if (m_mode == 2) {
-            if (Colour_Tile::wheel_press(pt, m_wheel_saturation)) {
-                m_colour_current = Colour_Tile::with_saturation_percent(m_colour_base, m_wheel_saturation.value);
+            if (Rgbw_Colour_Base::wheel_press(pt, m_wheel_saturation)) {
+                m_colour_current = Rgbw_Colour_Base::with_saturation_percent(m_colour_base, m_wheel_saturation.value);
                 sync_sliders();
             }
             update();
@@ -266,7 +266,7 @@ void CZT_RGBW_Popup_Colour_Core::mousePressEvent(QMouseEvent *event)
         }
         if (m_detail) {
             for (int k = 0; k < 3; ++k) {
-                if (Colour_Tile::slider_press(pt, m_slider[k])) {
+                if (Rgbw_Colour_Base::slider_press(pt, m_slider[k])) {
                     set_channel(k, m_slider[k].value);
                     break;
                 }
@@ -291,17 +291,17 @@ void CZT_RGBW_Popup_Colour_Core::mouseMoveEvent(QMouseEvent *event)
         pick_colour(pt);
         take_base();
     } else if (m_mode == 1) {
-        if (Colour_Tile::wheel_drag(pt, m_wheel_white))
+        if (Rgbw_Colour_Base::wheel_drag(pt, m_wheel_white))
             sync_sliders();
     } else if (m_mode == 2) {
-        if (Colour_Tile::wheel_drag(pt, m_wheel_saturation)) {
-            m_colour_current = Colour_Tile::with_saturation_percent(m_colour_base, m_wheel_saturation.value);
+        if (Rgbw_Colour_Base::wheel_drag(pt, m_wheel_saturation)) {
+            m_colour_current = Rgbw_Colour_Base::with_saturation_percent(m_colour_base, m_wheel_saturation.value);
             sync_sliders();
         }
     }
     if (m_detail)
         for (int k = 0; k < 3; ++k)
-            if (Colour_Tile::slider_drag(pt, m_slider[k]))
+            if (Rgbw_Colour_Base::slider_drag(pt, m_slider[k]))
                 set_channel(k, m_slider[k].value);
     update();
 }
@@ -329,7 +329,7 @@ void CZT_RGBW_Popup_Colour_Core::mouseReleaseEvent(QMouseEvent *event)
                 showKeyboard(QStringLiteral("m_wheel_pos_white"), QString::number(int(m_wheel_white.value)), 0, 100,
                              QStringLiteral("%"));
             } else {
-                Colour_Tile::wheel_release(pt, m_wheel_white);
+                Rgbw_Colour_Base::wheel_release(pt, m_wheel_white);
                 sync_sliders();
             }
         } else if (m_mode == 2) {
@@ -337,8 +337,8 @@ void CZT_RGBW_Popup_Colour_Core::mouseReleaseEvent(QMouseEvent *event)
                 showKeyboard(QStringLiteral("m_wheel_pos_saettigung"), QString::number(int(m_wheel_saturation.value)),
                              0, 100, QStringLiteral("%"));
             } else {
-                Colour_Tile::wheel_release(pt, m_wheel_saturation);
-                m_colour_current = Colour_Tile::with_saturation_percent(m_colour_base, m_wheel_saturation.value);
+                Rgbw_Colour_Base::wheel_release(pt, m_wheel_saturation);
+                m_colour_current = Rgbw_Colour_Base::with_saturation_percent(m_colour_base, m_wheel_saturation.value);
                 sync_sliders();
             }
         }
@@ -346,7 +346,7 @@ void CZT_RGBW_Popup_Colour_Core::mouseReleaseEvent(QMouseEvent *event)
     if (m_detail) {
         bool released = false;
         for (int k = 0; k < 3 && !released; ++k) {
-            if (Colour_Tile::slider_release(pt, m_slider[k])) {
+            if (Rgbw_Colour_Base::slider_release(pt, m_slider[k])) {
                 set_channel(k, m_slider[k].value);
                 released = true;
             }
@@ -368,9 +368,9 @@ void CZT_RGBW_Popup_Colour_Core::mouseReleaseEvent(QMouseEvent *event)
 }
 
 void CZT_RGBW_Popup_Colour_Core::showKeyboard(QString str_data, QString str_value, double min, double max,
-                                                 QString str_suffix)
+                                              QString str_suffix)
 {
-    Colour_Tile *t = colour_tile();
+    Rgbw_Colour_Base *t = colour_tile();
     if (!t)
         return;
     if (!m_keyboard) {
@@ -402,7 +402,7 @@ void CZT_RGBW_Popup_Colour_Core::slot_keyboard_ok()
     }
     if (key == QLatin1String("m_wheel_pos_saettigung")) {
         m_wheel_saturation.value = v;
-        m_colour_current = Colour_Tile::with_saturation_percent(m_colour_base, v);
+        m_colour_current = Rgbw_Colour_Base::with_saturation_percent(m_colour_base, v);
         sync_sliders();
     } else if (key == QLatin1String("m_wheel_pos_white")) {
         m_wheel_white.value = v;

@@ -46,7 +46,8 @@ std::optional<ZT_Rgb_Slot> zt_rgb_slot_parse(const QByteArray &guid, const unsig
     if (f.size() < 3)
         return std::nullopt;
     quint64 slot = 0, colour = 0, white = 0;
-    if (!rgb_slot_unsigned_field(f[0], k_rgb_slot_count - 1, &slot) || !rgb_slot_unsigned_field(f[1], 0xffffffffULL, &colour)
+    if (!rgb_slot_unsigned_field(f[0], k_rgb_slot_count - 1, &slot)
+        || !rgb_slot_unsigned_field(f[1], 0xffffffffULL, &colour)
         || !rgb_slot_unsigned_field(f[2], ~quint64(0) >> 1, &white))
         return std::nullopt;
     if (parts[0] != zt_rgb_slot_key(guid, int(slot)))

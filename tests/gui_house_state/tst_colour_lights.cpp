@@ -120,7 +120,8 @@ struct Rgb_Fixture {
 
 // A settings text of the RGBW record: the common block with the modes and
 // timers given, then the 22 slot texts and the change-only flag.
-QByteArray rgbw_text(const QMap<int, QByteArray> &slot_texts = {}, const QMap<int, int> &modes = {}, int change_only = 0)
+QByteArray rgbw_text(const QMap<int, QByteArray> &slot_texts = {}, const QMap<int, int> &modes = {},
+                     int change_only = 0)
 {
     CTRL_Settings_Hausstatus_RGBW r;
     for (auto it = slot_texts.cbegin(); it != slot_texts.cend(); ++it)
@@ -227,6 +228,12 @@ private slots:
     void rgbw_state_popup();
     void rgbw_state_popup_refused();
 
+    void link_menus_data();
+    void link_menus();
+    void address_names_data();
+    void address_names();
+    void rgbw_unlinked_notice();
+
     void shots();
     void languages_data();
     void languages();
@@ -269,10 +276,22 @@ void Tst_Colour_Lights::factory_rows()
     QCOMPARE(c->help_page(), help);
     QCOMPARE(c->m_record.m_list_addr.size(), links);
     QCOMPARE(c->get_param(unsigned(view_param)), QString::number(orientation));
+    // The property page: groups and parameters in page order.
+    QStringList page;
+    for (const ZT_Property_Row &row : static_cast<CZT_Gui_Control_App_Tile *>(c.get())->property_rows())
+        page.append(QStringLiteral("%1 %2").arg(row.group).arg(row.param));
+    if (type == 1512)
+        QCOMPARE(page, (QStringList{"Darstellung 0", "Darstellung 1", "Darstellung 2", "Darstellung 3",
+                                    "Darstellung 5", "Optionen 9", "Optionen 10", "Optionen 11", "Rahmen 4",
+                                    "Popup 16", "Popup 17", "Popup 18"}));
+    else
+        QCOMPARE(page, (QStringList{"Darstellung 0", "Darstellung 1", "Darstellung 2", "Darstellung 3",
+                                    "Darstellung 4", "Darstellung 5", "Popup 16", "Popup 17", "Popup 18"}));
     if (type == 1512) {
         QCOMPARE(c->get_param(0), QStringLiteral("RGB"));
         QCOMPARE(c->get_param(10), QStringLiteral("27"));
-        QCOMPARE(c->get_param(4), orientation ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
+        QCOMPARE(c->get_param(4),
+                 orientation ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
         QCOMPARE(c->texts(), QStringList{QStringLiteral("RGB")});
     } else {
         QCOMPARE(c->get_param(0), QStringLiteral("RGBW"));
@@ -332,7 +351,8 @@ void Tst_Colour_Lights::rgb_block_link()
     QFETCH(QByteArray, block_guid);
     QFETCH(bool, linked);
     Tile_World world;
-    add_logic_page(world, "{lp}", {io_block(907, block_guid, links(rgb_addr, 0, 5), links(rgb_addr, 5, 4), {"1.0", "8.0", "1"})});
+    add_logic_page(world, "{lp}",
+                   {io_block(907, block_guid, links(rgb_addr, 0, 5), links(rgb_addr, 5, 4), {"1.0", "8.0", "1"})});
     ZT_GUI_Control r = tile_record(1512, 200, 100);
     const ZT_Addr kept(9, 9, 9);
     for (int i = 0; i < 9; ++i)
@@ -405,7 +425,8 @@ void Tst_Colour_Lights::rgb_ok_writes_received_slots()
     QVERIFY(f.ok);
     Rgb_Popup *p = f.open();
     for (int n = 0; n < 8; ++n)
-        QVERIFY(controller_sends(f.online, 601, slot_reply(n, n == 3 ? 0xffff0000u : 0xff000000u | quint32(n), n == 3 ? 128 : n)));
+        QVERIFY(controller_sends(f.online, 601,
+                                 slot_reply(n, n == 3 ? 0xffff0000u : 0xff000000u | quint32(n), n == 3 ? 128 : n)));
     QCOMPARE(p->m_slot_colour[3], QColor(255, 0, 0));
     QCOMPARE(p->m_slot_white[3], 128);
     tap(p, mid(QRectF(p->m_rect_ok)));
@@ -956,6 +977,98 @@ void Tst_Colour_Lights::rgbw_state_popup_refused()
     QCOMPARE(f.notices.texts.size(), 1);
 }
 
+// ---- both tiles -------------------------------------------------------------------
+
+void Tst_Colour_Lights::link_menus_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("logic_type");
+    QTest::addColumn<int>("link_param");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("no_block");
+    QTest::addColumn<QStringList>("top");
+    QTest::newRow("1512") << 1512 << 907 << 11 << "RGBW" << "Keine Logiken von Typ RGB vorhanden." << QStringList{};
+    QTest::newRow("1525") << 1525 << 932 << 10 << "Hausstatus RGBW (experimentell)"
+                          << "Keine Logiken von Typ RGBW vorhanden." << QStringList{QStringLiteral("Verknüpfung aufheben")};
+}
+
+void Tst_Colour_Lights::link_menus()
+{
+    QFETCH(int, type);
+    QFETCH(int, logic_type);
+    QFETCH(int, link_param);
+    QFETCH(QString, title);
+    QFETCH(QString, no_block);
+    QFETCH(QStringList, top);
+    Editor_World ew;
+    Notices notices;
+    std::unique_ptr<CZT_Gui_Control> tile(gui_control_maker(type)(ew.world.page(), tile_record(type, 200, 200)));
+    tile->apply_properties();
+    tile->show();
+    {
+        Menu_Runner runner(QStringLiteral("{b}"));
+        QTest::mouseClick(tile.get(), Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+        QCOMPARE(runner.runs, 0);
+        QCOMPARE(notices.texts.size(), 1);
+        QVERIFY(notices.texts[0].startsWith(no_block));
+    }
+    const QList<ZT_Addr> ins = links(rgb_addr, 0, 5), outs = links(rgb_addr, 5, 5);
+    add_logic_page(ew.world, "{p1}", {io_block(logic_type, "{a}", {}, {}), io_block(10, "{x}", {}, {})});
+    add_logic_page(ew.world, "{p2}", {io_block(logic_type, "{b}", ins, outs, {"1", "6", "1"})});
+    Menu_Runner runner(QStringLiteral("{b}"));
+    QTest::mouseClick(tile.get(), Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    QCOMPARE(runner.runs, 1);
+    QCOMPARE(runner.sub_title, QStringLiteral("Logik"));
+    QCOMPARE(runner.sub, (QStringList{QStringLiteral("0: ") + title, QStringLiteral("0: ") + title}));
+    QCOMPARE(runner.top, top);
+    QCOMPARE(tile->get_param(unsigned(link_param)), QStringLiteral("{b}"));
+    // Both take the block's outputs as their colour links.
+    QCOMPARE(tile->get_addr(type == 1512 ? 5 : 1), rgb_addr(5));
+    QVERIFY(ew.host.m_modified);
+    // In Login/Play the menu is offered too.
+    ew.host.m_play = true;
+    QTest::mouseClick(tile.get(), Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    QCOMPARE(runner.runs, 2);
+}
+
+void Tst_Colour_Lights::address_names_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("1512") << 1512;
+    QTest::newRow("1525") << 1525;
+}
+
+void Tst_Colour_Lights::address_names()
+{
+    QFETCH(int, type);
+    Tile_World world;
+    std::unique_ptr<CZT_Gui_Control> tile(gui_control_maker(type)(world.page(), tile_record(type, 200, 200)));
+    tile->apply_properties();
+    ZT_Addr_Db e(3, 0, 6, "Licht (Essen)", 14);
+    tile->take_address_name(&e);
+    QCOMPARE(tile->get_param(0), QStringLiteral("Essen"));
+    QCOMPARE(static_cast<CZT_Gui_Control_App_Tile *>(tile.get())->m_caption, QStringLiteral("Essen"));
+    ZT_Addr_Db none(3, 0, 6, "", 14);
+    tile->take_address_name(&none);
+    QCOMPARE(tile->get_param(0), QStringLiteral("Essen"));
+}
+
+void Tst_Colour_Lights::rgbw_unlinked_notice()
+{
+    Rgbw_Fixture f(0, 0, QSize(400, 200));
+    QVERIFY(f.ok);
+    tap(f.tile.get(), f.centre());
+    QCOMPARE(f.notices.texts, QStringList{});
+    f.tile->set_link(QString());
+    tap(f.tile.get(), QPoint(2, 2)); // outside the disc as well
+    QCOMPARE(f.notices.texts.size(), 1);
+    QVERIFY(f.notices.texts[0].startsWith(QStringLiteral("Keine Logik mit dem Bedienelement verknüpft.")));
+    // Settings mode 1 opens the per-house-state popup all the same.
+    f.tile->m_mode = 1;
+    tap(f.tile.get(), f.centre());
+    QVERIFY(f.tile->house_state_popup() && f.tile->house_state_popup()->isVisible());
+}
+
 // ---- screenshots ------------------------------------------------------------------
 
 void Tst_Colour_Lights::shots()
@@ -972,7 +1085,8 @@ void Tst_Colour_Lights::shots()
         f.tile->m_mode = 0;
         Rgb_Popup *p = f.open();
         for (int n = 0; n < 8; ++n)
-            QVERIFY(controller_sends(f.online, 601, slot_reply(n, 0xff000000u | QColor::fromHsv(n * 45, 255, 255).rgb(), n * 30)));
+            QVERIFY(controller_sends(f.online, 601,
+                                     slot_reply(n, 0xff000000u | QColor::fromHsv(n * 45, 255, 255).rgb(), n * 30)));
         tap(p, QPoint(int(p->m_rect_wheel.left() + p->m_rect_wheel.width() * 0.8), p->m_rect_wheel.center().y()));
         QVERIFY(save_shot(p, QStringLiteral("rgb_popup_wheel")));
         tap(p, mid(QRectF(p->m_rect_next)));
@@ -1014,9 +1128,14 @@ void Tst_Colour_Lights::shots()
         for (int orientation : {2, 1}) {
             // The grid follows the screen of the operator window.
             screen.m_orientation = orientation;
+            const QSize page = orientation == 1 ? QSize(480, 800) : QSize(800, 600);
+            f.world.m_sv->resize(page);
+            f.world.page()->setFixedSize(page);
             tap(f.tile.get(), f.centre());
             CZT_RGBW_Popup_Einstellen_Hausstatus *g = f.tile->house_state_popup();
-            tap(g, mid(g->m_rect_brush_box));
+            if (!g->m_brush_on)
+                tap(g, mid(g->m_rect_brush_box));
+            QVERIFY(g->m_brush_on);
             QVERIFY(save_shot(g, QStringLiteral("rgbw_state_%1").arg(orientation == 1 ? "portrait" : "landscape")));
             const QRectF &s = g->m_rect_strip_separator;
             if (orientation == 1)
