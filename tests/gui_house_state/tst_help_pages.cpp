@@ -40,18 +40,6 @@ const Help_Row k_help_rows[] = {
      "zt-gui-smartphone-hausstatus-seitenwechsel-slider.html"},
 };
 
-// Types whose classes are being built on other branches right now; the walk
-// skips them until they are merged.
-const QList<int> k_types_built_in_parallel = {};
-
-bool built_in_parallel(int type_id)
-{
-    for (int t : k_types_built_in_parallel)
-        if (t == type_id)
-            return true;
-    return false;
-}
-
 } // namespace
 
 class Tst_Help_Pages : public QObject {
@@ -82,8 +70,6 @@ void Tst_Help_Pages::walk()
     QFETCH(int, type_id);
     QFETCH(QString, cls);
     QFETCH(QString, page);
-    if (built_in_parallel(type_id))
-        QSKIP("built on another branch");
     Tile_World world;
     ZT_GUI_Control r = tile_record(type_id, 200, 80);
     std::unique_ptr<CZT_Gui_Control> c(gui_control_maker(type_id)(world.page(), r));
@@ -104,8 +90,6 @@ void Tst_Help_Pages::one_row_per_type()
         QVERIFY(QByteArray(r.page).startsWith("zt-gui-smartphone-"));
         QVERIFY(QByteArray(r.page).endsWith(".html"));
     }
-    for (int t : k_types_built_in_parallel)
-        QVERIFY(seen.contains(t));
 }
 
 QTEST_MAIN(Tst_Help_Pages)
