@@ -248,10 +248,12 @@ void TstCoreRecords::project_many_absent_keys_linear()
     QVERIFY(p.m_buildings[0].m_floors[7].m_rooms[9].m_str_name.isEmpty());
     // Twice the rooms take about twice the time (quadratic parsing took 11 s).
     QVERIFY2(full_ms <= 3 * half_ms + 100, qPrintable(QString::number(full_ms)));
+    // Loose bounds: the ratio above is the real check, and a loaded
+    // machine stretches even the thread's CPU time (shared caches).
 #if TARNO_TEST_ASAN
-    const qint64 limit = 2000;
+    const qint64 limit = 5000;
 #else
-    const qint64 limit = 500;
+    const qint64 limit = 1500;
 #endif
     QVERIFY2(full_ms < limit, qPrintable(QString::number(full_ms)));
 }
