@@ -332,8 +332,8 @@ void CZT_Gui_Control_App_Scene::paintEvent(QPaintEvent *event)
 
 CZT_Gui_Control_App_Scene_Popup::CZT_Gui_Control_App_Scene_Popup(CZT_Gui_Control_App_Scene *owner)
     : CZT_Gui_Control_Popup_Base_Zt(owner),
-      m_check_on(QStringLiteral(":/images/icons/checkbox_on.png")),
-      m_check_off(QStringLiteral(":/images/icons/checkbox_off.png")),
+      m_check_on(QStringLiteral(":/images/icons/checkbox_on_white.png")),
+      m_check_off(QStringLiteral(":/images/icons/checkbox_off_white.png")),
       m_color_frame(owner->m_color_text_off),
       m_color_body(owner->m_color_bg_off)
 {
