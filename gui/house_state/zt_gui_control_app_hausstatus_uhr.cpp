@@ -177,31 +177,12 @@ void CZT_Gui_Control_App_Hausstatus_Uhr::paint_clock_icon(QPainter &p, const QRe
 
 void CZT_Gui_Control_App_Hausstatus_Uhr::sync_clock()
 {
-    const ZT_Addr lock = m_copy.m_addr_db_lock;
-    m_copy = ZT_Settings_Clock::Clock();
-    m_copy.m_active = 0;
-    if (const ZT_Settings_Clock::Clock *c = zt_find_clock(host(), m_guid))
-        m_copy = *c;
-    // The lock address is one of the telegram keys.
-    if (!(lock == m_copy.m_addr_db_lock))
-        zt_telegram_keys_changed(this);
-    update();
-}
-
-void CZT_Gui_Control_App_Hausstatus_Uhr::show_result(ZT_Clock_Result result)
-{
-    const QString text = zt_clock_result_text(result);
-    if (!text.isEmpty())
-        show_clock_notice(text);
+    zt_reload_clock_copy(this, m_guid, m_copy);
 }
 
 ZT_Clock_Result CZT_Gui_Control_App_Hausstatus_Uhr::toggle_active()
 {
-    sync_clock();
-    const ZT_Clock_Result result = zt_clock_toggle(host(), m_guid, this);
-    sync_clock();
-    show_result(result);
-    return result;
+    return toggle_followed_clock();
 }
 
 void CZT_Gui_Control_App_Hausstatus_Uhr::open_list()
@@ -249,7 +230,7 @@ void CZT_Gui_Control_App_Hausstatus_Uhr::tick(int ms)
 void CZT_Gui_Control_App_Hausstatus_Uhr::on_click(QPoint pos)
 {
     if (!zt_find_clock(host(), m_guid)) {
-        show_result(ZT_Clock_Result::Unlinked);
+        show_clock_result(ZT_Clock_Result::Unlinked);
         return;
     }
     if (m_open_mode == 0 && m_rect_icon.contains(pos) && m_hold.running()) {

@@ -103,7 +103,6 @@ protected:
     }
 
 private:
-    void show_result(ZT_Clock_Result result);
 
     QPointer<CZT_Gui_Control_App_Hausstatus_Uhr_Popup_List> m_list;
 };

@@ -5,6 +5,37 @@
 
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_gui_telegram_index.h"
+
+void zt_reload_clock_copy(CZT_Gui_Control *tile, const QByteArray &guid, ZT_Settings_Clock::Clock &copy)
+{
+    const ZT_Addr lock = copy.m_addr_db_lock;
+    copy = ZT_Settings_Clock::Clock();
+    copy.m_active = 0;
+    if (const ZT_Settings_Clock::Clock *c = zt_find_clock(tile->host(), guid))
+        copy = *c;
+    // The lock address is one of the telegram keys.
+    if (!(lock == copy.m_addr_db_lock))
+        zt_telegram_keys_changed(tile);
+    tile->update();
+}
+
+void ZT_Clock_Popup_Owner::show_clock_result(ZT_Clock_Result result)
+{
+    const QString text = zt_clock_result_text(result);
+    if (!text.isEmpty())
+        show_clock_notice(text);
+}
+
+ZT_Clock_Result ZT_Clock_Popup_Owner::toggle_followed_clock()
+{
+    reload_clock();
+    CZT_Gui_Control *c = clock_control();
+    const ZT_Clock_Result result = zt_clock_toggle(c->host(), followed_clock_guid(), c);
+    reload_clock();
+    show_clock_result(result);
+    return result;
+}
 
 void zt_draw_clock_icon(CZT_Gui_Control *control, QPainter &p, const QRect &r, bool automatic)
 {

@@ -37,6 +37,11 @@ struct ZT_Clock_Popup_Look {
 // clock face when the window has none.
 void zt_draw_clock_icon(CZT_Gui_Control *control, QPainter &p, const QRect &r, bool automatic);
 
+// A time-switch tile's copy of its clock taken again from the project (an
+// inactive empty clock when none has the GUID); the tile's telegram keys
+// are announced when the lock address changed, and it repaints.
+void zt_reload_clock_copy(CZT_Gui_Control *tile, const QByteArray &guid, ZT_Settings_Clock::Clock &copy);
+
 class ZT_Clock_Popup_Owner : public ZT_Clock_Follower {
 public:
     virtual CZT_Gui_Control *clock_control() = 0;
@@ -45,4 +50,10 @@ public:
     virtual void paint_clock_icon(QPainter &p, const QRect &r, bool automatic) = 0;
     // Tells the operator why a change was refused (the tile family's box).
     virtual void show_clock_notice(const QString &text) = 0;
+
+    // The notice for a refused change; nothing for one that was done.
+    void show_clock_result(ZT_Clock_Result result);
+    // Switches the followed clock between automatic and manual (reloaded
+    // before and after) and tells the operator when that was refused.
+    ZT_Clock_Result toggle_followed_clock();
 };

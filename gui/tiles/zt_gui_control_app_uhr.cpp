@@ -117,15 +117,7 @@ void CZT_Gui_Control_App_Uhr::hideEvent(QHideEvent *event)
 
 void CZT_Gui_Control_App_Uhr::sync_clock()
 {
-    const ZT_Addr lock = m_copy.m_addr_db_lock;
-    m_copy = ZT_Settings_Clock::Clock();
-    m_copy.m_active = 0;
-    if (const ZT_Settings_Clock::Clock *c = zt_find_clock(host(), m_guid))
-        m_copy = *c;
-    // The lock address is one of the telegram keys.
-    if (!(lock == m_copy.m_addr_db_lock))
-        zt_telegram_keys_changed(this);
-    update();
+    zt_reload_clock_copy(this, m_guid, m_copy);
 }
 
 void CZT_Gui_Control_App_Uhr::reload_clock()
@@ -160,20 +152,9 @@ void CZT_Gui_Control_App_Uhr::show_clock_notice(const QString &text)
     show_msgbox_ok(text, this, 0);
 }
 
-void CZT_Gui_Control_App_Uhr::show_result(ZT_Clock_Result result)
-{
-    const QString text = zt_clock_result_text(result);
-    if (!text.isEmpty())
-        show_clock_notice(text);
-}
-
 ZT_Clock_Result CZT_Gui_Control_App_Uhr::toggle_auto()
 {
-    sync_clock();
-    const ZT_Clock_Result result = zt_clock_toggle(host(), m_guid, this);
-    sync_clock();
-    show_result(result);
-    return result;
+    return toggle_followed_clock();
 }
 
 void CZT_Gui_Control_App_Uhr::open_list()
@@ -268,7 +249,7 @@ void CZT_Gui_Control_App_Uhr::on_click(QPoint pos)
 {
     if (!zt_find_clock(host(), m_guid)) {
         m_countdown = 0;
-        show_result(ZT_Clock_Result::Unlinked);
+        show_clock_result(ZT_Clock_Result::Unlinked);
         return;
     }
     if (m_open_mode == 1 && m_rect_clock.contains(pos)) {

@@ -100,7 +100,6 @@ protected:
 
 private:
     void press_value();
-    void show_result(ZT_Clock_Result result);
 
     QPointer<CZT_Gui_Control_App_Uhr_Popup_List> m_list;
     QPointer<CZT_Gui_Control_Popup_Keyboard_10> m_keypad;

@@ -132,10 +132,8 @@ void CZT_Gui_Control_App_Uhr_Popup_List::sync_list(bool save)
 
 void CZT_Gui_Control_App_Uhr_Popup_List::show_result(ZT_Clock_Result result)
 {
-    const QString text = zt_clock_result_text(result);
-    ZT_Clock_Popup_Owner *t = clock_owner();
-    if (!text.isEmpty() && t)
-        t->show_clock_notice(text);
+    if (ZT_Clock_Popup_Owner *t = clock_owner())
+        t->show_clock_result(result);
 }
 
 void CZT_Gui_Control_App_Uhr_Popup_List::add_timer()
