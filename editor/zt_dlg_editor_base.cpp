@@ -4,7 +4,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPalette>
 
+#include "gui/framework/zt_gui_control.h"
+#include "gui/framework/zt_gui_control_container.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_forgel_main.h"
 #include "shell/zt_wait_cursor.h"
@@ -91,6 +94,23 @@ void CZT_Dlg_Editor_Base::mark_project_modified()
         m_main->set_modified(true);
 }
 
+void CZT_Dlg_Editor_Base::walk_pages(const std::function<void(CZT_Gui_Control_Container *)> &on_page,
+                                     const std::function<void(CZT_Gui_Control *)> &on_control) const
+{
+    if (!m_main)
+        return;
+    for (CZT_Gui_Control_Container *page : m_main->pages()) {
+        if (!page)
+            continue;
+        if (on_page)
+            on_page(page);
+        for (CZT_Gui_Control *c : page->m_list_controls) {
+            if (on_control)
+                on_control(c);
+        }
+    }
+}
+
 QList<QByteArray> CZT_Dlg_Editor_Base::file_names() const
 {
     ZT_Project_Store *s = store();
@@ -117,6 +137,15 @@ QString zt_plain_file_name(const QString &stored_name)
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return QString();
     return name;
+}
+
+void zt_set_list_colours(QWidget *list)
+{
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Active, QPalette::Base, QColor(214, 214, 214));
+    pal.setColor(QPalette::Inactive, QPalette::Base, QColor(214, 214, 214));
+    pal.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
+    list->setPalette(pal);
 }
 
 bool zt_local8bit_holds(const QString &name)

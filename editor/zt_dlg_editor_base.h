@@ -9,8 +9,11 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class CZT_Forgel_Main;
+class CZT_Gui_Control;
+class CZT_Gui_Control_Container;
 class QAction;
 class QMenu;
 class ZT_Project_Store;
@@ -52,6 +55,10 @@ protected:
     // file is missing or empty.
     QByteArray read_file(const QString &name) const;
     void mark_project_modified();
+    // Every page of the main window in its order, each followed by its
+    // controls in the page's order.
+    void walk_pages(const std::function<void(CZT_Gui_Control_Container *)> &on_page,
+                    const std::function<void(CZT_Gui_Control *)> &on_control) const;
     // Names of every embedded file, as the store lists them.
     QList<QByteArray> file_names() const;
     // The start folder of imports, and remembering the folder of a chosen
@@ -67,6 +74,8 @@ private:
 // The file name itself for writing into a folder: the last component of a
 // stored name ("/" and "\" both separate); empty for "", "." and "..".
 QString zt_plain_file_name(const QString &stored_name);
+// The grey base of the dialogs' lists (lighter when disabled).
+void zt_set_list_colours(QWidget *list);
 // Whether the local 8-bit encoding holds the name unchanged.
 bool zt_local8bit_holds(const QString &name);
 

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPalette>
 #include <QSet>
 #include <QTreeWidget>
 
@@ -25,11 +24,7 @@ void CZT_Dlg_GUI_Library_Base::attach(QTreeWidget *tree, QLineEdit *filter, cons
     m_tree->setIconSize(QSize(24, 24));
     m_tree->setColumnCount(headers.size());
     m_tree->setHeaderLabels(headers);
-    QPalette pal = m_tree->palette();
-    pal.setColor(QPalette::Active, QPalette::Base, QColor(214, 214, 214));
-    pal.setColor(QPalette::Inactive, QPalette::Base, QColor(214, 214, 214));
-    pal.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
-    m_tree->setPalette(pal);
+    zt_set_list_colours(m_tree);
 }
 
 QString CZT_Dlg_GUI_Library_Base::size_text(int bytes)
@@ -186,7 +181,8 @@ void CZT_Dlg_GUI_Library_Base::on_m_lineEdit_textChanged(QString str)
 
 void CZT_Dlg_GUI_Library_Base::on_toolButton_Import_clicked()
 {
-    const QStringList files = questions()->open_files(this, import_title(), import_filter(), import_dir());
+    const Library_Texts texts = library_texts();
+    const QStringList files = questions()->open_files(this, texts.import_title, texts.import_filter, import_dir());
     if (files.isEmpty())
         return;
     remember_import_dir(files.first());
@@ -209,7 +205,7 @@ void CZT_Dlg_GUI_Library_Base::on_toolButton_Import_clicked()
             continue;
         }
         setCursor(Qt::ArrowCursor);
-        if (!questions()->import_failed_go_on(this, tr("Fehler beim Import der Datei"), import_stop_button()))
+        if (!questions()->import_failed_go_on(this, tr("Fehler beim Import der Datei"), texts.import_stop))
             break;
     }
     if (last)
@@ -224,7 +220,7 @@ void CZT_Dlg_GUI_Library_Base::on_toolButton_Delete_clicked()
         after_delete();
         return;
     }
-    if (!questions()->ask_yes_no(this, delete_question()))
+    if (!questions()->ask_yes_no(this, library_texts().delete_question))
         return;
     ZT_Project_Store *s = store();
     bool failed = false;

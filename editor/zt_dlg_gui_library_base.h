@@ -47,10 +47,14 @@ protected:
     virtual void reloaded(QTreeWidgetItem *remembered) { (void)remembered; }
     // Names that the pages use.
     virtual QStringList used_names() = 0;
-    virtual QString delete_question() const = 0;
-    virtual QString import_title() const = 0;
-    virtual QString import_filter() const = 0;
-    virtual QMessageBox::StandardButton import_stop_button() const = 0;
+    struct Library_Texts {
+        QString delete_question;
+        QString import_title;
+        QString import_filter;
+        // The button that ends an import after a failed file.
+        QMessageBox::StandardButton import_stop;
+    };
+    virtual Library_Texts library_texts() const = 0;
     // After a delete (also without a selected row) and after an import.
     virtual void after_delete() {}
     virtual void after_import() = 0;

@@ -84,31 +84,15 @@ void CZT_Dlg_GUI_Select_Image::show_preview(const QString &name)
 QStringList CZT_Dlg_GUI_Select_Image::used_names()
 {
     QStringList names;
-    if (!main_window())
-        return names;
-    for (CZT_Gui_Control_Container *page : main_window()->pages()) {
-        if (!page)
-            continue;
-        names += page->used_images();
-        for (CZT_Gui_Control *c : page->m_list_controls)
-            names += c->used_images();
-    }
+    walk_pages([&names](CZT_Gui_Control_Container *page) { names += page->used_images(); },
+               [&names](CZT_Gui_Control *c) { names += c->used_images(); });
     return names;
 }
 
-QString CZT_Dlg_GUI_Select_Image::delete_question() const
+CZT_Dlg_GUI_Library_Base::Library_Texts CZT_Dlg_GUI_Select_Image::library_texts() const
 {
-    return tr("Grafiken wirklich löschen? Vorgang kann nicht rückgängig gemacht werden.");
-}
-
-QString CZT_Dlg_GUI_Select_Image::import_title() const
-{
-    return tr("Auswahl Grafiken");
-}
-
-QString CZT_Dlg_GUI_Select_Image::import_filter() const
-{
-    return tr("Grafiken (*.png *.jpg *.gif)");
+    return {tr("Grafiken wirklich löschen? Vorgang kann nicht rückgängig gemacht werden."), tr("Auswahl Grafiken"),
+            tr("Grafiken (*.png *.jpg *.gif)"), QMessageBox::Abort};
 }
 
 void CZT_Dlg_GUI_Select_Image::after_delete()

@@ -33,10 +33,7 @@ protected:
     void fill_row(QTreeWidgetItem *item, const QByteArray &bytes) override;
     void reloaded(QTreeWidgetItem *remembered) override;
     QStringList used_names() override;
-    QString delete_question() const override;
-    QString import_title() const override;
-    QString import_filter() const override;
-    QMessageBox::StandardButton import_stop_button() const override { return QMessageBox::Abort; }
+    Library_Texts library_texts() const override;
     void after_delete() override;
     void after_import() override;
 

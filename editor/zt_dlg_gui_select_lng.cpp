@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
-#include <QPalette>
 #include <QSet>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -42,11 +41,7 @@ CZT_Dlg_GUI_Select_Lng::CZT_Dlg_GUI_Select_Lng(CZT_Forgel_Main *main)
     ui->m_treeWidget->setIconSize(QSize(24, 24));
     ui->m_treeWidget->setColumnCount(3);
     ui->m_treeWidget->setHeaderLabels({tr("LC"), tr("Name"), tr("Name GR")});
-    QPalette pal = ui->m_treeWidget->palette();
-    pal.setColor(QPalette::Active, QPalette::Base, QColor(214, 214, 214));
-    pal.setColor(QPalette::Inactive, QPalette::Base, QColor(214, 214, 214));
-    pal.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
-    ui->m_treeWidget->setPalette(pal);
+    zt_set_list_colours(ui->m_treeWidget);
     ui->m_stackedWidget->setCurrentIndex(0);
     enable_row_buttons(nullptr);
     zt_keep_dialog_fitted(this);
@@ -110,15 +105,8 @@ QStringList CZT_Dlg_GUI_Select_Lng::collect_visu_texts(bool as_entries)
 {
     ZT_Editor_Wait wait;
     QStringList texts;
-    if (main_window()) {
-        for (CZT_Gui_Control_Container *page : main_window()->pages()) {
-            if (!page)
-                continue;
-            texts += page->texts();
-            for (CZT_Gui_Control *c : page->m_list_controls)
-                texts += c->texts();
-        }
-    }
+    walk_pages([&texts](CZT_Gui_Control_Container *page) { texts += page->texts(); },
+               [&texts](CZT_Gui_Control *c) { texts += c->texts(); });
     texts.removeDuplicates();
     QStringList out;
     for (const QString &t : texts) {
@@ -215,18 +203,26 @@ void CZT_Dlg_GUI_Select_Lng::fill_table(const QStringList &entries)
     t->resizeRowsToContents();
 }
 
+bool CZT_Dlg_GUI_Select_Lng::read_language(const QTreeWidgetItem *item, QStringList &entries)
+{
+    const QByteArray bytes = read_file(row_file(item));
+    if (bytes.isEmpty()) {
+        questions()->notice(this, tr("Fehler beim Öffnen der Datei"));
+        return false;
+    }
+    // A damaged file gives an empty list.
+    string_list_from_bytes(bytes, entries);
+    return true;
+}
+
 void CZT_Dlg_GUI_Select_Lng::on_m_pushButton_Edit_clicked()
 {
     QTreeWidgetItem *item = ui->m_treeWidget->currentItem();
     if (!item)
         return;
-    const QByteArray bytes = read_file(row_file(item));
-    if (bytes.isEmpty()) {
-        questions()->notice(this, tr("Fehler beim Öffnen der Datei"));
-        return;
-    }
     QStringList entries;
-    string_list_from_bytes(bytes, entries);
+    if (!read_language(item, entries))
+        return;
     fill_table(entries);
     ui->m_label_edit_lng_akt->setText(item->text(1));
     ui->m_stackedWidget->setCurrentIndex(1);
@@ -393,13 +389,9 @@ void CZT_Dlg_GUI_Select_Lng::on_m_pushButton_Export_clicked()
         questions()->notice(this, tr("Fehler beim Öffnen der Datei") + QLatin1String(":\n") + path);
         return;
     }
-    const QByteArray bytes = read_file(row_file(item));
-    if (bytes.isEmpty()) {
-        questions()->notice(this, tr("Fehler beim Öffnen der Datei"));
-        return;
-    }
     QStringList entries;
-    string_list_from_bytes(bytes, entries);
+    if (!read_language(item, entries))
+        return;
     out.write(entries_to_csv(entries));
 }
 

@@ -71,6 +71,8 @@ private:
     QTreeWidgetItem *add_language_row(const QString &entry, const QString &file);
     void fill_table(const QStringList &entries);
     bool store_language(const QString &file, const QStringList &entries);
+    // The row's file as entries; a notice and false when it has no bytes.
+    bool read_language(const QTreeWidgetItem *item, QStringList &entries);
 
     Ui::CZT_Dlg_GUI_Select_Lng *ui;
     bool m_changed = false;

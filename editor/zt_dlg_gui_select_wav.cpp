@@ -43,34 +43,19 @@ QStringList CZT_Dlg_GUI_Select_Wav::extensions() const
 QStringList CZT_Dlg_GUI_Select_Wav::used_names()
 {
     QStringList names;
-    if (!main_window())
-        return names;
-    for (CZT_Gui_Control_Container *page : main_window()->pages()) {
-        if (!page)
-            continue;
-        for (CZT_Gui_Control *c : page->m_list_controls) {
-            if (c->m_record.m_typ != k_wav_sound_button_type)
-                continue;
-            if (auto *sound = qobject_cast<CZT_Gui_Control_Button_Sound *>(c))
-                names << sound->m_str_sound;
-        }
-    }
+    walk_pages(nullptr, [&names](CZT_Gui_Control *c) {
+        if (c->m_record.m_typ != k_wav_sound_button_type)
+            return;
+        if (auto *sound = qobject_cast<CZT_Gui_Control_Button_Sound *>(c))
+            names << sound->m_str_sound;
+    });
     return names;
 }
 
-QString CZT_Dlg_GUI_Select_Wav::delete_question() const
+CZT_Dlg_GUI_Library_Base::Library_Texts CZT_Dlg_GUI_Select_Wav::library_texts() const
 {
-    return tr("Ausgewählte Audiodateien wirklich löschen? Vorgang kann nicht rückgängig gemacht werden.");
-}
-
-QString CZT_Dlg_GUI_Select_Wav::import_title() const
-{
-    return tr("Auswahl Adiodatei");
-}
-
-QString CZT_Dlg_GUI_Select_Wav::import_filter() const
-{
-    return tr("Klänge (*.wav)");
+    return {tr("Ausgewählte Audiodateien wirklich löschen? Vorgang kann nicht rückgängig gemacht werden."),
+            tr("Auswahl Adiodatei"), tr("Klänge (*.wav)"), QMessageBox::Cancel};
 }
 
 void CZT_Dlg_GUI_Select_Wav::after_import()

@@ -27,10 +27,7 @@ public:
 protected:
     QStringList extensions() const override;
     QStringList used_names() override;
-    QString delete_question() const override;
-    QString import_title() const override;
-    QString import_filter() const override;
-    QMessageBox::StandardButton import_stop_button() const override { return QMessageBox::Cancel; }
+    Library_Texts library_texts() const override;
     void after_import() override;
 
 private slots:

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -36,6 +37,18 @@ inline QByteArray png_bytes(int w, int h, int padded_to = 0)
     if (padded_to > bytes.size())
         bytes.append(QByteArray(padded_to - bytes.size(), '\0'));
     return bytes;
+}
+
+inline bool write_file(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+inline QByteArray read_disk(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 inline quint32 crc32_of(const QByteArray &data)
@@ -106,7 +119,10 @@ public:
     bool open_project(const QString &path)
     {
         const QByteArray p = path.toUtf8();
-        if (!g_project_store->open(p, true) || !g_project_store->create_tables() || !g_project_store->load(p))
+        // A fixture on a temporary file: no waiting for the disk.
+        if (!g_project_store->open(p, true) || !g_project_store->exec("PRAGMA synchronous=OFF") ||
+            !g_project_store->create_tables() || !g_project_store->load(p) ||
+            !g_project_store->exec("PRAGMA synchronous=OFF"))
             return false;
         m_host.m_store = g_project_store;
         return true;

@@ -64,18 +64,6 @@ void click(QWidget *dlg, const char *name)
     b->click();
 }
 
-bool write_file(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray read_disk(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -581,9 +569,11 @@ void Tst_Media_Libraries::shots()
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d));
         click(d, kind == Images ? "m_toolButton_used_images" : "m_toolButton_used");
-        d->tree()->setCurrentItem(d->tree()->topLevelItem(0));
+        // A row below the marked ones, so that their green shows.
+        QTreeWidgetItem *last = d->tree()->topLevelItem(d->tree()->topLevelItemCount() - 1);
+        d->tree()->setCurrentItem(last);
         if (kind == Images)
-            emit d->tree()->itemClicked(d->tree()->topLevelItem(0), 0);
+            emit d->tree()->itemClicked(row(d->tree(), "TÜR_ZU.png"), 0);
         QCoreApplication::processEvents();
         const QString shot = QStringLiteral("/tmp/shots/i63/%1_%2.png")
                                  .arg(kind == Images ? QStringLiteral("images") : QStringLiteral("sounds"), lang);
