@@ -34,7 +34,6 @@ public:
 
     // Fills the widgets from the working record.
     void update_form();
-    Ui::CZT_Dlg_SendValue *form() const { return m_ui; }
 
     ZT_Addr_Db m_addr_db;
 
