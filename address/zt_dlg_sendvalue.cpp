@@ -165,7 +165,7 @@ bool CZT_Dlg_SendValue::take_string()
         if (c > 0xFF) {
             field->setStyleSheet(QStringLiteral("background-color: rgb(255,160,160);"));
             const QString code = QStringLiteral("%1").arg(c, 4, 16, QLatin1Char('0')).toUpper();
-            field->setToolTip(tr("Das Zeichen \"%1\" (U+%2) ist in Latin-1 nicht darstellbar.")
+            field->setToolTip(tr("Das Zeichen „%1“ (U+%2) ist in Latin-1 nicht darstellbar.")
                                   .arg(QString::fromUcs4(&c, 1), code));
             return false;
         }

@@ -204,7 +204,7 @@ private slots:
         w<QLineEdit>("m_lineEdit_string")->setText(QStringLiteral("Grüße 5 €"));
         w<QPushButton>("m_pushButton_send")->click();
         QVERIFY(!w<QLineEdit>("m_lineEdit_string")->styleSheet().isEmpty());
-        QVERIFY(w<QLineEdit>("m_lineEdit_string")->toolTip().contains(QStringLiteral("\"€\" (U+20AC)")));
+        QVERIFY(w<QLineEdit>("m_lineEdit_string")->toolTip().contains(QStringLiteral("„€“ (U+20AC)")));
         QTest::keyClick(w<QLineEdit>("m_lineEdit_string"), Qt::Key_Backspace);
         QVERIFY(w<QLineEdit>("m_lineEdit_string")->styleSheet().isEmpty());
         w<QPushButton>("m_pushButton_send")->click();

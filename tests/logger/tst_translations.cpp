@@ -88,9 +88,7 @@ private slots:
         QTest::newRow("logger de") << "logger" << "logger/translations/logger_de.ts" << "de_DE" << 150;
         QTest::newRow("logger en") << "logger" << "logger/translations/logger_en.ts" << "en_GB" << 150;
         QTest::newRow("logger ru") << "logger" << "logger/translations/logger_ru.ts" << "ru_RU" << 150;
-        QTest::newRow("address de") << "address" << "address/translations/address_de.ts" << "de_DE" << 11;
-        QTest::newRow("address en") << "address" << "address/translations/address_en.ts" << "en_GB" << 11;
-        QTest::newRow("address ru") << "address" << "address/translations/address_ru.ts" << "ru_RU" << 11;
+        // The address folder's catalogues: tests/address/tst_texts.cpp.
     }
     void catalogues()
     {
