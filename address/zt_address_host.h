@@ -48,6 +48,9 @@ public:
     virtual void edit_find() {}
     // The window's address dock, for the drop labels; null without one.
     virtual ZT_Address_Dock *address_dock() { return nullptr; }
+    // The dock counts its title down on a 1000 ms timer of its own; a host
+    // that calls the dock's title_tick itself returns false.
+    virtual bool title_timer() const { return true; }
     // Today, for the weekday of a time sent by hand.
     virtual QDate current_date() const { return QDate::currentDate(); }
 };

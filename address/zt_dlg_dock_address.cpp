@@ -55,7 +55,8 @@ CZT_Dlg_Dock_Address::CZT_Dlg_Dock_Address(QWidget *parent, ZT_Address_Host *hos
     connect(m_tree, &QTreeWidget::itemChanged, this, &CZT_Dlg_Dock_Address::slot_tree_itemChanged);
     sync_tree(false);
     m_title_countdown = 0;
-    m_timer_id = startTimer(1000, Qt::CoarseTimer);
+    if (this->host().title_timer())
+        m_timer_id = startTimer(1000, Qt::CoarseTimer);
 }
 
 CZT_Dlg_Dock_Address::~CZT_Dlg_Dock_Address()
@@ -146,7 +147,7 @@ void CZT_Dlg_Dock_Address::title_tick()
 
 void CZT_Dlg_Dock_Address::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() == m_timer_id)
+    if (m_timer_id && event->timerId() == m_timer_id)
         title_tick();
     else
         QWidget::timerEvent(event);

@@ -40,6 +40,7 @@ public:
     void edit_find() override { ++finds; }
     ZT_Address_Dock *address_dock() override { return m_dock; }
     QDate current_date() const override { return m_today; }
+    bool title_timer() const override { return false; } // tests drive the ticks
 };
 
 // A telegram as the fake controller received it.
