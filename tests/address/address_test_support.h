@@ -2,7 +2,6 @@
 // project, and a network client linked to the fake controller on 127.0.0.1.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -13,6 +12,7 @@
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_upload.h"
 #include "store/zt_project_store.h"
+#include "net/net_client_fixture.h"
 #include "support/fake_controller.h"
 
 namespace at {
@@ -69,17 +69,7 @@ inline Sent_Tgm sent_tgm(const QByteArray &payload)
     return t;
 }
 
-template <class Pred> bool wait_for(Pred pred, int timeout_ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > timeout_ms)
-            return pred();
-        tt::Fake_Controller::pump(5);
-    }
-    return true;
-}
+using nc::wait_for;
 
 // The fake controller and a client connected to it, made the program's
 // client (upload_addresses sends through it).
@@ -94,8 +84,7 @@ struct Link {
             return false;
         client.reset(new CZT_Forgel_Network_Client);
         zt_set_network_client(client.get());
-        route.m_str_ip = fake.host_port();
-        route.m_str_name = "Test";
+        route = nc::direct_route(fake);
         client->connect_to_target(&route);
         return fake.wait_for_connections(1) && wait_for([this] { return client->is_connected(); });
     }

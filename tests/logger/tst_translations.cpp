@@ -65,15 +65,6 @@ QSet<Key> code_texts(const QString &folder)
     return out;
 }
 
-QSet<QString> markers(const QString &text)
-{
-    QSet<QString> out;
-    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("%\\d")).globalMatch(text);
-    while (it.hasNext())
-        out.insert(it.next().captured(0));
-    return out;
-}
-
 } // namespace
 
 class Tst_Translations : public QObject {
@@ -115,7 +106,7 @@ private slots:
             QVERIFY2(ts.contains(k), qPrintable(k.first + QLatin1String(": ") + k.second));
             const QString t = ts.value(k);
             QVERIFY2(!t.isEmpty(), qPrintable(k.second));
-            QCOMPARE(markers(t), markers(k.second));
+            QCOMPARE(tt::place_markers(t), tt::place_markers(k.second));
             if (language == QLatin1String("de_DE"))
                 QCOMPARE(t, k.second);
         }
