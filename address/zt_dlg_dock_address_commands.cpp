@@ -28,7 +28,8 @@ constexpr const char k_dock_help_page[] = "data_html/zt_forgel/zt-forgel-adresse
 
 // One menu entry. text null: a separator; code k_row_submenu: the entries
 // up to the next Row_When::submenu_end go into a submenu of that text. A
-// row without a command is shown disabled.
+// row without a command is shown disabled: adding groups, the properties,
+// the imports and the exports have none yet.
 struct ZT_Dock_Menu_Row {
     Row_When when;
     const char *text;
