@@ -336,6 +336,12 @@ void CZT_Gui_Control_App_Open_Weather::resizeEvent(QResizeEvent *event)
     layout_rects(width(), height());
 }
 
+void CZT_Gui_Control_App_Open_Weather::on_link_online()
+{
+    if (!m_current.is_received())
+        request_current();
+}
+
 void CZT_Gui_Control_App_Open_Weather::showEvent(QShowEvent *event)
 {
     CZT_Gui_Control::showEvent(event);

@@ -796,6 +796,9 @@ void Tst_Scenes::shots()
     a->hide();
     a->show_popup(true, 0.95f, true);
     QVERIFY(save_shot(a, QStringLiteral("auto_") + o));
+    // A tile takes taps only while no popup is shown over its page.
+    for (CZT_Gui_Control_Popup_Base *shown : e1->parentWidget()->findChildren<CZT_Gui_Control_Popup_Base *>())
+        shown->hide();
     e1->m_mode = 1;
     tap(e1, QPoint(20, 40));
     QVERIFY(e1->popup() && e1->popup()->isVisible());
