@@ -21,6 +21,12 @@
 
 namespace {
 
+// A value the controller has not sent yet.
+QString ow_empty()
+{
+    return QStringLiteral("--");
+}
+
 #define OW_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", text)
 
 // The pictures compiled in.
@@ -319,10 +325,12 @@ void CZT_Gui_Control_App_Open_Weather::paintEvent(QPaintEvent *event)
         p.drawText(m_rect_description, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(m_current.get_text_17()));
         draw_pixmap(p, ow_grown(m_rect_picture, 0.1), m_picture, Qt::AlignCenter, true, 0);
         p.setFont(ow_font_px(m_font, 0.4 * h));
+        // Before the first data: the empty form, not the record's defaults.
+        const bool known = m_current.is_received();
         p.drawText(m_rect_temperature, Qt::AlignCenter,
-                   QStringLiteral("%1\n°C").arg(m_current.m_temperature, 2, 'f', 1));
+                   QStringLiteral("%1\n°C").arg(known ? QString::number(m_current.m_temperature, 'f', 1) : ow_empty()));
         p.drawText(m_rect_wind, Qt::AlignCenter,
-                   QStringLiteral("%1\nkm/h").arg(QString::number(3.6 * m_current.m_wind_speed, 'g', 6)));
+                   QStringLiteral("%1\nkm/h").arg(known ? QString::number(3.6 * m_current.m_wind_speed, 'g', 6) : ow_empty()));
         draw_frame_style(p, QRectF(rect()), m_frame);
         if (dark() && m_record.m_transparenz > 0)
             draw_border(p, m_color_bg, 2, 2);
@@ -510,14 +518,19 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
     p.setBrush(t->m_color_popup_bg);
     p.setPen(QPen(t->m_color_popup_text, 1));
     p.setFont(ow_font_px(t->m_font, 0.6 * m_rect_current_temp.height()));
-    p.drawText(m_rect_current_temp, Qt::AlignCenter, QStringLiteral("%1°C").arg(cur.m_temperature, 2, 'f', 1));
+    // Before the first data: the empty form, not the record's defaults.
+    const bool cur_known = cur.is_received();
+    const bool fc_known = fc.is_received();
+    p.drawText(m_rect_current_temp, Qt::AlignCenter,
+               QStringLiteral("%1°C").arg(cur_known ? QStringLiteral("%1").arg(cur.m_temperature, 2, 'f', 1) : ow_empty()));
     p.setFont(ow_font_px(t->m_font, 0.7 * m_rect_description.height()));
     p.drawText(m_rect_description, Qt::AlignCenter, QString::fromUtf8(cur.get_text_17()));
     p.drawText(m_rect_wind, Qt::AlignCenter,
-               tr("Wind %1 km/h").arg(QString::number(3.6 * cur.m_wind_speed, 'g', 6)));
+               tr("Wind %1 km/h").arg(cur_known ? QString::number(3.6 * cur.m_wind_speed, 'g', 6) : ow_empty()));
     p.setFont(ow_font_px(t->m_font, 0.5 * m_rect_current_time.height()));
     p.drawText(m_rect_current_time, Qt::AlignHCenter | Qt::AlignTop,
-               tr("Daten von:") + QStringLiteral("   ") + format_date_time(cur.get_time_text()));
+               tr("Daten von:") + QStringLiteral("   ") +
+                   (cur_known ? format_date_time(cur.get_time_text()) : ow_empty()));
     p.drawLine(m_rect_separator_1.bottomLeft(), m_rect_separator_1.bottomRight());
 
     p.setFont(ow_font_px(t->m_font, 0.35 * m_rect_day_date[0].height()));
@@ -528,8 +541,11 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
                    date.isValid() ? QLocale().toString(date, QStringLiteral("ddd\nd MMM")) : QString());
         t->draw_pixmap(p, ow_grown(m_rect_day_picture[i], 0.2), zt_weather_picture(host(), day.m_icon),
                        Qt::AlignCenter, true, 0);
-        p.drawText(m_rect_day_high[i], Qt::AlignCenter, QStringLiteral("%1").arg(day.m_max_9, 2, 'f', 1));
-        p.drawText(m_rect_day_low[i], Qt::AlignCenter, QStringLiteral("%1").arg(day.m_min_8, 2, 'f', 1));
+        const bool day_known = fc_known && !day.m_entries.isEmpty();
+        p.drawText(m_rect_day_high[i], Qt::AlignCenter,
+                   day_known ? QStringLiteral("%1").arg(day.m_max_9, 2, 'f', 1) : ow_empty());
+        p.drawText(m_rect_day_low[i], Qt::AlignCenter,
+                   day_known ? QStringLiteral("%1").arg(day.m_min_8, 2, 'f', 1) : ow_empty());
     }
     p.drawLine(m_rect_separator_2.bottomLeft(), m_rect_separator_2.bottomRight());
     if (!fc.entries().isEmpty()) {

@@ -260,14 +260,19 @@ double CZT_Gui_Control_Popup_Base::contrast_ratio(const QColor &a, const QColor 
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor CZT_Gui_Control_Popup_Base::readable_ink(const QColor &preferred, const QColor &ground)
+{
+    if (contrast_ratio(preferred, ground) >= k_title_contrast)
+        return preferred;
+    const QColor white(Qt::white), black(Qt::black);
+    return contrast_ratio(white, ground) >= contrast_ratio(black, ground) ? white : black;
+}
+
 QColor CZT_Gui_Control_Popup_Base::title_ink(const QColor &frame, const QColor &background) const
 {
-    if (contrast_ratio(background, frame) >= k_title_contrast)
-        return background;
-    if (m_color_title_ink.isValid() && contrast_ratio(m_color_title_ink, frame) >= k_title_contrast)
-        return m_color_title_ink;
-    const QColor white(Qt::white), black(Qt::black);
-    return contrast_ratio(white, frame) >= contrast_ratio(black, frame) ? white : black;
+    if (contrast_ratio(background, frame) >= k_title_contrast || !m_color_title_ink.isValid())
+        return readable_ink(background, frame);
+    return readable_ink(m_color_title_ink, frame);
 }
 
 void CZT_Gui_Control_Popup_Base::draw_button(QPainter *p, QRect r, QColor c1, QColor c2, QColor c3, QString text,

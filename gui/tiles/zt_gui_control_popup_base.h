@@ -106,6 +106,9 @@ public:
     static double contrast_ratio(const QColor &a, const QColor &b);
     // Least contrast of the title and the close cross against the title bar.
     static constexpr double k_title_contrast = 4.5;
+    // The preferred colour where it stands out from ground, else white or
+    // black, whichever stands out more (texts on selected buttons).
+    static QColor readable_ink(const QColor &preferred, const QColor &ground);
     // Colour of the title and the close cross on the frame colour: the
     // background colour where it stands out, else the popup's own title
     // colour, else white or black.
