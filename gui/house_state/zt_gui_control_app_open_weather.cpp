@@ -325,12 +325,10 @@ void CZT_Gui_Control_App_Open_Weather::paintEvent(QPaintEvent *event)
         p.drawText(m_rect_description, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(m_current.get_text_17()));
         draw_pixmap(p, ow_grown(m_rect_picture, 0.1), m_picture, Qt::AlignCenter, true, 0);
         p.setFont(ow_font_px(m_font, 0.4 * h));
-        // Before the first data: the empty form, not the record's defaults.
-        const bool known = m_current.is_received();
         p.drawText(m_rect_temperature, Qt::AlignCenter,
-                   QStringLiteral("%1\n°C").arg(known ? QString::number(m_current.m_temperature, 'f', 1) : ow_empty()));
+                   QStringLiteral("%1\n°C").arg(m_current.m_temperature, 2, 'f', 1));
         p.drawText(m_rect_wind, Qt::AlignCenter,
-                   QStringLiteral("%1\nkm/h").arg(known ? QString::number(3.6 * m_current.m_wind_speed, 'g', 6) : ow_empty()));
+                   QStringLiteral("%1\nkm/h").arg(QString::number(3.6 * m_current.m_wind_speed, 'g', 6)));
         draw_frame_style(p, QRectF(rect()), m_frame);
         if (dark() && m_record.m_transparenz > 0)
             draw_border(p, m_color_bg, 2, 2);
@@ -518,15 +516,15 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
     p.setBrush(t->m_color_popup_bg);
     p.setPen(QPen(t->m_color_popup_text, 1));
     p.setFont(ow_font_px(t->m_font, 0.6 * m_rect_current_temp.height()));
-    // Before the first data: the empty form, not the record's defaults.
+    // Before the first data the day range and the data times show "--", not
+    // the records' start values.
     const bool cur_known = cur.is_received();
     const bool fc_known = fc.is_received();
-    p.drawText(m_rect_current_temp, Qt::AlignCenter,
-               QStringLiteral("%1°C").arg(cur_known ? QStringLiteral("%1").arg(cur.m_temperature, 2, 'f', 1) : ow_empty()));
+    p.drawText(m_rect_current_temp, Qt::AlignCenter, QStringLiteral("%1°C").arg(cur.m_temperature, 2, 'f', 1));
     p.setFont(ow_font_px(t->m_font, 0.7 * m_rect_description.height()));
     p.drawText(m_rect_description, Qt::AlignCenter, QString::fromUtf8(cur.get_text_17()));
     p.drawText(m_rect_wind, Qt::AlignCenter,
-               tr("Wind %1 km/h").arg(cur_known ? QString::number(3.6 * cur.m_wind_speed, 'g', 6) : ow_empty()));
+               tr("Wind %1 km/h").arg(QString::number(3.6 * cur.m_wind_speed, 'g', 6)));
     p.setFont(ow_font_px(t->m_font, 0.5 * m_rect_current_time.height()));
     p.drawText(m_rect_current_time, Qt::AlignHCenter | Qt::AlignTop,
                tr("Daten von:") + QStringLiteral("   ") +
@@ -551,7 +549,8 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
     if (!fc.entries().isEmpty()) {
         p.setFont(ow_font_px(t->m_font, 0.5 * m_rect_forecast_time.height()));
         p.drawText(m_rect_forecast_time, Qt::AlignHCenter | Qt::AlignTop,
-                   tr("Daten von:") + QStringLiteral("  ") + format_date_time(fc.entries().first().m_time_text));
+                   tr("Daten von:") + QStringLiteral("  ") +
+                       (fc_known ? format_date_time(fc.entries().first().m_time_text) : ow_empty()));
     }
     draw_button_f(&p, m_rect_button, t->m_color_popup_bg, t->m_color_popup_title, t->m_color_popup_text,
                   tr("Beenden"), false, 2, 6);

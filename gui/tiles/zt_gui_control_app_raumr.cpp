@@ -8,6 +8,7 @@
 
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_text_fit.h"
 #include "gui/framework/zt_value_scaling.h"
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "gui/tiles/zt_keypad_reader.h"
@@ -466,7 +467,12 @@ void CZT_Gui_Control_App_Raumr_Popup::draw_mode_button(QPainter &p, const QRect 
     p.drawRect(r);
     // A chosen button is grey; its name stays readable on it.
     p.setPen(QPen(readable_ink(t->m_color_font, fill), 1));
-    p.drawText(r.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter, text);
+    // The name right of the icon's square, smaller or cut where it is long.
+    const qreal room = r.width() - r.height() - 10;
+    const QFont f = zt_font_to_fit(p.font(), text, room, int(0.7 * p.font().pixelSize()));
+    p.setFont(f);
+    p.drawText(r.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter,
+               zt_elide_lines(text, QFontMetricsF(f), room));
     p.restore();
     if (!pm.isNull()) {
         const QRect in = r.adjusted(5, 5, -5, -5);

@@ -11,6 +11,7 @@
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_text_fit.h"
 #include "gui/tiles/zt_popup_input_guard.h"
 #include "tarno_valis_common/zt_globals.h"
 
@@ -298,10 +299,14 @@ void CZT_Gui_Control_Popup_Base::draw_button_f(QPainter *p, QRectF r, QColor c1,
         p->drawRect(r);
     if (!text.isEmpty()) {
         QFont f = owner_font();
-        f.setPixelSize(std::max(1, int(r.height() * (text.contains(QLatin1Char('\n')) ? 0.35 : 0.45))));
+        const int px = std::max(1, int(r.height() * (text.contains(QLatin1Char('\n')) ? 0.35 : 0.45)));
+        f.setPixelSize(px);
+        // Clear of the outline and the corners: smaller lettering first, then cut.
+        const qreal room = r.width() - 2.0 * (pen_width + std::max<qreal>(radius / 2.0, 0.12 * r.height()));
+        f = zt_font_to_fit(f, text, room, int(0.7 * px));
         p->setFont(f);
         p->setPen(QPen(text_color, pen_width));
-        p->drawText(r, Qt::AlignCenter, text);
+        p->drawText(r, Qt::AlignCenter, zt_elide_lines(text, QFontMetricsF(f), room));
     }
     p->restore();
 }
