@@ -12,6 +12,7 @@
 #include "gui/house_state/zt_gui_control_app_heizkreis_popups.h"
 #include "gui/house_state/zt_gui_control_app_open_weather.h"
 #include "gui/house_state/zt_house_state_tiles.h"
+#include "gui/tiles/zt_clock_popup_owner.h"
 #include "gui/tiles/zt_gui_control_app_raumr.h"
 #include "gui/tiles/zt_gui_control_app_scene_page.h"
 #include "gui/tiles/zt_gui_control_app_uhr_group.h"
@@ -54,6 +55,33 @@ bool ink_outside(const QImage &img, const QRect &inside, const QRect &tile, cons
                 return true;
         }
     return false;
+}
+
+// The highest contrast against ground among the pixels of r.
+double best_contrast(const QImage &img, const QRect &r, const QColor &ground)
+{
+    double best = 1.0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            best = std::max(best, CZT_Gui_Control_Popup_Base::contrast_ratio(img.pixelColor(x, y), ground));
+    return best;
+}
+
+// Pixels of r whose colour is clearly of the given hue family.
+int pixels_like(const QImage &img, const QRect &r, bool green)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.alpha() < 128)
+                continue;
+            const int main = green ? c.green() : c.red();
+            const int other = green ? std::max(c.red(), c.blue()) : std::max(c.green(), c.blue());
+            if (main > other + 60)
+                ++n;
+        }
+    return n;
 }
 
 } // namespace
@@ -142,9 +170,36 @@ void Tst_Resident_Shots::page()
     for (CZT_Gui_Control *c : {clock_small, clock_tile})
         QVERIFY(!ink_outside(page_img, c->geometry(), c->geometry().adjusted(-6, -6, 6, 6), ground));
 
+    // Both clock icons in their state's colour, the resource's as the drawn one.
+    {
+        QImage icons(132, 64, QImage::Format_ARGB32);
+        icons.fill(Qt::transparent);
+        QPainter p(&icons);
+        zt_draw_clock_icon(clock_tile, p, QRect(0, 0, 64, 64), true);
+        zt_draw_clock_icon(clock_tile, p, QRect(68, 0, 64, 64), false);
+        p.end();
+        QVERIFY(icons.save(QStringLiteral("/tmp/shots/i62/clock_icons.png")));
+        QVERIFY(pixels_like(icons, QRect(0, 0, 64, 64), true) > 100);
+        QCOMPARE(pixels_like(icons, QRect(0, 0, 64, 64), false), 0);
+        QVERIFY(pixels_like(icons, QRect(68, 0, 64, 64), false) > 100);
+        QCOMPARE(pixels_like(icons, QRect(68, 0, 64, 64), true), 0);
+    }
+
+    // Chosen buttons are grey with readable names.
     room->m_mode = 1;
     room->popup()->show_popup(true, 0.95f, true);
     QVERIFY(shot(room->popup(), QStringLiteral("room_popup_") + lang));
+    {
+        const QImage img = room->popup()->grab().toImage();
+        const QRect comfort = room->popup()->m_rect_mode[0].adjusted(3, 3, -3, -3);
+        QCOMPARE(img.pixelColor(comfort.topLeft()), QColor(Qt::gray));
+        QVERIFY(best_contrast(img, comfort, QColor(Qt::gray)) >= 4.5);
+        // The value stays below the label's line: in the middle of that
+        // line nothing is drawn.
+        const QRect value = room->popup()->m_rect_value;
+        const QRect label_line(value.center().x() - 20, value.top() + 3, 40, int(0.3 * value.height()) - 3);
+        QVERIFY(best_contrast(img, label_line, img.pixelColor(label_line.topLeft())) < 1.5);
+    }
     room->popup()->close_popup();
 
     heating->show_popup_betr();
@@ -153,6 +208,12 @@ void Tst_Resident_Shots::page()
         betr = world.page()->findChild<CZT_Gui_Control_App_Heizkreis_Popup_Betr *>();
     QVERIFY(betr && betr->isVisible());
     QVERIFY(shot(betr, QStringLiteral("heating_popup_") + lang));
+    {
+        const QImage img = betr->grab().toImage();
+        const QRect chosen = betr->m_rect_auto.toRect().adjusted(3, 3, -3, -3);
+        QCOMPARE(img.pixelColor(chosen.topLeft()), QColor(Qt::gray));
+        QVERIFY(best_contrast(img, chosen, QColor(Qt::gray)) >= 4.5);
+    }
     betr->close_popup();
 
     for (CZT_Gui_Control_App_Open_Weather *w : {dark, light}) {
