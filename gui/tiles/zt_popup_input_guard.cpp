@@ -48,29 +48,40 @@ CZT_Gui_Control_Popup_Base *ZT_Popup_Input_Guard::top_over(QWidget *widget) cons
     return nullptr;
 }
 
+bool ZT_Popup_Input_Guard::passes(QWidget *w, CZT_Gui_Control_Popup_Base **inside) const
+{
+    bool covered = false;
+    *inside = nullptr;
+    for (int i = m_shown.size() - 1; i >= 0; --i) {
+        const Entry &e = m_shown[i];
+        if (!e.popup || !e.popup->isVisible() || !holds(e.scope, w))
+            continue;
+        covered = true;
+        if (holds(e.popup, w)) {
+            *inside = e.popup;
+            return true;
+        }
+    }
+    return !covered;
+}
+
 bool ZT_Popup_Input_Guard::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type t = event->type();
     if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::MouseButtonRelease &&
-        t != QEvent::MouseMove)
+        t != QEvent::MouseMove && t != QEvent::Gesture)
         return false;
-    if (!watched->isWidgetType())
+    if (!watched->isWidgetType() || (m_shown.isEmpty() && m_press == Press::None))
         return false;
     auto *w = static_cast<QWidget *>(watched);
+    CZT_Gui_Control_Popup_Base *inside = nullptr;
+    // Swipes and pinches of the page while a popup is over it.
+    if (t == QEvent::Gesture)
+        return !passes(w, &inside);
     auto *me = static_cast<QMouseEvent *>(event);
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
         // Inside one of the scope's shown popups, or outside every scope.
-        bool covered = false;
-        CZT_Gui_Control_Popup_Base *inside = nullptr;
-        for (int i = m_shown.size() - 1; i >= 0 && !inside; --i) {
-            const Entry &e = m_shown[i];
-            if (!e.popup || !e.popup->isVisible() || !holds(e.scope, w))
-                continue;
-            covered = true;
-            if (holds(e.popup, w))
-                inside = e.popup;
-        }
-        const bool pass = !covered || inside;
+        const bool pass = passes(w, &inside);
         // A press handed on to the parents of its first receiver keeps the
         // first decision; any other press starts anew (a lost release ends
         // nothing for good).

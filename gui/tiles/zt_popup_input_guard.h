@@ -4,9 +4,10 @@
 // operator window, or the page in the workbench); the newest shown one of a
 // scope is its top. A press inside a scope but outside all of its shown
 // popups reaches nothing, and neither does the rest of that press (moves and
-// release). A popup hidden
-// by the press it took (its close cross, an answer key) takes the rest of
-// that press with it, so its release reaches nothing beneath either.
+// release); neither do swipes and pinches of a page under a shown popup. A
+// popup hidden by the press it took (its close cross, an answer key) takes
+// the rest of that press with it, so its release reaches nothing beneath
+// either.
 #pragma once
 
 #include <QList>
@@ -38,6 +39,10 @@ private:
         QPointer<QWidget> scope;
     };
     enum class Press { None, Passed, Swallowed };
+
+    // Whether w may take a press: inside a shown popup of its scope (that
+    // popup in *inside) or in no scope with a shown popup.
+    bool passes(QWidget *w, CZT_Gui_Control_Popup_Base **inside) const;
 
     QList<Entry> m_shown;
     Press m_press = Press::None;
