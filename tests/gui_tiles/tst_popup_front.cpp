@@ -5,6 +5,7 @@
 // older popup as it was.
 #include <QtTest>
 
+#include <QPainter>
 #include <QPointer>
 
 #include "gui/framework/zt_gui_control_container.h"
@@ -45,6 +46,19 @@ public:
     Page_Turner(CZT_Gui_Control_Container *c, const ZT_GUI_Control &r) : CZT_Gui_Control(c, r) {}
     QString help_page() override { return QString(); }
     void on_click(QPoint) override { host()->go_next_page(); }
+};
+
+// A popup with its frame and title, so that pictures show it.
+class Framed_Popup : public CZT_Gui_Control_Popup_Base_Zt {
+public:
+    using CZT_Gui_Control_Popup_Base_Zt::CZT_Gui_Control_Popup_Base_Zt;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        draw_frame(&p, QColor(QStringLiteral("#434b51")), QColor(QStringLiteral("#dfdfdf")), QStringLiteral("B"));
+    }
 };
 
 ZT_GUI_Control rect_record(int typ, const QRect &r)
@@ -248,15 +262,18 @@ void Tst_Popup_Front::nothing_beneath()
     case 2:
     case 3: {
         const QImage page = f.shot();
-        auto *b = new CZT_Gui_Control_Popup_Base_Zt(f.tile);
+        auto *b = new Framed_Popup(f.tile);
         b->show_popup(true, 0.8f, false);
         const QImage with_b = f.shot();
         auto *a = new CZT_Gui_Control_Popup_Keyboard_10(f.tile);
         a->show_keyboard();
         if (step == 3)
             b->close_popup();
-        // A tap on the part of B beside A leaves the stacking as it is.
+        // A tap on the part of B beside A leaves A in front.
         f.tap_at(b, QPoint(5, b->height() / 2));
+        const QObjectList order = f.container()->children();
+        QVERIFY(order.indexOf(a) > order.indexOf(b));
+        QVERIFY(save(f.shot(), step == 2 ? QStringLiteral("a_over_b") : QStringLiteral("a_over_b_without_b")));
         f.tap_at(a, a->close_rect().center());
         QVERIFY(!a->isVisible());
         QCOMPARE(b->isVisible(), step == 2);
