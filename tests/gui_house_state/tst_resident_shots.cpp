@@ -20,6 +20,7 @@
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "shell/zt_gui_translator.h"
+#include "gui_tiles/pixel_contrast.h"
 #include "gui_tiles/tile_test_support.h"
 
 using namespace tiles_test;
@@ -55,16 +56,6 @@ bool ink_outside(const QImage &img, const QRect &inside, const QRect &tile, cons
                 return true;
         }
     return false;
-}
-
-// The highest contrast against ground among the pixels of r.
-double best_contrast(const QImage &img, const QRect &r, const QColor &ground)
-{
-    double best = 1.0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            best = std::max(best, CZT_Gui_Control_Popup_Base::contrast_ratio(img.pixelColor(x, y), ground));
-    return best;
 }
 
 // Pixels of r whose colour is clearly of the given hue family.

@@ -13,6 +13,7 @@
 #include "gui/tiles/zt_gui_control_popup_base_zt.h"
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
+#include "pixel_contrast.h"
 #include "tiles_test_support.h"
 
 using namespace tiles_test;
@@ -128,16 +129,6 @@ struct Front_Page {
     CZT_Gui_Control_App_Uhr_Group *tile = nullptr;
     Page_Turner *turner = nullptr;
 };
-
-// The colour with the highest contrast against bar among the pixels of r.
-double best_contrast(const QImage &img, const QRect &r, const QColor &bar)
-{
-    double best = 1.0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            best = std::max(best, CZT_Gui_Control_Popup_Base::contrast_ratio(img.pixelColor(x, y), bar));
-    return best;
-}
 
 bool save(const QImage &img, const QString &name)
 {
