@@ -4,8 +4,6 @@
 // also checked for the one fact it shows.
 #include <QtTest>
 
-#include <QTranslator>
-
 #include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/house_state/zt_gui_control_app_heizkreis.h"
@@ -21,7 +19,7 @@
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "shell/zt_gui_translator.h"
 #include "gui_tiles/pixel_contrast.h"
-#include "gui_tiles/tile_test_support.h"
+#include "house_state_test_support.h"
 
 using namespace tiles_test;
 
@@ -102,13 +100,8 @@ void Tst_Resident_Shots::page_data()
 void Tst_Resident_Shots::page()
 {
     QFETCH(QString, lang);
-    QTranslator qm;
-    QVERIFY(qm.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
-    QCoreApplication::installTranslator(&qm);
-    struct Uninstall {
-        QTranslator *t;
-        ~Uninstall() { QCoreApplication::removeTranslator(t); }
-    } uninstall{&qm};
+    house_state_test::Scoped_Catalogue catalogue(lang);
+    QVERIFY(catalogue.loaded);
 
     Tile_World world;
     world.m_store->m_settings_clock.serialize();
@@ -222,18 +215,19 @@ void Tst_Resident_Shots::page()
     QVERIFY(shot(scenes->popup(), QStringLiteral("scene_popup_") + lang));
     scenes->popup()->close_popup();
 
-    auto *pin = new CZT_Gui_Control_Popup_Keyboard_Pin(safety);
-    pin->m_color_bg = QColor(QStringLiteral("#42484e"));
-    pin->m_color_text = QColor(QStringLiteral("#dfdfdf"));
-    pin->show_keyboard();
-    QVERIFY(shot(world.m_sv.get(), QStringLiteral("pin_over_page_") + lang));
-    pin->close_popup();
-    auto *value = new CZT_Gui_Control_Popup_Keyboard_10(bar);
-    value->m_color_bg = QColor(QStringLiteral("#2d2d2d"));
-    value->m_color_text = QColor(QStringLiteral("#ffffff"));
-    value->show_keyboard();
-    QVERIFY(shot(world.m_sv.get(), QStringLiteral("value_keypad_over_page_") + lang));
-    value->close_popup();
+    // The keypads over the page in the dark schemes of their openers.
+    const struct {
+        CZT_Gui_Control_Popup_Keyboard_Base *keypad;
+        const char *background, *text, *name;
+    } keypads[] = {{new CZT_Gui_Control_Popup_Keyboard_Pin(safety), "#42484e", "#dfdfdf", "pin_over_page_"},
+                   {new CZT_Gui_Control_Popup_Keyboard_10(bar), "#2d2d2d", "#ffffff", "value_keypad_over_page_"}};
+    for (const auto &k : keypads) {
+        k.keypad->m_color_bg = QColor(QLatin1String(k.background));
+        k.keypad->m_color_text = QColor(QLatin1String(k.text));
+        k.keypad->show_keyboard();
+        QVERIFY(shot(world.m_sv.get(), QLatin1String(k.name) + lang));
+        k.keypad->close_popup();
+    }
     show_msgbox_ok(QCoreApplication::translate("CZT_Gui_Control_App_Scene", "Szene gespeichert!"), group, 0);
     QVERIFY(shot(world.m_sv.get(), QStringLiteral("box_over_page_") + lang));
 }
