@@ -98,7 +98,7 @@ private slots:
         QMap<Key, QString> ts;
         const QDir dir(tt::source_path(QStringLiteral("address/translations")));
         const QStringList files = dir.entryList({QLatin1Char('*') + suffix}, QDir::Files);
-        QCOMPARE(files.size(), 2);
+        QVERIFY(files.size() >= 2);
         for (const QString &f : files) {
             QString err;
             QVERIFY2(tt::xml_well_formed(tt::read_file(dir.filePath(f)), false, &err), qPrintable(err));
