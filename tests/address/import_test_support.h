@@ -79,6 +79,14 @@ inline QString esf_file(const char *name)
     return tt::source_path(QStringLiteral("tests/data/esf/") + QLatin1String(name));
 }
 
+inline QStringList repeat(const QString &text, int count)
+{
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << text;
+    return out;
+}
+
 // The table's column as texts; "-" for a cell without content.
 inline QStringList column(const QTableWidget *t, int c)
 {
