@@ -65,6 +65,7 @@ bool CZT_Dlg_Import_ZTA::load_file(const QString &path)
             t->setItem(row, k_zta_col_src, src);
         }
         t->setSortingEnabled(true);
+        t->resizeColumnsToContents();
     }
     if (!skipped.isEmpty())
         zt_import_report(this, tr("Zeilen mit weniger als drei Feldern übersprungen: %1"), skipped);
