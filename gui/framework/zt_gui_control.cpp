@@ -496,11 +496,6 @@ bool CZT_Gui_Control::has_visible_popup() const
     return false;
 }
 
-void CZT_Gui_Control::set_selected(bool selected)
-{
-    m_selected = selected;
-    update();
-}
 
 int CZT_Gui_Control::handle_at(const QPoint &p) const
 {
@@ -646,6 +641,8 @@ void CZT_Gui_Control::update_cursor()
 
 void CZT_Gui_Control::mousePressEvent(QMouseEvent *event)
 {
+    if (edit_press(event))
+        return;
     if (!zt_popup_open()) {
         raise();
         setFocus();
@@ -662,6 +659,8 @@ void CZT_Gui_Control::mousePressEvent(QMouseEvent *event)
 
 void CZT_Gui_Control::mouseMoveEvent(QMouseEvent *event)
 {
+    if (edit_move(event))
+        return;
     const QPoint p = event->localPos().toPoint();
     if (qAbs(p.y() - m_point_press.y()) > 20 || (m_container && m_container->m_drag_scroll_active))
         m_moved = true;
@@ -680,6 +679,8 @@ void CZT_Gui_Control::cancel_open_press()
 
 void CZT_Gui_Control::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (edit_release(event))
+        return;
     if (event->button() == Qt::LeftButton) {
         if (!m_moved && host()->play()) {
             m_press_open = false;
@@ -697,11 +698,14 @@ void CZT_Gui_Control::mouseReleaseEvent(QMouseEvent *event)
 
 void CZT_Gui_Control::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    edit_double_click(event);
     event->accept(); // swallowed: not handed on as a press
 }
 
 void CZT_Gui_Control::keyPressEvent(QKeyEvent *event)
 {
+    if (edit_key(event))
+        return;
     QWidget::keyPressEvent(event);
 }
 

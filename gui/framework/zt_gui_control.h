@@ -17,8 +17,10 @@ class CZT_Gui_Control_Container;
 class CZT_Gui_Main_Form;
 class CZT_Dlg_GUI_Control_Properties;
 struct CZT_Network_Msg;
+class ZT_Gui_Editor;
 class ZT_Gui_Host;
 class ZT_Gui_Popup_Iface;
+class QListWidget;
 class QPainter;
 class QPixmap;
 
@@ -102,7 +104,16 @@ public:
     void remove_popup(ZT_Gui_Popup_Iface *popup);
     bool has_visible_popup() const;
     bool is_selected() const { return m_selected; }
+    // In the workbench also shows a single selected control in the property
+    // panel and the control list and makes it the page's current control.
     void set_selected(bool selected);
+    // Moves this control, when selected, and the page's other selected
+    // controls of the same level (page or inside a control).
+    void move_selection_by(int dx, int dy);
+    // Aligns position and size to the move raster (when snapping is on).
+    void snap_to_raster();
+    // The engineering window's editing services; null in the operator window.
+    ZT_Gui_Editor *editor() const;
     int handle_at(const QPoint &p) const;
 
     static QString type_title(int type_id);
@@ -170,8 +181,22 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    // Editing in the workbench while the play flag is off: true when the
+    // event was taken.
+    bool edit_press(QMouseEvent *event);
+    bool edit_move(QMouseEvent *event);
+    bool edit_release(QMouseEvent *event);
+    bool edit_key(QKeyEvent *event);
+    bool edit_double_click(QMouseEvent *event);
+    void drop_addresses(QDropEvent *event, ZT_Gui_Editor *editor);
+    void drop_palette_type(QDropEvent *event, QListWidget *list);
+    void push_selection_snapshots();
     void compute_handles();
     void cancel_open_press();
     void size_scene_checkbox();
