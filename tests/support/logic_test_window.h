@@ -161,6 +161,8 @@ public:
         if (form)
             form->tick(ms);
     }
+    // The visualisation page shown, as the test sets it.
+    CZT_Gui_Control_Container *current_page() override { return gui_page; }
     void set_modified(bool modified) override
     {
         project_modified_calls.append(modified);
@@ -309,6 +311,7 @@ public:
     CZT_Logic_Main_Form *form = nullptr;
     Logic_Test_Gui_Host gui;
     Gui_Test_Editor gui_editor;
+    CZT_Gui_Control_Container *gui_page = nullptr;
     QListWidget palette;
     QObject *palette_source_for_test = nullptr;
     Logic_Test_Address_Dock dock;
