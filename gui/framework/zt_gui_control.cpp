@@ -121,15 +121,6 @@ char zt_format_conversion(const QByteArray &f, QByteArray *printable)
     return conv ? conv : '%';
 }
 
-QColor hex_to_color(const QString &text)
-{
-    bool ok = false;
-    const qulonglong v = text.trimmed().toULongLong(&ok, 16);
-    if (!ok)
-        return QColor(0, 0, 0);
-    return QColor(int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff));
-}
-
 double text_to_double(const QString &text)
 {
     bool ok = false;

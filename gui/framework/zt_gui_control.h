@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "gui/framework/zt_gui_border_style.h"
 #include "model/zt_addr.h"
 #include "model/zt_addr_tgm.h"
 #include "model/zt_gui_page.h"
@@ -24,14 +25,6 @@ class QListWidget;
 class QPainter;
 class QPixmap;
 
-struct Border_Style {
-    int m_width = 1;
-    int m_left = 0;
-    int m_top = 0;
-    int m_right = 0;
-    int m_bottom = 0;
-    QColor m_color = Qt::black;
-};
 
 class CZT_Gui_Control : public QWidget {
     Q_OBJECT
@@ -206,7 +199,6 @@ private:
     ZT_Gui_Host *m_host = nullptr;
 };
 
-QColor hex_to_color(const QString &text);
 double text_to_double(const QString &text);
 QString unescape_text(const QString &text);
 QString caption_from_name(const QString &text);

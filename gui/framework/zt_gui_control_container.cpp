@@ -70,15 +70,6 @@ CZT_Gui_Control_Container::CZT_Gui_Control_Container(CZT_Gui_Control_Container_S
 
 CZT_Gui_Control_Container::~CZT_Gui_Control_Container() = default;
 
-static QColor color_from_hex(const QByteArray &text)
-{
-    bool ok = false;
-    const qulonglong v = text.trimmed().toULongLong(&ok, 16);
-    if (!ok)
-        return QColor(0, 0, 0);
-    return QColor(int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff));
-}
-
 void CZT_Gui_Control_Container::apply_page_properties()
 {
     if (host()->app_mode())
@@ -91,8 +82,8 @@ void CZT_Gui_Control_Container::apply_page_properties()
     m_pixmap_icon = m_page.m_str_image_icon.isEmpty()
                         ? nullptr
                         : h->project_pixmap(QString::fromUtf8(m_page.m_str_image_icon));
-    m_color_bg = color_from_hex(m_page.m_str_bg_color);
-    m_color_frame = color_from_hex(m_page.m_str_frame_color);
+    m_color_bg = parse_color_hex(QString::fromUtf8(m_page.m_str_bg_color));
+    m_color_frame = parse_color_hex(QString::fromUtf8(m_page.m_str_frame_color));
     if (host()->app_mode() && m_scroll_area)
         m_scroll_area->set_background_color(m_color_frame);
     update();

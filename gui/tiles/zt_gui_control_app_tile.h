@@ -92,7 +92,7 @@ public:
     // integer, as atoi reads it).
     double param_number(unsigned index) const;
     int param_int(unsigned index) const;
-    QColor param_color(unsigned index) const { return hex_to_color(get_param(index)); }
+    QColor param_color(unsigned index) const { return parse_color_hex(get_param(index)); }
     // A copy of the project image of that name, or a null pixmap.
     QPixmap project_image(const QString &name) const;
     // The orientation number of the tile's page (0 without a page).
