@@ -670,9 +670,7 @@ void CZT_Gui_Control::cancel_open_press()
 
 void CZT_Gui_Control::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (edit_release(event))
-        return;
-    if (event->button() == Qt::LeftButton) {
+    if (!edit_release(event) && event->button() == Qt::LeftButton) {
         if (!m_moved && host()->play()) {
             m_press_open = false;
             on_click(event->localPos().toPoint());

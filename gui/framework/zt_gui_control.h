@@ -107,6 +107,8 @@ public:
     void snap_to_raster();
     // The engineering window's editing services; null in the operator window.
     ZT_Gui_Editor *editor() const;
+    // The same while the play flag is off (editing), else null.
+    ZT_Gui_Editor *editing() const;
     int handle_at(const QPoint &p) const;
 
     static QString type_title(int type_id);
@@ -181,7 +183,7 @@ protected:
 
 private:
     // Editing in the workbench while the play flag is off: true when the
-    // event was taken.
+    // event was taken (a release then still ends the press as usual).
     bool edit_press(QMouseEvent *event);
     bool edit_move(QMouseEvent *event);
     bool edit_release(QMouseEvent *event);

@@ -50,6 +50,11 @@ ZT_Gui_Editor *CZT_Gui_Control::editor() const
     return h->app_mode() ? nullptr : h->gui_editor();
 }
 
+ZT_Gui_Editor *CZT_Gui_Control::editing() const
+{
+    return host()->play() ? nullptr : editor();
+}
+
 void CZT_Gui_Control::set_selected(bool selected)
 {
     m_selected = selected;
@@ -121,7 +126,7 @@ void CZT_Gui_Control::push_selection_snapshots()
 
 bool CZT_Gui_Control::edit_press(QMouseEvent *event)
 {
-    if (!editor() || host()->play())
+    if (!editing())
         return false;
     if (event->button() == Qt::LeftButton) {
         if (!zt_popup_open()) {
@@ -165,8 +170,8 @@ bool CZT_Gui_Control::edit_press(QMouseEvent *event)
 
 bool CZT_Gui_Control::edit_move(QMouseEvent *event)
 {
-    ZT_Gui_Editor *ed = editor();
-    if (!ed || host()->play())
+    ZT_Gui_Editor *ed = editing();
+    if (!ed)
         return false;
     if (m_selected && m_held && m_handle >= 0) {
         const QPoint p = mapToParent(event->localPos().toPoint());
@@ -217,7 +222,7 @@ bool CZT_Gui_Control::edit_move(QMouseEvent *event)
 
 bool CZT_Gui_Control::edit_release(QMouseEvent *event)
 {
-    if (!editor() || host()->play())
+    if (!editing())
         return false;
     if (event->button() == Qt::LeftButton && m_container) {
         if (m_moved) {
@@ -238,19 +243,13 @@ bool CZT_Gui_Control::edit_release(QMouseEvent *event)
         }
         push_selection_snapshots();
     }
-    m_handle = -1;
-    m_held = false;
-    m_moved = false;
-    m_point_press = QPoint(0, 0);
-    update_cursor();
-    update();
     return true;
 }
 
 bool CZT_Gui_Control::edit_key(QKeyEvent *event)
 {
-    ZT_Gui_Editor *ed = editor();
-    if (!ed || host()->play())
+    ZT_Gui_Editor *ed = editing();
+    if (!ed)
         return false;
     // A raster below 1 moves by single pixels.
     const int step = ed->raster_on() && ed->raster_move() > 0 ? ed->raster_move() : 1;
@@ -277,7 +276,7 @@ bool CZT_Gui_Control::edit_key(QKeyEvent *event)
 bool CZT_Gui_Control::edit_double_click(QMouseEvent *event)
 {
     (void)event;
-    if (!editor() || host()->play())
+    if (!editing())
         return false;
     const QList<CZT_Gui_Control *> children = child_controls();
     if (children.isEmpty()) {
@@ -294,8 +293,8 @@ bool CZT_Gui_Control::edit_double_click(QMouseEvent *event)
 
 void CZT_Gui_Control::dragEnterEvent(QDragEnterEvent *event)
 {
-    ZT_Gui_Editor *ed = editor();
-    if (!ed || host()->play()) {
+    ZT_Gui_Editor *ed = editing();
+    if (!ed) {
         QWidget::dragEnterEvent(event);
         return;
     }

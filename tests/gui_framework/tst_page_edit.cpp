@@ -61,6 +61,21 @@ public:
     bool armed = false;
 };
 
+ZT_GUI_Control control_record(int typ, const QRect &g, const QByteArray &guid, const QByteArray &page_guid,
+                              const QByteArray &parent = QByteArray())
+{
+    ZT_GUI_Control r;
+    r.m_typ = typ;
+    r.m_x = g.x();
+    r.m_y = g.y();
+    r.m_width = g.width();
+    r.m_height = g.height();
+    r.m_str_guid = guid;
+    r.m_str_guid_parent_page = page_guid;
+    r.m_str_guid_parent_control = parent;
+    return r;
+}
+
 void mouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton,
            Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
@@ -166,15 +181,7 @@ void Tst_Page_Edit::cleanup()
 
 CZT_Gui_Control *Tst_Page_Edit::add(int typ, const QRect &g, const QByteArray &guid, const QByteArray &parent)
 {
-    ZT_GUI_Control r;
-    r.m_typ = typ;
-    r.m_x = g.x();
-    r.m_y = g.y();
-    r.m_width = g.width();
-    r.m_height = g.height();
-    r.m_str_guid = guid;
-    r.m_str_guid_parent_page = page()->m_page.m_str_guid;
-    r.m_str_guid_parent_control = parent;
+    ZT_GUI_Control r = control_record(typ, g, guid, page()->m_page.m_str_guid, parent);
     CZT_Gui_Control *c = page()->create_control(r, true);
     c->attach_to_parent();
     return c;
@@ -182,13 +189,7 @@ CZT_Gui_Control *Tst_Page_Edit::add(int typ, const QRect &g, const QByteArray &g
 
 Probe *Tst_Page_Edit::add_probe(const QRect &g, const QByteArray &guid)
 {
-    ZT_GUI_Control r;
-    r.m_x = g.x();
-    r.m_y = g.y();
-    r.m_width = g.width();
-    r.m_height = g.height();
-    r.m_str_guid = guid;
-    auto *p = new Probe(page(), r);
+    auto *p = new Probe(page(), control_record(0, g, guid, page()->m_page.m_str_guid));
     page()->m_list_controls.append(p);
     p->show();
     return p;
@@ -540,15 +541,7 @@ void Tst_Page_Edit::paste()
     focus_page();
     int pastes = 1;
     auto record_text = [](int typ, const QRect &g, const QByteArray &guid, const QByteArray &page_guid) {
-        ZT_GUI_Control r;
-        r.m_typ = typ;
-        r.m_x = g.x();
-        r.m_y = g.y();
-        r.m_width = g.width();
-        r.m_height = g.height();
-        r.m_str_guid = guid;
-        r.m_str_guid_parent_page = page_guid;
-        return r.serialize() + '\0';
+        return control_record(typ, g, guid, page_guid).serialize() + '\0';
     };
     if (case_name == "container") {
         container->m_selected = true;
