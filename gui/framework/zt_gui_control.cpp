@@ -487,7 +487,6 @@ bool CZT_Gui_Control::has_visible_popup() const
     return false;
 }
 
-
 int CZT_Gui_Control::handle_at(const QPoint &p) const
 {
     for (int i = 0; i < 8; ++i)

@@ -104,7 +104,8 @@ void CZT_Gui_Control_Container::remove_child_controls(QWidget *widget)
             if (p->popup_widget())
                 holders.append(p->popup_widget());
     for (QWidget *holder : holders) {
-        const QList<CZT_Gui_Control *> below = holder->findChildren<CZT_Gui_Control *>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<CZT_Gui_Control *> below =
+            holder->findChildren<CZT_Gui_Control *>(QString(), Qt::FindDirectChildrenOnly);
         for (CZT_Gui_Control *c : below) {
             remove_child_controls(c);
             m_list_controls.removeOne(c);
@@ -190,8 +191,10 @@ void CZT_Gui_Control_Container::mouseReleaseEvent(QMouseEvent *event)
 
 void CZT_Gui_Control_Container_Sv::mousePressEvent(QMouseEvent *event)
 {
-    if (m_container->editor())
-        m_container->clear_selection(nullptr);
+    // The canvas's press does nothing outside the workbench.
+    if (!m_container->editor())
+        return;
+    m_container->clear_selection(nullptr);
     if (event->button() == Qt::RightButton) {
         QMouseEvent inner(event->type(), m_container->mapFrom(this, event->pos()), event->windowPos(),
                           event->screenPos(), event->button(), event->buttons(), event->modifiers());
