@@ -1,5 +1,7 @@
 #include "gui/classic/zt_gui_control_app_ip_cam_snapshot.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,7 +65,7 @@ CZT_Gui_Control_App_IP_Cam_Snapshot::CZT_Gui_Control_App_IP_Cam_Snapshot(CZT_Gui
 void CZT_Gui_Control_App_IP_Cam_Snapshot::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
-    m_stretch = int(classic_whole_number(get_param(1)));
+    m_stretch = zt_to_int(classic_whole_number(get_param(1)));
     m_color_bg = hex_to_color(get_param(2));
     m_color_fg = hex_to_color(get_param(3));
     m_icon = get_param(4).isEmpty() ? nullptr : host()->project_pixmap(get_param(4));

@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer_popups.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -193,7 +195,7 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::mouseReleaseEvent(QMouseE
                 connect(m_keyboard.data(), &CZT_Gui_Control_Popup_Keyboard_10::signal_ok, this,
                         &CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::slot_keyboard_ok);
             }
-            m_keyboard->open_entry(QString::fromLatin1(k_dimmer_percent_tag), QStringLiteral("%1").arg(int(m_value)), 0,
+            m_keyboard->open_entry(QString::fromLatin1(k_dimmer_percent_tag), QStringLiteral("%1").arg(zt_to_int(m_value)), 0,
                                    100, QStringLiteral(" %"));
         }
     }
@@ -227,7 +229,7 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::on_tick(int ms)
                 // Not loaded yet: a 602 now would put defaults over the block.
                 show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
             } else {
-                t->m_settings.m_dim_preset[i] = int(m_value);
+                t->m_settings.m_dim_preset[i] = zt_to_int(m_value);
                 t->write_settings();
                 m_preset_highlight = i;
             }

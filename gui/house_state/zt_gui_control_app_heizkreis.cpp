@@ -98,7 +98,7 @@ void CZT_Gui_Control_App_Heizkreis::apply_properties()
     m_max = param_number(8);
     m_offset = param_number(11);
     m_factor = param_number(12);
-    m_frost_changeable = int(param_number(13));
+    m_frost_changeable = param_whole(13);
     m_view = param_int(9);
     m_guid = get_param(10);
     layout_columns(size());

@@ -1,0 +1,256 @@
+// Every visual control type of the type table, built from hostile parameter
+// texts and fed hostile telegram values: pressed, held, released, hidden
+// and painted. The sanitizer build stops on any undefined conversion; every
+// paint stays under 50 ms.
+#include "house_state_test_support.h"
+
+#include <QTimer>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+#include "gui/classic/zt_gui_classic_common.h"
+#include "gui/classic/zt_gui_classic_controls.h"
+#include "gui/classic/zt_gui_control_popup_button.h"
+#include "gui/framework/zt_gui_control_factory.h"
+#include "gui/framework/zt_gui_popup_iface.h"
+#include "gui/framework/zt_logic_link.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_seitenwechsel_slider.h"
+#include "gui/house_state/zt_house_state_tiles.h"
+#include "gui/tiles/zt_gui_operator_tiles.h"
+#include "gui/tiles/zt_gui_page_target_menu.h"
+#include "model/zt_gui_types.h"
+
+using namespace house_state_test;
+
+namespace {
+
+const int k_links = 40;
+const qint64 k_paint_ms = 50;
+
+QList<QByteArray> hostile_texts()
+{
+    return {"nan", "inf", "-inf", "1e308", "-1e9", "99999999999999", "", QByteArray(64 * 1024, '7')};
+}
+
+QList<double> hostile_values()
+{
+    return {INFINITY, -INFINITY, NAN, 1e38, -1e38, DBL_MAX, -DBL_MAX};
+}
+
+ZT_Addr link_addr(int i)
+{
+    return ZT_Addr(7, i / 200, 1 + i % 200);
+}
+
+} // namespace
+
+class Tst_Hostile_Numbers : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void walk_data();
+    void walk();
+
+private:
+    // Sets every linked entry (EIS type typ) to the value and hands the
+    // control one telegram per link.
+    void feed(CZT_Gui_Control *c, int typ, double value, bool is_signed);
+    // Paints the control and its shown popups; the slowest paint in ms.
+    qint64 paint(CZT_Gui_Control *c);
+    void gestures(CZT_Gui_Control *c);
+
+    std::unique_ptr<Tile_World> m_world;
+    std::unique_ptr<Notices> m_notices;
+    QTimer m_closer;
+    int m_closed = 0;
+};
+
+void Tst_Hostile_Numbers::initTestCase()
+{
+    // Media and network warnings about the hostile texts (one of 64 KB) say
+    // nothing here.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+        if (type == QtFatalMsg)
+            abort();
+        (void)msg;
+    });
+    register_operator_tiles();
+    register_house_state_tiles();
+    register_classic_controls();
+    m_world.reset(new Tile_World);
+    for (int i = 0; i < k_links; ++i) {
+        const ZT_Addr a = link_addr(i);
+        m_world->add_addr(a.hg, a.mg, a.ug, "Feindlich", 17);
+    }
+    m_notices.reset(new Notices);
+    set_classic_notice_runner([](CZT_Gui_Control *, const QString &) {});
+    set_popup_notice_runner([](CZT_Gui_Control *, const QString &) {});
+    set_popup_link_runner([](QMenu *) { return -1; });
+    set_logic_link_runner([](QMenu *) { return QString(); });
+    set_page_target_runner([](QMenu *) { return QString(); });
+    set_page_dialog_runner([](QDialog *) { return 0; });
+    // Anything modal that a tap opens is closed again at once.
+    m_closer.setInterval(0);
+    connect(&m_closer, &QTimer::timeout, this, [this]() {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            w->close();
+            ++m_closed;
+        }
+        if (QWidget *w = QApplication::activePopupWidget()) {
+            w->close();
+            ++m_closed;
+        }
+    });
+    m_closer.start();
+}
+
+void Tst_Hostile_Numbers::cleanupTestCase()
+{
+    m_closer.stop();
+    set_classic_notice_runner(nullptr);
+    set_popup_notice_runner(nullptr);
+    set_popup_link_runner(nullptr);
+    set_logic_link_runner(nullptr);
+    set_page_target_runner(nullptr);
+    set_page_dialog_runner(nullptr);
+    m_notices.reset();
+    m_world.reset();
+}
+
+void Tst_Hostile_Numbers::walk_data()
+{
+    QTest::addColumn<int>("id");
+    int n = 0;
+    const ZT_Gui_Type *rows = gui_types(&n);
+    for (int i = 0; i < n; ++i)
+        if (rows[i].maker)
+            QTest::newRow(QByteArray::number(rows[i].id).constData()) << rows[i].id;
+}
+
+void Tst_Hostile_Numbers::feed(CZT_Gui_Control *c, int typ, double value, bool is_signed)
+{
+    for (int i = 0; i < k_links; ++i) {
+        ZT_Addr_Db *e = m_world->m_store->m_addr_tree.find_addr_db(link_addr(i));
+        e->m_data_typ = typ;
+        e->m_data_signed = is_signed ? 1 : 0;
+        e->set_value(value);
+    }
+    for (int i = 0; i < k_links; ++i) {
+        ZT_Addr_Tgm tgm;
+        tgm.m_cmd = ZT_TGM_CMD_WRITE;
+        tgm.m_addr_group = link_addr(i);
+        c->on_telegram(tgm);
+    }
+}
+
+qint64 Tst_Hostile_Numbers::paint(CZT_Gui_Control *c)
+{
+    qint64 slowest = 0;
+    auto one = [&slowest](QWidget *w) {
+        QPixmap pm(w->size().boundedTo(QSize(2000, 2000)).expandedTo(QSize(1, 1)));
+        QElapsedTimer t;
+        t.start();
+        w->render(&pm);
+        slowest = qMax(slowest, t.elapsed());
+    };
+    one(c);
+    for (ZT_Gui_Popup_Iface *p : c->m_list_popups)
+        if (p->popup_widget() && p->popup_widget()->isVisible())
+            one(p->popup_widget());
+    return slowest;
+}
+
+void Tst_Hostile_Numbers::gestures(CZT_Gui_Control *c)
+{
+    const QPoint centre = c->rect().center();
+    const QPoint corner(4, 4);
+    for (const QPoint &at : {centre, corner}) {
+        press(c, at);
+        for (int i = 0; i < 12; ++i)
+            c->tick(100);
+        release(c, at);
+    }
+    for (ZT_Gui_Popup_Iface *p : c->m_list_popups) {
+        QWidget *w = p->popup_widget();
+        if (!w || !w->isVisible())
+            continue;
+        const QPoint in = w->rect().center();
+        press(w, in);
+        for (int i = 0; i < 12; ++i)
+            c->tick(100);
+        release(w, in);
+        press(w, in);
+        c->tick(100);
+        w->hide();
+        for (int i = 0; i < 5; ++i)
+            c->tick(100);
+    }
+    press(c, centre);
+    c->tick(100);
+    c->hide();
+    for (int i = 0; i < 5; ++i)
+        c->tick(300);
+    c->show();
+}
+
+void Tst_Hostile_Numbers::walk()
+{
+    QFETCH(int, id);
+    const QList<QByteArray> texts = hostile_texts();
+    const QList<double> values = hostile_values();
+    qint64 slowest = 0;
+    QString slow_at;
+    auto note = [&slowest, &slow_at](qint64 ms, const QString &where) {
+        if (ms > slowest) {
+            slowest = ms;
+            slow_at = where;
+        }
+    };
+    for (int round = 0; round <= texts.size(); ++round) {
+        const QString text_name = round == 0 ? QStringLiteral("defaults") : QString::fromLatin1(texts[round - 1].left(16));
+        // Round 0 keeps the declared defaults and gets every value; the others
+        // hold one hostile text in every parameter.
+        ZT_GUI_Control r = tile_record(id, 240, 160);
+        if (round > 0)
+            for (int p = 0; p < 64; ++p)
+                set_param(r, p, texts[round - 1]);
+        for (int i = 0; i < k_links; ++i)
+            set_addr(r, i, link_addr(i));
+        std::unique_ptr<CZT_Gui_Control> c(gui_control_maker(id)(m_world->page(), r));
+        QVERIFY(c);
+        c->apply_properties();
+        c->setGeometry(10, 10, 240, 160);
+        c->show();
+        note(paint(c.get()), text_name);
+        if (round == 0) {
+            for (double v : values) {
+                feed(c.get(), 17, v, true);
+                note(paint(c.get()), QStringLiteral("value %1").arg(v));
+            }
+            const struct {
+                int typ;
+                double value;
+                bool is_signed;
+            } extremes[] = {{9, FLT_MAX, true},      {9, -FLT_MAX, true}, {11, double(INT_MIN), true},
+                            {11, 4294967295.0, false}, {16, 9.2e18, true},  {14, -128, true},
+                            {10, 65535, false},        {5, -671088.64, true}};
+            for (const auto &x : extremes) {
+                feed(c.get(), x.typ, x.value, x.is_signed);
+                note(paint(c.get()), QStringLiteral("EIS %1 value %2").arg(x.typ).arg(x.value));
+            }
+        } else {
+            feed(c.get(), 17, values[(round - 1) % values.size()], true);
+        }
+        gestures(c.get());
+        note(paint(c.get()), text_name + QStringLiteral(" after the gestures"));
+        c->hide();
+        for (int i = 0; i < 30; ++i)
+            c->tick(100);
+    }
+    QVERIFY2(slowest < k_paint_ms, qPrintable(QStringLiteral("slowest paint %1 ms (%2)").arg(slowest).arg(slow_at)));
+}
+
+QTEST_MAIN(Tst_Hostile_Numbers)
+#include "tst_hostile_numbers.moc"
