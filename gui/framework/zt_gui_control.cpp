@@ -360,14 +360,18 @@ bool CZT_Gui_Control::on_telegram(ZT_Addr_Tgm tgm)
         ZT_Addr_Db *e = control_host_entry(h, m_record.m_list_addr[i].m_addr);
         if (!e || !e->matches_address(tgm.m_addr_group))
             continue;
-        const double v = zt_entry_value(e);
+        hit = true;
+        // A value that is no finite number reaches no control: each keeps
+        // what it shows.
+        const double v = e->get_value();
+        if (!std::isfinite(v))
+            continue;
         on_port_value(e, i, v);
         for (ZT_Gui_Popup_Iface *p : m_list_popups) {
             p->on_port_value(e, i, v);
             if (p->popup_widget() && p->popup_widget()->isVisible())
                 p->popup_widget()->update();
         }
-        hit = true;
     }
     for (const ZT_Addr &a : {m_record.m_addr_disable, m_record.m_addr_hide}) {
         const ZT_Addr_Db *e = control_host_entry(h, a);

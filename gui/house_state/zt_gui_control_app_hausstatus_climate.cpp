@@ -353,6 +353,13 @@ void CZT_Gui_Control_Popup_Climate_Setpoint::mouseMoveEvent(QMouseEvent *event)
     update();
 }
 
+void CZT_Gui_Control_Popup_Climate_Setpoint::end_press()
+{
+    m_drag.reset();
+    m_point_press = QPoint();
+    released();
+}
+
 void CZT_Gui_Control_Popup_Climate_Setpoint::mouseReleaseEvent(QMouseEvent *event)
 {
     CZT_Gui_Control_Popup_Base_Kovr::mouseReleaseEvent(event);

@@ -128,7 +128,7 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::paintEvent(QPaintEvent *e
         p.drawRoundedRect(m_rect_preset[i], 10, 10);
         p.setPen(QPen(t->m_color_text, 1));
         p.setFont(f);
-        p.drawText(m_rect_preset[i], Qt::AlignCenter, QStringLiteral("%1").arg(t->m_settings.m_dim_preset[i]));
+        p.drawText(m_rect_preset[i], Qt::AlignCenter, QStringLiteral("%1").arg(qBound(0, t->m_settings.m_dim_preset[i], 100)));
     }
     dimmer_round_button(p, m_rect_on, t->m_color_fg, t->m_color_fg, t->m_color_ring_a);
     dimmer_round_button(p, m_rect_off, t->m_color_fg, t->m_color_fg, t->m_color_ring_bg);
@@ -180,7 +180,8 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::mouseReleaseEvent(QMouseE
     if (t && isVisible()) {
         const int preset = preset_at(pt);
         if (preset >= 0)
-            m_value = t->m_settings.m_dim_preset[preset];
+            // A preset from the controller is a position within 0..100.
+            m_value = qBound(0, t->m_settings.m_dim_preset[preset], 100);
         else if (m_rect_on.contains(pt))
             m_value = 100;
         else if (m_rect_off.contains(pt))
@@ -205,6 +206,14 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::mouseReleaseEvent(QMouseE
     m_preset_countdown = 0;
     m_preset_highlight = -1;
     update();
+}
+
+void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::end_press()
+{
+    m_point_drag = QPoint();
+    m_point_press = QPoint();
+    m_pinned_low = m_pinned_high = false;
+    m_preset_countdown = 0;
 }
 
 void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::slot_keyboard_ok()

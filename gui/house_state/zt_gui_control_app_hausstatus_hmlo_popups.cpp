@@ -246,13 +246,6 @@ void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Schalten::end_press()
     update();
 }
 
-void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Schalten::hideEvent(QHideEvent *event)
-{
-    // A press that the popup never sees released must not dim on.
-    end_press();
-    CZT_Gui_Control_Popup_Base_Kovr::hideEvent(event);
-}
-
 void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Schalten::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);

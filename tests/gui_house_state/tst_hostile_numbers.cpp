@@ -1,13 +1,14 @@
 // Every visual control type of the type table, built from hostile parameter
 // texts and fed hostile telegram values: pressed, held, released, hidden
 // and painted. The sanitizer build stops on any undefined conversion; every
-// paint stays under 50 ms.
+// paint stays under 50 ms of processor time.
 #include "house_state_test_support.h"
 
 #include <QTimer>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <ctime>
 
 #include "gui/classic/zt_gui_classic_common.h"
 #include "gui/classic/zt_gui_classic_controls.h"
@@ -36,6 +37,13 @@ QList<QByteArray> hostile_texts()
 QList<double> hostile_values()
 {
     return {INFINITY, -INFINITY, NAN, 1e38, -1e38, DBL_MAX, -DBL_MAX};
+}
+
+qint64 thread_cpu_ms()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
 ZT_Addr link_addr(int i)
@@ -148,12 +156,13 @@ void Tst_Hostile_Numbers::feed(CZT_Gui_Control *c, int typ, double value, bool i
 qint64 Tst_Hostile_Numbers::paint(CZT_Gui_Control *c)
 {
     qint64 slowest = 0;
+    // The paint's own processor time: other work on a shared machine does
+    // not count.
     auto one = [&slowest](QWidget *w) {
         QPixmap pm(w->size().boundedTo(QSize(2000, 2000)).expandedTo(QSize(1, 1)));
-        QElapsedTimer t;
-        t.start();
+        const qint64 before = thread_cpu_ms();
         w->render(&pm);
-        slowest = qMax(slowest, t.elapsed());
+        slowest = qMax(slowest, thread_cpu_ms() - before);
     };
     one(c);
     for (ZT_Gui_Popup_Iface *p : c->m_list_popups)
