@@ -118,7 +118,7 @@ void CZT_Gui_Control_App_Hausstatus_Codeschalter::copy_block_addresses(const ZT_
     zt_copy_pin_addresses(this, b.m_list_io_output, 0, k_codesw_inputs, k_codesw_outputs);
     // The keypad has room for 4 to 10 keys and codes of 4 to 10 digits.
     m_code_length = qBound(k_min_code_length, codesw_block_param(b, 3).toInt(), k_max_code_length);
-    m_key_count = qMin(codesw_block_param(b, 0).toInt(), int(k_max_keys));
+    m_key_count = zt_count(codesw_block_param(b, 0).toInt(), int(k_max_keys));
     m_key_labels = codesw_block_param(b, 1).split(QLatin1Char(','));
     m_user_labels = codesw_block_param(b, 2).split(QLatin1Char(','));
 }

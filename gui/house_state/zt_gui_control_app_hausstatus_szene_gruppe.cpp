@@ -148,10 +148,11 @@ int CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::place_of(int offset, int k) con
     // Places beyond the group's count show nothing of the scenes after it.
     if (k < 0 || offset + k >= m_scene_count)
         return -1;
-    const int sum = offset + m_first_scene + k;
-    const int place = sum > 0 ? sum - 1 : sum;
+    // A first scene from the block may be any int: counted wide.
+    const qint64 sum = qint64(offset) + m_first_scene + k;
+    const qint64 place = sum > 0 ? sum - 1 : sum;
     const ZT_Settings_Scene *scenes = zt_project_scenes(host());
-    return scenes && place < scenes->m_list_scene.size() ? place : -1;
+    return scenes && place < scenes->m_list_scene.size() ? int(place) : -1;
 }
 
 int CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::automation_slot(const QByteArray &guid) const

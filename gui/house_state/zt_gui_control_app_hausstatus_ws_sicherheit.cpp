@@ -52,12 +52,6 @@ const ZT_Hausstatus_Link_Row k_ws_safety_link = {
 
 int ws_safety_truncate(double v)
 {
-    if (!std::isfinite(v))
-        return 0;
-    if (v >= 2147483647.0)
-        return 2147483647;
-    if (v <= -2147483648.0)
-        return -2147483647 - 1;
     return zt_to_int(v);
 }
 

@@ -44,8 +44,7 @@ const char *const k_rgb_ports[] = {
 
 int rgb_tile_colour_count(double v)
 {
-    const int n = zt_to_int(v);
-    return n < 0 ? 0 : (n > k_rgb_slot_count ? k_rgb_slot_count : n);
+    return zt_count(v, k_rgb_slot_count);
 }
 
 } // namespace
