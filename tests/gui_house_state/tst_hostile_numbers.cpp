@@ -27,11 +27,34 @@ using namespace house_state_test;
 namespace {
 
 const int k_links = 40;
+// A logic block that every tile taking its GUID links to: hostile
+// parameters, its pins on the hostile addresses.
+const QByteArray k_hostile_block = "{hostile-block}";
 const qint64 k_paint_ms = 50;
 
+QList<QByteArray> block_texts()
+{
+    return {"nan", "inf", "-inf", "1e308", "-1e9", "99999999999999", "", "2147483647", "-2147483648", "255"};
+}
+
+// The texts of the rounds; the block's GUID links the house-state tiles,
+// once for each turn of the block's parameters.
 QList<QByteArray> hostile_texts()
 {
-    return {"nan", "inf", "-inf", "1e308", "-1e9", "99999999999999", "", QByteArray(64 * 1024, '7')};
+    QList<QByteArray> out = {"nan", "inf", "-inf", "1e308", "-1e9", "99999999999999", "", QByteArray(64 * 1024, '7')};
+    for (int turn = 0; turn < 5; ++turn)
+        out.append("{hostile-block}");
+    return out;
+}
+
+// A 601 for the block with hostile numbers in 2,000 fields.
+QByteArray hostile_reply()
+{
+    QByteArray out = "{hostile-block};";
+    const QList<QByteArray> bt = block_texts();
+    for (int i = 0; i < 2000; ++i)
+        out += bt[i % bt.size()] + '#';
+    return out;
 }
 
 QList<double> hostile_values()
@@ -92,6 +115,22 @@ void Tst_Hostile_Numbers::initTestCase()
         const ZT_Addr a = link_addr(i);
         m_world->add_addr(a.hg, a.mg, a.ug, "Feindlich", 17);
     }
+    ZT_LOGIC_Control b;
+    b.m_typ = 923;
+    b.m_str_guid = k_hostile_block;
+    const QList<QByteArray> bt = block_texts();
+    for (int i = 0; i < 64; ++i) {
+        ZT_LOGIC_Control::_param p;
+        p.m_str_value = bt[i % bt.size()];
+        b.m_list_param.append(p);
+    }
+    for (int i = 0; i < k_links; ++i) {
+        ZT_LOGIC_Control::_io io;
+        io.io.set_address(link_addr(i));
+        b.m_list_io_input.append(io);
+        b.m_list_io_output.append(io);
+    }
+    add_logic_page(*m_world, "{hostile-logic}", {b});
     m_notices.reset(new Notices);
     set_classic_notice_runner([](CZT_Gui_Control *, const QString &) {});
     set_popup_notice_runner([](CZT_Gui_Control *, const QString &) {});
@@ -221,6 +260,11 @@ void Tst_Hostile_Numbers::walk()
         const QString text_name = round == 0 ? QStringLiteral("defaults") : QString::fromLatin1(texts[round - 1].left(16));
         // Round 0 keeps the declared defaults and gets every value; the others
         // hold one hostile text in every parameter.
+        // The block's parameters turn by two texts each round.
+        const QList<QByteArray> bt = block_texts();
+        QVector<ZT_LOGIC_Control::_param> &bp = m_world->m_store->m_logic_pages.last().m_list_control.first().m_list_param;
+        for (int i = 0; i < bp.size(); ++i)
+            bp[i].m_str_value = bt[(i + 2 * round) % bt.size()];
         ZT_GUI_Control r = tile_record(id, 240, 160);
         if (round > 0)
             for (int p = 0; p < 64; ++p)
@@ -252,6 +296,12 @@ void Tst_Hostile_Numbers::walk()
         } else {
             feed(c.get(), 17, values[(round - 1) % values.size()], true);
         }
+        QByteArray reply = hostile_reply();
+        CZT_Network_Msg m{};
+        m.id = 601;
+        m.size = uint32_t(reply.size());
+        c->on_message(&m, reinterpret_cast<unsigned char *>(reply.data()));
+        note(paint(c.get()), text_name + QStringLiteral(" after a 601"));
         gestures(c.get());
         note(paint(c.get()), text_name + QStringLiteral(" after the gestures"));
         c->hide();
