@@ -924,14 +924,17 @@ void Tst_Tile_Blind::shots()
 
 namespace {
 
-// Processor time of one render of the widget, in ms.
-qint64 render_ms(QWidget *w)
+// Processor time of one render of the widget, in ms; the picture goes to
+// /tmp/shots/i59/<shot>.png.
+qint64 render_ms(QWidget *w, const QString &shot)
 {
     QPixmap pm(w->size());
     timespec a{}, b{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
     w->render(&pm);
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+    QDir().mkpath(QStringLiteral("/tmp/shots/i59"));
+    pm.save(QStringLiteral("/tmp/shots/i59/%1.png").arg(shot));
     return (qint64(b.tv_sec) - qint64(a.tv_sec)) * 1000 + (b.tv_nsec - a.tv_nsec) / 1000000;
 }
 
@@ -996,8 +999,9 @@ void Tst_Tile_Blind::huge_levels_paint_fast()
         popup = t->popup();
     }
     QVERIFY(popup && popup->isVisible());
-    QVERIFY(render_ms(tile) < 50);
-    QVERIFY(render_ms(popup) < 50);
+    const QString shot = QStringLiteral("level_%1_%2_%3").arg(typ).arg(value).arg(QString::fromLatin1(step));
+    QVERIFY(render_ms(tile, shot + QStringLiteral("_tile")) < 50);
+    QVERIFY(render_ms(popup, shot + QStringLiteral("_popup")) < 50);
 }
 
 void Tst_Tile_Blind::frame_huge_width_paints_data()
@@ -1026,7 +1030,7 @@ void Tst_Tile_Blind::frame_huge_width_paints()
     frame->setGeometry(0, 0, 300, 200);
     frame->apply_properties();
     frame->show();
-    QVERIFY(render_ms(frame.get()) < 50);
+    QVERIFY(render_ms(frame.get(), QStringLiteral("frame_%1_3d%2").arg(QString::fromLatin1(width), QString::fromLatin1(three_d))) < 50);
 }
 
 QTEST_MAIN(Tst_Tile_Blind)
