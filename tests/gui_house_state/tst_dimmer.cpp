@@ -3,6 +3,8 @@
 // popup with the settings exchange (600, 601, 602, 1100).
 #include "house_state_test_support.h"
 
+#include <ctime>
+
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer_popups.h"
 #include "gui/house_state/zt_house_state_tiles.h"
@@ -636,6 +638,18 @@ void Tst_Dimmer::huge_reply_is_bounded()
     QCOMPARE(p->m_value, 0.0);
     QPixmap pm(p->size());
     p->render(&pm);
+    // The tile's own share, on another such text: the fields beyond any
+    // record are not read.
+    QByteArray payload = k_block_guid + ";1#" + text;
+    CZT_Network_Msg m{};
+    m.id = 601;
+    m.size = uint32_t(payload.size());
+    timespec a{}, b{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+    f.tile->on_message(&m, reinterpret_cast<unsigned char *>(payload.data()));
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+    const qint64 ms = (qint64(b.tv_sec) - qint64(a.tv_sec)) * 1000 + (b.tv_nsec - a.tv_nsec) / 1000000;
+    QVERIFY2(ms < 150, qPrintable(QString::number(ms)));
 }
 
 QTEST_MAIN(Tst_Dimmer)
