@@ -1196,19 +1196,14 @@ void Tst_Logic_Links::snapshot_list_bounded()
     links_tap(&s, QPointF(50, 40));
     CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = s.m_popup;
     QVERIFY(p && p->isVisible());
-    QImage tiny(2, 2, QImage::Format_RGB32);
-    tiny.fill(Qt::red);
-    QByteArray png;
-    QBuffer buf(&png);
-    buf.open(QIODevice::WriteOnly);
-    tiny.save(&buf, "PNG");
+    const QByteArray tiny = jpeg(Qt::red, 1, QSize(4, 4));
     const int n = 4000;
     QElapsedTimer t;
     t.start();
     for (int i = n; i >= 1; --i) {
         // Odd numbers first, then the even ones between them.
         const int k = i > n / 2 ? 2 * (i - n / 2) - 1 : 2 * i;
-        QByteArray payload = snapshot_payload("cam-7", "Bild", "snap." + QByteArray::number(k), png);
+        QByteArray payload = snapshot_payload("cam-7", "Bild", "snap." + QByteArray::number(k), tiny);
         CZT_Network_Msg m{};
         m.id = zt_msg::k_cam_snapshot;
         m.size = uint32_t(payload.size());

@@ -81,6 +81,7 @@ class Tst_Hostile_Numbers : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void walk_data();
     void walk();
 
@@ -164,6 +165,13 @@ void Tst_Hostile_Numbers::cleanupTestCase()
     set_page_dialog_runner(nullptr);
     m_notices.reset();
     m_world.reset();
+}
+
+void Tst_Hostile_Numbers::cleanup()
+{
+    m_world->m_host.m_app = true;
+    g_app_mode = true;
+    m_world->page()->m_page.m_page_orientation = 0;
 }
 
 void Tst_Hostile_Numbers::walk_data()
@@ -265,6 +273,12 @@ void Tst_Hostile_Numbers::walk()
         QVector<ZT_LOGIC_Control::_param> &bp = m_world->m_store->m_logic_pages.last().m_list_control.first().m_list_param;
         for (int i = 0; i < bp.size(); ++i)
             bp[i].m_str_value = bt[(i + 2 * round) % bt.size()];
+        // Every other round plays in the engineering window, every third on
+        // a portrait page.
+        const bool workbench = round % 2 == 1;
+        m_world->m_host.m_app = !workbench;
+        g_app_mode = !workbench;
+        m_world->page()->m_page.m_page_orientation = round % 3 == 2 ? 1 : 0;
         ZT_GUI_Control r = tile_record(id, 240, 160);
         if (round > 0)
             for (int p = 0; p < 64; ++p)
