@@ -47,10 +47,11 @@ QList<QByteArray> hostile_texts()
     return out;
 }
 
-// A 601 for the block with hostile numbers in 2,000 fields.
-QByteArray hostile_reply()
+// A 601 for the block's key with that suffix, hostile numbers in 2,000
+// fields.
+QByteArray hostile_reply(const QByteArray &suffix)
 {
-    QByteArray out = "{hostile-block};";
+    QByteArray out = "{hostile-block}" + suffix + ";";
     const QList<QByteArray> bt = block_texts();
     for (int i = 0; i < 2000; ++i)
         out += bt[i % bt.size()] + '#';
@@ -310,11 +311,13 @@ void Tst_Hostile_Numbers::walk()
         } else {
             feed(c.get(), 17, values[(round - 1) % values.size()], true);
         }
-        QByteArray reply = hostile_reply();
-        CZT_Network_Msg m{};
-        m.id = 601;
-        m.size = uint32_t(reply.size());
-        c->on_message(&m, reinterpret_cast<unsigned char *>(reply.data()));
+        for (const char *suffix : {"", "_hs", "_c", "_f"}) {
+            QByteArray reply = hostile_reply(suffix);
+            CZT_Network_Msg m{};
+            m.id = 601;
+            m.size = uint32_t(reply.size());
+            c->on_message(&m, reinterpret_cast<unsigned char *>(reply.data()));
+        }
         note(paint(c.get()), text_name + QStringLiteral(" after a 601"));
         gestures(c.get());
         note(paint(c.get()), text_name + QStringLiteral(" after the gestures"));
