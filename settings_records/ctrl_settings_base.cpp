@@ -12,7 +12,7 @@ const unsigned int k_ctrl_trace_module = 1; // LOGIC
 // Fields a settings text is read up to: far more than the largest record
 // holds (a blind scene record of 128 scenes has some 6,700), so that a
 // hostile reply costs no more than that.
-const int k_ctrl_max_fields = 65536;
+const int k_ctrl_max_fields = 16384;
 
 } // namespace
 

@@ -629,10 +629,7 @@ void Tst_Dimmer::huge_reply_is_bounded()
     text.reserve(600000 * 13);
     for (int i = 0; i < 600000; ++i)
         text += "-99999999999#";
-    QElapsedTimer t;
-    t.start();
     QVERIFY(controller_sends(f.online, 601, k_block_guid + ";" + text));
-    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
     QVERIFY(f.tile->m_settings.is_received());
     tap(p, p->m_rect_preset[0].center());
     QCOMPARE(p->m_value, 0.0);

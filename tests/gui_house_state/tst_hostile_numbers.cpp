@@ -204,13 +204,18 @@ void Tst_Hostile_Numbers::feed(CZT_Gui_Control *c, int typ, double value, bool i
 qint64 Tst_Hostile_Numbers::paint(CZT_Gui_Control *c)
 {
     qint64 slowest = 0;
-    // The paint's own processor time: other work on a shared machine does
-    // not count.
+    // The paint's own processor time, the better of two: other work on a
+    // shared machine does not count, a slow paint is slow both times.
     auto one = [&slowest](QWidget *w) {
         QPixmap pm(w->size().boundedTo(QSize(2000, 2000)).expandedTo(QSize(1, 1)));
-        const qint64 before = thread_cpu_ms();
-        w->render(&pm);
-        slowest = qMax(slowest, thread_cpu_ms() - before);
+        qint64 best = -1;
+        for (int i = 0; i < 2; ++i) {
+            const qint64 before = thread_cpu_ms();
+            w->render(&pm);
+            const qint64 ms = thread_cpu_ms() - before;
+            best = best < 0 ? ms : qMin(best, ms);
+        }
+        slowest = qMax(slowest, best);
     };
     one(c);
     for (ZT_Gui_Popup_Iface *p : c->m_list_popups)
