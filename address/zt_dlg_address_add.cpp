@@ -158,6 +158,7 @@ bool CZT_Dlg_Address_Add::propose()
     QSpinBox *spins[3] = {m_ui->m_spinBox_startmit_hg, m_ui->m_spinBox_startmit_mg, m_ui->m_spinBox_startmit_ug};
     spins[level]->setValue(start);
     m_ui->m_lineEdit_name->setText(QCoreApplication::translate(k_add_ctx, m_level.pattern));
+    m_ui->m_lineEdit_name->setCursorPosition(0);
     spins[level]->setFocus(Qt::OtherFocusReason);
     return true;
 }

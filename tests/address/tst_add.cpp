@@ -4,6 +4,9 @@
 #include <QtTest>
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QPainter>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -13,6 +16,7 @@
 #include "address/zt_dlg_address_properties_group.h"
 #include "address/zt_dlg_address_properties_ug.h"
 #include "group_test_support.h"
+#include "shell/zt_gui_translator.h"
 
 namespace {
 
@@ -44,6 +48,30 @@ QStringList top_rows(QTreeWidget *view)
     QStringList out;
     for (int i = 0; i < view->topLevelItemCount(); ++i)
         out << view->topLevelItem(i)->text(0);
+    return out;
+}
+
+// The dialogs' images in a grid of three columns, each under its title.
+QImage dialog_sheet(const QList<QWidget *> &dialogs)
+{
+    const int cols = 3, pad = 12, caption = 20;
+    QList<QImage> images;
+    int cell_w = 0, cell_h = 0;
+    for (QWidget *d : dialogs) {
+        images << d->grab().toImage();
+        cell_w = qMax(cell_w, images.last().width());
+        cell_h = qMax(cell_h, images.last().height());
+    }
+    const int rows = (images.size() + cols - 1) / cols;
+    QImage out(cols * (cell_w + pad) + pad, rows * (cell_h + caption + pad) + pad, QImage::Format_ARGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    for (int i = 0; i < images.size(); ++i) {
+        const int x = pad + (i % cols) * (cell_w + pad);
+        const int y = pad + (i / cols) * (cell_h + caption + pad);
+        p.drawText(x, y + 14, dialogs.at(i)->windowTitle());
+        p.drawImage(x, y + caption, images.at(i));
+    }
     return out;
 }
 
@@ -286,6 +314,58 @@ private slots:
         }
         if (double_click)
             QVERIFY(!(f.row(current)->flags() & Qt::ItemIsEditable));
+    }
+
+    // The properties and add dialogs in each language, under /tmp/shots/i73/.
+    void shots_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("de") << "de" << "Eigenschaften Untergruppe";
+        QTest::newRow("en") << "en" << "Sub group properties";
+        QTest::newRow("ru") << "ru" << "Свойства подгруппы";
+    }
+    void shots()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, title);
+        zt_shell_init_resources();
+        QTranslator qm;
+        QVERIFY(qm.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
+        QCoreApplication::installTranslator(&qm);
+        {
+            gt::Dock_Fixture f({"1", "1/2", "1/2/3", "1/2/4", "1/1/1", "2/2/2"});
+            f.tree().find_addr_hg(1)->m_str_name = "Erdgeschoss";
+            f.tree().find_addr_mg(1, 2)->m_str_name = "Licht";
+            ZT_Addr_Db *db = f.tree().find_addr_db(1, 2, 3);
+            db->m_str_comment = "Licht Küche";
+            db->m_fread_zykl = 1;
+            db->set_listen_addresses({ZT_Addr(1, 1, 1), ZT_Addr(2, 2, 2)});
+            CZT_Dlg_Address_Properties_HG hg(f.dock);
+            CZT_Dlg_Address_Properties_MG mg(f.dock);
+            QVERIFY(f.select({"1"}));
+            QVERIFY(hg.load_selection());
+            QVERIFY(f.select({"1/2"}));
+            QVERIFY(mg.load_selection());
+            QVERIFY(f.select({"1/2/3"}));
+            CZT_Dlg_Address_Properties_UG *ug = f.dock->properties_ug_dialog();
+            ug->show_for_selection();
+            QCOMPARE(ug->windowTitle(), title);
+            CZT_Dlg_Address_Add_HG add_hg(f.dock);
+            CZT_Dlg_Address_Add_MG add_mg(f.dock);
+            CZT_Dlg_Address_Add_UG add_ug(f.dock);
+            f.view()->setCurrentItem(f.row("1"));
+            QVERIFY(add_hg.propose());
+            QVERIFY(add_mg.propose());
+            f.view()->setCurrentItem(f.row("1/2"));
+            QVERIFY(add_ug.propose());
+            const QList<QWidget *> dialogs = {&hg, &mg, ug, &add_hg, &add_mg, &add_ug};
+            for (QWidget *d : dialogs)
+                d->show();
+            QDir().mkpath(QStringLiteral("/tmp/shots/i73"));
+            QVERIFY(dialog_sheet(dialogs).save(QStringLiteral("/tmp/shots/i73/dialogs_%1.png").arg(lang)));
+        }
+        QCoreApplication::removeTranslator(&qm);
     }
 };
 
