@@ -12,6 +12,15 @@
 
 namespace gt {
 
+// A dialog's widget by its object name; a missing one ends the test.
+template <class T> T *w(QObject *dialog, const char *name)
+{
+    T *out = dialog->findChild<T *>(QLatin1String(name));
+    if (!out)
+        qFatal("no widget %s", name);
+    return out;
+}
+
 struct Dock_Fixture {
     ZT_Project_Store store;
     at::Test_Host host;

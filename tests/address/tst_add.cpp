@@ -20,14 +20,6 @@
 
 namespace {
 
-template <class T> T *w(QObject *dialog, const char *name)
-{
-    T *out = dialog->findChild<T *>(QLatin1String(name));
-    if (!out)
-        qFatal("no widget %s", name);
-    return out;
-}
-
 std::unique_ptr<CZT_Dlg_Address_Add> add_dialog(CZT_Dlg_Dock_Address *dock, int level)
 {
     if (level == 0)
@@ -40,7 +32,7 @@ std::unique_ptr<CZT_Dlg_Address_Add> add_dialog(CZT_Dlg_Dock_Address *dock, int 
 QSpinBox *spin(QObject *dlg, int level)
 {
     static const char *const names[] = {"m_spinBox_startmit_hg", "m_spinBox_startmit_mg", "m_spinBox_startmit_ug"};
-    return w<QSpinBox>(dlg, names[level]);
+    return gt::w<QSpinBox>(dlg, names[level]);
 }
 
 QStringList top_rows(QTreeWidget *view)
@@ -132,8 +124,8 @@ private slots:
         for (int i = level + 1; i < 3; ++i)
             QVERIFY(!spin(dlg.get(), i)->isVisibleTo(dlg.get()));
         QCOMPARE(shown.join(QLatin1Char('/')), proposal);
-        QCOMPARE(w<QLineEdit>(dlg.get(), "m_lineEdit_name")->text(), name);
-        QCOMPARE(w<QSpinBox>(dlg.get(), "m_spinBox_anzahl")->value(), 1);
+        QCOMPARE(gt::w<QLineEdit>(dlg.get(), "m_lineEdit_name")->text(), name);
+        QCOMPARE(gt::w<QSpinBox>(dlg.get(), "m_spinBox_anzahl")->value(), 1);
     }
 
     void create_data()
@@ -178,10 +170,10 @@ private slots:
         auto dlg = add_dialog(f.dock, level);
         QVERIFY(dlg->propose());
         spin(dlg.get(), level)->setValue(start);
-        w<QSpinBox>(dlg.get(), "m_spinBox_anzahl")->setValue(count);
+        gt::w<QSpinBox>(dlg.get(), "m_spinBox_anzahl")->setValue(count);
         if (!pattern.isEmpty())
-            w<QLineEdit>(dlg.get(), "m_lineEdit_name")->setText(pattern);
-        w<QDialogButtonBox>(dlg.get(), "buttonBox")->button(QDialogButtonBox::Ok)->click();
+            gt::w<QLineEdit>(dlg.get(), "m_lineEdit_name")->setText(pattern);
+        gt::w<QDialogButtonBox>(dlg.get(), "buttonBox")->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(dlg->result(), 1);
         for (const QString &m : made) {
             const QString g = m.section(QLatin1Char('='), 0, 0);

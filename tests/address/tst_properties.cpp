@@ -21,14 +21,6 @@ Q_DECLARE_METATYPE(ZT_Addr)
 
 namespace {
 
-template <class T> T *w(QObject *dialog, const char *name)
-{
-    T *out = dialog->findChild<T *>(QLatin1String(name));
-    if (!out)
-        qFatal("no widget %s", name);
-    return out;
-}
-
 const QStringList k_groups = {"1", "2", "2/1", "2/1/5", "3", "3/0", "3/4", "3/4/1", "3/4/2", "5", "5/0"};
 
 std::unique_ptr<CZT_Dlg_Address_Properties_Group> group_dialog(CZT_Dlg_Dock_Address *dock, bool main)
@@ -113,8 +105,8 @@ private slots:
         QVERIFY(f.select(selection));
         auto dlg = group_dialog(f.dock, main);
         QVERIFY(dlg->load_selection());
-        QCOMPARE(w<QLineEdit>(dlg.get(), "m_lineEdit_Name")->text(), QStringLiteral("G ") + selection.first());
-        w<QLineEdit>(dlg.get(), "m_lineEdit_Name")->setText(pattern);
+        QCOMPARE(gt::w<QLineEdit>(dlg.get(), "m_lineEdit_Name")->text(), QStringLiteral("G ") + selection.first());
+        gt::w<QLineEdit>(dlg.get(), "m_lineEdit_Name")->setText(pattern);
         dlg->on_pushButton_Ok_clicked();
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
         QVERIFY(f.boxes.texts.isEmpty());
@@ -174,8 +166,8 @@ private slots:
         QVERIFY(dlg->load_selection());
         dlg->show();
         if (!name.isEmpty())
-            w<QLineEdit>(dlg.get(), "m_lineEdit_Name")->setText(name);
-        w<QSpinBox>(dlg.get(), "m_spinBox_Address")->setValue(number);
+            gt::w<QLineEdit>(dlg.get(), "m_lineEdit_Name")->setText(name);
+        gt::w<QSpinBox>(dlg.get(), "m_spinBox_Address")->setValue(number);
         dlg->on_pushButton_Ok_clicked();
         const auto exists = [&](const QString &g) {
             const QStringList p = g.split(QLatin1Char('/'));
@@ -243,41 +235,41 @@ private slots:
         QVERIFY(dlg->isVisible());
         QVERIFY(!dlg->isModal());
         QCOMPARE(dlg->selected().size(), 3);
-        QVERIFY(!w<QSpinBox>(dlg, "m_spinBox_Address")->isEnabled());
-        QCOMPARE(w<QLabel>(dlg, "m_label_addr")->text(), QStringLiteral("Adresse: 1/2"));
-        QCOMPARE(w<QComboBox>(dlg, "m_comboBox_data_typ")->count(), 18);
+        QVERIFY(!gt::w<QSpinBox>(dlg, "m_spinBox_Address")->isEnabled());
+        QCOMPARE(gt::w<QLabel>(dlg, "m_label_addr")->text(), QStringLiteral("Adresse: 1/2"));
+        QCOMPARE(gt::w<QComboBox>(dlg, "m_comboBox_data_typ")->count(), 18);
 
-        w<QLineEdit>(dlg, "m_lineEdit_Name")->setText(QStringLiteral("Licht %1/%2/%3"));
+        gt::w<QLineEdit>(dlg, "m_lineEdit_Name")->setText(QStringLiteral("Licht %1/%2/%3"));
         for (int ug : {3, 4, 5}) {
             QCOMPARE(f.db_name(1, 2, ug), QStringLiteral("Licht 1/2/%1").arg(ug));
             QCOMPARE(f.dock->find_item(1, 2, ug)->text(1), QStringLiteral("Licht 1/2/%1").arg(ug));
         }
         QCOMPARE(f.db_name(1, 2, 6), QStringLiteral("G 1/2/6")); // behind the middle group
 
-        w<QCheckBox>(dlg, "m_checkBox_zyklisch_lesen")->click();
+        gt::w<QCheckBox>(dlg, "m_checkBox_zyklisch_lesen")->click();
         for (int ug : {3, 4, 5}) {
             QCOMPARE(f.tree().find_addr_db(1, 2, ug)->m_fread_zykl, 1);
             QCOMPARE(f.dock->find_item(1, 2, ug)->text(5), QStringLiteral("Ja"));
         }
         QCOMPARE(f.tree().find_addr_db(1, 2, 6)->m_fread_zykl, 0);
-        w<QCheckBox>(dlg, "m_checkBox_read_on_init")->click();
-        w<QCheckBox>(dlg, "m_checkBox_read_ack")->click();
-        w<QCheckBox>(dlg, "m_checkBox_vorzeichen")->click();
+        gt::w<QCheckBox>(dlg, "m_checkBox_read_on_init")->click();
+        gt::w<QCheckBox>(dlg, "m_checkBox_read_ack")->click();
+        gt::w<QCheckBox>(dlg, "m_checkBox_vorzeichen")->click();
         const ZT_Addr_Db *third = f.tree().find_addr_db(1, 2, 5);
         QCOMPARE(third->m_fread_init, 1);
         QCOMPARE(third->m_fread_ack, 1);
         QCOMPARE(third->m_data_signed, 1);
 
         // type 1 -> 9: the bytes stay and are read as type 9
-        w<QComboBox>(dlg, "m_comboBox_data_typ")->setCurrentIndex(9);
+        gt::w<QComboBox>(dlg, "m_comboBox_data_typ")->setCurrentIndex(9);
         ZT_Addr_Db *first = f.tree().find_addr_db(1, 2, 3);
         QCOMPARE(first->m_data_typ, 9);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(first->get_data()), k_addr_data_size), bytes);
         QCOMPARE(f.dock->find_item(1, 2, 3)->text(3), QStringLiteral("EIS 9"));
         QCOMPARE(f.dock->find_item(1, 2, 3)->text(2), QString::number(first->get_value(), 'g', 6));
-        QCOMPARE(w<QLabel>(dlg, "m_label_name")->text(), QStringLiteral("Name"));
-        w<QComboBox>(dlg, "m_comboBox_data_typ")->setCurrentIndex(0);
-        QCOMPARE(w<QLabel>(dlg, "m_label_name")->text(), QStringLiteral("Konstante (#123)"));
+        QCOMPARE(gt::w<QLabel>(dlg, "m_label_name")->text(), QStringLiteral("Name"));
+        gt::w<QComboBox>(dlg, "m_comboBox_data_typ")->setCurrentIndex(0);
+        QCOMPARE(gt::w<QLabel>(dlg, "m_label_name")->text(), QStringLiteral("Konstante (#123)"));
         QCOMPARE(f.tree().find_addr_db(1, 2, 4)->m_data_typ, 0);
 
         // closing without OK keeps the edits and marks nothing
@@ -313,27 +305,27 @@ private slots:
         QCOMPARE(f.dock->find_item(1, 2, 3)->text(7), QStringLiteral("1/1/1;2/2/2;3/3/3;"));
 
         // typed: no check for doubles; what does not parse adds nothing
-        w<QLineEdit>(dlg, "m_lineEdit_addr_add")->setText(QStringLiteral("1/1/1"));
-        w<QToolButton>(dlg, "toolButton_addr_add")->click();
-        QTest::keyClick(w<QLineEdit>(dlg, "m_lineEdit_addr_add"), Qt::Key_Return);
+        gt::w<QLineEdit>(dlg, "m_lineEdit_addr_add")->setText(QStringLiteral("1/1/1"));
+        gt::w<QToolButton>(dlg, "toolButton_addr_add")->click();
+        QTest::keyClick(gt::w<QLineEdit>(dlg, "m_lineEdit_addr_add"), Qt::Key_Return);
         QCOMPARE(list_texts(list), QStringList({"1/1/1", "2/2/2", "3/3/3", "1/1/1", "1/1/1"}));
-        QCOMPARE(w<QLineEdit>(dlg, "m_lineEdit_addr_add")->text(), QStringLiteral("1/1/1"));
-        w<QLineEdit>(dlg, "m_lineEdit_addr_add")->setText(QStringLiteral("x"));
-        w<QToolButton>(dlg, "toolButton_addr_add")->click();
+        QCOMPARE(gt::w<QLineEdit>(dlg, "m_lineEdit_addr_add")->text(), QStringLiteral("1/1/1"));
+        gt::w<QLineEdit>(dlg, "m_lineEdit_addr_add")->setText(QStringLiteral("x"));
+        gt::w<QToolButton>(dlg, "toolButton_addr_add")->click();
         QCOMPARE(list->count(), 5);
         QCOMPARE(listen_texts(db), list_texts(list));
 
         // removing the current entry
         list->setCurrentRow(1);
-        w<QToolButton>(dlg, "toolButton_addr_del")->click();
+        gt::w<QToolButton>(dlg, "toolButton_addr_del")->click();
         QCOMPARE(listen_texts(db), QStringList({"1/1/1", "3/3/3", "1/1/1", "1/1/1"}));
 
         // at most 16: the 17th is refused with a notice, typed or dragged
-        w<QLineEdit>(dlg, "m_lineEdit_addr_add")->setText(QStringLiteral("4/4/4"));
+        gt::w<QLineEdit>(dlg, "m_lineEdit_addr_add")->setText(QStringLiteral("4/4/4"));
         while (list->count() < k_addr_listen_read_max)
-            w<QToolButton>(dlg, "toolButton_addr_add")->click();
+            gt::w<QToolButton>(dlg, "toolButton_addr_add")->click();
         QVERIFY(f.boxes.texts.isEmpty());
-        w<QToolButton>(dlg, "toolButton_addr_add")->click();
+        gt::w<QToolButton>(dlg, "toolButton_addr_add")->click();
         QCOMPARE(f.boxes.texts, QStringList{QStringLiteral("Höchstens 16 Mithöradressen je Adresse.")});
         QVERIFY(f.select({"2/2/2"}));
         list->drop_tree_selection();
@@ -367,9 +359,9 @@ private slots:
         QVERIFY(f.select({address}));
         CZT_Dlg_Address_Properties_UG *dlg = f.dock->properties_ug_dialog();
         dlg->show_for_selection();
-        QVERIFY(w<QSpinBox>(dlg, "m_spinBox_Address")->isEnabled());
-        w<QSpinBox>(dlg, "m_spinBox_Address")->setValue(number);
-        w<QPushButton>(dlg, "pushButton_Ok")->click();
+        QVERIFY(gt::w<QSpinBox>(dlg, "m_spinBox_Address")->isEnabled());
+        gt::w<QSpinBox>(dlg, "m_spinBox_Address")->setValue(number);
+        gt::w<QPushButton>(dlg, "pushButton_Ok")->click();
         QCOMPARE(f.boxes.texts, box.isEmpty() ? QStringList() : QStringList{box});
         QCOMPARE(dlg->isVisible(), open);
         QCOMPARE(f.dock->is_modified(), marked);
@@ -382,7 +374,7 @@ private slots:
             QVERIFY(!f.row(address));
             // the new number is the one edited from now on
             dlg->show();
-            w<QLineEdit>(dlg, "m_lineEdit_Name")->setText(QStringLiteral("Neu %3"));
+            gt::w<QLineEdit>(dlg, "m_lineEdit_Name")->setText(QStringLiteral("Neu %3"));
             QCOMPARE(f.db_name(a.hg, a.mg, a.ug), QStringLiteral("Neu 9"));
         }
     }
@@ -397,11 +389,11 @@ private slots:
         f.tree().remove_addr_db(1, 2, 4);
         f.dock->sync_tree(false);
         QVERIFY(!f.row("1/2/4"));
-        w<QLineEdit>(dlg, "m_lineEdit_Name")->setText(QStringLiteral("Licht %3"));
-        w<QCheckBox>(dlg, "m_checkBox_zyklisch_lesen")->click();
-        w<QComboBox>(dlg, "m_comboBox_data_typ")->setCurrentIndex(5);
-        w<QLineEdit>(dlg, "m_lineEdit_addr_add")->setText(QStringLiteral("1/1/1"));
-        w<QToolButton>(dlg, "toolButton_addr_add")->click();
+        gt::w<QLineEdit>(dlg, "m_lineEdit_Name")->setText(QStringLiteral("Licht %3"));
+        gt::w<QCheckBox>(dlg, "m_checkBox_zyklisch_lesen")->click();
+        gt::w<QComboBox>(dlg, "m_comboBox_data_typ")->setCurrentIndex(5);
+        gt::w<QLineEdit>(dlg, "m_lineEdit_addr_add")->setText(QStringLiteral("1/1/1"));
+        gt::w<QToolButton>(dlg, "toolButton_addr_add")->click();
         QVERIFY(f.select({"1/1/1"}));
         dlg->listen_list()->drop_tree_selection();
         for (int ug : {3, 5}) {
@@ -415,9 +407,9 @@ private slots:
         QVERIFY(!f.tree().find_addr_db(1, 2, 4));
         // the row of an address deleted with the dialog open is skipped too
         delete f.row("1/2/5");
-        w<QLineEdit>(dlg, "m_lineEdit_Name")->setText(QStringLiteral("Flur %3"));
+        gt::w<QLineEdit>(dlg, "m_lineEdit_Name")->setText(QStringLiteral("Flur %3"));
         QCOMPARE(f.db_name(1, 2, 5), QStringLiteral("Flur 5"));
-        w<QPushButton>(dlg, "pushButton_Ok")->click();
+        gt::w<QPushButton>(dlg, "pushButton_Ok")->click();
         QVERIFY(!dlg->isVisible());
         QVERIFY(f.dock->is_modified());
     }
