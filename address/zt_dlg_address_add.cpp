@@ -1,6 +1,7 @@
 #include "address/zt_dlg_address_add.h"
 
 #include <QPushButton>
+#include <QSet>
 
 #include "address/zt_addr_name_pattern.h"
 #include "address/zt_dlg_dock_address.h"
@@ -15,7 +16,8 @@ struct ZT_Addr_Add_Level {
     const char *title;
     const char *label;
     const char *pattern;
-    bool (*exists)(ZT_Addr_Tree &tree, const ZT_Addr &addr);
+    // The numbers of this level that the parent already holds.
+    QSet<int> (*taken)(ZT_Addr_Tree &tree, const ZT_Addr &parent);
     // Puts the new group into the project and, with a parent row (or at the
     // top for main groups), its row into the dock's tree.
     void (*store)(ZT_Addr_Tree &tree, const ZT_Addr &addr, const QByteArray &name, QTreeWidget *view,
@@ -53,7 +55,12 @@ const ZT_Addr_Add_Level k_add_hg = {
     QT_TRANSLATE_NOOP("CZT_Dlg_Address_Add", "Hauptgruppe"),
     QT_TRANSLATE_NOOP("CZT_Dlg_Address_Add", "Hauptgruppe"),
     QT_TRANSLATE_NOOP("CZT_Dlg_Address_Add", "Neue Hauptgruppe (%1)"),
-    [](ZT_Addr_Tree &t, const ZT_Addr &a) { return t.find_addr_hg(a.hg) != nullptr; },
+    [](ZT_Addr_Tree &t, const ZT_Addr &) {
+        QSet<int> out;
+        for (const ZT_Addr_HG &h : t.hg_list())
+            out.insert(h.m_num_hg);
+        return out;
+    },
     [](ZT_Addr_Tree &t, const ZT_Addr &a, const QByteArray &name, QTreeWidget *view, QTreeWidgetItem *) {
         ZT_Addr_HG *hg = t.add_or_update_addr_hg(ZT_Addr_HG(a.hg, name));
         new CZT_Dlg_Dock_Address_Item_HG(view, k_addr_item_hg, hg);
@@ -66,7 +73,13 @@ const ZT_Addr_Add_Level k_add_mg = {
     QT_TRANSLATE_NOOP("CZT_Dlg_Address_Add", "Mittelgruppe"),
     QT_TRANSLATE_NOOP("CZT_Dlg_Address_Add", "Hauptgruppe/Mittelgruppe"),
     QT_TRANSLATE_NOOP("CZT_Dlg_Address_Add", "Neue Mittelgruppe (%1/%2)"),
-    [](ZT_Addr_Tree &t, const ZT_Addr &a) { return t.find_addr_mg(a.hg, a.mg) != nullptr; },
+    [](ZT_Addr_Tree &t, const ZT_Addr &p) {
+        QSet<int> out;
+        if (const ZT_Addr_HG *h = t.find_addr_hg(p.hg))
+            for (const ZT_Addr_MG &m : h->mg_list())
+                out.insert(m.m_num_mg);
+        return out;
+    },
     [](ZT_Addr_Tree &t, const ZT_Addr &a, const QByteArray &name, QTreeWidget *view, QTreeWidgetItem *parent) {
         ZT_Addr_MG *mg = t.add_or_update_addr_mg(ZT_Addr_MG(a.hg, a.mg, name));
         if (parent)
@@ -80,7 +93,16 @@ const ZT_Addr_Add_Level k_add_ug = {
     QT_TRANSLATE_NOOP("CZT_Dlg_Address_Add", "Untergruppe"),
     QT_TRANSLATE_NOOP("CZT_Dlg_Address_Add", "HG/MG/Untergruppe"),
     QT_TRANSLATE_NOOP("CZT_Dlg_Address_Add", "Neue Untergruppe (%1/%2/%3)"),
-    [](ZT_Addr_Tree &t, const ZT_Addr &a) { return a.is_null() || t.find_addr_db(a) != nullptr; },
+    [](ZT_Addr_Tree &t, const ZT_Addr &p) {
+        QSet<int> out;
+        // 0/0/0 stands for no address
+        if (p.hg == 0 && p.mg == 0)
+            out.insert(0);
+        if (const ZT_Addr_MG *m = t.find_addr_mg(p.hg, p.mg))
+            for (const ZT_Addr_Db &db : m->db_list())
+                out.insert(db.address().ug);
+        return out;
+    },
     [](ZT_Addr_Tree &t, const ZT_Addr &a, const QByteArray &name, QTreeWidget *view, QTreeWidgetItem *parent) {
         ZT_Addr_Db *db = t.add_addr_db(a.hg, a.mg, a.ug);
         db->m_str_comment = name;
@@ -91,15 +113,12 @@ const ZT_Addr_Add_Level k_add_ug = {
     [](QTreeWidget *view, const ZT_Addr &p) -> QTreeWidgetItem * { return find_mg_item(view, p.hg, p.mg); },
 };
 
-// The first number from `from` to 254 that no group of that level under
-// parent has; -1 when all are taken.
-int first_free(const ZT_Addr_Add_Level &level, ZT_Addr_Tree &tree, ZT_Addr parent, int from)
+// The first number from `from` to 254 not taken; -1 when all are.
+int first_free(const QSet<int> &taken, int from)
 {
-    for (int n = from; n <= k_add_propose_max; ++n) {
-        addr_part(parent, level.level) = n;
-        if (!level.exists(tree, parent))
+    for (int n = from; n <= k_add_propose_max; ++n)
+        if (!taken.contains(n))
             return n;
-    }
     return -1;
 }
 
@@ -144,12 +163,11 @@ bool CZT_Dlg_Address_Add::propose()
         for (int i = 0; i < level; ++i)
             addr_part(m_parent, i) = addr_part(current, i);
     }
-    // 0/0/0 stands for no address: in middle group 0/0 sub groups start at 1.
-    const int lowest = level == 2 && m_parent.hg == 0 && m_parent.mg == 0 ? 1 : 0;
-    int start = qMax(first_free(m_level, tree, m_parent, lowest), lowest);
+    const QSet<int> taken = m_level.taken(tree, m_parent);
+    int start = qMax(first_free(taken, 0), 0);
     if (level == 0 && current_type == k_addr_item_hg) {
         start = current.hg + 1;
-        const int free = first_free(m_level, tree, m_parent, start);
+        const int free = first_free(taken, start);
         if (free >= 0)
             start = free;
     }
@@ -189,10 +207,12 @@ void CZT_Dlg_Address_Add::on_buttonBox_accepted()
     const int first = spins[level]->value();
     const int count = m_ui->m_spinBox_anzahl->value();
     bool lost_rows = false;
+    QSet<int> taken = m_level.taken(tree, m_parent);
     for (int k = 0; k < count; ++k) {
         addr_part(addr, level) = first + k;
-        if (m_level.exists(tree, addr))
+        if (taken.contains(first + k))
             continue;
+        taken.insert(first + k);
         m_level.store(tree, addr, fill_addr_name(pattern, addr, level + 1).toUtf8(), view, parent);
         lost_rows = lost_rows || (level > 0 && !parent);
     }
