@@ -271,20 +271,20 @@ private slots:
                                 "Mithöradressen Löschen-";
         QTest::newRow("address offline connected")
             << ZT_Addr(1, 2, 3) << 2 << false << true << false
-            << "Wert senden+ Wert lesen+ Wert kopieren+ | Untergruppe hinzufügen- | " + tail_off +
-                   " Eigenschaften- Suchen+";
+            << "Wert senden+ Wert lesen+ Wert kopieren+ | Untergruppe hinzufügen+ | " + tail_off +
+                   " Eigenschaften+ Suchen+";
         QTest::newRow("address play disconnected")
             << ZT_Addr(1, 2, 3) << 2 << true << false << true
             << "Wert senden- Wert lesen- Wert kopieren+ | Untergruppe hinzufügen- | " + tail_on +
                    " Eigenschaften- Suchen+";
         QTest::newRow("address listen copied")
             << ZT_Addr(1, 2, 3) << 2 << false << false << true
-            << "Wert senden- Wert lesen- Wert kopieren+ | Untergruppe hinzufügen- | Adressen kopieren+ Als "
-               "Mithöradressen einfügen+ Adresse Löschen+ Mithöradressen Löschen+ Eigenschaften- Suchen+";
+            << "Wert senden- Wert lesen- Wert kopieren+ | Untergruppe hinzufügen+ | Adressen kopieren+ Als "
+               "Mithöradressen einfügen+ Adresse Löschen+ Mithöradressen Löschen+ Eigenschaften+ Suchen+";
         QTest::newRow("main group") << ZT_Addr(1, 0, 0) << 0 << false << true << false
-                                    << "Mittelgruppe hinzufügen- | " + tail_off + " Eigenschaften-";
+                                    << "Mittelgruppe hinzufügen+ | " + tail_off + " Eigenschaften+";
         QTest::newRow("middle group") << ZT_Addr(1, 2, 0) << 1 << false << true << false
-                                      << "Untergruppe hinzufügen- | " + tail_off + " Eigenschaften-";
+                                      << "Untergruppe hinzufügen+ | " + tail_off + " Eigenschaften+";
         QTest::newRow("nothing") << ZT_Addr() << -1 << false << true << false << "| " + tail_off;
     }
     void menu_rows()
@@ -316,7 +316,7 @@ private slots:
         m_dock->fill_add_menu(&add);
         const QString io = play ? QStringLiteral("-") : QStringLiteral("+");
         const QString io_sel = !play && item ? QStringLiteral("+") : QStringLiteral("-");
-        QCOMPARE(menu_text(&add), QStringLiteral("Neue Hauptgruppe- Import/Export>[Adressen importieren (ESF)%1 "
+        QCOMPARE(menu_text(&add), QStringLiteral("Neue Hauptgruppe%1 Import/Export>[Adressen importieren (ESF)%1 "
                                                  "Adressen importieren (ZTA)%1 | Alle Adressen exportieren (ZTA)%1 "
                                                  "Ausgewählte Adressen exportieren (ZTA)%2]")
                                       .arg(io, io_sel));
