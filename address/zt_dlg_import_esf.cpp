@@ -63,17 +63,18 @@ bool CZT_Dlg_Import_ESF::load_file(const QString &path)
     m_ui->m_toolButton_sort->setChecked(false);
     QTableWidget *t = m_ui->m_tableWidget;
     t->setSortingEnabled(false);
-    t->setRowCount(0);
+    t->setRowCount(lines.size());
+    int row = 0;
     for (const ZT_Text_Line &line : lines) {
         ZT_Esf_Row r;
         if (!esf_parse_line(QString::fromUtf8(line.bytes), &r))
             continue;
-        const int row = t->rowCount();
-        t->insertRow(row);
         for (int c = 0; c < k_esf_col_count; ++c)
             if (r.has[c])
                 t->setItem(row, c, new QTableWidgetItem(r.text[c]));
+        ++row;
     }
+    t->setRowCount(row);
     t->resizeColumnsToContents();
     return true;
 }

@@ -41,7 +41,8 @@ bool CZT_Dlg_Import_ZTA::load_file(const QString &path)
         ZT_Import_Wait wait(host());
         QTableWidget *t = m_ui->m_tableWidget;
         t->setSortingEnabled(false);
-        t->setRowCount(0);
+        t->setRowCount(lines.size());
+        int row = 0;
         for (const ZT_Text_Line &line : lines) {
             const QList<QByteArray> f = zta_split_line(line.bytes);
             if (f.size() < 3) {
@@ -54,16 +55,15 @@ bool CZT_Dlg_Import_ZTA::load_file(const QString &path)
             mg.set_text(f.at(1));
             ZT_Addr_Db db;
             db.set_text(f.at(2));
-            const int row = t->rowCount();
-            t->insertRow(row);
             t->setItem(row, k_zta_col_hg, new QTableWidgetItem(QString::fromUtf8(hg.m_str_name)));
             t->setItem(row, k_zta_col_mg, new QTableWidgetItem(QString::fromUtf8(mg.m_str_name)));
             t->setItem(row, k_zta_col_comment, new QTableWidgetItem(QString::fromUtf8(db.m_str_comment)));
             t->setItem(row, k_zta_col_addr, new QTableWidgetItem(QString::fromLatin1(format_addr_text(db.address()))));
             auto *src = new QTableWidgetItem(QString::fromUtf8(line.bytes));
             src->setData(Qt::UserRole, line.bytes);
-            t->setItem(row, k_zta_col_src, src);
+            t->setItem(row++, k_zta_col_src, src);
         }
+        t->setRowCount(row);
         t->setSortingEnabled(true);
         t->resizeColumnsToContents();
     }
