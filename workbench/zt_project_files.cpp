@@ -10,15 +10,6 @@
 #include "store/zt_project_store.h"
 #include "workbench/zt_project_host.h"
 
-namespace {
-
-QString files_tr(const char *text)
-{
-    return QCoreApplication::translate("ZT_Project_Files", text);
-}
-
-} // namespace
-
 ZT_Name_Read zt_read_project_name(const QString &typed, bool drop_extension, QString *name)
 {
     QString n = typed;
@@ -80,20 +71,22 @@ bool zt_copy_file_safely(const QString &source, const QString &target)
 ZT_Create_Result zt_create_project_file(const ZT_New_Project &values, ZT_Project_Host *host, QWidget *parent)
 {
     if (zt_is_open_project(host, values.path)) {
-        host->notice(parent, files_tr("Projekt ist bereits geöffnet und kann nicht überschrieben werden."));
+        host->notice(parent, QCoreApplication::translate("ZT_Project_Files", "Projekt ist bereits geöffnet und "
+                                                                             "kann nicht überschrieben werden."));
         return ZT_Create_Result::refused;
     }
     if (QFileInfo::exists(values.path)) {
         const QMessageBox::StandardButton answer = host->ask_yes_no_cancel(
-            files_tr("Datei bereits vorhanden, soll diese wirklich überschrieben werden? Dieser Vorgang kann "
-                     "nicht rückgängig gemacht werden!"));
+            QCoreApplication::translate("ZT_Project_Files",
+                                        "Datei bereits vorhanden, soll diese wirklich überschrieben werden? "
+                                        "Dieser Vorgang kann nicht rückgängig gemacht werden!"));
         if (answer != QMessageBox::Yes)
             return ZT_Create_Result::cancelled;
         if (!QFile::remove(values.path))
-            host->untitled_notice(files_tr("Fehler beim Löschen der Datei"));
+            host->untitled_notice(QCoreApplication::translate("ZT_Project_Files", "Fehler beim Löschen der Datei"));
     }
     if (QFileInfo::exists(values.path)) {
-        host->notice(parent, files_tr("Projekt bereits vorhanden!"));
+        host->notice(parent, QCoreApplication::translate("ZT_Project_Files", "Projekt bereits vorhanden!"));
         return ZT_Create_Result::refused;
     }
     if (!values.template_path.isEmpty() && QFileInfo(values.template_path).isFile())
@@ -113,7 +106,8 @@ ZT_Create_Result zt_create_project_file(const ZT_New_Project &values, ZT_Project
     p.m_mark_project_changed_on_scene = values.mark_on_scene ? 1 : 0;
     if (!loaded || !store.save(true, true)) {
         const QByteArray error = store.get_last_error();
-        host->notice(parent, files_tr("Fehler beim Speichern der Datei: ") + QString::fromUtf8(error));
+        host->notice(parent, QCoreApplication::translate("ZT_Project_Files", "Fehler beim Speichern der Datei: ") +
+                                 QString::fromUtf8(error));
     }
     store.close_project();
     return ZT_Create_Result::created;

@@ -174,8 +174,10 @@ void Tst_Project_Files::create()
     QCOMPARE(int(zt_create_project_file(values, &host, nullptr)), result);
 
     QStringList seen;
-    for (const QString &q : host.questions)
-        seen << (q.startsWith(QLatin1String("Datei bereits vorhanden, soll diese wirklich")) ? QStringLiteral("ask") : q);
+    for (const QString &q : host.questions) {
+        const bool overwrite = q.startsWith(QLatin1String("Datei bereits vorhanden, soll diese wirklich"));
+        seen << (overwrite ? QStringLiteral("ask") : q);
+    }
     seen << host.untitled << host.notices;
     QCOMPARE(seen.join(QLatin1Char('|')), boxes);
 
