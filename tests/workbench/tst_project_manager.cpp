@@ -14,7 +14,12 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "gui/framework/zt_gui_control.h"
+#include "gui/framework/zt_gui_control_container.h"
+#include "gui/tiles/zt_gui_operator_tiles.h"
 #include "project_test_host.h"
+#include "support/gui_test_host.h"
+#include "tarno_valis_common/zt_globals.h"
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_dlg_projekt_new.h"
 
@@ -706,6 +711,29 @@ void Tst_Project_Manager::fresh_install()
         QVERIFY(s.m_addr_tree.find_addr_db(c.m_list_addr.first().m_addr));
     }
     QCOMPARE(types, (QList<int>{109, 108, 112}));
+    {
+        // The page shows its tiles, each of its own class.
+        register_operator_tiles();
+        g_app_mode = true;
+        Gui_Test_Host gui_host;
+        gui_host.m_store = &s;
+        set_gui_host(&gui_host);
+        CZT_Gui_Control_Container_Sv sv(nullptr, nullptr, s.m_gui_pages.first());
+        sv.resize(720, 300);
+        QStringList classes;
+        for (ZT_GUI_Control &c : s.m_gui_pages.first().m_list_control) {
+            CZT_Gui_Control *w = sv.m_container->create_control(c, true);
+            QVERIFY(w);
+            classes << QLatin1String(w->metaObject()->className());
+        }
+        QCOMPARE(classes, (QStringList{"CZT_Gui_Control_App_Schalter", "CZT_Gui_Control_App_Dimmer",
+                                       "CZT_Gui_Control_App_Value"}));
+        sv.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sv));
+        QDir().mkpath(QStringLiteral("/tmp/shots/i69"));
+        sv.grab().save(QStringLiteral("/tmp/shots/i69/house_template_page.png"));
+        set_gui_host(nullptr);
+    }
     QCOMPARE(s.m_logic_pages.size(), 1);
     QCOMPARE(s.m_logic_pages.first().m_list_control.size(), 1);
     const ZT_LOGIC_Control &block = s.m_logic_pages.first().m_list_control.first();

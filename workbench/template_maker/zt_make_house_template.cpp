@@ -5,6 +5,7 @@
 //   zt_make_house_template <target file>
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <cstdio>
 
 #include "store/zt_project_store.h"
@@ -45,10 +46,15 @@ void house_page(ZT_Project_Store &s)
         const char *name;
         int x;
         int ug_value, ug_feedback;
+        // Parameter values from index 0; the tile declares the rest with
+        // its defaults.
+        QList<QByteArray> params;
     };
     // Switch, dimmer and value tile side by side.
-    const Tile tiles[] = {{109, "Licht Wohnen", 40, 1, 2}, {108, "Dimmer Essen", 260, 3, 4},
-                          {112, "Temperatur Wohnen", 480, 5, 0}};
+    const Tile tiles[] = {{109, "Licht Wohnen", 40, 1, 2, {"Wohnen"}},
+                          {108, "Dimmer Essen", 260, 3, 4, {"Essen"}},
+                          {112, "Temperatur Wohnen", 480, 5, 0,
+                           {"Temperatur", "", "", "191919", "FFFFFF", "", "%.1f \xc2\xb0" "C"}}};
     int n = 0;
     for (const Tile &t : tiles) {
         ZT_GUI_Control c;
@@ -63,6 +69,11 @@ void house_page(ZT_Project_Store &s)
         ZT_GUI_Control::_addr value;
         value.m_addr = ZT_Addr(1, 0, t.ug_value);
         c.m_list_addr.append(value);
+        for (const QByteArray &v : t.params) {
+            ZT_GUI_Control::_param par;
+            par.m_str_value = v;
+            c.m_list_param.append(par);
+        }
         if (t.ug_feedback) {
             ZT_GUI_Control::_addr feedback;
             feedback.m_addr = ZT_Addr(1, 0, t.ug_feedback);
