@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 # Writes the icons of the project manager into resources/icons, 128 x 128,
 # flat fills with a dark outline: a new sheet with a plus (doc_new.png), an
-# open folder (doc_open.png), the arrow to the left (pfeil_links.png) and the
-# turning arrow of the backups (redo.png).
+# open folder (doc_open.png) and the turning arrow of the backups (redo.png).
 #   python3 tools/make_project_icons.py resources/icons
 import os, sys
 
@@ -40,11 +39,6 @@ def doc_open(path):
     front = polygon([(30, 56), (124, 56), (104, 110), (6, 110)])
     render(path, [(back, (0xd9, 0xa4, 0x41)), (front, (0xf2, 0xc8, 0x5b))])
 
-def pfeil_links(path):
-    head = triangle((6, 64), (62, 10), (62, 118))
-    shaft = rounded_rect(50, 42, 122, 86, 6)
-    render(path, [(union(head, shaft), (0x3d, 0x7c, 0xc9))])
-
 def redo(path):
     green = (0x3a, 0xa8, 0x4f)
     bow = arc(64, 70, 40, 12, 300, 590)
@@ -55,5 +49,4 @@ if __name__ == '__main__':
     out = sys.argv[1] if len(sys.argv) > 1 else '.'
     doc_new(out + '/doc_new.png')
     doc_open(out + '/doc_open.png')
-    pfeil_links(out + '/pfeil_links.png')
     redo(out + '/redo.png')
