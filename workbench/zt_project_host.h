@@ -47,5 +47,5 @@ public:
     static ZT_Project_Host *program();
 };
 
-// Whether the two paths name the open project (compared in lower case).
+// Whether the path names the host's open project (compared in lower case).
 bool zt_is_open_project(const ZT_Project_Host *host, const QString &path);

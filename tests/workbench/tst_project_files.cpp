@@ -2,6 +2,9 @@
 // one table, on temporary folders.
 #include <QtTest>
 
+#include <QAbstractButton>
+#include <QMessageBox>
+
 #include "project_test_host.h"
 #include "workbench/zt_project_files.h"
 
@@ -16,6 +19,7 @@ private slots:
     void copy_safely();
     void create_data();
     void create();
+    void boxes_plain_text();
 };
 
 void Tst_Project_Files::read_name_data()
@@ -202,6 +206,35 @@ void Tst_Project_Files::create()
     QCOMPARE(s.m_addr_tree.find_addr_hg(7) != nullptr, template_file == QLatin1String("Haus.ZTP"));
     // No XML export beside the file.
     QCOMPARE(QDir(host.working).entryList({QStringLiteral("*.xml")}, QDir::Files), QStringList());
+}
+
+// The program's boxes show comments and store errors as they are, never
+// as rich text.
+void Tst_Project_Files::boxes_plain_text()
+{
+    QStringList seen;
+    auto answer = [&seen](QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [&seen, button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen << QStringLiteral("%1|%2|%3").arg(box->windowTitle(), box->text()).arg(int(box->textFormat()));
+            box->button(button)->click();
+        });
+    };
+    ZT_Project_Host *host = ZT_Project_Host::program();
+    const QString text = QStringLiteral("<b>Fehler</b> &amp; mehr");
+    answer(QMessageBox::Ok);
+    host->notice(nullptr, text);
+    answer(QMessageBox::Yes);
+    QVERIFY(host->ask_yes_no(nullptr, text));
+    answer(QMessageBox::Cancel);
+    QCOMPARE(host->ask_yes_no_cancel(text), QMessageBox::Cancel);
+    answer(QMessageBox::Ok);
+    host->untitled_notice(text);
+    const QString plain = QString::number(int(Qt::PlainText));
+    QCOMPARE(seen, (QStringList{"tarnovalis|" + text + "|" + plain, "tarnovalis|" + text + "|" + plain,
+                                "|" + text + "|" + plain, "|" + text + "|" + plain}));
 }
 
 QTEST_MAIN(Tst_Project_Files)
