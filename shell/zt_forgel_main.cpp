@@ -222,7 +222,7 @@ void CZT_Forgel_Main::slot_onDataReadClient(CZT_Network_Msg *msg, unsigned char 
 void CZT_Forgel_Main::slot_onDataReadClient(ZT_Addr_Tgm tgm)
 {
     if (ZT_Addr_Tree *tree = zt_project_addr_tree())
-        apply_tgm_to_addr_tree(*tree, tgm);
+        tree->apply_tgm_in_place(tgm);
     on_telegram(tgm);
 }
 
