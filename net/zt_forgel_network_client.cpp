@@ -20,7 +20,7 @@ namespace {
 
 // Delivery runs in slices: after k_slice_ms or k_slice_frames frames the
 // event loop gets its turn (paint, input, timers) and delivery resumes from
-// a zero timer. While frames wait, nothing more is read from the socket, and
+// a posted call. While frames wait, nothing more is read from the socket, and
 // the socket holds at most k_read_buffer bytes, so a sender faster than the
 // GUI thread is throttled by the kernel's window.
 constexpr int k_slice_ms = 8;
@@ -62,10 +62,6 @@ CZT_Forgel_Network_Client::CZT_Forgel_Network_Client(QObject *parent) : QObject(
     m_socket = new QTcpSocket(this);
     m_socket->setReadBufferSize(k_read_buffer);
     m_timer = new QTimer(this);
-    m_resume = new QTimer(this);
-    m_resume->setSingleShot(true);
-    m_resume->setInterval(0);
-    connect(m_resume, &QTimer::timeout, this, &CZT_Forgel_Network_Client::slot_readyRead);
     connect(m_socket, &QTcpSocket::connected, this, &CZT_Forgel_Network_Client::slot_connected);
     connect(m_socket, &QTcpSocket::disconnected, this, &CZT_Forgel_Network_Client::slot_disconnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &CZT_Forgel_Network_Client::slot_readyRead);
@@ -88,7 +84,6 @@ CZT_Forgel_Network_Client::~CZT_Forgel_Network_Client()
     // No signals towards receivers while the client goes away.
     m_socket->disconnect(this);
     m_timer->stop();
-    m_resume->stop();
     m_socket->abort();
     zt_msg_release_cipher(m_crypt);
 }
@@ -248,8 +243,9 @@ CZT_Forgel_Network_Client::Delivery CZT_Forgel_Network_Client::deliver_frames(co
 
 void CZT_Forgel_Network_Client::slot_readyRead()
 {
-    if (m_busy) {
-        // A receiver runs an event loop: go on once it has returned.
+    if (m_busy || m_resume_posted) {
+        // A receiver runs an event loop, or a slice has just ended: the
+        // resume goes on from where it is.
         m_missed = true;
         return;
     }
@@ -284,7 +280,23 @@ void CZT_Forgel_Network_Client::slot_readyRead()
     }
     m_busy = false;
     if (more || m_missed)
-        m_resume->start();
+        post_resume();
+}
+
+void CZT_Forgel_Network_Client::post_resume()
+{
+    // A posted call runs after the events posted before it (input among
+    // them) and after the other sources of this turn of the event loop.
+    if (m_resume_posted)
+        return;
+    m_resume_posted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_resume_posted = false;
+            slot_readyRead();
+        },
+        Qt::QueuedConnection);
 }
 
 bool CZT_Forgel_Network_Client::send_msg(unsigned int id, unsigned int size, const void *payload)

@@ -100,6 +100,7 @@ public slots:
 private:
     void connect_socket(const QString &host, quint16 port);
     void forget_header();
+    void post_resume();
     void discard_waiting();
     enum class Delivery {
         need_more,  // every whole frame delivered
@@ -113,7 +114,6 @@ private:
 
     QTcpSocket *m_socket = nullptr;
     QTimer *m_timer = nullptr;
-    QTimer *m_resume = nullptr; // zero timer: the next slice of delivery
     ZT_Routes::_route m_route;
     QString m_host;
     quint16 m_port = 0;
@@ -121,7 +121,8 @@ private:
     int m_reconnect_ms = k_reconnect_interval_ms;
     bool m_auto_reconnect = false;
     bool m_busy = false;
-    bool m_missed = false; // called while busy
+    bool m_missed = false;        // called while busy
+    bool m_resume_posted = false; // the next slice waits in the event queue
     // Counts every drop of the received bytes (close, loss, bad header).
     unsigned m_dropped = 0;
     ZT_Frame_Reader m_reader;

@@ -441,6 +441,14 @@ void CZT_Gui_Control_Popup_Button::set_play_mode(bool on)
     CZT_Gui_Control::set_play_mode(on);
 }
 
+bool CZT_Gui_Control_Popup_Button::tick_running() const
+{
+    for (const CZT_Gui_Control *c : m_list_controls)
+        if (c->tick_running())
+            return true;
+    return CZT_Gui_Control::tick_running();
+}
+
 void CZT_Gui_Control_Popup_Button::tick(int ms)
 {
     CZT_Gui_Control::tick(ms);

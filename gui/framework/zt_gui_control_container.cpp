@@ -178,8 +178,10 @@ void CZT_Gui_Control_Container::forward_telegram(const ZT_Addr_Tgm &tgm)
 
 void CZT_Gui_Control_Container::tick(int ms)
 {
+    // A hidden control without a running countdown has nothing to tick.
     for (CZT_Gui_Control *c : m_list_controls)
-        c->tick(ms);
+        if (c->isVisible() || c->tick_running())
+            c->tick(ms);
     if (ms != 1000 || !m_pressed)
         return;
     const int n = m_press_ticks++;
