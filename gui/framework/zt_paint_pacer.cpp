@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 ZT_Paint_Pacer::ZT_Paint_Pacer(QWidget *window)
     : QObject(window), m_window(window), m_due(new QTimer(this)), m_frame_ns(display_frame_ns())
@@ -29,16 +30,18 @@ bool ZT_Paint_Pacer::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (m_held)
         return true; // the held request paints everything dirty
+    // Paints end a frame apart: the next may start that much less the time
+    // the last one took.
     const qint64 since = m_last.isValid() ? m_last.nsecsElapsed() : m_frame_ns;
-    if (since >= m_frame_ns) {
-        m_last.start();
-        ++m_frames;
-        return false;
+    const qint64 gap = m_frame_ns - std::min(m_last_paint_ns, m_frame_ns / 2);
+    if (since >= gap) {
+        paint_now();
+        return true;
     }
     // The widgets stay marked dirty; the window asks again only after the
-    // request it has out is handled, which send_held does.
+    // request it has out is handled, which paint_now does.
     m_held = true;
-    m_due->start(int((m_frame_ns - since + 999999) / 1000000));
+    m_due->start(int((gap - since + 999999) / 1000000));
     return true;
 }
 
@@ -47,10 +50,16 @@ void ZT_Paint_Pacer::send_held()
     if (!m_held)
         return;
     m_held = false;
+    paint_now();
+}
+
+void ZT_Paint_Pacer::paint_now()
+{
     m_last.start();
     ++m_frames;
     m_passing = true;
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(m_window, &request);
     m_passing = false;
+    m_last_paint_ns = m_last.nsecsElapsed();
 }

@@ -1,6 +1,6 @@
-// Paints a window at most once per display frame: an update request that
-// comes sooner than a frame after the last paint is held back and sent when
-// the frame is due; updates made meanwhile join that one paint. However many
+// Paints a window at most once per display frame: paints end a frame apart,
+// an update request that comes sooner is held back and sent when the frame
+// is due, and updates made meanwhile join that one paint. However many
 // telegrams change the controls, the window repaints at the display rate.
 #pragma once
 
@@ -27,11 +27,13 @@ protected:
 
 private:
     void send_held();
+    void paint_now();
 
     QWidget *m_window;
     QTimer *m_due;
     QElapsedTimer m_last; // start of the last paint
     qint64 m_frame_ns;
+    qint64 m_last_paint_ns = 0; // how long the last paint took
     bool m_held = false;
     bool m_passing = false;
     int m_frames = 0;

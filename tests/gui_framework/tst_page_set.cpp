@@ -67,6 +67,7 @@ private slots:
     void orientation_clears_history();
     void rebuild_clears_popup_flag();
     void telegram_index_equals_page_walk();
+    void hidden_pages_built_when_shown();
 
 private:
     QByteArray current_guid() const;
@@ -307,6 +308,7 @@ void Tst_Page_Set::telegram_index_equals_page_walk()
         pages.append(pg);
     }
     build(pages);
+    gui_built_pages(m_set->pages());
     for (int cmd = 0; cmd < 3; ++cmd)
         for (int u = 0; u <= 8; ++u) {
             ZT_Addr_Tgm t;
@@ -321,6 +323,55 @@ void Tst_Page_Set::telegram_index_equals_page_walk()
             if (cmd != 0 && u >= 1 && u <= 6)
                 QVERIFY(!walk.isEmpty());
         }
+    register_gui_control_class(112, nullptr);
+}
+
+// A hidden page's controls are made when it is first shown, or when a
+// control reads the pages' controls (gui_built_pages); once, and from then on
+// the page's controls take telegrams.
+void Tst_Page_Set::hidden_pages_built_when_shown()
+{
+    register_gui_control_class(112, &make_recording);
+    m_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(3, 3, 1, "E", 1));
+    QList<ZT_GUI_Page> pages;
+    for (int p = 0; p < 3; ++p) {
+        ZT_GUI_Page pg = page("{p" + QByteArray::number(p) + "}", 0);
+        ZT_GUI_Control c;
+        c.m_typ = 112;
+        c.m_str_guid = pg.m_str_guid + "c";
+        ZT_GUI_Control::_addr a;
+        a.m_addr = ZT_Addr(3, 3, 1);
+        c.m_list_addr.append(a);
+        pg.m_list_control.append(c);
+        pages.append(pg);
+    }
+    build(pages);
+    ZT_Addr_Tgm t;
+    t.m_cmd = ZT_TGM_CMD_WRITE;
+    t.m_addr_group = ZT_Addr(3, 3, 1);
+    auto counts = [this] {
+        QList<int> n;
+        for (CZT_Gui_Control_Container *c : m_set->pages())
+            n << c->m_list_controls.size();
+        return n;
+    };
+    QCOMPARE(counts(), QList<int>({1, 0, 0}));
+    g_hits.clear();
+    m_set->forward_telegram(t);
+    QCOMPARE(g_hits, QList<QByteArray>{"{p0}c"});
+    m_set->go_next();
+    QCOMPARE(current_guid(), QByteArray("{p1}"));
+    m_set->go_prev();
+    m_set->go_next();
+    QCOMPARE(counts(), QList<int>({1, 1, 0}));
+    g_hits.clear();
+    m_set->forward_telegram(t);
+    QCOMPARE(g_hits, QList<QByteArray>({"{p0}c", "{p1}c"}));
+    gui_built_pages(m_set->pages());
+    QCOMPARE(counts(), QList<int>({1, 1, 1}));
+    g_hits.clear();
+    m_set->forward_telegram(t);
+    QCOMPARE(g_hits, QList<QByteArray>({"{p0}c", "{p1}c", "{p2}c"}));
     register_gui_control_class(112, nullptr);
 }
 
