@@ -993,6 +993,10 @@ int ZT_Addr_Tree::apply_tgm_in_place(const ZT_Addr_Tgm &tgm)
 {
     const Index_Item *it = nullptr, *end = nullptr;
     tgm_targets(tgm, &it, &end);
+    // The entries lie apart in memory: ask for all their data at once.
+    for (const Index_Item *p = it; p != end; ++p)
+        for (int line = 0; line < k_addr_data_size; line += 64)
+            __builtin_prefetch(p->db->m_data + line);
     const bool listeners = tgm.m_cmd == ZT_TGM_CMD_RESP || tgm.m_cmd == ZT_TGM_CMD_WRITE;
     int n = 0;
     for (; it != end; ++it) {
