@@ -6,12 +6,12 @@
 //   bench_large_project bare              a bare Qt window beside it: one
 //       page of 100 plain widgets that paint a value, and a 100 ms timer
 #include <QApplication>
-#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
 
+#include "bench_loopback.h"
 #include "store/zt_project_store.h"
 
 namespace {
@@ -68,20 +68,6 @@ int make(const char *path)
     return ok ? 0 : 1;
 }
 
-class Cell : public QWidget {
-public:
-    using QWidget::QWidget;
-    int value = 0;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(230, 230, 230));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.drawText(rect(), Qt::AlignCenter, QString::number(value));
-    }
-};
 
 int bare(int argc, char **argv)
 {
@@ -89,7 +75,7 @@ int bare(int argc, char **argv)
     QWidget window;
     window.resize(1280, 800);
     for (int t = 0; t < 100; ++t) {
-        auto *c = new Cell(&window);
+        auto *c = new bench::Bare_Cell(&window);
         c->setGeometry((t % 10) * 128, (t / 10) * 80, 124, 76);
         c->value = t;
     }

@@ -17,6 +17,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "bench_loopback.h"
 #include "bench_timing.h"
 #include "net/zt_forgel_network_client.h"
 #include "tarno_valis_common/zt_crypt.h"
@@ -35,15 +36,9 @@ class Stream_Sender {
 public:
     explicit Stream_Sender(const QByteArray &stream) : m_stream(stream)
     {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
-            ::listen(m_listen, 1) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+        m_listen = bench::listen_loopback(&m_port);
+        if (m_listen < 0)
             return;
-        m_port = ntohs(a.sin_port);
         m_thread = std::thread([this] { run(); });
     }
     ~Stream_Sender()

@@ -35,6 +35,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench_loopback.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
@@ -77,15 +78,9 @@ class Paced_Sender {
 public:
     Paced_Sender(int targets, double rate) : m_targets(targets), m_rate(rate)
     {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
-            ::listen(m_listen, 1) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+        m_listen = bench::listen_loopback(&m_port);
+        if (m_listen < 0)
             return;
-        m_port = ntohs(a.sin_port);
         m_thread = std::thread([this] { run(); });
     }
     ~Paced_Sender()
@@ -285,24 +280,10 @@ struct Our_Side {
 
 // ---- the bare side: a socket, the decipher and a plain widget per value ----
 
-class Bare_Cell : public QWidget {
-public:
-    using QWidget::QWidget;
-    float value = 0;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(240, 240, 240));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.drawText(rect(), Qt::AlignCenter, QString::number(double(value), 'f', 1));
-    }
-};
 
 struct Bare_Side {
     QWidget window;
-    std::vector<Bare_Cell *> cells;
+    std::vector<bench::Bare_Cell *> cells;
     QHash<quint32, int> by_addr;
     QTcpSocket socket;
     ZT_Crypt crypt;
@@ -316,7 +297,7 @@ struct Bare_Side {
         const Grid g = grid_of(n);
         window.resize(g.cols * g.w, g.rows * g.h);
         for (int i = 0; i < n; ++i) {
-            auto *c = new Bare_Cell(&window);
+            auto *c = new bench::Bare_Cell(&window);
             c->setGeometry((i % g.cols) * g.w, (i / g.cols) * g.h, g.w, g.h);
             cells.push_back(c);
             by_addr.insert(key(addr_of(i)), i);
@@ -344,8 +325,10 @@ struct Bare_Side {
             auto it = by_addr.constFind(key(t.m_addr_group));
             if (it == by_addr.constEnd())
                 continue;
-            Bare_Cell *c = cells[size_t(it.value())];
-            std::memcpy(&c->value, t.m_data, 4);
+            bench::Bare_Cell *c = cells[size_t(it.value())];
+            float value;
+            std::memcpy(&value, t.m_data, 4);
+            c->value = value;
             qint64 stamp;
             std::memcpy(&stamp, t.m_data + 4, 8);
             watch.applied_one(it.value(), stamp);
@@ -390,6 +373,21 @@ Result finish(Paint_Watch &watch, Paced_Sender &sender, qint64 start, qint64 end
     return r;
 }
 
+// A second of warm-up, then the step; the sender stops at its end.
+Result measure(Paint_Watch &watch, Paced_Sender &sender, double seconds)
+{
+    watch.measure_from = now_ns() + 1000000000LL;
+    pump_until(watch.measure_from);
+    const long long sent0 = sender.sent(), applied0 = watch.applied;
+    const qint64 rss0 = rss_bytes();
+    const qint64 start = now_ns();
+    watch.paints = 0;
+    pump_until(start + qint64(seconds * 1e9));
+    const Result r = finish(watch, sender, start, now_ns(), sent0, applied0, rss0, seconds);
+    sender.stop();
+    return r;
+}
+
 Result run_ours(int n, double rate, double seconds, Paint_Watch &watch)
 {
     watch.index.clear();
@@ -411,16 +409,7 @@ Result run_ours(int n, double rate, double seconds, Paint_Watch &watch)
     ZT_Routes::_route route;
     route.m_str_ip = "127.0.0.1:" + QByteArray::number(sender.port());
     client.connect_to_target(&route);
-    watch.measure_from = now_ns() + 1000000000LL;
-    pump_until(watch.measure_from); // warm-up
-    const long long sent0 = sender.sent(), applied0 = watch.applied;
-    const qint64 rss0 = rss_bytes();
-    const qint64 start = now_ns();
-    watch.paints = 0;
-    pump_until(start + qint64(seconds * 1e9));
-    const qint64 end = now_ns();
-    Result r = finish(watch, sender, start, end, sent0, applied0, rss0, seconds);
-    sender.stop();
+    const Result r = measure(watch, sender, seconds);
     client.close_connection();
     watch.index.clear();
     return r;
@@ -434,16 +423,7 @@ Result run_bare(int n, double rate, double seconds, Paint_Watch &watch)
     Paced_Sender sender(n, rate);
     QObject::connect(&side.socket, &QTcpSocket::readyRead, &side.socket, [&] { side.read(watch); });
     side.socket.connectToHost(QStringLiteral("127.0.0.1"), sender.port());
-    watch.measure_from = now_ns() + 1000000000LL;
-    pump_until(watch.measure_from);
-    const long long sent0 = sender.sent(), applied0 = watch.applied;
-    const qint64 rss0 = rss_bytes();
-    const qint64 start = now_ns();
-    watch.paints = 0;
-    pump_until(start + qint64(seconds * 1e9));
-    const qint64 end = now_ns();
-    Result r = finish(watch, sender, start, end, sent0, applied0, rss0, seconds);
-    sender.stop();
+    const Result r = measure(watch, sender, seconds);
     side.socket.abort();
     watch.index.clear();
     return r;

@@ -35,6 +35,26 @@ CZT_Gui_Control *make_recording(CZT_Gui_Control_Container *c, const ZT_GUI_Contr
     return new Recording(c, r);
 }
 
+// Counts its ticks; says whether a countdown of its own runs.
+class Ticking : public CZT_Gui_Control {
+public:
+    Ticking(CZT_Gui_Control_Container *c, const ZT_GUI_Control &r) : CZT_Gui_Control(c, r) {}
+    QString help_page() override { return QString(); }
+    void tick(int ms) override
+    {
+        ++ticks;
+        CZT_Gui_Control::tick(ms);
+    }
+    bool tick_running() const override { return running; }
+    int ticks = 0;
+    bool running = false;
+};
+
+CZT_Gui_Control *make_ticking(CZT_Gui_Control_Container *c, const ZT_GUI_Control &r)
+{
+    return new Ticking(c, r);
+}
+
 ZT_GUI_Page page(const QByteArray &guid, int orientation, const QByteArray &users = QByteArray(), int w = 1024,
                  int h = 576)
 {
@@ -68,6 +88,7 @@ private slots:
     void rebuild_clears_popup_flag();
     void telegram_index_equals_page_walk();
     void hidden_pages_built_when_shown();
+    void ticks_reach_shown_and_counting_controls();
 
 private:
     QByteArray current_guid() const;
@@ -372,6 +393,43 @@ void Tst_Page_Set::hidden_pages_built_when_shown()
     g_hits.clear();
     m_set->forward_telegram(t);
     QCOMPARE(g_hits, QList<QByteArray>({"{p0}c", "{p1}c", "{p2}c"}));
+    register_gui_control_class(112, nullptr);
+}
+
+// A tick reaches the controls that are shown and those of hidden pages whose
+// countdown runs; a hidden control with nothing running is passed by.
+void Tst_Page_Set::ticks_reach_shown_and_counting_controls()
+{
+    register_gui_control_class(112, &make_ticking);
+    QList<ZT_GUI_Page> pages;
+    for (int p = 0; p < 2; ++p) {
+        ZT_GUI_Page pg = page("{t" + QByteArray::number(p) + "}", 0);
+        ZT_GUI_Control c;
+        c.m_typ = 112;
+        c.m_str_guid = pg.m_str_guid + "c";
+        pg.m_list_control.append(c);
+        pages.append(pg);
+    }
+    build(pages);
+    m_stack->show();
+    const QList<CZT_Gui_Control_Container *> all = gui_built_pages(m_set->pages());
+    auto *shown = static_cast<Ticking *>(all[0]->m_list_controls.at(0));
+    auto *hidden = static_cast<Ticking *>(all[1]->m_list_controls.at(0));
+    QVERIFY(shown->isVisible());
+    QVERIFY(!hidden->isVisible());
+    for (int ms : {100, 300, 1000})
+        m_set->tick(ms);
+    QCOMPARE(shown->ticks, 3);
+    QCOMPARE(hidden->ticks, 0);
+    hidden->running = true;
+    m_set->tick(100);
+    QCOMPARE(hidden->ticks, 1);
+    QCOMPARE(shown->ticks, 4);
+    hidden->running = false;
+    m_set->go_next(); // now the other is shown
+    m_set->tick(100);
+    QCOMPARE(hidden->ticks, 2);
+    QCOMPARE(shown->ticks, 4);
     register_gui_control_class(112, nullptr);
 }
 
