@@ -67,6 +67,27 @@ ZT_GUI_Page page(const QByteArray &guid, int orientation, const QByteArray &user
     return p;
 }
 
+// Landscape pages "{<prefix>0}" ... each with one control of type 112
+// ("{<prefix>N}c"), linked to a unless that is 0/0/0.
+QList<ZT_GUI_Page> one_control_pages(const QByteArray &prefix, int n, const ZT_Addr &a)
+{
+    QList<ZT_GUI_Page> pages;
+    for (int p = 0; p < n; ++p) {
+        ZT_GUI_Page pg = page("{" + prefix + QByteArray::number(p) + "}", 0);
+        ZT_GUI_Control c;
+        c.m_typ = 112;
+        c.m_str_guid = pg.m_str_guid + "c";
+        if (!a.is_null()) {
+            ZT_GUI_Control::_addr l;
+            l.m_addr = a;
+            c.m_list_addr.append(l);
+        }
+        pg.m_list_control.append(c);
+        pages.append(pg);
+    }
+    return pages;
+}
+
 } // namespace
 
 class Tst_Page_Set : public QObject {
@@ -354,19 +375,7 @@ void Tst_Page_Set::hidden_pages_built_when_shown()
 {
     register_gui_control_class(112, &make_recording);
     m_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(3, 3, 1, "E", 1));
-    QList<ZT_GUI_Page> pages;
-    for (int p = 0; p < 3; ++p) {
-        ZT_GUI_Page pg = page("{p" + QByteArray::number(p) + "}", 0);
-        ZT_GUI_Control c;
-        c.m_typ = 112;
-        c.m_str_guid = pg.m_str_guid + "c";
-        ZT_GUI_Control::_addr a;
-        a.m_addr = ZT_Addr(3, 3, 1);
-        c.m_list_addr.append(a);
-        pg.m_list_control.append(c);
-        pages.append(pg);
-    }
-    build(pages);
+    build(one_control_pages("p", 3, ZT_Addr(3, 3, 1)));
     ZT_Addr_Tgm t;
     t.m_cmd = ZT_TGM_CMD_WRITE;
     t.m_addr_group = ZT_Addr(3, 3, 1);
@@ -401,16 +410,7 @@ void Tst_Page_Set::hidden_pages_built_when_shown()
 void Tst_Page_Set::ticks_reach_shown_and_counting_controls()
 {
     register_gui_control_class(112, &make_ticking);
-    QList<ZT_GUI_Page> pages;
-    for (int p = 0; p < 2; ++p) {
-        ZT_GUI_Page pg = page("{t" + QByteArray::number(p) + "}", 0);
-        ZT_GUI_Control c;
-        c.m_typ = 112;
-        c.m_str_guid = pg.m_str_guid + "c";
-        pg.m_list_control.append(c);
-        pages.append(pg);
-    }
-    build(pages);
+    build(one_control_pages("t", 2, ZT_Addr()));
     m_stack->show();
     const QList<CZT_Gui_Control_Container *> all = gui_built_pages(m_set->pages());
     auto *shown = static_cast<Ticking *>(all[0]->m_list_controls.at(0));
