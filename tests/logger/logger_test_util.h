@@ -27,8 +27,8 @@
 
 #if TARNO_TEST_ASAN
 // Full stacks make every allocation slow; the timing tests define
-// LT_FAST_UNWIND and keep the sanitizer's quick unwinding.
-#ifndef LT_FAST_UNWIND
+// TT_FAST_UNWIND and keep the sanitizer's quick unwinding.
+#ifndef TT_FAST_UNWIND
 extern "C" const char *__lsan_default_options()
 {
     return "fast_unwind_on_malloc=0";
