@@ -12,7 +12,7 @@
 #include <QRectF>
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 #include "settings_records/ctrl_settings_hausstatus.h"
 
 class CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Schalten;
@@ -38,6 +38,8 @@ public:
     void apply_properties() override;
     bool on_telegram(ZT_Addr_Tgm tgm) override;
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
+    // Asks for the settings not yet received.
+    void on_link_online() override;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void tick(int ms) override;
     void on_click(QPoint pos) override;
