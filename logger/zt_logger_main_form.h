@@ -61,9 +61,9 @@ public:
         k_range_previous_month = 41,
     };
     // A download stops gathering beyond this many records (304 bytes each):
-    // what one channel's record list can hold, and with it the download
-    // and the drawn channel stay below 4 GB together.
-    static constexpr std::size_t k_max_records = 7000000;
+    // one channel's record list holds them all, and the download and the
+    // drawn channel stay below 4 GB together.
+    static constexpr std::size_t k_max_records = 6000000;
     // Plot numbers from the project are held to these when drawing.
     static constexpr int k_max_decimal_y = 10;
     static constexpr int k_max_raster_width = 99;

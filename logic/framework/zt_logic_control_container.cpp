@@ -154,7 +154,7 @@ void CZT_Logic_Control_Container::update_minimum_size()
         w = std::max(w, int(float(block->x() + block->width()) + 0.2f * float(sw)));
         h = std::max(h, int(float(block->y() + block->height()) + 0.2f * float(sh)));
     }
-    setMinimumSize(w, h);
+    setMinimumSize(std::min(w, k_logic_canvas_max), std::min(h, k_logic_canvas_max));
 }
 
 int CZT_Logic_Control_Container::count_blocks_of_type(int type) const

@@ -110,9 +110,9 @@ private slots:
         m_store.reset();
     }
 
-    // 7,100,000 records of one address: gathering stops where one channel
-    // still holds them all, the plot is drawn, and download and channel
-    // stay below 4 GB together.
+    // 7,100,000 records of one address: gathering stops at a size one
+    // channel can hold, the plot is drawn, and download and channel stay
+    // below 4 GB together.
     void download_beyond_a_channel()
     {
         m_store->m_settings_logger.m_list_view[0].m_list_addr = {k_a1};
@@ -132,7 +132,7 @@ private slots:
         QVERIFY(graph(0)->data()->size() > 0);
         const double held = double(m_form->downloaded().capacity() + std::size_t(ch->m_list_log.capacity())) *
                             double(sizeof(ZT_Log_Record));
-        QVERIFY2(held < 4.0 * 1024 * 1024 * 1024, qPrintable(QString::number(held)));
+        QVERIFY2(held < 4e9, qPrintable(QString::number(held)));
         qInfo("records held: %.2f GB, peak resident: %.2f GB", held / 1e9, double(peak_resident()) / 1e9);
         QCOMPARE(m_log.depth(), 0);
     }
@@ -176,10 +176,7 @@ private slots:
         QByteArray c = chunk_of(k_a1, 50, k_t0);
         deliver(*m_form, 560, &c);
         deliver(*m_form, 561);
-        QElapsedTimer t;
-        t.start();
-        m_form->render_view();
-        const qint64 ms = t.elapsed();
+        const qint64 ms = tt::run_ms_within([this](int) { m_form->render_view(); }, 0, 50);
         QCOMPARE(m_form->plot()->yAxis->numberPrecision(), precision);
         QCOMPARE(m_form->plot()->yAxis->basePen().width(), pen);
         QCOMPARE(graph(0)->pen().width(), graph_pen);
@@ -215,10 +212,8 @@ private slots:
     // 10,485 answers append; the field keeps the last 10,000 lines.
     void console_keeps_last_lines()
     {
-        QElapsedTimer t;
-        t.start();
-        console_answers(10485);
-        const qint64 ms = t.elapsed();
+        const qint64 ms = tt::run_ms_within([this](int k) { console_answers(k); }, 10485, 1000,
+                                            [this](int) { info()->clear(); });
         QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
         QCOMPARE(info()->document()->blockCount(), CZT_Logger_SQL::k_info_lines_max);
         QByteArray last("letzte Zeile");

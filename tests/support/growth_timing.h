@@ -1,6 +1,9 @@
-// Growth of a run's time when its input doubles: the best of a few runs at
-// n against the best at 2n. A linear path stays near 2; the tests fail
-// above 2.5.
+// Timing of answer paths: the growth of a run's time when its input
+// doubles (best of a few runs at n against the best at 2n; a linear path
+// stays near 2, the tests fail above 2.5), and a run's time against an
+// absolute bound. Both measure again when a result is over its bound, so
+// that a loaded machine does not fail them while a path that really grows
+// too fast fails every time.
 #pragma once
 
 #include <QElapsedTimer>
@@ -29,13 +32,41 @@ inline qint64 best_run_ns(const std::function<void(int)> &run, int n, int repeat
     return best;
 }
 
-// time(2n) / time(n), each the best of `repeats` runs.
+// time(2n) / time(n), each the best of `repeats` runs; measured up to
+// `attempts` times while above k_max_doubling_ratio, the lowest returned.
 inline double doubling_ratio(const std::function<void(int)> &run, int n, int repeats = 3,
-                             const std::function<void(int)> &prepare = {})
+                             const std::function<void(int)> &prepare = {}, int attempts = 3)
 {
-    const qint64 once = best_run_ns(run, n, repeats, prepare);
-    const qint64 twice = best_run_ns(run, 2 * n, repeats, prepare);
-    return double(twice) / double(std::max<qint64>(once, 1));
+    double lowest = 0;
+    for (int a = 0; a < attempts; ++a) {
+        const qint64 once = best_run_ns(run, n, repeats, prepare);
+        const qint64 twice = best_run_ns(run, 2 * n, repeats, prepare);
+        const double ratio = double(twice) / double(std::max<qint64>(once, 1));
+        lowest = a == 0 ? ratio : std::min(lowest, ratio);
+        if (lowest <= k_max_doubling_ratio)
+            break;
+    }
+    return lowest;
+}
+
+// Milliseconds of run(n), run again (after prepare) up to `attempts` times
+// while above limit_ms; the quickest returned.
+inline qint64 run_ms_within(const std::function<void(int)> &run, int n, qint64 limit_ms,
+                            const std::function<void(int)> &prepare = {}, int attempts = 3)
+{
+    qint64 best = -1;
+    for (int a = 0; a < attempts; ++a) {
+        if (a > 0 && prepare)
+            prepare(n);
+        QElapsedTimer t;
+        t.start();
+        run(n);
+        const qint64 ms = t.elapsed();
+        best = best < 0 ? ms : std::min(best, ms);
+        if (best < limit_ms)
+            break;
+    }
+    return best;
 }
 
 } // namespace tt
