@@ -133,7 +133,9 @@ private slots:
         const double held = double(m_form->downloaded().capacity() + std::size_t(ch->m_list_log.capacity())) *
                             double(sizeof(ZT_Log_Record));
         QVERIFY2(held < 4e9, qPrintable(QString::number(held)));
-        qInfo("records held: %.2f GB, peak resident: %.2f GB", held / 1e9, double(peak_resident()) / 1e9);
+        const qint64 peak = peak_resident();
+        qInfo("records held: %.2f GB, peak resident: %.2f GB", held / 1e9, double(peak) / 1e9);
+        QVERIFY2(peak < qint64(4e9), qPrintable(QString::number(peak)));
         QCOMPARE(m_log.depth(), 0);
     }
 
