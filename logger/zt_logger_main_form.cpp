@@ -23,6 +23,7 @@
 #include <cstring>
 #include <qcustomplot.h>
 
+#include "gui/framework/zt_bounded_number.h"
 #include "logger/zt_logger_addr.h"
 #include "logger/zt_logger_main_form_tree.h"
 #include "logger/zt_logger_sql.h"
@@ -72,13 +73,6 @@ QColor logger_colour(zt_ulong value)
     // The stored alpha byte is not used: the records hold opaque colours
     // (and the defaults carry alpha 0).
     return QColor(QRgb(value));
-}
-
-// A plot number from the project or the controller, held to what drawing
-// can use: the nearest limit outside [lo, hi].
-int logger_plot_number(int value, int lo, int hi)
-{
-    return std::min(std::max(value, lo), hi);
 }
 
 QString logger_channel_name(const ZT_Settings_Logger_CH &ch, const ZT_Addr_Db &db)
@@ -763,11 +757,11 @@ void CZT_Logger_Main_Form::style_graph(QCPGraph *graph, const ZT_Settings_Logger
     if (ch.m_line_scatter_style >= 0 && ch.m_line_scatter_style <= 15)
         graph->setScatterStyle(
             QCPScatterStyle(QCPScatterStyle::ScatterShape(ch.m_line_scatter_style),
-                            double(logger_plot_number(ch.m_line_scatter_width, 0, k_max_line_width))));
+                            double(zt_to_int(ch.m_line_scatter_width, 0, k_max_line_width))));
     if (ch.m_line_style >= 0 && ch.m_line_style <= 5)
         graph->setLineStyle(QCPGraph::LineStyle(ch.m_line_style));
     graph->setPen(QPen(QBrush(logger_colour(ch.m_line_color_fg), Qt::SolidPattern),
-                       logger_plot_number(ch.m_line_width, 0, k_max_line_width), Qt::SolidLine, Qt::RoundCap,
+                       zt_to_int(ch.m_line_width, 0, k_max_line_width), Qt::SolidLine, Qt::RoundCap,
                        Qt::RoundJoin));
 }
 
@@ -776,7 +770,7 @@ void CZT_Logger_Main_Form::setup_axes(double lowest, double highest, int64_t sta
     ZT_Settings_Logger defaults;
     const ZT_Settings_Logger *lg = logger() ? logger() : &defaults;
     const QColor raster = logger_colour(lg->m_color_raster);
-    const int raster_width = logger_plot_number(lg->m_raster_width, 0, k_max_raster_width);
+    const int raster_width = zt_to_int(lg->m_raster_width, 0, k_max_raster_width);
     const QPen axis_pen(raster, raster_width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     const QPen grid_pen(raster, raster_width, Qt::DotLine);
     for (QCPAxis *a : {m_plot->xAxis, m_plot->yAxis, m_plot->xAxis2, m_plot->yAxis2})
@@ -789,7 +783,7 @@ void CZT_Logger_Main_Form::setup_axes(double lowest, double highest, int64_t sta
         a->setTickLabelColor(raster);
         a->setTickLabelFont(QFont(QFont().family(), 8));
     }
-    m_plot->yAxis->setNumberPrecision(logger_plot_number(lg->m_decimal_y, 0, k_max_decimal_y));
+    m_plot->yAxis->setNumberPrecision(zt_to_int(lg->m_decimal_y, 0, k_max_decimal_y));
     m_plot->xAxis->setRange(double(start), double(end));
     m_plot->yAxis->setRange(lowest, axis_top(lowest, highest));
 
@@ -1039,7 +1033,7 @@ void CZT_Logger_Main_Form::tick(int ms)
         if (!graph)
             continue;
         m_end = now_secs();
-        m_start = m_end - logger_plot_number(lg->m_live_view_secs, k_min_live_view_secs, k_max_live_view_secs);
+        m_start = m_end - zt_to_int(lg->m_live_view_secs, k_min_live_view_secs, k_max_live_view_secs);
         m_plot->xAxis->setRange(double(m_start), double(m_end));
         graph->data()->removeBefore(double(m_start));
         moved = true;
@@ -1057,7 +1051,7 @@ void CZT_Logger_Main_Form::slot_plot_showPointToolTip(QMouseEvent *event)
     // An axis without size gives no coordinate (NaN or infinite): no tip.
     if (!std::isfinite(key) || !std::isfinite(value) || std::abs(key) > k_max_tip_secs)
         return;
-    const QString when = QDateTime::fromSecsSinceEpoch(qint64(key)).toString(QStringLiteral("h:mm:ss - d.M.yyyy"));
+    const QString when = QDateTime::fromSecsSinceEpoch(zt_to_i64(key)).toString(QStringLiteral("h:mm:ss - d.M.yyyy"));
     const QString text = tr("Wert: %1\n%2").arg(QString::number(value, 'f', 2), when);
     if (text == m_tool_tip)
         return;
