@@ -334,11 +334,13 @@ void CZT_Logic_Control_Container::slot_paste()
                 comment = it.value();
             }
     setUpdatesEnabled(updates);
-    for (CZT_Logic_Control *block : qAsConst(pasted))
-        block->show();
     // Each shown child posts a repaint of its own, and Qt weighs every such
     // child against all its siblings: the canvas repaints them in one go
-    // instead (pins_changed below).
+    // instead (pins_changed below). Repaints other widgets asked for before
+    // are delivered first, so that only the copies' go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    for (CZT_Logic_Control *block : qAsConst(pasted))
+        block->show();
     QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
     m_pasting = false;
     host->show_block_pins(pasted.last());
