@@ -14,6 +14,15 @@ namespace tt {
 
 constexpr double k_max_doubling_ratio = 2.5;
 
+// Nanoseconds of one run(n).
+inline qint64 run_ns(const std::function<void(int)> &run, int n)
+{
+    QElapsedTimer t;
+    t.start();
+    run(n);
+    return t.nsecsElapsed();
+}
+
 // Nanoseconds of the quickest of `repeats` runs of run(n); prepare(n), when
 // given, runs untimed before each.
 inline qint64 best_run_ns(const std::function<void(int)> &run, int n, int repeats,
@@ -23,10 +32,7 @@ inline qint64 best_run_ns(const std::function<void(int)> &run, int n, int repeat
     for (int i = 0; i < repeats; ++i) {
         if (prepare)
             prepare(n);
-        QElapsedTimer t;
-        t.start();
-        run(n);
-        const qint64 ns = t.nsecsElapsed();
+        const qint64 ns = run_ns(run, n);
         best = best < 0 ? ns : std::min(best, ns);
     }
     return best;
@@ -55,16 +61,11 @@ inline qint64 run_ms_within(const std::function<void(int)> &run, int n, qint64 l
                             const std::function<void(int)> &prepare = {}, int attempts = 3)
 {
     qint64 best = -1;
-    for (int a = 0; a < attempts; ++a) {
+    for (int a = 0; a < attempts && (best < 0 || best >= limit_ms); ++a) {
         if (a > 0 && prepare)
             prepare(n);
-        QElapsedTimer t;
-        t.start();
-        run(n);
-        const qint64 ms = t.elapsed();
+        const qint64 ms = run_ns(run, n) / 1000000;
         best = best < 0 ? ms : std::min(best, ms);
-        if (best < limit_ms)
-            break;
     }
     return best;
 }
