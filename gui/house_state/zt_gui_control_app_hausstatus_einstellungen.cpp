@@ -101,7 +101,7 @@ void CZT_Gui_Control_App_Hausstatus_Einstellungen::set_settings_mode(int mode)
 {
     m_mode = mode;
     update();
-    for (CZT_Gui_Control_Container *page : host()->pages()) {
+    for (CZT_Gui_Control_Container *page : gui_built_pages(host()->pages())) {
         if (!page)
             continue;
         for (CZT_Gui_Control *c : page->m_list_controls) {

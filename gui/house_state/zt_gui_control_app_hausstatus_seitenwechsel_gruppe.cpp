@@ -217,8 +217,10 @@ CZT_Gui_Control_Container *CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe::
 {
     const QByteArray t = m_str_target.toUtf8();
     for (CZT_Gui_Control_Container *c : host()->pages())
-        if (c->m_page.m_str_guid == t)
+        if (c->m_page.m_str_guid == t) {
+            c->ensure_controls();
             return c;
+        }
     return nullptr;
 }
 
