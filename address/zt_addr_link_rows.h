@@ -1,0 +1,43 @@
+// What the editors' link panels (the visual control's address links, the
+// logic block's pins) share: the tree's look, the changed mark of a row,
+// the address dock as drag source and the dock rows that a drop fills in.
+#pragma once
+
+#include <QList>
+
+class QObject;
+class QTreeWidget;
+class QTreeWidgetItem;
+class ZT_Address_Dock;
+struct ZT_Addr;
+
+namespace zt_link_rows {
+
+enum { k_col_name = 0, k_col_addr = 1, k_col_comment = 2, k_col_extra = 3 };
+
+// Drops, four columns, custom menu, alternating colours, whole-row and
+// extended selection, the address tree's style sheet; column 1 is edited
+// only on request.
+void setup_tree(QTreeWidget *tree);
+void resize_columns(QTreeWidget *tree);
+
+// Set on a row the user changed; only such rows are written back.
+void mark_changed(QTreeWidgetItem *row, bool changed);
+bool changed(const QTreeWidgetItem *row);
+
+// The dock's address tree, when not playing, the drag comes from it and its
+// current row is an address row; null otherwise.
+QTreeWidget *drag_source(ZT_Address_Dock *dock, bool play, const QObject *source);
+
+// The dock's address rows a drop takes: its selected address rows when two
+// or more, else its current row when that is one. Group rows never count.
+QList<QTreeWidgetItem *> dropped_rows(QTreeWidget *source);
+// The group address of a dock address row (from its numbers).
+ZT_Addr dock_row_address(const QTreeWidgetItem *dock_row);
+
+// Fills the rows from `first` down with the dock rows' addresses (column 1
+// from the numbers, column 2 the name) and marks them changed; stops at
+// the last row.
+void fill_rows(QTreeWidget *tree, int first, const QList<QTreeWidgetItem *> &dock_rows);
+
+} // namespace zt_link_rows
