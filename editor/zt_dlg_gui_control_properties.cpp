@@ -253,7 +253,8 @@ CZT_Dlg_GUI_Control_Properties::CZT_Dlg_GUI_Control_Properties(QWidget *parent)
 CZT_Dlg_GUI_Control_Properties::~CZT_Dlg_GUI_Control_Properties()
 {
     disconnect(m_shown_gone);
-    qDeleteAll(m_groups);
+    m_filling = true;
+    delete_groups();
     delete ui;
 }
 
