@@ -41,3 +41,43 @@ ZT_Addr dock_row_address(const QTreeWidgetItem *dock_row);
 void fill_rows(QTreeWidget *tree, int first, const QList<QTreeWidgetItem *> &dock_rows);
 
 } // namespace zt_link_rows
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+// The object a link panel shows: null once it is destroyed, and then the
+// panel's handler runs, so that no row of it stays.
+template <class T>
+class ZT_Watched_Object {
+public:
+    ZT_Watched_Object() = default;
+    ZT_Watched_Object(const ZT_Watched_Object &) = delete;
+    ZT_Watched_Object &operator=(const ZT_Watched_Object &) = delete;
+    ~ZT_Watched_Object() { QObject::disconnect(m_gone); }
+
+    T *get() const { return m_object.data(); }
+    operator T *() const { return m_object.data(); }
+    T *operator->() const { return m_object.data(); }
+
+    // Watches the object (null: none); gone runs in the receiver's context.
+    template <class R, class F>
+    void set(T *object, R *receiver, F gone)
+    {
+        if (object == m_object.data())
+            return;
+        QObject::disconnect(m_gone);
+        m_object = object;
+        if (object)
+            m_gone = QObject::connect(object, &QObject::destroyed, receiver, gone);
+    }
+    void reset()
+    {
+        QObject::disconnect(m_gone);
+        m_object = nullptr;
+    }
+
+private:
+    QPointer<T> m_object;
+    QMetaObject::Connection m_gone;
+};

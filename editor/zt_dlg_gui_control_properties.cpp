@@ -252,7 +252,6 @@ CZT_Dlg_GUI_Control_Properties::CZT_Dlg_GUI_Control_Properties(QWidget *parent)
 
 CZT_Dlg_GUI_Control_Properties::~CZT_Dlg_GUI_Control_Properties()
 {
-    disconnect(m_shown_gone);
     m_filling = true;
     delete_groups();
     delete ui;
@@ -506,7 +505,7 @@ void CZT_Dlg_GUI_Control_Properties::load_values()
 void CZT_Dlg_GUI_Control_Properties::shown_gone()
 {
     // The shown control went (a closed tab, a rebuilt page): keep nothing of it.
-    disconnect(m_shown_gone);
+    m_shown.reset();
     const bool filling = m_filling;
     m_filling = true;
     delete_groups();
@@ -520,11 +519,7 @@ void CZT_Dlg_GUI_Control_Properties::set_control(CZT_Gui_Control *control, bool 
 {
     if (!control || !control->host()->gui_editor())
         return;
-    if (control != m_shown) {
-        disconnect(m_shown_gone);
-        m_shown_gone = connect(control, &QObject::destroyed, this, &Panel::shown_gone);
-    }
-    m_shown = control;
+    m_shown.set(control, this, &Panel::shown_gone);
     if (control == m_previous) {
         if (force)
             control->build_property_page(this);
@@ -577,8 +572,7 @@ void CZT_Dlg_GUI_Control_Properties::clear_control()
 {
     if (m_shown && !m_shown->host()->gui_editor())
         return;
-    disconnect(m_shown_gone);
-    m_shown = nullptr;
+    m_shown.reset();
     m_previous = nullptr;
     if (m_addr_panel)
         m_addr_panel->set_control(nullptr, false);

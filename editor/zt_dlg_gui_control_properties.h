@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "address/zt_addr_link_rows.h"
 #include "editor/zt_dlg_gui_control_properties_rows.h"
 
 class CZT_Dlg_GUI_Control_Properties_Addr;
@@ -125,9 +126,8 @@ private:
     void shown_gone();
 
     Ui::CZT_Dlg_GUI_Control_Properties *ui;
-    QPointer<CZT_Gui_Control> m_shown;
+    ZT_Watched_Object<CZT_Gui_Control> m_shown;
     QPointer<CZT_Gui_Control> m_previous;
-    QMetaObject::Connection m_shown_gone;
     int m_previous_typ = -1;
     bool m_has_previous_typ = false;
     bool m_filling = false;

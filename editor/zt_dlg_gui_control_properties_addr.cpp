@@ -82,7 +82,6 @@ CZT_Dlg_GUI_Control_Properties_Addr::CZT_Dlg_GUI_Control_Properties_Addr(QWidget
 
 CZT_Dlg_GUI_Control_Properties_Addr::~CZT_Dlg_GUI_Control_Properties_Addr()
 {
-    disconnect(m_control_gone);
     delete ui;
 }
 
@@ -109,10 +108,9 @@ void CZT_Dlg_GUI_Control_Properties_Addr::resize_columns()
 
 void CZT_Dlg_GUI_Control_Properties_Addr::control_gone()
 {
-    disconnect(m_control_gone);
     const bool guard = m_guard;
     m_guard = true;
-    m_control = nullptr;
+    m_control.reset();
     m_tree->clear();
     m_guard = guard;
 }
@@ -142,8 +140,7 @@ ZT_Addr CZT_Dlg_GUI_Control_Properties_Addr::row_address(const QTreeWidgetItem *
 void CZT_Dlg_GUI_Control_Properties_Addr::set_control(CZT_Gui_Control *control, bool write_back)
 {
     if (!control) {
-        disconnect(m_control_gone);
-        m_control = nullptr;
+        m_control.reset();
         const bool guard = m_guard;
         m_guard = true;
         m_tree->clear();
@@ -153,12 +150,7 @@ void CZT_Dlg_GUI_Control_Properties_Addr::set_control(CZT_Gui_Control *control, 
     if (m_guard)
         return;
     m_guard = true;
-    if (control != m_control) {
-        disconnect(m_control_gone);
-        m_control_gone =
-            connect(control, &QObject::destroyed, this, &CZT_Dlg_GUI_Control_Properties_Addr::control_gone);
-    }
-    m_control = control;
+    m_control.set(control, this, &CZT_Dlg_GUI_Control_Properties_Addr::control_gone);
     if (!write_back) {
         m_tree->clear();
         const auto &links = control->m_record.m_list_addr;

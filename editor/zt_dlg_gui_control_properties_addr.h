@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include "address/zt_addr_link_rows.h"
+
 #include "gui/framework/zt_gui_control.h"
 class ZT_Gui_Editor;
 struct ZT_Addr;
@@ -79,7 +81,6 @@ private:
 
     Ui::CZT_Dlg_GUI_Control_Properties_Addr *ui;
     TreeItem *m_tree = nullptr;
-    QPointer<CZT_Gui_Control> m_control;
-    QMetaObject::Connection m_control_gone;
+    ZT_Watched_Object<CZT_Gui_Control> m_control;
     bool m_guard = false;
 };

@@ -117,7 +117,6 @@ CZT_Dlg_LOGIC_Properties_Addr::CZT_Dlg_LOGIC_Properties_Addr(QWidget *parent)
 
 CZT_Dlg_LOGIC_Properties_Addr::~CZT_Dlg_LOGIC_Properties_Addr()
 {
-    disconnect(m_block_gone);
     delete ui;
 }
 
@@ -128,21 +127,15 @@ bool CZT_Dlg_LOGIC_Properties_Addr::row_changed(const QTreeWidgetItem *row)
 
 void CZT_Dlg_LOGIC_Properties_Addr::set_block(CZT_Logic_Control *block)
 {
-    if (m_block == block)
-        return;
-    disconnect(m_block_gone);
-    m_block = block;
-    if (block)
-        m_block_gone = connect(block, &QObject::destroyed, this, &CZT_Dlg_LOGIC_Properties_Addr::block_changed);
+    m_block.set(block, this, &CZT_Dlg_LOGIC_Properties_Addr::block_changed);
 }
 
 void CZT_Dlg_LOGIC_Properties_Addr::block_changed()
 {
     // The shown block is gone: nothing of it may stay in the list.
-    disconnect(m_block_gone);
     const bool busy = m_busy;
     m_busy = true;
-    m_block = nullptr;
+    m_block.reset();
     m_tree->clear();
     m_busy = busy;
 }

@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include "address/zt_addr_link_rows.h"
+
 class CZT_Logic_Control;
 
 namespace Ui {
@@ -79,7 +81,6 @@ private:
 
     Ui::CZT_Dlg_LOGIC_Properties_Addr *ui;
     TreeItem *m_tree = nullptr;
-    QPointer<CZT_Logic_Control> m_block;
-    QMetaObject::Connection m_block_gone;
+    ZT_Watched_Object<CZT_Logic_Control> m_block;
     bool m_busy = false;
 };

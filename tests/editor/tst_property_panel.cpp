@@ -21,6 +21,7 @@
 #include "address/zt_dlg_dock_address_tree.h"
 #include "editor/zt_dlg_gui_control_properties.h"
 #include "editor/zt_dlg_gui_control_properties_addr.h"
+#include "editor/zt_gui_editor_panels.h"
 #include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
@@ -181,6 +182,7 @@ private slots:
     void addr_delete_needs_focus();
     void addr_no_menu_on_empty_row();
     void control_gone();
+    void through_the_editor();
     void screenshots();
 
 private:
@@ -865,6 +867,28 @@ void Tst_Property_Panel::control_gone()
     m_panel->load_values();
     m_addr->slot_delete();
     m_panel->name_edit()->setText(QStringLiteral("x"));
+}
+
+// A control's property_panel_show and the host's address reload reach the
+// panels through the editor interface; nothing without one.
+void Tst_Property_Panel::through_the_editor()
+{
+    ZT_Gui_Editor_Panels panels;
+    panels.set_panels(m_panel.get(), m_addr.get());
+    m_host.m_gui_editor = &panels;
+    property_panel_show(m_a, false);
+    QCOMPARE(m_panel->shown_control(), m_a);
+    QCOMPARE(m_addr->control(), m_a);
+    m_a->m_record.m_list_addr[3].m_addr = ZT_Addr(1, 2, 2);
+    panels.reload_address_panel(m_a);
+    QCOMPARE(addr_row(3)->text(2), QStringLiteral("Licht 2"));
+    panels.clear_control();
+    QVERIFY(!m_panel->shown_control());
+    QVERIFY(!m_addr->control());
+    QVERIFY(!m_panel->tree()->isEnabled());
+    m_host.m_gui_editor = nullptr; // the operator window
+    m_panel->set_control(m_a, false);
+    QVERIFY(!m_panel->shown_control());
 }
 
 void Tst_Property_Panel::screenshots()
