@@ -162,6 +162,7 @@ private slots:
     void rows_made_and_loaded();
     void rows_written_data();
     void rows_written();
+    void line_row_per_keystroke();
     void frame_row();
     void file_row_presses();
     void read_only_row();
@@ -438,6 +439,22 @@ void Tst_Property_Panel::rows_written()
         QCOMPARE(QLocale::c().toDouble(written), qobject_cast<QDoubleSpinBox *>(e)->value());
 }
 
+void Tst_Property_Panel::line_row_per_keystroke()
+{
+    m_a->set_selected(true);
+    m_panel->set_control(m_a, false);
+    auto *le = qobject_cast<QLineEdit *>(m_panel->editor_of_param(4));
+    le->clear();
+    const int before = snapshots();
+    QString typed;
+    for (QChar ch : QStringLiteral("Flur")) {
+        QTest::keyClick(le, ch.toLatin1());
+        typed += ch;
+        QCOMPARE(m_a->get_param(4), typed);
+    }
+    QVERIFY(snapshots() > before);
+}
+
 void Tst_Property_Panel::frame_row()
 {
     m_a->set_selected(true);
@@ -482,6 +499,9 @@ void Tst_Property_Panel::file_row_presses()
     QSignalSpy adds(img, &CZT_Dlg_GUI_Control_Properties_Image::add_clicked);
     QSignalSpy dels(img, &CZT_Dlg_GUI_Control_Properties_Image::del_clicked);
     QTest::mouseClick(img, Qt::LeftButton, {}, QPoint(img->width() - 2, 15)); // beside the icons
+    const int between = (img->new_icon()->geometry().right() + img->del_icon()->geometry().left()) / 2;
+    QVERIFY(!img->new_icon()->geometry().contains(between, 12) && !img->del_icon()->geometry().contains(between, 12));
+    QTest::mouseClick(img, Qt::LeftButton, {}, QPoint(between, 12));
     QCOMPARE(adds.count() + dels.count(), 0);
     m_ed.library_answer = QStringLiteral("neu.png");
     QTest::mouseClick(img, Qt::LeftButton, {}, img->new_icon()->geometry().center());
