@@ -1,5 +1,7 @@
 #include "address/zt_addr_link_rows.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QTreeWidget>
 
 #include "address/zt_dlg_dock_address_item.h"
@@ -94,3 +96,30 @@ void fill_rows(QTreeWidget *tree, int first, const QList<QTreeWidgetItem *> &doc
 }
 
 } // namespace zt_link_rows
+
+void ZT_Link_Tree::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (accepts_drag(event->source()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ZT_Link_Tree::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->acceptProposedAction();
+    if (QTreeWidgetItem *row = itemAt(event->pos())) {
+        setCurrentItem(row);
+        row->setSelected(true);
+    }
+}
+
+void ZT_Link_Tree::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    (void)event;
+}
+
+void ZT_Link_Tree::dropEvent(QDropEvent *event)
+{
+    drop(event);
+}

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <QList>
+#include <QTreeWidget>
 
+class QDropEvent;
 class QObject;
-class QTreeWidget;
-class QTreeWidgetItem;
 class ZT_Address_Dock;
 struct ZT_Addr;
 
@@ -41,6 +41,24 @@ ZT_Addr dock_row_address(const QTreeWidgetItem *dock_row);
 void fill_rows(QTreeWidget *tree, int first, const QList<QTreeWidgetItem *> &dock_rows);
 
 } // namespace zt_link_rows
+
+// The tree of a link panel: takes a drag its panel accepts, selects the row
+// under the pointer while it moves and hands the drop to the panel. The
+// events are public, so that a drag can be handed to the tree directly;
+// positions are in the viewport's coordinates.
+class ZT_Link_Tree : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+protected:
+    // The drag comes from where the panel takes addresses (and it may now).
+    virtual bool accepts_drag(const QObject *source) const = 0;
+    virtual void drop(QDropEvent *event) = 0;
+};
 
 #include <QMetaObject>
 #include <QObject>

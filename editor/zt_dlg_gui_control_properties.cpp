@@ -691,17 +691,17 @@ void CZT_Dlg_GUI_Control_Properties::slot_button_image_del_clicked(CZT_Dlg_GUI_C
 void CZT_Dlg_GUI_Control_Properties::on_m_toolButton_On_clicked()
 {
     ui->m_toolButton_Off->setChecked(!ui->m_toolButton_On->isChecked());
-    if (!editing())
-        return;
-    m_filling = true;
-    for (CZT_Gui_Control *c : selection(false))
-        c->set_on_state(ui->m_toolButton_On->isChecked());
-    m_filling = false;
+    apply_on_state();
 }
 
 void CZT_Dlg_GUI_Control_Properties::on_m_toolButton_Off_clicked()
 {
     ui->m_toolButton_On->setChecked(!ui->m_toolButton_Off->isChecked());
+    apply_on_state();
+}
+
+void CZT_Dlg_GUI_Control_Properties::apply_on_state()
+{
     if (!editing())
         return;
     m_filling = true;

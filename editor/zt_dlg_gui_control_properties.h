@@ -123,6 +123,8 @@ private:
     template <typename F>
     void propagate_general(F set, bool snapshot);
     void resize_to(bool width, int v);
+    // The On/Off look of "EIN" on every selected control.
+    void apply_on_state();
     void shown_gone();
 
     Ui::CZT_Dlg_GUI_Control_Properties *ui;

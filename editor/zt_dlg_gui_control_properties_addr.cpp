@@ -29,33 +29,16 @@ void link_panel_snapshot(CZT_Gui_Control *c)
 
 CZT_Dlg_GUI_Control_Properties_Addr::TreeItem::TreeItem(CZT_Dlg_GUI_Control_Properties_Addr *panel,
                                                         QWidget *parent)
-    : QTreeWidget(parent), m_panel(panel)
+    : ZT_Link_Tree(parent), m_panel(panel)
 {
 }
 
-void CZT_Dlg_GUI_Control_Properties_Addr::TreeItem::dragEnterEvent(QDragEnterEvent *event)
+bool CZT_Dlg_GUI_Control_Properties_Addr::TreeItem::accepts_drag(const QObject *source) const
 {
-    if (m_panel->m_control && m_panel->drag_source(event->source()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    return m_panel->m_control && m_panel->drag_source(source);
 }
 
-void CZT_Dlg_GUI_Control_Properties_Addr::TreeItem::dragMoveEvent(QDragMoveEvent *event)
-{
-    event->acceptProposedAction();
-    if (QTreeWidgetItem *row = itemAt(event->pos())) {
-        setCurrentItem(row);
-        row->setSelected(true);
-    }
-}
-
-void CZT_Dlg_GUI_Control_Properties_Addr::TreeItem::dragLeaveEvent(QDragLeaveEvent *event)
-{
-    (void)event;
-}
-
-void CZT_Dlg_GUI_Control_Properties_Addr::TreeItem::dropEvent(QDropEvent *event)
+void CZT_Dlg_GUI_Control_Properties_Addr::TreeItem::drop(QDropEvent *event)
 {
     m_panel->drop_addresses(event);
 }

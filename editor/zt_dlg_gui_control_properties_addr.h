@@ -28,17 +28,14 @@ public:
     enum { k_row_disable = 100, k_row_hide = 101 };
 
     // The link rows; takes drops of address rows of the address dock.
-    class TreeItem : public QTreeWidget {
+    class TreeItem : public ZT_Link_Tree {
     public:
         TreeItem(CZT_Dlg_GUI_Control_Properties_Addr *panel, QWidget *parent);
         CZT_Dlg_GUI_Control_Properties_Addr *panel() const { return m_panel; }
 
-        // Public, so that a drag can be handed to the tree directly;
-        // positions are in the viewport's coordinates.
-        void dragEnterEvent(QDragEnterEvent *event) override;
-        void dragMoveEvent(QDragMoveEvent *event) override;
-        void dragLeaveEvent(QDragLeaveEvent *event) override;
-        void dropEvent(QDropEvent *event) override;
+    protected:
+        bool accepts_drag(const QObject *source) const override;
+        void drop(QDropEvent *event) override;
 
     private:
         CZT_Dlg_GUI_Control_Properties_Addr *m_panel;

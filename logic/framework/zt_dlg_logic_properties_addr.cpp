@@ -62,33 +62,16 @@ ZT_Logic_Pin *pin_of_row(CZT_Logic_Control *block, int type)
 } // namespace
 
 CZT_Dlg_LOGIC_Properties_Addr::TreeItem::TreeItem(CZT_Dlg_LOGIC_Properties_Addr *dock, QWidget *parent)
-    : QTreeWidget(parent), m_dock(dock)
+    : ZT_Link_Tree(parent), m_dock(dock)
 {
 }
 
-void CZT_Dlg_LOGIC_Properties_Addr::TreeItem::dragEnterEvent(QDragEnterEvent *event)
+bool CZT_Dlg_LOGIC_Properties_Addr::TreeItem::accepts_drag(const QObject *source) const
 {
-    if (pin_row_drag_tree(event->source()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    return pin_row_drag_tree(source) != nullptr;
 }
 
-void CZT_Dlg_LOGIC_Properties_Addr::TreeItem::dragMoveEvent(QDragMoveEvent *event)
-{
-    event->acceptProposedAction();
-    if (QTreeWidgetItem *row = itemAt(event->pos())) {
-        setCurrentItem(row);
-        row->setSelected(true);
-    }
-}
-
-void CZT_Dlg_LOGIC_Properties_Addr::TreeItem::dragLeaveEvent(QDragLeaveEvent *event)
-{
-    (void)event;
-}
-
-void CZT_Dlg_LOGIC_Properties_Addr::TreeItem::dropEvent(QDropEvent *event)
+void CZT_Dlg_LOGIC_Properties_Addr::TreeItem::drop(QDropEvent *event)
 {
     if (m_dock)
         m_dock->drop_addresses(event);
