@@ -109,7 +109,7 @@ private:
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
+    void cleanupTestCase();
     void walk_data();
     void walk();
     void counts_data();
@@ -126,21 +126,24 @@ private slots:
 void Tst_Bit_Blocks::initTestCase()
 {
     register_basic_logic_blocks();
-}
-
-void Tst_Bit_Blocks::init()
-{
     QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common")).clear();
     m_w.reset(new Logic_Test_Window);
     m_w->resize(1100, 700);
     m_boxes.reset(new ot::Box_Watcher);
     g_settings->m_raster_on_logic = 0;
-    m_w->form->sync_pages(false);
     m_w->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
 }
 
-void Tst_Bit_Blocks::cleanup()
+void Tst_Bit_Blocks::init()
+{
+    // One window for all cases: each starts on a fresh page.
+    g_project_store->m_logic_pages.clear();
+    m_w->form->sync_pages(false);
+    QVERIFY(canvas());
+}
+
+void Tst_Bit_Blocks::cleanupTestCase()
 {
     m_boxes.reset();
     m_w.reset();
