@@ -11,10 +11,13 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
+#include <QTranslator>
+
 #include "bit_test_util.h"
 #include "logic/basic/zt_logic_control_bit.h"
 #include "logic/framework/zt_logic_registry.h"
 #include "logic/framework/zt_logic_undo.h"
+#include "shell/zt_gui_translator.h"
 
 namespace {
 
@@ -121,6 +124,7 @@ private slots:
     void set_reset_and_init();
     void hand_auto_fixed_rows();
     void every_row_kind();
+    void translated_captions();
 };
 
 void Tst_Bit_Blocks::initTestCase()
@@ -582,6 +586,38 @@ void Tst_Bit_Blocks::every_row_kind()
     QCOMPARE(button_caption, QStringLiteral("Adressen"));
     QCOMPARE(bt::params(b->record()),
              QStringLiteral("Schalter=1|Zahl=2.5|Auswahl=0|Text=neu|Geheim=geheim|Versteckt=bleibt"));
+}
+
+void Tst_Bit_Blocks::translated_captions()
+{
+    // In Russian every parameter caption and every pin caption is
+    // translated, except the pin captions that stay German.
+    zt_shell_init_resources();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/qt_ru.qm")));
+    QCoreApplication::installTranslator(&translator);
+    const QMap<int, QStringList> german = {
+        {51, {"Ausgang 1"}},
+        {52, {"Ausgang 1"}},
+        {55, {"Eingang"}},
+        {60, {"Wert Eingang 0", "Wert Eingang 1"}},
+        {64, {"Wert 0", "Wert 1", "Wert 2", "Wert 3", "Wert 4", "Wert 5", "Wert 6", "Wert 7"}},
+        {65, {"Eingang Wert", "Wert 0", "Wert 1", "Wert 2", "Wert 3", "Wert 4", "Wert 5", "Wert 6", "Wert 7"}},
+        {69, {"Tgm. Eingang", "Freigabe", "Tgm. Ausgang"}},
+        {71, {"Eingang Wert", "Wert 0", "Wert 1"}},
+    };
+    const QRegularExpression latin(QStringLiteral("^[^\\x{0400}-\\x{04FF}]*$"));
+    for (int typ : bit_logic_block_types()) {
+        CZT_Logic_Control *b = build(typ, {});
+        QStringList stays;
+        for (const ZT_Logic_Pin &p : b->record().m_list_io_input + b->record().m_list_io_output)
+            if (latin.match(QString::fromUtf8(p.m_str_label_long)).hasMatch())
+                stays << QString::fromUtf8(p.m_str_label_long);
+        QCOMPARE(stays, german.value(typ));
+        for (const auto &p : b->record().m_list_param)
+            QVERIFY2(!latin.match(QString::fromUtf8(p.m_str_name)).hasMatch(), p.m_str_name.constData());
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(Tst_Bit_Blocks)
