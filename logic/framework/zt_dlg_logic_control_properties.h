@@ -10,11 +10,11 @@
 #include "logic/framework/zt_logic_control.h"
 
 class CZT_Logic_Control;
-class QPushButton;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
+class QPushButton;
 
 namespace Ui {
 class CZT_Dlg_Logic_Control_Properties;

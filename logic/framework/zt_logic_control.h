@@ -17,7 +17,6 @@
 
 class CZT_Logic_Control_Container;
 class CZT_Logic_Main_Form;
-class QAction;
 class QDialog;
 class QMenu;
 class QPainter;
