@@ -30,6 +30,14 @@ void set_sound_player(ZT_Sound_Player player)
     sound_player_store() = std::move(player);
 }
 
+bool play_through_sound_player(const QString &file_path)
+{
+    if (!sound_player_store())
+        return false;
+    sound_player_store()(file_path);
+    return true;
+}
+
 CZT_Gui_Control_Button_Sound::CZT_Gui_Control_Button_Sound(CZT_Gui_Control_Container *container,
                                                            const ZT_GUI_Control &record)
     : CZT_Gui_Control_Button_Trigger(container, record, 5)
@@ -93,9 +101,7 @@ void CZT_Gui_Control_Button_Sound::play_sound()
     const QString path = temp_path();
     if (path.isEmpty())
         return;
-    if (sound_player_store())
-        sound_player_store()(path);
-    else
+    if (!play_through_sound_player(path))
         QSound::play(path);
 }
 

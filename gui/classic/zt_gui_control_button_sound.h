@@ -15,6 +15,9 @@ class QTemporaryFile;
 // What plays a sound file; tests replace it (null restores Qt's QSound).
 using ZT_Sound_Player = std::function<void(const QString &file_path)>;
 void set_sound_player(ZT_Sound_Player player);
+// Hands the file to the replaced player; false while none is set (the caller
+// plays it with a QSound of its own).
+bool play_through_sound_player(const QString &file_path);
 
 class CZT_Gui_Control_Button_Sound : public CZT_Gui_Control_Button_Trigger {
     Q_OBJECT

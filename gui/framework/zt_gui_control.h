@@ -45,6 +45,10 @@ public:
     virtual void build_property_page(CZT_Dlg_GUI_Control_Properties *dlg) { (void)dlg; }
     virtual bool on_telegram(ZT_Addr_Tgm tgm);
     virtual void on_message(CZT_Network_Msg *msg, unsigned char *data);
+    // The link to the controller has just logged in (before that message
+    // reaches on_message): a control that asks the controller for its state
+    // asks again here, since a page shown before the link stood asked in vain.
+    virtual void on_link_online() {}
     virtual void on_port_value(ZT_Addr_Db *entry, int index, double value) { (void)entry; (void)index; (void)value; }
     virtual void set_play_mode(bool on);
     virtual void update_cursor();

@@ -12,6 +12,8 @@
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_host.h"
 #include "model/zt_addr.h"
+#include "net/zt_msg_ids.h"
+#include "net/zt_network_msg.h"
 
 CZT_Gui_Control_Container_Sv::CZT_Gui_Control_Container_Sv(QWidget *parent, CZT_Gui_Main_Form *tab_form,
                                                            ZT_GUI_Page &page, ZT_Gui_Host *host)
@@ -128,8 +130,12 @@ void CZT_Gui_Control_Container::refresh_controls()
 
 void CZT_Gui_Control_Container::forward_message(CZT_Network_Msg *msg, unsigned char *data)
 {
-    for (CZT_Gui_Control *c : m_list_controls)
+    const bool online = msg && msg->id == zt_msg::k_login_ok;
+    for (CZT_Gui_Control *c : m_list_controls) {
+        if (online)
+            c->on_link_online();
         c->on_message(msg, data);
+    }
 }
 
 void CZT_Gui_Control_Container::rebuild_telegram_index()

@@ -1,6 +1,7 @@
 #include "gui/framework/zt_gui_host.h"
 
 #include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_local8bit.h"
 
 namespace {
 ZT_Gui_Host g_default_host;
@@ -31,7 +32,7 @@ void set_zt_popup_open(bool open)
 bool ZT_Gui_Host::read_project_file(const QString &name, QByteArray *content)
 {
     ZT_Project_Store *s = store();
-    return s && content && s->get_file(name.toUtf8(), content);
+    return s && content && s->get_file(to_local8bit(name), content);
 }
 
 QStringList ZT_Gui_Host::project_file_names()
@@ -41,6 +42,6 @@ QStringList ZT_Gui_Host::project_file_names()
     if (!s)
         return out;
     for (const QByteArray &name : s->list_files())
-        out.append(QString::fromUtf8(name));
+        out.append(from_local8bit(name));
     return out;
 }

@@ -216,6 +216,12 @@ void CZT_Gui_Control_App_Hausstatus_HMLO::paintEvent(QPaintEvent *event)
     CZT_Gui_Control_App_Hausstatus_Base::paintEvent(event);
 }
 
+void CZT_Gui_Control_App_Hausstatus_HMLO::on_link_online()
+{
+    if (!m_settings.is_received())
+        request_settings();
+}
+
 void CZT_Gui_Control_App_Hausstatus_HMLO::showEvent(QShowEvent *event)
 {
     CZT_Gui_Control_App_Hausstatus_Base::showEvent(event);

@@ -38,6 +38,8 @@ public:
     void apply_properties() override;
     bool on_telegram(ZT_Addr_Tgm tgm) override;
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
+    // Asks for the settings not yet received.
+    void on_link_online() override;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void tick(int ms) override;
     void on_click(QPoint pos) override;

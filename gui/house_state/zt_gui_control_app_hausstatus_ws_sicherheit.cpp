@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_text_fit.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_ws_sicherheit_popups.h"
 #include "gui/house_state/zt_hausstatus_logic.h"
 #include "gui/house_state/zt_house_state_tiles.h"
@@ -224,7 +225,9 @@ void CZT_Gui_Control_App_Hausstatus_WS_Sicherheit::draw_symbol(QPainter &p, cons
         f.setPixelSize(qMax(1, int(std::floor(0.7 * s * k))));
         p.setFont(f);
         p.setPen(QPen(m_color_text, 1));
-        p.drawText(QRectF(s, 0.15 * s, w, 0.7 * s), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+        // Inside the tab's outline, cut where it is too long.
+        const QRectF area(s, 0.15 * s, std::max(0.0, w - s - 2 * pw), 0.7 * s);
+        p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, zt_elide_lines(m_caption, QFontMetricsF(f), area.width()));
     }
     p.restore();
 }
@@ -242,7 +245,9 @@ void CZT_Gui_Control_App_Hausstatus_WS_Sicherheit::paintEvent(QPaintEvent *event
             draw_symbol(p, m_rect_symbol, false);
             p.setPen(QPen(m_color_text, 1));
             p.setFont(m_font);
-            draw_text_aligned(p, m_caption, m_rect_text.adjusted(5, 0, 0, 0).toRect(), int(m_record.m_align));
+            const QRect area = m_rect_text.adjusted(5, 0, -5, 0).toRect();
+            draw_text_aligned(p, zt_elide_lines(m_caption, QFontMetricsF(m_font), area.width()), area,
+                              int(m_record.m_align));
         }
         if (m_mode == 1)
             draw_gear(p);

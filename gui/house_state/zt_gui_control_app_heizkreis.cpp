@@ -154,6 +154,12 @@ void CZT_Gui_Control_App_Heizkreis::resizeEvent(QResizeEvent *event)
     layout_columns(size());
 }
 
+void CZT_Gui_Control_App_Heizkreis::on_link_online()
+{
+    if (!m_settings.is_received())
+        request_settings();
+}
+
 void CZT_Gui_Control_App_Heizkreis::showEvent(QShowEvent *event)
 {
     CZT_Gui_Control_App_Tile::showEvent(event);

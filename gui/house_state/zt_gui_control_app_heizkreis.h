@@ -45,6 +45,8 @@ public:
     QList<ZT_Property_Row> property_rows() const override;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
+    // Asks for the settings not yet received.
+    void on_link_online() override;
     void on_click(QPoint pos) override;
     // Only the page is marked modified; the caption stays.
     void take_address_name(ZT_Addr_Db *entry) override { CZT_Gui_Control::take_address_name(entry); }

@@ -264,12 +264,17 @@ void CZT_Gui_Control_App_Heizkreis_Popup_Betr::paintEvent(QPaintEvent *event)
         heizkreis_popup_icon_cell(p, t, m_rect_mode[k - 1], t->m_mode == k, t->m_icon_mode[k - 1], b);
     const int hand = m_copy.view().m_operating_mode;
     p.setPen(QPen(t->m_color_text, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(hand == 1 ? QColor(Qt::gray) : t->m_color_bg);
-    p.drawRect(m_rect_hand);
-    p.drawText(m_rect_hand, Qt::AlignCenter, tr("Hand"));
-    p.setBrush(hand == 0 ? QColor(Qt::gray) : t->m_color_bg);
-    p.drawRect(m_rect_auto);
-    p.drawText(m_rect_auto, Qt::AlignCenter, tr("Auto"));
+    // A chosen button is grey; its text stays readable on it.
+    const auto choice = [&](const QRectF &r, bool chosen, const QString &text) {
+        const QColor fill = chosen ? QColor(Qt::gray) : t->m_color_bg;
+        p.setPen(QPen(t->m_color_text, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(fill);
+        p.drawRect(r);
+        p.setPen(readable_ink(t->m_color_text, fill));
+        p.drawText(r, Qt::AlignCenter, text);
+    };
+    choice(m_rect_hand, hand == 1, tr("Hand"));
+    choice(m_rect_auto, hand == 0, tr("Auto"));
     t->draw_pixmap(p, m_rect_gear, t->m_icon_gear, Qt::AlignCenter, true, 0);
     heizkreis_popup_ok(p, t, m_rect_ok);
 }

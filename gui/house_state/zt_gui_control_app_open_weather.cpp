@@ -21,6 +21,12 @@
 
 namespace {
 
+// A value the controller has not sent yet.
+QString ow_empty()
+{
+    return QStringLiteral("--");
+}
+
 #define OW_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", text)
 
 // The pictures compiled in.
@@ -336,6 +342,12 @@ void CZT_Gui_Control_App_Open_Weather::resizeEvent(QResizeEvent *event)
     layout_rects(width(), height());
 }
 
+void CZT_Gui_Control_App_Open_Weather::on_link_online()
+{
+    if (!m_current.is_received())
+        request_current();
+}
+
 void CZT_Gui_Control_App_Open_Weather::showEvent(QShowEvent *event)
 {
     CZT_Gui_Control::showEvent(event);
@@ -504,6 +516,10 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
     p.setBrush(t->m_color_popup_bg);
     p.setPen(QPen(t->m_color_popup_text, 1));
     p.setFont(ow_font_px(t->m_font, 0.6 * m_rect_current_temp.height()));
+    // Before the first data the day range and the data times show "--", not
+    // the records' start values.
+    const bool cur_known = cur.is_received();
+    const bool fc_known = fc.is_received();
     p.drawText(m_rect_current_temp, Qt::AlignCenter, QStringLiteral("%1°C").arg(cur.m_temperature, 2, 'f', 1));
     p.setFont(ow_font_px(t->m_font, 0.7 * m_rect_description.height()));
     p.drawText(m_rect_description, Qt::AlignCenter, QString::fromUtf8(cur.get_text_17()));
@@ -511,7 +527,8 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
                tr("Wind %1 km/h").arg(QString::number(3.6 * cur.m_wind_speed, 'g', 6)));
     p.setFont(ow_font_px(t->m_font, 0.5 * m_rect_current_time.height()));
     p.drawText(m_rect_current_time, Qt::AlignHCenter | Qt::AlignTop,
-               tr("Daten von:") + QStringLiteral("   ") + format_date_time(cur.get_time_text()));
+               tr("Daten von:") + QStringLiteral("   ") +
+                   (cur_known ? format_date_time(cur.get_time_text()) : ow_empty()));
     p.drawLine(m_rect_separator_1.bottomLeft(), m_rect_separator_1.bottomRight());
 
     p.setFont(ow_font_px(t->m_font, 0.35 * m_rect_day_date[0].height()));
@@ -522,14 +539,18 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
                    date.isValid() ? QLocale().toString(date, QStringLiteral("ddd\nd MMM")) : QString());
         t->draw_pixmap(p, ow_grown(m_rect_day_picture[i], 0.2), zt_weather_picture(host(), day.m_icon),
                        Qt::AlignCenter, true, 0);
-        p.drawText(m_rect_day_high[i], Qt::AlignCenter, QStringLiteral("%1").arg(day.m_max_9, 2, 'f', 1));
-        p.drawText(m_rect_day_low[i], Qt::AlignCenter, QStringLiteral("%1").arg(day.m_min_8, 2, 'f', 1));
+        const bool day_known = fc_known && !day.m_entries.isEmpty();
+        p.drawText(m_rect_day_high[i], Qt::AlignCenter,
+                   day_known ? QStringLiteral("%1").arg(day.m_max_9, 2, 'f', 1) : ow_empty());
+        p.drawText(m_rect_day_low[i], Qt::AlignCenter,
+                   day_known ? QStringLiteral("%1").arg(day.m_min_8, 2, 'f', 1) : ow_empty());
     }
     p.drawLine(m_rect_separator_2.bottomLeft(), m_rect_separator_2.bottomRight());
     if (!fc.entries().isEmpty()) {
         p.setFont(ow_font_px(t->m_font, 0.5 * m_rect_forecast_time.height()));
         p.drawText(m_rect_forecast_time, Qt::AlignHCenter | Qt::AlignTop,
-                   tr("Daten von:") + QStringLiteral("  ") + format_date_time(fc.entries().first().m_time_text));
+                   tr("Daten von:") + QStringLiteral("  ") +
+                       (fc_known ? format_date_time(fc.entries().first().m_time_text) : ow_empty()));
     }
     draw_button_f(&p, m_rect_button, t->m_color_popup_bg, t->m_color_popup_title, t->m_color_popup_text,
                   tr("Beenden"), false, 2, 6);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_host.h"
@@ -40,25 +41,44 @@ ZT_Clock_Result ZT_Clock_Popup_Owner::toggle_followed_clock()
 void zt_draw_clock_icon(CZT_Gui_Control *control, QPainter &p, const QRect &r, bool automatic)
 {
     const QString name = automatic ? QStringLiteral(":/images/icons/uhr_gr.png") : QStringLiteral(":/images/icons/uhr_rt.png");
+    const QColor c = automatic ? QColor(0x2E, 0xCC, 0x40) : QColor(0xE0, 0x30, 0x30);
     if (QPixmap *pm = control->host()->cached_pixmap(name)) {
         if (!pm->isNull()) {
-            control->draw_pixmap(p, r, pm, Qt::AlignCenter, true, 0.0f);
+            // The resource's icon is a grey outline: shown in the state's colour.
+            const QString key = QStringLiteral("zt_clock_icon_%1_%2").arg(pm->cacheKey()).arg(c.rgb());
+            QPixmap tinted;
+            if (!QPixmapCache::find(key, &tinted)) {
+                tinted = QPixmap(pm->size());
+                tinted.setDevicePixelRatio(pm->devicePixelRatio());
+                tinted.fill(Qt::transparent);
+                QPainter t(&tinted);
+                t.drawPixmap(0, 0, *pm);
+                t.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                t.fillRect(tinted.rect(), c);
+                t.end();
+                QPixmapCache::insert(key, tinted);
+            }
+            control->draw_pixmap(p, r, &tinted, Qt::AlignCenter, true, 0.0f);
             return;
         }
     }
-    // Drawn clock face when the window has no icon.
-    const QColor c = automatic ? QColor(0x2E, 0xCC, 0x40) : QColor(0xE0, 0x30, 0x30);
+    // Drawn clock face when the window has no icon, ring and pen inside the
+    // cell as the icon's are.
     const int side = qMin(r.width(), r.height());
     if (side < 4)
         return;
-    const QRectF face(r.center().x() - side / 2.0 + 1, r.center().y() - side / 2.0 + 1, side - 2, side - 2);
+    const double pw = qMax(1.5, side * 0.08);
+    const double d = side * 0.84;
+    const QPointF m = QRectF(r).center();
+    const QRectF face(m.x() - d / 2.0, m.y() - d / 2.0, d, d);
     p.save();
-    p.setPen(QPen(c, qMax(1.5, side * 0.08)));
+    p.setClipRect(r, Qt::IntersectClip);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(c, pw));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(face);
-    const QPointF m = face.center();
-    p.setPen(QPen(c, qMax(1.5, side * 0.08), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(m, m + QPointF(0, -side * 0.32));
-    p.drawLine(m, m + QPointF(side * 0.22, 0));
+    p.setPen(QPen(c, pw, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(m, m + QPointF(0, -d * 0.32));
+    p.drawLine(m, m + QPointF(d * 0.22, 0));
     p.restore();
 }

@@ -33,8 +33,9 @@ struct ZT_Clock_Popup_Look {
 };
 
 // The clock icon of the window's image cache (":/images/icons/uhr_gr.png"
-// automatic, "uhr_rt.png" manual) centred into r, aspect kept; a drawn
-// clock face when the window has none.
+// automatic, "uhr_rt.png" manual) centred into r, aspect kept, in green
+// (automatic) or red (manual); a drawn clock face within r when the window
+// has none.
 void zt_draw_clock_icon(CZT_Gui_Control *control, QPainter &p, const QRect &r, bool automatic);
 
 // A time-switch tile's copy of its clock taken again from the project (an

@@ -3,10 +3,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_text_fit.h"
 #include "gui/framework/zt_value_scaling.h"
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "gui/tiles/zt_keypad_reader.h"
@@ -459,9 +461,19 @@ void CZT_Gui_Control_App_Raumr_Popup::draw_mode_button(QPainter &p, const QRect 
                                                   const QPixmap &pm)
 {
     CZT_Gui_Control_App_Raumr *t = tile();
-    p.setBrush(active ? QColor(Qt::gray) : t->m_color_bg);
+    const QColor fill = active ? QColor(Qt::gray) : t->m_color_bg;
+    p.save();
+    p.setBrush(fill);
     p.drawRect(r);
-    p.drawText(r.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter, text);
+    // A chosen button is grey; its name stays readable on it.
+    p.setPen(QPen(readable_ink(t->m_color_font, fill), 1));
+    // The name right of the icon's square, smaller or cut where it is long.
+    const qreal room = r.width() - r.height() - 10;
+    const QFont f = zt_font_to_fit(p.font(), text, room, int(0.7 * p.font().pixelSize()));
+    p.setFont(f);
+    p.drawText(r.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter,
+               zt_elide_lines(text, QFontMetricsF(f), room));
+    p.restore();
     if (!pm.isNull()) {
         const QRect in = r.adjusted(5, 5, -5, -5);
         const QPixmap s = pm.scaled(in.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -501,12 +513,19 @@ void CZT_Gui_Control_App_Raumr_Popup::paintEvent(QPaintEvent *event)
     // The cell is filled first so that the label stays visible.
     p.drawRect(m_rect_value);
     p.drawText(m_rect_value.adjusted(1, 1, -1, -1), Qt::AlignLeft | Qt::AlignTop, tr("Soll:"));
-    p.setFont(f);
     const double *sp = t->setpoint_of_mode(mode);
     const QString value = mode_linked ? QStringLiteral("%1° (%2°)").arg(sp ? *sp : 0.0, 0, 'f', 1)
                                             .arg(t->m_shown_setpoint, 0, 'f', 1)
                                       : QStringLiteral("%1°").arg(t->m_shown_setpoint, 0, 'f', 1);
-    p.drawText(m_rect_value.adjusted(0, 0, -5, 0), Qt::AlignCenter, value);
+    // The value below the label's line, made smaller until it fits there.
+    const QRect value_area = m_rect_value.adjusted(2, QFontMetrics(small).height(), -5, -1);
+    QFont vf = f;
+    vf.setPixelSize(qMax(1, qMin(f.pixelSize(), value_area.height())));
+    while (vf.pixelSize() > 6 && QFontMetrics(vf).horizontalAdvance(value) > value_area.width())
+        vf.setPixelSize(vf.pixelSize() - 1);
+    p.setFont(vf);
+    p.drawText(value_area, Qt::AlignCenter, value);
+    p.setFont(f);
     const QString names[4] = {tr("Komfort"), tr("Standby"), tr("Nacht"), tr("Frost")};
     for (int i = 0; i < 4; ++i)
         draw_mode_button(p, m_rect_mode[i], t->m_mode == double(i + 1), names[i], t->m_icon_mode[i]);

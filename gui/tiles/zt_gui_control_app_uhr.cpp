@@ -391,7 +391,7 @@ void CZT_Gui_Control_App_Uhr::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     begin_tile_paint(p, m_color_bg);
-    p.setFont(font());
+    p.setFont(m_font);
     if (m_view != 0) {
         if (!m_title.isEmpty()) {
             p.setOpacity(1.0);

@@ -225,7 +225,7 @@ void CZT_Gui_Control_App_Uhr_Group::paintEvent(QPaintEvent *event)
     paint_arrow(p, m_rect_prev, 0.0);
     paint_arrow(p, m_rect_next, 180.0);
     p.setOpacity(1.0);
-    p.setFont(font());
+    p.setFont(m_font);
     draw_shaded_edge(p, m_color_bg);
     p.setPen(tile_pen(m_color_text, 1));
     const QString text = status_text();

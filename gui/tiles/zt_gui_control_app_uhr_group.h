@@ -1,7 +1,8 @@
 // Clock-status tile (type 1120): the caption and the current status name
 // of the time switches, two arrows step through the names. The index is
 // written to the record's group address when one is set and always sent
-// as 186; without a group address it is asked for with 184 and read from 185.
+// as 186; without a group address it is asked for with 184 (on show, in
+// play mode and when the link logs in) and read from 185.
 #pragma once
 
 #include "gui/tiles/zt_gui_control_app_tile.h"
@@ -15,6 +16,7 @@ public:
     bool on_telegram(ZT_Addr_Tgm tgm) override;
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
     void set_play_mode(bool on) override;
+    void on_link_online() override { ask_index(); }
     void on_click(QPoint pos) override;
     QList<ZT_Addr> telegram_keys() override;
     QList<ZT_Property_Row> property_rows() const override;

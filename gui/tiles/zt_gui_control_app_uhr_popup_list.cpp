@@ -295,7 +295,10 @@ void CZT_Gui_Control_App_Uhr_Popup_List::paint_icon(QPainter &p, const QRectF &r
     ZT_Clock_Popup_Owner *t = clock_owner();
     if (!t)
         return;
-    QPixmap *pm = host()->cached_pixmap(name);
+    // The clock icons go through the tile's clock drawing (state colour,
+    // stand-in within the cell).
+    const bool clock_icon = fallback == Uhr_List_Auto || fallback == Uhr_List_Hand;
+    QPixmap *pm = clock_icon ? nullptr : host()->cached_pixmap(name);
     if (pm && !pm->isNull()) {
         t->clock_control()->draw_pixmap(p, r, pm, alignment, true, margin);
         return;

@@ -6,10 +6,13 @@
 #include <QScrollBar>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_text_fit.h"
+#include "gui/tiles/zt_popup_input_guard.h"
 #include "tarno_valis_common/zt_globals.h"
 
 namespace {
@@ -228,18 +231,49 @@ void CZT_Gui_Control_Popup_Base::draw_frame(QPainter *p, QColor frame, QColor ba
     p->setBrush(frame);
     p->drawRoundedRect(QRectF(0, 0, w, h), r, r);
     p->restore();
+    const QColor ink = title_ink(frame, background);
     if (!title.isEmpty()) {
         if (title.endsWith(QLatin1Char('\n')))
             title.chop(1);
         QFont f = owner_font();
         f.setPixelSize(std::max(1, int(t * (title.contains(QLatin1Char('\n')) ? 0.4 : 0.5))));
         p->setFont(f);
-        p->setPen(QPen(background, 2));
+        p->setPen(QPen(ink, 2));
         const int dx = int(w * 0.05);
         p->drawText(QRect(dx, 0, w - dx, t), Qt::AlignLeft | Qt::AlignVCenter, title);
     }
-    draw_cross(p, background, m_rect_close, 0.3f);
+    draw_cross(p, ink, m_rect_close, 0.3f);
     p->restore();
+}
+
+namespace {
+double relative_luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+} // namespace
+
+double CZT_Gui_Control_Popup_Base::contrast_ratio(const QColor &a, const QColor &b)
+{
+    const double la = relative_luminance(a), lb = relative_luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor CZT_Gui_Control_Popup_Base::readable_ink(const QColor &preferred, const QColor &ground)
+{
+    if (contrast_ratio(preferred, ground) >= k_title_contrast)
+        return preferred;
+    const QColor white(Qt::white), black(Qt::black);
+    return contrast_ratio(white, ground) >= contrast_ratio(black, ground) ? white : black;
+}
+
+QColor CZT_Gui_Control_Popup_Base::title_ink(const QColor &frame, const QColor &background) const
+{
+    if (contrast_ratio(background, frame) >= k_title_contrast || !m_color_title_ink.isValid())
+        return readable_ink(background, frame);
+    return readable_ink(m_color_title_ink, frame);
 }
 
 void CZT_Gui_Control_Popup_Base::draw_button(QPainter *p, QRect r, QColor c1, QColor c2, QColor c3, QString text,
@@ -265,10 +299,14 @@ void CZT_Gui_Control_Popup_Base::draw_button_f(QPainter *p, QRectF r, QColor c1,
         p->drawRect(r);
     if (!text.isEmpty()) {
         QFont f = owner_font();
-        f.setPixelSize(std::max(1, int(r.height() * (text.contains(QLatin1Char('\n')) ? 0.35 : 0.45))));
+        const int px = std::max(1, int(r.height() * (text.contains(QLatin1Char('\n')) ? 0.35 : 0.45)));
+        f.setPixelSize(px);
+        // Clear of the outline and the corners: smaller lettering first, then cut.
+        const qreal room = r.width() - 2.0 * (pen_width + std::max<qreal>(radius / 2.0, 0.12 * r.height()));
+        f = zt_font_to_fit(f, text, room, int(0.7 * px));
         p->setFont(f);
         p->setPen(QPen(text_color, pen_width));
-        p->drawText(r, Qt::AlignCenter, text);
+        p->drawText(r, Qt::AlignCenter, zt_elide_lines(text, QFontMetricsF(f), room));
     }
     p->restore();
 }
@@ -342,7 +380,10 @@ int CZT_Gui_Control_Popup_Base::orientation() const
 
 void CZT_Gui_Control_Popup_Base::mousePressEvent(QMouseEvent *event)
 {
-    raise();
+    // An older popup stays behind the newer ones shown over it.
+    ZT_Popup_Input_Guard *guard = ZT_Popup_Input_Guard::instance();
+    if (!guard || guard->top_over(this) == this)
+        raise();
     const QPoint pt = event->localPos().toPoint();
     if (m_rect_close.contains(pt) || m_rect_title.contains(pt))
         close_popup();
@@ -371,6 +412,10 @@ void CZT_Gui_Control_Popup_Base::showEvent(QShowEvent *event)
         m_page->m_drag_scroll_blocked = true;
     layout_frame(size());
     raise();
+    if (ZT_Popup_Input_Guard *guard = ZT_Popup_Input_Guard::instance()) {
+        QWidget *scope = host()->app_mode() ? window() : static_cast<QWidget *>(m_page.data());
+        guard->popup_shown(this, scope);
+    }
 }
 
 void CZT_Gui_Control_Popup_Base::hideEvent(QHideEvent *event)
@@ -384,6 +429,8 @@ void CZT_Gui_Control_Popup_Base::leave_shown()
     if (!m_counted_shown)
         return;
     m_counted_shown = false;
+    if (ZT_Popup_Input_Guard *guard = ZT_Popup_Input_Guard::instance())
+        guard->popup_hidden(this);
     QSet<CZT_Gui_Control_Popup_Base *> &shown = popup_base_shown();
     shown.remove(this);
     set_zt_popup_open(!shown.isEmpty());

@@ -7,7 +7,8 @@
 // values to it, hides it with itself and deletes it with itself.
 //
 // The base gives every popup the same frame (rounded panel, title bar with
-// title and close cross; a press on either hides the popup), a layout grid
+// title and close cross, both in a colour that stands out from the bar; a
+// press on either hides the popup), a layout grid
 // that derived popups take their cell rectangles from (cell_rect,
 // cell_rect_f, square_rect), and drawing operations for buttons, crosses,
 // arrows and a grid overlay.
@@ -15,7 +16,8 @@
 // While any popup is shown the process-wide popup flag (zt_popup_open) is
 // set, and the page container of every shown popup does not scroll by
 // dragging (m_drag_scroll_blocked); both hold until the last shown popup is
-// hidden or deleted.
+// hidden or deleted. Presses outside the newest shown popup reach nothing
+// (ZT_Popup_Input_Guard).
 //
 // Everything a popup needs of the window it reaches through host().
 #pragma once
@@ -100,6 +102,20 @@ public:
     // Number of popups shown right now, over all pages.
     static int shown_count();
 
+    // Contrast ratio of two colours (relative luminance, 1 to 21).
+    static double contrast_ratio(const QColor &a, const QColor &b);
+    // Least contrast of the title and the close cross against the title bar.
+    static constexpr double k_title_contrast = 4.5;
+    // The preferred colour where it stands out from ground, else white or
+    // black, whichever stands out more (texts on selected buttons).
+    static QColor readable_ink(const QColor &preferred, const QColor &ground);
+    // Colour of the title and the close cross on the frame colour: the
+    // background colour where it stands out, else the popup's own title
+    // colour, else white or black.
+    QColor title_ink(const QColor &frame, const QColor &background) const;
+    // The popup's own title colour (none: white or black).
+    void set_title_ink(const QColor &color) { m_color_title_ink = color; }
+
 protected:
     // The window services (images, orientation, editor or operator window).
     ZT_Gui_Host *host() const;
@@ -123,6 +139,7 @@ protected:
     float m_default_margin = 2.0f;
     QRect m_rect_title;
     QRect m_rect_close;
+    QColor m_color_title_ink;
 
 private:
     void leave_shown();

@@ -2,6 +2,7 @@
 // counts), the animated image playing an embedded two-frame GIF from memory
 // (speed, start, stop, show, nothing written to the temporary folder) and
 // the value image (by value, bit-coded, mask, cycling on the 100 ms tick).
+#include "tarno_valis_common/zt_local8bit.h"
 #include "gui_classic/classic_test_support.h"
 
 #include <QDir>
@@ -270,7 +271,7 @@ void Tst_Group_Images::gif_loads_from_memory()
         Tile_World world;
         QVERIFY(world.m_store->load(project_dir.filePath("p.ztp").toUtf8()));
     QVERIFY(world.m_store->create_tables());
-        QVERIFY(world.m_store->put_file(QByteArray("Flamme ä.gif"), two_frames_gif()));
+        QVERIFY(world.m_store->put_file(to_local8bit(QString::fromUtf8("Flamme ä.gif")), two_frames_gif()));
         ZT_GUI_Control r = tile_record(21, 80, 60);
         set_param(r, 1, "Flamme ä.gif");
         auto a = make_control<CZT_Gui_Control_Image_Gif>(world, r);

@@ -3,6 +3,7 @@
 // player seam, opened through URL handlers), the programme button's tap
 // order, refusals and boxes, the program setting that allows programme
 // starts, and both buttons rendered in German, English and Russian.
+#include "tarno_valis_common/zt_local8bit.h"
 #include <QAudioDeviceInfo>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -150,7 +151,7 @@ void Tst_Sound_App::sound_own_temporary_files()
         Tile_World world;
         QVERIFY(world.m_store->load(project_dir.filePath("p.ztp").toUtf8()));
         QVERIFY(world.m_store->create_tables());
-        QVERIFY(world.m_store->put_file(QByteArray("Gong ä.wav"), wav));
+        QVERIFY(world.m_store->put_file(to_local8bit(QString::fromUtf8("Gong ä.wav")), wav));
         ZT_GUI_Control r = tile_record(124, 120, 40);
         set_param(r, 6, "Gong ä.wav");
         auto a = sound_app_make<CZT_Gui_Control_Button_Sound>(world, r);

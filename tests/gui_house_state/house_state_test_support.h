@@ -9,6 +9,7 @@
 #include "gui/house_state/zt_hausstatus_link_menu.h"
 
 #include <QMenu>
+#include <QTranslator>
 #include "net/zt_forgel_network_client.h"
 #include "settings_records/ctrl_settings_base.h"
 
@@ -209,5 +210,19 @@ inline bool save_shot36(QWidget *w, const QString &name)
     const QPixmap pm = w->grab();
     return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i36/%1.png").arg(name));
 }
+
+// The built-in catalogue of one interface language ("de", "en", "ru"),
+// installed while the object lives.
+struct Scoped_Catalogue {
+    explicit Scoped_Catalogue(const QString &lang)
+        : loaded(qm.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)))
+    {
+        if (loaded)
+            QCoreApplication::installTranslator(&qm);
+    }
+    ~Scoped_Catalogue() { QCoreApplication::removeTranslator(&qm); }
+    QTranslator qm;
+    const bool loaded;
+};
 
 } // namespace house_state_test

@@ -754,6 +754,10 @@ void Tst_Page_Nav::group_touch()
         tap(g.tile, g.tile->m_rect_bars.center().toPoint());
         QVERIFY(g.tile->group_popup() && g.tile->group_popup()->isVisible());
         QCOMPARE(g.w.world.m_host.m_calls.size(), 0);
+        // While the popup is shown a tap on the tile reaches nothing.
+        tap(g.tile, g.tile->m_rect_summary.center().toPoint());
+        QCOMPARE(g.w.world.m_host.m_calls.size(), 0);
+        g.tile->group_popup()->close_popup();
         tap(g.tile, g.tile->m_rect_summary.center().toPoint());
         QCOMPARE(page_nav_calls(g.w.world.m_host), QStringLiteral("{page-a}>{page-b}"));
     }

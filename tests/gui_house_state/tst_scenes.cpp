@@ -14,7 +14,6 @@
 #include "settings_records/zt_settings_scene.h"
 #include "shell/zt_gui_translator.h"
 
-#include <QTranslator>
 
 using namespace house_state_test;
 
@@ -735,13 +734,8 @@ void Tst_Scenes::shots()
     QFETCH(QString, lang);
     QFETCH(QString, store);
     zt_shell_init_resources();
-    QTranslator qm;
-    QVERIFY(qm.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
-    QCoreApplication::installTranslator(&qm);
-    struct Uninstall {
-        QTranslator *t;
-        ~Uninstall() { QCoreApplication::removeTranslator(t); }
-    } uninstall{&qm};
+    Scoped_Catalogue catalogue(lang);
+    QVERIFY(catalogue.loaded);
     QCOMPARE(Menu::button_text(Menu::Store), store);
     Scene_World w(14, 1, 12, false);
     w.host.m_orientation = orientation;
@@ -796,6 +790,9 @@ void Tst_Scenes::shots()
     a->hide();
     a->show_popup(true, 0.95f, true);
     QVERIFY(save_shot(a, QStringLiteral("auto_") + o));
+    // A tile takes taps only while no popup is shown over its page.
+    for (CZT_Gui_Control_Popup_Base *shown : e1->parentWidget()->findChildren<CZT_Gui_Control_Popup_Base *>())
+        shown->hide();
     e1->m_mode = 1;
     tap(e1, QPoint(20, 40));
     QVERIFY(e1->popup() && e1->popup()->isVisible());

@@ -65,15 +65,6 @@ QSet<Key> code_texts(const QString &folder)
     return out;
 }
 
-QSet<QString> markers(const QString &text)
-{
-    QSet<QString> out;
-    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("%\\d")).globalMatch(text);
-    while (it.hasNext())
-        out.insert(it.next().captured(0));
-    return out;
-}
-
 } // namespace
 
 class Tst_Translations : public QObject {
@@ -88,9 +79,7 @@ private slots:
         QTest::newRow("logger de") << "logger" << "logger/translations/logger_de.ts" << "de_DE" << 150;
         QTest::newRow("logger en") << "logger" << "logger/translations/logger_en.ts" << "en_GB" << 150;
         QTest::newRow("logger ru") << "logger" << "logger/translations/logger_ru.ts" << "ru_RU" << 150;
-        QTest::newRow("address de") << "address" << "address/translations/address_de.ts" << "de_DE" << 11;
-        QTest::newRow("address en") << "address" << "address/translations/address_en.ts" << "en_GB" << 11;
-        QTest::newRow("address ru") << "address" << "address/translations/address_ru.ts" << "ru_RU" << 11;
+        // The address folder's catalogues: tests/address/tst_texts.cpp.
     }
     void catalogues()
     {
@@ -117,7 +106,7 @@ private slots:
             QVERIFY2(ts.contains(k), qPrintable(k.first + QLatin1String(": ") + k.second));
             const QString t = ts.value(k);
             QVERIFY2(!t.isEmpty(), qPrintable(k.second));
-            QCOMPARE(markers(t), markers(k.second));
+            QCOMPARE(tt::place_markers(t), tt::place_markers(k.second));
             if (language == QLatin1String("de_DE"))
                 QCOMPARE(t, k.second);
         }

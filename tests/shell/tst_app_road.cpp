@@ -1,13 +1,15 @@
 // The operator window's connection road against the fake controller on
 // 127.0.0.1: log-in (direct and through the relay), project comparison,
-// boot project download, values, online mark, keep-alive, countdowns and
-// lost connections.
+// boot project download, values, online mark, keep-alive, countdowns, lost
+// connections, and the pages' questions once logged in.
 #include <QtTest>
 
 #include <QMessageBox>
 #include <QTcpSocket>
 #include <sqlite3.h>
 
+#include "gui/framework/zt_gui_control_container.h"
+#include "gui/tiles/zt_gui_control_app_uhr_group.h"
 #include "model/zt_project.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
@@ -116,6 +118,7 @@ private slots:
     void file_announcement();
     void clock_and_scene_replaced_when_different();
     void failed_transfer_reported();
+    void clock_status_asks_after_login();
 
 private:
     // Local copy with one route to the fake; the window shown and connected.
@@ -699,6 +702,47 @@ void Tst_App_Road::failed_transfer_reported()
     QCOMPARE(w->banner_text(), QStringLiteral("Lade Projekt"));
     // The request is no longer outstanding: a late file is not taken.
     QVERIFY(!w->file_requested());
+}
+
+// A page shown before the link stands asks for its state once logged in.
+void Tst_App_Road::clock_status_asks_after_login()
+{
+    {
+        ZT_Project_Store store;
+        QVERIFY(store.load(m_local.toUtf8()));
+        store.reset();
+        store.create_tables();
+        store.m_project.m_str_gud = "{g}";
+        store.m_routes.m_list_route = {app_route(m_fake->host_port())};
+        ZT_GUI_Page page;
+        page.m_str_guid = "{p}";
+        ZT_GUI_Control tile;
+        tile.m_typ = 1120;
+        tile.m_str_guid = "{clock-status}";
+        tile.m_str_guid_parent_page = page.m_str_guid;
+        tile.m_width = 320;
+        tile.m_height = 64;
+        page.m_list_control.append(tile);
+        store.m_gui_pages.append(page);
+        QVERIFY(store.save(false, true));
+        store.close_project();
+    }
+    // The controller answers every 184 with the index 2.
+    m_fake->on_message(184, 185, Fake_Controller::text("2"));
+    CZT_Forgel_Main_App w(nullptr);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.current_page());
+    auto *tile = w.current_page()->findChild<CZT_Gui_Control_App_Uhr_Group *>();
+    QVERIFY(tile && tile->isVisible());
+    QCOMPARE(tile->status_text(), QString());
+
+    QVERIFY(m_fake->wait_for_message(9));
+    QCOMPARE(m_fake->count(184), 0); // shown before the link stood: asked in vain
+    m_fake->send_message(11);
+    QVERIFY(m_fake->wait_for_message(184));
+    QTRY_COMPARE(tile->status_text(), QStringLiteral("Status Uhren: Arbeit"));
+    QCOMPARE(m_fake->count(186), 0); // no tap
 }
 
 QTEST_MAIN(Tst_App_Road)

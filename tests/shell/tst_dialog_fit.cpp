@@ -17,6 +17,9 @@
 #include <functional>
 #include <memory>
 
+#include "editor/zt_dlg_gui_select_image.h"
+#include "editor/zt_dlg_gui_select_lng.h"
+#include "editor/zt_dlg_gui_select_wav.h"
 #include "net/zt_dlg_app_target.h"
 #include "net/zt_dlg_app_wizard.h"
 #include "net/zt_dlg_bootproject.h"
@@ -59,6 +62,16 @@ bool tab_view(QDialog *dlg, int index)
     return true;
 }
 
+// The language editor's list and its table page.
+bool stack_view(QDialog *dlg, int index)
+{
+    auto *stack = dlg->findChild<QStackedWidget *>(QStringLiteral("m_stackedWidget"));
+    if (!stack || index >= stack->count())
+        return false;
+    stack->setCurrentIndex(index);
+    return true;
+}
+
 bool wizard_view(QDialog *dlg, int index)
 {
     auto *stack = dlg->findChild<QStackedWidget *>(QStringLiteral("m_stackedWidget"));
@@ -96,6 +109,9 @@ const QList<Dialog_Row> &dialogs()
         {"target_info", [] { return new CZT_Dlg_Taget_Info; }, 1, only_view},
         {"about", [] { return new CZT_Dlg_Version; }, 1, only_view},
         {"progress", [] { return new CZT_Dlg_Progress; }, 1, only_view},
+        {"image_library", [] { return new CZT_Dlg_GUI_Select_Image(nullptr); }, 1, only_view},
+        {"sound_library", [] { return new CZT_Dlg_GUI_Select_Wav(nullptr); }, 1, only_view},
+        {"user_languages", [] { return new CZT_Dlg_GUI_Select_Lng(nullptr); }, 2, stack_view},
     };
     return rows;
 }

@@ -93,3 +93,16 @@ QSet<Catalogue_Key> class_tr_texts(const QString &path)
 }
 
 } // namespace tt
+
+namespace tt {
+
+QSet<QString> place_markers(const QString &text)
+{
+    QSet<QString> out;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("%\\d")).globalMatch(text);
+    while (it.hasNext())
+        out.insert(it.next().captured(0));
+    return out;
+}
+
+} // namespace tt

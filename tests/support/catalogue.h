@@ -32,3 +32,10 @@ namespace tt {
 QSet<Catalogue_Key> class_tr_texts(const QString &path);
 
 } // namespace tt
+
+namespace tt {
+
+// The place markers (%1, %2 ...) of a text.
+QSet<QString> place_markers(const QString &text);
+
+} // namespace tt

@@ -1,0 +1,23 @@
+#include "address/zt_address_host.h"
+
+namespace {
+
+ZT_Address_Host *s_address_host = nullptr;
+
+} // namespace
+
+ZT_Address_Host *address_host()
+{
+    return s_address_host;
+}
+
+ZT_Address_Host &address_env()
+{
+    static ZT_Address_Host defaults;
+    return s_address_host ? *s_address_host : defaults;
+}
+
+void set_address_host(ZT_Address_Host *host)
+{
+    s_address_host = host;
+}

@@ -1,0 +1,63 @@
+// What the address dock, its send-value dialog and the drop labels need of
+// the engineering window: the project, the Login/Play mode, the controller
+// connection, the main window's changed mark, the import folder setting,
+// help and the search of an address's uses. The window installs its host
+// with set_address_host; a dock may be given a host of its own (tests do).
+// Without one the defaults below hold (no project, not connected).
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class ZT_Address_Dock;
+class ZT_Addr_Db;
+class ZT_Project_Store;
+struct ZT_Addr_Tgm;
+
+class ZT_Address_Host {
+public:
+    virtual ~ZT_Address_Host() = default;
+
+    // The open project, or null.
+    virtual ZT_Project_Store *store() { return nullptr; }
+    // Login/Play flag of the main window.
+    virtual bool play() const { return false; }
+    // The network client's link to the controller is up.
+    virtual bool connected() const { return false; }
+    // Sends the telegram as message 13; false when nothing went out.
+    virtual bool send_netvar(const ZT_Addr_Tgm &tgm)
+    {
+        (void)tgm;
+        return false;
+    }
+    // The project's address tree (500, 501 ..., 504); true only when every
+    // message went out.
+    virtual bool upload_addresses() { return false; }
+    // Marks the main window's project modified.
+    virtual void set_project_modified(bool modified) { (void)modified; }
+    // Program setting m_str_last_esf_import_dir: start folder of the address
+    // imports and exports; the setter also saves the program settings.
+    virtual QString import_folder() const { return QString(); }
+    virtual void set_import_folder(const QString &folder) { (void)folder; }
+    // Opens a help page given relative to the help collection.
+    virtual void help_local(const QString &path) { (void)path; }
+    // Lists every use of the address in the search dock.
+    virtual void search_uses(ZT_Addr_Db *db) { (void)db; }
+    // The window's "Suchen": switches its search button on, shows the search
+    // dock and runs the dock's slot_search.
+    virtual void edit_find() {}
+    // The window's address dock, for the drop labels; null without one.
+    virtual ZT_Address_Dock *address_dock() { return nullptr; }
+    // The dock counts its title down on a 1000 ms timer of its own; a host
+    // that calls the dock's title_tick itself returns false.
+    virtual bool title_timer() const { return true; }
+    // Today, for the weekday of a time sent by hand.
+    virtual QDate current_date() const { return QDate::currentDate(); }
+};
+
+// The installed host, or null while there is no engineering window.
+ZT_Address_Host *address_host();
+// The installed host or one giving the defaults; never null.
+ZT_Address_Host &address_env();
+// Null removes it. The host is not owned.
+void set_address_host(ZT_Address_Host *host);
