@@ -20,6 +20,18 @@ enum ZT_Gui_Type_Flag : unsigned {
     k_gui_type_keeps_child_geometry = 1u << 2,
 };
 
+// Size and alignment (Qt flags as stored; -1 keeps the record default) of a
+// new control on one page orientation.
+struct ZT_Gui_New_Size {
+    short width;
+    short height;
+    short align;
+};
+
+// Fonts of new controls.
+extern const char k_gui_new_font_b[]; // "Arial,11,75,0"
+extern const char k_gui_new_font_l[]; // "Arial,14,75,0"
+
 struct ZT_Gui_Type {
     int id;
     const char *name;      // null: no fixed name
@@ -27,6 +39,13 @@ struct ZT_Gui_Type {
     unsigned flags;        // ZT_Gui_Type_Flag
     const char *help_page; // null: not known here (the class names it)
     ZT_Gui_Control_Maker maker; // null: built as a placeholder
+    // A new control from the palette: its size on a horizontal and on a
+    // vertical page, its transparency (-1 keeps 100) and font (null keeps
+    // the record default).
+    ZT_Gui_New_Size new_horizontal;
+    ZT_Gui_New_Size new_vertical;
+    short new_transparency;
+    const char *new_font;
 };
 
 // Every row, ascending by id.

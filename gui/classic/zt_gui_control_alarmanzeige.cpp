@@ -58,19 +58,19 @@ CZT_Gui_Control_Alarmanzeige::~CZT_Gui_Control_Alarmanzeige() = default;
 void CZT_Gui_Control_Alarmanzeige::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
-    m_color_bg = hex_to_color(get_param(1));
-    m_color_fg = hex_to_color(get_param(2));
+    m_color_bg = parse_color_hex(get_param(1));
+    m_color_fg = parse_color_hex(get_param(2));
     m_view = classic_leading_int(get_param(3));
-    m_color_no_alarm = hex_to_color(get_param(4));
-    m_color_alarm = hex_to_color(get_param(5));
-    m_color_alarm_was = hex_to_color(get_param(6));
+    m_color_no_alarm = parse_color_hex(get_param(4));
+    m_color_alarm = parse_color_hex(get_param(5));
+    m_color_alarm_was = parse_color_hex(get_param(6));
     m_change_page = classic_leading_int(get_param(7));
     m_show_count = classic_leading_int(get_param(8));
     m_str_pin = get_param(10);
     m_str_guid_logic = get_param(11).toUtf8();
-    m_color_popup_title = hex_to_color(get_param(16));
-    m_color_popup_bg = hex_to_color(get_param(17));
-    m_color_popup_fg = hex_to_color(get_param(18));
+    m_color_popup_title = parse_color_hex(get_param(16));
+    m_color_popup_bg = parse_color_hex(get_param(17));
+    m_color_popup_fg = parse_color_hex(get_param(18));
     m_str_title = classic_shown_text(this, get_param(0));
     m_pin_gate->set_pin(m_str_pin);
     update_layout(size());

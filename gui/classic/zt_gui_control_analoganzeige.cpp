@@ -58,10 +58,10 @@ void CZT_Gui_Control_Analoganzeige::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
     m_text = tr(get_param(0).toUtf8().constData());
-    m_color_bg = hex_to_color(get_param(1));
-    m_color_line = hex_to_color(get_param(2));
-    m_color_text = hex_to_color(get_param(3));
-    m_color_pointer = hex_to_color(get_param(4));
+    m_color_bg = parse_color_hex(get_param(1));
+    m_color_line = parse_color_hex(get_param(2));
+    m_color_text = parse_color_hex(get_param(3));
+    m_color_pointer = parse_color_hex(get_param(4));
     m_line_width = classic_leading_int(get_param(5));
     m_circle_font_factor = classic_whole_number(get_param(12));
     m_text_font_factor = classic_whole_number(get_param(13));

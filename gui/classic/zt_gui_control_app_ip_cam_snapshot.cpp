@@ -64,8 +64,8 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
     m_stretch = int(classic_whole_number(get_param(1)));
-    m_color_bg = hex_to_color(get_param(2));
-    m_color_fg = hex_to_color(get_param(3));
+    m_color_bg = parse_color_hex(get_param(2));
+    m_color_fg = parse_color_hex(get_param(3));
     m_icon = get_param(4).isEmpty() ? nullptr : host()->project_pixmap(get_param(4));
     m_layout = classic_leading_int(get_param(5));
     m_block_guid = get_param(10).toUtf8();

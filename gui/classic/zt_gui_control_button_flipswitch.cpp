@@ -47,10 +47,10 @@ void CZT_Gui_Control_Button_FlipSwitch::apply_properties()
     m_value_off = classic_leading_number(get_param(1));
     m_str_text = classic_shown_text(this, get_param(2));
     m_line_width = classic_pixels(get_param(4));
-    m_color_bg = hex_to_color(get_param(6));
-    m_color_text = hex_to_color(get_param(7));
-    m_color_line = hex_to_color(get_param(8));
-    m_color_on = hex_to_color(get_param(9));
+    m_color_bg = parse_color_hex(get_param(6));
+    m_color_text = parse_color_hex(get_param(7));
+    m_color_line = parse_color_hex(get_param(8));
+    m_color_on = parse_color_hex(get_param(9));
     m_icon_off = flip_icon(host(), get_param(10));
     m_icon_on = flip_icon(host(), get_param(11));
     update();

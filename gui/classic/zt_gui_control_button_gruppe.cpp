@@ -4,7 +4,7 @@
 
 #include "gui/classic/zt_gui_classic_common.h"
 #include "gui/framework/zt_gui_host.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 
 namespace {
 
@@ -59,11 +59,11 @@ void CZT_Gui_Control_Button_Gruppe::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
     m_str_text = classic_shown_text(this, get_param(0));
-    m_color_bg_off = hex_to_color(get_param(1));
-    m_color_bg_on = hex_to_color(get_param(2));
-    m_color_line = hex_to_color(get_param(3));
-    m_color_text_off = hex_to_color(get_param(4));
-    m_color_text_on = hex_to_color(get_param(5));
+    m_color_bg_off = parse_color_hex(get_param(1));
+    m_color_bg_on = parse_color_hex(get_param(2));
+    m_color_line = parse_color_hex(get_param(3));
+    m_color_text_off = parse_color_hex(get_param(4));
+    m_color_text_on = parse_color_hex(get_param(5));
     m_line_width = classic_pixels_leading(get_param(7));
     m_orientation = classic_leading_int(get_param(9));
     m_frame = parse_border_style(get_param(15), this);

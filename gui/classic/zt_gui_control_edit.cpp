@@ -76,10 +76,10 @@ void CZT_Gui_Control_Edit::apply_properties()
     m_field.m_caption_percent = classic_leading_int(get_param(5));
     m_field.m_show_caption = classic_leading_int(get_param(6)) != 0;
     m_field.m_show_buttons = classic_leading_int(get_param(15)) != 0;
-    m_color_bg = hex_to_color(get_param(10));
-    m_field.m_color_box = hex_to_color(get_param(13));
-    m_field.m_color_caption = hex_to_color(get_param(11));
-    m_field.m_color_text = hex_to_color(get_param(14));
+    m_color_bg = parse_color_hex(get_param(10));
+    m_field.m_color_box = parse_color_hex(get_param(13));
+    m_field.m_color_caption = parse_color_hex(get_param(11));
+    m_field.m_color_text = parse_color_hex(get_param(14));
     m_factor = classic_leading_number(get_param(16));
     m_offset = classic_leading_number(get_param(17));
     m_field.layout(width(), height());

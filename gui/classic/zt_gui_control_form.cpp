@@ -108,10 +108,10 @@ void CZT_Gui_Control_Form::apply_properties()
     m_operable = classic_leading_int(get_param(8));
     m_line_width = classic_pixels(get_param(9));
     m_radius = classic_pixels(get_param(10));
-    m_color_bg_off = hex_to_color(get_param(11));
-    m_color_bg_on = hex_to_color(get_param(12));
-    m_color_line_off = hex_to_color(get_param(13));
-    m_color_line_on = hex_to_color(get_param(14));
+    m_color_bg_off = parse_color_hex(get_param(11));
+    m_color_bg_on = parse_color_hex(get_param(12));
+    m_color_line_off = parse_color_hex(get_param(13));
+    m_color_line_on = parse_color_hex(get_param(14));
     m_rotation = classic_whole_float(get_param(15));
     m_zoom = classic_whole_float(get_param(16));
     format_value_text();

@@ -37,9 +37,9 @@ void CZT_Gui_Control_Fuellstand::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
     m_line_width = int(classic_whole_number(get_param(0)));
-    m_color_bg = hex_to_color(get_param(2));
-    m_color_fg = hex_to_color(get_param(3));
-    m_color_text = hex_to_color(get_param(4));
+    m_color_bg = parse_color_hex(get_param(2));
+    m_color_fg = parse_color_hex(get_param(3));
+    m_color_text = parse_color_hex(get_param(4));
     m_format = get_param(5);
     m_factor = classic_leading_number(get_param(6));
     m_offset = classic_leading_number(get_param(7));

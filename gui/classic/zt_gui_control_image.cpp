@@ -44,8 +44,8 @@ void image_read_look(CZT_Gui_Control *c, ZT_Classic_Picture_Look &look, std::ini
 {
     const unsigned *p = params.begin();
     look.frame = classic_pixels(c->get_param(p[0]));
-    look.color_bg = hex_to_color(c->get_param(p[1]));
-    look.color_text = hex_to_color(c->get_param(p[2]));
+    look.color_bg = parse_color_hex(c->get_param(p[1]));
+    look.color_text = parse_color_hex(c->get_param(p[2]));
     look.background = classic_leading_int(c->get_param(p[3]));
     look.horizontal = classic_leading_int(c->get_param(p[4]));
     look.vertical = classic_leading_int(c->get_param(p[5]));

@@ -89,12 +89,12 @@ void CZT_Gui_Control_Image_Value::apply_properties()
     m_str_text = classic_shown_text(this, get_param(0));
     m_frame_width = classic_pixels(get_param(1));
     m_background = classic_leading_int(get_param(2));
-    m_color_bg = hex_to_color(get_param(3));
-    m_color_fg = hex_to_color(get_param(4));
+    m_color_bg = parse_color_hex(get_param(3));
+    m_color_fg = parse_color_hex(get_param(4));
     const QString def = get_param(5);
     m_pixmap_default = def.isEmpty() ? nullptr : host()->project_pixmap(def);
-    m_color_bg_active = hex_to_color(get_param(6));
-    m_color_fg_active = hex_to_color(get_param(7));
+    m_color_bg_active = parse_color_hex(get_param(6));
+    m_color_fg_active = parse_color_hex(get_param(7));
     m_horizontal = classic_leading_int(get_param(8));
     m_vertical = classic_leading_int(get_param(9));
     m_alignment = classic_alignment(m_horizontal, m_vertical);

@@ -57,8 +57,8 @@ void CZT_Gui_Control_Label_Text::apply_properties()
     CZT_Gui_Control::apply_properties();
     m_str_text = classic_shown_text(this, get_param(0));
     m_line_width = classic_pixels(get_param(1));
-    m_color_bg = hex_to_color(get_param(3));
-    m_color_text = hex_to_color(get_param(4));
+    m_color_bg = parse_color_hex(get_param(3));
+    m_color_text = parse_color_hex(get_param(4));
     m_rotation = classic_whole_float(get_param(5));
     m_zoom = classic_whole_float(get_param(6));
     update();
@@ -148,9 +148,9 @@ void CZT_Gui_Control_Label_Value::apply_properties()
     m_factor = classic_leading_number(get_param(2));
     m_offset = classic_leading_number(get_param(3));
     m_line_width = classic_pixels_f(get_param(4));
-    m_color_bg = hex_to_color(get_param(6));
-    m_color_text = hex_to_color(get_param(7));
-    m_color_frame = hex_to_color(get_param(11));
+    m_color_bg = parse_color_hex(get_param(6));
+    m_color_text = parse_color_hex(get_param(7));
+    m_color_frame = parse_color_hex(get_param(11));
     m_rotation = classic_whole_float(get_param(8));
     m_zoom = classic_whole_float(get_param(9));
     m_value_right = classic_leading_int(get_param(10));

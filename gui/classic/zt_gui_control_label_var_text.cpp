@@ -46,15 +46,15 @@ void CZT_Gui_Control_Label_Var_Text::apply_properties()
     CZT_Gui_Control::apply_properties();
     m_frame_width = classic_pixels(get_param(0));
     m_str_undefined = unescape_text(get_param(1));
-    m_color_bg = hex_to_color(get_param(2));
-    m_color_text = hex_to_color(get_param(3));
+    m_color_bg = parse_color_hex(get_param(2));
+    m_color_text = parse_color_hex(get_param(3));
     for (int n = 0; n < k_entries; ++n) {
         const unsigned k = var_text_entry_param(n);
         Entry &e = m_entries[n];
         e.text = classic_shown_text(this, get_param(k));
         e.value = text_to_double(get_param(k + 1));
-        e.color_bg = hex_to_color(get_param(k + 2));
-        e.color_text = hex_to_color(get_param(k + 3));
+        e.color_bg = parse_color_hex(get_param(k + 2));
+        e.color_text = parse_color_hex(get_param(k + 3));
     }
     update();
 }

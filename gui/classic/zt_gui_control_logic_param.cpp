@@ -51,10 +51,10 @@ void CZT_Gui_Control_Logic_Param::apply_properties()
     m_field.m_caption_percent = classic_leading_int(get_param(1));
     m_field.m_show_caption = classic_leading_int(get_param(2)) != 0;
     m_field.m_show_buttons = classic_leading_int(get_param(3)) != 0;
-    m_color_bg = hex_to_color(get_param(4));
-    m_field.m_color_box = hex_to_color(get_param(5));
-    m_field.m_color_caption = hex_to_color(get_param(6));
-    m_field.m_color_text = hex_to_color(get_param(7));
+    m_color_bg = parse_color_hex(get_param(4));
+    m_field.m_color_box = parse_color_hex(get_param(5));
+    m_field.m_color_caption = parse_color_hex(get_param(6));
+    m_field.m_color_text = parse_color_hex(get_param(7));
     m_field.m_min = classic_whole_number(get_param(8));
     m_field.m_max = classic_whole_number(get_param(9));
     m_field.m_step = classic_whole_number(get_param(10));

@@ -42,8 +42,8 @@ void CZT_Gui_Control_MJPEG::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
     m_str_text = classic_shown_text(this, get_param(0));
-    m_color_bg = hex_to_color(get_param(1));
-    m_color_text = hex_to_color(get_param(2));
+    m_color_bg = parse_color_hex(get_param(1));
+    m_color_text = parse_color_hex(get_param(2));
     m_str_url = get_param(3);
 }
 

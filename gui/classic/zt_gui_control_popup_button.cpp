@@ -177,8 +177,8 @@ void CZT_Gui_Control_Popup_Button::apply_properties()
     m_str_link = get_param(0);
     m_str_text = classic_shown_text(this, get_param(1));
     m_frame_width = classic_pixels(get_param(2));
-    m_color_bg = hex_to_color(get_param(4));
-    m_color_fg = hex_to_color(get_param(5));
+    m_color_bg = parse_color_hex(get_param(4));
+    m_color_fg = parse_color_hex(get_param(5));
     m_center = classic_leading_int(get_param(6));
     m_trigger = classic_leading_int(get_param(8));
     const QString image = get_param(9);

@@ -63,9 +63,9 @@ void CZT_Gui_Control_Popup_Container::apply_properties()
     CZT_Gui_Control::apply_properties();
     m_str_title = get_param(0);
     m_line_width = classic_pixels(get_param(1));
-    m_color_bg = hex_to_color(get_param(3));
-    m_color_fg = hex_to_color(get_param(4));
-    m_color_title = hex_to_color(get_param(5));
+    m_color_bg = parse_color_hex(get_param(3));
+    m_color_fg = parse_color_hex(get_param(4));
+    m_color_title = parse_color_hex(get_param(5));
     update();
 }
 

@@ -54,10 +54,10 @@ void CZT_Gui_Control_Progress_Base::apply_properties()
     m_show_value = classic_leading_int(get_param(4)) != 0;
     m_reverse = classic_leading_int(get_param(5)) != 0;
     m_line_width = int(classic_whole_number(get_param(6)));
-    m_color_on = hex_to_color(get_param(8));
-    m_color_off = hex_to_color(get_param(9));
-    m_color_text = hex_to_color(get_param(10));
-    m_color_line = hex_to_color(get_param(11));
+    m_color_on = parse_color_hex(get_param(8));
+    m_color_off = parse_color_hex(get_param(9));
+    m_color_text = parse_color_hex(get_param(10));
+    m_color_line = parse_color_hex(get_param(11));
     m_caption = unescape_text(m_caption);
     m_percent = zt_value_to_percent(m_value, m_min, m_max);
     update();

@@ -65,12 +65,12 @@ void CZT_Gui_Control_Slider_Base::apply_properties()
     m_show_value = classic_leading_int(get_param(6)) != 0;
     m_reverse = classic_leading_int(get_param(7)) != 0;
     m_frame_width = int(classic_whole_number(get_param(8)));
-    m_color_bg = hex_to_color(get_param(10));
-    m_color_on = hex_to_color(get_param(11));
-    m_color_off = hex_to_color(get_param(12));
-    m_color_knob = hex_to_color(get_param(13));
-    m_color_text = hex_to_color(get_param(14));
-    m_color_line = hex_to_color(get_param(15));
+    m_color_bg = parse_color_hex(get_param(10));
+    m_color_on = parse_color_hex(get_param(11));
+    m_color_off = parse_color_hex(get_param(12));
+    m_color_knob = parse_color_hex(get_param(13));
+    m_color_text = parse_color_hex(get_param(14));
+    m_color_line = parse_color_hex(get_param(15));
     m_icon_left = slider_icon(host(), get_param(16));
     m_icon_right = slider_icon(host(), get_param(17));
     m_caption = unescape_text(m_caption);

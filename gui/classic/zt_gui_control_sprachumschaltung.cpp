@@ -58,13 +58,13 @@ QString CZT_Gui_Control_Sprachumschaltung::entry_code(const QString &entry)
 void CZT_Gui_Control_Sprachumschaltung::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
-    m_color_bg = hex_to_color(get_param(1));
-    m_color_text = hex_to_color(get_param(2));
+    m_color_bg = parse_color_hex(get_param(1));
+    m_color_text = parse_color_hex(get_param(2));
     const QByteArray caption = get_param(0).toUtf8();
     m_str_caption = caption.isEmpty() ? QString() : QCoreApplication::translate(k_switch_ctx, caption.constData());
-    m_color_title = hex_to_color(get_param(10));
-    m_color_popup_bg = hex_to_color(get_param(11));
-    m_color_popup_line = hex_to_color(get_param(12));
+    m_color_title = parse_color_hex(get_param(10));
+    m_color_popup_bg = parse_color_hex(get_param(11));
+    m_color_popup_line = parse_color_hex(get_param(12));
     const QString icon = get_param(3);
     m_icon = icon.isEmpty() ? nullptr : host()->project_pixmap(icon);
     m_languages = language_list(host()->project_file_names());

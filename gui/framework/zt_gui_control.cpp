@@ -121,15 +121,6 @@ char zt_format_conversion(const QByteArray &f, QByteArray *printable)
     return conv ? conv : '%';
 }
 
-QColor hex_to_color(const QString &text)
-{
-    bool ok = false;
-    const qulonglong v = text.trimmed().toULongLong(&ok, 16);
-    if (!ok)
-        return QColor(0, 0, 0);
-    return QColor(int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff));
-}
-
 double text_to_double(const QString &text)
 {
     bool ok = false;
@@ -496,12 +487,6 @@ bool CZT_Gui_Control::has_visible_popup() const
     return false;
 }
 
-void CZT_Gui_Control::set_selected(bool selected)
-{
-    m_selected = selected;
-    update();
-}
-
 int CZT_Gui_Control::handle_at(const QPoint &p) const
 {
     for (int i = 0; i < 8; ++i)
@@ -646,6 +631,8 @@ void CZT_Gui_Control::update_cursor()
 
 void CZT_Gui_Control::mousePressEvent(QMouseEvent *event)
 {
+    if (edit_press(event))
+        return;
     if (!zt_popup_open()) {
         raise();
         setFocus();
@@ -662,6 +649,8 @@ void CZT_Gui_Control::mousePressEvent(QMouseEvent *event)
 
 void CZT_Gui_Control::mouseMoveEvent(QMouseEvent *event)
 {
+    if (edit_move(event))
+        return;
     const QPoint p = event->localPos().toPoint();
     if (qAbs(p.y() - m_point_press.y()) > 20 || (m_container && m_container->m_drag_scroll_active))
         m_moved = true;
@@ -680,7 +669,7 @@ void CZT_Gui_Control::cancel_open_press()
 
 void CZT_Gui_Control::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
+    if (!edit_release(event) && event->button() == Qt::LeftButton) {
         if (!m_moved && host()->play()) {
             m_press_open = false;
             on_click(event->localPos().toPoint());
@@ -697,11 +686,14 @@ void CZT_Gui_Control::mouseReleaseEvent(QMouseEvent *event)
 
 void CZT_Gui_Control::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    edit_double_click(event);
     event->accept(); // swallowed: not handed on as a press
 }
 
 void CZT_Gui_Control::keyPressEvent(QKeyEvent *event)
 {
+    if (edit_key(event))
+        return;
     QWidget::keyPressEvent(event);
 }
 

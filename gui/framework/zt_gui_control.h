@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "gui/framework/zt_gui_border_style.h"
 #include "model/zt_addr.h"
 #include "model/zt_addr_tgm.h"
 #include "model/zt_gui_page.h"
@@ -17,19 +18,13 @@ class CZT_Gui_Control_Container;
 class CZT_Gui_Main_Form;
 class CZT_Dlg_GUI_Control_Properties;
 struct CZT_Network_Msg;
+class ZT_Gui_Editor;
 class ZT_Gui_Host;
 class ZT_Gui_Popup_Iface;
+class QListWidget;
 class QPainter;
 class QPixmap;
 
-struct Border_Style {
-    int m_width = 1;
-    int m_left = 0;
-    int m_top = 0;
-    int m_right = 0;
-    int m_bottom = 0;
-    QColor m_color = Qt::black;
-};
 
 class CZT_Gui_Control : public QWidget {
     Q_OBJECT
@@ -106,7 +101,18 @@ public:
     void remove_popup(ZT_Gui_Popup_Iface *popup);
     bool has_visible_popup() const;
     bool is_selected() const { return m_selected; }
+    // In the workbench also shows a single selected control in the property
+    // panel and the control list and makes it the page's current control.
     void set_selected(bool selected);
+    // Moves this control, when selected, and the page's other selected
+    // controls of the same level (page or inside a control).
+    void move_selection_by(int dx, int dy);
+    // Aligns position and size to the move raster (when snapping is on).
+    void snap_to_raster();
+    // The engineering window's editing services; null in the operator window.
+    ZT_Gui_Editor *editor() const;
+    // The same while the play flag is off (editing), else null.
+    ZT_Gui_Editor *editing() const;
     int handle_at(const QPoint &p) const;
 
     static QString type_title(int type_id);
@@ -174,8 +180,22 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    // Editing in the workbench while the play flag is off: true when the
+    // event was taken (a release then still ends the press as usual).
+    bool edit_press(QMouseEvent *event);
+    bool edit_move(QMouseEvent *event);
+    bool edit_release(QMouseEvent *event);
+    bool edit_key(QKeyEvent *event);
+    bool edit_double_click(QMouseEvent *event);
+    void drop_addresses(QDropEvent *event, ZT_Gui_Editor *editor);
+    void drop_palette_type(QDropEvent *event, QListWidget *list);
+    void push_selection_snapshots();
     void compute_handles();
     void cancel_open_press();
     void size_scene_checkbox();
@@ -185,7 +205,6 @@ private:
     ZT_Gui_Host *m_host = nullptr;
 };
 
-QColor hex_to_color(const QString &text);
 double text_to_double(const QString &text);
 QString unescape_text(const QString &text);
 QString caption_from_name(const QString &text);

@@ -10,6 +10,8 @@
 #include <QUuid>
 
 #include "gui/framework/zt_gui_control.h"
+#include "gui/framework/zt_gui_control_undo.h"
+#include "gui/framework/zt_gui_editor.h"
 #include "gui/framework/zt_gui_host.h"
 #include "model/zt_addr.h"
 #include "net/zt_msg_ids.h"
@@ -49,7 +51,8 @@ void CZT_Gui_Control_Container_Sv::set_background_color(const QColor &color)
 CZT_Gui_Control_Container::CZT_Gui_Control_Container(CZT_Gui_Control_Container_Sv *parent,
                                                      CZT_Gui_Main_Form *tab_form, ZT_GUI_Page &page,
                                                      ZT_Gui_Host *host)
-    : QWidget(parent), m_tab_form(tab_form), m_scroll_area(parent), m_host(host)
+    : QWidget(parent), m_tab_form(tab_form), m_scroll_area(parent), m_host(host),
+      m_undo(new CZT_Gui_Control_Undo(this))
 {
     if (page.m_str_guid.isEmpty())
         page.m_str_guid = QUuid::createUuid().toString().toUtf8();
@@ -69,15 +72,6 @@ CZT_Gui_Control_Container::CZT_Gui_Control_Container(CZT_Gui_Control_Container_S
 
 CZT_Gui_Control_Container::~CZT_Gui_Control_Container() = default;
 
-static QColor color_from_hex(const QByteArray &text)
-{
-    bool ok = false;
-    const qulonglong v = text.trimmed().toULongLong(&ok, 16);
-    if (!ok)
-        return QColor(0, 0, 0);
-    return QColor(int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff));
-}
-
 void CZT_Gui_Control_Container::apply_page_properties()
 {
     if (host()->app_mode())
@@ -90,8 +84,8 @@ void CZT_Gui_Control_Container::apply_page_properties()
     m_pixmap_icon = m_page.m_str_image_icon.isEmpty()
                         ? nullptr
                         : h->project_pixmap(QString::fromUtf8(m_page.m_str_image_icon));
-    m_color_bg = color_from_hex(m_page.m_str_bg_color);
-    m_color_frame = color_from_hex(m_page.m_str_frame_color);
+    m_color_bg = parse_color_hex(QString::fromUtf8(m_page.m_str_bg_color));
+    m_color_frame = parse_color_hex(QString::fromUtf8(m_page.m_str_frame_color));
     if (host()->app_mode() && m_scroll_area)
         m_scroll_area->set_background_color(m_color_frame);
     update();
@@ -198,9 +192,12 @@ void CZT_Gui_Control_Container::tick(int ms)
 
 void CZT_Gui_Control_Container::set_modified(bool modified)
 {
-    if (host()->app_mode() || !m_tab_form)
+    ZT_Gui_Editor *ed = editor();
+    if (host()->app_mode() || (!m_tab_form && !ed))
         return;
     m_modified = modified;
+    if (ed)
+        ed->update_modified_state();
 }
 
 QStringList CZT_Gui_Control_Container::used_images() const
@@ -449,12 +446,32 @@ void CZT_Gui_Control_Container::paintEvent(QPaintEvent *event)
             y = ah / 2 - h / 2;
         p.drawPixmap(QRect(int(x), int(y), int(w), int(h)), *m_pixmap_bg);
     }
+    if (m_rect_rubber_band.isValid()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(inverse, 1, Qt::DashLine));
+        p.drawRect(m_rect_rubber_band);
+    }
 }
 
 void CZT_Gui_Control_Container::hideEvent(QHideEvent *event)
 {
     m_drag_scroll_blocked = false;
+    if (editor()) {
+        clear_selection(nullptr);
+        m_undo->disable_actions();
+    }
     QWidget::hideEvent(event);
+}
+
+void CZT_Gui_Control_Container::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (ZT_Gui_Editor *ed = editor()) {
+        clear_selection(nullptr);
+        m_undo->update_actions();
+        ed->load_page(this);
+    }
 }
 
 void gui_refresh_page(CZT_Gui_Control_Container *page)

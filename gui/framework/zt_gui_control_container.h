@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "gui/framework/zt_gui_host.h"
@@ -17,6 +18,8 @@
 
 class CZT_Gui_Control;
 class CZT_Gui_Control_Container_Sv;
+class CZT_Gui_Control_Undo;
+class ZT_Gui_Editor;
 class CZT_Gui_Main_Form;
 struct CZT_Network_Msg;
 class QGestureEvent;
@@ -34,6 +37,26 @@ public:
     ZT_Gui_Host *host() const { return m_host ? m_host : gui_host(); }
     // Not owned; null goes back to the process-wide host.
     void set_host(ZT_Gui_Host *host) { m_host = host; }
+    // The engineering window's editing services; null in the operator
+    // window, where no editing step acts.
+    ZT_Gui_Editor *editor() const;
+    CZT_Gui_Control_Undo *undo_history() const { return m_undo.get(); }
+
+    // -- Editing (workbench only) --
+    // The canvas, a direct child of it or one of its controls has the focus.
+    bool haveFocus() const;
+    // Deselects every control but the given one; null also empties the
+    // property panel and gives the canvas the focus.
+    void clear_selection(CZT_Gui_Control *except);
+    // The selected controls in list order.
+    QList<CZT_Gui_Control *> selected_controls();
+    // A control of the type at (x, y) with its type's defaults, appended.
+    CZT_Gui_Control *new_control(int type_id, int x, int y);
+    // Every control below the widget, at any depth, leaves the list (not
+    // destroyed).
+    void remove_child_controls(QWidget *widget);
+    // Snapping to the move raster is off while a paste places controls.
+    bool raster_suspended() const { return m_paste_running; }
 
     void sync_controls(bool to_project);
     void attach_controls();
@@ -57,6 +80,18 @@ public:
     void on_swipe(bool left_or_up);
     void on_pinch(double total_scale, bool scale_changed, bool finished);
 
+public slots:
+    void slot_clear_selection(CZT_Gui_Control *except) { clear_selection(except); }
+    void slot_select_all();
+    void slot_copy();
+    void slot_copy(QList<CZT_Gui_Control *> list_controls);
+    void slot_cut();
+    void slot_paste();
+    void slot_delete();
+    void slot_undo();
+    void slot_redo();
+
+public:
     ZT_GUI_Page m_page;
     CZT_Gui_Main_Form *m_tab_form = nullptr;
     CZT_Gui_Control_Container_Sv *m_scroll_area = nullptr;
@@ -74,11 +109,21 @@ public:
     QColor m_color_frame;
     float m_zoom = 1.0f;
     bool m_app = false;
+    CZT_Gui_Control *m_current_control = nullptr;
+    QRect m_rect_rubber_band;
+    int m_paste_offset = 0;
 
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override { (void)event; }
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -93,6 +138,8 @@ private:
     ZT_Gui_Telegram_Index m_tgm_index;
     std::vector<CZT_Gui_Control *> m_tgm_all; // controls that take every telegram
     ZT_Gui_Host *m_host = nullptr;
+    std::unique_ptr<CZT_Gui_Control_Undo> m_undo;
+    bool m_paste_running = false;
 };
 
 class CZT_Gui_Control_Container_Sv : public QScrollArea {
@@ -105,9 +152,12 @@ public:
     CZT_Gui_Control_Container *m_container = nullptr;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override { (void)event; }
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override { (void)event; }
 };
+
+// The clipboard format of visual controls.
+extern const char k_gui_clipboard_format[];
 
 // Applies a page's record and every control's properties again (the main
 // window's refresh of all pages).

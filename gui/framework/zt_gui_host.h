@@ -17,6 +17,7 @@ class ZT_Addr_Db;
 class ZT_GUI_Page;
 class ZT_LOGIC_Page;
 class ZT_Project_Store;
+class ZT_Gui_Editor;
 class QByteArray;
 
 class ZT_Gui_Host {
@@ -101,6 +102,9 @@ public:
     virtual void store_user_settings_page() {}
     // True in the engineering window, false in the operator window.
     virtual bool editor() const { return false; }
+    // The engineering window's editing services (zt_gui_editor.h); null in
+    // the operator window, and then no editing step acts.
+    virtual ZT_Gui_Editor *gui_editor() { return nullptr; }
     // Operator-window commands of the system menu: bottom bar on/off, target
     // list, reload from the controller, wizard, program settings, data
     // monitoring on/off, close the window.

@@ -4,7 +4,7 @@
 
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_globals.h"
 

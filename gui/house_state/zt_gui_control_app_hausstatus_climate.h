@@ -15,7 +15,7 @@
 #include <QRectF>
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 #include "gui/tiles/zt_gui_control_popup_base_zt.h"
 
 class CZT_Gui_Control_Popup_Keyboard_10;

@@ -8,7 +8,7 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer_popups.h"
 #include "gui/house_state/zt_hausstatus_logic.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_globals.h"
 

@@ -10,7 +10,7 @@
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
 #include "gui/house_state/zt_hausstatus_settings.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 #include "gui/tiles/zt_gui_control_popup_base_zt.h"
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "settings_records/ctrl_settings_hausstatus.h"

@@ -12,7 +12,7 @@
 #include <QRectF>
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 #include "settings_records/ctrl_settings_hausstatus.h"
 
 class CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Schalten;

@@ -18,7 +18,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
 #include "gui/house_state/zt_gui_control_popup_rgb_wheel.h"
 #include "gui/house_state/zt_rgb_colour_slots.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 
 class CZT_Gui_Control_App_Hausstatus_RGB_Popup;
 

@@ -7,7 +7,7 @@
 
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 #include "gui/tiles/zt_gui_page_target_menu.h"
 
 namespace {

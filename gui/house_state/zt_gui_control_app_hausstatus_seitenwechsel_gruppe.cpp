@@ -14,7 +14,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 #include "gui/tiles/zt_gui_page_target_menu.h"
 #include "gui/tiles/zt_pin_gate.h"
 

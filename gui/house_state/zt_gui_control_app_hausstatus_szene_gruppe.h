@@ -20,7 +20,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
 #include "gui/house_state/zt_gui_control_popup_hausstatus_scene_brush.h"
 #include "gui/house_state/zt_hausstatus_settings.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 #include "gui/tiles/zt_gui_control_popup_base_zt.h"
 #include "settings_records/ctrl_settings_blind_scene.h"
 #include "settings_records/zt_settings_scene.h"

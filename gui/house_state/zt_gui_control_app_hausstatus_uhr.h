@@ -14,7 +14,7 @@
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
 #include "gui/tiles/zt_clock_popup_owner.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 #include "gui/tiles/zt_gui_control_app_uhr_popup_edit.h"
 #include "gui/tiles/zt_gui_control_app_uhr_popup_list.h"
 #include "gui/tiles/zt_tick_countdown.h"

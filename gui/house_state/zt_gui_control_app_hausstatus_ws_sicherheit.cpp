@@ -8,7 +8,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_ws_sicherheit_popups.h"
 #include "gui/house_state/zt_hausstatus_logic.h"
 #include "gui/house_state/zt_house_state_tiles.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 #include "gui/tiles/zt_pin_gate.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "gui/house_state/zt_hausstatus_logic.h"
 #include "gui/house_state/zt_hausstatus_settings.h"
 #include "gui/house_state/zt_house_state_tiles.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
 #include "net/zt_network_msg.h"
 
@@ -124,12 +124,12 @@ void CZT_Gui_Control_App_Open_Weather::apply_properties()
     CZT_Gui_Control::apply_properties();
     const QByteArray caption = get_param(0).toUtf8();
     m_caption = unescape_text(caption.isEmpty() ? QString() : own_tr(caption.constData()));
-    m_color_bg = hex_to_color(get_param(1));
-    m_color_text = hex_to_color(get_param(2));
+    m_color_bg = parse_color_hex(get_param(1));
+    m_color_text = parse_color_hex(get_param(2));
     m_frame = parse_border_style(get_param(3), this);
-    m_color_popup_title = hex_to_color(get_param(20));
-    m_color_popup_bg = hex_to_color(get_param(21));
-    m_color_popup_text = hex_to_color(get_param(22));
+    m_color_popup_title = parse_color_hex(get_param(20));
+    m_color_popup_bg = parse_color_hex(get_param(21));
+    m_color_popup_text = parse_color_hex(get_param(22));
     m_str_link = get_param(25);
     layout_rects(width(), height());
     link_logic();

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "gui/framework/zt_gui_host.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 #include "gui/tiles/zt_tiles_resources.h"
 #include "net/zt_network_msg.h"
 #include "store/zt_project_store.h"

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 
 namespace {
 

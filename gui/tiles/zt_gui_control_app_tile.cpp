@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "gui/framework/zt_gui_control_container.h"
+#include "gui/framework/zt_gui_editor.h"
 #include "gui/framework/zt_gui_host.h"
 #include "model/zt_addr.h"
 
@@ -14,12 +15,6 @@ ZT_Property_Page_Builder &tile_page_builder()
 {
     static ZT_Property_Page_Builder b;
     return b;
-}
-
-ZT_Property_Panel_Show &tile_panel_show()
-{
-    static ZT_Property_Panel_Show s;
-    return s;
 }
 
 } // namespace
@@ -34,15 +29,12 @@ const ZT_Property_Page_Builder &property_page_builder()
     return tile_page_builder();
 }
 
-void set_property_panel_show(ZT_Property_Panel_Show show)
-{
-    tile_panel_show() = std::move(show);
-}
-
 void property_panel_show(CZT_Gui_Control *control, bool force)
 {
-    if (tile_panel_show())
-        tile_panel_show()(control, force);
+    if (!control)
+        return;
+    if (ZT_Gui_Editor *editor = control->host()->gui_editor())
+        editor->set_control(control, force);
 }
 
 QRect tile_eighths_area(float left, float width, int h)

@@ -62,10 +62,8 @@ using ZT_Property_Page_Builder = std::function<void(CZT_Dlg_GUI_Control_Properti
 void set_property_page_builder(ZT_Property_Page_Builder builder);
 const ZT_Property_Page_Builder &property_page_builder();
 
-// The panel shows a control again (force: rebuild its page). Installed by
-// the workbench; without one nothing happens.
-using ZT_Property_Panel_Show = std::function<void(CZT_Gui_Control *control, bool force)>;
-void set_property_panel_show(ZT_Property_Panel_Show show);
+// The workbench's property panel shows a control again (force: rebuild its
+// page), through the control's host; nothing in the operator window.
 void property_panel_show(CZT_Gui_Control *control, bool force);
 
 // An area of the full height: left edge trunc(left), width trunc(width)
@@ -94,7 +92,7 @@ public:
     // integer, as atoi reads it).
     double param_number(unsigned index) const;
     int param_int(unsigned index) const;
-    QColor param_color(unsigned index) const { return hex_to_color(get_param(index)); }
+    QColor param_color(unsigned index) const { return parse_color_hex(get_param(index)); }
     // A copy of the project image of that name, or a null pixmap.
     QPixmap project_image(const QString &name) const;
     // The orientation number of the tile's page (0 without a page).

@@ -1,5 +1,7 @@
 #include "logic/framework/zt_logic_control_container.h"
 
+#include "tarno_valis_common/zt_clipboard_records.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHash>
@@ -276,18 +278,10 @@ void CZT_Logic_Control_Container::slot_paste()
     if (!host || host->play() || !haveFocus())
         return;
     const QClipboard *clipboard = QApplication::clipboard();
-    const QMimeData *mime = clipboard ? clipboard->mimeData() : nullptr;
-    const QString format = QString::fromLatin1(k_logic_clipboard_format);
-    if (!mime || !mime->hasFormat(format))
-        return;
     // Outside input: only whole texts, each ended by a zero byte, and only
     // through the record reader.
-    const QByteArray data = mime->data(format);
-    QList<QByteArray> texts;
-    int start = 0;
-    for (int end = data.indexOf('\0'); end >= 0; start = end + 1, end = data.indexOf('\0', start))
-        if (end > start)
-            texts.append(data.mid(start, end - start));
+    const QList<QByteArray> texts =
+        zt_clipboard_records(clipboard ? clipboard->mimeData() : nullptr, k_logic_clipboard_format);
     if (texts.isEmpty())
         return;
     clear_selection(nullptr);

@@ -9,11 +9,6 @@
 #include <QVector>
 #include <algorithm>
 
-int logic_raster_snap(int value, int step)
-{
-    return step > 0 ? step * (value / step) : value;
-}
-
 long long logic_raster_dot_count(const QSize &size, int spacing)
 {
     if (spacing <= 0 || size.width() <= 1 || size.height() <= 1)

@@ -5,12 +5,12 @@
 
 #include <QRect>
 
+#include "tarno_valis_common/zt_raster_snap.h"
+
 class QColor;
 class QPainter;
 class QSize;
 
-// step × (value / step) in integer division; the value itself for step <= 0.
-int logic_raster_snap(int value, int step);
 // One dot at every (i × spacing, j × spacing), i, j >= 1, inside the size
 // less one pixel; nothing for spacing <= 0. A rectangle given limits the
 // dots to it.

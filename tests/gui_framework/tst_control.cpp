@@ -302,8 +302,8 @@ void Tst_Control::text_helpers()
     QFETCH(QString, in);
     QFETCH(QString, caption);
     QCOMPARE(caption_from_name(in), caption);
-    QCOMPARE(hex_to_color(QStringLiteral("80ff0000")), QColor(255, 0, 0));
-    QCOMPARE(hex_to_color(QStringLiteral("zz")), QColor(0, 0, 0));
+    QCOMPARE(parse_color_hex(QStringLiteral("80ff0000")), QColor(255, 0, 0));
+    QCOMPARE(parse_color_hex(QStringLiteral("zz")), QColor(0, 0, 0));
     QCOMPARE(text_to_double(QStringLiteral("2.5")), 2.5);
     QCOMPARE(text_to_double(QStringLiteral("2,5")), 0.0);
 }

@@ -2,6 +2,7 @@
 // its type-922 block with the group ports, the state icons, the tap, and
 // the menu, parameters, group, test and grid popups with the settings
 // exchange (600, 601, 602).
+#include "support/gui_test_editor.h"
 #include "house_state_test_support.h"
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_beschattung.h"
@@ -16,6 +17,16 @@ const QByteArray k_shading_guid = "{shading-block-1}";
 const QByteArray k_shading_key = k_shading_guid + "_hs";
 
 using Tile = CZT_Gui_Control_App_Hausstatus_Beschattung;
+
+// The panel's forced rebuilds: the tile's link count each time.
+struct Panel_Ports : Gui_Test_Editor {
+    void set_control(CZT_Gui_Control *c, bool force) override
+    {
+        if (force)
+            ports.append(static_cast<Tile *>(c)->m_record.m_list_addr.size());
+    }
+    QList<int> ports;
+};
 using Params = CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung;
 using Rec = CTRL_Settings_Hausstatus_Beschattung;
 
@@ -261,15 +272,13 @@ void Tst_Shading::link_menu()
     tile.set_selected(true);
     ew.world.page()->m_list_controls.append(&tile);
     // The panels re-show the tile after link_logic: they see the new ports.
-    QList<int> panel_ports;
-    set_property_panel_show([&](CZT_Gui_Control *c, bool force) {
-        if (force)
-            panel_ports.append(static_cast<Tile *>(c)->m_record.m_list_addr.size());
-    });
+    Panel_Ports panel;
+    ew.host.m_gui_editor = &panel;
     Menu_Runner runner(choice);
     QTest::mouseClick(&tile, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
     ew.world.page()->m_list_controls.removeOne(&tile);
-    set_property_panel_show(nullptr);
+    ew.host.m_gui_editor = nullptr;
+    const QList<int> panel_ports = panel.ports;
     set_gui_host(&ew.host);
     QCOMPARE(runner.runs, runs);
     if (runs) {

@@ -2,6 +2,7 @@
 // rectangle, the scene types, the link menu's entries and choices, the
 // link itself, the settings reply parts, the working copy and the dimmer's
 // layout.
+#include "support/gui_test_editor.h"
 #include "house_state_test_support.h"
 
 #include <QMenu>
@@ -203,14 +204,17 @@ void Tst_Tables::menu_choice()
     CZT_Gui_Control_App_Hausstatus_Dimmer tile(ew.world.page(), r);
     tile.apply_properties();
     tile.show();
-    int panel_shows = 0;
-    set_property_panel_show([&](CZT_Gui_Control *, bool force) { panel_shows += force ? 1 : 0; });
+    Gui_Test_Editor panel;
+    ew.host.m_gui_editor = &panel;
     tile.set_selected(true);
     ew.world.page()->m_list_controls.append(&tile);
     Menu_Runner runner(choice);
     QTest::mouseClick(&tile, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
     ew.world.page()->m_list_controls.removeOne(&tile);
-    set_property_panel_show(nullptr);
+    ew.host.m_gui_editor = nullptr;
+    int panel_shows = 0;
+    for (const auto &s : panel.panel_shows)
+        panel_shows += s.second ? 1 : 0;
     QCOMPARE(runner.runs, 1);
     QCOMPARE(runner.sub_title, QStringLiteral("Logik"));
     QCOMPARE(runner.sub, (QStringList{QStringLiteral("0: A"), QStringLiteral("1: B")}));

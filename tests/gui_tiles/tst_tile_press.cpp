@@ -1,6 +1,7 @@
 // Switch and dimmer plus/minus tiles against the fake controller: what
 // presses, releases and cancelled presses write as message 13, the look,
 // and how values from the bus drive the switch.
+#include "support/gui_test_editor.h"
 #include "tile_test_support.h"
 
 #include "gui/tiles/zt_gui_control_app_dimmer_pm.h"
@@ -472,14 +473,12 @@ void Tst_Tile_Press::frame_passes_presses()
     frame.apply_properties();
     frame.show();
     frame.raise();
-    QList<CZT_Gui_Control *> shown;
-    set_property_panel_show([&shown](CZT_Gui_Control *c, bool force) {
-        if (!force)
-            shown.append(c);
-    });
+    Gui_Test_Editor editor;
+    world.m_host.m_gui_editor = &editor;
     press(&frame, at);
     release(&frame, at);
-    set_property_panel_show(nullptr);
+    world.m_host.m_gui_editor = nullptr;
+    const QList<CZT_Gui_Control *> shown = editor.shown();
     QCOMPARE(probe.presses, probe_clicks);
     QCOMPARE(probe.clicks, probe_clicks);
     QCOMPARE(page_presses.presses > 0, to_page);

@@ -3,7 +3,7 @@
 #include "tile_test_support.h"
 
 #include "gui/framework/zt_gui_control_factory.h"
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 #include "gui/tiles/zt_gui_control_app_dimmer_pm.h"
 #include "gui/tiles/zt_gui_control_app_frame.h"
 #include "gui/tiles/zt_gui_control_app_schalter.h"

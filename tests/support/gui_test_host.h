@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QPixmap>
 
+#include "gui/framework/zt_gui_editor.h"
 #include "gui/framework/zt_gui_host.h"
 #include "net/zt_forgel_network_client.h"
 #include "store/zt_project_store.h"
@@ -43,7 +44,11 @@ public:
         return &it.value();
     }
 
+    ZT_Gui_Editor *gui_editor() override { return m_gui_editor; }
+
     ZT_Project_Store *m_store = nullptr;
+    // The engineering window's editing services; null as in the operator window.
+    ZT_Gui_Editor *m_gui_editor = nullptr;
     QMap<QString, QPixmap> m_pixmap_cache;
     CZT_Forgel_Network_Client *m_client = nullptr;
     bool m_app = true;

@@ -1,5 +1,7 @@
-// The logic editor inside a test main window: a CZT_Forgel_Main that is
-// the editor's host, with the main form, an address tree and a block
+// The editors inside a test main window: a CZT_Forgel_Main that is the
+// logic editor's host and, installed as the process-wide visual host
+// (gui), the visualisation editor's, whose editing services gui_editor
+// records, with the main form, an address tree and a block
 // palette built from the project, the page tree and the pin and address
 // dock in dock widgets, the "Verbinden"/"Trennen" actions and
 // recorders of every call the editor makes of the workbench. It passes
@@ -16,6 +18,8 @@
 
 #include "address/zt_dlg_dock_address_item.h"
 #include "address/zt_dlg_dock_address_tree.h"
+#include "support/gui_test_editor.h"
+#include "support/gui_test_host.h"
 #include "logic/framework/zt_dlg_logic_properties_addr.h"
 #include "logic/framework/zt_dlg_logic_select_page.h"
 #include "logic/framework/zt_logic_control.h"
@@ -78,6 +82,26 @@ public:
     }
 };
 
+// The visual pages' host of the test window: the workbench (not app mode)
+// with the window's play flag and the project store.
+class Logic_Test_Gui_Host : public Gui_Test_Host {
+public:
+    bool play() const override { return play_flag && *play_flag; }
+    bool editor() const override { return true; }
+    ZT_Project_Store *store() override { return g_project_store; }
+    QList<ZT_GUI_Page> *project_gui_pages() override
+    {
+        return g_project_store ? &g_project_store->m_gui_pages : nullptr;
+    }
+    ZT_Addr_Db *find_addr(const ZT_Addr &addr) override
+    {
+        return g_project_store ? g_project_store->m_addr_tree.find_addr_db(addr) : nullptr;
+    }
+    void set_modified(bool modified) override { modified_calls.append(modified); }
+    const bool *play_flag = nullptr;
+    QList<bool> modified_calls;
+};
+
 class Logic_Test_Window : public CZT_Forgel_Main, public ZT_Logic_Host {
 public:
     Logic_Test_Window() : CZT_Forgel_Main(nullptr)
@@ -112,6 +136,11 @@ public:
             palette.addItem(item);
         }
         set_logic_host(this);
+        gui.m_app = false;
+        gui.play_flag = &m_play;
+        gui.m_gui_editor = &gui_editor;
+        gui_editor.dock = &dock;
+        set_gui_host(&gui);
         g_workbench_local_help = &Logic_Test_Window::record_help;
         help_pages().clear();
     }
@@ -119,6 +148,8 @@ public:
     {
         if (logic_host() == this)
             set_logic_host(nullptr);
+        if (gui_host() == &gui)
+            set_gui_host(nullptr);
         g_workbench_local_help = nullptr;
         delete form;
         form = nullptr;
@@ -130,6 +161,8 @@ public:
         if (form)
             form->tick(ms);
     }
+    // The visualisation page shown, as the test sets it.
+    CZT_Gui_Control_Container *current_page() override { return gui_page; }
     void set_modified(bool modified) override
     {
         project_modified_calls.append(modified);
@@ -276,6 +309,9 @@ public:
     }
 
     CZT_Logic_Main_Form *form = nullptr;
+    Logic_Test_Gui_Host gui;
+    Gui_Test_Editor gui_editor;
+    CZT_Gui_Control_Container *gui_page = nullptr;
     QListWidget palette;
     QObject *palette_source_for_test = nullptr;
     Logic_Test_Address_Dock dock;

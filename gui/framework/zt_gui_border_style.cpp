@@ -1,8 +1,9 @@
-#include "gui/tiles/zt_gui_border_style.h"
+#include "gui/framework/zt_gui_border_style.h"
 
 #include <QStringList>
 #include <cstdlib>
 
+#include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
 
 namespace {
@@ -33,4 +34,21 @@ Border_Style parse_border_style(const QString &text, const CZT_Gui_Control *cont
     b.m_bottom = border_field_int(f[4]);
     b.m_color.setNamedColor(f[5].trimmed());
     return b;
+}
+
+QColor parse_color_hex(const QString &text)
+{
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok, 16);
+    const quint32 rgb = ok ? quint32(quint64(v) & 0xffffffffu) : 0u;
+    return QColor(int((rgb >> 16) & 0xff), int((rgb >> 8) & 0xff), int(rgb & 0xff));
+}
+
+QString format_color_hex(QRgb rgb)
+{
+    return QStringLiteral("%1%2%3%4")
+        .arg((rgb >> 24) & 0xff, 2, 16, QLatin1Char('0'))
+        .arg((rgb >> 16) & 0xff, 2, 16, QLatin1Char('0'))
+        .arg((rgb >> 8) & 0xff, 2, 16, QLatin1Char('0'))
+        .arg(rgb & 0xff, 2, 16, QLatin1Char('0'));
 }

@@ -1,0 +1,54 @@
+// What the visual controls and pages need of the engineering window while a
+// page is edited: its property panel, control list, element palette, address
+// dock, take-name option, Undo/Redo actions, page dialog and the editing
+// settings. Only the engineering window has one (ZT_Gui_Host::gui_editor);
+// in the operator window it is null and no editing step acts.
+#pragma once
+
+class CZT_Gui_Control;
+class CZT_Gui_Control_Container;
+class QListWidget;
+class QObject;
+class ZT_Address_Dock;
+
+class ZT_Gui_Editor {
+public:
+    virtual ~ZT_Gui_Editor() = default;
+
+    // Property panel: shows the control (force: builds its page again even
+    // for a control of the shown type) / forgets the shown control.
+    virtual void set_control(CZT_Gui_Control *control, bool force) { (void)control; (void)force; }
+    virtual void clear_control() {}
+
+    // Control list: the control's row current / the rows of the page (null
+    // empties it).
+    virtual void select_control(CZT_Gui_Control *control) { (void)control; }
+    virtual void load_page(CZT_Gui_Control_Container *page) { (void)page; }
+
+    // Element palette: its list that is the drag source, or null.
+    virtual QListWidget *palette_list(const QObject *source) { (void)source; return nullptr; }
+    // The address dock, or null.
+    virtual ZT_Address_Dock *address_dock() { return nullptr; }
+    // Option "take the address's comment as the caption" on address drops.
+    virtual bool take_name() const { return false; }
+
+    // The actions "Rückgängig" and "Wiederholen".
+    virtual void set_undo_enabled(bool enabled) { (void)enabled; }
+    virtual void set_redo_enabled(bool enabled) { (void)enabled; }
+
+    // Runs the page properties dialog for the page; true when accepted (the
+    // dialog has then written the page's record).
+    virtual bool run_page_properties(CZT_Gui_Control_Container *page) { (void)page; return false; }
+    // The page tree dock builds its tree again.
+    virtual void rebuild_page_tree() {}
+    // The tab form shows the pages' modified marks again.
+    virtual void update_modified_state() {}
+
+    // Program settings: snapping to the move raster, the move raster, and
+    // the one-time partner notice for the 1500 range (shown clears the
+    // setting and saves the settings).
+    virtual bool raster_on() const { return true; }
+    virtual int raster_move() const { return 8; }
+    virtual bool partner_notice_due() const { return false; }
+    virtual void partner_notice_shown() {}
+};
