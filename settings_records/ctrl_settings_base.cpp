@@ -9,6 +9,10 @@
 namespace {
 
 const unsigned int k_ctrl_trace_module = 1; // LOGIC
+// Fields a settings text is read up to: far more than the largest record
+// holds (a blind scene record of 128 scenes has some 6,700), so that a
+// hostile reply costs no more than that.
+const int k_ctrl_max_fields = 16384;
 
 } // namespace
 
@@ -18,13 +22,13 @@ QList<QByteArray> ctrl_split_fields(const QByteArray &text)
 {
     QList<QByteArray> out;
     int start = 0;
-    for (int i = 0; i < text.size(); ++i) {
+    for (int i = 0; i < text.size() && out.size() < k_ctrl_max_fields; ++i) {
         if (text.at(i) == '#') {
             out.append(text.mid(start, i - start));
             start = i + 1;
         }
     }
-    if (start < text.size())
+    if (start < text.size() && out.size() < k_ctrl_max_fields)
         out.append(text.mid(start));
     return out;
 }

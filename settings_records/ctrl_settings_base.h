@@ -31,6 +31,7 @@ enum : unsigned int {
 // Splits a settings text at '#'. Every field ends in '#', so a leading '#'
 // is an empty first field (kept, so that later fields keep their indexes);
 // an empty inner field stays; a last field without its '#' still counts.
+// At most 16,384 fields are taken, more than twice what any record holds.
 QList<QByteArray> ctrl_split_fields(const QByteArray &text);
 
 // Field readers over the split text; n counts from 0. An absent field gives

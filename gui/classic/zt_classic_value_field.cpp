@@ -8,7 +8,8 @@
 void ZT_Classic_Value_Field::layout(int w, int h)
 {
     const float W = float(w), H = float(h);
-    const float c = m_show_caption ? float(m_caption_percent) / 100.0f * W : 0.0f;
+    // The caption's share of the width, 0 to 100 %.
+    const float c = m_show_caption ? float(qBound(0, m_caption_percent, 100)) / 100.0f * W : 0.0f;
     const float b = m_show_buttons ? 0.7f * H : 0.0f;
     m_rect_caption = QRectF(0, 0, c, H);
     if (m_show_buttons) {

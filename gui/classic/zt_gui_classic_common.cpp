@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "gui/framework/zt_bounded_number.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
@@ -23,81 +24,38 @@ void classic_declare_params(CZT_Gui_Control *c, const char *context, const ZT_Cl
 
 int classic_leading_int(const QString &text)
 {
-    const QByteArray b = text.trimmed().toLatin1();
-    int i = 0;
-    bool neg = false;
-    if (i < b.size() && (b[i] == '-' || b[i] == '+'))
-        neg = b[i++] == '-';
-    qint64 v = 0;
-    for (; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i) {
-        v = v * 10 + (b[i] - '0');
-        if (v > 2147483648LL)
-            v = 2147483648LL;
-    }
-    v = neg ? -v : v;
-    return int(qBound<qint64>(-2147483647LL - 1, v, 2147483647LL));
+    return zt_leading_int(text);
 }
 
 double classic_leading_number(const QString &text)
 {
-    const QByteArray b = text.trimmed().toLatin1();
-    int end = 0;
-    if (end < b.size() && (b[end] == '-' || b[end] == '+'))
-        ++end;
-    bool digits = false;
-    while (end < b.size() && b[end] >= '0' && b[end] <= '9') {
-        ++end;
-        digits = true;
-    }
-    if (end < b.size() && b[end] == '.') {
-        ++end;
-        while (end < b.size() && b[end] >= '0' && b[end] <= '9') {
-            ++end;
-            digits = true;
-        }
-    }
-    if (!digits)
-        return 0.0;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(QString::fromLatin1(b.left(end)), &ok);
-    return ok ? v : 0.0;
+    return zt_leading_number(text);
 }
 
 double classic_whole_number(const QString &text)
 {
-    bool ok = false;
-    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok ? v : 0.0;
+    return zt_number(text);
 }
 
 float classic_whole_float(const QString &text)
 {
-    const double v = classic_whole_number(text);
-    if (!(v == v))
-        return 0.0f;
+    const double v = zt_number(text);
     return float(qBound(double(-FLT_MAX), v, double(FLT_MAX)));
 }
 
-namespace {
-const double k_classic_max_pixels = 65536.0;
-} // namespace
-
 double classic_pixels_f(const QString &text)
 {
-    const double v = classic_whole_number(text);
-    if (!(v == v))
-        return 0.0;
-    return qBound(-k_classic_max_pixels, v, k_classic_max_pixels);
+    return zt_pixels_f(zt_number(text));
 }
 
 int classic_pixels(const QString &text)
 {
-    return int(std::trunc(classic_pixels_f(text)));
+    return zt_pixels(zt_number(text));
 }
 
 int classic_pixels_leading(const QString &text)
 {
-    return qBound(-int(k_classic_max_pixels), classic_leading_int(text), int(k_classic_max_pixels));
+    return zt_pixels(zt_leading_int(text));
 }
 
 int classic_alignment(int horizontal, int vertical)

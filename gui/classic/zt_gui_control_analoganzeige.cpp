@@ -6,6 +6,7 @@
 #include <QtMath>
 
 #include "gui/classic/zt_gui_classic_common.h"
+#include "gui/framework/zt_bounded_number.h"
 #include "gui/framework/zt_value_scaling.h"
 
 namespace {
@@ -40,7 +41,8 @@ double gauge_step_sum()
 
 int gauge_font_pixels(double factor)
 {
-    return factor == 0.0 ? 17 : qMax(1, int(factor * 17.92));
+    // Within the dial's 256 units.
+    return factor == 0.0 ? 17 : zt_to_int(factor * 17.92, 1, 256, 17);
 }
 
 } // namespace
@@ -62,7 +64,7 @@ void CZT_Gui_Control_Analoganzeige::apply_properties()
     m_color_line = parse_color_hex(get_param(2));
     m_color_text = parse_color_hex(get_param(3));
     m_color_pointer = parse_color_hex(get_param(4));
-    m_line_width = classic_leading_int(get_param(5));
+    m_line_width = zt_line_width(classic_leading_int(get_param(5)), 256, 256);
     m_circle_font_factor = classic_whole_number(get_param(12));
     m_text_font_factor = classic_whole_number(get_param(13));
     m_full_circle_setting = classic_leading_int(get_param(6));

@@ -1,5 +1,7 @@
 #include "gui/classic/zt_gui_control_app_ip_cam_snapshot.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,7 +65,7 @@ CZT_Gui_Control_App_IP_Cam_Snapshot::CZT_Gui_Control_App_IP_Cam_Snapshot(CZT_Gui
 void CZT_Gui_Control_App_IP_Cam_Snapshot::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
-    m_stretch = int(classic_whole_number(get_param(1)));
+    m_stretch = zt_to_int(classic_whole_number(get_param(1)));
     m_color_bg = parse_color_hex(get_param(2));
     m_color_fg = parse_color_hex(get_param(3));
     m_icon = get_param(4).isEmpty() ? nullptr : host()->project_pixmap(get_param(4));
@@ -102,6 +104,9 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot::load_block()
     zt_copy_pin_addresses(this, r.block->m_list_io_input, 0, 0, 2);
     zt_copy_pin_addresses(this, r.block->m_list_io_output, 0, 2, 1);
     m_camera_id = r.block->m_list_param[k_camera_id_param].m_str_value;
+    const int limit = zt_count(zt_number(QString::fromUtf8(r.block->m_list_param[k_max_count_param].m_str_value)),
+                               k_zt_default_list_limit);
+    m_snapshot_limit = limit > 0 ? limit : k_zt_default_list_limit;
     zt_telegram_keys_changed(this);
 }
 
@@ -235,22 +240,67 @@ bool CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::name_number(const QByteArray &na
     return true;
 }
 
+namespace {
+
+// The display rank of a name: numbered entries up to 1000 by their number,
+// then all others.
+struct Snapshot_Rank {
+    bool numbered;
+    int number;
+};
+
+Snapshot_Rank snapshot_rank(const QByteArray &name)
+{
+    int n = 0;
+    const bool numbered = CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::name_number(name, &n) && n <= 1000;
+    return {numbered, numbered ? n : 0};
+}
+
+} // namespace
+
+// Smallest number first, of equal numbers the later entry; the entries
+// without a number up to 1000 after them in their order.
 QList<ZT_Cam_Snapshot_Entry> CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::sort_snapshots(
     const QList<ZT_Cam_Snapshot_Entry> &entries)
 {
-    QList<ZT_Cam_Snapshot_Entry> rest = entries, out;
-    while (!rest.isEmpty()) {
-        int best = -1, best_n = 0;
-        for (int i = 0; i < rest.size(); ++i) {
-            int n = 0;
-            if (name_number(rest[i].name, &n) && n <= 1000 && (best < 0 || n <= best_n)) {
-                best = i;
-                best_n = n;
-            }
-        }
-        out.append(rest.takeAt(best < 0 ? 0 : best));
+    QVector<int> order(entries.size());
+    QVector<Snapshot_Rank> ranks(entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        order[i] = i;
+        ranks[i] = snapshot_rank(entries[i].name);
     }
+    std::stable_sort(order.begin(), order.end(), [&ranks](int a, int b) {
+        const Snapshot_Rank &ra = ranks[a], &rb = ranks[b];
+        if (ra.numbered != rb.numbered)
+            return ra.numbered;
+        if (!ra.numbered)
+            return false;
+        return ra.number != rb.number ? ra.number < rb.number : a > b;
+    });
+    QList<ZT_Cam_Snapshot_Entry> out;
+    out.reserve(entries.size());
+    for (int i : order)
+        out.append(entries[i]);
     return out;
+}
+
+int CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::snapshot_insert_index(const QList<ZT_Cam_Snapshot_Entry> &entries,
+                                                                    const QByteArray &name)
+{
+    const Snapshot_Rank r = snapshot_rank(name);
+    if (!r.numbered)
+        return entries.size();
+    // The numbered entries lead the list in ascending order.
+    int lo = 0, hi = entries.size();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const Snapshot_Rank m = snapshot_rank(entries[mid].name);
+        if (m.numbered && m.number < r.number)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
 }
 
 QString CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::title() const
@@ -304,9 +354,21 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::on_message(CZT_Network_Msg *msg,
             known = true;
             break;
         }
-    if (!known)
-        m_entries.append(ZT_Cam_Snapshot_Entry{image, m_snap->m_camera_id, label, name});
-    m_entries = sort_snapshots(m_entries);
+    // The list stays in display order: a new entry is inserted at its place,
+    // and beyond the limit the last one in that order goes.
+    if (!known) {
+        const int at = snapshot_insert_index(m_entries, name);
+        if (at >= m_snap->m_snapshot_limit)
+            return;
+        m_entries.insert(at, ZT_Cam_Snapshot_Entry{image, m_snap->m_camera_id, label, name});
+        if (m_shown >= at)
+            ++m_shown;
+        while (m_entries.size() > m_snap->m_snapshot_limit) {
+            if (m_shown == m_entries.size() - 1)
+                m_shown = -1;
+            m_entries.removeLast();
+        }
+    }
     layout_frame(size());
     update();
 }

@@ -26,6 +26,7 @@ public:
     // Trigger and reset inputs, the count output, "ID" at parameter 8.
     static const ZT_Logic_Block_Shape k_block_shape;
     static const int k_camera_id_param = 8;
+    static const int k_max_count_param = 1;
 
     CZT_Gui_Control_App_IP_Cam_Snapshot(CZT_Gui_Control_Container *container, const ZT_GUI_Control &record);
 
@@ -51,6 +52,9 @@ public:
     int m_layout = 0;
     QByteArray m_block_guid;
     QByteArray m_camera_id;
+    // Entries the popup keeps: the block's "Max. Anzahl", or the list
+    // default where the block gives none.
+    int m_snapshot_limit = k_zt_default_list_limit;
     QRectF m_rect_text;
     QRectF m_rect_icon;
     QRectF m_rect_badge;
@@ -88,6 +92,10 @@ public:
     // are none; a name beginning with "." has none.
     static bool name_number(const QByteArray &name, int *number);
     static QList<ZT_Cam_Snapshot_Entry> sort_snapshots(const QList<ZT_Cam_Snapshot_Entry> &entries);
+    // Where a new entry of that name goes in a list in display order: after
+    // the numbered entries below its number, before those of equal number
+    // (the later wins); after all others when it has no number up to 1000.
+    static int snapshot_insert_index(const QList<ZT_Cam_Snapshot_Entry> &entries, const QByteArray &name);
     // The frame's title.
     QString title() const;
     // The lowest scroll offset for the cells: the top of the last row.

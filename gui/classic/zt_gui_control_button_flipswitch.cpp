@@ -1,5 +1,7 @@
 #include "gui/classic/zt_gui_control_button_flipswitch.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QPainter>
 
 #include "gui/classic/zt_gui_classic_common.h"
@@ -104,7 +106,7 @@ void CZT_Gui_Control_Button_FlipSwitch::on_click(QPoint pos)
     if (!e)
         return;
     // The look follows the next telegram, not the tap.
-    write_addr_value(0, e->get_value() == m_value_on ? m_value_off : m_value_on);
+    write_addr_value(0, zt_entry_value(e) == m_value_on ? m_value_off : m_value_on);
 }
 
 void CZT_Gui_Control_Button_FlipSwitch::take_address_name(ZT_Addr_Db *entry)

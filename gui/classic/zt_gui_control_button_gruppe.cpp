@@ -194,8 +194,8 @@ void CZT_Gui_Control_Button_Gruppe::draw_button_text(QPainter &p, int index)
     p.setPen(index == m_active_index ? m_color_text_on : m_color_text_off);
     p.setBrush(Qt::NoBrush);
     p.setFont(m_font);
-    p.drawText(m_list_buttons[index]->m_rect, m_record.m_align | Qt::TextExpandTabs,
-               m_list_buttons[index]->m_str_text);
+    const QRectF r = m_list_buttons[index]->m_rect;
+    p.drawText(r, m_record.m_align | Qt::TextExpandTabs, zt_drawable_text(m_list_buttons[index]->m_str_text, zt_pixels(r.width()), zt_pixels(r.height())));
     p.restore();
 }
 

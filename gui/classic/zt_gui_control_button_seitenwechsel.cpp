@@ -52,7 +52,7 @@ void CZT_Gui_Control_Button_Seitenwechsel::apply_properties()
     m_color_line = param_color(2);
     m_color_text = param_color(3);
     m_frame_style = param_int(4);
-    m_line_width_frame = param_int(5);
+    m_line_width_frame = param_pixels(5);
     const QString picture = get_param(7);
     m_picture = picture.isEmpty() ? nullptr : host()->project_pixmap(picture);
     m_horizontal = param_int(8);

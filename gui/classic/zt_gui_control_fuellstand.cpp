@@ -1,5 +1,7 @@
 #include "gui/classic/zt_gui_control_fuellstand.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,7 +38,7 @@ CZT_Gui_Control_Fuellstand::CZT_Gui_Control_Fuellstand(CZT_Gui_Control_Container
 void CZT_Gui_Control_Fuellstand::apply_properties()
 {
     CZT_Gui_Control::apply_properties();
-    m_line_width = int(classic_whole_number(get_param(0)));
+    m_line_width = classic_pixels(get_param(0));
     m_color_bg = parse_color_hex(get_param(2));
     m_color_fg = parse_color_hex(get_param(3));
     m_color_text = parse_color_hex(get_param(4));
@@ -111,7 +113,7 @@ void CZT_Gui_Control_Fuellstand::paintEvent(QPaintEvent *event)
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setOpacity(m_record.m_transparenz / 100.0);
         p.setFont(m_font);
-        const int W = width(), H = height(), lw = m_line_width;
+        const int W = width(), H = height(), lw = zt_line_width(m_line_width, W, H);
         p.setBrush(m_color_bg);
         if (lw < 1)
             p.setPen(Qt::NoPen);

@@ -40,13 +40,7 @@ unsigned image_value_param(int k)
 // Truncated toward 0 into the 64-bit range; 0 for no finite number.
 qint64 image_value_i64(double v)
 {
-    if (!std::isfinite(v))
-        return 0;
-    if (v >= 9.2233720368547758e18)
-        return std::numeric_limits<qint64>::max();
-    if (v <= -9.2233720368547758e18)
-        return std::numeric_limits<qint64>::min();
-    return qint64(v);
+    return std::isfinite(v) ? zt_to_i64(v) : 0;
 }
 
 } // namespace

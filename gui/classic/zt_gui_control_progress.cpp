@@ -1,5 +1,7 @@
 #include "gui/classic/zt_gui_control_progress.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -53,7 +55,7 @@ void CZT_Gui_Control_Progress_Base::apply_properties()
     m_caption = tr(get_param(3).toUtf8().constData());
     m_show_value = classic_leading_int(get_param(4)) != 0;
     m_reverse = classic_leading_int(get_param(5)) != 0;
-    m_line_width = int(classic_whole_number(get_param(6)));
+    m_line_width = classic_pixels(get_param(6));
     m_color_on = parse_color_hex(get_param(8));
     m_color_off = parse_color_hex(get_param(9));
     m_color_text = parse_color_hex(get_param(10));
@@ -88,7 +90,7 @@ bool CZT_Gui_Control_Progress_Base::on_telegram(ZT_Addr_Tgm tgm)
     if (!hit)
         return false;
     if (ZT_Addr_Db *e = get_addr(0).is_null() ? nullptr : host()->find_addr(get_addr(0)))
-        m_value = e->get_value();
+        m_value = zt_entry_value(e);
     m_percent = zt_value_to_percent(m_value, m_min, m_max);
     update();
     return true;

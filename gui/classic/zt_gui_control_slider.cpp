@@ -1,5 +1,7 @@
 #include "gui/classic/zt_gui_control_slider.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,7 +66,7 @@ void CZT_Gui_Control_Slider_Base::apply_properties()
     m_show_caption = classic_leading_int(get_param(5)) != 0;
     m_show_value = classic_leading_int(get_param(6)) != 0;
     m_reverse = classic_leading_int(get_param(7)) != 0;
-    m_frame_width = int(classic_whole_number(get_param(8)));
+    m_frame_width = classic_pixels(get_param(8));
     m_color_bg = parse_color_hex(get_param(10));
     m_color_on = parse_color_hex(get_param(11));
     m_color_off = parse_color_hex(get_param(12));
@@ -233,7 +235,7 @@ bool CZT_Gui_Control_Slider_Base::on_telegram(ZT_Addr_Tgm tgm)
     const bool hit = CZT_Gui_Control::on_telegram(tgm);
     if (hit) {
         if (ZT_Addr_Db *e = get_addr(0).is_null() ? nullptr : host()->find_addr(get_addr(0)))
-            m_value = e->get_value();
+            m_value = zt_entry_value(e);
         update();
     }
     return hit;

@@ -1,5 +1,7 @@
 #include "gui/framework/zt_gui_border_style.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QStringList>
 #include <cstdlib>
 
@@ -10,7 +12,7 @@ namespace {
 
 int border_field_int(const QString &field)
 {
-    return std::atoi(field.toUtf8().constData());
+    return zt_leading_int(field);
 }
 
 } // namespace
@@ -27,7 +29,7 @@ Border_Style parse_border_style(const QString &text, const CZT_Gui_Control *cont
             b.m_bottom = 1;
         return b;
     }
-    b.m_width = border_field_int(f[0]);
+    b.m_width = zt_pixels(border_field_int(f[0]));
     b.m_left = border_field_int(f[1]);
     b.m_right = border_field_int(f[2]);
     b.m_top = border_field_int(f[3]);

@@ -1,5 +1,7 @@
 #include "gui/framework/zt_gui_control.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QCursor>
 #include <QDateTime>
 #include <QFileInfo>
@@ -27,16 +29,9 @@ ZT_Addr_Db *control_host_entry(ZT_Gui_Host *host, const ZT_Addr &addr)
     return addr.is_null() ? nullptr : host->find_addr(addr);
 }
 
-// Truncates towards zero into the 64-bit range (NaN gives 0).
 int64_t to_i64(double x)
 {
-    if (std::isnan(x))
-        return 0;
-    if (x >= 9.2233720368547758e18)
-        return std::numeric_limits<int64_t>::max();
-    if (x <= -9.2233720368547758e18)
-        return std::numeric_limits<int64_t>::min();
-    return int64_t(x);
+    return zt_to_i64(x);
 }
 
 QString format_checked(double x, const QByteArray &fmt, char conv, bool signed_int)
@@ -123,9 +118,7 @@ char zt_format_conversion(const QByteArray &f, QByteArray *printable)
 
 double text_to_double(const QString &text)
 {
-    bool ok = false;
-    const double d = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok ? d : 0.0;
+    return zt_number(text);
 }
 
 QString unescape_text(const QString &text)
@@ -292,7 +285,7 @@ void CZT_Gui_Control::reload_addr_db(ZT_Addr_Db &entry) const
 double CZT_Gui_Control::read_value(const ZT_Addr &addr)
 {
     ZT_Addr_Db *e = control_host_entry(gui_host(), addr);
-    return e ? e->get_value() : 0.0;
+    return zt_entry_value(e);
 }
 
 double CZT_Gui_Control::get_addr_value(unsigned index) const
@@ -300,7 +293,7 @@ double CZT_Gui_Control::get_addr_value(unsigned index) const
     if (index >= unsigned(m_record.m_list_addr.size()))
         return 0.0;
     ZT_Addr_Db *e = find_entry(get_addr(index));
-    return e ? e->get_value() : 0.0;
+    return zt_entry_value(e);
 }
 
 namespace {
@@ -358,14 +351,18 @@ bool CZT_Gui_Control::on_telegram(ZT_Addr_Tgm tgm)
         ZT_Addr_Db *e = control_host_entry(h, m_record.m_list_addr[i].m_addr);
         if (!e || !e->matches_address(tgm.m_addr_group))
             continue;
+        hit = true;
+        // A value that is no finite number reaches no control: each keeps
+        // what it shows.
         const double v = e->get_value();
+        if (!std::isfinite(v))
+            continue;
         on_port_value(e, i, v);
         for (ZT_Gui_Popup_Iface *p : m_list_popups) {
             p->on_port_value(e, i, v);
             if (p->popup_widget() && p->popup_widget()->isVisible())
                 p->popup_widget()->update();
         }
-        hit = true;
     }
     for (const ZT_Addr &a : {m_record.m_addr_disable, m_record.m_addr_hide}) {
         const ZT_Addr_Db *e = control_host_entry(h, a);
@@ -452,7 +449,7 @@ QString CZT_Gui_Control::format_value(int index, const QString &format, double f
         const unsigned char *d = e->get_data();
         return unescape_text(QStringLiteral("%1.%2.%3").arg(d[0]).arg(d[1]).arg(2000 + d[2]));
     } else {
-        value = e->get_value();
+        value = zt_entry_value(e);
         typ = e->m_data_typ;
         sgn = e->m_data_signed != 0;
     }
@@ -787,7 +784,9 @@ void CZT_Gui_Control::draw_border(QPainter &p, const QColor &color, int style, i
     p.save();
     int w = width;
     if (host()->app_mode())
-        w = qMax(2, int(width * page_scale()));
+        w = qMax(2, zt_to_int(width * page_scale()));
+    // A line of at most half the control.
+    w = qMin(w, zt_line_width(w, this->width(), height()));
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setOpacity(m_record.m_transparenz / 100.0);
@@ -807,6 +806,8 @@ void CZT_Gui_Control::draw_border(QPainter &p, const QColor &color, int style, i
 
 void CZT_Gui_Control::draw_shade_panel(QPainter &p, const QColor &color, const QRect &r, int width)
 {
+    // qDrawShadePanel draws the width line by line: at most half the panel.
+    width = zt_line_width(width, r.width(), r.height());
     if (width <= 0)
         return;
     p.save();
@@ -822,15 +823,17 @@ void CZT_Gui_Control::draw_shade_panel(QPainter &p, const QColor &color, const Q
 
 void CZT_Gui_Control::draw_frame_style(QPainter &p, const QRectF &r, const Border_Style &b)
 {
-    if (b.m_width < 1)
+    // At most half the frame's smaller side.
+    const int lw = zt_line_width(b.m_width, zt_pixels(r.width()), zt_pixels(r.height()));
+    if (lw < 1)
         return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setOpacity(1.0);
-    p.setPen(QPen(b.m_color, b.m_width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+    p.setPen(QPen(b.m_color, lw, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
     const double x1 = r.left(), x2 = r.left() + r.width(), y1 = r.top(), y2 = r.top() + r.height();
-    const double xl = b.m_width >= 2 ? x1 + 1 : x1;
-    const double yt = b.m_width >= 2 ? y1 + 1 : y1;
+    const double xl = lw >= 2 ? x1 + 1 : x1;
+    const double yt = lw >= 2 ? y1 + 1 : y1;
     if (b.m_left)
         p.drawLine(QPointF(xl, y1), QPointF(xl, y2));
     if (b.m_top)
@@ -846,13 +849,13 @@ void CZT_Gui_Control::draw_text_at(QPainter &p, const QString &text, const QRect
 {
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.drawText(r.translated(dx, dy), flags | Qt::TextExpandTabs, text);
+    p.drawText(r.translated(dx, dy), flags | Qt::TextExpandTabs, zt_drawable_text(text, r.width(), r.height()));
     p.restore();
 }
 
 void CZT_Gui_Control::draw_text(QPainter &p, const QString &text, const QRectF &r)
 {
-    draw_text(p, text, QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height())));
+    draw_text(p, text, QRect(zt_pixels(r.x()), zt_pixels(r.y()), zt_pixels(r.width()), zt_pixels(r.height())));
 }
 
 void CZT_Gui_Control::draw_text(QPainter &p, const QString &text, const QRect &r)
@@ -898,7 +901,7 @@ void CZT_Gui_Control::draw_pixmap(QPainter &p, const QRectF &rect, QPixmap *pixm
             x = r.left() + r.width() - w;
         else if ((alignment & Qt::AlignHCenter) && !(alignment & Qt::AlignLeft))
             x = r.left() + (r.width() - w) / 2;
-        target = QRectF(int(x), int(y), int(w), int(h));
+        target = QRectF(zt_pixels(x), zt_pixels(y), zt_pixels(w), zt_pixels(h));
     }
     const QRect t = target.toRect();
     if (t.width() > 0 && t.height() > 0)

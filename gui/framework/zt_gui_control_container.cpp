@@ -1,5 +1,7 @@
 #include "gui/framework/zt_gui_control_container.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QGestureEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -444,7 +446,7 @@ void CZT_Gui_Control_Container::paintEvent(QPaintEvent *event)
             y = ah - h;
         else if (m_page.m_align & 0x80)
             y = ah / 2 - h / 2;
-        p.drawPixmap(QRect(int(x), int(y), int(w), int(h)), *m_pixmap_bg);
+        p.drawPixmap(QRect(zt_pixels(x), zt_pixels(y), zt_pixels(w), zt_pixels(h)), *m_pixmap_bg);
     }
     if (m_rect_rubber_band.isValid()) {
         p.setRenderHint(QPainter::Antialiasing, false);

@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_aw_sim.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -85,7 +87,7 @@ void CZT_Gui_Control_App_Hausstatus_AW_Sim::apply_properties()
     m_border = parse_border_style(get_param(4), this);
     m_view = param_int(5);
     m_icon_set = param_int(6);
-    m_icon_spacing = param_number(7);
+    m_icon_spacing = param_in_range(7, -0.99, 0.99);
     m_str_link = get_param(10);
     m_color_popup_title = param_color(16);
     m_color_popup_bg = param_color(17);
@@ -143,9 +145,9 @@ void CZT_Gui_Control_App_Hausstatus_AW_Sim::on_port_value(ZT_Addr_Db *entry, int
 {
     CZT_Gui_Control_App_Hausstatus_Base::on_port_value(entry, index, value);
     if (index == 0)
-        m_house_state = int(value);
+        m_house_state = zt_to_int(value);
     else if (index == 1)
-        m_operating_mode = int(value);
+        m_operating_mode = zt_to_int(value);
 }
 
 void CZT_Gui_Control_App_Hausstatus_AW_Sim::on_click(QPoint pos)

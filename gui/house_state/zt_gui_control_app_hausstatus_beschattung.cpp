@@ -122,7 +122,7 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung::apply_properties()
     m_color_fg = param_color(2);
     m_color_title = param_color(3);
     m_color_line = param_color(4);
-    m_line_width = param_int(5);
+    m_line_width = param_pixels(5);
     m_view = param_int(6);
     m_floor_plan = project_image(get_param(7));
     m_str_link = get_param(10);
@@ -141,7 +141,7 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung::link_logic()
     m_groups = 0;
     if (m_str_link.isEmpty())
         return;
-    m_settings.set_guid(settings_key());
+    zt_settings_rekey(host(), m_settings, settings_key());
     const ZT_Logic_Block_Ref found = zt_find_logic_block(host(), m_str_link.toUtf8());
     if (!found.block || found.block->m_list_param.isEmpty())
         return;
@@ -312,7 +312,7 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung::on_port_value(ZT_Addr_Db *entry
     if (index == 0)
         m_enable = value;
     else if (index == 11)
-        m_status = int(qint64(value));
+        m_status = int(zt_to_i64(value));
 }
 
 void CZT_Gui_Control_App_Hausstatus_Beschattung::on_message(CZT_Network_Msg *msg, unsigned char *data)

@@ -104,7 +104,7 @@ void CZT_Gui_Control_App_Hausstatus_BWM::apply_properties()
     m_color_bg = param_color(1);
     m_color_title = param_color(3);
     m_color_line = param_color(4);
-    m_line_width = param_int(5);
+    m_line_width = param_pixels(5);
     m_view = param_int(6);
     m_str_link = get_param(10);
     m_color_popup_title = param_color(16);

@@ -166,6 +166,8 @@ void CZT_Gui_Control_App_Hausstatus_Climate_Base::resizeEvent(QResizeEvent *even
 void CZT_Gui_Control_App_Hausstatus_Climate_Base::draw_band(QPainter &p, double side, double start, double span,
                                                             double ring, const QColor &c0, const QColor &c1)
 {
+    // At most one full turn.
+    span = zt_in_scale(span, -360.0, 360.0);
     const double mid = side - ring;
     const QRectF middle(-mid / 2, -mid / 2, mid, mid);
     const QRectF outer(-side / 2, -side / 2, side, side);
@@ -349,6 +351,13 @@ void CZT_Gui_Control_Popup_Climate_Setpoint::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     update();
+}
+
+void CZT_Gui_Control_Popup_Climate_Setpoint::end_press()
+{
+    m_drag.reset();
+    m_point_press = QPoint();
+    released();
 }
 
 void CZT_Gui_Control_Popup_Climate_Setpoint::mouseReleaseEvent(QMouseEvent *event)

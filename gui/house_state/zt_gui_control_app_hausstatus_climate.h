@@ -158,6 +158,7 @@ protected:
     virtual void tapped(const QPoint &pt) = 0;
     // After every release.
     virtual void released() {}
+    void end_press() override;
     void open_keypad();
 
 private:

@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_codeschalter.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -98,7 +100,7 @@ void CZT_Gui_Control_App_Hausstatus_Codeschalter::apply_properties()
     m_border = parse_border_style(get_param(4), this);
     m_view = param_int(5);
     m_icon = project_image(get_param(6));
-    m_icon_spacing = param_number(7);
+    m_icon_spacing = param_in_range(7, -0.99, 0.99);
     m_str_link = get_param(11);
     m_pin_changeable = param_int(15);
     m_color_popup_title = param_color(16);
@@ -116,7 +118,7 @@ void CZT_Gui_Control_App_Hausstatus_Codeschalter::copy_block_addresses(const ZT_
     zt_copy_pin_addresses(this, b.m_list_io_output, 0, k_codesw_inputs, k_codesw_outputs);
     // The keypad has room for 4 to 10 keys and codes of 4 to 10 digits.
     m_code_length = qBound(k_min_code_length, codesw_block_param(b, 3).toInt(), k_max_code_length);
-    m_key_count = qMin(codesw_block_param(b, 0).toInt(), int(k_max_keys));
+    m_key_count = zt_count(codesw_block_param(b, 0).toInt(), int(k_max_keys));
     m_key_labels = codesw_block_param(b, 1).split(QLatin1Char(','));
     m_user_labels = codesw_block_param(b, 2).split(QLatin1Char(','));
 }
@@ -163,7 +165,7 @@ void CZT_Gui_Control_App_Hausstatus_Codeschalter::on_port_value(ZT_Addr_Db *entr
     CZT_Gui_Control_App_Hausstatus_Base::on_port_value(entry, index, value);
     switch (index) {
     case 1:
-        m_enable = int(value);
+        m_enable = zt_to_int(value);
         break;
     case 26:
         m_code_right = value;

@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QConicalGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,9 +91,8 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer::apply_properties()
     m_icon_off = project_image(get_param(11));
     m_icon_on = project_image(get_param(12));
     m_str_link = get_param(14);
-    m_hold_time = param_number(15);
-    if (m_hold_time < double(0.1f))
-        m_hold_time = double(0.1f);
+    // From a tenth of a second up to an hour.
+    m_hold_time = param_in_range(15, double(0.1f), 3600.0);
     m_color_popup_title = param_color(16);
     m_color_popup_bg = param_color(17);
     m_color_popup_text = param_color(18);
@@ -159,14 +160,15 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer::draw_dimmer_ring(QPainter &p, double
     g.setColorAt(1, m_color_ring_b);
     p.setPen(QPen(QBrush(g), int(w), Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
-    const int span = int(float(value / 100.0 * -360.0) * 16);
+    // The arc is drawn within the scale, 0 to 100 %.
+    const int span = int(float(zt_in_scale(value, 0.0, 100.0) / 100.0 * -360.0) * 16);
     p.drawArc(r.adjusted(w / 2, w / 2, -w / 2, -w / 2), 1440, span);
     if (with_value) {
         QFont f = m_font;
         f.setPixelSize(qMax(1, int(inner.height() * 0.4)));
         p.setFont(f);
         p.setPen(QPen(m_color_text, 1));
-        p.drawText(inner, Qt::AlignCenter, QStringLiteral("%1").arg(int(value)));
+        p.drawText(inner, Qt::AlignCenter, QStringLiteral("%1").arg(zt_to_int(value)));
     }
     p.restore();
 }
@@ -271,7 +273,7 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer::on_port_value(ZT_Addr_Db *entry, int
     case 1:
         if (host()->update_running() && !get_addr(3).is_null())
             return;
-        m_level = entry ? entry->get_value() : value;
+        m_level = zt_entry_value(entry, value);
         break;
     case 2:
         store_into(get_addr(0), value);
@@ -279,7 +281,7 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer::on_port_value(ZT_Addr_Db *entry, int
         break;
     case 3: {
         ZT_Addr_Db *e = store_into(get_addr(1), value);
-        m_level = e ? e->get_value() : value;
+        m_level = zt_entry_value(e, value);
         break;
     }
     default:

@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer_popups.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -126,7 +128,7 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::paintEvent(QPaintEvent *e
         p.drawRoundedRect(m_rect_preset[i], 10, 10);
         p.setPen(QPen(t->m_color_text, 1));
         p.setFont(f);
-        p.drawText(m_rect_preset[i], Qt::AlignCenter, QStringLiteral("%1").arg(t->m_settings.m_dim_preset[i]));
+        p.drawText(m_rect_preset[i], Qt::AlignCenter, QStringLiteral("%1").arg(qBound(0, t->m_settings.m_dim_preset[i], 100)));
     }
     dimmer_round_button(p, m_rect_on, t->m_color_fg, t->m_color_fg, t->m_color_ring_a);
     dimmer_round_button(p, m_rect_off, t->m_color_fg, t->m_color_fg, t->m_color_ring_bg);
@@ -178,7 +180,8 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::mouseReleaseEvent(QMouseE
     if (t && isVisible()) {
         const int preset = preset_at(pt);
         if (preset >= 0)
-            m_value = t->m_settings.m_dim_preset[preset];
+            // A preset from the controller is a position within 0..100.
+            m_value = qBound(0, t->m_settings.m_dim_preset[preset], 100);
         else if (m_rect_on.contains(pt))
             m_value = 100;
         else if (m_rect_off.contains(pt))
@@ -193,7 +196,7 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::mouseReleaseEvent(QMouseE
                 connect(m_keyboard.data(), &CZT_Gui_Control_Popup_Keyboard_10::signal_ok, this,
                         &CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::slot_keyboard_ok);
             }
-            m_keyboard->open_entry(QString::fromLatin1(k_dimmer_percent_tag), QStringLiteral("%1").arg(int(m_value)), 0,
+            m_keyboard->open_entry(QString::fromLatin1(k_dimmer_percent_tag), QStringLiteral("%1").arg(zt_to_int(m_value)), 0,
                                    100, QStringLiteral(" %"));
         }
     }
@@ -203,6 +206,14 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::mouseReleaseEvent(QMouseE
     m_preset_countdown = 0;
     m_preset_highlight = -1;
     update();
+}
+
+void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::end_press()
+{
+    m_point_drag = QPoint();
+    m_point_press = QPoint();
+    m_pinned_low = m_pinned_high = false;
+    m_preset_countdown = 0;
 }
 
 void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::slot_keyboard_ok()
@@ -227,7 +238,7 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::on_tick(int ms)
                 // Not loaded yet: a 602 now would put defaults over the block.
                 show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
             } else {
-                t->m_settings.m_dim_preset[i] = int(m_value);
+                t->m_settings.m_dim_preset[i] = zt_to_int(m_value);
                 t->write_settings();
                 m_preset_highlight = i;
             }

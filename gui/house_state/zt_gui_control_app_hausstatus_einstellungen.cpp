@@ -59,7 +59,7 @@ void CZT_Gui_Control_App_Hausstatus_Einstellungen::apply_properties()
     m_color_bg = param_color(1);
     m_color_text = param_color(2);
     m_icons = param_int(3);
-    m_icon_spacing = param_number(7);
+    m_icon_spacing = param_in_range(7, -0.99, 0.99);
     m_pin = get_param(10);
     m_color_popup_frame = param_color(16);
     m_color_popup_bg = param_color(17);

@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_hausstatus.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -123,7 +125,7 @@ void CZT_Gui_Control_App_Hausstatus_Hausstatus::apply_properties()
     m_border = parse_border_style(get_param(4), this);
     m_view = param_int(5);
     m_icon_set = param_int(6);
-    m_icon_spacing = param_number(9);
+    m_icon_spacing = param_in_range(9, -0.99, 0.99);
     m_str_link = get_param(10);
     m_color_popup_title = param_color(16);
     m_color_popup_bg = param_color(17);
@@ -213,7 +215,7 @@ void CZT_Gui_Control_App_Hausstatus_Hausstatus::on_click(QPoint pos)
 
 int CZT_Gui_Control_App_Hausstatus_Hausstatus::type_port_value() const
 {
-    return int(get_addr_value(2));
+    return zt_to_int(get_addr_value(2));
 }
 
 int CZT_Gui_Control_App_Hausstatus_Hausstatus::calc_type() const
@@ -250,7 +252,7 @@ void CZT_Gui_Control_App_Hausstatus_Hausstatus::on_port_value(ZT_Addr_Db *entry,
     CZT_Gui_Control_App_Hausstatus_Base::on_port_value(entry, index, value);
     if (index != 3)
         return;
-    const int v = int(value);
+    const int v = zt_to_int(value);
     m_presence = decode_presence_state(v);
     m_phase = decode_day_phase(v);
 }
@@ -568,7 +570,7 @@ void CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc::paintEvent(QPaintEven
     auto shown_value = [&p](const QRectF &r, const QString &text) {
         p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, text);
     };
-    auto two = [](double v) { return QStringLiteral("%1").arg(int(v), 2, 10, QLatin1Char('0')); };
+    auto two = [](double v) { return QStringLiteral("%1").arg(zt_to_int(v), 2, 10, QLatin1Char('0')); };
     if (m_page.calc_type == 0) {
         label(m_rect_info_label[0], tr("Sonnenaufgang"));
         shown_value(m_rect_info_value[0], tr("%1:%2 Uhr").arg(two(rec.m_sunrise_hour), two(rec.m_sunrise_minute)));

@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_hmlo.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QPainter>
 #include <cstdlib>
 #include <QPixmap>
@@ -105,7 +107,7 @@ void CZT_Gui_Control_App_Hausstatus_HMLO::apply_properties()
 void CZT_Gui_Control_App_Hausstatus_HMLO::copy_block_addresses(const ZT_LOGIC_Control &block)
 {
     const int pins = block.m_list_io_output.size();
-    m_output_param = block.m_list_param.isEmpty() ? 0 : atoi(block.m_list_param[0].m_str_value.constData());
+    m_output_param = block.m_list_param.isEmpty() ? 0 : zt_leading_int(block.m_list_param[0].m_str_value);
     // Only outputs that the block has, that its parameter counts and that
     // the record has slots for are bound.
     const int links = qBound(0, m_output_param, int(CTRL_Settings_Hausstatus_HMLO::OUTPUTS));
@@ -245,7 +247,7 @@ void CZT_Gui_Control_App_Hausstatus_HMLO::on_click(QPoint pos)
 
 int CZT_Gui_Control_App_Hausstatus_HMLO::level_of_house_state() const
 {
-    const int h = int(get_addr_value(0));
+    const int h = zt_to_int(get_addr_value(0));
     return m_settings.m_mode[decode_presence_state(h)][decode_day_phase(h)];
 }
 
@@ -322,7 +324,7 @@ void CZT_Gui_Control_App_Hausstatus_HMLO::dim_group(int step)
         ZT_Addr_Db *e = host_entry(out.m_address);
         if (!e)
             continue;
-        const double was = e->get_value();
+        const double was = zt_entry_value(e);
         const double v = qBound(0.0, was + step, 100.0);
         if (v != was)
             write_entry_value(out.m_address, v);

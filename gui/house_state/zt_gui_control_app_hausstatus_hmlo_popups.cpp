@@ -66,7 +66,7 @@ const Hmlo_Press_Row &hmlo_press_row(ZT_Hmlo_Press::State s)
 
 int ZT_Hmlo_Press::hold_ticks(double seconds)
 {
-    return qMax(1, qRound(seconds * 10.0));
+    return zt_round_int(seconds * 10.0, 1, INT_MAX, 1);
 }
 
 void ZT_Hmlo_Press::press_level(int level, int ticks)
@@ -244,13 +244,6 @@ void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Schalten::end_press()
     }
     m_point_press = QPoint();
     update();
-}
-
-void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Schalten::hideEvent(QHideEvent *event)
-{
-    // A press that the popup never sees released must not dim on.
-    end_press();
-    CZT_Gui_Control_Popup_Base_Kovr::hideEvent(event);
 }
 
 void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Schalten::on_message(CZT_Network_Msg *msg, unsigned char *data)

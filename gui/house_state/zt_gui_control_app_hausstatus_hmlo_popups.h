@@ -82,12 +82,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    // Ends the press without acting on it; dimming stops. A press that the
+    // popup never sees released must not dim on.
+    void end_press() override;
 
 private:
     int level_at(const QPoint &pt) const;
-    // Ends the press without acting on it; dimming stops.
-    void end_press();
 };
 
 class CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten : public CZT_Gui_Control_Popup_Base_Kovr {

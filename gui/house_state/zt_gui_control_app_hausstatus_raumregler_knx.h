@@ -48,7 +48,7 @@ public:
     double set_point_offset() const override { return m_offset; }
 
     bool is_linked_addr(unsigned index) const { return !get_addr(index).is_null(); }
-    int mode() const { return int(m_operating_mode); }
+    int mode() const { return zt_to_int(m_operating_mode); }
     void open_popup();
 
     double m_offset = 0; // 9

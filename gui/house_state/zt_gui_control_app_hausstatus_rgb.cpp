@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgb.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QPainter>
 #include <cstdlib>
 
@@ -75,8 +77,8 @@ void CZT_Gui_Control_App_Hausstatus_RGB::apply_properties()
     m_color_text = param_color(3);
     m_border = parse_border_style(get_param(4), this);
     m_view = param_int(5);
-    m_white_channel = int(param_number(9));
-    m_colour_count = int(param_number(10));
+    m_white_channel = param_whole(9);
+    m_colour_count = param_whole(10);
     m_str_link = get_param(11);
     m_color_popup_title = param_color(16);
     m_color_popup_bg = param_color(17);
@@ -91,12 +93,12 @@ void CZT_Gui_Control_App_Hausstatus_RGB::copy_block_addresses(const ZT_LOGIC_Con
     zt_copy_pin_addresses(this, block.m_list_io_output, 0, Rgb_Port_Red, 4);
     if (block.m_list_param.size() > 1) {
         const QByteArray count = block.m_list_param[1].m_str_value;
-        m_colour_count = std::atoi(count.constData());
+        m_colour_count = zt_leading_int(count);
         if (m_record.m_list_param.size() > 10)
             m_record.m_list_param[10].m_str_value = count;
     }
     if (block.m_list_param.size() > 2)
-        m_update_all = std::atoi(block.m_list_param[2].m_str_value.constData()) != 0;
+        m_update_all = zt_leading_int(block.m_list_param[2].m_str_value) != 0;
 }
 
 QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_RGB::property_rows() const
@@ -163,7 +165,7 @@ void CZT_Gui_Control_App_Hausstatus_RGB::paintEvent(QPaintEvent *event)
 void CZT_Gui_Control_App_Hausstatus_RGB::on_port_value(ZT_Addr_Db *entry, int index, double value)
 {
     CZT_Gui_Control_App_Hausstatus_Base::on_port_value(entry, index, value);
-    const int v = qBound(0, int(value), 255);
+    const int v = qBound(0, zt_to_int(value), 255);
     switch (index) {
     case Rgb_Port_Red: m_colour.setRed(v); break;
     case Rgb_Port_Green: m_colour.setGreen(v); break;

@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_base.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QConicalGradient>
 #include <QLinearGradient>
 #include <QPainter>
@@ -26,7 +28,7 @@ int CZT_Gui_Control_App_Hausstatus_RGBW_Base::percent_to_byte(double percent)
     const double v = std::ceil(percent * k_byte_factor);
     if (!(v > 0))
         return 0;
-    return v > 255 ? 255 : int(v);
+    return v > 255 ? 255 : zt_to_int(v);
 }
 
 double CZT_Gui_Control_App_Hausstatus_RGBW_Base::byte_to_percent(int channel)

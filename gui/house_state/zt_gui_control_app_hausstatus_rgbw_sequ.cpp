@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QConicalGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -282,7 +284,7 @@ void CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::on_port_value(ZT_Addr_Db *entry, 
     CZT_Gui_Control_App_Hausstatus_RGBW_Base::on_port_value(entry, index, value);
     switch (index) {
     case 1:
-        m_running = int(value);
+        m_running = zt_to_int(value);
         break;
     case 2:
         m_live_colour.setRed(percent_to_byte(value));
@@ -300,10 +302,10 @@ void CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::on_port_value(ZT_Addr_Db *entry, 
         m_live_saturation = value;
         break;
     case 7:
-        m_step_time = int(value);
+        m_step_time = zt_to_int(value);
         break;
     case 8:
-        m_step_number = int(value);
+        m_step_number = zt_to_int(value);
         break;
     default:
         break;

@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ_popups.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -255,7 +257,7 @@ void CZT_RGBW_SEQU_Popup_List::mouseMoveEvent(QMouseEvent *event)
 void CZT_RGBW_SEQU_Popup_List::wheelEvent(QWheelEvent *event)
 {
     const float d = event->angleDelta().y() / 3.0f;
-    int step = int(d);
+    int step = zt_to_int(d);
     if (d > -1 && d < 0)
         step = -1;
     else if (d > 0 && d < 1)

@@ -412,9 +412,10 @@ void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::paintEvent(QPaintEvent *ev
         p.setBrush(t->m_color_bg);
         p.drawRoundedRect(m_rect_preset[i], 10, 10);
         if (t->has_slat())
-            draw_preset_bar_slats(t, p, m_rect_preset_icon[i], rec.m_preset_height[i], rec.m_preset_slat[i]);
+            draw_preset_bar_slats(t, p, m_rect_preset_icon[i], qBound(0, rec.m_preset_height[i], 100),
+                                  qBound(0, rec.m_preset_slat[i], 100));
         else
-            draw_preset_bar(t, p, m_rect_preset_icon[i], rec.m_preset_height[i]);
+            draw_preset_bar(t, p, m_rect_preset_icon[i], qBound(0, rec.m_preset_height[i], 100));
     }
     const QColor inverse(255 - t->m_color_bg.red(), 255 - t->m_color_bg.green(), 255 - t->m_color_bg.blue());
     for (int c = 0; c < 4; ++c) {
@@ -546,8 +547,9 @@ void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::mouseReleaseEvent(QMouseEv
                 show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
             } else {
                 m_edited = true;
-                m_set_slat = t->m_settings.m_preset_slat[preset];
-                m_set_height = t->m_settings.m_preset_height[preset];
+                // Presets from the controller are positions within 0..100.
+                m_set_slat = qBound(0, t->m_settings.m_preset_slat[preset], 100);
+                m_set_height = qBound(0, t->m_settings.m_preset_height[preset], 100);
                 t->write_addr_value(2, m_set_height);
                 m_slat_countdown = k_slat_delay_ticks;
             }
@@ -558,6 +560,13 @@ void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::mouseReleaseEvent(QMouseEv
     m_store_fired = false;
     m_highlight = -1;
     update();
+}
+
+void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::end_press()
+{
+    m_point_press = QPoint();
+    m_store_countdown = 0;
+    m_store_fired = false;
 }
 
 void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::on_tick(int ms)
@@ -575,8 +584,8 @@ void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::on_tick(int ms)
             if (!t->m_settings.is_received()) {
                 show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
             } else {
-                t->m_settings.m_preset_height[i] = int(m_set_height);
-                t->m_settings.m_preset_slat[i] = int(m_set_slat);
+                t->m_settings.m_preset_height[i] = zt_to_int(m_set_height, 0, 100);
+                t->m_settings.m_preset_slat[i] = zt_to_int(m_set_slat, 0, 100);
                 m_highlight = i;
                 t->write_settings();
             }

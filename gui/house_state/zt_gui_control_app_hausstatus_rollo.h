@@ -141,6 +141,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void end_press() override;
 
 private:
     double height_at(int y) const;

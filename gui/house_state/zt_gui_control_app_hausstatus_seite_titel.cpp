@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_seite_titel.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -91,7 +93,7 @@ void CZT_Gui_Control_App_Hausstatus_Seite_Titel::update_layout(QSize size)
 QRect CZT_Gui_Control_App_Hausstatus_Seite_Titel::cross_square(const QRect &r, float fraction, double *pen_width)
 {
     const float d = qMin(float(r.width()) * fraction, float(r.height()) * fraction);
-    const QRect inner = r.adjusted(int(d), int(d), -int(d), -int(d));
+    const QRect inner = r.adjusted(zt_to_int(d), zt_to_int(d), -zt_to_int(d), -zt_to_int(d));
     const int side = qMin(inner.width(), inner.height());
     const int left = int(float(inner.left()) + float(inner.width() / 2) - float(side) / 2);
     const int top = int(float(inner.top()) + float(inner.height() / 2) - float(side) / 2);

@@ -66,7 +66,7 @@ void CZT_Gui_Control_App_Hausstatus_Seitenwechsel::apply_properties()
     m_border = parse_border_style(get_param(3), this);
     const QString icon = get_param(4);
     m_icon = icon.isEmpty() ? nullptr : host()->project_pixmap(icon);
-    m_icon_spacing = param_number(7);
+    m_icon_spacing = param_in_range(7, -0.99, 0.99);
     m_str_pin = get_param(5);
     m_view = param_int(6);
     m_str_target = get_param(15);

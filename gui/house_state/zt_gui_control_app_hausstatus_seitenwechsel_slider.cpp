@@ -71,7 +71,7 @@ void CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider::apply_properties()
     m_color_line = param_color(1);
     m_color_on = param_color(3);
     m_color_off = param_color(4);
-    m_line_width = param_int(2);
+    m_line_width = param_pixels(2);
     m_dot_size = float(std::atof(get_param(5).toUtf8().constData()));
     m_range_begin = get_param(15);
     m_range_end = get_param(16);

@@ -76,7 +76,7 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Einzel::apply_properties()
     m_icon_choice = param_int(8);
     m_icon = host()->cached_pixmap(m_icon_choice ? QStringLiteral(":/images/icons/szene_grau.png")
                                                  : QStringLiteral(":/images/icons/szene_weiss.png"));
-    m_icon_spacing = param_number(10);
+    m_icon_spacing = param_in_range(10, -0.99, 0.99);
     m_str_scene = get_param(13);
     m_str_link = get_param(14);
     m_color_popup_title = param_color(16);

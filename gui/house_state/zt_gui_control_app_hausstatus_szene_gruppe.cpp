@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_szene_gruppe.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -85,7 +87,7 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::apply_properties()
     m_icon_choice = param_int(8);
     m_icon = host()->cached_pixmap(m_icon_choice ? QStringLiteral(":/images/icons/szene_grau.png")
                                                  : QStringLiteral(":/images/icons/szene_weiss.png"));
-    m_icon_spacing = param_number(10);
+    m_icon_spacing = param_in_range(10, -0.99, 0.99);
     m_str_link = get_param(14);
     m_popup_time = qMax(0.1, param_number(15));
     m_color_popup_title = param_color(16);
@@ -112,9 +114,9 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::copy_block_addresses(const ZT_
     if (block.m_list_param.size() >= 2) {
         const ZT_Settings_Scene *scenes = zt_project_scenes(host());
         const int in_project = scenes ? scenes->m_list_scene.size() : 0;
-        m_scene_count = qBound(0, atoi(block.m_list_param[1].m_str_value.constData()), int(k_scene_limit));
+        m_scene_count = qBound(0, zt_leading_int(block.m_list_param[1].m_str_value), int(k_scene_limit));
         m_scene_count = qMin(m_scene_count, in_project);
-        m_first_scene = qMax(1, atoi(block.m_list_param[0].m_str_value.constData()));
+        m_first_scene = qMax(1, zt_leading_int(block.m_list_param[0].m_str_value));
     }
     m_settings.m_scene_count = m_scene_count;
 }
@@ -146,10 +148,11 @@ int CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::place_of(int offset, int k) con
     // Places beyond the group's count show nothing of the scenes after it.
     if (k < 0 || offset + k >= m_scene_count)
         return -1;
-    const int sum = offset + m_first_scene + k;
-    const int place = sum > 0 ? sum - 1 : sum;
+    // A first scene from the block may be any int: counted wide.
+    const qint64 sum = qint64(offset) + m_first_scene + k;
+    const qint64 place = sum > 0 ? sum - 1 : sum;
     const ZT_Settings_Scene *scenes = zt_project_scenes(host());
-    return scenes && place < scenes->m_list_scene.size() ? place : -1;
+    return scenes && place < scenes->m_list_scene.size() ? int(place) : -1;
 }
 
 int CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::automation_slot(const QByteArray &guid) const

@@ -97,13 +97,12 @@ void CZT_Gui_Control_App_Hausstatus_Uhr::apply_properties()
     m_value_editable = param_int(5);
     m_time_editable = param_int(6);
     m_adding = param_int(7);
-    m_week_or_date = int(param_number(21));
-    m_send_value = int(param_number(24));
-    m_hand_auto = int(param_number(25));
-    m_open_mode = int(param_number(19));
-    m_hold_time = param_number(15);
-    if (m_hold_time < 0.1)
-        m_hold_time = double(0.1f);
+    m_week_or_date = param_whole(21);
+    m_send_value = param_whole(24);
+    m_hand_auto = param_whole(25);
+    m_open_mode = param_whole(19);
+    // From a tenth of a second up to an hour.
+    m_hold_time = param_in_range(15, double(0.1f), 3600.0);
     m_color_popup_title = param_color(16);
     m_color_popup_bg = param_color(17);
     m_color_popup_text = param_color(18);

@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_ws_sicherheit.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -51,13 +53,7 @@ const ZT_Hausstatus_Link_Row k_ws_safety_link = {
 
 int ws_safety_truncate(double v)
 {
-    if (!std::isfinite(v))
-        return 0;
-    if (v >= 2147483647.0)
-        return 2147483647;
-    if (v <= -2147483648.0)
-        return -2147483647 - 1;
-    return int(v);
+    return zt_to_int(v);
 }
 
 } // namespace

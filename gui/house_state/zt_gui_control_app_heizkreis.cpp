@@ -11,6 +11,7 @@
 #include "gui/house_state/zt_gui_control_app_heizkreis_popups.h"
 #include "gui/house_state/zt_comfort_link.h"
 #include "gui/house_state/zt_hausstatus_logic.h"
+#include "gui/house_state/zt_hausstatus_settings.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_tiles_resources.h"
 #include "net/zt_network_msg.h"
@@ -98,7 +99,7 @@ void CZT_Gui_Control_App_Heizkreis::apply_properties()
     m_max = param_number(8);
     m_offset = param_number(11);
     m_factor = param_number(12);
-    m_frost_changeable = int(param_number(13));
+    m_frost_changeable = param_whole(13);
     m_view = param_int(9);
     m_guid = get_param(10);
     layout_columns(size());
@@ -120,7 +121,7 @@ void CZT_Gui_Control_App_Heizkreis::link_logic()
     if (m_guid.isEmpty())
         return;
     const QByteArray guid = m_guid.toUtf8();
-    m_settings.set_guid(guid);
+    zt_settings_rekey(host(), m_settings, guid);
     bool copied = false;
     for (const ZT_Logic_Block_Ref &r : zt_logic_blocks_of_type(host(), k_logic_type)) {
         if (r.block->m_str_guid != guid)

@@ -54,7 +54,7 @@ public:
 
     bool is_bound(int port) const { return !get_addr(unsigned(port)).is_null(); }
     // Whole part of the mode value.
-    int mode() const { return int(m_mode); }
+    int mode() const { return zt_to_int(m_mode); }
     // The set-point of mode 1..4, null for any other mode.
     double *setpoint_of_mode(int mode);
     double shown_setpoint() const;

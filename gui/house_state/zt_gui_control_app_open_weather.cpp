@@ -159,8 +159,8 @@ void CZT_Gui_Control_App_Open_Weather::link_logic()
     if (m_str_link.isEmpty())
         return;
     const QByteArray guid = m_str_link.toUtf8();
-    m_current.set_guid(guid + "_c");
-    m_forecast.set_guid(guid + "_f");
+    zt_settings_rekey(host(), m_current, guid + "_c");
+    zt_settings_rekey(host(), m_forecast, guid + "_f");
     const ZT_Logic_Block_Ref found = zt_find_logic_block(host(), guid);
     if (!found.block)
         return;
@@ -577,7 +577,8 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_detail(QPainter &p)
         p.drawText(m_rect_col_temp[j], Qt::AlignCenter, QStringLiteral("%1°").arg(e.m_value_9, 2, 'f', 1));
         p.drawText(m_rect_col_wind[j], Qt::AlignCenter, QStringLiteral("%1\nkm/h").arg(3.6 * e.m_value_5, 2, 'f', 1));
         const QRectF &c = m_rect_col_curve[j];
-        const double share = curve_share(e.m_value_7, day.m_min_8, day.m_max_9);
+        // Drawn within the curve's cell.
+        const double share = zt_in_scale(curve_share(e.m_value_7, day.m_min_8, day.m_max_9), 0.0, 1.0);
         const QPoint point(qRound(c.center().x()), qRound(c.bottom() - c.height() * share));
         p.drawLine(j == 0 ? point : previous, point);
         previous = point;

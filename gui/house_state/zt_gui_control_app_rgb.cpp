@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_rgb.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <cstdlib>
@@ -42,8 +44,7 @@ const char *const k_rgb_ports[] = {
 
 int rgb_tile_colour_count(double v)
 {
-    const int n = int(v);
-    return n < 0 ? 0 : (n > k_rgb_slot_count ? k_rgb_slot_count : n);
+    return zt_count(v, k_rgb_slot_count);
 }
 
 } // namespace
@@ -66,7 +67,7 @@ void CZT_Gui_Control_App_Rgb::apply_properties()
     m_color_font = param_color(6);
     m_show_colour = param_int(7);
     m_view = param_int(8);
-    m_white_channel = int(param_number(9));
+    m_white_channel = param_whole(9);
     m_colour_count = rgb_tile_colour_count(param_number(10));
     m_guid = get_param(11);
     layout_areas(size());
@@ -109,7 +110,7 @@ void CZT_Gui_Control_App_Rgb::resizeEvent(QResizeEvent *event)
 void CZT_Gui_Control_App_Rgb::on_port_value(ZT_Addr_Db *entry, int index, double value)
 {
     CZT_Gui_Control_App_Tile::on_port_value(entry, index, value);
-    const int v = int(value);
+    const int v = zt_to_int(value);
     switch (index) {
     case Port_Red: m_colour.setRed(qBound(0, v, 255)); break;
     case Port_Green: m_colour.setGreen(qBound(0, v, 255)); break;
@@ -144,7 +145,7 @@ void CZT_Gui_Control_App_Rgb::paint_horizontal(QPainter &p)
     p.setOpacity(1.0);
     if (is_bound(Port_Time)) {
         p.setPen(QPen(m_color_font, 1));
-        p.drawText(m_rect_time, Qt::AlignCenter, QStringLiteral("%1s").arg(int(get_addr_value(Port_Time))));
+        p.drawText(m_rect_time, Qt::AlignCenter, QStringLiteral("%1s").arg(zt_to_int(get_addr_value(Port_Time))));
     }
     if (is_bound(Port_Sequence)) {
         const QColor fill = get_addr_value(Port_Sequence) == 0 ? m_color_off : m_color_on;
@@ -290,12 +291,12 @@ void CZT_Gui_Control_App_Rgb::link_logic_block()
     zt_copy_pin_addresses(this, b.m_list_io_output, 0, Port_Red, 4);
     if (b.m_list_param.size() > 1) {
         const QByteArray count = b.m_list_param[1].m_str_value;
-        m_colour_count = rgb_tile_colour_count(std::atoi(count.constData()));
+        m_colour_count = rgb_tile_colour_count(zt_leading_int(count));
         if (m_record.m_list_param.size() > 10)
             m_record.m_list_param[10].m_str_value = count;
     }
     if (b.m_list_param.size() > 2)
-        m_update_all = std::atoi(b.m_list_param[2].m_str_value.constData()) != 0;
+        m_update_all = zt_leading_int(b.m_list_param[2].m_str_value) != 0;
     zt_telegram_keys_changed(this);
 }
 

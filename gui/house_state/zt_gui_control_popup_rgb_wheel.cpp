@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_gui_control_popup_rgb_wheel.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -158,7 +160,7 @@ void CZT_Gui_Control_Popup_Rgb_Wheel::on_message(CZT_Network_Msg *msg, unsigned 
 void CZT_Gui_Control_Popup_Rgb_Wheel::on_port_value(ZT_Addr_Db *entry, int index, double value)
 {
     (void)entry;
-    const int v = qBound(0, int(value), 255);
+    const int v = qBound(0, zt_to_int(value), 255);
     if (index >= Rgb_Port_Red && index <= Rgb_Port_Blue) {
         if (m_drag_wheel || m_drag_bright)
             return;

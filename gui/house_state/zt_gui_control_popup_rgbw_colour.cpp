@@ -125,6 +125,13 @@ void CZT_RGBW_Popup_Colour_Core::set_channel(int channel, double percent)
     m_colour_base = m_colour_current;
 }
 
+void CZT_RGBW_Popup_Colour_Core::end_press()
+{
+    release_end();
+    m_wheel_white.press_point = QPointF(0, 0);
+    m_wheel_saturation.press_point = QPointF(0, 0);
+}
+
 void CZT_RGBW_Popup_Colour_Core::on_tick(int ms)
 {
     Rgbw_Colour_Base *t = colour_tile();

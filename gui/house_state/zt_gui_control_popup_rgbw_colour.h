@@ -101,6 +101,8 @@ protected:
     virtual void release_preset(const QPoint &pt) { (void)pt; }
     // The end of every release.
     virtual void release_end() {}
+    // A hide ends the press as a release would, without acting on it.
+    void end_press() override;
 
     void draw_tab(QPainter &p, const QRectF &r, const QString &caption, const QPixmap *icon, bool active);
     void draw_saturation_wheel(QPainter &p, const QRectF &r, double value, double knob, double text);

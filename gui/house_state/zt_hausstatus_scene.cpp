@@ -1,5 +1,7 @@
 #include "gui/house_state/zt_hausstatus_scene.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
@@ -42,7 +44,7 @@ QVector<ZT_Settings_Scene::Item> zt_hausstatus_scene_items(CZT_Gui_Control *cont
             item.m_use_it = 1;
             item.m_active = 1;
             item.m_addr = a;
-            item.m_value = entry->get_value();
+            item.m_value = zt_entry_value(entry);
             item.m_time = 0;
             item.m_str_gui_control = control->m_record.m_str_guid;
             out.append(item);

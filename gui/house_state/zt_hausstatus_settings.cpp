@@ -63,6 +63,18 @@ bool zt_settings_write(ZT_Gui_Host *host, CTRL_Settings_Base &record)
     return host->send_text(CTRL_MSG_SETTINGS_WRITE, key + ';' + record.serialize());
 }
 
+bool zt_settings_rekey(ZT_Gui_Host *host, CTRL_Settings_Base &record, const QByteArray &key)
+{
+    const QByteArray old = record.get_guid();
+    if (old == key)
+        return false;
+    record.set_guid(key);
+    record.load_defaults();
+    if (!old.isEmpty())
+        zt_settings_request(host, record);
+    return true;
+}
+
 ZT_Settings_Answer zt_settings_on_message(CTRL_Settings_Base &record, const CZT_Network_Msg *msg,
                                           const unsigned char *data)
 {

@@ -38,6 +38,12 @@ bool zt_settings_reply_for(const QByteArray &key, const CZT_Network_Msg *msg, co
 // 600 with the record's key; false, nothing sent, without a key or a
 // connection.
 bool zt_settings_request(ZT_Gui_Host *host, const CTRL_Settings_Base &record);
+// The record takes the key of the block it is linked to. A new key drops
+// what the record received for the old one (defaults, not received, so no
+// 602 goes out before that key's 601) and, on a relink from another key,
+// asks for the new one (600). The same key changes nothing. True when the
+// key changed.
+bool zt_settings_rekey(ZT_Gui_Host *host, CTRL_Settings_Base &record, const QByteArray &key);
 // 602 key ";" serialised text; refused (false, nothing built or sent) while
 // the record is not received, and without a key or a connection.
 bool zt_settings_write(ZT_Gui_Host *host, CTRL_Settings_Base &record);

@@ -1,5 +1,7 @@
 #include "gui/tiles/zt_gui_control_app_dimmer.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -46,8 +48,9 @@ void CZT_Gui_Control_App_Dimmer::apply_properties()
     m_color_font = param_color(4);
     m_color_rm_fg = param_color(8);
     m_color_rm_bg = param_color(9);
-    m_step_tile = param_number(6);
-    m_step_popup = param_number(7);
+    // A step moves at most the whole scale.
+    m_step_tile = param_in_range(6, -100.0, 100.0);
+    m_step_popup = param_in_range(7, -100.0, 100.0);
     m_view = param_int(10);
     if (!m_started) {
         m_started = true;
@@ -56,7 +59,7 @@ void CZT_Gui_Control_App_Dimmer::apply_properties()
         if (!e)
             e = host()->find_addr(get_addr(0));
         if (e)
-            m_value = e->get_value();
+            m_value = zt_entry_value(e);
     }
     update_layout(width(), height());
 }
@@ -157,12 +160,12 @@ void CZT_Gui_Control_App_Dimmer::on_port_value(ZT_Addr_Db *entry, int index, dou
     if (index == 0) {
         if (host()->update_running() && !get_addr(1).is_null())
             return;
-        m_value = entry ? entry->get_value() : value;
+        m_value = zt_entry_value(entry, value);
     } else if (index == 1) {
         // The set value follows the feedback, without a telegram.
         if (ZT_Addr_Db *e = host()->find_addr(get_addr(0)))
             e->set_value(value);
-        m_value = entry ? entry->get_value() : value;
+        m_value = zt_entry_value(entry, value);
     }
 }
 

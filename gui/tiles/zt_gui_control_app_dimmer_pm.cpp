@@ -1,5 +1,7 @@
 #include "gui/tiles/zt_gui_control_app_dimmer_pm.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QPainter>
 
 #include "gui/framework/zt_gui_host.h"
@@ -42,7 +44,7 @@ void CZT_Gui_Control_App_Dimmer_PM::apply_properties()
         m_started = true;
         // A new tile shows the brightness the address tree holds.
         if (ZT_Addr_Db *e = host()->find_addr(get_addr(1)))
-            m_value = e->get_value();
+            m_value = zt_entry_value(e);
     }
     update_layout(width(), height());
 }

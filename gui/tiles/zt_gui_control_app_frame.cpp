@@ -94,12 +94,14 @@ void CZT_Gui_Control_App_Frame::paintEvent(QPaintEvent *event)
         QPainter p(this);
         const int W = width(), H = height();
         begin_tile_paint(p, m_color_bg);
-        if (m_edge_width > 0) {
+        // The edge is at most half the tile.
+        const int edge = zt_line_width(m_edge_width, W, H);
+        if (edge > 0) {
             if (m_frame_3d != 0)
-                draw_border(p, m_color_bg, 2, m_edge_width);
-            p.setPen(tile_pen(m_color_line, m_edge_width));
+                draw_border(p, m_color_bg, 2, edge);
+            p.setPen(tile_pen(m_color_line, edge));
             p.setBrush(Qt::NoBrush);
-            const int h = m_edge_width / 2;
+            const int h = edge / 2;
             if (m_edge_left)
                 p.drawLine(QPoint(h, 0), QPoint(h, H));
             if (m_edge_top)

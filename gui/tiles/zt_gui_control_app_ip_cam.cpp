@@ -1,5 +1,9 @@
 #include "gui/tiles/zt_gui_control_app_ip_cam.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
+#include <climits>
+
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,11 +40,13 @@ const char *const k_ip_cam_icons[2][3] = {
 };
 
 const double k_ip_cam_min_interval = 0.3;
+const double k_ip_cam_max_interval = 65000.0;
 const int k_ip_cam_retry_ticks = 10;
 
+// Whole ticks, at least one; a very long interval waits the longest count.
 int ip_cam_ticks(double seconds)
 {
-    return qMax(1, qRound(seconds * 10.0));
+    return zt_round_int(seconds * 10.0, 1, INT_MAX, 1);
 }
 
 } // namespace
@@ -91,7 +97,7 @@ void CZT_Gui_Control_App_IP_Cam::apply_properties()
     m_show_popup = param_int(1);
     m_color_bg = param_color(2);
     m_color_text = param_color(3);
-    m_interval = qMax(k_ip_cam_min_interval, param_number(4));
+    m_interval = qBound(k_ip_cam_min_interval, param_number(4), k_ip_cam_max_interval);
     m_guid = get_param(5);
     m_show_info = param_int(6);
     m_invert = param_int(7);
@@ -101,7 +107,7 @@ void CZT_Gui_Control_App_IP_Cam::apply_properties()
     if (get_addr(0).is_null()) {
         m_enabled = true;
     } else {
-        const int v = int(get_addr_value(0));
+        const int v = zt_to_int(get_addr_value(0));
         m_enabled = m_invert ? v == 0 : v != 0;
     }
     m_enabled_seen = m_enabled;
@@ -117,7 +123,7 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_IP_Cam::property_rows() const
     ZT_Property_Row interval{cam, 4, ZT_Property_Editor::Spinbox};
     interval.decimals = 1;
     interval.min = k_ip_cam_min_interval;
-    interval.max = 65000;
+    interval.max = k_ip_cam_max_interval;
     return {{look, 2}, {look, 3}, icons, {frame, 8}, {cam, 0}, interval, {cam, 6}, {cam, 1}, {cam, 7}};
 }
 

@@ -1,5 +1,7 @@
 #include "gui/tiles/zt_gui_control_app_raumr.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -132,13 +134,13 @@ void CZT_Gui_Control_App_Raumr::apply_properties()
         // does not start from 0.
         auto start = [this](int index, double &out, bool setpoint) {
             if (ZT_Addr_Db *e = is_linked(index) ? host()->find_addr(get_addr(unsigned(index))) : nullptr)
-                out = setpoint ? from_bus(e->get_value()) : e->get_value();
+                out = setpoint ? from_bus(zt_entry_value(e)) : zt_entry_value(e);
         };
         start(0, m_mode, false);
         for (int i = 0; i < 4; ++i)
             start(1 + i, m_setpoint[i], true);
         if (ZT_Addr_Db *e = is_linked(5) ? host()->find_addr(get_addr(5)) : nullptr)
-            m_shown_setpoint = zt_value_from_bus(e->get_value(), m_offset, m_factor);
+            m_shown_setpoint = zt_value_from_bus(zt_entry_value(e), m_offset, m_factor);
         start(6, m_room_temp, false);
         start(7, m_valve_cool, false);
         start(8, m_valve_heat, false);
@@ -326,7 +328,7 @@ QString CZT_Gui_Control_App_Raumr::column5_text() const
     ZT_Addr_Db *e = host()->find_addr(get_addr(unsigned(c.state_index)));
     if (!e || e->m_data_typ == 1)
         return QString();
-    return QStringLiteral("%1%").arg(e->get_value(), 0, 'f', 0);
+    return QStringLiteral("%1%").arg(zt_entry_value(e), 0, 'f', 0);
 }
 
 void CZT_Gui_Control_App_Raumr::paint_column5(QPainter &p, int text_px)
@@ -343,7 +345,7 @@ void CZT_Gui_Control_App_Raumr::paint_column5(QPainter &p, int text_px)
     ZT_Addr_Db *e = host()->find_addr(get_addr(unsigned(c.state_index)));
     if (!e)
         return;
-    const double v = e->get_value();
+    const double v = zt_entry_value(e);
     QPixmap pm = v == 0 ? (c.heating ? m_icon_heat_off : m_icon_cool_off)
                         : (c.heating ? m_icon_heat_on : m_icon_cool_on);
     if (!pm.isNull())

@@ -35,7 +35,7 @@ public:
     void write_linked_value(int index);
     // An address index counts as linked when it is not 0/0/0.
     bool is_linked(int index) const { return !get_addr(unsigned(index)).is_null(); }
-    int current_mode() const { return int(m_mode); }
+    int current_mode() const { return zt_to_int(m_mode); }
     // The set-point of a mode 1..4 (null pointer for other modes).
     double *setpoint_of_mode(int mode);
 

@@ -1,5 +1,7 @@
 #include "gui/tiles/zt_gui_control_app_rollo.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -97,9 +99,9 @@ void CZT_Gui_Control_App_Rollo_Base::take_start_values()
         ZT_Addr_Db *s = h->find_addr(get_addr(unsigned(set_link)));
         ZT_Addr_Db *f = h->find_addr(get_addr(unsigned(rm_link)));
         if (s)
-            set = float(s->get_value());
+            set = float(zt_entry_value(s));
         if (f)
-            feedback = float(f->get_value());
+            feedback = float(zt_entry_value(f));
         else if (s)
             feedback = set;
         if (!s && f)
@@ -334,7 +336,8 @@ void CZT_Gui_Control_App_Rollo_Base::draw_height_bar(QPainter &p, const QRect &r
     p.setPen(tile_pen(color, m_pen_width));
     p.drawRect(box);
     const int y0 = box.top();
-    const float y_end = float(y0) + float(box.height()) * float(value) / 100.0f;
+    // The bar is drawn within its scale, 0 to 100 %.
+    const float y_end = float(y0) + float(box.height()) * float(qBound(0, value, 100)) / 100.0f;
     for (int y = y0; float(y) <= y_end; y += 2)
         p.drawLine(QPoint(box.left(), y), QPoint(box.right() + 1, y));
     if (show_text) {
@@ -432,7 +435,7 @@ void CZT_Gui_Control_App_Rollo_Base::paint_horizontal(QPainter &p)
     draw_up_button(p, m_rect_up, m_color_font, 30, m_up_pressed);
     draw_down_button(p, m_rect_down, m_color_font, 30, m_down_pressed);
     if (linked(2) || linked(3))
-        draw_height_bar(p, m_rect_height, m_color_font, 10, int(m_height_feedback), true);
+        draw_height_bar(p, m_rect_height, m_color_font, 10, zt_to_int(m_height_feedback, 0, 100), true);
     if (has_slats() && (linked(4) || linked(5)))
         draw_slat_indicator(p, QRectF(m_rect_fourth.x(), m_rect_fourth.y(), m_rect_fourth.width(),
                                       m_rect_fourth.height()),
@@ -447,7 +450,7 @@ void CZT_Gui_Control_App_Rollo_Base::paint_horizontal(QPainter &p)
 void CZT_Gui_Control_App_Rollo_Base::paint_compact(QPainter &p)
 {
     p.save();
-    draw_compact_block(p, m_rect_height, int(m_height_feedback));
+    draw_compact_block(p, m_rect_height, zt_to_int(m_height_feedback, 0, 100));
     p.restore();
 }
 
@@ -511,7 +514,7 @@ void CZT_Gui_Control_App_Rollo_Base_Popup::paintEvent(QPaintEvent *event)
     draw_box(p, m_rect_down);
     t->draw_down_button(p, m_rect_down, light, 30, t->m_down_pressed);
     draw_level_slider(&p, m_rect_slider, t->m_height, dark, light);
-    t->draw_height_bar(p, m_rect_height_symbol, light, 2, int(t->m_height_feedback), false);
+    t->draw_height_bar(p, m_rect_height_symbol, light, 2, zt_to_int(t->m_height_feedback, 0, 100), false);
     paint_extra(p);
     p.setFont(box_font(m_rect_ok));
     p.setPen(QPen(dark, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -608,7 +611,7 @@ void CZT_Gui_Control_App_Rollo_Base_Popup::open_keypad(const QString &key, float
         connect(m_keypad.data(), &CZT_Gui_Control_Popup_Keyboard_10::signal_ok, this,
                 &CZT_Gui_Control_App_Rollo_Base_Popup::slot_keyboard_ok);
     }
-    m_keypad->open_entry(key, QString::number(int(value)), 0, 100, QStringLiteral(" %"));
+    m_keypad->open_entry(key, QString::number(zt_to_int(value)), 0, 100, QStringLiteral(" %"));
 }
 
 void CZT_Gui_Control_App_Rollo_Base_Popup::slot_keyboard_ok()

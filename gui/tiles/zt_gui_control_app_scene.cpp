@@ -91,8 +91,8 @@ void CZT_Gui_Control_App_Scene::apply_properties()
     m_color_text_on = param_color(9);
     m_guid = get_param(8);
     m_view = param_int(10) == Compact ? Compact : Horizontal;
-    m_show_value = int(param_number(11));
-    m_change_value = int(param_number(12));
+    m_show_value = param_whole(11);
+    m_change_value = param_whole(12);
     update_layout(width(), height());
 }
 

@@ -1,5 +1,7 @@
 #include "gui/tiles/zt_gui_control_app_scene_page.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -103,7 +105,7 @@ void CZT_Gui_Control_App_Scene_Page::apply_properties()
     m_icon_choice = param_int(8);
     m_icon = host()->cached_pixmap(m_icon_choice ? QStringLiteral(":/images/icons/szene_grau.png")
                                                  : QStringLiteral(":/images/icons/szene_weiss.png"));
-    m_icon_inset = param_number(10);
+    m_icon_inset = param_in_range(10, -0.99, 0.99);
     m_id = get_param(14);
     m_popup_time = qMax(0.1, param_number(15));
     m_color_popup_title = param_color(16);
@@ -233,7 +235,7 @@ bool CZT_Gui_Control_App_Scene_Page::store_scene(const QString &guid)
                     if (items[i].m_addr == a)
                         found = i;
                 if (found >= 0 && ticked) {
-                    items[found].m_value = entry->get_value();
+                    items[found].m_value = zt_entry_value(entry);
                 } else if (found >= 0) {
                     items.remove(found);
                 } else if (ticked) {
@@ -241,7 +243,7 @@ bool CZT_Gui_Control_App_Scene_Page::store_scene(const QString &guid)
                     item.m_use_it = 1;
                     item.m_active = 1;
                     item.m_addr = a;
-                    item.m_value = entry->get_value();
+                    item.m_value = zt_entry_value(entry);
                     item.m_time = 0;
                     items.append(item);
                 }

@@ -1,5 +1,7 @@
 #include "gui/tiles/zt_gui_control_app_schalter.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QPainter>
 
 #include "gui/framework/zt_gui_host.h"
@@ -80,15 +82,15 @@ void CZT_Gui_Control_App_Schalter::take_start_values()
     ZT_Addr_Db *feedback = host()->find_addr(get_addr(1));
     if (m_separate_feedback || m_ignore_feedback) {
         if (value)
-            m_value = value->get_value();
+            m_value = zt_entry_value(value);
         if (feedback && m_separate_feedback)
-            m_feedback = feedback->get_value();
+            m_feedback = zt_entry_value(feedback);
         else if (value)
             m_feedback = m_value;
     } else if (feedback) {
-        m_value = m_feedback = feedback->get_value();
+        m_value = m_feedback = zt_entry_value(feedback);
     } else if (value) {
-        m_value = m_feedback = value->get_value();
+        m_value = m_feedback = zt_entry_value(value);
     }
     evaluate_flags();
 }

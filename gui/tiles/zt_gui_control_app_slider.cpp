@@ -1,5 +1,7 @@
 #include "gui/tiles/zt_gui_control_app_slider.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,20 +27,6 @@ const ZT_Tile_Param_Decl k_slider_params[] = {
     {2, 11, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Slider", "Faktor"), "1"},
     {2, 12, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Slider", "Offset"), "0"},
 };
-
-// Leading decimal number of a text, trailing characters ignored (none: 0).
-double slider_leading_number(const QString &text)
-{
-    const QByteArray b = text.trimmed().toLatin1();
-    int n = 0;
-    if (n < b.size() && (b[n] == '-' || b[n] == '+'))
-        ++n;
-    while (n < b.size() && ((b[n] >= '0' && b[n] <= '9') || b[n] == '.'))
-        ++n;
-    bool ok = false;
-    const double v = b.left(n).toDouble(&ok);
-    return ok ? v : 0.0;
-}
 
 } // namespace
 
@@ -101,10 +89,10 @@ void CZT_Gui_Control_App_Slider::apply_properties()
     m_step_tile = param_number(8);
     m_step_popup = param_number(9);
     m_format = get_param(10);
-    m_factor = slider_leading_number(get_param(11));
-    m_offset = slider_leading_number(get_param(12));
+    m_factor = zt_leading_number(get_param(11));
+    m_offset = zt_leading_number(get_param(12));
     ZT_Addr_Db *e = get_addr(0).is_null() ? nullptr : host()->find_addr(get_addr(0));
-    m_value = from_bus(e ? e->get_value() : 0.0);
+    m_value = from_bus(zt_entry_value(e, 0.0));
     set_value_text(e);
     update_layout(width(), height());
 }

@@ -1,5 +1,7 @@
 #include "gui/tiles/zt_gui_control_app_tile.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <cstdlib>
@@ -76,12 +78,21 @@ QString CZT_Gui_Control_App_Tile::decode_caption() const
 
 double CZT_Gui_Control_App_Tile::param_number(unsigned index) const
 {
-    return text_to_double(get_param(index));
+    // A text that is no finite number takes the declared default.
+    const QByteArray def = index < unsigned(m_record.m_list_param.size())
+                               ? m_record.m_list_param[int(index)].m_str_default
+                               : QByteArray();
+    return zt_number(get_param(index), zt_number(QString::fromUtf8(def)));
+}
+
+int CZT_Gui_Control_App_Tile::param_whole(unsigned index) const
+{
+    return zt_to_int(param_number(index));
 }
 
 int CZT_Gui_Control_App_Tile::param_int(unsigned index) const
 {
-    return std::atoi(get_param(index).toUtf8().constData());
+    return zt_leading_int(get_param(index));
 }
 
 void CZT_Gui_Control_App_Tile::apply_properties()

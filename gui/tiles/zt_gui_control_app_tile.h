@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "gui/framework/zt_bounded_number.h"
 #include "gui/framework/zt_gui_control.h"
 
 class QPainter;
@@ -88,10 +89,22 @@ public:
     QString decode_caption() const;
     // A stored text in the tile's class context of the run-time translator.
     QString tile_tr(const QString &text) const;
-    // Number parameter in the C locale; whole-number parameter (leading
-    // integer, as atoi reads it).
+    // Number parameter in the C locale, finite: a text that is none takes the
+    // declared default (0 without one); whole-number parameter
+    // (leading integer, as atoi reads it, held to the int range).
     double param_number(unsigned index) const;
     int param_int(unsigned index) const;
+    // A number parameter within the range of its property row.
+    double param_in_range(unsigned index, double lo, double hi) const
+    {
+        return zt_in_scale(param_number(index), lo, hi);
+    }
+    // A size in pixels: the whole-number parameter held to what a page can
+    // draw (+-65536).
+    int param_pixels(unsigned index) const { return zt_pixels(param_int(index)); }
+    // A number parameter truncated toward 0 into the int range (0 when it
+    // is no finite number).
+    int param_whole(unsigned index) const;
     QColor param_color(unsigned index) const { return parse_color_hex(get_param(index)); }
     // A copy of the project image of that name, or a null pixmap.
     QPixmap project_image(const QString &name) const;

@@ -1,5 +1,7 @@
 #include "gui/tiles/zt_gui_control_app_uhr.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -78,8 +80,9 @@ void CZT_Gui_Control_App_Uhr::apply_properties()
     m_color_popup_bg = param_color(17);
     m_color_popup_text = param_color(18);
     m_open_mode = param_int(19);
-    // The hold counts whole ticks; below one tick it is one tick.
-    m_hold_ticks = qMax(1, qRound(param_number(20) * 10.0));
+    // The hold counts whole ticks, one tick up to an hour; a hold that is no
+    // finite number takes the default 0.5 s.
+    m_hold_ticks = zt_round_int(zt_number(get_param(20), 0.5) * 10.0, 1, 36000, 5);
     m_value_editable = param_int(8);
     m_send_values = param_int(24);
     m_time_editable = param_int(13);

@@ -1,5 +1,7 @@
 #include "gui/tiles/zt_gui_control_app_uhr_group.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 
@@ -90,7 +92,7 @@ void CZT_Gui_Control_App_Uhr_Group::take_group_entry()
     if (a == ZT_Addr())
         return;
     if (ZT_Addr_Db *e = host()->find_addr(a)) {
-        m_index = int(e->get_value());
+        m_index = zt_to_int(zt_entry_value(e));
         m_index_known = true;
     }
 }
@@ -175,7 +177,7 @@ bool CZT_Gui_Control_App_Uhr_Group::on_telegram(ZT_Addr_Tgm tgm)
     if (!(a == ZT_Addr()) && tgm.m_addr_group == a) {
         if (ZT_Addr_Db *e = host()->find_addr(a)) {
             e->set_data_from_tgm(tgm);
-            m_index = int(e->get_value());
+            m_index = zt_to_int(zt_entry_value(e));
             m_index_known = true;
         }
         update();

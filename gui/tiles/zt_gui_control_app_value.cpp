@@ -30,7 +30,7 @@ void CZT_Gui_Control_App_Value::apply_properties()
     CZT_Gui_Control_App_Tile::apply_properties();
     m_color_bg = param_color(3);
     m_color_font = param_color(4);
-    m_value_width = int(param_number(9));
+    m_value_width = param_whole(9);
     m_format = get_param(6);
     m_factor = param_number(7);
     m_offset = param_number(8);

@@ -421,6 +421,7 @@ void CZT_Gui_Control_Popup_Base::showEvent(QShowEvent *event)
 void CZT_Gui_Control_Popup_Base::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    end_press();
     leave_shown();
 }
 

@@ -129,6 +129,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // Ends a press, hold or repeat in progress without its release; called
+    // on every hide, so that nothing counts on while the popup is hidden.
+    virtual void end_press() {}
 
     CZT_Gui_Control *m_owner = nullptr;
     bool m_orientation_aware = false;

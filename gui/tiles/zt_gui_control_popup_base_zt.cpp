@@ -1,5 +1,7 @@
 #include "gui/tiles/zt_gui_control_popup_base_zt.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 #include <algorithm>
@@ -63,7 +65,8 @@ void CZT_Gui_Control_Popup_Base_Zt::draw_level_slider(QPainter *p, QRect r, floa
     const int th = track_bottom - track_top + 1;
     const double d = 0.8 * tw;
     const double knob_left = (track_left + tw / 2) - d / 2;
-    const double level_y = track_top + th / 100.0 * level;
+    // The level is drawn within its scale, 0 to 100 %.
+    const double level_y = track_top + th / 100.0 * zt_in_scale(level, 0.0, 100.0);
     const double knob_top = level_y - d / 2;
 
     p->setBrush(track_fill);
@@ -98,12 +101,13 @@ QRectF CZT_Gui_Control_Popup_Base_Zt::knob_rect(double level, QRect r)
 {
     const int w = popup_zt_w(r);
     const double d = 0.8 * w;
-    return QRectF(r.left() + w / 2 - d / 2, r.top() + level * popup_zt_h(r) / 100.0 - d / 2, d, d);
+    return QRectF(r.left() + w / 2 - d / 2, r.top() + zt_in_scale(level, 0.0, 100.0) * popup_zt_h(r) / 100.0 - d / 2, d,
+                  d);
 }
 
 double CZT_Gui_Control_Popup_Base_Zt::level_to_y(double level, QRect r)
 {
-    return r.top() + popup_zt_h(r) / 100.0 * level;
+    return r.top() + popup_zt_h(r) / 100.0 * zt_in_scale(level, 0.0, 100.0);
 }
 
 void CZT_Gui_Control_Popup_Base_Zt::draw_triangle_left(QPainter *p, QRect r, QColor color, int inset_percent,

@@ -252,9 +252,8 @@ void CZT_Gui_Control_Popup_Hausstatus_Base::mouseReleaseEvent(QMouseEvent *event
     m_hold.stop();
 }
 
-void CZT_Gui_Control_Popup_Hausstatus_Base::hideEvent(QHideEvent *event)
+void CZT_Gui_Control_Popup_Hausstatus_Base::end_press()
 {
     m_hold.stop();
     m_point_press = QPoint();
-    CZT_Gui_Control_Popup_Base::hideEvent(event);
 }

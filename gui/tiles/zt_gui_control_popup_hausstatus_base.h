@@ -74,7 +74,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    void end_press() override;
 
     QRectF m_cell_rects[k_rows][k_columns][k_sub_cells];
     QString m_cell_texts[k_rows][k_columns][k_lines];

@@ -1,5 +1,7 @@
 #include "gui/tiles/zt_keypad_reader.h"
 
+#include "gui/framework/zt_bounded_number.h"
+
 #include <QLocale>
 #include <cmath>
 #include <limits>
@@ -22,14 +24,7 @@ int ZT_Keypad_Reader::to_int(double value, int min, int max)
 {
     if (min > max)
         std::swap(min, max);
-    if (std::isnan(value))
-        return min;
-    const double r = std::round(value);
-    if (r <= double(min))
-        return min;
-    if (r >= double(max))
-        return max;
-    return int(r);
+    return zt_round_int(value, min, max, min);
 }
 
 std::optional<int> ZT_Keypad_Reader::integer(const QString &entry, int min, int max)

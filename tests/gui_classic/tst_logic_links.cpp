@@ -166,6 +166,8 @@ private slots:
     void snapshot_sort();
     void snapshot_transfer();
     void snapshot_delete_and_finish();
+    void snapshot_list_bounded_data();
+    void snapshot_list_bounded();
     void snapshot_offline_delete();
     void snapshot_drag_and_scroll();
 };
@@ -1162,6 +1164,61 @@ void Tst_Logic_Links::snapshot_drag_and_scroll()
                    Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(p, &up);
     QCOMPARE(p->m_scroll, -120 < p->scroll_limit() ? p->scroll_limit() : -120);
+}
+
+void Tst_Logic_Links::snapshot_list_bounded_data()
+{
+    QTest::addColumn<QByteArray>("max_count");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("the block's 10") << QByteArray("10") << 10;
+    QTest::newRow("99999: the list default") << QByteArray("99999") << 1024;
+    QTest::newRow("nan: the list default") << QByteArray("nan") << 1024;
+}
+
+// 4,000 snapshots in falling order: the list keeps the block's count (at
+// most 1,024) of the first entries in display order, each message in a
+// short time.
+void Tst_Logic_Links::snapshot_list_bounded()
+{
+    QFETCH(QByteArray, max_count);
+    QFETCH(int, limit);
+    Tile_World world;
+    link_project(world);
+    for (ZT_LOGIC_Page &page : world.m_store->m_logic_pages)
+        for (ZT_LOGIC_Control &b : page.m_list_control)
+            if (b.m_str_guid == "{cam}")
+                b.m_list_param[1].m_str_value = max_count;
+    ZT_GUI_Control r = tile_record(1116, 200, 80);
+    set_param(r, 10, "{cam}");
+    CZT_Gui_Control_App_IP_Cam_Snapshot s(world.page(), r);
+    s.apply_properties();
+    s.show();
+    links_tap(&s, QPointF(50, 40));
+    CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = s.m_popup;
+    QVERIFY(p && p->isVisible());
+    const QByteArray tiny = jpeg(Qt::red, 1, QSize(4, 4));
+    const int n = 4000;
+    QElapsedTimer t;
+    t.start();
+    for (int i = n; i >= 1; --i) {
+        // Odd numbers first, then the even ones between them.
+        const int k = i > n / 2 ? 2 * (i - n / 2) - 1 : 2 * i;
+        QByteArray payload = snapshot_payload("cam-7", "Bild", "snap." + QByteArray::number(k), tiny);
+        CZT_Network_Msg m{};
+        m.id = zt_msg::k_cam_snapshot;
+        m.size = uint32_t(payload.size());
+        p->on_message(&m, reinterpret_cast<unsigned char *>(payload.data()));
+    }
+    const double per_message = double(t.elapsed()) / n;
+    QVERIFY2(per_message < 5.0, qPrintable(QString::number(per_message)));
+    QCOMPARE(p->m_entries.size(), limit);
+    QCOMPARE(p->m_cells.size(), limit);
+    // Numbers up to 1000 in order, then those without such a number as
+    // they came (the first ones, 3999 down by twos).
+    for (int i = 0; i < limit; ++i) {
+        const int k = i < 1000 ? i + 1 : n - 1 - 2 * (i - 1000);
+        QCOMPARE(p->m_entries[i].name, "snap." + QByteArray::number(k));
+    }
 }
 
 QTEST_MAIN(Tst_Logic_Links)

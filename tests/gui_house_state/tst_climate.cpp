@@ -199,6 +199,7 @@ private slots:
     void link_takes_block_addresses();
     void popup_drag_and_keypad();
     void preset_hold();
+    void hidden_mid_hold_sends_nothing();
     void preset_hold_before_settings();
     void grid_tap_and_ok();
     void grid_before_settings();
@@ -814,6 +815,26 @@ void Tst_Climate::knx_popup_icons()
     const bool shown = k.tile->m_popup->heat_cool_icon(&heating);
     QCOMPARE(shown ? int(heating) : -1, icon);
     QCOMPARE(k.tile->m_popup->window_open(), window);
+}
+
+// A page change hides the popup without a release: the preset hold stops.
+void Tst_Climate::hidden_mid_hold_sends_nothing()
+{
+    Climate_Fixture f;
+    QVERIFY(f.ok);
+    f.tile->open_popup();
+    auto *p = f.popup();
+    QVERIFY(f.receive(CTRL_Settings_Hausstatus_Raumregler()));
+    QVERIFY(f.tile->m_settings.is_received());
+    f.online.m_fake.clear_received();
+    press(p, mid(p->m_rect_button[2]));
+    for (int i = 0; i < 5; ++i)
+        f.tile->tick(300);
+    p->hide();
+    for (int i = 0; i < 30; ++i)
+        f.tile->tick(300);
+    QVERIFY(f.writes().isEmpty());
+    QCOMPARE(p->m_preset_highlight, -1);
 }
 
 QTEST_MAIN(Tst_Climate)

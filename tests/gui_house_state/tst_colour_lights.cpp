@@ -221,6 +221,7 @@ private slots:
     void rgbw_switch_light_data();
     void rgbw_switch_light();
     void rgbw_preset_hold();
+    void rgbw_hidden_mid_hold_sends_nothing();
     void rgbw_preset_recall();
     void rgbw_colour_live_writes();
     void rgbw_keypad_integer_rule_data();
@@ -1190,6 +1191,24 @@ void Tst_Colour_Lights::languages()
         QCOMPARE(QString::fromUtf8(r.tile->m_record.m_list_param[10].m_str_caption), count);
     }
     QCoreApplication::removeTranslator(&qm);
+}
+
+// A page change hides the popup without a release: the store hold stops.
+void Tst_Colour_Lights::rgbw_hidden_mid_hold_sends_nothing()
+{
+    Rgbw_Fixture f(1);
+    QVERIFY(f.ok);
+    tap(f.tile.get(), f.centre());
+    CZT_RGBW_Popup_Sel_Color *c = f.tile->colour_popup();
+    QVERIFY(c && c->isVisible());
+    QVERIFY(f.settings_arrive(rgbw_text()));
+    f.written();
+    press(c, mid(c->m_rect_preset[2]));
+    f.ticks(100, 10);
+    c->hide();
+    f.ticks(100, 30);
+    QCOMPARE(f.written(), QList<QByteArray>{});
+    QCOMPARE(c->m_stored_mark, -1);
 }
 
 QTEST_MAIN(Tst_Colour_Lights)

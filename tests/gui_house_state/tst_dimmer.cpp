@@ -3,6 +3,8 @@
 // popup with the settings exchange (600, 601, 602, 1100).
 #include "house_state_test_support.h"
 
+#include <ctime>
+
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer_popups.h"
 #include "gui/house_state/zt_house_state_tiles.h"
@@ -84,6 +86,9 @@ private slots:
     void reply_keys_data();
     void reply_keys();
     void unlinked_requests_nothing();
+    void hidden_mid_hold_sends_nothing();
+    void relink_asks_for_the_new_key();
+    void huge_reply_is_bounded();
 };
 
 void Tst_Dimmer::link_takes_block_addresses_data()
@@ -547,6 +552,101 @@ void Tst_Dimmer::unlinked_requests_nothing()
     for (const QByteArray &k : asked)
         QVERIFY(k.startsWith("{dimmer-tile}_"));
     QVERIFY(!f.tile->write_settings());
+}
+
+// A page change hides the popup without a release: the hold stops there.
+void Tst_Dimmer::hidden_mid_hold_sends_nothing()
+{
+    Dimmer_Fixture f;
+    QVERIFY(f.ok);
+    f.tile->show_value_popup();
+    auto *p = f.value_popup();
+    QVERIFY(controller_sends(f.online, 601, k_block_guid + ";" + dimmer_text({})));
+    f.online.m_fake.clear_received();
+    press(p, p->m_rect_preset[1].center());
+    for (int i = 0; i < 5; ++i)
+        p->on_tick(300);
+    p->hide();
+    for (int i = 0; i < 30; ++i)
+        f.tile->tick(300);
+    QVERIFY(sent_texts(f.online, 602).isEmpty());
+    QCOMPARE(f.tile->m_settings.m_dim_preset[1], 70);
+    QCOMPARE(p->m_preset_highlight, -1);
+}
+
+// The received flag belongs to the key asked for: after a relink the tile
+// asks for the new block and writes nothing to it before its own 601.
+void Tst_Dimmer::relink_asks_for_the_new_key()
+{
+    const QByteArray other = "{dimmer-block-2}";
+    Dimmer_Fixture f;
+    QVERIFY(f.ok);
+    f.world.m_store->m_logic_pages.first().m_list_control.append(
+        make_block(923, other, "Zweiter", {k_switch, k_value, k_switch_fb, k_value_fb}));
+    f.tile->show_value_popup();
+    auto *p = f.value_popup();
+    QVERIFY(controller_sends(f.online, 601, k_block_guid + ";" + dimmer_text({{69, 33}})));
+    QVERIFY(f.tile->m_settings.is_received());
+    p->hide();
+    f.online.m_fake.clear_received();
+    f.tile->set_link(QString::fromUtf8(other));
+    f.tile->link_logic();
+    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{other});
+    QVERIFY(!f.tile->m_settings.is_received());
+    // Defaults, not what the old block sent.
+    QCOMPARE(f.tile->m_settings.m_dim_preset[1], CTRL_Settings_Hausstatus_Dimmer().m_dim_preset[1]);
+    f.tile->show_value_popup();
+    f.online.m_fake.clear_received();
+    auto hold = [&f, p]() {
+        press(p, p->m_rect_preset[1].center());
+        for (int i = 0; i < 10; ++i)
+            p->on_tick(300);
+        release(p, p->m_rect_preset[1].center());
+        return sent_texts(f.online, 602);
+    };
+    QVERIFY(hold().isEmpty());
+    // The old block's answer does not count for the new key.
+    QVERIFY(controller_sends(f.online, 601, k_block_guid + ";" + dimmer_text({{69, 33}})));
+    QVERIFY(!f.tile->m_settings.is_received());
+    QVERIFY(hold().isEmpty());
+    QVERIFY(controller_sends(f.online, 601, other + ";" + dimmer_text({})));
+    QVERIFY(f.tile->m_settings.is_received());
+    f.online.m_fake.clear_received();
+    const QList<QByteArray> w = hold();
+    QCOMPARE(w.size(), 1);
+    QVERIFY(w.first().startsWith(other + ";"));
+}
+
+// A reply of 600,000 fields with numbers beyond any range: taken in a short
+// time, the presets shown within 0..100.
+void Tst_Dimmer::huge_reply_is_bounded()
+{
+    Dimmer_Fixture f;
+    QVERIFY(f.ok);
+    f.tile->show_value_popup();
+    auto *p = f.value_popup();
+    QByteArray text;
+    text.reserve(600000 * 13);
+    for (int i = 0; i < 600000; ++i)
+        text += "-99999999999#";
+    QVERIFY(controller_sends(f.online, 601, k_block_guid + ";" + text));
+    QVERIFY(f.tile->m_settings.is_received());
+    tap(p, p->m_rect_preset[0].center());
+    QCOMPARE(p->m_value, 0.0);
+    QPixmap pm(p->size());
+    p->render(&pm);
+    // The tile's own share, on another such text: the fields beyond any
+    // record are not read.
+    QByteArray payload = k_block_guid + ";1#" + text;
+    CZT_Network_Msg m{};
+    m.id = 601;
+    m.size = uint32_t(payload.size());
+    timespec a{}, b{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+    f.tile->on_message(&m, reinterpret_cast<unsigned char *>(payload.data()));
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+    const qint64 ms = (qint64(b.tv_sec) - qint64(a.tv_sec)) * 1000 + (b.tv_nsec - a.tv_nsec) / 1000000;
+    QVERIFY2(ms < 150, qPrintable(QString::number(ms)));
 }
 
 QTEST_MAIN(Tst_Dimmer)

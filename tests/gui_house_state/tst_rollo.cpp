@@ -117,6 +117,7 @@ QByteArray text_after_key(const QByteArray &message)
 class Tst_Rollo : public QObject {
     Q_OBJECT
 private slots:
+    void hidden_mid_hold_sends_nothing();
     void link_and_layout();
     void height_drag_writes_once_on_release();
     void slat_steps_of_ten();
@@ -556,6 +557,23 @@ void Tst_Rollo::shots()
     Rollo_Fixture g(false, false);
     g.tile->on_port_value(nullptr, 2, 25);
     QVERIFY(save_shot42r(g.open(), QStringLiteral("rollo_popup_value")));
+}
+
+// A page change hides the popup without a release: the store hold stops.
+void Tst_Rollo::hidden_mid_hold_sends_nothing()
+{
+    Rollo_Fixture f;
+    QVERIFY(f.ok);
+    auto *p = f.open();
+    QVERIFY(controller_sends(f.online, 601, k_rollo_guid + ";" + rollo_text()));
+    QVERIFY(f.tile->m_settings.is_received());
+    f.online.m_fake.clear_received();
+    press(p, p->m_rect_preset[3].center());
+    f.ticks(10);
+    p->hide();
+    f.ticks(30);
+    QVERIFY(sent_texts(f.online, 602).isEmpty());
+    QCOMPARE(p->m_highlight, -1);
 }
 
 QTEST_MAIN(Tst_Rollo)

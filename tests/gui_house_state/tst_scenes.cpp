@@ -335,6 +335,7 @@ void Tst_Scenes::group_link_data()
     QTest::newRow("first 0") << 10 << 0 << 5 << 1 << 5;
     QTest::newRow("first -3") << 10 << -3 << 5 << 1 << 5;
     QTest::newRow("first 3") << 10 << 3 << 5 << 3 << 5;
+    QTest::newRow("first beyond all scenes") << 10 << 2147483647 << 5 << 2147483647 << 5;
 }
 
 void Tst_Scenes::group_link()
@@ -352,6 +353,11 @@ void Tst_Scenes::group_link()
     QCOMPARE(t->get_addr(0), ZT_Addr(9, 0, 0));
     QCOMPARE(t->get_addr(1), ZT_Addr(9, 0, 1));
     QCOMPARE(t->get_addr(3), ZT_Addr(9, 0, 3));
+    // Every place lies among the project's scenes or shows none.
+    for (int k = 0; k < want_count; ++k)
+        QVERIFY(t->place_of(0, k) < scenes);
+    QPixmap pm(t->size());
+    t->render(&pm);
 }
 
 void Tst_Scenes::store_ticked_tiles()

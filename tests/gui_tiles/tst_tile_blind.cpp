@@ -5,6 +5,8 @@
 // under /tmp/shots/i24/.
 #include "tile_test_support.h"
 
+#include <ctime>
+
 #include <QDir>
 
 #include "gui/framework/zt_gui_control_factory.h"
@@ -170,6 +172,10 @@ Q_DECLARE_METATYPE(Blind_End)
 class Tst_Tile_Blind : public QObject {
     Q_OBJECT
 private slots:
+    void huge_levels_paint_fast_data();
+    void huge_levels_paint_fast();
+    void frame_huge_width_paints_data();
+    void frame_huge_width_paints();
     void initTestCase()
     {
         register_operator_tiles();
@@ -914,6 +920,117 @@ void Tst_Tile_Blind::shots()
         tile->properties_changed();
         blind_shot(tile, QStringLiteral("dimmer_compact"));
     }
+}
+
+namespace {
+
+// Processor time of one render of the widget, in ms; the picture goes to
+// /tmp/shots/i59/<shot>.png.
+qint64 render_ms(QWidget *w, const QString &shot)
+{
+    QPixmap pm(w->size());
+    timespec a{}, b{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+    w->render(&pm);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+    QDir().mkpath(QStringLiteral("/tmp/shots/i59"));
+    pm.save(QStringLiteral("/tmp/shots/i59/%1.png").arg(shot));
+    return (qint64(b.tv_sec) - qint64(a.tv_sec)) * 1000 + (b.tv_nsec - a.tv_nsec) / 1000000;
+}
+
+// The entry of the address as a 4-byte float holding the value, handed to
+// the tile as a telegram.
+void float_telegram(Tile_World &world, CZT_Gui_Control *tile, const ZT_Addr &a, double value)
+{
+    ZT_Addr_Db *e = world.m_store->m_addr_tree.find_addr_db(a);
+    e->m_data_typ = 9;
+    e->set_value(value);
+    ZT_Addr_Tgm tgm;
+    tgm.m_cmd = ZT_TGM_CMD_WRITE;
+    tgm.m_addr_group = a;
+    tile->on_telegram(tgm);
+}
+
+} // namespace
+
+void Tst_Tile_Blind::huge_levels_paint_fast_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("step");
+    for (int typ : {106, 108})
+        for (double v : {1e7, 1e9, -1e9})
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(typ).arg(v))) << typ << v << QByteArray("10");
+    QTest::newRow("dimmer step -1e9") << 108 << 50.0 << QByteArray("-1e9");
+}
+
+// A level far outside 0..100 from the bus, or a step that carries the
+// value there, is drawn within the scale: tile and popup paint at once.
+void Tst_Tile_Blind::huge_levels_paint_fast()
+{
+    QFETCH(int, typ);
+    QFETCH(double, value);
+    QFETCH(QByteArray, step);
+    std::unique_ptr<Blind_World> blind;
+    std::unique_ptr<Dimmer_World> dim;
+    CZT_Gui_Control *tile = nullptr;
+    QWidget *popup = nullptr;
+    if (typ == 106) {
+        blind.reset(new Blind_World(typ));
+        CZT_Gui_Control_App_Rollo_Base *t = blind->make();
+        float_telegram(blind->world, t, k_height_rm, value);
+        float_telegram(blind->world, t, k_height, value);
+        t->open_popup();
+        tile = t;
+        popup = t->popup();
+    } else {
+        dim.reset(new Dimmer_World(0, 0));
+        set_param(dim->record, 6, step);
+        set_param(dim->record, 7, step);
+        CZT_Gui_Control_App_Dimmer *t = dim->make();
+        float_telegram(dim->world, t, k_dim_rm, value);
+        float_telegram(dim->world, t, k_dim, value);
+        for (int i = 0; i < 3; ++i) {
+            tap(t, QPoint(t->width() - 5, t->height() / 2));
+            tap(t, QPoint(5, t->height() / 2));
+        }
+        t->open_popup();
+        tile = t;
+        popup = t->popup();
+    }
+    QVERIFY(popup && popup->isVisible());
+    const QString shot = QStringLiteral("level_%1_%2_%3").arg(typ).arg(value).arg(QString::fromLatin1(step));
+    QVERIFY(render_ms(tile, shot + QStringLiteral("_tile")) < 50);
+    QVERIFY(render_ms(popup, shot + QStringLiteral("_popup")) < 50);
+}
+
+void Tst_Tile_Blind::frame_huge_width_paints_data()
+{
+    QTest::addColumn<QByteArray>("width");
+    QTest::addColumn<QByteArray>("three_d");
+    for (const char *w : {"99999999999999", "1000000", "1e308", "-5"})
+        for (const char *d : {"0", "1"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, 3D %2").arg(w, d))) << QByteArray(w) << QByteArray(d);
+}
+
+// The frame's "Breite" is drawn at most half the tile: any stored width
+// paints, and at once.
+void Tst_Tile_Blind::frame_huge_width_paints()
+{
+    QFETCH(QByteArray, width);
+    QFETCH(QByteArray, three_d);
+    Tile_World world;
+    ZT_GUI_Control r = tile_record(1121, 300, 200);
+    set_param(r, 3, width);
+    set_param(r, 4, three_d);
+    for (int k = 5; k <= 8; ++k)
+        set_param(r, k, "1");
+    std::unique_ptr<CZT_Gui_Control> frame(create_gui_control(world.page(), r));
+    QVERIFY(frame);
+    frame->setGeometry(0, 0, 300, 200);
+    frame->apply_properties();
+    frame->show();
+    QVERIFY(render_ms(frame.get(), QStringLiteral("frame_%1_3d%2").arg(QString::fromLatin1(width), QString::fromLatin1(three_d))) < 50);
 }
 
 QTEST_MAIN(Tst_Tile_Blind)

@@ -207,6 +207,8 @@ private slots:
     void cam_answers();
     void cam_timeout_and_retry_data();
     void cam_timeout_and_retry();
+    void cam_interval_bounds_data();
+    void cam_interval_bounds();
     void cam_hidden_stands_still();
     void cam_enable_data();
     void cam_enable();
@@ -335,6 +337,35 @@ void Tst_Tile_Camera::cam_timeout_and_retry()
     w.ticks(1); // the retry, 1 s after the time-out
     QCOMPARE(sent(online, 202), QList<QByteArray>{k_cam_guid});
     QVERIFY(tile->m_interrupted);
+}
+
+void Tst_Tile_Camera::cam_interval_bounds_data()
+{
+    QTest::addColumn<QByteArray>("interval");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("1e10: the longest interval") << QByteArray("1e10") << 65000.0;
+    QTest::newRow("inf: the default") << QByteArray("inf") << 5.0;
+    QTest::newRow("nan: the default") << QByteArray("nan") << 5.0;
+    QTest::newRow("-1e9: the shortest") << QByteArray("-1e9") << 0.3;
+}
+
+// An interval that is no finite number takes the default; one beyond the
+// row's range its end, so that 1e10 s asks almost never.
+void Tst_Tile_Camera::cam_interval_bounds()
+{
+    QFETCH(QByteArray, interval);
+    QFETCH(double, seconds);
+    Cam_World w;
+    set_param(w.record, 4, interval);
+    Online online(&w.host);
+    QVERIFY(online.start());
+    CZT_Gui_Control_App_IP_Cam *tile = w.make();
+    QCOMPARE(tile->m_interval, seconds);
+    QCOMPARE(sent(online, 202).size(), 1);
+    if (seconds <= 5.0)
+        return;
+    w.ticks(50);
+    QCOMPARE(sent(online, 202).size(), 0);
 }
 
 void Tst_Tile_Camera::cam_hidden_stands_still()

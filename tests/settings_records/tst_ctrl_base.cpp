@@ -181,6 +181,8 @@ void TstCtrlBase::split_fields_data()
     QTest::newRow("one delimiter") << QByteArray("#") << QList<QByteArray>{""};
     QTest::newRow("only delimiters") << QByteArray("###") << QList<QByteArray>{"", "", ""};
     QTest::newRow("slash kept") << QByteArray("1/2/3#") << QList<QByteArray>{"1/2/3"};
+    QTest::newRow("beyond 16,384 fields") << QByteArray("7#").repeated(20000)
+                                           << QList<QByteArray>(QVector<QByteArray>(16384, "7").toList());
 }
 
 void TstCtrlBase::split_fields()
