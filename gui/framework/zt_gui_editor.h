@@ -9,6 +9,7 @@ class CZT_Gui_Control;
 class CZT_Gui_Control_Container;
 class QListWidget;
 class QObject;
+class QString;
 class ZT_Address_Dock;
 
 class ZT_Gui_Editor {
@@ -27,6 +28,9 @@ public:
 
     // Element palette: its list that is the drag source, or null.
     virtual QListWidget *palette_list(const QObject *source) { (void)source; return nullptr; }
+    // The image library (sound false) or the sound library, preset with
+    // *name and run modally; true with *name the chosen file when accepted.
+    virtual bool run_library(bool sound, QString *name) { (void)sound; (void)name; return false; }
     // The address dock, or null.
     virtual ZT_Address_Dock *address_dock() { return nullptr; }
     // Option "take the address's comment as the caption" on address drops.

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QListWidget>
 #include <QPair>
+#include <QString>
 
 #include "gui/framework/zt_gui_editor.h"
 #include "net/zt_online_host.h"
@@ -26,6 +27,14 @@ public:
         return nullptr;
     }
     ZT_Address_Dock *address_dock() override { return dock; }
+    bool run_library(bool sound, QString *name) override
+    {
+        library_runs.append(qMakePair(sound, *name));
+        if (library_answer.isNull())
+            return false;
+        *name = library_answer;
+        return true;
+    }
     bool take_name() const override { return take_name_on; }
     void set_undo_enabled(bool enabled) override { undo_enabled.append(enabled); }
     void set_redo_enabled(bool enabled) override { redo_enabled.append(enabled); }
@@ -58,6 +67,9 @@ public:
     QList<QListWidget *> palettes;
     QObject *palette_source_for_test = nullptr;
     ZT_Address_Dock *dock = nullptr;
+    // The library's answer; null: the dialog is cancelled.
+    QString library_answer;
+    QList<QPair<bool, QString>> library_runs;
     bool take_name_on = false;
     bool raster_on_value = true;
     int raster_move_value = 8;
