@@ -314,13 +314,11 @@ int CZT_Dlg_Logic_Control_Properties::exec()
 
 void CZT_Dlg_Logic_Control_Properties::on_m_pushButton_Apply_clicked()
 {
-    for (_editor &row : m_list_editor) {
+    for (const _editor &row : qAsConst(m_list_editor)) {
         const QString text = widget_text(row);
         // Untouched rows keep the stored text; a later changed row wins.
-        // What is written is what the next press compares against.
         if (text != row.m_loaded)
             set_param_value(row.m_param_index, text);
-        row.m_loaded = text;
     }
     // What is now stored is what the rows show: a later Apply or OK
     // compares against it, so a row set back is written back.
