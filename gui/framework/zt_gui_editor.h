@@ -9,6 +9,8 @@ class CZT_Gui_Control;
 class CZT_Gui_Control_Container;
 class QListWidget;
 class QObject;
+class QString;
+class QWidget;
 class ZT_Address_Dock;
 
 class ZT_Gui_Editor {
@@ -43,6 +45,20 @@ public:
     virtual void rebuild_page_tree() {}
     // The tab form shows the pages' modified marks again.
     virtual void update_modified_state() {}
+    // Project navigator: builds its tree again / selects the page's item
+    // (an empty GUID collapses it).
+    virtual void rebuild_navigator() {}
+    virtual void select_navigator_page(const QString &guid) { (void)guid; }
+    // Opens a page of the help collection (path inside it).
+    virtual void help_local(const QString &path) { (void)path; }
+    // Runs the project's image library over parent; true with the chosen
+    // image's name when it was accepted with a row.
+    virtual bool choose_image(QWidget *parent, QString *name)
+    {
+        (void)parent;
+        (void)name;
+        return false;
+    }
 
     // Program settings: snapping to the move raster, the move raster, and
     // the one-time partner notice for the 1500 range (shown clears the

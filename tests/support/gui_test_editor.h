@@ -6,6 +6,7 @@
 #include <QList>
 #include <QListWidget>
 #include <QPair>
+#include <QStringList>
 
 #include "gui/framework/zt_gui_editor.h"
 #include "net/zt_online_host.h"
@@ -36,6 +37,18 @@ public:
     }
     void rebuild_page_tree() override { ++page_tree_rebuilds; }
     void update_modified_state() override { ++modified_updates; }
+    void rebuild_navigator() override { ++navigator_rebuilds; }
+    void select_navigator_page(const QString &guid) override { navigator_pages.append(guid); }
+    void help_local(const QString &path) override { help_pages.append(path); }
+    bool choose_image(QWidget *parent, QString *name) override
+    {
+        (void)parent;
+        image_choices.append(chosen_image);
+        if (chosen_image.isNull())
+            return false;
+        *name = chosen_image;
+        return true;
+    }
     bool raster_on() const override { return raster_on_value; }
     int raster_move() const override { return raster_move_value; }
     bool partner_notice_due() const override { return partner_notice; }
@@ -73,5 +86,11 @@ public:
     QList<CZT_Gui_Control_Container *> page_dialogs;
     int page_tree_rebuilds = 0;
     int modified_updates = 0;
+    int navigator_rebuilds = 0;
+    QStringList navigator_pages;
+    QStringList help_pages;
+    // The image library's answer: a null text cancels.
+    QString chosen_image;
+    QStringList image_choices;
     int partner_notices = 0;
 };
