@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "editor/zt_gui_main_form.h"
 #include "gui/framework/zt_gui_border_style.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_editor.h"
@@ -111,6 +112,8 @@ void CZT_Dlg_Gui_Page_Properties::sync_page(bool to_page)
         page.m_keep_aspect = ui->m_checkBox_keep_aspect->isChecked() ? 1 : 0;
         page.m_page_orientation = ui->m_comboBox_orientation->currentIndex();
         m_canvas->apply_page_properties();
+        if (m_canvas->m_tab_form)
+            m_canvas->m_tab_form->update_tab(m_canvas);
         m_canvas->set_modified(true);
     }
     ui->m_label_image_name->setText(QString::fromUtf8(page.m_str_image_bg));

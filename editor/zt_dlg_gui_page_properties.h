@@ -26,7 +26,6 @@ public:
     // false: the widgets from the record; true: the record from the widgets,
     // then the canvas applies it and is marked modified.
     void sync_page(bool to_page);
-    Ui::CZT_Dlg_Gui_Page_Properties *form() const { return ui; }
 
     // Runs the dialog modally for the canvas; true when accepted.
     static bool run(CZT_Gui_Control_Container *canvas);

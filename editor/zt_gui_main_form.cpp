@@ -1,5 +1,6 @@
 #include "editor/zt_gui_main_form.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMenu>
@@ -40,6 +41,15 @@ const New_Page_Size k_new_horizontal{0, 1024, 576};
 const New_Page_Size k_new_vertical{1, 416, 608};
 // The working area of a new page is this much wider and higher.
 constexpr int k_new_page_margin = 100;
+
+// A closed menu or prompt gives the window its activation back only later;
+// the page's copy and paste need the keyboard focus now.
+void take_focus(QWidget *page)
+{
+    if (QApplication::activeWindow() != page->window())
+        QApplication::setActiveWindow(page->window());
+    page->setFocus();
+}
 
 } // namespace
 
@@ -138,18 +148,23 @@ void CZT_Gui_Main_Form::on_m_toolButton_add_clicked()
     page.m_str_guid = QUuid::createUuid().toString().toUtf8();
     page.m_str_bg_color = "191919";
 
-    QMenu menu(this);
-    QAction *hor = menu.addAction(QIcon(QStringLiteral(":/images/icons/page_hor.png")), tr("Horizontal"));
-    hor->setData(1);
-    QAction *ver = menu.addAction(QIcon(QStringLiteral(":/images/icons/page_ver.png")), tr("Vertikal (Smartphone)"));
-    ver->setData(2);
-    QAction *dup = menu.addAction(QIcon(QStringLiteral(":/images/icons/edit_copy.png")), tr("Duplizieren"));
-    dup->setData(3);
-    dup->setEnabled(m_tabs->count() > 0);
-    QAction *chosen = menu.exec(QCursor::pos());
-    if (!chosen)
-        return;
-    const int choice = chosen->data().toInt();
+    int choice = 0;
+    {
+        // Gone before the page takes the focus.
+        QMenu menu(this);
+        QAction *hor = menu.addAction(QIcon(QStringLiteral(":/images/icons/page_hor.png")), tr("Horizontal"));
+        hor->setData(1);
+        QAction *ver =
+            menu.addAction(QIcon(QStringLiteral(":/images/icons/page_ver.png")), tr("Vertikal (Smartphone)"));
+        ver->setData(2);
+        QAction *dup = menu.addAction(QIcon(QStringLiteral(":/images/icons/edit_copy.png")), tr("Duplizieren"));
+        dup->setData(3);
+        dup->setEnabled(m_tabs->count() > 0);
+        QAction *chosen = menu.exec(QCursor::pos());
+        if (!chosen)
+            return;
+        choice = chosen->data().toInt();
+    }
     CZT_Gui_Control_Container *current = canvas_of(m_tabs->currentWidget());
     const New_Page_Size *size = nullptr;
     if (choice == 1)
@@ -165,7 +180,7 @@ void CZT_Gui_Main_Form::on_m_toolButton_add_clicked()
     } else if (choice == 3 && current) {
         page = current->m_page;
         page.m_str_guid = QUuid::createUuid().toString().toUtf8();
-        current->setFocus();
+        take_focus(current);
         current->slot_select_all();
         current->slot_copy();
     } else {
@@ -188,7 +203,7 @@ void CZT_Gui_Main_Form::on_m_toolButton_add_clicked()
     page.m_str_caption = name.toUtf8();
     CZT_Gui_Control_Container *created = add_page_tab(page);
     if (choice == 3 && created) {
-        created->setFocus();
+        take_focus(created);
         created->slot_paste();
         created->slot_clear_selection(nullptr);
     }
@@ -266,6 +281,15 @@ void CZT_Gui_Main_Form::show_page(const QString &guid)
             return;
         }
     }
+}
+
+void CZT_Gui_Main_Form::update_tab(CZT_Gui_Control_Container *page)
+{
+    const int i = page ? m_tabs->indexOf(page->m_scroll_area) : -1;
+    if (i < 0)
+        return;
+    m_tabs->setTabText(i, QString::fromUtf8(page->m_page.m_str_caption));
+    m_tabs->setTabIcon(i, QIcon(page_icon(page->m_page)));
 }
 
 // -- The project's pages --

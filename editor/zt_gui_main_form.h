@@ -41,6 +41,8 @@ public:
     void sync_pages(bool to_project);
     CZT_Gui_Control_Container *add_page_tab(const ZT_GUI_Page &page);
     void show_page(const QString &guid);
+    // The page's tab shows its caption and orientation icon again.
+    void update_tab(CZT_Gui_Control_Container *page);
     void set_modified(bool modified);
     bool is_modified() const { return m_modified; }
     void update_modified_state();
