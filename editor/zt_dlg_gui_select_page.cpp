@@ -102,7 +102,15 @@ void CZT_Dlg_GUI_Select_Page::on_toolButton_Ab_clicked()
 
 void CZT_Dlg_GUI_Select_Page::move_page(int step)
 {
-    if (!m_form || CZT_Dlg_Logic_Select_Page::move_shown_page(m_form->tab_widget(), step) < 0)
+    if (!m_form)
+        return;
+    QTabWidget *tabs = m_form->tab_widget();
+    auto *sv = qobject_cast<CZT_Gui_Control_Container_Sv *>(tabs->currentWidget());
+    if (!sv || !sv->m_container)
+        return;
+    const ZT_GUI_Page &page = sv->m_container->m_page;
+    if (CZT_Dlg_Logic_Select_Page::move_shown_page(tabs, step, QString::fromUtf8(page.m_str_caption),
+                                                   QIcon(CZT_Gui_Main_Form::page_icon(page))) < 0)
         return;
     rebuild_tree();
     m_form->set_modified(true);

@@ -1,5 +1,6 @@
 #include "logic/framework/zt_dlg_logic_select_page.h"
 
+#include <QIcon>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -82,7 +83,8 @@ void CZT_Dlg_Logic_Select_Page::on_toolButton_Ab_clicked()
     move_page(1);
 }
 
-int CZT_Dlg_Logic_Select_Page::move_shown_page(QTabWidget *tabs, int step)
+int CZT_Dlg_Logic_Select_Page::move_shown_page(QTabWidget *tabs, int step, const QString &caption,
+                                               const QIcon &icon)
 {
     if (!tabs)
         return -1;
@@ -91,8 +93,6 @@ int CZT_Dlg_Logic_Select_Page::move_shown_page(QTabWidget *tabs, int step)
     if (tabs->count() < 2 || from < 0 || to < 0 || to >= tabs->count())
         return -1;
     QWidget *page = tabs->widget(from);
-    const QString caption = tabs->tabText(from);
-    const QIcon icon = tabs->tabIcon(from);
     tabs->removeTab(from);
     tabs->insertTab(to, page, icon, caption);
     tabs->setCurrentIndex(to);
@@ -106,7 +106,9 @@ void CZT_Dlg_Logic_Select_Page::move_page(int step)
     QTabWidget *tabs = m_form->tab_widget();
     auto *sv = qobject_cast<CZT_Logic_Control_Container_Sv *>(tabs->currentWidget());
     CZT_Logic_Control_Container *canvas = sv ? sv->container() : nullptr;
-    if (move_shown_page(tabs, step) < 0)
+    const QString caption = canvas ? QString::fromUtf8(canvas->page().m_str_caption) : tabs->tabText(tabs->currentIndex());
+    // The moved tab has no icon until the tabs are built again.
+    if (move_shown_page(tabs, step, caption, QIcon()) < 0)
         return;
     rebuild();
     // The page order is stored from the tab order: the moved page is a

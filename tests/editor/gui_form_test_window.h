@@ -19,6 +19,7 @@
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_msg_ids.h"
 #include "shell/zt_forgel_main.h"
+#include "shell/zt_gui_translator.h"
 #include "store/zt_project_store.h"
 #include "support/gui_test_editor.h"
 #include "support/gui_test_host.h"
@@ -85,10 +86,13 @@ inline ZT_GUI_Control control_record(int typ, const QByteArray &guid, const QByt
 class Form_Test_Window : public CZT_Forgel_Main {
 public:
     // language: the interface language the form and tree are built in.
-    explicit Form_Test_Window(const QString &language = QString()) : CZT_Forgel_Main(nullptr)
+    explicit Form_Test_Window(const QString &language = QStringLiteral("de")) : CZT_Forgel_Main(nullptr)
     {
-        if (!language.isEmpty())
-            set_language(language, QString());
+        // After the window's own translator, so that this one is asked
+        // first: the language stored in the shared program settings (which
+        // other tests switch) does not matter, and stays untouched.
+        if (m_translator.load_languages(language, QString()))
+            QCoreApplication::installTranslator(&m_translator);
         g_app_mode = false;
         register_classic_controls();
         env.m_app = false;
@@ -111,6 +115,7 @@ public:
         env.tree = nullptr;
         delete form;
         form = nullptr;
+        QCoreApplication::removeTranslator(&m_translator);
     }
 
     QList<CZT_Gui_Control_Container *> pages() override { return form ? form->pages() : QList<CZT_Gui_Control_Container *>(); }
@@ -150,6 +155,7 @@ public:
         return out;
     }
 
+    CZT_GUITranslator m_translator;
     Form_Env env;
     CZT_Gui_Main_Form *form = nullptr;
     CZT_Dlg_GUI_Select_Page *tree = nullptr;
