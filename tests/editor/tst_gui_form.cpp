@@ -19,7 +19,9 @@
 
 #include "gui/tiles/zt_gui_page_target_menu.h"
 #include "gui_form_test_window.h"
+#include "support/catalogue.h"
 #include "support/online_test_util.h"
+#include "support/test_util.h"
 
 using namespace gft;
 
@@ -83,6 +85,8 @@ private slots:
     void no_users_notice();
     void canvas_runs_page_dialog();
     void target_menu_icons();
+    void help_of_selected_control();
+    void catalogue_complete();
     void shots_data();
     void shots();
 };
@@ -735,6 +739,38 @@ void Tst_Gui_Form::target_menu_icons()
     for (const ZT_Page_Target_Entry &e : entries)
         with_icon += e.icon.isEmpty() ? 0 : 1;
     QVERIFY(with_icon >= 4);
+}
+
+void Tst_Gui_Form::help_of_selected_control()
+{
+    three_pages();
+    QVERIFY(!m_w->form->show_help());
+    QVERIFY(m_w->env.help_pages.isEmpty());
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QVERIFY(m_w->form->show_help());
+    QCOMPARE(m_w->env.help_pages, QStringList{"data_html/zt_forgel/zt-quickstart.html"});
+}
+
+void Tst_Gui_Form::catalogue_complete()
+{
+    QSet<tt::Catalogue_Key> texts;
+    for (const char *f : {"editor/zt_gui_main_form.ui", "editor/zt_dlg_gui_select_page.ui",
+                          "editor/zt_dlg_gui_page_properties.ui"})
+        texts += tt::form_texts(tt::source_path(QLatin1String(f)));
+    for (const char *f : {"editor/zt_gui_main_form.cpp", "editor/zt_dlg_gui_select_page.cpp",
+                          "editor/zt_dlg_gui_page_properties.cpp"})
+        texts += tt::class_tr_texts(tt::source_path(QLatin1String(f)));
+    QVERIFY(texts.size() > 40);
+    for (const char *lang : {"de", "en", "ru"}) {
+        QString language;
+        const auto cat = tt::read_catalogue(
+            tt::source_path(QStringLiteral("editor/translations/editor_gui_form_%1.ts").arg(QLatin1String(lang))),
+            &language);
+        QCOMPARE(language, QString::fromLatin1(lang));
+        for (const tt::Catalogue_Key &k : texts)
+            QVERIFY2(!cat.value(k).isEmpty(), qPrintable(QStringLiteral("%1: %2 / %3").arg(lang, k.first, k.second)));
+    }
 }
 
 // -- Pictures --
