@@ -3,6 +3,7 @@
 #include <QTimerEvent>
 
 #include "address/zt_address_host.h"
+#include "address/zt_dlg_address_properties_ug.h"
 #include "address/zt_dlg_dock_address_tree.h"
 #include "address/zt_dlg_sendvalue.h"
 #include "resources/zt_resources.h"
@@ -46,6 +47,7 @@ CZT_Dlg_Dock_Address::CZT_Dlg_Dock_Address(QWidget *parent, ZT_Address_Host *hos
     m_tree = new CZT_Dlg_Dock_Address_Tree(this);
     m_ui->m_gridLayout->addWidget(m_tree);
     m_dlg_send_value = new CZT_Dlg_SendValue(this, host);
+    m_dlg_properties_ug = new CZT_Dlg_Address_Properties_UG(this);
     m_tree->apply_dock_settings();
     connect(m_tree, &QTreeWidget::itemClicked, this, &CZT_Dlg_Dock_Address::slot_tree_itemClicked);
     connect(m_tree, &QTreeWidget::itemPressed, this, &CZT_Dlg_Dock_Address::slot_tree_itemPressed);
@@ -53,6 +55,7 @@ CZT_Dlg_Dock_Address::CZT_Dlg_Dock_Address(QWidget *parent, ZT_Address_Host *hos
     connect(m_tree, &QWidget::customContextMenuRequested, this,
             &CZT_Dlg_Dock_Address::slot_tree_customContextMenuRequested);
     connect(m_tree, &QTreeWidget::itemChanged, this, &CZT_Dlg_Dock_Address::slot_tree_itemChanged);
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &CZT_Dlg_Dock_Address::slot_tree_itemDoubleClicked);
     sync_tree(false);
     m_title_countdown = 0;
     if (this->host().title_timer())

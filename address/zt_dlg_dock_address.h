@@ -15,6 +15,7 @@
 #include "model/zt_addr_tgm.h"
 #include "net/zt_online_host.h"
 
+class CZT_Dlg_Address_Properties_UG;
 class CZT_Dlg_Dock_Address_Tree;
 class CZT_Dlg_SendValue;
 class QMenu;
@@ -91,6 +92,10 @@ public:
     const QList<ZT_Addr> &copied() const { return m_list_copy; }
     const QStringList &copied_listen() const { return m_list_copy_listen; }
     CZT_Dlg_SendValue *send_value_dialog() const { return m_dlg_send_value; }
+    CZT_Dlg_Address_Properties_UG *properties_ug_dialog() const { return m_dlg_properties_ug; }
+    // Runs the add dialog of a level (k_addr_item_hg, _mg, _ug); a result
+    // of 1 marks the addresses changed.
+    void add_groups(int level);
     QString modified_mark() const;
     ZT_Address_Host &host() const;
 
@@ -100,6 +105,9 @@ public slots:
     void slot_tree_itemPressed(QTreeWidgetItem *item, int column);
     void slot_tree_itemSelectionChanged();
     void slot_tree_customContextMenuRequested(const QPoint &pos);
+    void slot_tree_itemDoubleClicked(QTreeWidgetItem *item, int column);
+    void slot_add_address();
+    void slot_address_properties();
     bool onButtonHelp();
     bool slot_delete();
     bool slot_copy();
@@ -136,6 +144,7 @@ private:
     CZT_Dlg_Dock_Address_Tree *m_tree = nullptr;
     bool m_rebuilding = false;
     CZT_Dlg_SendValue *m_dlg_send_value = nullptr;
+    CZT_Dlg_Address_Properties_UG *m_dlg_properties_ug = nullptr;
     bool m_modified = false;
     // Copies are remembered as addresses: they outlive a rebuild.
     QList<ZT_Addr> m_list_copy;

@@ -7,8 +7,12 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
+#include <memory>
 
 #include "address/zt_address_host.h"
+#include "address/zt_dlg_address_add.h"
+#include "address/zt_dlg_address_properties_group.h"
+#include "address/zt_dlg_address_properties_ug.h"
 #include "address/zt_dlg_dock_address.h"
 #include "address/zt_dlg_dock_address_tree.h"
 #include "address/zt_dlg_sendvalue.h"
@@ -28,8 +32,8 @@ constexpr const char k_dock_help_page[] = "data_html/zt_forgel/zt-forgel-adresse
 
 // One menu entry. text null: a separator; code k_row_submenu: the entries
 // up to the next Row_When::submenu_end go into a submenu of that text. A
-// row without a command is shown disabled: adding groups, the properties,
-// the imports and the exports have none yet.
+// row without a command is shown disabled: the imports and the exports
+// have none yet.
 struct ZT_Dock_Menu_Row {
     Row_When when;
     const char *text;
@@ -55,11 +59,14 @@ const ZT_Dock_Menu_Row k_dock_context_rows[] = {
      [](CZT_Dlg_Dock_Address &d) { d.slot_copy_value(); }},
     {Row_When::first_ug, nullptr, nullptr, 0, Row_Enabled::always, nullptr},
     {Row_When::first_hg, QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Address", "Mittelgruppe hinzufügen"),
-     ":/images/icons/Neu.png", k_dock_cmd_add_mg, Row_Enabled::offline, nullptr},
+     ":/images/icons/Neu.png", k_dock_cmd_add_mg, Row_Enabled::offline,
+     [](CZT_Dlg_Dock_Address &d) { d.add_groups(k_addr_item_mg); }},
     {Row_When::first_mg, QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Address", "Untergruppe hinzufügen"),
-     ":/images/icons/Neu.png", k_dock_cmd_add_ug, Row_Enabled::offline, nullptr},
+     ":/images/icons/Neu.png", k_dock_cmd_add_ug, Row_Enabled::offline,
+     [](CZT_Dlg_Dock_Address &d) { d.add_groups(k_addr_item_ug); }},
     {Row_When::first_ug, QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Address", "Untergruppe hinzufügen"),
-     ":/images/icons/Neu.png", k_dock_cmd_add_ug, Row_Enabled::offline, nullptr},
+     ":/images/icons/Neu.png", k_dock_cmd_add_ug, Row_Enabled::offline,
+     [](CZT_Dlg_Dock_Address &d) { d.add_groups(k_addr_item_ug); }},
     {Row_When::always, nullptr, nullptr, 0, Row_Enabled::always, nullptr},
     {Row_When::always, QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Address", "Adressen kopieren"),
      ":/images/icons/edit_copy.png", k_dock_cmd_copy_address, Row_Enabled::always,
@@ -73,14 +80,14 @@ const ZT_Dock_Menu_Row k_dock_context_rows[] = {
      ":/images/icons/cancel.png", k_dock_cmd_clear_listen, Row_Enabled::offline,
      [](CZT_Dlg_Dock_Address &d) { d.slot_clear_listen(); }},
     {Row_When::selection, QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Address", "Eigenschaften"), ":/images/icons/zahnrad.png",
-     k_dock_cmd_properties, Row_Enabled::offline, nullptr},
+     k_dock_cmd_properties, Row_Enabled::offline, [](CZT_Dlg_Dock_Address &d) { d.slot_address_properties(); }},
     {Row_When::first_ug, QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Address", "Suchen"), ":/images/icons/suchen.png",
      k_dock_cmd_search, Row_Enabled::always, [](CZT_Dlg_Dock_Address &d) { d.host().edit_find(); }},
 };
 
 const ZT_Dock_Menu_Row k_dock_add_rows[] = {
     {Row_When::always, QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Address", "Neue Hauptgruppe"), ":/images/icons/Neu.png",
-     k_dock_add_hg, Row_Enabled::offline, nullptr},
+     k_dock_add_hg, Row_Enabled::offline, [](CZT_Dlg_Dock_Address &d) { d.add_groups(k_addr_item_hg); }},
     {Row_When::always, QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Address", "Import/Export"), nullptr, k_row_submenu,
      Row_Enabled::always, nullptr},
     {Row_When::always, QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Address", "Adressen importieren (ESF)"),
@@ -243,6 +250,15 @@ void CZT_Dlg_Dock_Address::slot_tree_customContextMenuRequested(const QPoint &po
         run_context_command(code);
 }
 
+void CZT_Dlg_Dock_Address::slot_tree_itemDoubleClicked(QTreeWidgetItem *item, int column)
+{
+    (void)column;
+    if (item)
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    slot_address_properties();
+    m_list_copy.clear();
+}
+
 void CZT_Dlg_Dock_Address::on_m_toolButton_add_hg_clicked()
 {
     const int code = exec_menu(&CZT_Dlg_Dock_Address::fill_add_menu);
@@ -253,6 +269,46 @@ void CZT_Dlg_Dock_Address::on_m_toolButton_add_hg_clicked()
 void CZT_Dlg_Dock_Address::on_m_toolButton_remove_clicked()
 {
     slot_delete();
+}
+
+// --- groups ---------------------------------------------------------------
+
+void CZT_Dlg_Dock_Address::add_groups(int level)
+{
+    std::unique_ptr<CZT_Dlg_Address_Add> dlg;
+    if (level == k_addr_item_hg)
+        dlg.reset(new CZT_Dlg_Address_Add_HG(this));
+    else if (level == k_addr_item_mg)
+        dlg.reset(new CZT_Dlg_Address_Add_MG(this));
+    else
+        dlg.reset(new CZT_Dlg_Address_Add_UG(this));
+    if (dlg->exec())
+        set_modified(true);
+}
+
+void CZT_Dlg_Dock_Address::slot_add_address()
+{
+    CZT_Dlg_Address_Properties_HG dlg(this);
+    if (dlg.exec())
+        set_modified(true);
+}
+
+void CZT_Dlg_Dock_Address::slot_address_properties()
+{
+    const QTreeWidgetItem *cur = m_tree->currentItem();
+    if (host().play() || !cur)
+        return;
+    std::unique_ptr<CZT_Dlg_Address_Properties_Group> dlg;
+    if (cur->type() == k_addr_item_hg)
+        dlg.reset(new CZT_Dlg_Address_Properties_HG(this));
+    else if (cur->type() == k_addr_item_mg)
+        dlg.reset(new CZT_Dlg_Address_Properties_MG(this));
+    if (dlg) {
+        if (dlg->exec())
+            set_modified(true);
+    } else if (cur->type() == k_addr_item_ug) {
+        m_dlg_properties_ug->show_for_selection();
+    }
 }
 
 // --- edit commands ----------------------------------------------------------

@@ -1,76 +1,172 @@
-// Serialises and parses a synthetic record of N fields, read in writing
-// order, and prints fields per second. The shared read cursor keeps the cost
-// per field flat as the record grows.
-#include <QElapsedTimer>
+// The record text codec: a synthetic record of N fields (numbers, texts,
+// decimals) written and read back in written order and out of it (each pair
+// of fields read the other way round, as records whose parse does not follow
+// their serialize do), with N = 1,000, 10,000 and 100,000 interleaved, the
+// order turned every round, after a warm-up round. Beside it, a bare loop
+// writes the same text with QByteArray appends and reads it with memchr and
+// strtol. Every read is checked against the values written.
+//
+//   bench_codec [rounds]   (default 7)
+#include <QByteArray>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
+#include "bench_timing.h"
 #include "model/zt_data.h"
 
 namespace {
 
 class Synthetic : public ZT_Data {
 public:
-    explicit Synthetic(int n) : m_values(n) {}
+    explicit Synthetic(int n) : m_values(size_t(n)), m_read(size_t(n)) {}
     QByteArray serialize() override
     {
         m_text.clear();
         for (int i = 0; i < int(m_values.size()); ++i) {
             switch (i % 3) {
-            case 0: append_field(m_text, "m_list.m_value", m_values[i], i); break;
+            case 0: append_field(m_text, "m_list.m_value", m_values[size_t(i)], i); break;
             case 1: append_field(m_text, "m_list.m_str_name", QByteArray("entry"), i); break;
-            default: append_field(m_text, "m_list.m_factor", double(m_values[i]) * 0.5, i); break;
+            default: append_field(m_text, "m_list.m_factor", double(m_values[size_t(i)]) * 0.5, i); break;
             }
         }
         return m_text;
     }
+    void read_field(int i)
+    {
+        switch (i % 3) {
+        case 0: m_read[size_t(i)] = get_int("m_list.m_value", -1, i); break;
+        case 1: m_read[size_t(i)] = int(get_string("m_list.m_str_name", "", i).size()); break;
+        default: m_read[size_t(i)] = int(get_double("m_list.m_factor", 0.0, i) * 2); break;
+        }
+    }
     void parse() override
     {
-        long long sum = 0;
-        for (int i = 0; i < int(m_values.size()); ++i) {
-            switch (i % 3) {
-            case 0: m_values[i] = get_int("m_list.m_value", -1, i); break;
-            case 1: sum += get_string("m_list.m_str_name", "", i).size(); break;
-            default: sum += (long long)get_double("m_list.m_factor", 0.0, i); break;
-            }
+        const int n = int(m_values.size());
+        if (!m_swapped) {
+            for (int i = 0; i < n; ++i)
+                read_field(i);
+            return;
         }
-        m_sum = sum;
+        for (int i = 0; i + 1 < n; i += 2) {
+            read_field(i + 1);
+            read_field(i);
+        }
+        if (n % 2)
+            read_field(n - 1);
     }
     void write_xml(QTextStream &) override {}
     void reserved() override {}
-    std::vector<int> m_values;
-    long long m_sum = 0;
+    bool read_ok() const
+    {
+        for (size_t i = 0; i < m_values.size(); ++i)
+            if (m_read[i] != (i % 3 == 1 ? 5 : m_values[i]))
+                return false;
+        return true;
+    }
+    std::vector<int> m_values, m_read;
+    bool m_swapped = false;
 };
+
+// The same text by hand: key, index, 0x02, value, 0x03 (the codec's own
+// markers and suffixes may differ; the work is the same kind).
+QByteArray bare_write(const std::vector<int> &values)
+{
+    QByteArray out;
+    char num[32];
+    for (int i = 0; i < int(values.size()); ++i) {
+        out.append(i % 3 == 0 ? "m_list.m_value" : i % 3 == 1 ? "m_list.m_str_name" : "m_list.m_factor");
+        out.append(num, std::snprintf(num, sizeof num, "_%d\x02", i));
+        if (i % 3 == 1)
+            out.append("entry");
+        else if (i % 3 == 0)
+            out.append(num, std::snprintf(num, sizeof num, "%d", values[size_t(i)]));
+        else
+            out.append(num, std::snprintf(num, sizeof num, "%.1f", values[size_t(i)] * 0.5));
+        out.append('\x03');
+    }
+    return out;
+}
+
+long long bare_read(const QByteArray &text)
+{
+    long long sum = 0;
+    const char *p = text.constData(), *end = p + text.size();
+    while (p < end) {
+        const char *v = static_cast<const char *>(std::memchr(p, '\x02', size_t(end - p)));
+        if (!v)
+            break;
+        const char *e = static_cast<const char *>(std::memchr(v, '\x03', size_t(end - v)));
+        if (!e)
+            break;
+        sum += std::strtol(v + 1, nullptr, 10);
+        p = e + 1;
+    }
+    return sum;
+}
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
-    std::printf("%10s %16s %16s %14s\n", "fields", "write fields/s", "read fields/s", "read ns/field");
-    double first_ns = 0, last_ns = 0;
-    for (int n : {1000, 10000, 100000}) {
-        Synthetic rec(n);
-        for (int i = 0; i < n; ++i)
-            rec.m_values[size_t(i)] = i;
-        const int rounds = 2000000 / n;
-        QElapsedTimer t;
-        t.start();
-        for (int r = 0; r < rounds; ++r)
-            rec.serialize();
-        const double write_s = double(t.nsecsElapsed()) / 1e9;
-        const QByteArray text = rec.text();
-        t.restart();
-        for (int r = 0; r < rounds; ++r) {
-            g_record_read_cursor = 0;
-            rec.set_text(text);
+    bench::keep_freed_memory();
+    const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 7;
+    const int sizes[] = {1000, 10000, 100000};
+    constexpr int k_fields_per_step = 300000;
+    // [size][0 write, 1 read in order, 2 read swapped, 3 bare write, 4 bare read]
+    bench::Series series[3][5];
+    bool ok = true;
+    for (int r = 0; r <= rounds; ++r) {
+        for (int k : bench::round_order(15, r)) {
+            const int si = k / 5, step = k % 5, n = sizes[si];
+            const int reps = std::max(1, k_fields_per_step / n);
+            Synthetic rec(n);
+            for (int i = 0; i < n; ++i)
+                rec.m_values[size_t(i)] = i;
+            const QByteArray text = rec.serialize();
+            rec.m_swapped = step == 2;
+            long long sink = 0;
+            bench::Stopwatch w;
+            for (int rep = 0; rep < reps; ++rep) {
+                switch (step) {
+                case 0: sink += rec.serialize().size(); break;
+                case 1:
+                case 2:
+                    g_record_read_cursor = 0;
+                    rec.set_text(text);
+                    break;
+                case 3: sink += bare_write(rec.m_values).size(); break;
+                default: sink += bare_read(text); break;
+                }
+            }
+            bench::Sample s = w.elapsed();
+            if ((step == 1 || step == 2) && !rec.read_ok())
+                ok = false;
+            if (sink < 0)
+                ok = false;
+            // ns per field
+            s.wall_ms = s.wall_ms * 1e6 / (double(reps) * n);
+            s.cpu_ms = s.cpu_ms * 1e6 / (double(reps) * n);
+            if (r > 0)
+                series[si][step].add(s);
         }
-        const double read_s = double(t.nsecsElapsed()) / 1e9;
-        const double total = double(n) * rounds;
-        const double ns = read_s * 1e9 / total;
-        if (n == 1000)
-            first_ns = ns;
-        last_ns = ns;
-        std::printf("%10d %16.0f %16.0f %14.1f\n", n, total / write_s, total / read_s, ns);
     }
-    std::printf("read cost per field, 100000 vs 1000 fields: %.2fx\n", last_ns / first_ns);
-    return 0;
+    std::printf("ns per field (median of %d rounds after a warm-up round; target <= 20)\n", rounds);
+    std::printf("%8s %9s %9s %9s %11s %10s\n", "fields", "write", "read", "read swap", "bare write", "bare read");
+    bool within = true;
+    for (int si = 0; si < 3; ++si) {
+        const double w = series[si][0].wall_median(), rd = series[si][1].wall_median(),
+                     sw = series[si][2].wall_median();
+        within = within && w <= 20 && rd <= 20 && sw <= 20;
+        std::printf("%8d %9.1f %9.1f %9.1f %11.1f %10.1f\n", sizes[si], w, rd, sw, series[si][3].wall_median(),
+                    series[si][4].wall_median());
+    }
+    for (int si = 0; si < 3; ++si) {
+        char what[64];
+        std::snprintf(what, sizeof what, "read swapped / in order, %d fields", sizes[si]);
+        bench::print_ratio(what, series[si][2], series[si][1], 1.5);
+    }
+    std::printf("values read back: %s; every figure within 20 ns: %s\n", ok ? "all" : "WRONG", within ? "yes" : "NO");
+    return ok ? 0 : 1;
 }

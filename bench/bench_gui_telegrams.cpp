@@ -1,6 +1,9 @@
-// Telegram fan-out to visualisation pages: 300 pages of 40 controls, a burst
-// of 10,000 telegrams. Prints the burst time and the cost per telegram with
-// 1,000 linked controls alone and with 11,000 unlinked controls beside them.
+// Telegram fan-out to visualisation pages: 300 pages of 40 controls (every
+// page built, as after a visit of each), a burst of 10,000 telegrams, and the
+// repaint of the shown page (offscreen) that follows. Prints the burst time
+// and the cost per telegram with 1,000 linked controls alone and with 11,000
+// unlinked controls beside them; checks that the shown page's controls that
+// took telegrams were painted.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -9,10 +12,13 @@
 #include <vector>
 
 #include <QStackedWidget>
+#include <QSet>
 
+#include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_page_set.h"
+#include "gui/tiles/zt_gui_operator_tiles.h"
 #include "store/zt_project_store.h"
 
 namespace {
@@ -27,6 +33,19 @@ public:
 
 private:
     ZT_Project_Store *m_store;
+};
+
+// Counts the paints of the watched controls.
+class Paint_Count : public QObject {
+public:
+    QSet<QObject *> watched;
+    QSet<QObject *> painted;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && watched.contains(o))
+            painted.insert(o);
+        return false;
+    }
 };
 
 const int k_controls_per_page = 40;
@@ -54,7 +73,8 @@ ZT_GUI_Page make_page(int n, bool linked)
     return p;
 }
 
-double run(ZT_Project_Store &store, int pages, const std::vector<ZT_Addr_Tgm> &burst, double *burst_ms)
+double run(ZT_Project_Store &store, int pages, const std::vector<ZT_Addr_Tgm> &burst, double *burst_ms,
+           bool *painted_ok)
 {
     Bench_Host host(&store);
     ZT_GUI_Page_List all = store.m_gui_pages;
@@ -66,15 +86,38 @@ double run(ZT_Project_Store &store, int pages, const std::vector<ZT_Addr_Tgm> &b
     ZT_Routes::_route route;
     route.m_str_user = "root";
     set.rebuild(&store, &route, 0);
+    gui_built_pages(set.pages());
     store.m_gui_pages = all;
+    stack.show();
+    QCoreApplication::processEvents();
+
+    // The shown page's controls that the burst reaches.
+    Paint_Count count;
+    QSet<quint64> burst_keys;
+    for (const ZT_Addr_Tgm &t : burst)
+        burst_keys.insert(quint64(t.m_addr_group.mg) << 32 | quint64(t.m_addr_group.ug));
+    if (CZT_Gui_Control_Container *shown = set.current_page())
+        for (CZT_Gui_Control *c : shown->m_list_controls) {
+            const ZT_Addr a = c->get_addr(0);
+            if (!a.is_null() && burst_keys.contains(quint64(a.mg) << 32 | quint64(a.ug)))
+                count.watched.insert(c);
+        }
+    qApp->installEventFilter(&count);
     double best = 1e30;
+    bool ok = true;
     for (int round = 0; round < 5; ++round) {
+        count.painted.clear();
         QElapsedTimer t;
         t.start();
         for (const ZT_Addr_Tgm &tg : burst)
             set.forward_telegram(tg);
+        // The repaint the burst asked for.
+        QCoreApplication::sendPostedEvents(&stack, QEvent::UpdateRequest);
         best = qMin(best, double(t.nsecsElapsed()) / 1e6);
+        ok = ok && count.painted.size() == count.watched.size();
     }
+    qApp->removeEventFilter(&count);
+    *painted_ok = ok && !count.watched.isEmpty();
     *burst_ms = best;
     return best * 1e6 / burst.size();
 }
@@ -85,6 +128,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    register_operator_tiles(); // value tiles, as the operator window shows them
     ZT_Project_Store store;
     for (int m = 0; m < 10; ++m)
         for (int u = 1; u <= 200; ++u)
@@ -102,12 +146,14 @@ int main(int argc, char **argv)
     }
 
     double ms_small = 0, ms_large = 0;
-    const double ns_small = run(store, k_linked_pages, burst, &ms_small);
-    const double ns_large = run(store, k_pages, burst, &ms_large);
+    bool painted_small = false, painted_large = false;
+    const double ns_small = run(store, k_linked_pages, burst, &ms_small, &painted_small);
+    const double ns_large = run(store, k_pages, burst, &ms_large, &painted_large);
     std::printf("burst of %d telegrams, %d controls: %.2f ms, %.0f ns per telegram\n", k_burst,
                 k_linked_pages * k_controls_per_page, ms_small, ns_small);
     std::printf("burst of %d telegrams, %d controls: %.2f ms, %.0f ns per telegram\n", k_burst,
                 k_pages * k_controls_per_page, ms_large, ns_large);
     std::printf("ratio: %.2f\n", ns_large / ns_small);
-    return 0;
+    std::printf("shown page's reached controls painted: %s\n", painted_small && painted_large ? "all" : "NOT ALL");
+    return painted_small && painted_large ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 // Feeds downloads of 100,000 and 1,000,000 log records of 8 addresses to the
-// data-monitoring form in chunks of 560 and draws a view of 4 of them.
-// Prints gathering and drawing time per record for both sizes, and the
-// drawing time against a bare loop that filters the same records by address
-// and decodes them. Best of several runs.
+// data-monitoring form (shown, offscreen) in chunks of 560 and draws a view
+// of 4 of them: the view is rendered and the plot painted at once. Prints
+// gathering and drawing time per record for both sizes, and the drawing time
+// against a bare loop that filters the same records by address and decodes
+// them. Best of several runs. Checks that the plot holds a graph of each
+// shown address over the whole download, thinned to the pixel columns.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -12,6 +14,7 @@
 
 #include <qcustomplot.h>
 
+#include "logger/zt_logger_host.h"
 #include "logger/zt_logger_main_form.h"
 #include "model/zt_eis.h"
 #include "store/zt_project_store.h"
@@ -23,6 +26,16 @@ constexpr int k_addresses = 8;
 constexpr int k_shown = 4;
 constexpr int k_chunk_records = 10000;
 constexpr int k_runs = 9;
+
+// The form reads the project through its host (and owns it).
+class Bench_Logger_Host : public ZT_Logger_Host {
+public:
+    explicit Bench_Logger_Host(ZT_Project_Store *store) : m_store(store) {}
+    ZT_Project_Store *store() const override { return m_store; }
+
+private:
+    ZT_Project_Store *m_store;
+};
 
 ZT_Addr bench_addr(int i)
 {
@@ -61,6 +74,7 @@ struct Bench_Result {
     double draw_ns = 1e300;
     double bare_ns = 1e300;
     int drawn_points = 0;
+    bool spans_ok = false;
     double checksum = 0;
 };
 
@@ -107,15 +121,26 @@ Bench_Result bench_size(CZT_Logger_Main_Form &form, int count)
 
         t.restart();
         form.render_view();
+        form.plot()->replot(QCustomPlot::rpImmediateRefresh);
         res.draw_ns = std::min(res.draw_ns, double(t.nsecsElapsed()) / count);
 
         t.restart();
         res.checksum += bare_loop(source, keys, values);
         res.bare_ns = std::min(res.bare_ns, double(t.nsecsElapsed()) / count);
     }
+    // The plot holds one point or more per pixel column of the drawn span:
+    // each shown address has a graph from its first record to its last.
     res.drawn_points = 0;
-    for (int g = 0; g < form.plot()->graphCount(); ++g)
-        res.drawn_points += form.plot()->graph(g)->data()->size();
+    res.spans_ok = form.plot()->graphCount() == k_shown;
+    const double first = double(source.front().m_time), last = double(source.back().m_time);
+    // thinned: the last point lies within a thinning step of the end
+    const double step = (last - first) / std::max(1, form.plot()->axisRect()->width()) * 2 + 1;
+    for (int g = 0; g < form.plot()->graphCount(); ++g) {
+        const auto data = form.plot()->graph(g)->data();
+        res.drawn_points += data->size();
+        if (data->isEmpty() || data->constBegin()->key > first + 1 || (data->constEnd() - 1)->key < last - step)
+            res.spans_ok = false;
+    }
     return res;
 }
 
@@ -140,8 +165,9 @@ int main(int argc, char **argv)
     }
     store.m_settings_logger.m_list_view.append(view);
 
-    CZT_Logger_Main_Form form;
+    CZT_Logger_Main_Form form(nullptr, new Bench_Logger_Host(&store)); // the form owns its host
     form.resize(1400, 700);
+    form.show();
     form.plot()->setFixedWidth(1000);
     form.apply_settings(false);
 
@@ -155,7 +181,14 @@ int main(int argc, char **argv)
     std::printf("per record 1,000,000 / 100,000: gather %.2f, draw %.2f\n", big.gather_ns / small.gather_ns,
                 big.draw_ns / small.draw_ns);
     g_project_store = nullptr;
-    const bool ok = big.gather_ns / small.gather_ns <= 1.5 && big.draw_ns / small.draw_ns <= 1.5 &&
+    // The form thins a graph to the plot's pixel columns: every graph must
+    // be there, span the whole download and hold a point per column or more.
+    const int columns = form.plot()->axisRect()->width();
+    const bool all_points = small.spans_ok && big.spans_ok && small.drawn_points >= k_shown * columns / 2 &&
+                            big.drawn_points >= k_shown * columns / 2;
+    std::printf("points drawn: %s (%d pixel columns)\n",
+                all_points ? "every shown address over the whole download" : "MISSING", columns);
+    const bool ok = all_points && big.gather_ns / small.gather_ns <= 1.5 && big.draw_ns / small.draw_ns <= 1.5 &&
                     small.draw_ns / small.bare_ns <= 3 && big.draw_ns / big.bare_ns <= 3;
     std::printf("%s (checksum %.1f)\n", ok ? "within bounds" : "OUT OF BOUNDS", small.checksum + big.checksum);
     return ok ? 0 : 1;

@@ -1,9 +1,11 @@
 // Receive rate of the network client alone: a sender thread of its own
 // streams telegrams over loopback (built before the clock starts, so none of
 // the sender's work is in the client's figure); compared in the same run
-// with a bare loop that only deciphers the same bytes with OpenSSL.
+// with a bare loop that only deciphers the same bytes with OpenSSL. The two
+// sides run interleaved, the order turned every round, after a warm-up
+// round; every run checks that all telegrams arrived with their data.
 //
-//   bench_network [telegrams]     (default 400,000)
+//   bench_network [telegrams] [rounds]     (default 400,000 and 7)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -15,6 +17,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "bench_loopback.h"
+#include "bench_timing.h"
 #include "net/zt_forgel_network_client.h"
 #include "tarno_valis_common/zt_crypt.h"
 
@@ -32,15 +36,9 @@ class Stream_Sender {
 public:
     explicit Stream_Sender(const QByteArray &stream) : m_stream(stream)
     {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
-            ::listen(m_listen, 1) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+        m_listen = bench::listen_loopback(&m_port);
+        if (m_listen < 0)
             return;
-        m_port = ntohs(a.sin_port);
         m_thread = std::thread([this] { run(); });
     }
     ~Stream_Sender()
@@ -94,26 +92,14 @@ private:
     std::atomic<bool> m_failed{false};
 };
 
-} // namespace
 
-int main(int argc, char **argv)
+
+// One run of the client over loopback; false when telegrams went missing.
+bool client_run(const QByteArray &stream, int count, long long expected, bench::Sample *sample)
 {
-    QCoreApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : k_telegrams;
-
-    // One data byte: 46-byte payload, 80-byte frame.
-    tt::Fake_Controller framer;
-    QByteArray stream;
-    stream.reserve(count * 80);
-    for (int i = 0; i < count; ++i)
-        stream += framer.frame(13, tt::Fake_Controller::telegram(1 + i % 31, i % 8, 1 + i % 255, QByteArray(1, char(i))));
-    const int frame = stream.size() / count;
-
     Stream_Sender sender(stream);
-    if (!sender.port()) {
-        std::fprintf(stderr, "cannot listen on 127.0.0.1\n");
-        return 1;
-    }
+    if (!sender.port())
+        return false;
     CZT_Forgel_Network_Client client;
     long long received = 0;
     long long checksum = 0;
@@ -129,55 +115,77 @@ int main(int argc, char **argv)
     wait.start();
     while ((!client.m_connected || !sender.accepted()) && wait.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (!client.m_connected || !sender.accepted()) {
-        std::fprintf(stderr, "client did not connect\n");
-        return 1;
-    }
-
-    QElapsedTimer t;
-    t.start();
+    if (!client.m_connected || !sender.accepted())
+        return false;
+    bench::Stopwatch w;
     sender.go();
-    while (received < count && t.elapsed() < 120000 && !sender.failed())
+    while (received < count && wait.elapsed() < 120000 && !sender.failed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double client_s = double(t.nsecsElapsed()) / 1e9;
+    *sample = w.elapsed();
     client.close_connection();
-    if (received != count) {
-        std::fprintf(stderr, "client received %lld of %d telegrams\n", received, count);
-        return 1;
+    return received == count && checksum == expected;
+}
+
+// The bare loop: decipher header and payload of each frame, nothing else.
+bench::Sample bare_run(const tt::Fake_Controller &framer, const QByteArray &stream, int count, int frame)
+{
+    QByteArray copy = stream;
+    auto *p = reinterpret_cast<unsigned char *>(copy.data());
+    bench::Stopwatch w;
+    for (int i = 0; i < count; ++i) {
+        framer.cipher().decipher_in_place(p + i * frame, 32);
+        framer.cipher().decipher_in_place(p + i * frame + 32, frame - 32);
     }
+    const bench::Sample s = w.elapsed();
+    volatile unsigned char sink = p[copy.size() - 1];
+    (void)sink;
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : k_telegrams;
+    const int rounds = argc > 2 ? std::max(3, std::atoi(argv[2])) : 7;
+
+    // One data byte: 46-byte payload, 80-byte frame.
+    tt::Fake_Controller framer;
+    QByteArray stream;
+    stream.reserve(count * 80);
     long long expected = 0;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        stream += framer.frame(13, tt::Fake_Controller::telegram(1 + i % 31, i % 8, 1 + i % 255, QByteArray(1, char(i))));
         expected += uchar(char(i));
-    if (checksum != expected) {
-        std::fprintf(stderr, "telegram data differ\n");
-        return 1;
     }
+    const int frame = stream.size() / count;
 
-    // The bare loop: decipher header and payload of each frame, nothing else
-    // (the best of three runs).
-    double bare_s = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        QByteArray copy = stream;
-        auto *p = reinterpret_cast<unsigned char *>(copy.data());
-        QElapsedTimer b;
-        b.start();
-        for (int i = 0; i < count; ++i) {
-            framer.cipher().decipher_in_place(p + i * frame, 32);
-            framer.cipher().decipher_in_place(p + i * frame + 32, frame - 32);
+    bench::Series client, bare;
+    for (int r = 0; r <= rounds; ++r) {
+        for (int k : bench::round_order(2, r)) {
+            bench::Sample s;
+            if (k == 0) {
+                if (!client_run(stream, count, expected, &s)) {
+                    std::fprintf(stderr, "the client did not receive every telegram intact\n");
+                    return 1;
+                }
+            } else {
+                s = bare_run(framer, stream, count, frame);
+            }
+            if (r > 0)
+                (k == 0 ? client : bare).add(s);
         }
-        bare_s = std::min(bare_s, double(b.nsecsElapsed()) / 1e9);
-        volatile unsigned char sink = p[copy.size() - 1];
-        (void)sink;
     }
-
-    const double client_rate = count / client_s;
-    const double bare_rate = count / bare_s;
-    const double share = client_rate / bare_rate;
-    std::printf("telegrams: %d (%d-byte frames, %.1f MB), sent by a thread of its own\n", count, frame,
-                stream.size() / 1e6);
-    std::printf("client over loopback: %.0f telegrams/s (%.3f s)  (target >= 1000000)  %s\n", client_rate, client_s,
-                client_rate >= 1e6 ? "ok" : "BELOW");
-    std::printf("bare OpenSSL decipher: %.0f telegrams/s (%.3f s)\n", bare_rate, bare_s);
-    std::printf("client / bare: %.3f  (target >= 0.1)  %s\n", share, share >= 0.1 ? "ok" : "BELOW");
+    const double client_rate = count / (client.wall_median() / 1e3);
+    const double bare_rate = count / (bare.wall_median() / 1e3);
+    const double share = 1.0 / bench::pair_ratio(client.wall, bare.wall);
+    std::printf("telegrams: %d (%d-byte frames, %.1f MB), sent by a thread of its own; %d rounds after a warm-up\n",
+                count, frame, stream.size() / 1e6, rounds);
+    std::printf("client over loopback: %.0f telegrams/s (median %.3f s)  (target >= 2000000)  %s\n", client_rate,
+                client.wall_median() / 1e3, client_rate >= 2e6 ? "ok" : "BELOW");
+    std::printf("bare OpenSSL decipher: %.0f telegrams/s (median %.3f s)\n", bare_rate, bare.wall_median() / 1e3);
+    std::printf("client / bare (median of the rounds' pairs): %.3f  (target >= 0.1)  %s\n", share,
+                share >= 0.1 ? "ok" : "BELOW");
     return 0;
 }

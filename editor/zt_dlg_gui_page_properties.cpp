@@ -139,8 +139,8 @@ void CZT_Dlg_Gui_Page_Properties::on_m_pushButton_Apply_clicked()
 void CZT_Dlg_Gui_Page_Properties::on_toolButton_select_image_clicked()
 {
     ZT_Gui_Editor *ed = m_canvas->editor();
-    QString name;
-    if (!ed || !ed->choose_image(this, &name))
+    QString name = QString::fromUtf8(m_canvas->m_page.m_str_image_bg);
+    if (!ed || !ed->run_library(false, &name))
         return;
     m_canvas->m_page.m_str_image_bg = name.toUtf8();
     sync_page(true);

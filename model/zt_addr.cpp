@@ -950,28 +950,60 @@ const ZT_Addr_Tree::Index_Slot *ZT_Addr_Tree::index_find(const ZT_Addr &addr) co
     }
 }
 
+void ZT_Addr_Tree::tgm_targets(const ZT_Addr_Tgm &tgm, const Index_Item **begin, const Index_Item **end)
+{
+    *begin = *end = nullptr;
+    if (tgm.m_addr_group.is_null())
+        return;
+    if (m_index_gen != addr_tree_generation())
+        rebuild_index();
+    if (const Index_Slot *slot = index_find(tgm.m_addr_group)) {
+        *begin = m_index_items.data() + slot->first;
+        *end = *begin + slot->count;
+    }
+}
+
+void ZT_Addr_Tree::apply_tgm_to(ZT_Addr_Db *db, const ZT_Addr_Tgm &tgm)
+{
+    // One comparison: differing data mark the tree changed whatever the
+    // command and type; the entry takes them as set_data_from_tgm would.
+    if (std::memcmp(db->m_data, tgm.m_data, k_addr_data_size) == 0)
+        return;
+    s_values_changed = true;
+    if (tgm.m_cmd != ZT_TGM_CMD_READ && db->m_data_typ != 0)
+        std::memcpy(db->m_data, tgm.m_data, k_addr_data_size);
+}
+
 QList<ZT_Addr_Db *> ZT_Addr_Tree::apply_tgm(const ZT_Addr_Tgm &tgm)
 {
     QList<ZT_Addr_Db *> out;
-    const ZT_Addr &group = tgm.m_addr_group;
-    if (group.is_null())
-        return out;
-    if (m_index_gen != addr_tree_generation())
-        rebuild_index();
-    const Index_Slot *slot = index_find(group);
-    if (!slot)
-        return out;
+    const Index_Item *it = nullptr, *end = nullptr;
+    tgm_targets(tgm, &it, &end);
     const bool listeners = tgm.m_cmd == ZT_TGM_CMD_RESP || tgm.m_cmd == ZT_TGM_CMD_WRITE;
-    const Index_Item *it = m_index_items.data() + slot->first;
-    const Index_Item *end = it + slot->count;
     for (; it != end; ++it) {
         if (!it->owner && !listeners)
             continue;
-        ZT_Addr_Db *db = it->db;
-        if (std::memcmp(db->m_data, tgm.m_data, k_addr_data_size) != 0)
-            s_values_changed = true;
-        db->set_data_from_tgm(tgm);
-        out.append(db);
+        apply_tgm_to(it->db, tgm);
+        out.append(it->db);
     }
     return out;
+}
+
+int ZT_Addr_Tree::apply_tgm_in_place(const ZT_Addr_Tgm &tgm)
+{
+    const Index_Item *it = nullptr, *end = nullptr;
+    tgm_targets(tgm, &it, &end);
+    // The entries lie apart in memory: ask for all their data at once.
+    for (const Index_Item *p = it; p != end; ++p)
+        for (int line = 0; line < k_addr_data_size; line += 64)
+            __builtin_prefetch(p->db->m_data + line);
+    const bool listeners = tgm.m_cmd == ZT_TGM_CMD_RESP || tgm.m_cmd == ZT_TGM_CMD_WRITE;
+    int n = 0;
+    for (; it != end; ++it) {
+        if (!it->owner && !listeners)
+            continue;
+        apply_tgm_to(it->db, tgm);
+        ++n;
+    }
+    return n;
 }

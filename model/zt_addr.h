@@ -237,6 +237,9 @@ public:
     // (any command) or listens to it (commands 1 and 2); returns them in tree
     // order. A telegram to 0/0/0 is ignored.
     QList<ZT_Addr_Db *> apply_tgm(const ZT_Addr_Tgm &tgm);
+    // The same without the list: how many entries the telegram addressed.
+    // Allocates nothing (once the index is built).
+    int apply_tgm_in_place(const ZT_Addr_Tgm &tgm);
 
 private:
     struct Index_Item {
@@ -251,6 +254,9 @@ private:
     void rebuild_index();
     const Index_Slot *index_find(const ZT_Addr &addr) const;
     void invalidate_index() { m_index_gen = 0; }
+    // The addressed items of a telegram (begin == end: none).
+    void tgm_targets(const ZT_Addr_Tgm &tgm, const Index_Item **begin, const Index_Item **end);
+    static void apply_tgm_to(ZT_Addr_Db *db, const ZT_Addr_Tgm &tgm);
 
     std::vector<ZT_Addr_HG> m_hg;
     uint64_t m_index_gen = 0;

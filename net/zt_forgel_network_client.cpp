@@ -6,7 +6,7 @@
 #include "tarno_valis_common/zt_common_settings.h"
 #include "tarno_valis_common/zt_trace.h"
 
-#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTcpSocket>
@@ -18,11 +18,15 @@ CZT_Forgel_Network_Client *g_network_client = nullptr;
 
 namespace {
 
-// Telegrams delivered since the last pause of the event loop, over all
-// clients (all of them live in the GUI thread).
-int g_tgm_counter = 0;
-constexpr int k_tgm_pause_after = 100;
-constexpr int k_tgm_pause_ms = 100;
+// Delivery runs in slices: after k_slice_ms or k_slice_frames frames the
+// event loop gets its turn (paint, input, timers) and delivery resumes from
+// a posted call. While frames wait, nothing more is read from the socket, and
+// the socket holds at most k_read_buffer bytes, so a sender faster than the
+// GUI thread is throttled by the kernel's window.
+constexpr int k_slice_ms = 8;
+constexpr int k_slice_frames = 512;
+constexpr qint64 k_read_buffer = 256 * 1024;
+constexpr qint64 k_read_chunk = 64 * 1024;
 
 CZT_Forgel_Network_Client::Value_Lookup g_value_lookup = nullptr;
 
@@ -56,6 +60,7 @@ CZT_Forgel_Network_Client::CZT_Forgel_Network_Client(QObject *parent) : QObject(
     qRegisterMetaType<CZT_Network_Msg *>("CZT_Network_Msg*");
 
     m_socket = new QTcpSocket(this);
+    m_socket->setReadBufferSize(k_read_buffer);
     m_timer = new QTimer(this);
     connect(m_socket, &QTcpSocket::connected, this, &CZT_Forgel_Network_Client::slot_connected);
     connect(m_socket, &QTcpSocket::disconnected, this, &CZT_Forgel_Network_Client::slot_disconnected);
@@ -188,28 +193,32 @@ void CZT_Forgel_Network_Client::discard_waiting()
     forget_header();
 }
 
-bool CZT_Forgel_Network_Client::deliver_frames()
+CZT_Forgel_Network_Client::Delivery CZT_Forgel_Network_Client::deliver_frames(const QElapsedTimer &slice,
+                                                                              int *frames)
 {
     QPointer<CZT_Forgel_Network_Client> self(this);
     for (;;) {
+        if (*frames >= k_slice_frames || ((*frames & 7) == 7 && slice.elapsed() >= k_slice_ms))
+            return Delivery::slice_over;
         CZT_Network_Msg msg;
         unsigned char *data = nullptr;
         const unsigned dropped = m_dropped;
         switch (m_reader.next(*m_crypt, msg, &data)) {
         case ZT_Frame_Reader::need_more:
-            return true;
+            return Delivery::need_more;
         case ZT_Frame_Reader::bad_cob_id:
             TRACE(0, 4, "NETWORK_CLIENT::unknown cob_id: %d\n", int(msg.cob_id));
             discard_waiting();
-            return false;
+            return Delivery::stopped;
         case ZT_Frame_Reader::implausible:
             TRACE(0, 4, "NETWORK_CLIENT::implausible header: id: %u, size: %u, size_padded: %u\n", msg.id, msg.size,
                   msg.size_padded);
             discard_waiting();
-            return false;
+            return Delivery::stopped;
         case ZT_Frame_Reader::frame:
             break;
         }
+        ++*frames;
 
         if (msg.id == zt_msg::k_telegram) {
             if (msg.size <= uint32_t(ZT_Addr_Tgm::k_head_size))
@@ -221,53 +230,73 @@ bool CZT_Forgel_Network_Client::deliver_frames()
             if (tgm.m_addr_group.is_null())
                 continue;
             emit onDataReadClient(tgm);
-            if (!self)
-                return false;
-            if (g_tgm_counter > k_tgm_pause_after) {
-                QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers, k_tgm_pause_ms);
-                if (!self)
-                    return false;
-                g_tgm_counter = 0;
-            } else {
-                ++g_tgm_counter;
-            }
         } else {
             emit onDataReadClient(&msg, data);
-            if (!self)
-                return false;
         }
+        if (!self)
+            return Delivery::gone;
         // A receiver closed or lost the link: what was waiting is gone.
         if (m_dropped != dropped)
-            return false;
+            return Delivery::stopped;
     }
 }
 
 void CZT_Forgel_Network_Client::slot_readyRead()
 {
-    if (m_busy)
+    if (m_busy || m_resume_posted) {
+        // A receiver runs an event loop, or a slice has just ended: the
+        // resume goes on from where it is.
+        m_missed = true;
         return;
+    }
     m_busy = true;
+    m_missed = false;
     QPointer<CZT_Forgel_Network_Client> self(this);
+    QElapsedTimer slice;
+    slice.start();
+    int frames = 0;
 
-    // Whole chunks go into the reader's buffer and are framed there; a chunk
-    // at a time, so that the buffer holds at most one chunk and one frame.
-    constexpr qint64 k_chunk = 256 * 1024;
+    // The socket's bytes come into the reader a chunk at a time, and only
+    // when every whole frame there has been delivered.
+    bool more = false;
     for (;;) {
-        if (!deliver_frames()) {
-            if (!self)
-                return;
+        const Delivery d = deliver_frames(slice, &frames);
+        if (d == Delivery::gone)
+            return;
+        if (d == Delivery::slice_over) {
+            more = true;
             break;
         }
+        if (d == Delivery::stopped)
+            break;
         const qint64 available = m_socket->bytesAvailable();
         if (available <= 0)
             break;
-        const int want = int(std::min(available, k_chunk));
+        const int want = int(std::min(available, k_read_chunk));
         const qint64 got = m_socket->read(m_reader.reserve(want), want);
         if (got <= 0)
             break;
         m_reader.commit(int(got));
     }
     m_busy = false;
+    if (more || m_missed)
+        post_resume();
+}
+
+void CZT_Forgel_Network_Client::post_resume()
+{
+    // A posted call runs after the events posted before it (input among
+    // them) and after the other sources of this turn of the event loop.
+    if (m_resume_posted)
+        return;
+    m_resume_posted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_resume_posted = false;
+            slot_readyRead();
+        },
+        Qt::QueuedConnection);
 }
 
 bool CZT_Forgel_Network_Client::send_msg(unsigned int id, unsigned int size, const void *payload)

@@ -18,6 +18,7 @@
 #include "tarno_valis_common/zt_crypt.h"
 #include "tarno_valis_common/zt_msg_sender.h"
 
+class QElapsedTimer;
 class QTcpSocket;
 class QTimer;
 class ZT_Addr_Db;
@@ -88,7 +89,8 @@ signals:
     void onConnectClient(bool fconnected, ZT_Routes::_route r);
 
 public slots:
-    // slot_readyRead is also the 100 ms poll of the main window's tick.
+    // slot_readyRead is also the 100 ms poll of the main window's tick. It
+    // delivers for a bounded slice of time and resumes from the event loop.
     void slot_connected();
     void slot_disconnected();
     void slot_error(QAbstractSocket::SocketError socketError);
@@ -98,10 +100,17 @@ public slots:
 private:
     void connect_socket(const QString &host, quint16 port);
     void forget_header();
+    void post_resume();
     void discard_waiting();
-    // Hands on every whole frame waiting in the buffer; false when the
-    // client went away or its received bytes were dropped meanwhile.
-    bool deliver_frames();
+    enum class Delivery {
+        need_more,  // every whole frame delivered
+        slice_over, // the time slice is used up; frames may wait
+        stopped,    // the received bytes were dropped
+        gone,       // a receiver deleted the client
+    };
+    // Hands on the whole frames waiting in the buffer, in order, while the
+    // slice lasts; frames counts the frames taken in this slice.
+    Delivery deliver_frames(const QElapsedTimer &slice, int *frames);
 
     QTcpSocket *m_socket = nullptr;
     QTimer *m_timer = nullptr;
@@ -112,6 +121,8 @@ private:
     int m_reconnect_ms = k_reconnect_interval_ms;
     bool m_auto_reconnect = false;
     bool m_busy = false;
+    bool m_missed = false;        // called while busy
+    bool m_resume_posted = false; // the next slice waits in the event queue
     // Counts every drop of the received bytes (close, loss, bad header).
     unsigned m_dropped = 0;
     ZT_Frame_Reader m_reader;

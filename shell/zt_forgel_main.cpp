@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTimerEvent>
 
+#include "gui/framework/zt_paint_pacer.h"
 #include "net/zt_forgel_network_client.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
@@ -62,6 +63,7 @@ CZT_Forgel_Main::CZT_Forgel_Main(QWidget *parent) : QMainWindow(parent)
     }
 
     m_ticks.start(startTimer(100, Qt::CoarseTimer));
+    new ZT_Paint_Pacer(this);
 
     connect(g_network_client,
             static_cast<void (CZT_Forgel_Network_Client::*)(CZT_Network_Msg *, unsigned char *)>(
@@ -222,7 +224,7 @@ void CZT_Forgel_Main::slot_onDataReadClient(CZT_Network_Msg *msg, unsigned char 
 void CZT_Forgel_Main::slot_onDataReadClient(ZT_Addr_Tgm tgm)
 {
     if (ZT_Addr_Tree *tree = zt_project_addr_tree())
-        apply_tgm_to_addr_tree(*tree, tgm);
+        tree->apply_tgm_in_place(tgm);
     on_telegram(tgm);
 }
 

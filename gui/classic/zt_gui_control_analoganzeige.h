@@ -22,6 +22,7 @@ public:
     void build_property_page(CZT_Dlg_GUI_Control_Properties *dlg) override;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void tick(int ms) override;
+    bool tick_running() const override { return m_animation.running() || CZT_Gui_Control::tick_running(); }
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList texts() override { return {get_param(0)}; }
     QString help_page() override { return classic_help_page(m_record.m_typ); }

@@ -23,6 +23,7 @@ public:
     bool on_telegram(ZT_Addr_Tgm tgm) override;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void tick(int ms) override;
+    bool tick_running() const override { return m_countdown > 0 || CZT_Gui_Control_App_Tile::tick_running(); }
     void on_click(QPoint pos) override;
     QString update_tooltip() override;
     QStringList used_images() override { return QStringList{get_param(7)}; }

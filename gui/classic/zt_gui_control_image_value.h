@@ -23,6 +23,7 @@ public:
     QList<ZT_Property_Row> property_rows() const;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void tick(int ms) override;
+    bool tick_running() const override { return m_cycle.running() || CZT_Gui_Control::tick_running(); }
     QStringList used_images() override;
     QStringList texts() override { return {get_param(0)}; }
     QString help_page() override { return classic_help_page(m_record.m_typ); }

@@ -201,6 +201,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_Popup_Button::property_rows() const
     QList<ZT_Property_Row> rows;
     const QString g = tr("Darstellung");
     classic_add_rows(rows, g, {0, 1});
+    // The link is made through the link menu: shown, not typed.
+    rows[0].read_only = true;
     ZT_Property_Row frame(g, 2, ZT_Property_Editor::Spinbox);
     frame.min = 0;
     frame.max = 32000;
@@ -250,7 +252,7 @@ void CZT_Gui_Control_Popup_Button::rebuild_popup_controls()
     delete_copies();
     const QByteArray link = m_str_link.toUtf8();
     if (!link.isEmpty() && m_container && !link_in_chain()) {
-        for (CZT_Gui_Control_Container *page : host()->pages()) {
+        for (CZT_Gui_Control_Container *page : gui_built_pages(host()->pages())) {
             if (!page)
                 continue;
             for (CZT_Gui_Control *c : page->m_list_controls) {
@@ -443,6 +445,14 @@ void CZT_Gui_Control_Popup_Button::set_play_mode(bool on)
     CZT_Gui_Control::set_play_mode(on);
 }
 
+bool CZT_Gui_Control_Popup_Button::tick_running() const
+{
+    for (const CZT_Gui_Control *c : m_list_controls)
+        if (c->tick_running())
+            return true;
+    return CZT_Gui_Control::tick_running();
+}
+
 void CZT_Gui_Control_Popup_Button::tick(int ms)
 {
     CZT_Gui_Control::tick(ms);
@@ -463,7 +473,7 @@ void CZT_Gui_Control_Popup_Button::mousePressEvent(QMouseEvent *event)
 
 void CZT_Gui_Control_Popup_Button::show_link_menu()
 {
-    const QList<ZT_Popup_Link_Page> entries = popup_link_entries(host()->pages(), m_str_link);
+    const QList<ZT_Popup_Link_Page> entries = popup_link_entries(gui_built_pages(host()->pages()), m_str_link);
     if (entries.isEmpty()) {
         // clang-format off
         show_popup_notice(this, tr("Keine Controls vom Typ Popup Container vorhanden!") + QLatin1Char('\n') + tr("Es müssen erst Container hinzugefügt werden um dieses Control damit zu verknüpfen."));
@@ -484,7 +494,7 @@ void CZT_Gui_Control_Popup_Button::show_link_menu()
 
 void CZT_Gui_Control_Popup_Button::apply_link_choice(int data)
 {
-    const QList<CZT_Gui_Control_Container *> pages = host()->pages();
+    const QList<CZT_Gui_Control_Container *> pages = gui_built_pages(host()->pages());
     const int pi = data / 65536, ci = data % 65536;
     if (data < 0 || pi >= pages.size() || !pages[pi] || ci >= pages[pi]->m_list_controls.size())
         return;

@@ -21,6 +21,7 @@ public:
     bool on_telegram(ZT_Addr_Tgm tgm) override;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void tick(int ms) override;
+    bool tick_running() const override { return m_percent != m_sent_percent || CZT_Gui_Control::tick_running(); }
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList used_images() override { return {get_param(16), get_param(17)}; }
     QStringList texts() override { return {get_param(4)}; }

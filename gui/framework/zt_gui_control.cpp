@@ -391,6 +391,11 @@ void CZT_Gui_Control::tick(int ms)
         p->on_tick(ms);
 }
 
+bool CZT_Gui_Control::tick_running() const
+{
+    return !m_list_popups.isEmpty();
+}
+
 void CZT_Gui_Control::set_on_state(bool on)
 {
     m_on = on;

@@ -48,6 +48,10 @@ public:
     virtual void set_play_mode(bool on);
     virtual void update_cursor();
     virtual void tick(int ms);
+    // A countdown runs that the tick moves on even while the control is not
+    // shown (the page ticks hidden controls only then). Popups may count
+    // down on their own, so a control with popups says yes.
+    virtual bool tick_running() const;
     virtual void set_on_state(bool on);
     virtual void on_press(QPoint pos) { (void)pos; }
     virtual void on_click(QPoint pos) { (void)pos; }

@@ -112,6 +112,29 @@ void CZT_Gui_Control_Container::sync_controls(bool to_project)
     rebuild_telegram_index();
 }
 
+void CZT_Gui_Control_Container::ensure_controls()
+{
+    if (!m_controls_deferred)
+        return;
+    m_controls_deferred = false;
+    sync_controls(false);
+    set_modified(false);
+    attach_controls();
+    fit_controls();
+    refresh_controls();
+    // Indexes over several pages learn of the new controls.
+    if (!m_list_controls.isEmpty())
+        zt_telegram_keys_changed(m_list_controls.first());
+}
+
+QList<CZT_Gui_Control_Container *> gui_built_pages(const QList<CZT_Gui_Control_Container *> &pages)
+{
+    for (CZT_Gui_Control_Container *p : pages)
+        if (p)
+            p->ensure_controls();
+    return pages;
+}
+
 void CZT_Gui_Control_Container::attach_controls()
 {
     for (CZT_Gui_Control *c : m_list_controls)
@@ -180,8 +203,10 @@ void CZT_Gui_Control_Container::forward_telegram(const ZT_Addr_Tgm &tgm)
 
 void CZT_Gui_Control_Container::tick(int ms)
 {
+    // A hidden control without a running countdown has nothing to tick.
     for (CZT_Gui_Control *c : m_list_controls)
-        c->tick(ms);
+        if (c->isVisible() || c->tick_running())
+            c->tick(ms);
     if (ms != 1000 || !m_pressed)
         return;
     const int n = m_press_ticks++;
@@ -373,6 +398,11 @@ void CZT_Gui_Control_Container::scale_control_once(CZT_Gui_Control *c, double fx
 void CZT_Gui_Control_Container::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    fit_controls();
+}
+
+void CZT_Gui_Control_Container::fit_controls()
+{
     if (!host()->app_mode() || !host()->pages_ready())
         return;
     if (m_page.m_width <= 0)

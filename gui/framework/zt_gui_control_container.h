@@ -59,6 +59,13 @@ public:
     bool raster_suspended() const { return m_paste_running; }
 
     void sync_controls(bool to_project);
+    // The operator window builds a hidden page's controls when it is first
+    // shown, or when a control reads another page's controls: defer marks
+    // the page unbuilt, ensure_controls builds it once (controls read from
+    // the project, placed, fitted and refreshed).
+    void defer_controls() { m_controls_deferred = true; }
+    bool controls_deferred() const { return m_controls_deferred; }
+    void ensure_controls();
     void attach_controls();
     void refresh_controls();
     void forward_message(CZT_Network_Msg *msg, unsigned char *data);
@@ -138,6 +145,7 @@ private:
     void gesture_event(QGestureEvent *event);
     void scale_control_once(CZT_Gui_Control *control, double fx, double fy, QSet<CZT_Gui_Control *> &visited);
     void drag_scroll(const QPoint &p);
+    void fit_controls();
 
     // group address -> controls that may take its telegrams, in list order
     ZT_Gui_Telegram_Index m_tgm_index;
@@ -145,7 +153,11 @@ private:
     ZT_Gui_Host *m_host = nullptr;
     std::unique_ptr<CZT_Gui_Control_Undo> m_undo;
     bool m_paste_running = false;
+    bool m_controls_deferred = false;
 };
+
+// Every page of the list with its controls built (see ensure_controls).
+QList<CZT_Gui_Control_Container *> gui_built_pages(const QList<CZT_Gui_Control_Container *> &pages);
 
 class CZT_Gui_Control_Container_Sv : public QScrollArea {
     Q_OBJECT

@@ -46,12 +46,10 @@ void CZT_Gui_Page_Set::rebuild(ZT_Project_Store *store, const ZT_Routes::_route 
             auto *a = new CZT_Gui_Control_Container_Sv(m_parent, nullptr, p, m_host);
             m_stack->addWidget(a);
             m_areas.append(a);
-            a->m_container->sync_controls(false);
-            a->m_container->set_modified(false);
+            // Built when first shown or when a control reads them.
+            a->m_container->defer_controls();
         }
     }
-    for (CZT_Gui_Control_Container_Sv *a : m_areas)
-        a->m_container->attach_controls();
     m_pages_ready = true;
     scale_pages(bottom_bar_height);
     refresh_views();
@@ -127,8 +125,10 @@ bool CZT_Gui_Page_Set::matches(const CZT_Gui_Control_Container *c) const
 
 void CZT_Gui_Page_Set::show_index(int index)
 {
-    if (index >= 0 && index < m_areas.size())
-        m_stack->setCurrentWidget(m_areas[index]);
+    if (index < 0 || index >= m_areas.size())
+        return;
+    m_areas[index]->m_container->ensure_controls();
+    m_stack->setCurrentWidget(m_areas[index]);
 }
 
 void CZT_Gui_Page_Set::set_orientation(int orientation)

@@ -40,14 +40,16 @@ public:
 
     static bool is_page_visible(const ZT_GUI_Page &page, const ZT_Routes::_route *route);
 
-    // Deletes the pages and builds the visible ones of the store's list,
-    // fits them (bottom bar height as given), refreshes them and shows the
-    // first page of the current orientation.
+    // Deletes the pages and makes the visible ones of the store's list,
+    // fits them (bottom bar height as given) and shows the first page of the
+    // current orientation. A page's controls are built when it is first
+    // shown or read (CZT_Gui_Control_Container::ensure_controls).
     void rebuild(ZT_Project_Store *store, const ZT_Routes::_route *route, int bottom_bar_height);
     void scale_page(CZT_Gui_Control_Container *page, int bottom_bar_height);
     void scale_pages(int bottom_bar_height);
     bool pages_ready() const { return m_pages_ready; }
 
+    // Every page, built or not (gui_built_pages builds them).
     QList<CZT_Gui_Control_Container *> pages() const;
     CZT_Gui_Control_Container *current_page() const;
 

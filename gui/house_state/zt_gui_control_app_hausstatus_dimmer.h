@@ -27,6 +27,7 @@ public:
     void apply_properties() override;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void tick(int ms) override;
+    bool tick_running() const override { return m_countdown > 0 || CZT_Gui_Control_App_Hausstatus_Base::tick_running(); }
     void on_press(QPoint pos) override;
     void on_click(QPoint pos) override;
     void on_press_cancel() override;

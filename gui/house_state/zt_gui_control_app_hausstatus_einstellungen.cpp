@@ -101,7 +101,7 @@ void CZT_Gui_Control_App_Hausstatus_Einstellungen::set_settings_mode(int mode)
 {
     m_mode = mode;
     update();
-    for (CZT_Gui_Control_Container *page : host()->pages()) {
+    for (CZT_Gui_Control_Container *page : gui_built_pages(host()->pages())) {
         if (!page)
             continue;
         for (CZT_Gui_Control *c : page->m_list_controls) {
@@ -259,6 +259,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Einstellungen::property_ro
     spacing.min = double(-0.99f);
     spacing.max = double(0.99f);
     spacing.decimals = 2;
+    spacing.suffix = QStringLiteral(" %");
+    spacing.step = 0.01;
     ZT_Property_Row pin{look, 10};
     pin.input_mask = QStringLiteral("9999");
     pin.masked = true;

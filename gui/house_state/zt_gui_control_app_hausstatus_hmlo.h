@@ -42,6 +42,7 @@ public:
     void on_link_online() override;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void tick(int ms) override;
+    bool tick_running() const override { return m_dim_up || m_dim_down || CZT_Gui_Control_App_Hausstatus_Base::tick_running(); }
     void on_click(QPoint pos) override;
     void take_address_name(ZT_Addr_Db *entry) override;
     QList<ZT_Property_Row> property_rows() const override;

@@ -40,6 +40,7 @@ public:
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void tick(int ms) override;
+    bool tick_running() const override { return m_hold.running() || CZT_Gui_Control_App_Hausstatus_RGBW_Base::tick_running(); }
     void on_press(QPoint pos) override;
     void on_press_cancel() override;
     void on_click(QPoint pos) override;

@@ -33,6 +33,7 @@ public:
     void apply_properties() override;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void tick(int ms) override;
+    bool tick_running() const override { return m_running != 0 || m_angle > 0 || m_hold.running() || CZT_Gui_Control_App_Hausstatus_RGBW_Base::tick_running(); }
     void set_on_state(bool on) override;
     void on_press(QPoint pos) override;
     void on_click(QPoint pos) override;

@@ -217,8 +217,10 @@ CZT_Gui_Control_Container *CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe::
 {
     const QByteArray t = m_str_target.toUtf8();
     for (CZT_Gui_Control_Container *c : host()->pages())
-        if (c->m_page.m_str_guid == t)
+        if (c->m_page.m_str_guid == t) {
+            c->ensure_controls();
             return c;
+        }
     return nullptr;
 }
 
@@ -512,6 +514,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe::prop
     view.items = QStringList{tr("Horizontal"), tr("Vertikal")};
     ZT_Property_Row hold{popup, 15, ZT_Property_Editor::Spinbox};
     hold.decimals = 1;
+    hold.suffix = QStringLiteral(" s");
+    hold.step = 0.1;
     return {{look, 0}, {look, 1}, {look, 3}, pin, {look, 8, ZT_Property_Editor::Checkbox}, display, view,
             {tr("Rahmen"), 4}, hold, {popup, 16}, {popup, 17}, {popup, 18}, {popup, 19}};
 }

@@ -10,7 +10,7 @@ int zt_relink_tiles_of_type(ZT_Gui_Host *host, int gui_type)
     int n = 0;
     if (!host)
         return 0;
-    for (CZT_Gui_Control_Container *page : host->pages()) {
+    for (CZT_Gui_Control_Container *page : gui_built_pages(host->pages())) {
         if (!page)
             continue;
         for (CZT_Gui_Control *c : page->m_list_controls) {

@@ -62,7 +62,7 @@ void hausstatus_scene_each_tile(ZT_Gui_Host *host, F f)
 {
     if (!host)
         return;
-    for (CZT_Gui_Control_Container *page : host->pages())
+    for (CZT_Gui_Control_Container *page : gui_built_pages(host->pages()))
         if (page)
             for (CZT_Gui_Control *c : page->m_list_controls)
                 if (auto *t = qobject_cast<CZT_Gui_Control_App_Hausstatus_Base *>(c))

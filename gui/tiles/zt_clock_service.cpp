@@ -98,7 +98,7 @@ void zt_clock_reload_followers(ZT_Gui_Host *host, const QByteArray &guid, CZT_Gu
 {
     if (!host || guid.isEmpty())
         return;
-    for (CZT_Gui_Control_Container *page : host->pages()) {
+    for (CZT_Gui_Control_Container *page : gui_built_pages(host->pages())) {
         if (!page)
             continue;
         const QList<CZT_Gui_Control *> controls = page->m_list_controls;

@@ -42,6 +42,7 @@ public:
     void on_press_cancel() override;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void tick(int ms) override;
+    bool tick_running() const override { return m_hold.running() || CZT_Gui_Control_App_Tile::tick_running(); }
     virtual void layout_cells(QSize size);
 
     // The venetian blind's slat links, cell and popup column.

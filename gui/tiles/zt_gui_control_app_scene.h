@@ -47,6 +47,7 @@ public:
     void on_click(QPoint pos) override;
     void on_press_cancel() override;
     void tick(int ms) override;
+    bool tick_running() const override { return m_hold.running() || CZT_Gui_Control_App_Tile::tick_running(); }
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList texts() override { return QStringList{get_param(1)}; }
     QString help_page() override { return QStringLiteral("zt-gui-smartphone-szene.html"); }

@@ -176,6 +176,10 @@ void CZT_Dlg_Logic_Control_Properties::on_m_pushButton_Apply_clicked()
         if (text != row.m_loaded)
             set_param_value(row.m_param_index, text);
     }
+    // What is now stored is what the rows show: a later Apply or OK
+    // compares against it, so a row set back is written back.
+    for (_editor &row : m_list_editor)
+        row.m_loaded = widget_text(row);
     ZT_LOGIC_Control &r = m_control->record();
     r.m_vke_typ = ui->m_comboBox_typ_vke->currentIndex();
     r.m_activ = ui->m_checkBox_aktiv->isChecked() ? 1 : 0;

@@ -298,8 +298,8 @@ void CZT_Logic_Control::push_undo()
 
 void CZT_Logic_Control::move_block_to(int x, int y)
 {
-    x = std::max(0, x);
-    y = std::max(0, y);
+    x = logic_canvas_coord(x, width());
+    y = logic_canvas_coord(y, height());
     ZT_Logic_Host &env = logic_env();
     const int step = env.raster_move();
     if (env.raster_on() && step > 0) {
@@ -577,29 +577,42 @@ void CZT_Logic_Control::relayout()
         w = 6 * p;
         h = std::max(n_in * p, n_out * p);
     } else {
-        const int size_logic = m_container ? m_container->page().m_size_logic : 10;
-        w = std::max({size_logic * p, 10 * p, type_title().size() * fm.horizontalAdvance(QLatin1Char('_'))});
+        // The page's size may come from a file: the width stays on the canvas.
+        const qint64 size_logic = m_container ? m_container->page().m_size_logic : 10;
+        w = int(std::min<qint64>(std::max<qint64>({size_logic * p, 10 * p,
+                                                   qint64(type_title().size()) *
+                                                       fm.horizontalAdvance(QLatin1Char('_'))}),
+                                 k_logic_canvas_max));
         h = std::max(n_in, n_out) * p + 2 * p;
     }
     set_block_geometry(m_record.m_x, m_record.m_y, w, h);
     layout_pins();
 }
 
+int logic_canvas_coord(qint64 value, int extent)
+{
+    const qint64 room = k_logic_canvas_max - qint64(std::min(std::max(extent, 0), k_logic_canvas_max));
+    return int(std::min(std::max<qint64>(value, 0), room));
+}
+
 void CZT_Logic_Control::set_block_geometry(int x, int y, int width, int height)
 {
-    x = std::max(0, x);
-    y = std::max(0, y);
+    width = std::min(std::max(width, 0), k_logic_canvas_max);
+    height = std::min(std::max(height, 0), k_logic_canvas_max);
+    x = logic_canvas_coord(x, width);
+    y = logic_canvas_coord(y, height);
     int sw = 0;
     int sh = 0;
     if (m_container && m_container->scroll_area()) {
         sw = m_container->scroll_area()->width();
         sh = m_container->scroll_area()->height();
     }
-    if (m_container) {
-        const float need_w = float(x + width) + 0.2f * float(sw);
+    // A paste sizes the canvas once, at its end.
+    if (m_container && !m_container->is_pasting()) {
+        const float need_w = std::min(float(x + width) + 0.2f * float(sw), float(k_logic_canvas_max));
         if (need_w > float(m_container->width()))
             m_container->setMinimumWidth(int(need_w));
-        const float need_h = float(y + height) + 0.2f * float(sh);
+        const float need_h = std::min(float(y + height) + 0.2f * float(sh), float(k_logic_canvas_max));
         if (need_h > float(m_container->height()))
             m_container->setMinimumHeight(int(need_h));
     }
@@ -634,7 +647,9 @@ void CZT_Logic_Control::set_selected(bool selected)
     m_selected = selected;
     if (ZT_Logic_Host *host = logic_host()) {
         if (selected) {
-            host->show_block_pins(this);
+            // A paste shows its last block's pins once, at its end.
+            if (!m_container || !m_container->is_pasting())
+                host->show_block_pins(this);
         } else {
             m_hover_input = -1;
             m_hover_output = -1;

@@ -21,6 +21,12 @@ class QPainter;
 
 using ZT_Logic_Pin = ZT_LOGIC_Control::_io;
 
+// The widest and highest a canvas can be (Qt's widget size limit): block
+// positions and sizes are held inside it.
+constexpr int k_logic_canvas_max = QWIDGETSIZE_MAX;
+// A coordinate held so that an extent from it stays on the canvas.
+int logic_canvas_coord(qint64 value, int extent = 0);
+
 class CZT_Logic_Control : public QWidget {
     Q_OBJECT
 public:

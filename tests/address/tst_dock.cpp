@@ -271,20 +271,20 @@ private slots:
                                 "Mithöradressen Löschen-";
         QTest::newRow("address offline connected")
             << ZT_Addr(1, 2, 3) << 2 << false << true << false
-            << "Wert senden+ Wert lesen+ Wert kopieren+ | Untergruppe hinzufügen- | " + tail_off +
-                   " Eigenschaften- Suchen+";
+            << "Wert senden+ Wert lesen+ Wert kopieren+ | Untergruppe hinzufügen+ | " + tail_off +
+                   " Eigenschaften+ Suchen+";
         QTest::newRow("address play disconnected")
             << ZT_Addr(1, 2, 3) << 2 << true << false << true
             << "Wert senden- Wert lesen- Wert kopieren+ | Untergruppe hinzufügen- | " + tail_on +
                    " Eigenschaften- Suchen+";
         QTest::newRow("address listen copied")
             << ZT_Addr(1, 2, 3) << 2 << false << false << true
-            << "Wert senden- Wert lesen- Wert kopieren+ | Untergruppe hinzufügen- | Adressen kopieren+ Als "
-               "Mithöradressen einfügen+ Adresse Löschen+ Mithöradressen Löschen+ Eigenschaften- Suchen+";
+            << "Wert senden- Wert lesen- Wert kopieren+ | Untergruppe hinzufügen+ | Adressen kopieren+ Als "
+               "Mithöradressen einfügen+ Adresse Löschen+ Mithöradressen Löschen+ Eigenschaften+ Suchen+";
         QTest::newRow("main group") << ZT_Addr(1, 0, 0) << 0 << false << true << false
-                                    << "Mittelgruppe hinzufügen- | " + tail_off + " Eigenschaften-";
+                                    << "Mittelgruppe hinzufügen+ | " + tail_off + " Eigenschaften+";
         QTest::newRow("middle group") << ZT_Addr(1, 2, 0) << 1 << false << true << false
-                                      << "Untergruppe hinzufügen- | " + tail_off + " Eigenschaften-";
+                                      << "Untergruppe hinzufügen+ | " + tail_off + " Eigenschaften+";
         QTest::newRow("nothing") << ZT_Addr() << -1 << false << true << false << "| " + tail_off;
     }
     void menu_rows()
@@ -314,9 +314,10 @@ private slots:
         QCOMPARE(menu_text(&menu), entries);
         QMenu add;
         m_dock->fill_add_menu(&add);
-        QCOMPARE(menu_text(&add), QStringLiteral("Neue Hauptgruppe- Import/Export>[Adressen importieren (ESF)- "
+        QCOMPARE(menu_text(&add), QStringLiteral("Neue Hauptgruppe%1 Import/Export>[Adressen importieren (ESF)- "
                                                  "Adressen importieren (ZTA)- | Alle Adressen exportieren (ZTA)- "
-                                                 "Ausgewählte Adressen exportieren (ZTA)-]"));
+                                                 "Ausgewählte Adressen exportieren (ZTA)-]")
+                                      .arg(play ? '-' : '+'));
     }
 
     void menu_runs_chosen_entry()

@@ -98,7 +98,9 @@ private slots:
         QMap<Key, QString> ts;
         const QDir dir(tt::source_path(QStringLiteral("address/translations")));
         const QStringList files = dir.entryList({QLatin1Char('*') + suffix}, QDir::Files);
-        QCOMPARE(files.size(), 2);
+        // Every catalogue of the folder in all three languages.
+        QVERIFY(!files.isEmpty());
+        QCOMPARE(files.size(), dir.entryList({QStringLiteral("*_de.ts")}, QDir::Files).size());
         for (const QString &f : files) {
             QString err;
             QVERIFY2(tt::xml_well_formed(tt::read_file(dir.filePath(f)), false, &err), qPrintable(err));

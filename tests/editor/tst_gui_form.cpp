@@ -699,7 +699,7 @@ void Tst_Gui_Form::canvas_runs_page_dialog()
     three_pages();
     m_w->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
-    m_w->env.chosen_image = QStringLiteral("garten.png");
+    m_w->env.library_answer = QStringLiteral("garten.png");
     m_boxes->menu_choices << "Eigenschaften";
     m_boxes->dialog_handler = [](QWidget *w) {
         auto *d = qobject_cast<CZT_Dlg_Gui_Page_Properties *>(w);
@@ -714,7 +714,7 @@ void Tst_Gui_Form::canvas_runs_page_dialog()
     CZT_Gui_Control_Container *page = m_w->page(0);
     QTest::mouseClick(page, Qt::RightButton, {}, QPoint(5, 5));
     QCOMPARE(m_w->env.page_dialogs, QList<CZT_Gui_Control_Container *>{page});
-    QCOMPARE(m_w->env.image_choices.size(), 1);
+    QCOMPARE(m_w->env.library_runs, (QList<QPair<bool, QString>>{qMakePair(false, QString())}));
     QCOMPARE(page->m_page.m_str_image_bg, QByteArray("garten.png"));
     QCOMPARE(m_w->tabs()->tabText(0), QStringLiteral("Garten"));
     QVERIFY(m_w->env.page_tree_rebuilds > rebuilds);

@@ -35,6 +35,26 @@ CZT_Gui_Control *make_recording(CZT_Gui_Control_Container *c, const ZT_GUI_Contr
     return new Recording(c, r);
 }
 
+// Counts its ticks; says whether a countdown of its own runs.
+class Ticking : public CZT_Gui_Control {
+public:
+    Ticking(CZT_Gui_Control_Container *c, const ZT_GUI_Control &r) : CZT_Gui_Control(c, r) {}
+    QString help_page() override { return QString(); }
+    void tick(int ms) override
+    {
+        ++ticks;
+        CZT_Gui_Control::tick(ms);
+    }
+    bool tick_running() const override { return running; }
+    int ticks = 0;
+    bool running = false;
+};
+
+CZT_Gui_Control *make_ticking(CZT_Gui_Control_Container *c, const ZT_GUI_Control &r)
+{
+    return new Ticking(c, r);
+}
+
 ZT_GUI_Page page(const QByteArray &guid, int orientation, const QByteArray &users = QByteArray(), int w = 1024,
                  int h = 576)
 {
@@ -45,6 +65,27 @@ ZT_GUI_Page page(const QByteArray &guid, int orientation, const QByteArray &user
     p.m_width = w;
     p.m_height = h;
     return p;
+}
+
+// Landscape pages "{<prefix>0}" ... each with one control of type 112
+// ("{<prefix>N}c"), linked to a unless that is 0/0/0.
+QList<ZT_GUI_Page> one_control_pages(const QByteArray &prefix, int n, const ZT_Addr &a)
+{
+    QList<ZT_GUI_Page> pages;
+    for (int p = 0; p < n; ++p) {
+        ZT_GUI_Page pg = page("{" + prefix + QByteArray::number(p) + "}", 0);
+        ZT_GUI_Control c;
+        c.m_typ = 112;
+        c.m_str_guid = pg.m_str_guid + "c";
+        if (!a.is_null()) {
+            ZT_GUI_Control::_addr l;
+            l.m_addr = a;
+            c.m_list_addr.append(l);
+        }
+        pg.m_list_control.append(c);
+        pages.append(pg);
+    }
+    return pages;
 }
 
 } // namespace
@@ -67,6 +108,8 @@ private slots:
     void orientation_clears_history();
     void rebuild_clears_popup_flag();
     void telegram_index_equals_page_walk();
+    void hidden_pages_built_when_shown();
+    void ticks_reach_shown_and_counting_controls();
 
 private:
     QByteArray current_guid() const;
@@ -307,6 +350,7 @@ void Tst_Page_Set::telegram_index_equals_page_walk()
         pages.append(pg);
     }
     build(pages);
+    gui_built_pages(m_set->pages());
     for (int cmd = 0; cmd < 3; ++cmd)
         for (int u = 0; u <= 8; ++u) {
             ZT_Addr_Tgm t;
@@ -321,6 +365,71 @@ void Tst_Page_Set::telegram_index_equals_page_walk()
             if (cmd != 0 && u >= 1 && u <= 6)
                 QVERIFY(!walk.isEmpty());
         }
+    register_gui_control_class(112, nullptr);
+}
+
+// A hidden page's controls are made when it is first shown, or when a
+// control reads the pages' controls (gui_built_pages); once, and from then on
+// the page's controls take telegrams.
+void Tst_Page_Set::hidden_pages_built_when_shown()
+{
+    register_gui_control_class(112, &make_recording);
+    m_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(3, 3, 1, "E", 1));
+    build(one_control_pages("p", 3, ZT_Addr(3, 3, 1)));
+    ZT_Addr_Tgm t;
+    t.m_cmd = ZT_TGM_CMD_WRITE;
+    t.m_addr_group = ZT_Addr(3, 3, 1);
+    auto counts = [this] {
+        QList<int> n;
+        for (CZT_Gui_Control_Container *c : m_set->pages())
+            n << c->m_list_controls.size();
+        return n;
+    };
+    QCOMPARE(counts(), QList<int>({1, 0, 0}));
+    g_hits.clear();
+    m_set->forward_telegram(t);
+    QCOMPARE(g_hits, QList<QByteArray>{"{p0}c"});
+    m_set->go_next();
+    QCOMPARE(current_guid(), QByteArray("{p1}"));
+    m_set->go_prev();
+    m_set->go_next();
+    QCOMPARE(counts(), QList<int>({1, 1, 0}));
+    g_hits.clear();
+    m_set->forward_telegram(t);
+    QCOMPARE(g_hits, QList<QByteArray>({"{p0}c", "{p1}c"}));
+    gui_built_pages(m_set->pages());
+    QCOMPARE(counts(), QList<int>({1, 1, 1}));
+    g_hits.clear();
+    m_set->forward_telegram(t);
+    QCOMPARE(g_hits, QList<QByteArray>({"{p0}c", "{p1}c", "{p2}c"}));
+    register_gui_control_class(112, nullptr);
+}
+
+// A tick reaches the controls that are shown and those of hidden pages whose
+// countdown runs; a hidden control with nothing running is passed by.
+void Tst_Page_Set::ticks_reach_shown_and_counting_controls()
+{
+    register_gui_control_class(112, &make_ticking);
+    build(one_control_pages("t", 2, ZT_Addr()));
+    m_stack->show();
+    const QList<CZT_Gui_Control_Container *> all = gui_built_pages(m_set->pages());
+    auto *shown = static_cast<Ticking *>(all[0]->m_list_controls.at(0));
+    auto *hidden = static_cast<Ticking *>(all[1]->m_list_controls.at(0));
+    QVERIFY(shown->isVisible());
+    QVERIFY(!hidden->isVisible());
+    for (int ms : {100, 300, 1000})
+        m_set->tick(ms);
+    QCOMPARE(shown->ticks, 3);
+    QCOMPARE(hidden->ticks, 0);
+    hidden->running = true;
+    m_set->tick(100);
+    QCOMPARE(hidden->ticks, 1);
+    QCOMPARE(shown->ticks, 4);
+    hidden->running = false;
+    m_set->go_next(); // now the other is shown
+    m_set->tick(100);
+    QCOMPARE(hidden->ticks, 2);
+    QCOMPARE(shown->ticks, 4);
     register_gui_control_class(112, nullptr);
 }
 

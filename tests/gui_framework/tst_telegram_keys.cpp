@@ -97,7 +97,8 @@ void Tst_Telegram_Keys::keys_changed_after_build()
     ZT_Routes::_route route;
     route.m_str_user = "root";
     set.rebuild(&store, &route, 0);
-    CZT_Gui_Control_Container *page = set.pages().at(1);
+    // The hidden page is built when it is read.
+    CZT_Gui_Control_Container *page = gui_built_pages(set.pages()).at(1);
     auto *c = static_cast<Keys_Control *>(page->m_list_controls.at(0));
     g_keys_hits.clear();
     set.forward_telegram(keys_tgm(ZT_Addr(1, 1, 1)));

@@ -65,7 +65,7 @@ private slots:
     void telegram_filters();
     void telegram_copy_bounded();
     void telegram_burst();
-    void telegram_pause_every_102();
+    void telegram_slices_yield_to_event_loop();
     void receiver_deleted_in_pause();
     void client_deleted_in_pause();
     void send_netvar_lengths_data();
@@ -418,9 +418,10 @@ void Tst_Client::telegram_burst()
     QVERIFY(sink.msgs.isEmpty());
 }
 
-// With the whole burst waiting at once, the event loop runs only in the
-// pauses: a single-shot timer armed by a telegram fires in the next pause.
-void Tst_Client::telegram_pause_every_102()
+// With the whole burst waiting at once, delivery goes back to the event loop
+// at least every 512 frames: a zero timer armed by a telegram fires within
+// the next slice, and the telegrams stay in order.
+void Tst_Client::telegram_slices_yield_to_event_loop()
 {
     Client_Link link;
     QVERIFY(link.up());
@@ -428,31 +429,34 @@ void Tst_Client::telegram_pause_every_102()
     auto &c = link.client;
     int delivered = 0;
     bool armed = false;
+    bool in_order = true;
     QList<int> at_pause;
-    connect(&c, QOverload<ZT_Addr_Tgm>::of(&CZT_Forgel_Network_Client::onDataReadClient), this, [&](ZT_Addr_Tgm) {
-        ++delivered;
-        if (!armed) {
-            armed = true;
-            QTimer::singleShot(0, this, [&] {
-                at_pause << delivered;
-                armed = false;
+    connect(&c, QOverload<ZT_Addr_Tgm>::of(&CZT_Forgel_Network_Client::onDataReadClient), this,
+            [&](ZT_Addr_Tgm t) {
+                in_order = in_order && t.m_addr_group == ZT_Addr(2, delivered / 200, 1 + delivered % 200);
+                ++delivered;
+                if (!armed) {
+                    armed = true;
+                    QTimer::singleShot(0, this, [&] {
+                        at_pause << delivered;
+                        armed = false;
+                    });
+                }
             });
-        }
-    });
+    constexpr int k_count = 2000;
     QByteArray burst;
-    for (int i = 0; i < 520; ++i)
-        burst += fake.frame(13, Fake_Controller::telegram(2, 2, 1 + i % 200, QByteArray(1, '\x01')));
+    for (int i = 0; i < k_count; ++i)
+        burst += fake.frame(13, Fake_Controller::telegram(2, i / 200, 1 + i % 200, QByteArray(1, '\x01')));
     fake.send_raw(burst);
     fake.push();
     QThread::msleep(100); // everything waits at the client before it reads
-    QVERIFY(wait_for([&] { return delivered >= 520; }, 20000));
+    QVERIFY(wait_for([&] { return delivered >= k_count; }, 20000));
     Fake_Controller::pump(20);
-    QVERIFY2(at_pause.size() >= 5, qPrintable(QString::number(at_pause.size())));
-    // The counter is process-wide, so the first pause depends on earlier
-    // tests; from there on every 102nd telegram pauses.
-    QVERIFY(at_pause[0] >= 1 && at_pause[0] <= 102);
-    for (int i = 1; i < 4; ++i)
-        QCOMPARE(at_pause[i] - at_pause[i - 1], 102);
+    QCOMPARE(delivered, k_count);
+    QVERIFY(in_order);
+    QVERIFY2(at_pause.size() >= 3, qPrintable(QString::number(at_pause.size())));
+    for (int i = 1; i < at_pause.size(); ++i)
+        QVERIFY2(at_pause[i] - at_pause[i - 1] <= 512, qPrintable(QString::number(at_pause[i] - at_pause[i - 1])));
 }
 
 void Tst_Client::receiver_deleted_in_pause()
@@ -471,14 +475,14 @@ void Tst_Client::receiver_deleted_in_pause()
                     QTimer::singleShot(0, [receiver] { delete receiver; });
             });
     QByteArray burst;
-    for (int i = 0; i < 300; ++i)
-        burst += fake.frame(13, Fake_Controller::telegram(3, 3, 1 + i, QByteArray(1, '\x01')));
+    for (int i = 0; i < 1200; ++i)
+        burst += fake.frame(13, Fake_Controller::telegram(3, i / 200, 1 + i % 200, QByteArray(1, '\x01')));
     fake.send_raw(burst);
     fake.push();
     QThread::msleep(50);
-    QVERIFY(wait_for([&] { return sink.tgms.size() >= 300; }, 20000));
+    QVERIFY(wait_for([&] { return sink.tgms.size() >= 1200; }, 20000));
     QVERIFY(guard.isNull());
-    QVERIFY(at_receiver < 300);
+    QVERIFY(at_receiver < 1200);
 }
 
 // The main window's tick polls slot_readyRead; a client deleted during the
@@ -504,8 +508,8 @@ void Tst_Client::client_deleted_in_pause()
             QTimer::singleShot(0, &ctx, [c] { delete c; });
     });
     QByteArray burst;
-    for (int i = 0; i < 300; ++i)
-        burst += fake.frame(13, Fake_Controller::telegram(4, 4, 1 + i, QByteArray(1, '\x01')));
+    for (int i = 0; i < 1200; ++i)
+        burst += fake.frame(13, Fake_Controller::telegram(4, i / 200, 1 + i % 200, QByteArray(1, '\x01')));
     fake.send_raw(burst);
     fake.push();
     QThread::msleep(50);
@@ -520,7 +524,7 @@ void Tst_Client::client_deleted_in_pause()
     tick.start(10);
     QVERIFY(wait_for([&] { return guard.isNull(); }));
     Fake_Controller::pump(50);
-    QVERIFY(delivered >= 1 && delivered < 300);
+    QVERIFY(delivered >= 1 && delivered < 1200);
 }
 
 void Tst_Client::send_netvar_lengths_data()

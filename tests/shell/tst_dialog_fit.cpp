@@ -34,6 +34,9 @@
 #include "shell/zt_gui_translator.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_globals.h"
+#include "workbench/zt_dlg_project_open.h"
+#include "workbench/zt_dlg_projekt_new.h"
+#include "workbench/zt_project_host.h"
 
 namespace {
 
@@ -86,6 +89,44 @@ bool wizard_view(QDialog *dlg, int index)
     return true;
 }
 
+// The project dialogs' folders: a working folder with a project and a
+// backup, and an installation with a template (set by initTestCase).
+class Fit_Project_Host : public ZT_Project_Host {
+public:
+    QString working_folder() const override { return root + QLatin1String("/work/"); }
+    QString install_folder() const override { return root + QLatin1String("/install/"); }
+    QString open_project_path() const override { return QString(); }
+    QString root;
+};
+
+Fit_Project_Host &fit_project_host()
+{
+    static Fit_Project_Host host;
+    return host;
+}
+
+// The new-project dialog in new and in property mode.
+bool project_new_view(QDialog *dlg, int index)
+{
+    auto *d = static_cast<CZT_Dlg_Projekt_New *>(dlg);
+    if (index == 0)
+        d->set_new_mode();
+    else if (index == 1)
+        d->set_property_mode();
+    return index < 2;
+}
+
+// The project manager without and with the backups of "history".
+bool project_open_view(QDialog *dlg, int index)
+{
+    auto *box = dlg->findChild<QAbstractButton *>(QStringLiteral("m_checkBox_show_backup"));
+    if (!box || index > 1)
+        return false;
+    if (box->isChecked() != (index == 1))
+        box->click();
+    return true;
+}
+
 // Made as the operator program makes it (the mode stays on while shown).
 QDialog *in_app_mode(const std::function<QDialog *()> &make)
 {
@@ -112,6 +153,9 @@ const QList<Dialog_Row> &dialogs()
         {"image_library", [] { return new CZT_Dlg_GUI_Select_Image(nullptr); }, 1, only_view},
         {"sound_library", [] { return new CZT_Dlg_GUI_Select_Wav(nullptr); }, 1, only_view},
         {"user_languages", [] { return new CZT_Dlg_GUI_Select_Lng(nullptr); }, 2, stack_view},
+        {"project_new", [] { return new CZT_Dlg_Projekt_New(nullptr, &fit_project_host()); }, 2, project_new_view},
+        {"project_manager", [] { return new CZT_Dlg_Project_Open(nullptr, &fit_project_host()); }, 2,
+         project_open_view},
     };
     return rows;
 }
@@ -229,6 +273,11 @@ void Tst_Dialog_Fit::initTestCase()
     m_store->m_routes.m_list_route.append(r);
     g_project_store = m_store.get();
     g_app_mode = false;
+    fit_project_host().root = m_dir->path();
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("work/history"))));
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("install/template/project"))));
+    for (const char *f : {"work/Wohnhaus.ztp", "work/history/wohnhaus.ztp.0", "install/template/project/Haus.ztp"})
+        QVERIFY(QFile::copy(m_dir->filePath(QStringLiteral("p.ztp")), m_dir->filePath(QLatin1String(f))));
     QDir().mkpath(QStringLiteral("/tmp/shots/20"));
 }
 

@@ -1,0 +1,114 @@
+#include "workbench/zt_project_files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUuid>
+
+#include "store/zt_project_store.h"
+#include "workbench/zt_project_host.h"
+
+ZT_Name_Read zt_read_project_name(const QString &typed, bool drop_extension, QString *name)
+{
+    QString n = typed;
+    if (drop_extension)
+        n.remove(QLatin1String(".ztp"));
+    *name = n;
+    if (n.isEmpty())
+        return ZT_Name_Read::empty;
+    if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) || n == QLatin1String(".") ||
+        n == QLatin1String(".."))
+        return ZT_Name_Read::path_chars;
+    return ZT_Name_Read::ok;
+}
+
+QString zt_name_refusal(ZT_Name_Read read)
+{
+    switch (read) {
+    case ZT_Name_Read::empty:
+        return QCoreApplication::translate("ZT_Project_Files", "Name darf nicht leer sein.");
+    case ZT_Name_Read::path_chars:
+        return QCoreApplication::translate("ZT_Project_Files", "Name darf keine Pfadzeichen enthalten.");
+    case ZT_Name_Read::ok:
+        break;
+    }
+    return QString();
+}
+
+QString zt_project_base_name(const QString &path)
+{
+    return QFileInfo(path).baseName();
+}
+
+QByteArray zt_new_project_guid()
+{
+    return QUuid::createUuid().toString().toUtf8();
+}
+
+bool zt_copy_file_safely(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (QFileInfo(source).isDir() || !in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 16)).isEmpty()) {
+        if (out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            break;
+        }
+    }
+    if (in.error() != QFileDevice::NoError)
+        out.cancelWriting();
+    return out.commit();
+}
+
+ZT_Create_Result zt_create_project_file(const ZT_New_Project &values, ZT_Project_Host *host, QWidget *parent)
+{
+    if (zt_is_open_project(host, values.path)) {
+        host->notice(parent, QCoreApplication::translate("ZT_Project_Files", "Projekt ist bereits geöffnet und "
+                                                                             "kann nicht überschrieben werden."));
+        return ZT_Create_Result::refused;
+    }
+    if (QFileInfo::exists(values.path)) {
+        const QMessageBox::StandardButton answer = host->ask_yes_no_cancel(
+            QCoreApplication::translate("ZT_Project_Files",
+                                        "Datei bereits vorhanden, soll diese wirklich überschrieben werden? "
+                                        "Dieser Vorgang kann nicht rückgängig gemacht werden!"));
+        if (answer != QMessageBox::Yes)
+            return ZT_Create_Result::cancelled;
+        if (!QFile::remove(values.path))
+            host->untitled_notice(QCoreApplication::translate("ZT_Project_Files", "Fehler beim Löschen der Datei"));
+    }
+    if (QFileInfo::exists(values.path)) {
+        host->notice(parent, QCoreApplication::translate("ZT_Project_Files", "Projekt bereits vorhanden!"));
+        return ZT_Create_Result::refused;
+    }
+    if (!values.template_path.isEmpty() && QFileInfo(values.template_path).isFile())
+        zt_copy_file_safely(values.template_path, values.path);
+
+    ZT_Project_Store store;
+    const QByteArray path = QFile::encodeName(values.path);
+    const bool loaded = store.load(path);
+    if (loaded)
+        store.create_tables();
+    ZT_Project &p = store.m_project;
+    p.m_str_name = zt_project_base_name(values.path).toUtf8();
+    p.m_str_filename = values.path.toUtf8();
+    p.m_str_comment = values.comment.toUtf8();
+    p.m_str_gud = zt_new_project_guid();
+    p.m_mark_project_changed_on_clock = values.mark_on_clock ? 1 : 0;
+    p.m_mark_project_changed_on_scene = values.mark_on_scene ? 1 : 0;
+    if (!loaded || !store.save(true, true)) {
+        const QByteArray error = store.get_last_error();
+        host->notice(parent, QCoreApplication::translate("ZT_Project_Files", "Fehler beim Speichern der Datei: ") +
+                                 QString::fromUtf8(error));
+    }
+    store.close_project();
+    return ZT_Create_Result::created;
+}

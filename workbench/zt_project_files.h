@@ -1,0 +1,50 @@
+// The project files of the workbench: creating a new project file from the
+// new-project dialog's values, reading a typed or proposed project name,
+// and a copy that replaces its target only once the copy is complete.
+#pragma once
+
+#include <QString>
+
+class ZT_Project_Host;
+
+// How a typed or proposed name reads.
+enum class ZT_Name_Read {
+    ok,
+    empty,
+    path_chars // holds "/" or "\", or is "." or ".."
+};
+
+// The project name of an input: with drop_extension every ".ztp" is
+// removed first (rename and copy answers).
+ZT_Name_Read zt_read_project_name(const QString &typed, bool drop_extension, QString *name);
+// The texts of the refusals (translated).
+QString zt_name_refusal(ZT_Name_Read read);
+
+// The file name of a path up to its first "." ("Haus.alt.ztp" -> "Haus").
+QString zt_project_base_name(const QString &path);
+// A new project identity: a random UUID in braced text form.
+QByteArray zt_new_project_guid();
+
+// Copies source to target through a temporary file beside the target, which
+// then replaces it; on any failure the target is left as it was.
+bool zt_copy_file_safely(const QString &source, const QString &target);
+
+struct ZT_New_Project {
+    QString path;          // working folder + name + ".ztp"
+    QString template_path; // empty: no template
+    QString comment;
+    int mark_on_clock = 0;
+    int mark_on_scene = 0;
+};
+
+enum class ZT_Create_Result {
+    created,    // written (a failed save was reported, the file exists)
+    cancelled,  // the overwrite question was not answered Yes
+    refused     // the file is the open project or still exists
+};
+
+// Creates the project file: the overwrite question (untitled, Yes/No/Cancel),
+// removal, the template copy, a temporary store with its tables, the
+// identity with a new GUID and a stamped save without XML. The open project
+// is never overwritten. Boxes go through the host.
+ZT_Create_Result zt_create_project_file(const ZT_New_Project &values, ZT_Project_Host *host, QWidget *parent);
