@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "editor/zt_align_combos.h"
 #include "editor/zt_gui_main_form.h"
 #include "gui/framework/zt_gui_border_style.h"
 #include "gui/framework/zt_gui_control_container.h"
@@ -17,10 +18,6 @@
 #include "ui_zt_dlg_gui_page_properties.h"
 
 namespace {
-
-// m_align flags of the alignment combo boxes' items.
-const int k_align_hor[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-const int k_align_ver[3] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
 
 void show_swatch(QLabel *swatch, const QByteArray &hex)
 {
@@ -82,13 +79,7 @@ void CZT_Dlg_Gui_Page_Properties::sync_page(bool to_page)
         ui->m_spinBox_width->setValue(page.m_width);
         ui->m_spinBox_height_virt->setValue(page.m_height_virt);
         ui->m_spinBox_width_virt->setValue(page.m_width_virt);
-        // The last matching flag wins; none keeps the item.
-        for (int i = 0; i < 3; ++i) {
-            if (page.m_align & k_align_hor[i])
-                ui->m_comboBox_Align_Hor->setCurrentIndex(i);
-            if (page.m_align & k_align_ver[i])
-                ui->m_comboBox_Align_Ver->setCurrentIndex(i);
-        }
+        show_align(page.m_align, ui->m_comboBox_Align_Hor, ui->m_comboBox_Align_Ver);
         ui->m_checkBox_zoom->setChecked(page.m_zoom_to_page != 0);
         ui->m_checkBox_keep_aspect->setChecked(page.m_keep_aspect != 0);
         show_swatch(ui->m_label_bg_color, page.m_str_bg_color);
@@ -105,9 +96,7 @@ void CZT_Dlg_Gui_Page_Properties::sync_page(bool to_page)
         page.m_width = ui->m_spinBox_width->value();
         page.m_height_virt = qMax(ui->m_spinBox_height_virt->value(), page.m_height);
         page.m_width_virt = qMax(ui->m_spinBox_width_virt->value(), page.m_width);
-        const int hor = qBound(0, ui->m_comboBox_Align_Hor->currentIndex(), 2);
-        const int ver = qBound(0, ui->m_comboBox_Align_Ver->currentIndex(), 2);
-        page.m_align = k_align_hor[hor] | k_align_ver[ver];
+        page.m_align = read_align(ui->m_comboBox_Align_Hor, ui->m_comboBox_Align_Ver);
         page.m_zoom_to_page = ui->m_checkBox_zoom->isChecked() ? 1 : 0;
         page.m_keep_aspect = ui->m_checkBox_keep_aspect->isChecked() ? 1 : 0;
         page.m_page_orientation = ui->m_comboBox_orientation->currentIndex();
