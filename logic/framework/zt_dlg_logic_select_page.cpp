@@ -106,7 +106,8 @@ void CZT_Dlg_Logic_Select_Page::move_page(int step)
     QTabWidget *tabs = m_form->tab_widget();
     auto *sv = qobject_cast<CZT_Logic_Control_Container_Sv *>(tabs->currentWidget());
     CZT_Logic_Control_Container *canvas = sv ? sv->container() : nullptr;
-    const QString caption = canvas ? QString::fromUtf8(canvas->page().m_str_caption) : tabs->tabText(tabs->currentIndex());
+    const QString caption =
+        canvas ? QString::fromUtf8(canvas->page().m_str_caption) : tabs->tabText(tabs->currentIndex());
     // The moved tab has no icon until the tabs are built again.
     if (move_shown_page(tabs, step, caption, QIcon()) < 0)
         return;

@@ -118,7 +118,10 @@ public:
         QCoreApplication::removeTranslator(&m_translator);
     }
 
-    QList<CZT_Gui_Control_Container *> pages() override { return form ? form->pages() : QList<CZT_Gui_Control_Container *>(); }
+    QList<CZT_Gui_Control_Container *> pages() override
+    {
+        return form ? form->pages() : QList<CZT_Gui_Control_Container *>();
+    }
     void on_connect(bool connected, ZT_Routes::_route route) override
     {
         logged_in = false;

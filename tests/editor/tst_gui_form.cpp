@@ -550,7 +550,8 @@ void Tst_Gui_Form::reference_zero_keeps_partner()
     p.m_width = 0;
     auto d = dialog(p);
     QCOMPARE(child<QSpinBox>(d.get(), "m_spinBox_width")->value(), 128);
-    child<QCheckBox>(d.get(), "m_checkBox_proportional")->setChecked(true); // not clicked: the references stay the record's
+    // Not clicked: the references stay the record's.
+    child<QCheckBox>(d.get(), "m_checkBox_proportional")->setChecked(true);
     child<QSpinBox>(d.get(), "m_spinBox_width")->setValue(300);
     QCOMPARE(child<QSpinBox>(d.get(), "m_spinBox_height")->value(), 576);
     child<QSpinBox>(d.get(), "m_spinBox_height")->setValue(400);
