@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QPointer>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -138,15 +139,18 @@ void CZT_Logic_Control_Script_Edit_Dlg::slot_save()
 
 void CZT_Logic_Control_Script_Edit_Dlg::slot_cmd()
 {
-    QMenu menu(this);
+    // The block (and this editor with it) may go while the menu is open.
+    auto *menu = new QMenu(this);
     for (const Command &c : k_commands)
-        menu.addAction(QString::fromLatin1(c.entry));
-    menu.addSeparator();
-    const QString template_entry = QString::fromUtf8("Vorlage einfügen");
-    menu.addAction(template_entry);
-    QAction *choice = menu.exec(QCursor::pos());
-    if (choice)
-        run_command(choice->text());
+        menu->addAction(QString::fromLatin1(c.entry));
+    menu->addSeparator();
+    menu->addAction(QString::fromUtf8("Vorlage einfügen"));
+    QStringList entries;
+    for (QAction *a : menu->actions())
+        entries << a->text();
+    int choice = -1;
+    if (m_block->exec_guarded(menu, QCursor::pos(), &choice) && choice >= 0)
+        run_command(entries.value(choice));
 }
 
 void CZT_Logic_Control_Script_Edit_Dlg::run_command(const QString &entry)
@@ -161,8 +165,10 @@ void CZT_Logic_Control_Script_Edit_Dlg::run_command(const QString &entry)
         return;
     const QString question =
         tr("Vorsicht: Alle Änderungen werden überschriben.") + QLatin1Char('\n') + tr("Script wirklich löschen und Vorlage einfügen?");
+    const QPointer<CZT_Logic_Control_Script_Edit_Dlg> alive(this);
     if (QMessageBox::question(this, QString::fromLatin1(k_zt_box_title), question, QMessageBox::Yes | QMessageBox::No) !=
-        QMessageBox::Yes)
+            QMessageBox::Yes ||
+        !alive)
         return;
     m_block->insert_template();
     slot_load();
@@ -239,8 +245,12 @@ void CZT_Logic_Control_Script_Edit_Dlg::accept() {}
 
 void CZT_Logic_Control_Script_Edit_Dlg::reject()
 {
-    if (QMessageBox::question(this, QString::fromLatin1(k_zt_box_title), tr("Änderungen speichern?"),
-                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    const QPointer<CZT_Logic_Control_Script_Edit_Dlg> alive(this);
+    const bool save = QMessageBox::question(this, QString::fromLatin1(k_zt_box_title), tr("Änderungen speichern?"),
+                                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    if (!alive)
+        return;
+    if (save)
         slot_save();
     hide();
 }
