@@ -71,7 +71,7 @@ const Row k_check_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, k_s), zt_row_ch
 const ZT_Logic_Pin_Desc k_read_in[] = {{"TG", TR(READ, "Adresse")}};
 const ZT_Logic_Pin_Desc k_read_out[] = {{"TM", TR(READ, "Anzahl")}};
 const ZT_Logic_Param_Desc k_read_params[] = {{TR(READ, "Zeit Lesen"), "10"}};
-const Row k_seconds_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, k_s)};
+const Row k_read_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, k_s)};
 
 // 108 Kontaktentprellung
 #define CONTACT "CZT_Logic_Control_Timer_Kontakt"
@@ -87,6 +87,7 @@ const ZT_Logic_Pin_Desc k_server_out[] = {{"ZT", TR(SERVER, "Zeit*")},  {"DT", T
                                           {"TS", TR(SERVER, "Sekunde")}, {"TD", TR(SERVER, "Tag")},
                                           {"TM", TR(SERVER, "Monat")},  {"TY", TR(SERVER, "Jahr")}};
 const ZT_Logic_Param_Desc k_server_params[] = {{TR(SERVER, "Zyklisch senden s"), "60"}};
+const Row k_server_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, k_s)};
 
 // 110 Treppenhaus: "Bei 0 Telegramm ausschalten" has no row and keeps its value.
 #define STAIRS "CZT_Logic_Control_Timer_Treppe"
@@ -143,12 +144,12 @@ const Timer_Row k_timer_rows[] = {
      {PINS(k_check_in), PINS(k_check_out), PINS(k_check_params), PINS(k_check_rows),
       "zt-logik-timer-tgm-alarm.html"}},
     {107,
-     {PINS(k_read_in), PINS(k_read_out), PINS(k_read_params), PINS(k_seconds_rows),
+     {PINS(k_read_in), PINS(k_read_out), PINS(k_read_params), PINS(k_read_rows),
       "zt-logik-timer-tgm-read-zykl.html"}},
     {108,
      {PINS(k_contact_in), PINS(k_contact_out), PINS(k_contact_params), PINS(k_contact_rows),
       "zt-logik-timer-kontaktentprellung.html"}},
-    {109, {NONE, PINS(k_server_out), PINS(k_server_params), PINS(k_seconds_rows), "zt-logik-timer-zeitserver.html"}},
+    {109, {NONE, PINS(k_server_out), PINS(k_server_params), PINS(k_server_rows), "zt-logik-timer-zeitserver.html"}},
     {110,
      {PINS(k_stairs_in), PINS(k_stairs_out), PINS(k_stairs_params), PINS(k_stairs_rows),
       "zt-logik-timer-treppe.html"}},

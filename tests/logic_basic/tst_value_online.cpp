@@ -110,7 +110,8 @@ void Tst_Value_Online::call_apply_sends_pick()
     QCOMPARE(got.m_list_io_input.size(), 3);
     QCOMPARE(got.m_list_io_output.size(), 2);
     QCOMPARE(text, call->record().serialize());
-    QCOMPARE(canvas(0)->undo_history().snapshots().last().m_control.serialize(), text);
+    ZT_LOGIC_Control newest = canvas(0)->undo_history().snapshots().last().m_control;
+    QCOMPARE(newest.serialize(), text);
 }
 
 void Tst_Value_Online::addition_apply_sends_inputs_and_k()
@@ -131,7 +132,9 @@ void Tst_Value_Online::addition_apply_sends_inputs_and_k()
     }));
     QByteArray text;
     const ZT_LOGIC_Control got = sent_record(&text);
-    QCOMPARE(bt::labels(got.m_list_io_input), QStringLiteral("1 2 3 4 K"));
+    // Labels are not sent: four inputs, then "K" with its link.
+    QCOMPARE(got.m_list_io_input.size(), 5);
+    QCOMPARE(bt::labels(add->record().m_list_io_input), QStringLiteral("1 2 3 4 K"));
     QCOMPARE(got.m_list_io_input[4].io.address(), ZT_Addr(4, 1, 9));
     QCOMPARE(text, add->record().serialize());
 }
