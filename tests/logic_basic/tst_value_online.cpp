@@ -192,6 +192,7 @@ void Tst_Value_Online::screenshots()
     const QList<CZT_Logic_Control *> blocks = canvas(0)->blocks();
     QCOMPARE(blocks.size(), 13);
     QCOMPARE(blocks[12]->record().m_list_io_input.size(), 3);
+    QCOMPARE(bt::labels(blocks[9]->record().m_list_io_input), QStringLiteral("1 2 3 K"));
     for (int index : {2, 1, 4, 7, 12}) {
         m_boxes->dialog_handler = [&](QWidget *w) {
             auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w);
