@@ -1,7 +1,5 @@
 #include "logic/basic/zt_logic_blocks_compare.h"
 
-#include <QPainter>
-
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_registry.h"
 
@@ -118,7 +116,7 @@ CZT_Logic_Control_Vergleich_S1_S2::CZT_Logic_Control_Vergleich_S1_S2(CZT_Logic_C
 {
 }
 
-QString CZT_Logic_Control_Vergleich_S1_S2::mode_title() const
+QString CZT_Logic_Control_Vergleich_S1_S2::face_title() const
 {
     bool ok = false;
     const uint mode = param_value(0).toUInt(&ok);
@@ -127,20 +125,6 @@ QString CZT_Logic_Control_Vergleich_S1_S2::mode_title() const
     if (mode < uint(sizeof(k_s1s2_titles) / sizeof(k_s1s2_titles[0])))
         return QString::fromLatin1(k_s1s2_titles[mode]);
     return type_title();
-}
-
-void CZT_Logic_Control_Vergleich_S1_S2::paintEvent(QPaintEvent *event)
-{
-    (void)event;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont f = m_font;
-    f.setFamily(QStringLiteral("Arial"));
-    f.setPixelSize(std::max(1, int(0.7 * m_pitch)));
-    painter.setFont(f);
-    paint_body(painter);
-    paint_texts(painter, mode_title());
-    paint_pins(painter);
 }
 
 #undef TR

@@ -18,8 +18,5 @@ class CZT_Logic_Control_Vergleich_S1_S2 : public CZT_Logic_Control_Described {
 public:
     CZT_Logic_Control_Vergleich_S1_S2(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record);
     // The painted title of parameter 0: a mode 0 to 4, else the type title.
-    QString mode_title() const;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    QString face_title() const override;
 };

@@ -380,7 +380,7 @@ void Tst_Value_Blocks::threshold_titles()
     QFETCH(QString, title);
     auto *b = qobject_cast<CZT_Logic_Control_Vergleich_S1_S2 *>(build(210, {mode}));
     QVERIFY(b);
-    QCOMPARE(b->mode_title(), title);
+    QCOMPARE(b->face_title(), title);
 }
 
 void Tst_Value_Blocks::addition_counts_data()
