@@ -167,7 +167,7 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         prompt->setIntStep(1);
         prompt->setIntValue(default_middle_group(block, desc));
         int mg = 0;
-        QObject::connect(prompt, &QInputDialog::intValueSelected, prompt, [&mg](int value) { mg = value; });
+        QObject::connect(prompt, &QDialog::accepted, prompt, [&mg, prompt] { mg = prompt->intValue(); });
         int result = 0;
         if (!block->exec_guarded(prompt, &result))
             return false;

@@ -116,9 +116,9 @@ void Tst_Address_Generator::kinds_data()
         << "30 Test[0 T: 4-6] 50 [1 Geteilt: 7]" << "30/0/4 30/0/5|50/1/7" << "5";
     QTest::newRow("middle prompt, range rule, groups")
         << 2 << "1101,1102,1102" << "" << "x" << QStringList{"Ok"} << "40/0/0"
-        << "40 Mitte[2 T: 0-2; 99 Zentral: ] 50 [1 Geteilt: 7] 60 [0 Fremd: ]" << "40/2/0 40/2/1|50/1/7" << "1";
+        << "40 Mitte[2 T: 0-2; 99 Zentral: ] 60 Fremd[0 Fremd: ] 50 [1 Geteilt: 7]" << "40/2/0 40/2/1|50/1/7" << "1";
     QTest::newRow("middle prompt, existing middle group")
-        << 2 << "1101" << "mg 40/0" << "x" << QStringList{"No"} << "40/0/0" << "40 [0 Alt: ]" << "- -|-" << "1";
+        << 2 << "1101" << "mg 40/0" << "x" << QStringList{"No"} << "40/0/0" << "40 Alt[0 Alt: ]" << "- -|-" << "1";
     QTest::newRow("fixed groups, no prompt") << 3 << "1100" << "addr 45/2/11" << "x" << QStringList{"Ok"} << "0/0/0"
                                              << "45 Fest[2 T: 10-12] 50 [1 Geteilt: 7]" << "45/2/10 45/2/11|50/1/7"
                                              << "5";
