@@ -15,6 +15,7 @@
 namespace {
 
 const char k_ctx[] = "ZT_Logic_Address_Generator";
+constexpr int k_middle_max = 32000;
 
 QString gtr(const char *text)
 {
@@ -163,7 +164,7 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         prompt->setWindowTitle(gtr("Adressen generieren"));
         prompt->setLabelText(gtr("Mittelgruppe"));
         prompt->setInputMode(QInputDialog::IntInput);
-        prompt->setIntRange(0, 32000);
+        prompt->setIntRange(0, k_middle_max);
         prompt->setIntStep(1);
         prompt->setIntValue(default_middle_group(block, desc));
         int mg = 0;
@@ -176,6 +177,9 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         start = ZT_Addr(desc.main_group, mg, 0);
     } else {
         start = ZT_Addr(desc.fixed_hg, desc.fixed_mg, desc.fixed_ug);
+        if (desc.middle_param >= 0)
+            start.mg = int(qBound<qint64>(0, zt_logic_leading_integer(block->param_value(unsigned(desc.middle_param))),
+                                          k_middle_max));
     }
 
     // The whole range: within the int limit and clear of the run's own

@@ -67,6 +67,9 @@ struct ZT_Logic_Gen_Desc {
     int fixed_hg;
     int fixed_mg;
     int fixed_ug;
+    // k_fixed_groups: the middle group is this parameter's leading integer
+    // (0 to 32000, as the prompt allows); below 0 the fixed one.
+    int middle_param = -1;
 };
 
 // The remembered start text of a row ("%1/0/0" at first).

@@ -45,6 +45,8 @@ const G k_gens[] = {
      G::k_apply_never, k_vars, 4, 0, 0, 0},
     {G::k_fixed_groups, 0, "Fest", "fest", false, G::k_own_type, nullptr, 0, nullptr, 0, G::k_exist_nothing,
      G::k_apply_first, k_vars, 4, 45, 2, 10},
+    {G::k_fixed_groups, 0, "Fest", "fest", false, G::k_own_type, nullptr, 0, nullptr, 0, G::k_exist_nothing,
+     G::k_apply_first, k_vars, 4, 45, 2, 10, 0},
 };
 
 int g_current_gen = 0;
@@ -119,6 +121,12 @@ void Tst_Address_Generator::kinds_data()
         << "40 Mitte[2 T: 0-2; 99 Zentral: ] 60 Fremd[0 Fremd: ] 50 [1 Geteilt: 7]" << "40/2/0 40/2/1|50/1/7" << "1";
     QTest::newRow("middle prompt, existing middle group")
         << 2 << "1101" << "mg 40/0" << "x" << QStringList{"No"} << "40/0/0" << "40 Alt[0 Alt: ]" << "- -|-" << "1";
+    QTest::newRow("middle group from a parameter") << 4 << "1100" << "" << "x" << QStringList{"Ok"} << "0/0/0"
+                                                   << "45 Fest[5 T: 10-12] 50 [1 Geteilt: 7]"
+                                                   << "45/5/10 45/5/11|50/1/7" << "5";
+    QTest::newRow("middle group parameter of a long digit run")
+        << 4 << "1100" << "value 99999999999999999999999" << "x" << QStringList{"Ok"} << "0/0/0"
+        << "45 Fest[32000 T: 10-12] 50 [1 Geteilt: 7]" << "45/32000/10 45/32000/11|50/1/7" << "99999999999999999999999";
     QTest::newRow("fixed groups, no prompt") << 3 << "1100" << "addr 45/2/11" << "x" << QStringList{"Ok"} << "0/0/0"
                                              << "45 Fest[2 T: 10-12] 50 [1 Geteilt: 7]" << "45/2/10 45/2/11|50/1/7"
                                              << "5";
@@ -164,8 +172,12 @@ void Tst_Address_Generator::kinds()
                                                         : QMessageBox::Ok);
     // The middle-group prompt takes its proposal; the text one the answer.
     m_boxes->prompt_answers = QStringList{answer == QLatin1String("~") ? QString() : answer};
-    QVERIFY(gt::run_in_dialog(*m_boxes, b, [](CZT_Dlg_Logic_Control_Properties *dlg) {
-        qobject_cast<QDoubleSpinBox *>(dlg->editor_of(0))->setValue(5);
+    const bool keep_value = prep.startsWith(QLatin1String("value "));
+    if (keep_value)
+        b->set_param_value(0, prep.mid(6));
+    QVERIFY(gt::run_in_dialog(*m_boxes, b, [keep_value](CZT_Dlg_Logic_Control_Properties *dlg) {
+        if (!keep_value)
+            qobject_cast<QDoubleSpinBox *>(dlg->editor_of(0))->setValue(5);
     }));
     QCOMPARE(logic_generator_memory(k_gens[gen]), memory);
     QCOMPARE(gt::tree_text(addr), tree);

@@ -591,16 +591,15 @@ void Tst_Building_Blocks::screenshots()
         m_w->form->sync_pages(false);
         g_settings->m_str_default_longitude = QStringLiteral("16.373819");
         g_settings->m_str_default_latitude = QStringLiteral("48.208176");
-        int x = 20;
         QMap<int, CZT_Logic_Control *> made;
-        for (int typ : {914, 1100, 1101, 1102, 1105, 1107}) {
-            ZT_LOGIC_Control r = bt::record(canvas(), typ);
-            r.m_x = x;
-            r.m_y = typ == 914 ? 20 : 40;
+        const QList<int> types = {914, 1100, 1101, 1102, 1105, 1107};
+        for (int i = 0; i < types.size(); ++i) {
+            ZT_LOGIC_Control r = bt::record(canvas(), types[i]);
+            r.m_x = 20 + (i % 3) * 240;
+            r.m_y = 20 + (i / 3) * 240;
             CZT_Logic_Control *b = canvas()->create_logic_control(&r);
             b->show();
-            made[typ] = b;
-            x += b->width() + 24;
+            made[types[i]] = b;
         }
         QCOMPARE(made[1102]->record().m_list_io_output[0].m_str_label_long.isEmpty(), false);
         QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i72/building_page_") + language));
@@ -611,6 +610,8 @@ void Tst_Building_Blocks::screenshots()
                 if (!dlg)
                     return false;
                 caption = dlg->param_caption(0);
+                dlg->resize(680, typ == 914 ? 480 : 600);
+                QApplication::processEvents();
                 ot::screenshot(dlg, QStringLiteral("i72/dialog_%1_%2").arg(typ).arg(language));
                 bt::button(dlg, "m_pushButton_Cancel")->click();
                 return true;
