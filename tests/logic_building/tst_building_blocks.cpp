@@ -349,6 +349,8 @@ void Tst_Building_Blocks::default_position()
     QVERIFY(lon_edit && lat_edit);
     lon_edit->setText(longitude);
     lat_edit->setText(latitude);
+    if (!longitude.isEmpty())
+        QVERIFY(ot::screenshot(g_settings, QStringLiteral("i72/settings_position")));
     g_settings->exchange_form(true);
     g_settings->save_settings();
     g_settings->m_str_default_longitude = QStringLiteral("x");
