@@ -115,7 +115,7 @@ bool logic_generator_addresses(const ZT_Logic_Gen_Desc &desc, const ZT_Addr &sta
             out->append(ZT_Addr(v.fixed_hg, v.fixed_mg, v.fixed_ug));
             continue;
         }
-        if (qint64(start.ug) + v.offset > INT_MAX)
+        if (qint64(start.ug) + v.offset > INT_MAX || qint64(start.ug) + v.listen_offset > INT_MAX)
             return false;
         out->append(ZT_Addr(start.hg, start.mg, start.ug + v.offset));
     }
@@ -128,22 +128,24 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     if (desc.kind == ZT_Logic_Gen_Desc::k_none)
         return false;
     ZT_Logic_Host &host = logic_env();
+    ZT_Project_Store *store = host.store();
+    if (!store)
+        return false;
     host.leave_play();
     if (desc.apply == ZT_Logic_Gen_Desc::k_apply_first && !apply_open_dialog(block, open_dialog))
         return false;
 
     ZT_Addr start;
-    QString &memory = memory_of(desc);
     QString entered;
     if (desc.kind == ZT_Logic_Gen_Desc::k_start_address) {
-        ZT_Addr proposal = parse_addr_text(memory.toLatin1());
+        ZT_Addr proposal = parse_addr_text(memory_of(desc).toLatin1());
         proposal.mg = default_middle_group(block, desc);
-        memory = QString::fromLatin1(format_addr_text(proposal, '/'));
+        memory_of(desc) = QString::fromLatin1(format_addr_text(proposal, '/'));
         auto *prompt = new QInputDialog(block);
         prompt->setWindowTitle(gtr("Adressen generieren"));
         prompt->setLabelText(gtr("Startadresse (Format: 1/1/1)"));
         prompt->setTextEchoMode(QLineEdit::Normal);
-        prompt->setTextValue(memory);
+        prompt->setTextValue(memory_of(desc));
         // The prompt is gone once exec_guarded returns: its text is taken here.
         QObject::connect(prompt, &QInputDialog::textValueSelected, prompt,
                          [&entered](const QString &text) { entered = text; });
@@ -153,7 +155,7 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         if (result != QDialog::Accepted || entered.isEmpty())
             return false;
         if (!desc.memory_after_checks)
-            memory = entered;
+            memory_of(desc) = entered;
         start = parse_addr_text(entered.toLatin1());
         if (start.is_null()) {
             invalid_box(block);
@@ -199,9 +201,6 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
             }
     }
 
-    ZT_Project_Store *store = host.store();
-    if (!store)
-        return false;
     ZT_Addr_Tree &tree = store->m_addr_tree;
     int existing = 0;
     QString first;
@@ -231,7 +230,7 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
             return false;
     }
     if (desc.kind == ZT_Logic_Gen_Desc::k_start_address && desc.memory_after_checks)
-        memory = entered;
+        memory_of(desc) = entered;
     if (desc.apply == ZT_Logic_Gen_Desc::k_apply_after_checks && !apply_open_dialog(block, open_dialog))
         return false;
 

@@ -62,4 +62,25 @@ inline ZT_LOGIC_Control record(CZT_Logic_Control_Container *canvas, int typ, con
     return r;
 }
 
+// Opens the block's dialog; work runs on it from the watcher and the
+// dialog is cancelled after, unless work closed it.
+inline bool with_dialog(ot::Box_Watcher &boxes, CZT_Logic_Control *b,
+                        const std::function<void(CZT_Dlg_Logic_Control_Properties *)> &work)
+{
+    bool seen = false;
+    boxes.dialog_handler = [&](QWidget *w) {
+        auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w);
+        if (!dlg)
+            return false;
+        seen = true;
+        work(dlg);
+        if (dlg->isVisible())
+            button(dlg, "m_pushButton_Cancel")->click();
+        return true;
+    };
+    b->show_properties();
+    boxes.dialog_handler = nullptr;
+    return seen;
+}
+
 } // namespace bt
