@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "logic/basic/zt_logic_basic_blocks.h"
+#include "logic/building/zt_logic_building_blocks.h"
 #include "shell/zt_application.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_forgel_main.h"
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
 
     // The block factory knows every logic block type of the program.
     register_basic_logic_blocks();
+    register_building_logic_blocks();
     CZT_Forgel_Main *window = zt_create_operator_window();
     if (g_settings && g_settings->_m_app_full_screen)
         window->showFullScreen();
