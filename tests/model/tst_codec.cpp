@@ -1,6 +1,9 @@
 #include <QtTest>
 
 #include "model/zt_data.h"
+
+#include <QElapsedTimer>
+#include <functional>
 #include "support/test_util.h"
 
 using tt::fx;
@@ -13,6 +16,21 @@ public:
     int parsed = 0;
     QByteArray serialize() override { return m_text; }
     void parse() override { ++parsed; }
+    void write_xml(QTextStream &) override {}
+    void reserved() override {}
+};
+
+// A record whose parse runs the given reads (so that they see the parse's
+// field index).
+class Reader : public ZT_Data {
+public:
+    std::function<void(const QByteArray &)> reads;
+    QByteArray serialize() override { return m_text; }
+    void parse() override
+    {
+        if (reads)
+            reads(m_text);
+    }
     void write_xml(QTextStream &) override {}
     void reserved() override {}
 };
@@ -29,6 +47,10 @@ private slots:
     void empty_value_versus_absent();
     void unterminated_field();
     void lookups_match_plain_search();
+    void parse_lookups_match_plain_search_data();
+    void parse_lookups_match_plain_search();
+    void random_parse_lookups_match_plain_search();
+    void out_of_order_parse_is_linear();
     void number_getters_data();
     void number_getters();
     void base_operations();
@@ -214,6 +236,195 @@ void TstCodec::lookups_match_plain_search()
     }
     QVERIFY(found > checked / 4);
     QVERIFY(found < checked);
+}
+
+namespace {
+struct Lookup {
+    QByteArray key;
+    int index;
+    qint64 cursor; // -1: the cursor the previous lookup left
+};
+
+// Filler fields that make a text long enough for the parse's index.
+QByteArray filler(int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += make_field("m_fill.m_number", i, i);
+    return out;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Lookup>)
+
+void TstCodec::parse_lookups_match_plain_search_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<Lookup>>("lookups");
+    const QByteArray fill = filler(80);
+    QTest::newRow("duplicate keys") << (make_field("m_str_name", "first") + fill + make_field("m_str_name", "second") +
+                                        make_field("m_list.m_value", 1, 4) + make_field("m_str_name", "third"))
+                                    << QList<Lookup>{{"m_str_name", -1, -1},     {"m_list.m_value", 4, -1},
+                                                     {"m_str_name", -1, -1},     {"m_str_name", -1, -1},
+                                                     {"m_fill.m_number", 3, -1}, {"m_str_name", -1, -1},
+                                                     {"m_str_name", -1, 0},      {"m_str_name", -1, 1}};
+    QTest::newRow("index suffixes") << (fill + make_field("m_list.m_value", 1, 1) + make_field("m_list.m_value", 11, 11) +
+                                        make_field("m_list.m_value", 111, 111) + make_field("m_value", 7, 11))
+                                    << QList<Lookup>{{"m_list.m_value", 111, -1}, {"m_list.m_value", 11, -1},
+                                                     {"m_list.m_value", 1, -1},   {"m_value", 11, -1},
+                                                     {"m_value", 11, -1},         {"m_list.m_value", 11, 0},
+                                                     {"m_value_1", 1, -1},        {"m_fill.m_number", 79, -1}};
+    // the search is not anchored: a key ends a longer one
+    QTest::newRow("key ending a longer key")
+        << (make_field("pre_m_str_name", "long") + fill + make_field("m_str_name", "short"))
+        << QList<Lookup>{{"m_str_name", -1, -1}, {"m_str_name", -1, -1}, {"e_m_str_name", -1, -1},
+                         {"m_str_name", -1, 0},  {"pre_m_str_name", -1, -1}, {"m_str_name", -1, -1}};
+    QTest::newRow("missing keys") << fill
+                                  << QList<Lookup>{{"m_fill.m_number", 40, -1}, {"m_absent_key", -1, -1},
+                                                   {"m_fill.m_number", 80, -1}, {"m_fill.m_number", 2, -1},
+                                                   {"m_fill.m_numbe", 2, -1},   {"m_fill.m_number", -1, -1}};
+    QTest::newRow("wrap-around") << (make_field("m_head_field", 5) + fill + make_field("m_tail_field", 6))
+                                 << QList<Lookup>{{"m_tail_field", -1, -1}, {"m_head_field", -1, -1},
+                                                  {"m_tail_field", -1, -1}, {"m_head_field", -1, 100000},
+                                                  {"m_tail_field", -1, 30}, {"m_fill.m_number", 0, -1}};
+    QTest::newRow("patterns inside values")
+        << (make_field("m_text", QByteArray("m_inner_key\x02" "x")) + fill + make_field("m_inner_key", "real") +
+            make_field("m_text_2", QByteArray("a\x02" "b")))
+        << QList<Lookup>{{"m_inner_key", -1, -1}, {"m_inner_key", -1, -1}, {"m_text_2", -1, -1},
+                         {"m_inner_key", -1, -1}, {"m_text", 2, -1},       {"m_inner_key", -1, 0}};
+    QTest::newRow("unterminated last field")
+        << (fill + make_field("m_last_field", "1") + QByteArray("m_cut_field\x02" "2"))
+        << QList<Lookup>{{"m_cut_field", -1, -1},  {"m_last_field", -1, -1}, {"m_fill.m_number", 9, -1},
+                         {"m_cut_field", -1, -1},  {"m_last_field", -1, -1}, {"m_cut_field", -1, 0}};
+}
+
+void TstCodec::parse_lookups_match_plain_search()
+{
+    // Read inside a parse (out of order, with the index) and outside one
+    // (scanned), every answer and cursor equals the plain rule.
+    QFETCH(QByteArray, text);
+    QFETCH(QList<Lookup>, lookups);
+    QVERIFY(text.size() >= 1024);
+    auto run = [&](const QByteArray &t) {
+        QList<Plain_Result> got;
+        for (const Lookup &l : lookups) {
+            if (l.cursor >= 0)
+                g_record_read_cursor = uint64_t(l.cursor);
+            const QByteArray v = read_field(t, l.key, "<absent>", l.index);
+            got.append({v != "<absent>", v, g_record_read_cursor});
+        }
+        return got;
+    };
+    g_record_read_cursor = 0;
+    const QList<Plain_Result> scanned = run(text);
+    QList<Plain_Result> indexed;
+    Reader r;
+    r.reads = [&](const QByteArray &t) { indexed = run(t); };
+    r.set_text(text);
+    QCOMPARE(indexed.size(), lookups.size());
+    uint64_t from = 0;
+    for (int i = 0; i < lookups.size(); ++i) {
+        const Lookup &l = lookups[i];
+        if (l.cursor >= 0)
+            from = uint64_t(l.cursor);
+        const Plain_Result want = plain_lookup(text, l.key, l.index, from);
+        QCOMPARE(scanned[i].found, want.found);
+        QCOMPARE(indexed[i].found, want.found);
+        if (want.found) {
+            QCOMPARE(scanned[i].value, want.value);
+            QCOMPARE(indexed[i].value, want.value);
+        }
+        QCOMPARE(scanned[i].cursor, want.cursor);
+        QCOMPARE(indexed[i].cursor, want.cursor);
+        from = want.cursor;
+    }
+}
+
+void TstCodec::random_parse_lookups_match_plain_search()
+{
+    // Long random records read inside a parse from random cursors: keys
+    // that repeat, end other keys or stand inside values, cut last fields.
+    QRandomGenerator rng(20261216);
+    const QByteArray keys[] = {"m_x", "m_list_addr.addr.m_use_it", "m_str_name", "name", "m_data", "r.m_data",
+                               "m_list.m_value"};
+    auto random_key = [&]() { return keys[rng.bounded(int(std::size(keys)))]; };
+    auto random_index = [&]() { return rng.bounded(4) == 0 ? -1 : rng.bounded(12); };
+    int checked = 0, found = 0;
+    for (int round = 0; round < 60; ++round) {
+        QByteArray text;
+        const int fields = rng.bounded(40, 200);
+        for (int f = 0; f < fields; ++f) {
+            QByteArray key = random_key();
+            if (rng.bounded(5) == 0)
+                key.prepend("pre_");
+            QByteArray value(rng.bounded(0, 30), 'v');
+            if (rng.bounded(6) == 0)
+                value.insert(rng.bounded(value.size() + 1), random_key() + "_3\x02");
+            if (rng.bounded(8) == 0)
+                value.insert(rng.bounded(value.size() + 1), '\x02');
+            text += make_field(key, value, random_index());
+        }
+        if (rng.bounded(4) == 0)
+            text.chop(rng.bounded(1, 6));
+        Reader r;
+        r.reads = [&](const QByteArray &t) {
+            for (int probe = 0; probe < 80; ++probe) {
+                const QByteArray key = random_key();
+                const int index = random_index();
+                const uint64_t cursor =
+                    rng.bounded(4) == 0 ? uint64_t(rng.bounded(t.size() + 80)) : g_record_read_cursor;
+                const Plain_Result want = plain_lookup(t, key, index, cursor);
+                g_record_read_cursor = cursor;
+                const QByteArray got = read_field(t, key, "<absent>", index);
+                QCOMPARE(got, want.found ? want.value : QByteArray("<absent>"));
+                QCOMPARE(g_record_read_cursor, want.cursor);
+                ++checked;
+                found += want.found;
+            }
+        };
+        r.set_text(text);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(found > checked / 4);
+    QVERIFY(found < checked);
+}
+
+void TstCodec::out_of_order_parse_is_linear()
+{
+    // Each pair of fields read the other way round: time per doubling of
+    // the record stays near 2 (a scan per lookup would make it 4).
+    auto best_ns = [](int n) {
+        QByteArray text;
+        for (int i = 0; i < n; ++i)
+            text += make_field("m_list.m_value", i, i);
+        Reader r;
+        long long sum = 0;
+        r.reads = [&](const QByteArray &) {
+            sum = 0;
+            for (int i = 0; i + 1 < n; i += 2)
+                sum += r.get_int("m_list.m_value", -1, i + 1) + r.get_int("m_list.m_value", -1, i);
+        };
+        qint64 best = -1;
+        for (int round = 0; round < 5; ++round) {
+            QElapsedTimer t;
+            t.start();
+            r.set_text(text);
+            const qint64 ns = t.nsecsElapsed();
+            best = best < 0 ? ns : std::min(best, ns);
+        }
+        return std::make_pair(best, sum);
+    };
+    const int sizes[] = {4000, 8000, 16000};
+    qint64 prev = 0;
+    for (int n : sizes) {
+        const auto [ns, sum] = best_ns(n);
+        QCOMPARE(sum, (long long)(n - 1) * n / 2);
+        if (prev > 0)
+            QVERIFY2(double(ns) <= 2.5 * double(prev),
+                     qPrintable(QString("%1 fields: %2 us after %3 us").arg(n).arg(ns / 1000).arg(prev / 1000)));
+        prev = ns;
+    }
 }
 
 void TstCodec::number_getters_data()
