@@ -2,8 +2,8 @@
 
 #include "model/zt_data.h"
 
-#include <QElapsedTimer>
 #include <functional>
+#include <time.h>
 #include "support/test_util.h"
 
 using tt::fx;
@@ -405,12 +405,17 @@ void TstCodec::out_of_order_parse_is_linear()
             for (int i = 0; i + 1 < n; i += 2)
                 sum += r.get_int("m_list.m_value", -1, i + 1) + r.get_int("m_list.m_value", -1, i);
         };
+        // the thread's CPU time, best of seven (waits for a core left out)
+        auto cpu_ns = [] {
+            timespec ts;
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+            return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+        };
         qint64 best = -1;
-        for (int round = 0; round < 5; ++round) {
-            QElapsedTimer t;
-            t.start();
+        for (int round = 0; round < 7; ++round) {
+            const qint64 start = cpu_ns();
             r.set_text(text);
-            const qint64 ns = t.nsecsElapsed();
+            const qint64 ns = cpu_ns() - start;
             best = best < 0 ? ns : std::min(best, ns);
         }
         return std::make_pair(best, sum);
