@@ -652,6 +652,14 @@ int zt_atoi(const char *p, int n)
 
 double zt_strtod(const char *p, int n)
 {
+    // A plain decimal (digits, a point, digits) is read by from_chars, which
+    // rounds exactly as strtod does; every other form goes to strtod.
+    if (n > 0 && n < 400 && (unsigned(p[0] - '0') <= 9u || (p[0] == '-' && n > 1 && unsigned(p[1] - '0') <= 9u))) {
+        double v = 0;
+        const auto res = std::from_chars(p, p + n, v, std::chars_format::fixed);
+        if (res.ec == std::errc() && res.ptr == p + n)
+            return v;
+    }
     char buf[512];
     QByteArray spill;
     char *s = buf;

@@ -42,6 +42,8 @@ private slots:
     void field_writers_data();
     void field_writers();
     void double_text();
+    void decimal_reading_data();
+    void decimal_reading();
     void cursor_wraps_and_resets();
     void key_inside_longer_key();
     void empty_value_versus_absent();
@@ -96,6 +98,30 @@ void TstCodec::double_text()
     // Beyond the 256-byte buffer of the old writer: still written in full.
     QCOMPARE(zt_format_double(1e300).size(), 301 + 7);
     QCOMPARE(zt_strtod("2.500000", 8), 2.5);
+}
+
+void TstCodec::decimal_reading_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    for (const char *t : {"2.500000", "-0.000000", "0", "-0", "1.", "1.5e3", ".5", "-.5", " 7.25", "+3.5", "0x1p3",
+                          "inf", "nan", "12abc", "0.1000000000000000055511151231257827021181583404541015625",
+                          "9007199254740993.000000", "123456789012345678901234567890.5", "1e400", "4.9e-324",
+                          "0.0000000000000000000000000000000000000000000000000000000000000000000000000000001",
+                          "179769313486231580793728971405303415079934132710037826936173778980444968292764750946649"
+                          "0.5", "-"})
+        QTest::newRow(t) << QByteArray(t);
+}
+
+void TstCodec::decimal_reading()
+{
+    // bit for bit what strtod in the C locale reads
+    QFETCH(QByteArray, text);
+    const double want = std::strtod(text.constData(), nullptr);
+    const double got = zt_strtod(text.constData(), text.size());
+    if (std::isnan(want))
+        QVERIFY(std::isnan(got));
+    else
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(&got), 8), QByteArray(reinterpret_cast<const char *>(&want), 8));
 }
 
 void TstCodec::cursor_wraps_and_resets()
