@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
+#include <time.h>
 #include <memory>
 
 #include "gui/framework/zt_gui_control.h"
@@ -69,6 +72,8 @@ private slots:
     void factory_keeps_record();
     void font_scaling();
     void attach_clamps_child();
+    void fit_scales_every_tree();
+    void fit_is_linear();
     void draw_image_file_data();
     void draw_image_file();
 
@@ -538,6 +543,125 @@ void Tst_Control::attach_clamps_child()
     // scaling starts from the clamped place
     page()->scale_control(p, 2.0, 2.0);
     QCOMPARE(c->geometry(), QRect(140, 0, 60, 40));
+}
+
+namespace {
+// The page fit written out with child_controls(): each top-level control
+// and the tree below it scaled once; the rectangles it gives.
+void reference_fit(CZT_Gui_Control_Container *page, double fx, double fy, QHash<CZT_Gui_Control *, QRect> &out)
+{
+    std::function<void(CZT_Gui_Control *, double, double, QSet<CZT_Gui_Control *> &)> scale =
+        [&](CZT_Gui_Control *c, double sx, double sy, QSet<CZT_Gui_Control *> &visited) {
+            if (visited.contains(c))
+                return;
+            visited.insert(c);
+            const QRect &d = c->m_design_rect;
+            const int w = qMax(1, int(d.width() * sx)), h = qMax(1, int(d.height() * sy));
+            out[c] = QRect(int(d.x() * sx), int(d.y() * sy), w, h);
+            const double f = qMin(double(w) / qMax(1, d.width()), double(h) / qMax(1, d.height()));
+            for (CZT_Gui_Control *child : c->child_controls())
+                scale(child, f, f, visited);
+        };
+    for (CZT_Gui_Control *c : page->m_list_controls) {
+        if (c->parentWidget() != page)
+            continue;
+        QSet<CZT_Gui_Control *> visited;
+        scale(c, fx, fy, visited);
+    }
+}
+
+void send_resize(QWidget *w, const QSize &size)
+{
+    const QSize old = w->size();
+    w->setFixedSize(size);
+    QResizeEvent e(size, old);
+    QCoreApplication::sendEvent(w, &e);
+}
+} // namespace
+
+void Tst_Control::fit_scales_every_tree()
+{
+    // Nested controls, a parent that is missing, a guid given twice: the
+    // fit gives every control the rectangle of the walk over child_controls().
+    m_page.m_width = 400;
+    m_page.m_height = 300;
+    m_sv.reset(new CZT_Gui_Control_Container_Sv(nullptr, nullptr, m_page, &m_host));
+    struct Item {
+        const char *guid, *parent;
+        QRect rect;
+    };
+    const Item items[] = {{"{a}", "", {10, 10, 200, 150}},     {"{b}", "{a}", {5, 5, 100, 60}},
+                          {"{c}", "{b}", {2, 3, 40, 20}},      {"{d}", "{a}", {120, 70, 60, 50}},
+                          {"{e}", "{none}", {300, 200, 50, 40}}, {"{a}", "", {250, 20, 100, 100}},
+                          {"{f}", "", {0, 250, 1, 1}}};
+    for (const Item &it : items) {
+        ZT_GUI_Control r;
+        r.m_typ = 1121;
+        r.m_str_guid = it.guid;
+        r.m_str_guid_parent_control = it.parent;
+        r.m_x = it.rect.x();
+        r.m_y = it.rect.y();
+        r.m_width = it.rect.width();
+        r.m_height = it.rect.height();
+        page()->create_control(r, true);
+    }
+    page()->attach_controls();
+    for (const QSize size : {QSize(800, 450), QSize(333, 217), QSize(400, 300)}) {
+        QHash<CZT_Gui_Control *, QRect> want;
+        reference_fit(page(), double(size.width()) / m_page.m_width, double(size.height()) / m_page.m_height, want);
+        send_resize(page(), size);
+        QCOMPARE(want.size(), page()->m_list_controls.size());
+        for (CZT_Gui_Control *c : page()->m_list_controls) {
+            QCOMPARE(c->geometry(), want.value(c));
+            QCOMPARE(QRect(c->m_record.m_x, c->m_record.m_y, c->m_record.m_width, c->m_record.m_height), want.value(c));
+        }
+    }
+}
+
+void Tst_Control::fit_is_linear()
+{
+    // Pages of n top-level controls with a child each: the fit's time per
+    // doubling of n stays near 2 (a walk of the list per control made it 4;
+    // the bound leaves room for a loaded machine).
+    auto fit_ns = [this](int n) {
+        m_page.m_width = 1000;
+        m_page.m_height = 1000;
+        m_sv.reset(new CZT_Gui_Control_Container_Sv(nullptr, nullptr, m_page, &m_host));
+        for (int i = 0; i < n; ++i) {
+            ZT_GUI_Control p, c;
+            p.m_typ = c.m_typ = 1121;
+            p.m_str_guid = "{p" + QByteArray::number(i) + "}";
+            c.m_str_guid = "{c" + QByteArray::number(i) + "}";
+            c.m_str_guid_parent_control = p.m_str_guid;
+            p.m_x = i % 50 * 20;
+            p.m_y = i / 50 * 10;
+            p.m_width = 20;
+            p.m_height = 10;
+            c.m_width = 10;
+            c.m_height = 5;
+            page()->create_control(p, true);
+            page()->create_control(c, true);
+        }
+        page()->attach_controls();
+        qint64 best = -1;
+        for (int round = 0; round < 5; ++round) {
+            timespec a, b;
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+            send_resize(page(), round % 2 ? QSize(700, 700) : QSize(900, 900));
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+            const qint64 ns = (b.tv_sec - a.tv_sec) * 1000000000LL + (b.tv_nsec - a.tv_nsec);
+            best = best < 0 ? ns : qMin(best, ns);
+        }
+        return best;
+    };
+    qint64 prev = 0;
+    for (int n : {500, 1000, 2000}) {
+        const qint64 ns = fit_ns(n);
+        if (prev > 0)
+            QVERIFY2(double(ns) <= 3.0 * double(prev),
+                     qPrintable(QString("%1 controls: %2 us after %3 us").arg(2 * n).arg(ns / 1000).arg(prev / 1000)));
+        prev = ns;
+    }
 }
 
 // A 20 x 10 red image drawn into a 100 x 100 white canvas; the expected
