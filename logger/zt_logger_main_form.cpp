@@ -19,9 +19,11 @@
 #include <QUuid>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <qcustomplot.h>
 
+#include "gui/framework/zt_bounded_number.h"
 #include "logger/zt_logger_addr.h"
 #include "logger/zt_logger_main_form_tree.h"
 #include "logger/zt_logger_sql.h"
@@ -383,6 +385,11 @@ int CZT_Logger_Main_Form::run_menu(QMenu *menu)
     return a ? a->data().toInt() : -1;
 }
 
+void CZT_Logger_Main_Form::show_notice(const QString &text)
+{
+    QMessageBox::information(this, QStringLiteral("tarnovalis"), text);
+}
+
 bool CZT_Logger_Main_Form::ask_yes_no(const QString &text)
 {
     return QMessageBox::question(this, QStringLiteral("tarnovalis"), text, QMessageBox::Yes | QMessageBox::No) ==
@@ -719,6 +726,11 @@ void CZT_Logger_Main_Form::take_chunk(const unsigned char *data, uint32_t length
     }
 }
 
+// A channel's record list is a QVector, whose size Qt 5 keeps below 2 GB.
+static_assert(CZT_Logger_Main_Form::k_max_records <=
+                  (std::size_t(INT_MAX) - sizeof(QArrayData)) / sizeof(ZT_Log_Record),
+              "one channel holds a whole download");
+
 // --- plot ---------------------------------------------------------------------
 
 double CZT_Logger_Main_Form::axis_top(double lowest, double highest)
@@ -744,11 +756,13 @@ void CZT_Logger_Main_Form::style_graph(QCPGraph *graph, const ZT_Settings_Logger
     }
     if (ch.m_line_scatter_style >= 0 && ch.m_line_scatter_style <= 15)
         graph->setScatterStyle(
-            QCPScatterStyle(QCPScatterStyle::ScatterShape(ch.m_line_scatter_style), double(ch.m_line_scatter_width)));
+            QCPScatterStyle(QCPScatterStyle::ScatterShape(ch.m_line_scatter_style),
+                            double(zt_to_int(ch.m_line_scatter_width, 0, k_max_line_width))));
     if (ch.m_line_style >= 0 && ch.m_line_style <= 5)
         graph->setLineStyle(QCPGraph::LineStyle(ch.m_line_style));
-    graph->setPen(QPen(QBrush(logger_colour(ch.m_line_color_fg), Qt::SolidPattern), ch.m_line_width, Qt::SolidLine,
-                       Qt::RoundCap, Qt::RoundJoin));
+    graph->setPen(QPen(QBrush(logger_colour(ch.m_line_color_fg), Qt::SolidPattern),
+                       zt_to_int(ch.m_line_width, 0, k_max_line_width), Qt::SolidLine, Qt::RoundCap,
+                       Qt::RoundJoin));
 }
 
 void CZT_Logger_Main_Form::setup_axes(double lowest, double highest, int64_t start, int64_t end)
@@ -756,8 +770,9 @@ void CZT_Logger_Main_Form::setup_axes(double lowest, double highest, int64_t sta
     ZT_Settings_Logger defaults;
     const ZT_Settings_Logger *lg = logger() ? logger() : &defaults;
     const QColor raster = logger_colour(lg->m_color_raster);
-    const QPen axis_pen(raster, lg->m_raster_width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    const QPen grid_pen(raster, lg->m_raster_width, Qt::DotLine);
+    const int raster_width = zt_to_int(lg->m_raster_width, 0, k_max_raster_width);
+    const QPen axis_pen(raster, raster_width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const QPen grid_pen(raster, raster_width, Qt::DotLine);
     for (QCPAxis *a : {m_plot->xAxis, m_plot->yAxis, m_plot->xAxis2, m_plot->yAxis2})
         a->setBasePen(axis_pen);
     for (QCPAxis *a : {m_plot->xAxis, m_plot->yAxis}) {
@@ -768,7 +783,7 @@ void CZT_Logger_Main_Form::setup_axes(double lowest, double highest, int64_t sta
         a->setTickLabelColor(raster);
         a->setTickLabelFont(QFont(QFont().family(), 8));
     }
-    m_plot->yAxis->setNumberPrecision(lg->m_decimal_y);
+    m_plot->yAxis->setNumberPrecision(zt_to_int(lg->m_decimal_y, 0, k_max_decimal_y));
     m_plot->xAxis->setRange(double(start), double(end));
     m_plot->yAxis->setRange(lowest, axis_top(lowest, highest));
 
@@ -825,27 +840,33 @@ void CZT_Logger_Main_Form::render_view()
         ZT_Addr_Db *db = find_addr_db(a);
         if (!db)
             continue;
-        ch->m_list_log.clear();
+        ch->m_list_log = QVector<ZT_Log_Record>();
         drawn.push_back({ch, db, i});
     }
 
-    // One pass over the download hands every record to its channel.
+    // The download is walked twice: counting gives every channel its exact
+    // room, then each record goes to its channel.
     std::size_t last = 0;
+    const auto channel_of = [&](const ZT_Addr &g) -> std::size_t {
+        if (last < drawn.size() && drawn[last].ch->m_addr == g)
+            return last;
+        for (std::size_t j = 0; j < drawn.size(); ++j)
+            if (drawn[j].ch->m_addr == g)
+                return last = j;
+        return drawn.size();
+    };
+    std::vector<std::size_t> counts(drawn.size(), 0);
+    for (const ZT_Log_Record &r : m_list_log) {
+        const std::size_t k = channel_of(r.m_tgm.m_addr_group);
+        if (k < drawn.size())
+            ++counts[k];
+    }
+    for (std::size_t k = 0; k < drawn.size(); ++k)
+        drawn[k].ch->m_list_log.reserve(int(counts[k]));
     for (ZT_Log_Record &r : m_list_log) {
-        const ZT_Addr &g = r.m_tgm.m_addr_group;
-        std::size_t k = last;
-        if (k >= drawn.size() || drawn[k].ch->m_addr != g) {
-            k = drawn.size();
-            for (std::size_t j = 0; j < drawn.size(); ++j) {
-                if (drawn[j].ch->m_addr == g) {
-                    k = j;
-                    break;
-                }
-            }
-            if (k == drawn.size())
-                continue;
-            last = k;
-        }
+        const std::size_t k = channel_of(r.m_tgm.m_addr_group);
+        if (k == drawn.size())
+            continue;
         if (r.m_tgm.m_data_typ == 0)
             r.m_tgm.m_data_typ = drawn[k].db->m_data_typ;
         drawn[k].ch->m_list_log.append(r);
@@ -1012,7 +1033,7 @@ void CZT_Logger_Main_Form::tick(int ms)
         if (!graph)
             continue;
         m_end = now_secs();
-        m_start = m_end - lg->m_live_view_secs;
+        m_start = m_end - zt_to_int(lg->m_live_view_secs, k_min_live_view_secs, k_max_live_view_secs);
         m_plot->xAxis->setRange(double(m_start), double(m_end));
         graph->data()->removeBefore(double(m_start));
         moved = true;
@@ -1027,7 +1048,10 @@ void CZT_Logger_Main_Form::slot_plot_showPointToolTip(QMouseEvent *event)
 {
     const double key = m_plot->xAxis->pixelToCoord(event->pos().x());
     const double value = m_plot->yAxis->pixelToCoord(event->pos().y());
-    const QString when = QDateTime::fromSecsSinceEpoch(qint64(key)).toString(QStringLiteral("h:mm:ss - d.M.yyyy"));
+    // An axis without size gives no coordinate (NaN or infinite): no tip.
+    if (!std::isfinite(key) || !std::isfinite(value) || std::abs(key) > k_max_tip_secs)
+        return;
+    const QString when = QDateTime::fromSecsSinceEpoch(zt_to_i64(key)).toString(QStringLiteral("h:mm:ss - d.M.yyyy"));
     const QString text = tr("Wert: %1\n%2").arg(QString::number(value, 'f', 2), when);
     if (text == m_tool_tip)
         return;

@@ -60,8 +60,18 @@ public:
         k_range_this_month = 40,
         k_range_previous_month = 41,
     };
-    // A download stops gathering beyond this many records (304 bytes each).
-    static constexpr std::size_t k_max_records = 8000000;
+    // A download stops gathering beyond this many records (304 bytes each):
+    // one channel's record list holds them all, and the download and the
+    // drawn channel stay below 4 GB together.
+    static constexpr std::size_t k_max_records = 6000000;
+    // Plot numbers from the project are held to these when drawing.
+    static constexpr int k_max_decimal_y = 10;
+    static constexpr int k_max_raster_width = 99;
+    static constexpr int k_max_line_width = 100;
+    static constexpr int k_min_live_view_secs = 10;
+    static constexpr int k_max_live_view_secs = 32000;
+    // A tool tip's time beyond this many seconds from 1970 is not shown.
+    static constexpr double k_max_tip_secs = 1e11;
     // Seconds without 559/560/561 after which a request is given up.
     static constexpr int k_request_timeout_s = 60;
     // Zoom in stops at this span of the time axis.
@@ -113,6 +123,8 @@ public:
     ZT_Settings_Logger *logger();
     // Keyboard modifiers of the application (Alt names a dropped channel).
     virtual Qt::KeyboardModifiers keyboard_modifiers() const;
+    // A drop left this many addresses out of a full view: says so.
+    void addresses_refused(int refused);
     CZT_Logger_Addr *addr_dialog() const { return m_dlg_addr; }
     CZT_Logger_View_Global *view_dialog() const { return m_dlg_view; }
     // Created on first use.
@@ -200,6 +212,7 @@ protected:
     // entry's code, or -1.
     virtual int run_menu(QMenu *menu);
     virtual bool ask_yes_no(const QString &text);
+    virtual void show_notice(const QString &text);
     // *text holds the proposed text on entry.
     virtual bool ask_text(const QString &title, const QString &label, QString *text);
     // Runs a dialog modally; returns its result.

@@ -98,12 +98,18 @@ void CZT_Logger_Main_Form_Tree::dragMoveEvent(QDragMoveEvent *event)
     event->acceptProposedAction();
 }
 
-void CZT_Logger_Main_Form_Tree::take_dropped(const ZT_Addr &addr, ZT_Settings_Logger_View *view)
+bool CZT_Logger_Main_Form_Tree::take_dropped(const ZT_Addr &addr, ZT_Settings_Logger_View *view)
 {
-    if (CZT_Dlg_Dock_Address_Item_UG *row = item_of_address(addr))
+    if (CZT_Dlg_Dock_Address_Item_UG *row = item_of_address(addr)) {
         row->sync_record(false, m_form->find_addr_db(addr));
-    else
-        add_address(addr, view);
+        return true;
+    }
+    // The view's record holds no more: a further address would be lost
+    // when the project is loaded again.
+    if (view->m_list_addr.size() >= ZT_Settings_Logger_View::k_max_addresses && !view->m_list_addr.contains(addr))
+        return false;
+    add_address(addr, view);
+    return true;
 }
 
 void CZT_Logger_Main_Form_Tree::dropEvent(QDropEvent *event)
@@ -120,6 +126,7 @@ void CZT_Logger_Main_Form_Tree::dropEvent(QDropEvent *event)
         return;
     ZT_Addr_Tree &tree = store->m_addr_tree;
     const bool alt = m_form->keyboard_modifiers() & Qt::AltModifier;
+    int refused = 0;
     for (QTreeWidgetItem *it : dock->selectedItems()) {
         if (it->type() == k_addr_item_hg) {
             auto *h = dynamic_cast<CZT_Dlg_Dock_Address_Item_HG *>(it);
@@ -131,7 +138,7 @@ void CZT_Logger_Main_Form_Tree::dropEvent(QDropEvent *event)
                 for (const ZT_Addr_Db &db : mg.db_list())
                     addrs.append(db.address());
             for (const ZT_Addr &a : addrs)
-                take_dropped(a, view);
+                refused += take_dropped(a, view) ? 0 : 1;
         } else if (it->type() == k_addr_item_mg) {
             auto *m = dynamic_cast<CZT_Dlg_Dock_Address_Item_MG *>(it);
             const ZT_Addr_MG *mg = m && tree.find_addr_hg(m->m_hg) ? tree.find_addr_mg(m->m_hg, m->m_mg) : nullptr;
@@ -141,7 +148,7 @@ void CZT_Logger_Main_Form_Tree::dropEvent(QDropEvent *event)
             for (const ZT_Addr_Db &db : mg->db_list())
                 addrs.append(db.address());
             for (const ZT_Addr &a : addrs)
-                take_dropped(a, view);
+                refused += take_dropped(a, view) ? 0 : 1;
         } else if (it->type() == k_addr_item_ug) {
             auto *u = dynamic_cast<CZT_Dlg_Dock_Address_Item_UG *>(it);
             if (!u || !tree.find_addr_hg(u->m_hg) || !tree.find_addr_mg(u->m_hg, u->m_mg))
@@ -150,7 +157,10 @@ void CZT_Logger_Main_Form_Tree::dropEvent(QDropEvent *event)
             if (!db)
                 continue;
             const ZT_Addr a = db->address();
-            take_dropped(a, view);
+            if (!take_dropped(a, view)) {
+                ++refused;
+                continue;
+            }
             ZT_Settings_Logger_CH *ch = m_form->logger() ? m_form->logger()->find_channel(a) : nullptr;
             if (alt && ch) {
                 logger_tree_alias(ch, *db);
@@ -161,6 +171,15 @@ void CZT_Logger_Main_Form_Tree::dropEvent(QDropEvent *event)
     }
     fit_columns();
     setSortingEnabled(false);
+    if (refused > 0)
+        m_form->addresses_refused(refused);
+}
+
+void CZT_Logger_Main_Form::addresses_refused(int refused)
+{
+    show_notice(tr("Eine Ansicht nimmt höchstens %1 Adressen auf. %2 Adressen wurden nicht hinzugefügt.")
+                    .arg(ZT_Settings_Logger_View::k_max_addresses)
+                    .arg(refused));
 }
 
 // --- the form's tabs ------------------------------------------------------------

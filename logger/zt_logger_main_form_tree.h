@@ -50,5 +50,6 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void take_dropped(const ZT_Addr &addr, ZT_Settings_Logger_View *view);
+    // false: the view is full and the address is not in it.
+    bool take_dropped(const ZT_Addr &addr, ZT_Settings_Logger_View *view);
 };

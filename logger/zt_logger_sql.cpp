@@ -43,6 +43,7 @@ CZT_Logger_SQL::CZT_Logger_SQL(ZT_Logger_Host *host, QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->m_plainTextEdit_sql_info->setMaximumBlockCount(k_info_lines_max);
     m_menu_cmd = new QMenu(this);
     const QString cmd_texts[] = {tr("SELECT *"),
                                  tr("SELECT Adresse"),
@@ -87,8 +88,9 @@ void CZT_Logger_SQL::slot_mneu_column_triggered(QAction *action)
 
 void CZT_Logger_SQL::add_info(const QString &text)
 {
-    const QString old = ui->m_plainTextEdit_sql_info->toPlainText();
-    ui->m_plainTextEdit_sql_info->setPlainText(old.isEmpty() ? text : old + QLatin1Char('\n') + text);
+    // Appended below the earlier answers; the field drops its oldest lines
+    // beyond k_info_lines_max.
+    ui->m_plainTextEdit_sql_info->appendPlainText(text);
 }
 
 void CZT_Logger_SQL::on_pushButton_Start_clicked()

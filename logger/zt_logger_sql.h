@@ -17,6 +17,9 @@ class CZT_Logger_SQL;
 class CZT_Logger_SQL : public QDialog {
     Q_OBJECT
 public:
+    // The info field keeps the last this many lines of the answers.
+    static constexpr int k_info_lines_max = 10000;
+
     // The host (not owned) gives the controller link.
     explicit CZT_Logger_SQL(ZT_Logger_Host *host, QWidget *parent = nullptr);
     ~CZT_Logger_SQL() override;

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "logic/basic/zt_logic_basic_blocks.h"
 #include "shell/zt_application.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_forgel_main.h"
@@ -34,6 +35,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication::setPalette(QApplication::palette());
 
+    // The block factory knows every logic block type of the program.
+    register_basic_logic_blocks();
     CZT_Forgel_Main *window = zt_create_operator_window();
     if (g_settings && g_settings->_m_app_full_screen)
         window->showFullScreen();

@@ -104,6 +104,7 @@ QList<ZT_Property_Row> CZT_Gui_Control_Analoganzeige::property_rows() const
         r.min = -2147483648.0;
         r.max = 2147483647.0;
         r.decimals = 2;
+        r.step = 0.1;
         rows.append(r);
     }
     classic_add_rows(rows, tr("Wert"), {6, 7, 8, 9, 10, 11});

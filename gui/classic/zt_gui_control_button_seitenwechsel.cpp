@@ -92,6 +92,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_Button_Seitenwechsel::property_rows() con
     inset.min = -0.99;
     inset.max = 0.99;
     inset.decimals = 2;
+    inset.suffix = QStringLiteral(" %");
+    inset.step = 0.01;
     // The PIN is a secret: dots on screen, never traced.
     ZT_Property_Row pin{change, 12};
     pin.input_mask = QStringLiteral("0000");
@@ -102,6 +104,7 @@ QList<ZT_Property_Row> CZT_Gui_Control_Button_Seitenwechsel::property_rows() con
     back.min = 0;
     back.max = 86400;
     back.decimals = 0;
+    back.suffix = QStringLiteral("s");
     return {{look, 0}, {look, 1}, {look, 2}, {look, 3}, frame, {look, 5}, {graphic, 7}, hor, ver,
             {graphic, 15}, {graphic, 10}, inset, pin, mode, back};
 }

@@ -96,6 +96,7 @@ QList<ZT_Property_Row> CZT_Gui_Control_Edit::property_rows() const
     width.min = 0;
     width.max = 100;
     width.decimals = 0;
+    width.suffix = QStringLiteral(" %");
     rows.append(width);
     classic_add_rows(rows, look, {6, 15, 10, 13, 11, 14});
     return rows;

@@ -126,6 +126,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_Image_Value::property_rows() const
     rows.append(ZT_Property_Row(value, 12));
     ZT_Property_Row cycle(value, 13, ZT_Property_Editor::Spinbox);
     cycle.decimals = 1;
+    cycle.suffix = QStringLiteral(" s");
+    cycle.step = 0.1;
     rows.append(cycle);
     const QString pictures = tr("Grafiken");
     for (int k = 0; k < k_entries; ++k)

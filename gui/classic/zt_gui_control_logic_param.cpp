@@ -77,6 +77,7 @@ QList<ZT_Property_Row> CZT_Gui_Control_Logic_Param::property_rows() const
     width.min = 0;
     width.max = 100;
     width.decimals = 0;
+    width.suffix = QStringLiteral(" %");
     rows.append(width);
     classic_add_rows(rows, look, {2, 3, 4, 5, 6, 7});
     classic_add_rows(rows, tr("Wert"), {8, 9, 10, 11, 12, 13});

@@ -201,6 +201,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_Popup_Button::property_rows() const
     QList<ZT_Property_Row> rows;
     const QString g = tr("Darstellung");
     classic_add_rows(rows, g, {0, 1});
+    // The link is made through the link menu: shown, not typed.
+    rows[0].read_only = true;
     ZT_Property_Row frame(g, 2, ZT_Property_Editor::Spinbox);
     frame.min = 0;
     frame.max = 32000;

@@ -9,6 +9,7 @@ class CZT_Gui_Control;
 class CZT_Gui_Control_Container;
 class QListWidget;
 class QObject;
+class QString;
 class ZT_Address_Dock;
 
 class ZT_Gui_Editor {
@@ -27,6 +28,9 @@ public:
 
     // Element palette: its list that is the drag source, or null.
     virtual QListWidget *palette_list(const QObject *source) { (void)source; return nullptr; }
+    // The image library (sound false) or the sound library, preset with
+    // *name and run modally; true with *name the chosen file when accepted.
+    virtual bool run_library(bool sound, QString *name) { (void)sound; (void)name; return false; }
     // The address dock, or null.
     virtual ZT_Address_Dock *address_dock() { return nullptr; }
     // Option "take the address's comment as the caption" on address drops.
@@ -43,6 +47,12 @@ public:
     virtual void rebuild_page_tree() {}
     // The tab form shows the pages' modified marks again.
     virtual void update_modified_state() {}
+    // Project navigator: builds its tree again / selects the page's item
+    // (an empty GUID collapses it).
+    virtual void rebuild_navigator() {}
+    virtual void select_navigator_page(const QString &guid) { (void)guid; }
+    // Opens a page of the help collection (path inside it).
+    virtual void help_local(const QString &path) { (void)path; }
 
     // Program settings: snapping to the move raster, the move raster, and
     // the one-time partner notice for the 1500 range (shown clears the

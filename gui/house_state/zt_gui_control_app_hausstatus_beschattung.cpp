@@ -335,6 +335,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Beschattung::property_rows
     view.items = QStringList{tr("Horizontal"), tr("Vertikal")};
     ZT_Property_Row rotation{look, 15, ZT_Property_Editor::Spinbox};
     rotation.decimals = 1;
+    rotation.suffix = QStringLiteral(" °");
+    rotation.step = 0.1;
     return {{look, 0}, {look, 1}, {look, 2}, {look, 3}, {look, 4}, {look, 5}, view, {look, 7},
             rotation,  {popup, 16}, {popup, 17}, {popup, 18}};
 }

@@ -225,6 +225,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_BWM::property_rows() const
     view.items = QStringList{tr("Horizontal"), tr("Vertikal")};
     ZT_Property_Row hold{popup, 15, ZT_Property_Editor::Spinbox};
     hold.decimals = 1;
+    hold.suffix = QStringLiteral(" s");
+    hold.step = 0.1;
     return {{look, 0}, {look, 1}, {look, 2}, {look, 3}, {look, 4}, {look, 5}, view,
             hold,      {popup, 16}, {popup, 17}, {popup, 18}};
 }

@@ -260,6 +260,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Codeschalter::property_row
     view.items = QStringList{QStringLiteral("Horizontal"), QStringLiteral("Vertikal")};
     ZT_Property_Row spacing{look, 7, ZT_Property_Editor::Spinbox};
     spacing.decimals = 2;
+    spacing.suffix = QStringLiteral(" %");
+    spacing.step = 0.01;
     spacing.min = -0.99;
     spacing.max = 0.99;
     return {{look, 0}, {look, 1}, {look, 2}, view, {look, 6}, spacing,

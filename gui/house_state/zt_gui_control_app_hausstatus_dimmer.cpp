@@ -307,6 +307,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Dimmer::property_rows() co
     view.items = QStringList{tr("Horizontal"), tr("Vertikal")};
     ZT_Property_Row hold{popup, 15, ZT_Property_Editor::Spinbox};
     hold.decimals = 1;
+    hold.suffix = QStringLiteral(" s");
+    hold.step = 0.1;
     return {{tile, 0}, {tile, 1}, {tile, 2},  {tile, 3},  {tile, 4},   {tile, 5},   {tile, 6},   {tile, 8},
             {tile, 11}, {tile, 12}, view,     {frame, 9}, hold,        {popup, 16}, {popup, 17}, {popup, 18}};
 }

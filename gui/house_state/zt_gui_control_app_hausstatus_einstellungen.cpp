@@ -259,6 +259,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Einstellungen::property_ro
     spacing.min = double(-0.99f);
     spacing.max = double(0.99f);
     spacing.decimals = 2;
+    spacing.suffix = QStringLiteral(" %");
+    spacing.step = 0.01;
     ZT_Property_Row pin{look, 10};
     pin.input_mask = QStringLiteral("9999");
     pin.masked = true;

@@ -273,6 +273,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Hausstatus::property_rows(
     icons.items = QStringList{tr("Weiß"), tr("Grau")};
     ZT_Property_Row spacing{look, 9, ZT_Property_Editor::Spinbox};
     spacing.decimals = 2;
+    spacing.suffix = QStringLiteral(" %");
+    spacing.step = 0.01;
     spacing.min = -0.99;
     spacing.max = 0.99;
     return {{look, 0}, {look, 1}, {look, 2}, {look, 3}, view, icons, spacing,

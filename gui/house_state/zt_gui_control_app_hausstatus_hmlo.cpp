@@ -345,6 +345,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_HMLO::property_rows() cons
     view.items = QStringList{tr("Horizontal"), tr("Vertikal")};
     ZT_Property_Row save{popup, 15, ZT_Property_Editor::Spinbox};
     save.decimals = 1;
+    save.suffix = QStringLiteral(" s");
+    save.step = 0.1;
     return {{look, 0}, {look, 1}, {look, 2}, {look, 4}, view, {frame, 5}, save, {popup, 16}, {popup, 17}, {popup, 18},
             {popup, 7}};
 }

@@ -285,6 +285,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Seitenwechsel::property_ro
     spacing.min = -0.99;
     spacing.max = 0.99;
     spacing.decimals = 2;
+    spacing.suffix = QStringLiteral(" %");
+    spacing.step = 0.01;
     // The PIN is a secret: dots on screen, four digits.
     ZT_Property_Row pin{look, 5};
     pin.input_mask = QStringLiteral("0000");

@@ -514,6 +514,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe::prop
     view.items = QStringList{tr("Horizontal"), tr("Vertikal")};
     ZT_Property_Row hold{popup, 15, ZT_Property_Editor::Spinbox};
     hold.decimals = 1;
+    hold.suffix = QStringLiteral(" s");
+    hold.step = 0.1;
     return {{look, 0}, {look, 1}, {look, 3}, pin, {look, 8, ZT_Property_Editor::Checkbox}, display, view,
             {tr("Rahmen"), 4}, hold, {popup, 16}, {popup, 17}, {popup, 18}, {popup, 19}};
 }

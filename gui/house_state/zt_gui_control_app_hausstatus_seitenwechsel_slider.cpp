@@ -258,6 +258,7 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider::prop
     size.min = 0;
     size.max = 100;
     size.decimals = 0;
+    size.suffix = QStringLiteral(" %");
     return {{look, 0}, {look, 1}, {look, 2}, {look, 3}, {look, 4}, size, {look, 6, ZT_Property_Editor::Checkbox}};
 }
 

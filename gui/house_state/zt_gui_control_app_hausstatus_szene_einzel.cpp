@@ -259,6 +259,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Szene_Einzel::property_row
     icon.items = QStringList{tr("Weiß"), tr("Grau")};
     ZT_Property_Row spacing{look, 10, ZT_Property_Editor::Spinbox};
     spacing.decimals = 2;
+    spacing.suffix = QStringLiteral(" %");
+    spacing.step = 0.01;
     spacing.min = -0.99;
     spacing.max = 0.99;
     ZT_Property_Row view{look, 6, ZT_Property_Editor::Combobox};

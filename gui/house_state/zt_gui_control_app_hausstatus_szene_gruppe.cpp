@@ -298,12 +298,16 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::property_row
     icon.items = QStringList{tr("Weiß"), tr("Grau")};
     ZT_Property_Row spacing{look, 10, ZT_Property_Editor::Spinbox};
     spacing.decimals = 2;
+    spacing.suffix = QStringLiteral(" %");
+    spacing.step = 0.01;
     spacing.min = -0.99;
     spacing.max = 0.99;
     ZT_Property_Row view{look, 6, ZT_Property_Editor::Combobox};
     view.items = QStringList{tr("Horizontal"), tr("Vertikal")};
     ZT_Property_Row time{popup, 15, ZT_Property_Editor::Spinbox};
     time.decimals = 1;
+    time.suffix = QStringLiteral(" s");
+    time.step = 0.1;
     return {{look, 0}, {look, 19}, {look, 2}, {look, 4}, {look, 7}, icon, spacing, view,
             {frame, 5}, time, {popup, 16}, {popup, 17}, {popup, 18}};
 }

@@ -343,6 +343,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Uhr::property_rows() const
     hold.min = 0.0;
     hold.max = 10.0;
     hold.decimals = 1;
+    hold.suffix = QStringLiteral(" s");
+    hold.step = 0.1;
     rows.append(hold);
     for (int i : {16, 17, 18})
         rows.append(ZT_Property_Row(popup, i));

@@ -130,12 +130,16 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Scene_Page::property_rows() const
     inset.min = -0.99;
     inset.max = 0.99;
     inset.decimals = 2;
+    inset.suffix = QStringLiteral(" %");
+    inset.step = 0.01;
     ZT_Property_Row view{look, 6, ZT_Property_Editor::Combobox};
     view.items = QStringList{tr("Horizontal"), tr("Vertikal")};
     ZT_Property_Row time{popup, 15, ZT_Property_Editor::Spinbox};
     time.min = 0.1;
     time.max = 60.0;
     time.decimals = 1;
+    time.suffix = QStringLiteral(" s");
+    time.step = 0.1;
     return {{look, 0}, {look, 19}, {look, 2}, {look, 4}, {look, 7}, icon, inset, view,
             {frame, 5}, time, {popup, 16}, {popup, 17}, {popup, 18}};
 }

@@ -49,6 +49,9 @@ struct ZT_Property_Row {
     double min = 0.0;  // range when min < max (Spinbox)
     double max = 0.0;
     int decimals = -1; // -1: the panel's default
+    double step = 0.0; // single step of a number row, 0: the panel's default
+    QString suffix;    // unit behind a number row's value, e.g. " %" (Spinbox)
+    bool read_only = false; // shown, never edited
     QString input_mask; // line edit input mask, empty for none
     bool masked = false; // secret: shown as dots and never traced
 };

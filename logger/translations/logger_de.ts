@@ -312,6 +312,10 @@ Bitte laden Sie erst die Daten vom Server.</translation>
 <context>
     <name>CZT_Logger_Main_Form</name>
     <message>
+        <source>Eine Ansicht nimmt höchstens %1 Adressen auf. %2 Adressen wurden nicht hinzugefügt.</source>
+        <translation>Eine Ansicht nimmt höchstens %1 Adressen auf. %2 Adressen wurden nicht hinzugefügt.</translation>
+    </message>
+    <message>
         <source>%1M Records</source>
         <translation>%1M Records</translation>
     </message>

@@ -312,6 +312,10 @@ Please load the data from the server first.</translation>
 <context>
     <name>CZT_Logger_Main_Form</name>
     <message>
+        <source>Eine Ansicht nimmt höchstens %1 Adressen auf. %2 Adressen wurden nicht hinzugefügt.</source>
+        <translation>A view holds at most %1 addresses. %2 addresses were not added.</translation>
+    </message>
+    <message>
         <source>%1M Records</source>
         <translation>%1M records</translation>
     </message>

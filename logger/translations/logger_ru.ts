@@ -312,6 +312,10 @@ Bitte laden Sie erst die Daten vom Server.</source>
 <context>
     <name>CZT_Logger_Main_Form</name>
     <message>
+        <source>Eine Ansicht nimmt höchstens %1 Adressen auf. %2 Adressen wurden nicht hinzugefügt.</source>
+        <translation>Представление содержит не более %1 адресов. %2 адресов не добавлено.</translation>
+    </message>
+    <message>
         <source>%1M Records</source>
         <translation>%1M записей</translation>
     </message>

@@ -2,10 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "logic/framework/zt_logic_control.h"
 #include "ui_zt_dlg_logic_control_properties.h"
@@ -86,6 +89,146 @@ QLineEdit *CZT_Dlg_Logic_Control_Properties::add_line_edit(int index)
     return edit;
 }
 
+QLineEdit *CZT_Dlg_Logic_Control_Properties::add_masked_line_edit(int index)
+{
+    QLineEdit *edit = add_line_edit(index);
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+QList<QPushButton *> CZT_Dlg_Logic_Control_Properties::add_button_row(const QString &caption,
+                                                                     const QStringList &texts, int id)
+{
+    auto *box = new QWidget(this);
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QList<QPushButton *> buttons;
+    for (int i = 0; i < texts.size(); ++i) {
+        auto *button = new QPushButton(texts[i], box);
+        layout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, id, i] { emit row_button_clicked(id, i); });
+        buttons.append(button);
+    }
+    add_row(new QLabel(caption, this), box);
+    return buttons;
+}
+
+void CZT_Dlg_Logic_Control_Properties::add_rows(const ZT_Logic_Dialog_Row_Desc *rows, int count, const char *context)
+{
+    const auto text = [context](const char *t, bool translate) {
+        if (!t)
+            return QString();
+        return translate && context ? QCoreApplication::translate(context, t) : QString::fromUtf8(t);
+    };
+    const auto items = [&](const ZT_Logic_Dialog_Row_Desc &row) {
+        QStringList out;
+        if (row.items)
+            for (const QString &item : QString::fromUtf8(row.items).split(QLatin1Char('|')))
+                out << (row.translated && context ? QCoreApplication::translate(context, item.toUtf8().constData())
+                                                  : item);
+        return out;
+    };
+    QList<_enabling> enabled;
+    for (int i = 0; i < count; ++i) {
+        const ZT_Logic_Dialog_Row_Desc &row = rows[i];
+        QWidget *editor = nullptr;
+        switch (row.kind) {
+        case ZT_Logic_Dialog_Row_Desc::k_check:
+            editor = add_check_box(row.param);
+            break;
+        case ZT_Logic_Dialog_Row_Desc::k_number: {
+            QDoubleSpinBox *box = add_double_spin_box(row.param);
+            box->setDecimals(row.decimals);
+            box->setRange(row.minimum, row.maximum);
+            box->setSingleStep(row.step);
+            if (row.suffix)
+                box->setSuffix(text(row.suffix, false));
+            editor = box;
+            break;
+        }
+        case ZT_Logic_Dialog_Row_Desc::k_choice: {
+            QComboBox *box = add_combo_box(row.param);
+            box->addItems(items(row));
+            editor = box;
+            break;
+        }
+        case ZT_Logic_Dialog_Row_Desc::k_text:
+            editor = add_line_edit(row.param);
+            break;
+        case ZT_Logic_Dialog_Row_Desc::k_masked_text:
+            editor = add_masked_line_edit(row.param);
+            break;
+        case ZT_Logic_Dialog_Row_Desc::k_buttons: {
+            const QList<QPushButton *> buttons = add_button_row(text(row.caption, true), items(row), row.param);
+            editor = buttons.isEmpty() ? nullptr : buttons.first()->parentWidget();
+            break;
+        }
+        default:
+            break; // hidden: no row, the parameter keeps its value
+        }
+        if (editor && row.enable_count > 0)
+            enabled.append({editor, QList<ZT_Logic_Row_Condition>(row.enable_when, row.enable_when + row.enable_count)});
+    }
+    // A condition may name a row further down.
+    for (const _enabling &e : qAsConst(enabled))
+        enable_when(e.m_widget, e.m_conditions);
+}
+
+void CZT_Dlg_Logic_Control_Properties::enable_when(QWidget *editor, const QList<ZT_Logic_Row_Condition> &conditions)
+{
+    m_list_enabling.append({editor, conditions});
+    for (const ZT_Logic_Row_Condition &c : conditions)
+        for (const _editor &row : qAsConst(m_list_editor))
+            if (row.m_param_index == c.param)
+                watch_changes(row.m_widget);
+    update_enabled();
+}
+
+void CZT_Dlg_Logic_Control_Properties::watch_changes(QWidget *editor)
+{
+    // Unique connections: a row watched for several conditions updates once.
+    if (auto *box = qobject_cast<QCheckBox *>(editor))
+        connect(box, &QCheckBox::toggled, this, &CZT_Dlg_Logic_Control_Properties::update_enabled,
+                Qt::UniqueConnection);
+    else if (auto *spin = qobject_cast<QDoubleSpinBox *>(editor))
+        connect(spin, &QDoubleSpinBox::textChanged, this, &CZT_Dlg_Logic_Control_Properties::update_enabled,
+                Qt::UniqueConnection);
+    else if (auto *combo = qobject_cast<QComboBox *>(editor))
+        connect(combo, &QComboBox::currentTextChanged, this, &CZT_Dlg_Logic_Control_Properties::update_enabled,
+                Qt::UniqueConnection);
+    else if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        connect(edit, &QLineEdit::textChanged, this, &CZT_Dlg_Logic_Control_Properties::update_enabled,
+                Qt::UniqueConnection);
+}
+
+void CZT_Dlg_Logic_Control_Properties::update_enabled()
+{
+    for (const _enabling &e : qAsConst(m_list_enabling)) {
+        bool on = true;
+        for (const ZT_Logic_Row_Condition &c : e.m_conditions) {
+            const QStringList values = QString::fromUtf8(c.values ? c.values : "").split(QLatin1Char('|'));
+            // The last row of the parameter is the one whose value is stored.
+            QString shown;
+            bool found = false;
+            for (const _editor &row : qAsConst(m_list_editor))
+                if (row.m_param_index == c.param) {
+                    shown = widget_text(row);
+                    found = true;
+                }
+            on = on && found && values.contains(shown);
+        }
+        e.m_widget->setEnabled(on);
+    }
+}
+
+QWidget *CZT_Dlg_Logic_Control_Properties::editor_of(int index) const
+{
+    for (const _editor &row : m_list_editor)
+        if (row.m_param_index == index)
+            return row.m_widget;
+    return nullptr;
+}
+
 QString CZT_Dlg_Logic_Control_Properties::param_caption(int index) const
 {
     const auto &params = m_control->record().m_list_param;
@@ -154,6 +297,7 @@ void CZT_Dlg_Logic_Control_Properties::load_rows()
         row.m_loaded = widget_text(row);
     }
     ui->m_frame_param_opt->setMinimumHeight(std::max(100, int(m_list_editor.size()) * row_height()));
+    update_enabled();
 }
 
 int CZT_Dlg_Logic_Control_Properties::row_height()
@@ -176,6 +320,10 @@ void CZT_Dlg_Logic_Control_Properties::on_m_pushButton_Apply_clicked()
         if (text != row.m_loaded)
             set_param_value(row.m_param_index, text);
     }
+    // What is now stored is what the rows show: a later Apply or OK
+    // compares against it, so a row set back is written back.
+    for (_editor &row : m_list_editor)
+        row.m_loaded = widget_text(row);
     ZT_LOGIC_Control &r = m_control->record();
     r.m_vke_typ = ui->m_comboBox_typ_vke->currentIndex();
     r.m_activ = ui->m_checkBox_aktiv->isChecked() ? 1 : 0;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMenu>
 
+#include "address/zt_addr_link_rows.h"
 #include "address/zt_dlg_dock_address_item.h"
 #include "address/zt_dlg_dock_address_tree.h"
 #include "logic/framework/zt_logic_connections.h"
@@ -20,9 +21,6 @@
 #include "ui_zt_dlg_logic_properties_addr.h"
 
 namespace {
-
-// Set on a row the user changed; only such rows are written back.
-constexpr int k_pin_row_changed_role = Qt::UserRole + 1;
 
 QIcon pin_row_icon(int type)
 {
@@ -46,15 +44,7 @@ ZT_Addr pin_row_addr(const QTreeWidgetItem *row)
 QTreeWidget *pin_row_drag_tree(const QObject *source)
 {
     ZT_Logic_Host *host = logic_host();
-    if (!host || host->play())
-        return nullptr;
-    ZT_Address_Dock *dock = host->address_dock();
-    if (!dock || !dock->is_own_tree(source))
-        return nullptr;
-    QTreeWidget *tree = dock->address_tree();
-    if (!tree || !tree->currentItem() || tree->currentItem()->type() != k_addr_item_ug)
-        return nullptr;
-    return tree;
+    return host ? zt_link_rows::drag_source(host->address_dock(), host->play(), source) : nullptr;
 }
 
 // The block's pin of a row type, or null when the block has no such pin.
@@ -72,33 +62,16 @@ ZT_Logic_Pin *pin_of_row(CZT_Logic_Control *block, int type)
 } // namespace
 
 CZT_Dlg_LOGIC_Properties_Addr::TreeItem::TreeItem(CZT_Dlg_LOGIC_Properties_Addr *dock, QWidget *parent)
-    : QTreeWidget(parent), m_dock(dock)
+    : ZT_Link_Tree(parent), m_dock(dock)
 {
 }
 
-void CZT_Dlg_LOGIC_Properties_Addr::TreeItem::dragEnterEvent(QDragEnterEvent *event)
+bool CZT_Dlg_LOGIC_Properties_Addr::TreeItem::accepts_drag(const QObject *source) const
 {
-    if (pin_row_drag_tree(event->source()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    return pin_row_drag_tree(source) != nullptr;
 }
 
-void CZT_Dlg_LOGIC_Properties_Addr::TreeItem::dragMoveEvent(QDragMoveEvent *event)
-{
-    event->acceptProposedAction();
-    if (QTreeWidgetItem *row = itemAt(event->pos())) {
-        setCurrentItem(row);
-        row->setSelected(true);
-    }
-}
-
-void CZT_Dlg_LOGIC_Properties_Addr::TreeItem::dragLeaveEvent(QDragLeaveEvent *event)
-{
-    (void)event;
-}
-
-void CZT_Dlg_LOGIC_Properties_Addr::TreeItem::dropEvent(QDropEvent *event)
+void CZT_Dlg_LOGIC_Properties_Addr::TreeItem::drop(QDropEvent *event)
 {
     if (m_dock)
         m_dock->drop_addresses(event);
@@ -113,20 +86,10 @@ CZT_Dlg_LOGIC_Properties_Addr::CZT_Dlg_LOGIC_Properties_Addr(QWidget *parent)
     auto *grid = new QGridLayout(ui->m_frame_parent);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(m_tree, 0, 0);
-    m_tree->setAcceptDrops(true);
-    // Drags over the rows arrive at the viewport, in its coordinates.
-    m_tree->viewport()->setAcceptDrops(true);
-    m_tree->setColumnCount(4);
+    // Column 1 opens its editor only through the double-click rule below.
+    zt_link_rows::setup_tree(m_tree);
     m_tree->setHeaderLabels({tr("Name"), tr("Adresse"), tr("Name"), tr("AC")});
     m_tree->setColumnHidden(k_col_connection, true);
-    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_tree->setAlternatingRowColors(true);
-    m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_tree->setRootIsDecorated(false);
-    // Column 1 opens its editor only through the double-click rule below.
-    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tree->setStyleSheet(CZT_Dlg_Dock_Address_Tree::tree_style_sheet());
     connect(m_tree, &QTreeWidget::itemClicked, this, &CZT_Dlg_LOGIC_Properties_Addr::slot_tree_itemClicked);
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this,
             &CZT_Dlg_LOGIC_Properties_Addr::slot_tree_itemDoubleClicked);
@@ -137,32 +100,25 @@ CZT_Dlg_LOGIC_Properties_Addr::CZT_Dlg_LOGIC_Properties_Addr(QWidget *parent)
 
 CZT_Dlg_LOGIC_Properties_Addr::~CZT_Dlg_LOGIC_Properties_Addr()
 {
-    disconnect(m_block_gone);
     delete ui;
 }
 
 bool CZT_Dlg_LOGIC_Properties_Addr::row_changed(const QTreeWidgetItem *row)
 {
-    return row && row->data(k_col_name, k_pin_row_changed_role).toBool();
+    return zt_link_rows::changed(row);
 }
 
 void CZT_Dlg_LOGIC_Properties_Addr::set_block(CZT_Logic_Control *block)
 {
-    if (m_block == block)
-        return;
-    disconnect(m_block_gone);
-    m_block = block;
-    if (block)
-        m_block_gone = connect(block, &QObject::destroyed, this, &CZT_Dlg_LOGIC_Properties_Addr::block_changed);
+    m_block.set(block, this, &CZT_Dlg_LOGIC_Properties_Addr::block_changed);
 }
 
 void CZT_Dlg_LOGIC_Properties_Addr::block_changed()
 {
     // The shown block is gone: nothing of it may stay in the list.
-    disconnect(m_block_gone);
     const bool busy = m_busy;
     m_busy = true;
-    m_block = nullptr;
+    m_block.reset();
     m_tree->clear();
     m_busy = busy;
 }
@@ -217,8 +173,7 @@ void CZT_Dlg_LOGIC_Properties_Addr::sync_block(CZT_Logic_Control *block, bool to
             add_pin_row(i);
         for (int j = 0; j < r.m_list_io_output.size() && j < ZT_LOGIC_Control::k_max_io; ++j)
             add_pin_row(k_output_row + j);
-        for (int c = 0; c < m_tree->columnCount(); ++c)
-            m_tree->resizeColumnToContents(c);
+        zt_link_rows::resize_columns(m_tree);
         m_busy = false;
         block->update();
         return;
@@ -230,7 +185,7 @@ void CZT_Dlg_LOGIC_Properties_Addr::sync_block(CZT_Logic_Control *block, bool to
         QTreeWidgetItem *row = m_tree->topLevelItem(n);
         if (!row_changed(row))
             continue;
-        row->setData(k_col_name, k_pin_row_changed_role, QVariant());
+        zt_link_rows::mark_changed(row, false);
         ZT_Logic_Pin *pin = pin_of_row(block, row->type());
         if (!pin)
             continue;
@@ -310,9 +265,8 @@ void CZT_Dlg_LOGIC_Properties_Addr::slot_tree_itemChanged(QTreeWidgetItem *i, in
         i->setText(k_col_comment, QString());
         i->setText(k_col_connection, QString());
     }
-    i->setData(k_col_name, k_pin_row_changed_role, true);
-    for (int c = 0; c < m_tree->columnCount(); ++c)
-        m_tree->resizeColumnToContents(c);
+    zt_link_rows::mark_changed(i, true);
+    zt_link_rows::resize_columns(m_tree);
     m_busy = false;
     if (m_block) {
         sync_block(m_block, true);
@@ -331,27 +285,11 @@ void CZT_Dlg_LOGIC_Properties_Addr::drop_addresses(QDropEvent *event)
         return;
     }
     m_busy = true;
-    QTreeWidgetItem *current = source->currentItem();
-    QList<QTreeWidgetItem *> addresses;
-    for (QTreeWidgetItem *item : source->selectedItems())
-        if (item->type() == k_addr_item_ug)
-            addresses.append(item);
-    if (addresses.size() < 2)
-        addresses = {current};
     if (QTreeWidgetItem *row = m_tree->itemAt(event->pos())) {
         event->acceptProposedAction();
-        int n = m_tree->indexOfTopLevelItem(row);
-        for (QTreeWidgetItem *address : qAsConst(addresses)) {
-            QTreeWidgetItem *to = m_tree->topLevelItem(n++);
-            if (!to)
-                break;
-            to->setText(k_col_addr, address->text(6));
-            to->setText(k_col_comment, address->text(1));
-            to->setData(k_col_name, k_pin_row_changed_role, true);
-        }
+        zt_link_rows::fill_rows(m_tree, m_tree->indexOfTopLevelItem(row), zt_link_rows::dropped_rows(source));
     }
-    for (int c = 0; c < m_tree->columnCount(); ++c)
-        m_tree->resizeColumnToContents(c);
+    zt_link_rows::resize_columns(m_tree);
     m_busy = false;
     if (m_block)
         sync_block(m_block, true);
@@ -377,7 +315,7 @@ void CZT_Dlg_LOGIC_Properties_Addr::delete_rows()
         row->setText(k_col_connection, QString());
         row->setIcon(k_col_addr, QIcon());
         row->setIcon(k_col_name, pin_row_icon(row->type()));
-        row->setData(k_col_name, k_pin_row_changed_role, true);
+        zt_link_rows::mark_changed(row, true);
     }
     m_busy = false;
     sync_block(m_block, true);

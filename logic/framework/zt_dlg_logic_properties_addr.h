@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include "address/zt_addr_link_rows.h"
+
 class CZT_Logic_Control;
 
 namespace Ui {
@@ -25,17 +27,14 @@ public:
     enum { k_col_name = 0, k_col_addr = 1, k_col_comment = 2, k_col_connection = 3 };
 
     // The list of pins; takes drops of address rows of the address dock.
-    class TreeItem : public QTreeWidget {
+    class TreeItem : public ZT_Link_Tree {
     public:
         TreeItem(CZT_Dlg_LOGIC_Properties_Addr *dock, QWidget *parent);
         CZT_Dlg_LOGIC_Properties_Addr *dock() const { return m_dock; }
 
-        // Public, so that a drag can also be handed to the list directly;
-        // positions are in the viewport's coordinates.
-        void dragEnterEvent(QDragEnterEvent *event) override;
-        void dragMoveEvent(QDragMoveEvent *event) override;
-        void dragLeaveEvent(QDragLeaveEvent *event) override;
-        void dropEvent(QDropEvent *event) override;
+    protected:
+        bool accepts_drag(const QObject *source) const override;
+        void drop(QDropEvent *event) override;
 
     private:
         CZT_Dlg_LOGIC_Properties_Addr *m_dock;
@@ -79,7 +78,6 @@ private:
 
     Ui::CZT_Dlg_LOGIC_Properties_Addr *ui;
     TreeItem *m_tree = nullptr;
-    QPointer<CZT_Logic_Control> m_block;
-    QMetaObject::Connection m_block_gone;
+    ZT_Watched_Object<CZT_Logic_Control> m_block;
     bool m_busy = false;
 };

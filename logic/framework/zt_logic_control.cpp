@@ -7,8 +7,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTreeWidget>
 #include <QPainter>
 #include <QPainterPath>
@@ -147,13 +149,36 @@ bool CZT_Logic_Control::declare_parameter(unsigned index, const QString &caption
 
 unsigned CZT_Logic_Control::pin_count(unsigned param, unsigned minimum, bool write_back)
 {
-    const qint64 read = zt_logic_leading_integer(param_value(param));
-    const qint64 max = ZT_LOGIC_Control::k_max_io;
+    return pin_count(ZT_Logic_Count_Rule{param, k_count_leading, minimum, 0, write_back, nullptr, 0});
+}
+
+unsigned CZT_Logic_Control::pin_count(const ZT_Logic_Count_Rule &rule, unsigned fixed)
+{
+    const QString text = param_value(rule.param);
+    qint64 read = 0;
+    switch (rule.reading) {
+    case k_count_whole: {
+        bool ok = false;
+        const qulonglong v = text.toULongLong(&ok, 10);
+        read = ok ? qint64(std::min<qulonglong>(v, qulonglong(ZT_LOGIC_Control::k_max_io))) : 0;
+        break;
+    }
+    case k_count_type_map: {
+        const qint64 type = zt_logic_leading_integer(text);
+        read = type >= 0 && type < rule.type_count_size ? qint64(rule.type_counts[type]) : 0;
+        break;
+    }
+    default:
+        read = zt_logic_leading_integer(text);
+    }
+    qint64 max = ZT_LOGIC_Control::k_max_io - qint64(std::min(fixed, unsigned(ZT_LOGIC_Control::k_max_io)));
+    if (rule.maximum > 0)
+        max = std::min(max, qint64(rule.maximum));
     unsigned count = unsigned(std::min(std::max(read, qint64(0)), max));
-    if (count < minimum) {
-        count = minimum;
-        if (write_back)
-            set_param_value(param, QString::number(count));
+    if (count < rule.minimum) {
+        count = rule.minimum;
+        if (rule.write_back)
+            set_param_value(rule.param, QString::number(count));
     }
     return count;
 }
@@ -165,6 +190,8 @@ QString CZT_Logic_Control::pin_rule_label(Pin_Label_Style style, const QString &
         return prefix + QString::number(number);
     case k_label_two_digits:
         return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+    case k_label_prefix_to_10:
+        return number <= 10 ? prefix + QString::number(number) : QString::number(number);
     case k_label_prefix_to_9:
         break;
     }
@@ -174,14 +201,24 @@ QString CZT_Logic_Control::pin_rule_label(Pin_Label_Style style, const QString &
 void CZT_Logic_Control::rebuild_pin_list(int direction, unsigned count, Pin_Label_Style style,
                                          const QString &prefix, const QString &caption)
 {
+    rebuild_pin_list(direction, 0, count, style, prefix, 1, caption + QStringLiteral(" %1"), 1);
+}
+
+void CZT_Logic_Control::rebuild_pin_list(int direction, unsigned first, unsigned count, Pin_Label_Style style,
+                                         const QString &prefix, unsigned label_base, const QString &caption_pattern,
+                                         unsigned caption_base)
+{
     if (direction != 0 && direction != 1)
         return;
-    count = std::min(count, unsigned(ZT_LOGIC_Control::k_max_io));
+    const unsigned max = unsigned(ZT_LOGIC_Control::k_max_io);
+    first = std::min(first, max);
+    count = std::min(count, max - first);
     QVector<ZT_Logic_Pin> &list = direction == 0 ? m_record.m_list_io_input : m_record.m_list_io_output;
-    if (unsigned(list.size()) > count)
-        list.resize(int(count));
+    if (unsigned(list.size()) > first + count)
+        list.resize(int(first + count));
     for (unsigned i = 0; i < count; ++i)
-        declare_pin(direction, i, pin_rule_label(style, prefix, i + 1), QStringLiteral("%1 %2").arg(caption).arg(i + 1));
+        declare_pin(direction, first + i, pin_rule_label(style, prefix, label_base + i),
+                    caption_pattern.arg(caption_base + i));
     pins_changed();
 }
 
@@ -275,8 +312,7 @@ void CZT_Logic_Control::tick(int period_ms)
 void CZT_Logic_Control::show_properties()
 {
     push_undo();
-    CZT_Dlg_Logic_Control_Properties dialog(this);
-    dialog.exec();
+    exec_guarded(new CZT_Dlg_Logic_Control_Properties(this));
 }
 
 void CZT_Logic_Control::apply_changes()
@@ -290,16 +326,50 @@ void CZT_Logic_Control::apply_changes()
     push_undo();
 }
 
+void CZT_Logic_Control::rebuild_pins() {}
+
+bool CZT_Logic_Control::exec_guarded(QDialog *dialog, int *result)
+{
+    const QPointer<CZT_Logic_Control> alive(this);
+    const QPointer<QDialog> guard(dialog);
+    const int r = dialog->exec();
+    if (!alive)
+        return false;
+    delete guard.data();
+    if (result)
+        *result = r;
+    return true;
+}
+
+bool CZT_Logic_Control::exec_guarded(QMenu *menu, const QPoint &pos, int *choice)
+{
+    const QPointer<CZT_Logic_Control> alive(this);
+    const QPointer<QMenu> guard(menu);
+    QAction *chosen = menu->exec(pos);
+    if (!alive)
+        return false;
+    if (choice)
+        *choice = guard ? guard->actions().indexOf(chosen) : -1;
+    delete guard.data();
+    return true;
+}
+
 void CZT_Logic_Control::push_undo()
 {
     if (m_container)
         m_container->undo_history().push(CZT_Logic_Control_Undo::k_changed, m_record);
 }
 
+void CZT_Logic_Control::mark_page_modified()
+{
+    if (m_container)
+        m_container->set_modified(true);
+}
+
 void CZT_Logic_Control::move_block_to(int x, int y)
 {
-    x = std::max(0, x);
-    y = std::max(0, y);
+    x = logic_canvas_coord(x, width());
+    y = logic_canvas_coord(y, height());
     ZT_Logic_Host &env = logic_env();
     const int step = env.raster_move();
     if (env.raster_on() && step > 0) {
@@ -577,29 +647,42 @@ void CZT_Logic_Control::relayout()
         w = 6 * p;
         h = std::max(n_in * p, n_out * p);
     } else {
-        const int size_logic = m_container ? m_container->page().m_size_logic : 10;
-        w = std::max({size_logic * p, 10 * p, type_title().size() * fm.horizontalAdvance(QLatin1Char('_'))});
+        // The page's size may come from a file: the width stays on the canvas.
+        const qint64 size_logic = m_container ? m_container->page().m_size_logic : 10;
+        w = int(std::min<qint64>(std::max<qint64>({size_logic * p, 10 * p,
+                                                   qint64(type_title().size()) *
+                                                       fm.horizontalAdvance(QLatin1Char('_'))}),
+                                 k_logic_canvas_max));
         h = std::max(n_in, n_out) * p + 2 * p;
     }
     set_block_geometry(m_record.m_x, m_record.m_y, w, h);
     layout_pins();
 }
 
+int logic_canvas_coord(qint64 value, int extent)
+{
+    const qint64 room = k_logic_canvas_max - qint64(std::min(std::max(extent, 0), k_logic_canvas_max));
+    return int(std::min(std::max<qint64>(value, 0), room));
+}
+
 void CZT_Logic_Control::set_block_geometry(int x, int y, int width, int height)
 {
-    x = std::max(0, x);
-    y = std::max(0, y);
+    width = std::min(std::max(width, 0), k_logic_canvas_max);
+    height = std::min(std::max(height, 0), k_logic_canvas_max);
+    x = logic_canvas_coord(x, width);
+    y = logic_canvas_coord(y, height);
     int sw = 0;
     int sh = 0;
     if (m_container && m_container->scroll_area()) {
         sw = m_container->scroll_area()->width();
         sh = m_container->scroll_area()->height();
     }
-    if (m_container) {
-        const float need_w = float(x + width) + 0.2f * float(sw);
+    // A paste sizes the canvas once, at its end.
+    if (m_container && !m_container->is_pasting()) {
+        const float need_w = std::min(float(x + width) + 0.2f * float(sw), float(k_logic_canvas_max));
         if (need_w > float(m_container->width()))
             m_container->setMinimumWidth(int(need_w));
-        const float need_h = float(y + height) + 0.2f * float(sh);
+        const float need_h = std::min(float(y + height) + 0.2f * float(sh), float(k_logic_canvas_max));
         if (need_h > float(m_container->height()))
             m_container->setMinimumHeight(int(need_h));
     }
@@ -634,7 +717,9 @@ void CZT_Logic_Control::set_selected(bool selected)
     m_selected = selected;
     if (ZT_Logic_Host *host = logic_host()) {
         if (selected) {
-            host->show_block_pins(this);
+            // A paste shows its last block's pins once, at its end.
+            if (!m_container || !m_container->is_pasting())
+                host->show_block_pins(this);
         } else {
             m_hover_input = -1;
             m_hover_output = -1;
@@ -894,23 +979,67 @@ QString text_in_parentheses(const QString &text)
 CZT_Logic_Control_Described::CZT_Logic_Control_Described(CZT_Logic_Control_Container *container,
                                                          const ZT_LOGIC_Control &record, const char *context,
                                                          const ZT_Logic_Block_Desc &desc)
-    : CZT_Logic_Control(container, record), m_desc(desc)
+    : CZT_Logic_Control(container, record), m_context(context), m_desc(desc)
 {
-    const auto caption = [context](const char *text) {
-        return text ? QCoreApplication::translate(context, text) : QString();
-    };
-    for (int i = 0; i < desc.input_count; ++i)
-        declare_pin(0, unsigned(i), QString::fromUtf8(desc.inputs[i].label), caption(desc.inputs[i].caption));
-    for (int i = 0; i < desc.output_count; ++i)
-        declare_pin(1, unsigned(i), QString::fromUtf8(desc.outputs[i].label), caption(desc.outputs[i].caption));
     for (int i = 0; i < desc.param_count; ++i)
-        declare_parameter(unsigned(i), caption(desc.params[i].caption), QString::fromUtf8(desc.params[i].default_value));
-    relayout();
+        declare_parameter(unsigned(i), translated(desc.params[i].caption),
+                          QString::fromUtf8(desc.params[i].default_value));
+    for (int i = 0; i < desc.input_count; ++i)
+        declare_pin(0, unsigned(i), QString::fromUtf8(desc.inputs[i].label), translated(desc.inputs[i].caption));
+    for (int i = 0; i < desc.output_count; ++i)
+        declare_pin(1, unsigned(i), QString::fromUtf8(desc.outputs[i].label), translated(desc.outputs[i].caption));
+    if (desc.pin_rule_count > 0)
+        rebuild_pins();
+    else
+        relayout();
+}
+
+QString CZT_Logic_Control_Described::translated(const char *text) const
+{
+    return text ? QCoreApplication::translate(m_context, text) : QString();
 }
 
 QString CZT_Logic_Control_Described::help_page_name()
 {
     return QString::fromLatin1(m_desc.help_page);
+}
+
+void CZT_Logic_Control_Described::rebuild_pins()
+{
+    for (int i = 0; i < m_desc.pin_rule_count; ++i) {
+        const ZT_Logic_Pin_Rule &rule = m_desc.pin_rules[i];
+        const unsigned count = pin_count(rule.count, rule.first);
+        QString pattern = rule.caption_translated ? translated(rule.caption) : QString::fromUtf8(rule.caption);
+        if (!QString::fromUtf8(rule.caption).contains(QLatin1String("%1")))
+            pattern += QStringLiteral(" %1");
+        rebuild_pin_list(rule.direction, rule.first, count, Pin_Label_Style(rule.style),
+                         QString::fromUtf8(rule.prefix), rule.label_base, pattern, rule.caption_base);
+    }
+    relayout();
+}
+
+void CZT_Logic_Control_Described::show_properties()
+{
+    auto *dialog = new CZT_Dlg_Logic_Control_Properties(this);
+    dialog->add_rows(m_desc.dialog_rows, m_desc.dialog_row_count, m_context);
+    QObject::connect(dialog, &CZT_Dlg_Logic_Control_Properties::row_button_clicked, this,
+                     [this, dialog](int id, int button) { dialog_button(dialog, id, button); });
+    int result = 0;
+    if (exec_guarded(dialog, &result) && result == QDialog::Accepted && m_desc.pin_rule_count > 0)
+        rebuild_pins();
+}
+
+void CZT_Logic_Control_Described::apply_changes()
+{
+    rebuild_pins();
+    CZT_Logic_Control::apply_changes();
+}
+
+void CZT_Logic_Control_Described::dialog_button(CZT_Dlg_Logic_Control_Properties *dialog, int id, int button)
+{
+    (void)dialog;
+    (void)id;
+    (void)button;
 }
 
 CZT_Logic_Control_Placeholder::CZT_Logic_Control_Placeholder(CZT_Logic_Control_Container *container,

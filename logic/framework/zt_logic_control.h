@@ -17,9 +17,18 @@
 
 class CZT_Logic_Control_Container;
 class CZT_Logic_Main_Form;
+class QDialog;
+class QMenu;
 class QPainter;
+struct ZT_Logic_Count_Rule;
 
 using ZT_Logic_Pin = ZT_LOGIC_Control::_io;
+
+// The widest and highest a canvas can be (Qt's widget size limit): block
+// positions and sizes are held inside it.
+constexpr int k_logic_canvas_max = QWIDGETSIZE_MAX;
+// A coordinate held so that an extent from it stays on the canvas.
+int logic_canvas_coord(qint64 value, int extent = 0);
 
 class CZT_Logic_Control : public QWidget {
     Q_OBJECT
@@ -41,13 +50,30 @@ public:
         k_label_prefix_to_9,  // E1 .. E9, then 10, 11, ...
         k_label_prefix_always, // E1 .. E32
         k_label_two_digits,   // 01, 02, ...
+        k_label_prefix_to_10, // A1 .. A10, then 11, 12, ...
+    };
+    // How a count is read from its parameter.
+    enum Pin_Count_Reading {
+        k_count_leading,  // the leading integer, as above
+        k_count_whole,    // the whole text an unsigned decimal number, else 0
+        k_count_type_map, // the leading integer picks a count from a table; beyond it 0
     };
     unsigned pin_count(unsigned param, unsigned minimum, bool write_back);
+    // The count of a rule, bounded to what the record holds less the fixed
+    // pins that stand before the rebuilt ones.
+    unsigned pin_count(const ZT_Logic_Count_Rule &rule, unsigned fixed = 0);
     // Cuts the list to the count (dropping the links of the pins beyond)
     // and sets label and caption ("<caption> <n>") of every pin below it;
     // existing pins keep their addresses. The caller lays out once after.
     void rebuild_pin_list(int direction, unsigned count, Pin_Label_Style style, const QString &prefix,
                           const QString &caption);
+    // The same from pin `first` on (the pins before it stay as they are):
+    // the list is cut to first + count; pin first + i gets the label of
+    // number label_base + i and the caption pattern's %1 filled with
+    // caption_base + i.
+    void rebuild_pin_list(int direction, unsigned first, unsigned count, Pin_Label_Style style,
+                          const QString &prefix, unsigned label_base, const QString &caption_pattern,
+                          unsigned caption_base);
     static QString pin_rule_label(Pin_Label_Style style, const QString &prefix, unsigned number);
 
     QString param_value(unsigned index) const;
@@ -77,6 +103,29 @@ public:
     void paint_body(QPainter &painter);
     void paint_texts(QPainter &painter, const QString &title);
     void paint_pins(QPainter &painter);
+
+    // Runs a dialog, menu or prompt of this block that was made on the heap
+    // with the block as its parent. The pages may be rebuilt meanwhile
+    // (the controller's 520 to 524): false then, the block and the dialog
+    // are gone and the caller touches neither. Otherwise the dialog is
+    // deleted and its result stored.
+    bool exec_guarded(QDialog *dialog, int *result = nullptr);
+    // The same for a menu at a screen position: the index of the chosen
+    // entry among the menu's actions, -1 for none; false when the block went.
+    bool exec_guarded(QMenu *menu, const QPoint &pos, int *choice);
+    // A value the block writes itself (not through its dialog): snapshot,
+    // the change, the page marked modified, snapshot. Nothing is sent.
+    template <typename F> void commit_own_change(F change)
+    {
+        push_undo();
+        change();
+        mark_page_modified();
+        push_undo();
+    }
+    // Builds pin lists that follow a parameter again from the parameters;
+    // blocks without such lists have nothing to do. Undo calls it between
+    // taking a snapshot's parameters and its pins.
+    virtual void rebuild_pins();
 
     // Virtual operations, in this order.
     virtual void on_telegram(ZT_Addr_Tgm telegram);
@@ -139,6 +188,7 @@ protected:
     void move_block_to(int x, int y);
     // A snapshot of this block in its page's undo history.
     void push_undo();
+    void mark_page_modified();
 
 private:
     void paint_pin_row(QPainter &painter, const ZT_Logic_Pin &pin, const QRectF &rect, bool input, bool hovered);
@@ -165,8 +215,56 @@ struct ZT_Logic_Param_Desc {
     const char *caption; // translated in the block class's context
     const char *default_value;
 };
-// One row of a block's parameter dialog; filled in by the dialog's code.
-struct ZT_Logic_Dialog_Row_Desc;
+// How a pin count is read from a parameter (CZT_Logic_Control::pin_count).
+struct ZT_Logic_Count_Rule {
+    unsigned param;
+    int reading; // CZT_Logic_Control::Pin_Count_Reading
+    unsigned minimum;
+    unsigned maximum; // 0: only the record's bound
+    bool write_back;  // a count below the minimum is written into the parameter
+    const unsigned *type_counts;
+    int type_count_size;
+};
+
+// A pin list of a described block that follows a parameter.
+struct ZT_Logic_Pin_Rule {
+    int direction;  // 0 inputs, 1 outputs
+    unsigned first; // the pins before it are fixed
+    ZT_Logic_Count_Rule count;
+    int style; // CZT_Logic_Control::Pin_Label_Style
+    const char *prefix;
+    unsigned label_base;
+    // With "%1" a pattern, else "<caption> %1"; translated in the block
+    // class's context when asked.
+    const char *caption;
+    bool caption_translated;
+    unsigned caption_base;
+};
+
+// One row of a block's parameter dialog (zt_dlg_logic_control_properties.h
+// has the makers of each kind).
+struct ZT_Logic_Row_Condition {
+    int param;
+    const char *values; // "|"-separated texts, as the rows write them ("1", "0|2")
+};
+struct ZT_Logic_Dialog_Row_Desc {
+    enum Kind { k_check, k_number, k_choice, k_text, k_masked_text, k_buttons, k_hidden };
+    int kind;
+    int param; // for k_buttons the id handed to the block
+    int decimals;
+    double minimum;
+    double maximum;
+    double step;
+    const char *suffix;
+    // Choice items or button texts, "|"-separated; the caption of a
+    // button row.
+    const char *items;
+    bool translated;
+    const char *caption;
+    // The row is enabled while every condition holds.
+    const ZT_Logic_Row_Condition *enable_when;
+    int enable_count;
+};
 
 // The whole of a block that only declares: its pins, parameters, dialog
 // rows and help page. Its captions' context is the class name of its row.
@@ -180,17 +278,36 @@ struct ZT_Logic_Block_Desc {
     const ZT_Logic_Dialog_Row_Desc *dialog_rows;
     int dialog_row_count;
     const char *help_page;
+    const ZT_Logic_Pin_Rule *pin_rules = nullptr;
+    int pin_rule_count = 0;
 };
 
-// Builds a block from the description of its type's row.
+class CZT_Dlg_Logic_Control_Properties;
+
+// Builds a block from the description of its type's row: parameters, fixed
+// pins, the pin lists that follow parameters, layout.
 class CZT_Logic_Control_Described : public CZT_Logic_Control {
 public:
     CZT_Logic_Control_Described(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record,
                                 const char *context, const ZT_Logic_Block_Desc &desc);
     QString help_page_name() override;
     const ZT_Logic_Block_Desc &desc() const { return m_desc; }
+    const char *context() const { return m_context; }
+    QString translated(const char *text) const;
+
+    // The rules' pin lists, then relayout.
+    void rebuild_pins() override;
+    // The description's rows; after OK the pins follow once more.
+    void show_properties() override;
+    // Pins rebuilt first, so that the record sent and recorded has them.
+    void apply_changes() override;
+
+protected:
+    // A button of a button row of the open dialog was pressed.
+    virtual void dialog_button(CZT_Dlg_Logic_Control_Properties *dialog, int id, int button);
 
 private:
+    const char *m_context;
     const ZT_Logic_Block_Desc &m_desc;
 };
 

@@ -53,6 +53,7 @@ bool canvas_drag_from_address_tree(const QObject *source)
 } // namespace
 
 const char k_logic_clipboard_format[] = "CZT_Logic_Control";
+const int k_paste_ask_blocks = 10000;
 
 CZT_Logic_Control_Container::CZT_Logic_Control_Container(QWidget *parent, CZT_Logic_Main_Form *form,
                                                          const ZT_LOGIC_Page *page)
@@ -153,7 +154,7 @@ void CZT_Logic_Control_Container::update_minimum_size()
         w = std::max(w, int(float(block->x() + block->width()) + 0.2f * float(sw)));
         h = std::max(h, int(float(block->y() + block->height()) + 0.2f * float(sh)));
     }
-    setMinimumSize(w, h);
+    setMinimumSize(std::min(w, k_logic_canvas_max), std::min(h, k_logic_canvas_max));
 }
 
 int CZT_Logic_Control_Container::count_blocks_of_type(int type) const
@@ -284,16 +285,38 @@ void CZT_Logic_Control_Container::slot_paste()
         zt_clipboard_records(clipboard ? clipboard->mimeData() : nullptr, k_logic_clipboard_format);
     if (texts.isEmpty())
         return;
+    if (texts.size() > k_paste_ask_blocks &&
+        QMessageBox::question(this, QString::fromLatin1(k_zt_box_title), tr("%1 Elemente einfügen?").arg(texts.size()),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
     clear_selection(nullptr);
     const bool same_page = ZT_LOGIC_Control(texts.first()).m_str_guid_parent_page == m_page.m_str_guid;
+    // One pass: each copy is built hidden at its place, with the canvas's
+    // updates suspended; all are shown together at the end, after the
+    // updates are back (re-enabling marks every visible child dirty).
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
+    m_pasting = true;
+    const int step = host->raster_move();
     QList<CZT_Logic_Control *> pasted;
+    pasted.reserve(texts.size());
     for (const QByteArray &text : qAsConst(texts)) {
         ZT_LOGIC_Control record(text);
         record.m_str_guid = QUuid::createUuid().toString().toUtf8();
         record.m_str_guid_parent_page = m_page.m_str_guid;
+        if (same_page) {
+            const qint64 x = logic_canvas_coord(record.m_x);
+            const qint64 y = logic_canvas_coord(record.m_y);
+            if (host->raster_on()) {
+                record.m_x = logic_raster_snap(logic_canvas_coord(x + step), step);
+                record.m_y = logic_raster_snap(logic_canvas_coord(y + step), step);
+            } else {
+                record.m_x = logic_canvas_coord(x + 8);
+                record.m_y = logic_canvas_coord(y + 8);
+            }
+        }
         record.serialize();
         CZT_Logic_Control *block = create_logic_control(&record);
-        block->show();
         block->set_selected(true);
         pasted.append(block);
     }
@@ -310,20 +333,17 @@ void CZT_Logic_Control_Container::slot_paste()
                     it = renamed.insert(comment, zt_logic_new_connection_name());
                 comment = it.value();
             }
-    if (same_page) {
-        const int step = host->raster_move();
-        for (CZT_Logic_Control *block : qAsConst(pasted)) {
-            ZT_LOGIC_Control &r = block->record();
-            if (host->raster_on()) {
-                r.m_x = logic_raster_snap(r.m_x + step, step);
-                r.m_y = logic_raster_snap(r.m_y + step, step);
-            } else {
-                r.m_x += 8;
-                r.m_y += 8;
-            }
-            block->set_block_geometry(r.m_x, r.m_y, block->width(), block->height());
-        }
-    }
+    setUpdatesEnabled(updates);
+    // Each shown child posts a repaint of its own, and Qt weighs every such
+    // child against all its siblings: the canvas repaints them in one go
+    // instead (pins_changed below). Repaints other widgets asked for before
+    // are delivered first, so that only the copies' go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    for (CZT_Logic_Control *block : qAsConst(pasted))
+        block->show();
+    QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
+    m_pasting = false;
+    host->show_block_pins(pasted.last());
     if (m_scroll_area)
         m_scroll_area->ensureVisible(pasted.first()->record().m_x, pasted.first()->record().m_y, 50, 50);
     slot_copy();

@@ -20,6 +20,8 @@ class CZT_Logic_Control_Container_Sv;
 
 // The clipboard format of logic blocks.
 extern const char k_logic_clipboard_format[];
+// A paste of more blocks than this asks first.
+extern const int k_paste_ask_blocks;
 class CZT_Logic_Main_Form;
 class CZT_Logic_Control_Undo;
 class QPainter;
@@ -65,6 +67,8 @@ public:
     // How often the index was built; for the tests and the benchmark.
     int index_builds() const { return m_index_builds; }
     bool is_modified() const { return m_modified; }
+    // A paste is building its copies.
+    bool is_pasting() const { return m_pasting; }
 
     QList<CZT_Logic_Control *> selected_blocks() const;
     void clear_selection(CZT_Logic_Control *except);
@@ -128,6 +132,7 @@ private:
     CZT_Logic_Control_Container_Sv *m_scroll_area = nullptr;
     QList<CZT_Logic_Control *> m_list_controls;
     bool m_modified = false;
+    bool m_pasting = false;
     QRect m_rect_rubber;
     QPoint m_point_rubber;
     bool m_filling_combo = false;

@@ -4,7 +4,6 @@
 #include <QDoubleSpinBox>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_control_container.h"
@@ -113,11 +112,7 @@ void CZT_Logic_Control_Script::apply_aliases()
 
 void CZT_Logic_Control_Script::insert_template()
 {
-    push_undo();
-    set_script(script_template());
-    if (m_container)
-        m_container->set_modified(true);
-    push_undo();
+    commit_own_change([this] { set_script(script_template()); });
 }
 
 void CZT_Logic_Control_Script::on_message(CZT_Network_Msg *header, const char *data)
@@ -129,22 +124,25 @@ void CZT_Logic_Control_Script::on_message(CZT_Network_Msg *header, const char *d
 
 void CZT_Logic_Control_Script::show_properties()
 {
-    CZT_Dlg_Logic_Control_Properties dialog(this);
+    auto *dialog = new CZT_Dlg_Logic_Control_Properties(this);
     for (int index : {1, 2}) {
-        QDoubleSpinBox *box = dialog.add_double_spin_box(index);
+        QDoubleSpinBox *box = dialog->add_double_spin_box(index);
         box->setDecimals(0);
         box->setRange(1, 32);
     }
     for (int index : {3, 4, 5})
-        dialog.add_check_box(index);
-    if (dialog.exec() == QDialog::Accepted)
+        dialog->add_check_box(index);
+    int result = 0;
+    if (exec_guarded(dialog, &result) && result == QDialog::Accepted)
         rebuild_pins();
 }
 
 void CZT_Logic_Control_Script::apply_changes()
 {
-    CZT_Logic_Control::apply_changes();
+    // The record sent and recorded holds the new pins with their aliases.
+    rebuild_pins();
     apply_aliases();
+    CZT_Logic_Control::apply_changes();
 }
 
 void CZT_Logic_Control_Script::set_selected(bool selected)
@@ -189,16 +187,15 @@ void CZT_Logic_Control_Script::mousePressEvent(QMouseEvent *event)
     if (!logic_host())
         return;
     const QIcon icon(QStringLiteral(":/images/icons/Neu.png"));
-    QMenu menu(this);
-    QAction *parameter = menu.addAction(icon, tr("Parameter"));
-    QAction *script = menu.addAction(icon, tr("Script"));
-    const QPointer<CZT_Logic_Control_Script> alive(this);
-    QAction *choice = menu.exec(QCursor::pos());
-    if (!alive)
+    auto *menu = new QMenu(this);
+    menu->addAction(icon, tr("Parameter"));
+    menu->addAction(icon, tr("Script"));
+    int choice = -1;
+    if (!exec_guarded(menu, QCursor::pos(), &choice))
         return;
-    if (choice == parameter)
+    if (choice == 0)
         choose_parameter();
-    else if (choice == script)
+    else if (choice == 1)
         choose_script();
 }
 

@@ -15,7 +15,7 @@ public:
     // The script of a new block.
     static QString script_template();
 
-    void rebuild_pins();
+    void rebuild_pins() override;
     void apply_aliases();
 
     void on_message(CZT_Network_Msg *header, const char *data) override;

@@ -5,8 +5,10 @@
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QPointer>
 #include <QMessageBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 
 #include "logic/framework/zt_logic_control_script.h"
@@ -137,15 +139,18 @@ void CZT_Logic_Control_Script_Edit_Dlg::slot_save()
 
 void CZT_Logic_Control_Script_Edit_Dlg::slot_cmd()
 {
-    QMenu menu(this);
+    // The block (and this editor with it) may go while the menu is open.
+    auto *menu = new QMenu(this);
     for (const Command &c : k_commands)
-        menu.addAction(QString::fromLatin1(c.entry));
-    menu.addSeparator();
-    const QString template_entry = QString::fromUtf8("Vorlage einfügen");
-    menu.addAction(template_entry);
-    QAction *choice = menu.exec(QCursor::pos());
-    if (choice)
-        run_command(choice->text());
+        menu->addAction(QString::fromLatin1(c.entry));
+    menu->addSeparator();
+    menu->addAction(QString::fromUtf8("Vorlage einfügen"));
+    QStringList entries;
+    for (QAction *a : menu->actions())
+        entries << a->text();
+    int choice = -1;
+    if (m_block->exec_guarded(menu, QCursor::pos(), &choice) && choice >= 0)
+        run_command(entries.value(choice));
 }
 
 void CZT_Logic_Control_Script_Edit_Dlg::run_command(const QString &entry)
@@ -160,8 +165,10 @@ void CZT_Logic_Control_Script_Edit_Dlg::run_command(const QString &entry)
         return;
     const QString question =
         tr("Vorsicht: Alle Änderungen werden überschriben.") + QLatin1Char('\n') + tr("Script wirklich löschen und Vorlage einfügen?");
+    const QPointer<CZT_Logic_Control_Script_Edit_Dlg> alive(this);
     if (QMessageBox::question(this, QString::fromLatin1(k_zt_box_title), question, QMessageBox::Yes | QMessageBox::No) !=
-        QMessageBox::Yes)
+            QMessageBox::Yes ||
+        !alive)
         return;
     m_block->insert_template();
     slot_load();
@@ -175,14 +182,75 @@ void CZT_Logic_Control_Script_Edit_Dlg::slot_clr_trace()
 void CZT_Logic_Control_Script_Edit_Dlg::slot_clr_watch()
 {
     ui->m_tableWidget_watch->setRowCount(0);
+    m_watch_rows.clear();
+}
+
+int CZT_Logic_Control_Script_Edit_Dlg::watch_row(const QString &name)
+{
+    QTableWidget *table = ui->m_tableWidget_watch;
+    const auto holds = [table, &name](int row) {
+        const QTableWidgetItem *cell = row < table->rowCount() ? table->item(row, 0) : nullptr;
+        return cell && cell->text() == name;
+    };
+    auto it = m_watch_rows.constFind(name);
+    if (it != m_watch_rows.cend() && holds(it.value()))
+        return it.value();
+    // The table changed behind the index: it is built again, the first row
+    // of a name winning.
+    if (it != m_watch_rows.cend() || m_watch_rows.size() != table->rowCount()) {
+        m_watch_rows.clear();
+        for (int row = table->rowCount() - 1; row >= 0; --row)
+            if (const QTableWidgetItem *cell = table->item(row, 0))
+                m_watch_rows.insert(cell->text(), row);
+        it = m_watch_rows.constFind(name);
+        if (it != m_watch_rows.cend())
+            return it.value();
+    }
+    return -1;
+}
+
+void CZT_Logic_Control_Script_Edit_Dlg::set_watch_value(const QString &name, const QString &value)
+{
+    QTableWidget *table = ui->m_tableWidget_watch;
+    const int found = watch_row(name);
+    if (found >= 0) {
+        table->setItem(found, 1, new QTableWidgetItem(value));
+        scroll_watch_to(found, 1);
+        return;
+    }
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->setItem(row, 0, new QTableWidgetItem(name));
+    table->setItem(row, 1, new QTableWidgetItem(value));
+    m_watch_rows.insert(name, row);
+    scroll_watch_to(row, 0);
+}
+
+void CZT_Logic_Control_Script_Edit_Dlg::scroll_watch_to(int row, int column)
+{
+    // Scrolling measures the table: done once for a burst of messages, to
+    // the cell of the last one.
+    m_watch_scroll = QPoint(column, row);
+    if (m_watch_scroll_queued)
+        return;
+    m_watch_scroll_queued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_watch_scroll_queued = false;
+        if (QTableWidgetItem *item = ui->m_tableWidget_watch->item(m_watch_scroll.y(), m_watch_scroll.x()))
+            ui->m_tableWidget_watch->scrollToItem(item);
+    });
 }
 
 void CZT_Logic_Control_Script_Edit_Dlg::accept() {}
 
 void CZT_Logic_Control_Script_Edit_Dlg::reject()
 {
-    if (QMessageBox::question(this, QString::fromLatin1(k_zt_box_title), tr("Änderungen speichern?"),
-                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    const QPointer<CZT_Logic_Control_Script_Edit_Dlg> alive(this);
+    const bool save = QMessageBox::question(this, QString::fromLatin1(k_zt_box_title), tr("Änderungen speichern?"),
+                                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    if (!alive)
+        return;
+    if (save)
         slot_save();
     hide();
 }
@@ -214,24 +282,7 @@ void CZT_Logic_Control_Script_Edit_Dlg::on_controller_message(CZT_Network_Msg *h
         const QList<QByteArray> f = split_string(text, "#");
         if (f.size() != 3 || f[0] != guid)
             return;
-        QTableWidget *table = ui->m_tableWidget_watch;
-        const QString name = QString::fromUtf8(f[1]);
-        const QString value = QString::fromUtf8(f[2]);
-        for (int row = 0; row < table->rowCount(); ++row) {
-            const QTableWidgetItem *cell = table->item(row, 0);
-            if (cell && cell->text() == name) {
-                auto *item = new QTableWidgetItem(value);
-                table->setItem(row, 1, item);
-                table->scrollToItem(item);
-                return;
-            }
-        }
-        const int row = table->rowCount();
-        table->insertRow(row);
-        auto *name_item = new QTableWidgetItem(name);
-        table->setItem(row, 0, name_item);
-        table->setItem(row, 1, new QTableWidgetItem(value));
-        table->scrollToItem(name_item);
+        set_watch_value(QString::fromUtf8(f[1]), QString::fromUtf8(f[2]));
     } else if (header->id == zt_msg::k_trace_line) {
         QString line = QString::fromUtf8(text);
         line.remove(QLatin1Char('\n'));

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QPoint>
 #include <QTextEdit>
 
 #include "net/zt_network_msg.h"
@@ -70,8 +72,17 @@ public slots:
 
 private:
     void add_trace_row(const QString &text);
+    // The watch row of a name through the index by name; -1 when none.
+    int watch_row(const QString &name);
+    void set_watch_value(const QString &name, const QString &value);
+    void scroll_watch_to(int row, int column);
 
     Ui::CZT_Logic_Control_Script_Edit_Dlg *ui;
     CZT_Logic_Control_Script *m_block;
     CQFrame_Logic_Script_Highlight *m_highlight;
+    // Row of each name in the watch table.
+    QHash<QString, int> m_watch_rows;
+    // Cell (column, row) the watch table scrolls to at the next event-loop turn.
+    QPoint m_watch_scroll;
+    bool m_watch_scroll_queued = false;
 };

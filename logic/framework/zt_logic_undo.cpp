@@ -84,6 +84,10 @@ void CZT_Logic_Control_Undo::undo()
                     break;
                 }
         if (block) {
+            // Pins that follow a parameter are built to the snapshot's
+            // count before they take the snapshot's links.
+            restore(block->record(), s.m_control);
+            block->rebuild_pins();
             restore(block->record(), s.m_control);
             block->move(block->record().m_x, block->record().m_y);
             block->refresh_pin_addresses();

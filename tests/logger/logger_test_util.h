@@ -26,10 +26,14 @@
 #include "tarno_valis_common/zt_globals.h"
 
 #if TARNO_TEST_ASAN
+// Full stacks make every allocation slow; the timing tests define
+// TT_FAST_UNWIND and keep the sanitizer's quick unwinding.
+#ifndef TT_FAST_UNWIND
 extern "C" const char *__lsan_default_options()
 {
     return "fast_unwind_on_malloc=0";
 }
+#endif
 extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n";
@@ -99,6 +103,7 @@ public:
     QStringList menu_entries;
     bool yes = true;
     int questions = 0;
+    QStringList notices;
     QString text_answer;
     QString text_proposed;
     bool text_ok = true;
@@ -123,6 +128,7 @@ protected:
         ++questions;
         return yes;
     }
+    void show_notice(const QString &text) override { notices << text; }
     bool ask_text(const QString &, const QString &, QString *text) override
     {
         text_proposed = *text;

@@ -293,6 +293,55 @@ private slots:
                      QString::fromUtf8(m_on->store->m_addr_tree.find_addr_db(addrs[i])->m_str_comment));
     }
 
+    // A view's record holds 255 addresses: drops beyond are refused with
+    // one notice, and what the view holds survives its record.
+    void drops_beyond_the_view_limit_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<QString>("notice");
+        const QString full = QStringLiteral(
+            "Eine Ansicht nimmt höchstens 255 Adressen auf. %1 Adressen wurden nicht hinzugefügt.");
+        QTest::newRow("301 addresses of one main group")
+            << 0 << QStringList{"5"} << 255 << full.arg(46);
+        QTest::newRow("the 301st drop") << 300 << QStringList{"1/1/1"} << 255 << full.arg(1);
+        QTest::newRow("a full view takes the same address again")
+            << 255 << QStringList{"5/0/0"} << 255 << QString();
+        QTest::newRow("a main group fills the last places")
+            << 250 << QStringList{"1"} << 253 << QString();
+    }
+    void drops_beyond_the_view_limit()
+    {
+        QFETCH(int, before);
+        QFETCH(QStringList, rows);
+        QFETCH(int, taken);
+        QFETCH(QString, notice);
+        QVector<ZT_Addr> held;
+        for (int i = 0; i < 301; ++i) {
+            lt::add_address(*m_on->store, 5, i / 256, i % 256, "Kanal " + QByteArray::number(i));
+            if (i < before)
+                held.append(ZT_Addr(5, i / 256, i % 256));
+        }
+        m_dock.reset(new Dock_Tree);
+        fill_dock(m_dock.get(), *m_on->store);
+        m_log.dock_tree = m_dock.get();
+        lt::add_view(*m_on->store, "Ansicht", {});
+        // A view from elsewhere may hold more than its record: the test puts
+        // them in directly.
+        lg().m_list_view[0].m_list_addr = held;
+        make_form(true);
+        QVERIFY(drop_rows(rows));
+        const ZT_Settings_Logger_View &v = lg().m_list_view[0];
+        QCOMPARE(v.m_list_addr.size(), std::max(taken, before));
+        QCOMPARE(m_form->notices, notice.isEmpty() ? QStringList() : QStringList{notice});
+        if (before <= 255) {
+            ZT_Settings_Logger_View copy = v;
+            const ZT_Settings_Logger_View back(copy.serialize());
+            QCOMPARE(back.m_list_addr, v.m_list_addr);
+        }
+    }
+
     void drag_from_the_dock()
     {
         // A real press and move on an address row of the dock: its drag

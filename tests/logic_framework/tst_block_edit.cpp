@@ -89,6 +89,7 @@ private slots:
     void dialog_rows();
     void dialog_fixed_settings_and_frame();
     void dialog_apply_twice_at_fake_controller();
+    void dialog_apply_then_revert_ok();
     void undo_after_drag();
     void undo_compare_cases();
     void undo_bounded();
@@ -476,6 +477,31 @@ void Tst_Block_Edit::dialog_apply_twice_at_fake_controller()
     apply->click();
     QTest::qWait(100);
     QCOMPARE(fake.received(523).size(), 0);
+}
+
+void Tst_Block_Edit::dialog_apply_then_revert_ok()
+{
+    open_page();
+    tt::Fake_Controller fake;
+    QVERIFY(login(fake));
+    fake.clear_received();
+    CZT_Logic_Control *b = block(3);
+    b->set_param_value(0, QStringLiteral("1"));
+    CZT_Dlg_Logic_Control_Properties dlg(b);
+    QDoubleSpinBox *num = dlg.add_double_spin_box(0);
+    dlg.load_rows();
+    num->setValue(5);
+    dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Apply"))->click();
+    QCOMPARE(b->param_value(0), QStringLiteral("5"));
+    num->setValue(1);
+    dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Ok"))->click();
+    QCOMPARE(dlg.result(), 1);
+    QCOMPARE(b->param_value(0), QStringLiteral("1"));
+    QTRY_COMPARE(fake.received(523).size(), 2);
+    QTest::qWait(100);
+    QCOMPARE(fake.received(523).size(), 2);
+    QCOMPARE(fake.received(523)[1].payload, b->record().serialize() + '\0');
+    g_network_client->close_connection();
 }
 
 void Tst_Block_Edit::undo_after_drag()

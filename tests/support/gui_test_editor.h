@@ -6,6 +6,8 @@
 #include <QList>
 #include <QListWidget>
 #include <QPair>
+#include <QString>
+#include <QStringList>
 
 #include "gui/framework/zt_gui_editor.h"
 #include "net/zt_online_host.h"
@@ -26,6 +28,14 @@ public:
         return nullptr;
     }
     ZT_Address_Dock *address_dock() override { return dock; }
+    bool run_library(bool sound, QString *name) override
+    {
+        library_runs.append(qMakePair(sound, *name));
+        if (library_answer.isNull())
+            return false;
+        *name = library_answer;
+        return true;
+    }
     bool take_name() const override { return take_name_on; }
     void set_undo_enabled(bool enabled) override { undo_enabled.append(enabled); }
     void set_redo_enabled(bool enabled) override { redo_enabled.append(enabled); }
@@ -36,6 +46,9 @@ public:
     }
     void rebuild_page_tree() override { ++page_tree_rebuilds; }
     void update_modified_state() override { ++modified_updates; }
+    void rebuild_navigator() override { ++navigator_rebuilds; }
+    void select_navigator_page(const QString &guid) override { navigator_pages.append(guid); }
+    void help_local(const QString &path) override { help_pages.append(path); }
     bool raster_on() const override { return raster_on_value; }
     int raster_move() const override { return raster_move_value; }
     bool partner_notice_due() const override { return partner_notice; }
@@ -58,6 +71,9 @@ public:
     QList<QListWidget *> palettes;
     QObject *palette_source_for_test = nullptr;
     ZT_Address_Dock *dock = nullptr;
+    // The library's answer; null: the dialog is cancelled.
+    QString library_answer;
+    QList<QPair<bool, QString>> library_runs;
     bool take_name_on = false;
     bool raster_on_value = true;
     int raster_move_value = 8;
@@ -73,5 +89,8 @@ public:
     QList<CZT_Gui_Control_Container *> page_dialogs;
     int page_tree_rebuilds = 0;
     int modified_updates = 0;
+    int navigator_rebuilds = 0;
+    QStringList navigator_pages;
+    QStringList help_pages;
     int partner_notices = 0;
 };

@@ -1,0 +1,10 @@
+#include "logic/basic/zt_logic_basic_blocks.h"
+
+#include "logic/basic/zt_logic_control_bit.h"
+#include "logic/framework/zt_logic_registry.h"
+
+void register_basic_logic_blocks()
+{
+    register_framework_logic_blocks();
+    register_bit_logic_blocks();
+}

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="de_DE">
+<context>
+    <name>CZT_Logic_Control_Container</name>
+    <message>
+      <source>%1 Elemente einfügen?</source>
+      <translation>Вставить элементов: %1?</translation>
+    </message>
+</context>
+</TS>

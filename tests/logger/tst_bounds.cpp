@@ -1,0 +1,254 @@
+// The data-monitoring form against large and hostile input: a download
+// beyond what a channel holds, plot numbers far out of range, a tool tip
+// over an axis without size, and many console answers; each answer path
+// keeps its time linear in its input.
+#define TT_FAST_UNWIND
+#include "logger_test_util.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <qcustomplot.h>
+
+#include "logger/zt_logger_sql.h"
+#include "support/growth_timing.h"
+
+namespace {
+
+const ZT_Addr k_a1(1, 1, 1);
+const ZT_Addr k_a2(1, 1, 2);
+constexpr uint32_t k_t0 = 1718000000;
+constexpr int k_chunk = 10000;
+
+// Hands a message to the form as the main window does.
+void deliver(CZT_Logger_Main_Form &form, uint32_t id, QByteArray *payload = nullptr)
+{
+    CZT_Network_Msg h{};
+    h.id = id;
+    h.size = payload ? uint32_t(payload->size()) : 0;
+    h.size_padded = (h.size + 15) / 16 * 16;
+    h.cob_id = k_msg_cob_id;
+    form.on_message(&h, payload ? reinterpret_cast<unsigned char *>(payload->data()) : nullptr);
+}
+
+// A chunk of records of one address, times from first on.
+QByteArray chunk_of(const ZT_Addr &a, int count, uint32_t first)
+{
+    std::vector<ZT_Log_Record> list;
+    list.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        list.push_back(lt::record(a, i % 100, first + uint32_t(i)));
+    return lt::records_bytes(list);
+}
+
+// The peak resident size of the process so far, in bytes (0 when unknown).
+qint64 peak_resident()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+} // namespace
+
+class Tst_Bounds : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ZT_Project_Store> m_store;
+    lt::Host_Log m_log;
+    std::unique_ptr<lt::Form> m_form;
+
+    QCPGraph *graph(int i) const { return m_form->plot()->graphCount() > i ? m_form->plot()->graph(i) : nullptr; }
+    QPlainTextEdit *info() const
+    {
+        return m_form->sql_dialog()->findChild<QPlainTextEdit *>(QStringLiteral("m_plainTextEdit_sql_info"));
+    }
+    // 559, records of the two addresses in chunks (n in all), 561.
+    void download(int n)
+    {
+        deliver(*m_form, 559);
+        for (int done = 0; done < n; done += k_chunk) {
+            QByteArray c = chunk_of(done % (2 * k_chunk) == 0 ? k_a1 : k_a2, std::min(k_chunk, n - done),
+                                    k_t0 + uint32_t(done));
+            deliver(*m_form, 560, &c);
+        }
+        deliver(*m_form, 561);
+    }
+    void console_answers(int n)
+    {
+        m_form->sql_dialog();
+        QByteArray text("Zeile mit Antwort der Steuerung 0123456789 abcdefghijklmnopqrstuvwxyz");
+        text.append('\0');
+        for (int i = 0; i < n; ++i)
+            deliver(*m_form, 567, &text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        lt::use_berlin_time();
+        lt::set_clock_secs(k_t0 + 3600);
+    }
+    void init()
+    {
+        m_store.reset(new ZT_Project_Store);
+        lt::add_address(*m_store, 1, 1, 1, "Temperatur");
+        lt::add_address(*m_store, 1, 1, 2, "Feuchte");
+        lt::add_view(*m_store, "Klima", {k_a1, k_a2});
+        m_log = lt::Host_Log();
+        m_log.store = m_store.get();
+        m_form.reset(new lt::Form(&m_log));
+        m_form->resize(900, 500);
+        m_form->apply_settings(false);
+        QCOMPARE(m_form->tool_box()->count(), 1);
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        m_store.reset();
+    }
+
+    // 7,100,000 records of one address: gathering stops at a size one
+    // channel can hold, the plot is drawn, and download and channel stay
+    // below 4 GB together.
+    void download_beyond_a_channel()
+    {
+        m_store->m_settings_logger.m_list_view[0].m_list_addr = {k_a1};
+        m_form->apply_settings(false);
+        const int total = 7100000;
+        QByteArray c = chunk_of(k_a1, k_chunk, k_t0);
+        deliver(*m_form, 559);
+        for (int done = 0; done < total; done += k_chunk)
+            deliver(*m_form, 560, &c);
+        deliver(*m_form, 561);
+        QCOMPARE(m_form->status_text(), QStringLiteral("Zu viele Daten"));
+        QCOMPARE(m_form->downloaded().size(), CZT_Logger_Main_Form::k_max_records);
+        const ZT_Settings_Logger_CH *ch = m_store->m_settings_logger.find_channel(k_a1);
+        QVERIFY(ch);
+        QCOMPARE(std::size_t(ch->m_list_log.size()), CZT_Logger_Main_Form::k_max_records);
+        QVERIFY(graph(0));
+        QVERIFY(graph(0)->data()->size() > 0);
+        const double held = double(m_form->downloaded().capacity() + std::size_t(ch->m_list_log.capacity())) *
+                            double(sizeof(ZT_Log_Record));
+        QVERIFY2(held < 4e9, qPrintable(QString::number(held)));
+        const qint64 peak = peak_resident();
+        qInfo("records held: %.2f GB, peak resident: %.2f GB", held / 1e9, double(peak) / 1e9);
+        QVERIFY2(peak < qint64(4e9), qPrintable(QString::number(peak)));
+        QCOMPARE(m_log.depth(), 0);
+    }
+
+    void plot_numbers_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<int>("raster");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<int>("pen");
+        QTest::addColumn<int>("graph_pen");
+        QTest::newRow("stored") << 3 << 2 << 4 << 3 << 2 << 4;
+        QTest::newRow("5000000 decimals") << 5000000 << 1 << 1 << 10 << 1 << 1;
+        QTest::newRow("negative") << -7 << -3 << -9 << 0 << 0 << 0;
+        QTest::newRow("huge widths") << 1 << 2000000000 << 2000000000 << 1 << 99 << 100;
+    }
+    // Plot numbers from the project are held to what drawing can use, and
+    // the drawing stays quick.
+    void plot_numbers()
+    {
+        QFETCH(int, decimals);
+        QFETCH(int, raster);
+        QFETCH(int, line);
+        QFETCH(int, precision);
+        QFETCH(int, pen);
+        QFETCH(int, graph_pen);
+        ZT_Settings_Logger &lg = m_store->m_settings_logger;
+        lg.m_decimal_y = decimals;
+        lg.m_raster_width = raster;
+        ZT_Settings_Logger_CH *ch = lg.get_or_add_channel(k_a1);
+        ch->m_line_width = line;
+        ch->m_line_scatter_width = line;
+        // A thin line of few points: what is timed is the axes.
+        ch->m_line_fill_tranparenz = 0;
+        ch->m_line_scatter_style = 0;
+        lg.get_or_add_channel(k_a2)->m_show = 0;
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        deliver(*m_form, 559);
+        QByteArray c = chunk_of(k_a1, 50, k_t0);
+        deliver(*m_form, 560, &c);
+        deliver(*m_form, 561);
+        const qint64 ms = tt::run_ms_within([this](int) { m_form->render_view(); }, 0, 50);
+        QCOMPARE(m_form->plot()->yAxis->numberPrecision(), precision);
+        QCOMPARE(m_form->plot()->yAxis->basePen().width(), pen);
+        QCOMPARE(graph(0)->pen().width(), graph_pen);
+        QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
+        if (decimals == 5000000)
+            m_form->grab().save(QStringLiteral("/tmp/shots/i61/plot_decimals.png"));
+    }
+
+    void live_window_held()
+    {
+        m_store->m_settings_logger.m_live_view_secs = -2000000000;
+        m_form->button_play()->setChecked(true);
+        m_form->start_live_view();
+        m_form->tick(1000);
+        QCOMPARE(m_form->shown_end() - m_form->shown_start(), int64_t(CZT_Logger_Main_Form::k_min_live_view_secs));
+    }
+
+    // An axis rect without size gives no coordinate: no tool tip, and no
+    // cast of NaN.
+    void tool_tip_without_axis_size()
+    {
+        m_form->plot()->xAxis->setRange(0, 0);
+        m_form->plot()->yAxis->setRange(0, 0);
+        m_form->plot()->axisRect()->setOuterRect(QRect(0, 0, 0, 0));
+        QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        const double key = m_form->plot()->xAxis->pixelToCoord(10);
+        QVERIFY(!std::isfinite(key));
+        m_form->slot_plot_showPointToolTip(&move);
+        QCOMPARE(m_form->last_tool_tip(), QString());
+        QCOMPARE(m_form->plot()->toolTip(), QString());
+    }
+
+    // 10,485 answers append; the field keeps the last 10,000 lines.
+    void console_keeps_last_lines()
+    {
+        const qint64 ms = tt::run_ms_within([this](int k) { console_answers(k); }, 10485, 1000,
+                                            [this](int) { info()->clear(); });
+        QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+        QCOMPARE(info()->document()->blockCount(), CZT_Logger_SQL::k_info_lines_max);
+        QByteArray last("letzte Zeile");
+        last.append('\0');
+        deliver(*m_form, 567, &last);
+        QCOMPARE(info()->document()->blockCount(), CZT_Logger_SQL::k_info_lines_max);
+        QCOMPARE(info()->document()->lastBlock().text(), QStringLiteral("letzte Zeile"));
+        QVERIFY(info()->toPlainText().endsWith(QStringLiteral("0123456789 abcdefghijklmnopqrstuvwxyz\nletzte Zeile")));
+    }
+
+    void growth_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("n");
+        QTest::newRow("console answers") << "console" << 2000;
+        QTest::newRow("download and drawing") << "download" << 100000;
+    }
+    // Doubling the input at most doubles the time, with room for noise.
+    void growth()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, n);
+        double ratio = 0;
+        if (path == QLatin1String("console")) {
+            ratio = tt::doubling_ratio([this](int k) { console_answers(k); }, n, 3,
+                                       [this](int) { info()->clear(); });
+        } else {
+            ratio = tt::doubling_ratio([this](int k) { download(k); }, n);
+        }
+        qInfo("%s: %.2f", qPrintable(path), ratio);
+        QVERIFY2(ratio <= tt::k_max_doubling_ratio, qPrintable(QString::number(ratio)));
+    }
+};
+
+QTEST_MAIN(Tst_Bounds)
+#include "tst_bounds.moc"

@@ -1,0 +1,81 @@
+// Timing of answer paths: the growth of a run's time when its input
+// doubles (best of a few runs at n against the best at 2n; a linear path
+// stays near 2, the tests fail above 2.5), and a run's time against an
+// absolute bound. Both measure again when a result is over its bound, so
+// that a loaded machine does not fail them while a path that really grows
+// too fast fails every time. Times are the calling thread's processor
+// time, so other work on the machine does not stretch them.
+#pragma once
+
+#include <QtGlobal>
+#include <algorithm>
+#include <functional>
+#include <time.h>
+
+namespace tt {
+
+constexpr double k_max_doubling_ratio = 2.5;
+
+inline qint64 thread_cpu_ns()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Processor nanoseconds of one run(n).
+inline qint64 run_ns(const std::function<void(int)> &run, int n)
+{
+    const qint64 start = thread_cpu_ns();
+    run(n);
+    return thread_cpu_ns() - start;
+}
+
+// Nanoseconds of the quickest of `repeats` runs of run(n); prepare(n), when
+// given, runs untimed before each.
+inline qint64 best_run_ns(const std::function<void(int)> &run, int n, int repeats,
+                          const std::function<void(int)> &prepare = {})
+{
+    qint64 best = -1;
+    for (int i = 0; i < repeats; ++i) {
+        if (prepare)
+            prepare(n);
+        const qint64 ns = run_ns(run, n);
+        best = best < 0 ? ns : std::min(best, ns);
+    }
+    return best;
+}
+
+// time(2n) / time(n), each the best of `repeats` runs; measured up to
+// `attempts` times while above k_max_doubling_ratio, the lowest returned.
+inline double doubling_ratio(const std::function<void(int)> &run, int n, int repeats = 3,
+                             const std::function<void(int)> &prepare = {}, int attempts = 3)
+{
+    double lowest = 0;
+    for (int a = 0; a < attempts; ++a) {
+        const qint64 once = best_run_ns(run, n, repeats, prepare);
+        const qint64 twice = best_run_ns(run, 2 * n, repeats, prepare);
+        const double ratio = double(twice) / double(std::max<qint64>(once, 1));
+        lowest = a == 0 ? ratio : std::min(lowest, ratio);
+        if (lowest <= k_max_doubling_ratio)
+            break;
+    }
+    return lowest;
+}
+
+// Milliseconds of run(n), run again (after prepare) up to `attempts` times
+// while above limit_ms; the quickest returned.
+inline qint64 run_ms_within(const std::function<void(int)> &run, int n, qint64 limit_ms,
+                            const std::function<void(int)> &prepare = {}, int attempts = 3)
+{
+    qint64 best = -1;
+    for (int a = 0; a < attempts && (best < 0 || best >= limit_ms); ++a) {
+        if (a > 0 && prepare)
+            prepare(n);
+        const qint64 ms = run_ns(run, n) / 1000000;
+        best = best < 0 ? ms : std::min(best, ms);
+    }
+    return best;
+}
+
+} // namespace tt
