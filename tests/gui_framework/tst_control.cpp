@@ -7,7 +7,6 @@
 #include <QtTest>
 
 #include <functional>
-#include <time.h>
 #include <memory>
 
 #include "gui/framework/zt_gui_control.h"
@@ -16,6 +15,7 @@
 #include "net/zt_forgel_network_client.h"
 #include "store/zt_project_store.h"
 #include "support/gui_test_host.h"
+#include "support/growth_timing.h"
 #include "support/fake_controller.h"
 #include "support/scoped_value.h"
 
@@ -620,10 +620,13 @@ void Tst_Control::fit_scales_every_tree()
 
 void Tst_Control::fit_is_linear()
 {
-    // Pages of n top-level controls with a child each: the fit's time per
-    // doubling of n stays near 2 (a walk of the list per control made it 4;
-    // the bound leaves room for a loaded machine).
-    auto fit_ns = [this](int n) {
+    // Pages of n top-level controls with a child each: a walk of the list
+    // per control made the fit's time per doubling of n 4.
+    int built = 0;
+    auto prepare = [&](int n) {
+        if (built == n)
+            return;
+        built = n;
         m_page.m_width = 1000;
         m_page.m_height = 1000;
         m_sv.reset(new CZT_Gui_Control_Container_Sv(nullptr, nullptr, m_page, &m_host));
@@ -643,25 +646,11 @@ void Tst_Control::fit_is_linear()
             page()->create_control(c, true);
         }
         page()->attach_controls();
-        qint64 best = -1;
-        for (int round = 0; round < 5; ++round) {
-            timespec a, b;
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
-            send_resize(page(), round % 2 ? QSize(700, 700) : QSize(900, 900));
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
-            const qint64 ns = (b.tv_sec - a.tv_sec) * 1000000000LL + (b.tv_nsec - a.tv_nsec);
-            best = best < 0 ? ns : qMin(best, ns);
-        }
-        return best;
     };
-    qint64 prev = 0;
-    for (int n : {500, 1000, 2000}) {
-        const qint64 ns = fit_ns(n);
-        if (prev > 0)
-            QVERIFY2(double(ns) <= 3.0 * double(prev),
-                     qPrintable(QString("%1 controls: %2 us after %3 us").arg(2 * n).arg(ns / 1000).arg(prev / 1000)));
-        prev = ns;
-    }
+    int round = 0;
+    auto fit = [&](int) { send_resize(page(), ++round % 2 ? QSize(700, 700) : QSize(900, 900)); };
+    const double ratio = tt::doubling_ratio(fit, 1000, 3, prepare);
+    QVERIFY2(ratio <= tt::k_max_doubling_ratio, qPrintable(QString::number(ratio)));
 }
 
 // A 20 x 10 red image drawn into a 100 x 100 white canvas; the expected

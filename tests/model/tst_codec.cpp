@@ -3,7 +3,8 @@
 #include "model/zt_data.h"
 
 #include <functional>
-#include <time.h>
+
+#include "support/growth_timing.h"
 #include "support/test_util.h"
 
 using tt::fx;
@@ -418,44 +419,28 @@ void TstCodec::random_parse_lookups_match_plain_search()
 
 void TstCodec::out_of_order_parse_is_linear()
 {
-    // Each pair of fields read the other way round: time per doubling of
-    // the record stays near 2 (a scan per lookup would make it 4).
-    auto best_ns = [](int n) {
-        QByteArray text;
+    // Each pair of fields read the other way round: a scan per lookup made
+    // the time per doubling of the record 4.
+    QByteArray text;
+    Reader r;
+    long long sum = 0;
+    int fields = 0;
+    r.reads = [&](const QByteArray &) {
+        sum = 0;
+        for (int i = 0; i + 1 < fields; i += 2)
+            sum += r.get_int("m_list.m_value", -1, i + 1) + r.get_int("m_list.m_value", -1, i);
+    };
+    auto prepare = [&](int n) {
+        if (fields == n)
+            return;
+        fields = n;
+        text.clear();
         for (int i = 0; i < n; ++i)
             text += make_field("m_list.m_value", i, i);
-        Reader r;
-        long long sum = 0;
-        r.reads = [&](const QByteArray &) {
-            sum = 0;
-            for (int i = 0; i + 1 < n; i += 2)
-                sum += r.get_int("m_list.m_value", -1, i + 1) + r.get_int("m_list.m_value", -1, i);
-        };
-        // the thread's CPU time, best of seven (waits for a core left out)
-        auto cpu_ns = [] {
-            timespec ts;
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-            return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-        };
-        qint64 best = -1;
-        for (int round = 0; round < 7; ++round) {
-            const qint64 start = cpu_ns();
-            r.set_text(text);
-            const qint64 ns = cpu_ns() - start;
-            best = best < 0 ? ns : std::min(best, ns);
-        }
-        return std::make_pair(best, sum);
     };
-    const int sizes[] = {4000, 8000, 16000};
-    qint64 prev = 0;
-    for (int n : sizes) {
-        const auto [ns, sum] = best_ns(n);
-        QCOMPARE(sum, (long long)(n - 1) * n / 2);
-        if (prev > 0)
-            QVERIFY2(double(ns) <= 2.5 * double(prev),
-                     qPrintable(QString("%1 fields: %2 us after %3 us").arg(n).arg(ns / 1000).arg(prev / 1000)));
-        prev = ns;
-    }
+    const double ratio = tt::doubling_ratio([&](int) { r.set_text(text); }, 8000, 3, prepare);
+    QVERIFY2(ratio <= tt::k_max_doubling_ratio, qPrintable(QString::number(ratio)));
+    QCOMPARE(sum, (long long)(fields - 1) * fields / 2);
 }
 
 void TstCodec::number_getters_data()

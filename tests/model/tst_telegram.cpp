@@ -450,7 +450,7 @@ void TstTelegram::apply_changed_flag()
 void TstTelegram::apply_after_every_write_data()
 {
     // How the entry's data are written between two telegrams of the same
-    // two bytes; the second must compare and copy all 255 bytes' worth.
+    // two bytes: the second changes what a comparison of all 255 bytes says.
     QTest::addColumn<int>("write");
     const char *names[] = {"none", "subscript", "pointer", "memset whole", "memset zero", "copy of an entry",
                            "assignment", "set_value", "set_text_value", "parse", "set_addr_data",
