@@ -222,47 +222,66 @@ Plain_Result plain_lookup(const QByteArray &text, const QByteArray &key, int ind
 }
 } // namespace
 
-void TstCodec::lookups_match_plain_search()
-{
-    // Long random records (beyond the widths the search handles at once),
-    // keys that repeat, that end other keys and that stand inside values,
-    // from random cursors: every result and cursor equals the plain rule.
-    QRandomGenerator rng(20261215);
-    const QByteArray keys[] = {"m_x", "m_list_addr.addr.m_use_it", "m_str_name", "name", "m_data", "k"};
-    auto random_key = [&]() { return keys[rng.bounded(int(std::size(keys)))]; };
-    auto random_index = [&]() { return rng.bounded(4) == 0 ? -1 : rng.bounded(12); };
+namespace {
+// Random records with keys that repeat, that end other keys and that
+// stand inside values, some with their last field cut short, and lookups
+// of them from random cursors checked against the plain rule.
+struct Random_Lookups {
+    QRandomGenerator rng;
+    QList<QByteArray> keys;
     int checked = 0, found = 0;
-    for (int round = 0; round < 400; ++round) {
+
+    QByteArray key() { return keys[rng.bounded(keys.size())]; }
+    int index() { return rng.bounded(4) == 0 ? -1 : rng.bounded(12); }
+    QByteArray record(int min_fields, int max_fields, int max_value)
+    {
         QByteArray text;
-        const int fields = rng.bounded(1, 60);
+        const int fields = rng.bounded(min_fields, max_fields);
         for (int f = 0; f < fields; ++f) {
-            QByteArray key = random_key();
+            QByteArray k = key();
             if (rng.bounded(5) == 0)
-                key.prepend("pre_");
-            QByteArray value(rng.bounded(0, 70), 'v');
+                k.prepend("pre_");
+            QByteArray value(rng.bounded(0, max_value), 'v');
             if (rng.bounded(6) == 0)
-                value.insert(rng.bounded(value.size() + 1), random_key() + "_3\x02");
+                value.insert(rng.bounded(value.size() + 1), key() + "_3\x02");
             if (rng.bounded(8) == 0)
                 value.insert(rng.bounded(value.size() + 1), '\x02');
-            text += make_field(key, value, random_index());
+            text += make_field(k, value, index());
         }
         if (rng.bounded(4) == 0)
             text.chop(rng.bounded(1, 6)); // cut the last field short
-        for (int probe = 0; probe < 60; ++probe) {
-            const QByteArray key = random_key();
-            const int index = random_index();
+        return text;
+    }
+    void probe(const QByteArray &text, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QByteArray k = key();
+            const int ix = index();
             const uint64_t cursor = rng.bounded(4) == 0 ? uint64_t(rng.bounded(text.size() + 80)) : g_record_read_cursor;
-            const Plain_Result want = plain_lookup(text, key, index, cursor);
+            const Plain_Result want = plain_lookup(text, k, ix, cursor);
             g_record_read_cursor = cursor;
-            const QByteArray got = read_field(text, key, "<absent>", index);
+            const QByteArray got = read_field(text, k, "<absent>", ix);
             QCOMPARE(got, want.found ? want.value : QByteArray("<absent>"));
             QCOMPARE(g_record_read_cursor, want.cursor);
             ++checked;
             found += want.found;
         }
     }
-    QVERIFY(found > checked / 4);
-    QVERIFY(found < checked);
+};
+} // namespace
+
+void TstCodec::lookups_match_plain_search()
+{
+    // Long random records (beyond the widths the search handles at once)
+    // read from random cursors: every result and cursor equals the plain rule.
+    Random_Lookups t{QRandomGenerator(20261215), {"m_x", "m_list_addr.addr.m_use_it", "m_str_name", "name", "m_data", "k"}};
+    for (int round = 0; round < 400; ++round) {
+        t.probe(t.record(1, 60, 70), 60);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(t.found > t.checked / 4);
+    QVERIFY(t.found < t.checked);
 }
 
 namespace {
@@ -369,52 +388,18 @@ void TstCodec::parse_lookups_match_plain_search()
 
 void TstCodec::random_parse_lookups_match_plain_search()
 {
-    // Long random records read inside a parse from random cursors: keys
-    // that repeat, end other keys or stand inside values, cut last fields.
-    QRandomGenerator rng(20261216);
-    const QByteArray keys[] = {"m_x", "m_list_addr.addr.m_use_it", "m_str_name", "name", "m_data", "r.m_data",
-                               "m_list.m_value"};
-    auto random_key = [&]() { return keys[rng.bounded(int(std::size(keys)))]; };
-    auto random_index = [&]() { return rng.bounded(4) == 0 ? -1 : rng.bounded(12); };
-    int checked = 0, found = 0;
+    // The same inside a parse, on records long enough for its index.
+    Random_Lookups t{QRandomGenerator(20261216),
+                     {"m_x", "m_list_addr.addr.m_use_it", "m_str_name", "name", "m_data", "r.m_data", "m_list.m_value"}};
     for (int round = 0; round < 60; ++round) {
-        QByteArray text;
-        const int fields = rng.bounded(40, 200);
-        for (int f = 0; f < fields; ++f) {
-            QByteArray key = random_key();
-            if (rng.bounded(5) == 0)
-                key.prepend("pre_");
-            QByteArray value(rng.bounded(0, 30), 'v');
-            if (rng.bounded(6) == 0)
-                value.insert(rng.bounded(value.size() + 1), random_key() + "_3\x02");
-            if (rng.bounded(8) == 0)
-                value.insert(rng.bounded(value.size() + 1), '\x02');
-            text += make_field(key, value, random_index());
-        }
-        if (rng.bounded(4) == 0)
-            text.chop(rng.bounded(1, 6));
         Reader r;
-        r.reads = [&](const QByteArray &t) {
-            for (int probe = 0; probe < 80; ++probe) {
-                const QByteArray key = random_key();
-                const int index = random_index();
-                const uint64_t cursor =
-                    rng.bounded(4) == 0 ? uint64_t(rng.bounded(t.size() + 80)) : g_record_read_cursor;
-                const Plain_Result want = plain_lookup(t, key, index, cursor);
-                g_record_read_cursor = cursor;
-                const QByteArray got = read_field(t, key, "<absent>", index);
-                QCOMPARE(got, want.found ? want.value : QByteArray("<absent>"));
-                QCOMPARE(g_record_read_cursor, want.cursor);
-                ++checked;
-                found += want.found;
-            }
-        };
-        r.set_text(text);
+        r.reads = [&](const QByteArray &text) { t.probe(text, 80); };
+        r.set_text(t.record(40, 200, 30));
         if (QTest::currentTestFailed())
             return;
     }
-    QVERIFY(found > checked / 4);
-    QVERIFY(found < checked);
+    QVERIFY(t.found > t.checked / 4);
+    QVERIFY(t.found < t.checked);
 }
 
 void TstCodec::out_of_order_parse_is_linear()
