@@ -1,5 +1,7 @@
 #include "logic/basic/zt_logic_basic_blocks.h"
 
+#include "logic/basic/zt_logic_blocks_telegram.h"
+#include "logic/basic/zt_logic_control_display.h"
 #include "logic/basic/zt_logic_control_bit.h"
 #include "logic/framework/zt_logic_registry.h"
 
@@ -7,4 +9,6 @@ void register_basic_logic_blocks()
 {
     register_framework_logic_blocks();
     register_bit_logic_blocks();
+    register_telegram_logic_blocks();
+    register_display_logic_blocks();
 }

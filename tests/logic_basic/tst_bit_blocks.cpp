@@ -21,43 +21,7 @@
 
 namespace {
 
-QString number_text(double v)
-{
-    return QString::number(v, 'g', 12);
-}
-
-// One letter per editor row: c check box, n number (range, decimals, step,
-// suffix), k choice (items), t text, m masked text; "-" when disabled.
-QString row_summary(CZT_Dlg_Logic_Control_Properties *dlg)
-{
-    QStringList out;
-    for (const auto &e : dlg->editors()) {
-        QString s;
-        if (auto *box = qobject_cast<QCheckBox *>(e.m_widget)) {
-            s = QStringLiteral("c%1").arg(e.m_param_index);
-        } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(e.m_widget)) {
-            s = QStringLiteral("n%1:%2..%3/%4").arg(e.m_param_index).arg(number_text(spin->minimum()),
-                                                                         number_text(spin->maximum()))
-                    .arg(spin->decimals());
-            if (spin->singleStep() != 1.0)
-                s += QStringLiteral(" step ") + number_text(spin->singleStep());
-            if (!spin->suffix().isEmpty())
-                s += QLatin1Char('\'') + spin->suffix() + QLatin1Char('\'');
-        } else if (auto *combo = qobject_cast<QComboBox *>(e.m_widget)) {
-            QStringList items;
-            for (int i = 0; i < combo->count(); ++i)
-                items << combo->itemText(i);
-            s = QStringLiteral("k%1{%2}").arg(e.m_param_index).arg(items.join(QLatin1Char('|')));
-        } else if (auto *edit = qobject_cast<QLineEdit *>(e.m_widget)) {
-            s = (edit->echoMode() == QLineEdit::Password ? QStringLiteral("m") : QStringLiteral("t")) +
-                QString::number(e.m_param_index);
-        }
-        if (!e.m_widget->isEnabled())
-            s += QLatin1Char('-');
-        out << s;
-    }
-    return out.join(QLatin1Char(' '));
-}
+using bt::row_summary;
 
 const char *const k_def = "-4294967295..4294967295/2";
 
