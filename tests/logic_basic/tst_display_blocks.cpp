@@ -221,17 +221,21 @@ void Tst_Display_Blocks::width_change_after_paint()
     b->relayout();
     const int narrow = b->width();
     ZT_Addr_Db *entry = g_project_store->m_addr_tree.find_addr_db(1, 2, 3);
-    entry->set_value(123456789.0);
-    b->repaint();
+    entry->set_value(12345678.0);
+    const auto paint = [b] {
+        QPixmap pm(b->size());
+        b->render(&pm);
+    };
+    paint();
     // The paint shows the new text and leaves the size to after it.
-    QCOMPARE(b->display_text(), QStringLiteral("123456789.0"));
+    QCOMPARE(b->display_text(), QStringLiteral("12345678.0"));
     QCOMPARE(b->width(), narrow);
     QVERIFY(b->relayout_pending());
     QTRY_VERIFY(!b->relayout_pending());
     const int wide = b->width();
     QVERIFY(wide > narrow);
     // The next paint finds the text unchanged: no further relayout.
-    b->repaint();
+    paint();
     QVERIFY(!b->relayout_pending());
     QCOMPARE(b->width(), wide);
 }

@@ -62,6 +62,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
     void walk_data();
     void walk();
     void scene_counts_data();
@@ -79,22 +80,21 @@ private slots:
 void Tst_Telegram_Blocks::initTestCase()
 {
     register_basic_logic_blocks();
-}
-
-void Tst_Telegram_Blocks::init()
-{
     QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common")).clear();
     m_w.reset(new Logic_Test_Window);
     m_w->resize(1100, 700);
     m_boxes.reset(new ot::Box_Watcher);
-    m_fake.reset(new tt::Fake_Controller);
-    QVERIFY(m_fake->listen());
     g_settings->m_raster_on_logic = 0;
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+}
+
+void Tst_Telegram_Blocks::init()
+{
+    // One window for all cases: each starts on a fresh page.
     g_project_store->m_logic_pages.clear();
     g_project_store->m_settings_scene.m_list_scene.clear();
     m_w->form->sync_pages(false);
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
     QVERIFY(canvas());
 }
 
@@ -103,13 +103,21 @@ void Tst_Telegram_Blocks::cleanup()
     set_logic_link_runner(nullptr);
     if (g_network_client)
         g_network_client->close_connection();
+    QTRY_VERIFY(!m_w->is_logged_in());
+    m_fake.reset();
+}
+
+void Tst_Telegram_Blocks::cleanupTestCase()
+{
     m_boxes.reset();
     m_w.reset();
-    m_fake.reset();
 }
 
 bool Tst_Telegram_Blocks::login()
 {
+    m_fake.reset(new tt::Fake_Controller);
+    if (!m_fake->listen())
+        return false;
     m_fake->on_message(zt_msg::k_login_workbench, zt_msg::k_login_ok);
     ZT_Routes::_route route;
     route.m_str_name = "Test";
@@ -446,7 +454,7 @@ void Tst_Telegram_Blocks::screenshots()
         int typ;
         int x;
         int y;
-    } places[] = {{66, 20, 20}, {67, 260, 20}, {72, 500, 20}, {73, 740, 20}, {74, 20, 200},
+    } places[] = {{66, 20, 20}, {67, 260, 20}, {72, 500, 20}, {73, 500, 320}, {74, 20, 200},
                   {11, 260, 200}, {12, 500, 200}, {10, 260, 300}};
     QList<CZT_Logic_Control *> blocks;
     for (const auto &p : places)
@@ -480,10 +488,9 @@ void Tst_Telegram_Blocks::screenshots()
     });
     QMenu menu;
     QMenu *sub = add_scene_link_menu(&menu, scene_link_entries(&g_project_store->m_settings_scene, "{scene-2}"));
-    sub->popup(QPoint(0, 0));
-    QVERIFY(QTest::qWaitForWindowExposed(sub));
+    sub->ensurePolished();
+    sub->adjustSize();
     QVERIFY(ot::screenshot(sub, QStringLiteral("i70/scene_menu_") + language));
-    sub->close();
     QCoreApplication::removeTranslator(&translator);
 }
 
