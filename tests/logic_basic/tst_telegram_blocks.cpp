@@ -11,6 +11,7 @@
 
 #include "bit_test_util.h"
 #include "gui/framework/zt_logic_link.h"
+#include "gui/tiles/zt_gui_page_target_menu.h"
 #include "logic/basic/zt_logic_blocks_telegram.h"
 #include "logic/basic/zt_logic_control_display.h"
 #include "logic/framework/zt_logic_undo.h"
@@ -73,6 +74,8 @@ private slots:
     void scene_picker();
     void scene_trigger_default_type();
     void scene_tile_takes_the_same_entries();
+    void menus_show_names_as_typed_data();
+    void menus_show_names_as_typed();
     void screenshots_data();
     void screenshots();
 };
@@ -426,6 +429,37 @@ void Tst_Telegram_Blocks::scene_tile_takes_the_same_entries()
     QCOMPARE(sub->actions().value(1)->text(), QStringLiteral("2: A&&B"));
     QVERIFY(sub->actions().value(2)->isChecked());
     QCOMPARE(scene_link_entries(&g_project_store->m_settings_scene, QString()).value(0).checked, false);
+}
+
+void Tst_Telegram_Blocks::menus_show_names_as_typed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("A&B") << "A&B" << "A&&B";
+    QTest::newRow("&&") << "&&" << "&&&&";
+    QTest::newRow("plain") << "Licht" << "Licht";
+}
+
+void Tst_Telegram_Blocks::menus_show_names_as_typed()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    // The block link menu, the parameter menu and the page target menu.
+    ZT_Logic_Link_Entry link;
+    link.text = name;
+    std::unique_ptr<QMenu> links(build_logic_link_menu({link}, nullptr));
+    QCOMPARE(links->actions().value(0)->menu()->actions().value(0)->text(), shown);
+    ZT_Logic_Param_Menu model;
+    model.pages.append({name, {{name, {link}}}});
+    std::unique_ptr<QMenu> params(build_logic_param_menu(model, nullptr));
+    QMenu *page = params->actions().value(0)->menu();
+    QCOMPARE(page->title(), shown);
+    QCOMPARE(page->actions().value(0)->menu()->title(), shown);
+    QCOMPARE(page->actions().value(0)->menu()->actions().value(0)->text(), shown);
+    ZT_Page_Target_Entry target;
+    target.text = name;
+    std::unique_ptr<QMenu> targets(build_page_target_menu({target}, nullptr));
+    QCOMPARE(targets->actions().value(0)->menu()->actions().value(0)->text(), shown);
 }
 
 void Tst_Telegram_Blocks::screenshots_data()
