@@ -165,6 +165,10 @@ CZT_Logic_Control_Bit_Scene_Start::CZT_Logic_Control_Bit_Scene_Start(CZT_Logic_C
     : CZT_Logic_Control_Described(container, record, telegram_context(record.m_typ),
                                   *telegram_logic_block_desc(record.m_typ == 72 ? 72 : 73))
 {
+    // The trigger's input caption stays untranslated; its parameter "Wert"
+    // of the same context is translated.
+    if (record.m_typ == 72)
+        declare_pin(0, 0, QStringLiteral("WE"), QStringLiteral("Wert"));
 }
 
 void CZT_Logic_Control_Bit_Scene_Start::dialog_button(CZT_Dlg_Logic_Control_Properties *dialog, int id, int button)

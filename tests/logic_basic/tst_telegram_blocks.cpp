@@ -505,6 +505,12 @@ void Tst_Telegram_Blocks::screenshots()
     blocks[7]->record().m_str_name = "Heizung\\nErdgeschoss";
     blocks[7]->relayout();
     blocks[7]->set_selected(true);
+    if (language == QLatin1String("en")) {
+        QCOMPARE(QString::fromUtf8(blocks[2]->record().m_list_io_input[0].m_str_label_long), QStringLiteral("Wert"));
+        QCOMPARE(QString::fromUtf8(blocks[2]->record().m_list_io_output[0].m_str_label_long),
+                 QStringLiteral("Output value"));
+        QCOMPARE(QString::fromUtf8(blocks[2]->record().m_list_param[2].m_str_name), QStringLiteral("Value"));
+    }
     canvas()->update();
     QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i70/page_") + language));
     with_dialog(blocks[0], [&](CZT_Dlg_Logic_Control_Properties *dlg) {
