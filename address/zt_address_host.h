@@ -12,6 +12,7 @@
 class ZT_Address_Dock;
 class ZT_Addr_Db;
 class ZT_Project_Store;
+class QWidget;
 struct ZT_Addr_Tgm;
 
 class ZT_Address_Host {
@@ -39,6 +40,14 @@ public:
     // imports and exports; the setter also saves the program settings.
     virtual QString import_folder() const { return QString(); }
     virtual void set_import_folder(const QString &folder) { (void)folder; }
+    // File dialogs of the imports and the export; empty: cancelled.
+    virtual QString open_file_name(QWidget *parent, const QString &caption, const QString &folder,
+                                   const QString &filter);
+    virtual QString save_file_name(QWidget *parent, const QString &caption, const QString &folder,
+                                   const QString &filter);
+    // The main window's nesting wait cursor.
+    virtual void push_wait_cursor() {}
+    virtual void pop_wait_cursor() {}
     // Opens a help page given relative to the help collection.
     virtual void help_local(const QString &path) { (void)path; }
     // Lists every use of the address in the search dock.

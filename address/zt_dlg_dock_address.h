@@ -120,6 +120,11 @@ public slots:
     void slot_send_value();
     void slot_read_value();
     void slot_copy_value();
+    // "Adressen importieren (ESF)" / "(ZTA)"; the export writes every
+    // address, or with selection set the selected items' addresses.
+    void slot_esf_import();
+    void slot_csv_import();
+    void slot_csv_export(bool selection = false);
 
 private slots:
     void on_m_toolButton_add_hg_clicked();
@@ -140,6 +145,9 @@ private:
     int exec_menu(void (CZT_Dlg_Dock_Address::*fill)(QMenu *));
     void run_command(const ZT_Dock_Menu_Row *rows, int count, int code);
     QList<QTreeWidgetItem *> selection() const;
+    QString choose_import_file(const QString &filter);
+    template <class Dialog>
+    void run_import(const QString &filter);
 
     CZT_Dlg_Dock_Address_Tree *m_tree = nullptr;
     bool m_rebuilding = false;

@@ -32,8 +32,7 @@ constexpr const char k_dock_help_page[] = "data_html/zt_forgel/zt-forgel-adresse
 
 // One menu entry. text null: a separator; code k_row_submenu: the entries
 // up to the next Row_When::submenu_end go into a submenu of that text. A
-// row without a command is shown disabled: the imports and the exports
-// have none yet.
+// row without a command is shown disabled.
 struct ZT_Dock_Menu_Row {
     Row_When when;
     const char *text;
@@ -91,14 +90,18 @@ const ZT_Dock_Menu_Row k_dock_add_rows[] = {
     {Row_When::always, QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Address", "Import/Export"), nullptr, k_row_submenu,
      Row_Enabled::always, nullptr},
     {Row_When::always, QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Address", "Adressen importieren (ESF)"),
-     ":/images/icons/pfeil_links.png", k_dock_add_esf_import, Row_Enabled::offline, nullptr},
+     ":/images/icons/pfeil_links.png", k_dock_add_esf_import, Row_Enabled::offline,
+     [](CZT_Dlg_Dock_Address &d) { d.slot_esf_import(); }},
     {Row_When::always, QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Address", "Adressen importieren (ZTA)"),
-     ":/images/icons/pfeil_links.png", k_dock_add_zta_import, Row_Enabled::offline, nullptr},
+     ":/images/icons/pfeil_links.png", k_dock_add_zta_import, Row_Enabled::offline,
+     [](CZT_Dlg_Dock_Address &d) { d.slot_csv_import(); }},
     {Row_When::always, nullptr, nullptr, 0, Row_Enabled::always, nullptr},
     {Row_When::always, QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Address", "Alle Adressen exportieren (ZTA)"),
-     ":/images/icons/pfeil_rechts.png", k_dock_add_export_all, Row_Enabled::offline, nullptr},
+     ":/images/icons/pfeil_rechts.png", k_dock_add_export_all, Row_Enabled::offline,
+     [](CZT_Dlg_Dock_Address &d) { d.slot_csv_export(false); }},
     {Row_When::always, QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Address", "Ausgewählte Adressen exportieren (ZTA)"),
-     ":/images/icons/pfeil_rechts.png", k_dock_add_export_selected, Row_Enabled::offline_selection, nullptr},
+     ":/images/icons/pfeil_rechts.png", k_dock_add_export_selected, Row_Enabled::offline_selection,
+     [](CZT_Dlg_Dock_Address &d) { d.slot_csv_export(true); }},
     {Row_When::submenu_end, nullptr, nullptr, 0, Row_Enabled::always, nullptr},
 };
 

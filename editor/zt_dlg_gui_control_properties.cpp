@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <cmath>
 
+#include "editor/zt_align_combos.h"
 #include "editor/zt_dlg_gui_control_properties_addr.h"
 #include "gui/framework/zt_gui_border_style.h"
 #include "gui/framework/zt_gui_control.h"
@@ -221,9 +222,6 @@ void set_param_text(CZT_Gui_Control *c, int p, const QString &text)
     if (p >= 0 && p < c->m_record.m_list_param.size())
         c->m_record.m_list_param[p].m_str_value = text.toUtf8();
 }
-
-const int k_align_hor[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-const int k_align_ver[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
 
 } // namespace
 
@@ -551,12 +549,7 @@ void CZT_Dlg_GUI_Control_Properties::set_control(CZT_Gui_Control *control, bool 
     }
     m_transparency->setValue(r.m_transparenz);
     m_transparency_box->setValue(r.m_transparenz);
-    for (int n = 0; n < 3; ++n)
-        if (r.m_align & k_align_hor[n])
-            m_align_hor->setCurrentIndex(n);
-    for (int n = 0; n < 3; ++n)
-        if (r.m_align & k_align_ver[n])
-            m_align_ver->setCurrentIndex(n);
+    show_align(r.m_align, m_align_hor, m_align_ver);
     m_offs_x->setValue(r.m_text_offs_x);
     m_offs_y->setValue(r.m_text_offs_y);
     const QStringList font = QString::fromUtf8(r.m_str_font).split(QLatin1Char(','));
@@ -817,12 +810,7 @@ void CZT_Dlg_GUI_Control_Properties::slot_font_align_currentIndexChanged()
 {
     if (!editing())
         return;
-    int a = 0;
-    const int h = m_align_hor->currentIndex(), v = m_align_ver->currentIndex();
-    if (h >= 0 && h < 3)
-        a |= k_align_hor[h];
-    if (v >= 0 && v < 3)
-        a |= k_align_ver[v];
+    const int a = read_align(m_align_hor, m_align_ver);
     propagate_general([a](ZT_GUI_Control &r) { r.m_align = a; }, true);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-# Writes the check mark (haken.png), the reload arrows (update.png) and the
-# two sheets (edit_copy.png) of resources/icons, 128 x 128, flat fills with a
+# Writes the check mark (haken.png), the reload arrows (update.png), the
+# two sheets (edit_copy.png) and the digits of the sort switch (123.png) of
+# resources/icons, 128 x 128, flat fills with a
 # dark outline, from distance functions.
 #   python3 tools/make_library_icons.py resources/icons
 import math, os, sys
@@ -100,8 +101,16 @@ def edit_copy(path):
                   (union(rounded_rect(58, 58, 104, 64, 3), rounded_rect(58, 74, 104, 80, 3),
                          rounded_rect(58, 90, 92, 96, 3)), OUTLINE)])
 
+def digits_123(path):
+    blue = (0x3d, 0x7c, 0xc9)
+    one = polyline([(10, 50), (26, 36), (26, 94)], 6)
+    two = union(arc(58, 52, 15, 6, 290, 480), polyline([(71, 59), (42, 94), (76, 94)], 6))
+    three = union(arc(100, 50, 13, 6, 300, 540), arc(100, 79, 15, 6, 0, 230))
+    render(path, [(one, blue), (two, blue), (three, blue)], outline=2.5)
+
 if __name__ == '__main__':
     out = sys.argv[1] if len(sys.argv) > 1 else '.'
     haken(out + '/haken.png')
     update(out + '/update.png')
     edit_copy(out + '/edit_copy.png')
+    digits_123(out + '/123.png')

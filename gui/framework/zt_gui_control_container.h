@@ -75,6 +75,10 @@ public:
     void tick(int ms);
     void set_modified(bool modified);
     bool is_modified() const { return m_modified; }
+    // The workbench switched Login/Play: on sends 514 with the page's GUID
+    // when the page is visible and puts the selection aside; off selects it
+    // again. Every control follows.
+    void set_play_mode(bool on);
     void apply_page_properties();
     QStringList used_images() const;
     QStringList texts() const;
@@ -119,6 +123,7 @@ public:
     CZT_Gui_Control *m_current_control = nullptr;
     QRect m_rect_rubber_band;
     int m_paste_offset = 0;
+    QList<CZT_Gui_Control *> m_list_play_selection;
 
 protected:
     bool event(QEvent *event) override;

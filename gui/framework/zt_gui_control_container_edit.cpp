@@ -21,6 +21,7 @@
 #include "gui/framework/zt_gui_popup_iface.h"
 #include "model/zt_data.h"
 #include "model/zt_gui_types.h"
+#include "net/zt_msg_ids.h"
 #include "tarno_valis_common/zt_clipboard_records.h"
 
 namespace {
@@ -488,4 +489,22 @@ void CZT_Gui_Control_Container::dropEvent(QDropEvent *event)
         }
     }
     event->acceptProposedAction();
+}
+
+void CZT_Gui_Control_Container::set_play_mode(bool on)
+{
+    if (on) {
+        if (isVisible())
+            host()->send_text(zt_msg::k_gui_current_page, m_page.m_str_guid);
+        m_list_play_selection = selected_controls();
+        clear_selection(nullptr);
+    } else {
+        for (CZT_Gui_Control *c : qAsConst(m_list_play_selection))
+            if (m_list_controls.contains(c))
+                c->set_selected(true);
+        m_list_play_selection.clear();
+    }
+    for (CZT_Gui_Control *c : qAsConst(m_list_controls))
+        c->set_play_mode(on);
+    update();
 }

@@ -47,6 +47,12 @@ public:
     virtual void rebuild_page_tree() {}
     // The tab form shows the pages' modified marks again.
     virtual void update_modified_state() {}
+    // Project navigator: builds its tree again / selects the page's item
+    // (an empty GUID collapses it).
+    virtual void rebuild_navigator() {}
+    virtual void select_navigator_page(const QString &guid) { (void)guid; }
+    // Opens a page of the help collection (path inside it).
+    virtual void help_local(const QString &path) { (void)path; }
 
     // Program settings: snapping to the move raster, the move raster, and
     // the one-time partner notice for the 1500 range (shown clears the

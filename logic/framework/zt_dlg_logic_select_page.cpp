@@ -1,5 +1,6 @@
 #include "logic/framework/zt_dlg_logic_select_page.h"
 
+#include <QIcon>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -74,30 +75,42 @@ void CZT_Dlg_Logic_Select_Page::on_m_treeWidget_itemDoubleClicked(QTreeWidgetIte
 
 void CZT_Dlg_Logic_Select_Page::on_toolButton_Auf_clicked()
 {
-    move_shown_page(-1);
+    move_page(-1);
 }
 
 void CZT_Dlg_Logic_Select_Page::on_toolButton_Ab_clicked()
 {
-    move_shown_page(1);
+    move_page(1);
 }
 
-void CZT_Dlg_Logic_Select_Page::move_shown_page(int step)
+int CZT_Dlg_Logic_Select_Page::move_shown_page(QTabWidget *tabs, int step, const QString &caption,
+                                               const QIcon &icon)
+{
+    if (!tabs)
+        return -1;
+    const int from = tabs->currentIndex();
+    const int to = from + step;
+    if (tabs->count() < 2 || from < 0 || to < 0 || to >= tabs->count())
+        return -1;
+    QWidget *page = tabs->widget(from);
+    tabs->removeTab(from);
+    tabs->insertTab(to, page, icon, caption);
+    tabs->setCurrentIndex(to);
+    return to;
+}
+
+void CZT_Dlg_Logic_Select_Page::move_page(int step)
 {
     if (!m_form)
         return;
     QTabWidget *tabs = m_form->tab_widget();
-    const int from = tabs->currentIndex();
-    const int to = from + step;
-    if (tabs->count() < 2 || from < 0 || to < 0 || to >= tabs->count())
-        return;
-    QWidget *page = tabs->widget(from);
-    auto *sv = qobject_cast<CZT_Logic_Control_Container_Sv *>(page);
+    auto *sv = qobject_cast<CZT_Logic_Control_Container_Sv *>(tabs->currentWidget());
     CZT_Logic_Control_Container *canvas = sv ? sv->container() : nullptr;
-    const QString caption = canvas ? QString::fromUtf8(canvas->page().m_str_caption) : tabs->tabText(from);
-    tabs->removeTab(from);
-    tabs->insertTab(to, page, caption);
-    tabs->setCurrentIndex(to);
+    const QString caption =
+        canvas ? QString::fromUtf8(canvas->page().m_str_caption) : tabs->tabText(tabs->currentIndex());
+    // The moved tab has no icon until the tabs are built again.
+    if (move_shown_page(tabs, step, caption, QIcon()) < 0)
+        return;
     rebuild();
     // The page order is stored from the tab order: the moved page is a
     // change that a later look at the pages' marks must still see.

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class CZT_Logic_Main_Form;
+class QIcon;
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -23,6 +25,12 @@ public:
     void rebuild();
     QTreeWidget *tree() const;
 
+    // Moves the current tab of tabs one place (step -1 up, +1 down) under
+    // the page's caption and icon and makes it current there; the new
+    // index, or -1 when it is the first (last) tab or there is at most one.
+    // The one move of the logic and the visualisation page trees.
+    static int move_shown_page(QTabWidget *tabs, int step, const QString &caption, const QIcon &icon);
+
 public slots:
     void on_m_treeWidget_itemClicked(QTreeWidgetItem *item, int column);
     void on_m_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column);
@@ -33,7 +41,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void move_shown_page(int step);
+    void move_page(int step);
 
     Ui::CZT_Dlg_Logic_Select_Page *ui;
     QPointer<CZT_Logic_Main_Form> m_form;

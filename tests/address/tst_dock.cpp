@@ -314,10 +314,12 @@ private slots:
         QCOMPARE(menu_text(&menu), entries);
         QMenu add;
         m_dock->fill_add_menu(&add);
-        QCOMPARE(menu_text(&add), QStringLiteral("Neue Hauptgruppe%1 Import/Export>[Adressen importieren (ESF)- "
-                                                 "Adressen importieren (ZTA)- | Alle Adressen exportieren (ZTA)- "
-                                                 "Ausgewählte Adressen exportieren (ZTA)-]")
-                                      .arg(play ? '-' : '+'));
+        const QString io = play ? QStringLiteral("-") : QStringLiteral("+");
+        const QString io_sel = !play && item ? QStringLiteral("+") : QStringLiteral("-");
+        QCOMPARE(menu_text(&add), QStringLiteral("Neue Hauptgruppe%1 Import/Export>[Adressen importieren (ESF)%1 "
+                                                 "Adressen importieren (ZTA)%1 | Alle Adressen exportieren (ZTA)%1 "
+                                                 "Ausgewählte Adressen exportieren (ZTA)%2]")
+                                      .arg(io, io_sel));
     }
 
     void menu_runs_chosen_entry()

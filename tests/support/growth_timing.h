@@ -3,24 +3,32 @@
 // stays near 2, the tests fail above 2.5), and a run's time against an
 // absolute bound. Both measure again when a result is over its bound, so
 // that a loaded machine does not fail them while a path that really grows
-// too fast fails every time.
+// too fast fails every time. Times are the calling thread's processor
+// time, so other work on the machine does not stretch them.
 #pragma once
 
-#include <QElapsedTimer>
+#include <QtGlobal>
 #include <algorithm>
 #include <functional>
+#include <time.h>
 
 namespace tt {
 
 constexpr double k_max_doubling_ratio = 2.5;
 
-// Nanoseconds of one run(n).
+inline qint64 thread_cpu_ns()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Processor nanoseconds of one run(n).
 inline qint64 run_ns(const std::function<void(int)> &run, int n)
 {
-    QElapsedTimer t;
-    t.start();
+    const qint64 start = thread_cpu_ns();
     run(n);
-    return t.nsecsElapsed();
+    return thread_cpu_ns() - start;
 }
 
 // Nanoseconds of the quickest of `repeats` runs of run(n); prepare(n), when

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include "gui/framework/zt_gui_editor.h"
 #include "net/zt_online_host.h"
@@ -45,6 +46,9 @@ public:
     }
     void rebuild_page_tree() override { ++page_tree_rebuilds; }
     void update_modified_state() override { ++modified_updates; }
+    void rebuild_navigator() override { ++navigator_rebuilds; }
+    void select_navigator_page(const QString &guid) override { navigator_pages.append(guid); }
+    void help_local(const QString &path) override { help_pages.append(path); }
     bool raster_on() const override { return raster_on_value; }
     int raster_move() const override { return raster_move_value; }
     bool partner_notice_due() const override { return partner_notice; }
@@ -85,5 +89,8 @@ public:
     QList<CZT_Gui_Control_Container *> page_dialogs;
     int page_tree_rebuilds = 0;
     int modified_updates = 0;
+    int navigator_rebuilds = 0;
+    QStringList navigator_pages;
+    QStringList help_pages;
     int partner_notices = 0;
 };

@@ -1,0 +1,37 @@
+// What the two import dialogs share: reading the file with its messages,
+// the wait cursor, the rows of a table's selection.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "address/zt_address_file.h"
+
+class QTableWidget;
+class QWidget;
+class ZT_Address_Host;
+
+// Holds the host's wait cursor for its lifetime.
+class ZT_Import_Wait {
+public:
+    explicit ZT_Import_Wait(ZT_Address_Host &host);
+    ~ZT_Import_Wait();
+    ZT_Import_Wait(const ZT_Import_Wait &) = delete;
+    ZT_Import_Wait &operator=(const ZT_Import_Wait &) = delete;
+
+private:
+    ZT_Address_Host &m_host;
+};
+
+// The file's data lines; false after "Fehler beim Öffnen der Datei" or,
+// without a data line, "Fehler beim Lesen der Datei".
+bool zt_import_read(QWidget *parent, ZT_Address_Host &host, const QString &path, QList<ZT_Text_Line> *lines);
+// "tarnovalis" box: "Fehler beim Speichern der Datei:\n" and the name.
+void zt_import_save_error(QWidget *parent, const QString &path);
+// "tarnovalis" box: "Keine Elemente markiert".
+void zt_import_nothing_selected(QWidget *parent);
+// "tarnovalis" box: the text with the list joined by ", ".
+void zt_import_report(QWidget *parent, const QString &text, const QStringList &list);
+// Rows holding a selected cell, each once, in the order of its first
+// selected cell; empty cells count.
+QList<int> zt_import_selected_rows(const QTableWidget *table);
