@@ -12,6 +12,7 @@
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "support/logic_test_window.h"
+#include "support/fake_controller.h"
 #include "support/online_test_util.h"
 
 namespace bt {
@@ -104,6 +105,40 @@ inline QString row_summary(CZT_Dlg_Logic_Control_Properties *dlg)
         out << s;
     }
     return out.join(QLatin1Char(' '));
+}
+
+// Opens the block's dialog; work gets it while it is open, then it is
+// cancelled unless work closed it. False when no dialog came.
+inline bool with_dialog(ot::Box_Watcher &boxes, CZT_Logic_Control *b,
+                        const std::function<void(CZT_Dlg_Logic_Control_Properties *)> &work)
+{
+    bool seen = false;
+    boxes.dialog_handler = [&](QWidget *w) {
+        auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w);
+        if (!dlg)
+            return false;
+        seen = true;
+        work(dlg);
+        if (dlg->isVisible())
+            button(dlg, "m_pushButton_Cancel")->click();
+        return true;
+    };
+    b->show_properties();
+    boxes.dialog_handler = nullptr;
+    return seen;
+}
+
+// Connects the window's client to the fake controller and waits for the
+// log-in.
+inline bool login(tt::Fake_Controller &fake, Logic_Test_Window &w)
+{
+    fake.on_message(zt_msg::k_login_workbench, zt_msg::k_login_ok);
+    ZT_Routes::_route route;
+    route.m_str_name = "Test";
+    route.m_str_ip = fake.host_port();
+    if (!g_network_client->connect_to_target(&route))
+        return false;
+    return QTest::qWaitFor([&] { return w.is_logged_in(); }, 5000);
 }
 
 } // namespace bt

@@ -57,20 +57,7 @@ private:
     // Opens the block's dialog; the handler works on it and closes it.
     void with_dialog(CZT_Logic_Control *b, const std::function<void(CZT_Dlg_Logic_Control_Properties *)> &work)
     {
-        bool seen = false;
-        m_boxes->dialog_handler = [&](QWidget *w) {
-            auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w);
-            if (!dlg)
-                return false;
-            seen = true;
-            work(dlg);
-            if (dlg->isVisible())
-                bt::button(dlg, "m_pushButton_Cancel")->click();
-            return true;
-        };
-        b->show_properties();
-        m_boxes->dialog_handler = nullptr;
-        QVERIFY(seen);
+        QVERIFY(bt::with_dialog(*m_boxes, b, work));
     }
 
 private slots:

@@ -68,15 +68,7 @@ void Tst_Display_Blocks::cleanupTestCase()
 bool Tst_Display_Blocks::login()
 {
     m_fake.reset(new tt::Fake_Controller);
-    if (!m_fake->listen())
-        return false;
-    m_fake->on_message(zt_msg::k_login_workbench, zt_msg::k_login_ok);
-    ZT_Routes::_route route;
-    route.m_str_name = "Test";
-    route.m_str_ip = m_fake->host_port();
-    if (!g_network_client->connect_to_target(&route))
-        return false;
-    return QTest::qWaitFor([&] { return m_w->is_logged_in(); }, 5000);
+    return m_fake->listen() && bt::login(*m_fake, *m_w);
 }
 
 CZT_Logic_Control_Label *Tst_Display_Blocks::display_on(int typ, double value, const QByteArray &text,

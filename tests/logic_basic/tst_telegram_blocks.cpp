@@ -119,34 +119,13 @@ void Tst_Telegram_Blocks::cleanupTestCase()
 bool Tst_Telegram_Blocks::login()
 {
     m_fake.reset(new tt::Fake_Controller);
-    if (!m_fake->listen())
-        return false;
-    m_fake->on_message(zt_msg::k_login_workbench, zt_msg::k_login_ok);
-    ZT_Routes::_route route;
-    route.m_str_name = "Test";
-    route.m_str_ip = m_fake->host_port();
-    if (!g_network_client->connect_to_target(&route))
-        return false;
-    return QTest::qWaitFor([&] { return m_w->is_logged_in(); }, 5000);
+    return m_fake->listen() && bt::login(*m_fake, *m_w);
 }
 
 void Tst_Telegram_Blocks::with_dialog(CZT_Logic_Control *b,
                                       const std::function<void(CZT_Dlg_Logic_Control_Properties *)> &work)
 {
-    bool seen = false;
-    m_boxes->dialog_handler = [&](QWidget *w) {
-        auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w);
-        if (!dlg)
-            return false;
-        seen = true;
-        work(dlg);
-        if (dlg->isVisible())
-            bt::button(dlg, "m_pushButton_Cancel")->click();
-        return true;
-    };
-    b->show_properties();
-    m_boxes->dialog_handler = nullptr;
-    QVERIFY(seen);
+    QVERIFY(bt::with_dialog(*m_boxes, b, work));
 }
 
 void Tst_Telegram_Blocks::add_scenes()
