@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <functional>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -107,8 +108,10 @@ inline QString row_summary(CZT_Dlg_Logic_Control_Properties *dlg)
     return out.join(QLatin1Char(' '));
 }
 
-// Opens the block's dialog; work gets it while it is open, then it is
-// cancelled unless work closed it. False when no dialog came.
+constexpr const char *k_def = "-4294967295..4294967295/2";
+
+// Opens the block's dialog; work handles it, then it is cancelled if still
+// open. False when no dialog came.
 inline bool with_dialog(ot::Box_Watcher &boxes, CZT_Logic_Control *b,
                         const std::function<void(CZT_Dlg_Logic_Control_Properties *)> &work)
 {
@@ -126,6 +129,15 @@ inline bool with_dialog(ot::Box_Watcher &boxes, CZT_Logic_Control *b,
     b->show_properties();
     boxes.dialog_handler = nullptr;
     return seen;
+}
+
+// A pin list as "label caption|...".
+inline QString pins(const QVector<ZT_Logic_Pin> &list)
+{
+    QStringList out;
+    for (const ZT_Logic_Pin &p : list)
+        out << QString::fromUtf8(p.m_str_label_short + ' ' + p.m_str_label_long);
+    return out.join(QLatin1Char('|'));
 }
 
 // Connects the window's client to the fake controller and waits for the

@@ -21,10 +21,6 @@
 
 namespace {
 
-using bt::row_summary;
-
-const char *const k_def = "-4294967295..4294967295/2";
-
 // A row of every kind on a test description.
 const ZT_Logic_Param_Desc k_kinds_params[] = {{"Schalter", "0"}, {"Zahl", "1.5"}, {"Auswahl", "1"},
                                               {"Text", "abc"},   {"Geheim", "pw"}, {"Versteckt", "bleibt"}};
@@ -112,7 +108,7 @@ void Tst_Bit_Blocks::walk_data()
     QTest::addColumn<QString>("params");
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("help");
-    const QString def = QString::fromLatin1(k_def);
+    const QString def = QString::fromLatin1(bt::k_def);
     const QString gate = QStringLiteral("n0:2..32/0 n1:%1 n2:%1").arg(def);
     QTest::newRow("50 UND") << 50 << "E1 Eingang 1|E2 Eingang 2" << "A1 Ausgang 1"
                             << "Anzahl Eingänge=2|Wert bei Aus=0|Wert bei Ein=1" << gate << "zt-logik-bit-und.html";
@@ -193,7 +189,7 @@ void Tst_Bit_Blocks::walk()
     int snapshots = canvas()->undo_history().snapshots().size();
     with_dialog(b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
         QCOMPARE(dlg->windowTitle(), b->type_title());
-        shown = row_summary(dlg);
+        shown = bt::row_summary(dlg);
     });
     QCOMPARE(shown, rows);
     // Opening the dialog takes no snapshot.
@@ -501,7 +497,7 @@ void Tst_Bit_Blocks::every_row_kind()
     QString button_caption;
     with_dialog(b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
         QSignalSpy spy(dlg, &CZT_Dlg_Logic_Control_Properties::row_button_clicked);
-        shown = row_summary(dlg);
+        shown = bt::row_summary(dlg);
         auto *check = qobject_cast<QCheckBox *>(dlg->editor_of(0));
         auto *choice = qobject_cast<QComboBox *>(dlg->editor_of(2));
         QWidget *number = dlg->editor_of(1);

@@ -24,13 +24,7 @@ namespace {
 const char *const k_def = "-4294967295..4294967295";
 const char *const k_edges = "Steigende Flanke|Fallende Flanke|Flankenwechsel|Telegramm|Telegramm 1|Telegramm 0";
 
-QString pins(const QVector<ZT_Logic_Pin> &list)
-{
-    QStringList out;
-    for (const ZT_Logic_Pin &p : list)
-        out << QString::fromUtf8(p.m_str_label_short + ' ' + p.m_str_label_long);
-    return out.join(QLatin1Char('|'));
-}
+using bt::pins;
 
 // The texts and checks of the "Szene" submenu of a picker menu.
 struct Seen_Menu {
