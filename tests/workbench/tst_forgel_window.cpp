@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QToolBar>
 
@@ -23,6 +24,8 @@
 #include "workbench/zt_dlg_projekt_new.h"
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"
+#include "logic/framework/zt_logic_main_form.h"
+#include "model/zt_logic_page.h"
 #include "workbench/zt_hardware_main_form.h"
 
 using G = CZT_Forgel_Main_Init_Gui;
@@ -62,6 +65,7 @@ private slots:
     void fresh_start_shows_variablen_only();
     void view_switch_keeps_geometry_and_docks();
     void hardware_view_and_hosts();
+    void logic_edit_seen_and_refill_reaches_view_0();
     void close_questions_data();
     void close_questions();
     void failed_save_keeps_window_and_mark();
@@ -337,6 +341,30 @@ void Tst_Forgel_Window::hardware_view_and_hosts()
     // The hardware page marks the window modified through its owner.
     w->hardware_form()->settings_pages()[0]->set_modified(true);
     QVERIFY(w->is_modified());
+    delete w;
+}
+
+void Tst_Forgel_Window::logic_edit_seen_and_refill_reaches_view_0()
+{
+    Test_Dev *w = make_window(0);
+    QVERIFY(w->open_project(make_project(QStringLiteral("Haus.ztp"))));
+    // An unsaved logic page: what a tile's "Logik" menu asks for first.
+    ZT_LOGIC_Page page;
+    page.m_str_guid = "{a1}";
+    page.m_str_caption = "Neu";
+    w->logic_form()->add_page_tab(page);
+    ZT_Gui_Host *host = w;
+    host->sync_logic_editor();
+    bool found = false;
+    for (const ZT_LOGIC_Page &p : *host->project_logic_pages())
+        found = found || p.m_str_guid == "{a1}";
+    QVERIFY(found);
+    // A refill of the settings pages reaches the hardware view's page.
+    g_project_store->m_sysinfo.m_str_version = "9.9";
+    host->refill_settings_pages();
+    QLabel *label = w->hardware_form()->page_stack()->widget(0)->findChild<QLabel *>(QStringLiteral("m_label_version"));
+    QVERIFY(label);
+    QVERIFY(label->text().contains(QStringLiteral("9.9")));
     delete w;
 }
 
