@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QFile>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -188,8 +189,10 @@ void G::build_actions()
 {
     for (const Action_Row &row : action_rows()) {
         auto *a = new QAction(row_text(row), m_window);
-        if (row.icon[0])
-            a->setIcon(QIcon(QStringLiteral(":/images/icons/") + QLatin1String(row.icon)));
+        const QString icon = QStringLiteral(":/images/icons/") + QLatin1String(row.icon);
+        // Without its image a toolbar button shows its text.
+        if (row.icon[0] && QFile::exists(icon))
+            a->setIcon(QIcon(icon));
         if (row.standard_key)
             a->setShortcut(QKeySequence(static_cast<QKeySequence::StandardKey>(row.standard_key)));
         else if (row.key)

@@ -203,7 +203,8 @@ void Tst_Forgel_Window::action_rows()
         QCOMPARE(a->isCheckable(), bool(row.flags & G::k_checkable));
         const bool enabled = !(row.flags & G::k_disabled) && (row.slot || (row.flags & G::k_checkable));
         QVERIFY2(a->isEnabled() == enabled, row.text);
-        QCOMPARE(a->icon().isNull(), row.icon[0] == 0);
+        const bool image = row.icon[0] && QFile::exists(QStringLiteral(":/images/icons/") + QLatin1String(row.icon));
+        QCOMPARE(a->icon().isNull(), !image);
         if (row.standard_key)
             QCOMPARE(a->shortcut(), QKeySequence(QKeySequence::StandardKey(row.standard_key)));
         else if (row.key)
