@@ -24,6 +24,7 @@
 #include "editor/zt_dlg_gui_select_page.h"
 #include "editor/zt_dlg_logic_new_control.h"
 #include "editor/zt_gui_main_form.h"
+#include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_page_set.h"
 #include "logger/zt_logger_host.h"
 #include "logger/zt_logger_main_form.h"
@@ -256,8 +257,6 @@ void CZT_Forgel_Main_Dev::slot_project_view_navi()
     m_init_gui->m_dock_navi->setVisible(m_init_gui->m_action_project_view_navi->isChecked());
 }
 
-void CZT_Forgel_Main_Dev::slot_project_view_toggle_diagnose() {}
-
 void CZT_Forgel_Main_Dev::slot_bottom_search()
 {
     m_init_gui->m_button_search->setChecked(m_init_gui->m_dock_bottom_search->isVisible());
@@ -436,9 +435,8 @@ QList<CZT_Gui_Control_Container *> CZT_Forgel_Main_Dev::pages() { return m_gui_f
 CZT_Gui_Control_Container *CZT_Forgel_Main_Dev::current_page()
 {
     for (CZT_Gui_Control_Container *page : pages())
-        if (reinterpret_cast<QWidget *>(page) && page)
-            if (m_gui_form->isVisible() && m_gui_form->focused_page() == page)
-                return page;
+        if (page->isVisible())
+            return page;
     return nullptr;
 }
 

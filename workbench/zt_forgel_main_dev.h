@@ -159,7 +159,6 @@ public slots:
     void slot_project_view_logger() { slot_project_view(3); }
     void slot_project_view_navi();
     void slot_project_view_toggle_toolbar();
-    void slot_project_view_toggle_diagnose();
     void slot_edit_undo();
     void slot_edit_redo();
     void slot_edit_copy();

@@ -194,12 +194,7 @@ void CZT_Forgel_Main_Dev::slot_project_new()
     dlg.set_new_mode();
     if (project_host()->run_dialog(&dlg) != QDialog::Accepted)
         return;
-    ZT_New_Project values;
-    values.path = dlg.m_str_path;
-    values.template_path = dlg.m_str_template_path;
-    values.comment = dlg.m_str_comment;
-    values.mark_on_clock = dlg.m_mark_project_changed_on_clock;
-    values.mark_on_scene = dlg.m_mark_project_changed_on_scene;
+    const ZT_New_Project values = dlg.new_project();
     // The open project is refused there, as in the project manager.
     if (zt_create_project_file(values, project_host(), this) == ZT_Create_Result::created)
         open_project(values.path);

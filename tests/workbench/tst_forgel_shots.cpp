@@ -36,21 +36,7 @@ void Tst_Forgel_Shots::shots()
     QTemporaryDir tmp;
     Project_Test_Host host(tmp.path());
     const QString path = host.working + QStringLiteral("Einfamilienhaus.ztp");
-    {
-        ZT_Project_Store s;
-        QVERIFY(s.load(QFile::encodeName(path)));
-        s.create_tables();
-        s.m_project.m_str_name = "Einfamilienhaus";
-        ZT_GUI_Page gp;
-        gp.m_str_guid = "{00000000-0000-4000-8000-0000000000c1}";
-        gp.m_str_caption = "Wohnen";
-        s.m_gui_pages.append(gp);
-        ZT_LOGIC_Page lp;
-        lp.m_str_guid = "{00000000-0000-4000-8000-0000000000c2}";
-        lp.m_str_caption = "Licht";
-        s.m_logic_pages.append(lp);
-        QVERIFY(s.save(false, true));
-    }
+    QVERIFY(write_project_with_pages(path, "Wohnen", "Licht"));
     {
         QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
         s.setValue(QStringLiteral("m_str_working_dir__"), host.working);

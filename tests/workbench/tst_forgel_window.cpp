@@ -568,20 +568,8 @@ void Tst_Forgel_Window::new_project()
 void Tst_Forgel_Window::navigator_rows_and_clicks()
 {
     Test_Dev *w = make_window(0);
-    const QString path = make_project(QStringLiteral("Haus.ztp"));
-    {
-        ZT_Project_Store s;
-        QVERIFY(s.load(QFile::encodeName(path)));
-        ZT_GUI_Page gp;
-        gp.m_str_guid = "{g1}";
-        gp.m_str_caption = "Wohnen";
-        s.m_gui_pages.append(gp);
-        ZT_LOGIC_Page lp;
-        lp.m_str_guid = "{l1}";
-        lp.m_str_caption = "Licht";
-        s.m_logic_pages.append(lp);
-        QVERIFY(s.save(false, true));
-    }
+    const QString path = m_host->working + QStringLiteral("Haus.ztp");
+    QVERIFY(write_project_with_pages(path, "Wohnen", "Licht"));
     QVERIFY(w->open_project(path));
     QTreeWidget *tree = w->project_navi()->tree();
     QCOMPARE(tree->topLevelItemCount(), 2);
@@ -591,6 +579,13 @@ void Tst_Forgel_Window::navigator_rows_and_clicks()
     QCOMPARE(w->view(), 1);
     emit tree->itemClicked(tree->topLevelItem(1)->child(0), 0);
     QCOMPARE(w->view(), 2);
+    // The shown page only while the visualisation view shows.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->current_page(), w->pages().value(0));
+    QVERIFY(w->current_page());
+    w->slot_project_view(0);
+    QVERIFY(!w->current_page());
     delete w;
 }
 
