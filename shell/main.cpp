@@ -2,6 +2,7 @@
 #include <QSystemTrayIcon>
 
 #include "logic/basic/zt_logic_basic_blocks.h"
+#include "logic/building/zt_logic_building_blocks.h"
 #include "shell/zt_application.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_forgel_main.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
 
     // The block factory knows every logic block type of the program.
     register_basic_logic_blocks();
+    register_building_logic_blocks();
     CZT_Forgel_Main *window = nullptr;
 #ifdef TARNO_WORKBENCH
     if (!g_app_mode) {

@@ -113,6 +113,8 @@ void CZT_Dlg_Settings::load_settings()
     m_last_view = read_uint(s, "m_last_view", 0);
     m_show_can_esd = read_uint(s, "m_show_can_esd", 0);
     m_allow_program_start = read_uint(s, "m_allow_program_start", 0);
+    m_str_default_longitude = read_text(s, "m_str_default_longitude", QString());
+    m_str_default_latitude = read_text(s, "m_str_default_latitude", QString());
 }
 
 void CZT_Dlg_Settings::save_settings()
@@ -148,6 +150,8 @@ void CZT_Dlg_Settings::save_settings()
     put("m_last_view", m_last_view);
     put("m_show_can_esd", m_show_can_esd);
     put("m_allow_program_start", m_allow_program_start);
+    put("m_str_default_longitude", m_str_default_longitude);
+    put("m_str_default_latitude", m_str_default_latitude);
     s.sync();
 }
 
@@ -171,6 +175,8 @@ void CZT_Dlg_Settings::exchange_form(bool to_settings)
         ui->m_checkBox_Stay_Active->setChecked(m_app_stay_active != 0);
         ui->m_checkbox_update_in_background->setChecked(m_app_netvar_update_in_background != 0);
         ui->m_checkBox_allow_program_start->setChecked(m_allow_program_start != 0);
+        ui->m_lineEdit_longitude->setText(m_str_default_longitude);
+        ui->m_lineEdit_latitude->setText(m_str_default_latitude);
         return;
     }
     m_str_working_dir__ = with_trailing_separator(ui->m_edit_working_dir->text());
@@ -190,6 +196,8 @@ void CZT_Dlg_Settings::exchange_form(bool to_settings)
     m_app_stay_active = ui->m_checkBox_Stay_Active->isChecked() ? 1 : 0;
     m_app_netvar_update_in_background = ui->m_checkbox_update_in_background->isChecked() ? 1 : 0;
     m_allow_program_start = ui->m_checkBox_allow_program_start->isChecked() ? 1 : 0;
+    m_str_default_longitude = ui->m_lineEdit_longitude->text().trimmed();
+    m_str_default_latitude = ui->m_lineEdit_latitude->text().trimmed();
 }
 
 void CZT_Dlg_Settings::on_buttonBox_accepted()

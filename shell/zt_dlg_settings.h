@@ -74,6 +74,9 @@ public:
     // Programme buttons may open any address or programme; off: only http,
     // https and mailto. Only this dialog sets it, never a project.
     uint32_t m_allow_program_start = 0;
+    // Default site of new house-state blocks, decimal degrees; empty: none.
+    QString m_str_default_longitude;
+    QString m_str_default_latitude;
 
 public slots:
     void slot_check_version();

@@ -791,7 +791,7 @@ void CZT_Logic_Control::paintEvent(QPaintEvent *event)
     f.setPixelSize(std::max(1, int(0.7 * m_pitch)));
     painter.setFont(f);
     paint_body(painter);
-    paint_texts(painter, type_title());
+    paint_texts(painter, face_title());
     paint_pins(painter);
 }
 

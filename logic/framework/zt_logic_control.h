@@ -79,6 +79,9 @@ public:
     QString param_value(unsigned index) const;
     void set_param_value(unsigned index, const QString &text);
     QString type_title() const;
+    // The title painted in the title band; the type title unless a block
+    // names itself otherwise.
+    virtual QString face_title() const { return type_title(); }
 
     bool is_selected() const { return m_selected; }
     bool is_drop_target() const { return m_drop_target; }

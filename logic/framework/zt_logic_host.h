@@ -26,6 +26,12 @@ public:
     virtual void set_project_modified(bool modified) { (void)modified; }
     // Login/Play flag of the main window.
     virtual bool play() const { return false; }
+    // Leaves Login/Play (its action unchecked, the mode change run).
+    virtual void leave_play() {}
+    // The program setting of the default site: longitude and latitude
+    // texts, empty when not set.
+    virtual QString default_longitude() const { return QString(); }
+    virtual QString default_latitude() const { return QString(); }
 
     // Controller connection.
     virtual bool connected() const { return false; }

@@ -31,6 +31,8 @@ public:
     ~CZT_Logic_Main_Form() override;
 
     bool is_modified() const { return m_modified; }
+    // The pages are being built from the project or stored into it.
+    bool is_syncing() const { return m_syncing; }
     void set_modified(bool modified);
     void update_modified_state();
     QList<CZT_Logic_Control_Container *> containers() const;

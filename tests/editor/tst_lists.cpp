@@ -21,6 +21,7 @@
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
 #include "logic/basic/zt_logic_basic_blocks.h"
+#include "logic/building/zt_logic_building_blocks.h"
 #include "logic/framework/zt_logic_registry.h"
 #include "model/zt_gui_types.h"
 #include "model/zt_logic_types.h"
@@ -101,6 +102,7 @@ void Tst_Lists::initTestCase()
     register_classic_controls();
     register_house_state_tiles();
     register_basic_logic_blocks();
+    register_building_logic_blocks();
 }
 
 void Tst_Lists::init()

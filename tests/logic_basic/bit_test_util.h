@@ -2,7 +2,11 @@
 // and a test window with the basic blocks registered.
 #pragma once
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
+#include <functional>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "logic/basic/zt_logic_basic_blocks.h"
@@ -60,6 +64,76 @@ inline ZT_LOGIC_Control record(CZT_Logic_Control_Container *canvas, int typ, con
         r.m_list_param.append(p);
     }
     return r;
+}
+
+inline QString number_text(double v)
+{
+    return QString::number(v, 'g', 12);
+}
+
+// One letter per editor row: c check box, n number (range, decimals, step,
+// suffix), k choice (items), t text, m masked text; "-" when disabled.
+inline QString row_summary(CZT_Dlg_Logic_Control_Properties *dlg)
+{
+    QStringList out;
+    for (const auto &e : dlg->editors()) {
+        QString s;
+        if (auto *box = qobject_cast<QCheckBox *>(e.m_widget)) {
+            s = QStringLiteral("c%1").arg(e.m_param_index);
+        } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(e.m_widget)) {
+            s = QStringLiteral("n%1:%2..%3/%4").arg(e.m_param_index).arg(number_text(spin->minimum()),
+                                                                         number_text(spin->maximum()))
+                    .arg(spin->decimals());
+            if (spin->singleStep() != 1.0)
+                s += QStringLiteral(" step ") + number_text(spin->singleStep());
+            if (!spin->suffix().isEmpty())
+                s += QLatin1Char('\'') + spin->suffix() + QLatin1Char('\'');
+        } else if (auto *combo = qobject_cast<QComboBox *>(e.m_widget)) {
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+            s = QStringLiteral("k%1{%2}").arg(e.m_param_index).arg(items.join(QLatin1Char('|')));
+        } else if (auto *edit = qobject_cast<QLineEdit *>(e.m_widget)) {
+            s = (edit->echoMode() == QLineEdit::Password ? QStringLiteral("m") : QStringLiteral("t")) +
+                QString::number(e.m_param_index);
+        }
+        if (!e.m_widget->isEnabled())
+            s += QLatin1Char('-');
+        out << s;
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+constexpr const char *k_def = "-4294967295..4294967295/2";
+
+// Opens the block's dialog; work handles it, then it is cancelled if still
+// open. False when no dialog came.
+inline bool with_dialog(ot::Box_Watcher &boxes, CZT_Logic_Control *b,
+                        const std::function<void(CZT_Dlg_Logic_Control_Properties *)> &work)
+{
+    bool seen = false;
+    boxes.dialog_handler = [&](QWidget *w) {
+        auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w);
+        if (!dlg)
+            return false;
+        seen = true;
+        work(dlg);
+        if (dlg->isVisible())
+            button(dlg, "m_pushButton_Cancel")->click();
+        return true;
+    };
+    b->show_properties();
+    boxes.dialog_handler = nullptr;
+    return seen;
+}
+
+// A pin list as "label caption|...".
+inline QString pins(const QVector<ZT_Logic_Pin> &list)
+{
+    QStringList out;
+    for (const ZT_Logic_Pin &p : list)
+        out << QString::fromUtf8(p.m_str_label_short + ' ' + p.m_str_label_long);
+    return out.join(QLatin1Char('|'));
 }
 
 } // namespace bt

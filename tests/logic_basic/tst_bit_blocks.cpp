@@ -21,46 +21,6 @@
 
 namespace {
 
-QString number_text(double v)
-{
-    return QString::number(v, 'g', 12);
-}
-
-// One letter per editor row: c check box, n number (range, decimals, step,
-// suffix), k choice (items), t text, m masked text; "-" when disabled.
-QString row_summary(CZT_Dlg_Logic_Control_Properties *dlg)
-{
-    QStringList out;
-    for (const auto &e : dlg->editors()) {
-        QString s;
-        if (auto *box = qobject_cast<QCheckBox *>(e.m_widget)) {
-            s = QStringLiteral("c%1").arg(e.m_param_index);
-        } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(e.m_widget)) {
-            s = QStringLiteral("n%1:%2..%3/%4").arg(e.m_param_index).arg(number_text(spin->minimum()),
-                                                                         number_text(spin->maximum()))
-                    .arg(spin->decimals());
-            if (spin->singleStep() != 1.0)
-                s += QStringLiteral(" step ") + number_text(spin->singleStep());
-            if (!spin->suffix().isEmpty())
-                s += QLatin1Char('\'') + spin->suffix() + QLatin1Char('\'');
-        } else if (auto *combo = qobject_cast<QComboBox *>(e.m_widget)) {
-            QStringList items;
-            for (int i = 0; i < combo->count(); ++i)
-                items << combo->itemText(i);
-            s = QStringLiteral("k%1{%2}").arg(e.m_param_index).arg(items.join(QLatin1Char('|')));
-        } else if (auto *edit = qobject_cast<QLineEdit *>(e.m_widget)) {
-            s = (edit->echoMode() == QLineEdit::Password ? QStringLiteral("m") : QStringLiteral("t")) +
-                QString::number(e.m_param_index);
-        }
-        if (!e.m_widget->isEnabled())
-            s += QLatin1Char('-');
-        out << s;
-    }
-    return out.join(QLatin1Char(' '));
-}
-
-const char *const k_def = "-4294967295..4294967295/2";
-
 // A row of every kind on a test description.
 const ZT_Logic_Param_Desc k_kinds_params[] = {{"Schalter", "0"}, {"Zahl", "1.5"}, {"Auswahl", "1"},
                                               {"Text", "abc"},   {"Geheim", "pw"}, {"Versteckt", "bleibt"}};
@@ -93,20 +53,7 @@ private:
     // Opens the block's dialog; the handler works on it and closes it.
     void with_dialog(CZT_Logic_Control *b, const std::function<void(CZT_Dlg_Logic_Control_Properties *)> &work)
     {
-        bool seen = false;
-        m_boxes->dialog_handler = [&](QWidget *w) {
-            auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w);
-            if (!dlg)
-                return false;
-            seen = true;
-            work(dlg);
-            if (dlg->isVisible())
-                bt::button(dlg, "m_pushButton_Cancel")->click();
-            return true;
-        };
-        b->show_properties();
-        m_boxes->dialog_handler = nullptr;
-        QVERIFY(seen);
+        QVERIFY(bt::with_dialog(*m_boxes, b, work));
     }
 
 private slots:
@@ -161,7 +108,7 @@ void Tst_Bit_Blocks::walk_data()
     QTest::addColumn<QString>("params");
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("help");
-    const QString def = QString::fromLatin1(k_def);
+    const QString def = QString::fromLatin1(bt::k_def);
     const QString gate = QStringLiteral("n0:2..32/0 n1:%1 n2:%1").arg(def);
     QTest::newRow("50 UND") << 50 << "E1 Eingang 1|E2 Eingang 2" << "A1 Ausgang 1"
                             << "Anzahl Eingänge=2|Wert bei Aus=0|Wert bei Ein=1" << gate << "zt-logik-bit-und.html";
@@ -242,7 +189,7 @@ void Tst_Bit_Blocks::walk()
     int snapshots = canvas()->undo_history().snapshots().size();
     with_dialog(b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
         QCOMPARE(dlg->windowTitle(), b->type_title());
-        shown = row_summary(dlg);
+        shown = bt::row_summary(dlg);
     });
     QCOMPARE(shown, rows);
     // Opening the dialog takes no snapshot.
@@ -550,7 +497,7 @@ void Tst_Bit_Blocks::every_row_kind()
     QString button_caption;
     with_dialog(b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
         QSignalSpy spy(dlg, &CZT_Dlg_Logic_Control_Properties::row_button_clicked);
-        shown = row_summary(dlg);
+        shown = bt::row_summary(dlg);
         auto *check = qobject_cast<QCheckBox *>(dlg->editor_of(0));
         auto *choice = qobject_cast<QComboBox *>(dlg->editor_of(2));
         QWidget *number = dlg->editor_of(1);

@@ -14,6 +14,7 @@
 #include "logic/framework/zt_logic_control_script_edit_dlg.h"
 #include "logic_test_util.h"
 #include "support/growth_timing.h"
+#include "support/test_util.h"
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
 
@@ -183,6 +184,10 @@ void Tst_Bounds::watch_table_many_names()
         dlg->watch_table()->viewport()->rect()));
 }
 
+// 3 s for the paste in a plain build; the sanitizer build takes about twice
+// as long. The growth test below keeps the path linear in both.
+constexpr qint64 k_paste_ms = TARNO_TEST_ASAN ? 6000 : 3000;
+
 void Tst_Bounds::paste_many_blocks()
 {
     open_page();
@@ -192,7 +197,7 @@ void Tst_Bounds::paste_many_blocks()
             m_boxes->answers << QMessageBox::Yes;
             paste_blocks(k);
         },
-        23833, 3000,
+        23833, k_paste_ms,
         [this](int) {
             // The question took the focus.
             focus();
@@ -201,7 +206,7 @@ void Tst_Bounds::paste_many_blocks()
             m_boxes->clear();
             put_blocks(23833, "{other page}");
         });
-    QVERIFY2(ms < 3000, qPrintable(QString::number(ms)));
+    QVERIFY2(ms < k_paste_ms, qPrintable(QString::number(ms)));
     QCOMPARE(canvas()->blocks().size(), 23833);
     QCOMPARE(m_boxes->texts, QStringList{QStringLiteral("23833 Elemente einfügen?")});
     QCOMPARE(canvas()->selected_blocks().size(), 23833);

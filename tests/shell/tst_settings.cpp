@@ -195,12 +195,15 @@ void Tst_Settings::defaults_from_fresh_store()
     QVERIFY(child<QCheckBox>(&d, "m_checkBox_ShowToolbar_Ver")->isChecked());
     QVERIFY(!child<QCheckBox>(&d, "m_checkBox_ShowToolbar_Hor")->isChecked());
     QVERIFY(!child<QCheckBox>(&d, "m_checkBox_allow_program_start")->isChecked());
+    // No default position.
+    QCOMPARE(child<QLineEdit>(&d, "m_lineEdit_longitude")->text(), QString());
+    QCOMPARE(child<QLineEdit>(&d, "m_lineEdit_latitude")->text(), QString());
 
     // Loading writes nothing.
     QVERIFY(common().allKeys().isEmpty());
-    // Saving writes all 29 keys.
+    // Saving writes all 31 keys.
     d.save_settings();
-    QCOMPARE(common().allKeys().size(), 29);
+    QCOMPARE(common().allKeys().size(), 31);
 }
 
 void Tst_Settings::saved_values_read_back()

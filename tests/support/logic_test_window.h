@@ -212,6 +212,14 @@ public:
     ZT_Project_Store *store() override { return g_project_store; }
     void set_project_modified(bool modified) override { set_modified(modified); }
     bool play() const override { return m_play; }
+    // Recorded with the number of texts sent before it.
+    void leave_play() override
+    {
+        play_left_at.append(sent.size());
+        set_play(false);
+    }
+    QString default_longitude() const override { return g_settings->m_str_default_longitude; }
+    QString default_latitude() const override { return g_settings->m_str_default_latitude; }
     bool connected() const override { return g_network_client && g_network_client->is_connected(); }
     bool is_logged_in() const override { return logged_in; }
     bool send_text(unsigned int id, const QByteArray &text) override
@@ -334,5 +342,6 @@ public:
     int navigator_rebuilds = 0;
     int page_tree_rebuilds = 0;
     int uploads = 0;
+    QList<int> play_left_at;
     bool logged_in = false;
 };

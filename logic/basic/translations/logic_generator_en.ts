@@ -1,0 +1,35 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+<context>
+    <name>ZT_Logic_Address_Generator</name>
+    <message>
+      <source>Adressen generieren</source>
+      <translation>Generate addresses</translation>
+    </message>
+    <message>
+      <source>Startadresse (Format: 1/1/1)</source>
+      <translation>Start address (format: 1/1/1)</translation>
+    </message>
+    <message>
+      <source>Mittelgruppe</source>
+      <translation>Middle group</translation>
+    </message>
+    <message>
+      <source>Adresse nicht gültig! Bitte geben Sie eine Adresse im Format "hg/mg/ug" z.B. "100/0/0" an.</source>
+      <translation>Invalid address! Please enter an address in the format "hg/mg/ug", e.g. "100/0/0".</translation>
+    </message>
+    <message>
+      <source>Adresse %1 bereits vorhanden, überschreiben?</source>
+      <translation>Address %1 already exists, overwrite?</translation>
+    </message>
+    <message>
+      <source>%1 Adressen bereits vorhanden, die erste %2, überschreiben?</source>
+      <translation>%1 addresses already exist, the first %2, overwrite?</translation>
+    </message>
+    <message>
+      <source>Variablen erfolgreich generiert</source>
+      <translation>Variables generated successfully</translation>
+    </message>
+</context>
+</TS>

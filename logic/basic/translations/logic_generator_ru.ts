@@ -1,0 +1,35 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="de_DE">
+<context>
+    <name>ZT_Logic_Address_Generator</name>
+    <message>
+      <source>Adressen generieren</source>
+      <translation>Создать адреса</translation>
+    </message>
+    <message>
+      <source>Startadresse (Format: 1/1/1)</source>
+      <translation>Начальный адрес (формат: 1/1/1)</translation>
+    </message>
+    <message>
+      <source>Mittelgruppe</source>
+      <translation>Средняя группа</translation>
+    </message>
+    <message>
+      <source>Adresse nicht gültig! Bitte geben Sie eine Adresse im Format "hg/mg/ug" z.B. "100/0/0" an.</source>
+      <translation>Недопустимый адрес! Введите адрес в формате "hg/mg/ug", например "100/0/0".</translation>
+    </message>
+    <message>
+      <source>Adresse %1 bereits vorhanden, überschreiben?</source>
+      <translation>Адрес %1 уже существует, перезаписать?</translation>
+    </message>
+    <message>
+      <source>%1 Adressen bereits vorhanden, die erste %2, überschreiben?</source>
+      <translation>Уже существует адресов: %1, первый %2, перезаписать?</translation>
+    </message>
+    <message>
+      <source>Variablen erfolgreich generiert</source>
+      <translation>Переменные успешно созданы</translation>
+    </message>
+</context>
+</TS>

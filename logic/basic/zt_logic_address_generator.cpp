@@ -1,0 +1,300 @@
+#include "logic/basic/zt_logic_address_generator.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <climits>
+
+#include "net/zt_online_host.h"
+#include "logic/framework/zt_dlg_logic_control_properties.h"
+#include "logic/framework/zt_logic_host.h"
+#include "shell/zt_wait_cursor.h"
+#include "store/zt_project_store.h"
+
+namespace {
+
+const char k_ctx[] = "ZT_Logic_Address_Generator";
+constexpr int k_middle_max = 32000;
+
+QString gtr(const char *text)
+{
+    return QCoreApplication::translate(k_ctx, text);
+}
+
+QHash<QByteArray, QString> &memories()
+{
+    static QHash<QByteArray, QString> m;
+    return m;
+}
+
+QString &memory_of(const ZT_Logic_Gen_Desc &desc)
+{
+    const QByteArray key(desc.memory_key ? desc.memory_key : "");
+    auto it = memories().find(key);
+    if (it == memories().end())
+        it = memories().insert(key, QStringLiteral("%1/0/0").arg(desc.main_group));
+    return it.value();
+}
+
+int default_middle_group(CZT_Logic_Control *block, const ZT_Logic_Gen_Desc &desc)
+{
+    const ZT_LOGIC_Control &r = block->record();
+    switch (desc.middle_rule) {
+    case ZT_Logic_Gen_Desc::k_types: {
+        QList<int> types;
+        for (int i = 0; i < desc.middle_type_count; ++i)
+            types << desc.middle_types[i];
+        return block->instance_index_of_types(r, types);
+    }
+    case ZT_Logic_Gen_Desc::k_id_range: {
+        QList<int> types;
+        if (desc.middle_type_count >= 2)
+            for (int t = desc.middle_types[0]; t <= desc.middle_types[1]; ++t)
+                types << t;
+        return block->instance_index_of_types(r, types);
+    }
+    default:
+        return block->instance_index(r);
+    }
+}
+
+// Shows a box made on the heap with the block as parent; false when the
+// block went away meanwhile.
+bool box(CZT_Logic_Control *block, QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
+         int *answer = nullptr)
+{
+    auto *b = new QMessageBox(icon, QStringLiteral("tarnovalis"), text, buttons, block);
+    b->setTextFormat(Qt::PlainText);
+    return block->exec_guarded(b, answer);
+}
+
+bool invalid_box(CZT_Logic_Control *block)
+{
+    return box(block, QMessageBox::Critical,
+               gtr("Adresse nicht gültig! Bitte geben Sie eine Adresse im Format \"hg/mg/ug\" z.B. \"100/0/0\" an."),
+               QMessageBox::Ok);
+}
+
+bool apply_open_dialog(CZT_Logic_Control *block, CZT_Dlg_Logic_Control_Properties *dialog)
+{
+    const QPointer<CZT_Logic_Control> alive(block);
+    const QPointer<CZT_Dlg_Logic_Control_Properties> open(dialog);
+    if (open)
+        open->on_m_pushButton_Apply_clicked();
+    return bool(alive);
+}
+
+ZT_Logic_Pin *pin_of(ZT_LOGIC_Control &r, const ZT_Logic_Gen_Var &v)
+{
+    QVector<ZT_Logic_Pin> *list =
+        v.direction == 0 ? &r.m_list_io_input : v.direction == 1 ? &r.m_list_io_output : nullptr;
+    if (!list || v.pin < 0 || v.pin >= list->size())
+        return nullptr;
+    return &(*list)[v.pin];
+}
+
+} // namespace
+
+QString logic_generator_memory(const ZT_Logic_Gen_Desc &desc)
+{
+    return memory_of(desc);
+}
+
+void reset_logic_generator_memories()
+{
+    memories().clear();
+}
+
+bool logic_generator_addresses(const ZT_Logic_Gen_Desc &desc, const ZT_Addr &start, QList<ZT_Addr> *out)
+{
+    out->clear();
+    for (int i = 0; i < desc.var_count; ++i) {
+        const ZT_Logic_Gen_Var &v = desc.vars[i];
+        if (v.offset < 0) {
+            out->append(ZT_Addr(v.fixed_hg, v.fixed_mg, v.fixed_ug));
+            continue;
+        }
+        if (qint64(start.ug) + v.offset > INT_MAX || qint64(start.ug) + v.listen_offset > INT_MAX)
+            return false;
+        out->append(ZT_Addr(start.hg, start.mg, start.ug + v.offset));
+    }
+    return true;
+}
+
+bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_Desc &desc, const char *context,
+                                 CZT_Dlg_Logic_Control_Properties *open_dialog)
+{
+    if (desc.kind == ZT_Logic_Gen_Desc::k_none)
+        return false;
+    ZT_Logic_Host &host = logic_env();
+    ZT_Project_Store *store = host.store();
+    if (!store)
+        return false;
+    host.leave_play();
+    if (desc.apply == ZT_Logic_Gen_Desc::k_apply_first && !apply_open_dialog(block, open_dialog))
+        return false;
+
+    ZT_Addr start;
+    QString entered;
+    if (desc.kind == ZT_Logic_Gen_Desc::k_start_address) {
+        ZT_Addr proposal = parse_addr_text(memory_of(desc).toLatin1());
+        proposal.mg = default_middle_group(block, desc);
+        memory_of(desc) = QString::fromLatin1(format_addr_text(proposal, '/'));
+        auto *prompt = new QInputDialog(block);
+        prompt->setWindowTitle(gtr("Adressen generieren"));
+        prompt->setLabelText(gtr("Startadresse (Format: 1/1/1)"));
+        prompt->setTextEchoMode(QLineEdit::Normal);
+        prompt->setTextValue(memory_of(desc));
+        // The prompt is gone once exec_guarded returns: its text is taken here.
+        QObject::connect(prompt, &QInputDialog::textValueSelected, prompt,
+                         [&entered](const QString &text) { entered = text; });
+        int result = 0;
+        if (!block->exec_guarded(prompt, &result))
+            return false;
+        if (result != QDialog::Accepted || entered.isEmpty())
+            return false;
+        if (!desc.memory_after_checks)
+            memory_of(desc) = entered;
+        start = parse_addr_text(entered.toLatin1());
+        if (start.is_null()) {
+            invalid_box(block);
+            return false;
+        }
+    } else if (desc.kind == ZT_Logic_Gen_Desc::k_middle_prompt) {
+        auto *prompt = new QInputDialog(block);
+        prompt->setWindowTitle(gtr("Adressen generieren"));
+        prompt->setLabelText(gtr("Mittelgruppe"));
+        prompt->setInputMode(QInputDialog::IntInput);
+        prompt->setIntRange(0, k_middle_max);
+        prompt->setIntStep(1);
+        prompt->setIntValue(default_middle_group(block, desc));
+        int mg = 0;
+        QObject::connect(prompt, &QDialog::accepted, prompt, [&mg, prompt] { mg = prompt->intValue(); });
+        int result = 0;
+        if (!block->exec_guarded(prompt, &result))
+            return false;
+        if (result != QDialog::Accepted)
+            return false;
+        start = ZT_Addr(desc.main_group, mg, 0);
+    } else {
+        start = ZT_Addr(desc.fixed_hg, desc.fixed_mg, desc.fixed_ug);
+        if (desc.middle_param >= 0)
+            start.mg = int(qBound<qint64>(0, zt_logic_leading_integer(block->param_value(unsigned(desc.middle_param))),
+                                          k_middle_max));
+    }
+
+    // The whole range: within the int limit and clear of the run's own
+    // fixed addresses.
+    QList<ZT_Addr> addresses;
+    if (!logic_generator_addresses(desc, start, &addresses)) {
+        invalid_box(block);
+        return false;
+    }
+    for (int i = 0; i < desc.var_count; ++i) {
+        if (desc.vars[i].offset < 0)
+            continue;
+        for (int j = 0; j < desc.var_count; ++j)
+            if (desc.vars[j].offset < 0 && addresses[i] == addresses[j]) {
+                invalid_box(block);
+                return false;
+            }
+    }
+
+    ZT_Addr_Tree &tree = store->m_addr_tree;
+    int existing = 0;
+    QString first;
+    if (desc.exist == ZT_Logic_Gen_Desc::k_exist_range) {
+        for (int i = 0; i < desc.var_count; ++i) {
+            if (desc.vars[i].offset < 0 || !tree.find_addr_db(addresses[i]))
+                continue;
+            if (!existing++)
+                first = QString::fromLatin1(format_addr_text(addresses[i], '/'));
+        }
+    } else if (desc.exist == ZT_Logic_Gen_Desc::k_exist_middle) {
+        if (const ZT_Addr_MG *mg = tree.find_addr_mg(start.hg, start.mg)) {
+            existing = qMax(1, mg->db_count());
+            first = QStringLiteral("%1/%2").arg(start.hg).arg(start.mg);
+        }
+    }
+    if (existing > 0) {
+        int answer = 0;
+        const QString text = existing == 1
+                                 ? gtr("Adresse %1 bereits vorhanden, überschreiben?").arg(first)
+                                 : gtr("%1 Adressen bereits vorhanden, die erste %2, überschreiben?")
+                                       .arg(existing)
+                                       .arg(first);
+        if (!box(block, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, &answer))
+            return false;
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+    if (desc.kind == ZT_Logic_Gen_Desc::k_start_address && desc.memory_after_checks)
+        memory_of(desc) = entered;
+    if (desc.apply == ZT_Logic_Gen_Desc::k_apply_after_checks && !apply_open_dialog(block, open_dialog))
+        return false;
+
+    push_wait_cursor();
+    block->commit_own_change([&] {
+        tree.add_or_update_addr_hg(ZT_Addr_HG(start.hg, QByteArray(desc.main_name)));
+        QByteArray name = block->record().m_str_name;
+        name.replace('\n', ' ');
+        tree.add_or_update_addr_mg(ZT_Addr_MG(start.hg, start.mg, name));
+        for (int i = 0; i < desc.group_count; ++i) {
+            const ZT_Logic_Gen_Group &g = desc.groups[i];
+            const int hg = g.hg < 0 ? start.hg : g.hg;
+            tree.add_or_update_addr_mg(ZT_Addr_MG(hg, g.mg, QByteArray(g.name)));
+        }
+        for (int i = 0; i < desc.var_count; ++i) {
+            const ZT_Logic_Gen_Var &v = desc.vars[i];
+            const ZT_Addr_Db *stored = v.offset < 0 ? tree.find_addr_db(addresses[i]) : nullptr;
+            if (!stored) {
+                const QString text = v.translated ? QCoreApplication::translate(context, v.name)
+                                                  : QString::fromUtf8(v.name);
+                ZT_Addr_Db db(addresses[i].hg, addresses[i].mg, addresses[i].ug, text.toUtf8(), v.eis);
+                db.m_data_signed = v.data_signed ? 1 : 0;
+                if (v.listen_offset >= 0)
+                    db.add_listen_address(ZT_Addr(start.hg, start.mg, start.ug + v.listen_offset));
+                stored = tree.add_or_update_addr_db(db);
+            }
+            if (ZT_Logic_Pin *pin = pin_of(block->record(), v))
+                if (stored)
+                    pin->io = *stored;
+        }
+        block->pins_changed();
+    });
+    block->set_selected(true);
+    if (ZT_Address_Dock *dock = host.address_dock()) {
+        dock->sync_tree(false);
+        dock->set_modified(true);
+    }
+    pop_wait_cursor();
+    box(block, QMessageBox::Information, gtr("Variablen erfolgreich generiert"), QMessageBox::Ok);
+    return true;
+}
+
+CZT_Logic_Control_Generating::CZT_Logic_Control_Generating(CZT_Logic_Control_Container *container,
+                                                           const ZT_LOGIC_Control &record, const char *context,
+                                                           const ZT_Logic_Block_Desc &desc,
+                                                           const ZT_Logic_Gen_Desc &generator)
+    : CZT_Logic_Control_Described(container, record, context, desc), m_generator(generator)
+{
+}
+
+void CZT_Logic_Control_Generating::slot_generate_address()
+{
+    run_logic_address_generator(this, m_generator, context(), m_properties_dlg);
+}
+
+void CZT_Logic_Control_Generating::dialog_button(CZT_Dlg_Logic_Control_Properties *dialog, int id, int button)
+{
+    if (id != k_generate_id) {
+        CZT_Logic_Control_Described::dialog_button(dialog, id, button);
+        return;
+    }
+    const QPointer<CZT_Logic_Control_Generating> alive(this);
+    m_properties_dlg = dialog;
+    slot_generate_address();
+    if (alive)
+        m_properties_dlg = nullptr;
+}

@@ -1,0 +1,111 @@
+// The address generator of the logic blocks ("Adressen generieren"): a
+// block's row says how the start address is found, which groups are
+// written and which variables are created and linked to its pins. The
+// remembered start texts live for the run of the program.
+#pragma once
+
+#include <QPointer>
+
+#include "logic/framework/zt_logic_control.h"
+
+class CZT_Dlg_Logic_Control_Properties;
+
+// One generated variable.
+struct ZT_Logic_Gen_Var {
+    int offset; // from the start sub group; below 0: the fixed address
+    // A shared address (offset below 0): linked as it stands when it exists.
+    int fixed_hg;
+    int fixed_mg;
+    int fixed_ug;
+    const char *name;
+    bool translated; // the name through the block class's context
+    int eis;
+    int direction; // 0 input, 1 output, -1 no pin
+    int pin;
+    bool data_signed;
+    int listen_offset; // a listening address at start + offset; below 0 none
+};
+constexpr ZT_Logic_Gen_Var zt_gen_var(int offset, const char *name, int eis, int direction, int pin,
+                                      bool translated = true)
+{
+    return ZT_Logic_Gen_Var{offset, 0, 0, 0, name, translated, eis, direction, pin, false, -1};
+}
+constexpr ZT_Logic_Gen_Var zt_gen_fixed(int hg, int mg, int ug, const char *name, int eis, int direction, int pin,
+                                        bool translated = true)
+{
+    return ZT_Logic_Gen_Var{-1, hg, mg, ug, name, translated, eis, direction, pin, false, -1};
+}
+
+// A middle group written beside the standard one.
+struct ZT_Logic_Gen_Group {
+    int hg; // below 0: the run's main group
+    int mg;
+    const char *name;
+};
+
+struct ZT_Logic_Gen_Desc {
+    enum Kind { k_none, k_start_address, k_middle_prompt, k_fixed_groups };
+    enum Middle_Rule { k_own_type, k_types, k_id_range };
+    enum Exist { k_exist_range, k_exist_middle, k_exist_nothing };
+    enum Apply { k_apply_first, k_apply_after_checks, k_apply_never };
+    int kind;
+    int main_group; // the default (start form) or fixed main group
+    const char *main_name;
+    // The remembered text's key: the class name, or a key shared by rows.
+    const char *memory_key;
+    bool memory_after_checks; // the entered text kept only once it passed
+    int middle_rule;
+    const int *middle_types; // k_types: the ids; k_id_range: first and last
+    int middle_type_count;
+    const ZT_Logic_Gen_Group *groups;
+    int group_count;
+    int exist;
+    int apply;
+    const ZT_Logic_Gen_Var *vars;
+    int var_count;
+    // k_fixed_groups: the start address.
+    int fixed_hg;
+    int fixed_mg;
+    int fixed_ug;
+    // k_fixed_groups: the middle group is this parameter's leading integer
+    // (0 to 32000, as the prompt allows); below 0 the fixed one.
+    int middle_param = -1;
+};
+
+// The remembered start text of a row ("%1/0/0" at first).
+QString logic_generator_memory(const ZT_Logic_Gen_Desc &desc);
+// Every remembered text back to its first value (tests).
+void reset_logic_generator_memories();
+
+// Runs the generator of the row for the block. The open parameter dialog,
+// when there is one, is applied as the row says. False when nothing was
+// written (cancelled, refused, the block went away).
+bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_Desc &desc, const char *context,
+                                 CZT_Dlg_Logic_Control_Properties *open_dialog);
+
+// The addresses a run from start writes, in table order (fixed ones as
+// they stand); false when one would pass the int limit.
+bool logic_generator_addresses(const ZT_Logic_Gen_Desc &desc, const ZT_Addr &start, QList<ZT_Addr> *out);
+
+// A described block with a generator: its dialog carries the row
+// "Adressen generieren" with "Start" (the button row of id k_generate_id).
+class CZT_Logic_Control_Generating : public CZT_Logic_Control_Described {
+    Q_OBJECT
+public:
+    static constexpr int k_generate_id = 1000;
+    CZT_Logic_Control_Generating(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record,
+                                 const char *context, const ZT_Logic_Block_Desc &desc,
+                                 const ZT_Logic_Gen_Desc &generator);
+    const ZT_Logic_Gen_Desc &generator() const { return m_generator; }
+
+public slots:
+    void slot_generate_address();
+
+protected:
+    void dialog_button(CZT_Dlg_Logic_Control_Properties *dialog, int id, int button) override;
+    // The open parameter dialog while Start runs, else null.
+    QPointer<CZT_Dlg_Logic_Control_Properties> m_properties_dlg;
+
+private:
+    const ZT_Logic_Gen_Desc &m_generator;
+};

@@ -1,0 +1,204 @@
+#include "logic/basic/zt_logic_blocks_timer.h"
+
+#include "logic/framework/zt_dlg_logic_control_properties.h"
+#include "logic/framework/zt_logic_registry.h"
+
+namespace {
+
+using Row = ZT_Logic_Dialog_Row_Desc;
+constexpr double k_lo = -4294967295.0;
+constexpr double k_hi = 4294967295.0;
+
+#define TR(context, text) QT_TRANSLATE_NOOP(context, text)
+
+// The choice lists of the family; their items are not translated.
+const char *const k_time_base = "100 ms|Sekunden|Minuten|Stunden";
+const char *const k_pulse_period = "Minute|15 Minuten|30 Minuten|45 Minuten|Stunde|Tag|Woche|Monat|Jahr";
+const char *const k_trigger_kind =
+    "Steigende Flanke|Fallende Flanke|Änderung|Bei Telegramm|Bei Telegramm 1=Ein/0=Aus";
+const char *const k_s = " s";
+const char *const k_ms = " ms";
+
+// 100 TON, 101 TOFF, 102 TPULS
+#define TON "CZT_Logic_Control_Timer_TON"
+#define TOFF "CZT_Logic_Control_Timer_TOFF"
+#define TPULS "CZT_Logic_Control_Timer_TPULS"
+const ZT_Logic_Pin_Desc k_ton_in[] = {{"FG", TR(TON, "Freigabe")}, {"TE", TR(TON, "Zeit")}};
+const ZT_Logic_Pin_Desc k_ton_out[] = {{"TA", TR(TON, "Ausgang")}, {"DT", TR(TON, "Restzeit")}};
+const ZT_Logic_Param_Desc k_ton_params[] = {{TR(TON, "Zeitbasis"), "1"}};
+const ZT_Logic_Pin_Desc k_toff_in[] = {{"FG", TR(TOFF, "Freigabe")}, {"TE", TR(TOFF, "Zeit")}};
+const ZT_Logic_Pin_Desc k_toff_out[] = {{"TA", TR(TOFF, "Ausgang")}, {"DT", TR(TOFF, "Restzeit")}};
+const ZT_Logic_Param_Desc k_toff_params[] = {{TR(TOFF, "Zeitbasis"), "1"}};
+const ZT_Logic_Pin_Desc k_tpuls_in[] = {{"FG", TR(TPULS, "Freigabe")}, {"TE", TR(TPULS, "Zeit")}};
+const ZT_Logic_Pin_Desc k_tpuls_out[] = {{"TA", TR(TPULS, "Ausgang")}, {"DT", TR(TPULS, "Restzeit")}};
+const ZT_Logic_Param_Desc k_tpuls_params[] = {{TR(TPULS, "Zeitbasis"), "1"}, {TR(TPULS, "Nachtriggern"), "0"}};
+const Row k_time_base_rows[] = {zt_row_choice(0, k_time_base)};
+const Row k_tpuls_rows[] = {zt_row_choice(0, k_time_base), zt_row_check(1)};
+
+// 103 Takt
+#define TAKT "CZT_Logic_Control_Timer_Takt"
+const ZT_Logic_Pin_Desc k_takt_in[] = {
+    {"FG", TR(TAKT, "Freigabe")}, {"TE", TR(TAKT, "Taktzeit Ein")}, {"TA", TR(TAKT, "Taktzeit Aus")}};
+const ZT_Logic_Pin_Desc k_takt_out[] = {{"TA", TR(TAKT, "Takt")}, {"DT", TR(TAKT, "Restzeit")}};
+const ZT_Logic_Param_Desc k_takt_params[] = {{TR(TAKT, "Zeitbasis"), "1"}};
+
+// 104 Zeit/Datum Puls
+#define RPULS "CZT_Logic_Control_Timer_Reset_PULS"
+const ZT_Logic_Pin_Desc k_rpuls_in[] = {{"FG", TR(RPULS, "Freigabe")}};
+const ZT_Logic_Pin_Desc k_rpuls_out[] = {
+    {"P1", TR(RPULS, "Puls 1")}, {"P2", TR(RPULS, "Puls 2")}, {"TM", TR(RPULS, "Puls Zeit")}};
+const ZT_Logic_Param_Desc k_rpuls_params[] = {{TR(RPULS, "Zeitbasis"), "0"}, {TR(RPULS, "Pulszeit"), "10"}};
+const Row k_rpuls_rows[] = {zt_row_choice(0, k_pulse_period), zt_row_number(1, 0, k_lo, k_hi, 1.0, k_s)};
+
+// 105 PWM
+#define PWM "CZT_Logic_Control_Timer_PWM"
+const ZT_Logic_Pin_Desc k_pwm_in[] = {{"FG", TR(PWM, "Freigabe")}, {"PR", TR(PWM, "Wert")}};
+const ZT_Logic_Pin_Desc k_pwm_out[] = {{"P1", TR(PWM, "Puls")}, {"TM", TR(PWM, "Puls Zeit")}};
+const ZT_Logic_Param_Desc k_pwm_params[] = {
+    {TR(PWM, "Pulszeit"), "60"}, {TR(PWM, "Minimum"), "0"}, {TR(PWM, "Maximum"), "100"}};
+const Row k_pwm_rows[] = {zt_row_number(0, 3, k_lo, k_hi, 1.0, k_s), zt_row_number(1, 3), zt_row_number(2, 3)};
+
+// 106 TGM Überwachung (its address generation row comes with the generator)
+#define CHECK "CZT_Logic_Control_Timer_TgmCheck"
+const ZT_Logic_Pin_Desc k_check_in[] = {{"TG", TR(CHECK, "Telegramm")}, {"RS", TR(CHECK, "Reset")}};
+const ZT_Logic_Pin_Desc k_check_out[] = {{"ER", TR(CHECK, "Fehler")}, {"TM", TR(CHECK, "Zeit Rest")}};
+const ZT_Logic_Param_Desc k_check_params[] = {
+    {TR(CHECK, "Zeit Überwachung"), "10"}, {TR(CHECK, "Autom. Reset"), "1"}, {TR(CHECK, "Fehler addieren"), "0"}};
+const Row k_check_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, k_s), zt_row_check(1), zt_row_check(2)};
+
+// 107 TGM zyklisch lesen
+#define READ "CZT_Logic_Control_Timer_TgmRead_Zyklisch"
+const ZT_Logic_Pin_Desc k_read_in[] = {{"TG", TR(READ, "Adresse")}};
+const ZT_Logic_Pin_Desc k_read_out[] = {{"TM", TR(READ, "Anzahl")}};
+const ZT_Logic_Param_Desc k_read_params[] = {{TR(READ, "Zeit Lesen"), "10"}};
+const Row k_read_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, k_s)};
+
+// 108 Kontaktentprellung
+#define CONTACT "CZT_Logic_Control_Timer_Kontakt"
+const ZT_Logic_Pin_Desc k_contact_in[] = {{"E1", TR(CONTACT, "Eingang")}};
+const ZT_Logic_Pin_Desc k_contact_out[] = {{"A1", TR(CONTACT, "Ausgang")}};
+const ZT_Logic_Param_Desc k_contact_params[] = {{TR(CONTACT, "Zeit s"), "0.1"}};
+const Row k_contact_rows[] = {zt_row_number(0, 2, k_lo, k_hi, 1.0, k_s)};
+
+// 109 Zeit Server (its address generation row comes with the generator)
+#define SERVER "CZT_Logic_Control_Timer_Timeserver"
+const ZT_Logic_Pin_Desc k_server_out[] = {{"ZT", TR(SERVER, "Zeit*")},  {"DT", TR(SERVER, "Datum*")},
+                                          {"TH", TR(SERVER, "Stunde")}, {"TM", TR(SERVER, "Minute")},
+                                          {"TS", TR(SERVER, "Sekunde")}, {"TD", TR(SERVER, "Tag")},
+                                          {"TM", TR(SERVER, "Monat")},  {"TY", TR(SERVER, "Jahr")}};
+const ZT_Logic_Param_Desc k_server_params[] = {{TR(SERVER, "Zyklisch senden s"), "60"}};
+const Row k_server_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, k_s)};
+
+// 110 Treppenhaus: "Bei 0 Telegramm ausschalten" has no row and keeps its value.
+#define STAIRS "CZT_Logic_Control_Timer_Treppe"
+const ZT_Logic_Pin_Desc k_stairs_in[] = {{"FG", TR(STAIRS, "Freigabe")}, {"TE", TR(STAIRS, "Zeit")}};
+const ZT_Logic_Pin_Desc k_stairs_out[] = {{"TA", TR(STAIRS, "Ausgang")}, {"DT", TR(STAIRS, "Restzeit")}};
+const ZT_Logic_Param_Desc k_stairs_params[] = {{TR(STAIRS, "Zeitbasis"), "1"},
+                                               {TR(STAIRS, "Trigger"), "2"},
+                                               {TR(STAIRS, "Zeit nachtriggern"), "1"},
+                                               {TR(STAIRS, "Ein/Aus umschalten"), "0"},
+                                               {TR(STAIRS, "Bei 0 Telegramm ausschalten"), "0"}};
+const Row k_stairs_rows[] = {zt_row_choice(0, k_time_base), zt_row_choice(1, k_trigger_kind), zt_row_check(2),
+                             zt_row_check(3)};
+
+// 111 Zeit Client, 112 TGM zyklisch senden
+#define SLAVE "CZT_Logic_Control_Timer_Timeslave"
+#define WRITE "CZT_Logic_Control_Timer_TgmWrite_Zyklisch"
+const ZT_Logic_Pin_Desc k_slave_in[] = {{"ZT", TR(SLAVE, "Zeit*")}, {"DT", TR(SLAVE, "Datum*")}};
+const ZT_Logic_Pin_Desc k_slave_out[] = {{"ST", TR(SLAVE, "Status")}};
+const ZT_Logic_Pin_Desc k_write_in[] = {{"FG", TR(WRITE, "Freigabe")}, {"TM", TR(WRITE, "Zeit")}, {"WT", TR(WRITE, "Wert")}};
+const ZT_Logic_Pin_Desc k_write_out[] = {{"TG", TR(WRITE, "Telegramm")}, {"TM", TR(WRITE, "Restzeit")}};
+
+// 9107 TGM lesen Trigger: pairs 01 .. n, at least one.
+#define TRIGGER "CZT_Logic_Control_Timer_TgmRead_Trigger"
+const ZT_Logic_Param_Desc k_trigger_params[] = {
+    {TR(TRIGGER, "Anzahl IO"), "1"}, {TR(TRIGGER, "Nur Schreibbefehle"), "1"}, {TR(TRIGGER, "Verzögerung"), "0"}};
+const Row k_trigger_rows[] = {zt_row_number(0, 0, 1, 64), zt_row_check(1), zt_row_number(2, 0, k_lo, k_hi, 1.0, k_ms)};
+constexpr ZT_Logic_Count_Rule k_pair_count = {0, CZT_Logic_Control::k_count_leading, 1, 0, true, nullptr, 0};
+const ZT_Logic_Pin_Rule k_trigger_rules[] = {
+    {0, 0, k_pair_count, CZT_Logic_Control::k_label_two_digits, "", 1, TR(TRIGGER, "Eingang"), true, 1},
+    {1, 0, k_pair_count, CZT_Logic_Control::k_label_two_digits, "", 1, TR(TRIGGER, "Ausgang"), true, 1}};
+
+#define N(array) int(sizeof(array) / sizeof((array)[0]))
+#define PINS(array) array, N(array)
+#define NONE nullptr, 0
+
+struct Timer_Row {
+    int type_id;
+    ZT_Logic_Block_Desc desc;
+};
+
+const Timer_Row k_timer_rows[] = {
+    {100, {PINS(k_ton_in), PINS(k_ton_out), PINS(k_ton_params), PINS(k_time_base_rows), "zt-logik-timer-ton.html"}},
+    {101,
+     {PINS(k_toff_in), PINS(k_toff_out), PINS(k_toff_params), PINS(k_time_base_rows), "zt-logik-timer-toff.html"}},
+    {102,
+     {PINS(k_tpuls_in), PINS(k_tpuls_out), PINS(k_tpuls_params), PINS(k_tpuls_rows), "zt-logik-timer-tpuls.html"}},
+    {103,
+     {PINS(k_takt_in), PINS(k_takt_out), PINS(k_takt_params), PINS(k_time_base_rows), "zt-logik-timer-takt.html"}},
+    {104,
+     {PINS(k_rpuls_in), PINS(k_rpuls_out), PINS(k_rpuls_params), PINS(k_rpuls_rows),
+      "zt-logik-timer-date-time-puls.html"}},
+    {105, {PINS(k_pwm_in), PINS(k_pwm_out), PINS(k_pwm_params), PINS(k_pwm_rows), "zt-logik-timer-pwm.html"}},
+    {106,
+     {PINS(k_check_in), PINS(k_check_out), PINS(k_check_params), PINS(k_check_rows),
+      "zt-logik-timer-tgm-alarm.html"}},
+    {107,
+     {PINS(k_read_in), PINS(k_read_out), PINS(k_read_params), PINS(k_read_rows),
+      "zt-logik-timer-tgm-read-zykl.html"}},
+    {108,
+     {PINS(k_contact_in), PINS(k_contact_out), PINS(k_contact_params), PINS(k_contact_rows),
+      "zt-logik-timer-kontaktentprellung.html"}},
+    {109, {NONE, PINS(k_server_out), PINS(k_server_params), PINS(k_server_rows), "zt-logik-timer-zeitserver.html"}},
+    {110,
+     {PINS(k_stairs_in), PINS(k_stairs_out), PINS(k_stairs_params), PINS(k_stairs_rows),
+      "zt-logik-timer-treppe.html"}},
+    {111, {PINS(k_slave_in), PINS(k_slave_out), NONE, NONE, "zt-logik-timer-zeitslave.html"}},
+    {112, {PINS(k_write_in), PINS(k_write_out), NONE, NONE, "zt-logik-timer-tgm-write-zykl.html"}},
+    {9107,
+     {NONE, NONE, PINS(k_trigger_params), PINS(k_trigger_rows), "zt-logik-timer-tgm-read-trigger.html",
+      PINS(k_trigger_rules)}},
+};
+
+} // namespace
+
+const ZT_Logic_Block_Desc *timer_logic_block_desc(int type_id)
+{
+    for (const Timer_Row &row : k_timer_rows)
+        if (row.type_id == type_id)
+            return &row.desc;
+    return nullptr;
+}
+
+QList<int> timer_logic_block_types()
+{
+    QList<int> out;
+    for (const Timer_Row &row : k_timer_rows)
+        out.append(row.type_id);
+    return out;
+}
+
+void register_timer_logic_blocks()
+{
+    for (const Timer_Row &row : k_timer_rows)
+        register_logic_block_desc(row.type_id, &row.desc);
+}
+
+#undef TR
+#undef TON
+#undef TOFF
+#undef TPULS
+#undef TAKT
+#undef RPULS
+#undef PWM
+#undef CHECK
+#undef READ
+#undef CONTACT
+#undef SERVER
+#undef STAIRS
+#undef SLAVE
+#undef WRITE
+#undef TRIGGER
+#undef N
+#undef PINS
+#undef NONE
