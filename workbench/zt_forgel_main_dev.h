@@ -136,6 +136,9 @@ public:
     bool open_project(const QString &path);
     // The backup rotation of the open file into "history" (m_history kept).
     void rotate_history();
+    // "Projekt schließen": asks to save a modified project; false (and the
+    // project stays open) when that save fails.
+    bool close_project();
     // The close handling; false when the close is refused.
     bool close_handling();
 

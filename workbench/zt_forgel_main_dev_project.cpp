@@ -62,7 +62,9 @@ void CZT_Forgel_Main_Dev::remember_last_project(const QString &path)
 
 bool CZT_Forgel_Main_Dev::open_project(const QString &path)
 {
-    slot_project_close();
+    // A failed save of the open project keeps it open with its changes.
+    if (!close_project())
+        return false;
     push_wait_cursor();
     m_progress->setLabelText(tr("Öffne Projekt..."));
     m_progress->show();
@@ -113,10 +115,13 @@ void CZT_Forgel_Main_Dev::slot_project_open()
     }
 }
 
-void CZT_Forgel_Main_Dev::slot_project_close()
+void CZT_Forgel_Main_Dev::slot_project_close() { close_project(); }
+
+bool CZT_Forgel_Main_Dev::close_project()
 {
-    if (is_modified() && ask(tr("Projekt speichern?"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        save_project();
+    if (is_modified() && ask(tr("Projekt speichern?"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
+        && !save_project())
+        return false;
     if (g_network_client)
         g_network_client->close_connection();
     g_project_store->close_project();
@@ -124,6 +129,7 @@ void CZT_Forgel_Main_Dev::slot_project_close()
     set_modified(false);
     update_title();
     clear_image_cache();
+    return true;
 }
 
 bool CZT_Forgel_Main_Dev::save_project()

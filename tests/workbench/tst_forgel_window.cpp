@@ -432,6 +432,11 @@ void Tst_Forgel_Window::failed_save_keeps_window_and_mark()
     QVERIFY(w->is_modified());
     QCOMPARE(w->notices.size(), 1);
     QVERIFY(w->notices[0].startsWith(QStringLiteral("Fehler beim Speichern der Datei: ")));
+    // Opening another project stops there too.
+    w->answers = {QMessageBox::Yes};
+    QVERIFY(!w->open_project(make_project(QStringLiteral("Anderes.ztp"))));
+    QCOMPARE(QString::fromUtf8(g_project_store->project_path()), path);
+    QVERIFY(w->is_modified());
     other.exec("ROLLBACK");
     other.close();
     // Now it saves.
