@@ -147,7 +147,7 @@ ZT_Addr_Db::ZT_Addr_Db(int hg, int mg, int ug, const QByteArray &name, int data_
 ZT_Addr_Db::ZT_Addr_Db(const QByteArray &text) : ZT_Data(text)
 {
     std::memset(m_data, 0, sizeof m_data);
-    parse();
+    parse_indexed();
 }
 
 ZT_Addr_Db::ZT_Addr_Db(const ZT_Addr_Db &other)

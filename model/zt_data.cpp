@@ -6,6 +6,7 @@
 #include <charconv>
 #include <clocale>
 #include <locale.h>
+#include <vector>
 #include <string.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -414,6 +415,131 @@ QByteArray make_field(ZT_Key key, double value, int index)
 
 namespace {
 
+// ---------------------------------------------------------------- field index
+
+// Every 0x02 of the text with at least eight bytes since the marker before
+// it, grouped by those last eight bytes. A head pattern of eight bytes or
+// more (without its 0x02) can only end at such a 0x02 and only inside that
+// group, so its first start at or after the cursor (else its first start)
+// is found by walking one group's chain in text order instead of scanning.
+struct ZT_Field_Index {
+    struct Entry {
+        uint64_t last8;
+        uint32_t stx;   // offset of the 0x02
+        uint32_t begin; // offset after the marker before it
+        uint32_t next;  // next entry of the group, or k_none
+    };
+    struct Slot {
+        uint64_t last8;
+        uint32_t first; // k_none: empty
+        uint32_t last;
+    };
+    static constexpr uint32_t k_none = 0xFFFFFFFFu;
+
+    const char *data = nullptr;
+    int size = -1;
+    std::vector<Entry> entries;
+    std::vector<Slot> table;
+    uint64_t mask = 0;
+    int shift = 64;
+
+    static size_t slot_of(uint64_t last8, int shift) { return size_t((last8 * 0x9E3779B97F4A7C15ull) >> shift); }
+
+    void build(const QByteArray &text)
+    {
+        data = text.constData();
+        size = text.size();
+        entries.clear();
+        const char *base = data;
+        const size_t n = size_t(size);
+        size_t begin = 0;
+        for (size_t m = scan_markers<true>(base, 0, n); m < n; m = scan_markers<true>(base, m + 1, n)) {
+            if (base[m] == '\x02' && m - begin >= 8)
+                entries.push_back({load8(base + m - 8), uint32_t(m), uint32_t(begin), k_none});
+            begin = m + 1;
+        }
+        size_t cap = 16;
+        shift = 60;
+        while (cap < 2 * entries.size()) {
+            cap *= 2;
+            --shift;
+        }
+        mask = cap - 1;
+        table.assign(cap, Slot{0, k_none, k_none});
+        for (uint32_t i = 0; i < uint32_t(entries.size()); ++i) {
+            const uint64_t l8 = entries[i].last8;
+            size_t s = slot_of(l8, shift);
+            while (table[s].first != k_none && table[s].last8 != l8)
+                s = (s + 1) & mask;
+            Slot &slot = table[s];
+            if (slot.first == k_none) {
+                slot = Slot{l8, i, i};
+            } else {
+                entries[slot.last].next = i;
+                slot.last = i;
+            }
+        }
+    }
+
+    // First start of pattern (plen bytes, the last its 0x02) at or after
+    // from, else the first start; -1 when there is none.
+    long long find(const char *pattern, size_t plen, uint64_t from) const
+    {
+        const size_t kn = plen - 1;
+        const uint64_t l8 = load8(pattern + kn - 8);
+        size_t s = slot_of(l8, shift);
+        while (table[s].first != k_none && table[s].last8 != l8)
+            s = (s + 1) & mask;
+        long long first = -1;
+        for (uint32_t i = table[s].first; i != k_none; i = entries[i].next) {
+            const Entry &e = entries[i];
+            if (e.stx - e.begin < kn || !equal_bytes(data + e.stx - kn, pattern, kn))
+                continue;
+            const uint64_t start = e.stx - kn;
+            if (start >= from)
+                return (long long)start;
+            if (first < 0)
+                first = (long long)start;
+        }
+        return first;
+    }
+};
+
+// The index of the record being parsed: built at its parse's fourth search
+// (before that, scans cost less than building), dropped when the parse ends.
+struct Index_Scope {
+    const QByteArray *text;
+    Index_Scope *outer;
+    int searches = 0;
+    bool built = false;
+    ZT_Field_Index index;
+};
+
+thread_local Index_Scope *t_index_scope = nullptr;
+
+constexpr int k_index_min_text = 1024;
+constexpr int k_index_after_searches = 3;
+
+// The index answer for the pattern when one is at hand (p: the start or
+// -1); false when the text is scanned instead.
+bool indexed_search(const QByteArray &text, const char *pattern, size_t plen, uint64_t from, long long *p)
+{
+    Index_Scope *scope = t_index_scope;
+    if (!scope || scope->text != &text || plen < 9 || text.size() < k_index_min_text)
+        return false;
+    // keys with markers of their own are left to the scan
+    if (std::memchr(pattern, '\x02', plen - 1) || std::memchr(pattern, '\x03', plen - 1))
+        return false;
+    if (!scope->built || scope->index.data != text.constData() || scope->index.size != text.size()) {
+        if (++scope->searches <= k_index_after_searches)
+            return false;
+        scope->index.build(text);
+        scope->built = true;
+    }
+    *p = scope->index.find(pattern, plen, from);
+    return true;
+}
+
 // The search of every lookup the next-field case does not answer.
 __attribute__((noinline)) bool find_field_searched(const QByteArray &text, ZT_Key key, const char *suffix, size_t sn,
                                                    int *value_pos, int *value_len)
@@ -423,10 +549,13 @@ __attribute__((noinline)) bool find_field_searched(const QByteArray &text, ZT_Ke
     char buf[256];
     QByteArray spill;
     const char *pattern = build_pattern(key, suffix, sn, buf, sizeof buf, spill);
-    long long p = find_head(text, pattern, plen, size_t(before), size_t(text.size()));
-    // Else only a start before the cursor is left to find.
-    if (p < 0 && before != 0)
-        p = find_head(text, pattern, plen, 0, size_t(before) - 1);
+    long long p = -1;
+    if (!indexed_search(text, pattern, plen, before, &p)) {
+        p = find_head(text, pattern, plen, size_t(before), size_t(text.size()));
+        // Else only a start before the cursor is left to find.
+        if (p < 0 && before != 0)
+            p = find_head(text, pattern, plen, 0, size_t(before) - 1);
+    }
     if (p < 0) {
         g_record_read_cursor = 0;
         return false;
@@ -523,6 +652,14 @@ int zt_atoi(const char *p, int n)
 
 double zt_strtod(const char *p, int n)
 {
+    // A plain decimal (digits, a point, digits) is read by from_chars, which
+    // rounds exactly as strtod does; every other form goes to strtod.
+    if (n > 0 && n < 400 && (unsigned(p[0] - '0') <= 9u || (p[0] == '-' && n > 1 && unsigned(p[1] - '0') <= 9u))) {
+        double v = 0;
+        const auto res = std::from_chars(p, p + n, v, std::chars_format::fixed);
+        if (res.ec == std::errc() && res.ptr == p + n)
+            return v;
+    }
     char buf[512];
     QByteArray spill;
     char *s = buf;
@@ -648,18 +785,29 @@ ZT_Data::ZT_Data(const QByteArray &text)
 
 ZT_Data::~ZT_Data() = default;
 
+void ZT_Data::parse_indexed()
+{
+    Index_Scope scope{&m_text, t_index_scope, 0, false, {}};
+    t_index_scope = &scope;
+    struct Restore {
+        Index_Scope *outer;
+        ~Restore() { t_index_scope = outer; }
+    } restore{scope.outer};
+    parse();
+}
+
 void ZT_Data::set_text(const QByteArray &text)
 {
     m_text = text;
     g_record_read_cursor = 0;
-    parse();
+    parse_indexed();
 }
 
 void ZT_Data::reset()
 {
     m_text.clear();
     g_record_read_cursor = 0;
-    parse();
+    parse_indexed();
 }
 
 QList<QByteArray> split_string(const QByteArray &text, const QByteArray &delimiter)

@@ -243,5 +243,9 @@ public:
     zt_ulong get_ulong(ZT_Key key, zt_ulong def, int index = -1) const;
 
 protected:
+    // parse() with the lookups of a long text read out of written order
+    // answered from an index of its fields (built on demand, dropped after).
+    void parse_indexed();
+
     QByteArray m_text;
 };

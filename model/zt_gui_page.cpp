@@ -55,7 +55,7 @@ ZT_GUI_Control::ZT_GUI_Control() = default;
 ZT_GUI_Control::ZT_GUI_Control(const QByteArray &text)
     : ZT_Data(text)
 {
-    parse();
+    parse_indexed();
 }
 
 QByteArray ZT_GUI_Control::serialize()
@@ -192,7 +192,7 @@ ZT_GUI_Page::ZT_GUI_Page() = default;
 ZT_GUI_Page::ZT_GUI_Page(const QByteArray &text)
     : ZT_Data(text)
 {
-    parse();
+    parse_indexed();
 }
 
 QByteArray ZT_GUI_Page::serialize()

@@ -97,7 +97,7 @@ ZT_LOGIC_Control::ZT_LOGIC_Control() = default;
 ZT_LOGIC_Control::ZT_LOGIC_Control(const QByteArray &text)
     : ZT_Data(text)
 {
-    parse();
+    parse_indexed();
 }
 
 QByteArray ZT_LOGIC_Control::serialize()

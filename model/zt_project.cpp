@@ -146,7 +146,7 @@ ZT_Project::ZT_Project()
 ZT_Project::ZT_Project(const QByteArray &text)
     : ZT_Data(text)
 {
-    parse();
+    parse_indexed();
 }
 
 QByteArray ZT_Project::serialize()

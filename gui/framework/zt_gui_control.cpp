@@ -597,6 +597,15 @@ QList<CZT_Gui_Control *> CZT_Gui_Control::child_controls()
     QList<CZT_Gui_Control *> out;
     if (!m_container)
         return out;
+    bool indexed = false;
+    const QVector<CZT_Gui_Control *> *children = m_container->scaling_children(m_record.m_str_guid, &indexed);
+    if (indexed) {
+        if (children)
+            for (CZT_Gui_Control *c : *children)
+                if (c != this)
+                    out.append(c);
+        return out;
+    }
     for (CZT_Gui_Control *c : m_container->m_list_controls)
         if (c != this && c->m_record.m_str_guid_parent_control == m_record.m_str_guid)
             out.append(c);

@@ -367,8 +367,42 @@ void CZT_Gui_Control_Container::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+// Indexes the controls by parent guid while it lives, so that each
+// control's child_controls() is a lookup, not a walk of the list.
+struct CZT_Gui_Control_Container::Scaling_Scope {
+    CZT_Gui_Control_Container *page;
+    const QHash<QByteArray, QVector<CZT_Gui_Control *>> *outer;
+    int outer_size;
+    QHash<QByteArray, QVector<CZT_Gui_Control *>> children;
+    explicit Scaling_Scope(CZT_Gui_Control_Container *p)
+        : page(p), outer(p->m_scaling_children), outer_size(p->m_scaling_list_size)
+    {
+        children.reserve(p->m_list_controls.size());
+        for (CZT_Gui_Control *c : p->m_list_controls)
+            children[c->m_record.m_str_guid_parent_control].append(c);
+        p->m_scaling_children = &children;
+        p->m_scaling_list_size = p->m_list_controls.size();
+    }
+    ~Scaling_Scope()
+    {
+        page->m_scaling_children = outer;
+        page->m_scaling_list_size = outer_size;
+    }
+};
+
+const QVector<CZT_Gui_Control *> *CZT_Gui_Control_Container::scaling_children(const QByteArray &parent_guid,
+                                                                              bool *active) const
+{
+    *active = m_scaling_children && m_scaling_list_size == m_list_controls.size();
+    if (!*active)
+        return nullptr;
+    const auto found = m_scaling_children->constFind(parent_guid);
+    return found == m_scaling_children->constEnd() ? nullptr : &*found;
+}
+
 void CZT_Gui_Control_Container::scale_control(CZT_Gui_Control *c, double fx, double fy)
 {
+    Scaling_Scope scope(this);
     QSet<CZT_Gui_Control *> visited;
     scale_control_once(c, fx, fy, visited);
 }
@@ -414,10 +448,12 @@ void CZT_Gui_Control_Container::fit_controls()
     if (host()->orientation() == 1)
         fy = fx;
     int b = 0;
+    Scaling_Scope scope(this);
     for (CZT_Gui_Control *c : m_list_controls) {
         if (c->parentWidget() != this)
             continue;
-        scale_control(c, fx, fy);
+        QSet<CZT_Gui_Control *> visited;
+        scale_control_once(c, fx, fy, visited);
         b = qMax(b, c->geometry().bottom() + 1);
     }
     if (minimumHeight() >= b || m_page.m_page_orientation == 0)

@@ -86,6 +86,9 @@ public:
     // Rebuilds the address index of the controls (sync_controls does it).
     void rebuild_telegram_index();
     void scale_control(CZT_Gui_Control *control, double fx, double fy);
+    // While the controls are scaled: the controls naming each parent guid,
+    // in list order (null otherwise, or when the list has changed since).
+    const QVector<CZT_Gui_Control *> *scaling_children(const QByteArray &parent_guid, bool *active) const;
     // Gesture steps (the gesture events call them): a finished swipe, and a
     // pinch whose scale factor changed and/or that finished.
     void on_swipe(bool left_or_up);
@@ -146,6 +149,10 @@ private:
     void scale_control_once(CZT_Gui_Control *control, double fx, double fy, QSet<CZT_Gui_Control *> &visited);
     void drag_scroll(const QPoint &p);
     void fit_controls();
+    // the child index of scale_control and fit_controls
+    struct Scaling_Scope;
+    const QHash<QByteArray, QVector<CZT_Gui_Control *>> *m_scaling_children = nullptr;
+    int m_scaling_list_size = 0;
 
     // group address -> controls that may take its telegrams, in list order
     ZT_Gui_Telegram_Index m_tgm_index;

@@ -9,6 +9,7 @@
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_host.h"
 #include "model/zt_logic_types.h"
+#include "settings_records/zt_settings_scene.h"
 #include "resources/zt_resources.h"
 
 const char k_logic_link_unlink[] = "del";
@@ -52,7 +53,7 @@ QString logic_link_block_title(const ZT_LOGIC_Control &b)
 
 void logic_link_add_action(QMenu *target, const ZT_Logic_Link_Entry &e)
 {
-    QAction *a = target->addAction(e.text);
+    QAction *a = target->addAction(zt_menu_text(e.text));
     a->setData(e.data);
     a->setCheckable(e.checkable);
     a->setChecked(e.checked);
@@ -62,6 +63,37 @@ void logic_link_add_action(QMenu *target, const ZT_Logic_Link_Entry &e)
 }
 
 } // namespace
+
+QString zt_menu_text(QString name)
+{
+    return name.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QList<ZT_Logic_Link_Entry> scene_link_entries(const ZT_Settings_Scene *scenes, const QString &current_guid)
+{
+    QList<ZT_Logic_Link_Entry> out;
+    if (!scenes)
+        return out;
+    for (int i = 0; i < scenes->m_list_scene.size(); ++i) {
+        const ZT_Settings_Scene::Scene &s = scenes->m_list_scene[i];
+        ZT_Logic_Link_Entry e;
+        e.text = QStringLiteral("%1: %2").arg(i + 1).arg(QString::fromUtf8(s.m_str_name));
+        e.data = QString::fromUtf8(s.m_str_guid);
+        e.checked = !current_guid.isEmpty() && e.data == current_guid;
+        out.append(e);
+    }
+    return out;
+}
+
+QMenu *add_scene_link_menu(QMenu *menu, const QList<ZT_Logic_Link_Entry> &entries)
+{
+    zt_init_icon_resources();
+    QMenu *sub = menu->addMenu(QIcon(QStringLiteral(":/images/icons/io_inout.png")),
+                               logic_link_tr(QT_TRANSLATE_NOOP("ZT_Logic_Link_Menu", "Szene")));
+    for (const ZT_Logic_Link_Entry &e : entries)
+        logic_link_add_action(sub, e);
+    return sub;
+}
 
 ZT_Logic_Block_Ref zt_find_logic_block(ZT_Gui_Host *host, const QByteArray &guid)
 {
@@ -190,9 +222,9 @@ QMenu *build_logic_param_menu(const ZT_Logic_Param_Menu &model, QWidget *parent)
     zt_init_icon_resources();
     auto *menu = new QMenu(parent);
     for (const ZT_Logic_Param_Menu_Page &p : model.pages) {
-        QMenu *pm = menu->addMenu(p.title);
+        QMenu *pm = menu->addMenu(zt_menu_text(p.title));
         for (const ZT_Logic_Param_Menu_Block &b : p.blocks) {
-            QMenu *bm = pm->addMenu(b.title);
+            QMenu *bm = pm->addMenu(zt_menu_text(b.title));
             for (const ZT_Logic_Link_Entry &e : b.params)
                 logic_link_add_action(bm, e);
         }

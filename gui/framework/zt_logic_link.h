@@ -19,6 +19,7 @@ class CZT_Gui_Control;
 class QMenu;
 class QWidget;
 class ZT_Gui_Host;
+class ZT_Settings_Scene;
 
 // A block of the project's logic pages with its place.
 struct ZT_Logic_Block_Ref {
@@ -75,6 +76,18 @@ struct ZT_Logic_Link_Entry {
 // page order) and the linked GUID; blocks gets the number of blocks listed.
 QList<ZT_Logic_Link_Entry> logic_link_entries(ZT_Gui_Host *host, int logic_type, const QString &linked_guid,
                                               bool offer_unlink, int *blocks = nullptr);
+
+// The scenes of the record in stored order, all of them: "%1: %2" with the
+// position from 1 and the name, the GUID as data, checked when it equals
+// the current GUID exactly (never for an empty one).
+QList<ZT_Logic_Link_Entry> scene_link_entries(const ZT_Settings_Scene *scenes, const QString &current_guid);
+// Adds the submenu tr("Szene") (icon ":/images/icons/io_inout.png") with the
+// entries to the menu and returns it.
+QMenu *add_scene_link_menu(QMenu *menu, const QList<ZT_Logic_Link_Entry> &entries);
+
+// A name as a menu shows it as typed: "&" doubled, so it marks no shortcut.
+// Every builder of menus of project names takes its texts through it.
+QString zt_menu_text(QString name);
 
 // A menu with the submenu tr("Logik") (icon ":/images/icons/io_inout.png")
 // built from the entries; each action's data is the entry's data. The caller

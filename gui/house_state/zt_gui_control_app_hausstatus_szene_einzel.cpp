@@ -188,16 +188,10 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Einzel::run_scene_link_menu()
     for (ZT_Logic_Link_Entry &e : entries)
         e.data = QStringLiteral("L:") + e.data;
     QMenu *menu = build_logic_link_menu(entries, this);
-    QMenu *scenes = menu->addMenu(QIcon(QStringLiteral(":/images/icons/io_inout.png")), tr("Szene"));
-    if (const ZT_Settings_Scene *all = zt_project_scenes(host())) {
-        for (int i = 0; i < all->m_list_scene.size(); ++i) {
-            const ZT_Settings_Scene::Scene &s = all->m_list_scene[i];
-            QAction *a = scenes->addAction(QStringLiteral("%1: %2").arg(i + 1).arg(QString::fromUtf8(s.m_str_name)));
-            a->setData(QStringLiteral("S:") + QString::fromUtf8(s.m_str_guid));
-            a->setCheckable(true);
-            a->setChecked(!m_str_scene.isEmpty() && QString::fromUtf8(s.m_str_guid) == m_str_scene);
-        }
-    }
+    QList<ZT_Logic_Link_Entry> scene_entries = scene_link_entries(zt_project_scenes(host()), m_str_scene);
+    for (ZT_Logic_Link_Entry &e : scene_entries)
+        e.data = QStringLiteral("S:") + e.data;
+    QMenu *scenes = add_scene_link_menu(menu, scene_entries);
     menu->addSeparator();
     const bool linked = !m_str_scene.isEmpty() || is_linked();
     QAction *unlink = menu->addAction(tr("Verknüpfung aufheben"));

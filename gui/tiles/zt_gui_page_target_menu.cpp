@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "gui/framework/zt_gui_control_container.h"
+#include "gui/framework/zt_logic_link.h"
 
 const char k_page_target_back[] = "{52e639fd-5cbd-471c-9afb-5a8086395254}";
 const char k_page_target_logger[] = "{b9db8d03-8291-4371-aae1-8b5729a3f7ae}";
@@ -103,7 +104,7 @@ QMenu *build_page_target_menu(const QList<ZT_Page_Target_Entry> &entries, QWidge
             continue;
         }
         QMenu *m = e.place == ZT_Page_Target_Entry::In_Menu ? menu : sub;
-        QAction *a = m->addAction(QIcon(e.icon), e.text);
+        QAction *a = m->addAction(QIcon(e.icon), zt_menu_text(e.text));
         a->setData(e.data);
         a->setCheckable(e.checkable);
         a->setChecked(e.checked);

@@ -163,6 +163,12 @@ void CZT_Dlg_Logic_Control_Properties::add_rows(const ZT_Logic_Dialog_Row_Desc *
             editor = buttons.isEmpty() ? nullptr : buttons.first()->parentWidget();
             break;
         }
+        case ZT_Logic_Dialog_Row_Desc::k_held: {
+            auto *edit = new QLineEdit(this);
+            edit->hide();
+            m_list_editor.append({k_line_edit, row.param, edit, QString()});
+            break;
+        }
         default:
             break; // hidden: no row, the parameter keeps its value
         }
@@ -287,14 +293,17 @@ void CZT_Dlg_Logic_Control_Properties::load_rows()
             } else {
                 bool ok = false;
                 const uint i = v.toUInt(&ok);
-                box->setCurrentIndex(ok && i < uint(box->count()) ? int(i) : -1);
+                // An empty text shows the first item, which Apply then stores.
+                box->setCurrentIndex(v.isEmpty() && box->count() > 0 ? 0 : ok && i < uint(box->count()) ? int(i) : -1);
             }
             break;
         }
         default:
             static_cast<QLineEdit *>(row.m_widget)->setText(v);
         }
-        row.m_loaded = widget_text(row);
+        const bool empty_choice = row.m_kind == k_combo_box && v.isEmpty() &&
+                                  !static_cast<QComboBox *>(row.m_widget)->isEditable();
+        row.m_loaded = empty_choice ? QString() : widget_text(row);
     }
     ui->m_frame_param_opt->setMinimumHeight(std::max(100, int(m_list_editor.size()) * row_height()));
     update_enabled();

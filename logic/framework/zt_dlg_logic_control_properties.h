@@ -139,6 +139,12 @@ constexpr ZT_Logic_Dialog_Row_Desc zt_row_hidden(int param)
 {
     return zt_row(ZT_Logic_Dialog_Row_Desc::k_hidden, param);
 }
+// A parameter the dialog holds without showing it: the block sets it
+// through the editor (a hidden line edit), Apply and OK store it.
+constexpr ZT_Logic_Dialog_Row_Desc zt_row_held(int param)
+{
+    return zt_row(ZT_Logic_Dialog_Row_Desc::k_held, param);
+}
 // The row, enabled while the conditions hold.
 constexpr ZT_Logic_Dialog_Row_Desc zt_row_enabled_when(ZT_Logic_Dialog_Row_Desc row,
                                                        const ZT_Logic_Row_Condition *conditions, int count)

@@ -251,7 +251,7 @@ struct ZT_Logic_Row_Condition {
     const char *values; // "|"-separated texts, as the rows write them ("1", "0|2")
 };
 struct ZT_Logic_Dialog_Row_Desc {
-    enum Kind { k_check, k_number, k_choice, k_text, k_masked_text, k_buttons, k_hidden };
+    enum Kind { k_check, k_number, k_choice, k_text, k_masked_text, k_buttons, k_hidden, k_held };
     int kind;
     int param; // for k_buttons the id handed to the block
     int decimals;

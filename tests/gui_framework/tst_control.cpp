@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 #include <memory>
 
 #include "gui/framework/zt_gui_control.h"
@@ -13,6 +15,7 @@
 #include "net/zt_forgel_network_client.h"
 #include "store/zt_project_store.h"
 #include "support/gui_test_host.h"
+#include "support/growth_timing.h"
 #include "support/fake_controller.h"
 #include "support/scoped_value.h"
 
@@ -69,6 +72,8 @@ private slots:
     void factory_keeps_record();
     void font_scaling();
     void attach_clamps_child();
+    void fit_scales_every_tree();
+    void fit_is_linear();
     void draw_image_file_data();
     void draw_image_file();
 
@@ -538,6 +543,114 @@ void Tst_Control::attach_clamps_child()
     // scaling starts from the clamped place
     page()->scale_control(p, 2.0, 2.0);
     QCOMPARE(c->geometry(), QRect(140, 0, 60, 40));
+}
+
+namespace {
+// The page fit written out with child_controls(): each top-level control
+// and the tree below it scaled once; the rectangles it gives.
+void reference_fit(CZT_Gui_Control_Container *page, double fx, double fy, QHash<CZT_Gui_Control *, QRect> &out)
+{
+    std::function<void(CZT_Gui_Control *, double, double, QSet<CZT_Gui_Control *> &)> scale =
+        [&](CZT_Gui_Control *c, double sx, double sy, QSet<CZT_Gui_Control *> &visited) {
+            if (visited.contains(c))
+                return;
+            visited.insert(c);
+            const QRect &d = c->m_design_rect;
+            const int w = qMax(1, int(d.width() * sx)), h = qMax(1, int(d.height() * sy));
+            out[c] = QRect(int(d.x() * sx), int(d.y() * sy), w, h);
+            const double f = qMin(double(w) / qMax(1, d.width()), double(h) / qMax(1, d.height()));
+            for (CZT_Gui_Control *child : c->child_controls())
+                scale(child, f, f, visited);
+        };
+    for (CZT_Gui_Control *c : page->m_list_controls) {
+        if (c->parentWidget() != page)
+            continue;
+        QSet<CZT_Gui_Control *> visited;
+        scale(c, fx, fy, visited);
+    }
+}
+
+void send_resize(QWidget *w, const QSize &size)
+{
+    const QSize old = w->size();
+    w->setFixedSize(size);
+    QResizeEvent e(size, old);
+    QCoreApplication::sendEvent(w, &e);
+}
+} // namespace
+
+void Tst_Control::fit_scales_every_tree()
+{
+    // Nested controls, a parent that is missing, a guid given twice: the
+    // fit gives every control the rectangle of the walk over child_controls().
+    m_page.m_width = 400;
+    m_page.m_height = 300;
+    m_sv.reset(new CZT_Gui_Control_Container_Sv(nullptr, nullptr, m_page, &m_host));
+    struct Item {
+        const char *guid, *parent;
+        QRect rect;
+    };
+    const Item items[] = {{"{a}", "", {10, 10, 200, 150}},     {"{b}", "{a}", {5, 5, 100, 60}},
+                          {"{c}", "{b}", {2, 3, 40, 20}},      {"{d}", "{a}", {120, 70, 60, 50}},
+                          {"{e}", "{none}", {300, 200, 50, 40}}, {"{a}", "", {250, 20, 100, 100}},
+                          {"{f}", "", {0, 250, 1, 1}}};
+    for (const Item &it : items) {
+        ZT_GUI_Control r;
+        r.m_typ = 1121;
+        r.m_str_guid = it.guid;
+        r.m_str_guid_parent_control = it.parent;
+        r.m_x = it.rect.x();
+        r.m_y = it.rect.y();
+        r.m_width = it.rect.width();
+        r.m_height = it.rect.height();
+        page()->create_control(r, true);
+    }
+    page()->attach_controls();
+    for (const QSize size : {QSize(800, 450), QSize(333, 217), QSize(400, 300)}) {
+        QHash<CZT_Gui_Control *, QRect> want;
+        reference_fit(page(), double(size.width()) / m_page.m_width, double(size.height()) / m_page.m_height, want);
+        send_resize(page(), size);
+        QCOMPARE(want.size(), page()->m_list_controls.size());
+        for (CZT_Gui_Control *c : page()->m_list_controls) {
+            QCOMPARE(c->geometry(), want.value(c));
+            QCOMPARE(QRect(c->m_record.m_x, c->m_record.m_y, c->m_record.m_width, c->m_record.m_height), want.value(c));
+        }
+    }
+}
+
+void Tst_Control::fit_is_linear()
+{
+    // Pages of n top-level controls with a child each: a walk of the list
+    // per control made the fit's time per doubling of n 4.
+    int built = 0;
+    auto prepare = [&](int n) {
+        if (built == n)
+            return;
+        built = n;
+        m_page.m_width = 1000;
+        m_page.m_height = 1000;
+        m_sv.reset(new CZT_Gui_Control_Container_Sv(nullptr, nullptr, m_page, &m_host));
+        for (int i = 0; i < n; ++i) {
+            ZT_GUI_Control p, c;
+            p.m_typ = c.m_typ = 1121;
+            p.m_str_guid = "{p" + QByteArray::number(i) + "}";
+            c.m_str_guid = "{c" + QByteArray::number(i) + "}";
+            c.m_str_guid_parent_control = p.m_str_guid;
+            p.m_x = i % 50 * 20;
+            p.m_y = i / 50 * 10;
+            p.m_width = 20;
+            p.m_height = 10;
+            c.m_width = 10;
+            c.m_height = 5;
+            page()->create_control(p, true);
+            page()->create_control(c, true);
+        }
+        page()->attach_controls();
+    };
+    int round = 0;
+    auto fit = [&](int) { send_resize(page(), ++round % 2 ? QSize(700, 700) : QSize(900, 900)); };
+    const double ratio = tt::doubling_ratio(fit, 1000, 3, prepare);
+    QVERIFY2(ratio <= tt::k_max_doubling_ratio, qPrintable(QString::number(ratio)));
 }
 
 // A 20 x 10 red image drawn into a 100 x 100 white canvas; the expected

@@ -75,9 +75,10 @@ void Tst_Tile_Flood::tap_during_flood()
     online.m_fake.push();
     QTRY_COMPARE_WITH_TIMEOUT(applied, k_count, 30000);
     QCOMPARE(at_press.size(), k_taps);
-    // Each tap came within one slice of its posting, well before the end.
+    // Each tap came within one slice of its posting, well before the end; a
+    // slice may end on the very telegram that posted it.
     for (int i = 0; i < k_taps; ++i) {
-        QVERIFY2(at_press[i] > 1500 * (i + 1) && at_press[i] <= 1500 * (i + 1) + 512,
+        QVERIFY2(at_press[i] >= 1500 * (i + 1) && at_press[i] <= 1500 * (i + 1) + 512,
                  qPrintable(QString::number(at_press[i])));
         QVERIFY(value_at_press[i] == 0 || value_at_press[i] == 1);
     }

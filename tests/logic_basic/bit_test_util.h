@@ -13,6 +13,7 @@
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "support/logic_test_window.h"
+#include "support/fake_controller.h"
 #include "support/online_test_util.h"
 
 namespace bt {
@@ -72,7 +73,7 @@ inline QString number_text(double v)
 }
 
 // One letter per editor row: c check box, n number (range, decimals, step,
-// suffix), k choice (items), t text, m masked text; "-" when disabled.
+// suffix), k choice (items), t text, m masked text, h held; "-" when disabled.
 inline QString row_summary(CZT_Dlg_Logic_Control_Properties *dlg)
 {
     QStringList out;
@@ -94,7 +95,10 @@ inline QString row_summary(CZT_Dlg_Logic_Control_Properties *dlg)
                 items << combo->itemText(i);
             s = QStringLiteral("k%1{%2}").arg(e.m_param_index).arg(items.join(QLatin1Char('|')));
         } else if (auto *edit = qobject_cast<QLineEdit *>(e.m_widget)) {
-            s = (edit->echoMode() == QLineEdit::Password ? QStringLiteral("m") : QStringLiteral("t")) +
+            // h: a value the dialog holds without showing it.
+            s = (edit->isHidden()                           ? QStringLiteral("h")
+                 : edit->echoMode() == QLineEdit::Password ? QStringLiteral("m")
+                                                            : QStringLiteral("t")) +
                 QString::number(e.m_param_index);
         }
         if (!e.m_widget->isEnabled())
@@ -134,6 +138,19 @@ inline QString pins(const QVector<ZT_Logic_Pin> &list)
     for (const ZT_Logic_Pin &p : list)
         out << QString::fromUtf8(p.m_str_label_short + ' ' + p.m_str_label_long);
     return out.join(QLatin1Char('|'));
+}
+
+// Connects the window's client to the fake controller and waits for the
+// log-in.
+inline bool login(tt::Fake_Controller &fake, Logic_Test_Window &w)
+{
+    fake.on_message(zt_msg::k_login_workbench, zt_msg::k_login_ok);
+    ZT_Routes::_route route;
+    route.m_str_name = "Test";
+    route.m_str_ip = fake.host_port();
+    if (!g_network_client->connect_to_target(&route))
+        return false;
+    return QTest::qWaitFor([&] { return w.is_logged_in(); }, 5000);
 }
 
 } // namespace bt

@@ -70,13 +70,7 @@ void Tst_Bit_Online::cleanup()
 
 bool Tst_Bit_Online::login()
 {
-    m_fake->on_message(zt_msg::k_login_workbench, zt_msg::k_login_ok);
-    ZT_Routes::_route route;
-    route.m_str_name = "Test";
-    route.m_str_ip = m_fake->host_port();
-    if (!g_network_client->connect_to_target(&route))
-        return false;
-    return QTest::qWaitFor([&] { return m_w->is_logged_in(); }, 5000);
+    return bt::login(*m_fake, *m_w);
 }
 
 void Tst_Bit_Online::deliver(unsigned int id, const QByteArray &payload)

@@ -1,6 +1,10 @@
 #include <QtTest>
 
 #include "model/zt_data.h"
+
+#include <functional>
+
+#include "support/growth_timing.h"
 #include "support/test_util.h"
 
 using tt::fx;
@@ -16,6 +20,21 @@ public:
     void write_xml(QTextStream &) override {}
     void reserved() override {}
 };
+
+// A record whose parse runs the given reads (so that they see the parse's
+// field index).
+class Reader : public ZT_Data {
+public:
+    std::function<void(const QByteArray &)> reads;
+    QByteArray serialize() override { return m_text; }
+    void parse() override
+    {
+        if (reads)
+            reads(m_text);
+    }
+    void write_xml(QTextStream &) override {}
+    void reserved() override {}
+};
 } // namespace
 
 class TstCodec : public QObject {
@@ -24,11 +43,17 @@ private slots:
     void field_writers_data();
     void field_writers();
     void double_text();
+    void decimal_reading_data();
+    void decimal_reading();
     void cursor_wraps_and_resets();
     void key_inside_longer_key();
     void empty_value_versus_absent();
     void unterminated_field();
     void lookups_match_plain_search();
+    void parse_lookups_match_plain_search_data();
+    void parse_lookups_match_plain_search();
+    void random_parse_lookups_match_plain_search();
+    void out_of_order_parse_is_linear();
     void number_getters_data();
     void number_getters();
     void base_operations();
@@ -74,6 +99,30 @@ void TstCodec::double_text()
     // Beyond the 256-byte buffer of the old writer: still written in full.
     QCOMPARE(zt_format_double(1e300).size(), 301 + 7);
     QCOMPARE(zt_strtod("2.500000", 8), 2.5);
+}
+
+void TstCodec::decimal_reading_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    for (const char *t : {"2.500000", "-0.000000", "0", "-0", "1.", "1.5e3", ".5", "-.5", " 7.25", "+3.5", "0x1p3",
+                          "inf", "nan", "12abc", "0.1000000000000000055511151231257827021181583404541015625",
+                          "9007199254740993.000000", "123456789012345678901234567890.5", "1e400", "4.9e-324",
+                          "0.0000000000000000000000000000000000000000000000000000000000000000000000000000001",
+                          "179769313486231580793728971405303415079934132710037826936173778980444968292764750946649"
+                          "0.5", "-"})
+        QTest::newRow(t) << QByteArray(t);
+}
+
+void TstCodec::decimal_reading()
+{
+    // bit for bit what strtod in the C locale reads
+    QFETCH(QByteArray, text);
+    const double want = std::strtod(text.constData(), nullptr);
+    const double got = zt_strtod(text.constData(), text.size());
+    if (std::isnan(want))
+        QVERIFY(std::isnan(got));
+    else
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(&got), 8), QByteArray(reinterpret_cast<const char *>(&want), 8));
 }
 
 void TstCodec::cursor_wraps_and_resets()
@@ -173,47 +222,210 @@ Plain_Result plain_lookup(const QByteArray &text, const QByteArray &key, int ind
 }
 } // namespace
 
-void TstCodec::lookups_match_plain_search()
-{
-    // Long random records (beyond the widths the search handles at once),
-    // keys that repeat, that end other keys and that stand inside values,
-    // from random cursors: every result and cursor equals the plain rule.
-    QRandomGenerator rng(20261215);
-    const QByteArray keys[] = {"m_x", "m_list_addr.addr.m_use_it", "m_str_name", "name", "m_data", "k"};
-    auto random_key = [&]() { return keys[rng.bounded(int(std::size(keys)))]; };
-    auto random_index = [&]() { return rng.bounded(4) == 0 ? -1 : rng.bounded(12); };
+namespace {
+// Random records with keys that repeat, that end other keys and that
+// stand inside values, some with their last field cut short, and lookups
+// of them from random cursors checked against the plain rule.
+struct Random_Lookups {
+    QRandomGenerator rng;
+    QList<QByteArray> keys;
     int checked = 0, found = 0;
-    for (int round = 0; round < 400; ++round) {
+
+    QByteArray key() { return keys[rng.bounded(keys.size())]; }
+    int index() { return rng.bounded(4) == 0 ? -1 : rng.bounded(12); }
+    QByteArray record(int min_fields, int max_fields, int max_value)
+    {
         QByteArray text;
-        const int fields = rng.bounded(1, 60);
+        const int fields = rng.bounded(min_fields, max_fields);
         for (int f = 0; f < fields; ++f) {
-            QByteArray key = random_key();
+            QByteArray k = key();
             if (rng.bounded(5) == 0)
-                key.prepend("pre_");
-            QByteArray value(rng.bounded(0, 70), 'v');
+                k.prepend("pre_");
+            QByteArray value(rng.bounded(0, max_value), 'v');
             if (rng.bounded(6) == 0)
-                value.insert(rng.bounded(value.size() + 1), random_key() + "_3\x02");
+                value.insert(rng.bounded(value.size() + 1), key() + "_3\x02");
             if (rng.bounded(8) == 0)
                 value.insert(rng.bounded(value.size() + 1), '\x02');
-            text += make_field(key, value, random_index());
+            text += make_field(k, value, index());
         }
         if (rng.bounded(4) == 0)
             text.chop(rng.bounded(1, 6)); // cut the last field short
-        for (int probe = 0; probe < 60; ++probe) {
-            const QByteArray key = random_key();
-            const int index = random_index();
+        return text;
+    }
+    void probe(const QByteArray &text, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QByteArray k = key();
+            const int ix = index();
             const uint64_t cursor = rng.bounded(4) == 0 ? uint64_t(rng.bounded(text.size() + 80)) : g_record_read_cursor;
-            const Plain_Result want = plain_lookup(text, key, index, cursor);
+            const Plain_Result want = plain_lookup(text, k, ix, cursor);
             g_record_read_cursor = cursor;
-            const QByteArray got = read_field(text, key, "<absent>", index);
+            const QByteArray got = read_field(text, k, "<absent>", ix);
             QCOMPARE(got, want.found ? want.value : QByteArray("<absent>"));
             QCOMPARE(g_record_read_cursor, want.cursor);
             ++checked;
             found += want.found;
         }
     }
-    QVERIFY(found > checked / 4);
-    QVERIFY(found < checked);
+};
+} // namespace
+
+void TstCodec::lookups_match_plain_search()
+{
+    // Long random records (beyond the widths the search handles at once)
+    // read from random cursors: every result and cursor equals the plain rule.
+    Random_Lookups t{QRandomGenerator(20261215), {"m_x", "m_list_addr.addr.m_use_it", "m_str_name", "name", "m_data", "k"}};
+    for (int round = 0; round < 400; ++round) {
+        t.probe(t.record(1, 60, 70), 60);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(t.found > t.checked / 4);
+    QVERIFY(t.found < t.checked);
+}
+
+namespace {
+struct Lookup {
+    QByteArray key;
+    int index;
+    qint64 cursor; // -1: the cursor the previous lookup left
+};
+
+// Filler fields that make a text long enough for the parse's index.
+QByteArray filler(int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += make_field("m_fill.m_number", i, i);
+    return out;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Lookup>)
+
+void TstCodec::parse_lookups_match_plain_search_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<Lookup>>("lookups");
+    const QByteArray fill = filler(80);
+    QTest::newRow("duplicate keys") << (make_field("m_str_name", "first") + fill + make_field("m_str_name", "second") +
+                                        make_field("m_list.m_value", 1, 4) + make_field("m_str_name", "third"))
+                                    << QList<Lookup>{{"m_str_name", -1, -1},     {"m_list.m_value", 4, -1},
+                                                     {"m_str_name", -1, -1},     {"m_str_name", -1, -1},
+                                                     {"m_fill.m_number", 3, -1}, {"m_str_name", -1, -1},
+                                                     {"m_str_name", -1, 0},      {"m_str_name", -1, 1}};
+    QTest::newRow("index suffixes") << (fill + make_field("m_list.m_value", 1, 1) + make_field("m_list.m_value", 11, 11) +
+                                        make_field("m_list.m_value", 111, 111) + make_field("m_value", 7, 11))
+                                    << QList<Lookup>{{"m_list.m_value", 111, -1}, {"m_list.m_value", 11, -1},
+                                                     {"m_list.m_value", 1, -1},   {"m_value", 11, -1},
+                                                     {"m_value", 11, -1},         {"m_list.m_value", 11, 0},
+                                                     {"m_value_1", 1, -1},        {"m_fill.m_number", 79, -1}};
+    // the search is not anchored: a key ends a longer one
+    QTest::newRow("key ending a longer key")
+        << (make_field("pre_m_str_name", "long") + fill + make_field("m_str_name", "short"))
+        << QList<Lookup>{{"m_str_name", -1, -1}, {"m_str_name", -1, -1}, {"e_m_str_name", -1, -1},
+                         {"m_str_name", -1, 0},  {"pre_m_str_name", -1, -1}, {"m_str_name", -1, -1}};
+    QTest::newRow("missing keys") << fill
+                                  << QList<Lookup>{{"m_fill.m_number", 40, -1}, {"m_absent_key", -1, -1},
+                                                   {"m_fill.m_number", 80, -1}, {"m_fill.m_number", 2, -1},
+                                                   {"m_fill.m_numbe", 2, -1},   {"m_fill.m_number", -1, -1}};
+    QTest::newRow("wrap-around") << (make_field("m_head_field", 5) + fill + make_field("m_tail_field", 6))
+                                 << QList<Lookup>{{"m_tail_field", -1, -1}, {"m_head_field", -1, -1},
+                                                  {"m_tail_field", -1, -1}, {"m_head_field", -1, 100000},
+                                                  {"m_tail_field", -1, 30}, {"m_fill.m_number", 0, -1}};
+    QTest::newRow("patterns inside values")
+        << (make_field("m_text", QByteArray("m_inner_key\x02" "x")) + fill + make_field("m_inner_key", "real") +
+            make_field("m_text_2", QByteArray("a\x02" "b")))
+        << QList<Lookup>{{"m_inner_key", -1, -1}, {"m_inner_key", -1, -1}, {"m_text_2", -1, -1},
+                         {"m_inner_key", -1, -1}, {"m_text", 2, -1},       {"m_inner_key", -1, 0}};
+    QTest::newRow("unterminated last field")
+        << (fill + make_field("m_last_field", "1") + QByteArray("m_cut_field\x02" "2"))
+        << QList<Lookup>{{"m_cut_field", -1, -1},  {"m_last_field", -1, -1}, {"m_fill.m_number", 9, -1},
+                         {"m_cut_field", -1, -1},  {"m_last_field", -1, -1}, {"m_cut_field", -1, 0}};
+}
+
+void TstCodec::parse_lookups_match_plain_search()
+{
+    // Read inside a parse (out of order, with the index) and outside one
+    // (scanned), every answer and cursor equals the plain rule.
+    QFETCH(QByteArray, text);
+    QFETCH(QList<Lookup>, lookups);
+    QVERIFY(text.size() >= 1024);
+    auto run = [&](const QByteArray &t) {
+        QList<Plain_Result> got;
+        for (const Lookup &l : lookups) {
+            if (l.cursor >= 0)
+                g_record_read_cursor = uint64_t(l.cursor);
+            const QByteArray v = read_field(t, l.key, "<absent>", l.index);
+            got.append({v != "<absent>", v, g_record_read_cursor});
+        }
+        return got;
+    };
+    g_record_read_cursor = 0;
+    const QList<Plain_Result> scanned = run(text);
+    QList<Plain_Result> indexed;
+    Reader r;
+    r.reads = [&](const QByteArray &t) { indexed = run(t); };
+    r.set_text(text);
+    QCOMPARE(indexed.size(), lookups.size());
+    uint64_t from = 0;
+    for (int i = 0; i < lookups.size(); ++i) {
+        const Lookup &l = lookups[i];
+        if (l.cursor >= 0)
+            from = uint64_t(l.cursor);
+        const Plain_Result want = plain_lookup(text, l.key, l.index, from);
+        QCOMPARE(scanned[i].found, want.found);
+        QCOMPARE(indexed[i].found, want.found);
+        if (want.found) {
+            QCOMPARE(scanned[i].value, want.value);
+            QCOMPARE(indexed[i].value, want.value);
+        }
+        QCOMPARE(scanned[i].cursor, want.cursor);
+        QCOMPARE(indexed[i].cursor, want.cursor);
+        from = want.cursor;
+    }
+}
+
+void TstCodec::random_parse_lookups_match_plain_search()
+{
+    // The same inside a parse, on records long enough for its index.
+    Random_Lookups t{QRandomGenerator(20261216),
+                     {"m_x", "m_list_addr.addr.m_use_it", "m_str_name", "name", "m_data", "r.m_data", "m_list.m_value"}};
+    for (int round = 0; round < 60; ++round) {
+        Reader r;
+        r.reads = [&](const QByteArray &text) { t.probe(text, 80); };
+        r.set_text(t.record(40, 200, 30));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(t.found > t.checked / 4);
+    QVERIFY(t.found < t.checked);
+}
+
+void TstCodec::out_of_order_parse_is_linear()
+{
+    // Each pair of fields read the other way round: a scan per lookup made
+    // the time per doubling of the record 4.
+    QByteArray text;
+    Reader r;
+    long long sum = 0;
+    int fields = 0;
+    r.reads = [&](const QByteArray &) {
+        sum = 0;
+        for (int i = 0; i + 1 < fields; i += 2)
+            sum += r.get_int("m_list.m_value", -1, i + 1) + r.get_int("m_list.m_value", -1, i);
+    };
+    auto prepare = [&](int n) {
+        if (fields == n)
+            return;
+        fields = n;
+        text.clear();
+        for (int i = 0; i < n; ++i)
+            text += make_field("m_list.m_value", i, i);
+    };
+    const double ratio = tt::doubling_ratio([&](int) { r.set_text(text); }, 8000, 3, prepare);
+    QVERIFY2(ratio <= tt::k_max_doubling_ratio, qPrintable(QString::number(ratio)));
+    QCOMPARE(sum, (long long)(fields - 1) * fields / 2);
 }
 
 void TstCodec::number_getters_data()

@@ -120,6 +120,8 @@ private slots:
     void apply_type0_entry();
     void apply_zero_address_ignored();
     void apply_changed_flag();
+    void apply_after_every_write_data();
+    void apply_after_every_write();
     void index_follows_changes();
     void index_kept_by_unchanged_records();
     void index_equals_full_walk();
@@ -443,6 +445,90 @@ void TstTelegram::apply_changed_flag()
     set_addr_values_changed(false);
     tree.apply_tgm(make_tgm(2, ZT_Addr(9, 9, 9), {0x01}));
     QVERIFY(!addr_values_changed());
+}
+
+void TstTelegram::apply_after_every_write_data()
+{
+    // How the entry's data are written between two telegrams of the same
+    // two bytes: the second changes what a comparison of all 255 bytes says.
+    QTest::addColumn<int>("write");
+    const char *names[] = {"none", "subscript", "pointer", "memset whole", "memset zero", "copy of an entry",
+                           "assignment", "set_value", "set_text_value", "parse", "set_addr_data",
+                           "set_data_from_tgm", "telegram of more bytes"};
+    for (int i = 0; i < int(std::size(names)); ++i)
+        QTest::newRow(names[i]) << i;
+}
+
+void TstTelegram::apply_after_every_write()
+{
+    QFETCH(int, write);
+    const ZT_Addr addr(1, 2, 3);
+    for (int cmd : {ZT_TGM_CMD_READ, ZT_TGM_CMD_WRITE, ZT_TGM_CMD_RESP}) {
+        ZT_Addr_Tree tree;
+        ZT_Addr_Db *db = tree.add_addr_db(1, 2, 3);
+        tree.apply_tgm_in_place(make_tgm(ZT_TGM_CMD_WRITE, addr, {0x01, 0x02}));
+        ZT_Addr_Db other(4, 4, 4, "other", 1);
+        other.m_data[50] = 0x33;
+        other.m_data[254] = 0x44;
+        switch (write) {
+        case 1: db->m_data[100] = 7; break;
+        case 2: db->get_data()[200] = 9; break;
+        case 3: std::memset(db->m_data, 0x05, sizeof db->m_data); break;
+        case 4: std::memset(db->m_data, 0, sizeof db->m_data); break;
+        case 5: std::memcpy(db->m_data, other.m_data, sizeof db->m_data); break;
+        case 6: {
+            const ZT_Addr own = db->address();
+            *db = other;
+            db->set_address(own);
+            break;
+        }
+        case 7: db->set_value(1e6); break;
+        case 8:
+            db->m_data_typ = 15;
+            db->set_text_value("\x01\x02 Text beyond the telegram");
+            break;
+        case 9: {
+            ZT_Addr_Db d(1, 2, 3, "parsed", 1);
+            d.m_data[0] = 1;
+            d.m_data[1] = 2;
+            d.m_data[120] = 0xAB;
+            db->set_text(d.make_text());
+            break;
+        }
+        case 10: {
+            unsigned char bytes[k_addr_data_size] = {1, 2};
+            bytes[254] = 1;
+            QVERIFY(tree.set_addr_data(addr, bytes));
+            break;
+        }
+        case 11: {
+            ZT_Addr_Tgm t = make_tgm(ZT_TGM_CMD_WRITE, addr, {0x01, 0x02});
+            t.m_data[150] = 3;
+            db->set_data_from_tgm(t);
+            break;
+        }
+        case 12: {
+            ZT_Addr_Tgm t = make_tgm(ZT_TGM_CMD_WRITE, addr, {0x01, 0x02});
+            t.m_data[90] = 4;
+            tree.apply_tgm_in_place(t);
+            break;
+        }
+        default: break;
+        }
+        const QByteArray before(reinterpret_cast<const char *>(db->get_data()), k_addr_data_size);
+        const ZT_Addr_Tgm t = make_tgm(cmd, addr, {0x01, 0x02});
+        const QByteArray sent(reinterpret_cast<const char *>(t.m_data), k_addr_data_size);
+        const bool differ = before != sent;
+        const bool takes = differ && cmd != ZT_TGM_CMD_READ && db->m_data_typ != 0;
+        set_addr_values_changed(false);
+        QCOMPARE(tree.apply_tgm_in_place(t), 1);
+        QCOMPARE(addr_values_changed(), differ);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(db->get_data()), k_addr_data_size), takes ? sent : before);
+        // and once more: nothing left to change when it was taken
+        set_addr_values_changed(false);
+        tree.apply_tgm_in_place(t);
+        QCOMPARE(addr_values_changed(), differ && !takes);
+    }
 }
 
 void TstTelegram::index_follows_changes()

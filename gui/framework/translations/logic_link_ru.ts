@@ -4,6 +4,10 @@
 <context>
     <name>ZT_Logic_Link_Menu</name>
     <message>
+      <source>Szene</source>
+      <translation>Сцена</translation>
+    </message>
+    <message>
       <source>Logik</source>
       <translation>Логика</translation>
     </message>

@@ -68,10 +68,6 @@
       <translation>Speichern erlauben</translation>
     </message>
     <message>
-      <source>Szene</source>
-      <translation>Szene</translation>
-    </message>
-    <message>
       <source>Text</source>
       <translation>Text</translation>
     </message>

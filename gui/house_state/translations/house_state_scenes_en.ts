@@ -68,10 +68,6 @@
       <translation>Allow saving</translation>
     </message>
     <message>
-      <source>Szene</source>
-      <translation>Scene</translation>
-    </message>
-    <message>
       <source>Text</source>
       <translation>Text</translation>
     </message>

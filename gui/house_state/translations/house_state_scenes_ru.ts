@@ -68,10 +68,6 @@
       <translation>Разрешить сохранение</translation>
     </message>
     <message>
-      <source>Szene</source>
-      <translation>Сцена</translation>
-    </message>
-    <message>
       <source>Text</source>
       <translation>Текст</translation>
     </message>
