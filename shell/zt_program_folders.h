@@ -17,10 +17,10 @@ extern QByteArray g_install_folder;
 // Installation folder + "project" + separator, or the installation folder
 // itself when its path already contains "project".
 extern QByteArray g_default_project_folder;
-// Set by the switch "-tray"; only a workbench would read it.
+// Set by the switch "-tray"; only the workbench tarnovalis-forgel reads it.
 extern bool g_start_hidden;
-// The window that start-up built. There is no workbench window in this
-// program, so g_forgel_window stays null.
+// The window that start-up built: the operator window, or in
+// tarnovalis-forgel the workbench window (the other stays null).
 extern CZT_Forgel_Main_App *g_app_window;
 extern CZT_Forgel_Main_Dev *g_forgel_window;
 

@@ -346,12 +346,7 @@ void CZT_Dlg_Project_Open::on_m_pushButton_new_clicked()
     dlg.set_new_mode();
     if (m_host->run_dialog(&dlg) != 1)
         return;
-    ZT_New_Project values;
-    values.path = dlg.m_str_path;
-    values.template_path = dlg.m_str_template_path;
-    values.comment = dlg.m_str_comment;
-    values.mark_on_clock = dlg.m_mark_project_changed_on_clock;
-    values.mark_on_scene = dlg.m_mark_project_changed_on_scene;
+    const ZT_New_Project values = dlg.new_project();
     if (zt_create_project_file(values, m_host, this) != ZT_Create_Result::created)
         return;
     QTreeWidget *tree = ui->m_treeWidget;

@@ -47,6 +47,17 @@ void CZT_Dlg_Projekt_New::set_new_mode()
     ui->m_groupBox_projekt_id->setVisible(false);
 }
 
+ZT_New_Project CZT_Dlg_Projekt_New::new_project() const
+{
+    ZT_New_Project values;
+    values.path = m_str_path;
+    values.template_path = m_str_template_path;
+    values.comment = m_str_comment;
+    values.mark_on_clock = m_mark_project_changed_on_clock;
+    values.mark_on_scene = m_mark_project_changed_on_scene;
+    return values;
+}
+
 void CZT_Dlg_Projekt_New::set_property_mode()
 {
     m_mode = true;

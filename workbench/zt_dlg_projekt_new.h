@@ -8,6 +8,7 @@
 #include <QString>
 
 class ZT_Project_Host;
+struct ZT_New_Project;
 
 namespace Ui {
 class CZT_Dlg_Projekt_New;
@@ -26,6 +27,9 @@ public:
     // Shows the template's comment and project ID (file name of the
     // template folder, or a base name there with ".ztp").
     void show_template_info(const QString &name);
+
+    // The values of an accepted run in new mode, for zt_create_project_file.
+    ZT_New_Project new_project() const;
 
     // Read by the caller after an accepted run.
     QString m_str_path;

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "model/zt_gui_page.h"
+#include "model/zt_logic_page.h"
 #include "model/zt_project.h"
 #include "store/zt_database.h"
 #include "store/zt_project_store.h"
@@ -115,6 +117,26 @@ inline bool write_project(const QString &path, const QByteArray &name, const QBy
     const bool ok = s.save(false, true);
     s.close_project();
     return ok;
+}
+
+// A project file with one visualisation page and one logic page.
+inline bool write_project_with_pages(const QString &path, const QByteArray &gui_caption,
+                                     const QByteArray &logic_caption)
+{
+    ZT_Project_Store s;
+    if (!s.load(QFile::encodeName(path)))
+        return false;
+    s.create_tables();
+    s.m_project.m_str_name = "Einfamilienhaus";
+    ZT_GUI_Page gp;
+    gp.m_str_guid = "{00000000-0000-4000-8000-0000000000c1}";
+    gp.m_str_caption = gui_caption;
+    s.m_gui_pages.append(gp);
+    ZT_LOGIC_Page lp;
+    lp.m_str_guid = "{00000000-0000-4000-8000-0000000000c2}";
+    lp.m_str_caption = logic_caption;
+    s.m_logic_pages.append(lp);
+    return s.save(false, true);
 }
 
 // The identity record of a project file (defaults when it has none).

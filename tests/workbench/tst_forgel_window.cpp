@@ -1,0 +1,614 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolBar>
+
+#include "address/zt_dlg_dock_address.h"
+#include "net/zt_dlg_bootproject.h"
+
+#include "project_test_host.h"
+#include "shell/zt_dlg_settings.h"
+#include "shell/zt_program_folders.h"
+#include "store/zt_database.h"
+#include "workbench/zt_dlg_project_navi.h"
+#include "workbench/zt_dlg_project_open.h"
+#include "workbench/zt_dlg_projekt_new.h"
+#include "workbench/zt_forgel_main_dev.h"
+#include "workbench/zt_forgel_main_init_gui.h"
+#include "logic/framework/zt_logic_main_form.h"
+#include "model/zt_logic_page.h"
+#include "workbench/zt_hardware_main_form.h"
+
+using G = CZT_Forgel_Main_Init_Gui;
+using Answers = QList<int>;
+Q_DECLARE_METATYPE(Answers)
+
+// The workbench window with its questions answered from a queue.
+class Test_Dev : public CZT_Forgel_Main_Dev {
+public:
+    explicit Test_Dev(ZT_Project_Host *host) : CZT_Forgel_Main_Dev(nullptr, host) {}
+    QStringList asked, notices;
+    QList<QMessageBox::StandardButton> answers;
+    bool fake_connected = false;
+    bool connected() const override { return fake_connected; }
+    using CZT_Forgel_Main_Dev::closeEvent;
+
+protected:
+    QMessageBox::StandardButton ask(const QString &text, QMessageBox::StandardButtons) override
+    {
+        asked << text;
+        return answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
+    }
+    void notice(const QString &text) override { notices << text; }
+};
+
+class Tst_Forgel_Window : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void beenden_at_start_abandons();
+    void start_shown_or_hidden_data();
+    void start_shown_or_hidden();
+    void last_project_opened();
+    void action_rows();
+    void dock_rows();
+    void fresh_start_shows_variablen_only();
+    void view_switch_keeps_geometry_and_docks();
+    void hardware_view_and_hosts();
+    void logic_edit_seen_and_refill_reaches_view_0();
+    void close_questions_data();
+    void close_questions();
+    void failed_save_keeps_window_and_mark();
+    void open_failure_and_stamp();
+    void auto_save_by_ticks_data();
+    void auto_save_by_ticks();
+    void history_rotation_data();
+    void history_rotation();
+    void new_project();
+    void navigator_rows_and_clicks();
+    void keep_alive_only_online();
+
+private:
+    // A window whose start-up manager is left with result `result`.
+    Test_Dev *make_window(int result = 0);
+    QString make_project(const QString &name);
+
+    QTemporaryDir *m_dir = nullptr;
+    Project_Test_Host *m_host = nullptr;
+    int m_manager_runs = 0;
+};
+
+void Tst_Forgel_Window::init()
+{
+    m_dir = new QTemporaryDir;
+    m_host = new Project_Test_Host(m_dir->path());
+    m_manager_runs = 0;
+    for (const char *app : {"Global", "Common"})
+        QSettings(QStringLiteral("tarnovalis-V2"), QLatin1String(app)).clear();
+    for (const char *app : {"ViewState", "_ViewState_0", "_ViewState_1", "_ViewState_2", "_ViewState_3"})
+        QSettings(QStringLiteral("tarnovalis-Forgel-V2"), QLatin1String(app)).clear();
+    QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
+    s.setValue(QStringLiteral("m_str_working_dir__"), m_host->working);
+    s.setValue(QStringLiteral("m_check_version_"), 0);
+    s.sync();
+}
+
+void Tst_Forgel_Window::cleanup()
+{
+    delete m_host;
+    m_host = nullptr;
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+Test_Dev *Tst_Forgel_Window::make_window(int result)
+{
+    m_host->fill_dialog = [this, result](QDialog *dlg) {
+        if (qobject_cast<CZT_Dlg_Project_Open *>(dlg)) {
+            ++m_manager_runs;
+            dlg->done(result);
+        }
+    };
+    auto *w = new Test_Dev(m_host);
+    m_host->fill_dialog = nullptr;
+    return w;
+}
+
+QString Tst_Forgel_Window::make_project(const QString &name)
+{
+    const QString path = m_host->working + name;
+    write_project(path, "Haus", "", "{00000000-0000-0000-0000-000000000001}", 100);
+    return path;
+}
+
+void Tst_Forgel_Window::beenden_at_start_abandons()
+{
+    Test_Dev *w = make_window(2);
+    QCOMPARE(m_manager_runs, 1);
+    QVERIFY(w->start_abandoned());
+    QVERIFY(!w->isVisible());
+    // Every later show closes it again.
+    w->show();
+    QTRY_VERIFY(!w->isVisible());
+    delete w;
+    QVERIFY(!g_forgel_window);
+}
+
+void Tst_Forgel_Window::start_shown_or_hidden_data()
+{
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("tray");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("plain") << false << true << true;
+    QTest::newRow("-tray with tray") << true << true << false;
+    QTest::newRow("-tray without tray") << true << false << true;
+}
+
+void Tst_Forgel_Window::start_shown_or_hidden()
+{
+    QFETCH(bool, hidden);
+    QFETCH(bool, tray);
+    QFETCH(bool, shown);
+    Test_Dev *w = make_window(0);
+    QVERIFY(!w->start_abandoned());
+    QCOMPARE(g_forgel_window, w);
+    w->show_at_start(hidden, tray);
+    QCOMPARE(w->isVisible(), shown);
+    delete w;
+}
+
+void Tst_Forgel_Window::last_project_opened()
+{
+    const QString path = make_project(QStringLiteral("Haus.ztp"));
+    {
+        QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
+        s.setValue(QStringLiteral("m_open_last_project_1"), 1);
+        s.setValue(QStringLiteral("m_str_last_project"), path);
+    }
+    Test_Dev *w = make_window(0);
+    QCOMPARE(m_manager_runs, 0);
+    QCOMPARE(QString::fromUtf8(g_project_store->project_path()), path);
+    QVERIFY(!w->is_modified());
+    QVERIFY(w->windowTitle().contains(QStringLiteral("Haus")));
+    delete w;
+    // A last project that is gone runs the manager instead.
+    QFile::remove(path);
+    w = make_window(0);
+    QCOMPARE(m_manager_runs, 1);
+    QVERIFY(g_project_store->project_path().isEmpty());
+    delete w;
+}
+
+void Tst_Forgel_Window::action_rows()
+{
+    Test_Dev *w = make_window(0);
+    G *g = w->init_gui();
+    QSet<QAction *> seen;
+    for (const G::Action_Row &row : G::action_rows()) {
+        QAction *a = g->*row.member;
+        QVERIFY2(a, row.text);
+        QVERIFY2(!seen.contains(a), row.text);
+        seen.insert(a);
+        QCOMPARE(a->text(), G::row_text(row));
+        QCOMPARE(a->isCheckable(), bool(row.flags & G::k_checkable));
+        const bool enabled = !(row.flags & G::k_disabled) && (row.slot || (row.flags & G::k_checkable));
+        QVERIFY2(a->isEnabled() == enabled, row.text);
+        const bool image = row.icon[0] && QFile::exists(QStringLiteral(":/images/icons/") + QLatin1String(row.icon));
+        QCOMPARE(a->icon().isNull(), !image);
+        if (row.standard_key)
+            QCOMPARE(a->shortcut(), QKeySequence(QKeySequence::StandardKey(row.standard_key)));
+        else if (row.key)
+            QCOMPARE(a->shortcut(), QKeySequence(row.key));
+        if (row.menu.where >= 0 && row.menu.where < 6)
+            QVERIFY2(g->m_menus[row.menu.where]->actions().contains(a), row.text);
+        else if (row.menu.where == 6)
+            QVERIFY2(g->m_menu_service->actions().contains(a), row.text);
+        for (const G::Place &p : row.bar) {
+            QToolBar *bars[] = {g->m_ToolBar_top_projekt, g->m_ToolBar_top_online, g->m_ToolBar_switch_view_top,
+                                g->m_ToolBar_top_logic, g->m_ToolBar_top_gui, g->m_ToolBar_switch_view_left};
+            if (p.where >= 0)
+                QVERIFY2(bars[p.where]->actions().contains(a), row.text);
+        }
+    }
+    // Menus in table order, separators where the table puts them.
+    auto texts = [](QMenu *m) {
+        QStringList t;
+        for (QAction *a : m->actions())
+            t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return t;
+    };
+    QCOMPARE(texts(g->m_menus[G::k_menu_project]),
+             QStringList({"Neu", "Öffnen", "Projekt schließen", "Speichern", "Eigenschaften", "Beenden"}));
+    QCOMPARE(texts(g->m_menus[G::k_menu_help]),
+             QStringList({"Kontexthilfe", "Onlinehilfe", "Handbuch", "-", "Quick Support EU", "Quick Support Schweiz",
+                          "-", "Changelog", "Über tarnovalis Forgel"}));
+    QCOMPARE(texts(g->m_menus[G::k_menu_view]),
+             QStringList({"Steuerung\nkonfigurieren", "Programm\nLogikfunktionen", "Layout\nVisualisierung",
+                          "Datenmonitoring", "-", "Diagnose", "-", "Toolbar ein- ausblenden"}));
+    QStringList online_bar;
+    for (QAction *a : g->m_ToolBar_top_online->actions())
+        online_bar << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(online_bar, QStringList({"Zielsystem Auswahl", "Einloggen\tF11", "Bootprojekt erzeugen",
+                                      "Projekt aus Zielsystem laden", "-", "Login/Play"}));
+    // The left view bar: an empty action above and below the four views.
+    QCOMPARE(g->m_ToolBar_switch_view_left->actions().size(), 6);
+    QVERIFY(g->m_ToolBar_switch_view_left->actions().first()->text().isEmpty());
+    // Triggering a view action switches the view.
+    g->m_action_project_view_visu->trigger();
+    QCOMPARE(w->view(), 2);
+    QCOMPARE(w->stack_views()->currentIndex(), 2);
+    delete w;
+}
+
+void Tst_Forgel_Window::dock_rows()
+{
+    Test_Dev *w = make_window(0);
+    G *g = w->init_gui();
+    w->show();
+    for (const G::Dock_Row &row : G::dock_rows())
+        (g->*row.member)->show();
+    for (const G::Dock_Row &row : G::dock_rows()) {
+        QDockWidget *dock = g->*row.member;
+        QVERIFY2(dock, row.object_name);
+        QCOMPARE(dock->objectName(), QLatin1String(row.object_name));
+        QCOMPARE(dock->windowTitle(), QString::fromUtf8(row.title));
+        QCOMPARE(int(w->dockWidgetArea(dock)), row.area);
+        const bool has_widget = dock != g->m_dock_bottom_diag && dock != g->m_dock_bottom_search;
+        QVERIFY2(bool(dock->widget()) == has_widget, row.object_name);
+        if (dock == g->m_dock_navi)
+            QVERIFY(dock->features() != QDockWidget::NoDockWidgetFeatures);
+        else
+            QCOMPARE(dock->features(), QDockWidget::NoDockWidgetFeatures);
+        if (row.tabbed_with >= 0)
+            QVERIFY2(w->tabifiedDockWidgets(dock).contains(g->*G::dock_rows()[row.tabbed_with].member),
+                     row.object_name);
+    }
+    QCOMPARE(g->m_dock_knx_addr->widget(), static_cast<QWidget *>(w->dock_address()));
+    delete w;
+}
+
+void Tst_Forgel_Window::fresh_start_shows_variablen_only()
+{
+    Test_Dev *w = make_window(0);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->view(), 0);
+    QCOMPARE(w->stack_views()->currentIndex(), 0);
+    QStringList shown;
+    for (QDockWidget *d : w->findChildren<QDockWidget *>())
+        if (d->isVisible())
+            shown << d->objectName();
+    QCOMPARE(shown, QStringList{QStringLiteral("m_dock_knx_addr")});
+    G *g = w->init_gui();
+    QVERIFY(g->m_action_project_view_hardware->isChecked());
+    QVERIFY(!g->m_action_project_view_logger->isChecked());
+    QVERIFY(!g->m_ToolBar_top_logic->isVisible());
+    QVERIFY(!g->m_ToolBar_top_gui->isVisible());
+    delete w;
+}
+
+void Tst_Forgel_Window::view_switch_keeps_geometry_and_docks()
+{
+    Test_Dev *w = make_window(0);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->setGeometry(40, 50, 1100, 760);
+    QCoreApplication::processEvents();
+    const QRect before = w->geometry();
+    G *g = w->init_gui();
+    w->slot_project_view(1);
+    QCOMPARE(w->view(), 1);
+    QVERIFY(g->m_dock_logic_select_page->isVisible());
+    QVERIFY(g->m_dock_logic_options_addr->isVisible() || w->tabifiedDockWidgets(g->m_dock_logic_options_addr).size());
+    QVERIFY(g->m_dock_logic_new_control->isVisible());
+    QVERIFY(g->m_ToolBar_top_logic->isVisible());
+    QVERIFY(!g->m_dock_gui_new_control->isVisible());
+    QCOMPARE(w->geometry(), before);
+    w->slot_project_view(0);
+    QCOMPARE(w->geometry(), before);
+    QVERIFY(g->m_dock_knx_addr->isVisible());
+    QVERIFY(!g->m_dock_logic_select_page->isVisible());
+    QVERIFY(!g->m_ToolBar_top_logic->isVisible());
+    QCOMPARE(w->minimumSize(), QSize(0, 0));
+    // The view is remembered for the next start.
+    QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
+    w->slot_project_view(3);
+    QCOMPARE(g_settings->m_last_view, 3u);
+    delete w;
+}
+
+void Tst_Forgel_Window::hardware_view_and_hosts()
+{
+    Test_Dev *w = make_window(0);
+    QCOMPARE(CZT_Hardware_Main_Form::page_rows().size(), 1);
+    QCOMPARE(w->hardware_form()->page_list()->count(), 1);
+    QCOMPARE(w->hardware_form()->page_stack()->widget(0)->metaObject()->className(),
+             CZT_Hardware_Main_Form::page_rows()[0].type);
+    QCOMPARE(logic_host(), static_cast<ZT_Logic_Host *>(w));
+    QCOMPARE(gui_host(), static_cast<ZT_Gui_Host *>(w));
+    QVERIFY(w->editor());
+    QVERIFY(w->gui_editor());
+    QCOMPARE(w->address_dock(), static_cast<ZT_Address_Dock *>(w->dock_address()));
+    // The hardware page marks the window modified through its owner.
+    w->hardware_form()->settings_pages()[0]->set_modified(true);
+    QVERIFY(w->is_modified());
+    delete w;
+}
+
+void Tst_Forgel_Window::logic_edit_seen_and_refill_reaches_view_0()
+{
+    Test_Dev *w = make_window(0);
+    QVERIFY(w->open_project(make_project(QStringLiteral("Haus.ztp"))));
+    // An unsaved logic page: what a tile's "Logik" menu asks for first.
+    ZT_LOGIC_Page page;
+    page.m_str_guid = "{a1}";
+    page.m_str_caption = "Neu";
+    w->logic_form()->add_page_tab(page);
+    ZT_Gui_Host *host = w;
+    host->sync_logic_editor();
+    bool found = false;
+    for (const ZT_LOGIC_Page &p : *host->project_logic_pages())
+        found = found || p.m_str_guid == "{a1}";
+    QVERIFY(found);
+    // A refill of the settings pages reaches the hardware view's page.
+    g_project_store->m_sysinfo.m_str_version = "9.9";
+    host->refill_settings_pages();
+    QLabel *label = w->hardware_form()->page_stack()->widget(0)->findChild<QLabel *>(QStringLiteral("m_label_version"));
+    QVERIFY(label);
+    QVERIFY(label->text().contains(QStringLiteral("9.9")));
+    delete w;
+}
+
+void Tst_Forgel_Window::close_questions_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("closes");
+    using B = int;
+    QTest::newRow("unmodified") << false << true << QList<B>{} << QStringList{} << true;
+    QTest::newRow("modified, no") << true << false << QList<B>{QMessageBox::No}
+                                  << QStringList{"Projekt speichern?"} << true;
+    QTest::newRow("modified, cancel") << true << false << QList<B>{QMessageBox::Cancel}
+                                      << QStringList{"Projekt speichern?"} << false;
+    QTest::newRow("connected, boot project") << true << true << QList<B>{QMessageBox::Yes}
+                                             << QStringList{"Bootprojekt erzeugen?"} << false;
+    QTest::newRow("connected, no, no") << true << true << QList<B>{QMessageBox::No, QMessageBox::No}
+                                       << QStringList{"Bootprojekt erzeugen?", "Projekt speichern?"} << true;
+    QTest::newRow("modified, save") << true << false << QList<B>{QMessageBox::Yes}
+                                    << QStringList{"Projekt speichern?"} << true;
+}
+
+void Tst_Forgel_Window::close_questions()
+{
+    QFETCH(bool, modified);
+    QFETCH(bool, connected);
+    QFETCH(Answers, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, closes);
+    Test_Dev *w = make_window(0);
+    const QString path = make_project(QStringLiteral("Haus.ztp"));
+    QVERIFY(w->open_project(path));
+    w->set_modified(modified);
+    w->fake_connected = connected;
+    for (int a : answers)
+        w->answers << QMessageBox::StandardButton(a);
+    QCloseEvent ev;
+    w->closeEvent(&ev);
+    QCOMPARE(w->asked, asked);
+    QCOMPARE(ev.isAccepted(), closes);
+    if (asked.size() == 1 && asked[0] == QLatin1String("Bootprojekt erzeugen?"))
+        QVERIFY(w->bootproject_dialog()->isVisible());
+    if (answers.size() == 1 && answers[0] == QMessageBox::Yes && !connected)
+        QVERIFY(!w->is_modified());
+    delete w;
+}
+
+void Tst_Forgel_Window::failed_save_keeps_window_and_mark()
+{
+    Test_Dev *w = make_window(0);
+    const QString path = make_project(QStringLiteral("Haus.ztp"));
+    QVERIFY(w->open_project(path));
+    w->set_modified(true);
+    // Another connection holds the file locked: the save fails.
+    ZT_Database other;
+    QVERIFY(other.open(QFile::encodeName(path), false));
+    QVERIFY(other.exec("BEGIN EXCLUSIVE"));
+    w->answers = {QMessageBox::Yes};
+    QCloseEvent ev;
+    w->closeEvent(&ev);
+    QVERIFY(!ev.isAccepted());
+    QVERIFY(w->is_modified());
+    QCOMPARE(w->notices.size(), 1);
+    QVERIFY(w->notices[0].startsWith(QStringLiteral("Fehler beim Speichern der Datei: ")));
+    // Opening another project stops there too.
+    w->answers = {QMessageBox::Yes};
+    QVERIFY(!w->open_project(make_project(QStringLiteral("Anderes.ztp"))));
+    QCOMPARE(QString::fromUtf8(g_project_store->project_path()), path);
+    QVERIFY(w->is_modified());
+    other.exec("ROLLBACK");
+    other.close();
+    // Now it saves.
+    QVERIFY(w->save_project());
+    QVERIFY(!w->is_modified());
+    delete w;
+}
+
+void Tst_Forgel_Window::open_failure_and_stamp()
+{
+    Test_Dev *w = make_window(0);
+    const QString bad = m_host->working + QStringLiteral("kaputt.ztp");
+    write_bytes(bad, QByteArray("no database at all, just text that is long enough to be read"));
+    QVERIFY(!w->open_project(bad));
+    QCOMPARE(w->notices.size(), 1);
+    QVERIFY(w->notices[0].startsWith(QStringLiteral("Fehler beim Öffnen der Datei: ")));
+    QVERIFY(w->windowTitle().contains(QStringLiteral("[Unbenannt]")));
+    QVERIFY(g_settings->m_str_last_project.isEmpty());
+    // Saving without a project does nothing.
+    QVERIFY(w->save_project());
+
+    const QString path = make_project(QStringLiteral("Haus.ztp"));
+    QVERIFY(w->open_project(path));
+    QVERIFY(w->save_project());
+    QCOMPARE(read_project(path).m_tm_modified, qint64(100));
+    w->set_modified(true);
+    QVERIFY(w->save_project());
+    QVERIFY(read_project(path).m_tm_modified > 100);
+    delete w;
+}
+
+void Tst_Forgel_Window::auto_save_by_ticks_data()
+{
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("off") << 0 << true << false;
+    QTest::newRow("1 minute, modified") << 1 << true << true;
+    QTest::newRow("1 minute, unmodified") << 1 << false << false;
+}
+
+void Tst_Forgel_Window::auto_save_by_ticks()
+{
+    QFETCH(int, minutes);
+    QFETCH(bool, modified);
+    QFETCH(bool, saved);
+    Test_Dev *w = make_window(0);
+    g_settings->m_autosave_ = uint32_t(minutes);
+    g_settings->m_history = 0;
+    const QString path = make_project(QStringLiteral("Haus.ztp"));
+    QVERIFY(w->open_project(path));
+    QCOMPARE(w->autosave_countdown().running(), minutes > 0);
+    w->set_modified(modified);
+    g_project_store->m_project.m_str_comment = "geändert";
+    for (int i = 0; i < 599; ++i)
+        w->tick(100);
+    QCOMPARE(read_project(path).m_str_comment, QByteArray());
+    w->tick(100);
+    QCOMPARE(read_project(path).m_str_comment, saved ? QByteArray("geändert") : QByteArray());
+    // The automatic save keeps the mark and restarts the countdown.
+    QCOMPARE(w->is_modified(), modified);
+    QCOMPARE(w->autosave_countdown().left(), minutes * 600);
+    delete w;
+}
+
+void Tst_Forgel_Window::history_rotation_data()
+{
+    QTest::addColumn<int>("history");
+    QTest::addColumn<int>("rotations");
+    QTest::addColumn<int>("copies");
+    QTest::newRow("eleven rotations") << 10 << 11 << 11;
+    QTest::newRow("twelve rotations") << 10 << 12 << 11;
+    QTest::newRow("history off") << 0 << 3 << 0;
+}
+
+void Tst_Forgel_Window::history_rotation()
+{
+    QFETCH(int, history);
+    QFETCH(int, rotations);
+    QFETCH(int, copies);
+    Test_Dev *w = make_window(0);
+    g_settings->m_history = uint32_t(history);
+    QDir().mkpath(m_host->working + QStringLiteral("history"));
+    const QString path = make_project(QStringLiteral("Haus.ztp"));
+    QVERIFY(w->open_project(path));
+    QFile file(path);
+    QDateTime when = QDateTime::currentDateTime();
+    for (int i = 0; i < rotations; ++i) {
+        when = when.addSecs(60);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+        file.close();
+        w->rotate_history();
+        // Unchanged since the last copy: no copy.
+        w->rotate_history();
+    }
+    const QStringList found = QDir(m_host->working + QStringLiteral("history")).entryList(QDir::Files);
+    QCOMPARE(found.size(), copies);
+    for (int n = 0; n < copies; ++n)
+        QVERIFY2(found.contains(QStringLiteral("Haus.ztp.%1").arg(n)), qPrintable(found.join(',')));
+    delete w;
+}
+
+void Tst_Forgel_Window::new_project()
+{
+    Test_Dev *w = make_window(0);
+    auto fill = [this](const QString &name) {
+        m_host->fill_dialog = [name](QDialog *dlg) {
+            if (auto *d = qobject_cast<CZT_Dlg_Projekt_New *>(dlg)) {
+                d->findChild<QLineEdit *>(QStringLiteral("m_edit_name"))->setText(name);
+                QMetaObject::invokeMethod(d, "on_buttonBox_accepted");
+            }
+        };
+    };
+    fill(QStringLiteral("Haus.alt"));
+    w->slot_project_new();
+    const QString path = m_host->working + QStringLiteral("Haus.alt.ztp");
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QString::fromUtf8(g_project_store->project_path()), path);
+    QCOMPARE(g_project_store->m_project.m_str_name, QByteArray("Haus"));
+    // The same name while it is open: refused, the file stays.
+    m_host->open_path = path;
+    m_host->three_way = QMessageBox::Yes;
+    const QByteArray before = read_bytes(path);
+    fill(QStringLiteral("Haus.alt"));
+    w->slot_project_new();
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(read_bytes(path), before);
+    QCOMPARE(QString::fromUtf8(g_project_store->project_path()), path);
+    m_host->fill_dialog = nullptr;
+    delete w;
+}
+
+void Tst_Forgel_Window::navigator_rows_and_clicks()
+{
+    Test_Dev *w = make_window(0);
+    const QString path = m_host->working + QStringLiteral("Haus.ztp");
+    QVERIFY(write_project_with_pages(path, "Wohnen", "Licht"));
+    QVERIFY(w->open_project(path));
+    QTreeWidget *tree = w->project_navi()->tree();
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("Licht"));
+    QCOMPARE(tree->topLevelItem(1)->child(0)->text(0), QStringLiteral("Wohnen"));
+    emit tree->itemClicked(tree->topLevelItem(0)->child(0), 0);
+    QCOMPARE(w->view(), 1);
+    emit tree->itemClicked(tree->topLevelItem(1)->child(0), 0);
+    QCOMPARE(w->view(), 2);
+    // The shown page only while the visualisation view shows.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->current_page(), w->pages().value(0));
+    QVERIFY(w->current_page());
+    w->slot_project_view(0);
+    QVERIFY(!w->current_page());
+    delete w;
+}
+
+void Tst_Forgel_Window::keep_alive_only_online()
+{
+    Test_Dev *w = make_window(0);
+    for (int i = 0; i < 100; ++i)
+        w->tick(100);
+    QVERIFY(!w->keep_alive_countdown().running());
+    w->m_online = true;
+    for (int i = 0; i < 200; ++i)
+        w->tick(100);
+    QCOMPARE(w->keep_alive_countdown().fired(), 2);
+    w->m_online = false;
+    w->tick(100);
+    QVERIFY(!w->keep_alive_countdown().running());
+    delete w;
+}
+
+QTEST_MAIN(Tst_Forgel_Window)
+#include "tst_forgel_window.moc"

@@ -1,0 +1,442 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="de_DE">
+<context>
+    <name>CZT_Forgel_Main_Init_Gui</name>
+    <message>
+        <source>Neu</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Projekt schließen</source>
+        <translation>Закрыть проект</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Eigenschaften</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Steuerung
+konfigurieren</source>
+        <translation>Настройка
+контроллера</translation>
+    </message>
+    <message>
+        <source>Programm
+Logikfunktionen</source>
+        <translation>Программа
+логические функции</translation>
+    </message>
+    <message>
+        <source>Layout
+Visualisierung</source>
+        <translation>Макет
+визуализация</translation>
+    </message>
+    <message>
+        <source>Datenmonitoring</source>
+        <translation>Мониторинг данных</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Навигация</translation>
+    </message>
+    <message>
+        <source>Toolbar ein- ausblenden</source>
+        <translation>Показать/скрыть панель</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Ausschneiden</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Alles auswählen</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Grafiken</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Klänge</source>
+        <translation>Звуки</translation>
+    </message>
+    <message>
+        <source>Benutzerdefinierte Sprachen</source>
+        <translation>Пользовательские языки</translation>
+    </message>
+    <message>
+        <source>Verbinden</source>
+        <translation>Соединить</translation>
+    </message>
+    <message>
+        <source>Trennen</source>
+        <translation>Разъединить</translation>
+    </message>
+    <message>
+        <source>Werte anzeigen</source>
+        <translation>Показать значения</translation>
+    </message>
+    <message>
+        <source>Ausgänge auf doppelte Verwendung prüfen</source>
+        <translation>Проверить выходы на повторное использование</translation>
+    </message>
+    <message>
+        <source>Auf ungültige Adressen prüfen</source>
+        <translation>Проверить на недопустимые адреса</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Links ausrichten</source>
+        <translation>Выровнять по левому краю</translation>
+    </message>
+    <message>
+        <source>Oben ausrichten</source>
+        <translation>Выровнять по верхнему краю</translation>
+    </message>
+    <message>
+        <source>Rechts ausrichten</source>
+        <translation>Выровнять по правому краю</translation>
+    </message>
+    <message>
+        <source>Unten ausrichten</source>
+        <translation>Выровнять по нижнему краю</translation>
+    </message>
+    <message>
+        <source>Aufteilen Horizontal</source>
+        <translation>Распределить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Aufteilen Vertikal</source>
+        <translation>Распределить по вертикали</translation>
+    </message>
+    <message>
+        <source>Bei Drag &amp; Drop aus dem Adressfenster Adresse verknüpfen und Kommentar der Adresse gleichzeitig als Überschrift des Bedienelementes übernehmen (auch möglich mit Alt Taste)</source>
+        <translation>При перетаскивании из окна адресов связать адрес и взять его комментарий как заголовок элемента (также с клавишей Alt)</translation>
+    </message>
+    <message>
+        <source>Gleiche Größe</source>
+        <translation>Одинаковый размер</translation>
+    </message>
+    <message>
+        <source>Gleiche Breite</source>
+        <translation>Одинаковая ширина</translation>
+    </message>
+    <message>
+        <source>Gleiche Höhe</source>
+        <translation>Одинаковая высота</translation>
+    </message>
+    <message>
+        <source>Zentrieren Horizontal</source>
+        <translation>Центрировать по горизонтали</translation>
+    </message>
+    <message>
+        <source>Zentrieren Vertikal</source>
+        <translation>Центрировать по вертикали</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Dienst starten</source>
+        <translation>Запустить службу</translation>
+    </message>
+    <message>
+        <source>Dienst beenden</source>
+        <translation>Остановить службу</translation>
+    </message>
+    <message>
+        <source>Dienst (neu) installieren</source>
+        <translation>(Пере)установить службу</translation>
+    </message>
+    <message>
+        <source>Dienst entfernen</source>
+        <translation>Удалить службу</translation>
+    </message>
+    <message>
+        <source>Zielsystem Auswahl</source>
+        <translation>Выбор целевой системы</translation>
+    </message>
+    <message>
+        <source>Einloggen	F11</source>
+        <translation>Войти	F11</translation>
+    </message>
+    <message>
+        <source>Projekt aus Zielsystem laden</source>
+        <translation>Загрузить проект из целевой системы</translation>
+    </message>
+    <message>
+        <source>Login/Play</source>
+        <translation>Вход/Запуск</translation>
+    </message>
+    <message>
+        <source>Bootprojekt erzeugen</source>
+        <translation>Создать загрузочный проект</translation>
+    </message>
+    <message>
+        <source>Aktuelle Werte anfordern</source>
+        <translation>Запросить текущие значения</translation>
+    </message>
+    <message>
+        <source>Persistente Werte speichern</source>
+        <translation>Сохранить постоянные значения</translation>
+    </message>
+    <message>
+        <source>Bussimulation</source>
+        <translation>Симуляция шины</translation>
+    </message>
+    <message>
+        <source>An allen Clients Projekt neu laden</source>
+        <translation>Перезагрузить проект на всех клиентах</translation>
+    </message>
+    <message>
+        <source>Neustart</source>
+        <translation>Перезапуск</translation>
+    </message>
+    <message>
+        <source>Urlöschen</source>
+        <translation>Полный сброс</translation>
+    </message>
+    <message>
+        <source>Remote Systeminformationen</source>
+        <translation>Удалённая информация о системе</translation>
+    </message>
+    <message>
+        <source>Onlinehilfe</source>
+        <translation>Онлайн-справка</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Руководство</translation>
+    </message>
+    <message>
+        <source>Kontexthilfe</source>
+        <translation>Контекстная справка</translation>
+    </message>
+    <message>
+        <source>Quick Support EU</source>
+        <translation>Quick Support ЕС</translation>
+    </message>
+    <message>
+        <source>Quick Support Schweiz</source>
+        <translation>Quick Support Швейцария</translation>
+    </message>
+    <message>
+        <source>Changelog</source>
+        <translation>Список изменений</translation>
+    </message>
+    <message>
+        <source>Über %1 Forgel</source>
+        <translation>О программе %1 Forgel</translation>
+    </message>
+    <message>
+        <source>Bedienelemente</source>
+        <translation>Элементы управления</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Bedienelement</source>
+        <translation>Элемент управления</translation>
+    </message>
+    <message>
+        <source>Verknüpfungen</source>
+        <translation>Связи</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Variablen</source>
+        <translation>Переменные</translation>
+    </message>
+    <message>
+        <source>Projekt</source>
+        <translation>Проект</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Онлайн</translation>
+    </message>
+    <message>
+        <source>Ansicht oben</source>
+        <translation>Вид сверху</translation>
+    </message>
+    <message>
+        <source>Logik</source>
+        <translation>Логика</translation>
+    </message>
+    <message>
+        <source>Designer</source>
+        <translation>Дизайнер</translation>
+    </message>
+    <message>
+        <source>Ansicht links</source>
+        <translation>Вид слева</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Windows Dienst</source>
+        <translation>Служба Windows</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Kein Zielsystem ausgewählt</source>
+        <translation>Целевая система не выбрана</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Forgel_Main_Dev</name>
+    <message>
+        <source>Bitte warten...</source>
+        <translation>Пожалуйста, подождите...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Forgel Verbergen</source>
+        <translation>Скрыть Forgel</translation>
+    </message>
+    <message>
+        <source>Forgel Vordergrund</source>
+        <translation>Forgel на передний план</translation>
+    </message>
+    <message>
+        <source>Windows Dienst</source>
+        <translation>Служба Windows</translation>
+    </message>
+    <message>
+        <source>Dienst starten</source>
+        <translation>Запустить службу</translation>
+    </message>
+    <message>
+        <source>Dienst beenden</source>
+        <translation>Остановить службу</translation>
+    </message>
+    <message>
+        <source>Dienst (neu) installieren</source>
+        <translation>(Пере)установить службу</translation>
+    </message>
+    <message>
+        <source>Dienst entfernen</source>
+        <translation>Удалить службу</translation>
+    </message>
+    <message>
+        <source>Bootprojekt erzeugen?</source>
+        <translation>Создать загрузочный проект?</translation>
+    </message>
+    <message>
+        <source>Projekt speichern?</source>
+        <translation>Сохранить проект?</translation>
+    </message>
+    <message>
+        <source>Öffne Projekt...</source>
+        <translation>Открытие проекта...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei: </source>
+        <translation>Ошибка при открытии файла: </translation>
+    </message>
+    <message>
+        <source>Einloggen	F11
+%1
+%2</source>
+        <translation>Войти	F11
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern der Datei: </source>
+        <translation>Ошибка при сохранении файла: </translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Hardware_Main_Form</name>
+    <message>
+        <source>Remote Update</source>
+        <translation>Удалённое обновление</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Project_Navi</name>
+    <message>
+        <source>Programm</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Visualisierung</source>
+        <translation>Визуализация</translation>
+    </message>
+</context>
+</TS>

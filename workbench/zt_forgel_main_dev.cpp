@@ -1,0 +1,653 @@
+#include "workbench/zt_forgel_main_dev.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "address/zt_dlg_dock_address.h"
+#include "editor/zt_dlg_gui_control_properties.h"
+#include "editor/zt_dlg_gui_control_properties_addr.h"
+#include "editor/zt_dlg_gui_new_control.h"
+#include "editor/zt_dlg_gui_select_control.h"
+#include "editor/zt_dlg_gui_select_page.h"
+#include "editor/zt_dlg_logic_new_control.h"
+#include "editor/zt_gui_main_form.h"
+#include "gui/framework/zt_gui_control_container.h"
+#include "gui/framework/zt_gui_page_set.h"
+#include "logger/zt_logger_host.h"
+#include "logger/zt_logger_main_form.h"
+#include "logic/framework/zt_logic_control.h"
+#include "logic/framework/zt_dlg_logic_properties_addr.h"
+#include "logic/framework/zt_dlg_logic_select_page.h"
+#include "logic/framework/zt_logic_main_form.h"
+#include "net/zt_forgel_network_client.h"
+#include "net/zt_dlg_bootproject.h"
+#include "shell/zt_dlg_about.h"
+#include "shell/zt_dlg_settings.h"
+#include "shell/zt_program_folders.h"
+#include "shell/zt_wait_cursor.h"
+#include "store/zt_project_store.h"
+#include "workbench/zt_dlg_project_navi.h"
+#include "workbench/zt_dlg_project_open.h"
+#include "workbench/zt_dlg_projekt_new.h"
+#include "workbench/zt_forgel_main_init_gui.h"
+#include "workbench/zt_hardware_main_form.h"
+#include "workbench/zt_project_files.h"
+#include "workbench/zt_project_host.h"
+
+namespace {
+
+const QString k_org = QStringLiteral("tarnovalis-Forgel-V2");
+constexpr int k_rotate_ms = 1800000;
+constexpr int k_keep_alive_ticks = 100; // 10 s
+constexpr unsigned k_msg_keep_alive = 2000;
+
+// What the data-monitoring form takes from the workbench.
+class Logger_Host : public ZT_Logger_Host {
+public:
+    explicit Logger_Host(CZT_Forgel_Main_Dev *window) : m_window(window) {}
+    bool play() const override { return m_window->m_play; }
+    bool workbench() const override { return true; }
+    void set_project_modified() override { m_window->set_modified(true); }
+    void push_wait_cursor() override { ::push_wait_cursor(); }
+    void pop_wait_cursor() override { ::pop_wait_cursor(); }
+    QTreeWidget *address_tree() const override
+    {
+        return m_window->dock_address() ? m_window->dock_address()->address_tree() : nullptr;
+    }
+    void select_address(const ZT_Addr &addr) override
+    {
+        if (m_window->dock_address())
+            m_window->dock_address()->select_address(addr);
+    }
+    QString working_dir() const override { return ZT_Project_Host::program()->working_folder(); }
+    ZT_Project_Store *store() const override { return g_project_store; }
+    ZT_Msg_Sender *sender() const override { return g_network_client; }
+
+private:
+    CZT_Forgel_Main_Dev *m_window;
+};
+
+} // namespace
+
+CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *projects)
+    : CZT_Forgel_Main(parent), ZT_HW_Form(), m_projects(projects)
+{
+    g_main_window = this;
+    g_forgel_window = this;
+    set_logic_host(this);
+    set_gui_host(this);
+    restart_autosave();
+    setWindowIcon(QIcon(QStringLiteral(":/images/icons/logo_icon.png")));
+
+    m_progress = new QProgressDialog(tr("Bitte warten..."), tr("Abbrechen"), 0, 100, this);
+    m_progress->setWindowTitle(QStringLiteral("tarnovalis"));
+    m_progress->setMinimumDuration(3000);
+    m_progress->setValue(100);
+    m_progress->hide();
+
+    const bool experimental = !g_settings || g_settings->m_experimentell_;
+    m_dock_address = new CZT_Dlg_Dock_Address(this, this);
+    m_gui_properties = new CZT_Dlg_GUI_Control_Properties(this);
+    m_gui_properties_addr = new CZT_Dlg_GUI_Control_Properties_Addr(this);
+    m_editor.set_panels(m_gui_properties, m_gui_properties_addr);
+    m_gui_new_control = new CZT_Dlg_GUI_New_Control(this, experimental);
+    m_hardware_form = new CZT_Hardware_Main_Form(this, this);
+    m_gui_form = new CZT_Gui_Main_Form(this, this);
+    m_gui_select_page = new CZT_Dlg_GUI_Select_Page(m_gui_form, this);
+    m_gui_select_control = new CZT_Dlg_Gui_Select_Control(this);
+    m_project_navi = new CZT_Dlg_Project_Navi(this, this);
+    m_logic_new_control = new CZT_Dlg_LOGIC_New_Control(this, experimental);
+    m_logic_properties_addr = new CZT_Dlg_LOGIC_Properties_Addr(this);
+    m_logic_form = new CZT_Logic_Main_Form(this);
+    m_logic_select_page = new CZT_Dlg_Logic_Select_Page(m_logic_form, this);
+    // The form owns its host.
+    m_logger_form = new CZT_Logger_Main_Form(this, new Logger_Host(this));
+    m_dlg_bootproject = new CZT_Dlg_Bootproject(this);
+
+    // One widget per dock row; the diagnosis and search docks have none yet.
+    m_init_gui = new CZT_Forgel_Main_Init_Gui(
+        this, {m_gui_new_control, m_gui_select_page, m_gui_select_control, m_gui_properties, m_gui_properties_addr,
+               m_logic_new_control, m_logic_properties_addr, m_logic_select_page, m_dock_address, m_project_navi,
+               nullptr, nullptr});
+
+    m_stack_views = new QStackedWidget(this);
+    m_stack_views->addWidget(m_hardware_form);
+    m_stack_views->addWidget(m_logic_form);
+    m_stack_views->addWidget(m_gui_form);
+    m_stack_views->addWidget(m_logger_form);
+    setCentralWidget(m_stack_views);
+
+    slot_project_view(g_settings ? static_cast<int>(g_settings->m_last_view) : 0);
+    sync_all(false);
+
+    const QString last = g_settings ? g_settings->m_str_last_project : QString();
+    if (g_settings && g_settings->m_open_last_project_1 && !last.isEmpty() && QFileInfo::exists(last))
+        open_project(last);
+    else
+        slot_project_open();
+
+    m_init_gui->m_dock_bottom_search->hide();
+    m_init_gui->m_dock_bottom_diag->hide();
+    m_init_gui->m_action_logic_raster->setChecked(!g_settings || g_settings->m_raster_on_logic);
+    m_logic_form->repaint_pages();
+    m_init_gui->m_action_gui_raster->setChecked(!g_settings || g_settings->m_raster_on_gui);
+    m_gui_form->clear_selection();
+    update_title();
+    QTimer::singleShot(k_rotate_ms, this, &CZT_Forgel_Main_Dev::slot_project_rotate);
+}
+
+CZT_Forgel_Main_Dev::~CZT_Forgel_Main_Dev()
+{
+    if (logic_host() == this)
+        set_logic_host(nullptr);
+    if (gui_host() == this)
+        set_gui_host(nullptr);
+    if (g_forgel_window == this)
+        g_forgel_window = nullptr;
+    // The forms go before the hosts they call.
+    delete m_stack_views;
+    m_stack_views = nullptr;
+    delete m_init_gui;
+}
+
+void CZT_Forgel_Main_Dev::show_at_start(bool hidden, bool tray_available)
+{
+    // Without a tray a hidden window could not be reached again.
+    if (hidden && tray_available)
+        hide();
+    else
+        show();
+}
+
+ZT_Project_Host *CZT_Forgel_Main_Dev::project_host() const
+{
+    return m_projects ? m_projects : ZT_Project_Host::program();
+}
+
+QString CZT_Forgel_Main_Dev::project_path() const
+{
+    return g_project_store ? QString::fromUtf8(g_project_store->project_path()) : QString();
+}
+
+// ---- Views ----
+
+void CZT_Forgel_Main_Dev::slot_project_view(int num)
+{
+    CZT_Forgel_Main_Init_Gui *g = m_init_gui;
+    if (g_settings)
+        g_settings->m_last_view = static_cast<uint32_t>(num);
+    const bool diag = g->m_dock_bottom_diag->isVisible();
+    const bool search = g->m_dock_bottom_search->isVisible();
+    const QRect geometry = this->geometry();
+    if (m_view != -1 && g_settings) {
+        g_settings->save_window_state(k_org, this, m_view);
+        setFixedSize(geometry.size());
+    }
+    g->m_action_project_view_hardware->setChecked(num == 0);
+    g->m_action_project_view_logic->setChecked(num == 1);
+    g->m_action_project_view_visu->setChecked(num == 2);
+    g->m_action_project_view_logger->setChecked(num == 3);
+
+    // Per view: what shows (1) and hides (0); -1 leaves it.
+    struct View_Row {
+        QWidget *widget;
+        int show[4];
+    };
+    const View_Row rows[] = {
+        {g->m_dock_knx_addr, {1, 1, 1, 1}},
+        {g->m_dock_gui_new_control, {0, 0, 1, 0}},
+        {g->m_dock_logic_new_control, {0, 1, 0, 0}},
+        {g->m_dock_logic_select_page, {0, 1, 0, 0}},
+        {g->m_dock_gui_options_addr, {0, 0, 1, 0}},
+        {g->m_dock_gui_options_controls, {0, 0, 1, 0}},
+        {g->m_dock_logic_options_addr, {0, 1, 0, 0}},
+        {g->m_ToolBar_top_logic, {0, 1, 0, 0}},
+        {g->m_ToolBar_top_gui, {0, 0, 1, 0}},
+        {g->m_dock_gui_select_page, {0, 0, 1, 0}},
+        {g->m_dock_gui_select_control, {0, 0, 1, 0}},
+    };
+    if (num >= 0 && num <= 3)
+        for (const View_Row &row : rows)
+            row.widget->setVisible(row.show[num] == 1);
+    if (num >= 0 && num < m_stack_views->count())
+        m_stack_views->setCurrentIndex(num);
+    if (g_settings) {
+        g_settings->save_settings();
+        g_settings->restore_window_state(k_org, this, num);
+    }
+    g->m_dock_bottom_diag->setVisible(diag);
+    g->m_dock_bottom_search->setVisible(search);
+    if (m_view != -1) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setGeometry(geometry);
+    }
+    slot_project_view_toggle_toolbar();
+    g->m_button_search->setChecked(g->m_dock_bottom_search->isVisible());
+    g->m_button_diag->setChecked(g->m_dock_bottom_diag->isVisible());
+    m_view = num;
+}
+
+void CZT_Forgel_Main_Dev::slot_project_view_toggle_toolbar()
+{
+    const bool left = m_init_gui->m_action_project_view_toggle_toolbar->isChecked();
+    m_init_gui->m_ToolBar_switch_view_left->setVisible(left);
+    m_init_gui->m_ToolBar_switch_view_top->setVisible(!left);
+    if (g_settings) {
+        g_settings->m_toolbar_on_off_state = left ? 1 : 0;
+        g_settings->save_settings();
+    }
+}
+
+void CZT_Forgel_Main_Dev::slot_project_view_navi()
+{
+    m_init_gui->m_dock_navi->setVisible(m_init_gui->m_action_project_view_navi->isChecked());
+}
+
+void CZT_Forgel_Main_Dev::slot_bottom_search()
+{
+    m_init_gui->m_button_search->setChecked(m_init_gui->m_dock_bottom_search->isVisible());
+}
+
+void CZT_Forgel_Main_Dev::slot_bottom_diag()
+{
+    m_init_gui->m_button_diag->setChecked(m_init_gui->m_dock_bottom_diag->isVisible());
+}
+
+// ---- Tray ----
+
+void CZT_Forgel_Main_Dev::slot_tray_activated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) {
+        show();
+        raise();
+    } else if (reason == QSystemTrayIcon::Context) {
+        QMenu *menu = tray_menu();
+        menu->exec(QCursor::pos());
+        delete menu;
+    }
+}
+
+QMenu *CZT_Forgel_Main_Dev::tray_menu()
+{
+    auto *menu = new QMenu(this);
+    menu->addAction(tr("Forgel Verbergen"), this, &QWidget::hide);
+    menu->addAction(tr("Forgel Vordergrund"), this, [this]() {
+        if (isMinimized())
+            showNormal();
+        else
+            show();
+        raise();
+    });
+    QMenu *service = menu->addMenu(tr("Windows Dienst"));
+    // The service commands belong to the local controller server, which
+    // this window does not control yet.
+    service->addAction(tr("Dienst starten"))->setEnabled(false);
+    service->addAction(tr("Dienst beenden"))->setEnabled(false);
+    service->addSeparator();
+    service->addAction(tr("Dienst (neu) installieren"))->setEnabled(false);
+    service->addAction(tr("Dienst entfernen"))->setEnabled(false);
+    return menu;
+}
+
+// ---- Close and show ----
+
+QMessageBox::StandardButton CZT_Forgel_Main_Dev::ask(const QString &text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("tarnovalis"), text, buttons);
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void CZT_Forgel_Main_Dev::notice(const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("tarnovalis"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool CZT_Forgel_Main_Dev::close_handling()
+{
+    if (m_view != -1 && g_settings)
+        g_settings->save_window_state(k_org, this, m_view);
+    if (!is_modified())
+        return true;
+    if (connected() && ask(tr("Bootprojekt erzeugen?"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        slot_online_bootproject();
+        return false;
+    }
+    switch (ask(tr("Projekt speichern?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        // A failed save keeps the window and the mark.
+        return save_project();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CZT_Forgel_Main_Dev::closeEvent(QCloseEvent *event)
+{
+    if (m_close_on_show || close_handling())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CZT_Forgel_Main_Dev::showEvent(QShowEvent *event)
+{
+    CZT_Forgel_Main::showEvent(event);
+    if (m_close_on_show)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+// ---- Tick ----
+
+void CZT_Forgel_Main_Dev::restart_autosave()
+{
+    const int minutes = g_settings ? static_cast<int>(g_settings->m_autosave_) : 0;
+    if (minutes > 0)
+        m_autosave.arm(minutes * 600);
+    else
+        m_autosave.stop();
+}
+
+void CZT_Forgel_Main_Dev::tick(int ms)
+{
+    m_gui_form->tick(ms);
+    m_logic_form->tick(ms);
+    m_logger_form->tick(ms);
+    if (ms != 100)
+        return;
+    if (m_autosave.tick()) {
+        if (is_modified() && !project_path().isEmpty()) {
+            // Automatic save: a rotation step, the editors written, no stamp,
+            // no VACUUM, the mark kept; failures are not shown.
+            push_wait_cursor();
+            rotate_history();
+            sync_all(true);
+            g_project_store->save(false, true);
+            pop_wait_cursor();
+        }
+        restart_autosave();
+    }
+    if (!m_online) {
+        m_keep_alive.stop();
+    } else {
+        if (!m_keep_alive.running())
+            m_keep_alive.arm(k_keep_alive_ticks, k_keep_alive_ticks);
+        if (m_keep_alive.tick() && g_network_client)
+            g_network_client->send_cmd(k_msg_keep_alive);
+    }
+}
+
+// ---- Controller traffic ----
+
+void CZT_Forgel_Main_Dev::on_connect(bool connected_now, ZT_Routes::_route route)
+{
+    (void)route;
+    if (!connected_now) {
+        m_online = false;
+        m_play = false;
+    }
+    CZT_Forgel_Main_Init_Gui *g = m_init_gui;
+    for (QAction *a : {g->m_action_online_bootproject})
+        a->setEnabled(connected_now);
+    m_hardware_form->on_connect(connected_now);
+    m_logger_form->set_online(connected_now);
+}
+
+void CZT_Forgel_Main_Dev::on_message(CZT_Network_Msg *msg, unsigned char *data)
+{
+    m_hardware_form->on_message(msg, data);
+    m_gui_form->on_message(msg, data);
+    m_logic_form->on_message(msg, reinterpret_cast<const char *>(data));
+    m_logger_form->on_message(msg, data);
+    m_dlg_bootproject->on_controller_msg(msg, data);
+}
+
+void CZT_Forgel_Main_Dev::on_telegram(ZT_Addr_Tgm tgm)
+{
+    m_dock_address->on_telegram(tgm);
+    m_gui_form->on_telegram(tgm);
+    m_logic_form->on_telegram(tgm);
+    m_logger_form->on_telegram(tgm);
+}
+
+// ---- Pages ----
+
+QList<CZT_Gui_Control_Container *> CZT_Forgel_Main_Dev::pages() { return m_gui_form->pages(); }
+
+CZT_Gui_Control_Container *CZT_Forgel_Main_Dev::current_page()
+{
+    for (CZT_Gui_Control_Container *page : pages())
+        if (page->isVisible())
+            return page;
+    return nullptr;
+}
+
+void CZT_Forgel_Main_Dev::go_page_by_guid(QString guid_from, QString guid_to) { go_page(guid_from, guid_to); }
+
+void CZT_Forgel_Main_Dev::go_page_by_guid(const QString &from, const QString &to) { go_page(from, to); }
+
+void CZT_Forgel_Main_Dev::go_page(const QString &guid_from, const QString &guid_to)
+{
+    const QString calling = QLatin1String(k_guid_back);
+    if (!guid_from.isEmpty() && guid_to != calling)
+        g_last_left_page_guid = guid_from;
+    m_gui_form->show_page(guid_to == calling ? g_last_left_page_guid : guid_to);
+}
+
+
+// ---- Modified mark ----
+
+void CZT_Forgel_Main_Dev::set_modified(bool modified)
+{
+    CZT_Forgel_Main::set_modified(modified);
+    if (!modified) {
+        m_gui_form->set_modified(false);
+        m_logic_form->set_modified(false);
+    }
+}
+
+bool CZT_Forgel_Main_Dev::is_modified()
+{
+    return m_modified || m_gui_form->is_modified() || m_logic_form->is_modified();
+}
+
+// ---- Hosts ----
+
+ZT_Project_Store *CZT_Forgel_Main_Dev::store() { return g_project_store; }
+
+bool CZT_Forgel_Main_Dev::connected() const { return g_network_client && g_network_client->is_connected(); }
+
+bool CZT_Forgel_Main_Dev::send_text(unsigned int id, const QByteArray &text)
+{
+    return connected() && g_network_client->send_text(id, text);
+}
+
+bool CZT_Forgel_Main_Dev::send_cmd(unsigned int id) { return connected() && g_network_client->send_cmd(id); }
+
+bool CZT_Forgel_Main_Dev::send_value(const ZT_Addr &addr, double value)
+{
+    return connected() && g_network_client->send_value(addr, value);
+}
+
+bool CZT_Forgel_Main_Dev::send_netvar(const ZT_Addr_Tgm &tgm)
+{
+    return connected() && g_network_client->send_netvar(tgm);
+}
+
+ZT_Address_Dock *CZT_Forgel_Main_Dev::address_dock() { return m_dock_address; }
+
+QList<ZT_GUI_Page> *CZT_Forgel_Main_Dev::project_gui_pages()
+{
+    return g_project_store ? &g_project_store->m_gui_pages : nullptr;
+}
+
+QList<ZT_LOGIC_Page> *CZT_Forgel_Main_Dev::project_logic_pages()
+{
+    return g_project_store ? &g_project_store->m_logic_pages : nullptr;
+}
+
+int CZT_Forgel_Main_Dev::raster_on() const { return m_init_gui && m_init_gui->m_action_logic_raster->isChecked(); }
+
+QListWidget *CZT_Forgel_Main_Dev::palette_list(const QObject *drag_source)
+{
+    return m_logic_new_control ? m_logic_new_control->find_list(drag_source) : nullptr;
+}
+
+bool CZT_Forgel_Main_Dev::connect_tool() const { return m_init_gui->m_action_logic_connect->isChecked(); }
+bool CZT_Forgel_Main_Dev::disconnect_tool() const { return m_init_gui->m_action_logic_disconnect->isChecked(); }
+void CZT_Forgel_Main_Dev::set_connect_tool(bool checked) { m_init_gui->m_action_logic_connect->setChecked(checked); }
+void CZT_Forgel_Main_Dev::set_disconnect_tool(bool checked)
+{
+    m_init_gui->m_action_logic_disconnect->setChecked(checked);
+}
+void CZT_Forgel_Main_Dev::set_undo_enabled(bool enabled) { m_init_gui->m_action_edit_undo->setEnabled(enabled); }
+void CZT_Forgel_Main_Dev::set_redo_enabled(bool enabled) { m_init_gui->m_action_edit_redo->setEnabled(enabled); }
+void CZT_Forgel_Main_Dev::rebuild_navigator() { m_project_navi->rebuild(); }
+void CZT_Forgel_Main_Dev::select_navigator_page(const QString &page_guid) { m_project_navi->select_page(page_guid); }
+
+void CZT_Forgel_Main_Dev::sync_logic_editor() { m_logic_form->sync_pages(true); }
+
+void CZT_Forgel_Main_Dev::refill_settings_pages() { m_hardware_form->sync_pages(false); }
+
+void CZT_Forgel_Main_Dev::store_user_settings_page() { m_hardware_form->sync_pages(true); }
+
+// ---- Commands forwarded to the view's editor ----
+
+#define DEV_FORWARD(slot, logic_call, gui_call)                                                                       \
+    void CZT_Forgel_Main_Dev::slot()                                                                                   \
+    {                                                                                                                  \
+        if (m_view == 1)                                                                                               \
+            m_logic_form->logic_call();                                                                                \
+        else if (m_view == 2)                                                                                          \
+            m_gui_form->gui_call();                                                                                    \
+    }
+DEV_FORWARD(slot_edit_undo, undo, undo)
+DEV_FORWARD(slot_edit_redo, redo, redo)
+DEV_FORWARD(slot_edit_select_all, select_all, select_all)
+#undef DEV_FORWARD
+
+void CZT_Forgel_Main_Dev::slot_edit_copy()
+{
+    if (m_view == 0)
+        m_hardware_form->edit_copy();
+    else if (m_view == 1)
+        m_logic_form->copy();
+    else if (m_view == 2)
+        m_gui_form->copy_selection();
+}
+
+void CZT_Forgel_Main_Dev::slot_edit_cut()
+{
+    if (m_view == 0)
+        m_hardware_form->edit_cut();
+    else if (m_view == 1)
+        m_logic_form->cut();
+    else if (m_view == 2)
+        m_gui_form->cut_selection();
+}
+
+void CZT_Forgel_Main_Dev::slot_edit_paste()
+{
+    if (m_view == 0)
+        m_hardware_form->edit_paste();
+    else if (m_view == 1)
+        m_logic_form->paste();
+    else if (m_view == 2)
+        m_gui_form->paste();
+}
+
+void CZT_Forgel_Main_Dev::slot_edit_delete()
+{
+    if (m_view == 0)
+        m_hardware_form->edit_delete();
+    else if (m_view == 1)
+        m_logic_form->delete_selection();
+    else if (m_view == 2)
+        m_gui_form->delete_selection();
+}
+
+void CZT_Forgel_Main_Dev::slot_logic_connect()
+{
+    m_init_gui->m_action_logic_disconnect->setChecked(false);
+    m_logic_form->update_connect_cursor();
+}
+
+void CZT_Forgel_Main_Dev::slot_logic_disconnect()
+{
+    m_init_gui->m_action_logic_connect->setChecked(false);
+    m_logic_form->update_disconnect_cursor();
+}
+
+void CZT_Forgel_Main_Dev::slot_logic_show_value()
+{
+    m_logic_form->set_show_values(m_init_gui->m_action_logic_show_value->isChecked());
+}
+
+void CZT_Forgel_Main_Dev::slot_logic_raster()
+{
+    if (g_settings) {
+        g_settings->m_raster_on_logic = m_init_gui->m_action_logic_raster->isChecked() ? 1 : 0;
+        g_settings->save_settings();
+    }
+    m_logic_form->repaint_pages();
+}
+
+void CZT_Forgel_Main_Dev::slot_gui_raster()
+{
+    if (g_settings) {
+        g_settings->m_raster_on_gui = m_init_gui->m_action_gui_raster->isChecked() ? 1 : 0;
+        g_settings->save_settings();
+    }
+    m_gui_form->clear_selection();
+}
+
+#define DEV_ARRANGE(form, name)                                                                                        \
+    void CZT_Forgel_Main_Dev::slot_##form##_##name() { m_##form##_form->name(); }
+DEV_ARRANGE(logic, arrange_same_left)
+DEV_ARRANGE(logic, arrange_same_top)
+DEV_ARRANGE(logic, arrange_same_right)
+DEV_ARRANGE(logic, arrange_same_bottom)
+DEV_ARRANGE(logic, arrange_raster_hor)
+DEV_ARRANGE(logic, arrange_raster_ver)
+DEV_ARRANGE(gui, arrange_same_size)
+DEV_ARRANGE(gui, arrange_same_width)
+DEV_ARRANGE(gui, arrange_same_height)
+DEV_ARRANGE(gui, arrange_same_left)
+DEV_ARRANGE(gui, arrange_same_top)
+DEV_ARRANGE(gui, arrange_same_right)
+DEV_ARRANGE(gui, arrange_same_bottom)
+DEV_ARRANGE(gui, arrange_raster_hor)
+DEV_ARRANGE(gui, arrange_raster_ver)
+DEV_ARRANGE(gui, arrange_center_hor)
+DEV_ARRANGE(gui, arrange_center_ver)
+#undef DEV_ARRANGE
+
+void CZT_Forgel_Main_Dev::slot_online_bootproject()
+{
+    m_dlg_bootproject->show();
+    m_dlg_bootproject->raise();
+}
+
+void CZT_Forgel_Main_Dev::slot_help_about()
+{
+    CZT_Dlg_Version dlg(this);
+    dlg.exec();
+}

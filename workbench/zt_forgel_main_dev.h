@@ -1,0 +1,246 @@
+// The engineering workbench window: hardware, logic, visualisation and data
+// monitoring views in a central stack, the docks each view shows, the
+// project commands, the close questions, the automatic save and the
+// keep-alive while online. It is the host of the logic editor, of the
+// visual controls (with the editor interface), of the address dock and of
+// the hardware pages.
+#pragma once
+
+#include <QDateTime>
+#include <QSystemTrayIcon>
+
+#include "address/zt_address_host.h"
+#include "editor/zt_gui_editor_panels.h"
+#include "gui/framework/zt_gui_host.h"
+#include "gui/tiles/zt_tick_countdown.h"
+#include "logic/framework/zt_logic_host.h"
+#include "net/zt_hw_settings_base.h"
+#include "shell/zt_forgel_main.h"
+
+class CZT_Dlg_Bootproject;
+class CZT_Dlg_Dock_Address;
+class CZT_Dlg_GUI_Control_Properties;
+class CZT_Dlg_GUI_Control_Properties_Addr;
+class CZT_Dlg_GUI_New_Control;
+class CZT_Dlg_GUI_Select_Page;
+class CZT_Dlg_Gui_Select_Control;
+class CZT_Dlg_LOGIC_New_Control;
+class CZT_Dlg_LOGIC_Properties_Addr;
+class CZT_Dlg_Logic_Select_Page;
+class CZT_Dlg_Project_Navi;
+class CZT_Forgel_Main_Init_Gui;
+class CZT_Gui_Main_Form;
+class CZT_Hardware_Main_Form;
+class CZT_Logger_Main_Form;
+class CZT_Logic_Main_Form;
+class QProgressDialog;
+class QStackedWidget;
+class ZT_Project_Host;
+
+class CZT_Forgel_Main_Dev : public CZT_Forgel_Main,
+                            public ZT_Logic_Host,
+                            public ZT_Gui_Host,
+                            public ZT_Address_Host,
+                            public ZT_HW_Form {
+    Q_OBJECT
+public:
+    // projects: the project dialogs' folders and questions (null: the
+    // program's).
+    explicit CZT_Forgel_Main_Dev(QWidget *parent = nullptr, ZT_Project_Host *projects = nullptr);
+    ~CZT_Forgel_Main_Dev() override;
+
+    // The project manager was left with "Beenden" while no project was open.
+    bool start_abandoned() const { return m_close_on_show; }
+    // Hidden into the tray when asked and a tray exists, else shown.
+    void show_at_start(bool hidden, bool tray_available);
+
+    // Base operations.
+    void tick(int ms) override;
+    void set_modified(bool modified) override;
+    bool is_modified() override;
+    void on_connect(bool connected, ZT_Routes::_route route) override;
+    void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
+    void on_telegram(ZT_Addr_Tgm tgm) override;
+    QList<CZT_Gui_Control_Container *> pages() override;
+    CZT_Gui_Control_Container *current_page() override;
+    void go_page_by_guid(QString guid_from, QString guid_to) override;
+
+    // Shared by the hosts.
+    ZT_Project_Store *store() override;
+    bool play() const override { return m_play; }
+    bool connected() const override;
+    bool send_text(unsigned int id, const QByteArray &text) override;
+    void set_project_modified(bool modified) override { set_modified(modified); }
+    ZT_Address_Dock *address_dock() override;
+    void help_local(const QString &path) override { (void)path; }
+
+    // ZT_Logic_Host.
+    int raster_on() const override;
+    QListWidget *palette_list(const QObject *drag_source) override;
+    bool connect_tool() const override;
+    bool disconnect_tool() const override;
+    void set_connect_tool(bool checked) override;
+    void set_disconnect_tool(bool checked) override;
+    void logic_connect() override { slot_logic_connect(); }
+    void logic_disconnect() override { slot_logic_disconnect(); }
+    void set_undo_enabled(bool enabled) override;
+    void set_redo_enabled(bool enabled) override;
+    void rebuild_navigator() override;
+    void select_navigator_page(const QString &page_guid) override;
+    CZT_Dlg_Logic_Select_Page *page_tree_dock() override { return m_logic_select_page; }
+    CZT_Dlg_LOGIC_Properties_Addr *pin_address_dock() override { return m_logic_properties_addr; }
+
+    // ZT_Gui_Host.
+    bool editor() const override { return true; }
+    ZT_Gui_Editor *gui_editor() override { return &m_editor; }
+    int orientation() const override { return m_orientation; }
+    bool send_value(const ZT_Addr &addr, double value) override;
+    bool send_cmd(unsigned int id) override;
+    QList<ZT_GUI_Page> *project_gui_pages() override;
+    QList<ZT_LOGIC_Page> *project_logic_pages() override;
+    void sync_logic_editor() override;
+    void reload_address_panel(CZT_Gui_Control *control) override { m_editor.reload_address_panel(control); }
+    void go_page_by_guid(const QString &from, const QString &to) override;
+    QPixmap *cached_pixmap(const QString &name) override { return CZT_Forgel_Main::cached_pixmap(name); }
+    bool update_running() const override { return m_update_running; }
+    void refill_settings_pages() override;
+    void store_user_settings_page() override;
+
+    // ZT_Address_Host.
+    bool send_netvar(const ZT_Addr_Tgm &tgm) override;
+
+    // Views, docks and commands, for the window's parts and for tests.
+    int view() const { return m_view; }
+    CZT_Forgel_Main_Init_Gui *init_gui() const { return m_init_gui; }
+    QStackedWidget *stack_views() const { return m_stack_views; }
+    CZT_Gui_Main_Form *gui_form() const { return m_gui_form; }
+    CZT_Logic_Main_Form *logic_form() const { return m_logic_form; }
+    CZT_Logger_Main_Form *logger_form() const { return m_logger_form; }
+    CZT_Hardware_Main_Form *hardware_form() const { return m_hardware_form; }
+    CZT_Dlg_Dock_Address *dock_address() const { return m_dock_address; }
+    CZT_Dlg_Project_Navi *project_navi() const { return m_project_navi; }
+    CZT_Dlg_Bootproject *bootproject_dialog() const { return m_dlg_bootproject; }
+    const ZT_Tick_Countdown &autosave_countdown() const { return m_autosave; }
+    const ZT_Tick_Countdown &keep_alive_countdown() const { return m_keep_alive; }
+    // Restarts the automatic save at m_autosave_ minutes (stopped at 0).
+    void restart_autosave();
+
+    // Loads every editor from the project (false) or writes them into it.
+    void sync_all(bool to_project);
+    // The project file's save: editors into the project, the store saved
+    // (stamped only when modified), VACUUM, the mark cleared. A failed
+    // save keeps the mark and runs no VACUUM; false then.
+    bool save_project();
+    // The project file opened (a failure leaves "[Unbenannt]"); true when
+    // opened.
+    bool open_project(const QString &path);
+    // The backup rotation of the open file into "history" (m_history kept).
+    void rotate_history();
+    // "Projekt schließen": asks to save a modified project; false (and the
+    // project stays open) when that save fails.
+    bool close_project();
+    // The close handling; false when the close is refused.
+    bool close_handling();
+
+signals:
+    void onRefreshMenu();
+
+public slots:
+    void slot_project_new();
+    void slot_project_open();
+    void slot_project_open(const QString &str_filename);
+    void slot_project_auto_save();
+    void slot_project_close();
+    void slot_project_save();
+    void slot_project_prop();
+    void slot_project_exit();
+    void slot_project_rotate();
+    void slot_project_view(int num);
+    void slot_project_view_hardware() { slot_project_view(0); }
+    void slot_project_view_logic() { slot_project_view(1); }
+    void slot_project_view_visu() { slot_project_view(2); }
+    void slot_project_view_logger() { slot_project_view(3); }
+    void slot_project_view_navi();
+    void slot_project_view_toggle_toolbar();
+    void slot_edit_undo();
+    void slot_edit_redo();
+    void slot_edit_copy();
+    void slot_edit_cut();
+    void slot_edit_paste();
+    void slot_edit_delete();
+    void slot_edit_select_all();
+    void slot_logic_connect();
+    void slot_logic_disconnect();
+    void slot_logic_show_value();
+    void slot_logic_raster();
+    void slot_logic_arrange_same_left();
+    void slot_logic_arrange_same_top();
+    void slot_logic_arrange_same_right();
+    void slot_logic_arrange_same_bottom();
+    void slot_logic_arrange_raster_hor();
+    void slot_logic_arrange_raster_ver();
+    void slot_gui_raster();
+    void slot_gui_arrange_same_size();
+    void slot_gui_arrange_same_width();
+    void slot_gui_arrange_same_height();
+    void slot_gui_arrange_same_left();
+    void slot_gui_arrange_same_top();
+    void slot_gui_arrange_same_right();
+    void slot_gui_arrange_same_bottom();
+    void slot_gui_arrange_raster_hor();
+    void slot_gui_arrange_raster_ver();
+    void slot_gui_arrange_center_hor();
+    void slot_gui_arrange_center_ver();
+    void slot_online_bootproject();
+    void slot_help_about();
+    void slot_bottom_search();
+    void slot_bottom_diag();
+    void slot_tray_activated(QSystemTrayIcon::ActivationReason reason);
+    // The tray's context menu, built each time (the caller runs it).
+    QMenu *tray_menu();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+    // Questions; tests answer them.
+    virtual QMessageBox::StandardButton ask(const QString &text, QMessageBox::StandardButtons buttons);
+    virtual void notice(const QString &text);
+
+private:
+    // Project path or empty while none is open.
+    QString project_path() const;
+    void remember_last_project(const QString &path);
+    ZT_Project_Host *project_host() const;
+    // Shows the page; the calling-page GUID goes back to the page that
+    // called.
+    void go_page(const QString &guid_from, const QString &guid_to);
+
+    CZT_Forgel_Main_Init_Gui *m_init_gui = nullptr;
+    CZT_Hardware_Main_Form *m_hardware_form = nullptr;
+    CZT_Logic_Main_Form *m_logic_form = nullptr;
+    CZT_Gui_Main_Form *m_gui_form = nullptr;
+    CZT_Logger_Main_Form *m_logger_form = nullptr;
+    QStackedWidget *m_stack_views = nullptr;
+    CZT_Dlg_Dock_Address *m_dock_address = nullptr;
+    CZT_Dlg_GUI_Control_Properties *m_gui_properties = nullptr;
+    CZT_Dlg_GUI_Control_Properties_Addr *m_gui_properties_addr = nullptr;
+    CZT_Dlg_GUI_New_Control *m_gui_new_control = nullptr;
+    CZT_Dlg_GUI_Select_Page *m_gui_select_page = nullptr;
+    CZT_Dlg_Gui_Select_Control *m_gui_select_control = nullptr;
+    CZT_Dlg_LOGIC_New_Control *m_logic_new_control = nullptr;
+    CZT_Dlg_Logic_Select_Page *m_logic_select_page = nullptr;
+    CZT_Dlg_LOGIC_Properties_Addr *m_logic_properties_addr = nullptr;
+    CZT_Dlg_Project_Navi *m_project_navi = nullptr;
+    CZT_Dlg_Bootproject *m_dlg_bootproject = nullptr;
+    QProgressDialog *m_progress = nullptr;
+    ZT_Project_Host *m_projects = nullptr;
+    ZT_Gui_Editor_Panels m_editor;
+    int m_view = -1;
+    bool m_close_on_show = false;
+    // Automatic save (m_autosave_ minutes) and keep-alive 2000 (10 s) in
+    // 100 ms ticks.
+    ZT_Tick_Countdown m_autosave;
+    ZT_Tick_Countdown m_keep_alive;
+    QDateTime m_time_project_file;
+};

@@ -1,0 +1,336 @@
+#include "workbench/zt_forgel_main_init_gui.h"
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QFile>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+
+#include "shell/zt_dlg_settings.h"
+#include "shell/zt_gui_translator.h"
+#include "workbench/zt_forgel_main_dev.h"
+
+namespace {
+
+using G = CZT_Forgel_Main_Init_Gui;
+using D = CZT_Forgel_Main_Dev;
+constexpr int k_chk = G::k_checkable;
+constexpr int k_off = G::k_disabled;
+constexpr int k_sm = G::k_sep_menu;
+constexpr int k_sb = G::k_sep_bar;
+constexpr G::Place k_no{-1, 0};
+constexpr int k_menu_service = 6; // the submenu "Windows Dienst"
+
+G::Place m(int where, int pos) { return {where, pos}; }
+
+} // namespace
+
+#define ROW(name, slot, text, icon, std_key, key, flags, menu, bar0, bar1)                                             \
+    G::Action_Row { &G::m_action_##name, slot, text, icon, std_key, key, flags, menu, {bar0, bar1} }
+#define TXT(t) QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", t)
+
+const QVector<G::Action_Row> &G::action_rows()
+{
+    static const QVector<Action_Row> rows = {
+        ROW(project_new, &D::slot_project_new, TXT("Neu"), "doc_new.png", QKeySequence::New, 0, 0, m(k_menu_project, 0), m(k_bar_project, 0), k_no),
+        ROW(project_open, &D::slot_project_open, TXT("Öffnen"), "doc_open.png", QKeySequence::Open, 0, 0, m(k_menu_project, 1), m(k_bar_project, 1), k_no),
+        ROW(project_close, &D::slot_project_close, TXT("Projekt schließen"), "", QKeySequence::Close, 0, 0, m(k_menu_project, 2), k_no, k_no),
+        ROW(project_save, &D::slot_project_save, TXT("Speichern"), "disk_1.png", QKeySequence::Save, 0, 0, m(k_menu_project, 3), m(k_bar_project, 2), k_no),
+        ROW(project_prop, &D::slot_project_prop, TXT("Eigenschaften"), "", 0, 0, 0, m(k_menu_project, 4), k_no, k_no),
+        ROW(project_exit, &D::slot_project_exit, TXT("Beenden"), "", QKeySequence::Quit, 0, 0, m(k_menu_project, 5), k_no, k_no),
+        ROW(project_view_hardware, &D::slot_project_view_hardware, TXT("Steuerung\nkonfigurieren"), "steuerung.png", 0, 0, k_chk, m(k_menu_view, 0), m(k_bar_view_top, 0), m(k_bar_view_left, 0)),
+        ROW(project_view_logic, &D::slot_project_view_logic, TXT("Programm\nLogikfunktionen"), "logik.png", 0, 0, k_chk, m(k_menu_view, 1), m(k_bar_view_top, 1), m(k_bar_view_left, 1)),
+        ROW(project_view_visu, &D::slot_project_view_visu, TXT("Layout\nVisualisierung"), "visu.png", 0, 0, k_chk, m(k_menu_view, 2), m(k_bar_view_top, 2), m(k_bar_view_left, 2)),
+        ROW(project_view_logger, &D::slot_project_view_logger, TXT("Datenmonitoring"), "monitor.png", 0, 0, k_chk | k_checked, m(k_menu_view, 3), m(k_bar_view_top, 3), m(k_bar_view_left, 3)),
+        ROW(project_view_navi, &D::slot_project_view_navi, TXT("Navigation"), "archiv.png", 0, 0, k_chk, k_no, k_no, k_no),
+        ROW(project_view_toggle_toolbar, &D::slot_project_view_toggle_toolbar, TXT("Toolbar ein- ausblenden"), "werkzeug.png", 0, 0, k_chk | k_sm, m(k_menu_view, 5), k_no, k_no),
+        ROW(project_view_toggle_diagnose, nullptr, TXT("Diagnose"), "Diagnose.png", 0, 0, k_sm, m(k_menu_view, 4), k_no, k_no),
+        ROW(edit_undo, &D::slot_edit_undo, TXT("Rückgängig"), "redo.png", QKeySequence::Undo, 0, k_off, m(k_menu_edit, 0), m(k_bar_project, 3), k_no),
+        ROW(edit_redo, &D::slot_edit_redo, TXT("Wiederholen"), "redo.png", QKeySequence::Redo, 0, k_off, m(k_menu_edit, 1), k_no, k_no),
+        ROW(edit_copy, &D::slot_edit_copy, TXT("Kopieren"), "edit_copy.png", QKeySequence::Copy, 0, 0, m(k_menu_edit, 2), k_no, k_no),
+        ROW(edit_cut, &D::slot_edit_cut, TXT("Ausschneiden"), "edit_cut.png", QKeySequence::Cut, 0, 0, m(k_menu_edit, 3), k_no, k_no),
+        ROW(edit_paste, &D::slot_edit_paste, TXT("Einfügen"), "edit_paste.png", QKeySequence::Paste, 0, 0, m(k_menu_edit, 4), k_no, k_no),
+        ROW(edit_delete, &D::slot_edit_delete, TXT("Löschen"), "cancel.png", QKeySequence::Delete, 0, 0, m(k_menu_edit, 5), k_no, k_no),
+        ROW(edit_find, nullptr, TXT("Suchen"), "suchen.png", QKeySequence::Find, 0, k_sm, m(k_menu_edit, 6), k_no, k_no),
+        ROW(edit_select_all, &D::slot_edit_select_all, TXT("Alles auswählen"), "checkbox_on.png", QKeySequence::SelectAll, 0, 0, m(k_menu_edit, 7), k_no, k_no),
+        ROW(edit_images, nullptr, TXT("Grafiken"), "", 0, 0, k_sm, m(k_menu_edit, 8), k_no, k_no),
+        ROW(edit_wav, nullptr, TXT("Klänge"), "", 0, 0, 0, m(k_menu_edit, 9), k_no, k_no),
+        ROW(edit_lng, nullptr, TXT("Benutzerdefinierte Sprachen"), "", 0, 0, 0, m(k_menu_edit, 10), k_no, k_no),
+        ROW(logic_connect, &D::slot_logic_connect, TXT("Verbinden"), "connect.png", 0, 0, k_chk, k_no, m(k_bar_logic, 0), k_no),
+        ROW(logic_disconnect, &D::slot_logic_disconnect, TXT("Trennen"), "disconnect.png", 0, 0, k_chk, k_no, m(k_bar_logic, 1), k_no),
+        ROW(logic_show_value, &D::slot_logic_show_value, TXT("Werte anzeigen"), "123.png", 0, 0, k_chk, k_no, m(k_bar_logic, 3), k_no),
+        ROW(logic_check_multiple_out, nullptr, TXT("Ausgänge auf doppelte Verwendung prüfen"), "io_out.png", 0, 0, 0, k_no, m(k_bar_logic, 4), k_no),
+        ROW(logic_check_valid_addr, nullptr, TXT("Auf ungültige Adressen prüfen"), "addr_check_valid.png", 0, 0, 0, k_no, m(k_bar_logic, 5), k_no),
+        ROW(logic_raster, &D::slot_logic_raster, TXT("Raster"), "arrange_raster.png", 0, 0, k_chk | k_sb, k_no, m(k_bar_logic, 2), k_no),
+        ROW(logic_arrange_same_left, &D::slot_logic_arrange_same_left, TXT("Links ausrichten"), "arrange_same_left.png", 0, 0, k_sb, k_no, m(k_bar_logic, 6), k_no),
+        ROW(logic_arrange_same_top, &D::slot_logic_arrange_same_top, TXT("Oben ausrichten"), "arrange_same_top.png", 0, 0, 0, k_no, m(k_bar_logic, 7), k_no),
+        ROW(logic_arrange_same_right, &D::slot_logic_arrange_same_right, TXT("Rechts ausrichten"), "arrange_same_right.png", 0, 0, 0, k_no, m(k_bar_logic, 8), k_no),
+        ROW(logic_arrange_same_bottom, &D::slot_logic_arrange_same_bottom, TXT("Unten ausrichten"), "arrange_same_bottom.png", 0, 0, 0, k_no, m(k_bar_logic, 9), k_no),
+        ROW(logic_arrange_raster_hor, &D::slot_logic_arrange_raster_hor, TXT("Aufteilen Horizontal"), "arrange_raster_hor.png", 0, 0, 0, k_no, m(k_bar_logic, 10), k_no),
+        ROW(logic_arrange_raster_ver, &D::slot_logic_arrange_raster_ver, TXT("Aufteilen Vertikal"), "arrange_raster_ver.png", 0, 0, 0, k_no, m(k_bar_logic, 11), k_no),
+        ROW(gui_raster, &D::slot_gui_raster, TXT("Raster"), "arrange_raster.png", 0, 0, k_chk, k_no, m(k_bar_gui, 0), k_no),
+        ROW(gui_check_valid_addr, nullptr, TXT("Auf ungültige Adressen prüfen"), "addr_check_valid.png", 0, 0, 0, k_no, m(k_bar_gui, 1), k_no),
+        ROW(gui_drag_drop_take_name, nullptr, TXT("Bei Drag & Drop aus dem Adressfenster Adresse verknüpfen und Kommentar der Adresse gleichzeitig als Überschrift des Bedienelementes übernehmen (auch möglich mit Alt Taste)"), "drag_drop_take_name.png", 0, 0, k_chk, k_no, m(k_bar_gui, 2), k_no),
+        ROW(gui_arrange_same_size, &D::slot_gui_arrange_same_size, TXT("Gleiche Größe"), "arrange_same_size.png", 0, 0, k_sb, k_no, m(k_bar_gui, 3), k_no),
+        ROW(gui_arrange_same_width, &D::slot_gui_arrange_same_width, TXT("Gleiche Breite"), "arrange_same_width.png", 0, 0, 0, k_no, m(k_bar_gui, 4), k_no),
+        ROW(gui_arrange_same_height, &D::slot_gui_arrange_same_height, TXT("Gleiche Höhe"), "arrange_same_height.png", 0, 0, 0, k_no, m(k_bar_gui, 5), k_no),
+        ROW(gui_arrange_same_left, &D::slot_gui_arrange_same_left, TXT("Links ausrichten"), "arrange_same_left.png", 0, 0, 0, k_no, m(k_bar_gui, 6), k_no),
+        ROW(gui_arrange_same_top, &D::slot_gui_arrange_same_top, TXT("Oben ausrichten"), "arrange_same_top.png", 0, 0, 0, k_no, m(k_bar_gui, 7), k_no),
+        ROW(gui_arrange_same_right, &D::slot_gui_arrange_same_right, TXT("Rechts ausrichten"), "arrange_same_right.png", 0, 0, 0, k_no, m(k_bar_gui, 8), k_no),
+        ROW(gui_arrange_same_bottom, &D::slot_gui_arrange_same_bottom, TXT("Unten ausrichten"), "arrange_same_bottom.png", 0, 0, 0, k_no, m(k_bar_gui, 9), k_no),
+        ROW(gui_arrange_raster_hor, &D::slot_gui_arrange_raster_hor, TXT("Aufteilen Horizontal"), "arrange_raster_hor.png", 0, 0, 0, k_no, m(k_bar_gui, 10), k_no),
+        ROW(gui_arrange_raster_ver, &D::slot_gui_arrange_raster_ver, TXT("Aufteilen Vertikal"), "arrange_raster_ver.png", 0, 0, 0, k_no, m(k_bar_gui, 11), k_no),
+        ROW(gui_arrange_center_hor, &D::slot_gui_arrange_center_hor, TXT("Zentrieren Horizontal"), "arrange_center_ver.png", 0, 0, 0, k_no, m(k_bar_gui, 12), k_no),
+        ROW(gui_arrange_center_ver, &D::slot_gui_arrange_center_ver, TXT("Zentrieren Vertikal"), "arrange_center_hor.png", 0, 0, 0, k_no, m(k_bar_gui, 13), k_no),
+        ROW(extras_settings, nullptr, TXT("Einstellungen"), "werkzeug.png", 0, 0, 0, m(k_menu_extras, 0), k_no, k_no),
+        ROW(extras_dienst_starten, nullptr, TXT("Dienst starten"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 0), k_no, k_no),
+        ROW(extras_dienst_beenden, nullptr, TXT("Dienst beenden"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 1), k_no, k_no),
+        ROW(extras_dienst_installieren, nullptr, TXT("Dienst (neu) installieren"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 2), k_no, k_no),
+        ROW(extras_dienst_entfernen, nullptr, TXT("Dienst entfernen"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 3), k_no, k_no),
+        ROW(online_zielsystem, nullptr, TXT("Zielsystem Auswahl"), "broadcast_search.png", 0, 0, 0, m(k_menu_online, 0), m(k_bar_online, 0), k_no),
+        ROW(online_login, nullptr, TXT("Einloggen\tF11"), "online_connect_off.png", 0, Qt::Key_F11, k_chk, m(k_menu_online, 1), m(k_bar_online, 1), k_no),
+        ROW(online_download_project, nullptr, TXT("Projekt aus Zielsystem laden"), "project_from_control.png", 0, 0, k_off, m(k_menu_online, 2), m(k_bar_online, 3), k_no),
+        ROW(online_play, nullptr, TXT("Login/Play"), "play_re.png", 0, Qt::Key_F5, k_chk | k_sb, k_no, m(k_bar_online, 4), k_no),
+        ROW(online_bootproject, &D::slot_online_bootproject, TXT("Bootprojekt erzeugen"), "project_to_control.png", 0, 0, k_off, m(k_menu_online, 3), m(k_bar_online, 2), k_no),
+        ROW(online_request_debit_values, nullptr, TXT("Aktuelle Werte anfordern"), "project_from_control.png", 0, 0, k_off, k_no, k_no, k_no),
+        ROW(online_save_debit_values, nullptr, TXT("Persistente Werte speichern"), "disk_1.png", 0, 0, k_off, m(k_menu_online, 4), k_no, k_no),
+        ROW(online_simulation, nullptr, TXT("Bussimulation"), "play_re.png", 0, 0, k_off | k_chk, m(k_menu_online, 5), k_no, k_no),
+        ROW(online_reload_gui, nullptr, TXT("An allen Clients Projekt neu laden"), "project_from_control.png", 0, 0, k_off | k_sm, m(k_menu_online, 7), k_no, k_no),
+        ROW(online_reboot, nullptr, TXT("Neustart"), "update.png", 0, 0, k_off, m(k_menu_online, 8), k_no, k_no),
+        ROW(online_urloeschen, nullptr, TXT("Urlöschen"), "stop_2.png", 0, 0, k_off, m(k_menu_online, 9), k_no, k_no),
+        ROW(online_sysinfo, nullptr, TXT("Remote Systeminformationen"), "edit.png", 0, 0, k_off | k_sm, m(k_menu_online, 6), k_no, k_no),
+        ROW(help_online, nullptr, TXT("Onlinehilfe"), "", 0, 0, 0, m(k_menu_help, 1), k_no, k_no),
+        ROW(help_local, nullptr, TXT("Handbuch"), "", 0, 0, 0, m(k_menu_help, 2), k_no, k_no),
+        ROW(help, nullptr, TXT("Kontexthilfe"), "", QKeySequence::HelpContents, 0, 0, m(k_menu_help, 0), k_no, k_no),
+        ROW(help_quick_at, &CZT_Forgel_Main::slot_help_quick_at, TXT("Quick Support EU"), "", 0, 0, k_sm, m(k_menu_help, 3), k_no, k_no),
+        ROW(help_quick_ch, &CZT_Forgel_Main::slot_help_quick_ch, TXT("Quick Support Schweiz"), "", 0, 0, 0, m(k_menu_help, 4), k_no, k_no),
+        ROW(help_changelog, nullptr, TXT("Changelog"), "", 0, 0, k_sm, m(k_menu_help, 5), k_no, k_no),
+        ROW(help_about, &D::slot_help_about, TXT("Über %1 Forgel"), "", 0, 0, 0, m(k_menu_help, 6), k_no, k_no),
+    };
+    return rows;
+}
+
+const QVector<G::Dock_Row> &G::dock_rows()
+{
+    static const QVector<Dock_Row> rows = {
+        {&G::m_dock_gui_new_control, TXT("Bedienelemente"), "m_dock_gui_new_control", Qt::LeftDockWidgetArea, -1},
+        {&G::m_dock_gui_select_page, TXT("Seite"), "m_dock_gui_select_page", Qt::RightDockWidgetArea, 4},
+        {&G::m_dock_gui_select_control, TXT("Bedienelement"), "m_dock_gui_select_control", Qt::LeftDockWidgetArea, 3},
+        {&G::m_dock_gui_options_controls, TXT("Eigenschaften"), "m_dock_gui_options_controls", Qt::LeftDockWidgetArea, 2},
+        {&G::m_dock_gui_options_addr, TXT("Verknüpfungen"), "m_dock_gui_options_addr", Qt::RightDockWidgetArea, 1},
+        {&G::m_dock_logic_new_control, TXT("Programm"), "m_dock_logic_new_control", Qt::LeftDockWidgetArea, -1},
+        {&G::m_dock_logic_options_addr, TXT("Verknüpfungen"), "m_dock_logic_options_addr", Qt::RightDockWidgetArea, 7},
+        {&G::m_dock_logic_select_page, TXT("Seite"), "m_dock_logic_select_page", Qt::RightDockWidgetArea, 6},
+        {&G::m_dock_knx_addr, TXT("Variablen"), "m_dock_knx_addr", Qt::RightDockWidgetArea, 9},
+        {&G::m_dock_navi, TXT("Navigation"), "m_dock_navi", Qt::RightDockWidgetArea, 8},
+        {&G::m_dock_bottom_diag, TXT("Diagnose"), "m_dock_bottom_diag", Qt::BottomDockWidgetArea, 11},
+        {&G::m_dock_bottom_search, TXT("Suchen"), "m_dock_bottom_search", Qt::BottomDockWidgetArea, 10},
+    };
+    return rows;
+}
+
+QString G::row_text(const Action_Row &row)
+{
+    const QString text = QCoreApplication::translate("CZT_Forgel_Main_Init_Gui", row.text);
+    if (row.member == &G::m_action_help_about)
+        return text.arg(QStringLiteral("tarnovalis"));
+    return text;
+}
+
+G::CZT_Forgel_Main_Init_Gui(CZT_Forgel_Main_Dev *window, const QList<QWidget *> &dock_widgets)
+    : QObject(nullptr), m_window(window), m_dev(window)
+{
+    build_status_bar();
+    build_actions();
+    build_toolbars();
+    build_docks(dock_widgets);
+    build_menus();
+    m_tray_icon = new QSystemTrayIcon(QIcon(QStringLiteral(":/images/icons/logo_icon.png")), window);
+    connect(m_tray_icon, &QSystemTrayIcon::activated, window, &CZT_Forgel_Main_Dev::slot_tray_activated);
+    m_tray_icon->show();
+}
+
+void G::build_status_bar()
+{
+    QStatusBar *bar = m_window->statusBar();
+    m_button_search = new QToolButton(bar);
+    m_button_search->setText(tr("Suchen"));
+    m_button_search->setIcon(QIcon(QStringLiteral(":/images/icons/suchen.png")));
+    m_button_search->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_button_search->setCheckable(true);
+    connect(m_button_search, &QToolButton::clicked, m_dev, &CZT_Forgel_Main_Dev::slot_bottom_search);
+    m_button_diag = new QToolButton(bar);
+    m_button_diag->setText(tr("Diagnose"));
+    m_button_diag->setIcon(QIcon(QStringLiteral(":/images/icons/Diagnose.png")));
+    m_button_diag->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_button_diag->setCheckable(true);
+    connect(m_button_diag, &QToolButton::clicked, m_dev, &CZT_Forgel_Main_Dev::slot_bottom_diag);
+    m_button_target = new QPushButton(m_window);
+    m_button_target->setText(tr("Kein Zielsystem ausgewählt"));
+    m_button_target->setIcon(QIcon(QStringLiteral(":/images/icons/broadcast_search.png")));
+    m_button_target->setAutoFillBackground(true);
+    // The target selection is a command not built yet.
+    m_button_target->setEnabled(false);
+    bar->addPermanentWidget(m_button_search);
+    bar->addPermanentWidget(m_button_diag);
+    bar->addPermanentWidget(m_button_target);
+    bar->showMessage(tr("Ready"));
+}
+
+void G::build_actions()
+{
+    for (const Action_Row &row : action_rows()) {
+        auto *a = new QAction(row_text(row), m_window);
+        const QString icon = QStringLiteral(":/images/icons/") + QLatin1String(row.icon);
+        // Without its image a toolbar button shows its text.
+        if (row.icon[0] && QFile::exists(icon))
+            a->setIcon(QIcon(icon));
+        if (row.standard_key)
+            a->setShortcut(QKeySequence(static_cast<QKeySequence::StandardKey>(row.standard_key)));
+        else if (row.key)
+            a->setShortcut(QKeySequence(row.key));
+        a->setCheckable(row.flags & k_checkable);
+        a->setChecked(row.flags & k_checked);
+        if (row.slot)
+            connect(a, &QAction::triggered, m_dev, row.slot);
+        // A command without its slot, unless it only carries a check state.
+        a->setEnabled(!(row.flags & k_disabled) && (row.slot || (row.flags & k_checkable)));
+        this->*row.member = a;
+    }
+    m_action_project_view_toggle_toolbar->setChecked(!g_settings || g_settings->m_toolbar_on_off_state);
+    m_action_group_lang = create_language_action_group(m_window);
+    connect(m_action_group_lang, &QActionGroup::triggered, m_dev, &CZT_Forgel_Main::slot_extras_lang);
+}
+
+namespace {
+
+// The rows placed in one menu or toolbar, by position.
+QVector<const G::Action_Row *> placed(int where, bool bar)
+{
+    QVector<QPair<int, const G::Action_Row *>> found;
+    for (const G::Action_Row &row : G::action_rows()) {
+        if (!bar && row.menu.where == where)
+            found.append({row.menu.pos, &row});
+        for (const G::Place &p : row.bar)
+            if (bar && p.where == where)
+                found.append({p.pos, &row});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const QPair<int, const G::Action_Row *> &a, const QPair<int, const G::Action_Row *> &b) {
+                  return a.first < b.first;
+              });
+    QVector<const G::Action_Row *> rows;
+    for (const auto &f : found)
+        rows.append(f.second);
+    return rows;
+}
+
+} // namespace
+
+void G::build_toolbars()
+{
+    struct Bar_Row {
+        const char *title;
+        const char *object_name;
+        Qt::ToolBarArea area;
+    };
+    static const Bar_Row bars[] = {
+        {TXT("Projekt"), "m_ToolBar_top_projekt", Qt::TopToolBarArea},
+        {TXT("Online"), "m_ToolBar_top_online", Qt::TopToolBarArea},
+        {TXT("Ansicht oben"), "m_ToolBar_switch_view_top", Qt::TopToolBarArea},
+        {TXT("Logik"), "m_ToolBar_top_logic", Qt::TopToolBarArea},
+        {TXT("Designer"), "m_ToolBar_top_gui", Qt::TopToolBarArea},
+        {TXT("Ansicht links"), "m_ToolBar_switch_view_left", Qt::LeftToolBarArea},
+    };
+    QToolBar *made[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        auto *bar = new QToolBar(QCoreApplication::translate("CZT_Forgel_Main_Init_Gui", bars[i].title), m_window);
+        bar->setObjectName(QLatin1String(bars[i].object_name));
+        if (i == k_bar_view_left) {
+            bar->addAction(new QAction(m_window));
+            bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            bar->setMovable(false);
+        }
+        for (const Action_Row *row : placed(i, true)) {
+            if (row->flags & k_sep_bar)
+                bar->addSeparator();
+            bar->addAction(this->*row->member);
+        }
+        if (i == k_bar_view_left)
+            bar->addAction(new QAction(m_window));
+        if (i == k_bar_project)
+            bar->setMovable(false);
+        if (i == k_bar_project || i == k_bar_view_top)
+            bar->setAllowedAreas(Qt::TopToolBarArea);
+        if (i == k_bar_view_left)
+            bar->setAllowedAreas(Qt::LeftToolBarArea);
+        m_window->addToolBar(bars[i].area, bar);
+        made[i] = bar;
+    }
+    made[k_bar_view_top]->hide();
+    m_ToolBar_top_projekt = made[k_bar_project];
+    m_ToolBar_top_online = made[k_bar_online];
+    m_ToolBar_switch_view_top = made[k_bar_view_top];
+    m_ToolBar_top_logic = made[k_bar_logic];
+    m_ToolBar_top_gui = made[k_bar_gui];
+    m_ToolBar_switch_view_left = made[k_bar_view_left];
+}
+
+void G::build_docks(const QList<QWidget *> &widgets)
+{
+    const QVector<Dock_Row> &rows = dock_rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        auto *dock = new QDockWidget(QCoreApplication::translate("CZT_Forgel_Main_Init_Gui", rows[i].title), m_window);
+        dock->setStyleSheet(
+            QStringLiteral("QDockWidget::title { text-align: left; background: darkgray; padding-left: 5px;}"));
+        dock->setObjectName(QLatin1String(rows[i].object_name));
+        if (i < widgets.size() && widgets[i])
+            dock->setWidget(widgets[i]);
+        m_window->addDockWidget(static_cast<Qt::DockWidgetArea>(rows[i].area), dock);
+        this->*rows[i].member = dock;
+    }
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].tabbed_with > i)
+            m_window->tabifyDockWidget(this->*rows[i].member, this->*rows[rows[i].tabbed_with].member);
+    for (const Dock_Row &row : rows) {
+        QDockWidget *dock = this->*row.member;
+        dock->hide();
+        if (dock != m_dock_navi)
+            dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    }
+}
+
+void G::build_menus()
+{
+    static const char *const titles[] = {TXT("Projekt"), TXT("Bearbeiten"), TXT("Ansicht"),
+                                         TXT("Online"), TXT("Extras"), TXT("Hilfe")};
+    QMenuBar *bar = m_window->menuBar();
+    for (int i = 0; i < 6; ++i) {
+        QMenu *menu = bar->addMenu(QCoreApplication::translate("CZT_Forgel_Main_Init_Gui", titles[i]));
+        if (i == k_menu_extras) {
+            m_menu_service = menu->addMenu(tr("Windows Dienst"));
+            for (const Action_Row *row : placed(k_menu_service, false))
+                m_menu_service->addAction(this->*row->member);
+            m_menu_service->addSeparator();
+            QString lang_title = tr("Sprache");
+            if (m_dev->m_str_language_main != QLatin1String("de"))
+                lang_title += QLatin1String(" Sprache");
+            QMenu *lang = menu->addMenu(lang_title);
+            lang->addActions(m_action_group_lang->actions());
+        }
+        for (const Action_Row *row : placed(i, false)) {
+            if (row->flags & k_sep_menu)
+                menu->addSeparator();
+            menu->addAction(this->*row->member);
+        }
+        m_menus.append(menu);
+    }
+}
