@@ -174,12 +174,17 @@ void CZT_Forgel_Main_App::ToolButton::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------------------
 // Construction
 
-CZT_Forgel_Main_App::CZT_Forgel_Main_App(QWidget *parent) : CZT_Forgel_Main(parent)
+void zt_register_visual_controls()
 {
-    zt_init_icon_resources();
     register_operator_tiles();
     register_house_state_tiles();
     register_classic_controls();
+}
+
+CZT_Forgel_Main_App::CZT_Forgel_Main_App(QWidget *parent) : CZT_Forgel_Main(parent)
+{
+    zt_init_icon_resources();
+    zt_register_visual_controls();
     m_play = true;
     g_app_window = this;
 

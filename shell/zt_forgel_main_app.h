@@ -17,6 +17,9 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 
+// The classes of every visual control family, for both windows.
+void zt_register_visual_controls();
+
 class CZT_Forgel_Main_App : public CZT_Forgel_Main {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "workbench/zt_forgel_main_dev.h"
 
+#include "shell/zt_forgel_main_app.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -87,6 +89,7 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
 {
     g_main_window = this;
     g_forgel_window = this;
+    zt_register_visual_controls();
     set_logic_host(this);
     set_gui_host(this);
     restart_autosave();

@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include "address/zt_dlg_dock_address.h"
+#include "gui/framework/zt_gui_control_factory.h"
 #include "net/zt_dlg_bootproject.h"
 
 #include "project_test_host.h"
@@ -56,6 +57,7 @@ class Tst_Forgel_Window : public QObject {
 private slots:
     void init();
     void cleanup();
+    void visual_control_classes_registered();
     void beenden_at_start_abandons();
     void start_shown_or_hidden_data();
     void start_shown_or_hidden();
@@ -129,6 +131,19 @@ QString Tst_Forgel_Window::make_project(const QString &name)
     const QString path = m_host->working + name;
     write_project(path, "Haus", "", "{00000000-0000-0000-0000-000000000001}", 100);
     return path;
+}
+
+// The workbench builds real controls on its pages, not placeholders, and
+// its palette offers them. Runs first: no window of this test has
+// registered the families before.
+void Tst_Forgel_Window::visual_control_classes_registered()
+{
+    for (int id : {109, 20, 1512})
+        QVERIFY2(!gui_control_maker(id), qPrintable(QString::number(id)));
+    Test_Dev *w = make_window(2);
+    for (int id : {109, 20, 1512})
+        QVERIFY2(gui_control_maker(id), qPrintable(QString::number(id)));
+    delete w;
 }
 
 void Tst_Forgel_Window::beenden_at_start_abandons()
