@@ -148,6 +148,7 @@ void CZT_Dlg_Logic_Control_Properties::add_rows(const ZT_Logic_Dialog_Row_Desc *
         }
         case ZT_Logic_Dialog_Row_Desc::k_choice: {
             QComboBox *box = add_combo_box(row.param);
+            box->setEditable(row.editable);
             box->addItems(items(row));
             editor = box;
             break;

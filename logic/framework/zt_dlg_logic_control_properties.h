@@ -119,6 +119,13 @@ constexpr ZT_Logic_Dialog_Row_Desc zt_row_choice(int param, const char *items, b
     return ZT_Logic_Dialog_Row_Desc{ZT_Logic_Dialog_Row_Desc::k_choice, param, 2, 0, 0, 1.0, nullptr,
                                     items, translated, nullptr, nullptr, 0};
 }
+// A choice whose text may also be typed; it stores the text.
+constexpr ZT_Logic_Dialog_Row_Desc zt_row_editable_choice(int param, const char *items)
+{
+    ZT_Logic_Dialog_Row_Desc row = zt_row_choice(param, items);
+    row.editable = true;
+    return row;
+}
 constexpr ZT_Logic_Dialog_Row_Desc zt_row_text(int param)
 {
     return zt_row(ZT_Logic_Dialog_Row_Desc::k_text, param);
