@@ -93,6 +93,7 @@ private:
     CZT_Logic_Control *m_control;
     QList<_editor> m_list_editor;
     int m_row = 0;
+    int m_extra_lines = 0;
 };
 
 // Makers of description rows.

@@ -437,7 +437,9 @@ void Tst_Generating_Blocks::screenshots()
         m_boxes->prompt_answers = QStringList{QStringLiteral("603/0/0")};
         qobject_cast<CZT_Logic_Control_Generating *>(sun)->slot_generate_address();
         QCOMPARE(m_boxes->texts.size(), 1);
-        m_w->dock.tree.resize(420, 360);
+        m_w->dock.tree.resize(720, 360);
+        for (int c = 0; c < m_w->dock.tree.columnCount(); ++c)
+            m_w->dock.tree.resizeColumnToContents(c);
         m_w->dock.tree.expandAll();
         QApplication::processEvents();
         QVERIFY(ot::screenshot(&m_w->dock.tree, QStringLiteral("i78/dock_") + language));
