@@ -260,8 +260,12 @@ void Tst_Generating_Blocks::generate()
         const int snapshots_before = canvas()->undo_history().snapshots().size();
         const int boxes_before = m_boxes->texts.size();
         if (prep == QLatin1String("play")) {
-            // From the open dialog, as the user starts it.
-            QVERIFY(gt::run_in_dialog(*m_boxes, last, nullptr));
+            // From the open dialog, as the user starts it, after an edit
+            // that Start does not apply.
+            QVERIFY(gt::run_in_dialog(*m_boxes, last, [](CZT_Dlg_Logic_Control_Properties *dlg) {
+                qobject_cast<QDoubleSpinBox *>(dlg->editor_of(0))->setValue(5);
+            }));
+            QCOMPARE(last->param_value(0), QString());
         } else {
             last->slot_generate_address();
         }
