@@ -325,6 +325,16 @@ void CZT_Hardware_Main_Form::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    if (!m_sized) {
+        // The tree's share of the splitter, widened to show its entries whole.
+        m_sized = true;
+        QTreeWidget *t = ui->m_treeWidget;
+        t->resizeColumnToContents(0);
+        const int need = t->columnWidth(0) + 2 * t->frameWidth() + 4;
+        const QList<int> sizes = ui->splitter->sizes();
+        if (sizes.size() == 2 && sizes[0] < need && sizes[0] + sizes[1] > 2 * need)
+            ui->splitter->setSizes({need, sizes[0] + sizes[1] - need});
+    }
     m_ticks = 0;
     if (m_timer_id == -1)
         m_timer_id = startTimer(1000, Qt::CoarseTimer);

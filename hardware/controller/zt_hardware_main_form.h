@@ -156,4 +156,5 @@ private:
     int m_timer_id = -1;
     int m_ticks = 0;
     bool m_modified = false;
+    bool m_sized = false;
 };

@@ -206,12 +206,71 @@
       <translation>SONOS</translation>
     </message>
     <message>
-      <source>STOP</source>
-      <translation>STOP</translation>
-    </message>
-    <message>
       <source>Aktualisieren</source>
       <translation>Aktualisieren</translation>
+    </message>
+  </context>
+  <context>
+    <name>CZT_HW_Settings_Serial</name>
+    <message>
+      <source>Schnittstellenparameter</source>
+      <translation>Schnittstellenparameter</translation>
+    </message>
+    <message>
+      <source>Schnittstelle</source>
+      <translation>Schnittstelle</translation>
+    </message>
+    <message>
+      <source>Baudrate</source>
+      <translation>Baudrate</translation>
+    </message>
+    <message>
+      <source>Datenbit</source>
+      <translation>Datenbit</translation>
+    </message>
+    <message>
+      <source>Stopbit</source>
+      <translation>Stopbit</translation>
+    </message>
+    <message>
+      <source>Parity</source>
+      <translation>Parity</translation>
+    </message>
+    <message>
+      <source>tarnovalis CPU Onboard</source>
+      <translation>tarnovalis CPU Onboard</translation>
+    </message>
+    <message>
+      <source>tarnovalis CPU USB-Stick 1</source>
+      <translation>tarnovalis CPU USB-Stick 1</translation>
+    </message>
+    <message>
+      <source>tarnovalis CPU USB-Stick 2</source>
+      <translation>tarnovalis CPU USB-Stick 2</translation>
+    </message>
+    <message>
+      <source>tarnovalis CPU USB-Stick 3</source>
+      <translation>tarnovalis CPU USB-Stick 3</translation>
+    </message>
+    <message>
+      <source>tarnovalis CPU USB-Stick 4</source>
+      <translation>tarnovalis CPU USB-Stick 4</translation>
+    </message>
+    <message>
+      <source>Manuell</source>
+      <translation>Manuell</translation>
+    </message>
+    <message>
+      <source>keines</source>
+      <translation>keines</translation>
+    </message>
+    <message>
+      <source>gerade</source>
+      <translation>gerade</translation>
+    </message>
+    <message>
+      <source>ungerade</source>
+      <translation>ungerade</translation>
     </message>
   </context>
   <context>

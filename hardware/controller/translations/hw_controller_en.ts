@@ -206,12 +206,71 @@
       <translation>SONOS</translation>
     </message>
     <message>
-      <source>STOP</source>
-      <translation>STOP</translation>
-    </message>
-    <message>
       <source>Aktualisieren</source>
       <translation>Refresh</translation>
+    </message>
+  </context>
+  <context>
+    <name>CZT_HW_Settings_Serial</name>
+    <message>
+      <source>Schnittstellenparameter</source>
+      <translation>Interface parameters</translation>
+    </message>
+    <message>
+      <source>Schnittstelle</source>
+      <translation>Interface</translation>
+    </message>
+    <message>
+      <source>Baudrate</source>
+      <translation>Baud rate</translation>
+    </message>
+    <message>
+      <source>Datenbit</source>
+      <translation>Data bits</translation>
+    </message>
+    <message>
+      <source>Stopbit</source>
+      <translation>Stop bits</translation>
+    </message>
+    <message>
+      <source>Parity</source>
+      <translation>Parity</translation>
+    </message>
+    <message>
+      <source>tarnovalis CPU Onboard</source>
+      <translation>tarnovalis CPU onboard</translation>
+    </message>
+    <message>
+      <source>tarnovalis CPU USB-Stick 1</source>
+      <translation>tarnovalis CPU USB stick 1</translation>
+    </message>
+    <message>
+      <source>tarnovalis CPU USB-Stick 2</source>
+      <translation>tarnovalis CPU USB stick 2</translation>
+    </message>
+    <message>
+      <source>tarnovalis CPU USB-Stick 3</source>
+      <translation>tarnovalis CPU USB stick 3</translation>
+    </message>
+    <message>
+      <source>tarnovalis CPU USB-Stick 4</source>
+      <translation>tarnovalis CPU USB stick 4</translation>
+    </message>
+    <message>
+      <source>Manuell</source>
+      <translation>Manual</translation>
+    </message>
+    <message>
+      <source>keines</source>
+      <translation>none</translation>
+    </message>
+    <message>
+      <source>gerade</source>
+      <translation>even</translation>
+    </message>
+    <message>
+      <source>ungerade</source>
+      <translation>odd</translation>
     </message>
   </context>
   <context>

@@ -206,12 +206,71 @@
       <translation>SONOS</translation>
     </message>
     <message>
-      <source>STOP</source>
-      <translation>СТОП</translation>
-    </message>
-    <message>
       <source>Aktualisieren</source>
       <translation>Обновить</translation>
+    </message>
+  </context>
+  <context>
+    <name>CZT_HW_Settings_Serial</name>
+    <message>
+      <source>Schnittstellenparameter</source>
+      <translation>Параметры интерфейса</translation>
+    </message>
+    <message>
+      <source>Schnittstelle</source>
+      <translation>Интерфейс</translation>
+    </message>
+    <message>
+      <source>Baudrate</source>
+      <translation>Скорость</translation>
+    </message>
+    <message>
+      <source>Datenbit</source>
+      <translation>Биты данных</translation>
+    </message>
+    <message>
+      <source>Stopbit</source>
+      <translation>Стоп-биты</translation>
+    </message>
+    <message>
+      <source>Parity</source>
+      <translation>Чётность</translation>
+    </message>
+    <message>
+      <source>tarnovalis CPU Onboard</source>
+      <translation>tarnovalis CPU встроенный</translation>
+    </message>
+    <message>
+      <source>tarnovalis CPU USB-Stick 1</source>
+      <translation>tarnovalis CPU USB-накопитель 1</translation>
+    </message>
+    <message>
+      <source>tarnovalis CPU USB-Stick 2</source>
+      <translation>tarnovalis CPU USB-накопитель 2</translation>
+    </message>
+    <message>
+      <source>tarnovalis CPU USB-Stick 3</source>
+      <translation>tarnovalis CPU USB-накопитель 3</translation>
+    </message>
+    <message>
+      <source>tarnovalis CPU USB-Stick 4</source>
+      <translation>tarnovalis CPU USB-накопитель 4</translation>
+    </message>
+    <message>
+      <source>Manuell</source>
+      <translation>Вручную</translation>
+    </message>
+    <message>
+      <source>keines</source>
+      <translation>нет</translation>
+    </message>
+    <message>
+      <source>gerade</source>
+      <translation>чётная</translation>
+    </message>
+    <message>
+      <source>ungerade</source>
+      <translation>нечётная</translation>
     </message>
   </context>
   <context>
