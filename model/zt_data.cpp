@@ -469,12 +469,28 @@ struct ZT_Field_Index {
         entries.clear();
         const char *base = data;
         const size_t n = size_t(size);
+        entries.reserve(n / 24 + 16); // a field is rarely shorter
         size_t begin = 0;
-        for (size_t m = scan_markers<true>(base, 0, n); m < n; m = scan_markers<true>(base, m + 1, n)) {
+        const auto marker = [&](size_t m) {
             if (base[m] == '\x02' && m - begin >= 8)
                 entries.push_back({load8(base + m - 8), uint32_t(m), k_none});
             begin = m + 1;
+        };
+        size_t at = 0;
+#if defined(__SSE2__)
+        // sixteen bytes at a time, each marker of them taken from the mask
+        const __m128i etx_v = _mm_set1_epi8('\x03');
+        const __m128i stx_v = _mm_set1_epi8('\x02');
+        for (; at + 16 <= n; at += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(base + at));
+            unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(a, etx_v), _mm_cmpeq_epi8(a, stx_v))));
+            for (; mask; mask &= mask - 1)
+                marker(at + size_t(__builtin_ctz(mask)));
         }
+#endif
+        for (; at < n; ++at)
+            if (base[at] == '\x02' || base[at] == '\x03')
+                marker(at);
         size_t cap = 16;
         shift = 60;
         while (cap < 2 * entries.size()) {
