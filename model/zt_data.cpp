@@ -351,15 +351,7 @@ void append_put(QByteArray &out, ZT_Key key, int index, const char *value, int n
     if (out.capacity() < old + add)
         out.reserve(std::max(2 * (old + add), 256));
     out.resize(old + add);
-    char *d = out.data() + old;
-    std::memcpy(d, key.p, size_t(key.n));
-    d += key.n;
-    for (int i = 0; i < sn; ++i)
-        *d++ = suffix[i];
-    *d++ = '\x02';
-    if (n > 0)
-        std::memcpy(d, value, size_t(n));
-    d[n] = '\x03';
+    ZT_Text_Writer::put_at(out.data() + old, key, suffix, sn, value, n);
 }
 } // namespace
 
