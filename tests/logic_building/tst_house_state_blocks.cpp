@@ -148,7 +148,6 @@ void Tst_House_State_Blocks::walk_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("help");
     QTest::addColumn<QString>("memory");
-    const QString def = QString::fromLatin1(bt::k_def);
     QTest::newRow("915") << 915 << "Hausstatus HMLO"
                          << "HS Hausstatus Byte|HK High KZ|HL High LZ|HD High LED|MK Middle KZ|ML Middle LZ|"
                             "MD Middle LED|LK Low KZ|LL Low LZ|LD Low LED|OK Off KZ|OL Off LZ|OD Off LED|"
@@ -209,7 +208,6 @@ void Tst_House_State_Blocks::walk_data()
                          << "RT Rot|GN Grün|BL Blau|WS Weiß|OR Orange|RZ Sequ. Restzeit|NU Sequ. Nummer"
                          << "Telegrammbegrenzung=0.5" << "n0:-4294967295..4294967295/1' s' Start"
                          << "zt-logik-hausstatus-rgbw-seq.html" << "602/0/0";
-    (void)def;
 }
 
 void Tst_House_State_Blocks::walk()
@@ -472,7 +470,6 @@ void Tst_House_State_Blocks::generate_data()
     const QString ok = QString::fromUtf8(k_ok);
     const QString invalid = QString::fromUtf8(k_invalid);
     const QString hs = QStringLiteral("620 [0 Hausstatus Byte: 100]");
-    const QString none = QString();
 
     QTest::newRow("915 from 621/0/0")
         << "915" << "" << QStringList{"g0:621/0/0"} << "" << "621/0/0" << ok << "621 HMLO[0 Raum: 0-11] " + hs
