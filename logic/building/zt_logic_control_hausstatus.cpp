@@ -385,14 +385,6 @@ const Follower_Row *follower_row(int type_id)
     return nullptr;
 }
 
-CZT_Logic_Control *make_follower(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record)
-{
-    const Follower_Row *row = follower_row(record.m_typ);
-    if (!row)
-        return nullptr;
-    return new CZT_Logic_Control_Generating(container, record, row->context, row->desc, row->generator);
-}
-
 } // namespace
 
 const ZT_Logic_Block_Desc *house_state_follower_desc(int type_id)
@@ -428,8 +420,10 @@ const ZT_Logic_Gen_Desc *hausstatus_logic_generator()
 void register_hausstatus_logic_blocks()
 {
     register_logic_control_class(914, make_hausstatus);
+    QVector<ZT_Logic_Gen_Block_Row> rows;
     for (const Follower_Row &row : k_follower_rows)
-        register_logic_control_class(row.type_id, make_follower);
+        rows.append({row.type_id, row.context, &row.desc, &row.generator});
+    register_generating_blocks(rows.constData(), rows.size());
 }
 
 CZT_Logic_Control_Hausstatus::CZT_Logic_Control_Hausstatus(CZT_Logic_Control_Container *container,
