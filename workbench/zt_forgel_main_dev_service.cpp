@@ -45,8 +45,7 @@ void CZT_Forgel_Main_Dev::finish_service_command(bool ok)
     if (ok)
         emit onRefreshMenu();
     else
-        critical(tr("Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um "
-                    "diese Funktion auszuführen."));
+        critical(tr("Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen."));
 }
 
 void CZT_Forgel_Main_Dev::slot_extras_dienst_starten()

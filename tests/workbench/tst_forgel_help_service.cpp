@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include "address/zt_dlg_dock_address.h"
@@ -110,6 +111,8 @@ private slots:
     void libraries_mark_project();
     void settings_rearm_autosave();
     void connect_tools_exclusive();
+    void texts_translated_data();
+    void texts_translated();
     void shots_data();
     void shots();
 
@@ -622,6 +625,25 @@ void Tst_Forgel_Help_Service::connect_tools_exclusive()
         QVERIFY(!(g->m_action_logic_connect->isChecked() && g->m_action_logic_disconnect->isChecked()));
     }
     delete w;
+}
+
+void Tst_Forgel_Help_Service::texts_translated_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("en") << "en";
+    QTest::newRow("ru") << "ru";
+}
+
+void Tst_Forgel_Help_Service::texts_translated()
+{
+    QFETCH(QString, lang);
+    QTranslator t;
+    QVERIFY(t.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
+    for (const char *text : {k_admin_text, "Fehler Aufruf:", "Fehler beim Aufruf der Url", "Windows Dienst",
+                             "Dienst starten", "Dienst beenden", "Dienst (neu) installieren", "Dienst entfernen"}) {
+        const QString done = t.translate("CZT_Forgel_Main_Dev", text);
+        QVERIFY2(!done.isEmpty() && done != QString::fromUtf8(text), text);
+    }
 }
 
 void Tst_Forgel_Help_Service::shots_data()

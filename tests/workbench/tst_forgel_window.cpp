@@ -217,7 +217,9 @@ void Tst_Forgel_Window::action_rows()
         QCOMPARE(a->text(), G::row_text(row));
         QCOMPARE(a->isCheckable(), bool(row.flags & G::k_checkable));
         const bool enabled = !(row.flags & G::k_disabled) && (row.slot || (row.flags & G::k_checkable));
-        QVERIFY2(a->isEnabled() == enabled, row.text);
+        // The service entries follow the service's state instead.
+        if (row.menu.where != 6)
+            QVERIFY2(a->isEnabled() == enabled, row.text);
         const bool image = row.icon[0] && QFile::exists(QStringLiteral(":/images/icons/") + QLatin1String(row.icon));
         QCOMPARE(a->icon().isNull(), !image);
         if (row.standard_key)
