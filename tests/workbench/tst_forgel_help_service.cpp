@@ -107,7 +107,7 @@ private slots:
     void menu_and_tray_by_state();
     void programme_removed_and_copied_back();
     void edit_routing();
-    void select_all_reaches_both_forms();
+    void edit_commands_reach_both_forms();
     void libraries_mark_project();
     void settings_rearm_autosave();
     void connect_tools_exclusive();
@@ -515,8 +515,9 @@ void Tst_Forgel_Help_Service::edit_routing()
     delete w;
 }
 
-// Select all reaches both editors; each acts while it is shown.
-void Tst_Forgel_Help_Service::select_all_reaches_both_forms()
+// Select all, delete and undo reach both editors; each acts while it is
+// shown.
+void Tst_Forgel_Help_Service::edit_commands_reach_both_forms()
 {
     Help_Dev *w = make_window();
     w->show();
@@ -544,15 +545,31 @@ void Tst_Forgel_Help_Service::select_all_reaches_both_forms()
     gr.m_width = gr.m_height = 40;
     QVERIFY(page->create_control(gr, true));
 
+    G *g = w->init_gui();
+    auto controls = [page]() { return page->findChildren<CZT_Gui_Control *>().size(); };
+
     w->slot_project_view(1);
-    w->init_gui()->m_action_edit_select_all->trigger();
+    canvas->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget() == canvas);
+    g->m_action_edit_select_all->trigger();
     QVERIFY(canvas->selected_blocks().contains(block));
     QVERIFY(page->selected_controls().isEmpty());
+    g->m_action_edit_delete->trigger();
+    QVERIFY(canvas->blocks().isEmpty());
+    QCOMPARE(controls(), 1);
+    w->slot_edit_undo();
+    QCOMPARE(canvas->blocks().size(), 1);
+
     w->slot_project_view(2);
     page->setFocus();
     QTRY_VERIFY(QApplication::focusWidget() == page);
-    w->init_gui()->m_action_edit_select_all->trigger();
+    g->m_action_edit_select_all->trigger();
     QCOMPARE(page->selected_controls().size(), 1);
+    g->m_action_edit_delete->trigger();
+    QTRY_COMPARE(controls(), 0);
+    QCOMPARE(canvas->blocks().size(), 1);
+    w->slot_edit_undo();
+    QTRY_COMPARE(controls(), 1);
     delete w;
 }
 
