@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/fake_stdout.h"
 #include "workbench/zt_service_control.h"
 
 // A systemctl that appends each call's arguments as one line to "calls",
@@ -62,6 +63,19 @@ void Tst_Service_Control::cleanup()
 {
     delete m_control;
     delete m_dir;
+}
+
+// A trace line: level and module before the tab of the pattern, the text
+// after the time stamp.
+static bool traced(const tt::Fake_Stdout &out, const QByteArray &pattern)
+{
+    const int tab = pattern.indexOf('\t');
+    const QByteArray head = tab < 0 ? QByteArray() : pattern.left(tab);
+    const QByteArray text = tab < 0 ? pattern : pattern.mid(tab + 1);
+    for (const QByteArray &line : out.text().split('\n'))
+        if (line.startsWith(head) && line.trimmed().endsWith(text))
+            return true;
+    return false;
 }
 
 QStringList Tst_Service_Control::calls() const
@@ -143,11 +157,14 @@ void Tst_Service_Control::start_data()
     QTest::addColumn<QByteArray>("state");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<bool>("start_sent");
-    QTest::newRow("stopped") << QByteArray("inactive") << true << true;
-    QTest::newRow("failed") << QByteArray("failed") << true << true;
-    QTest::newRow("stopping") << QByteArray("deactivating") << true << true;
-    QTest::newRow("running") << QByteArray("active") << false << false;
-    QTest::newRow("starting") << QByteArray("activating") << false << false;
+    QTest::addColumn<QByteArray>("trace");
+    const QByteArray pending = "SERVICE START PENDING...";
+    const QByteArray running = "ERR:SERVER\tCANNOT START THE SERVICE BECAUSE IT IS ALREADY RUNNING";
+    QTest::newRow("stopped") << QByteArray("inactive") << true << true << pending;
+    QTest::newRow("failed") << QByteArray("failed") << true << true << pending;
+    QTest::newRow("stopping") << QByteArray("deactivating") << true << true << pending;
+    QTest::newRow("running") << QByteArray("active") << false << false << running;
+    QTest::newRow("starting") << QByteArray("activating") << false << false << running;
 }
 
 // Enabled first, then started without waiting; a running unit fails.
@@ -156,9 +173,12 @@ void Tst_Service_Control::start()
     QFETCH(QByteArray, state);
     QFETCH(bool, ok);
     QFETCH(bool, start_sent);
+    QFETCH(QByteArray, trace);
     install();
     write(QStringLiteral("state"), state);
+    tt::Fake_Stdout out;
     QCOMPARE(control()->service_start(), ok);
+    QVERIFY2(traced(out, trace), out.text().constData());
     const QStringList c = calls();
     QCOMPARE(c.mid(0, 3), QStringList({"--user show --property=ActiveState --value tarnovalis-service-V2.service",
                                        "--user enable tarnovalis-service-V2.service",
@@ -172,10 +192,13 @@ void Tst_Service_Control::stop_data()
     QTest::addColumn<bool>("refuse");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<bool>("stop_sent");
-    QTest::newRow("not running") << QByteArray("inactive") << false << true << false;
-    QTest::newRow("running") << QByteArray("active") << false << true << true;
-    QTest::newRow("starting") << QByteArray("activating") << false << true << true;
-    QTest::newRow("refused") << QByteArray("active") << true << false << true;
+    QTest::addColumn<QByteArray>("trace");
+    QTest::newRow("not running") << QByteArray("inactive") << false << true << false
+                                 << QByteArray("ERR:SERVER\tCANNOT STOP THE SERVICE BECAUSE IT IS NOT RUNNING");
+    QTest::newRow("running") << QByteArray("active") << false << true << true << QByteArray();
+    QTest::newRow("starting") << QByteArray("activating") << false << true << true << QByteArray();
+    QTest::newRow("refused") << QByteArray("active") << true << false << true
+                             << QByteArray("ERR:SERVER\tCANNOT STOP THE SERVICE BECAUSE");
 }
 
 void Tst_Service_Control::stop()
@@ -184,21 +207,29 @@ void Tst_Service_Control::stop()
     QFETCH(bool, refuse);
     QFETCH(bool, ok);
     QFETCH(bool, stop_sent);
+    QFETCH(QByteArray, trace);
     install();
     write(QStringLiteral("state"), state);
     if (refuse)
         write(QStringLiteral("refuse_stop"), "");
+    tt::Fake_Stdout out;
     QCOMPARE(control()->service_stop(), ok);
+    QVERIFY2(trace.isEmpty() || traced(out, trace), out.text().constData());
     QCOMPARE(calls().contains(QStringLiteral("--user stop --no-block tarnovalis-service-V2.service")), stop_sent);
 }
 
 void Tst_Service_Control::delete_unit()
 {
-    // A missing unit: false, systemctl not asked.
+    // A missing unit: false, systemctl not asked, no error traced.
+    tt::Fake_Stdout out;
     QVERIFY(!control()->service_delete());
     QVERIFY(calls().isEmpty());
+    QVERIFY(traced(out, "MSG:SERVER\tSERVICE_DELETE..."));
+    QVERIFY(!out.text().contains("ERR:"));
     install();
+    out.clear();
     QVERIFY(control()->service_delete());
+    QVERIFY(traced(out, "MSG:SERVER\tSERVICE_DELETE - OK"));
     QCOMPARE(calls(), QStringList({"--user disable tarnovalis-service-V2.service", "--user daemon-reload"}));
     QVERIFY(!QFile::exists(control()->unit_file()));
     QVERIFY(!control()->service_exists());
