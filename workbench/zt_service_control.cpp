@@ -136,6 +136,23 @@ bool ZT_Service_Control::query_state(int *state) const
     return *state != k_state_none;
 }
 
+bool ZT_Service_Control::open_service(int *state) const
+{
+    if (!manager_available()) {
+        TRACE(k_err, k_module, "ERROR - OPENSCMANAGER\n");
+        return false;
+    }
+    if (!QFileInfo::exists(unit_file())) {
+        TRACE(k_err, k_module, "OPENSERVICE FAILED\n");
+        return false;
+    }
+    if (!query_state(state)) {
+        TRACE(k_err, k_module, "QUERYSERVICESTATUSEX FAILED\n");
+        return false;
+    }
+    return true;
+}
+
 bool ZT_Service_Control::service_exists()
 {
     return manager_available() && QFileInfo::exists(unit_file());
@@ -198,19 +215,9 @@ bool ZT_Service_Control::service_install(const QByteArray &program, const QByteA
 bool ZT_Service_Control::service_set_start_type(int start_type)
 {
     TRACE(k_msg, k_module, "SERVICE_STARTUPTYPE...\n");
-    if (!manager_available()) {
-        TRACE(k_err, k_module, "ERROR - OPENSCMANAGER\n");
-        return false;
-    }
-    if (!QFileInfo::exists(unit_file())) {
-        TRACE(k_err, k_module, "OPENSERVICE FAILED\n");
-        return false;
-    }
     int state = 0;
-    if (!query_state(&state)) {
-        TRACE(k_err, k_module, "QUERYSERVICESTATUSEX FAILED\n");
+    if (!open_service(&state))
         return false;
-    }
     const char *verb = start_type == k_start_auto ? "enable" : start_type == k_start_disabled ? "disable" : nullptr;
     if (!verb || !run({QLatin1String(verb), unit_name()})) {
         TRACE(k_err, k_module, "CHANGESERVICECONFIG FAILED\n");
@@ -224,19 +231,9 @@ bool ZT_Service_Control::service_start()
 {
     service_set_start_type(k_start_auto);
     TRACE(k_msg, k_module, "SERVICE_START...\n");
-    if (!manager_available()) {
-        TRACE(k_err, k_module, "ERROR - OPENSCMANAGER\n");
-        return false;
-    }
-    if (!QFileInfo::exists(unit_file())) {
-        TRACE(k_err, k_module, "OPENSERVICE FAILED\n");
-        return false;
-    }
     int state = 0;
-    if (!query_state(&state)) {
-        TRACE(k_err, k_module, "QUERYSERVICESTATUSEX FAILED\n");
+    if (!open_service(&state))
         return false;
-    }
     if (state != k_state_stopped && state != k_state_stop_pending) {
         TRACE(k_err, k_module, "CANNOT START THE SERVICE BECAUSE IT IS ALREADY RUNNING\n");
         return false;
@@ -253,19 +250,9 @@ bool ZT_Service_Control::service_start()
 
 bool ZT_Service_Control::service_stop()
 {
-    if (!manager_available()) {
-        TRACE(k_err, k_module, "ERROR - OPENSCMANAGER\n");
-        return false;
-    }
-    if (!QFileInfo::exists(unit_file())) {
-        TRACE(k_err, k_module, "OPENSERVICE FAILED\n");
-        return false;
-    }
     int state = 0;
-    if (!query_state(&state)) {
-        TRACE(k_err, k_module, "QUERYSERVICESTATUSEX FAILED\n");
+    if (!open_service(&state))
         return false;
-    }
     if (state != k_state_running && state != k_state_start_pending) {
         TRACE(k_err, k_module, "CANNOT STOP THE SERVICE BECAUSE IT IS NOT RUNNING\n");
         return true;
@@ -283,18 +270,6 @@ bool ZT_Service_Control::service_stop()
 
 int ZT_Service_Control::service_state()
 {
-    if (!manager_available()) {
-        TRACE(k_err, k_module, "ERROR - OPENSCMANAGER\n");
-        return k_state_none;
-    }
-    if (!QFileInfo::exists(unit_file())) {
-        TRACE(k_err, k_module, "OPENSERVICE FAILED\n");
-        return k_state_none;
-    }
     int state = 0;
-    if (!query_state(&state)) {
-        TRACE(k_err, k_module, "QUERYSERVICESTATUSEX FAILED\n");
-        return k_state_none;
-    }
-    return state;
+    return open_service(&state) ? state : k_state_none;
 }

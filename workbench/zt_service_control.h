@@ -51,6 +51,8 @@ private:
     bool run(const QStringList &arguments, QByteArray *output = nullptr) const;
     // ActiveState through systemctl; false when it cannot be read.
     bool query_state(int *state) const;
+    // The manager, the unit and its state, each failure traced.
+    bool open_service(int *state) const;
 
     QString m_systemctl;
     QString m_unit_folder;

@@ -83,6 +83,14 @@ QString read_text(const QString &path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+QMenu *submenu(QMenu *menu)
+{
+    for (QAction *a : menu->actions())
+        if (a->menu())
+            return a->menu();
+    return nullptr;
+}
+
 QString command(const QString &page)
 {
     return QStringLiteral("setSource qthelp://de.tarnovalis.forgel/doc/") + page;
@@ -130,14 +138,7 @@ void Tst_Forgel_Help_Service::init()
 {
     m_dir = new QTemporaryDir;
     m_host = new Project_Test_Host(m_dir->path());
-    for (const char *app : {"Global", "Common"})
-        QSettings(QStringLiteral("tarnovalis-V2"), QLatin1String(app)).clear();
-    for (const char *app : {"ViewState", "_ViewState_0", "_ViewState_1", "_ViewState_2", "_ViewState_3"})
-        QSettings(QStringLiteral("tarnovalis-Forgel-V2"), QLatin1String(app)).clear();
-    QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
-    s.setValue(QStringLiteral("m_str_working_dir__"), m_host->working);
-    s.setValue(QStringLiteral("m_check_version_"), 0);
-    s.sync();
+    reset_workbench_settings(m_host->working);
     // The executable's folder with the server programme.
     m_old_exe_folder = g_exe_folder;
     QDir().mkpath(m_dir->path() + QLatin1String("/exe"));
@@ -418,10 +419,7 @@ void Tst_Forgel_Help_Service::menu_and_tray_by_state()
     // are always offered.
     fake.state = state == 4 ? 1 : state == 1 ? 4 : state;
     QMenu *tray = w->tray_menu();
-    QMenu *service = nullptr;
-    for (QAction *a : tray->actions())
-        if (a->menu())
-            service = a->menu();
+    QMenu *service = submenu(tray);
     QVERIFY(service);
     QStringList entries;
     for (QAction *a : service->actions())
@@ -708,10 +706,7 @@ void Tst_Forgel_Help_Service::shots()
     QMenu *extras = w->init_gui()->m_menus[G::k_menu_extras];
     QVERIFY(grab_pair(extras, w->init_gui()->m_menu_service).save(dir + QStringLiteral("extras_%1.png").arg(lang)));
     QMenu *tray = w->tray_menu();
-    QMenu *service = nullptr;
-    for (QAction *a : tray->actions())
-        if (a->menu())
-            service = a->menu();
+    QMenu *service = submenu(tray);
     QVERIFY(service);
     QVERIFY(grab_pair(tray, service).save(dir + QStringLiteral("tray_%1.png").arg(lang)));
     delete tray;

@@ -95,14 +95,7 @@ void Tst_Forgel_Window::init()
     m_dir = new QTemporaryDir;
     m_host = new Project_Test_Host(m_dir->path());
     m_manager_runs = 0;
-    for (const char *app : {"Global", "Common"})
-        QSettings(QStringLiteral("tarnovalis-V2"), QLatin1String(app)).clear();
-    for (const char *app : {"ViewState", "_ViewState_0", "_ViewState_1", "_ViewState_2", "_ViewState_3"})
-        QSettings(QStringLiteral("tarnovalis-Forgel-V2"), QLatin1String(app)).clear();
-    QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
-    s.setValue(QStringLiteral("m_str_working_dir__"), m_host->working);
-    s.setValue(QStringLiteral("m_check_version_"), 0);
-    s.sync();
+    reset_workbench_settings(m_host->working);
 }
 
 void Tst_Forgel_Window::cleanup()
