@@ -109,12 +109,15 @@ void CZT_Forgel_Main_Dev::slot_help_local()
         return;
     const QString install = project_host()->install_folder();
     const QString help_folder = install + QLatin1String("help/");
-    const QString viewer = QFileInfo(common_setting("m_str_help_viewer", QString())).isAbsolute()
-                               ? common_setting("m_str_help_viewer", QString())
-                               : install + QLatin1String("bin/") +
-                                     common_setting("m_str_help_viewer", QStringLiteral("assistant.exe"));
-    if (!m_help_process)
+    // The viewer's programme: an absolute path, or a name in the bin folder.
+    QString viewer = common_setting("m_str_help_viewer", QStringLiteral("assistant.exe"));
+    if (!QFileInfo(viewer).isAbsolute())
+        viewer = install + QLatin1String("bin/") + viewer;
+    if (!m_help_process) {
         m_help_process = new Help_Process(this);
+        // What the viewer prints is not read here; it goes to our own output.
+        m_help_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    }
     m_help_process->start(viewer,
                           {QStringLiteral("-collectionFile"), help_folder + QLatin1String("tarno-valis-v2.qhc"),
                            QStringLiteral("-enableRemoteControl")},
