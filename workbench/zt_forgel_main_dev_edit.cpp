@@ -9,12 +9,12 @@
 #include "editor/zt_dlg_gui_select_lng.h"
 #include "editor/zt_dlg_gui_select_wav.h"
 #include "editor/zt_gui_main_form.h"
+#include "hardware/controller/zt_hardware_main_form.h"
 #include "logic/framework/zt_dlg_logic_properties_addr.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "shell/zt_dlg_settings.h"
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"
-#include "workbench/zt_hardware_main_form.h"
 #include "workbench/zt_project_host.h"
 
 QStringList CZT_Forgel_Main_Dev::route_edit(Edit_Cmd cmd)

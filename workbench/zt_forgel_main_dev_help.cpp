@@ -5,12 +5,12 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QProcess>
 #include <QSettings>
 
 #include "address/zt_dlg_dock_address.h"
 #include "editor/zt_gui_main_form.h"
+#include "hardware/controller/zt_hardware_main_form.h"
 #include "logger/zt_logger_main_form.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "shell/zt_dlg_about.h"
@@ -18,7 +18,6 @@
 #include "shell/zt_version_check.h"
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"
-#include "workbench/zt_hardware_main_form.h"
 #include "workbench/zt_project_host.h"
 
 namespace {
@@ -48,17 +47,7 @@ public:
 bool help_address(CZT_Forgel_Main_Dev *w) { return w->dock_address()->onButtonHelp(); }
 bool help_logic(CZT_Forgel_Main_Dev *w) { return w->logic_form()->show_help(); }
 bool help_gui(CZT_Forgel_Main_Dev *w) { return w->gui_form()->show_help(); }
-bool help_hardware(CZT_Forgel_Main_Dev *w)
-{
-    CZT_Hardware_Main_Form *form = w->hardware_form();
-    if (!form->isVisible())
-        return false;
-    const auto &rows = CZT_Hardware_Main_Form::page_rows();
-    const int row = form->page_list()->currentRow();
-    const QString file = row >= 0 && row < rows.size() ? QLatin1String(rows[row].help) : QString();
-    w->slot_help_local(QLatin1String("data_html/zt_forgel/01_hw_config/") + file);
-    return true;
-}
+bool help_hardware(CZT_Forgel_Main_Dev *w) { return w->hardware_form()->show_context_help(); }
 bool help_logger(CZT_Forgel_Main_Dev *w) { return w->logger_form()->show_help(); }
 // The diagnosis dock's own page, while its frame is shown.
 bool help_diag(CZT_Forgel_Main_Dev *w)

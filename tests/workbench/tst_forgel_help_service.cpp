@@ -230,7 +230,7 @@ void Tst_Forgel_Help_Service::context_help_by_focus_and_visibility()
         bool address_focus;
         const char *page;
     } rows[] = {
-        {0, false, "data_html/zt_forgel/01_hw_config/remote_update.htm"},
+        {0, false, "data_html/zt_forgel/01_hw_config/zt-forgel-hw-config.html"},
         {1, false, "data_html/zt_forgel/02_logic/zt-logik-quickstart.html"},
         {2, false, "data_html/zt_forgel/zt-quickstart.html"},
         {3, false, "data_html/zt_forgel/04_datamonitoring/datamon.html"},
