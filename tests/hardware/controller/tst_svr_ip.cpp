@@ -7,7 +7,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "hardware/controller/zt_hardware_main_form.h"
 #include "hardware/controller/zt_hw_settings_svr_ip.h"
+#include "hardware/controller/zt_hw_settings_svr_passwd.h"
+#include "hardware/controller/zt_hw_settings_svr_time.h"
 #include "shell/zt_gui_translator.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
@@ -237,6 +240,37 @@ private slots:
         box->button(QMessageBox::Yes)->click();
         QVERIFY(m_rig->settle());
         QCOMPARE(m_rig->sent_ids(), QList<quint32>{300});
+    }
+
+    // The three rows of the hardware form: made by type, enabled in Login/Play.
+    void rows_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("class_name");
+        QTest::newRow("network") << 1 << QString() << "CZT_HW_Settings_Svr_IP";
+        QTest::newRow("clock") << 2 << "Zeit/Datum" << "CZT_HW_Settings_Svr_Time";
+        QTest::newRow("password") << 3 << "Passwort" << "CZT_HW_Settings_Svr_Passwd";
+    }
+    void rows()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, entry);
+        QFETCH(QString, class_name);
+        m_rig->host.m_play = true;
+        CZT_Hardware_Main_Form form(nullptr, &m_rig->host);
+        form.show();
+        QStringList entries;
+        for (QTreeWidgetItemIterator it(form.tree()); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toInt() == type)
+                entries << (*it)->text(0);
+        QCOMPARE(entries, entry.isEmpty() ? QStringList() : QStringList{entry});
+        form.show_page(type);
+        QCOMPARE(form.current_type(), type);
+        QWidget *page = form.current_page();
+        QCOMPARE(QString::fromLatin1(page->metaObject()->className()), class_name);
+        QVERIFY(page->isEnabled());
+        QVERIFY(page->findChild<QFrame *>(QStringLiteral("m_frame_bg"))->isEnabled());
     }
 
     void shots_data()
