@@ -11,9 +11,9 @@
 #include "hardware/controller/zt_hw_settings_svr_ip.h"
 #include "hardware/controller/zt_hw_settings_svr_passwd.h"
 #include "hardware/controller/zt_hw_settings_svr_time.h"
-#include "shell/zt_gui_translator.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/scoped_language.h"
 
 namespace {
 
@@ -285,15 +285,13 @@ private slots:
     {
         QFETCH(QString, lang);
         QFETCH(QString, load);
-        CZT_GUITranslator translator;
-        QVERIFY(translator.load_languages(lang, QString()));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const tt::Scoped_Language language(lang);
+        QVERIFY(language.ok());
         m_page.reset(new CZT_HW_Settings_Svr_IP(nullptr, &m_rig->host));
         m_rig->route_to(m_page.get());
         show_loaded();
         QCOMPARE(button("m_toolButton_ip_load")->text(), load);
         QVERIFY(ot::screenshot(m_page.get(), QStringLiteral("i90/svr_ip_%1").arg(lang)));
-        QCoreApplication::removeTranslator(&translator);
     }
 };
 

@@ -8,9 +8,9 @@
 #include <QtTest>
 
 #include "hardware/controller/zt_hw_settings_svr_passwd.h"
-#include "shell/zt_gui_translator.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/scoped_language.h"
 #include "tarno_valis_common/zt_crypt.h"
 
 namespace {
@@ -205,15 +205,13 @@ private slots:
     {
         QFETCH(QString, lang);
         QFETCH(QString, change);
-        CZT_GUITranslator translator;
-        QVERIFY(translator.load_languages(lang, QString()));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const tt::Scoped_Language language(lang);
+        QVERIFY(language.ok());
         m_page.reset(new CZT_HW_Settings_Svr_Passwd(nullptr, &m_rig->host));
         m_page->show();
         enter(QStringLiteral("geheim"), QStringLiteral("geheim"));
         QCOMPARE(m_page->findChild<QToolButton *>(QStringLiteral("m_toolButton_save_passwd"))->text(), change);
         QVERIFY(ot::screenshot(m_page.get(), QStringLiteral("i90/svr_passwd_%1").arg(lang)));
-        QCoreApplication::removeTranslator(&translator);
     }
 };
 

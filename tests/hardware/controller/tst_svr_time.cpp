@@ -9,9 +9,9 @@
 #include <QtTest>
 
 #include "hardware/controller/zt_hw_settings_svr_time.h"
-#include "shell/zt_gui_translator.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/scoped_language.h"
 
 class Tst_Svr_Time : public QObject {
     Q_OBJECT
@@ -155,9 +155,8 @@ private slots:
     {
         QFETCH(QString, lang);
         QFETCH(QString, sync);
-        CZT_GUITranslator translator;
-        QVERIFY(translator.load_languages(lang, QString()));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const tt::Scoped_Language language(lang);
+        QVERIFY(language.ok());
         m_page.reset(new CZT_HW_Settings_Svr_Time(nullptr, &m_rig->host));
         m_rig->route_to(m_page.get());
         show_clean();
@@ -165,7 +164,6 @@ private slots:
         QVERIFY(m_rig->receive(321, tt::Fake_Controller::text("2024-03-05 07:10:02")));
         QCOMPARE(button("m_pushButton_save_date_time_sync")->text(), sync);
         QVERIFY(ot::screenshot(m_page.get(), QStringLiteral("i90/svr_time_%1").arg(lang)));
-        QCoreApplication::removeTranslator(&translator);
     }
 };
 
