@@ -132,7 +132,9 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     if (!store)
         return false;
     host.leave_play();
-    if (desc.apply == ZT_Logic_Gen_Desc::k_apply_first && !apply_open_dialog(block, open_dialog))
+    const bool apply_first =
+        desc.apply == ZT_Logic_Gen_Desc::k_apply_first || desc.apply == ZT_Logic_Gen_Desc::k_apply_twice;
+    if (apply_first && !apply_open_dialog(block, open_dialog))
         return false;
 
     ZT_Addr start;
@@ -231,14 +233,19 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     }
     if (desc.kind == ZT_Logic_Gen_Desc::k_start_address && desc.memory_after_checks)
         memory_of(desc) = entered;
-    if (desc.apply == ZT_Logic_Gen_Desc::k_apply_after_checks && !apply_open_dialog(block, open_dialog))
+    const bool apply_after =
+        desc.apply == ZT_Logic_Gen_Desc::k_apply_after_checks || desc.apply == ZT_Logic_Gen_Desc::k_apply_twice;
+    if (apply_after && !apply_open_dialog(block, open_dialog))
         return false;
 
     push_wait_cursor();
     block->commit_own_change([&] {
-        tree.add_or_update_addr_hg(ZT_Addr_HG(start.hg, QByteArray(desc.main_name)));
+        // Without a name the middle group's store names a missing main group.
+        if (desc.main_name)
+            tree.add_or_update_addr_hg(ZT_Addr_HG(start.hg, QByteArray(desc.main_name)));
         QByteArray name = block->record().m_str_name;
-        name.replace('\n', ' ');
+        if (!desc.keep_line_feeds)
+            name.replace('\n', ' ');
         tree.add_or_update_addr_mg(ZT_Addr_MG(start.hg, start.mg, name));
         for (int i = 0; i < desc.group_count; ++i) {
             const ZT_Logic_Gen_Group &g = desc.groups[i];
@@ -263,6 +270,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         }
         block->pins_changed();
     });
+    if (desc.kind == ZT_Logic_Gen_Desc::k_start_address && desc.memory_next_middle && start.mg < INT_MAX)
+        memory_of(desc) = QStringLiteral("%1/%2/0").arg(start.hg).arg(start.mg + 1);
     block->set_selected(true);
     if (ZT_Address_Dock *dock = host.address_dock()) {
         dock->sync_tree(false);

@@ -35,6 +35,12 @@ constexpr ZT_Logic_Gen_Var zt_gen_fixed(int hg, int mg, int ug, const char *name
 {
     return ZT_Logic_Gen_Var{-1, hg, mg, ug, name, translated, eis, direction, pin, false, -1};
 }
+// The variable with a listening address at start + offset.
+constexpr ZT_Logic_Gen_Var zt_gen_listening(ZT_Logic_Gen_Var var, int listen_offset)
+{
+    var.listen_offset = listen_offset;
+    return var;
+}
 
 // A middle group written beside the standard one.
 struct ZT_Logic_Gen_Group {
@@ -47,10 +53,11 @@ struct ZT_Logic_Gen_Desc {
     enum Kind { k_none, k_start_address, k_middle_prompt, k_fixed_groups };
     enum Middle_Rule { k_own_type, k_types, k_id_range };
     enum Exist { k_exist_range, k_exist_middle, k_exist_nothing };
-    enum Apply { k_apply_first, k_apply_after_checks, k_apply_never };
+    // k_apply_twice: first and again after the checks.
+    enum Apply { k_apply_first, k_apply_after_checks, k_apply_never, k_apply_twice };
     int kind;
     int main_group; // the default (start form) or fixed main group
-    const char *main_name;
+    const char *main_name; // null: no main group written
     // The remembered text's key: the class name, or a key shared by rows.
     const char *memory_key;
     bool memory_after_checks; // the entered text kept only once it passed
@@ -70,6 +77,11 @@ struct ZT_Logic_Gen_Desc {
     // k_fixed_groups: the middle group is this parameter's leading integer
     // (0 to 32000, as the prompt allows); below 0 the fixed one.
     int middle_param = -1;
+    // The middle group takes the block's name with its line feeds.
+    bool keep_line_feeds = false;
+    // A written run leaves the remembered text at main group, middle
+    // group + 1, sub group 0.
+    bool memory_next_middle = false;
 };
 
 // The remembered start text of a row ("%1/0/0" at first).
