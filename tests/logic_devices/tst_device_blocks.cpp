@@ -130,6 +130,7 @@ private slots:
     void generate_data();
     void generate();
     void blind_memories_apart();
+    void unnamed_main_group();
     void alarm_display_applied_twice_online();
     void block_deleted_under_prompt();
     void screenshots();
@@ -670,6 +671,26 @@ void Tst_Device_Blocks::blind_memories_apart()
              QStringLiteral("604 RolloSteuerung[0 Block: 0-5; 5 Block: 0-7]"));
 }
 
+void Tst_Device_Blocks::unnamed_main_group()
+{
+    // A row without a main group name (the weather station's) writes
+    // none: the middle group's store names the missing one after itself.
+    auto *b = qobject_cast<CZT_Logic_Control_Device *>(build(907));
+    b->record().m_str_name = "Dach";
+    G unnamed = b->generator();
+    unnamed.main_name = nullptr;
+    m_boxes->answers = {QMessageBox::Ok};
+    m_boxes->prompt_answers = QStringList{QStringLiteral("40/1/0")};
+    QVERIFY(run_logic_address_generator(b, unnamed, b->context(), nullptr));
+    QCOMPARE(gt::tree_text(g_project_store->m_addr_tree), QStringLiteral("40 Dach[1 Dach: 0-8]"));
+    // An existing main group keeps its name.
+    g_project_store->m_addr_tree.add_or_update_addr_hg(ZT_Addr_HG(40, "Wetter"));
+    m_boxes->answers = {QMessageBox::Yes, QMessageBox::Ok};
+    m_boxes->prompt_answers = QStringList{QStringLiteral("40/1/0")};
+    QVERIFY(run_logic_address_generator(b, unnamed, b->context(), nullptr));
+    QCOMPARE(gt::tree_text(g_project_store->m_addr_tree), QStringLiteral("40 Wetter[1 Dach: 0-8]"));
+}
+
 void Tst_Device_Blocks::alarm_display_applied_twice_online()
 {
     // Connected to the controller: the two applies of one run reach it as
@@ -784,7 +805,9 @@ void Tst_Device_Blocks::screenshots()
             qobject_cast<CZT_Logic_Control_Device *>(made[types[i]])->slot_generate_address();
         }
         QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i77/blocks_") + language));
-        m_w->dock.tree.resize(520, 900);
+        m_w->dock.tree.resize(640, 900);
+        m_w->dock.tree.setColumnWidth(0, 140);
+        m_w->dock.tree.setColumnWidth(1, 280);
         m_w->dock.tree.expandAll();
         QApplication::processEvents();
         QVERIFY(ot::screenshot(&m_w->dock.tree, QStringLiteral("i77/tree_") + language));
