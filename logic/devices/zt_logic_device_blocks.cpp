@@ -167,7 +167,9 @@ void register_device_logic_blocks()
 
 CZT_Logic_Control_Device::CZT_Logic_Control_Device(CZT_Logic_Control_Container *container,
                                                    const ZT_LOGIC_Control &record, const ZT_Logic_Device_Row &row)
-    : CZT_Logic_Control_Generating(container, record, row.class_name, *row.part.desc, row.generator), m_row(row)
+    : CZT_Logic_Control_Generating(container, record, row.part.context ? row.part.context : row.class_name,
+                                   *row.part.desc, row.generator),
+      m_row(row)
 {
 }
 

@@ -14,11 +14,14 @@ struct ZT_Logic_Device_Part {
     const ZT_Logic_Block_Desc *desc = nullptr;
     const ZT_Logic_Gen_Var *vars = nullptr;
     int var_count = 0;
+    // The captions' context when blocks of a family share it; null: the
+    // class name.
+    const char *context = nullptr;
 };
 
 struct ZT_Logic_Device_Row {
     int type_id;
-    const char *class_name; // the captions' context and the generator's memory key
+    const char *class_name; // the generator's memory key, and the captions' context unless the part names one
     const char *help_page;
     ZT_Logic_Gen_Desc generator;
     ZT_Logic_Device_Part part;

@@ -7,6 +7,7 @@
 
 #include "logic/basic/zt_logic_address_generator.h"
 #include "logic/framework/zt_dlg_logic_control_properties.h"
+#include "logic/framework/zt_logic_control_container.h"
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
 
@@ -88,6 +89,62 @@ inline bool run_in_dialog(ot::Box_Watcher &boxes, CZT_Logic_Control *block,
     block->show_properties();
     boxes.dialog_handler = nullptr;
     return seen;
+}
+
+// n logic pages in the project, "Seite 1" .. "Seite n", and the form's
+// tabs built from them.
+inline void make_pages(CZT_Logic_Main_Form *form, int n)
+{
+    g_project_store->m_logic_pages.clear();
+    for (int i = 0; i < n; ++i) {
+        ZT_LOGIC_Page p{QByteArray()};
+        p.m_str_guid = QUuid::createUuid().toString().toUtf8();
+        p.m_str_caption = QStringLiteral("Seite %1").arg(i + 1).toUtf8();
+        g_project_store->m_logic_pages.append(p);
+    }
+    form->sync_pages(false);
+}
+
+// The block of the GUID on any page of the form, or null.
+inline CZT_Logic_Control *find_block(CZT_Logic_Main_Form *form, const QByteArray &guid)
+{
+    for (CZT_Logic_Control_Container *c : form->containers())
+        for (CZT_Logic_Control *b : c->blocks())
+            if (b->record().m_str_guid == guid)
+                return b;
+    return nullptr;
+}
+
+// Opens the block's page and presses Start; while the start prompt is
+// open the pages are rebuilt from the project, as the controller's page
+// messages do. Returns how often they were rebuilt. No Box_Watcher may
+// run meanwhile: the timer here is the only one acting.
+inline int rebuild_under_prompt(CZT_Logic_Main_Form *form, CZT_Logic_Control *block)
+{
+    bool started = false;
+    int rebuilds = 0;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            if (auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w)) {
+                if (!started) {
+                    started = true;
+                    QPushButton *start = start_button(dlg);
+                    QTimer::singleShot(0, start, [start] { start->click(); });
+                }
+            } else if (qobject_cast<QInputDialog *>(w)) {
+                ++rebuilds;
+                form->sync_pages(false);
+                return;
+            }
+        }
+    });
+    timer.start();
+    block->show_properties();
+    return rebuilds;
 }
 
 } // namespace gt

@@ -67,30 +67,12 @@ private:
         ZT_LOGIC_Control r = bt::record(canvas(page), typ, values);
         return canvas(page)->create_logic_control(&r);
     }
-    CZT_Logic_Control *find(const QByteArray &guid)
-    {
-        for (CZT_Logic_Control_Container *c : m_w->form->containers())
-            for (CZT_Logic_Control *b : c->blocks())
-                if (b->record().m_str_guid == guid)
-                    return b;
-        return nullptr;
-    }
+    CZT_Logic_Control *find(const QByteArray &guid) { return gt::find_block(m_w->form, guid); }
     void with_dialog(CZT_Logic_Control *b, const std::function<void(CZT_Dlg_Logic_Control_Properties *)> &work)
     {
         QVERIFY(bt::with_dialog(*m_boxes, b, work));
     }
-    // n pages, "Seite 1" .. "Seite n".
-    void pages(int n)
-    {
-        g_project_store->m_logic_pages.clear();
-        for (int i = 0; i < n; ++i) {
-            ZT_LOGIC_Page p{QByteArray()};
-            p.m_str_guid = QUuid::createUuid().toString().toUtf8();
-            p.m_str_caption = QStringLiteral("Seite %1").arg(i + 1).toUtf8();
-            g_project_store->m_logic_pages.append(p);
-        }
-        m_w->form->sync_pages(false);
-    }
+    void pages(int n) { gt::make_pages(m_w->form, n); }
 
 private slots:
     void initTestCase();
@@ -531,34 +513,10 @@ void Tst_Building_Blocks::generate()
 void Tst_Building_Blocks::rebuild_under_prompt()
 {
     // The controller's page messages rebuild the pages while the start
-    // prompt is open: the run stops, nothing is written. No watcher here,
-    // the timer below is the only one acting.
+    // prompt is open: the run stops, nothing is written. No watcher here.
     m_boxes.reset();
     const QPointer<CZT_Logic_Control> b(build(914));
-    bool started = false;
-    int rebuilds = 0;
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible())
-                continue;
-            if (auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w)) {
-                if (!started) {
-                    started = true;
-                    QPushButton *start = gt::start_button(dlg);
-                    QTimer::singleShot(0, start, [start] { start->click(); });
-                }
-            } else if (qobject_cast<QInputDialog *>(w)) {
-                ++rebuilds;
-                m_w->form->sync_pages(false);
-                return;
-            }
-        }
-    });
-    timer.start();
-    b->show_properties();
-    timer.stop();
+    const int rebuilds = gt::rebuild_under_prompt(m_w->form, b);
     m_boxes.reset(new ot::Box_Watcher);
     QCOMPARE(rebuilds, 1);
     QVERIFY(!b);

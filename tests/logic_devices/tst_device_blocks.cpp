@@ -93,26 +93,8 @@ private:
         ZT_LOGIC_Control r = bt::record(canvas(page), typ, values);
         return canvas(page)->create_logic_control(&r);
     }
-    CZT_Logic_Control *find(const QByteArray &guid)
-    {
-        for (CZT_Logic_Control_Container *c : m_w->form->containers())
-            for (CZT_Logic_Control *b : c->blocks())
-                if (b->record().m_str_guid == guid)
-                    return b;
-        return nullptr;
-    }
-    // n pages in the project, "Seite 1" .. "Seite n".
-    void pages(int n)
-    {
-        g_project_store->m_logic_pages.clear();
-        for (int i = 0; i < n; ++i) {
-            ZT_LOGIC_Page p{QByteArray()};
-            p.m_str_guid = QUuid::createUuid().toString().toUtf8();
-            p.m_str_caption = QStringLiteral("Seite %1").arg(i + 1).toUtf8();
-            g_project_store->m_logic_pages.append(p);
-        }
-        m_w->form->sync_pages(false);
-    }
+    CZT_Logic_Control *find(const QByteArray &guid) { return gt::find_block(m_w->form, guid); }
+    void pages(int n) { gt::make_pages(m_w->form, n); }
     static QString memory(int typ) { return logic_generator_memory(device_logic_row(typ)->generator); }
 
 private slots:
@@ -725,30 +707,7 @@ void Tst_Device_Blocks::block_deleted_under_prompt()
     // prompt is open: the run stops, nothing is written.
     m_boxes.reset();
     const QPointer<CZT_Logic_Control> b(build(907));
-    bool started = false;
-    int rebuilds = 0;
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible())
-                continue;
-            if (auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w)) {
-                if (!started) {
-                    started = true;
-                    QPushButton *start = gt::start_button(dlg);
-                    QTimer::singleShot(0, start, [start] { start->click(); });
-                }
-            } else if (qobject_cast<QInputDialog *>(w)) {
-                ++rebuilds;
-                m_w->form->sync_pages(false);
-                return;
-            }
-        }
-    });
-    timer.start();
-    b->show_properties();
-    timer.stop();
+    const int rebuilds = gt::rebuild_under_prompt(m_w->form, b);
     m_boxes.reset(new ot::Box_Watcher);
     QCOMPARE(rebuilds, 1);
     QVERIFY(!b);
