@@ -147,4 +147,80 @@ inline int rebuild_under_prompt(CZT_Logic_Main_Form *form, CZT_Logic_Control *bl
     return rebuilds;
 }
 
+// Blocks of the type on the pages listed ("0,1,1": one on page 0, two on
+// page 1; the pages made first), named; their GUIDs in order.
+inline QList<QByteArray> blocks_on_pages(CZT_Logic_Main_Form *form, int typ, const QString &pages,
+                                         const QByteArray &name)
+{
+    const QStringList on_pages = pages.split(QLatin1Char(','));
+    int page_count = 0;
+    for (const QString &p : on_pages)
+        page_count = qMax(page_count, p.toInt() + 1);
+    make_pages(form, page_count);
+    QList<QByteArray> guids;
+    for (const QString &p : on_pages) {
+        CZT_Logic_Control_Container *canvas = form->containers().value(p.toInt());
+        ZT_LOGIC_Control r;
+        r.m_typ = typ;
+        r.m_x = 40;
+        r.m_y = 40;
+        r.m_str_guid = QUuid::createUuid().toString().toUtf8();
+        r.m_str_guid_parent_page = canvas->page().m_str_guid;
+        CZT_Logic_Control *b = canvas->create_logic_control(&r);
+        b->record().m_str_name = name;
+        guids << r.m_str_guid;
+    }
+    return guids;
+}
+
+// "Yes", "No", anything else Ok.
+inline QList<QMessageBox::StandardButton> box_answers(const QStringList &answers)
+{
+    QList<QMessageBox::StandardButton> out;
+    for (const QString &a : answers)
+        out << (a == QLatin1String("Yes") ? QMessageBox::Yes : a == QLatin1String("No") ? QMessageBox::No
+                                                                                         : QMessageBox::Ok);
+    return out;
+}
+
+// Runs of a generator case: "g<i>:<text>" the generator of block i,
+// "d<i>:<text>" Start in its open page after page_work (then Abbrechen),
+// "u" undo; the text answers the start prompt, "~" cancels it. Returns
+// the remembered text after each generator run; last gets the last run's
+// block, dialog_runs how many ran from the page.
+inline QStringList run_generator_script(ot::Box_Watcher &boxes, CZT_Logic_Main_Form *form,
+                                        const QList<QByteArray> &guids, const QStringList &runs,
+                                        const std::function<QString()> &memory,
+                                        const std::function<void(CZT_Dlg_Logic_Control_Properties *)> &page_work,
+                                        QByteArray *last, int *dialog_runs)
+{
+    QStringList seen;
+    *dialog_runs = 0;
+    for (const QString &run : runs) {
+        if (run == QLatin1String("u")) {
+            // The newest snapshot is the state after the run, the one before it the state before.
+            form->undo();
+            continue;
+        }
+        const int colon = run.indexOf(QLatin1Char(':'));
+        *last = guids.value(run.mid(1, colon - 1).toInt());
+        const QString text = run.mid(colon + 1);
+        boxes.prompt_answers = QStringList{text == QLatin1String("~") ? QString() : text};
+        auto *b = qobject_cast<CZT_Logic_Control_Generating *>(find_block(form, *last));
+        if (!b) {
+            seen << QStringLiteral("no block");
+            return seen;
+        }
+        if (run.startsWith(QLatin1Char('d'))) {
+            ++*dialog_runs;
+            if (!run_in_dialog(boxes, b, page_work))
+                seen << QStringLiteral("no page");
+        } else {
+            b->slot_generate_address();
+        }
+        seen << memory();
+    }
+    return seen;
+}
+
 } // namespace gt

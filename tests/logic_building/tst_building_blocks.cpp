@@ -50,9 +50,6 @@ QString rows_text(CZT_Dlg_Logic_Control_Properties *dlg)
     return out.join(QLatin1Char(' '));
 }
 
-const QMap<QString, QMessageBox::StandardButton> k_buttons = {
-    {QStringLiteral("Yes"), QMessageBox::Yes}, {QStringLiteral("No"), QMessageBox::No}, {QStringLiteral("Ok"), QMessageBox::Ok}};
-
 } // namespace
 
 class Tst_Building_Blocks : public QObject {
@@ -72,7 +69,6 @@ private:
     {
         QVERIFY(bt::with_dialog(*m_boxes, b, work));
     }
-    void pages(int n) { gt::make_pages(m_w->form, n); }
 
 private slots:
     void initTestCase();
@@ -425,17 +421,8 @@ void Tst_Building_Blocks::generate()
     QFETCH(QString, tree);
     QFETCH(QString, links);
 
-    const QStringList on_pages = blocks.split(QLatin1Char(','));
-    int page_count = 0;
-    for (const QString &p : on_pages)
-        page_count = qMax(page_count, p.toInt() + 1);
-    pages(page_count);
-    QList<QByteArray> guids;
-    for (const QString &p : on_pages) {
-        CZT_Logic_Control *b = build(914, {}, p.toInt());
-        b->record().m_str_name = prep == QLatin1String("name") ? "Haus\nOben" : "Haus";
-        guids << b->record().m_str_guid;
-    }
+    const QList<QByteArray> guids =
+        gt::blocks_on_pages(m_w->form, 914, blocks, prep == QLatin1String("name") ? "Haus\nOben" : "Haus");
     ZT_Addr_Tree &addr = g_project_store->m_addr_tree;
     if (prep.startsWith(QLatin1String("addr "))) {
         addr.add_addr_db(parse_addr_text(prep.mid(5).toLatin1()).hg, parse_addr_text(prep.mid(5).toLatin1()).mg,
@@ -454,35 +441,19 @@ void Tst_Building_Blocks::generate()
     }
     const QByteArray shared_before = addr.find_addr_db(620, 0, 100) ? addr.find_addr_db(620, 0, 100)->make_text()
                                                                      : QByteArray();
-    m_boxes->answers.clear();
-    for (const QString &a : answers)
-        m_boxes->answers << k_buttons.value(a);
+    m_boxes->answers = gt::box_answers(answers);
 
-    QStringList seen_memories;
     QByteArray last;
-    for (const QString &run : runs) {
-        if (run == QLatin1String("u")) {
-            // The newest snapshot is the state after the run, the one before it the state before.
-            m_w->form->undo();
-            continue;
-        }
-        const int colon = run.indexOf(QLatin1Char(':'));
-        last = guids.value(run.mid(1, colon - 1).toInt());
-        const QString text = run.mid(colon + 1);
-        m_boxes->prompt_answers = QStringList{text == QLatin1String("~") ? QString() : text};
-        auto *b = qobject_cast<CZT_Logic_Control_Generating *>(find(last));
-        QVERIFY(b);
-        if (run.startsWith(QLatin1Char('d'))) {
-            QVERIFY(gt::run_in_dialog(*m_boxes, b, [](CZT_Dlg_Logic_Control_Properties *dlg) {
-                qobject_cast<QDoubleSpinBox *>(dlg->editor_of(1))->setValue(50);
-            }));
-            // Start applied the dialog, Abbrechen did not take it back.
-            QCOMPARE(b->param_value(1), QStringLiteral("50"));
-        } else {
-            b->slot_generate_address();
-        }
-        seen_memories << logic_generator_memory(*hausstatus_logic_generator());
-    }
+    int dialog_runs = 0;
+    const QStringList seen_memories = gt::run_generator_script(
+        *m_boxes, m_w->form, guids, runs, [] { return logic_generator_memory(*hausstatus_logic_generator()); },
+        [](CZT_Dlg_Logic_Control_Properties *dlg) {
+            qobject_cast<QDoubleSpinBox *>(dlg->editor_of(1))->setValue(50);
+        },
+        &last, &dialog_runs);
+    // Start applied the page, Abbrechen did not take it back.
+    if (dialog_runs)
+        QCOMPARE(find(last)->param_value(1), QStringLiteral("50"));
     QCOMPARE(seen_memories.join(QLatin1Char(' ')), memories);
     QCOMPARE(m_boxes->texts.join(QLatin1Char('|')), boxes);
     QCOMPARE(gt::tree_text(addr), tree);

@@ -72,9 +72,6 @@ QString page_text(CZT_Dlg_Logic_Control_Properties *dlg)
     return s;
 }
 
-const QMap<QString, QMessageBox::StandardButton> k_buttons = {
-    {QStringLiteral("Yes"), QMessageBox::Yes}, {QStringLiteral("No"), QMessageBox::No}, {QStringLiteral("Ok"), QMessageBox::Ok}};
-
 const QString k_ok = QStringLiteral("Variablen erfolgreich generiert");
 const QString k_invalid =
     QStringLiteral("Adresse nicht gültig! Bitte geben Sie eine Adresse im Format \"hg/mg/ug\" z.B. \"100/0/0\" an.");
@@ -94,7 +91,6 @@ private:
         return canvas(page)->create_logic_control(&r);
     }
     CZT_Logic_Control *find(const QByteArray &guid) { return gt::find_block(m_w->form, guid); }
-    void pages(int n) { gt::make_pages(m_w->form, n); }
     static QString memory(int typ) { return logic_generator_memory(device_logic_row(typ)->generator); }
 
 private slots:
@@ -529,17 +525,8 @@ void Tst_Device_Blocks::generate()
     QFETCH(QString, tree);
     QFETCH(QString, links);
 
-    const QStringList on_pages = blocks.split(QLatin1Char(','));
-    int page_count = 0;
-    for (const QString &p : on_pages)
-        page_count = qMax(page_count, p.toInt() + 1);
-    pages(page_count);
-    QList<QByteArray> guids;
-    for (const QString &p : on_pages) {
-        CZT_Logic_Control *b = build(typ, {}, p.toInt());
-        b->record().m_str_name = prep == QLatin1String("name") ? "Block\nZwei" : "Block";
-        guids << b->record().m_str_guid;
-    }
+    const QList<QByteArray> guids = gt::blocks_on_pages(m_w->form, typ, blocks,
+                                                        prep == QLatin1String("name") ? "Block\nZwei" : "Block");
     ZT_Addr_Tree &addr = g_project_store->m_addr_tree;
     if (prep.startsWith(QLatin1String("addr "))) {
         const ZT_Addr a = parse_addr_text(prep.mid(5).toLatin1());
@@ -548,40 +535,24 @@ void Tst_Device_Blocks::generate()
         m_w->set_play(true);
     }
     const int sent_before = m_w->sent.size();
-    for (const QString &a : answers)
-        m_boxes->answers << k_buttons.value(a);
+    m_boxes->answers = gt::box_answers(answers);
 
-    QStringList seen_memories;
     QByteArray last;
     int dialog_runs = 0;
-    for (const QString &run : runs) {
-        if (run == QLatin1String("u")) {
-            m_w->form->undo();
-            continue;
-        }
-        const int colon = run.indexOf(QLatin1Char(':'));
-        last = guids.value(run.mid(1, colon - 1).toInt());
-        const QString text = run.mid(colon + 1);
-        m_boxes->prompt_answers = QStringList{text == QLatin1String("~") ? QString() : text};
-        auto *b = qobject_cast<CZT_Logic_Control_Device *>(find(last));
-        QVERIFY(b);
-        if (run.startsWith(QLatin1Char('d'))) {
-            ++dialog_runs;
-            QVERIFY(gt::run_in_dialog(*m_boxes, b, [](CZT_Dlg_Logic_Control_Properties *dlg) {
-                qobject_cast<QComboBox *>(dlg->editor_of(0))->setCurrentIndex(4);
-            }));
-            // Start applied the page; Abbrechen did not take it back.
-            QCOMPARE(b->param_value(0), QStringLiteral("4"));
-        } else {
-            b->slot_generate_address();
-        }
-        seen_memories << memory(typ);
-    }
+    const QStringList seen_memories = gt::run_generator_script(
+        *m_boxes, m_w->form, guids, runs, [typ] { return memory(typ); },
+        [](CZT_Dlg_Logic_Control_Properties *dlg) {
+            qobject_cast<QComboBox *>(dlg->editor_of(0))->setCurrentIndex(4);
+        },
+        &last, &dialog_runs);
     QCOMPARE(seen_memories.join(QLatin1Char(' ')), memories);
     QCOMPARE(m_boxes->texts.join(QLatin1Char('|')), boxes);
     QCOMPARE(gt::tree_text(addr), tree);
     CZT_Logic_Control *b = find(last);
     QVERIFY(b);
+    // Start applied the page; Abbrechen did not take it back.
+    if (dialog_runs)
+        QCOMPARE(b->param_value(0), QStringLiteral("4"));
     if (!links.isEmpty())
         QCOMPARE(gt::links(b->record()), links);
 
