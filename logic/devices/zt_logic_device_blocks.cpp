@@ -39,9 +39,9 @@ G dev_fixed(int main_group, const char *main_name, int apply, int exist)
     return dev_gen(G::k_fixed_groups, main_group, main_name, apply, exist);
 }
 
-G keep_line_feeds(G g)
+G keep_name_breaks(G g)
 {
-    g.keep_line_feeds = true;
+    g.keep_name_breaks = true;
     return g;
 }
 
@@ -84,7 +84,7 @@ Dev_Table dev_rows()
         dev_row(905, "CZT_Logic_Control_Net_Wol", "zt-logik-funktionen-net-wol.html", dev_none()),
         dev_row(906, "CZT_Logic_Control_Cmd", "zt-logik-funktionen-befehl.html", dev_none()),
         dev_row(907, "CZT_Logic_Control_RGB", "zt-logik-funktionen-rgbw.html",
-                keep_line_feeds(dev_start(601, "RGB", no)), rgb_device_part()),
+                keep_name_breaks(dev_start(601, "RGB", no)), rgb_device_part()),
         dev_row(908, "CZT_Logic_Control_Ekey", "zt-logik-funktionen-e-key.html",
                 dev_fixed(1600, "EKEY AKTION", no, G::k_exist_middle)),
         dev_row(909, "CZT_Logic_Control_WR_Kostal", "zt-logik-funktionen-wr-kostal.html",
@@ -107,7 +107,7 @@ Dev_Table dev_rows()
         dev_row(1908, "CZT_Logic_Control_Ekey_Aktion_Einfach", "zt-logik-funktionen-e-key-aktion-einfach.html",
                 dev_start(1600, "EKEY AKTION", yes)),
         dev_row(1920, "CZT_Logic_Control_IP_Cam_Snapshot", "zt-logik-funktionen-ip-cam-snapshot.html",
-                keep_line_feeds(dev_start(619, "CAM SNAPSHOT", no))),
+                keep_name_breaks(dev_start(619, "CAM SNAPSHOT", no))),
         dev_row(1921, "CZT_Logic_Control_Open_Weather", "zt-logik-funktionen-online-wetter.html",
                 dev_start(1401, "ONLINE WETTER", yes)),
         dev_row(1922, "CZT_Logic_Control_WR_Fronius", "zt-logik-funktionen-wr-fronius.html",

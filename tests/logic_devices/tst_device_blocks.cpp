@@ -38,7 +38,7 @@ QString gen_text(const G &g)
              .arg(g.kind == G::k_fixed_groups ? g.fixed_hg : g.main_group)
              .arg(g.main_name ? QString::fromUtf8(g.main_name) : QStringLiteral("-"),
                   QString::fromLatin1(applies[g.apply]), QString::fromLatin1(exists[g.exist]));
-    if (g.keep_line_feeds)
+    if (g.keep_name_breaks)
         s += QStringLiteral(" lf");
     if (g.memory_next_middle)
         s += QStringLiteral(" next");
