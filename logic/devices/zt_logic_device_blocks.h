@@ -21,7 +21,9 @@ struct ZT_Logic_Device_Part {
 
 struct ZT_Logic_Device_Row {
     int type_id;
-    const char *class_name; // the generator's memory key, and the captions' context unless the part names one
+    // The generator's memory key, and the captions' context unless the
+    // part names one.
+    const char *class_name;
     const char *help_page;
     ZT_Logic_Gen_Desc generator;
     ZT_Logic_Device_Part part;
@@ -36,7 +38,8 @@ const ZT_Logic_Device_Row *device_logic_row(int type_id);
 // Registers the blocks of every row that has a description or a class.
 void register_device_logic_blocks();
 
-// The parts of the described blocks (their own files).
+// The parts of the described blocks, one file each; a block described
+// later adds its part here and names it in its row.
 ZT_Logic_Device_Part rollo_device_part(int type_id); // 911, 912, 9111, 9112
 ZT_Logic_Device_Part rgb_device_part();
 ZT_Logic_Device_Part alarmanzeige_device_part();

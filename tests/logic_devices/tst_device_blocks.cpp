@@ -735,8 +735,8 @@ void Tst_Device_Blocks::screenshots()
             qobject_cast<CZT_Logic_Control_Device *>(made[types[i]])->slot_generate_address();
         }
         QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i77/blocks_") + language));
-        m_w->dock.tree.resize(640, 900);
-        m_w->dock.tree.setColumnWidth(0, 140);
+        m_w->dock.tree.resize(700, 900);
+        m_w->dock.tree.setColumnWidth(0, 190);
         m_w->dock.tree.setColumnWidth(1, 280);
         m_w->dock.tree.expandAll();
         QApplication::processEvents();
