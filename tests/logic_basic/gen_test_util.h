@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "logic/basic/zt_logic_address_generator.h"
+#include "logic_basic/bit_test_util.h"
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "support/logic_test_window.h"
@@ -91,6 +92,25 @@ inline bool run_in_dialog(ot::Box_Watcher &boxes, CZT_Logic_Control *block,
     return seen;
 }
 
+// A fresh case: no logic pages and addresses in the project, Login/Play
+// off, the window's and the watcher's records and the remembered start
+// texts cleared.
+inline void fresh_case(Logic_Test_Window &w, ot::Box_Watcher &boxes)
+{
+    g_project_store->m_logic_pages.clear();
+    g_project_store->m_addr_tree.clear_addr_tree();
+    w.form->sync_pages(false);
+    w.set_play(false);
+    w.play_left_at.clear();
+    w.sent.clear();
+    w.dock.modified_calls.clear();
+    w.dock.syncs = 0;
+    boxes.clear();
+    boxes.answers.clear();
+    boxes.prompt_answers.clear();
+    reset_logic_generator_memories();
+}
+
 // n logic pages in the project, "Seite 1" .. "Seite n", and the form's
 // tabs built from them.
 inline void make_pages(CZT_Logic_Main_Form *form, int n)
@@ -160,12 +180,7 @@ inline QList<QByteArray> blocks_on_pages(CZT_Logic_Main_Form *form, int typ, con
     QList<QByteArray> guids;
     for (const QString &p : on_pages) {
         CZT_Logic_Control_Container *canvas = form->containers().value(p.toInt());
-        ZT_LOGIC_Control r;
-        r.m_typ = typ;
-        r.m_x = 40;
-        r.m_y = 40;
-        r.m_str_guid = QUuid::createUuid().toString().toUtf8();
-        r.m_str_guid_parent_page = canvas->page().m_str_guid;
+        ZT_LOGIC_Control r = bt::record(canvas, typ);
         CZT_Logic_Control *b = canvas->create_logic_control(&r);
         b->record().m_str_name = name;
         guids << r.m_str_guid;

@@ -102,17 +102,7 @@ void Tst_Building_Blocks::initTestCase()
 
 void Tst_Building_Blocks::init()
 {
-    g_project_store->m_logic_pages.clear();
-    g_project_store->m_addr_tree.clear_addr_tree();
-    m_w->form->sync_pages(false);
-    m_w->set_play(false);
-    m_w->play_left_at.clear();
-    m_w->sent.clear();
-    m_w->dock.modified_calls.clear();
-    m_boxes->clear();
-    m_boxes->answers.clear();
-    m_boxes->prompt_answers.clear();
-    reset_logic_generator_memories();
+    gt::fresh_case(*m_w, *m_boxes);
     g_settings->m_str_default_longitude.clear();
     g_settings->m_str_default_latitude.clear();
     QVERIFY(canvas());
