@@ -456,13 +456,15 @@ void CZT_HW_Settings_Clock::delete_items(const QList<QTreeWidgetItem *> &items)
     if (QTreeWidgetItem *current = ui->m_treeWidget->currentItem())
         store_item(current);
     // Switching times first: a clock takes its own with it.
+    QList<QTreeWidgetItem *> clocks;
     m_updating = true;
-    for (QTreeWidgetItem *item : items)
+    for (QTreeWidgetItem *item : items) {
         if (item->type() == k_timer)
             delete item;
-    for (QTreeWidgetItem *item : items)
-        if (item->type() != k_timer)
-            delete item;
+        else
+            clocks.append(item);
+    }
+    qDeleteAll(clocks);
     m_updating = false;
     show_current();
 }

@@ -51,7 +51,6 @@ public:
     void take_scene(const QAction *action);
 
     QTreeWidget *tree() const;
-    Ui::CZT_HW_Settings_Clock *form() const { return ui; }
     CZT_Dlg_Dock_Address_Drop_Label *group_label() const { return m_label_group; }
     CZT_Dlg_Dock_Address_Drop_Label *write_label() const { return m_label_write; }
     CZT_Dlg_Dock_Address_Drop_Label *lock_label() const { return m_label_lock; }
