@@ -1,7 +1,6 @@
 #include "hardware/controller/zt_hw_clock_columns.h"
 
 #include <QDate>
-#include <QStringList>
 #include <QTime>
 #include <QTreeWidgetItem>
 
@@ -109,30 +108,15 @@ const QVector<Column_Row> &columns()
 #undef ZT_NO_TIMER
 #undef ZT_WEEKDAY
 
-namespace {
-
-QString cell_text(Cell kind, const QVariant &v)
-{
-    switch (kind) {
-    case Cell::number:
-        return QString::number(v.toInt());
-    case Cell::value:
-        return QString::number(v.toDouble());
-    case Cell::text:
-    case Cell::addr:
-        break;
-    }
-    return v.toString();
-}
-
-} // namespace
-
 QVariant cell(const QTreeWidgetItem *item, int column)
 {
     const Column_Row &row = columns().at(column);
     switch (row.cell) {
-    case Cell::number:
-        return zt_leading_int(item->text(column));
+    case Cell::number: {
+        // Numbers are kept as numbers; a text (or an empty cell) is read.
+        const QVariant v = item->data(column, Qt::DisplayRole);
+        return v.type() == QVariant::Int ? v : QVariant(zt_leading_int(v.toString()));
+    }
     case Cell::value: {
         const QVariant kept = item->data(column, k_number_role);
         return kept.isValid() ? kept : QVariant(zt_number(item->text(column)));
@@ -146,14 +130,21 @@ QVariant cell(const QTreeWidgetItem *item, int column)
 
 void set_cell(QTreeWidgetItem *item, int column, const QVariant &value)
 {
-    const Column_Row &row = columns().at(column);
-    if (row.cell == Cell::value) {
+    switch (columns().at(column).cell) {
+    case Cell::number:
+        item->setData(column, Qt::DisplayRole, value.toInt());
+        return;
+    case Cell::value: {
         const double v = zt_finite(value.toDouble());
         item->setText(column, QString::number(v));
         item->setData(column, k_number_role, v);
         return;
     }
-    item->setText(column, cell_text(row.cell, value));
+    case Cell::text:
+    case Cell::addr:
+        break;
+    }
+    item->setText(column, value.toString());
 }
 
 QVector<QVariant> cells(const QTreeWidgetItem *item)
@@ -177,23 +168,24 @@ QString time_text(int typ, bool use_year, int year, int month, int day, int hour
 
 QTreeWidgetItem *clock_to_item(const Clock &clock)
 {
-    QStringList texts;
-    texts.reserve(k_column_count);
+    auto *item = new QTreeWidgetItem(k_clock);
     for (const Column_Row &row : columns())
-        texts.append(row.from_clock ? cell_text(row.cell, row.from_clock(clock)) : QString());
-    return new QTreeWidgetItem(texts, k_clock);
+        if (row.from_clock)
+            set_cell(item, row.column, row.from_clock(clock));
+    return item;
 }
 
 QTreeWidgetItem *timer_to_item(const Timer &timer)
 {
-    QStringList texts;
-    texts.reserve(k_column_count);
-    for (const Column_Row &row : columns())
-        texts.append(row.from_timer ? cell_text(row.cell, row.from_timer(timer)) : QString());
-    texts[col_time] = time_text(timer.m_typ, timer.m_use_year != 0, timer.m_year, timer.m_month, timer.m_day,
-                                timer.m_hour, timer.m_minute);
-    auto *item = new QTreeWidgetItem(texts, k_timer);
-    item->setData(col_value, k_number_role, zt_finite(timer.m_value));
+    auto *item = new QTreeWidgetItem(k_timer);
+    for (const Column_Row &row : columns()) {
+        if (row.column == col_time)
+            set_cell(item, col_time,
+                     time_text(timer.m_typ, timer.m_use_year != 0, timer.m_year, timer.m_month, timer.m_day,
+                               timer.m_hour, timer.m_minute));
+        else if (row.from_timer)
+            set_cell(item, row.column, row.from_timer(timer));
+    }
     return item;
 }
 
