@@ -44,6 +44,8 @@ CZT_HW_Settings_Clock::CZT_HW_Settings_Clock(QWidget *parent, ZT_HW_Form *owner)
     for (const Column_Row &row : columns())
         t->setColumnHidden(row.column, !row.shown);
     t->setSortingEnabled(false);
+    // The columns fit what is shown, switching times too once expanded.
+    connect(t, &QTreeWidget::itemExpanded, this, [this] { fit_columns(); });
 
     ui->m_toolButton_add_tm->setEnabled(false);
     ui->m_stackedWidget->setCurrentIndex(k_page_empty);
