@@ -189,22 +189,29 @@ QTreeWidgetItem *timer_to_item(const Timer &timer)
     return item;
 }
 
+namespace {
+
+// A record entry from the item's cells, through the rows' fields of its kind.
+template <class Entry>
+Entry read_entry(const QTreeWidgetItem *item, void (*Column_Row::*to)(Entry &, const QVariant &))
+{
+    Entry entry;
+    for (const Column_Row &row : columns())
+        if (row.*to)
+            (row.*to)(entry, cell(item, row.column));
+    return entry;
+}
+
+} // namespace
+
 Clock item_to_clock(const QTreeWidgetItem *item)
 {
-    Clock clock;
-    for (const Column_Row &row : columns())
-        if (row.to_clock)
-            row.to_clock(clock, cell(item, row.column));
-    return clock;
+    return read_entry(item, &Column_Row::to_clock);
 }
 
 Timer item_to_timer(const QTreeWidgetItem *item)
 {
-    Timer timer;
-    for (const Column_Row &row : columns())
-        if (row.to_timer)
-            row.to_timer(timer, cell(item, row.column));
-    return timer;
+    return read_entry(item, &Column_Row::to_timer);
 }
 
 Clip_Item clip_of(const QTreeWidgetItem *item)

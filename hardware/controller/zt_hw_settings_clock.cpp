@@ -1,7 +1,6 @@
 #include "hardware/controller/zt_hw_settings_clock.h"
 
 #include <QDateTime>
-#include <QHeaderView>
 #include <QTreeWidget>
 #include <QUuid>
 
@@ -247,14 +246,12 @@ void CZT_HW_Settings_Clock::on_m_toolButton_add_tm_clicked()
     if (!clock || !may_add_timer(clock))
         return;
     store_item(current);
+    fields_to_now();
     m_updating = true;
     auto *item = new QTreeWidgetItem(k_timer);
     set_cell(item, col_name, QStringLiteral("Name Schaltzeit"));
     for (int c = col_monday; c <= col_sunday; ++c)
         set_cell(item, c, 1);
-    const QDateTime now = QDateTime::currentDateTime();
-    ui->m_dateTimeEdit_tm_date->setDateTime(now);
-    ui->m_timeEdit_tm_time->setTime(now.time());
     const QDateTime field = ui->m_dateTimeEdit_tm_date->dateTime();
     set_cell(item, col_hour, field.time().hour());
     set_cell(item, col_minute, field.time().minute());

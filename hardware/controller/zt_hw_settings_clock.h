@@ -131,6 +131,8 @@ private:
     void write_selected(int kind, Write write);
     void weekday_clicked(int column, const QCheckBox *box);
     void set_date_format();
+    // The date-time and time fields to now, without their handlers.
+    void fields_to_now();
     void fill_groups();
     void show_scene(const QString &guid);
     QList<QCheckBox *> weekday_boxes() const;

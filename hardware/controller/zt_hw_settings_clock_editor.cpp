@@ -322,23 +322,25 @@ void CZT_HW_Settings_Clock::on_m_checkBox_use_year_clicked()
     write_selected(k_timer, [&](QTreeWidgetItem *item) { set_cell(item, col_use_year, on); });
 }
 
-void CZT_HW_Settings_Clock::on_m_pushButton_time_clicked()
+void CZT_HW_Settings_Clock::fields_to_now()
 {
     const QDateTime now = QDateTime::currentDateTime();
     m_updating = true;
     ui->m_dateTimeEdit_tm_date->setDateTime(now);
     ui->m_timeEdit_tm_time->setTime(now.time());
     m_updating = false;
+}
+
+void CZT_HW_Settings_Clock::on_m_pushButton_time_clicked()
+{
+    // The handler runs also when the field showed the time already.
+    fields_to_now();
     on_m_timeEdit_tm_time_timeChanged(ui->m_timeEdit_tm_time->time());
 }
 
 void CZT_HW_Settings_Clock::on_m_pushButton_today_clicked()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    m_updating = true;
-    ui->m_dateTimeEdit_tm_date->setDateTime(now);
-    ui->m_timeEdit_tm_time->setTime(now.time());
-    m_updating = false;
+    fields_to_now();
     on_m_dateTimeEdit_tm_date_dateTimeChanged(ui->m_dateTimeEdit_tm_date->dateTime());
 }
 
