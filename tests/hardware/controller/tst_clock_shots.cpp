@@ -11,9 +11,9 @@
 
 #include "hardware/controller/zt_hw_settings_clock.h"
 #include "hardware/controller/zt_hw_settings_clock_edit_status.h"
-#include "shell/zt_gui_translator.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/scoped_language.h"
 
 namespace {
 
@@ -103,9 +103,8 @@ private slots:
         QFETCH(QString, time_header);
         QFETCH(QString, scene);
         QFETCH(QString, cancel);
-        CZT_GUITranslator translator;
-        QVERIFY(translator.load_languages(lang, QString()));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
+        tt::Scoped_Language language(lang);
+        QVERIFY(language.ok());
         const QString dir = QStringLiteral("i92/");
         HW_Test_Host host;
         ZT_Project_Store store;
@@ -143,7 +142,6 @@ private slots:
             QCOMPARE(dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_cancel"))->text(), cancel);
             QVERIFY(ot::screenshot(&dlg, dir + QStringLiteral("group_names_%1").arg(lang)));
         }
-        QCoreApplication::removeTranslator(&translator);
     }
 };
 
