@@ -493,7 +493,8 @@ private slots:
         QCOMPARE(got, order);
         if (!timers)
             QVERIFY(tree()->topLevelItem(order.indexOf("B"))->isExpanded());
-        QCOMPARE(ui()->m_lineEdit_timer_name->text().isEmpty() && ui()->m_lineEdit_clock_name->text().isEmpty(), false);
+        // The editor still shows the moved item.
+        QCOMPARE((timers ? ui()->m_lineEdit_timer_name : ui()->m_lineEdit_clock_name)->text(), moved->text(col_name));
     }
 
     void limits_data()
@@ -527,7 +528,7 @@ private slots:
         if (command.startsWith(QLatin1String("paste"))) {
             current->setSelected(true);
             m_page->edit_copy();
-            QCOMPARE(m_page->clip().size(), timers ? 1 : 1);
+            QCOMPARE(m_page->clip().size(), 1);
             tree()->setCurrentItem(current);
         }
         ot::Box_Watcher boxes;
