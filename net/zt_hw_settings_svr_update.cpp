@@ -80,7 +80,8 @@ void CZT_HW_Settings_Svr_Update::hideEvent(QHideEvent *event)
 
 void CZT_HW_Settings_Svr_Update::info_box(const QString &text)
 {
-    QMessageBox::information(this, QString::fromLatin1(k_zt_box_title), text, QMessageBox::Ok);
+    // Also asked for from the message handler: no modal loop there.
+    zt_open_box(this, QMessageBox::Information, text);
 }
 
 bool CZT_HW_Settings_Svr_Update::question_box(const QString &text)
