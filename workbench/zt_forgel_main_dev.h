@@ -116,6 +116,7 @@ public:
 
     // ZT_Address_Host.
     bool send_netvar(const ZT_Addr_Tgm &tgm) override;
+    bool upload_addresses() override;
 
     // ZT_Online_Host.
     void online_logout() override { slot_online_logout(); }

@@ -104,7 +104,7 @@ struct ZT_Dev_Online {
         progress(w, 50, D::tr("Übertrage Projekt, bitte warten..."));
         w.m_progress->show();
         w.sync_all(true);
-        upload_project(true);
+        ::upload_project(true);
     }
     // The three-button box of the comparison; true when the first or the
     // second button was taken (first: *load).
@@ -323,6 +323,11 @@ bool CZT_Forgel_Main_Dev::slot_online_check_version(bool fshow_msg)
         boot->setEnabled(false);
     }
     return true;
+}
+
+bool CZT_Forgel_Main_Dev::upload_addresses()
+{
+    return ::upload_addresses();
 }
 
 // ---- Connection state ----
