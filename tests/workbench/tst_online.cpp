@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -214,6 +215,9 @@ private:
     Fake_Controller *m_fake = nullptr;
     Online_Dev *m_w = nullptr;
     QString m_path;
+    QString m_template_direct;
+    QString m_template_relay;
+    bool m_open_relay = true; // none opened yet counts as another route
 };
 
 void Tst_Workbench_Online::initTestCase()
@@ -250,7 +254,19 @@ void Tst_Workbench_Online::cleanupTestCase()
 
 void Tst_Workbench_Online::init()
 {
-    fresh();
+    // Tests that leave the project file and its records as they found
+    // them share one opened copy.
+    static const QSet<QByteArray> light = {"login_answer_with_target_dialog", "version_check",
+                                           "refused_twice_prompts_once", "update_progress", "command_results",
+                                           "disconnect_order", "messages_before_login_ignored",
+                                           "telegrams_arrive_while_box_open", "settings_records", "commands"};
+    if (m_open_relay || !light.contains(QTest::currentTestFunction())) {
+        fresh();
+        return;
+    }
+    m_w->set_modified(false);
+    g_project_store->m_sysinfo.m_str_version = "2.00007";
+    m_fake->clear_received();
 }
 
 void Tst_Workbench_Online::cleanup()
@@ -282,10 +298,13 @@ void Tst_Workbench_Online::fresh(bool relay)
     } else {
         r.m_str_ip = m_fake->host_port();
     }
-    QFile::remove(m_path);
-    {
+    // Written once per route kind, then copied.
+    m_open_relay = relay;
+    QString &made = relay ? m_template_relay : m_template_direct;
+    if (made.isEmpty()) {
+        made = m_dir->path() + (relay ? QStringLiteral("/relay.ztp") : QStringLiteral("/direct.ztp"));
         ZT_Project_Store s;
-        QVERIFY(s.load(m_path.toUtf8()));
+        QVERIFY(s.load(made.toUtf8()));
         s.create_tables();
         s.m_project.m_str_name = "Haus";
         s.m_project.m_str_gud = k_guid;
@@ -296,6 +315,10 @@ void Tst_Workbench_Online::fresh(bool relay)
         QVERIFY(s.save(false, true));
         s.close_project();
     }
+    m_w->set_modified(false);
+    QVERIFY(m_w->close_project());
+    QFile::remove(m_path);
+    QVERIFY(QFile::copy(made, m_path));
     m_w->set_modified(false);
     QVERIFY(m_w->open_project(m_path));
     m_w->asked.clear();
