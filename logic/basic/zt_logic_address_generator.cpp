@@ -9,6 +9,7 @@
 #include "net/zt_online_host.h"
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_host.h"
+#include "logic/framework/zt_logic_registry.h"
 #include "shell/zt_wait_cursor.h"
 #include "store/zt_project_store.h"
 
@@ -94,7 +95,29 @@ ZT_Logic_Pin *pin_of(ZT_LOGIC_Control &r, const ZT_Logic_Gen_Var &v)
     return &(*list)[v.pin];
 }
 
+QHash<int, ZT_Logic_Gen_Block_Row> &generating_rows()
+{
+    static QHash<int, ZT_Logic_Gen_Block_Row> rows;
+    return rows;
+}
+
+CZT_Logic_Control *make_generating(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record)
+{
+    const auto it = generating_rows().constFind(record.m_typ);
+    if (it == generating_rows().constEnd())
+        return nullptr;
+    return new CZT_Logic_Control_Generating(container, record, it->context, *it->desc, *it->generator);
+}
+
 } // namespace
+
+void register_generating_blocks(const ZT_Logic_Gen_Block_Row *rows, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        generating_rows().insert(rows[i].type_id, rows[i]);
+        register_logic_control_class(rows[i].type_id, make_generating);
+    }
+}
 
 QString logic_generator_memory(const ZT_Logic_Gen_Desc &desc)
 {
@@ -137,15 +160,20 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
 
     ZT_Addr start;
     QString entered;
+    // A row without memory works on a text of this run only.
+    QString this_run = QStringLiteral("%1/0/0").arg(desc.main_group);
+    QString &memory = desc.fresh_proposal ? this_run : memory_of(desc);
     if (desc.kind == ZT_Logic_Gen_Desc::k_start_address) {
-        ZT_Addr proposal = parse_addr_text(memory_of(desc).toLatin1());
-        proposal.mg = default_middle_group(block, desc);
-        memory_of(desc) = QString::fromLatin1(format_addr_text(proposal, '/'));
+        if (desc.middle_rule != ZT_Logic_Gen_Desc::k_memory_as_is) {
+            ZT_Addr proposal = parse_addr_text(memory.toLatin1());
+            proposal.mg = default_middle_group(block, desc);
+            memory = QString::fromLatin1(format_addr_text(proposal, '/'));
+        }
         auto *prompt = new QInputDialog(block);
         prompt->setWindowTitle(gtr("Adressen generieren"));
         prompt->setLabelText(gtr("Startadresse (Format: 1/1/1)"));
         prompt->setTextEchoMode(QLineEdit::Normal);
-        prompt->setTextValue(memory_of(desc));
+        prompt->setTextValue(memory);
         // The prompt is gone once exec_guarded returns: its text is taken here.
         QObject::connect(prompt, &QInputDialog::textValueSelected, prompt,
                          [&entered](const QString &text) { entered = text; });
@@ -155,7 +183,7 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         if (result != QDialog::Accepted || entered.isEmpty())
             return false;
         if (!desc.memory_after_checks)
-            memory_of(desc) = entered;
+            memory = entered;
         start = parse_addr_text(entered.toLatin1());
         if (start.is_null()) {
             invalid_box(block);
@@ -230,7 +258,7 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
             return false;
     }
     if (desc.kind == ZT_Logic_Gen_Desc::k_start_address && desc.memory_after_checks)
-        memory_of(desc) = entered;
+        memory = entered;
     if (desc.apply == ZT_Logic_Gen_Desc::k_apply_after_checks && !apply_open_dialog(block, open_dialog))
         return false;
 
@@ -238,7 +266,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     block->commit_own_change([&] {
         tree.add_or_update_addr_hg(ZT_Addr_HG(start.hg, QByteArray(desc.main_name)));
         QByteArray name = block->record().m_str_name;
-        name.replace('\n', ' ');
+        if (!desc.keep_name_breaks)
+            name.replace('\n', ' ');
         tree.add_or_update_addr_mg(ZT_Addr_MG(start.hg, start.mg, name));
         for (int i = 0; i < desc.group_count; ++i) {
             const ZT_Logic_Gen_Group &g = desc.groups[i];

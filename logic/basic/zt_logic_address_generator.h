@@ -45,7 +45,8 @@ struct ZT_Logic_Gen_Group {
 
 struct ZT_Logic_Gen_Desc {
     enum Kind { k_none, k_start_address, k_middle_prompt, k_fixed_groups };
-    enum Middle_Rule { k_own_type, k_types, k_id_range };
+    // k_memory_as_is: the remembered text itself is the proposal.
+    enum Middle_Rule { k_own_type, k_types, k_id_range, k_memory_as_is };
     enum Exist { k_exist_range, k_exist_middle, k_exist_nothing };
     enum Apply { k_apply_first, k_apply_after_checks, k_apply_never };
     int kind;
@@ -70,6 +71,10 @@ struct ZT_Logic_Gen_Desc {
     // k_fixed_groups: the middle group is this parameter's leading integer
     // (0 to 32000, as the prompt allows); below 0 the fixed one.
     int middle_param = -1;
+    // Start form: nothing remembered, every run proposes from "%1/0/0".
+    bool fresh_proposal = false;
+    // The middle group takes the block's name with its line breaks.
+    bool keep_name_breaks = false;
 };
 
 // The remembered start text of a row ("%1/0/0" at first).
@@ -86,6 +91,16 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
 // The addresses a run from start writes, in table order (fixed ones as
 // they stand); false when one would pass the int limit.
 bool logic_generator_addresses(const ZT_Logic_Gen_Desc &desc, const ZT_Addr &start, QList<ZT_Addr> *out);
+
+// A type whose block only declares and generates: built as a
+// CZT_Logic_Control_Generating of its row.
+struct ZT_Logic_Gen_Block_Row {
+    int type_id;
+    const char *context; // the block class's name
+    const ZT_Logic_Block_Desc *desc;
+    const ZT_Logic_Gen_Desc *generator;
+};
+void register_generating_blocks(const ZT_Logic_Gen_Block_Row *rows, int count);
 
 // A described block with a generator: its dialog carries the row
 // "Adressen generieren" with "Start" (the button row of id k_generate_id).

@@ -1,5 +1,6 @@
 #include "logic/basic/zt_logic_blocks_timer.h"
 
+#include "logic/basic/zt_logic_address_generator.h"
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_registry.h"
 
@@ -58,13 +59,15 @@ const ZT_Logic_Param_Desc k_pwm_params[] = {
     {TR(PWM, "Pulszeit"), "60"}, {TR(PWM, "Minimum"), "0"}, {TR(PWM, "Maximum"), "100"}};
 const Row k_pwm_rows[] = {zt_row_number(0, 3, k_lo, k_hi, 1.0, k_s), zt_row_number(1, 3), zt_row_number(2, 3)};
 
-// 106 TGM Überwachung (its address generation row comes with the generator)
+// 106 TGM Überwachung
 #define CHECK "CZT_Logic_Control_Timer_TgmCheck"
 const ZT_Logic_Pin_Desc k_check_in[] = {{"TG", TR(CHECK, "Telegramm")}, {"RS", TR(CHECK, "Reset")}};
 const ZT_Logic_Pin_Desc k_check_out[] = {{"ER", TR(CHECK, "Fehler")}, {"TM", TR(CHECK, "Zeit Rest")}};
 const ZT_Logic_Param_Desc k_check_params[] = {
     {TR(CHECK, "Zeit Überwachung"), "10"}, {TR(CHECK, "Autom. Reset"), "1"}, {TR(CHECK, "Fehler addieren"), "0"}};
-const Row k_check_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, k_s), zt_row_check(1), zt_row_check(2)};
+const Row k_check_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, k_s), zt_row_check(1), zt_row_check(2),
+                            zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                                           TR(CHECK, "Adressen generieren"), TR(CHECK, "Start"))};
 
 // 107 TGM zyklisch lesen
 #define READ "CZT_Logic_Control_Timer_TgmRead_Zyklisch"
@@ -80,14 +83,16 @@ const ZT_Logic_Pin_Desc k_contact_out[] = {{"A1", TR(CONTACT, "Ausgang")}};
 const ZT_Logic_Param_Desc k_contact_params[] = {{TR(CONTACT, "Zeit s"), "0.1"}};
 const Row k_contact_rows[] = {zt_row_number(0, 2, k_lo, k_hi, 1.0, k_s)};
 
-// 109 Zeit Server (its address generation row comes with the generator)
+// 109 Zeit Server
 #define SERVER "CZT_Logic_Control_Timer_Timeserver"
 const ZT_Logic_Pin_Desc k_server_out[] = {{"ZT", TR(SERVER, "Zeit*")},  {"DT", TR(SERVER, "Datum*")},
                                           {"TH", TR(SERVER, "Stunde")}, {"TM", TR(SERVER, "Minute")},
                                           {"TS", TR(SERVER, "Sekunde")}, {"TD", TR(SERVER, "Tag")},
                                           {"TM", TR(SERVER, "Monat")},  {"TY", TR(SERVER, "Jahr")}};
 const ZT_Logic_Param_Desc k_server_params[] = {{TR(SERVER, "Zyklisch senden s"), "60"}};
-const Row k_server_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, k_s)};
+const Row k_server_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, k_s),
+                             zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                                            TR(SERVER, "Adressen generieren"), TR(SERVER, "Start"))};
 
 // 110 Treppenhaus: "Bei 0 Telegramm ausschalten" has no row and keeps its value.
 #define STAIRS "CZT_Logic_Control_Timer_Treppe"
@@ -160,7 +165,33 @@ const Timer_Row k_timer_rows[] = {
       PINS(k_trigger_rules)}},
 };
 
+// Both create their variables under a fixed main group in the middle
+// group the user enters; the watchdog from sub group 1 on.
+const ZT_Logic_Gen_Var k_check_vars[] = {
+    zt_gen_var(1, TR(CHECK, "Reset"), 1, 0, 1),
+    zt_gen_var(2, "Fehler", 11, 1, 0, false),
+};
+const ZT_Logic_Gen_Var k_server_vars[] = {
+    zt_gen_var(0, "Zeit*", 3, 1, 0, false),   zt_gen_var(1, "Datum*", 4, 1, 1, false),
+    zt_gen_var(2, "Stunde", 11, 1, 2, false), zt_gen_var(3, "Minute", 11, 1, 3, false),
+    zt_gen_var(4, "Sekunde", 11, 1, 4, false), zt_gen_var(5, "Tag", 11, 1, 5, false),
+    zt_gen_var(6, "Monat", 11, 1, 6, false),  zt_gen_var(7, "Jahr", 11, 1, 7, false),
+};
+using G = ZT_Logic_Gen_Desc;
+// kind, main group, name, memory key, after checks, middle rule, types, groups, exist, apply, vars, fixed start
+const G k_check_generator = {G::k_middle_prompt, 1902, "TGM UEBERWACHUNG", CHECK, false, G::k_own_type,
+                             nullptr, 0, nullptr, 0, G::k_exist_range, G::k_apply_never, PINS(k_check_vars),
+                             0, 0, 0};
+const G k_server_generator = {G::k_middle_prompt, 1901, "Zeitserver", SERVER, false, G::k_own_type,
+                              nullptr, 0, nullptr, 0, G::k_exist_range, G::k_apply_never, PINS(k_server_vars),
+                              0, 0, 0};
+
 } // namespace
+
+const ZT_Logic_Gen_Desc *timer_logic_generator(int type_id)
+{
+    return type_id == 106 ? &k_check_generator : type_id == 109 ? &k_server_generator : nullptr;
+}
 
 const ZT_Logic_Block_Desc *timer_logic_block_desc(int type_id)
 {
@@ -182,6 +213,11 @@ void register_timer_logic_blocks()
 {
     for (const Timer_Row &row : k_timer_rows)
         register_logic_block_desc(row.type_id, &row.desc);
+    const ZT_Logic_Gen_Block_Row generating[] = {
+        {106, CHECK, timer_logic_block_desc(106), &k_check_generator},
+        {109, SERVER, timer_logic_block_desc(109), &k_server_generator},
+    };
+    register_generating_blocks(generating, N(generating));
 }
 
 #undef TR

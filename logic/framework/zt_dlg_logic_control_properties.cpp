@@ -49,6 +49,9 @@ void CZT_Dlg_Logic_Control_Properties::add_row(QWidget *label, QWidget *editor)
     ui->m_grid_layout->addWidget(label, m_row, 0);
     ui->m_grid_layout->addWidget(editor, m_row, 1);
     ++m_row;
+    // A caption of several lines takes their height.
+    if (auto *caption = qobject_cast<QLabel *>(label))
+        m_extra_lines += caption->text().count(QLatin1Char('\n'));
 }
 
 QCheckBox *CZT_Dlg_Logic_Control_Properties::add_check_box(int index)
@@ -148,6 +151,7 @@ void CZT_Dlg_Logic_Control_Properties::add_rows(const ZT_Logic_Dialog_Row_Desc *
         }
         case ZT_Logic_Dialog_Row_Desc::k_choice: {
             QComboBox *box = add_combo_box(row.param);
+            box->setEditable(row.editable);
             box->addItems(items(row));
             editor = box;
             break;
@@ -305,7 +309,7 @@ void CZT_Dlg_Logic_Control_Properties::load_rows()
                                   !static_cast<QComboBox *>(row.m_widget)->isEditable();
         row.m_loaded = empty_choice ? QString() : widget_text(row);
     }
-    ui->m_frame_param_opt->setMinimumHeight(std::max(100, int(m_list_editor.size()) * row_height()));
+    ui->m_frame_param_opt->setMinimumHeight(std::max(100, (int(m_list_editor.size()) + m_extra_lines) * row_height()));
     update_enabled();
 }
 

@@ -93,6 +93,7 @@ private:
     CZT_Logic_Control *m_control;
     QList<_editor> m_list_editor;
     int m_row = 0;
+    int m_extra_lines = 0;
 };
 
 // Makers of description rows.
@@ -118,6 +119,13 @@ constexpr ZT_Logic_Dialog_Row_Desc zt_row_choice(int param, const char *items, b
 {
     return ZT_Logic_Dialog_Row_Desc{ZT_Logic_Dialog_Row_Desc::k_choice, param, 2, 0, 0, 1.0, nullptr,
                                     items, translated, nullptr, nullptr, 0};
+}
+// A choice whose text may also be typed; it stores the text.
+constexpr ZT_Logic_Dialog_Row_Desc zt_row_editable_choice(int param, const char *items)
+{
+    ZT_Logic_Dialog_Row_Desc row = zt_row_choice(param, items);
+    row.editable = true;
+    return row;
 }
 constexpr ZT_Logic_Dialog_Row_Desc zt_row_text(int param)
 {

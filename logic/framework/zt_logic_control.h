@@ -267,6 +267,8 @@ struct ZT_Logic_Dialog_Row_Desc {
     // The row is enabled while every condition holds.
     const ZT_Logic_Row_Condition *enable_when;
     int enable_count;
+    // A choice whose text may be typed; it stores the text, not the index.
+    bool editable = false;
 };
 
 // The whole of a block that only declares: its pins, parameters, dialog

@@ -3,7 +3,7 @@
 // popup with the settings exchange (600, 601, 602, 1100).
 #include "house_state_test_support.h"
 
-#include <ctime>
+#include "support/growth_timing.h"
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer_popups.h"
@@ -641,11 +641,9 @@ void Tst_Dimmer::huge_reply_is_bounded()
     CZT_Network_Msg m{};
     m.id = 601;
     m.size = uint32_t(payload.size());
-    timespec a{}, b{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
-    f.tile->on_message(&m, reinterpret_cast<unsigned char *>(payload.data()));
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
-    const qint64 ms = (qint64(b.tv_sec) - qint64(a.tv_sec)) * 1000 + (b.tv_nsec - a.tv_nsec) / 1000000;
+    const qint64 ms = tt::run_ms_within(
+        [&](int) { f.tile->on_message(&m, reinterpret_cast<unsigned char *>(payload.data())); },
+        0, 150);
     QVERIFY2(ms < 150, qPrintable(QString::number(ms)));
 }
 

@@ -18,6 +18,20 @@
 
 namespace bt {
 
+// The basic blocks registered and a shown test window of 1100 x 700 with
+// fresh settings, the raster off, and its box watcher.
+inline bool open_block_window(std::unique_ptr<Logic_Test_Window> &w, std::unique_ptr<ot::Box_Watcher> &boxes)
+{
+    register_basic_logic_blocks();
+    QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common")).clear();
+    w.reset(new Logic_Test_Window);
+    w->resize(1100, 700);
+    boxes.reset(new ot::Box_Watcher);
+    g_settings->m_raster_on_logic = 0;
+    w->show();
+    return QTest::qWaitForWindowExposed(w.get());
+}
+
 // "E1 E2 ..." of a pin list; "#n" beyond 20 pins.
 inline QString labels(const QVector<ZT_Logic_Pin> &pins)
 {

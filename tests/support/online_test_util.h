@@ -65,6 +65,8 @@ public:
     QStringList menu_entries; // entries of every menu seen, "|"-joined per menu
     QStringList prompt_answers;
     QStringList prompt_labels;
+    // What each prompt proposed (its number for a number prompt).
+    QStringList prompt_values;
     // Returns true when it handled (closed) the widget.
     std::function<bool(QWidget *)> dialog_handler;
 
@@ -75,6 +77,7 @@ public:
         icons.clear();
         menu_entries.clear();
         prompt_labels.clear();
+        prompt_values.clear();
     }
 
 private:
@@ -123,9 +126,18 @@ private:
             }
             if (auto *prompt = qobject_cast<QInputDialog *>(w)) {
                 prompt_labels << prompt->labelText();
+                const bool number = prompt->inputMode() == QInputDialog::IntInput;
+                prompt_values << (number ? QString::number(prompt->intValue()) : prompt->textValue());
                 const QString answer = prompt_answers.isEmpty() ? QString() : prompt_answers.takeFirst();
+                bool is_number = false;
+                const int value = answer.toInt(&is_number);
                 if (answer.isNull()) {
                     prompt->reject();
+                } else if (number) {
+                    // A number prompt keeps its proposal unless given a number.
+                    if (is_number)
+                        prompt->setIntValue(value);
+                    prompt->accept();
                 } else {
                     prompt->setTextValue(answer);
                     prompt->accept();
