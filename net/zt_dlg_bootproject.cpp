@@ -235,7 +235,7 @@ void CZT_Dlg_Bootproject::transfer_files()
     if (sent == 0)
         compact();
     if (!refused.isEmpty())
-        QMessageBox::warning(this, QString::fromLatin1(k_zt_box_title), refused.join(QLatin1Char('\n')));
+        zt_open_box(this, QMessageBox::Warning, refused.join(QLatin1Char('\n')));
 }
 
 void CZT_Dlg_Bootproject::handle_trace_line(const QByteArray &text)
