@@ -19,6 +19,7 @@
 #include "address/zt_dlg_dock_address.h"
 #include "editor/zt_gui_main_form.h"
 #include "net/zt_dlg_bootproject.h"
+#include "net/zt_dlg_connect_to_host.h"
 #include "net/zt_dlg_password.h"
 #include "net/zt_dlg_select_target.h"
 #include "net/zt_dlg_target_info.h"
@@ -176,6 +177,7 @@ private slots:
     void login_answer_with_target_dialog();
     void version_check_data();
     void version_check();
+    void target_choice_saves_routes_only();
     void refused_twice_prompts_once();
     void update_progress();
     void command_results();
@@ -437,7 +439,14 @@ void Tst_Workbench_Online::version_check()
     QFETCH(bool, stays);
     QFETCH(bool, play);
     QFETCH(QString, box);
-    QVERIFY(login());
+    QVERIFY(m_w->connect_dialog()->isHidden());
+    QVERIFY(connect_only());
+    QVERIFY(m_w->connect_dialog()->isVisible());
+    m_fake->send_message(zt_msg::k_login_ok);
+    QVERIFY(m_fake->wait_for_message(305));
+    // The log-in answer ends the connect dialog.
+    QVERIFY(m_w->connect_dialog()->isHidden());
+    QCOMPARE(m_w->connect_dialog()->result(), 0);
     ZT_SysInfo info;
     info.m_str_version = version;
     info.m_str_version_build = "01.02.2023";
@@ -462,6 +471,27 @@ void Tst_Workbench_Online::version_check()
     QVERIFY(shown->text().startsWith(box + QStringLiteral("\n\nLokal: 2.00007 (Build: 06.04.2022)\nRemote: ") +
                                      QString::fromLatin1(version) + QStringLiteral(" (Build: 01.02.2023)")));
     QCOMPARE(shown->icon(), QMessageBox::Critical);
+}
+
+// Accepting the target choice disconnects and stores the routes alone.
+void Tst_Workbench_Online::target_choice_saves_routes_only()
+{
+    QVERIFY(login());
+    g_project_store->m_project.m_str_comment = "nicht gespeichert";
+    g_project_store->m_routes.m_list_route[0].m_str_name = "neu gewählt";
+    QTimer::singleShot(0, this, [&] {
+        auto *tree = m_w->target_dialog()->findChild<QTreeWidget *>();
+        QVERIFY(tree);
+        tree->setCurrentItem(tree->topLevelItem(0));
+        m_w->target_dialog()->on_m_pushButton_Ok_clicked();
+    });
+    m_w->slot_online_zielsystem();
+    QTRY_VERIFY(!g_network_client->is_connected());
+    QCOMPARE(m_w->init_gui()->m_button_target->text(), QString::fromUtf8(m_fake->host_port()));
+    QCOMPARE(read_project(m_path).m_str_comment, QByteArray());
+    ZT_Project_Store check;
+    QVERIFY(check.load(m_path.toUtf8()));
+    QCOMPARE(check.m_routes.m_list_route.at(0).m_str_name, QByteArray("neu gewählt"));
 }
 
 void Tst_Workbench_Online::refused_twice_prompts_once()
