@@ -28,6 +28,7 @@
 #include "editor/zt_gui_main_form.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_page_set.h"
+#include "hardware/controller/zt_hardware_main_form.h"
 #include "logger/zt_logger_host.h"
 #include "logger/zt_logger_main_form.h"
 #include "logic/framework/zt_logic_control.h"
@@ -36,6 +37,7 @@
 #include "logic/framework/zt_logic_main_form.h"
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_dlg_bootproject.h"
+#include "net/zt_online_host.h"
 #include "shell/zt_dlg_about.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_program_folders.h"
@@ -45,7 +47,6 @@
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_dlg_projekt_new.h"
 #include "workbench/zt_forgel_main_init_gui.h"
-#include "workbench/zt_hardware_main_form.h"
 #include "workbench/zt_project_files.h"
 #include "workbench/zt_project_host.h"
 
@@ -467,6 +468,20 @@ bool CZT_Forgel_Main_Dev::send_netvar(const ZT_Addr_Tgm &tgm)
 }
 
 ZT_Address_Dock *CZT_Forgel_Main_Dev::address_dock() { return m_dock_address; }
+
+void CZT_Forgel_Main_Dev::push_wait_cursor() { ::push_wait_cursor(); }
+
+void CZT_Forgel_Main_Dev::pop_wait_cursor() { ::pop_wait_cursor(); }
+
+bool CZT_Forgel_Main_Dev::show_can_esd() const { return g_settings && g_settings->m_show_can_esd; }
+
+void CZT_Forgel_Main_Dev::logout_controller()
+{
+    if (g_online_host)
+        g_online_host->online_logout();
+    else if (g_network_client)
+        g_network_client->close_connection();
+}
 
 QList<ZT_GUI_Page> *CZT_Forgel_Main_Dev::project_gui_pages()
 {

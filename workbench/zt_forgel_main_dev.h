@@ -14,8 +14,8 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_tick_countdown.h"
 #include "logic/framework/zt_logic_host.h"
+#include "hardware/controller/zt_hw_form.h"
 #include "model/zt_project.h"
-#include "net/zt_hw_settings_base.h"
 #include "net/zt_online_host.h"
 #include "shell/zt_forgel_main.h"
 
@@ -81,6 +81,12 @@ public:
     void set_project_modified(bool modified) override { set_modified(modified); }
     ZT_Address_Dock *address_dock() override;
     void help_local(const QString &path) override { (void)path; }
+    void push_wait_cursor() override;
+    void pop_wait_cursor() override;
+
+    // ZT_HW_Form.
+    bool show_can_esd() const override;
+    void logout_controller() override;
 
     // ZT_Logic_Host.
     int raster_on() const override;

@@ -17,6 +17,7 @@
 
 #include "address/zt_dlg_dock_address.h"
 #include "editor/zt_gui_main_form.h"
+#include "hardware/controller/zt_hardware_main_form.h"
 #include "logger/zt_logger_main_form.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "model/zt_data.h"
@@ -37,7 +38,6 @@
 #include "tarno_valis_common/zt_local8bit.h"
 #include "tarno_valis_common/zt_trace.h"
 #include "workbench/zt_forgel_main_init_gui.h"
-#include "workbench/zt_hardware_main_form.h"
 #include "workbench/zt_project_files.h"
 #include "workbench/zt_project_host.h"
 
@@ -390,7 +390,7 @@ void CZT_Forgel_Main_Dev::on_telegram(ZT_Addr_Tgm tgm)
             m_progress->setValue(int(float(m_tgm_received) / (float(m_tgm_expected) / 100.0f)));
     }
     m_dock_address->on_telegram(tgm);
-    // The hardware form takes telegrams once it has a receiver for them.
+    m_hardware_form->on_telegram(tgm);
     m_gui_form->on_telegram(tgm);
     m_logic_form->on_telegram(tgm);
     m_logger_form->on_telegram(tgm);

@@ -11,6 +11,7 @@
 
 #include "address/zt_dlg_dock_address.h"
 #include "editor/zt_gui_main_form.h"
+#include "hardware/controller/zt_hardware_main_form.h"
 #include "logger/zt_logger_main_form.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "net/zt_forgel_network_client.h"
@@ -22,7 +23,6 @@
 #include "workbench/zt_dlg_projekt_new.h"
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"
-#include "workbench/zt_hardware_main_form.h"
 #include "workbench/zt_project_files.h"
 #include "workbench/zt_project_host.h"
 

@@ -27,7 +27,8 @@
 #include "workbench/zt_forgel_main_init_gui.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "model/zt_logic_page.h"
-#include "workbench/zt_hardware_main_form.h"
+#include "hardware/controller/zt_hardware_main_form.h"
+#include "hardware/controller/zt_hw_settings_base.h"
 
 using G = CZT_Forgel_Main_Init_Gui;
 using Answers = QList<int>;
@@ -345,17 +346,18 @@ void Tst_Forgel_Window::view_switch_keeps_geometry_and_docks()
 void Tst_Forgel_Window::hardware_view_and_hosts()
 {
     Test_Dev *w = make_window(0);
-    QCOMPARE(CZT_Hardware_Main_Form::page_rows().size(), 1);
-    QCOMPARE(w->hardware_form()->page_list()->count(), 1);
-    QCOMPARE(w->hardware_form()->page_stack()->widget(0)->metaObject()->className(),
-             CZT_Hardware_Main_Form::page_rows()[0].type);
+    // The overview first; a tree entry makes its page with the window as host.
+    CZT_Hardware_Main_Form *hw = w->hardware_form();
+    QCOMPARE(hw->settings_pages().size(), 1);
+    hw->show_page(29);
+    QCOMPARE(hw->current_page()->metaObject()->className(), "CZT_HW_Settings_Svr_Update");
     QCOMPARE(logic_host(), static_cast<ZT_Logic_Host *>(w));
     QCOMPARE(gui_host(), static_cast<ZT_Gui_Host *>(w));
     QVERIFY(w->editor());
     QVERIFY(w->gui_editor());
     QCOMPARE(w->address_dock(), static_cast<ZT_Address_Dock *>(w->dock_address()));
     // The hardware page marks the window modified through its owner.
-    w->hardware_form()->settings_pages()[0]->set_modified(true);
+    hw->settings_pages()[1]->set_modified(true);
     QVERIFY(w->is_modified());
     delete w;
 }
@@ -377,8 +379,9 @@ void Tst_Forgel_Window::logic_edit_seen_and_refill_reaches_view_0()
     QVERIFY(found);
     // A refill of the settings pages reaches the hardware view's page.
     g_project_store->m_sysinfo.m_str_version = "9.9";
+    w->hardware_form()->show_page(29);
     host->refill_settings_pages();
-    QLabel *label = w->hardware_form()->page_stack()->widget(0)->findChild<QLabel *>(QStringLiteral("m_label_version"));
+    QLabel *label = w->hardware_form()->page(29)->findChild<QLabel *>(QStringLiteral("m_label_version"));
     QVERIFY(label);
     QVERIFY(label->text().contains(QStringLiteral("9.9")));
     delete w;

@@ -90,11 +90,17 @@ QByteArray controller_project(const QString &dir)
     return file_bytes(path);
 }
 
+// The ids of the window's own commands, log-in and uploads as received;
+// the hardware pages' status polls, which run on their own timer, are left
+// out.
 QList<quint32> ids(const Fake_Controller &fake)
 {
+    static const QSet<quint32> watched = {7,   8,   10,  17,  19,  25,  31,  33,  62,  63,
+                                          103, 305, 500, 501, 502, 503, 504, 650, 1001};
     QList<quint32> out;
     for (const tt::Fake_Message &m : fake.received())
-        out.append(m.id());
+        if (watched.contains(m.id()))
+            out.append(m.id());
     return out;
 }
 
@@ -363,7 +369,7 @@ void Tst_Workbench_Online::login_direct_and_relay()
     QVERIFY(m_fake->wait_for_message(10));
     QCOMPARE(ids(*m_fake), sent);
     const QByteArray route = g_project_store->m_routes.get_default_route()->serialize() + QByteArray(1, '\0');
-    for (const tt::Fake_Message &m : m_fake->received())
+    for (const tt::Fake_Message &m : m_fake->received(10) + m_fake->received(1001))
         QCOMPARE(m.payload, route);
     CZT_Forgel_Main_Init_Gui *g = m_w->init_gui();
     QVERIFY(g->m_action_online_login->isChecked());
@@ -1013,7 +1019,7 @@ void Tst_Workbench_Online::commands()
     m_w->slot_online_reload_gui();
     m_w->slot_online_reboot();
     m_w->slot_online_urloeschen();
-    QVERIFY(m_fake->wait_for_count(7));
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_reset));
     QCOMPARE(ids(*m_fake), (QList<quint32>{31, 33, 62, 63, 650, 8, 7}));
     QCOMPARE(m_w->notices, (QStringList{QStringLiteral("Persistente Werte gespeichert."),
                                         QStringLiteral("Befehl ausgeführt, Steuerung wird nun neu gestartet.")}));

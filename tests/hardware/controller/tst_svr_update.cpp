@@ -5,20 +5,11 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "net/zt_forgel_network_client.h"
-#include "net/zt_hw_settings_svr_update.h"
-#include "net/zt_network_msg.h"
+#include "hardware/controller/zt_hw_settings_svr_update.h"
+#include "support/hw_test_host.h"
 #include "support/online_test_util.h"
-#include "store/zt_project_store.h"
-#include "support/fake_controller.h"
 
 namespace {
-
-class Fake_Form : public ZT_HW_Form {
-public:
-    void set_modified(bool modified) override { calls.append(modified); }
-    QList<bool> calls;
-};
 
 const QString k_question_q47 = QStringLiteral(
     "Auf Zielssystem Q47 kann ein manueller Neustart nötig sein (vor Ort 24V Spannung aus/ein), wirklich fortfahren?");
@@ -34,14 +25,14 @@ const QString k_update_text = QStringLiteral(
 
 Q_DECLARE_METATYPE(QList<QMessageBox::StandardButton>)
 
-class Tst_Online_Svr_Update : public QObject {
+class Tst_Svr_Update : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<ZT_Project_Store> m_store;
-    std::unique_ptr<tt::Fake_Controller> m_fake;
-    std::unique_ptr<CZT_Forgel_Network_Client> m_client;
-    std::unique_ptr<ot::Fake_Host> m_host;
-    std::unique_ptr<Fake_Form> m_form;
+    std::unique_ptr<HW_Test_Rig> m_rig;
+    ZT_Project_Store *m_store = nullptr;
+    tt::Fake_Controller *m_fake = nullptr;
+    CZT_Forgel_Network_Client *m_client = nullptr;
+    HW_Test_Host *m_host = nullptr;
     std::unique_ptr<CZT_HW_Settings_Svr_Update> m_page;
     std::unique_ptr<ot::Box_Watcher> m_boxes;
 
@@ -49,14 +40,7 @@ private:
     QFrame *frame() { return m_page->findChild<QFrame *>(QStringLiteral("m_frame_bg")); }
     QString label() { return m_page->findChild<QLabel *>(QStringLiteral("m_label_version"))->text(); }
 
-    void connect_client()
-    {
-        ZT_Routes::_route r;
-        r.m_str_ip = m_fake->host_port();
-        m_client->connect_to_target(&r);
-        QTRY_VERIFY(m_client->m_connected);
-        QVERIFY(m_fake->wait_for_connections(1));
-    }
+    void connect_client() { QVERIFY(m_rig->connect_client()); }
     void set_target(const QByteArray &platform, const QByteArray &version, const QByteArray &board)
     {
         m_store->m_sysinfo.m_str_pattform = platform;
@@ -74,31 +58,21 @@ private:
 private slots:
     void init()
     {
-        m_store.reset(new ZT_Project_Store);
-        g_project_store = m_store.get();
-        m_fake.reset(new tt::Fake_Controller);
-        QVERIFY(m_fake->listen());
-        m_client.reset(new CZT_Forgel_Network_Client);
-        zt_set_network_client(m_client.get());
-        m_host.reset(new ot::Fake_Host);
-        zt_set_online_host(m_host.get());
-        m_form.reset(new Fake_Form);
-        m_page.reset(new CZT_HW_Settings_Svr_Update(nullptr, m_form.get()));
-        QObject::connect(m_client.get(),
-                         qOverload<CZT_Network_Msg *, unsigned char *>(&CZT_Forgel_Network_Client::onDataReadClient),
-                         m_page.get(), [this](CZT_Network_Msg *m, unsigned char *d) { m_page->on_message(m, d); });
+        m_rig.reset(new HW_Test_Rig);
+        QVERIFY(m_rig->fake.listen());
+        m_store = &m_rig->store;
+        m_fake = &m_rig->fake;
+        m_client = &m_rig->client;
+        m_host = &m_rig->host;
+        m_page.reset(new CZT_HW_Settings_Svr_Update(nullptr, m_host));
+        m_rig->route_to(m_page.get());
         m_boxes.reset(new ot::Box_Watcher);
     }
     void cleanup()
     {
         m_boxes.reset();
         m_page.reset();
-        m_form.reset();
-        zt_set_online_host(nullptr);
-        m_client.reset();
-        m_fake.reset();
-        g_project_store = nullptr;
-        m_store.reset();
+        m_rig.reset();
     }
 
     void version_label_and_frame()
@@ -262,16 +236,16 @@ private slots:
     {
         m_page->set_modified(true);
         QVERIFY(m_page->is_modified());
-        QCOMPARE(m_form->calls, QList<bool>{true});
-        m_host->play = true;
+        QCOMPARE(m_host->modified_calls, QList<bool>{true});
+        m_host->m_play = true;
         m_page->sync_settings(true);
         QVERIFY(!m_page->is_modified());
         m_page->set_modified(true);
-        m_host->play = false;
+        m_host->m_play = false;
         m_page->sync_settings(true);
         QVERIFY(m_page->is_modified());
     }
 };
 
-QTEST_MAIN(Tst_Online_Svr_Update)
-#include "tst_online_svr_update.moc"
+QTEST_MAIN(Tst_Svr_Update)
+#include "tst_svr_update.moc"

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "net/zt_hw_settings_base.h"
+#include "hardware/controller/zt_hw_settings_base.h"
 
 namespace Ui {
 class CZT_HW_Settings_Svr_Update;
@@ -17,7 +17,7 @@ public:
     // Lowest server version that knows the remote update.
     static constexpr double k_min_server_version = 0.99451;
 
-    // owner: the hardware form (may be null).
+    // owner: the hardware form (may be null: nothing to send).
     explicit CZT_HW_Settings_Svr_Update(QWidget *parent = nullptr, ZT_HW_Form *owner = nullptr);
     ~CZT_HW_Settings_Svr_Update() override;
 
@@ -31,15 +31,13 @@ public:
     QString version_text() const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    void page_shown() override;
 
 private slots:
     void on_m_pushButton_update_start_clicked();
 
 private:
-    void info_box(const QString &text);
-    bool question_box(const QString &text);
+    bool connected() const { return m_owner && m_owner->connected(); }
 
     Ui::CZT_HW_Settings_Svr_Update *ui;
     bool m_update_running = false;

@@ -1,0 +1,474 @@
+#include "hardware/controller/zt_hardware_main_form.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QHideEvent>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QTimerEvent>
+#include <QTreeWidget>
+
+#include "hardware/controller/zt_hw_settings_main.h"
+#include "hardware/controller/zt_hw_settings_svr_update.h"
+#include "model/zt_addr_tgm.h"
+#include "net/zt_online_host.h"
+#include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_crypt.h"
+#include "ui_zt_hardware_main_form.h"
+
+#define HW_TR(text) QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", text)
+
+const QVector<const char *> &CZT_Hardware_Main_Form::categories()
+{
+    static const QVector<const char *> c = {HW_TR("Allgemein"), HW_TR("Bussysteme/Vernetzung"), HW_TR("Funktionen")};
+    return c;
+}
+
+// One row per page type. A page's own change replaces its null maker with
+// &make_page<Class> (and adds its header above).
+const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_rows()
+{
+    static const QVector<Page_Row> rows = {
+        {k_general, HW_TR("Remote Update"), nullptr, 29, "CZT_HW_Settings_Svr_Update",
+         &make_page<CZT_HW_Settings_Svr_Update>, "zt-forgel-hw-config-svr-update.html", k_row_stays_enabled},
+
+        {k_general, HW_TR("Zeit/Datum"), nullptr, 2, "CZT_HW_Settings_Svr_Time",
+         nullptr, "zt-forgel-hw-config-zeit-datum.html", k_row_stays_enabled},
+
+        {k_general, HW_TR("Passwort"), nullptr, 3, "CZT_HW_Settings_Svr_Passwd",
+         nullptr, "zt-forgel-hw-config-passwort.html", k_row_stays_enabled},
+
+        {k_general, HW_TR("Benutzerverwaltung"), nullptr, 4, "CZT_HW_Settings_User",
+         nullptr, "zt-forgel-hw-config-benutzer.html", 0},
+
+        {k_buses, HW_TR("IO Bus DCON"), nullptr, 14, "CZT_HW_Settings_Adam",
+         nullptr, "zt-forgel-hw-config-dcon.html", 0},
+
+        {k_buses, HW_TR("IO %1"), "tarnovalis", 30, "CZT_HW_Settings_IXB",
+         nullptr, "zt-forgel-hw-config-io-tarno-valis.html", 0},
+
+        {k_buses, HW_TR("IO Bus CANopen"), nullptr, 16, "CZT_HW_Settings_Can_ZT",
+         nullptr, "zt-forgel-hw-config-can-open.html", k_row_can_esd},
+
+        {k_buses, HW_TR("KNX"), nullptr, 10, "CZT_HW_Settings_KNX",
+         nullptr, "zt-forgel-hw-config-knx.html", 0},
+
+        {k_buses, HW_TR("Modbus Master"), nullptr, 11, "CZT_HW_Settings_Modbus_Master",
+         nullptr, "zt-forgel-hw-config-modbus-master.html", 0},
+
+        {k_buses, HW_TR("Modbus Slave"), nullptr, 12, "CZT_HW_Settings_Modbus_Slave",
+         nullptr, "zt-forgel-hw-config-modbus-slave.html", 0},
+
+        {k_buses, HW_TR("1-Wire"), nullptr, 13, "CZT_HW_Settings_Owfs",
+         nullptr, "zt-forgel-hw-config-1-wire.html", 0},
+
+        {k_buses, HW_TR("IP Kamera"), nullptr, 24, "CZT_HW_Settings_IP_Cam",
+         nullptr, "zt-forgel-hw-config-ip-kamera.html", 0},
+
+        {k_buses, HW_TR("Leitrechner"), nullptr, 26, "CZT_HW_Settings_Host",
+         nullptr, "zt-forgel-hw-config-leitrechner.html", 0},
+
+        {k_buses, HW_TR("M-BUS"), nullptr, 27, "CZT_HW_Settings_MBus",
+         nullptr, "zt-forgel-hw-config-m-bus.html", 0},
+
+        {k_buses, HW_TR("DMX"), nullptr, 28, "CZT_HW_Settings_DMX",
+         nullptr, "zt-forgel-hw-config-dmx.html", 0},
+
+        {k_buses, HW_TR("Alexa"), nullptr, 31, "CZT_HW_Settings_Alexa",
+         nullptr, "zt-forgel-hw-config-alexa.html", 0},
+
+        {k_buses, HW_TR("Sonos"), nullptr, 32, "CZT_HW_Settings_Sonos",
+         nullptr, "zt-forgel-hw-config-sonos.html", 0},
+
+        {k_functions, HW_TR("Ablaufsteuerung"), nullptr, 20, "CZT_HW_Settings_Scene",
+         nullptr, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
+
+        {k_functions, HW_TR("Uhren"), nullptr, 22, "CZT_HW_Settings_Clock",
+         nullptr, "zt-forgel-hw-config-uhren.html", 0},
+
+        {k_functions, HW_TR("Email/Alarm"), nullptr, 25, "CZT_HW_Settings_Mail",
+         nullptr, "zt-forgel-hw-config-email.html", 0},
+
+        // Without a tree entry.
+        {k_no_entry, nullptr, nullptr, 1, "CZT_HW_Settings_Svr_IP",
+         nullptr, nullptr, k_row_stays_enabled},
+
+        {k_no_entry, nullptr, nullptr, 15, "CZT_HW_Settings_Can_HMI",
+         nullptr, "zt-forgel-hw-config-can-hmi.html", 0},
+
+        {k_no_entry, nullptr, nullptr, 21, "CZT_HW_Settings_AWSim",
+         nullptr, "zt-forgel-hw-config-aw-sim.html", 0},
+    };
+    return rows;
+}
+
+#undef HW_TR
+
+namespace {
+
+const CZT_Hardware_Main_Form::Page_Row *find_row(const QVector<CZT_Hardware_Main_Form::Page_Row> &rows, int type)
+{
+    for (const CZT_Hardware_Main_Form::Page_Row &row : rows)
+        if (row.type == type)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+const CZT_Hardware_Main_Form::Page_Row *CZT_Hardware_Main_Form::page_row(int type)
+{
+    return find_row(page_rows(), type);
+}
+
+const CZT_Hardware_Main_Form::Page_Row *CZT_Hardware_Main_Form::row(int type) const
+{
+    return find_row(*m_rows, type);
+}
+
+CZT_Hardware_Main_Form::CZT_Hardware_Main_Form(QWidget *parent, ZT_HW_Form *host, const QVector<Page_Row> *rows)
+    : QWidget(parent), ui(new Ui::CZT_Hardware_Main_Form), m_host(host), m_rows(rows ? rows : &page_rows())
+{
+    ui->setupUi(this);
+    m_overview = new CZT_HW_Settings_Main(this, this);
+    m_pages.append(m_overview);
+    ui->m_scrollArea->setWidget(m_overview); // replaces the placeholder
+    build_tree();
+}
+
+CZT_Hardware_Main_Form::~CZT_Hardware_Main_Form()
+{
+    if (m_timer_id != -1)
+        killTimer(m_timer_id);
+    // The pages go first, while this host is whole; their own parts leave
+    // before their widgets hide, so nothing is stored on the way out.
+    QList<QWidget *> pages = m_page_by_type.values();
+    pages.prepend(m_overview);
+    m_pages.clear();
+    m_page_by_type.clear();
+    qDeleteAll(pages);
+    delete ui;
+}
+
+QTreeWidget *CZT_Hardware_Main_Form::tree() const
+{
+    return ui->m_treeWidget;
+}
+
+void CZT_Hardware_Main_Form::build_tree()
+{
+    QTreeWidget *t = ui->m_treeWidget;
+    const QSignalBlocker block(t);
+    t->clear();
+    const QIcon category_icon(QStringLiteral(":/images/icons/zahnrad.png"));
+    const QIcon entry_icon(QStringLiteral(":/images/icons/werkzeug.png"));
+    QList<QTreeWidgetItem *> category_items;
+    for (const char *caption : categories()) {
+        auto *item = new QTreeWidgetItem(t, QStringList(tr(caption)));
+        item->setIcon(0, category_icon);
+        item->setData(0, Qt::UserRole, 0);
+        category_items.append(item);
+    }
+    const bool can_esd = show_can_esd();
+    for (const Page_Row &row : *m_rows) {
+        if (row.category < 0 || row.category >= category_items.size() || !row.make)
+            continue;
+        if ((row.flags & k_row_can_esd) && !can_esd)
+            continue;
+        QString label = tr(row.label);
+        if (row.label_arg)
+            label = label.arg(QString::fromLatin1(row.label_arg));
+        auto *item = new QTreeWidgetItem(category_items[row.category], QStringList(label));
+        item->setIcon(0, entry_icon);
+        item->setData(0, Qt::UserRole, row.type);
+    }
+    t->expandAll();
+    t->setCurrentItem(nullptr);
+}
+
+void CZT_Hardware_Main_Form::on_m_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
+{
+    if (current)
+        show_page(current->data(0, Qt::UserRole).toInt());
+}
+
+QWidget *CZT_Hardware_Main_Form::current_page() const
+{
+    return ui->m_scrollArea->widget();
+}
+
+QWidget *CZT_Hardware_Main_Form::page(int type) const
+{
+    return m_page_by_type.value(type, nullptr);
+}
+
+void CZT_Hardware_Main_Form::apply_enabled(QWidget *page, int type)
+{
+    if (!page || page == m_overview)
+        return;
+    const Page_Row *r = row(type);
+    if (r && (r->flags & k_row_stays_enabled))
+        return;
+    page->setEnabled(!play());
+}
+
+void CZT_Hardware_Main_Form::show_page(int type)
+{
+    // The page left stays the form's child, hidden (its hide stores it).
+    if (QWidget *left = ui->m_scrollArea->takeWidget()) {
+        left->setParent(this);
+        left->hide();
+    }
+    if (ZT_Project_Store *s = store())
+        s->m_project.m_last_page_hw_settings = type;
+
+    QWidget *page = nullptr;
+    const Page_Row *r = type > 0 && type <= k_max_type ? row(type) : nullptr;
+    if (r && r->make) {
+        page = m_page_by_type.value(type, nullptr);
+        if (!page) {
+            page = r->make(this, this);
+            page->hide();
+            m_page_by_type.insert(type, page);
+            if (auto *base = dynamic_cast<CZT_HW_Settings_Base *>(page))
+                m_pages.append(base);
+        }
+    }
+    if (!page) {
+        page = m_overview;
+        type = 0;
+    }
+    m_current_type = type;
+    apply_enabled(page, type);
+    ui->m_scrollArea->setWidget(page);
+    page->show();
+}
+
+void CZT_Hardware_Main_Form::sync_pages(bool to_project)
+{
+    for (CZT_HW_Settings_Base *p : m_pages)
+        p->sync_settings(to_project);
+    if (to_project)
+        m_modified = false;
+}
+
+void CZT_Hardware_Main_Form::on_message(CZT_Network_Msg *msg, unsigned char *data)
+{
+    for (CZT_HW_Settings_Base *p : m_pages)
+        p->on_message(msg, data);
+}
+
+void CZT_Hardware_Main_Form::on_telegram(const ZT_Addr_Tgm &tgm)
+{
+    for (CZT_HW_Settings_Base *p : m_pages) {
+        const ZT_Addr_Tgm copy = tgm; // a page may change its own copy
+        p->on_telegram(copy);
+    }
+}
+
+void CZT_Hardware_Main_Form::on_connect(bool connected)
+{
+    for (CZT_HW_Settings_Base *p : m_pages)
+        p->on_connect(connected);
+    // A drop ends Login/Play: the page shown follows the cleared flag.
+    if (!connected)
+        apply_enabled(current_page(), m_current_type);
+}
+
+void CZT_Hardware_Main_Form::set_online(bool online)
+{
+    for (CZT_HW_Settings_Base *p : m_pages)
+        p->set_online(online);
+}
+
+#define HW_EDIT(name)                                                                                                  \
+    void CZT_Hardware_Main_Form::name()                                                                                \
+    {                                                                                                                  \
+        if (!isVisible())                                                                                              \
+            return;                                                                                                    \
+        for (CZT_HW_Settings_Base *p : m_pages)                                                                        \
+            p->name();                                                                                                 \
+    }
+HW_EDIT(edit_delete)
+HW_EDIT(edit_copy)
+HW_EDIT(edit_cut)
+HW_EDIT(edit_paste)
+#undef HW_EDIT
+
+bool CZT_Hardware_Main_Form::show_context_help()
+{
+    if (!isVisible())
+        return false;
+    const char *file = k_help_general;
+    if (QTreeWidgetItem *item = ui->m_treeWidget->currentItem())
+        if (const Page_Row *r = row(item->data(0, Qt::UserRole).toInt()))
+            if (r->help)
+                file = r->help;
+    help_local(QLatin1String(k_help_folder) + QLatin1String(file));
+    return true;
+}
+
+void CZT_Hardware_Main_Form::tick()
+{
+    for (CZT_HW_Settings_Base *p : m_pages)
+        p->timer_tick();
+    if (m_ticks++ > 4) {
+        for (CZT_HW_Settings_Base *p : m_pages)
+            p->poll_status();
+        m_ticks = 0;
+    }
+}
+
+void CZT_Hardware_Main_Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!m_sized) {
+        // The tree's share of the splitter, widened to show its entries whole.
+        m_sized = true;
+        QTreeWidget *t = ui->m_treeWidget;
+        t->resizeColumnToContents(0);
+        const int need = t->columnWidth(0) + 2 * t->frameWidth() + 4;
+        const QList<int> sizes = ui->splitter->sizes();
+        if (sizes.size() == 2 && sizes[0] < need && sizes[0] + sizes[1] > 2 * need)
+            ui->splitter->setSizes({need, sizes[0] + sizes[1] - need});
+    }
+    m_ticks = 0;
+    if (m_timer_id == -1)
+        m_timer_id = startTimer(1000, Qt::CoarseTimer);
+    sync_pages(false);
+}
+
+void CZT_Hardware_Main_Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    if (m_timer_id != -1) {
+        killTimer(m_timer_id);
+        m_timer_id = -1;
+    }
+    sync_pages(true);
+}
+
+void CZT_Hardware_Main_Form::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_timer_id)
+        tick();
+    else
+        QWidget::timerEvent(event);
+}
+
+void CZT_Hardware_Main_Form::mouseDoubleClickEvent(QMouseEvent *)
+{
+}
+
+void CZT_Hardware_Main_Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        // The entry shown stays chosen.
+        const int type = m_current_type;
+        QTreeWidgetItem *keep = nullptr;
+        build_tree();
+        for (QTreeWidgetItemIterator it(ui->m_treeWidget); *it; ++it)
+            if (type != 0 && (*it)->data(0, Qt::UserRole).toInt() == type)
+                keep = *it;
+        if (keep) {
+            const QSignalBlocker block(ui->m_treeWidget);
+            ui->m_treeWidget->setCurrentItem(keep);
+        }
+    }
+}
+
+bool CZT_Hardware_Main_Form::ask_password(QWidget *parent, const QString &expected_md5)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, tr("Passwort"), tr("Passwort:"), QLineEdit::Password,
+                                               QString(), &ok);
+    // Cancel never passes, not even for the digest of an empty password.
+    if (!ok)
+        return false;
+    if (QString::fromLatin1(md5_hex(text.toLatin1())) != expected_md5) {
+        QMessageBox::information(parent, QString::fromLatin1(k_zt_box_title), tr("Falsches Passwort"),
+                                 QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+// ---- ZT_HW_Form ----
+
+void CZT_Hardware_Main_Form::set_modified(bool modified)
+{
+    m_modified = modified;
+    if (modified && m_host)
+        m_host->set_modified(true);
+}
+
+ZT_Project_Store *CZT_Hardware_Main_Form::store()
+{
+    return m_host ? m_host->store() : nullptr;
+}
+
+bool CZT_Hardware_Main_Form::connected() const
+{
+    return m_host && m_host->connected();
+}
+
+bool CZT_Hardware_Main_Form::play() const
+{
+    return m_host && m_host->play();
+}
+
+bool CZT_Hardware_Main_Form::send_text(unsigned int id, const QByteArray &text)
+{
+    return m_host && m_host->send_text(id, text);
+}
+
+bool CZT_Hardware_Main_Form::send_cmd(unsigned int id)
+{
+    return m_host && m_host->send_cmd(id);
+}
+
+ZT_Address_Dock *CZT_Hardware_Main_Form::address_dock()
+{
+    return m_host ? m_host->address_dock() : nullptr;
+}
+
+QList<CZT_Gui_Control_Container *> CZT_Hardware_Main_Form::pages()
+{
+    return m_host ? m_host->pages() : QList<CZT_Gui_Control_Container *>();
+}
+
+void CZT_Hardware_Main_Form::push_wait_cursor()
+{
+    if (m_host)
+        m_host->push_wait_cursor();
+}
+
+void CZT_Hardware_Main_Form::pop_wait_cursor()
+{
+    if (m_host)
+        m_host->pop_wait_cursor();
+}
+
+void CZT_Hardware_Main_Form::help_local(const QString &path)
+{
+    if (m_host)
+        m_host->help_local(path);
+}
+
+bool CZT_Hardware_Main_Form::show_can_esd() const
+{
+    return m_host && m_host->show_can_esd();
+}
+
+void CZT_Hardware_Main_Form::logout_controller()
+{
+    if (m_host)
+        m_host->logout_controller();
+}

@@ -1,0 +1,56 @@
+// What the hardware configuration form and its settings pages need of the
+// engineering window: the project, the controller connection, the
+// Login/Play mode, the address dock, the visualisation page canvases, the
+// wait cursor, help and the project's changed mark. The engineering window
+// implements it; the hardware form passes it on to its pages with its own
+// changed mark in between; tests give their own (tests/support/hw_test_host.h).
+// Without an override the defaults below hold (no project, not connected).
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class CZT_Gui_Control_Container;
+class ZT_Address_Dock;
+class ZT_Project_Store;
+
+class ZT_HW_Form {
+public:
+    virtual ~ZT_HW_Form() = default;
+
+    // The open project's store, or null.
+    virtual ZT_Project_Store *store() { return nullptr; }
+    // The network client's link to the controller is up.
+    virtual bool connected() const { return false; }
+    // Login/Play flag of the main window.
+    virtual bool play() const { return false; }
+    // Messages to the controller; false when nothing went out (not
+    // connected). A text goes with its terminating zero byte.
+    virtual bool send_text(unsigned int id, const QByteArray &text)
+    {
+        (void)id;
+        (void)text;
+        return false;
+    }
+    virtual bool send_cmd(unsigned int id)
+    {
+        (void)id;
+        return false;
+    }
+    // Marks the project modified (true) in the main window.
+    virtual void set_modified(bool modified) = 0;
+    // The window's address dock, or null.
+    virtual ZT_Address_Dock *address_dock() { return nullptr; }
+    // The visualisation editor's page canvases in tab order.
+    virtual QList<CZT_Gui_Control_Container *> pages() { return {}; }
+    // The main window's nesting wait cursor.
+    virtual void push_wait_cursor() {}
+    virtual void pop_wait_cursor() {}
+    // Opens a help page given relative to the help collection.
+    virtual void help_local(const QString &path) { (void)path; }
+    // Program setting m_show_can_esd: the tree offers "IO Bus CANopen".
+    virtual bool show_can_esd() const { return false; }
+    // Leaves Login/Play and closes the connection to the controller.
+    virtual void logout_controller() {}
+};
