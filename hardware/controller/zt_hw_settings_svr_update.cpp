@@ -102,12 +102,13 @@ void CZT_HW_Settings_Svr_Update::on_message(CZT_Network_Msg *msg, unsigned char 
         if (m_owner)
             m_owner->logout_controller();
         // In the message handler: the box opens without a loop of its own.
-        zt_open_box(this, QMessageBox::Information, tr("Update wird in einigen Sekunden automatisch ausgeführt, Verbindung wird während des Updates "
-                    "getrennt.") +
-                 tr("Bitte warten Sie bis die Steuerung die Verbindung trennt und sich das tarnovalis Forgel automatisch "
-                    "verbindet.") +
-                 tr("Das Update kann einige Minuten dauern da die Steuerung mehrmals neu startet, während dieses "
-                    "Vorganges darf die Spannungsversorgung nicht unterbrochen werden."));
+        zt_open_box(this, QMessageBox::Information,
+                    tr("Update wird in einigen Sekunden automatisch ausgeführt, Verbindung wird während des Updates "
+                       "getrennt.") +
+                        tr("Bitte warten Sie bis die Steuerung die Verbindung trennt und sich das tarnovalis Forgel "
+                           "automatisch verbindet.") +
+                        tr("Das Update kann einige Minuten dauern da die Steuerung mehrmals neu startet, während "
+                           "dieses Vorganges darf die Spannungsversorgung nicht unterbrochen werden."));
         return;
     case zt_msg::k_server_update_failed:
         if (!m_update_running)
