@@ -208,6 +208,7 @@ private slots:
     void damaged_download_keeps_old_project();
     void commands();
     void menu_bootproject_and_sysinfo();
+    void bootproject_upload_clears_marks();
     void screenshots_data();
     void screenshots();
 
@@ -1058,6 +1059,33 @@ void Tst_Workbench_Online::menu_bootproject_and_sysinfo()
     m_w->init_gui()->m_action_online_sysinfo->trigger();
     QCOMPARE(g_project_store->m_sysinfo.m_str_name, QByteArray("Keller"));
     QVERIFY(m_fake->count(zt_msg::k_sysinfo_request) >= 1);
+}
+
+// The boot-project upload reaches the window as its online host: the marks
+// go after the controller saved; its 65 shows the dialog's box, not ours.
+void Tst_Workbench_Online::bootproject_upload_clears_marks()
+{
+    QVERIFY(login());
+    m_fake->set_handler([](Fake_Controller &f, const tt::Fake_Message &m) {
+        if (m.id() == zt_msg::k_save_boot_project) {
+            ZT_Project remote;
+            remote.m_tm_modified = k_stamp + 99;
+            f.send_message(zt_msg::k_project_saved, Fake_Controller::text(remote.serialize()));
+        } else if (m.id() == zt_msg::k_vacuum) {
+            f.send_message(zt_msg::k_command_done);
+        }
+    });
+    m_w->dock_address()->set_modified(true);
+    m_w->set_modified(true);
+    m_w->slot_online_bootproject();
+    m_w->bootproject_dialog()->start_upload(false);
+    QVERIFY(!m_w->dock_address()->is_modified());
+    QVERIFY(!m_w->is_modified());
+    QTRY_VERIFY(visible_box());
+    QCOMPARE(visible_box()->text(), QStringLiteral("Bootprojekt erfolgreich übertragen."));
+    QCOMPARE(g_project_store->m_project.m_tm_modified, k_stamp + 99);
+    m_fake->set_handler(nullptr);
+    m_w->bootproject_dialog()->hide();
 }
 
 // ---- Screenshots ----
