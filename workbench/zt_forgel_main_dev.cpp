@@ -49,6 +49,7 @@
 #include "workbench/zt_forgel_main_init_gui.h"
 #include "workbench/zt_project_files.h"
 #include "workbench/zt_project_host.h"
+#include "workbench/zt_service_control.h"
 
 namespace {
 
@@ -78,6 +79,11 @@ public:
     QString working_dir() const override { return ZT_Project_Host::program()->working_folder(); }
     ZT_Project_Store *store() const override { return g_project_store; }
     ZT_Msg_Sender *sender() const override { return g_network_client; }
+    bool show_help_page(const QString &path) override
+    {
+        m_window->slot_help_local(path);
+        return true;
+    }
 
 private:
     CZT_Forgel_Main_Dev *m_window;
@@ -90,6 +96,7 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
 {
     g_main_window = this;
     g_forgel_window = this;
+    g_workbench_local_help = &zt_workbench_local_help;
     zt_register_visual_controls();
     set_logic_host(this);
     set_gui_host(this);
@@ -161,8 +168,10 @@ CZT_Forgel_Main_Dev::~CZT_Forgel_Main_Dev()
         set_logic_host(nullptr);
     if (gui_host() == this)
         set_gui_host(nullptr);
-    if (g_forgel_window == this)
+    if (g_forgel_window == this) {
         g_forgel_window = nullptr;
+        g_workbench_local_help = nullptr;
+    }
     if (g_online_host == this)
         zt_set_online_host(nullptr);
     // The forms go before the hosts they call.
@@ -300,14 +309,7 @@ QMenu *CZT_Forgel_Main_Dev::tray_menu()
             show();
         raise();
     });
-    QMenu *service = menu->addMenu(tr("Windows Dienst"));
-    // The service commands belong to the local controller server, which
-    // this window does not control yet.
-    service->addAction(tr("Dienst starten"))->setEnabled(false);
-    service->addAction(tr("Dienst beenden"))->setEnabled(false);
-    service->addSeparator();
-    service->addAction(tr("Dienst (neu) installieren"))->setEnabled(false);
-    service->addAction(tr("Dienst entfernen"))->setEnabled(false);
+    add_tray_service_entries(menu->addMenu(tr("Windows Dienst")));
     return menu;
 }
 
@@ -518,61 +520,6 @@ void CZT_Forgel_Main_Dev::refill_settings_pages() { m_hardware_form->sync_pages(
 
 void CZT_Forgel_Main_Dev::store_user_settings_page() { m_hardware_form->sync_pages(true); }
 
-// ---- Commands forwarded to the view's editor ----
-
-#define DEV_FORWARD(slot, logic_call, gui_call)                                                                       \
-    void CZT_Forgel_Main_Dev::slot()                                                                                   \
-    {                                                                                                                  \
-        if (m_view == 1)                                                                                               \
-            m_logic_form->logic_call();                                                                                \
-        else if (m_view == 2)                                                                                          \
-            m_gui_form->gui_call();                                                                                    \
-    }
-DEV_FORWARD(slot_edit_undo, undo, undo)
-DEV_FORWARD(slot_edit_redo, redo, redo)
-DEV_FORWARD(slot_edit_select_all, select_all, select_all)
-#undef DEV_FORWARD
-
-void CZT_Forgel_Main_Dev::slot_edit_copy()
-{
-    if (m_view == 0)
-        m_hardware_form->edit_copy();
-    else if (m_view == 1)
-        m_logic_form->copy();
-    else if (m_view == 2)
-        m_gui_form->copy_selection();
-}
-
-void CZT_Forgel_Main_Dev::slot_edit_cut()
-{
-    if (m_view == 0)
-        m_hardware_form->edit_cut();
-    else if (m_view == 1)
-        m_logic_form->cut();
-    else if (m_view == 2)
-        m_gui_form->cut_selection();
-}
-
-void CZT_Forgel_Main_Dev::slot_edit_paste()
-{
-    if (m_view == 0)
-        m_hardware_form->edit_paste();
-    else if (m_view == 1)
-        m_logic_form->paste();
-    else if (m_view == 2)
-        m_gui_form->paste();
-}
-
-void CZT_Forgel_Main_Dev::slot_edit_delete()
-{
-    if (m_view == 0)
-        m_hardware_form->edit_delete();
-    else if (m_view == 1)
-        m_logic_form->delete_selection();
-    else if (m_view == 2)
-        m_gui_form->delete_selection();
-}
-
 void CZT_Forgel_Main_Dev::slot_logic_connect()
 {
     m_init_gui->m_action_logic_disconnect->setChecked(false);
@@ -629,8 +576,3 @@ DEV_ARRANGE(gui, arrange_center_hor)
 DEV_ARRANGE(gui, arrange_center_ver)
 #undef DEV_ARRANGE
 
-void CZT_Forgel_Main_Dev::slot_help_about()
-{
-    CZT_Dlg_Version dlg(this);
-    dlg.exec();
-}

@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 #include <QSystemTrayIcon>
+#include <QUrl>
+#include <memory>
 
 #include "address/zt_address_host.h"
 #include "editor/zt_gui_editor_panels.h"
@@ -39,10 +41,16 @@ class CZT_Gui_Main_Form;
 class CZT_Hardware_Main_Form;
 class CZT_Logger_Main_Form;
 class CZT_Logic_Main_Form;
+class QProcess;
 class QProgressDialog;
 class QStackedWidget;
 class ZT_Project_Host;
 struct ZT_Dev_Online;
+class ZT_Service_Control;
+
+// The local help page in the program's workbench window (for
+// g_workbench_local_help).
+void zt_workbench_local_help(const QString &page);
 
 class CZT_Forgel_Main_Dev : public CZT_Forgel_Main,
                             public ZT_Logic_Host,
@@ -80,7 +88,7 @@ public:
     bool send_text(unsigned int id, const QByteArray &text) override;
     void set_project_modified(bool modified) override { set_modified(modified); }
     ZT_Address_Dock *address_dock() override;
-    void help_local(const QString &path) override { (void)path; }
+    void help_local(const QString &path) override { slot_help_local(path); }
     void push_wait_cursor() override;
     void pop_wait_cursor() override;
 
@@ -153,6 +161,18 @@ public:
     const ZT_Tick_Countdown &keep_alive_countdown() const { return m_keep_alive; }
     // Restarts the automatic save at m_autosave_ minutes (stopped at 0).
     void restart_autosave();
+
+    // The local server's service (the program's own unless replaced; not
+    // owned when replaced).
+    ZT_Service_Control *service_control();
+    void set_service_control(ZT_Service_Control *control);
+    // The help viewer's process (null before the first request).
+    QProcess *help_process() const { return m_help_process; }
+    // Edit commands and the receivers of their routing table.
+    enum Edit_Cmd { k_edit_delete, k_edit_copy, k_edit_cut, k_edit_paste };
+    // Hands the command through the table; the names of the receivers
+    // reached, in order.
+    QStringList route_edit(Edit_Cmd cmd);
 
     // Loads every editor from the project (false) or writes them into it.
     void sync_all(bool to_project) override;
@@ -242,6 +262,19 @@ public slots:
     void slot_cmd_ZT_PROJECT();
     void slot_cmd_ZT_FILE_REQUEST_OK();
     void slot_help_about();
+    void slot_help();
+    void slot_help_local();
+    void slot_help_local(const QString &str_url);
+    void slot_help_online();
+    void slot_help_changelog();
+    void slot_extras_dienst_starten();
+    void slot_extras_dienst_beenden();
+    void slot_extras_dienst_installieren();
+    void slot_extras_dienst_entfernen();
+    void slot_extras_settings();
+    void slot_edit_images();
+    void slot_edit_wav();
+    void slot_edit_lng();
     void slot_bottom_search();
     void slot_bottom_diag();
     void slot_tray_activated(QSystemTrayIcon::ActivationReason reason);
@@ -255,6 +288,10 @@ protected:
     // Questions; tests answer them.
     virtual QMessageBox::StandardButton ask(const QString &text, QMessageBox::StandardButtons buttons);
     virtual void notice(const QString &text);
+    // The critical box of a failed service command.
+    virtual void critical(const QString &text);
+    // The desktop's browser; false when it cannot open the address.
+    virtual bool open_url(const QUrl &url);
 
 private:
     // Project path or empty while none is open.
@@ -264,6 +301,11 @@ private:
     // Shows the page; the calling-page GUID goes back to the page that
     // called.
     void go_page(const QString &guid_from, const QString &guid_to);
+    // The tray's service submenu, enabled by the service's state now.
+    void add_tray_service_entries(QMenu *service);
+    // Runs one service command under the wait cursor; on failure the
+    // administrator box, on success onRefreshMenu().
+    void finish_service_command(bool ok);
 
     CZT_Forgel_Main_Init_Gui *m_init_gui = nullptr;
     CZT_Hardware_Main_Form *m_hardware_form = nullptr;
@@ -284,7 +326,13 @@ private:
     CZT_Dlg_Bootproject *m_dlg_bootproject = nullptr;
     QProgressDialog *m_progress = nullptr;
     ZT_Project_Host *m_projects = nullptr;
-    ZT_Gui_Editor_Panels m_editor;
+    // The editor services; their help pages go to this window's viewer.
+    struct Editor : ZT_Gui_Editor_Panels {
+        explicit Editor(CZT_Forgel_Main_Dev *w) : window(w) {}
+        void help_local(const QString &path) override;
+        CZT_Forgel_Main_Dev *window;
+    };
+    Editor m_editor{this};
     int m_view = -1;
     bool m_close_on_show = false;
     // Automatic save (m_autosave_ minutes) and keep-alive 2000 (10 s) in
@@ -292,6 +340,9 @@ private:
     ZT_Tick_Countdown m_autosave;
     ZT_Tick_Countdown m_keep_alive;
     QDateTime m_time_project_file;
+    QProcess *m_help_process = nullptr;
+    std::unique_ptr<ZT_Service_Control> m_own_service;
+    ZT_Service_Control *m_service = nullptr;
 
     // Online (zt_forgel_main_dev_online.cpp).
     friend struct ZT_Dev_Online;

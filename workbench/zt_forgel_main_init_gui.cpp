@@ -61,9 +61,9 @@ const QVector<G::Action_Row> &G::action_rows()
         ROW(edit_delete, &D::slot_edit_delete, TXT("Löschen"), "cancel.png", QKeySequence::Delete, 0, 0, m(k_menu_edit, 5), k_no, k_no),
         ROW(edit_find, nullptr, TXT("Suchen"), "suchen.png", QKeySequence::Find, 0, k_sm, m(k_menu_edit, 6), k_no, k_no),
         ROW(edit_select_all, &D::slot_edit_select_all, TXT("Alles auswählen"), "checkbox_on.png", QKeySequence::SelectAll, 0, 0, m(k_menu_edit, 7), k_no, k_no),
-        ROW(edit_images, nullptr, TXT("Grafiken"), "", 0, 0, k_sm, m(k_menu_edit, 8), k_no, k_no),
-        ROW(edit_wav, nullptr, TXT("Klänge"), "", 0, 0, 0, m(k_menu_edit, 9), k_no, k_no),
-        ROW(edit_lng, nullptr, TXT("Benutzerdefinierte Sprachen"), "", 0, 0, 0, m(k_menu_edit, 10), k_no, k_no),
+        ROW(edit_images, &D::slot_edit_images, TXT("Grafiken"), "", 0, 0, k_sm, m(k_menu_edit, 8), k_no, k_no),
+        ROW(edit_wav, &D::slot_edit_wav, TXT("Klänge"), "", 0, 0, 0, m(k_menu_edit, 9), k_no, k_no),
+        ROW(edit_lng, &D::slot_edit_lng, TXT("Benutzerdefinierte Sprachen"), "", 0, 0, 0, m(k_menu_edit, 10), k_no, k_no),
         ROW(logic_connect, &D::slot_logic_connect, TXT("Verbinden"), "connect.png", 0, 0, k_chk, k_no, m(k_bar_logic, 0), k_no),
         ROW(logic_disconnect, &D::slot_logic_disconnect, TXT("Trennen"), "disconnect.png", 0, 0, k_chk, k_no, m(k_bar_logic, 1), k_no),
         ROW(logic_show_value, &D::slot_logic_show_value, TXT("Werte anzeigen"), "123.png", 0, 0, k_chk, k_no, m(k_bar_logic, 3), k_no),
@@ -90,11 +90,11 @@ const QVector<G::Action_Row> &G::action_rows()
         ROW(gui_arrange_raster_ver, &D::slot_gui_arrange_raster_ver, TXT("Aufteilen Vertikal"), "arrange_raster_ver.png", 0, 0, 0, k_no, m(k_bar_gui, 11), k_no),
         ROW(gui_arrange_center_hor, &D::slot_gui_arrange_center_hor, TXT("Zentrieren Horizontal"), "arrange_center_ver.png", 0, 0, 0, k_no, m(k_bar_gui, 12), k_no),
         ROW(gui_arrange_center_ver, &D::slot_gui_arrange_center_ver, TXT("Zentrieren Vertikal"), "arrange_center_hor.png", 0, 0, 0, k_no, m(k_bar_gui, 13), k_no),
-        ROW(extras_settings, nullptr, TXT("Einstellungen"), "werkzeug.png", 0, 0, 0, m(k_menu_extras, 0), k_no, k_no),
-        ROW(extras_dienst_starten, nullptr, TXT("Dienst starten"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 0), k_no, k_no),
-        ROW(extras_dienst_beenden, nullptr, TXT("Dienst beenden"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 1), k_no, k_no),
-        ROW(extras_dienst_installieren, nullptr, TXT("Dienst (neu) installieren"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 2), k_no, k_no),
-        ROW(extras_dienst_entfernen, nullptr, TXT("Dienst entfernen"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 3), k_no, k_no),
+        ROW(extras_settings, &D::slot_extras_settings, TXT("Einstellungen"), "werkzeug.png", 0, 0, 0, m(k_menu_extras, 0), k_no, k_no),
+        ROW(extras_dienst_starten, &D::slot_extras_dienst_starten, TXT("Dienst starten"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 0), k_no, k_no),
+        ROW(extras_dienst_beenden, &D::slot_extras_dienst_beenden, TXT("Dienst beenden"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 1), k_no, k_no),
+        ROW(extras_dienst_installieren, &D::slot_extras_dienst_installieren, TXT("Dienst (neu) installieren"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 2), k_no, k_no),
+        ROW(extras_dienst_entfernen, &D::slot_extras_dienst_entfernen, TXT("Dienst entfernen"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 3), k_no, k_no),
         ROW(online_zielsystem, &D::slot_online_zielsystem, TXT("Zielsystem Auswahl"), "broadcast_search.png", 0, 0, 0, m(k_menu_online, 0), m(k_bar_online, 0), k_no),
         ROW(online_login, &D::slot_online_login, TXT("Einloggen\tF11"), "online_connect_off.png", 0, Qt::Key_F11, k_chk, m(k_menu_online, 1), m(k_bar_online, 1), k_no),
         ROW(online_download_project, &D::slot_online_download_project, TXT("Projekt aus Zielsystem laden"), "project_from_control.png", 0, 0, k_off, m(k_menu_online, 2), m(k_bar_online, 3), k_no),
@@ -107,12 +107,12 @@ const QVector<G::Action_Row> &G::action_rows()
         ROW(online_reboot, &D::slot_online_reboot, TXT("Neustart"), "update.png", 0, 0, k_off, m(k_menu_online, 8), k_no, k_no),
         ROW(online_urloeschen, &D::slot_online_urloeschen, TXT("Urlöschen"), "stop_2.png", 0, 0, k_off, m(k_menu_online, 9), k_no, k_no),
         ROW(online_sysinfo, &D::slot_online_sysinfo, TXT("Remote Systeminformationen"), "edit.png", 0, 0, k_off | k_sm, m(k_menu_online, 6), k_no, k_no),
-        ROW(help_online, nullptr, TXT("Onlinehilfe"), "", 0, 0, 0, m(k_menu_help, 1), k_no, k_no),
-        ROW(help_local, nullptr, TXT("Handbuch"), "", 0, 0, 0, m(k_menu_help, 2), k_no, k_no),
-        ROW(help, nullptr, TXT("Kontexthilfe"), "", QKeySequence::HelpContents, 0, 0, m(k_menu_help, 0), k_no, k_no),
+        ROW(help_online, &D::slot_help_online, TXT("Onlinehilfe"), "", 0, 0, 0, m(k_menu_help, 1), k_no, k_no),
+        ROW(help_local, &D::slot_help_local, TXT("Handbuch"), "", 0, 0, 0, m(k_menu_help, 2), k_no, k_no),
+        ROW(help, &D::slot_help, TXT("Kontexthilfe"), "", QKeySequence::HelpContents, 0, 0, m(k_menu_help, 0), k_no, k_no),
         ROW(help_quick_at, &CZT_Forgel_Main::slot_help_quick_at, TXT("Quick Support EU"), "", 0, 0, k_sm, m(k_menu_help, 3), k_no, k_no),
         ROW(help_quick_ch, &CZT_Forgel_Main::slot_help_quick_ch, TXT("Quick Support Schweiz"), "", 0, 0, 0, m(k_menu_help, 4), k_no, k_no),
-        ROW(help_changelog, nullptr, TXT("Changelog"), "", 0, 0, k_sm, m(k_menu_help, 5), k_no, k_no),
+        ROW(help_changelog, &D::slot_help_changelog, TXT("Changelog"), "", 0, 0, k_sm, m(k_menu_help, 5), k_no, k_no),
         ROW(help_about, &D::slot_help_about, TXT("Über %1 Forgel"), "", 0, 0, 0, m(k_menu_help, 6), k_no, k_no),
     };
     return rows;
@@ -149,6 +149,7 @@ G::CZT_Forgel_Main_Init_Gui(CZT_Forgel_Main_Dev *window, const QList<QWidget *> 
     : QObject(nullptr), m_window(window), m_dev(window)
 {
     build_status_bar();
+    build_watchers();
     build_actions();
     build_toolbars();
     build_docks(dock_widgets);
@@ -156,6 +157,8 @@ G::CZT_Forgel_Main_Init_Gui(CZT_Forgel_Main_Dev *window, const QList<QWidget *> 
     m_tray_icon = new QSystemTrayIcon(QIcon(QStringLiteral(":/images/icons/logo_icon.png")), window);
     connect(m_tray_icon, &QSystemTrayIcon::activated, window, &CZT_Forgel_Main_Dev::slot_tray_activated);
     m_tray_icon->show();
+    connect(window, &CZT_Forgel_Main_Dev::onRefreshMenu, this, &G::slot_refresh_menu);
+    refresh_service_menu(m_str_server_exe);
 }
 
 void G::build_status_bar()

@@ -13,6 +13,7 @@ class CZT_Forgel_Main_Dev;
 class QAction;
 class QActionGroup;
 class QDockWidget;
+class QFileSystemWatcher;
 class QMainWindow;
 class QMenu;
 class QPushButton;
@@ -166,7 +167,22 @@ public:
     QToolBar *m_ToolBar_top_online = nullptr;
     QList<QMenu *> m_menus; // in menu-bar order
 
+    // The local server programme in the executable's folder and the
+    // watchers that keep "Windows Dienst" in step with it.
+    QString m_str_server_exe;
+    QFileSystemWatcher *m_watcher_folder = nullptr;
+    QFileSystemWatcher *m_watcher_server = nullptr;
+    // Enables and shows the service submenu by the programme at path and
+    // the service's state.
+    void refresh_service_menu(const QString &path);
+
+public slots:
+    void slot_refresh_menu();
+
 private:
+    void build_watchers();
+    void on_folder_changed(const QString &folder);
+
     void build_status_bar();
     void build_actions();
     void build_toolbars();

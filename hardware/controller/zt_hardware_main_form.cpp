@@ -365,25 +365,6 @@ void CZT_Hardware_Main_Form::mouseDoubleClickEvent(QMouseEvent *)
 {
 }
 
-void CZT_Hardware_Main_Form::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
-        // The entry shown stays chosen.
-        const int type = m_current_type;
-        QTreeWidgetItem *keep = nullptr;
-        build_tree();
-        for (QTreeWidgetItemIterator it(ui->m_treeWidget); *it; ++it)
-            if (type != 0 && (*it)->data(0, Qt::UserRole).toInt() == type)
-                keep = *it;
-        if (keep) {
-            const QSignalBlocker block(ui->m_treeWidget);
-            ui->m_treeWidget->setCurrentItem(keep);
-        }
-    }
-}
-
 bool CZT_Hardware_Main_Form::ask_password(QWidget *parent, const QString &expected_md5)
 {
     bool ok = false;

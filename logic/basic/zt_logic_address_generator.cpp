@@ -95,6 +95,16 @@ ZT_Logic_Pin *pin_of(ZT_LOGIC_Control &r, const ZT_Logic_Gen_Var &v)
     return &(*list)[v.pin];
 }
 
+// The EIS type of a row for the block.
+int row_eis(CZT_Logic_Control *block, const ZT_Logic_Gen_Var &v)
+{
+    if (v.eis_param < 0)
+        return v.eis;
+    bool ok = false;
+    const qulonglong n = block->param_value(unsigned(v.eis_param)).toULongLong(&ok, 10);
+    return ok && n != 0 ? v.eis : v.eis_if_zero;
+}
+
 QHash<int, ZT_Logic_Gen_Block_Row> &generating_rows()
 {
     static QHash<int, ZT_Logic_Gen_Block_Row> rows;
@@ -110,6 +120,41 @@ CZT_Logic_Control *make_generating(CZT_Logic_Control_Container *container, const
 }
 
 } // namespace
+
+ZT_Logic_Gen_Rows::ZT_Logic_Gen_Rows(const ZT_Logic_Gen_Desc &desc, unsigned members, const char *context)
+    : m_desc(desc)
+{
+    if (desc.member_var_count <= 0 || !desc.member_vars)
+        return;
+    for (int i = 0; i < desc.var_count; ++i)
+        m_vars.append(desc.vars[i]);
+    for (unsigned k = 0; k < members; ++k) {
+        for (int j = 0; j < desc.member_var_count; ++j) {
+            ZT_Logic_Gen_Var v = desc.member_vars[j];
+            v.offset += int(k) * desc.member_offset_step;
+            v.pin += int(k) * desc.member_pin_step;
+            QString name = v.translated ? QCoreApplication::translate(context, v.name) : QString::fromUtf8(v.name);
+            if (name.contains(QLatin1String("%1")))
+                name = name.arg(k + 1);
+            m_names.append(name.toUtf8());
+            v.name = m_names.last().constData();
+            v.translated = false;
+            m_vars.append(v);
+        }
+    }
+    m_desc.vars = m_vars.constData();
+    m_desc.var_count = m_vars.size();
+    m_desc.member_vars = nullptr;
+    m_desc.member_var_count = 0;
+}
+
+unsigned logic_generator_members(CZT_Logic_Control *block, const ZT_Logic_Gen_Desc &desc)
+{
+    auto *described = dynamic_cast<CZT_Logic_Control_Described *>(block);
+    if (!described || desc.member_var_count <= 0)
+        return 0;
+    return described->rule_count(desc.member_rule);
+}
 
 void register_generating_blocks(const ZT_Logic_Gen_Block_Row *rows, int count)
 {
@@ -145,18 +190,24 @@ bool logic_generator_addresses(const ZT_Logic_Gen_Desc &desc, const ZT_Addr &sta
     return true;
 }
 
-bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_Desc &desc, const char *context,
+bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_Desc &row, const char *context,
                                  CZT_Dlg_Logic_Control_Properties *open_dialog)
 {
-    if (desc.kind == ZT_Logic_Gen_Desc::k_none)
+    if (row.kind == ZT_Logic_Gen_Desc::k_none)
         return false;
     ZT_Logic_Host &host = logic_env();
     ZT_Project_Store *store = host.store();
     if (!store)
         return false;
     host.leave_play();
-    if (desc.apply == ZT_Logic_Gen_Desc::k_apply_first && !apply_open_dialog(block, open_dialog))
+    const bool apply_first = row.apply == ZT_Logic_Gen_Desc::k_apply_first || row.apply == ZT_Logic_Gen_Desc::k_apply_twice;
+    if (apply_first && !apply_open_dialog(block, open_dialog))
         return false;
+    // Member rows follow the pins, rebuilt from the applied count.
+    if (row.member_var_count > 0)
+        block->rebuild_pins();
+    const ZT_Logic_Gen_Rows rows(row, logic_generator_members(block, row), context);
+    const ZT_Logic_Gen_Desc &desc = rows.desc();
 
     ZT_Addr start;
     QString entered;
@@ -259,7 +310,9 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     }
     if (desc.kind == ZT_Logic_Gen_Desc::k_start_address && desc.memory_after_checks)
         memory = entered;
-    if (desc.apply == ZT_Logic_Gen_Desc::k_apply_after_checks && !apply_open_dialog(block, open_dialog))
+    const bool apply_again =
+        desc.apply == ZT_Logic_Gen_Desc::k_apply_after_checks || desc.apply == ZT_Logic_Gen_Desc::k_apply_twice;
+    if (apply_again && !apply_open_dialog(block, open_dialog))
         return false;
 
     push_wait_cursor();
@@ -280,7 +333,7 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
             if (!stored) {
                 const QString text = v.translated ? QCoreApplication::translate(context, v.name)
                                                   : QString::fromUtf8(v.name);
-                ZT_Addr_Db db(addresses[i].hg, addresses[i].mg, addresses[i].ug, text.toUtf8(), v.eis);
+                ZT_Addr_Db db(addresses[i].hg, addresses[i].mg, addresses[i].ug, text.toUtf8(), row_eis(block, v));
                 db.m_data_signed = v.data_signed ? 1 : 0;
                 if (v.listen_offset >= 0)
                     db.add_listen_address(ZT_Addr(start.hg, start.mg, start.ug + v.listen_offset));

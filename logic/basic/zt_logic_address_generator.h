@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QVector>
 
 #include "logic/framework/zt_logic_control.h"
 
@@ -24,6 +25,10 @@ struct ZT_Logic_Gen_Var {
     int pin;
     bool data_signed;
     int listen_offset; // a listening address at start + offset; below 0 none
+    // The EIS type from a parameter read as an unsigned number (no number
+    // reads 0): eis_if_zero for 0, eis otherwise; below 0 always eis.
+    int eis_param = -1;
+    int eis_if_zero = 0;
 };
 constexpr ZT_Logic_Gen_Var zt_gen_var(int offset, const char *name, int eis, int direction, int pin,
                                       bool translated = true)
@@ -34,6 +39,14 @@ constexpr ZT_Logic_Gen_Var zt_gen_fixed(int hg, int mg, int ug, const char *name
                                         bool translated = true)
 {
     return ZT_Logic_Gen_Var{-1, hg, mg, ug, name, translated, eis, direction, pin, false, -1};
+}
+
+// A row whose EIS type follows a parameter: eis_if_zero while it reads 0,
+// else eis.
+constexpr ZT_Logic_Gen_Var zt_gen_var_eis_param(int offset, const char *name, int param, int eis_if_zero, int eis,
+                                                int direction, int pin, bool translated = true)
+{
+    return ZT_Logic_Gen_Var{offset, 0, 0, 0, name, translated, eis, direction, pin, false, -1, param, eis_if_zero};
 }
 
 // A middle group written beside the standard one.
@@ -48,7 +61,8 @@ struct ZT_Logic_Gen_Desc {
     // k_memory_as_is: the remembered text itself is the proposal.
     enum Middle_Rule { k_own_type, k_types, k_id_range, k_memory_as_is };
     enum Exist { k_exist_range, k_exist_middle, k_exist_nothing };
-    enum Apply { k_apply_first, k_apply_after_checks, k_apply_never };
+    // k_apply_twice: first, and again after the checks.
+    enum Apply { k_apply_first, k_apply_after_checks, k_apply_never, k_apply_twice };
     int kind;
     int main_group; // the default (start form) or fixed main group
     const char *main_name;
@@ -75,7 +89,36 @@ struct ZT_Logic_Gen_Desc {
     bool fresh_proposal = false;
     // The middle group takes the block's name with its line breaks.
     bool keep_name_breaks = false;
+    // Rows repeated once per member of the block's count-driven pin group
+    // (pin rule member_rule, the count its rebuild reads), after the rows
+    // above: member k (from 0) shifts offset by k * member_offset_step and
+    // pin by k * member_pin_step; "%1" in the name is k + 1. The pins are
+    // rebuilt from the applied count before the rows are made.
+    const ZT_Logic_Gen_Var *member_vars = nullptr;
+    int member_var_count = 0;
+    int member_rule = 0;
+    int member_offset_step = 0;
+    int member_pin_step = 0;
 };
+
+// The rows of one run: the row's own, then its member rows for `members`
+// members, names final (translated in the context, then numbered).
+class ZT_Logic_Gen_Rows {
+public:
+    ZT_Logic_Gen_Rows(const ZT_Logic_Gen_Desc &desc, unsigned members, const char *context);
+    ZT_Logic_Gen_Rows(const ZT_Logic_Gen_Rows &) = delete;
+    ZT_Logic_Gen_Rows &operator=(const ZT_Logic_Gen_Rows &) = delete;
+    // The row with these rows and no member rows.
+    const ZT_Logic_Gen_Desc &desc() const { return m_desc; }
+
+private:
+    ZT_Logic_Gen_Desc m_desc;
+    QVector<ZT_Logic_Gen_Var> m_vars;
+    QList<QByteArray> m_names;
+};
+// The member count of a row's group on the block: its pin rule's count;
+// 0 when the row has no member rows.
+unsigned logic_generator_members(CZT_Logic_Control *block, const ZT_Logic_Gen_Desc &desc);
 
 // The remembered start text of a row ("%1/0/0" at first).
 QString logic_generator_memory(const ZT_Logic_Gen_Desc &desc);

@@ -6,7 +6,17 @@
 
 const ZT_Logic_Block_Desc *hausstatus_logic_block_desc();
 const ZT_Logic_Gen_Desc *hausstatus_logic_generator();
+// Registers the house-state block and the blocks that follow it.
 void register_hausstatus_logic_blocks();
+
+// The blocks that follow the house state (lighting levels, motion
+// detector, room controller, weather safety and display, dimmer, roller
+// blind, shading, RGBW light and sequence): rows built as generating
+// blocks. Description and generator of such a type id, or null.
+const ZT_Logic_Block_Desc *house_state_follower_desc(int type_id);
+const ZT_Logic_Gen_Desc *house_state_follower_generator(int type_id);
+// Those type ids, in the table's order.
+QList<int> house_state_follower_types();
 
 class CZT_Logic_Control_Hausstatus : public CZT_Logic_Control_Generating {
     Q_OBJECT

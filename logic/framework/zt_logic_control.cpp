@@ -992,6 +992,8 @@ CZT_Logic_Control_Described::CZT_Logic_Control_Described(CZT_Logic_Control_Conta
         rebuild_pins();
     else
         relayout();
+    if (desc.cyclic_send_held)
+        m_record.m_zykl_senden = 0;
 }
 
 QString CZT_Logic_Control_Described::translated(const char *text) const
@@ -1004,11 +1006,30 @@ QString CZT_Logic_Control_Described::help_page_name()
     return QString::fromLatin1(m_desc.help_page);
 }
 
+unsigned CZT_Logic_Control_Described::rule_count(int i)
+{
+    if (i < 0 || i >= m_desc.pin_rule_count)
+        return 0;
+    const ZT_Logic_Pin_Rule &rule = m_desc.pin_rules[i];
+    if (rule.member_count <= 0)
+        return pin_count(rule.count, rule.first);
+    // Whole members only: the count bounded by the pins left after the first.
+    const unsigned max = unsigned(ZT_LOGIC_Control::k_max_io);
+    const unsigned fit = std::max(1u, (max - std::min(rule.first, max)) / unsigned(rule.member_count));
+    ZT_Logic_Count_Rule bounded = rule.count;
+    bounded.maximum = bounded.maximum > 0 ? std::min(bounded.maximum, fit) : fit;
+    return pin_count(bounded, rule.first);
+}
+
 void CZT_Logic_Control_Described::rebuild_pins()
 {
     for (int i = 0; i < m_desc.pin_rule_count; ++i) {
         const ZT_Logic_Pin_Rule &rule = m_desc.pin_rules[i];
-        const unsigned count = pin_count(rule.count, rule.first);
+        const unsigned count = rule_count(i);
+        if (rule.member_count > 0) {
+            rebuild_pin_group(rule, count);
+            continue;
+        }
         QString pattern = rule.caption_translated ? translated(rule.caption) : QString::fromUtf8(rule.caption);
         if (!QString::fromUtf8(rule.caption).contains(QLatin1String("%1")))
             pattern += QStringLiteral(" %1");
@@ -1018,6 +1039,33 @@ void CZT_Logic_Control_Described::rebuild_pins()
     relayout();
 }
 
+void CZT_Logic_Control_Described::rebuild_pin_group(const ZT_Logic_Pin_Rule &rule, unsigned count)
+{
+    const int direction = rule.direction;
+    if (direction != 0 && direction != 1)
+        return;
+    const unsigned per = unsigned(rule.member_count);
+    QVector<ZT_Logic_Pin> &list = direction == 0 ? m_record.m_list_io_input : m_record.m_list_io_output;
+    const unsigned end = rule.first + count * per;
+    if (unsigned(list.size()) > end)
+        list.resize(int(end));
+    QStringList patterns;
+    for (unsigned j = 0; j < per; ++j) {
+        const ZT_Logic_Pin_Member &m = rule.members[j];
+        QString pattern = rule.caption_translated ? translated(m.caption) : QString::fromUtf8(m.caption);
+        if (!QString::fromUtf8(m.caption).contains(QLatin1String("%1")))
+            pattern += QStringLiteral(" %1");
+        patterns << pattern;
+    }
+    for (unsigned k = 0; k < count; ++k)
+        for (unsigned j = 0; j < per; ++j)
+            declare_pin(direction, rule.first + k * per + j,
+                        pin_rule_label(Pin_Label_Style(rule.style), QString::fromUtf8(rule.members[j].prefix),
+                                       rule.label_base + k),
+                        patterns[int(j)].arg(rule.caption_base + k));
+    pins_changed();
+}
+
 void CZT_Logic_Control_Described::show_properties()
 {
     auto *dialog = new CZT_Dlg_Logic_Control_Properties(this);
@@ -1025,14 +1073,25 @@ void CZT_Logic_Control_Described::show_properties()
     QObject::connect(dialog, &CZT_Dlg_Logic_Control_Properties::row_button_clicked, this,
                      [this, dialog](int id, int button) { dialog_button(dialog, id, button); });
     int result = 0;
-    if (exec_guarded(dialog, &result) && result == QDialog::Accepted && m_desc.pin_rule_count > 0)
+    if (!exec_guarded(dialog, &result))
+        return;
+    if (result == QDialog::Accepted && m_desc.pin_rule_count > 0) {
         rebuild_pins();
+        if (m_desc.select_after_rebuild)
+            set_selected(true);
+    }
+    if (m_desc.cyclic_send_held && m_record.m_zykl_senden != 0)
+        commit_own_change([this] { m_record.m_zykl_senden = 0; });
 }
 
 void CZT_Logic_Control_Described::apply_changes()
 {
     rebuild_pins();
+    if (m_desc.cyclic_send_held)
+        m_record.m_zykl_senden = 0;
     CZT_Logic_Control::apply_changes();
+    if (m_desc.select_after_rebuild && m_desc.pin_rule_count > 0)
+        set_selected(true);
 }
 
 void CZT_Logic_Control_Described::dialog_button(CZT_Dlg_Logic_Control_Properties *dialog, int id, int button)

@@ -229,6 +229,13 @@ struct ZT_Logic_Count_Rule {
     int type_count_size;
 };
 
+// One pin of each member of a count-driven pin group: label prefix and
+// caption pattern ("%1" the member's number).
+struct ZT_Logic_Pin_Member {
+    const char *prefix;
+    const char *caption;
+};
+
 // A pin list of a described block that follows a parameter.
 struct ZT_Logic_Pin_Rule {
     int direction;  // 0 inputs, 1 outputs
@@ -242,6 +249,10 @@ struct ZT_Logic_Pin_Rule {
     const char *caption;
     bool caption_translated;
     unsigned caption_base;
+    // A group: each member of the count has these pins, in this order
+    // (prefix and caption above unused); none: one pin per member.
+    const ZT_Logic_Pin_Member *members = nullptr;
+    int member_count = 0;
 };
 
 // One row of a block's parameter dialog (zt_dlg_logic_control_properties.h
@@ -285,6 +296,11 @@ struct ZT_Logic_Block_Desc {
     const char *help_page;
     const ZT_Logic_Pin_Rule *pin_rules = nullptr;
     int pin_rule_count = 0;
+    // After a rebuild from Apply or an accepted dialog the block is
+    // selected again (the pin dock shows the new pins).
+    bool select_after_rebuild = false;
+    // Cyclic sending stays 0: set before every send, after the dialog.
+    bool cyclic_send_held = false;
 };
 
 class CZT_Dlg_Logic_Control_Properties;
@@ -302,6 +318,9 @@ public:
 
     // The rules' pin lists, then relayout.
     void rebuild_pins() override;
+    // The member count of pin rule i as its rebuild reads it (bounded so
+    // that the members' pins fit the record); 0 for no such rule.
+    unsigned rule_count(int i);
     // The description's rows; after OK the pins follow once more.
     void show_properties() override;
     // Pins rebuilt first, so that the record sent and recorded has them.
@@ -310,6 +329,9 @@ public:
 protected:
     // A button of a button row of the open dialog was pressed.
     virtual void dialog_button(CZT_Dlg_Logic_Control_Properties *dialog, int id, int button);
+    // A group rule's list: cut to first + count members, each member's pins
+    // labelled and captioned; existing pins keep their links.
+    void rebuild_pin_group(const ZT_Logic_Pin_Rule &rule, unsigned count);
 
 private:
     const char *m_context;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -101,6 +102,19 @@ public:
     int menu_entry = 0;
     std::function<void(QDialog *)> fill_dialog;
 };
+
+// The program settings of a fresh start: empty stores, the working folder
+// set and no version check.
+inline void reset_workbench_settings(const QString &working)
+{
+    for (const char *app : {"Global", "Common"})
+        QSettings(QStringLiteral("tarnovalis-V2"), QLatin1String(app)).clear();
+    for (const char *app : {"ViewState", "_ViewState_0", "_ViewState_1", "_ViewState_2", "_ViewState_3"})
+        QSettings(QStringLiteral("tarnovalis-Forgel-V2"), QLatin1String(app)).clear();
+    QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
+    s.setValue(QStringLiteral("m_str_working_dir__"), working);
+    s.setValue(QStringLiteral("m_check_version_"), 0);
+}
 
 // A project file with its identity record.
 inline bool write_project(const QString &path, const QByteArray &name, const QByteArray &comment,

@@ -96,14 +96,7 @@ void Tst_Forgel_Window::init()
     m_dir = new QTemporaryDir;
     m_host = new Project_Test_Host(m_dir->path());
     m_manager_runs = 0;
-    for (const char *app : {"Global", "Common"})
-        QSettings(QStringLiteral("tarnovalis-V2"), QLatin1String(app)).clear();
-    for (const char *app : {"ViewState", "_ViewState_0", "_ViewState_1", "_ViewState_2", "_ViewState_3"})
-        QSettings(QStringLiteral("tarnovalis-Forgel-V2"), QLatin1String(app)).clear();
-    QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
-    s.setValue(QStringLiteral("m_str_working_dir__"), m_host->working);
-    s.setValue(QStringLiteral("m_check_version_"), 0);
-    s.sync();
+    reset_workbench_settings(m_host->working);
 }
 
 void Tst_Forgel_Window::cleanup()
@@ -218,7 +211,9 @@ void Tst_Forgel_Window::action_rows()
         QCOMPARE(a->text(), G::row_text(row));
         QCOMPARE(a->isCheckable(), bool(row.flags & G::k_checkable));
         const bool enabled = !(row.flags & G::k_disabled) && (row.slot || (row.flags & G::k_checkable));
-        QVERIFY2(a->isEnabled() == enabled, row.text);
+        // The service entries follow the service's state instead.
+        if (row.menu.where != 6)
+            QVERIFY2(a->isEnabled() == enabled, row.text);
         const bool image = row.icon[0] && QFile::exists(QStringLiteral(":/images/icons/") + QLatin1String(row.icon));
         QCOMPARE(a->icon().isNull(), !image);
         if (row.standard_key)

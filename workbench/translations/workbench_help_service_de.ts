@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="de_DE">
+<context>
+    <name>CZT_Forgel_Main_Dev</name>
+    <message>
+        <source>Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen.</source>
+        <translation>Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen.</translation>
+    </message>
+    <message>
+        <source>Fehler Aufruf:</source>
+        <translation>Fehler Aufruf:</translation>
+    </message>
+    <message>
+        <source>Fehler beim Aufruf der Url</source>
+        <translation>Fehler beim Aufruf der Url</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de_DE">
+<context>
+    <name>CZT_Forgel_Main_Dev</name>
+    <message>
+        <source>Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen.</source>
+        <translation>Error while running the function. Please run the application as administrator to run this function.</translation>
+    </message>
+    <message>
+        <source>Fehler Aufruf:</source>
+        <translation>Error calling:</translation>
+    </message>
+    <message>
+        <source>Fehler beim Aufruf der Url</source>
+        <translation>Error opening the URL</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="de_DE">
+<context>
+    <name>CZT_Forgel_Main_Dev</name>
+    <message>
+        <source>Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen.</source>
+        <translation>Ошибка при выполнении функции. Запустите приложение от имени администратора, чтобы выполнить эту функцию.</translation>
+    </message>
+    <message>
+        <source>Fehler Aufruf:</source>
+        <translation>Ошибка вызова:</translation>
+    </message>
+    <message>
+        <source>Fehler beim Aufruf der Url</source>
+        <translation>Ошибка при открытии URL</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,152 @@
+// Help of the engineering window: context help through the views in a fixed
+// order, the help viewer driven through its standard input, the online
+// pages in the browser and the about dialog.
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+
+#include "address/zt_dlg_dock_address.h"
+#include "editor/zt_gui_main_form.h"
+#include "hardware/controller/zt_hardware_main_form.h"
+#include "logger/zt_logger_main_form.h"
+#include "logic/framework/zt_logic_main_form.h"
+#include "shell/zt_dlg_about.h"
+#include "shell/zt_program_folders.h"
+#include "shell/zt_version_check.h"
+#include "workbench/zt_forgel_main_dev.h"
+#include "workbench/zt_forgel_main_init_gui.h"
+#include "workbench/zt_project_host.h"
+
+namespace {
+
+constexpr int k_viewer_start_ms = 30000;
+
+QString common_setting(const char *key, const QString &fallback)
+{
+    QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
+    const QString value = s.value(QLatin1String(key)).toString().trimmed();
+    return value.isEmpty() ? fallback : value;
+}
+
+// The viewer outlives the window: destroyed while running, it is left alone
+// (its standard input closes) instead of being killed.
+class Help_Process : public QProcess {
+public:
+    using QProcess::QProcess;
+    ~Help_Process() override
+    {
+        if (state() != NotRunning)
+            setProcessState(NotRunning);
+    }
+};
+
+// Context help, in the order asked; each takes the request or not.
+bool help_address(CZT_Forgel_Main_Dev *w) { return w->dock_address()->onButtonHelp(); }
+bool help_logic(CZT_Forgel_Main_Dev *w) { return w->logic_form()->show_help(); }
+bool help_gui(CZT_Forgel_Main_Dev *w) { return w->gui_form()->show_help(); }
+bool help_hardware(CZT_Forgel_Main_Dev *w) { return w->hardware_form()->show_context_help(); }
+bool help_logger(CZT_Forgel_Main_Dev *w) { return w->logger_form()->show_help(); }
+// The diagnosis dock's own page, while its frame is shown.
+bool help_diag(CZT_Forgel_Main_Dev *w)
+{
+    if (!w->init_gui()->m_dock_bottom_diag->isVisible())
+        return false;
+    w->slot_help_local(QStringLiteral("data_html/zt_forgel/zt-forgel-diag.html"));
+    return true;
+}
+
+bool (*const k_help_rows[])(CZT_Forgel_Main_Dev *) = {help_address, help_logic,  help_gui,
+                                                      help_hardware, help_logger, help_diag};
+
+// "https://<host><path>", empty for an empty or unusable host.
+QUrl host_url(const QString &host, const char *path, const char *query = nullptr)
+{
+    if (host.isEmpty())
+        return QUrl();
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setAuthority(host);
+    url.setPath(QLatin1String(path));
+    if (query)
+        url.setQuery(QLatin1String(query));
+    return url.isValid() && !url.host().isEmpty() ? url : QUrl();
+}
+
+} // namespace
+
+void zt_workbench_local_help(const QString &page)
+{
+    if (g_forgel_window)
+        g_forgel_window->slot_help_local(page);
+}
+
+void CZT_Forgel_Main_Dev::Editor::help_local(const QString &path) { window->slot_help_local(path); }
+
+void CZT_Forgel_Main_Dev::slot_help()
+{
+    for (auto take : k_help_rows)
+        if (take(this))
+            return;
+}
+
+void CZT_Forgel_Main_Dev::slot_help_local()
+{
+    if (m_help_process && m_help_process->state() == QProcess::Running)
+        return;
+    const QString install = project_host()->install_folder();
+    const QString help_folder = install + QLatin1String("help/");
+    // The viewer's programme: an absolute path, or a name in the bin folder.
+    QString viewer = common_setting("m_str_help_viewer", QStringLiteral("assistant.exe"));
+    if (!QFileInfo(viewer).isAbsolute())
+        viewer = install + QLatin1String("bin/") + viewer;
+    if (!m_help_process) {
+        m_help_process = new Help_Process(this);
+        // What the viewer prints is not read here; it goes to our own output.
+        m_help_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    }
+    m_help_process->start(viewer,
+                          {QStringLiteral("-collectionFile"), help_folder + QLatin1String("tarno-valis-v2.qhc"),
+                           QStringLiteral("-enableRemoteControl")},
+                          QIODevice::ReadWrite);
+    if (!m_help_process->waitForStarted(k_viewer_start_ms))
+        notice(tr("Fehler Aufruf:") + viewer);
+}
+
+void CZT_Forgel_Main_Dev::slot_help_local(const QString &str_url)
+{
+    if (!m_help_process || m_help_process->state() != QProcess::Running)
+        slot_help_local();
+    // After a failed start the command goes nowhere.
+    if (m_help_process->state() != QProcess::Running)
+        return;
+    const QString prefix = common_setting("m_str_help_prefix", QStringLiteral("qthelp://de.tarnovalis.forgel/doc/"));
+    m_help_process->write((QLatin1String("setSource ") + prefix + str_url).toUtf8());
+}
+
+void CZT_Forgel_Main_Dev::slot_help_online()
+{
+    const QUrl url = host_url(common_setting("m_str_doc_host", QString()), "/zt_doc");
+    // Without a host nothing can open; a browser failure is not reported.
+    if (url.isEmpty())
+        notice(tr("Fehler beim Aufruf der Url"));
+    else
+        open_url(url);
+}
+
+void CZT_Forgel_Main_Dev::slot_help_changelog()
+{
+    const QUrl url = host_url(zt_download_host(), "/zt_download/version_changelog_v2.txt", "raw=1");
+    if (url.isEmpty() || !open_url(url))
+        notice(tr("Fehler beim Aufruf der Url"));
+}
+
+void CZT_Forgel_Main_Dev::slot_help_about()
+{
+    CZT_Dlg_Version dlg(this);
+    project_host()->run_dialog(&dlg);
+}
+
+bool CZT_Forgel_Main_Dev::open_url(const QUrl &url) { return QDesktopServices::openUrl(url); }

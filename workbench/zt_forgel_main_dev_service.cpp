@@ -1,0 +1,165 @@
+// The local controller server as a service: the window's four commands, the
+// tray's service entries and the builder's submenu with its file watchers.
+#include <QAction>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "shell/zt_program_folders.h"
+#include "shell/zt_wait_cursor.h"
+#include "workbench/zt_forgel_main_dev.h"
+#include "workbench/zt_forgel_main_init_gui.h"
+#include "workbench/zt_project_host.h"
+#include "workbench/zt_service_control.h"
+
+namespace {
+
+const char k_server_name[] = "tarno_valis_svr.exe";
+
+} // namespace
+
+ZT_Service_Control *CZT_Forgel_Main_Dev::service_control()
+{
+    if (!m_service) {
+        m_own_service.reset(new ZT_Service_Control);
+        m_service = m_own_service.get();
+    }
+    return m_service;
+}
+
+void CZT_Forgel_Main_Dev::set_service_control(ZT_Service_Control *control) { m_service = control; }
+
+void CZT_Forgel_Main_Dev::critical(const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("tarnovalis"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void CZT_Forgel_Main_Dev::finish_service_command(bool ok)
+{
+    if (ok)
+        emit onRefreshMenu();
+    else
+        critical(tr("Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen."));
+}
+
+void CZT_Forgel_Main_Dev::slot_extras_dienst_starten()
+{
+    ZT_Service_Control *s = service_control();
+    push_wait_cursor();
+    s->service_stop();
+    const bool typed = s->service_set_start_type(ZT_Service_Control::k_start_auto);
+    const bool started = s->service_start();
+    pop_wait_cursor();
+    finish_service_command(typed && started);
+}
+
+void CZT_Forgel_Main_Dev::slot_extras_dienst_beenden()
+{
+    ZT_Service_Control *s = service_control();
+    push_wait_cursor();
+    const bool stopped = s->service_stop();
+    const bool typed = s->service_set_start_type(ZT_Service_Control::k_start_disabled);
+    pop_wait_cursor();
+    finish_service_command(stopped && typed);
+}
+
+void CZT_Forgel_Main_Dev::slot_extras_dienst_installieren()
+{
+    ZT_Service_Control *s = service_control();
+    push_wait_cursor();
+    const int before = s->service_state();
+    s->service_stop();
+    const bool deleted = s->service_delete();
+    const bool installed = s->service_install(QFile::encodeName(m_init_gui->m_str_server_exe),
+                                              QFile::encodeName(project_host()->working_folder()));
+    pop_wait_cursor();
+    finish_service_command(installed && (before == ZT_Service_Control::k_state_none || deleted));
+}
+
+void CZT_Forgel_Main_Dev::slot_extras_dienst_entfernen()
+{
+    ZT_Service_Control *s = service_control();
+    push_wait_cursor();
+    s->service_stop();
+    const bool deleted = s->service_delete();
+    pop_wait_cursor();
+    finish_service_command(deleted);
+}
+
+void CZT_Forgel_Main_Dev::add_tray_service_entries(QMenu *service)
+{
+    const int state = service_control()->service_state();
+    service->addAction(tr("Dienst starten"), this, &CZT_Forgel_Main_Dev::slot_extras_dienst_starten)
+        ->setEnabled(state == ZT_Service_Control::k_state_stopped);
+    service->addAction(tr("Dienst beenden"), this, &CZT_Forgel_Main_Dev::slot_extras_dienst_beenden)
+        ->setEnabled(state == ZT_Service_Control::k_state_running);
+    service->addSeparator();
+    service->addAction(tr("Dienst (neu) installieren"), this, &CZT_Forgel_Main_Dev::slot_extras_dienst_installieren);
+    service->addAction(tr("Dienst entfernen"), this, &CZT_Forgel_Main_Dev::slot_extras_dienst_entfernen);
+}
+
+// ---- The builder's submenu ----
+
+void CZT_Forgel_Main_Init_Gui::refresh_service_menu(const QString &path)
+{
+    ZT_Service_Control *s = m_dev->service_control();
+    const int state = s->service_state();
+    const bool exists = s->service_exists();
+    const bool present = QFileInfo(path).isFile();
+    m_menu_service->setEnabled(present);
+    m_menu_service->menuAction()->setVisible(present);
+    m_action_extras_dienst_starten->setEnabled(present && state == ZT_Service_Control::k_state_stopped);
+    m_action_extras_dienst_beenden->setEnabled(present && state == ZT_Service_Control::k_state_running);
+    m_action_extras_dienst_installieren->setEnabled(true);
+    m_action_extras_dienst_entfernen->setEnabled(exists);
+}
+
+void CZT_Forgel_Main_Init_Gui::slot_refresh_menu() { refresh_service_menu(m_str_server_exe); }
+
+void CZT_Forgel_Main_Init_Gui::build_watchers()
+{
+    const QString folder = QFile::decodeName(g_exe_folder);
+    m_str_server_exe = folder + QLatin1String(k_server_name);
+    m_watcher_folder = new QFileSystemWatcher(this);
+    if (!folder.isEmpty() && m_watcher_folder->addPath(folder))
+        qDebug().noquote() << "Added " + folder;
+    connect(m_watcher_folder, &QFileSystemWatcher::directoryChanged, this, &CZT_Forgel_Main_Init_Gui::on_folder_changed);
+    if (QFileInfo(m_str_server_exe).isFile()) {
+        m_watcher_server = new QFileSystemWatcher(this);
+        if (m_watcher_server->addPath(m_str_server_exe))
+            qDebug().noquote() << "Added " + m_str_server_exe;
+        connect(m_watcher_server, &QFileSystemWatcher::fileChanged, this, [this](const QString &path) {
+            if (!QFileInfo::exists(path))
+                refresh_service_menu(path);
+        });
+    }
+}
+
+void CZT_Forgel_Main_Init_Gui::on_folder_changed(const QString &folder)
+{
+    const QFileInfoList found =
+        QDir(folder).entryInfoList({QLatin1String(k_server_name)}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &info : found) {
+        if (info.fileName() != QLatin1String(k_server_name) || !QFileInfo(m_str_server_exe).isFile())
+            continue;
+        const QString path = info.filePath();
+        refresh_service_menu(m_str_server_exe);
+        if (!m_watcher_server) {
+            m_watcher_server = new QFileSystemWatcher(this);
+        } else {
+            m_watcher_server->disconnect(this);
+            if (m_watcher_server->removePath(path))
+                qDebug().noquote() << "Removed " + path;
+        }
+        if (m_watcher_server->addPath(path))
+            qDebug().noquote() << "Added " + path;
+        connect(m_watcher_server, &QFileSystemWatcher::fileChanged, this,
+                [this](const QString &changed) { refresh_service_menu(changed); });
+    }
+}
