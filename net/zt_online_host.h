@@ -56,6 +56,7 @@ void zt_set_online_host(ZT_Online_Host *host);
 constexpr const char k_zt_box_title[] = "tarnovalis";
 
 // A box with that title, the text as plain text and Ok, opened window-modal
-// with open(): no loop of its own, so a message handler that asks for it
-// returns and reading goes on. It deletes itself when closed.
+// with open() once the caller has returned: no loop of its own, so a
+// message handler that asks for it returns and reading goes on. It deletes
+// itself when closed.
 QMessageBox *zt_open_box(QWidget *parent, QMessageBox::Icon icon, const QString &text);

@@ -469,12 +469,13 @@ void Tst_Workbench_Online::version_check()
     }
     QCOMPARE(m_w->init_gui()->m_action_online_play->isEnabled(), play);
     QCOMPARE(m_w->init_gui()->m_action_online_bootproject->isEnabled(), play && stays);
-    QMessageBox *shown = visible_box();
     if (box.isEmpty()) {
-        QVERIFY(!shown);
+        m_fake->pump(50);
+        QVERIFY(!visible_box());
         return;
     }
-    QVERIFY(shown);
+    QTRY_VERIFY(visible_box());
+    QMessageBox *shown = visible_box();
     QVERIFY(shown->text().startsWith(box + QStringLiteral("\n\nLokal: 2.00007 (Build: 06.04.2022)\nRemote: ") +
                                      QString::fromLatin1(version) + QStringLiteral(" (Build: 01.02.2023)")));
     QCOMPARE(shown->icon(), QMessageBox::Critical);
@@ -667,14 +668,15 @@ void Tst_Workbench_Online::messages_before_login_ignored()
 void Tst_Workbench_Online::telegrams_arrive_while_box_open()
 {
     QVERIFY(login());
-    const int seen = m_w->telegrams;
     m_fake->send_message(zt_msg::k_file_request_failed);
+    QTRY_VERIFY(visible_box());
+    QMessageBox *box = visible_box();
+    QCOMPARE(box->text(), QStringLiteral("Fehler beim Download der Datei."));
+    const int seen = m_w->telegrams;
     for (int i = 0; i < 20; ++i)
         m_fake->send_message(zt_msg::k_telegram, Fake_Controller::telegram(1, 1, 1, QByteArray(1, '\1')));
     QTRY_COMPARE(m_w->telegrams, seen + 20);
-    QMessageBox *box = visible_box();
-    QVERIFY(box);
-    QCOMPARE(box->text(), QStringLiteral("Fehler beim Download der Datei."));
+    QCOMPARE(visible_box(), box);
     QCOMPARE(box->icon(), QMessageBox::Critical);
 }
 
