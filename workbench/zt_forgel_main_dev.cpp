@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "address/zt_dlg_dock_address.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag.h"
 #include "editor/zt_dlg_gui_control_properties.h"
 #include "editor/zt_dlg_gui_control_properties_addr.h"
 #include "editor/zt_dlg_gui_new_control.h"
@@ -127,12 +128,13 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
     // The form owns its host.
     m_logger_form = new CZT_Logger_Main_Form(this, new Logger_Host(this));
     m_dlg_bootproject = new CZT_Dlg_Bootproject(this);
+    m_dock_diag = new CZT_Dlg_Dock_Bottom_Diag(this, show_can_esd());
 
-    // One widget per dock row; the diagnosis and search docks have none yet.
+    // One widget per dock row; the search dock has none yet.
     m_init_gui = new CZT_Forgel_Main_Init_Gui(
         this, {m_gui_new_control, m_gui_select_page, m_gui_select_control, m_gui_properties, m_gui_properties_addr,
                m_logic_new_control, m_logic_properties_addr, m_logic_select_page, m_dock_address, m_project_navi,
-               nullptr, nullptr});
+               m_dock_diag, nullptr});
 
     build_online();
 

@@ -27,6 +27,7 @@ class CZT_Dlg_Select_Target;
 class CZT_Dlg_Taget_Info;
 class CZT_Logon_Retry;
 class CZT_Dlg_Dock_Address;
+class CZT_Dlg_Dock_Bottom_Diag;
 class CZT_Dlg_GUI_Control_Properties;
 class CZT_Dlg_GUI_Control_Properties_Addr;
 class CZT_Dlg_GUI_New_Control;
@@ -155,6 +156,7 @@ public:
     CZT_Logger_Main_Form *logger_form() const { return m_logger_form; }
     CZT_Hardware_Main_Form *hardware_form() const { return m_hardware_form; }
     CZT_Dlg_Dock_Address *dock_address() const { return m_dock_address; }
+    CZT_Dlg_Dock_Bottom_Diag *dock_diag() const { return m_dock_diag; }
     CZT_Dlg_Project_Navi *project_navi() const { return m_project_navi; }
     CZT_Dlg_Bootproject *bootproject_dialog() const { return m_dlg_bootproject; }
     const ZT_Tick_Countdown &autosave_countdown() const { return m_autosave; }
@@ -314,6 +316,7 @@ private:
     CZT_Logger_Main_Form *m_logger_form = nullptr;
     QStackedWidget *m_stack_views = nullptr;
     CZT_Dlg_Dock_Address *m_dock_address = nullptr;
+    CZT_Dlg_Dock_Bottom_Diag *m_dock_diag = nullptr;
     CZT_Dlg_GUI_Control_Properties *m_gui_properties = nullptr;
     CZT_Dlg_GUI_Control_Properties_Addr *m_gui_properties_addr = nullptr;
     CZT_Dlg_GUI_New_Control *m_gui_new_control = nullptr;

@@ -1,0 +1,80 @@
+#include "diagnostics/zt_dlg_dock_bottom_diag_base.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "shell/zt_dlg_settings.h"
+
+namespace {
+
+void put_clipboard(const QString &text)
+{
+    QClipboard *clip = QApplication::clipboard();
+    clip->clear(QClipboard::Clipboard);
+    clip->setText(text, QClipboard::Clipboard);
+}
+
+} // namespace
+
+int CZT_Dlg_Dock_Bottom_Diag_Base::max_rows()
+{
+    if (!g_settings)
+        return 200;
+    return int(qMin<uint32_t>(g_settings->m_diag_max_rows, 32000u));
+}
+
+void CZT_Dlg_Dock_Bottom_Diag_Base::update_fill_level(QTableWidget *table, QLabel *label)
+{
+    const int rows = table->rowCount();
+    const int max = max_rows();
+    float x = 0.0f;
+    if (rows >= 1 && max > 0)
+        x = float(rows) / (float(max) / 100.0f);
+    label->setText(QStringLiteral("%1%").arg(double(x), 5, 'f', 1, QLatin1Char(' ')));
+}
+
+void CZT_Dlg_Dock_Bottom_Diag_Base::trim_rows(QTableWidget *table)
+{
+    const int max = max_rows();
+    if (table->rowCount() <= max)
+        return;
+    const double keep = double(float(max)) - 0.3 * double(float(max));
+    int remove = 0;
+    while (table->rowCount() - remove > 0 && double(table->rowCount() - remove) > keep)
+        ++remove;
+    // One block removal keeps the trim linear in the rows removed.
+    table->model()->removeRows(0, remove);
+}
+
+void CZT_Dlg_Dock_Bottom_Diag_Base::copy_all_rows(QTableWidget *table)
+{
+    const int rows = table->rowCount();
+    if (rows == 0)
+        return;
+    QString text;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (table->isColumnHidden(c))
+                continue;
+            if (const QTableWidgetItem *item = table->item(r, c))
+                text += item->text() + QLatin1Char('\t');
+        }
+        text += QLatin1Char('\n');
+    }
+    if (!text.isEmpty())
+        put_clipboard(text);
+}
+
+void CZT_Dlg_Dock_Bottom_Diag_Base::copy_row(QTableWidget *table, int row)
+{
+    if (row < 0 || row >= table->rowCount())
+        return;
+    QString text;
+    for (int c = 0; c < table->columnCount(); ++c)
+        if (const QTableWidgetItem *item = table->item(row, c))
+            text += item->text() + QLatin1Char('\t');
+    text += QLatin1Char('\n');
+    put_clipboard(text);
+}
