@@ -4,27 +4,18 @@
 // controller and the room control unit, and screenshots.
 #include <QtTest>
 
-#include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QTranslator>
 
 #include "logic/building/zt_logic_building_blocks.h"
 #include "logic/building/zt_logic_control_heizung.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_registry.h"
+#include "building_test_util.h"
 #include "logic_basic/bit_test_util.h"
 #include "logic_basic/gen_test_util.h"
 #include "shell/zt_gui_translator.h"
 
 namespace {
-
-QString rows_text(CZT_Dlg_Logic_Control_Properties *dlg)
-{
-    QString s = bt::row_summary(dlg);
-    if (gt::start_button(dlg))
-        s += s.isEmpty() ? QStringLiteral("Start") : QStringLiteral(" Start");
-    return s;
-}
 
 // A generator's rows as its table reads: "+offset" from the entered start
 // or the whole address ("m" for a middle group from a parameter), the EIS
@@ -49,15 +40,6 @@ QString table_text(const ZT_Logic_Gen_Desc &g)
         out << QStringLiteral("%1=%2 %3>%4").arg(where).arg(eis).arg(QString::fromUtf8(v.name), pin);
     }
     return out.join(QLatin1Char(';'));
-}
-
-void set_editor(CZT_Dlg_Logic_Control_Properties *dlg, int param, const QString &value)
-{
-    QWidget *editor = dlg->editor_of(param);
-    if (auto *combo = qobject_cast<QComboBox *>(editor))
-        combo->setCurrentIndex(value.toInt());
-    else if (auto *spin = qobject_cast<QDoubleSpinBox *>(editor))
-        spin->setValue(value.toDouble());
 }
 
 QString values(const ZT_LOGIC_Control &r)
@@ -121,20 +103,7 @@ void Tst_Heating_Blocks::initTestCase()
 
 void Tst_Heating_Blocks::init()
 {
-    g_project_store->m_logic_pages.clear();
-    ZT_LOGIC_Page p{QByteArray()};
-    p.m_str_guid = QUuid::createUuid().toString().toUtf8();
-    p.m_str_caption = "Seite 1";
-    g_project_store->m_logic_pages.append(p);
-    g_project_store->m_addr_tree.clear_addr_tree();
-    m_w->form->sync_pages(false);
-    m_w->set_play(false);
-    m_w->pin_dock.clear();
-    m_w->dock.modified_calls.clear();
-    m_boxes->clear();
-    m_boxes->answers.clear();
-    m_boxes->prompt_answers.clear();
-    reset_logic_generator_memories();
+    bgt::fresh_page(*m_w, *m_boxes);
     QVERIFY(canvas());
 }
 
@@ -307,7 +276,7 @@ void Tst_Heating_Blocks::walk()
     QCOMPARE(bt::params(b->record()), params);
     QCOMPARE(b->help_page_name(), help);
     QVERIFY(b->height() >= qMax(b->record().m_list_io_input.size(), b->record().m_list_io_output.size()) * b->pitch());
-    with_dialog(b, [&](CZT_Dlg_Logic_Control_Properties *dlg) { QCOMPARE(rows_text(dlg), rows); });
+    with_dialog(b, [&](CZT_Dlg_Logic_Control_Properties *dlg) { QCOMPARE(bgt::rows_text(dlg), rows); });
     if (g)
         QCOMPARE(table_text(g->generator()), table);
 
@@ -341,7 +310,7 @@ void Tst_Heating_Blocks::run(const QList<CZT_Logic_Control_Generating *> &made, 
         const QString value = work.section(QLatin1Char('='), 1);
         QVERIFY(gt::run_in_dialog(*m_boxes, b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
             if (!work.isEmpty())
-                set_editor(dlg, param, value);
+                bgt::set_editor(dlg, param, value);
         }));
     } else {
         b->slot_generate_address();
@@ -366,11 +335,13 @@ void Tst_Heating_Blocks::generate_data()
 
     const QString ok = QString::fromUtf8(k_ok);
     const QString invalid = QString::fromUtf8(k_invalid);
-    const QString en = QStringLiteral("617 [10 Freigabe heizen: 0-1]");
 
     QTest::newRow("two 1104 and a 1113 propose 0, 1, 2")
         << "1104,1104,1113" << QStringList{"g0:~", "g1:~", "g2:~"} << "" << "" << "618/0/0 618/1/0 618/2/0" << ""
         << "" << "" << "" << "";
+    QTest::newRow("each curve type its own memory")
+        << "1104,1113" << QStringList{"g0:700/0/3", "g1:~"} << "" << "" << "618/0/0 618/1/0" << ok
+        << "700 Heiz-Kühlkurve[0 Raum: 3-9]" << "" << "" << "";
     QTest::newRow("1104 from 618/0/0: input 0 unlinked")
         << "1104" << QStringList{"g0:618/0/0"} << "" << "" << "618/0/0" << ok << "618 Heiz-Kühlkurve[0 Raum: 0-6]"
         << "- 618/0/1 618/0/2 618/0/3 618/0/4 618/0/5|618/0/6" << "618/0/0=1 Freigabe;618/0/6=17 Vorlauf Soll" << "";
@@ -383,7 +354,7 @@ void Tst_Heating_Blocks::generate_data()
         << "1111" << QStringList{"g0:617/0/0"} << "" << "" << "617/0/0" << ok
         << "617 Heizkreis[0 Raum: 0-7,10-21; 10 Freigabe heizen: 0-1]"
         << "617/0/0 617/0/1 617/0/2 617/0/3 617/0/4 617/0/5 617/0/6 617/0/7 617/10/0 617/10/1 - 617/0/11 617/0/12 "
-           "617/0/13 617/0/14|- - - - - - -"
+           "617/0/13 617/0/14|9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 9/0/6"
         << "617/0/0=14 Betriebsart;617/10/0=1 Freigabe heizen;617/10/1=1 Freigabe kühlen;617/0/17=6 Prozentwert;"
            "617/0/21=11 Info Status Bitkodiert"
         << "";
@@ -396,7 +367,7 @@ void Tst_Heating_Blocks::generate_data()
         << "0.5|0|40|19|25|0|120|2";
     QTest::newRow("eleventh 1111 refused")
         << "1111,1111,1111,1111,1111,1111,1111,1111,1111,1111,1111" << QStringList{"g10:617/10/0"} << "" << ""
-        << "617/10/0" << invalid << "" << "- - - - - - - - - - - - - - -|- - - - - - -" << "" << "";
+        << "617/10/0" << invalid << "" << "- - - - - - - - - - - - - - -|9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 9/0/6" << "" << "";
     QTest::newRow("1110 after 1111 renames 617/10")
         << "1111,1110" << QStringList{"g0:617/0/0", "g1:616/0/0"} << "" << "" << "617/0/0 616/0/0" << ok + "|" + ok
         << "617 Heizkreis[0 Raum: 0-7,10-21; 10 Heizen/Kühlen: 0-1] 616 Heizen/Kühlen[0 Raum: 0-5]"
@@ -414,7 +385,8 @@ void Tst_Heating_Blocks::generate_data()
     QTest::newRow("1150 twice: No keeps the first")
         << "1150,1150" << QStringList{"g0", "g1"} << "" << "No" << ""
         << ok + "|14 Adressen bereits vorhanden, die erste 611/0/0, überschreiben?"
-        << "611 WS SYSTEM MASTER[0 Raum: 0-13]" << "- - - -|- - - - - - - - - -" << "" << "";
+        << "611 WS SYSTEM MASTER[0 Raum: 0-13]"
+        << "- - - -|9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 9/0/6 9/0/7 9/0/8 9/0/9" << "" << "";
     QTest::newRow("1151 with 5 typed in the open page")
         << "1151" << QStringList{"d0"} << "p0=5" << "" << "" << ok
         << "1000 WS SYSTEM IO MODUL[5 Raum: 0-18] 612 WS SYSTEM IO MODUL INTERN[5 Raum: 0-14]"
@@ -450,7 +422,7 @@ void Tst_Heating_Blocks::generate_data()
         << "1103" << QStringList{"g0:600/2/0"} << "" << "" << "600/0/0" << ok
         << "600 Raumregler[2 Raum: 0-17] 617 Heizen/Kühlen[10 Heizen/Kühlen: 0-1]"
         << "600/2/0 600/2/1 600/2/2 600/2/3 600/2/4 600/2/5 600/2/6 617/10/0 617/10/1 - - 600/2/9|600/2/10 600/2/11 "
-           "600/2/12 600/2/13 - - - -"
+           "600/2/12 600/2/13 9/0/4 9/0/5 9/0/6 9/0/7"
         << "600/2/9=5 Raumtemperatur*;600/2/10=6 Ventil Heizen;600/2/11=6 Ventil Kuehlen;"
            "600/2/12=6 Ventil Heizen+Kuehlen;600/2/17=11 Info Status;617/10/0=1 Freigabe Heizen"
         << "";
@@ -465,7 +437,6 @@ void Tst_Heating_Blocks::generate_data()
     QTest::newRow("1103 Zweipunkt chosen, prompt cancelled")
         << "1103" << QStringList{"d0:~"} << "p0=1" << "" << "600/0/0" << "" << "" << "" << ""
         << "0|30|80|1|0|900|1";
-    (void)en;
 }
 
 void Tst_Heating_Blocks::generate()
@@ -490,9 +461,6 @@ void Tst_Heating_Blocks::generate()
         // Outputs linked before: the rows that link none leave them.
         for (int i = 0; i < b->record().m_list_io_output.size(); ++i)
             b->record().m_list_io_output[i].io.set_address(9, 0, i);
-        if (b->record().m_typ == 1111 || b->record().m_typ == 1103 || b->record().m_typ == 1150)
-            for (ZT_Logic_Pin &p : b->record().m_list_io_output)
-                p.io = ZT_Addr_Db();
         made << b;
     }
     for (const QString &a : answers.split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -621,7 +589,7 @@ void Tst_Heating_Blocks::pages()
     CZT_Logic_Control *b = build(typ);
     with_dialog(b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
         if (!edit.isEmpty())
-            set_editor(dlg, edit.section(QLatin1Char('='), 0, 0).toInt(), edit.section(QLatin1Char('='), 1));
+            bgt::set_editor(dlg, edit.section(QLatin1Char('='), 0, 0).toInt(), edit.section(QLatin1Char('='), 1));
         bt::button(dlg, "m_pushButton_Ok")->click();
     });
     QCOMPARE(values(b->record()), after);
@@ -643,9 +611,9 @@ void Tst_Heating_Blocks::room_controller_page()
             QCOMPARE(p->isEnabled(), c.enabled);
             QCOMPARE(i->isEnabled(), c.enabled);
             QVERIFY(hyst->isEnabled());
-            set_editor(dlg, 0, QStringLiteral("1"));
+            bgt::set_editor(dlg, 0, QStringLiteral("1"));
             QVERIFY(!p->isEnabled() && !i->isEnabled() && hyst->isEnabled());
-            set_editor(dlg, 0, QStringLiteral("0"));
+            bgt::set_editor(dlg, 0, QStringLiteral("0"));
             QVERIFY(p->isEnabled() && i->isEnabled() && hyst->isEnabled());
         });
         QCOMPARE(b->param_value(2), QStringLiteral("0.35"));
