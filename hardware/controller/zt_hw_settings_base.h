@@ -18,9 +18,12 @@
 // (sync_settings true: compare with the snapshot, send N and M when it
 // changed); N from the controller reloads it; Login/Play disables it and
 // stores it. Change handlers begin with `if (!take_edit()) return;`.
+// Pages leave showEvent and hideEvent to the base and override page_shown
+// and page_hidden where they do more than load and store.
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QString>
 
 #include "hardware/controller/zt_hw_form.h"
@@ -94,6 +97,7 @@ public:
     template <class Record>
     Record *settings() const
     {
+        Q_ASSERT(!m_family || m_family == &Record::info());
         return static_cast<Record *>(record());
     }
     const QByteArray &snapshot() const { return m_str_snapshot; }

@@ -344,7 +344,11 @@ private slots:
         QCOMPARE(m_form->timer_id(), -1);
         m_form->show();
         QVERIFY(m_form->timer_id() != -1);
-        for (int i = 0; i < 5; ++i)
+        // The form's own timer is the tick.
+        QTimerEvent timer(m_form->timer_id());
+        QCoreApplication::sendEvent(m_form.get(), &timer);
+        QCOMPARE(p->timers, 1);
+        for (int i = 0; i < 4; ++i)
             m_form->tick();
         QCOMPARE(p->timers, 5);
         QCOMPARE(p->polls, 0);
