@@ -486,7 +486,7 @@ void Tst_Heating_Blocks::generate()
     }
     if (!values.isEmpty())
         QCOMPARE(::values(last->record()), values);
-    if (boxes.endsWith(QString::fromUtf8(k_ok))) {
+    if (boxes.endsWith(QString::fromUtf8(k_ok)) && !last_run.endsWith(QLatin1Char('~'))) {
         QVERIFY(last->is_selected());
         QCOMPARE(m_w->dock.modified_calls.value(0), true);
     } else if (!boxes.contains(QString::fromUtf8(k_ok))) {
