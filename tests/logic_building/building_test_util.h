@@ -1,10 +1,9 @@
 // Shared pieces of the building-services block tests: a page's dialog rows
-// as text, an editor set as a user does, and a fresh page for each case.
+// as text, an editor set as a user does, and one fresh page for each case.
 #pragma once
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QUuid>
 
 #include "logic_basic/bit_test_util.h"
 #include "logic_basic/gen_test_util.h"
@@ -31,25 +30,13 @@ inline void set_editor(CZT_Dlg_Logic_Control_Properties *dlg, int param, const Q
         spin->setValue(value.toDouble());
 }
 
-// One empty page "Seite 1", an empty address tree, Play off, the window's
-// records and the watcher's answers cleared, every start text back.
+// A fresh case (gt::fresh_case) on one empty page "Seite 1", the pin
+// dock's record cleared.
 inline void fresh_page(Logic_Test_Window &w, ot::Box_Watcher &boxes)
 {
-    g_project_store->m_logic_pages.clear();
-    ZT_LOGIC_Page p{QByteArray()};
-    p.m_str_guid = QUuid::createUuid().toString().toUtf8();
-    p.m_str_caption = "Seite 1";
-    g_project_store->m_logic_pages.append(p);
-    g_project_store->m_addr_tree.clear_addr_tree();
-    w.form->sync_pages(false);
-    w.set_play(false);
-    w.sent.clear();
+    gt::fresh_case(w, boxes);
+    gt::make_pages(w.form, 1);
     w.pin_dock.clear();
-    w.dock.modified_calls.clear();
-    boxes.clear();
-    boxes.answers.clear();
-    boxes.prompt_answers.clear();
-    reset_logic_generator_memories();
 }
 
 } // namespace bgt
