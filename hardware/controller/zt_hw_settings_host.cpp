@@ -209,31 +209,29 @@ void CZT_HW_Settings_Host::on_m_treeWidget_itemChanged(QTreeWidgetItem *, int)
     take_edit();
 }
 
-bool CZT_HW_Settings_Host::table_focused() const
+void CZT_HW_Settings_Host::mark_if_table_focused()
 {
-    return isVisible() && focusWidget() == ui->m_treeWidget;
+    if (isVisible() && focusWidget() == ui->m_treeWidget)
+        set_modified(true);
 }
 
+// No rows are copied, cut, pasted or deleted through the window's commands.
 void CZT_HW_Settings_Host::edit_delete()
 {
-    if (table_focused())
-        set_modified(true);
+    mark_if_table_focused();
 }
 
 void CZT_HW_Settings_Host::edit_copy()
 {
-    if (table_focused())
-        set_modified(true);
+    mark_if_table_focused();
 }
 
 void CZT_HW_Settings_Host::edit_cut()
 {
-    if (table_focused())
-        set_modified(true);
+    mark_if_table_focused();
 }
 
 void CZT_HW_Settings_Host::edit_paste()
 {
-    if (table_focused())
-        set_modified(true);
+    mark_if_table_focused();
 }

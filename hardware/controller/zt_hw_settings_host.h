@@ -73,9 +73,9 @@ private:
     void on_status(const QByteArray &text);
     void add_row(const ZT_Settings_Host::Host &host);
     void resize_columns();
-    // The slave table holds the focus of a visible page: the edit commands
-    // mark the page.
-    bool table_focused() const;
+    // The edit commands: the page is marked when it is visible and its
+    // slave table holds its focus.
+    void mark_if_table_focused();
 
     Ui::CZT_HW_Settings_Host *ui;
 };

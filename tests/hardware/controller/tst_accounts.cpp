@@ -99,25 +99,6 @@ private:
     Users &users() { return m_rig->store.m_settings_users; }
     Host &hosts() { return m_rig->store.m_settings_host; }
 
-    template <class Page>
-    std::unique_ptr<Page> shown_page()
-    {
-        std::unique_ptr<Page> page(new Page(nullptr, &m_rig->host));
-        m_rig->route_to(page.get());
-        page->show();
-        // What the show sent (the status request of the host page) is left out.
-        if (!m_rig->settle())
-            qWarning("messages of the show did not arrive");
-        m_rig->fake.clear_received();
-        m_rig->host.modified_calls.clear();
-        return page;
-    }
-    // Hides the page (it stores) and waits for what it sent.
-    void leave(QWidget *page)
-    {
-        page->hide();
-        QVERIFY(m_rig->settle());
-    }
 
 private slots:
     void init()
@@ -132,7 +113,7 @@ private slots:
     void user_form()
     {
         users().m_list_user = {user("anna", "x")};
-        auto page = shown_page<CZT_HW_Settings_User>();
+        auto page = m_rig->show_page<CZT_HW_Settings_User>();
         QCOMPARE(page->windowTitle(), QStringLiteral("Benutzerverwaltung"));
         auto *header = page->findChild<QPushButton *>(QStringLiteral("m_checkbox_useit"));
         QVERIFY(header && header->text().isEmpty());
@@ -168,7 +149,7 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(int, prompts);
         users().m_list_user = {user("bert", "b")};
-        auto page = shown_page<CZT_HW_Settings_User>();
+        auto page = m_rig->show_page<CZT_HW_Settings_User>();
         ot::Box_Watcher watcher;
         watcher.prompt_answers = answers;
         click(page.get(), "m_toolButton_add");
@@ -187,7 +168,7 @@ private slots:
         QCOMPARE(watcher.prompt_labels.last(), QStringLiteral("Passwort für anna:"));
         QCOMPARE(t->currentItem(), t->topLevelItem(1));
         QCOMPARE(t->topLevelItem(1)->text(1), k_mask);
-        leave(page.get());
+        QVERIFY(m_rig->leave(page.get()));
         QCOMPARE(users().m_list_user.size(), 2);
         QCOMPARE(users().m_list_user[1].m_str_name, QByteArray("anna"));
         QCOMPARE(users().m_list_user[1].m_str_passwd_md5, md5_hex("geheim"));
@@ -199,7 +180,7 @@ private slots:
     void user_password_typed()
     {
         users().m_list_user = {user("anna", "alt"), user("bert", "b")};
-        auto page = shown_page<CZT_HW_Settings_User>();
+        auto page = m_rig->show_page<CZT_HW_Settings_User>();
         QTreeWidget *t = table(page.get());
         type_password(t, 0, 1, QStringLiteral("NeuesWort"));
         QCOMPARE(m_rig->host.modified_calls, QList<bool>{true});
@@ -212,7 +193,7 @@ private slots:
         // An editor left empty keeps the stored password.
         type_password(t, 1, 1, QString());
         QCOMPARE(t->topLevelItem(1)->text(1), k_mask);
-        leave(page.get());
+        QVERIFY(m_rig->leave(page.get()));
         QCOMPARE(users().m_list_user[0].m_str_passwd_md5, md5_hex("neueswort"));
         QCOMPARE(users().m_list_user[1].m_str_passwd_md5, md5_hex("b"));
         QCOMPARE(t->topLevelItem(0)->text(1), k_mask);
@@ -222,14 +203,14 @@ private slots:
         // Shown and left again without an edit: nothing goes out.
         m_rig->fake.clear_received();
         page->show();
-        leave(page.get());
+        QVERIFY(m_rig->leave(page.get()));
         QVERIFY(m_rig->sent_ids().isEmpty());
     }
 
     void user_received_replaces()
     {
         users().m_list_user = {user("anna", "a"), user("bert", "b")};
-        auto page = shown_page<CZT_HW_Settings_User>();
+        auto page = m_rig->show_page<CZT_HW_Settings_User>();
         type_password(table(page.get()), 0, 1, QStringLiteral("offen"));
         Users other;
         other.m_list_user = {user("carl", "c")};
@@ -260,14 +241,14 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(bool, marks);
         users().m_list_user = {user("anna", "a"), user("bert", "b")};
-        auto page = shown_page<CZT_HW_Settings_User>();
+        auto page = m_rig->show_page<CZT_HW_Settings_User>();
         ot::Box_Watcher watcher;
         QTreeWidgetItem *row = table(page.get())->topLevelItem(0);
         row->setText(0, typed);
         QTRY_COMPARE(watcher.texts, boxes);
         QCOMPARE(row->text(0), shown);
         QCOMPARE(m_rig->host.modified_calls, marks ? QList<bool>{true} : QList<bool>());
-        leave(page.get());
+        QVERIFY(m_rig->leave(page.get()));
         QCOMPARE(users().m_list_user.size(), 2);
         QCOMPARE(users().m_list_user[0].m_str_name, shown.toUtf8());
         QCOMPARE(users().m_list_user[0].m_str_passwd_md5, md5_hex("a"));
@@ -280,7 +261,7 @@ private slots:
     {
         for (int i = 0; i < Users::k_max_users; ++i)
             users().m_list_user.append(Users::User{"u" + QByteArray::number(i), md5_hex("p")});
-        auto page = shown_page<CZT_HW_Settings_User>();
+        auto page = m_rig->show_page<CZT_HW_Settings_User>();
         ot::Box_Watcher watcher;
         watcher.prompt_answers = QStringList{"neu", "pw"};
         click(page.get(), "m_toolButton_add");
@@ -296,7 +277,7 @@ private slots:
 
     void user_online()
     {
-        auto page = shown_page<CZT_HW_Settings_User>();
+        auto page = m_rig->show_page<CZT_HW_Settings_User>();
         m_rig->host.m_play = true;
         page->set_online(true);
         QVERIFY(!page->isEnabled());
@@ -309,7 +290,7 @@ private slots:
     void host_add()
     {
         hosts().m_use_it = 1;
-        auto page = shown_page<CZT_HW_Settings_Host>();
+        auto page = m_rig->show_page<CZT_HW_Settings_Host>();
         QCOMPARE(page->windowTitle(), QStringLiteral("Host"));
         QTreeWidget *t = table(page.get());
         QCOMPARE(t->columnCount(), 12);
@@ -329,7 +310,7 @@ private slots:
         QCOMPARE(m_rig->host.modified_calls, (QList<bool>{true, true}));
         // The record takes them when the page is left.
         QVERIFY(hosts().m_list_host.isEmpty());
-        leave(page.get());
+        QVERIFY(m_rig->leave(page.get()));
         QCOMPARE(m_rig->sent_ids(), (QList<quint32>{214, 215}));
         QCOMPARE(hosts().m_list_host.size(), 2);
         QCOMPARE(hosts().m_list_host[1].m_str_guid, g2.toLatin1());
@@ -352,10 +333,10 @@ private slots:
         h.m_str_passwd_md5 = md5_hex("alt");
         h.m_str_guid = "{g}";
         hosts().m_list_host = {h};
-        auto page = shown_page<CZT_HW_Settings_Host>();
+        auto page = m_rig->show_page<CZT_HW_Settings_Host>();
         table(page.get())->topLevelItem(0)->setText(3, typed);
         QCOMPARE(m_rig->host.modified_calls, typed == k_mask ? QList<bool>() : QList<bool>{true});
-        leave(page.get());
+        QVERIFY(m_rig->leave(page.get()));
         QCOMPARE(hosts().m_list_host[0].m_str_passwd_md5, digest);
         QCOMPARE(table(page.get())->topLevelItem(0)->text(3), k_mask);
         QCOMPARE(m_rig->sent_ids(), typed == k_mask ? QList<quint32>() : (QList<quint32>{214, 215}));
@@ -369,7 +350,7 @@ private slots:
         h.m_filter_hg_in = "1;2";
         hosts().m_use_it = 1;
         hosts().m_list_host = {h};
-        auto page = shown_page<CZT_HW_Settings_Host>();
+        auto page = m_rig->show_page<CZT_HW_Settings_Host>();
         auto *frame = page->findChild<QFrame *>(QStringLiteral("m_frame_bg"));
         QVERIFY(frame->isEnabled());
         QTreeWidgetItem *row = table(page.get())->topLevelItem(0);
@@ -441,7 +422,7 @@ private slots:
             list.append(h);
         }
         hosts().m_list_host = list.toVector();
-        auto page = shown_page<CZT_HW_Settings_Host>();
+        auto page = m_rig->show_page<CZT_HW_Settings_Host>();
         QTreeWidget *t = table(page.get());
         for (int i = 0; i < t->topLevelItemCount(); ++i)
             t->topLevelItem(i)->setText(11, QStringLiteral("alt"));
@@ -458,7 +439,7 @@ private slots:
 
     void host_status_requests()
     {
-        auto page = shown_page<CZT_HW_Settings_Host>();
+        auto page = m_rig->show_page<CZT_HW_Settings_Host>();
         page->hide();
         page->show();
         QVERIFY(m_rig->settle());
@@ -482,7 +463,7 @@ private slots:
         for (int i = 0; i < Host::k_max_hosts; ++i)
             hosts().m_list_host.append(Host::make_host(i + 1));
         hosts().m_use_it = 1;
-        auto page = shown_page<CZT_HW_Settings_Host>();
+        auto page = m_rig->show_page<CZT_HW_Settings_Host>();
         ot::Box_Watcher watcher;
         click(page.get(), "m_toolButton_add_slave");
         QCOMPARE(watcher.texts, QStringList{QStringLiteral("Höchstens 255 Einträge.")});
@@ -515,14 +496,14 @@ private slots:
         hosts().m_use_it = 1;
         hosts().m_list_host = {h, Host::make_host(2)};
         {
-            auto page = shown_page<CZT_HW_Settings_User>();
+            auto page = m_rig->show_page<CZT_HW_Settings_User>();
             page->resize(560, 300);
             type_password(table(page.get()), 1, 1, QStringLiteral("neu"));
             QCOMPARE(table(page.get())->headerItem()->text(0), user_header);
             QVERIFY(ot::screenshot(page.get(), QStringLiteral("i91/users_%1").arg(lang)));
         }
         {
-            auto page = shown_page<CZT_HW_Settings_Host>();
+            auto page = m_rig->show_page<CZT_HW_Settings_Host>();
             page->resize(1600, 260);
             QVERIFY(m_rig->receive(217, tt::Fake_Controller::text("{a};2")));
             QCOMPARE(table(page.get())->topLevelItem(0)->text(11), status);

@@ -66,20 +66,6 @@ private:
     ZT_Settings_Mail &mail() { return m_rig->store.m_settings_mail; }
     ZT_Settings_Broadcast &broadcast() { return m_rig->store.m_settings_broadcast; }
 
-    template <class Page>
-    std::unique_ptr<Page> shown_page()
-    {
-        std::unique_ptr<Page> page(new Page(nullptr, &m_rig->host));
-        m_rig->route_to(page.get());
-        page->show();
-        m_rig->host.modified_calls.clear();
-        return page;
-    }
-    void leave(QWidget *page)
-    {
-        page->hide();
-        QVERIFY(m_rig->settle());
-    }
 
 private slots:
     void init()
@@ -93,7 +79,7 @@ private slots:
 
     void mail_new_project()
     {
-        auto page = shown_page<CZT_HW_Settings_Mail>();
+        auto page = m_rig->show_page<CZT_HW_Settings_Mail>();
         QCOMPARE(page->windowTitle(), QStringLiteral("Mail"));
         QVERIFY(!child<QCheckBox>(page.get(), "m_checkbox_useit")->isChecked());
         QVERIFY(!child<QFrame>(page.get(), "m_frame_bg")->isEnabled());
@@ -101,14 +87,14 @@ private slots:
         QVERIFY(child<QFrame>(page.get(), "m_frame_bg_mailsvr_extern")->isHidden());
         QCOMPARE(child<QLineEdit>(page.get(), "m_lineEdit_smtp_port")->text(), QStringLiteral("25"));
         QCOMPARE(child<QLineEdit>(page.get(), "m_lineEdit_smtp_password")->echoMode(), QLineEdit::Password);
-        leave(page.get());
+        QVERIFY(m_rig->leave(page.get()));
         QVERIFY(m_rig->sent_ids().isEmpty());
     }
 
     void mail_own_server()
     {
         mail().m_use_it = 1;
-        auto page = shown_page<CZT_HW_Settings_Mail>();
+        auto page = m_rig->show_page<CZT_HW_Settings_Mail>();
         auto *typ = child<QComboBox>(page.get(), "m_comboBox_typ");
         auto *fields = child<QFrame>(page.get(), "m_frame_bg_mailsvr_extern");
         QVERIFY(child<QFrame>(page.get(), "m_frame_bg")->isEnabled());
@@ -119,7 +105,7 @@ private slots:
         QCOMPARE(m_rig->host.modified_calls, QList<bool>{true});
         QTest::keyClicks(child<QLineEdit>(page.get(), "m_lineEdit_smtp_server"), QStringLiteral("smtp.example"));
         QTest::keyClicks(child<QLineEdit>(page.get(), "m_lineEdit_smtp_password"), QStringLiteral("Pass"));
-        leave(page.get());
+        QVERIFY(m_rig->leave(page.get()));
         QCOMPARE(m_rig->sent_ids(), (QList<quint32>{210, 211}));
         const ZT_Settings_Mail sent = sent_record<ZT_Settings_Mail>(m_rig->fake, 210);
         QCOMPARE(sent.m_use_mailserver_extern, 1);
@@ -130,7 +116,7 @@ private slots:
         m_rig->fake.clear_received();
         QTest::keyClick(typ, Qt::Key_Up);
         QVERIFY(fields->isHidden());
-        leave(page.get());
+        QVERIFY(m_rig->leave(page.get()));
         QCOMPARE(mail().m_use_mailserver_extern, 0);
         QCOMPARE(mail().m_str_smtp_server, QByteArray("smtp.example"));
         QCOMPARE(m_rig->sent_ids(), (QList<quint32>{210, 211}));
@@ -138,7 +124,7 @@ private slots:
 
     void mail_use_sends_at_once()
     {
-        auto page = shown_page<CZT_HW_Settings_Mail>();
+        auto page = m_rig->show_page<CZT_HW_Settings_Mail>();
         child<QCheckBox>(page.get(), "m_checkbox_useit")->click();
         QVERIFY(child<QFrame>(page.get(), "m_frame_bg")->isEnabled());
         QVERIFY(m_rig->settle());
@@ -167,14 +153,14 @@ private slots:
         QFETCH(int, stored);
         mail().m_use_it = 1;
         mail().m_use_mailserver_extern = 1;
-        auto page = shown_page<CZT_HW_Settings_Mail>();
+        auto page = m_rig->show_page<CZT_HW_Settings_Mail>();
         auto *port = child<QLineEdit>(page.get(), "m_lineEdit_smtp_port");
         port->selectAll();
         QTest::keyClick(port, Qt::Key_Backspace);
         QTest::keyClicks(port, typed);
         QCOMPARE(port->text(), field);
         QCOMPARE(m_rig->host.modified_calls.value(0), true);
-        leave(page.get());
+        QVERIFY(m_rig->leave(page.get()));
         QCOMPARE(mail().m_smtp_port, stored);
         QCOMPARE(port->text(), QString::number(stored));
     }
@@ -184,7 +170,7 @@ private slots:
     void broadcast_spin_only()
     {
         broadcast().m_use_it = 1;
-        auto page = shown_page<CZT_HW_Settings_Broadcast>();
+        auto page = m_rig->show_page<CZT_HW_Settings_Broadcast>();
         QCOMPARE(page->windowTitle(), QStringLiteral("Broadcast"));
         auto *spin = child<QSpinBox>(page.get(), "m_spinBox_filter_receive");
         QCOMPARE(spin->minimum(), 0);
@@ -192,7 +178,7 @@ private slots:
         spin->setValue(40000);
         QCOMPARE(spin->value(), 32000);
         QCOMPARE(m_rig->host.modified_calls, QList<bool>{true});
-        leave(page.get());
+        QVERIFY(m_rig->leave(page.get()));
         QCOMPARE(m_rig->sent_ids(), (QList<quint32>{190, 191}));
         QCOMPARE(sent_record<ZT_Settings_Broadcast>(m_rig->fake, 190).m_filter_receice, zt_ulong(32000));
     }
@@ -200,7 +186,7 @@ private slots:
     void broadcast_filter_boxes()
     {
         broadcast().m_use_it = 1;
-        auto page = shown_page<CZT_HW_Settings_Broadcast>();
+        auto page = m_rig->show_page<CZT_HW_Settings_Broadcast>();
         auto *send_box = child<QCheckBox>(page.get(), "m_checkBox_filter_send");
         auto *receive_box = child<QCheckBox>(page.get(), "m_checkBox_filter_receive");
         auto *send = child<QSpinBox>(page.get(), "m_spinBox_filter_send");
@@ -211,7 +197,7 @@ private slots:
         send_box->click();
         QVERIFY(send->isEnabled());
         QCOMPARE(m_rig->host.modified_calls, (QList<bool>{true, true}));
-        leave(page.get());
+        QVERIFY(m_rig->leave(page.get()));
         QCOMPARE(broadcast().m_use_filter_send, 1);
         QCOMPARE(broadcast().m_use_filter_receice, 1);
     }
@@ -219,7 +205,7 @@ private slots:
     void broadcast_received_and_use()
     {
         broadcast().m_use_it = 1;
-        auto page = shown_page<CZT_HW_Settings_Broadcast>();
+        auto page = m_rig->show_page<CZT_HW_Settings_Broadcast>();
         ZT_Settings_Broadcast other;
         other.m_use_it = 1;
         other.m_use_filter_send = 1;
@@ -235,7 +221,7 @@ private slots:
         child<QCheckBox>(page.get(), "m_checkbox_useit")->click();
         QVERIFY(!frame->isEnabled());
         QCOMPARE(m_rig->host.modified_calls, QList<bool>{true});
-        leave(page.get());
+        QVERIFY(m_rig->leave(page.get()));
         QCOMPARE(broadcast().m_use_it, 0);
         QCOMPARE(broadcast().m_filter_send, zt_ulong(7));
     }
@@ -244,7 +230,7 @@ private slots:
 
     void presence_simulation()
     {
-        auto page = shown_page<CZT_HW_Settings_AWSim>();
+        auto page = m_rig->show_page<CZT_HW_Settings_AWSim>();
         QCOMPARE(page->windowTitle(), QStringLiteral("Anwesenheit"));
         const QByteArray before = m_rig->store.m_settings_clock.serialize();
         auto *use = child<QCheckBox>(page.get(), "m_checkbox_useit");
@@ -254,7 +240,7 @@ private slots:
         m_rig->host.m_play = true;
         page->set_online(true);
         QVERIFY(!page->isEnabled());
-        leave(page.get());
+        QVERIFY(m_rig->leave(page.get()));
         QVERIFY(m_rig->sent_ids().isEmpty());
         QVERIFY(m_rig->host.modified_calls.isEmpty());
         QCOMPARE(m_rig->store.m_settings_clock.serialize(), before);
@@ -294,7 +280,7 @@ private slots:
             t.add_addr_db(1400, 0, 2);
             t.add_addr_db(1400, 1, 5);
         }
-        auto page = shown_page<CZT_HW_Settings_ELSNER>();
+        auto page = m_rig->show_page<CZT_HW_Settings_ELSNER>();
         QCOMPARE(page->windowTitle(), QStringLiteral("ELSNER"));
         child<QCheckBox>(page.get(), "m_checkbox_useit")->click();
         m_rig->host.modified_calls.clear();
@@ -311,7 +297,7 @@ private slots:
 
     void weather_serial_line()
     {
-        auto page = shown_page<CZT_HW_Settings_ELSNER>();
+        auto page = m_rig->show_page<CZT_HW_Settings_ELSNER>();
         QVERIFY(page->port().isEmpty());
         child<QCheckBox>(page.get(), "m_checkbox_useit")->click();
         m_rig->host.modified_calls.clear();
@@ -344,13 +330,13 @@ private slots:
         button->click();
         QCOMPARE(seen, (QStringList{"19200 8 keines 1", "19200 8 keines 1"}));
         QCOMPARE(page->port(), QStringLiteral("5;/dev/ttyS3;8;1;0;0;"));
-        leave(page.get());
+        QVERIFY(m_rig->leave(page.get()));
         QVERIFY(m_rig->sent_ids().isEmpty());
     }
 
     void weather_use_and_online()
     {
-        auto page = shown_page<CZT_HW_Settings_ELSNER>();
+        auto page = m_rig->show_page<CZT_HW_Settings_ELSNER>();
         auto *frame = child<QFrame>(page.get(), "m_frame_bg");
         QVERIFY(!frame->isEnabled());
         child<QCheckBox>(page.get(), "m_checkbox_useit")->click();
@@ -388,20 +374,20 @@ private slots:
         broadcast().m_use_filter_send = 1;
         broadcast().m_filter_send = 12;
         {
-            auto page = shown_page<CZT_HW_Settings_Mail>();
+            auto page = m_rig->show_page<CZT_HW_Settings_Mail>();
             QCOMPARE(child<QComboBox>(page.get(), "m_comboBox_typ")->currentText(), own_server);
             QVERIFY(ot::screenshot(page.get(), QStringLiteral("i91/mail_%1").arg(lang)));
         }
         {
-            auto page = shown_page<CZT_HW_Settings_Broadcast>();
+            auto page = m_rig->show_page<CZT_HW_Settings_Broadcast>();
             QVERIFY(ot::screenshot(page.get(), QStringLiteral("i91/broadcast_%1").arg(lang)));
         }
         {
-            auto page = shown_page<CZT_HW_Settings_AWSim>();
+            auto page = m_rig->show_page<CZT_HW_Settings_AWSim>();
             QVERIFY(ot::screenshot(page.get(), QStringLiteral("i91/presence_%1").arg(lang)));
         }
         {
-            auto page = shown_page<CZT_HW_Settings_ELSNER>();
+            auto page = m_rig->show_page<CZT_HW_Settings_ELSNER>();
             child<QCheckBox>(page.get(), "m_checkbox_useit")->click();
             QVERIFY(ot::screenshot(page.get(), QStringLiteral("i91/weather_%1").arg(lang)));
         }
