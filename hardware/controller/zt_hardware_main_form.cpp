@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "hardware/controller/zt_hw_settings_awsim.h"
+#include "hardware/controller/zt_hw_settings_clock.h"
 #include "hardware/controller/zt_hw_settings_host.h"
 #include "hardware/controller/zt_hw_settings_mail.h"
 #include "hardware/controller/zt_hw_settings_main.h"
@@ -92,7 +93,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
 
         {k_functions, HW_TR("Uhren"), nullptr, 22, "CZT_HW_Settings_Clock",
-         nullptr, "zt-forgel-hw-config-uhren.html", 0},
+         &make_page<CZT_HW_Settings_Clock>, "zt-forgel-hw-config-uhren.html", 0},
 
         {k_functions, HW_TR("Email/Alarm"), nullptr, 25, "CZT_HW_Settings_Mail",
          &make_page<CZT_HW_Settings_Mail>, "zt-forgel-hw-config-email.html", 0},
