@@ -1,5 +1,6 @@
 #include "diagnostics/zt_dlg_dock_bottom_diag.h"
 
+#include "diagnostics/zt_dlg_dock_bottom_diag_raw.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag_trace.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_msg_ids.h"
@@ -29,6 +30,11 @@ template <class T> QWidget *make_tab(Dock *dock, CZT_Dlg_Dock_Bottom_Diag_Base *
 
 const Tab_Row k_tab_rows[] = {
     {QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Diag", "Meldungen"), make_tab<CZT_Dlg_Dock_Bottom_Diag_Trace>, false},
+    {k_diag_raw_can.tab_text, make_tab<CZT_Dlg_Dock_Bottom_Diag_CAN_Raw>, true},
+    {k_diag_raw_knx.tab_text, make_tab<CZT_Dlg_Dock_Bottom_Diag_KNX_Raw>, false},
+    {k_diag_raw_modbus.tab_text, make_tab<CZT_Dlg_Dock_Bottom_Diag_MODBUS_Raw>, false},
+    {k_diag_raw_mbus.tab_text, make_tab<CZT_Dlg_Dock_Bottom_Diag_MBUS_Raw>, false},
+    {k_diag_raw_dcon.tab_text, make_tab<CZT_Dlg_Dock_Bottom_Diag_Adam>, false},
 };
 
 } // namespace

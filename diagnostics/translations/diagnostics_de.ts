@@ -11,6 +11,26 @@
         <source>Meldungen</source>
         <translation>Meldungen</translation>
     </message>
+    <message>
+        <source>CAN Protokoll</source>
+        <translation>CAN Protokoll</translation>
+    </message>
+    <message>
+        <source>KNX Protokoll</source>
+        <translation>KNX Protokoll</translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+    <message>
+        <source>M-BUS</source>
+        <translation>M-BUS</translation>
+    </message>
+    <message>
+        <source>DCON</source>
+        <translation>DCON</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Dlg_Dock_Bottom_Diag_Trace</name>
@@ -57,6 +77,120 @@
     <message>
         <source>Automatisch scrollen</source>
         <translation>Automatisch scrollen</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_Raw</name>
+    <message>
+        <source>Spalten ausrichten</source>
+        <translation>Spalten ausrichten</translation>
+    </message>
+    <message>
+        <source>Automatisch scrollen</source>
+        <translation>Automatisch scrollen</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_CAN_Raw</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Daten</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_KNX_Raw</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Länge Tgm</source>
+        <translation>Länge Tgm</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Länge Daten</source>
+        <translation>Länge Daten</translation>
+    </message>
+    <message>
+        <source>Daten Hex</source>
+        <translation>Daten Hex</translation>
+    </message>
+    <message>
+        <source>Telegramm Hex</source>
+        <translation>Telegramm Hex</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_MODBUS_Raw</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Daten</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_Adam</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Daten</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_MBUS_Raw</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Daten</translation>
     </message>
 </context>
 </TS>

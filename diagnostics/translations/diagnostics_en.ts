@@ -11,6 +11,26 @@
         <source>Meldungen</source>
         <translation>Messages</translation>
     </message>
+    <message>
+        <source>CAN Protokoll</source>
+        <translation>CAN log</translation>
+    </message>
+    <message>
+        <source>KNX Protokoll</source>
+        <translation>KNX log</translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+    <message>
+        <source>M-BUS</source>
+        <translation>M-Bus</translation>
+    </message>
+    <message>
+        <source>DCON</source>
+        <translation>DCON</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Dlg_Dock_Bottom_Diag_Trace</name>
@@ -57,6 +77,120 @@
     <message>
         <source>Automatisch scrollen</source>
         <translation>Scroll automatically</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_Raw</name>
+    <message>
+        <source>Spalten ausrichten</source>
+        <translation>Fit columns</translation>
+    </message>
+    <message>
+        <source>Automatisch scrollen</source>
+        <translation>Scroll automatically</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_CAN_Raw</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_KNX_Raw</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Länge Tgm</source>
+        <translation>Telegram length</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Länge Daten</source>
+        <translation>Data length</translation>
+    </message>
+    <message>
+        <source>Daten Hex</source>
+        <translation>Data hex</translation>
+    </message>
+    <message>
+        <source>Telegramm Hex</source>
+        <translation>Telegram hex</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_MODBUS_Raw</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_Adam</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_MBUS_Raw</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,26 @@
         <source>Meldungen</source>
         <translation>Сообщения</translation>
     </message>
+    <message>
+        <source>CAN Protokoll</source>
+        <translation>Протокол CAN</translation>
+    </message>
+    <message>
+        <source>KNX Protokoll</source>
+        <translation>Протокол KNX</translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+    <message>
+        <source>M-BUS</source>
+        <translation>M-Bus</translation>
+    </message>
+    <message>
+        <source>DCON</source>
+        <translation>DCON</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Dlg_Dock_Bottom_Diag_Trace</name>
@@ -57,6 +77,120 @@
     <message>
         <source>Automatisch scrollen</source>
         <translation>Автоматическая прокрутка</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_Raw</name>
+    <message>
+        <source>Spalten ausrichten</source>
+        <translation>Выровнять столбцы</translation>
+    </message>
+    <message>
+        <source>Automatisch scrollen</source>
+        <translation>Автоматическая прокрутка</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_CAN_Raw</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Данные</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_KNX_Raw</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Länge Tgm</source>
+        <translation>Длина телеграммы</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>Получатель</translation>
+    </message>
+    <message>
+        <source>Länge Daten</source>
+        <translation>Длина данных</translation>
+    </message>
+    <message>
+        <source>Daten Hex</source>
+        <translation>Данные hex</translation>
+    </message>
+    <message>
+        <source>Telegramm Hex</source>
+        <translation>Телеграмма hex</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_MODBUS_Raw</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Данные</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_Adam</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Данные</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_MBUS_Raw</name>
+    <message>
+        <source>Richtung</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Данные</translation>
     </message>
 </context>
 </TS>
