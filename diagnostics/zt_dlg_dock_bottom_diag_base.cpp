@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "shell/zt_dlg_settings.h"
 
@@ -77,4 +79,19 @@ void CZT_Dlg_Dock_Bottom_Diag_Base::copy_row(QTableWidget *table, int row)
             text += item->text() + QLatin1Char('\t');
     text += QLatin1Char('\n');
     put_clipboard(text);
+}
+
+void CZT_Dlg_Dock_Bottom_Diag_Base::mark_resize_button(QToolButton *button)
+{
+    if (!QFile::exists(QStringLiteral(":/images/icons/spalte_ausrichten.png")))
+        button->setText(QStringLiteral("\u2194"));
+}
+
+void CZT_Dlg_Dock_Bottom_Diag_Base::tick_table(QTableWidget *table, QLabel *label)
+{
+    if (m_scroll_row > 0)
+        table->setCurrentCell(m_scroll_row, 0);
+    m_scroll_row = 0;
+    update_fill_level(table, label);
+    trim_rows(table);
 }

@@ -6,6 +6,7 @@ struct CZT_Network_Msg;
 struct ZT_Addr_Tgm;
 class QLabel;
 class QTableWidget;
+class QToolButton;
 class QWidget;
 
 class CZT_Dlg_Dock_Bottom_Diag_Base
@@ -31,6 +32,10 @@ public:
     // Visible columns of every row; the row copy takes hidden ones too.
     static void copy_all_rows(QTableWidget *table);
     static void copy_row(QTableWidget *table, int row);
+    // The tick of a tab: the pending row made current, fill level, trimming.
+    void tick_table(QTableWidget *table, QLabel *label);
+    // The resize button shows a sign while its icon is not in the resources.
+    static void mark_resize_button(QToolButton *button);
 
     QWidget *m_parent;
     int m_scroll_row = 0;

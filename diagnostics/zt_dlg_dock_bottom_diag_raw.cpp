@@ -100,6 +100,7 @@ CZT_Dlg_Dock_Bottom_Diag_Raw::CZT_Dlg_Dock_Bottom_Diag_Raw(QWidget *parent, cons
     ui->m_tableWidget->setHorizontalHeaderLabels(titles);
     ui->m_tableWidget->setAlternatingRowColors(true);
     ui->m_toolButton_autoscroll->setChecked(true);
+    mark_resize_button(ui->m_toolButton_resize_columns);
 }
 
 CZT_Dlg_Dock_Bottom_Diag_Raw::~CZT_Dlg_Dock_Bottom_Diag_Raw() { delete ui; }
@@ -152,11 +153,7 @@ void CZT_Dlg_Dock_Bottom_Diag_Raw::edit_copy()
 
 void CZT_Dlg_Dock_Bottom_Diag_Raw::on_timer()
 {
-    if (m_scroll_row > 0)
-        ui->m_tableWidget->setCurrentCell(m_scroll_row, 0);
-    m_scroll_row = 0;
-    update_fill_level(ui->m_tableWidget, ui->m_label_percent);
-    trim_rows(ui->m_tableWidget);
+    tick_table(ui->m_tableWidget, ui->m_label_percent);
 }
 
 void CZT_Dlg_Dock_Bottom_Diag_Raw::hideEvent(QHideEvent *event)

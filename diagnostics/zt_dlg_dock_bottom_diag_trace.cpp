@@ -31,6 +31,7 @@ CZT_Dlg_Dock_Bottom_Diag_Trace::CZT_Dlg_Dock_Bottom_Diag_Trace(QWidget *parent)
     connect(t, &QWidget::customContextMenuRequested, this,
             &CZT_Dlg_Dock_Bottom_Diag_Trace::slot_msg_customContextMenuRequested);
     ui->m_toolButton_autoscroll->setChecked(true);
+    mark_resize_button(ui->m_toolButton_resize_columns);
 }
 
 CZT_Dlg_Dock_Bottom_Diag_Trace::~CZT_Dlg_Dock_Bottom_Diag_Trace() { delete ui; }
@@ -100,11 +101,7 @@ void CZT_Dlg_Dock_Bottom_Diag_Trace::edit_delete()
 
 void CZT_Dlg_Dock_Bottom_Diag_Trace::on_timer()
 {
-    if (m_scroll_row != 0)
-        ui->m_tableWidget->setCurrentCell(m_scroll_row, 0);
-    m_scroll_row = 0;
-    update_fill_level(ui->m_tableWidget, ui->m_label_percent);
-    trim_rows(ui->m_tableWidget);
+    tick_table(ui->m_tableWidget, ui->m_label_percent);
 }
 
 void CZT_Dlg_Dock_Bottom_Diag_Trace::clear_rows()
