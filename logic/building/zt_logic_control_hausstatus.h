@@ -11,8 +11,8 @@ void register_hausstatus_logic_blocks();
 
 // The blocks that follow the house state (lighting levels, motion
 // detector, room controller, weather safety and display, dimmer, roller
-// blind, shading, RGBW light and sequence): rows built as generating
-// blocks. Description and generator of such a type id, or null.
+// blind, shading, RGBW light and sequence, the code-switch actions): rows
+// built as generating blocks. Description and generator of such a type id, or null.
 const ZT_Logic_Block_Desc *house_state_follower_desc(int type_id);
 const ZT_Logic_Gen_Desc *house_state_follower_generator(int type_id);
 // Those type ids, in the table's order.
