@@ -400,20 +400,28 @@ bool CZT_Logic_Control_Hausstatus_Codeschalter_Dlg::transfer_rows(bool store)
         return true;
     }
 
+    // The PINs first: a refused or unsent OK writes nothing.
     if (m_mode == k_users && m_pins_enabled) {
         const int refused = refused_pin(length);
         if (refused >= 0) {
             const QString name = m_text_cells[refused]->text();
-            const QString user = name.isEmpty() ? QString::number(refused) : name;
-            auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("tarnovalis"),
-                                        tr("Der Code von Benutzer „%1“ muss genau %2 Ziffern haben.")
-                                            .arg(user)
-                                            .arg(length),
-                                        QMessageBox::Ok, this);
-            box->setTextFormat(Qt::PlainText);
-            CZT_Logic_Control *block = m_block;
-            block->exec_guarded(box);
+            warn(tr("Der Code von Benutzer „%1“ muss genau %2 Ziffern haben.")
+                     .arg(name.isEmpty() ? QString::number(refused) : name)
+                     .arg(length));
             return false;
+        }
+        if (CTRL_Settings_Hausstatus_Codeschalter *copy = m_copy.edit()) {
+            for (int i = 0; i < m_pin_cells.size(); ++i)
+                if (m_pin_cells[i]->isModified())
+                    copy->set_user_pin(i, m_pin_cells[i]->text().toUtf8());
+            if (!zt_settings_write(m_block->settings_sender(), *copy)) {
+                // The copy follows the block's record again; the cells keep
+                // what was typed.
+                m_copy.take();
+                warn(tr("Keine Verbindung zur Steuerung: die Codes wurden nicht gespeichert."));
+                return false;
+            }
+            m_copy.commit();
         }
     }
     QStringList texts;
@@ -423,17 +431,16 @@ bool CZT_Logic_Control_Hausstatus_Codeschalter_Dlg::transfer_rows(bool store)
     const QString joined = texts.join(QLatin1Char(','));
     if (joined != m_block->param_value(param))
         m_block->commit_own_change([&] { m_block->set_param_value(param, joined); });
-    if (m_mode != k_users || !m_pins_enabled)
-        return true;
-    CTRL_Settings_Hausstatus_Codeschalter *copy = m_copy.edit();
-    if (!copy)
-        return true;
-    for (int i = 0; i < m_pin_cells.size(); ++i)
-        if (m_pin_cells[i]->isModified())
-            copy->set_user_pin(i, m_pin_cells[i]->text().toUtf8());
-    if (m_copy.commit())
-        zt_settings_write(m_block->settings_sender(), m_block->settings());
     return true;
+}
+
+void CZT_Logic_Control_Hausstatus_Codeschalter_Dlg::warn(const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("tarnovalis"), text, QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    // The pages may be rebuilt meanwhile: the block's guard runs it.
+    CZT_Logic_Control *block = m_block;
+    block->exec_guarded(box);
 }
 
 int CZT_Logic_Control_Hausstatus_Codeschalter_Dlg::refused_pin(int length) const

@@ -97,9 +97,10 @@ public:
     ~CZT_Logic_Control_Hausstatus_Codeschalter_Dlg() override;
 
     // false: fills the rows from the block; cells the user edited keep
-    // their text. true: writes them back (labels or names into their
-    // parameter; enabled PINs into the block's record and 602); false, and
-    // nothing written, when an edited PIN is refused.
+    // their text. true: writes them back (enabled PINs as 602 and into the
+    // block's record, then labels or names into their parameter); false,
+    // and nothing written, when an edited PIN is refused or the 602 could
+    // not be sent.
     bool transfer_rows(bool store);
     // A 601 reached the block's record.
     void settings_received();
@@ -117,6 +118,8 @@ public slots:
 private:
     // The user whose edited PIN does not have the code length, or -1.
     int refused_pin(int length) const;
+    // A warning box over the dialog; the dialog may be gone when it returns.
+    void warn(const QString &text);
 
     Ui::CZT_Logic_Control_Hausstatus_Codeschalter_Dlg *ui;
     int m_mode;

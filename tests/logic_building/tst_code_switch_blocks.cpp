@@ -158,6 +158,7 @@ private slots:
     void key_dialog();
     void pin_cells_data();
     void pin_cells();
+    void unsent_pins_not_stored();
     void names_only_while_disabled();
     void reply_under_open_dialog();
     void online();
@@ -508,8 +509,10 @@ void Tst_Code_Switch_Blocks::pin_cells()
     QFETCH(QByteArray, stored);
     const QList<QByteArray> &pins = length == QLatin1String("4") ? k_short_pins : k_pins;
     tt::Fake_Stdout out;
+    tt::Fake_Controller fake;
+    QVERIFY(fake.listen());
+    QVERIFY(bt::login(fake, *m_w));
     Block *b = code_switch(length);
-    m_w->logged_in = true;
     const QByteArray received = settings_text(pins);
     deliver(b, b->record().m_str_guid + ';' + received);
     QVERIFY(b->settings().is_received());
@@ -554,9 +557,33 @@ void Tst_Code_Switch_Blocks::pin_cells()
         QCOMPARE(b->settings().get_user_pin(2), stored);
         QCOMPARE(b->param_value(2), QString::fromLatin1(Block::k_default_users));
     }
+    g_network_client->close_connection();
+    tt::Fake_Controller::pump(20);
     for (const QByteArray &pin : pins)
         QVERIFY(!out.text().contains(pin));
     QVERIFY(!out.text().contains(received.left(20)));
+}
+
+// Logged in, but the 602 cannot go out: a box, and nothing is stored.
+void Tst_Code_Switch_Blocks::unsent_pins_not_stored()
+{
+    Block *b = code_switch(QStringLiteral("4"));
+    m_w->logged_in = true;
+    deliver(b, b->record().m_str_guid + ';' + settings_text(k_short_pins));
+    bool stayed_open = false;
+    QVERIFY(with_code_dialog(b, Dlg::k_users, [&](Dlg *d) {
+        QTest::keyClicks(d->text_cell(1), QStringLiteral("x"));
+        d->pin_cell(1)->selectAll();
+        QTest::keyClicks(d->pin_cell(1), QStringLiteral("1357"));
+        d->findChild<QPushButton *>(QStringLiteral("m_pushButton_Ok"))->click();
+        stayed_open = d->isVisible();
+    }));
+    QVERIFY(stayed_open);
+    QCOMPARE(m_boxes->texts,
+             QStringList{QStringLiteral("Keine Verbindung zur Steuerung: die Codes wurden nicht gespeichert.")});
+    QCOMPARE(m_w->sent_texts(602).size(), 1); // tried
+    QCOMPARE(b->settings().get_user_pin(1), k_short_pins[1]);
+    QCOMPARE(b->param_value(2), QString::fromLatin1(Block::k_default_users));
 }
 
 void Tst_Code_Switch_Blocks::names_only_while_disabled()
@@ -593,8 +620,10 @@ void Tst_Code_Switch_Blocks::names_only_while_disabled()
 
 void Tst_Code_Switch_Blocks::reply_under_open_dialog()
 {
+    tt::Fake_Controller fake;
+    QVERIFY(fake.listen());
+    QVERIFY(bt::login(fake, *m_w));
     Block *b = code_switch(QStringLiteral("6"));
-    m_w->logged_in = true;
     const QByteArray guid = b->record().m_str_guid;
     QList<QByteArray> later = k_pins;
     later[1] = "111111";
@@ -627,6 +656,7 @@ void Tst_Code_Switch_Blocks::reply_under_open_dialog()
     deliver(b, guid + ';' + settings_text(k_pins));
     QCOMPARE(b->settings().get_user_pin(2), k_pins[2]);
     QVERIFY(!b->user_dialog());
+    g_network_client->close_connection();
 }
 
 // The whole road at the fake controller: the page asks, the user dialog
@@ -701,7 +731,7 @@ void Tst_Code_Switch_Blocks::online()
     QCOMPARE(fields.mid(0, 68), fields_of(received).mid(0, 68));
     for (int i = 0; i < 10; ++i)
         QCOMPARE(fields[68 + i], i == 5 ? QByteArray("246810") : k_pins[i]);
-    // Opening the key dialog from the page applied it first: 523 went out.
+    // Opening the user dialog from the page applied the page first: 523 went out.
     QVERIFY(fake.count(523) >= 1);
     g_network_client->close_connection();
     tt::Fake_Controller::pump(50);

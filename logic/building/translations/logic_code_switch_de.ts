@@ -552,6 +552,10 @@
       <translation>Der Code von Benutzer „%1“ muss genau %2 Ziffern haben.</translation>
     </message>
     <message>
+      <source>Keine Verbindung zur Steuerung: die Codes wurden nicht gespeichert.</source>
+      <translation>Keine Verbindung zur Steuerung: die Codes wurden nicht gespeichert.</translation>
+    </message>
+    <message>
       <source>OK</source>
       <translation>OK</translation>
     </message>

@@ -552,6 +552,10 @@
       <translation>The code of user “%1” must have exactly %2 digits.</translation>
     </message>
     <message>
+      <source>Keine Verbindung zur Steuerung: die Codes wurden nicht gespeichert.</source>
+      <translation>No connection to the controller: the codes were not stored.</translation>
+    </message>
+    <message>
       <source>OK</source>
       <translation>OK</translation>
     </message>

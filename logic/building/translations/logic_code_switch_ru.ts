@@ -552,6 +552,10 @@
       <translation>Код пользователя «%1» должен состоять ровно из %2 цифр.</translation>
     </message>
     <message>
+      <source>Keine Verbindung zur Steuerung: die Codes wurden nicht gespeichert.</source>
+      <translation>Нет соединения с контроллером: коды не сохранены.</translation>
+    </message>
+    <message>
       <source>OK</source>
       <translation>OK</translation>
     </message>
