@@ -7,6 +7,7 @@
 #include <QRegularExpressionValidator>
 #include <QTreeWidget>
 
+#include "logic/building/zt_logic_control_hausstatus.h"
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_host.h"
 #include "logic/framework/zt_logic_registry.h"
@@ -125,22 +126,8 @@ const ZT_Logic_Gen_Var k_cs_vars[] = {
     zt_gen_var(41, TR("RM Benutzer Bit 8"), 1, k_cs_output, 16),
     zt_gen_var(42, TR("RM Benutzer Bit 9"), 1, k_cs_output, 17)};
 
-const ZT_Logic_Gen_Desc k_cs_generator = {ZT_Logic_Gen_Desc::k_start_address,
-                                          631,
-                                          "CODESCHALTER",
-                                          k_cs,
-                                          false,
-                                          ZT_Logic_Gen_Desc::k_own_type,
-                                          nullptr,
-                                          0,
-                                          nullptr,
-                                          0,
-                                          ZT_Logic_Gen_Desc::k_exist_range,
-                                          ZT_Logic_Gen_Desc::k_apply_first,
-                                          PINS(k_cs_vars),
-                                          0,
-                                          0,
-                                          0};
+const ZT_Logic_Gen_Desc k_cs_generator =
+    house_state_generator(631, "CODESCHALTER", k_cs, ZT_Logic_Gen_Desc::k_apply_first, PINS(k_cs_vars));
 
 CZT_Logic_Control *make_codeschalter(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record)
 {

@@ -946,19 +946,12 @@ void Tst_Code_Switch_Blocks::screenshots()
         QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i82/code_switch_page_") + language));
 
         QString page_caption;
-        m_boxes->dialog_handler = [&](QWidget *w) {
-            auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w);
-            if (!dlg)
-                return false;
+        QVERIFY(bt::with_dialog(*m_boxes, b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
             page_caption = dlg->param_caption(3);
             dlg->resize(620, 640);
             QApplication::processEvents();
             ot::screenshot(dlg, QStringLiteral("i82/code_switch_properties_") + language);
-            bt::button(dlg, "m_pushButton_Cancel")->click();
-            return true;
-        };
-        b->show_properties();
-        m_boxes->dialog_handler = nullptr;
+        }));
 
         const auto shot = [&](int mode, const QString &name) {
             QVERIFY(with_code_dialog(b, mode, [&](Dlg *d) {
