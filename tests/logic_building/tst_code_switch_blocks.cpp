@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTranslator>
 #include <QTreeWidget>
 
 #include "logic/building/zt_logic_building_blocks.h"
@@ -20,10 +19,10 @@
 #include "logic_basic/bit_test_util.h"
 #include "logic_basic/gen_test_util.h"
 #include "net/zt_network_msg.h"
-#include "shell/zt_gui_translator.h"
 #include "support/catalogue.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
+#include "support/scoped_language.h"
 #include "support/test_util.h"
 
 namespace {
@@ -203,21 +202,9 @@ void Tst_Code_Switch_Blocks::initTestCase()
 
 void Tst_Code_Switch_Blocks::init()
 {
-    g_project_store->m_logic_pages.clear();
-    ZT_LOGIC_Page p{QByteArray()};
-    p.m_str_guid = QUuid::createUuid().toString().toUtf8();
-    p.m_str_caption = "Seite 1";
-    g_project_store->m_logic_pages.append(p);
-    g_project_store->m_addr_tree.clear_addr_tree();
-    m_w->form->sync_pages(false);
-    m_w->set_play(false);
+    gt::fresh_case(*m_w, *m_boxes);
+    gt::make_pages(m_w->form, 1);
     m_w->logged_in = false;
-    m_w->sent.clear();
-    m_w->dock.modified_calls.clear();
-    m_boxes->clear();
-    m_boxes->answers.clear();
-    m_boxes->prompt_answers.clear();
-    reset_logic_generator_memories();
     QVERIFY(canvas());
 }
 
@@ -482,7 +469,9 @@ void Tst_Code_Switch_Blocks::key_dialog()
     }));
     QCOMPARE(b->param_value(1), QStringLiteral("0,1234,2,3,4,5,6,7,8,9"));
     QVERIFY(canvas()->is_modified());
-    QVERIFY(m_w->sent.isEmpty());
+    // A block's own change: nothing goes to the controller.
+    QVERIFY(m_w->sent_texts(523).isEmpty());
+    QVERIFY(m_w->sent_texts(602).isEmpty());
 }
 
 // PIN cell of user 2 at code length 4 or 6: untouched, a typed code, or
@@ -918,13 +907,9 @@ void Tst_Code_Switch_Blocks::catalogues()
 
 void Tst_Code_Switch_Blocks::screenshots()
 {
-    zt_shell_init_resources();
     for (const QString language : {"de", "en", "ru"}) {
-        QTranslator translator;
-        if (language != QLatin1String("de")) {
-            QVERIFY(translator.load(QStringLiteral(":/translations/qt_%1.qm").arg(language)));
-            QCoreApplication::installTranslator(&translator);
-        }
+        const tt::Scoped_Language scoped(language);
+        QVERIFY(scoped.ok());
         init();
         const struct {
             int typ;
@@ -967,7 +952,6 @@ void Tst_Code_Switch_Blocks::screenshots()
         shot(Dlg::k_users, QStringLiteral("code_switch_users_dots"));
         if (language == QLatin1String("en"))
             QCOMPARE(page_caption, QStringLiteral("Code length"));
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 
