@@ -1,5 +1,6 @@
 #include "logic/building/zt_logic_building_blocks.h"
 
+#include "logic/building/zt_logic_blocks_scene_alarm.h"
 #include "logic/building/zt_logic_control_hausstatus.h"
 #include "logic/building/zt_logic_control_heizung_regler.h"
 
@@ -7,4 +8,5 @@ void register_building_logic_blocks()
 {
     register_heizung_regler_logic_blocks();
     register_hausstatus_logic_blocks();
+    register_scene_alarm_logic_blocks();
 }

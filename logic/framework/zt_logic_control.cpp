@@ -192,6 +192,8 @@ QString CZT_Logic_Control::pin_rule_label(Pin_Label_Style style, const QString &
         return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
     case k_label_prefix_to_10:
         return number <= 10 ? prefix + QString::number(number) : QString::number(number);
+    case k_label_fixed:
+        return prefix;
     case k_label_prefix_to_9:
         break;
     }
@@ -1082,6 +1084,13 @@ void CZT_Logic_Control_Described::show_properties()
     }
     if (m_desc.cyclic_send_held && m_record.m_zykl_senden != 0)
         commit_own_change([this] { m_record.m_zykl_senden = 0; });
+    if (result == QDialog::Accepted && m_desc.capped_param >= 0) {
+        const unsigned param = unsigned(m_desc.capped_param);
+        bool ok = false;
+        const qulonglong value = param_value(param).toULongLong(&ok, 10);
+        if (ok && value > m_desc.capped_max)
+            commit_own_change([this, param] { set_param_value(param, QString::number(m_desc.capped_max)); });
+    }
 }
 
 void CZT_Logic_Control_Described::apply_changes()
