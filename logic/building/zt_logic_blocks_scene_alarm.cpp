@@ -83,7 +83,8 @@ const Gen k_aw_generator = {Gen::k_middle_prompt, 635, "Anwesenheit Sim.", AW, f
     }
 #define READY_CHOICE(c) TR(c, "1 = Bereit|0 = Bereit")
 
-// 1020 Meldeanlage Melder
+// 1020 Meldeanlage Melder: pin captions as written; the address names of
+// the same texts are translated.
 #define ME "CZT_Logic_Control_Alarm_Melder"
 const ZT_Logic_Pin_Desc k_me_in[] = {{"ME", "Melder"}, {"SA", "Sabotage"}};
 const ZT_Logic_Pin_Desc k_me_out[] = {
@@ -209,6 +210,12 @@ ZT_Logic_Block_Desc capped(ZT_Logic_Block_Desc desc, int param, unsigned max)
     return desc;
 }
 
+ZT_Logic_Block_Desc as_written(ZT_Logic_Block_Desc desc)
+{
+    desc.pin_captions_as_written = true;
+    return desc;
+}
+
 const Block_Row k_rows[] = {
     {924, SG,
      capped({PINS(k_sg_in), PINS(k_sg_out), PINS(k_sg_params), PINS(k_sg_rows),
@@ -221,9 +228,9 @@ const Block_Row k_rows[] = {
     {934, AW,
      {PINS(k_aw_in), NONE, PINS(k_aw_params), PINS(k_aw_rows), "zt-logik-hausstatus-aw-sim.html", PINS(k_aw_rules)},
      k_aw_generator},
-    {1020, ME, {PINS(k_me_in), PINS(k_me_out), PINS(k_me_params), PINS(k_me_rows), ALARM_HELP},
+    {1020, ME, as_written({PINS(k_me_in), PINS(k_me_out), PINS(k_me_params), PINS(k_me_rows), ALARM_HELP}),
      start_gen(613, "Alarm Melder", ME, PINS(k_me_vars))},
-    {1021, BE, {NONE, PINS(k_be_out), PINS(k_be_params), PINS(k_be_rows), ALARM_HELP, PINS(k_be_rules)},
+    {1021, BE, as_written({NONE, PINS(k_be_out), PINS(k_be_params), PINS(k_be_rows), ALARM_HELP, PINS(k_be_rules)}),
      start_gen(614, "Alarm Bereich", BE, PINS(k_be_vars))},
     {1023, ZE, {PINS(k_ze_in), PINS(k_ze_out), PINS(k_ze_params), PINS(k_ze_rows), ALARM_HELP, PINS(k_ze_rules)},
      start_gen(615, "Alarm Zentrale", ZE, PINS(k_ze_vars))},

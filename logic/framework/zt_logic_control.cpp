@@ -986,10 +986,13 @@ CZT_Logic_Control_Described::CZT_Logic_Control_Described(CZT_Logic_Control_Conta
     for (int i = 0; i < desc.param_count; ++i)
         declare_parameter(unsigned(i), translated(desc.params[i].caption),
                           QString::fromUtf8(desc.params[i].default_value));
+    const auto caption = [this, &desc](const char *text) {
+        return desc.pin_captions_as_written ? QString::fromUtf8(text) : translated(text);
+    };
     for (int i = 0; i < desc.input_count; ++i)
-        declare_pin(0, unsigned(i), QString::fromUtf8(desc.inputs[i].label), translated(desc.inputs[i].caption));
+        declare_pin(0, unsigned(i), QString::fromUtf8(desc.inputs[i].label), caption(desc.inputs[i].caption));
     for (int i = 0; i < desc.output_count; ++i)
-        declare_pin(1, unsigned(i), QString::fromUtf8(desc.outputs[i].label), translated(desc.outputs[i].caption));
+        declare_pin(1, unsigned(i), QString::fromUtf8(desc.outputs[i].label), caption(desc.outputs[i].caption));
     if (desc.pin_rule_count > 0)
         rebuild_pins();
     else

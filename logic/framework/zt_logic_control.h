@@ -306,6 +306,8 @@ struct ZT_Logic_Block_Desc {
     // is held at capped_max (a block's own change); below 0 none.
     int capped_param = -1;
     unsigned capped_max = 0;
+    // The fixed pins' captions shown as written, not translated.
+    bool pin_captions_as_written = false;
 };
 
 class CZT_Dlg_Logic_Control_Properties;

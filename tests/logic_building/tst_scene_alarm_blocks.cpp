@@ -581,7 +581,15 @@ void Tst_Scene_Alarm_Blocks::screenshots()
             ZT_LOGIC_Control r = bt::record(canvas(), p.typ, p.count ? QStringList{p.count} : QStringList());
             r.m_x = p.x;
             r.m_y = p.y;
-            canvas()->create_logic_control(&r)->show();
+            CZT_Logic_Control *b = canvas()->create_logic_control(&r);
+            b->show();
+            // The panels' captions are translated, the detector's and the id inputs' are not.
+            if (language == QLatin1String("en") && p.typ == 1023)
+                QCOMPARE(bt::pins(b->record().m_list_io_input), QStringLiteral("SU Arm/disarm|RS Reset|ID ID 1|ID ID 2"));
+            if (p.typ == 1020)
+                QCOMPARE(bt::pins(b->record().m_list_io_input), QStringLiteral("ME Melder|SA Sabotage"));
+            if (p.typ == 1021)
+                QCOMPARE(bt::pins(b->record().m_list_io_output.mid(0, 2)), QStringLiteral("ID ID|BR Bereit"));
         }
         QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i81/alarm_page_") + language));
 
