@@ -191,17 +191,7 @@ void Tst_Scene_Alarm_Blocks::walk()
 
     // Every row names a pin that exists and an address of its own.
     const ZT_Logic_Gen_Desc &gen = g->generator();
-    QList<ZT_Addr> addresses;
-    QVERIFY(logic_generator_addresses(gen, ZT_Addr(1, 2, 3), &addresses));
-    QSet<QByteArray> once;
-    for (int i = 0; i < gen.var_count; ++i) {
-        const ZT_Logic_Gen_Var &v = gen.vars[i];
-        const auto &list = v.direction == 0 ? b->record().m_list_io_input : b->record().m_list_io_output;
-        if (v.direction >= 0)
-            QVERIFY2(v.pin >= 0 && v.pin < list.size(), v.name);
-        QVERIFY2(!once.contains(format_addr_text(addresses[i])), v.name);
-        once.insert(format_addr_text(addresses[i]));
-    }
+    QCOMPARE(gt::generator_rows_fault(b, gen), QString());
 
     // A new record round-trips; a stored one keeps values and links.
     const QByteArray text = b->record().serialize();
@@ -498,13 +488,7 @@ void Tst_Scene_Alarm_Blocks::generate()
     QCOMPARE(gt::tree_text(addr), tree);
     if (!links.isEmpty())
         QCOMPARE(gt::links(last->record()), links);
-    for (const QString &e : entries.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString where = e.section(QLatin1Char('='), 0, 0);
-        const QString what = e.section(QLatin1Char('='), 1);
-        const ZT_Addr_Db *db = addr.find_addr_db(parse_addr_text(where.toLatin1()));
-        QVERIFY2(db, qPrintable(where));
-        QCOMPARE(QStringLiteral("%1 %2").arg(db->m_data_typ).arg(QString::fromUtf8(db->m_str_comment)), what);
-    }
+    QCOMPARE(gt::entries_fault(addr, entries), QString());
     if (boxes.endsWith(QString::fromUtf8(k_ok))) {
         QVERIFY(last->is_selected());
         QCOMPARE(m_w->dock.modified_calls.value(0), true);
