@@ -9,6 +9,7 @@
 #include <QTimerEvent>
 #include <QTreeWidget>
 
+#include "hardware/controller/zt_hw_settings_clock.h"
 #include "hardware/controller/zt_hw_settings_main.h"
 #include "hardware/controller/zt_hw_settings_svr_ip.h"
 #include "hardware/controller/zt_hw_settings_svr_passwd.h"
@@ -88,7 +89,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
 
         {k_functions, HW_TR("Uhren"), nullptr, 22, "CZT_HW_Settings_Clock",
-         nullptr, "zt-forgel-hw-config-uhren.html", 0},
+         &make_page<CZT_HW_Settings_Clock>, "zt-forgel-hw-config-uhren.html", 0},
 
         {k_functions, HW_TR("Email/Alarm"), nullptr, 25, "CZT_HW_Settings_Mail",
          nullptr, "zt-forgel-hw-config-email.html", 0},
