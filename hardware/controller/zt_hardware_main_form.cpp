@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "hardware/controller/zt_hw_settings_main.h"
+#include "hardware/controller/zt_hw_settings_scene.h"
 #include "hardware/controller/zt_hw_settings_svr_update.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_online_host.h"
@@ -82,7 +83,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-sonos.html", 0},
 
         {k_functions, HW_TR("Ablaufsteuerung"), nullptr, 20, "CZT_HW_Settings_Scene",
-         nullptr, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
+         &make_page<CZT_HW_Settings_Scene>, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
 
         {k_functions, HW_TR("Uhren"), nullptr, 22, "CZT_HW_Settings_Clock",
          nullptr, "zt-forgel-hw-config-uhren.html", 0},
