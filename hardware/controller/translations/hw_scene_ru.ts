@@ -57,7 +57,7 @@
     </message>
     <message>
       <source>Globale Szennummer (optional)</source>
-      <translation>Общий номер сцены (необязательно)</translation>
+      <translation>Общий номер сцены (по желанию)</translation>
     </message>
     <message>
       <source>Szene</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
       <source>Variable Bit starten (optional)</source>
-      <translation>Битовая переменная запуска (необязательно)</translation>
+      <translation>Бит запуска (по желанию)</translation>
     </message>
     <message>
       <source>Telegramm 1</source>
@@ -113,11 +113,11 @@
     </message>
     <message>
       <source>Variable Bit speichern (optional)</source>
-      <translation>Битовая переменная сохранения (необязательно)</translation>
+      <translation>Бит сохранения (по желанию)</translation>
     </message>
     <message>
       <source>Variable Bit abbrechen (optional)</source>
-      <translation>Битовая переменная отмены (необязательно)</translation>
+      <translation>Бит отмены (по желанию)</translation>
     </message>
     <message>
       <source>Adresse/Wert</source>
