@@ -11,6 +11,9 @@
 
 #include "hardware/controller/zt_hw_settings_main.h"
 #include "hardware/controller/zt_hw_settings_scene.h"
+#include "hardware/controller/zt_hw_settings_svr_ip.h"
+#include "hardware/controller/zt_hw_settings_svr_passwd.h"
+#include "hardware/controller/zt_hw_settings_svr_time.h"
 #include "hardware/controller/zt_hw_settings_svr_update.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_online_host.h"
@@ -35,10 +38,10 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          &make_page<CZT_HW_Settings_Svr_Update>, "zt-forgel-hw-config-svr-update.html", k_row_stays_enabled},
 
         {k_general, HW_TR("Zeit/Datum"), nullptr, 2, "CZT_HW_Settings_Svr_Time",
-         nullptr, "zt-forgel-hw-config-zeit-datum.html", k_row_stays_enabled},
+         &make_page<CZT_HW_Settings_Svr_Time>, "zt-forgel-hw-config-zeit-datum.html", k_row_stays_enabled},
 
         {k_general, HW_TR("Passwort"), nullptr, 3, "CZT_HW_Settings_Svr_Passwd",
-         nullptr, "zt-forgel-hw-config-passwort.html", k_row_stays_enabled},
+         &make_page<CZT_HW_Settings_Svr_Passwd>, "zt-forgel-hw-config-passwort.html", k_row_stays_enabled},
 
         {k_general, HW_TR("Benutzerverwaltung"), nullptr, 4, "CZT_HW_Settings_User",
          nullptr, "zt-forgel-hw-config-benutzer.html", 0},
@@ -93,7 +96,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
 
         // Without a tree entry.
         {k_no_entry, nullptr, nullptr, 1, "CZT_HW_Settings_Svr_IP",
-         nullptr, nullptr, k_row_stays_enabled},
+         &make_page<CZT_HW_Settings_Svr_IP>, nullptr, k_row_stays_enabled},
 
         {k_no_entry, nullptr, nullptr, 15, "CZT_HW_Settings_Can_HMI",
          nullptr, "zt-forgel-hw-config-can-hmi.html", 0},

@@ -614,6 +614,30 @@ private slots:
         QCOMPARE(tree()->currentItem(), scene(1));
     }
 
+    void hidden_scene_count_button()
+    {
+        set_scenes({make_scene("A"), make_scene("B"), make_scene("C")});
+        show_page();
+        QVERIFY(w<QPushButton>("m_pushButton_apply_scene_count")->isHidden());
+        w<QSpinBox>("m_spinBox_scene_offs_save")->setValue(5);
+        click("m_pushButton_apply_scene_count");
+        QCOMPARE(names(), (QStringList{"A", "B", "C", "Szene 4", "Szene 5"}));
+        m_boxes->answers << QMessageBox::Yes;
+        w<QSpinBox>("m_spinBox_scene_offs_save")->setValue(2);
+        click("m_pushButton_apply_scene_count");
+        QCOMPARE(m_boxes->texts, QStringList{"Überzählige Szenen werden gelöscht, fortfahren?"});
+        QCOMPARE(names(), (QStringList{"A", "B"}));
+        QVERIFY(m_page->is_modified());
+        // What the button adds or drops still goes out at the next store.
+        QVERIFY(m_rig->settle());
+        m_rig->fake.clear_received();
+        m_page->hide();
+        QVERIFY(m_rig->settle());
+        QCOMPARE(m_rig->sent_ids(), (QList<quint32>{192, 193}));
+        QCOMPARE(record().m_list_scene.size(), 2);
+        QCOMPARE(record().m_addr_num_save, 2);
+    }
+
     // --- against the fake controller ---
 
     void start_sends_pending_change_first()

@@ -12,9 +12,9 @@
 #include "address/zt_address_host.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "hardware/controller/zt_hw_settings_scene.h"
-#include "shell/zt_gui_translator.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/scoped_language.h"
 
 namespace {
 
@@ -48,9 +48,8 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, info);
         QFETCH(QString, trigger);
-        CZT_GUITranslator translator;
-        QVERIFY(translator.load_languages(lang, QString()));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
+        tt::Scoped_Language language(lang);
+        QVERIFY(language.ok());
         const QString dir = QStringLiteral("i93/");
 
         HW_Test_Host host;
@@ -127,7 +126,6 @@ private slots:
         menu->close();
 
         set_address_host(nullptr);
-        QCoreApplication::removeTranslator(&translator);
     }
 };
 

@@ -1,0 +1,108 @@
+#include "hardware/controller/zt_hw_settings_svr_passwd.h"
+
+#include "net/zt_msg_ids.h"
+#include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_crypt.h"
+#include "ui_zt_hw_settings_svr_passwd.h"
+
+const CZT_HW_Settings_Svr_Passwd::Messages &CZT_HW_Settings_Svr_Passwd::messages()
+{
+    using T = Messages;
+    static const T table = {
+        {zt_msg::k_password_change, T::k_out, T::k_text, nullptr},
+        {zt_msg::k_password_changed, T::k_in, T::k_none, &CZT_HW_Settings_Svr_Passwd::on_changed},
+    };
+    return table;
+}
+
+namespace {
+
+ZT_Routes::_route *current_route(ZT_HW_Form *owner)
+{
+    ZT_Project_Store *store = owner ? owner->store() : nullptr;
+    return store ? store->m_routes.get_default_route() : nullptr;
+}
+
+bool has_umlaut(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.toLower().unicode();
+        if (u == 0xE4 || u == 0xF6 || u == 0xFC) // ä ö ü
+            return true;
+    }
+    return false;
+}
+
+bool fits_latin1(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+} // namespace
+
+CZT_HW_Settings_Svr_Passwd::CZT_HW_Settings_Svr_Passwd(QWidget *parent, ZT_HW_Form *owner)
+    : CZT_HW_Direct_Page(parent, owner), ui(new Ui::CZT_HW_Settings_Svr_Passwd)
+{
+    ui->setupUi(this);
+    set_frame(ui->m_frame_bg);
+}
+
+CZT_HW_Settings_Svr_Passwd::~CZT_HW_Settings_Svr_Passwd()
+{
+    delete ui;
+}
+
+void CZT_HW_Settings_Svr_Passwd::on_m_toolButton_save_passwd_clicked()
+{
+    const QString pwd = ui->m_lineEdit_pwd_neu->text();
+    const QString rep = ui->m_lineEdit_pwd_neu_rep->text();
+    if (!current_route(m_owner)) {
+        info_box(tr("Fehler keine aktuelle Route"));
+        return;
+    }
+    if (pwd.isEmpty() || rep.isEmpty()) {
+        info_box(tr("Passwort darf nicht leer sein."));
+        return;
+    }
+    if (pwd != rep) {
+        info_box(tr("Passwörter stimmen nicht überein."));
+        return;
+    }
+    if (has_umlaut(pwd)) {
+        info_box(tr("Passwörter dürfen keine Umlaute enthalten."));
+        return;
+    }
+    if (!fits_latin1(pwd)) {
+        info_box(tr("Passwort enthält ein nicht erlaubtes Zeichen."));
+        return;
+    }
+    const QByteArray text = pwd.toLatin1();
+    if (!messages().send(m_owner, zt_msg::k_password_change, text)) {
+        info_box(tr("Keine Verbindung zur Steuerung"));
+        return;
+    }
+    // The route takes what went out, whatever the field holds when 325 comes.
+    m_sent_md5 = md5_hex(text);
+    m_owner->set_modified(true);
+}
+
+void CZT_HW_Settings_Svr_Passwd::on_message(CZT_Network_Msg *msg, unsigned char *data)
+{
+    messages().dispatch(*this, msg, data);
+}
+
+void CZT_HW_Settings_Svr_Passwd::on_changed(const QByteArray &)
+{
+    if (!change_pending())
+        return; // no 324 of this page asked for it
+    const QByteArray digest = m_sent_md5;
+    m_sent_md5.clear();
+    if (ZT_Routes::_route *route = current_route(m_owner)) {
+        route->m_str_passwd_md5 = digest;
+        m_owner->store()->save_routes();
+    }
+    info_later(tr("Passwort erfolgreich geändert"));
+}
