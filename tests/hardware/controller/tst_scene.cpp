@@ -17,28 +17,19 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "address/zt_address_host.h"
 #include "address/zt_dlg_dock_address_drop_label.h"
 #include "address/zt_dlg_dock_address_item.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "hardware/controller/zt_hw_settings_scene.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "scene_test_support.h"
 
 namespace {
 
 using Scene = ZT_Settings_Scene::Scene;
 using Item = ZT_Settings_Scene::Item;
 using Page = CZT_HW_Settings_Scene;
-
-// The drop labels find the project through the installed address host.
-class Scene_Address_Host : public ZT_Address_Host {
-public:
-    ZT_Project_Store *store() override { return m_store; }
-    ZT_Address_Dock *address_dock() override { return m_dock; }
-    ZT_Project_Store *m_store = nullptr;
-    ZT_Address_Dock *m_dock = nullptr;
-};
 
 Item make_item(const ZT_Addr &a, double value, double time = 0)
 {
@@ -133,11 +124,7 @@ private slots:
         m_rig.reset(new HW_Test_Rig);
         QVERIFY(m_rig->start());
         ZT_Addr_Tree &t = m_rig->store.m_addr_tree;
-        t.add_or_update_addr_hg(ZT_Addr_HG(1, "Erdgeschoss"));
-        t.add_or_update_addr_mg(ZT_Addr_MG(1, 2, "Flur"));
-        t.add_or_update_addr_db(ZT_Addr_Db(1, 2, 3, "Licht Küche", 9))->set_value(21.5);
-        t.add_or_update_addr_db(ZT_Addr_Db(1, 2, 4, "Licht Flur", 1))->set_value(1);
-        t.add_or_update_addr_db(ZT_Addr_Db(1, 2, 5, "Rollo", 9))->set_value(0);
+        scene_test_addresses(t, 21.5, 1, 0);
         for (int ug = 3; ug <= 5; ++ug)
             new CZT_Dlg_Dock_Address_Item_UG(&m_rig->host.dock.tree, k_addr_item_ug, t.find_addr_db(1, 2, ug));
         m_addr_host.m_store = &m_rig->store;

@@ -9,22 +9,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "address/zt_address_host.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "hardware/controller/zt_hw_settings_scene.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
-
-namespace {
-
-class Shot_Address_Host : public ZT_Address_Host {
-public:
-    ZT_Project_Store *store() override { return m_store; }
-    ZT_Project_Store *m_store = nullptr;
-};
-
-} // namespace
+#include "scene_test_support.h"
 
 class Tst_Scene_Shots : public QObject {
     Q_OBJECT
@@ -55,13 +45,8 @@ private slots:
         HW_Test_Host host;
         ZT_Project_Store store;
         host.m_store = &store;
-        ZT_Addr_Tree &t = store.m_addr_tree;
-        t.add_or_update_addr_hg(ZT_Addr_HG(1, "Erdgeschoss"));
-        t.add_or_update_addr_mg(ZT_Addr_MG(1, 2, "Flur"));
-        t.add_or_update_addr_db(ZT_Addr_Db(1, 2, 3, "Licht Küche", 9));
-        t.add_or_update_addr_db(ZT_Addr_Db(1, 2, 4, "Licht Flur", 1));
-        t.add_or_update_addr_db(ZT_Addr_Db(1, 2, 5, "Rollo Wohnen", 9));
-        Shot_Address_Host addr_host;
+        scene_test_addresses(store.m_addr_tree);
+        Scene_Address_Host addr_host;
         addr_host.m_store = &store;
         set_address_host(&addr_host);
 
