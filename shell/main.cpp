@@ -3,6 +3,7 @@
 
 #include "logic/basic/zt_logic_basic_blocks.h"
 #include "logic/building/zt_logic_building_blocks.h"
+#include "logic/devices/zt_logic_device_blocks.h"
 #include "shell/zt_application.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_forgel_main.h"
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     // The block factory knows every logic block type of the program.
     register_basic_logic_blocks();
     register_building_logic_blocks();
+    register_device_logic_blocks();
     CZT_Forgel_Main *window = nullptr;
 #ifdef TARNO_WORKBENCH
     if (!g_app_mode) {

@@ -317,7 +317,9 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
 
     push_wait_cursor();
     block->commit_own_change([&] {
-        tree.add_or_update_addr_hg(ZT_Addr_HG(start.hg, QByteArray(desc.main_name)));
+        // Without a name the middle group's store names a missing main group.
+        if (desc.main_name)
+            tree.add_or_update_addr_hg(ZT_Addr_HG(start.hg, QByteArray(desc.main_name)));
         QByteArray name = block->record().m_str_name;
         if (!desc.keep_name_breaks)
             name.replace('\n', ' ');
@@ -345,6 +347,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         }
         block->pins_changed();
     });
+    if (desc.kind == ZT_Logic_Gen_Desc::k_start_address && desc.memory_next_middle && start.mg < INT_MAX)
+        memory = QStringLiteral("%1/%2/0").arg(start.hg).arg(start.mg + 1);
     block->set_selected(true);
     if (ZT_Address_Dock *dock = host.address_dock()) {
         dock->sync_tree(false);

@@ -40,6 +40,12 @@ constexpr ZT_Logic_Gen_Var zt_gen_fixed(int hg, int mg, int ug, const char *name
 {
     return ZT_Logic_Gen_Var{-1, hg, mg, ug, name, translated, eis, direction, pin, false, -1};
 }
+// The variable with a listening address at start + offset.
+constexpr ZT_Logic_Gen_Var zt_gen_listening(ZT_Logic_Gen_Var var, int listen_offset)
+{
+    var.listen_offset = listen_offset;
+    return var;
+}
 
 // A row whose EIS type follows a parameter: eis_if_zero while it reads 0,
 // else eis.
@@ -65,7 +71,7 @@ struct ZT_Logic_Gen_Desc {
     enum Apply { k_apply_first, k_apply_after_checks, k_apply_never, k_apply_twice };
     int kind;
     int main_group; // the default (start form) or fixed main group
-    const char *main_name;
+    const char *main_name; // null: no main group written
     // The remembered text's key: the class name, or a key shared by rows.
     const char *memory_key;
     bool memory_after_checks; // the entered text kept only once it passed
@@ -99,6 +105,9 @@ struct ZT_Logic_Gen_Desc {
     int member_rule = 0;
     int member_offset_step = 0;
     int member_pin_step = 0;
+    // A written run leaves the remembered text at main group, middle
+    // group + 1, sub group 0.
+    bool memory_next_middle = false;
 };
 
 // The rows of one run: the row's own, then its member rows for `members`

@@ -6,7 +6,9 @@
 #include <QPushButton>
 
 #include "logic/basic/zt_logic_address_generator.h"
+#include "logic_basic/bit_test_util.h"
 #include "logic/framework/zt_dlg_logic_control_properties.h"
+#include "logic/framework/zt_logic_control_container.h"
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
 
@@ -87,6 +89,152 @@ inline bool run_in_dialog(ot::Box_Watcher &boxes, CZT_Logic_Control *block,
     };
     block->show_properties();
     boxes.dialog_handler = nullptr;
+    return seen;
+}
+
+// A fresh case: no logic pages and addresses in the project, Login/Play
+// off, the window's and the watcher's records and the remembered start
+// texts cleared.
+inline void fresh_case(Logic_Test_Window &w, ot::Box_Watcher &boxes)
+{
+    g_project_store->m_logic_pages.clear();
+    g_project_store->m_addr_tree.clear_addr_tree();
+    w.form->sync_pages(false);
+    w.set_play(false);
+    w.play_left_at.clear();
+    w.sent.clear();
+    w.dock.modified_calls.clear();
+    w.dock.syncs = 0;
+    boxes.clear();
+    boxes.answers.clear();
+    boxes.prompt_answers.clear();
+    reset_logic_generator_memories();
+}
+
+// n logic pages in the project, "Seite 1" .. "Seite n", and the form's
+// tabs built from them.
+inline void make_pages(CZT_Logic_Main_Form *form, int n)
+{
+    g_project_store->m_logic_pages.clear();
+    for (int i = 0; i < n; ++i) {
+        ZT_LOGIC_Page p{QByteArray()};
+        p.m_str_guid = QUuid::createUuid().toString().toUtf8();
+        p.m_str_caption = QStringLiteral("Seite %1").arg(i + 1).toUtf8();
+        g_project_store->m_logic_pages.append(p);
+    }
+    form->sync_pages(false);
+}
+
+// The block of the GUID on any page of the form, or null.
+inline CZT_Logic_Control *find_block(CZT_Logic_Main_Form *form, const QByteArray &guid)
+{
+    for (CZT_Logic_Control_Container *c : form->containers())
+        for (CZT_Logic_Control *b : c->blocks())
+            if (b->record().m_str_guid == guid)
+                return b;
+    return nullptr;
+}
+
+// Opens the block's page and presses Start; while the start prompt is
+// open the pages are rebuilt from the project, as the controller's page
+// messages do. Returns how often they were rebuilt. No Box_Watcher may
+// run meanwhile: the timer here is the only one acting.
+inline int rebuild_under_prompt(CZT_Logic_Main_Form *form, CZT_Logic_Control *block)
+{
+    bool started = false;
+    int rebuilds = 0;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            if (auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w)) {
+                if (!started) {
+                    started = true;
+                    QPushButton *start = start_button(dlg);
+                    QTimer::singleShot(0, start, [start] { start->click(); });
+                }
+            } else if (qobject_cast<QInputDialog *>(w)) {
+                ++rebuilds;
+                form->sync_pages(false);
+                return;
+            }
+        }
+    });
+    timer.start();
+    block->show_properties();
+    return rebuilds;
+}
+
+// Blocks of the type on the pages listed ("0,1,1": one on page 0, two on
+// page 1; the pages made first), named; their GUIDs in order.
+inline QList<QByteArray> blocks_on_pages(CZT_Logic_Main_Form *form, int typ, const QString &pages,
+                                         const QByteArray &name)
+{
+    const QStringList on_pages = pages.split(QLatin1Char(','));
+    int page_count = 0;
+    for (const QString &p : on_pages)
+        page_count = qMax(page_count, p.toInt() + 1);
+    make_pages(form, page_count);
+    QList<QByteArray> guids;
+    for (const QString &p : on_pages) {
+        CZT_Logic_Control_Container *canvas = form->containers().value(p.toInt());
+        ZT_LOGIC_Control r = bt::record(canvas, typ);
+        CZT_Logic_Control *b = canvas->create_logic_control(&r);
+        b->record().m_str_name = name;
+        guids << r.m_str_guid;
+    }
+    return guids;
+}
+
+// "Yes", "No", anything else Ok.
+inline QList<QMessageBox::StandardButton> box_answers(const QStringList &answers)
+{
+    QList<QMessageBox::StandardButton> out;
+    for (const QString &a : answers)
+        out << (a == QLatin1String("Yes") ? QMessageBox::Yes : a == QLatin1String("No") ? QMessageBox::No
+                                                                                         : QMessageBox::Ok);
+    return out;
+}
+
+// Runs of a generator case: "g<i>:<text>" the generator of block i,
+// "d<i>:<text>" Start in its open page after page_work (then Abbrechen),
+// "u" undo; the text answers the start prompt, "~" cancels it. Returns
+// the remembered text after each generator run; last gets the last run's
+// block, dialog_runs how many ran from the page.
+inline QStringList run_generator_script(ot::Box_Watcher &boxes, CZT_Logic_Main_Form *form,
+                                        const QList<QByteArray> &guids, const QStringList &runs,
+                                        const std::function<QString()> &memory,
+                                        const std::function<void(CZT_Dlg_Logic_Control_Properties *)> &page_work,
+                                        QByteArray *last, int *dialog_runs)
+{
+    QStringList seen;
+    *dialog_runs = 0;
+    for (const QString &run : runs) {
+        if (run == QLatin1String("u")) {
+            // The newest snapshot is the state after the run, the one before it the state before.
+            form->undo();
+            continue;
+        }
+        const int colon = run.indexOf(QLatin1Char(':'));
+        *last = guids.value(run.mid(1, colon - 1).toInt());
+        const QString text = run.mid(colon + 1);
+        boxes.prompt_answers = QStringList{text == QLatin1String("~") ? QString() : text};
+        auto *b = qobject_cast<CZT_Logic_Control_Generating *>(find_block(form, *last));
+        if (!b) {
+            seen << QStringLiteral("no block");
+            return seen;
+        }
+        if (run.startsWith(QLatin1Char('d'))) {
+            ++*dialog_runs;
+            if (!run_in_dialog(boxes, b, page_work))
+                seen << QStringLiteral("no page");
+        } else {
+            b->slot_generate_address();
+        }
+        seen << memory();
+    }
     return seen;
 }
 

@@ -50,9 +50,6 @@ QString rows_text(CZT_Dlg_Logic_Control_Properties *dlg)
     return out.join(QLatin1Char(' '));
 }
 
-const QMap<QString, QMessageBox::StandardButton> k_buttons = {
-    {QStringLiteral("Yes"), QMessageBox::Yes}, {QStringLiteral("No"), QMessageBox::No}, {QStringLiteral("Ok"), QMessageBox::Ok}};
-
 } // namespace
 
 class Tst_Building_Blocks : public QObject {
@@ -67,29 +64,10 @@ private:
         ZT_LOGIC_Control r = bt::record(canvas(page), typ, values);
         return canvas(page)->create_logic_control(&r);
     }
-    CZT_Logic_Control *find(const QByteArray &guid)
-    {
-        for (CZT_Logic_Control_Container *c : m_w->form->containers())
-            for (CZT_Logic_Control *b : c->blocks())
-                if (b->record().m_str_guid == guid)
-                    return b;
-        return nullptr;
-    }
+    CZT_Logic_Control *find(const QByteArray &guid) { return gt::find_block(m_w->form, guid); }
     void with_dialog(CZT_Logic_Control *b, const std::function<void(CZT_Dlg_Logic_Control_Properties *)> &work)
     {
         QVERIFY(bt::with_dialog(*m_boxes, b, work));
-    }
-    // n pages, "Seite 1" .. "Seite n".
-    void pages(int n)
-    {
-        g_project_store->m_logic_pages.clear();
-        for (int i = 0; i < n; ++i) {
-            ZT_LOGIC_Page p{QByteArray()};
-            p.m_str_guid = QUuid::createUuid().toString().toUtf8();
-            p.m_str_caption = QStringLiteral("Seite %1").arg(i + 1).toUtf8();
-            g_project_store->m_logic_pages.append(p);
-        }
-        m_w->form->sync_pages(false);
     }
 
 private slots:
@@ -124,17 +102,7 @@ void Tst_Building_Blocks::initTestCase()
 
 void Tst_Building_Blocks::init()
 {
-    g_project_store->m_logic_pages.clear();
-    g_project_store->m_addr_tree.clear_addr_tree();
-    m_w->form->sync_pages(false);
-    m_w->set_play(false);
-    m_w->play_left_at.clear();
-    m_w->sent.clear();
-    m_w->dock.modified_calls.clear();
-    m_boxes->clear();
-    m_boxes->answers.clear();
-    m_boxes->prompt_answers.clear();
-    reset_logic_generator_memories();
+    gt::fresh_case(*m_w, *m_boxes);
     g_settings->m_str_default_longitude.clear();
     g_settings->m_str_default_latitude.clear();
     QVERIFY(canvas());
@@ -443,17 +411,8 @@ void Tst_Building_Blocks::generate()
     QFETCH(QString, tree);
     QFETCH(QString, links);
 
-    const QStringList on_pages = blocks.split(QLatin1Char(','));
-    int page_count = 0;
-    for (const QString &p : on_pages)
-        page_count = qMax(page_count, p.toInt() + 1);
-    pages(page_count);
-    QList<QByteArray> guids;
-    for (const QString &p : on_pages) {
-        CZT_Logic_Control *b = build(914, {}, p.toInt());
-        b->record().m_str_name = prep == QLatin1String("name") ? "Haus\nOben" : "Haus";
-        guids << b->record().m_str_guid;
-    }
+    const QList<QByteArray> guids =
+        gt::blocks_on_pages(m_w->form, 914, blocks, prep == QLatin1String("name") ? "Haus\nOben" : "Haus");
     ZT_Addr_Tree &addr = g_project_store->m_addr_tree;
     if (prep.startsWith(QLatin1String("addr "))) {
         addr.add_addr_db(parse_addr_text(prep.mid(5).toLatin1()).hg, parse_addr_text(prep.mid(5).toLatin1()).mg,
@@ -472,35 +431,19 @@ void Tst_Building_Blocks::generate()
     }
     const QByteArray shared_before = addr.find_addr_db(620, 0, 100) ? addr.find_addr_db(620, 0, 100)->make_text()
                                                                      : QByteArray();
-    m_boxes->answers.clear();
-    for (const QString &a : answers)
-        m_boxes->answers << k_buttons.value(a);
+    m_boxes->answers = gt::box_answers(answers);
 
-    QStringList seen_memories;
     QByteArray last;
-    for (const QString &run : runs) {
-        if (run == QLatin1String("u")) {
-            // The newest snapshot is the state after the run, the one before it the state before.
-            m_w->form->undo();
-            continue;
-        }
-        const int colon = run.indexOf(QLatin1Char(':'));
-        last = guids.value(run.mid(1, colon - 1).toInt());
-        const QString text = run.mid(colon + 1);
-        m_boxes->prompt_answers = QStringList{text == QLatin1String("~") ? QString() : text};
-        auto *b = qobject_cast<CZT_Logic_Control_Generating *>(find(last));
-        QVERIFY(b);
-        if (run.startsWith(QLatin1Char('d'))) {
-            QVERIFY(gt::run_in_dialog(*m_boxes, b, [](CZT_Dlg_Logic_Control_Properties *dlg) {
-                qobject_cast<QDoubleSpinBox *>(dlg->editor_of(1))->setValue(50);
-            }));
-            // Start applied the dialog, Abbrechen did not take it back.
-            QCOMPARE(b->param_value(1), QStringLiteral("50"));
-        } else {
-            b->slot_generate_address();
-        }
-        seen_memories << logic_generator_memory(*hausstatus_logic_generator());
-    }
+    int dialog_runs = 0;
+    const QStringList seen_memories = gt::run_generator_script(
+        *m_boxes, m_w->form, guids, runs, [] { return logic_generator_memory(*hausstatus_logic_generator()); },
+        [](CZT_Dlg_Logic_Control_Properties *dlg) {
+            qobject_cast<QDoubleSpinBox *>(dlg->editor_of(1))->setValue(50);
+        },
+        &last, &dialog_runs);
+    // Start applied the page, Abbrechen did not take it back.
+    if (dialog_runs)
+        QCOMPARE(find(last)->param_value(1), QStringLiteral("50"));
     QCOMPARE(seen_memories.join(QLatin1Char(' ')), memories);
     QCOMPARE(m_boxes->texts.join(QLatin1Char('|')), boxes);
     QCOMPARE(gt::tree_text(addr), tree);
@@ -531,34 +474,10 @@ void Tst_Building_Blocks::generate()
 void Tst_Building_Blocks::rebuild_under_prompt()
 {
     // The controller's page messages rebuild the pages while the start
-    // prompt is open: the run stops, nothing is written. No watcher here,
-    // the timer below is the only one acting.
+    // prompt is open: the run stops, nothing is written. No watcher here.
     m_boxes.reset();
     const QPointer<CZT_Logic_Control> b(build(914));
-    bool started = false;
-    int rebuilds = 0;
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible())
-                continue;
-            if (auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w)) {
-                if (!started) {
-                    started = true;
-                    QPushButton *start = gt::start_button(dlg);
-                    QTimer::singleShot(0, start, [start] { start->click(); });
-                }
-            } else if (qobject_cast<QInputDialog *>(w)) {
-                ++rebuilds;
-                m_w->form->sync_pages(false);
-                return;
-            }
-        }
-    });
-    timer.start();
-    b->show_properties();
-    timer.stop();
+    const int rebuilds = gt::rebuild_under_prompt(m_w->form, b);
     m_boxes.reset(new ot::Box_Watcher);
     QCOMPARE(rebuilds, 1);
     QVERIFY(!b);
