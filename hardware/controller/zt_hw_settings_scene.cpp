@@ -625,9 +625,13 @@ void CZT_HW_Settings_Scene::on_m_toolButton_remove_clicked()
     for (QTreeWidgetItem *row : selected)
         if (!is_address_row(row) || !selected.contains(row->parent()))
             doomed.append(row);
+    // No row takes over the editor, which still shows a deleted one.
     m_updating = true;
     qDeleteAll(doomed);
+    m_tree->setCurrentItem(nullptr);
     m_updating = false;
+    ui->m_toolButton_time_plus->setEnabled(false);
+    ui->m_toolButton_time_minus->setEnabled(false);
     show_editor_page(2);
     renumber_scenes();
 }

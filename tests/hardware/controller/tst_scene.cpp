@@ -211,7 +211,8 @@ private slots:
 
     void remove_scene_with_own_rows()
     {
-        set_scenes({make_scene("A", {make_item({1, 2, 3}, 1), make_item({1, 2, 4}, 2)}), make_scene("B")});
+        set_scenes({make_scene("A", {make_item({1, 2, 3}, 1), make_item({1, 2, 4}, 2)}), make_scene("B"),
+                    make_scene("C")});
         show_page();
         tree()->expandAll();
         tree()->setCurrentItem(scene(0));
@@ -220,13 +221,17 @@ private slots:
         m_boxes->answers << QMessageBox::Yes;
         click("m_toolButton_remove");
         QCOMPARE(m_boxes->texts, QStringList{"Szene/Adressen wirklich löschen?"});
-        QCOMPARE(names(), QStringList{"B"});
+        QCOMPARE(names(), (QStringList{"B", "C"}));
         QCOMPARE(scene(0)->text(Page::k_col_num), QStringLiteral("1"));
         QCOMPARE(w<QStackedWidget>("m_stackedWidget")->currentIndex(), 2);
-        // No: nothing goes.
+        // The deleted scene's editor reaches no other row.
+        QVERIFY(!tree()->currentItem());
+        tree()->setCurrentItem(scene(1));
         tree()->setCurrentItem(scene(0));
+        QCOMPARE(names(), (QStringList{"B", "C"}));
+        // No: nothing goes.
         click("m_toolButton_remove");
-        QCOMPARE(names(), QStringList{"B"});
+        QCOMPARE(names(), (QStringList{"B", "C"}));
     }
 
     void drops_from_the_dock()
