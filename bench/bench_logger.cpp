@@ -1,10 +1,12 @@
 // Feeds downloads of 100,000 and 1,000,000 log records of 8 addresses to the
-// data-monitoring form (shown, offscreen) in chunks of 560 and draws a view
-// of 4 of them: the view is rendered and the plot painted at once. Prints
-// gathering and drawing time per record for both sizes, and the drawing time
-// against a bare loop that filters the same records by address and decodes
-// them. Best of several runs. Checks that the plot holds a graph of each
-// shown address over the whole download, thinned to the pixel columns.
+// data-monitoring form (shown, offscreen) in chunks of 10,000 and draws a
+// view of 4 of them: the view is rendered and the plot painted at once.
+// Beside it, a bare QCustomPlot of the same size draws the same points in
+// the channels' style, after a bare loop that picks the shown addresses'
+// records out of the download and decodes them. Sizes and sides interleaved,
+// the order turned every round, after a warm-up round. Checks that both
+// plots hold a graph of each shown address over the whole download, thinned
+// to the pixel columns, and that the bare plot drew the form's points.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -13,6 +15,8 @@
 #include <vector>
 
 #include <qcustomplot.h>
+
+#include "bench_timing.h"
 
 #include "logger/zt_logger_host.h"
 #include "logger/zt_logger_main_form.h"
@@ -69,19 +73,10 @@ CZT_Network_Msg bench_header(uint32_t id, uint32_t size)
     return h;
 }
 
-struct Bench_Result {
-    double gather_ns = 1e300;
-    double draw_ns = 1e300;
-    double bare_ns = 1e300;
-    int drawn_points = 0;
-    bool spans_ok = false;
-    double checksum = 0;
-};
-
 // The same selection and decoding without the form: the shown addresses'
 // records picked out of the download and decoded into keys and values.
-double bare_loop(std::vector<ZT_Log_Record> &list, std::vector<std::vector<double>> &keys,
-                 std::vector<std::vector<double>> &values)
+double bare_loop(std::vector<ZT_Log_Record> &list, std::vector<QVector<double>> &keys,
+                 std::vector<QVector<double>> &values)
 {
     for (int c = 0; c < k_shown; ++c) {
         keys[std::size_t(c)].clear();
@@ -102,46 +97,106 @@ double bare_loop(std::vector<ZT_Log_Record> &list, std::vector<std::vector<doubl
     return sum;
 }
 
-Bench_Result bench_size(CZT_Logger_Main_Form &form, int count)
-{
-    Bench_Result res;
-    std::vector<ZT_Log_Record> source = bench_records(count);
-    std::vector<std::vector<double>> keys(k_shown), values(k_shown);
-    for (int run = 0; run < k_runs; ++run) {
-        QElapsedTimer t;
-        CZT_Network_Msg h = bench_header(559, 0);
-        t.start();
-        form.on_message(&h, nullptr);
-        for (int first = 0; first < count; first += k_chunk_records) {
-            const int n = std::min(k_chunk_records, count - first);
-            h = bench_header(560, uint32_t(n) * uint32_t(sizeof(ZT_Log_Record)));
-            form.on_message(&h, reinterpret_cast<unsigned char *>(source.data() + first));
+// A bare QCustomPlot with the form's plot size, axes and the channels' style.
+struct Bare_Plot {
+    QCustomPlot plot;
+    std::vector<QVector<double>> keys{k_shown}, values{k_shown};
+
+    Bare_Plot(QCustomPlot *like)
+    {
+        const ZT_Settings_Logger_CH ch; // the channels' default style
+        QColor fill(int(ch.m_line_color_bg >> 16 & 0xff), int(ch.m_line_color_bg >> 8 & 0xff),
+                    int(ch.m_line_color_bg & 0xff), ch.m_line_fill_tranparenz);
+        for (int c = 0; c < k_shown; ++c) {
+            QCPGraph *g = plot.addGraph();
+            g->setBrush(QBrush(fill, Qt::SolidPattern));
+            g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ScatterShape(ch.m_line_scatter_style),
+                                               double(ch.m_line_scatter_width)));
+            g->setLineStyle(QCPGraph::LineStyle(ch.m_line_style));
+            g->setPen(QPen(QBrush(Qt::black, Qt::SolidPattern), ch.m_line_width, Qt::SolidLine, Qt::RoundCap,
+                           Qt::RoundJoin));
         }
-        res.gather_ns = std::min(res.gather_ns, double(t.nsecsElapsed()) / count);
-
-        t.restart();
-        form.render_view();
-        form.plot()->replot(QCustomPlot::rpImmediateRefresh);
-        res.draw_ns = std::min(res.draw_ns, double(t.nsecsElapsed()) / count);
-
-        t.restart();
-        res.checksum += bare_loop(source, keys, values);
-        res.bare_ns = std::min(res.bare_ns, double(t.nsecsElapsed()) / count);
+        plot.setGeometry(like->geometry());
+        plot.setFixedSize(like->size());
+        plot.show();
     }
-    // The plot holds one point or more per pixel column of the drawn span:
-    // each shown address has a graph from its first record to its last.
-    res.drawn_points = 0;
-    res.spans_ok = form.plot()->graphCount() == k_shown;
+
+    // Thins each address's records with the form's step and draws them.
+    void draw(std::vector<ZT_Log_Record> &source)
+    {
+        bare_loop(source, keys, values);
+        const int width = plot.width();
+        for (int c = 0; c < k_shown; ++c) {
+            QVector<double> &k = keys[std::size_t(c)], &v = values[std::size_t(c)];
+            const int stride = CZT_Logger_Main_Form::thinning_step(k.size(), width) + 1;
+            int n = 0;
+            for (int i = 0; i < k.size(); i += stride, ++n) {
+                k[n] = k[i];
+                v[n] = v[i];
+            }
+            k.resize(n);
+            v.resize(n);
+            plot.graph(c)->setData(k, v, true);
+        }
+        plot.rescaleAxes();
+        const QCPRange y = plot.yAxis->range(); // the form's room above the highest value
+        plot.yAxis->setRange(y.lower, y.upper + (y.size() > 0 ? y.size() / 10 : 1));
+        plot.replot(QCustomPlot::rpImmediateRefresh);
+    }
+};
+
+// Every graph is there, spans the whole download and holds a point per
+// pixel column or more; returns the points held.
+int check_plot(QCustomPlot *plot, const std::vector<ZT_Log_Record> &source, bool &ok)
+{
+    int points = 0;
+    ok = ok && plot->graphCount() == k_shown;
     const double first = double(source.front().m_time), last = double(source.back().m_time);
     // thinned: the last point lies within a thinning step of the end
-    const double step = (last - first) / std::max(1, form.plot()->axisRect()->width()) * 2 + 1;
-    for (int g = 0; g < form.plot()->graphCount(); ++g) {
-        const auto data = form.plot()->graph(g)->data();
-        res.drawn_points += data->size();
-        if (data->isEmpty() || data->constBegin()->key > first + 1 || (data->constEnd() - 1)->key < last - step)
-            res.spans_ok = false;
+    const double step = (last - first) / std::max(1, plot->axisRect()->width()) * 2 + 1;
+    for (int g = 0; g < plot->graphCount(); ++g) {
+        const auto data = plot->graph(g)->data();
+        points += data->size();
+        if (data->size() < plot->axisRect()->width() / 2 || data->constBegin()->key > first + 1 ||
+            (data->constEnd() - 1)->key < last - step)
+            ok = false;
     }
-    return res;
+    return points;
+}
+
+// Both plots hold the same points.
+bool same_points(QCustomPlot *a, QCustomPlot *b)
+{
+    if (a->graphCount() != b->graphCount())
+        return false;
+    for (int g = 0; g < a->graphCount(); ++g) {
+        const auto da = a->graph(g)->data(), db = b->graph(g)->data();
+        if (da->size() != db->size())
+            return false;
+        for (auto i = da->constBegin(), j = db->constBegin(); i != da->constEnd(); ++i, ++j)
+            if (i->key != j->key || i->value != j->value)
+                return false;
+    }
+    return true;
+}
+
+struct Size_Case {
+    int records;
+    std::vector<ZT_Log_Record> source;
+    bench::Series gather, draw, bare;
+    int points = 0;
+    bool ok = true;
+};
+
+void feed(CZT_Logger_Main_Form &form, Size_Case &c)
+{
+    CZT_Network_Msg h = bench_header(559, 0);
+    form.on_message(&h, nullptr);
+    for (int first = 0; first < c.records; first += k_chunk_records) {
+        const int n = std::min(k_chunk_records, c.records - first);
+        h = bench_header(560, uint32_t(n) * uint32_t(sizeof(ZT_Log_Record)));
+        form.on_message(&h, reinterpret_cast<unsigned char *>(c.source.data() + first));
+    }
 }
 
 } // namespace
@@ -171,25 +226,70 @@ int main(int argc, char **argv)
     form.plot()->setFixedWidth(1000);
     form.apply_settings(false);
 
-    std::printf("records  gather ns/rec  draw ns/rec  bare ns/rec  draw/bare  points\n");
-    Bench_Result small = bench_size(form, 100000);
-    std::printf("%7d  %13.1f  %11.1f  %11.1f  %9.2f  %6d\n", 100000, small.gather_ns, small.draw_ns, small.bare_ns,
-                small.draw_ns / small.bare_ns, small.drawn_points);
-    Bench_Result big = bench_size(form, 1000000);
-    std::printf("%7d  %13.1f  %11.1f  %11.1f  %9.2f  %6d\n", 1000000, big.gather_ns, big.draw_ns, big.bare_ns,
-                big.draw_ns / big.bare_ns, big.drawn_points);
-    std::printf("per record 1,000,000 / 100,000: gather %.2f, draw %.2f\n", big.gather_ns / small.gather_ns,
-                big.draw_ns / small.draw_ns);
+    bench::keep_freed_memory();
+    Size_Case cases[2];
+    cases[0].records = 100000;
+    cases[1].records = 1000000;
+    for (Size_Case &c : cases)
+        c.source = bench_records(c.records);
+    Bare_Plot bare(form.plot());
+    double checksum = 0;
+    for (int r = 0; r <= k_runs; ++r) {
+        for (int k : bench::round_order(4, r)) {
+            Size_Case &c = cases[k / 2];
+            if (k % 2 == 0) {
+                bench::Stopwatch w;
+                feed(form, c);
+                const bench::Sample fed = w.elapsed();
+                w.start();
+                form.render_view();
+                form.plot()->replot(QCustomPlot::rpImmediateRefresh);
+                const bench::Sample drawn = w.elapsed();
+                if (r > 0) {
+                    c.gather.add(fed);
+                    c.draw.add(drawn);
+                }
+                c.points = check_plot(form.plot(), c.source, c.ok);
+                CZT_Network_Msg begin = bench_header(559, 0);
+                form.on_message(&begin, nullptr); // drops the download
+            } else {
+                bench::Stopwatch w;
+                bare.draw(c.source);
+                const bench::Sample drawn = w.elapsed();
+                if (r > 0)
+                    c.bare.add(drawn);
+                bool ok = true;
+                c.ok = c.ok && check_plot(&bare.plot, c.source, ok) > 0 && ok;
+                checksum += bare.values[0].isEmpty() ? 0 : bare.values[0].back();
+            }
+        }
+        // the form's last points are the bare plot's
+        feed(form, cases[r % 2]);
+        form.render_view();
+        bare.draw(cases[r % 2].source);
+        cases[r % 2].ok = cases[r % 2].ok && same_points(form.plot(), &bare.plot);
+    }
+    std::printf("%d rounds per size and side, after a warm-up round; medians\n", k_runs);
+    std::printf("records  gather ns/rec  draw ns/rec  bare QCustomPlot ns/rec  points\n");
+    for (const Size_Case &c : cases)
+        std::printf("%7d  %13.1f  %11.1f  %23.1f  %6d\n", c.records, c.gather.wall_median() * 1e6 / c.records,
+                    c.draw.wall_median() * 1e6 / c.records, c.bare.wall_median() * 1e6 / c.records, c.points);
+    const double draw_ratio_small = bench::print_ratio("draw / bare QCustomPlot, 100,000 records", cases[0].draw,
+                                                       cases[0].bare, 1.5);
+    const double draw_ratio_big = bench::print_ratio("draw / bare QCustomPlot, 1,000,000 records", cases[1].draw,
+                                                     cases[1].bare, 1.5);
+    const double gather_growth = cases[1].gather.wall_median() / cases[0].gather.wall_median() / 10;
+    const double draw_growth = cases[1].draw.wall_median() / cases[0].draw.wall_median() / 10;
+    std::printf("per record 1,000,000 / 100,000: gather %.2f, draw %.2f (target <= 1.5)\n", gather_growth,
+                draw_growth);
     g_project_store = nullptr;
-    // The form thins a graph to the plot's pixel columns: every graph must
-    // be there, span the whole download and hold a point per column or more.
     const int columns = form.plot()->axisRect()->width();
-    const bool all_points = small.spans_ok && big.spans_ok && small.drawn_points >= k_shown * columns / 2 &&
-                            big.drawn_points >= k_shown * columns / 2;
+    const bool all_points = cases[0].ok && cases[1].ok;
     std::printf("points drawn: %s (%d pixel columns)\n",
-                all_points ? "every shown address over the whole download" : "MISSING", columns);
-    const bool ok = all_points && big.gather_ns / small.gather_ns <= 1.5 && big.draw_ns / small.draw_ns <= 1.5 &&
-                    small.draw_ns / small.bare_ns <= 3 && big.draw_ns / big.bare_ns <= 3;
-    std::printf("%s (checksum %.1f)\n", ok ? "within bounds" : "OUT OF BOUNDS", small.checksum + big.checksum);
+                all_points ? "every shown address over the whole download, the same in both plots" : "MISSING",
+                columns);
+    const bool ok = all_points && gather_growth <= 1.5 && draw_growth <= 1.5 && draw_ratio_small <= 1.5 &&
+                    draw_ratio_big <= 1.5;
+    std::printf("%s (checksum %.1f)\n", ok ? "within bounds" : "OUT OF BOUNDS", checksum);
     return ok ? 0 : 1;
 }

@@ -25,6 +25,7 @@
 
 #include "gui/framework/zt_bounded_number.h"
 #include "logger/zt_logger_addr.h"
+#include "logger/zt_logger_graph.h"
 #include "logger/zt_logger_main_form_tree.h"
 #include "logger/zt_logger_sql.h"
 #include "logger/zt_logger_view_global.h"
@@ -878,7 +879,7 @@ void CZT_Logger_Main_Form::render_view()
     const int width = m_plot->width();
     for (const Drawn &d : drawn) {
         ZT_Settings_Logger_CH &ch = *d.ch;
-        QCPGraph *graph = m_plot->addGraph();
+        QCPGraph *graph = ZT_Logger_Graph::add_to(m_plot);
         m_live_graphs[std::size_t(d.index)] = graph;
         graph->setVisible(true);
         graph->setName(logger_channel_name(ch, *d.db));
@@ -972,7 +973,7 @@ void CZT_Logger_Main_Form::start_live_view()
         ZT_Addr_Db *db = find_addr_db(addrs[i]);
         if (!ch || !db)
             continue;
-        QCPGraph *graph = m_plot->addGraph();
+        QCPGraph *graph = ZT_Logger_Graph::add_to(m_plot);
         graph->setVisible(ch->m_show != 0);
         style_graph(graph, *ch);
         if (ch->m_show != 0)

@@ -894,43 +894,60 @@ void ZT_Addr_Tree::rebuild_index()
         for (const ZT_Addr_MG &m : h.m_mg)
             for (const ZT_Addr_Db &d : m.m_db)
                 pairs += 1 + size_t(d.listen_addresses().size());
+    // The table is sized by the pairs, then by the distinct addresses found:
+    // a small table stays in the cache.
+    auto place = [this](size_t capacity, auto &&for_pairs) {
+        m_index_slots.assign(capacity, Index_Slot{ZT_Addr(), 0, {{0}, {0}}});
+        const size_t mask = capacity - 1;
+        size_t keys = 0;
+        for_pairs([&](const ZT_Addr &key, ZT_Addr_Db *, bool) {
+            size_t s = addr_hash(key) & mask;
+            while (m_index_slots[s].count > 0 && m_index_slots[s].key != key)
+                s = (s + 1) & mask;
+            Index_Slot &slot = m_index_slots[s];
+            if (slot.count == 0) {
+                slot.key = key;
+                ++keys;
+            }
+            ++slot.count;
+        });
+        return keys;
+    };
     size_t capacity = 16;
     while (capacity < pairs * 2)
         capacity *= 2;
-    m_index_slots.assign(capacity, Index_Slot{ZT_Addr(), -1, 0});
-    const size_t mask = capacity - 1;
-    auto slot_of = [this, mask](const ZT_Addr &key) -> Index_Slot & {
-        size_t s = addr_hash(key) & mask;
-        while (m_index_slots[s].first >= 0 && m_index_slots[s].key != key)
-            s = (s + 1) & mask;
-        return m_index_slots[s];
-    };
+    const size_t keys = place(capacity, for_each_pair);
+    size_t fit = 16;
+    while (fit * 5 < keys * 8) // at most 5/8 full
+        fit *= 2;
+    if (fit < capacity)
+        place(fit, for_each_pair);
 
-    // count per address, then give each address its run, then fill the runs
-    size_t used = 0;
-    for_each_pair([&](const ZT_Addr &key, ZT_Addr_Db *, bool) {
-        Index_Slot &slot = slot_of(key);
-        if (slot.first < 0) {
-            slot.key = key;
-            slot.first = 0;
-            slot.count = 0;
-        }
-        ++slot.count;
-        ++used;
-    });
-    int next = 0;
+    // an address of more than two entries gets a run of m_index_items;
+    // items[1] counts the run's filled items meanwhile
+    size_t spilled = 0;
     for (Index_Slot &slot : m_index_slots) {
-        if (slot.first < 0)
-            continue;
-        slot.first = next;
-        next += slot.count;
-        slot.count = 0;
+        if (slot.count > 2) {
+            slot.items[0].bits = spilled;
+            spilled += size_t(slot.count);
+        }
     }
-    m_index_items.assign(used, Index_Item{nullptr, false});
+    m_index_items.assign(spilled, Index_Item{0});
+    const size_t mask = m_index_slots.size() - 1;
     for_each_pair([&](const ZT_Addr &key, ZT_Addr_Db *db, bool owner) {
-        Index_Slot &slot = slot_of(key);
-        m_index_items[size_t(slot.first + slot.count++)] = Index_Item{db, owner};
+        size_t s = addr_hash(key) & mask;
+        while (m_index_slots[s].key != key)
+            s = (s + 1) & mask;
+        Index_Slot &slot = m_index_slots[s];
+        const Index_Item item{reinterpret_cast<uintptr_t>(db) | (owner ? 1u : 0u)};
+        if (slot.count > 2)
+            m_index_items[slot.items[0].bits + slot.items[1].bits++] = item;
+        else
+            slot.items[slot.items[0].bits == 0 ? 0 : 1] = item;
     });
+    for (Index_Slot &slot : m_index_slots)
+        if (slot.count > 2)
+            slot.items[1].bits = 0;
     m_index_gen = addr_tree_generation();
 }
 
@@ -942,7 +959,7 @@ const ZT_Addr_Tree::Index_Slot *ZT_Addr_Tree::index_find(const ZT_Addr &addr) co
     size_t s = addr_hash(addr) & mask;
     for (;;) {
         const Index_Slot &slot = m_index_slots[s];
-        if (slot.first < 0)
+        if (slot.count == 0)
             return nullptr;
         if (slot.key == addr)
             return &slot;
@@ -958,7 +975,7 @@ void ZT_Addr_Tree::tgm_targets(const ZT_Addr_Tgm &tgm, const Index_Item **begin,
     if (m_index_gen != addr_tree_generation())
         rebuild_index();
     if (const Index_Slot *slot = index_find(tgm.m_addr_group)) {
-        *begin = m_index_items.data() + slot->first;
+        *begin = slot->count > 2 ? m_index_items.data() + slot->items[0].bits : slot->items;
         *end = *begin + slot->count;
     }
 }
@@ -981,10 +998,10 @@ QList<ZT_Addr_Db *> ZT_Addr_Tree::apply_tgm(const ZT_Addr_Tgm &tgm)
     tgm_targets(tgm, &it, &end);
     const bool listeners = tgm.m_cmd == ZT_TGM_CMD_RESP || tgm.m_cmd == ZT_TGM_CMD_WRITE;
     for (; it != end; ++it) {
-        if (!it->owner && !listeners)
+        if (!it->owner() && !listeners)
             continue;
-        apply_tgm_to(it->db, tgm);
-        out.append(it->db);
+        apply_tgm_to(it->db(), tgm);
+        out.append(it->db());
     }
     return out;
 }
@@ -993,16 +1010,21 @@ int ZT_Addr_Tree::apply_tgm_in_place(const ZT_Addr_Tgm &tgm)
 {
     const Index_Item *it = nullptr, *end = nullptr;
     tgm_targets(tgm, &it, &end);
-    // The entries lie apart in memory: ask for all their data at once.
-    for (const Index_Item *p = it; p != end; ++p)
-        for (int line = 0; line < k_addr_data_size; line += 64)
-            __builtin_prefetch(p->db->m_data + line);
     const bool listeners = tgm.m_cmd == ZT_TGM_CMD_RESP || tgm.m_cmd == ZT_TGM_CMD_WRITE;
+    // The entries lie apart in memory: ask for all their data at once (the
+    // type, a line before, is read only when the data differ).
+    for (const Index_Item *p = it; p != end; ++p) {
+        if (!p->owner() && !listeners)
+            continue;
+        const unsigned char *data = p->db()->m_data;
+        for (int line = 0; line < k_addr_data_size; line += 64)
+            __builtin_prefetch(data + line);
+    }
     int n = 0;
     for (; it != end; ++it) {
-        if (!it->owner && !listeners)
+        if (!it->owner() && !listeners)
             continue;
-        apply_tgm_to(it->db, tgm);
+        apply_tgm_to(it->db(), tgm);
         ++n;
     }
     return n;

@@ -101,7 +101,6 @@ public:
     void clear_listen_addresses();
 
     QByteArray m_str_comment;
-    unsigned char m_data[k_addr_data_size];
     int m_data_typ = 1;
     int m_data_signed = 0;
     int m_fread_init = 0;
@@ -115,6 +114,11 @@ private:
 
     ZT_Addr m_addr_write;
     QVector<ZT_Addr> m_addr_listen;
+
+public:
+    // On its own four cache lines, after the fields above (one line): a
+    // telegram that leaves the data as they are reads only these four.
+    alignas(64) unsigned char m_data[k_addr_data_size];
 };
 
 class ZT_Addr_MG : public ZT_Data {
@@ -242,14 +246,18 @@ public:
     int apply_tgm_in_place(const ZT_Addr_Tgm &tgm);
 
 private:
+    // An addressed entry; the lowest bit marks the entry owning the address.
     struct Index_Item {
-        ZT_Addr_Db *db;
-        bool owner;
+        uintptr_t bits;
+        ZT_Addr_Db *db() const { return reinterpret_cast<ZT_Addr_Db *>(bits & ~uintptr_t(1)); }
+        bool owner() const { return bits & 1; }
     };
-    struct Index_Slot {
+    // One address of the open-addressing index, half a cache line: up to
+    // two entries held in place, more in a run of m_index_items.
+    struct alignas(32) Index_Slot {
         ZT_Addr key;
-        int first; // into m_index_items; -1 = empty slot
-        int count;
+        int32_t count; // 0 = empty slot
+        Index_Item items[2]; // count > 2: items[0].bits is the run's start
     };
     void rebuild_index();
     const Index_Slot *index_find(const ZT_Addr &addr) const;

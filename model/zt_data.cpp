@@ -87,40 +87,37 @@ inline bool equal_bytes(const char *a, const char *b, size_t n)
     return true;
 }
 
-// The field head key, suffix, 0x02 stands at offset at.
-inline bool head_at(const char *base, size_t size, size_t at, ZT_Key key, const char *suffix, size_t sn)
-{
-    const size_t kn = size_t(key.n);
-    if (at > size || kn + sn + 1 > size - at)
-        return false;
-    const char *t = base + at;
-    if (t[kn + sn] != '\x02')
-        return false;
-    for (size_t i = 0; i < sn; ++i) {
-        if (t[kn + i] != suffix[i])
-            return false;
-    }
-    return equal_bytes(t, key.p, kn);
-}
+// Records are read in writing order, or nearly, so the wanted field usually
+// starts a field or a few after the value the cursor points into. A head
+// ends at a 0x02 and holds no 0x03, so the first start at or after the
+// cursor ends at the first 0x02 after it whose bytes before it are the key
+// and suffix: the next few 0x02 are tried in turn. Returns that start, or
+// -1 when none of them has the head (the search decides then).
+constexpr int k_lookahead_fields = 4;
 
-// Records are read in writing order, so the wanted field usually starts
-// right after the value the cursor points into. Returns its offset when the
-// head stands there and nowhere between the cursor and there, else -1.
-// (A head ends with 0x02 and holds no 0x03, so none can start inside the
-// value without a 0x02 before the value's 0x03.)
 inline long long next_field_match(const QByteArray &hay, ZT_Key key, const char *suffix, size_t sn, uint64_t from)
 {
     const size_t size = size_t(hay.size());
     if (from >= size)
         return -1;
     const char *base = hay.constData();
-    if (head_at(base, size, size_t(from), key, suffix, sn))
-        return (long long)from;
-    const size_t end = next_marker(base, size_t(from), size);
-    if (end == size || base[end] != '\x03')
-        return -1;
-    if (head_at(base, size, end + 1, key, suffix, sn))
-        return (long long)(end + 1);
+    const size_t kn = size_t(key.n);
+    const size_t hn = kn + sn; // the head without its 0x02
+    size_t at = size_t(from);
+    for (int tried = 0; tried < k_lookahead_fields;) {
+        const size_t m = next_marker(base, at, size);
+        if (m == size)
+            return -1;
+        at = m + 1;
+        if (base[m] != '\x02')
+            continue;
+        ++tried;
+        if (m < hn || m - hn < from)
+            continue;
+        const char *t = base + m - hn;
+        if (equal_bytes(t + kn, suffix, sn) && equal_bytes(t, key.p, kn))
+            return (long long)(m - hn);
+    }
     return -1;
 }
 
@@ -342,40 +339,50 @@ QByteArray ZT_Text_Writer::take()
     return std::move(m_out);
 }
 
-// The appending forms write through a writer that adopts the text.
+// The appending forms write one field at the end of the text in place,
+// as a writer adopting the text would; the room grows by doubling.
 namespace {
-template <class... Args>
-void append_with_writer(QByteArray &out, ZT_Key key, Args... args)
+void append_put(QByteArray &out, ZT_Key key, int index, const char *value, int n)
 {
-    ZT_Text_Writer w(std::move(out));
-    w.field(key, args...);
-    out = w.take();
+    char suffix[16];
+    const int sn = zt_format_suffix(suffix, index);
+    const int old = out.size();
+    const int add = key.n + sn + n + 2;
+    if (out.capacity() < old + add)
+        out.reserve(std::max(2 * (old + add), 256));
+    out.resize(old + add);
+    ZT_Text_Writer::put_at(out.data() + old, key, suffix, sn, value, n);
 }
 } // namespace
 
 void append_field(QByteArray &out, ZT_Key key, const QByteArray &value, int index)
 {
-    append_with_writer<const QByteArray &, int>(out, key, value, index);
+    // a value that starts with a zero byte is written empty
+    const int n = !value.isEmpty() && value.at(0) != '\0' ? value.size() : 0;
+    append_put(out, key, index, value.constData(), n);
 }
 
 void append_field(QByteArray &out, ZT_Key key, const char *value, int index)
 {
-    append_with_writer(out, key, value, index);
+    append_put(out, key, index, value, value ? int(std::strlen(value)) : 0);
 }
 
 void append_field(QByteArray &out, ZT_Key key, int value, int index)
 {
-    append_with_writer(out, key, value, index);
+    char buf[16];
+    append_put(out, key, index, buf, zt_format_signed(buf, value));
 }
 
 void append_field(QByteArray &out, ZT_Key key, unsigned int value, int index)
 {
-    append_with_writer(out, key, value, index);
+    char buf[16];
+    append_put(out, key, index, buf, zt_format_digits(buf, value));
 }
 
 void append_field(QByteArray &out, ZT_Key key, double value, int index)
 {
-    append_with_writer(out, key, value, index);
+    char buf[512];
+    append_put(out, key, index, buf, zt_format_double(buf, sizeof buf, value));
 }
 
 QByteArray make_field(ZT_Key key, const QByteArray &value, int index)
@@ -425,15 +432,17 @@ namespace {
 struct ZT_Field_Index {
     struct Entry {
         uint64_t last8;
-        uint32_t stx;   // offset of the 0x02
-        uint32_t begin; // offset after the marker before it
-        uint32_t next;  // next entry of the group, or k_none
+        uint32_t stx;  // offset of the 0x02 (a text is below 2 GB)
+        uint32_t next; // next entry of the group, or k_none
     };
+    // A quarter of a cache line: the group's first entry and its 0x02's
+    // offset, so that a group of one entry is answered from its slot.
     struct Slot {
         uint64_t last8;
         uint32_t first; // k_none: empty
-        uint32_t last;
+        uint32_t first_stx; // k_more set: the group has more entries
     };
+    static constexpr uint32_t k_more = 0x80000000u;
     static constexpr uint32_t k_none = 0xFFFFFFFFu;
 
     const char *data = nullptr;
@@ -452,12 +461,28 @@ struct ZT_Field_Index {
         entries.clear();
         const char *base = data;
         const size_t n = size_t(size);
+        entries.reserve(n / 24 + 16); // a field is rarely shorter
         size_t begin = 0;
-        for (size_t m = scan_markers<true>(base, 0, n); m < n; m = scan_markers<true>(base, m + 1, n)) {
+        const auto marker = [&](size_t m) {
             if (base[m] == '\x02' && m - begin >= 8)
-                entries.push_back({load8(base + m - 8), uint32_t(m), uint32_t(begin), k_none});
+                entries.push_back({load8(base + m - 8), uint32_t(m), k_none});
             begin = m + 1;
+        };
+        size_t at = 0;
+#if defined(__SSE2__)
+        // sixteen bytes at a time, each marker of them taken from the mask
+        const __m128i etx_v = _mm_set1_epi8('\x03');
+        const __m128i stx_v = _mm_set1_epi8('\x02');
+        for (; at + 16 <= n; at += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(base + at));
+            unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(a, etx_v), _mm_cmpeq_epi8(a, stx_v))));
+            for (; mask; mask &= mask - 1)
+                marker(at + size_t(__builtin_ctz(mask)));
         }
+#endif
+        for (; at < n; ++at)
+            if (base[at] == '\x02' || base[at] == '\x03')
+                marker(at);
         size_t cap = 16;
         shift = 60;
         while (cap < 2 * entries.size()) {
@@ -465,19 +490,17 @@ struct ZT_Field_Index {
             --shift;
         }
         mask = cap - 1;
-        table.assign(cap, Slot{0, k_none, k_none});
-        for (uint32_t i = 0; i < uint32_t(entries.size()); ++i) {
+        table.assign(cap, Slot{0, k_none, 0});
+        // from the last entry back, each put at the front of its group: the
+        // groups' chains run in text order
+        for (uint32_t i = uint32_t(entries.size()); i-- > 0;) {
             const uint64_t l8 = entries[i].last8;
             size_t s = slot_of(l8, shift);
             while (table[s].first != k_none && table[s].last8 != l8)
                 s = (s + 1) & mask;
             Slot &slot = table[s];
-            if (slot.first == k_none) {
-                slot = Slot{l8, i, i};
-            } else {
-                entries[slot.last].next = i;
-                slot.last = i;
-            }
+            entries[i].next = slot.first;
+            slot = Slot{l8, i, entries[i].stx | (slot.first != k_none ? k_more : 0u)};
         }
     }
 
@@ -490,12 +513,25 @@ struct ZT_Field_Index {
         size_t s = slot_of(l8, shift);
         while (table[s].first != k_none && table[s].last8 != l8)
             s = (s + 1) & mask;
+        const Slot &slot = table[s];
+        if (slot.first == k_none)
+            return -1;
+        // The pattern holds no marker: bytes equal to it lie after the
+        // marker before the 0x02, inside the head.
         long long first = -1;
-        for (uint32_t i = table[s].first; i != k_none; i = entries[i].next) {
-            const Entry &e = entries[i];
-            if (e.stx - e.begin < kn || !equal_bytes(data + e.stx - kn, pattern, kn))
+        uint32_t stx = slot.first_stx & ~k_more;
+        if (stx >= kn && equal_bytes(data + stx - kn, pattern, kn)) {
+            if (stx - kn >= from)
+                return (long long)(stx - kn);
+            first = (long long)(stx - kn);
+        }
+        if (!(slot.first_stx & k_more))
+            return first;
+        for (uint32_t i = entries[slot.first].next; i != k_none; i = entries[i].next) {
+            stx = entries[i].stx;
+            if (stx < kn || !equal_bytes(data + stx - kn, pattern, kn))
                 continue;
-            const uint64_t start = e.stx - kn;
+            const uint64_t start = stx - kn;
             if (start >= from)
                 return (long long)start;
             if (first < 0)

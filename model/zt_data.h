@@ -120,6 +120,14 @@ private:
         const int sn = zt_format_suffix(suffix, index);
         const int add = key.n + sn + n + 2;
         char *d = m_size + add <= m_capacity ? m_data + m_size : grow(add);
+        put_at(d, key, suffix, sn, value, n);
+        m_size += add;
+    }
+
+public:
+    // Writes key, suffix, 0x02, value, 0x03 at d (key.n + sn + n + 2 bytes).
+    static void put_at(char *d, ZT_Key key, const char *suffix, int sn, const char *value, int n)
+    {
         std::memcpy(d, key.p, size_t(key.n));
         d += key.n;
         for (int i = 0; i < sn; ++i)
@@ -128,9 +136,9 @@ private:
         if (n > 0)
             std::memcpy(d, value, size_t(n));
         d[n] = '\x03';
-        m_size += add;
     }
 
+private:
     QByteArray m_out;
     char *m_data = nullptr;
     int m_size = 0;

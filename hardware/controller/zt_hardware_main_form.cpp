@@ -9,6 +9,7 @@
 #include <QTimerEvent>
 #include <QTreeWidget>
 
+#include "hardware/controller/zt_hw_settings_clock.h"
 #include "hardware/controller/zt_hw_settings_main.h"
 #include "hardware/controller/zt_hw_settings_scene.h"
 #include "hardware/controller/zt_hw_settings_svr_ip.h"
@@ -89,7 +90,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          &make_page<CZT_HW_Settings_Scene>, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
 
         {k_functions, HW_TR("Uhren"), nullptr, 22, "CZT_HW_Settings_Clock",
-         nullptr, "zt-forgel-hw-config-uhren.html", 0},
+         &make_page<CZT_HW_Settings_Clock>, "zt-forgel-hw-config-uhren.html", 0},
 
         {k_functions, HW_TR("Email/Alarm"), nullptr, 25, "CZT_HW_Settings_Mail",
          nullptr, "zt-forgel-hw-config-email.html", 0},

@@ -734,6 +734,10 @@ void TstTelegram::index_equals_full_walk()
             t.m_data[1] = (unsigned char)rng.bounded(2);
             t.m_data_length = 2;
 
+            ZT_Addr_Tree in_place(tree);
+            set_addr_values_changed(false);
+            const int reached_in_place = in_place.apply_tgm_in_place(t);
+            const bool flag_in_place = addr_values_changed();
             set_addr_values_changed(false);
             const QList<ZT_Addr_Db *> by_index = tree.apply_tgm(t);
             const bool flag_index = addr_values_changed();
@@ -744,6 +748,9 @@ void TstTelegram::index_equals_full_walk()
             QCOMPARE(positions(tree, by_index), positions(reference, by_walk));
             QCOMPARE(flag_index, flag_walk);
             QVERIFY(tree_dump(tree) == tree_dump(reference));
+            QCOMPARE(reached_in_place, by_walk.size());
+            QCOMPARE(flag_in_place, flag_walk);
+            QVERIFY(tree_dump(in_place) == tree_dump(reference));
             ++compared;
             if (!by_walk.isEmpty())
                 ++non_empty;
