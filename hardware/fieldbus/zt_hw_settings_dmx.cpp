@@ -403,12 +403,12 @@ void CZT_HW_Settings_DMX::on_m_toolButton_remove_clicked()
     const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
     if (selected.size() > 1 && !question_box(tr("Einträge wirklich löschen?")))
         return;
-    // Channels go with a selected adapter.
+    // Channels of a selected adapter go with it.
+    QList<QTreeWidgetItem *> doomed;
     for (QTreeWidgetItem *item : selected)
-        if (item->type() == k_adapter)
-            delete item;
-    for (QTreeWidgetItem *item : m_tree->selectedItems())
-        delete item;
+        if (item->type() == k_adapter || !selected.contains(item->parent()))
+            doomed.append(item);
+    qDeleteAll(doomed);
     ui->m_stackedWidget->setCurrentIndex(k_page_empty);
 }
 
