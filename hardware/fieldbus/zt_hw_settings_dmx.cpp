@@ -142,6 +142,8 @@ CZT_HW_Settings_DMX::CZT_HW_Settings_DMX(QWidget *parent, ZT_HW_Form *owner)
     connect(m_tree, &QTreeWidget::itemClicked, this, &CZT_HW_Settings_DMX::slot_itemClicked);
     connect(m_tree, &QWidget::customContextMenuRequested, this,
             &CZT_HW_Settings_DMX::slot_tgm_customContextMenuRequested);
+    // The columns fit the channel rows too once they are expanded.
+    connect(m_tree, &QTreeWidget::itemExpanded, this, [this] { fit_columns(); });
 
     for (const Drop_Mode &mode : drop_modes())
         ui->m_comboBox_drop_mode->addItem(tr(mode.label));
@@ -384,7 +386,7 @@ void CZT_HW_Settings_DMX::on_m_toolButton_add_clicked()
     ZT_DMX_Adapter adapter;
     adapter.m_use_it = 1;
     adapter.m_adapter_typ = 0;
-    adapter.m_str_name = tr("DMX Adapter %1").arg(m_tree->topLevelItemCount()).toUtf8();
+    adapter.m_str_name = QStringLiteral("DMX Adapter %1").arg(m_tree->topLevelItemCount()).toUtf8();
     adapter.m_str_serial_param = "1;;9;1;0;0";
     adapter.m_str_guid = QUuid::createUuid().toString().toUtf8();
     adapter.m_ip_port = 10001;
