@@ -9,12 +9,16 @@
 #include <QTimerEvent>
 #include <QTreeWidget>
 
+#include "hardware/controller/zt_hw_settings_awsim.h"
 #include "hardware/controller/zt_hw_settings_clock.h"
+#include "hardware/controller/zt_hw_settings_host.h"
+#include "hardware/controller/zt_hw_settings_mail.h"
 #include "hardware/controller/zt_hw_settings_main.h"
 #include "hardware/controller/zt_hw_settings_svr_ip.h"
 #include "hardware/controller/zt_hw_settings_svr_passwd.h"
 #include "hardware/controller/zt_hw_settings_svr_time.h"
 #include "hardware/controller/zt_hw_settings_svr_update.h"
+#include "hardware/controller/zt_hw_settings_user.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_online_host.h"
@@ -45,7 +49,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          &make_page<CZT_HW_Settings_Svr_Passwd>, "zt-forgel-hw-config-passwort.html", k_row_stays_enabled},
 
         {k_general, HW_TR("Benutzerverwaltung"), nullptr, 4, "CZT_HW_Settings_User",
-         nullptr, "zt-forgel-hw-config-benutzer.html", 0},
+         &make_page<CZT_HW_Settings_User>, "zt-forgel-hw-config-benutzer.html", 0},
 
         {k_buses, HW_TR("IO Bus DCON"), nullptr, 14, "CZT_HW_Settings_Adam",
          nullptr, "zt-forgel-hw-config-dcon.html", 0},
@@ -72,7 +76,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-ip-kamera.html", 0},
 
         {k_buses, HW_TR("Leitrechner"), nullptr, 26, "CZT_HW_Settings_Host",
-         nullptr, "zt-forgel-hw-config-leitrechner.html", 0},
+         &make_page<CZT_HW_Settings_Host>, "zt-forgel-hw-config-leitrechner.html", 0},
 
         {k_buses, HW_TR("M-BUS"), nullptr, 27, "CZT_HW_Settings_MBus",
          nullptr, "zt-forgel-hw-config-m-bus.html", 0},
@@ -93,7 +97,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          &make_page<CZT_HW_Settings_Clock>, "zt-forgel-hw-config-uhren.html", 0},
 
         {k_functions, HW_TR("Email/Alarm"), nullptr, 25, "CZT_HW_Settings_Mail",
-         nullptr, "zt-forgel-hw-config-email.html", 0},
+         &make_page<CZT_HW_Settings_Mail>, "zt-forgel-hw-config-email.html", 0},
 
         // Without a tree entry.
         {k_no_entry, nullptr, nullptr, 1, "CZT_HW_Settings_Svr_IP",
@@ -103,7 +107,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-can-hmi.html", 0},
 
         {k_no_entry, nullptr, nullptr, 21, "CZT_HW_Settings_AWSim",
-         nullptr, "zt-forgel-hw-config-aw-sim.html", 0},
+         &make_page<CZT_HW_Settings_AWSim>, "zt-forgel-hw-config-aw-sim.html", 0},
     };
     return rows;
 }

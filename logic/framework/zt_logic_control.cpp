@@ -981,9 +981,12 @@ CZT_Logic_Control_Described::CZT_Logic_Control_Described(CZT_Logic_Control_Conta
                                                          const ZT_Logic_Block_Desc &desc)
     : CZT_Logic_Control(container, record), m_context(context), m_desc(desc)
 {
+    // A parameter without caption is not declared: a later one's growth
+    // fills it.
     for (int i = 0; i < desc.param_count; ++i)
-        declare_parameter(unsigned(i), translated(desc.params[i].caption),
-                          QString::fromUtf8(desc.params[i].default_value));
+        if (desc.params[i].caption)
+            declare_parameter(unsigned(i), translated(desc.params[i].caption),
+                              QString::fromUtf8(desc.params[i].default_value));
     for (int i = 0; i < desc.input_count; ++i)
         declare_pin(0, unsigned(i), QString::fromUtf8(desc.inputs[i].label), translated(desc.inputs[i].caption));
     for (int i = 0; i < desc.output_count; ++i)

@@ -215,7 +215,7 @@ struct ZT_Logic_Pin_Desc {
     const char *caption; // translated in the block class's context
 };
 struct ZT_Logic_Param_Desc {
-    const char *caption; // translated in the block class's context
+    const char *caption; // translated in the block class's context; null: not declared
     const char *default_value;
 };
 // How a pin count is read from a parameter (CZT_Logic_Control::pin_count).

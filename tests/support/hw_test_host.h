@@ -150,6 +150,27 @@ public:
         return delivered > before;
     }
 
+    // A page on the rig's host, controller messages routed to it, shown;
+    // what the show sent and marked is left out of the records.
+    template <class Page>
+    std::unique_ptr<Page> show_page()
+    {
+        std::unique_ptr<Page> page(new Page(nullptr, &host));
+        route_to(page.get());
+        page->show();
+        if (!settle())
+            qWarning("HW_Test_Rig: the messages of the show did not arrive");
+        fake.clear_received();
+        host.modified_calls.clear();
+        return page;
+    }
+    // Hides the page (it stores) and waits for what it sent.
+    bool leave(QWidget *page)
+    {
+        page->hide();
+        return settle();
+    }
+
     // Controller messages go to this page (or function) from now on.
     void route_to(CZT_HW_Settings_Base *page)
     {
