@@ -14,6 +14,7 @@
 #include "hardware/controller/zt_hw_settings_host.h"
 #include "hardware/controller/zt_hw_settings_mail.h"
 #include "hardware/controller/zt_hw_settings_main.h"
+#include "hardware/controller/zt_hw_settings_scene.h"
 #include "hardware/controller/zt_hw_settings_svr_ip.h"
 #include "hardware/controller/zt_hw_settings_svr_passwd.h"
 #include "hardware/controller/zt_hw_settings_svr_time.h"
@@ -91,7 +92,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-sonos.html", 0},
 
         {k_functions, HW_TR("Ablaufsteuerung"), nullptr, 20, "CZT_HW_Settings_Scene",
-         nullptr, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
+         &make_page<CZT_HW_Settings_Scene>, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
 
         {k_functions, HW_TR("Uhren"), nullptr, 22, "CZT_HW_Settings_Clock",
          &make_page<CZT_HW_Settings_Clock>, "zt-forgel-hw-config-uhren.html", 0},
