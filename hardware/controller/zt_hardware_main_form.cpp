@@ -20,6 +20,7 @@
 #include "hardware/controller/zt_hw_settings_svr_time.h"
 #include "hardware/controller/zt_hw_settings_svr_update.h"
 #include "hardware/controller/zt_hw_settings_user.h"
+#include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_online_host.h"
 #include "store/zt_project_store.h"
@@ -82,7 +83,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-m-bus.html", 0},
 
         {k_buses, HW_TR("DMX"), nullptr, 28, "CZT_HW_Settings_DMX",
-         nullptr, "zt-forgel-hw-config-dmx.html", 0},
+         &make_page<CZT_HW_Settings_DMX>, "zt-forgel-hw-config-dmx.html", 0},
 
         {k_buses, HW_TR("Alexa"), nullptr, 31, "CZT_HW_Settings_Alexa",
          nullptr, "zt-forgel-hw-config-alexa.html", 0},
