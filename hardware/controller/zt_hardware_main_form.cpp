@@ -14,11 +14,13 @@
 #include "hardware/controller/zt_hw_settings_host.h"
 #include "hardware/controller/zt_hw_settings_mail.h"
 #include "hardware/controller/zt_hw_settings_main.h"
+#include "hardware/controller/zt_hw_settings_scene.h"
 #include "hardware/controller/zt_hw_settings_svr_ip.h"
 #include "hardware/controller/zt_hw_settings_svr_passwd.h"
 #include "hardware/controller/zt_hw_settings_svr_time.h"
 #include "hardware/controller/zt_hw_settings_svr_update.h"
 #include "hardware/controller/zt_hw_settings_user.h"
+#include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_online_host.h"
 #include "store/zt_project_store.h"
@@ -81,7 +83,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-m-bus.html", 0},
 
         {k_buses, HW_TR("DMX"), nullptr, 28, "CZT_HW_Settings_DMX",
-         nullptr, "zt-forgel-hw-config-dmx.html", 0},
+         &make_page<CZT_HW_Settings_DMX>, "zt-forgel-hw-config-dmx.html", 0},
 
         {k_buses, HW_TR("Alexa"), nullptr, 31, "CZT_HW_Settings_Alexa",
          nullptr, "zt-forgel-hw-config-alexa.html", 0},
@@ -90,7 +92,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-sonos.html", 0},
 
         {k_functions, HW_TR("Ablaufsteuerung"), nullptr, 20, "CZT_HW_Settings_Scene",
-         nullptr, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
+         &make_page<CZT_HW_Settings_Scene>, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
 
         {k_functions, HW_TR("Uhren"), nullptr, 22, "CZT_HW_Settings_Clock",
          &make_page<CZT_HW_Settings_Clock>, "zt-forgel-hw-config-uhren.html", 0},

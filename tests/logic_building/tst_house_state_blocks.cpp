@@ -202,17 +202,7 @@ void Tst_House_State_Blocks::walk()
     b->rebuild_pins();
     const ZT_Logic_Gen_Rows gen_rows(g->generator(), logic_generator_members(b, g->generator()), g->context());
     const ZT_Logic_Gen_Desc &gen = gen_rows.desc();
-    QList<ZT_Addr> addresses;
-    QVERIFY(logic_generator_addresses(gen, ZT_Addr(1, 2, 3), &addresses));
-    QSet<QByteArray> once;
-    for (int i = 0; i < gen.var_count; ++i) {
-        const ZT_Logic_Gen_Var &v = gen.vars[i];
-        const auto &list = v.direction == 0 ? b->record().m_list_io_input : b->record().m_list_io_output;
-        if (v.direction >= 0)
-            QVERIFY2(v.pin >= 0 && v.pin < list.size(), v.name);
-        QVERIFY2(!once.contains(format_addr_text(addresses[i])), v.name);
-        once.insert(format_addr_text(addresses[i]));
-    }
+    QCOMPARE(gt::generator_rows_fault(b, gen), QString());
     if (typ == 922)
         QCOMPARE(gen.var_count, 13 + 6);
 
@@ -559,13 +549,7 @@ void Tst_House_State_Blocks::generate()
     QCOMPARE(gt::tree_text(addr), tree);
     if (!links.isEmpty())
         QCOMPARE(gt::links(last->record()), links);
-    for (const QString &e : entries.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString where = e.section(QLatin1Char('='), 0, 0);
-        const QString what = e.section(QLatin1Char('='), 1);
-        const ZT_Addr_Db *db = addr.find_addr_db(parse_addr_text(where.toLatin1()));
-        QVERIFY2(db, qPrintable(where));
-        QCOMPARE(QStringLiteral("%1 %2").arg(db->m_data_typ).arg(QString::fromUtf8(db->m_str_comment)), what);
-    }
+    QCOMPARE(gt::entries_fault(addr, entries), QString());
     if (!station.isEmpty()) {
         QCOMPARE(addr.find_addr_db(1400, 0, 10)->make_text(), station);
         QCOMPARE(made[0]->record().m_list_io_input[2].io.address(), ZT_Addr(1400, 0, 10));
