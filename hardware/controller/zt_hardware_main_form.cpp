@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "hardware/controller/zt_hw_settings_clock.h"
+#include "hardware/controller/zt_hw_settings_ip_cam.h"
 #include "hardware/controller/zt_hw_settings_main.h"
 #include "hardware/controller/zt_hw_settings_svr_ip.h"
 #include "hardware/controller/zt_hw_settings_svr_passwd.h"
@@ -68,7 +69,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-1-wire.html", 0},
 
         {k_buses, HW_TR("IP Kamera"), nullptr, 24, "CZT_HW_Settings_IP_Cam",
-         nullptr, "zt-forgel-hw-config-ip-kamera.html", 0},
+         &make_page<CZT_HW_Settings_IP_Cam>, "zt-forgel-hw-config-ip-kamera.html", 0},
 
         {k_buses, HW_TR("Leitrechner"), nullptr, 26, "CZT_HW_Settings_Host",
          nullptr, "zt-forgel-hw-config-leitrechner.html", 0},
