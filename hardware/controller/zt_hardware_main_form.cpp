@@ -12,6 +12,7 @@
 #include "hardware/controller/zt_hw_settings_clock.h"
 #include "hardware/controller/zt_hw_settings_ip_cam.h"
 #include "hardware/controller/zt_hw_settings_main.h"
+#include "hardware/controller/zt_hw_settings_sonos.h"
 #include "hardware/controller/zt_hw_settings_svr_ip.h"
 #include "hardware/controller/zt_hw_settings_svr_passwd.h"
 #include "hardware/controller/zt_hw_settings_svr_time.h"
@@ -84,7 +85,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-alexa.html", 0},
 
         {k_buses, HW_TR("Sonos"), nullptr, 32, "CZT_HW_Settings_Sonos",
-         nullptr, "zt-forgel-hw-config-sonos.html", 0},
+         &make_page<CZT_HW_Settings_Sonos>, "zt-forgel-hw-config-sonos.html", 0},
 
         {k_functions, HW_TR("Ablaufsteuerung"), nullptr, 20, "CZT_HW_Settings_Scene",
          nullptr, "zt-forgel-hw-config-ablaufsteuerung.html", 0},

@@ -31,10 +31,11 @@ Cam cam(const char *name, const char *guid, const char *passwd)
     return c;
 }
 
+// One bit a pixel keeps the large picture small to build.
 QByteArray png(int w, int h)
 {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::blue);
+    QImage image(w, h, QImage::Format_Mono);
+    image.fill(1);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
