@@ -1,14 +1,17 @@
 // Screenshots of the IP camera page with three cameras during the picture
-// test (a picture, a time-out, one waiting) in German, English and Russian,
-// saved to /tmp/shots/i94/; the translated texts are checked on the way.
+// test (a picture, a time-out, one waiting) and of the audio-zone page with
+// three commands, in German, English and Russian, saved to /tmp/shots/i94/;
+// the translated texts are checked on the way.
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QPainter>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include "hardware/controller/zt_hw_settings_ip_cam.h"
+#include "hardware/controller/zt_hw_settings_sonos.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
@@ -53,7 +56,7 @@ void deliver(Page &page, unsigned id, QByteArray payload = QByteArray())
 
 } // namespace
 
-class Tst_IP_Cam_Shots : public QObject {
+class Tst_Cam_Audio_Shots : public QObject {
     Q_OBJECT
 private slots:
     void shots_data()
@@ -83,7 +86,7 @@ private slots:
                                               cam("Garten", "{ca-2}", "http://192.168.0.22/image.jpg"),
                                               cam("Einfahrt", "{ca-3}", "http://192.168.0.23/cgi-bin/snap.cgi")};
         Page page(nullptr, &host);
-        page.resize(900, 360);
+        page.resize(1320, 300);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QTreeWidget *tree = page.tree();
@@ -100,7 +103,52 @@ private slots:
             tree->resizeColumnToContents(c);
         QVERIFY(ot::screenshot(&page, QStringLiteral("i94/ip_cam_%1").arg(lang)));
     }
+
+    void audio_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("rising");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("de") << "de" << "Steigende Flanke" << "Name Zone";
+        QTest::newRow("en") << "en" << "Rising edge" << "Zone name";
+        QTest::newRow("ru") << "ru" << "Передний фронт" << "Имя зоны";
+    }
+    void audio()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, rising);
+        QFETCH(QString, header);
+        tt::Scoped_Language language(lang);
+        QVERIFY(language.ok());
+        HW_Test_Host host;
+        ZT_Project_Store store;
+        host.m_store = &store;
+        store.m_addr_tree.add_addr_db(2, 1, 1)->m_str_comment = "Taster Küche";
+        store.m_addr_tree.add_addr_db(2, 1, 2)->m_str_comment = "Lautstärke Bad";
+        ZT_Settings_Sonos &r = store.m_settings_sonos;
+        r.m_use_it = 1;
+        auto cmd = [](const char *zone, int trigger, int command, const char *data, ZT_Addr addr) {
+            ZT_Settings_Sonos::Command c;
+            c.m_str_zone = zone;
+            c.m_trigger = trigger;
+            c.m_cmd = command;
+            c.m_str_data = data;
+            c.m_addr = addr;
+            return c;
+        };
+        r.m_list_cmd = {cmd("Küche", 0, 2, "", ZT_Addr(2, 1, 1)), cmd("Bad", 2, 10, "35", ZT_Addr(2, 1, 2)),
+                        cmd("Wohnzimmer", 3, 11, "Radio", ZT_Addr())};
+        CZT_HW_Settings_Sonos page(nullptr, &host);
+        page.resize(1120, 300);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTreeWidget *tree = page.tree();
+        QCOMPARE(tree->headerItem()->text(CZT_HW_Settings_Sonos::col_zone), header);
+        auto *box = qobject_cast<QComboBox *>(tree->itemWidget(tree->topLevelItem(0), CZT_HW_Settings_Sonos::col_trigger));
+        QCOMPARE(box->currentText(), rising);
+        QVERIFY(ot::screenshot(&page, QStringLiteral("i94/sonos_%1").arg(lang)));
+    }
 };
 
-QTEST_MAIN(Tst_IP_Cam_Shots)
-#include "tst_ip_cam_shots.moc"
+QTEST_MAIN(Tst_Cam_Audio_Shots)
+#include "tst_cam_audio_shots.moc"
