@@ -1,5 +1,5 @@
 // Timing of answer paths: the growth of a run's time when its input
-// doubles (best of a few runs at n against the best at 2n; a linear path
+// doubles (runs at n and 2n in turn, the quickest of each; a linear path
 // stays near 2, the tests fail above 2.5), and a run's time against an
 // absolute bound. Both measure again when a result is over its bound, so
 // that a loaded machine does not fail them while a path that really grows
@@ -46,21 +46,28 @@ inline qint64 best_run_ns(const std::function<void(int)> &run, int n, int repeat
     return best;
 }
 
-// time(2n) / time(n), each the best of `repeats` runs; measured up to
-// `attempts` times while above k_max_doubling_ratio, the lowest returned.
+// time(2n) / time(n): runs at n and 2n taken in turn (so a change of the
+// machine's load falls on both), each size's quickest run kept over every
+// round; up to `attempts` rounds of `repeats` pairs while above
+// k_max_doubling_ratio.
 inline double doubling_ratio(const std::function<void(int)> &run, int n, int repeats = 3,
                              const std::function<void(int)> &prepare = {}, int attempts = 3)
 {
-    double lowest = 0;
+    qint64 once = -1;
+    qint64 twice = -1;
+    double ratio = 0;
     for (int a = 0; a < attempts; ++a) {
-        const qint64 once = best_run_ns(run, n, repeats, prepare);
-        const qint64 twice = best_run_ns(run, 2 * n, repeats, prepare);
-        const double ratio = double(twice) / double(std::max<qint64>(once, 1));
-        lowest = a == 0 ? ratio : std::min(lowest, ratio);
-        if (lowest <= k_max_doubling_ratio)
+        for (int r = 0; r < repeats; ++r) {
+            const qint64 t1 = best_run_ns(run, n, 1, prepare);
+            const qint64 t2 = best_run_ns(run, 2 * n, 1, prepare);
+            once = once < 0 ? t1 : std::min(once, t1);
+            twice = twice < 0 ? t2 : std::min(twice, t2);
+        }
+        ratio = double(twice) / double(std::max<qint64>(once, 1));
+        if (ratio <= k_max_doubling_ratio)
             break;
     }
-    return lowest;
+    return ratio;
 }
 
 // Milliseconds of run(n), run again (after prepare) up to `attempts` times
