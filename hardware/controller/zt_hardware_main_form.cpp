@@ -9,6 +9,7 @@
 #include <QTimerEvent>
 #include <QTreeWidget>
 
+#include "hardware/controller/zt_hw_settings_alexa.h"
 #include "hardware/controller/zt_hw_settings_clock.h"
 #include "hardware/controller/zt_hw_settings_ip_cam.h"
 #include "hardware/controller/zt_hw_settings_main.h"
@@ -82,7 +83,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-dmx.html", 0},
 
         {k_buses, HW_TR("Alexa"), nullptr, 31, "CZT_HW_Settings_Alexa",
-         nullptr, "zt-forgel-hw-config-alexa.html", 0},
+         &make_page<CZT_HW_Settings_Alexa>, "zt-forgel-hw-config-alexa.html", 0},
 
         {k_buses, HW_TR("Sonos"), nullptr, 32, "CZT_HW_Settings_Sonos",
          &make_page<CZT_HW_Settings_Sonos>, "zt-forgel-hw-config-sonos.html", 0},

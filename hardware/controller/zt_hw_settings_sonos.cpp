@@ -1,8 +1,6 @@
 #include "hardware/controller/zt_hw_settings_sonos.h"
 
 #include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGridLayout>
 #include <QLineEdit>
 
@@ -14,32 +12,8 @@
 using Command = ZT_Settings_Sonos::Command;
 
 CZT_HW_Settings_Sonos_Tree::CZT_HW_Settings_Sonos_Tree(QWidget *parent, CZT_HW_Settings_Sonos *page)
-    : QTreeWidget(parent), m_page(page)
+    : CZT_HW_Drop_Tree(parent, page, [page](const QPoint &pos, const QObject *source) { return page->drop_at(pos, source); })
 {
-    setAcceptDrops(true);
-}
-
-void CZT_HW_Settings_Sonos_Tree::dragEnterEvent(QDragEnterEvent *event)
-{
-    ZT_HW_Form *owner = m_page->owner();
-    ZT_Address_Dock *dock = owner ? owner->address_dock() : nullptr;
-    if (dock && dock->is_own_tree(event->source()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void CZT_HW_Settings_Sonos_Tree::dragMoveEvent(QDragMoveEvent *event)
-{
-    (void)event;
-}
-
-void CZT_HW_Settings_Sonos_Tree::dropEvent(QDropEvent *event)
-{
-    if (m_page->drop_at(event->pos(), event->source()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
 }
 
 // ---------------------------------------------------------------------------

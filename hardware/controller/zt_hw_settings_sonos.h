@@ -8,9 +8,9 @@
 #pragma once
 
 #include <QList>
-#include <QTreeWidget>
 #include <QWidget>
 
+#include "hardware/controller/zt_hw_drop_tree.h"
 #include "hardware/controller/zt_hw_settings_base.h"
 #include "settings_records/zt_settings_sonos.h"
 
@@ -21,18 +21,10 @@ class CZT_HW_Settings_Sonos;
 }
 
 // The command table: takes address drops for its page.
-class CZT_HW_Settings_Sonos_Tree : public QTreeWidget {
+class CZT_HW_Settings_Sonos_Tree : public CZT_HW_Drop_Tree {
     Q_OBJECT
 public:
     CZT_HW_Settings_Sonos_Tree(QWidget *parent, CZT_HW_Settings_Sonos *page);
-
-protected:
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-
-private:
-    CZT_HW_Settings_Sonos *m_page;
 };
 
 class CZT_HW_Settings_Sonos : public QWidget, public CZT_HW_Settings_Base {

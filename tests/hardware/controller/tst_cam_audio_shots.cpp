@@ -1,6 +1,6 @@
 // Screenshots of the IP camera page with three cameras during the picture
-// test (a picture, a time-out, one waiting) and of the audio-zone page with
-// three commands, in German, English and Russian, saved to /tmp/shots/i94/;
+// test (a picture, a time-out, one waiting), of the voice-assistant page
+// with two devices and of the audio-zone page with three commands, in German, English and Russian, saved to /tmp/shots/i94/;
 // the translated texts are checked on the way.
 #include <QBuffer>
 #include <QCheckBox>
@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "hardware/controller/zt_hw_settings_alexa.h"
 #include "hardware/controller/zt_hw_settings_ip_cam.h"
 #include "hardware/controller/zt_hw_settings_sonos.h"
 #include "support/hw_test_host.h"
@@ -147,6 +148,51 @@ private slots:
         auto *box = qobject_cast<QComboBox *>(tree->itemWidget(tree->topLevelItem(0), CZT_HW_Settings_Sonos::col_trigger));
         QCOMPARE(box->currentText(), rising);
         QVERIFY(ot::screenshot(&page, QStringLiteral("i94/sonos_%1").arg(lang)));
+    }
+
+    void voice_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("de") << "de" << "Kommentar";
+        QTest::newRow("en") << "en" << "Comment";
+        QTest::newRow("ru") << "ru" << "Комментарий";
+    }
+    void voice()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, header);
+        tt::Scoped_Language language(lang);
+        QVERIFY(language.ok());
+        HW_Test_Host host;
+        ZT_Project_Store store;
+        host.m_store = &store;
+        ZT_Addr_Db *a = store.m_addr_tree.add_addr_db(3, 1, 1);
+        a->m_str_comment = "Licht Küche";
+        a->m_data_typ = 1;
+        ZT_Addr_Db *b = store.m_addr_tree.add_addr_db(3, 1, 2);
+        b->m_str_comment = "Dimmer Küche";
+        b->m_data_typ = 6;
+        ZT_Settings_Alexa &r = store.m_settings_alexa;
+        r.m_use_it = 1;
+        ZT_Settings_Alexa::Device kitchen;
+        kitchen.m_str_name = "Küche";
+        kitchen.m_str_id = "100";
+        ZT_Settings_Alexa::Item i1;
+        i1.m_addr = ZT_Addr(3, 1, 1);
+        ZT_Settings_Alexa::Item i2;
+        i2.m_addr = ZT_Addr(3, 1, 2);
+        kitchen.m_list_item = {i1, i2};
+        ZT_Settings_Alexa::Device hall;
+        hall.m_str_name = "Flur";
+        hall.m_str_id = "101";
+        r.m_list_device = {kitchen, hall};
+        CZT_HW_Settings_Alexa page(nullptr, &host);
+        page.resize(900, 300);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(page.tree()->headerItem()->text(CZT_HW_Settings_Alexa::col_comment), header);
+        QVERIFY(ot::screenshot(&page, QStringLiteral("i94/alexa_%1").arg(lang)));
     }
 };
 
