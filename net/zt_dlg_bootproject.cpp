@@ -74,7 +74,8 @@ void CZT_Dlg_Bootproject::on_m_pushButton_exit_clicked()
 
 void CZT_Dlg_Bootproject::info_box(const QString &text)
 {
-    QMessageBox::information(this, QString::fromLatin1(k_zt_box_title), text, QMessageBox::Ok);
+    // Also asked for from the message handler: no modal loop there.
+    zt_open_box(this, QMessageBox::Information, text);
 }
 
 void CZT_Dlg_Bootproject::add_message(const QString &text)
@@ -234,7 +235,7 @@ void CZT_Dlg_Bootproject::transfer_files()
     if (sent == 0)
         compact();
     if (!refused.isEmpty())
-        QMessageBox::warning(this, QString::fromLatin1(k_zt_box_title), refused.join(QLatin1Char('\n')));
+        zt_open_box(this, QMessageBox::Warning, refused.join(QLatin1Char('\n')));
 }
 
 void CZT_Dlg_Bootproject::handle_trace_line(const QByteArray &text)

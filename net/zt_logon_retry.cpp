@@ -11,8 +11,8 @@
 #include <QPointer>
 #include <QTimer>
 
-CZT_Logon_Retry::CZT_Logon_Retry(QWidget *parent_widget, QObject *parent)
-    : QObject(parent), m_parent_widget(parent_widget)
+CZT_Logon_Retry::CZT_Logon_Retry(QWidget *parent_widget, QObject *parent, bool *guard)
+    : QObject(parent), m_parent_widget(parent_widget), m_guard(guard ? guard : &m_running)
 {
 }
 
@@ -24,9 +24,9 @@ void CZT_Logon_Retry::on_controller_msg(CZT_Network_Msg *msg, unsigned char *)
 
 void CZT_Logon_Retry::slot_cmd_Logon_Error()
 {
-    if (m_running)
+    if (*m_guard)
         return;
-    m_running = true;
+    *m_guard = true;
     QPointer<CZT_Logon_Retry> self(this);
     if (g_network_client)
         g_network_client->close_connection();
@@ -42,5 +42,5 @@ void CZT_Logon_Retry::slot_cmd_Logon_Error()
         if (g_network_client)
             g_network_client->connect_to_target(route);
     }
-    m_running = false;
+    *m_guard = false;
 }

@@ -12,7 +12,9 @@ class CZT_Logon_Retry : public QObject {
     Q_OBJECT
 public:
     // parent_widget: parent of the message box and the password dialog.
-    explicit CZT_Logon_Retry(QWidget *parent_widget, QObject *parent = nullptr);
+    // guard: a flag shared with the owner's other deferred slots (null: one
+    // of its own).
+    explicit CZT_Logon_Retry(QWidget *parent_widget, QObject *parent = nullptr, bool *guard = nullptr);
 
     // Every controller message; acts on 12 only.
     void on_controller_msg(CZT_Network_Msg *msg, unsigned char *data);
@@ -24,4 +26,5 @@ public slots:
 private:
     QWidget *m_parent_widget;
     bool m_running = false;
+    bool *m_guard;
 };

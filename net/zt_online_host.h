@@ -4,6 +4,8 @@
 // with zt_set_online_host; without one these services do nothing.
 #pragma once
 
+#include <QMessageBox>
+
 class QObject;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -52,3 +54,9 @@ void zt_set_online_host(ZT_Online_Host *host);
 
 // Title of every message box of the online dialogs.
 constexpr const char k_zt_box_title[] = "tarnovalis";
+
+// A box with that title, the text as plain text and Ok, opened window-modal
+// with open() once the caller has returned: no loop of its own, so a
+// message handler that asks for it returns and reading goes on. It deletes
+// itself when closed.
+QMessageBox *zt_open_box(QWidget *parent, QMessageBox::Icon icon, const QString &text);

@@ -26,14 +26,11 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QStyle>
 #include <QWindow>
 #include <QUuid>
 #include <QVBoxLayout>
-#include <cstring>
 #include <memory>
-#include <sqlite3.h>
 
 #include "logger/zt_logger_main_form.h"
 #include "net/zt_dlg_app_target.h"
@@ -44,6 +41,7 @@
 #include "shell/zt_gui_translator.h"
 #include "shell/zt_logger_host_app.h"
 #include "shell/zt_program_folders.h"
+#include "store/zt_project_download.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_dialog_fit.h"
 #include "tarno_valis_common/zt_globals.h"
@@ -718,93 +716,23 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
     m_logger->on_message(msg, data);
 }
 
-namespace {
-
-// SQLite's own check of every page and index of the file: "ok" alone.
-bool boot_download_intact(const QByteArray &path)
-{
-    sqlite3 *db = nullptr;
-    bool ok = false;
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW) {
-            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
-            ok = text && std::strcmp(text, "ok") == 0 && sqlite3_step(st) == SQLITE_DONE;
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return ok;
-}
-
-} // namespace
-
 // The controller's boot project replaces the local copy only once it has
 // been written beside it, passed SQLite's integrity check, opened as a
 // project and given the local routes.
 void CZT_Forgel_Main_App::receive_boot_project(CZT_Network_Msg *msg, unsigned char *data)
 {
     const QByteArray local = local_project_path();
-    const QByteArray temp = local + ".download";
-    const QString temp_name = QString::fromUtf8(temp);
-    auto fail = [&](const char *why) {
-        TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP::BOOT_PROJECT: %s (%s)\n", why, temp.constData());
-        QFile::remove(temp_name);
+    const QByteArray content(reinterpret_cast<const char *>(data) + k_file_name_field,
+                             int(msg->size) - k_file_name_field);
+    const ZT_Download_Result result = zt_install_project_download(
+        content, local, g_project_store->m_routes, [] { g_project_store->close_project(); });
+    if (result != ZT_Download_Result::ok) {
+        TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP::BOOT_PROJECT: %s (%s)\n", zt_download_result_text(result),
+              local.constData());
         set_banner(QStringLiteral("Fehler beim Empfangen der Daten"), 80, true);
-    };
-
-    const qint64 length = qint64(msg->size) - k_file_name_field;
-    {
-        QFile out(temp_name);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            fail("cannot write the download");
+        if (result != ZT_Download_Result::not_replaced)
             return;
-        }
-        const qint64 written = out.write(reinterpret_cast<const char *>(data) + k_file_name_field, length);
-        out.close();
-        if (written != length || out.error() != QFileDevice::NoError) {
-            fail("cannot write the download");
-            return;
-        }
-    }
-    if (!boot_download_intact(temp)) {
-        fail("the download fails its integrity check");
-        return;
-    }
-    {
-        ZT_Project_Store check;
-        if (!check.load(temp) || check.m_project.m_str_gud.isEmpty()) {
-            fail("the download is no project");
-            return;
-        }
-        check.m_routes = g_project_store->m_routes;
-        check.create_tables();
-        const bool routes_saved = check.save_routes();
-        check.close_project();
-        if (!routes_saved) {
-            fail("routes not written into the download");
-            return;
-        }
-    }
-    QByteArray bytes;
-    {
-        QFile in(temp_name);
-        if (!in.open(QIODevice::ReadOnly)) {
-            fail("the download cannot be read back");
-            return;
-        }
-        bytes = in.readAll();
-    }
-
-    g_project_store->close_project();
-    QSaveFile target(QString::fromUtf8(local));
-    const bool replaced = target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
-    QFile::remove(temp_name);
-    if (!replaced) {
-        TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP::BOOT_PROJECT: %s not replaced\n", local.constData());
         g_project_store->load(local);
-        set_banner(QStringLiteral("Fehler beim Empfangen der Daten"), 80, true);
         show_box(QMessageBox::Critical, tr("Fehler beim Speichern der Datei") + QLatin1Char('\n') +
                                             QString::fromUtf8(local));
         return;

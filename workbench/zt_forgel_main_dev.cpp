@@ -134,6 +134,8 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
                m_logic_new_control, m_logic_properties_addr, m_logic_select_page, m_dock_address, m_project_navi,
                nullptr, nullptr});
 
+    build_online();
+
     m_stack_views = new QStackedWidget(this);
     m_stack_views->addWidget(m_hardware_form);
     m_stack_views->addWidget(m_logic_form);
@@ -170,6 +172,8 @@ CZT_Forgel_Main_Dev::~CZT_Forgel_Main_Dev()
         g_forgel_window = nullptr;
         g_workbench_local_help = nullptr;
     }
+    if (g_online_host == this)
+        zt_set_online_host(nullptr);
     // The forms go before the hosts they call.
     delete m_stack_views;
     m_stack_views = nullptr;
@@ -401,40 +405,6 @@ void CZT_Forgel_Main_Dev::tick(int ms)
     }
 }
 
-// ---- Controller traffic ----
-
-void CZT_Forgel_Main_Dev::on_connect(bool connected_now, ZT_Routes::_route route)
-{
-    (void)route;
-    if (!connected_now) {
-        m_online = false;
-        m_play = false;
-    }
-    CZT_Forgel_Main_Init_Gui *g = m_init_gui;
-    for (QAction *a : {g->m_action_online_bootproject})
-        a->setEnabled(connected_now);
-    m_hardware_form->on_connect(connected_now);
-    m_logger_form->set_online(connected_now);
-}
-
-void CZT_Forgel_Main_Dev::on_message(CZT_Network_Msg *msg, unsigned char *data)
-{
-    m_hardware_form->on_message(msg, data);
-    m_gui_form->on_message(msg, data);
-    m_logic_form->on_message(msg, reinterpret_cast<const char *>(data));
-    m_logger_form->on_message(msg, data);
-    m_dlg_bootproject->on_controller_msg(msg, data);
-}
-
-void CZT_Forgel_Main_Dev::on_telegram(ZT_Addr_Tgm tgm)
-{
-    m_dock_address->on_telegram(tgm);
-    m_hardware_form->on_telegram(tgm);
-    m_gui_form->on_telegram(tgm);
-    m_logic_form->on_telegram(tgm);
-    m_logger_form->on_telegram(tgm);
-}
-
 // ---- Pages ----
 
 QList<CZT_Gui_Control_Container *> CZT_Forgel_Main_Dev::pages() { return m_gui_form->pages(); }
@@ -606,8 +576,3 @@ DEV_ARRANGE(gui, arrange_center_hor)
 DEV_ARRANGE(gui, arrange_center_ver)
 #undef DEV_ARRANGE
 
-void CZT_Forgel_Main_Dev::slot_online_bootproject()
-{
-    m_dlg_bootproject->show();
-    m_dlg_bootproject->raise();
-}

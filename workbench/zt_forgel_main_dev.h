@@ -17,9 +17,15 @@
 #include "gui/tiles/zt_tick_countdown.h"
 #include "logic/framework/zt_logic_host.h"
 #include "hardware/controller/zt_hw_form.h"
+#include "model/zt_project.h"
+#include "net/zt_online_host.h"
 #include "shell/zt_forgel_main.h"
 
 class CZT_Dlg_Bootproject;
+class CZT_Dlg_ConnectToHost;
+class CZT_Dlg_Select_Target;
+class CZT_Dlg_Taget_Info;
+class CZT_Logon_Retry;
 class CZT_Dlg_Dock_Address;
 class CZT_Dlg_GUI_Control_Properties;
 class CZT_Dlg_GUI_Control_Properties_Addr;
@@ -39,6 +45,7 @@ class QProcess;
 class QProgressDialog;
 class QStackedWidget;
 class ZT_Project_Host;
+struct ZT_Dev_Online;
 class ZT_Service_Control;
 
 // The local help page in the program's workbench window (for
@@ -49,7 +56,8 @@ class CZT_Forgel_Main_Dev : public CZT_Forgel_Main,
                             public ZT_Logic_Host,
                             public ZT_Gui_Host,
                             public ZT_Address_Host,
-                            public ZT_HW_Form {
+                            public ZT_HW_Form,
+                            public ZT_Online_Host {
     Q_OBJECT
 public:
     // projects: the project dialogs' folders and questions (null: the
@@ -122,6 +130,21 @@ public:
 
     // ZT_Address_Host.
     bool send_netvar(const ZT_Addr_Tgm &tgm) override;
+    bool upload_addresses() override;
+
+    // ZT_Online_Host.
+    void online_logout() override { slot_online_logout(); }
+    bool is_play() const override { return m_play; }
+
+    // Online state and dialogs (zt_forgel_main_dev_online.cpp), for tests.
+    QProgressDialog *progress_dialog() const { return m_progress; }
+    CZT_Dlg_ConnectToHost *connect_dialog() const { return m_dlg_connect; }
+    CZT_Dlg_Select_Target *target_dialog() const { return m_dlg_select_target; }
+    CZT_Dlg_Taget_Info *target_info_dialog() const { return m_dlg_target_info; }
+    int telegrams_expected() const { return m_tgm_expected; }
+    int telegrams_received() const { return m_tgm_received; }
+    bool logged_in() const { return m_logged_in; }
+    const ZT_Project &controller_project() const { return m_project_remote; }
 
     // Views, docks and commands, for the window's parts and for tests.
     int view() const { return m_view; }
@@ -152,7 +175,7 @@ public:
     QStringList route_edit(Edit_Cmd cmd);
 
     // Loads every editor from the project (false) or writes them into it.
-    void sync_all(bool to_project);
+    void sync_all(bool to_project) override;
     // The project file's save: editors into the project, the store saved
     // (stamped only when modified), VACUUM, the mark cleared. A failed
     // save keeps the mark and runs no VACUUM; false then.
@@ -218,6 +241,26 @@ public slots:
     void slot_gui_arrange_center_hor();
     void slot_gui_arrange_center_ver();
     void slot_online_bootproject();
+    // Online commands and the deferred slots of the controller's answers
+    // (zt_forgel_main_dev_online.cpp).
+    void slot_online_zielsystem();
+    void slot_online_login();
+    void slot_online_logout();
+    void slot_online_download_project();
+    void slot_online_download_project_auto();
+    void slot_online_play();
+    void slot_online_play(bool play);
+    void slot_online_sysinfo();
+    void slot_online_request_debit_values();
+    void slot_online_save_debit_values();
+    void slot_online_simulation();
+    void slot_online_reload_gui();
+    void slot_online_reboot();
+    void slot_online_urloeschen();
+    bool slot_online_check_version(bool fshow_msg);
+    void slot_cmd_Logon_Error();
+    void slot_cmd_ZT_PROJECT();
+    void slot_cmd_ZT_FILE_REQUEST_OK();
     void slot_help_about();
     void slot_help();
     void slot_help_local();
@@ -300,4 +343,23 @@ private:
     QProcess *m_help_process = nullptr;
     std::unique_ptr<ZT_Service_Control> m_own_service;
     ZT_Service_Control *m_service = nullptr;
+
+    // Online (zt_forgel_main_dev_online.cpp).
+    friend struct ZT_Dev_Online;
+    void build_online();
+    CZT_Dlg_ConnectToHost *m_dlg_connect = nullptr;
+    CZT_Dlg_Select_Target *m_dlg_select_target = nullptr;
+    CZT_Dlg_Taget_Info *m_dlg_target_info = nullptr;
+    CZT_Logon_Retry *m_logon_retry = nullptr;
+    bool m_selecting_target = false;
+    // Held while one of the three deferred slots runs its dialogs.
+    bool m_cmd_guard = false;
+    // This connection's log-in answer 11 and own request 25.
+    bool m_logged_in = false;
+    bool m_file_requested = false;
+    int m_tgm_expected = 0;
+    int m_tgm_received = 0;
+    ZT_Project m_project_remote;
+    QString m_str_requested_file;
+    QByteArray m_requested_file_content;
 };

@@ -95,18 +95,18 @@ const QVector<G::Action_Row> &G::action_rows()
         ROW(extras_dienst_beenden, &D::slot_extras_dienst_beenden, TXT("Dienst beenden"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 1), k_no, k_no),
         ROW(extras_dienst_installieren, &D::slot_extras_dienst_installieren, TXT("Dienst (neu) installieren"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 2), k_no, k_no),
         ROW(extras_dienst_entfernen, &D::slot_extras_dienst_entfernen, TXT("Dienst entfernen"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 3), k_no, k_no),
-        ROW(online_zielsystem, nullptr, TXT("Zielsystem Auswahl"), "broadcast_search.png", 0, 0, 0, m(k_menu_online, 0), m(k_bar_online, 0), k_no),
-        ROW(online_login, nullptr, TXT("Einloggen\tF11"), "online_connect_off.png", 0, Qt::Key_F11, k_chk, m(k_menu_online, 1), m(k_bar_online, 1), k_no),
-        ROW(online_download_project, nullptr, TXT("Projekt aus Zielsystem laden"), "project_from_control.png", 0, 0, k_off, m(k_menu_online, 2), m(k_bar_online, 3), k_no),
-        ROW(online_play, nullptr, TXT("Login/Play"), "play_re.png", 0, Qt::Key_F5, k_chk | k_sb, k_no, m(k_bar_online, 4), k_no),
+        ROW(online_zielsystem, &D::slot_online_zielsystem, TXT("Zielsystem Auswahl"), "broadcast_search.png", 0, 0, 0, m(k_menu_online, 0), m(k_bar_online, 0), k_no),
+        ROW(online_login, &D::slot_online_login, TXT("Einloggen\tF11"), "online_connect_off.png", 0, Qt::Key_F11, k_chk, m(k_menu_online, 1), m(k_bar_online, 1), k_no),
+        ROW(online_download_project, &D::slot_online_download_project, TXT("Projekt aus Zielsystem laden"), "project_from_control.png", 0, 0, k_off, m(k_menu_online, 2), m(k_bar_online, 3), k_no),
+        ROW(online_play, &D::slot_online_play, TXT("Login/Play"), "play_re.png", 0, Qt::Key_F5, k_chk | k_sb, k_no, m(k_bar_online, 4), k_no),
         ROW(online_bootproject, &D::slot_online_bootproject, TXT("Bootprojekt erzeugen"), "project_to_control.png", 0, 0, k_off, m(k_menu_online, 3), m(k_bar_online, 2), k_no),
-        ROW(online_request_debit_values, nullptr, TXT("Aktuelle Werte anfordern"), "project_from_control.png", 0, 0, k_off, k_no, k_no, k_no),
-        ROW(online_save_debit_values, nullptr, TXT("Persistente Werte speichern"), "disk_1.png", 0, 0, k_off, m(k_menu_online, 4), k_no, k_no),
-        ROW(online_simulation, nullptr, TXT("Bussimulation"), "play_re.png", 0, 0, k_off | k_chk, m(k_menu_online, 5), k_no, k_no),
-        ROW(online_reload_gui, nullptr, TXT("An allen Clients Projekt neu laden"), "project_from_control.png", 0, 0, k_off | k_sm, m(k_menu_online, 7), k_no, k_no),
-        ROW(online_reboot, nullptr, TXT("Neustart"), "update.png", 0, 0, k_off, m(k_menu_online, 8), k_no, k_no),
-        ROW(online_urloeschen, nullptr, TXT("Urlöschen"), "stop_2.png", 0, 0, k_off, m(k_menu_online, 9), k_no, k_no),
-        ROW(online_sysinfo, nullptr, TXT("Remote Systeminformationen"), "edit.png", 0, 0, k_off | k_sm, m(k_menu_online, 6), k_no, k_no),
+        ROW(online_request_debit_values, &D::slot_online_request_debit_values, TXT("Aktuelle Werte anfordern"), "project_from_control.png", 0, 0, k_off, k_no, k_no, k_no),
+        ROW(online_save_debit_values, &D::slot_online_save_debit_values, TXT("Persistente Werte speichern"), "disk_1.png", 0, 0, k_off, m(k_menu_online, 4), k_no, k_no),
+        ROW(online_simulation, &D::slot_online_simulation, TXT("Bussimulation"), "play_re.png", 0, 0, k_off | k_chk, m(k_menu_online, 5), k_no, k_no),
+        ROW(online_reload_gui, &D::slot_online_reload_gui, TXT("An allen Clients Projekt neu laden"), "project_from_control.png", 0, 0, k_off | k_sm, m(k_menu_online, 7), k_no, k_no),
+        ROW(online_reboot, &D::slot_online_reboot, TXT("Neustart"), "update.png", 0, 0, k_off, m(k_menu_online, 8), k_no, k_no),
+        ROW(online_urloeschen, &D::slot_online_urloeschen, TXT("Urlöschen"), "stop_2.png", 0, 0, k_off, m(k_menu_online, 9), k_no, k_no),
+        ROW(online_sysinfo, &D::slot_online_sysinfo, TXT("Remote Systeminformationen"), "edit.png", 0, 0, k_off | k_sm, m(k_menu_online, 6), k_no, k_no),
         ROW(help_online, &D::slot_help_online, TXT("Onlinehilfe"), "", 0, 0, 0, m(k_menu_help, 1), k_no, k_no),
         ROW(help_local, &D::slot_help_local, TXT("Handbuch"), "", 0, 0, 0, m(k_menu_help, 2), k_no, k_no),
         ROW(help, &D::slot_help, TXT("Kontexthilfe"), "", QKeySequence::HelpContents, 0, 0, m(k_menu_help, 0), k_no, k_no),
@@ -180,8 +180,7 @@ void G::build_status_bar()
     m_button_target->setText(tr("Kein Zielsystem ausgewählt"));
     m_button_target->setIcon(QIcon(QStringLiteral(":/images/icons/broadcast_search.png")));
     m_button_target->setAutoFillBackground(true);
-    // The target selection is a command not built yet.
-    m_button_target->setEnabled(false);
+    connect(m_button_target, &QPushButton::clicked, m_dev, &CZT_Forgel_Main_Dev::slot_online_zielsystem);
     bar->addPermanentWidget(m_button_search);
     bar->addPermanentWidget(m_button_diag);
     bar->addPermanentWidget(m_button_target);

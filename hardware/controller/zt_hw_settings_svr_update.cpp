@@ -3,6 +3,7 @@
 #include "model/zt_data.h"
 #include "net/zt_msg_ids.h"
 #include "net/zt_network_msg.h"
+#include "net/zt_online_host.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_hw_settings_svr_update.h"
 
@@ -100,17 +101,19 @@ void CZT_HW_Settings_Svr_Update::on_message(CZT_Network_Msg *msg, unsigned char 
         m_update_running = false;
         if (m_owner)
             m_owner->logout_controller();
-        info_box(tr("Update wird in einigen Sekunden automatisch ausgeführt, Verbindung wird während des Updates "
-                    "getrennt.") +
-                 tr("Bitte warten Sie bis die Steuerung die Verbindung trennt und sich das tarnovalis Forgel automatisch "
-                    "verbindet.") +
-                 tr("Das Update kann einige Minuten dauern da die Steuerung mehrmals neu startet, während dieses "
-                    "Vorganges darf die Spannungsversorgung nicht unterbrochen werden."));
+        // In the message handler: the box opens without a loop of its own.
+        zt_open_box(this, QMessageBox::Information,
+                    tr("Update wird in einigen Sekunden automatisch ausgeführt, Verbindung wird während des Updates "
+                       "getrennt.") +
+                        tr("Bitte warten Sie bis die Steuerung die Verbindung trennt und sich das tarnovalis Forgel "
+                           "automatisch verbindet.") +
+                        tr("Das Update kann einige Minuten dauern da die Steuerung mehrmals neu startet, während "
+                           "dieses Vorganges darf die Spannungsversorgung nicht unterbrochen werden."));
         return;
     case zt_msg::k_server_update_failed:
         if (!m_update_running)
             return;
-        info_box(tr("Update nicht Erfolgreich"));
+        zt_open_box(this, QMessageBox::Information, tr("Update nicht Erfolgreich"));
         m_update_running = false;
         return;
     default:

@@ -1,0 +1,1148 @@
+// The workbench window online against the fake controller on 127.0.0.1:
+// log-in (direct and through the relay), the log-in answers, progress of a
+// value update, command results, messages before the log-in, Login/Play
+// with its address upload, the records the controller sends, the project
+// comparison and the download of the controller's project.
+#include <QtTest>
+
+#include <QAction>
+#include <QDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSet>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "address/zt_dlg_dock_address.h"
+#include "editor/zt_gui_main_form.h"
+#include "net/zt_dlg_bootproject.h"
+#include "net/zt_dlg_connect_to_host.h"
+#include "net/zt_dlg_password.h"
+#include "net/zt_dlg_select_target.h"
+#include "net/zt_dlg_target_info.h"
+#include "net/zt_forgel_network_client.h"
+#include "net/zt_msg_ids.h"
+#include "project_test_host.h"
+#include "shell/zt_dlg_settings.h"
+#include "store/zt_project_store.h"
+#include "support/fake_controller.h"
+#include "support/online_test_util.h"
+#include "workbench/zt_dlg_project_open.h"
+#include "workbench/zt_forgel_main_dev.h"
+#include "workbench/zt_forgel_main_init_gui.h"
+
+using tt::Fake_Controller;
+
+namespace {
+
+const QByteArray k_guid = "{11111111-2222-3333-4444-555555555555}";
+const QByteArray k_other_guid = "{aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee}";
+constexpr qint64 k_stamp = 1600000000;
+
+QByteArray project_text(const QByteArray &guid, qint64 stamp)
+{
+    ZT_Project p;
+    p.m_str_gud = guid;
+    p.m_tm_modified = stamp;
+    return Fake_Controller::text(p.serialize());
+}
+
+QByteArray file_bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Payload of 26: the 255-byte name field, then the file.
+QByteArray file_payload(const QByteArray &name, const QByteArray &content)
+{
+    QByteArray field = name;
+    field.append(QByteArray(255 - name.size(), '\0'));
+    return field + content;
+}
+
+// The project file "controller.ztp" as the controller would send it: its
+// own GUID, a page and a route of its own.
+QByteArray controller_project(const QString &dir)
+{
+    const QString path = dir + QStringLiteral("/sent.ztp");
+    {
+        ZT_Project_Store s;
+        if (!s.load(path.toUtf8()))
+            return QByteArray();
+        s.create_tables();
+        s.m_project.m_str_gud = k_other_guid;
+        s.m_project.m_tm_modified = k_stamp + 50;
+        ZT_GUI_Page page;
+        page.m_str_guid = "{00000000-0000-4000-8000-0000000000c1}";
+        page.m_str_caption = "Vom Server";
+        s.m_gui_pages.append(page);
+        ZT_Routes::_route r;
+        r.m_str_ip = "10.9.9.9";
+        r.m_str_name = "fremd";
+        s.m_routes.m_list_route = {r};
+        s.save(false, true);
+        s.close_project();
+    }
+    return file_bytes(path);
+}
+
+// The ids of the window's own commands, log-in and uploads as received;
+// the hardware pages' status polls, which run on their own timer, are left
+// out.
+QList<quint32> ids(const Fake_Controller &fake)
+{
+    static const QSet<quint32> watched = {7,   8,   10,  17,  19,  25,  31,  33,  62,  63,
+                                          103, 305, 500, 501, 502, 503, 504, 650, 1001};
+    QList<quint32> out;
+    for (const tt::Fake_Message &m : fake.received())
+        if (watched.contains(m.id()))
+            out.append(m.id());
+    return out;
+}
+
+QMessageBox *visible_box()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w))
+            if (box->isVisible())
+                return box;
+    return nullptr;
+}
+
+// Polls for a box with buttons of its own: records its text and clicks the
+// button of the next queued caption (none queued: closes it).
+class Button_Clicker : public QObject {
+public:
+    Button_Clicker()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            QMessageBox *box = visible_box();
+            if (!box || box->buttons().size() != 3)
+                return;
+            texts << box->text();
+            const QString want = captions.isEmpty() ? QString() : captions.takeFirst();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == want) {
+                    b->click();
+                    return;
+                }
+            box->reject();
+        });
+        m_timer.start();
+    }
+    QStringList captions;
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+// The window with its questions answered from a queue; counts telegrams.
+class Online_Dev : public CZT_Forgel_Main_Dev {
+public:
+    explicit Online_Dev(ZT_Project_Host *host) : CZT_Forgel_Main_Dev(nullptr, host) {}
+    QStringList asked, notices;
+    QList<QMessageBox::StandardButton> answers;
+    std::function<void(const QString &)> on_ask;
+    int telegrams = 0;
+    void on_telegram(ZT_Addr_Tgm tgm) override
+    {
+        ++telegrams;
+        CZT_Forgel_Main_Dev::on_telegram(tgm);
+    }
+
+protected:
+    QMessageBox::StandardButton ask(const QString &text, QMessageBox::StandardButtons) override
+    {
+        asked << text;
+        if (on_ask)
+            on_ask(text);
+        return answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
+    }
+    void notice(const QString &text) override { notices << text; }
+};
+
+class Tst_Workbench_Online : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void login_direct_and_relay_data();
+    void login_direct_and_relay();
+    void login_answer_with_target_dialog_data();
+    void login_answer_with_target_dialog();
+    void version_check_data();
+    void version_check();
+    void target_choice_saves_routes_only();
+    void refused_twice_prompts_once();
+    void update_progress();
+    void command_results();
+    void relay_not_registered();
+    void disconnect_order();
+    void messages_before_login_ignored_data();
+    void messages_before_login_ignored();
+    void telegrams_arrive_while_box_open();
+    void play_data();
+    void play();
+    void play_drop_keeps_mark();
+    void settings_records_data();
+    void settings_records();
+    void address_records();
+    void page_and_logger_records();
+    void comparison_data();
+    void comparison();
+    void download_names_data();
+    void download_names();
+    void download_no_keeps_project();
+    void download_keeps_routes();
+    void damaged_download_keeps_old_project();
+    void commands();
+    void menu_bootproject_and_sysinfo();
+    void bootproject_upload_clears_marks();
+    void screenshots_data();
+    void screenshots();
+
+private:
+    // The project written anew with one address and one route to the fake
+    // (relay: through the relay), opened, the fake's log emptied.
+    void fresh(bool relay = false);
+    bool connect_only();
+    bool login();
+
+    QTemporaryDir *m_dir = nullptr;
+    Project_Test_Host *m_host = nullptr;
+    Fake_Controller *m_fake = nullptr;
+    Online_Dev *m_w = nullptr;
+    QString m_path;
+    QString m_template_direct;
+    QString m_template_relay;
+    bool m_open_relay = true; // none opened yet counts as another route
+};
+
+void Tst_Workbench_Online::initTestCase()
+{
+    m_dir = new QTemporaryDir;
+    m_host = new Project_Test_Host(m_dir->path());
+    for (const char *app : {"Global", "Common"})
+        QSettings(QStringLiteral("tarnovalis-V2"), QLatin1String(app)).clear();
+    QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
+    s.setValue(QStringLiteral("m_str_working_dir__"), m_host->working);
+    s.setValue(QStringLiteral("m_check_version_"), 0);
+    s.sync();
+    m_fake = new Fake_Controller;
+    QVERIFY(m_fake->listen());
+    m_path = m_host->working + QStringLiteral("Haus.ztp");
+    m_host->fill_dialog = [](QDialog *dlg) {
+        if (qobject_cast<CZT_Dlg_Project_Open *>(dlg))
+            dlg->done(0);
+    };
+    m_w = new Online_Dev(m_host);
+    m_host->fill_dialog = nullptr;
+    m_w->resize(1100, 700);
+    m_w->show();
+}
+
+void Tst_Workbench_Online::cleanupTestCase()
+{
+    g_network_client->close_connection();
+    delete m_w;
+    delete m_fake;
+    delete m_host;
+    delete m_dir;
+}
+
+void Tst_Workbench_Online::init()
+{
+    // Tests that leave the project file and its records as they found
+    // them share one opened copy.
+    static const QSet<QByteArray> light = {"login_answer_with_target_dialog", "version_check",
+                                           "refused_twice_prompts_once", "update_progress", "command_results",
+                                           "disconnect_order", "messages_before_login_ignored",
+                                           "telegrams_arrive_while_box_open", "settings_records", "commands"};
+    if (m_open_relay || !light.contains(QTest::currentTestFunction())) {
+        fresh();
+        return;
+    }
+    m_w->set_modified(false);
+    g_project_store->m_sysinfo.m_str_version = "2.00007";
+    m_fake->clear_received();
+}
+
+void Tst_Workbench_Online::cleanup()
+{
+    m_w->slot_online_logout();
+    QTRY_VERIFY(!g_network_client->is_connected());
+    QTRY_VERIFY(m_fake->wait_for_no_connection());
+    m_fake->clear_script();
+    m_fake->set_relay(false);
+    while (QMessageBox *box = visible_box())
+        box->done(0);
+    m_w->asked.clear();
+    m_w->notices.clear();
+    m_w->answers.clear();
+    m_w->on_ask = nullptr;
+}
+
+void Tst_Workbench_Online::fresh(bool relay)
+{
+    m_w->slot_online_logout();
+    ZT_Routes::_route r;
+    r.m_str_name = "controller";
+    r.m_str_user = "anna";
+    r.m_str_passwd_md5 = "0123456789abcdef0123456789abcdef";
+    if (relay) {
+        r.m_use_zt_dns_svr = 1;
+        r.m_str_ip = "serial-4711";
+        r.m_str_dns_vpn = m_fake->host_port();
+    } else {
+        r.m_str_ip = m_fake->host_port();
+    }
+    // Written once per route kind, then copied.
+    m_open_relay = relay;
+    QString &made = relay ? m_template_relay : m_template_direct;
+    if (made.isEmpty()) {
+        made = m_dir->path() + (relay ? QStringLiteral("/relay.ztp") : QStringLiteral("/direct.ztp"));
+        ZT_Project_Store s;
+        QVERIFY(s.load(made.toUtf8()));
+        s.create_tables();
+        s.m_project.m_str_name = "Haus";
+        s.m_project.m_str_gud = k_guid;
+        s.m_project.m_tm_modified = k_stamp;
+        s.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 1, 1, "Licht", 1));
+        s.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 1, 2, "Dimmer", 5));
+        s.m_routes.m_list_route = {r};
+        QVERIFY(s.save(false, true));
+        s.close_project();
+    }
+    m_w->set_modified(false);
+    QVERIFY(m_w->close_project());
+    QFile::remove(m_path);
+    QVERIFY(QFile::copy(made, m_path));
+    m_w->set_modified(false);
+    QVERIFY(m_w->open_project(m_path));
+    m_w->asked.clear();
+    g_project_store->m_sysinfo.m_str_version = "2.00007";
+    m_fake->clear_received();
+}
+
+bool Tst_Workbench_Online::connect_only()
+{
+    m_fake->clear_received();
+    m_w->slot_online_login();
+    return m_fake->wait_for_message(zt_msg::k_login_workbench);
+}
+
+bool Tst_Workbench_Online::login()
+{
+    if (!connect_only())
+        return false;
+    m_fake->send_message(zt_msg::k_login_ok);
+    return m_fake->wait_for_message(305) && m_w->logged_in();
+}
+
+// ---- Log-in ----
+
+void Tst_Workbench_Online::login_direct_and_relay_data()
+{
+    QTest::addColumn<bool>("relay");
+    QTest::addColumn<QList<quint32>>("sent");
+    QTest::newRow("direct") << false << QList<quint32>{10};
+    QTest::newRow("relay") << true << QList<quint32>{1001, 10};
+}
+
+void Tst_Workbench_Online::login_direct_and_relay()
+{
+    QFETCH(bool, relay);
+    QFETCH(QList<quint32>, sent);
+    fresh(relay);
+    m_fake->set_relay(relay);
+    m_w->slot_online_login();
+    QVERIFY(m_fake->wait_for_message(10));
+    QCOMPARE(ids(*m_fake), sent);
+    const QByteArray route = g_project_store->m_routes.get_default_route()->serialize() + QByteArray(1, '\0');
+    for (const tt::Fake_Message &m : m_fake->received(10) + m_fake->received(1001))
+        QCOMPARE(m.payload, route);
+    CZT_Forgel_Main_Init_Gui *g = m_w->init_gui();
+    QVERIFY(g->m_action_online_login->isChecked());
+    QVERIFY(g->m_action_online_sysinfo->isEnabled());
+    QCOMPARE(g->m_button_target->text(),
+             QString::fromUtf8(g_project_store->m_routes.get_default_route()->m_str_ip) + QStringLiteral(" (ONLINE)"));
+    if (relay) {
+        QCOMPARE(m_w->progress_dialog()->value(), 5);
+        QCOMPARE(m_w->progress_dialog()->labelText(), QStringLiteral("Verbindung Ok, warte auf Login..."));
+    }
+}
+
+void Tst_Workbench_Online::login_answer_with_target_dialog_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<bool>("label");
+    QTest::newRow("2.0") << QByteArray("2.0") << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("1.99") << QByteArray("1.99") << false;
+    QTest::newRow("3.0") << QByteArray("3.0") << true;
+}
+
+// 11 while the target dialog is open: no 305; the label by the version.
+void Tst_Workbench_Online::login_answer_with_target_dialog()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(bool, label);
+    QVERIFY(connect_only());
+    g_project_store->m_sysinfo.m_str_version = version;
+    m_w->progress_dialog()->setLabelText(QStringLiteral("vorher"));
+    m_w->progress_dialog()->setValue(0);
+    bool ran = false;
+    QTimer::singleShot(0, this, [&] {
+        m_fake->send_message(zt_msg::k_login_ok);
+        for (int i = 0; i < 250 && !m_w->logged_in(); ++i)
+            QTest::qWait(20);
+        m_fake->send_message(zt_msg::k_online_confirm);
+        m_fake->pump(100);
+        ran = true;
+        m_w->target_dialog()->reject();
+    });
+    m_w->slot_online_zielsystem();
+    QVERIFY(ran);
+    QVERIFY(m_w->logged_in());
+    QCOMPARE(m_fake->count(305), 0);
+    QCOMPARE(m_w->progress_dialog()->labelText(),
+             label ? QStringLiteral("Verbindung Ok, Empfange Daten...") : QStringLiteral("vorher"));
+    QCOMPARE(m_w->progress_dialog()->value(), label ? 10 : 0);
+    QVERIFY(m_w->m_online);
+}
+
+void Tst_Workbench_Online::version_check_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<bool>("stays");
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<QString>("box");
+    const QString older = QStringLiteral("Vorsicht: Server ist unter Version 2.0, Projekt einspielen nicht möglich!");
+    const QString newer =
+        QStringLiteral("Vorsicht: Server hat eine höhere Version als tarnovalis Forgel, Verbindung nicht möglich!");
+    QTest::newRow("2.00007") << QByteArray("2.00007") << true << true << QString();
+    QTest::newRow("2.0") << QByteArray("2.0") << true << true << QString();
+    QTest::newRow("1.99") << QByteArray("1.99") << true << false << older;
+    QTest::newRow("empty") << QByteArray() << true << false << older;
+    QTest::newRow("3.0") << QByteArray("3.0") << false << true << newer;
+}
+
+// 30 replaces the system information and checks the version; its box
+// opens without a loop of its own.
+void Tst_Workbench_Online::version_check()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(bool, stays);
+    QFETCH(bool, play);
+    QFETCH(QString, box);
+    QVERIFY(m_w->connect_dialog()->isHidden());
+    QVERIFY(connect_only());
+    QVERIFY(m_w->connect_dialog()->isVisible());
+    m_fake->send_message(zt_msg::k_login_ok);
+    QVERIFY(m_fake->wait_for_message(305));
+    // The log-in answer ends the connect dialog.
+    QVERIFY(m_w->connect_dialog()->isHidden());
+    QCOMPARE(m_w->connect_dialog()->result(), 0);
+    ZT_SysInfo info;
+    info.m_str_version = version;
+    info.m_str_version_build = "01.02.2023";
+    m_fake->send_message(zt_msg::k_sysinfo, Fake_Controller::text(info.serialize()));
+    if (stays) {
+        m_fake->send_message(zt_msg::k_values_request);
+        QTRY_COMPARE(g_project_store->m_sysinfo.m_str_version, version);
+        m_fake->pump(100);
+        QVERIFY(g_network_client->is_connected());
+    } else {
+        QTRY_VERIFY(!g_network_client->is_connected());
+        QVERIFY(!m_w->init_gui()->m_action_online_login->isChecked());
+    }
+    QCOMPARE(m_w->init_gui()->m_action_online_play->isEnabled(), play);
+    QCOMPARE(m_w->init_gui()->m_action_online_bootproject->isEnabled(), play && stays);
+    if (box.isEmpty()) {
+        m_fake->pump(50);
+        QVERIFY(!visible_box());
+        return;
+    }
+    QTRY_VERIFY(visible_box());
+    QMessageBox *shown = visible_box();
+    QVERIFY(shown->text().startsWith(box + QStringLiteral("\n\nLokal: 2.00007 (Build: 06.04.2022)\nRemote: ") +
+                                     QString::fromLatin1(version) + QStringLiteral(" (Build: 01.02.2023)")));
+    QCOMPARE(shown->icon(), QMessageBox::Critical);
+}
+
+// Accepting the target choice disconnects and stores the routes alone.
+void Tst_Workbench_Online::target_choice_saves_routes_only()
+{
+    QVERIFY(login());
+    g_project_store->m_project.m_str_comment = "nicht gespeichert";
+    g_project_store->m_routes.m_list_route[0].m_str_name = "neu gewählt";
+    QTimer::singleShot(0, this, [&] {
+        auto *tree = m_w->target_dialog()->findChild<QTreeWidget *>();
+        QVERIFY(tree);
+        tree->setCurrentItem(tree->topLevelItem(0));
+        m_w->target_dialog()->on_m_pushButton_Ok_clicked();
+    });
+    m_w->slot_online_zielsystem();
+    QTRY_VERIFY(!g_network_client->is_connected());
+    QCOMPARE(m_w->init_gui()->m_button_target->text(), QString::fromUtf8(m_fake->host_port()));
+    QCOMPARE(read_project(m_path).m_str_comment, QByteArray());
+    ZT_Project_Store check;
+    QVERIFY(check.load(m_path.toUtf8()));
+    QCOMPARE(check.m_routes.m_list_route.at(0).m_str_name, QByteArray("neu gewählt"));
+}
+
+void Tst_Workbench_Online::refused_twice_prompts_once()
+{
+    QVERIFY(connect_only());
+    ot::Box_Watcher watcher;
+    int prompts = 0;
+    watcher.dialog_handler = [&](QWidget *w) {
+        if (auto *dlg = qobject_cast<CZT_Dlg_Password *>(w)) {
+            ++prompts;
+            dlg->reject();
+            return true;
+        }
+        return false;
+    };
+    m_fake->send_message(zt_msg::k_login_refused);
+    m_fake->send_message(zt_msg::k_login_refused);
+    QTRY_COMPARE(prompts, 1);
+    QTRY_VERIFY(!g_network_client->is_connected());
+    m_fake->pump(200);
+    QCOMPARE(prompts, 1);
+    QCOMPARE(watcher.texts, QStringList{QStringLiteral("Authentifizierungsfehler")});
+    // After the prompt closed a new refusal prompts again.
+    QVERIFY(connect_only());
+    m_fake->send_message(zt_msg::k_login_refused);
+    QTRY_COMPARE(prompts, 2);
+}
+
+void Tst_Workbench_Online::update_progress()
+{
+    QVERIFY(login());
+    QByteArray count(4, '\0');
+    count[0] = char(200);
+    m_fake->send_message(zt_msg::k_update_running, count);
+    QTRY_COMPARE(m_w->telegrams_expected(), 200);
+    QCOMPARE(m_w->progress_dialog()->labelText(), QStringLiteral("Aktualisierung..."));
+    QCOMPARE(m_w->progress_dialog()->value(), 10);
+    QVERIFY(m_w->progress_dialog()->isVisible());
+    for (int i = 0; i < 100; ++i)
+        m_fake->send_message(zt_msg::k_telegram, Fake_Controller::telegram(1, 1, 1, QByteArray(1, '\1')));
+    QTRY_COMPARE(m_w->telegrams_received(), 100);
+    QCOMPARE(m_w->progress_dialog()->value(), 50);
+    for (int i = 0; i < 110; ++i)
+        m_fake->send_message(zt_msg::k_telegram, Fake_Controller::telegram(1, 1, 1, QByteArray(1, '\1')));
+    QTRY_COMPARE(m_w->telegrams_received(), 210);
+    m_w->progress_dialog()->setValue(77);
+    m_fake->send_message(zt_msg::k_telegram, Fake_Controller::telegram(1, 1, 1, QByteArray(1, '\1')));
+    QTRY_COMPARE(m_w->telegrams_received(), 211);
+    QCOMPARE(m_w->progress_dialog()->value(), 77);
+    m_fake->send_message(zt_msg::k_update_finished);
+    QTRY_COMPARE(m_w->telegrams_expected(), 0);
+    QCOMPARE(m_w->telegrams_received(), 0);
+    // At 100 the dialog resets and closes itself.
+    QVERIFY(!m_w->progress_dialog()->isVisible());
+    // Without an update a telegram moves nothing and still arrives.
+    const int seen = m_w->telegrams;
+    m_fake->send_message(zt_msg::k_telegram, Fake_Controller::telegram(1, 1, 1, QByteArray(1, '\1')));
+    QTRY_COMPARE(m_w->telegrams, seen + 1);
+    QCOMPARE(m_w->telegrams_received(), 0);
+}
+
+// 65 under the boot dialog shows nothing; 65 and 66 open plain boxes.
+void Tst_Workbench_Online::command_results()
+{
+    QVERIFY(login());
+    m_w->bootproject_dialog()->show();
+    m_fake->send_message(zt_msg::k_command_done);
+    m_fake->send_message(zt_msg::k_values_request);
+    m_fake->pump(200);
+    QVERIFY(!visible_box());
+    m_w->bootproject_dialog()->hide();
+    m_fake->send_message(zt_msg::k_command_done);
+    QTRY_VERIFY(visible_box());
+    QCOMPARE(visible_box()->text(), QStringLiteral("Befehl erfolgreich ausgeführt."));
+    visible_box()->done(0);
+    QTRY_VERIFY(!visible_box());
+    m_fake->send_message(zt_msg::k_command_failed);
+    QTRY_VERIFY(visible_box());
+    QCOMPARE(visible_box()->text(), QStringLiteral("Fehler beim Ausführen des Befehls: "));
+    visible_box()->done(0);
+    QTRY_VERIFY(!visible_box());
+    m_fake->send_message(zt_msg::k_command_failed, Fake_Controller::text("<b>Platte voll</b>"));
+    QTRY_VERIFY(visible_box());
+    QCOMPARE(visible_box()->text(), QStringLiteral("Fehler beim Ausführen des Befehls: <b>Platte voll</b>"));
+    QCOMPARE(visible_box()->textFormat(), Qt::PlainText);
+}
+
+void Tst_Workbench_Online::relay_not_registered()
+{
+    fresh(true);
+    m_fake->set_relay(false);
+    m_w->slot_online_login();
+    QTRY_VERIFY(visible_box());
+    QCOMPARE(visible_box()->text(), QStringLiteral("Steuerung nicht am tarnovalis online Server angemeldet."));
+    QTRY_VERIFY(!g_network_client->is_connected());
+    QVERIFY(!m_w->logged_in());
+}
+
+void Tst_Workbench_Online::disconnect_order()
+{
+    QVERIFY(login());
+    m_fake->send_message(zt_msg::k_online_confirm);
+    QTRY_VERIFY(m_w->m_online);
+    m_w->init_gui()->m_action_online_play->setChecked(true);
+    m_w->init_gui()->m_action_online_simulation->setChecked(true);
+    m_w->progress_dialog()->show();
+    m_w->slot_online_logout();
+    QTRY_VERIFY(!g_network_client->is_connected());
+    CZT_Forgel_Main_Init_Gui *g = m_w->init_gui();
+    QVERIFY(!m_w->m_online);
+    QVERIFY(!m_w->m_play);
+    QVERIFY(!m_w->logged_in());
+    QVERIFY(!m_w->progress_dialog()->isVisible());
+    QVERIFY(!g->m_action_online_login->isChecked());
+    QVERIFY(!g->m_action_online_play->isChecked());
+    QVERIFY(!g->m_action_online_simulation->isChecked());
+    QVERIFY(!g->m_action_online_sysinfo->isEnabled());
+    QVERIFY(g->m_action_online_login->isEnabled());
+    QVERIFY(g->m_button_target->text().endsWith(QStringLiteral(" (OFFLINE)")));
+    m_fake->pump(100);
+    // 63 is not sent for the unchecked simulation.
+    QCOMPARE(m_fake->count(zt_msg::k_simulation_off), 0);
+}
+
+void Tst_Workbench_Online::messages_before_login_ignored_data()
+{
+    QTest::addColumn<quint32>("id");
+    QTest::addColumn<QByteArray>("payload");
+    ZT_SysInfo info;
+    info.m_str_version = "9.9";
+    ZT_Settings_KNX knx;
+    knx.set_text(knx.serialize());
+    QTest::newRow("30") << quint32(30) << Fake_Controller::text(info.serialize());
+    QTest::newRow("500") << quint32(500) << QByteArray();
+    QTest::newRow("110") << quint32(110) << Fake_Controller::text("x\x02y\x03");
+    QTest::newRow("103") << quint32(103) << project_text(k_other_guid, 5);
+    QTest::newRow("1198") << quint32(1198) << QByteArray();
+    QTest::newRow("65") << quint32(65) << QByteArray();
+    QTest::newRow("26") << quint32(26) << file_payload("tarno_valis_boot_project.ztp", "SQLite");
+    QTest::newRow("1007 direct") << quint32(1007) << QByteArray();
+}
+
+void Tst_Workbench_Online::messages_before_login_ignored()
+{
+    QFETCH(quint32, id);
+    QFETCH(QByteArray, payload);
+    QVERIFY(connect_only());
+    m_w->set_modified(false);
+    const QByteArray tree_before = g_project_store->m_addr_tree.hg(0)->serialize();
+    m_fake->send_message(id, payload);
+    m_fake->send_message(zt_msg::k_values_request);
+    m_fake->pump(200);
+    QVERIFY(g_network_client->is_connected());
+    QCOMPARE(g_project_store->m_sysinfo.m_str_version, QByteArray("2.00007"));
+    QCOMPARE(g_project_store->m_addr_tree.hg_count(), 1);
+    QCOMPARE(g_project_store->m_addr_tree.hg(0)->serialize(), tree_before);
+    QVERIFY(!m_w->is_modified());
+    QVERIFY(!m_w->m_online);
+    QVERIFY(!visible_box());
+    QCOMPARE(m_fake->count(zt_msg::k_values_request), 0);
+    QCOMPARE(m_fake->count(zt_msg::k_login_workbench), 1);
+}
+
+// A 27's box opens without its own loop: the telegrams behind it arrive
+// while it is open.
+void Tst_Workbench_Online::telegrams_arrive_while_box_open()
+{
+    QVERIFY(login());
+    m_fake->send_message(zt_msg::k_file_request_failed);
+    QTRY_VERIFY(visible_box());
+    QMessageBox *box = visible_box();
+    QCOMPARE(box->text(), QStringLiteral("Fehler beim Download der Datei."));
+    const int seen = m_w->telegrams;
+    for (int i = 0; i < 20; ++i)
+        m_fake->send_message(zt_msg::k_telegram, Fake_Controller::telegram(1, 1, 1, QByteArray(1, '\1')));
+    QTRY_COMPARE(m_w->telegrams, seen + 20);
+    QCOMPARE(visible_box(), box);
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+}
+
+// ---- Login/Play ----
+
+void Tst_Workbench_Online::play_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QList<quint32>>("sent");
+    QTest::newRow("unchanged") << false << QList<quint32>{};
+    QTest::newRow("changed") << true << QList<quint32>{31, 17, 500, 501, 502, 503, 503, 504, 19};
+}
+
+void Tst_Workbench_Online::play()
+{
+    QFETCH(bool, changed);
+    QFETCH(QList<quint32>, sent);
+    QVERIFY(login());
+    m_fake->clear_received();
+    m_w->dock_address()->set_modified(changed);
+    const int seen = m_w->telegrams;
+    m_w->slot_online_play(true);
+    QVERIFY(m_w->m_play);
+    // The replay passes every address through the telegram path.
+    QCOMPARE(m_w->telegrams, seen + 2);
+    m_w->send_cmd(zt_msg::k_values_request);
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_values_request));
+    QCOMPARE(ids(*m_fake), sent + QList<quint32>{33});
+    QVERIFY(!m_w->dock_address()->is_modified());
+    m_fake->clear_received();
+    m_w->slot_online_play(false);
+    QVERIFY(!m_w->m_play);
+    QCOMPARE(m_w->telegrams, seen + 2);
+    // Leaving Login/Play sends nothing of the upload (the editors may end
+    // their own online views).
+    m_w->send_cmd(zt_msg::k_values_request);
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_values_request));
+    for (quint32 id : ids(*m_fake))
+        QVERIFY2(id != 31 && id != 17 && id != 19 && (id < 500 || id > 504), qPrintable(QString::number(id)));
+}
+
+// A send that fails in the middle of the address upload keeps the mark.
+void Tst_Workbench_Online::play_drop_keeps_mark()
+{
+    QVERIFY(login());
+    m_fake->clear_received();
+    ZT_Addr_HG *hg = g_project_store->m_addr_tree.find_addr_hg(1);
+    QVERIFY(hg);
+    hg->m_str_name = QByteArray(int(k_msg_max_payload), 'a');
+    m_w->dock_address()->set_modified(true);
+    m_w->slot_online_play(true);
+    hg->m_str_name = "Licht";
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_upload_end));
+    QCOMPARE(ids(*m_fake), (QList<quint32>{31, 17, 500, 19}));
+    QVERIFY(m_w->dock_address()->is_modified());
+}
+
+// ---- Records ----
+
+void Tst_Workbench_Online::settings_records_data()
+{
+    QTest::addColumn<int>("row");
+    int n = 0;
+    const ZT_Settings_Info *rows = zt_settings_family(&n);
+    for (int i = 0; i < n; ++i)
+        if (rows[i].member)
+            QTest::newRow(rows[i].record) << i;
+}
+
+void Tst_Workbench_Online::settings_records()
+{
+    QFETCH(int, row);
+    int n = 0;
+    const ZT_Settings_Info &info = zt_settings_family(&n)[row];
+    QVERIFY(login());
+    // The record's text with its first value changed.
+    ZT_Settings_Records other;
+    ZT_Data &sent = info.member(other);
+    if (auto *users = dynamic_cast<ZT_Settings_Users *>(&sent))
+        users->m_list_user.append(ZT_Settings_Users::User{"anna", "0123456789abcdef0123456789abcdef"});
+    QByteArray text = sent.serialize();
+    const int from = text.indexOf('\x02');
+    const int to = text.indexOf('\x03', from);
+    QVERIFY(from >= 0 && to > from);
+    text.replace(from + 1, to - from - 1, text.mid(from + 1, to - from - 1) == "1" ? "2" : "1");
+    sent.set_text(text);
+    ZT_Data &stored = info.member(*g_project_store);
+    QVERIFY(stored.serialize() != sent.serialize());
+    m_w->set_modified(false);
+    m_fake->send_message(quint32(info.msg_id), Fake_Controller::text(text));
+    QTRY_COMPARE(stored.serialize(), sent.serialize());
+    QVERIFY(m_w->is_modified());
+    // Without a payload nothing changes and nothing is marked.
+    m_w->set_modified(false);
+    m_fake->send_message(quint32(info.msg_id));
+    m_fake->send_message(zt_msg::k_values_request);
+    m_fake->pump(100);
+    QCOMPARE(stored.serialize(), sent.serialize());
+    QVERIFY(!m_w->is_modified());
+}
+
+void Tst_Workbench_Online::address_records()
+{
+    QVERIFY(login());
+    QTreeWidget *tree = m_w->dock_address()->address_tree();
+    QVERIFY(tree->topLevelItemCount() > 0);
+    // 500 then 504: an empty tree and an empty dock.
+    m_fake->send_message(zt_msg::k_addr_begin);
+    m_fake->send_message(zt_msg::k_addr_end);
+    QTRY_COMPARE(tree->topLevelItemCount(), 0);
+    QCOMPARE(g_project_store->m_addr_tree.hg_count(), 0);
+    fresh();
+    QVERIFY(login());
+    // 501 for a main group that exists keeps its middle groups.
+    ZT_Addr_HG hg = *g_project_store->m_addr_tree.find_addr_hg(1);
+    hg.m_str_name = "Neu";
+    ZT_Addr_HG bare;
+    bare.set_text(hg.serialize());
+    m_fake->send_message(zt_msg::k_addr_main_group, Fake_Controller::text(bare.serialize()));
+    // 503 for an address whose groups are absent makes both.
+    m_fake->send_message(zt_msg::k_addr_entry,
+                         Fake_Controller::text(ZT_Addr_Db(5, 6, 7, "Rollo", 1).serialize()));
+    m_fake->send_message(zt_msg::k_addr_end);
+    QTRY_VERIFY(g_project_store->m_addr_tree.find_addr_db(5, 6, 7));
+    QCOMPARE(g_project_store->m_addr_tree.find_addr_hg(1)->m_str_name, QByteArray("Neu"));
+    QVERIFY(g_project_store->m_addr_tree.find_addr_db(1, 1, 2));
+    QVERIFY(g_project_store->m_addr_tree.find_addr_mg(5, 6));
+    QVERIFY(g_project_store->m_addr_tree.find_addr_hg(5));
+    QTRY_COMPARE(tree->topLevelItemCount(), 2);
+}
+
+void Tst_Workbench_Online::page_and_logger_records()
+{
+    QVERIFY(login());
+    QTabWidget *tabs = m_w->gui_form()->tab_widget();
+    const int before = tabs->count();
+    ZT_GUI_Page page;
+    page.m_str_guid = "{00000000-0000-4000-8000-00000000aaaa}";
+    page.m_str_caption = "Erdgeschoss";
+    ZT_GUI_Control absent;
+    absent.m_str_guid = "{00000000-0000-4000-8000-00000000bbbb}";
+    absent.m_str_guid_parent_page = "{00000000-0000-4000-8000-00000000ffff}";
+    m_fake->send_message(zt_msg::k_gui_begin);
+    m_fake->send_message(zt_msg::k_gui_page, Fake_Controller::text(page.serialize()));
+    m_fake->send_message(zt_msg::k_gui_control, Fake_Controller::text(absent.serialize()));
+    ZT_Settings_Logger_CH ch;
+    ch.m_str_alias = "Temperatur";
+    m_fake->send_message(zt_msg::k_logger_begin);
+    m_fake->send_message(zt_msg::k_logger_channel, Fake_Controller::text(ch.serialize()));
+    m_fake->send_message(zt_msg::k_logger_channel, Fake_Controller::text(ch.serialize()));
+    m_fake->send_message(zt_msg::k_values_request);
+    QTRY_COMPARE(g_project_store->m_settings_logger.m_list_ch.size(), 2);
+    // 511 shows nothing before 513.
+    QCOMPARE(tabs->count(), before);
+    QCOMPARE(g_project_store->m_gui_pages.size(), 1);
+    QCOMPARE(g_project_store->m_gui_pages.at(0).m_list_control.size(), 0);
+    m_fake->send_message(zt_msg::k_gui_end);
+    QTRY_COMPARE(tabs->count(), 1);
+    QVERIFY(m_w->is_modified());
+}
+
+// ---- Comparison ----
+
+void Tst_Workbench_Online::comparison_data()
+{
+    QTest::addColumn<QByteArray>("guid");
+    QTest::addColumn<qint64>("stamp");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<quint32>>("sent");
+    const QString newer_local = QStringLiteral("Lokales Projekt neuer als an der Steuerung, auf Steuerung überschreiben?");
+    QTest::newRow("guid differs") << k_other_guid << k_stamp << false << QString()
+                                  << QStringLiteral("Projekt an der Steuerung entspricht nicht dem geöffnetem Projekt!")
+                                  << QStringLiteral("Abbrechen") << QList<quint32>{33};
+    QTest::newRow("older") << k_guid << k_stamp - 10 << false << newer_local << QString() << QString()
+                           << QList<quint32>{33};
+    QTest::newRow("modified") << k_guid << k_stamp << true << newer_local << QString() << QString()
+                              << QList<quint32>{33};
+    QTest::newRow("newer") << k_guid << k_stamp + 10 << false << QString()
+                           << QStringLiteral("Projekt auf Zielsystem ist neuer als das aktuell geöffnete!\nSteuerung RAM:\t")
+                           << QStringLiteral("Aus Steuerung laden") << QList<quint32>{25, 33};
+    QTest::newRow("equal") << k_guid << k_stamp << false << QString() << QString() << QString()
+                           << QList<quint32>{33};
+}
+
+void Tst_Workbench_Online::comparison()
+{
+    QFETCH(QByteArray, guid);
+    QFETCH(qint64, stamp);
+    QFETCH(bool, modified);
+    QFETCH(QString, question);
+    QFETCH(QString, box);
+    QFETCH(QString, button);
+    QFETCH(QList<quint32>, sent);
+    QVERIFY(login());
+    m_w->set_modified(modified);
+    m_fake->clear_received();
+    Button_Clicker clicker;
+    if (!button.isEmpty())
+        clicker.captions << button;
+    m_fake->send_message(zt_msg::k_project, project_text(guid, stamp));
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_values_request));
+    QCOMPARE(ids(*m_fake), sent);
+    QCOMPARE(m_w->controller_project().m_str_gud, guid);
+    QCOMPARE(m_w->asked, question.isEmpty() ? QStringList() : QStringList{question});
+    QCOMPARE(clicker.texts.size(), box.isEmpty() ? 0 : 1);
+    if (!box.isEmpty())
+        QVERIFY(clicker.texts.at(0).startsWith(box));
+    if (sent.contains(25))
+        QCOMPARE(m_fake->received(25).at(0).payload, QByteArray("tarno_valis_boot_project.ztp", 29));
+}
+
+// ---- Download ----
+
+void Tst_Workbench_Online::download_names_data()
+{
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<QString>("proposal");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("boot name in capitals") << QByteArray("TARNO_VALIS_BOOT_PROJECT.ZTP") << QStringLiteral("Haus")
+                                           << QStringLiteral("Neu") << QStringLiteral("Neu.ztp");
+    QTest::newRow("other name") << QByteArray("anlage.ztp") << QStringLiteral("anlage.ztp")
+                                << QStringLiteral("anlage.ztp") << QStringLiteral("anlage.ztp");
+    QTest::newRow(".ztp in the middle") << QByteArray("tarno_valis_boot_project.ztp") << QStringLiteral("Haus")
+                                        << QStringLiteral("alt.ztp.bak") << QStringLiteral("alt.ztp.bak");
+    QTest::newRow(".ZTP") << QByteArray("tarno_valis_boot_project.ztp") << QStringLiteral("Haus")
+                          << QStringLiteral("Gross.ZTP") << QStringLiteral("Gross.ZTP.ztp");
+}
+
+void Tst_Workbench_Online::download_names()
+{
+    QFETCH(QByteArray, received);
+    QFETCH(QString, proposal);
+    QFETCH(QString, typed);
+    QFETCH(QString, file);
+    QVERIFY(login());
+    ot::Box_Watcher watcher;
+    watcher.prompt_answers << typed;
+    m_w->slot_online_download_project_auto();
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
+    QCOMPARE(m_w->progress_dialog()->labelText(), QStringLiteral("Warte auf Daten..."));
+    m_fake->send_message(zt_msg::k_file_announce, Fake_Controller::text("boot.ztp;2500000"));
+    QTRY_COMPARE(m_w->progress_dialog()->labelText(), QStringLiteral("Datei: boot.ztp, 2500 kB"));
+    QCOMPARE(m_w->progress_dialog()->value(), 60);
+    m_fake->send_message(zt_msg::k_file_announce, Fake_Controller::text("boot.ztp;1234"));
+    QTRY_COMPARE(m_w->progress_dialog()->labelText(), QStringLiteral("Datei: boot.ztp, 1.234 kB"));
+    m_fake->send_message(zt_msg::k_file_reply, file_payload(received, controller_project(m_dir->path())));
+    QTRY_COMPARE(watcher.prompt_labels.size(), 1);
+    QTRY_VERIFY(!g_network_client->is_connected());
+    QTRY_COMPARE(QString::fromUtf8(g_project_store->project_path()), m_host->working + file);
+    QCOMPARE(g_project_store->m_project.m_str_gud, k_other_guid);
+    QCOMPARE(g_project_store->m_gui_pages.size(), 1);
+    QCOMPARE(m_w->gui_form()->tab_widget()->count(), 1);
+    QVERIFY(!m_w->is_modified());
+    QVERIFY(!QFileInfo::exists(m_host->working + file + QStringLiteral(".download")));
+    Q_UNUSED(proposal);
+}
+
+// A name that exists and "No": the project stays open and connected.
+void Tst_Workbench_Online::download_no_keeps_project()
+{
+    QVERIFY(login());
+    ot::Box_Watcher watcher;
+    watcher.prompt_answers << QStringLiteral("Haus");
+    m_w->slot_online_download_project_auto();
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
+    m_fake->send_message(zt_msg::k_file_reply,
+                         file_payload("tarno_valis_boot_project.ztp", controller_project(m_dir->path())));
+    QTRY_COMPARE(m_w->asked, QStringList{QStringLiteral("Lokales Projekt überschreiben?")});
+    m_fake->pump(150);
+    QVERIFY(g_network_client->is_connected());
+    QCOMPARE(QString::fromUtf8(g_project_store->project_path()), m_path);
+    QCOMPARE(g_project_store->m_project.m_str_gud, k_guid);
+}
+
+void Tst_Workbench_Online::download_keeps_routes()
+{
+    QVERIFY(login());
+    const QByteArray routes = g_project_store->m_routes.serialize();
+    ot::Box_Watcher watcher;
+    watcher.prompt_answers << QStringLiteral("Haus");
+    m_w->answers << QMessageBox::Yes;
+    m_w->slot_online_download_project_auto();
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
+    m_fake->send_message(zt_msg::k_file_reply,
+                         file_payload("tarno_valis_boot_project.ztp", controller_project(m_dir->path())));
+    QTRY_COMPARE(g_project_store->m_project.m_str_gud, k_other_guid);
+    QCOMPARE(g_project_store->m_routes.serialize(), routes);
+    ZT_Project_Store check;
+    QVERIFY(check.load(m_path.toUtf8()));
+    QCOMPARE(check.m_routes.serialize(), routes);
+    QCOMPARE(check.m_project.m_str_gud, k_other_guid);
+}
+
+// A damaged file over the open project: the old file stays byte for byte
+// and opens again.
+void Tst_Workbench_Online::damaged_download_keeps_old_project()
+{
+    QVERIFY(login());
+    ot::Box_Watcher watcher;
+    watcher.prompt_answers << QStringLiteral("Haus.ztp");
+    QByteArray before;
+    m_w->on_ask = [&](const QString &) { before = file_bytes(m_path); };
+    m_w->answers << QMessageBox::Yes;
+    QByteArray damaged = controller_project(m_dir->path());
+    damaged.truncate(damaged.size() / 2);
+    m_w->slot_online_download_project_auto();
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
+    m_fake->send_message(zt_msg::k_file_reply, file_payload("tarno_valis_boot_project.ztp", damaged));
+    QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("Fehler beim Speichern der Datei.")});
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(file_bytes(m_path), before);
+    QCOMPARE(QString::fromUtf8(g_project_store->project_path()), m_path);
+    QCOMPARE(g_project_store->m_project.m_str_gud, k_guid);
+    QVERIFY(g_project_store->m_addr_tree.find_addr_db(1, 1, 2));
+    QVERIFY(!QFileInfo::exists(m_path + QStringLiteral(".download")));
+}
+
+// ---- Commands ----
+
+void Tst_Workbench_Online::commands()
+{
+    // Not connected: the confirmations say so, nothing leaves.
+    m_w->answers << QMessageBox::Yes;
+    m_w->slot_online_urloeschen();
+    m_w->slot_online_save_debit_values();
+    QCOMPARE(m_w->notices, (QStringList{QStringLiteral("Keine Verbindung zur Steuerung"),
+                                        QStringLiteral("Keine Verbindung zur Steuerung")}));
+    m_w->notices.clear();
+    m_w->asked.clear();
+    QVERIFY(login());
+    m_fake->clear_received();
+    m_w->answers << QMessageBox::Yes << QMessageBox::Yes << QMessageBox::Yes;
+    m_w->slot_online_save_debit_values();
+    m_w->slot_online_request_debit_values();
+    m_w->init_gui()->m_action_online_simulation->setChecked(true);
+    m_w->slot_online_simulation();
+    m_w->init_gui()->m_action_online_simulation->setChecked(false);
+    m_w->slot_online_simulation();
+    m_w->slot_online_reload_gui();
+    m_w->slot_online_reboot();
+    m_w->slot_online_urloeschen();
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_reset));
+    QCOMPARE(ids(*m_fake), (QList<quint32>{31, 33, 62, 63, 650, 8, 7}));
+    QCOMPARE(m_w->notices, (QStringList{QStringLiteral("Persistente Werte gespeichert."),
+                                        QStringLiteral("Befehl ausgeführt, Steuerung wird nun neu gestartet.")}));
+    QCOMPARE(m_w->asked, (QStringList{QStringLiteral("Projekt an allen verbundenen Clients neu laden?"),
+                                      QStringLiteral("Zielsystem neu starten?"),
+                                      QStringLiteral("Zielsystem urlöschen?")}));
+    // "Projekt aus Zielsystem laden" asks first; No sends nothing.
+    m_fake->clear_received();
+    m_w->slot_online_download_project();
+    m_fake->pump(100);
+    QCOMPARE(m_fake->count(zt_msg::k_file_request), 0);
+}
+
+void Tst_Workbench_Online::menu_bootproject_and_sysinfo()
+{
+    QVERIFY(login());
+    m_w->init_gui()->m_action_online_play->setChecked(true);
+    m_w->slot_online_play();
+    QVERIFY(m_w->m_play);
+    m_w->init_gui()->m_action_online_bootproject->trigger();
+    QVERIFY(!m_w->m_play);
+    QVERIFY(m_w->bootproject_dialog()->isVisible());
+    m_w->bootproject_dialog()->hide();
+    m_fake->clear_received();
+    m_fake->on_message(zt_msg::k_sysinfo_request, zt_msg::k_sysinfo, Fake_Controller::text([] {
+                           ZT_SysInfo s;
+                           s.m_str_version = "2.00007";
+                           s.m_str_name = "Keller";
+                           return s.serialize();
+                       }()));
+    QTimer::singleShot(0, this, [&] {
+        for (int i = 0; i < 250 && g_project_store->m_sysinfo.m_str_name != "Keller"; ++i)
+            QTest::qWait(20);
+        m_w->target_info_dialog()->reject();
+    });
+    m_w->init_gui()->m_action_online_sysinfo->trigger();
+    QCOMPARE(g_project_store->m_sysinfo.m_str_name, QByteArray("Keller"));
+    QVERIFY(m_fake->count(zt_msg::k_sysinfo_request) >= 1);
+}
+
+// The boot-project upload reaches the window as its online host: the marks
+// go after the controller saved; its 65 shows the dialog's box, not ours.
+void Tst_Workbench_Online::bootproject_upload_clears_marks()
+{
+    QVERIFY(login());
+    m_fake->set_handler([](Fake_Controller &f, const tt::Fake_Message &m) {
+        if (m.id() == zt_msg::k_save_boot_project) {
+            ZT_Project remote;
+            remote.m_tm_modified = k_stamp + 99;
+            f.send_message(zt_msg::k_project_saved, Fake_Controller::text(remote.serialize()));
+        } else if (m.id() == zt_msg::k_vacuum) {
+            f.send_message(zt_msg::k_command_done);
+        }
+    });
+    m_w->dock_address()->set_modified(true);
+    m_w->set_modified(true);
+    m_w->slot_online_bootproject();
+    m_w->bootproject_dialog()->start_upload(false);
+    QVERIFY(!m_w->dock_address()->is_modified());
+    QVERIFY(!m_w->is_modified());
+    QTRY_VERIFY(visible_box());
+    QCOMPARE(visible_box()->text(), QStringLiteral("Bootprojekt erfolgreich übertragen."));
+    QCOMPARE(g_project_store->m_project.m_tm_modified, k_stamp + 99);
+    m_fake->set_handler(nullptr);
+    m_w->bootproject_dialog()->hide();
+}
+
+// ---- Screenshots ----
+
+void Tst_Workbench_Online::screenshots_data()
+{
+    QTest::addColumn<QString>("lang");
+    for (const char *l : {"de", "en", "ru"})
+        QTest::newRow(l) << QString::fromLatin1(l);
+}
+
+void Tst_Workbench_Online::screenshots()
+{
+    QFETCH(QString, lang);
+    m_w->CZT_Forgel_Main::set_language(lang, lang);
+    QVERIFY(login());
+    const QString dir = QStringLiteral("i79/");
+    // Progress of a download.
+    m_w->slot_online_download_project_auto();
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
+    m_fake->send_message(zt_msg::k_file_announce, Fake_Controller::text("tarno_valis_boot_project.ztp;2500000"));
+    QTRY_COMPARE(m_w->progress_dialog()->value(), 60);
+    QVERIFY(ot::screenshot(m_w->progress_dialog(), dir + QStringLiteral("progress_download_") + lang));
+    m_w->progress_dialog()->hide();
+    // The comparison box.
+    QMessageBox *shot = nullptr;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QMessageBox *box = visible_box();
+        if (!box || box == shot)
+            return;
+        shot = box;
+        ot::screenshot(box, dir + QStringLiteral("box_compare_") + lang);
+        box->reject();
+    });
+    poll.start(20);
+    m_fake->send_message(zt_msg::k_project, project_text(k_guid, k_stamp + 3600));
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_values_request));
+    poll.stop();
+    QVERIFY(shot);
+    // The version warning and a command error.
+    ZT_SysInfo info;
+    info.m_str_version = "1.5";
+    info.m_str_version_build = "01.01.2019";
+    m_fake->send_message(zt_msg::k_sysinfo, Fake_Controller::text(info.serialize()));
+    QTRY_VERIFY(visible_box());
+    QVERIFY(ot::screenshot(visible_box(), dir + QStringLiteral("box_version_") + lang));
+    visible_box()->done(0);
+    m_fake->send_message(zt_msg::k_command_failed, Fake_Controller::text("Datei fehlt"));
+    QTRY_VERIFY(visible_box());
+    QVERIFY(ot::screenshot(visible_box(), dir + QStringLiteral("box_failed_") + lang));
+    visible_box()->done(0);
+    QVERIFY(ot::screenshot(m_w, dir + QStringLiteral("window_online_") + lang));
+    m_w->CZT_Forgel_Main::set_language(QStringLiteral("de"), QStringLiteral("de"));
+}
+
+QTEST_MAIN(Tst_Workbench_Online)
+#include "tst_online.moc"
