@@ -3,7 +3,6 @@
 
 #include "model/zt_addr.h"
 #include "model/zt_data.h"
-#include "tarno_valis_common/zt_msg_sender.h"
 #include "tarno_valis_common/zt_trace.h"
 
 namespace {
@@ -284,19 +283,6 @@ QByteArray CTRL_Settings_Base::serialize()
     return m_str_last;
 }
 
-bool CTRL_Settings_Base::request()
-{
-    if (m_str_guid.isEmpty()) {
-        TRACE(1, k_ctrl_trace_module, "CTRL_SETTINGS: request without logic block\n");
-        return false;
-    }
-    if (!g_msg_sender || !g_msg_sender->is_connected()) {
-        TRACE(2, k_ctrl_trace_module, "CTRL_SETTINGS: not connected, no request for %s\n", m_str_guid.constData());
-        return false;
-    }
-    return g_msg_sender->send_text(CTRL_MSG_SETTINGS_REQUEST, m_str_guid);
-}
-
 bool CTRL_Settings_Base::on_message(unsigned int id, const char *data, int len)
 {
     if (id == CTRL_MSG_DISCONNECTED) {
@@ -316,26 +302,6 @@ bool CTRL_Settings_Base::on_message(unsigned int id, const char *data, int len)
         return false;
     parse(text);
     return true;
-}
-
-bool CTRL_Settings_Base::write()
-{
-    if (!m_received) {
-        TRACE(1, k_ctrl_trace_module, "CTRL_SETTINGS: settings of %s not received, write refused\n",
-              m_str_guid.constData());
-        return false;
-    }
-    if (m_str_guid.isEmpty()) {
-        TRACE(1, k_ctrl_trace_module, "CTRL_SETTINGS: write without logic block\n");
-        return false;
-    }
-    if (!g_msg_sender || !g_msg_sender->is_connected()) {
-        TRACE(2, k_ctrl_trace_module, "CTRL_SETTINGS: not connected, settings of %s not written\n",
-              m_str_guid.constData());
-        return false;
-    }
-    const QByteArray payload = m_str_guid + ';' + serialize();
-    return g_msg_sender->send_text(CTRL_MSG_SETTINGS_WRITE, payload);
 }
 
 // ---- CTRL_Settings_Hausstatus_Base ------------------------------------------------

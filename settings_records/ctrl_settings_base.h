@@ -8,11 +8,12 @@
 // (text index, kind, default, and where the value lives). One reader and one
 // writer (ctrl_read_layout / ctrl_write_layout) work through those tables.
 //
-// Exchange with the controller, done through the record itself:
-//   request()            600  GUID
-//   on_message(601, ..)       GUID ";" settings text -> parsed when the GUID matches
-//   write()              602  GUID ";" settings text; refused until a 601 matched
-//   on_message(1100, ..)      link lost: the record counts as not received again
+// Exchange with the controller (zt_settings_exchange.h sends through the
+// sender its caller passes):
+//   600  GUID                       asked for
+//   601  GUID ";" settings text     on_message: parsed when the GUID matches
+//   602  GUID ";" settings text     written; refused until a 601 matched
+//   1100                            on_message: link lost, not received again
 #pragma once
 
 #include <QByteArray>
@@ -147,17 +148,11 @@ public:
         m_received = 0;
     }
 
-    // 600 with the GUID. False without GUID or link.
-    bool request();
     // Hands a received message to the record: 601 with a matching GUID is
     // parsed, 1100 clears the received flag. The payload is read up to `len`
     // bytes and up to its first zero byte. True when the message concerned
     // the record (the owner repaints).
     bool on_message(unsigned int id, const char *data, int len);
-    // 602 with GUID ";" and the rebuilt text. Refused (false, nothing built
-    // or sent) while the record is not received, so that defaults never
-    // overwrite the controller's settings; false as well without GUID or link.
-    bool write();
 
     // Reads the fields from a settings text; a text equal to the last one
     // parsed or built changes nothing but the received flag. A non-empty

@@ -1,101 +1,25 @@
 #include "gui/house_state/zt_hausstatus_settings.h"
 
-#include <cstring>
-
 #include "gui/framework/zt_gui_host.h"
-#include "net/zt_network_msg.h"
 
-namespace {
-
-int hausstatus_payload_length(const CZT_Network_Msg *msg, const unsigned char *data)
+ZT_Settings_Send zt_settings_sender(ZT_Gui_Host *host)
 {
-    if (!msg || !data)
-        return 0;
-    const int len = int(qMin<quint32>(msg->size, 0x7fffffff));
-    const void *end = std::memchr(data, '\0', size_t(len));
-    return end ? int(static_cast<const unsigned char *>(end) - data) : len;
-}
-
-} // namespace
-
-QList<QByteArray> zt_settings_reply_parts(const unsigned char *data, int len)
-{
-    QList<QByteArray> out;
-    if (!data || len <= 0)
-        return out;
-    const void *end = std::memchr(data, '\0', size_t(len));
-    const int n = end ? int(static_cast<const unsigned char *>(end) - data) : len;
-    QByteArray text(reinterpret_cast<const char *>(data), n);
-    if (text.startsWith(';'))
-        text.remove(0, 1);
-    if (text.isEmpty())
-        return out;
-    out = text.split(';');
-    if (!out.isEmpty() && out.last().isEmpty())
-        out.removeLast();
-    return out;
-}
-
-bool zt_settings_reply_for(const QByteArray &key, const CZT_Network_Msg *msg, const unsigned char *data)
-{
-    if (!msg || msg->id != CTRL_MSG_SETTINGS_REPLY || key.isEmpty())
-        return false;
-    const QList<QByteArray> parts = zt_settings_reply_parts(data, hausstatus_payload_length(msg, data));
-    return parts.size() >= 2 && parts[0] == key;
+    if (!host || !host->connected())
+        return ZT_Settings_Send();
+    return [host](unsigned int id, const QByteArray &text) { return host->send_text(id, text); };
 }
 
 bool zt_settings_request(ZT_Gui_Host *host, const CTRL_Settings_Base &record)
 {
-    const QByteArray key = record.get_guid();
-    if (!host || key.isEmpty() || !host->connected())
-        return false;
-    return host->send_text(CTRL_MSG_SETTINGS_REQUEST, key);
-}
-
-bool zt_settings_write(ZT_Gui_Host *host, CTRL_Settings_Base &record)
-{
-    // Defaults must never overwrite the block's settings.
-    if (!record.is_received())
-        return false;
-    const QByteArray key = record.get_guid();
-    if (!host || key.isEmpty() || !host->connected())
-        return false;
-    return host->send_text(CTRL_MSG_SETTINGS_WRITE, key + ';' + record.serialize());
+    return zt_settings_request(zt_settings_sender(host), record);
 }
 
 bool zt_settings_rekey(ZT_Gui_Host *host, CTRL_Settings_Base &record, const QByteArray &key)
 {
-    const QByteArray old = record.get_guid();
-    if (old == key)
-        return false;
-    record.set_guid(key);
-    record.load_defaults();
-    if (!old.isEmpty())
-        zt_settings_request(host, record);
-    return true;
+    return zt_settings_rekey(zt_settings_sender(host), record, key);
 }
 
-ZT_Settings_Answer zt_settings_on_message(CTRL_Settings_Base &record, const CZT_Network_Msg *msg,
-                                          const unsigned char *data)
+bool zt_settings_write(ZT_Gui_Host *host, CTRL_Settings_Base &record)
 {
-    if (!msg)
-        return ZT_Settings_Answer::None;
-    if (msg->id == CTRL_MSG_DISCONNECTED) {
-        record.on_message(CTRL_MSG_DISCONNECTED, nullptr, 0);
-        return ZT_Settings_Answer::Lost;
-    }
-    if (msg->id != CTRL_MSG_SETTINGS_REPLY)
-        return ZT_Settings_Answer::None;
-    const QByteArray key = record.get_guid();
-    const QList<QByteArray> parts = zt_settings_reply_parts(data, hausstatus_payload_length(msg, data));
-    if (key.isEmpty() || parts.size() < 2 || parts[0] != key)
-        return ZT_Settings_Answer::None;
-    if (parts[1].isEmpty()) {
-        // "key;;": an empty settings text
-        record.load_defaults();
-        return ZT_Settings_Answer::Received;
-    }
-    const QByteArray one = key + ';' + parts[1];
-    record.on_message(CTRL_MSG_SETTINGS_REPLY, one.constData(), one.size());
-    return ZT_Settings_Answer::Received;
+    return zt_settings_write(zt_settings_sender(host), record);
 }

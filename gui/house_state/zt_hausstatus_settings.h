@@ -1,130 +1,16 @@
-// The settings string of a tile's linked block, exchanged with the
-// controller, and the working copy that a settings popup edits.
-//
-// Exchange (only through the record's request / on_message / write):
-//   600 key               asked for; nothing without a key or a connection
-//   601 key ";" text      parsed only for the record's exact key; "key;"
-//                         (no text part) is ignored, "key;;" gives the
-//                         defaults, not received
-//   602 key ";" text      written; refused until a 601 was received, so
-//                         defaults never overwrite the block
-//   1100                  link lost: the record is not received any more
-// The messages go out through the tile's host (zt_settings_request,
-// zt_settings_write).
-//
-// Working copy: a popup takes a copy of the tile's record when it is shown
-// and edits only the copy. While unedited the copy follows every 601 for
-// the tile; closing the popup drops it; OK commits it into the tile's record
-// and the tile writes it. Edits are refused while the tile's record is not
-// received.
+// The settings exchange of the house-state tiles: the exchange and the
+// working copy of settings_records/zt_settings_exchange.h, sent through the
+// tile's host while it is connected.
 #pragma once
 
-#include <QByteArray>
-#include <QList>
+#include "settings_records/zt_settings_exchange.h"
 
-#include "settings_records/ctrl_settings_base.h"
-
-struct CZT_Network_Msg;
 class ZT_Gui_Host;
 
-// The parts of a 601 payload (bounded by len and its first zero byte),
-// split at ';': a leading ';' is skipped, inner empty parts stay, an empty
-// last part is dropped.
-QList<QByteArray> zt_settings_reply_parts(const unsigned char *data, int len);
-// True for a 601 whose first part equals the key byte for byte (an empty
-// key never matches) and that has a text part.
-bool zt_settings_reply_for(const QByteArray &key, const CZT_Network_Msg *msg, const unsigned char *data);
+// The host's send_text while the host is connected, else empty.
+ZT_Settings_Send zt_settings_sender(ZT_Gui_Host *host);
 
-// 600 with the record's key; false, nothing sent, without a key or a
-// connection.
+// The exchange through the host (zt_settings_exchange.h).
 bool zt_settings_request(ZT_Gui_Host *host, const CTRL_Settings_Base &record);
-// The record takes the key of the block it is linked to. A new key drops
-// what the record received for the old one (defaults, not received, so no
-// 602 goes out before that key's 601) and, on a relink from another key,
-// asks for the new one (600). The same key changes nothing. True when the
-// key changed.
 bool zt_settings_rekey(ZT_Gui_Host *host, CTRL_Settings_Base &record, const QByteArray &key);
-// 602 key ";" serialised text; refused (false, nothing built or sent) while
-// the record is not received, and without a key or a connection.
 bool zt_settings_write(ZT_Gui_Host *host, CTRL_Settings_Base &record);
-
-enum class ZT_Settings_Answer {
-    None,     // not for this record
-    Received, // a 601 for the record's key was taken
-    Lost,     // 1100: the record is not received any more
-};
-// Hands a controller message to the record (601 and 1100 only).
-ZT_Settings_Answer zt_settings_on_message(CTRL_Settings_Base &record, const CZT_Network_Msg *msg,
-                                          const unsigned char *data);
-
-class ZT_Settings_Copy_Base {
-public:
-    virtual ~ZT_Settings_Copy_Base() = default;
-    // Copy := the tile's record; active and unedited.
-    virtual void take() = 0;
-    // While active and unedited the copy takes the tile's record again.
-    virtual void follow() = 0;
-    // Active: the tile's record takes the copy (an unedited copy first takes
-    // the tile's record), the copy ends. False, nothing changed, when not
-    // active or the tile's record is not received. The caller writes.
-    virtual bool commit() = 0;
-    // The tile's record has been received, so edits are allowed.
-    virtual bool editable() const = 0;
-    // Ends the copy without changing the tile's record.
-    void drop()
-    {
-        m_active = false;
-        m_edited = false;
-    }
-    bool active() const { return m_active; }
-    bool edited() const { return m_edited; }
-
-protected:
-    bool m_active = false;
-    bool m_edited = false;
-};
-
-template <class Record>
-class ZT_Settings_Working_Copy final : public ZT_Settings_Copy_Base {
-public:
-    explicit ZT_Settings_Working_Copy(Record &tile_record) : m_tile(tile_record) {}
-
-    void take() override
-    {
-        m_copy = m_tile;
-        m_active = true;
-        m_edited = false;
-    }
-    void follow() override
-    {
-        if (m_active && !m_edited)
-            m_copy = m_tile;
-    }
-    bool commit() override
-    {
-        if (!m_active || !m_tile.is_received())
-            return false;
-        if (m_edited)
-            m_tile = m_copy;
-        drop();
-        return true;
-    }
-    bool editable() const override { return m_tile.is_received(); }
-
-    // What a popup shows: the copy while active, else the tile's record.
-    const Record &view() const { return m_active ? m_copy : m_tile; }
-    // The copy for an edit (marked edited); null when refused: not active
-    // or not editable.
-    Record *edit()
-    {
-        if (!m_active || !editable())
-            return nullptr;
-        m_edited = true;
-        return &m_copy;
-    }
-    Record &tile_record() { return m_tile; }
-
-private:
-    Record &m_tile;
-    Record m_copy;
-};

@@ -10,14 +10,19 @@
 #include <QTreeWidget>
 
 #include "hardware/controller/zt_hw_settings_alexa.h"
+#include "hardware/controller/zt_hw_settings_awsim.h"
 #include "hardware/controller/zt_hw_settings_clock.h"
+#include "hardware/controller/zt_hw_settings_host.h"
 #include "hardware/controller/zt_hw_settings_ip_cam.h"
+#include "hardware/controller/zt_hw_settings_mail.h"
 #include "hardware/controller/zt_hw_settings_main.h"
+#include "hardware/controller/zt_hw_settings_scene.h"
 #include "hardware/controller/zt_hw_settings_sonos.h"
 #include "hardware/controller/zt_hw_settings_svr_ip.h"
 #include "hardware/controller/zt_hw_settings_svr_passwd.h"
 #include "hardware/controller/zt_hw_settings_svr_time.h"
 #include "hardware/controller/zt_hw_settings_svr_update.h"
+#include "hardware/controller/zt_hw_settings_user.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_online_host.h"
 #include "store/zt_project_store.h"
@@ -47,7 +52,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          &make_page<CZT_HW_Settings_Svr_Passwd>, "zt-forgel-hw-config-passwort.html", k_row_stays_enabled},
 
         {k_general, HW_TR("Benutzerverwaltung"), nullptr, 4, "CZT_HW_Settings_User",
-         nullptr, "zt-forgel-hw-config-benutzer.html", 0},
+         &make_page<CZT_HW_Settings_User>, "zt-forgel-hw-config-benutzer.html", 0},
 
         {k_buses, HW_TR("IO Bus DCON"), nullptr, 14, "CZT_HW_Settings_Adam",
          nullptr, "zt-forgel-hw-config-dcon.html", 0},
@@ -74,7 +79,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          &make_page<CZT_HW_Settings_IP_Cam>, "zt-forgel-hw-config-ip-kamera.html", 0},
 
         {k_buses, HW_TR("Leitrechner"), nullptr, 26, "CZT_HW_Settings_Host",
-         nullptr, "zt-forgel-hw-config-leitrechner.html", 0},
+         &make_page<CZT_HW_Settings_Host>, "zt-forgel-hw-config-leitrechner.html", 0},
 
         {k_buses, HW_TR("M-BUS"), nullptr, 27, "CZT_HW_Settings_MBus",
          nullptr, "zt-forgel-hw-config-m-bus.html", 0},
@@ -89,13 +94,13 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          &make_page<CZT_HW_Settings_Sonos>, "zt-forgel-hw-config-sonos.html", 0},
 
         {k_functions, HW_TR("Ablaufsteuerung"), nullptr, 20, "CZT_HW_Settings_Scene",
-         nullptr, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
+         &make_page<CZT_HW_Settings_Scene>, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
 
         {k_functions, HW_TR("Uhren"), nullptr, 22, "CZT_HW_Settings_Clock",
          &make_page<CZT_HW_Settings_Clock>, "zt-forgel-hw-config-uhren.html", 0},
 
         {k_functions, HW_TR("Email/Alarm"), nullptr, 25, "CZT_HW_Settings_Mail",
-         nullptr, "zt-forgel-hw-config-email.html", 0},
+         &make_page<CZT_HW_Settings_Mail>, "zt-forgel-hw-config-email.html", 0},
 
         // Without a tree entry.
         {k_no_entry, nullptr, nullptr, 1, "CZT_HW_Settings_Svr_IP",
@@ -105,7 +110,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-can-hmi.html", 0},
 
         {k_no_entry, nullptr, nullptr, 21, "CZT_HW_Settings_AWSim",
-         nullptr, "zt-forgel-hw-config-aw-sim.html", 0},
+         &make_page<CZT_HW_Settings_AWSim>, "zt-forgel-hw-config-aw-sim.html", 0},
     };
     return rows;
 }

@@ -185,7 +185,7 @@ bool logic_generator_addresses(const ZT_Logic_Gen_Desc &desc, const ZT_Addr &sta
         }
         if (qint64(start.ug) + v.offset > INT_MAX || qint64(start.ug) + v.listen_offset > INT_MAX)
             return false;
-        out->append(ZT_Addr(start.hg, start.mg, start.ug + v.offset));
+        out->append(ZT_Addr(v.fixed_hg > 0 ? v.fixed_hg : start.hg, start.mg, start.ug + v.offset));
     }
     return true;
 }
@@ -327,7 +327,9 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         for (int i = 0; i < desc.group_count; ++i) {
             const ZT_Logic_Gen_Group &g = desc.groups[i];
             const int hg = g.hg < 0 ? start.hg : g.hg;
-            tree.add_or_update_addr_mg(ZT_Addr_MG(hg, g.mg, QByteArray(g.name)));
+            if (g.main_name)
+                tree.add_or_update_addr_hg(ZT_Addr_HG(hg, QByteArray(g.main_name)));
+            tree.add_or_update_addr_mg(ZT_Addr_MG(hg, g.mg < 0 ? start.mg : g.mg, g.name ? QByteArray(g.name) : name));
         }
         for (int i = 0; i < desc.var_count; ++i) {
             const ZT_Logic_Gen_Var &v = desc.vars[i];

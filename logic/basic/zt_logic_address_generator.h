@@ -15,6 +15,8 @@ class CZT_Dlg_Logic_Control_Properties;
 struct ZT_Logic_Gen_Var {
     int offset; // from the start sub group; below 0: the fixed address
     // A shared address (offset below 0): linked as it stands when it exists.
+    // With an offset, fixed_hg above 0 puts the row in that main group
+    // (the run's middle and start sub group).
     int fixed_hg;
     int fixed_mg;
     int fixed_ug;
@@ -47,6 +49,13 @@ constexpr ZT_Logic_Gen_Var zt_gen_listening(ZT_Logic_Gen_Var var, int listen_off
     return var;
 }
 
+// A row of the run's middle group in another main group.
+constexpr ZT_Logic_Gen_Var zt_gen_var_in(int hg, int offset, const char *name, int eis, int direction, int pin,
+                                         bool translated = true)
+{
+    return ZT_Logic_Gen_Var{offset, hg, 0, 0, name, translated, eis, direction, pin, false, -1};
+}
+
 // A row whose EIS type follows a parameter: eis_if_zero while it reads 0,
 // else eis.
 constexpr ZT_Logic_Gen_Var zt_gen_var_eis_param(int offset, const char *name, int param, int eis_if_zero, int eis,
@@ -58,8 +67,10 @@ constexpr ZT_Logic_Gen_Var zt_gen_var_eis_param(int offset, const char *name, in
 // A middle group written beside the standard one.
 struct ZT_Logic_Gen_Group {
     int hg; // below 0: the run's main group
-    int mg;
-    const char *name;
+    int mg; // below 0: the run's middle group
+    const char *name; // null: the block's name, as the standard one
+    // Stored as the main group's name first, when set.
+    const char *main_name = nullptr;
 };
 
 struct ZT_Logic_Gen_Desc {

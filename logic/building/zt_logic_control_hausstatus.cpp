@@ -51,22 +51,8 @@ const ZT_Logic_Gen_Var k_hs_vars[] = {
     zt_gen_var(9, TR(HS, "Status Zeit Nacht"), 1, 1, 7),
 };
 
-const ZT_Logic_Gen_Desc k_hs_generator = {ZT_Logic_Gen_Desc::k_start_address,
-                                       620,
-                                       "Hausstatus",
-                                       HS,
-                                       false,
-                                       ZT_Logic_Gen_Desc::k_own_type,
-                                       nullptr,
-                                       0,
-                                       nullptr,
-                                       0,
-                                       ZT_Logic_Gen_Desc::k_exist_range,
-                                       ZT_Logic_Gen_Desc::k_apply_first,
-                                       PINS(k_hs_vars),
-                                       0,
-                                       0,
-                                       0};
+const ZT_Logic_Gen_Desc k_hs_generator =
+    house_state_generator(620, "Hausstatus", HS, ZT_Logic_Gen_Desc::k_apply_first, PINS(k_hs_vars));
 
 CZT_Logic_Control *make_hausstatus(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record)
 {
@@ -84,13 +70,6 @@ constexpr double k_hs_hi = 4294967295.0;
 constexpr int k_generate = CZT_Logic_Control_Generating::k_generate_id;
 // Counts from records: at least 1, at most what fits; the text stays.
 constexpr ZT_Logic_Count_Rule k_count_param0 = {0, CZT_Logic_Control::k_count_leading, 1, 0, false, nullptr, 0};
-
-constexpr Gen house_gen(int main_group, const char *main_name, const char *context, int apply,
-                        const ZT_Logic_Gen_Var *vars, int var_count)
-{
-    return Gen{Gen::k_start_address, main_group, main_name, context, false, Gen::k_own_type, nullptr, 0, nullptr,
-               0, Gen::k_exist_range, apply, vars, var_count, 0, 0, 0};
-}
 
 #define GEN_ROW(context) zt_row_buttons(k_generate, TR(context, "Adressen generieren"), TR(context, "Start"))
 #define HS_BYTE(context, eis_pin) zt_gen_fixed(620, 0, 100, TR(context, "Hausstatus Byte"), 14, k_in, eis_pin)
@@ -322,6 +301,70 @@ const ZT_Logic_Gen_Var k_seq_vars[] = {HS_BYTE(SEQ, 0),
                                        zt_gen_var(6, TR(SEQ, "Sequ. Restzeit"), 11, k_out, 5),
                                        zt_gen_var(7, TR(SEQ, "Sequ. Nummer"), 11, k_out, 6)};
 
+// 929 Aktion S/US, 930 Aktion einfach, 931 Aktion E/A: what a right code
+// of an allowed user does. The middle group counts the three types
+// together; the generator row stands above the user check boxes.
+#define CSA "CZT_Logic_Control_Hausstatus_Codeschalter_Aktion_Einfach"
+#define CSS "CZT_Logic_Control_Hausstatus_Codeschalter_Aktion_S_US"
+#define CSE "CZT_Logic_Control_Hausstatus_Codeschalter_Aktion_EA"
+const int k_cs_action_types[] = {930, 929, 931};
+#define CS_CODE_INPUTS(c) {"CR", TR(c, "Code richtig*")}, {"BN", TR(c, "Benutzer*")}
+#define CS_USERS(c)                                                                                                \
+    {TR(c, "Benutzer 0"), "1"}, {TR(c, "Benutzer 1"), "1"}, {TR(c, "Benutzer 2"), "1"}, {TR(c, "Benutzer 3"), "1"}, \
+        {TR(c, "Benutzer 4"), "1"}, {TR(c, "Benutzer 5"), "1"}, {TR(c, "Benutzer 6"), "1"},                         \
+        {TR(c, "Benutzer 7"), "1"}, {TR(c, "Benutzer 8"), "1"}, {TR(c, "Benutzer 9"), "1"}
+#define CS_USER_ROWS(first)                                                                                        \
+    zt_row_check(first), zt_row_check(first + 1), zt_row_check(first + 2), zt_row_check(first + 3),               \
+        zt_row_check(first + 4), zt_row_check(first + 5), zt_row_check(first + 6), zt_row_check(first + 7),       \
+        zt_row_check(first + 8), zt_row_check(first + 9)
+#define CS_CODE_VARS(c)                                                                                            \
+    zt_gen_var(0, TR(c, "Code richtig*"), 1, k_in, 0), zt_gen_var(1, TR(c, "Code richtig Benutzer*"), 14, k_in, 1)
+
+Gen cs_action_gen(const char *context, const ZT_Logic_Gen_Var *vars, int var_count)
+{
+    Gen gen = house_state_generator(632, "CODESCHALTER AKTION", context, Gen::k_apply_first, vars, var_count);
+    gen.middle_rule = Gen::k_types;
+    gen.middle_types = k_cs_action_types;
+    gen.middle_type_count = N(k_cs_action_types);
+    return gen;
+}
+
+const ZT_Logic_Pin_Desc k_csa_in[] = {CS_CODE_INPUTS(CSA), {"FG", TR(CSA, "Freigabe (optional)")}};
+const ZT_Logic_Pin_Desc k_csa_out[] = {{"A1", TR(CSA, "Aktion")}};
+const ZT_Logic_Param_Desc k_csa_params[] = {
+    {TR(CSA, "Aktion"), "0"}, {TR(CSA, "Pulszeit"), "5"}, {TR(CSA, "Wert ein"), "1"}, {TR(CSA, "Wert aus"), "0"},
+    CS_USERS(CSA)};
+// "Wert aus" has no row: it keeps what the record holds.
+const Row k_csa_rows[] = {zt_row_choice(0, "Impuls|Telegramm Wert ein"), zt_row_number(1, 0, k_hs_lo, k_hs_hi, 1.0, " s"),
+                          zt_row_number(2), GEN_ROW(CSA), CS_USER_ROWS(4)};
+const ZT_Logic_Gen_Var k_csa_vars[] = {CS_CODE_VARS(CSA), zt_gen_var(2, TR(CSA, "Freigabe"), 1, k_no_pin, -1),
+                                       zt_gen_var(3, TR(CSA, "Aktion"), 1, k_out, 0)};
+
+const ZT_Logic_Pin_Desc k_css_in[] = {CS_CODE_INPUTS(CSS),
+                                      {"SU", TR(CSS, "Scharf/unscharf aktivieren*")},
+                                      {"SR", TR(CSS, "RM scharf/unscharf*")}};
+const ZT_Logic_Pin_Desc k_css_out[] = {
+    {"SU", TR(CSS, "Scharf/unscharf")}, {"LS", TR(CSS, "LED scharf")}, {"LU", TR(CSS, "LED unscharf")}};
+const ZT_Logic_Param_Desc k_css_params[] = {{TR(CSS, "Zeit Codeeingabe"), "10"}, CS_USERS(CSS)};
+const Row k_css_rows[] = {zt_row_number(0, 0, k_hs_lo, k_hs_hi, 1.0, " s"), GEN_ROW(CSS), CS_USER_ROWS(1)};
+const ZT_Logic_Gen_Var k_css_vars[] = {CS_CODE_VARS(CSS),
+                                       zt_gen_var(2, TR(CSS, "Scharf/Unscharf aktivieren*"), 1, k_in, 2),
+                                       zt_gen_var(3, TR(CSS, "RM Scharf/Unscharf*"), 1, k_in, 3),
+                                       zt_gen_var(4, TR(CSS, "Scharf-Unscharf"), 1, k_out, 0),
+                                       zt_gen_var(5, TR(CSS, "LED Scharf"), 1, k_out, 1),
+                                       zt_gen_var(6, TR(CSS, "LED Unscharf"), 1, k_out, 2)};
+
+const ZT_Logic_Pin_Desc k_cse_in[] = {
+    CS_CODE_INPUTS(CSE), {"FA", TR(CSE, "Funktion aktivieren")}, {"RA", TR(CSE, "RM Funktion aktiv")}};
+const ZT_Logic_Pin_Desc k_cse_out[] = {{"FA", TR(CSE, "Funktion aktiv")}, {"L1", TR(CSE, "LED 1")}};
+const ZT_Logic_Param_Desc k_cse_params[] = {{TR(CSE, "Zeit Codeeingabe"), "10"}, CS_USERS(CSE)};
+const Row k_cse_rows[] = {zt_row_number(0, 0, k_hs_lo, k_hs_hi, 1.0, " s"), GEN_ROW(CSE), CS_USER_ROWS(1)};
+const ZT_Logic_Gen_Var k_cse_vars[] = {CS_CODE_VARS(CSE),
+                                       zt_gen_var(2, TR(CSE, "Funktion aktivieren"), 1, k_no_pin, -1),
+                                       zt_gen_var(3, TR(CSE, "RM Funktion aktiv"), 1, k_in, 3),
+                                       zt_gen_var(4, TR(CSE, "Funktion aktiv"), 1, k_out, 0),
+                                       zt_gen_var(5, TR(CSE, "LED 1"), 1, k_out, 1)};
+
 #define NONE nullptr, 0
 
 struct Follower_Row {
@@ -345,36 +388,48 @@ const Follower_Row k_follower_rows[] = {
     {915, HMLO,
      {PINS(k_hmlo_in), NONE, PINS(k_hmlo_params), PINS(k_hmlo_rows), "zt-logik-hausstatus-hmlo.html",
       PINS(k_hmlo_rules), true, false},
-     house_gen(621, "HMLO", HMLO, Gen::k_apply_first, PINS(k_hmlo_vars))},
+     house_state_generator(621, "HMLO", HMLO, Gen::k_apply_first, PINS(k_hmlo_vars))},
     {916, BWM,
      {PINS(k_bwm_in), PINS(k_bwm_out), PINS(k_bwm_params), PINS(k_bwm_rows), "zt-logik-hausstatus-bwm.html"},
-     house_gen(622, "BWM", BWM, Gen::k_apply_first, PINS(k_bwm_vars))},
+     house_state_generator(622, "BWM", BWM, Gen::k_apply_first, PINS(k_bwm_vars))},
     {921, RR,
      {PINS(k_rr_in), PINS(k_rr_out), PINS(k_rr_params), PINS(k_rr_rows), "zt-logik-hausstatus-raumregler.html"},
-     house_gen(624, "Raumregler", RR, Gen::k_apply_twice, PINS(k_rr_vars))},
+     house_state_generator(624, "Raumregler", RR, Gen::k_apply_twice, PINS(k_rr_vars))},
     {925, WSS,
      {PINS(k_wss_in), PINS(k_wss_out), NONE, PINS(k_wss_rows), "zt-logik-hausstatus-ws-sicherheit.html"},
-     house_gen(629, "WS Sicherheit", WSS, Gen::k_apply_twice, PINS(k_wss_vars))},
+     house_state_generator(629, "WS Sicherheit", WSS, Gen::k_apply_twice, PINS(k_wss_vars))},
     {926, WSA,
      {PINS(k_wsa_in), PINS(k_wsa_out), NONE, PINS(k_wsa_rows), "zt-logik-hausstatus-ws-anzeige.html"},
-     house_gen(630, "WS Anzeige", WSA, Gen::k_apply_twice, PINS(k_wsa_vars))},
+     house_state_generator(630, "WS Anzeige", WSA, Gen::k_apply_twice, PINS(k_wsa_vars))},
     {923, DIM,
      {PINS(k_dim_in), PINS(k_dim_out), NONE, PINS(k_dim_rows), "zt-logik-hausstatus-dimmer.html"},
-     house_gen(627, "Beschattung", DIM, Gen::k_apply_first, PINS(k_dim_vars))},
+     house_state_generator(627, "Beschattung", DIM, Gen::k_apply_first, PINS(k_dim_vars))},
     {920, ROL,
      {PINS(k_rol_in), PINS(k_rol_out), NONE, PINS(k_rol_rows), "zt-logik-hausstatus-rollo.html"},
-     house_gen(623, "ROLLO", ROL, Gen::k_apply_first, PINS(k_rol_vars))},
+     house_state_generator(623, "ROLLO", ROL, Gen::k_apply_first, PINS(k_rol_vars))},
     {922, BES,
      {PINS(k_bes_in), PINS(k_bes_out), PINS(k_bes_params), PINS(k_bes_rows), "zt-logik-hausstatus-beschattung.html",
       PINS(k_bes_rules), false, true},
-     with_members(house_gen(625, "Beschattung", BES, Gen::k_apply_first, PINS(k_bes_vars)), PINS(k_bes_group_vars),
-                  2, 2)},
+     with_members(house_state_generator(625, "Beschattung", BES, Gen::k_apply_first, PINS(k_bes_vars)),
+                  PINS(k_bes_group_vars), 2, 2)},
     {932, RGBW,
      {PINS(k_rgbw_in), PINS(k_rgbw_out), NONE, PINS(k_rgbw_rows), "zt-logik-hausstatus-rgbw.html"},
-     house_gen(601, "RGB", RGBW, Gen::k_apply_first, PINS(k_rgbw_vars))},
+     house_state_generator(601, "RGB", RGBW, Gen::k_apply_first, PINS(k_rgbw_vars))},
     {933, SEQ,
      {PINS(k_seq_in), PINS(k_seq_out), PINS(k_seq_params), PINS(k_seq_rows), "zt-logik-hausstatus-rgbw-seq.html"},
-     house_gen(602, "RGB", SEQ, Gen::k_apply_first, PINS(k_seq_vars))},
+     house_state_generator(602, "RGB", SEQ, Gen::k_apply_first, PINS(k_seq_vars))},
+    {929, CSS,
+     {PINS(k_css_in), PINS(k_css_out), PINS(k_css_params), PINS(k_css_rows),
+      "zt-logik-hausstatus-codeschalter-aktion-s-us.html"},
+     cs_action_gen(CSS, PINS(k_css_vars))},
+    {930, CSA,
+     {PINS(k_csa_in), PINS(k_csa_out), PINS(k_csa_params), PINS(k_csa_rows),
+      "zt-logik-hausstatus-codeschalter-aktion-einfach.html"},
+     cs_action_gen(CSA, PINS(k_csa_vars))},
+    {931, CSE,
+     {PINS(k_cse_in), PINS(k_cse_out), PINS(k_cse_params), PINS(k_cse_rows),
+      "zt-logik-hausstatus-codeschalter-aktion-rm.html"},
+     cs_action_gen(CSE, PINS(k_cse_vars))},
 };
 
 const Follower_Row *follower_row(int type_id)
@@ -456,3 +511,10 @@ CZT_Logic_Control_Hausstatus::CZT_Logic_Control_Hausstatus(CZT_Logic_Control_Con
 #undef RGBW
 #undef SEQ
 #undef NONE
+#undef CSA
+#undef CSS
+#undef CSE
+#undef CS_CODE_INPUTS
+#undef CS_USERS
+#undef CS_USER_ROWS
+#undef CS_CODE_VARS

@@ -192,6 +192,8 @@ QString CZT_Logic_Control::pin_rule_label(Pin_Label_Style style, const QString &
         return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
     case k_label_prefix_to_10:
         return number <= 10 ? prefix + QString::number(number) : QString::number(number);
+    case k_label_fixed:
+        return prefix;
     case k_label_prefix_to_9:
         break;
     }
@@ -981,13 +983,19 @@ CZT_Logic_Control_Described::CZT_Logic_Control_Described(CZT_Logic_Control_Conta
                                                          const ZT_Logic_Block_Desc &desc)
     : CZT_Logic_Control(container, record), m_context(context), m_desc(desc)
 {
+    // A parameter without caption is not declared: a later one's growth
+    // fills it.
     for (int i = 0; i < desc.param_count; ++i)
-        declare_parameter(unsigned(i), translated(desc.params[i].caption),
-                          QString::fromUtf8(desc.params[i].default_value));
+        if (desc.params[i].caption)
+            declare_parameter(unsigned(i), translated(desc.params[i].caption),
+                              QString::fromUtf8(desc.params[i].default_value));
+    const auto caption = [this, &desc](const char *text) {
+        return desc.pin_captions_as_written ? QString::fromUtf8(text) : translated(text);
+    };
     for (int i = 0; i < desc.input_count; ++i)
-        declare_pin(0, unsigned(i), QString::fromUtf8(desc.inputs[i].label), translated(desc.inputs[i].caption));
+        declare_pin(0, unsigned(i), QString::fromUtf8(desc.inputs[i].label), caption(desc.inputs[i].caption));
     for (int i = 0; i < desc.output_count; ++i)
-        declare_pin(1, unsigned(i), QString::fromUtf8(desc.outputs[i].label), translated(desc.outputs[i].caption));
+        declare_pin(1, unsigned(i), QString::fromUtf8(desc.outputs[i].label), caption(desc.outputs[i].caption));
     if (desc.pin_rule_count > 0)
         rebuild_pins();
     else
@@ -1082,6 +1090,13 @@ void CZT_Logic_Control_Described::show_properties()
     }
     if (m_desc.cyclic_send_held && m_record.m_zykl_senden != 0)
         commit_own_change([this] { m_record.m_zykl_senden = 0; });
+    if (result == QDialog::Accepted && m_desc.capped_param >= 0) {
+        const unsigned param = unsigned(m_desc.capped_param);
+        bool ok = false;
+        const qulonglong value = param_value(param).toULongLong(&ok, 10);
+        if (ok && value > m_desc.capped_max)
+            commit_own_change([this, param] { set_param_value(param, QString::number(m_desc.capped_max)); });
+    }
 }
 
 void CZT_Logic_Control_Described::apply_changes()

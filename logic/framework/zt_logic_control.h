@@ -51,6 +51,7 @@ public:
         k_label_prefix_always, // E1 .. E32
         k_label_two_digits,   // 01, 02, ...
         k_label_prefix_to_10, // A1 .. A10, then 11, 12, ...
+        k_label_fixed,        // the prefix alone on every pin
     };
     // How a count is read from its parameter.
     enum Pin_Count_Reading {
@@ -215,7 +216,7 @@ struct ZT_Logic_Pin_Desc {
     const char *caption; // translated in the block class's context
 };
 struct ZT_Logic_Param_Desc {
-    const char *caption; // translated in the block class's context
+    const char *caption; // translated in the block class's context; null: not declared
     const char *default_value;
 };
 // How a pin count is read from a parameter (CZT_Logic_Control::pin_count).
@@ -301,6 +302,12 @@ struct ZT_Logic_Block_Desc {
     bool select_after_rebuild = false;
     // Cyclic sending stays 0: set before every send, after the dialog.
     bool cyclic_send_held = false;
+    // After an accepted dialog this parameter, read as an unsigned number,
+    // is held at capped_max (a block's own change); below 0 none.
+    int capped_param = -1;
+    unsigned capped_max = 0;
+    // The fixed pins' captions shown as written, not translated.
+    bool pin_captions_as_written = false;
 };
 
 class CZT_Dlg_Logic_Control_Properties;

@@ -11,6 +11,7 @@
 #include "settings_records/ctrl_settings_room.h"
 #include "settings_records/ctrl_settings_shading.h"
 #include "settings_records/ctrl_settings_weather.h"
+#include "settings_records/zt_settings_exchange.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ template <class Record> void take(const QByteArray &payload)
     if (r.on_message(CTRL_MSG_SETTINGS_REPLY, payload.constData(), payload.size())) {
         // A second text as the controller would send it after a write.
         r.on_message(CTRL_MSG_SETTINGS_REPLY, payload.constData(), payload.size());
-        r.write(); // no link: refused, but the text is built
+        // Written to a link that takes anything: the text is built.
+        zt_settings_write([](unsigned int, const QByteArray &) { return true; }, r);
     }
     r.on_message(CTRL_MSG_DISCONNECTED, nullptr, 0);
     r.load_defaults();

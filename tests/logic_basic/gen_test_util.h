@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QSet>
 
 #include "logic/basic/zt_logic_address_generator.h"
 #include "logic_basic/bit_test_util.h"
@@ -52,6 +53,42 @@ inline QString links(const ZT_LOGIC_Control &r)
         return out.join(QLatin1Char(' '));
     };
     return side(r.m_list_io_input) + QLatin1Char('|') + side(r.m_list_io_output);
+}
+
+// Every row of the generator names a pin the block has and an address of
+// its own (from 1/2/3): empty, else the first faulty row's name.
+inline QString generator_rows_fault(CZT_Logic_Control *b, const ZT_Logic_Gen_Desc &gen)
+{
+    QList<ZT_Addr> addresses;
+    if (!logic_generator_addresses(gen, ZT_Addr(1, 2, 3), &addresses))
+        return QStringLiteral("no addresses");
+    QSet<QByteArray> once;
+    for (int i = 0; i < gen.var_count; ++i) {
+        const ZT_Logic_Gen_Var &v = gen.vars[i];
+        const auto &list = v.direction == 0 ? b->record().m_list_io_input : b->record().m_list_io_output;
+        const QByteArray where = format_addr_text(addresses[i]);
+        if ((v.direction >= 0 && (v.pin < 0 || v.pin >= list.size())) || once.contains(where))
+            return QString::fromUtf8(v.name);
+        once.insert(where);
+    }
+    return QString();
+}
+
+// Entries "a/b/c=eis name;..." compared with the tree: empty when all
+// match, else what differs.
+inline QString entries_fault(const ZT_Addr_Tree &tree, const QString &entries)
+{
+    QStringList out;
+    for (const QString &e : entries.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString where = e.section(QLatin1Char('='), 0, 0);
+        const QString what = e.section(QLatin1Char('='), 1);
+        const ZT_Addr_Db *db = tree.find_addr_db(parse_addr_text(where.toLatin1()));
+        const QString got = db ? QStringLiteral("%1 %2").arg(db->m_data_typ).arg(QString::fromUtf8(db->m_str_comment))
+                               : QStringLiteral("none");
+        if (got != what)
+            out << where + QLatin1Char('=') + got;
+    }
+    return out.join(QLatin1Char(';'));
 }
 
 inline QPushButton *start_button(QWidget *dialog)

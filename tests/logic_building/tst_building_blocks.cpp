@@ -182,17 +182,7 @@ void Tst_Building_Blocks::walk()
     });
     if (auto *g = dynamic_cast<CZT_Logic_Control_Generating *>(b)) {
         const ZT_Logic_Gen_Desc &gen = g->generator();
-        QList<ZT_Addr> addresses;
-        QVERIFY(logic_generator_addresses(gen, ZT_Addr(1, 2, 3), &addresses));
-        QSet<QByteArray> once;
-        for (int i = 0; i < gen.var_count; ++i) {
-            const ZT_Logic_Gen_Var &v = gen.vars[i];
-            const auto &list = v.direction == 0 ? b->record().m_list_io_input : b->record().m_list_io_output;
-            if (v.direction >= 0)
-                QVERIFY2(v.pin >= 0 && v.pin < list.size(), v.name);
-            QVERIFY2(!once.contains(format_addr_text(addresses[i])), v.name);
-            once.insert(format_addr_text(addresses[i]));
-        }
+        QCOMPARE(gt::generator_rows_fault(b, gen), QString());
     }
     // A new record round-trips unchanged; a stored one keeps values and links.
     const QByteArray text = b->record().serialize();

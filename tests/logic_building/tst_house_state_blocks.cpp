@@ -14,6 +14,7 @@
 #include "logic/building/zt_logic_control_hausstatus.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_registry.h"
+#include "building_test_util.h"
 #include "logic_basic/bit_test_util.h"
 #include "logic_basic/gen_test_util.h"
 #include "shell/zt_gui_translator.h"
@@ -30,30 +31,10 @@ QString all_labels(const QVector<ZT_Logic_Pin> &pins)
     return out.join(QLatin1Char(' '));
 }
 
-// The parameter and kind of each editor row, "-" when disabled, and
-// "Start" for the generator row.
-QString rows_text(CZT_Dlg_Logic_Control_Properties *dlg)
-{
-    QString s = bt::row_summary(dlg);
-    if (gt::start_button(dlg))
-        s += s.isEmpty() ? QStringLiteral("Start") : QStringLiteral(" Start");
-    return s;
-}
-
 void link_all(QVector<ZT_Logic_Pin> &pins, int hg)
 {
     for (int i = 0; i < pins.size(); ++i)
         pins[i].io.set_address(hg, 0, i);
-}
-
-// Sets an editor as a user does: a choice by index, a number by value.
-void set_editor(CZT_Dlg_Logic_Control_Properties *dlg, int param, const QString &value)
-{
-    QWidget *editor = dlg->editor_of(param);
-    if (auto *combo = qobject_cast<QComboBox *>(editor))
-        combo->setCurrentIndex(value.toInt());
-    else if (auto *spin = qobject_cast<QDoubleSpinBox *>(editor))
-        spin->setValue(value.toDouble());
 }
 
 const char k_invalid[] =
@@ -107,21 +88,7 @@ void Tst_House_State_Blocks::initTestCase()
 
 void Tst_House_State_Blocks::init()
 {
-    g_project_store->m_logic_pages.clear();
-    ZT_LOGIC_Page p{QByteArray()};
-    p.m_str_guid = QUuid::createUuid().toString().toUtf8();
-    p.m_str_caption = "Seite 1";
-    g_project_store->m_logic_pages.append(p);
-    g_project_store->m_addr_tree.clear_addr_tree();
-    m_w->form->sync_pages(false);
-    m_w->set_play(false);
-    m_w->sent.clear();
-    m_w->pin_dock.clear();
-    m_w->dock.modified_calls.clear();
-    m_boxes->clear();
-    m_boxes->answers.clear();
-    m_boxes->prompt_answers.clear();
-    reset_logic_generator_memories();
+    bgt::fresh_page(*m_w, *m_boxes);
     QVERIFY(canvas());
 }
 
@@ -226,7 +193,7 @@ void Tst_House_State_Blocks::walk()
     const int pins = qMax(b->record().m_list_io_input.size(), b->record().m_list_io_output.size());
     QCOMPARE(b->output_rects().size(), b->record().m_list_io_output.size());
     QVERIFY(b->height() >= pins * b->pitch());
-    with_dialog(b, [&](CZT_Dlg_Logic_Control_Properties *dlg) { QCOMPARE(rows_text(dlg), rows); });
+    with_dialog(b, [&](CZT_Dlg_Logic_Control_Properties *dlg) { QCOMPARE(bgt::rows_text(dlg), rows); });
     QCOMPARE(logic_generator_memory(g->generator()), memory);
 
     // Every row names a pin that exists and an address of its own, member
@@ -235,17 +202,7 @@ void Tst_House_State_Blocks::walk()
     b->rebuild_pins();
     const ZT_Logic_Gen_Rows gen_rows(g->generator(), logic_generator_members(b, g->generator()), g->context());
     const ZT_Logic_Gen_Desc &gen = gen_rows.desc();
-    QList<ZT_Addr> addresses;
-    QVERIFY(logic_generator_addresses(gen, ZT_Addr(1, 2, 3), &addresses));
-    QSet<QByteArray> once;
-    for (int i = 0; i < gen.var_count; ++i) {
-        const ZT_Logic_Gen_Var &v = gen.vars[i];
-        const auto &list = v.direction == 0 ? b->record().m_list_io_input : b->record().m_list_io_output;
-        if (v.direction >= 0)
-            QVERIFY2(v.pin >= 0 && v.pin < list.size(), v.name);
-        QVERIFY2(!once.contains(format_addr_text(addresses[i])), v.name);
-        once.insert(format_addr_text(addresses[i]));
-    }
+    QCOMPARE(gt::generator_rows_fault(b, gen), QString());
     if (typ == 922)
         QCOMPARE(gen.var_count, 13 + 6);
 
@@ -375,7 +332,7 @@ void Tst_House_State_Blocks::online_apply()
         fake.clear_received();
         // Übernehmen with the new count, then Abbrechen.
         with_dialog(b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
-            set_editor(dlg, 0, QString::fromLatin1(c.count));
+            bgt::set_editor(dlg, 0, QString::fromLatin1(c.count));
             bt::button(dlg, "m_pushButton_Apply")->click();
         });
         ZT_LOGIC_Control got;
@@ -430,13 +387,13 @@ void Tst_House_State_Blocks::room_controller_dialog()
         QWidget *gain = dlg->editor_of(3);
         QVERIFY(gain);
         QVERIFY(!gain->isEnabled());
-        set_editor(dlg, 0, QStringLiteral("0"));
+        bgt::set_editor(dlg, 0, QStringLiteral("0"));
         QVERIFY(!gain->isEnabled());
         bt::button(dlg, "m_pushButton_Apply")->click();
         QCOMPARE(b->param_value(3), QStringLiteral("0.35"));
-        set_editor(dlg, 1, QStringLiteral("0"));
+        bgt::set_editor(dlg, 1, QStringLiteral("0"));
         QVERIFY(gain->isEnabled());
-        set_editor(dlg, 1, QStringLiteral("1"));
+        bgt::set_editor(dlg, 1, QStringLiteral("1"));
         QVERIFY(!gain->isEnabled());
     });
     QCOMPARE(b->param_value(1), QStringLiteral("1"));
@@ -580,7 +537,7 @@ void Tst_House_State_Blocks::generate()
             const int param = work.mid(1, work.indexOf(QLatin1Char('=')) - 1).toInt();
             const QString value = work.section(QLatin1Char('='), 1);
             QVERIFY(gt::run_in_dialog(*m_boxes, last, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
-                set_editor(dlg, param, value);
+                bgt::set_editor(dlg, param, value);
             }));
         } else {
             last->slot_generate_address();
@@ -592,13 +549,7 @@ void Tst_House_State_Blocks::generate()
     QCOMPARE(gt::tree_text(addr), tree);
     if (!links.isEmpty())
         QCOMPARE(gt::links(last->record()), links);
-    for (const QString &e : entries.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString where = e.section(QLatin1Char('='), 0, 0);
-        const QString what = e.section(QLatin1Char('='), 1);
-        const ZT_Addr_Db *db = addr.find_addr_db(parse_addr_text(where.toLatin1()));
-        QVERIFY2(db, qPrintable(where));
-        QCOMPARE(QStringLiteral("%1 %2").arg(db->m_data_typ).arg(QString::fromUtf8(db->m_str_comment)), what);
-    }
+    QCOMPARE(gt::entries_fault(addr, entries), QString());
     if (!station.isEmpty()) {
         QCOMPARE(addr.find_addr_db(1400, 0, 10)->make_text(), station);
         QCOMPARE(made[0]->record().m_list_io_input[2].io.address(), ZT_Addr(1400, 0, 10));

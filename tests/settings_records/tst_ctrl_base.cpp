@@ -7,6 +7,7 @@
 #include "settings_records/ctrl_settings_code_switch.h"
 #include "settings_records/ctrl_settings_rgbw.h"
 #include "settings_records/ctrl_settings_room.h"
+#include "settings_records/zt_settings_exchange.h"
 #include "tarno_valis_common/zt_msg_sender.h"
 
 #include <clocale>
@@ -153,18 +154,31 @@ private slots:
     void text_operations_through_base();
 
 private:
+    // The exchange through the recording sender, as a host passes it: no
+    // sender without a link or while it is not connected.
+    ZT_Settings_Send send()
+    {
+        Recording_Sender *link = m_link;
+        if (!link || !link->is_connected())
+            return ZT_Settings_Send();
+        return [link](unsigned int id, const QByteArray &text) { return link->send_text(id, text); };
+    }
+    bool request(const CTRL_Settings_Base &r) { return zt_settings_request(send(), r); }
+    bool write(CTRL_Settings_Base &r) { return zt_settings_write(send(), r); }
+
     Recording_Sender m_sender;
+    Recording_Sender *m_link = nullptr;
 };
 
 void TstCtrlBase::init()
 {
     m_sender = Recording_Sender();
-    g_msg_sender = &m_sender;
+    m_link = &m_sender;
 }
 
 void TstCtrlBase::cleanup()
 {
-    g_msg_sender = nullptr;
+    m_link = nullptr;
 }
 
 // ---- readers and writers -------------------------------------------------------
@@ -547,7 +561,7 @@ void TstCtrlBase::request_sends_guid()
 {
     Common r;
     r.set_guid("{1234-ABCD}");
-    QVERIFY(r.request());
+    QVERIFY(request(r));
     QCOMPARE(m_sender.sent.size(), 1);
     QCOMPARE(m_sender.sent[0].id, 600u);
     QCOMPARE(m_sender.sent[0].bytes, QByteArray("{1234-ABCD}\0", 12));
@@ -556,12 +570,12 @@ void TstCtrlBase::request_sends_guid()
 void TstCtrlBase::request_needs_guid_and_link()
 {
     Common r;
-    QVERIFY(!r.request());
+    QVERIFY(!request(r));
     r.set_guid("G");
     m_sender.connected = false;
-    QVERIFY(!r.request());
-    g_msg_sender = nullptr;
-    QVERIFY(!r.request());
+    QVERIFY(!request(r));
+    m_link = nullptr;
+    QVERIFY(!request(r));
     QVERIFY(m_sender.sent.isEmpty());
 }
 
@@ -642,25 +656,25 @@ void TstCtrlBase::write_refused_before_received()
     r.set_guid("G");
     r.load_defaults();
     r.m_mode[0][0] = 2;
-    QVERIFY(!r.write());
+    QVERIFY(!write(r));
     QVERIFY(m_sender.sent.isEmpty());
     QVERIFY(r.last_text().isEmpty()); // nothing built either
 
     // a reply for another block does not unlock it
     QVERIFY(!deliver(r, 601, "H;" + QByteArray(k_common)));
-    QVERIFY(!r.write());
+    QVERIFY(!write(r));
     QVERIFY(m_sender.sent.isEmpty());
 
     // defaults loaded after a reply: not written over the controller's settings
     QVERIFY(deliver(r, 601, "G;" + QByteArray(k_common)));
     r.load_defaults();
     QVERIFY(!r.is_received());
-    QVERIFY(!r.write());
+    QVERIFY(!write(r));
     QVERIFY(m_sender.sent.isEmpty());
 
     // nor does an owner's copy of a record that is not received
     Common copy(r);
-    QVERIFY(!copy.write());
+    QVERIFY(!write(copy));
     QVERIFY(m_sender.sent.isEmpty());
 }
 
@@ -670,7 +684,7 @@ void TstCtrlBase::write_after_reply()
     r.set_guid("{G}");
     QVERIFY(deliver(r, 601, "{G};" + QByteArray(k_common)));
     r.m_mode[0][0] = 0;
-    QVERIFY(r.write());
+    QVERIFY(write(r));
     QCOMPARE(m_sender.sent.size(), 1);
     QCOMPARE(m_sender.sent[0].id, 602u);
     QByteArray expected = QByteArray(k_common);
@@ -684,14 +698,14 @@ void TstCtrlBase::write_refused_after_disconnect()
     Common r;
     r.set_guid("G");
     QVERIFY(deliver(r, 601, "G;" + QByteArray(k_common)));
-    QVERIFY(r.write());
+    QVERIFY(write(r));
     QVERIFY(deliver(r, 1100, QByteArray()));
     QVERIFY(!r.is_received());
-    QVERIFY(!r.write());
+    QVERIFY(!write(r));
     QCOMPARE(m_sender.sent.size(), 1);
-    QVERIFY(r.request());
+    QVERIFY(request(r));
     QVERIFY(deliver(r, 601, "G;" + QByteArray(k_common)));
-    QVERIFY(r.write());
+    QVERIFY(write(r));
     QCOMPARE(m_sender.sent.size(), 3);
     QCOMPARE(m_sender.sent[2].id, 602u);
 }
@@ -702,16 +716,16 @@ void TstCtrlBase::write_needs_link()
     r.set_guid("G");
     QVERIFY(deliver(r, 601, "G;" + QByteArray(k_common)));
     m_sender.connected = false;
-    QVERIFY(!r.write());
+    QVERIFY(!write(r));
     QCOMPARE(r.last_text(), QByteArray(k_common));
-    g_msg_sender = nullptr;
-    QVERIFY(!r.write());
+    m_link = nullptr;
+    QVERIFY(!write(r));
     QVERIFY(m_sender.sent.isEmpty());
 
-    g_msg_sender = &m_sender;
+    m_link = &m_sender;
     m_sender.connected = true;
     m_sender.accept = false; // the link drops the message
-    QVERIFY(!r.write());
+    QVERIFY(!write(r));
 }
 
 void TstCtrlBase::echo_of_written_text_ignored()
@@ -720,7 +734,7 @@ void TstCtrlBase::echo_of_written_text_ignored()
     r.set_guid("G");
     QVERIFY(deliver(r, 601, "G;" + QByteArray(k_common)));
     r.m_mode[2][3] = 2;
-    QVERIFY(r.write());
+    QVERIFY(write(r));
     const QByteArray sent = r.last_text();
     r.m_mode[2][3] = 1; // edited again, not yet written
     QVERIFY(deliver(r, 601, "G;" + sent));
@@ -733,7 +747,7 @@ void TstCtrlBase::other_text_after_write_parsed()
     r.set_guid("G");
     QVERIFY(deliver(r, 601, "G;" + QByteArray(k_common)));
     r.m_mode[2][3] = 2;
-    QVERIFY(r.write());
+    QVERIFY(write(r));
     QVERIFY(deliver(r, 601, "G;" + QByteArray(k_common)));
     QCOMPARE(r.m_mode[2][3], 1);
 }
@@ -779,14 +793,14 @@ void TstCtrlBase::pins_never_traced()
     QByteArray text = k_common;
     text += "482915#730264##";
     const QByteArray trace = capture_stdout([&] {
-        QVERIFY(!code.write()); // refused: not received
+        QVERIFY(!write(code)); // refused: not received
         QVERIFY(deliver(code, 601, "{CODE};" + text));
         QVERIFY(!code.set_user_pin(4, "55#9173"));
         QVERIFY(code.set_user_pin(2, "661204"));
         m_sender.connected = false;
-        QVERIFY(!code.write()); // offline
+        QVERIFY(!write(code)); // offline
         m_sender.connected = true;
-        QVERIFY(code.write());
+        QVERIFY(write(code));
     });
     QVERIFY(!trace.isEmpty()); // the refusals were traced
     for (const char *pin : {"482915", "730264", "661204", "9173"})
@@ -806,7 +820,7 @@ void TstCtrlBase::text_operations_through_base()
     QVERIFY(!rec.is_received());
     const QByteArray defaults = rec.serialize();
     QCOMPARE(defaults.count('#'), 78);
-    QVERIFY(!rec.write()); // defaults never go out
+    QVERIFY(!write(rec)); // defaults never go out
     QCOMPARE(m_sender.sent.size(), 0);
 
     const QByteArray text = QByteArray(k_common) + "482915#730264##";
@@ -814,10 +828,10 @@ void TstCtrlBase::text_operations_through_base()
     QVERIFY(rec.is_received());
     QCOMPARE(code.get_user_pin(0), QByteArray("482915"));
     QVERIFY(rec.serialize().startsWith(text));
-    QVERIFY(rec.write());
+    QVERIFY(write(rec));
     QCOMPARE(m_sender.sent.size(), 1);
     QVERIFY(deliver(rec, 1100, QByteArray()));
-    QVERIFY(!rec.write()); // link lost: refused again
+    QVERIFY(!write(rec)); // link lost: refused again
     QCOMPARE(m_sender.sent.size(), 1);
 }
 

@@ -52,6 +52,7 @@ public:
     bool send_cmd(unsigned int id) override { return connected() && m_client->send_cmd(id); }
     void set_modified(bool modified) override { modified_calls.append(modified); }
     ZT_Address_Dock *address_dock() override { return &dock; }
+    QList<CZT_Gui_Control_Container *> pages() override { return m_pages; }
     void push_wait_cursor() override { max_waits = qMax(max_waits, ++waits); }
     void pop_wait_cursor() override { waits = qMax(0, waits - 1); }
     void help_local(const QString &path) override { help_paths.append(path); }
@@ -72,6 +73,7 @@ public:
     bool m_play = false;
     bool m_can_esd = false;
     HW_Test_Dock dock;
+    QList<CZT_Gui_Control_Container *> m_pages; // the visualisation page canvases
     QList<bool> modified_calls;
     QStringList help_paths;
     int waits = 0;
@@ -148,6 +150,27 @@ public:
         for (int i = 0; i < 250 && delivered == before; ++i)
             tt::Fake_Controller::pump(10);
         return delivered > before;
+    }
+
+    // A page on the rig's host, controller messages routed to it, shown;
+    // what the show sent and marked is left out of the records.
+    template <class Page>
+    std::unique_ptr<Page> show_page()
+    {
+        std::unique_ptr<Page> page(new Page(nullptr, &host));
+        route_to(page.get());
+        page->show();
+        if (!settle())
+            qWarning("HW_Test_Rig: the messages of the show did not arrive");
+        fake.clear_received();
+        host.modified_calls.clear();
+        return page;
+    }
+    // Hides the page (it stores) and waits for what it sent.
+    bool leave(QWidget *page)
+    {
+        page->hide();
+        return settle();
     }
 
     // Controller messages go to this page (or function) from now on.
