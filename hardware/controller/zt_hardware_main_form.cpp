@@ -9,12 +9,15 @@
 #include <QTimerEvent>
 #include <QTreeWidget>
 
+#include "hardware/controller/zt_hw_settings_alexa.h"
 #include "hardware/controller/zt_hw_settings_awsim.h"
 #include "hardware/controller/zt_hw_settings_clock.h"
 #include "hardware/controller/zt_hw_settings_host.h"
+#include "hardware/controller/zt_hw_settings_ip_cam.h"
 #include "hardware/controller/zt_hw_settings_mail.h"
 #include "hardware/controller/zt_hw_settings_main.h"
 #include "hardware/controller/zt_hw_settings_scene.h"
+#include "hardware/controller/zt_hw_settings_sonos.h"
 #include "hardware/controller/zt_hw_settings_svr_ip.h"
 #include "hardware/controller/zt_hw_settings_svr_passwd.h"
 #include "hardware/controller/zt_hw_settings_svr_time.h"
@@ -74,7 +77,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-1-wire.html", 0},
 
         {k_buses, HW_TR("IP Kamera"), nullptr, 24, "CZT_HW_Settings_IP_Cam",
-         nullptr, "zt-forgel-hw-config-ip-kamera.html", 0},
+         &make_page<CZT_HW_Settings_IP_Cam>, "zt-forgel-hw-config-ip-kamera.html", 0},
 
         {k_buses, HW_TR("Leitrechner"), nullptr, 26, "CZT_HW_Settings_Host",
          &make_page<CZT_HW_Settings_Host>, "zt-forgel-hw-config-leitrechner.html", 0},
@@ -86,10 +89,10 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          &make_page<CZT_HW_Settings_DMX>, "zt-forgel-hw-config-dmx.html", 0},
 
         {k_buses, HW_TR("Alexa"), nullptr, 31, "CZT_HW_Settings_Alexa",
-         nullptr, "zt-forgel-hw-config-alexa.html", 0},
+         &make_page<CZT_HW_Settings_Alexa>, "zt-forgel-hw-config-alexa.html", 0},
 
         {k_buses, HW_TR("Sonos"), nullptr, 32, "CZT_HW_Settings_Sonos",
-         nullptr, "zt-forgel-hw-config-sonos.html", 0},
+         &make_page<CZT_HW_Settings_Sonos>, "zt-forgel-hw-config-sonos.html", 0},
 
         {k_functions, HW_TR("Ablaufsteuerung"), nullptr, 20, "CZT_HW_Settings_Scene",
          &make_page<CZT_HW_Settings_Scene>, "zt-forgel-hw-config-ablaufsteuerung.html", 0},

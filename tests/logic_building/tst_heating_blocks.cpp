@@ -453,8 +453,8 @@ void Tst_Heating_Blocks::generate()
     QFETCH(QString, values);
 
     QList<CZT_Logic_Control_Generating *> made;
-    for (const QString &spec : blocks.split(QLatin1Char(','))) {
-        const QStringList parts = spec.split(QLatin1Char(':'));
+    for (const QString &entry : blocks.split(QLatin1Char(','))) {
+        const QStringList parts = entry.split(QLatin1Char(':'));
         auto *b = dynamic_cast<CZT_Logic_Control_Generating *>(
             build(parts[0].toInt(), parts.size() > 1 ? QStringList{parts[1]} : QStringList()));
         QVERIFY(b);

@@ -455,10 +455,10 @@ void Tst_Scene_Alarm_Blocks::generate()
     QFETCH(QString, entries);
 
     QList<CZT_Logic_Control_Generating *> made;
-    for (const QString &spec : blocks.split(QLatin1Char(','))) {
-        const int colon = spec.indexOf(QLatin1Char(':'));
+    for (const QString &entry : blocks.split(QLatin1Char(','))) {
+        const int colon = entry.indexOf(QLatin1Char(':'));
         auto *b = dynamic_cast<CZT_Logic_Control_Generating *>(
-            build(spec.left(colon).toInt(), colon > 0 ? QStringList{spec.mid(colon + 1)} : QStringList()));
+            build(entry.left(colon).toInt(), colon > 0 ? QStringList{entry.mid(colon + 1)} : QStringList()));
         QVERIFY(b);
         if (prep == QLatin1String("linked")) {
             for (int i = 0; i < b->record().m_list_io_input.size(); ++i)

@@ -1,0 +1,305 @@
+// The audio-zone page against the fake controller: rows with their cell
+// widgets both ways, address drops from the dock, the click into the dock,
+// copy and paste, removal, and the record cycle (380, 381).
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include "address/zt_dlg_dock_address_item.h"
+#include "hardware/controller/zt_hardware_main_form.h"
+#include "hardware/controller/zt_hw_settings_sonos.h"
+#include "support/hw_test_host.h"
+#include "support/online_test_util.h"
+
+using Command = ZT_Settings_Sonos::Command;
+using Page = CZT_HW_Settings_Sonos;
+
+namespace {
+
+// The dock, with the addresses it was asked to select.
+class Recording_Dock : public HW_Test_Dock {
+public:
+    QTreeWidgetItem *select_address(int hg, int mg, int ug) override
+    {
+        selects.append(ZT_Addr(hg, mg, ug));
+        return nullptr;
+    }
+    QList<ZT_Addr> selects;
+};
+
+class Sonos_Host : public HW_Test_Host {
+public:
+    ZT_Address_Dock *address_dock() override { return &rdock; }
+    Recording_Dock rdock;
+};
+
+Command command(const char *zone, int trigger, int cmd, const char *data, ZT_Addr addr)
+{
+    Command c;
+    c.m_str_zone = zone;
+    c.m_trigger = trigger;
+    c.m_cmd = cmd;
+    c.m_str_data = data;
+    c.m_addr = addr;
+    return c;
+}
+
+} // namespace
+
+class Tst_Sonos : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<HW_Test_Rig> m_rig;
+    std::unique_ptr<Sonos_Host> m_host;
+    std::unique_ptr<Page> m_page;
+
+    ZT_Settings_Sonos &record() const { return m_rig->store.m_settings_sonos; }
+    QTreeWidget *tree() const { return m_page->tree(); }
+    QTreeWidget *dock_tree() const { return &m_host->rdock.tree; }
+    QToolButton *button(const char *name) { return m_page->findChild<QToolButton *>(QLatin1String(name)); }
+    QString line(int row, int column)
+    {
+        return qobject_cast<QLineEdit *>(tree()->itemWidget(tree()->topLevelItem(row), column))->text();
+    }
+    QComboBox *combo(int row, int column)
+    {
+        return qobject_cast<QComboBox *>(tree()->itemWidget(tree()->topLevelItem(row), column));
+    }
+    QString text(int row, int column) { return tree()->topLevelItem(row)->text(column); }
+    void two_rows()
+    {
+        record().m_use_it = 1;
+        record().m_list_cmd = {command("Küche", 0, 0, "", ZT_Addr(1, 1, 1)),
+                               command("Bad", 3, 9, "30", ZT_Addr(1, 1, 2))};
+    }
+    void show_clean()
+    {
+        m_page->show();
+        QVERIFY(m_rig->settle());
+        m_rig->fake.clear_received();
+        m_host->modified_calls.clear();
+    }
+    // Dock rows for these addresses of the project, selected.
+    void select_in_dock(const QStringList &texts)
+    {
+        QList<ZT_Addr> addrs;
+        for (const QString &t : texts)
+            addrs.append(parse_addr_text(t.toLatin1()));
+        dock_tree()->clear();
+        dock_tree()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        for (const ZT_Addr &a : addrs) {
+            ZT_Addr_Db *db = m_rig->store.m_addr_tree.find_addr_db(a);
+            QVERIFY(db);
+            auto *item = new CZT_Dlg_Dock_Address_Item_UG(dock_tree(), k_addr_item_ug, db);
+            item->setSelected(true);
+            dock_tree()->setCurrentItem(item, 0, QItemSelectionModel::Select);
+        }
+    }
+    QPoint row_point(int row) { return tree()->visualItemRect(tree()->topLevelItem(row)).center(); }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            m_page->timer_tick();
+    }
+
+private slots:
+    void init()
+    {
+        m_rig.reset(new HW_Test_Rig);
+        QVERIFY(m_rig->start());
+        m_host.reset(new Sonos_Host);
+        m_host->m_store = &m_rig->store;
+        m_host->m_client = &m_rig->client;
+        for (int u = 1; u <= 3; ++u)
+            m_rig->store.m_addr_tree.add_addr_db(1, 1, u)->m_str_comment = QByteArray("Taster ") + QByteArray::number(u);
+        m_page.reset(new Page(nullptr, m_host.get()));
+        m_rig->route_to(m_page.get());
+    }
+    void cleanup()
+    {
+        m_page.reset();
+        m_host.reset();
+        m_rig.reset();
+    }
+
+    void row_in_table()
+    {
+        const CZT_Hardware_Main_Form::Page_Row *row = CZT_Hardware_Main_Form::page_row(32);
+        QVERIFY(row && row->make);
+        QCOMPARE(m_page->windowTitle(), QStringLiteral("SONOS"));
+    }
+
+    void load_and_store_unchanged()
+    {
+        two_rows();
+        const QByteArray before = record().serialize();
+        m_page->show();
+        QCOMPARE(tree()->topLevelItemCount(), 2);
+        QCOMPARE(line(1, Page::col_zone), QStringLiteral("Bad"));
+        QCOMPARE(combo(1, Page::col_trigger)->currentText(), QStringLiteral("Telegramm 1"));
+        QCOMPARE(combo(1, Page::col_cmd)->currentText(), QStringLiteral("Volume Wert"));
+        QCOMPARE(line(1, Page::col_data), QStringLiteral("30"));
+        QCOMPARE(text(1, Page::col_addr), QStringLiteral("1/1/2"));
+        QCOMPARE(text(1, Page::col_comment), QStringLiteral("Taster 2"));
+        m_page->hide();
+        QVERIFY(m_rig->settle());
+        QCOMPARE(record().serialize(), before);
+        QVERIFY(m_rig->sent_ids().isEmpty());
+    }
+
+    void new_row()
+    {
+        record().m_use_it = 1;
+        show_clean();
+        button("m_toolButton_add")->click();
+        QCOMPARE(tree()->topLevelItemCount(), 1);
+        QCOMPARE(line(0, Page::col_zone), QString());
+        QCOMPARE(combo(0, Page::col_trigger)->currentText(), QStringLiteral("Steigende Flanke"));
+        QCOMPARE(combo(0, Page::col_cmd)->currentText(), QStringLiteral("Play"));
+        QCOMPARE(line(0, Page::col_data), QString());
+        QCOMPARE(text(0, Page::col_addr), QStringLiteral("0/0/0"));
+        QCOMPARE(text(0, Page::col_comment), QString());
+        m_page->hide();
+        QVERIFY(m_rig->settle());
+        QCOMPARE(m_rig->sent_ids(), QList<quint32>({380, 381}));
+        QCOMPARE(record().m_list_cmd.size(), 1);
+    }
+
+    void stored_out_of_list_kept()
+    {
+        record().m_list_cmd = {command("Flur", 7, 20, "", ZT_Addr())};
+        const QByteArray before = record().serialize();
+        show_clean();
+        QCOMPARE(combo(0, Page::col_trigger)->currentIndex(), -1);
+        m_page->hide();
+        QVERIFY(m_rig->settle());
+        QCOMPARE(record().m_list_cmd.at(0).m_trigger, 7);
+        QCOMPARE(record().m_list_cmd.at(0).m_cmd, 20);
+        QCOMPARE(record().serialize(), before);
+        QVERIFY(m_rig->sent_ids().isEmpty());
+    }
+
+    void drop_data()
+    {
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<QString>("addr");
+        QTest::newRow("one") << QStringList{"1/1/3"} << false << "1/1/3";
+        QTest::newRow("two, the second stays") << QStringList{"1/1/2", "1/1/3"} << false << "1/1/3";
+        QTest::newRow("beside the rows") << QStringList{"1/1/3"} << true << "1/1/1";
+    }
+    void drop()
+    {
+        QFETCH(QStringList, dropped);
+        QFETCH(bool, beside);
+        QFETCH(QString, addr);
+        two_rows();
+        m_page->resize(600, 400);
+        show_clean();
+        select_in_dock(dropped);
+        const QPoint at = beside ? QPoint(5, tree()->viewport()->height() - 5) : row_point(0);
+        QCOMPARE(m_page->drop_at(at, dock_tree()), !beside);
+        QCOMPARE(text(0, Page::col_addr), addr);
+        QCOMPARE(m_page->is_modified(), !beside);
+    }
+
+    void drop_gate_and_source()
+    {
+        two_rows();
+        show_clean();
+        select_in_dock({"1/1/3"});
+        QVERIFY(!m_page->drop_at(row_point(0), tree()));
+        QVERIFY(m_page->drop_at(row_point(0), dock_tree()));
+        select_in_dock({"1/1/1"});
+        QVERIFY(!m_page->drop_at(row_point(1), dock_tree()));
+        ticks(CZT_HW_Settings_Base::k_drop_gate_ticks);
+        QVERIFY(m_page->drop_at(row_point(1), dock_tree()));
+        QCOMPARE(text(1, Page::col_addr), QStringLiteral("1/1/1"));
+    }
+
+    void click_selects_in_dock()
+    {
+        two_rows();
+        record().m_list_cmd.append(command("Leer", 0, 0, "", ZT_Addr()));
+        show_clean();
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree()->visualRect(tree()->model()->index(1, Page::col_addr)).center());
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree()->visualRect(tree()->model()->index(2, Page::col_addr)).center());
+        QCOMPARE(m_host->rdock.selects.size(), 1);
+        QVERIFY(m_host->rdock.selects.at(0) == ZT_Addr(1, 1, 2));
+    }
+
+    void copy_paste_keeps_copy_time()
+    {
+        two_rows();
+        show_clean();
+        tree()->setFocus();
+        tree()->topLevelItem(0)->setSelected(true);
+        tree()->topLevelItem(1)->setSelected(true);
+        m_page->edit_copy();
+        QCOMPARE(m_page->clip().size(), 2);
+        QVERIFY(tree()->selectedItems().isEmpty());
+        qobject_cast<QLineEdit *>(tree()->itemWidget(tree()->topLevelItem(0), Page::col_zone))->setText("Geändert");
+        m_page->edit_paste();
+        m_page->edit_paste();
+        QCOMPARE(tree()->topLevelItemCount(), 6);
+        QCOMPARE(line(2, Page::col_zone), QStringLiteral("Küche"));
+        QCOMPARE(line(5, Page::col_zone), QStringLiteral("Bad"));
+        QCOMPARE(combo(5, Page::col_cmd)->currentIndex(), 9);
+        QCOMPARE(text(4, Page::col_addr), QStringLiteral("1/1/1"));
+        QVERIFY(m_page->is_modified());
+    }
+
+    void remove_asks()
+    {
+        two_rows();
+        show_clean();
+        tree()->topLevelItem(0)->setSelected(true);
+        ot::Box_Watcher boxes;
+        boxes.answers = {QMessageBox::No, QMessageBox::Yes};
+        button("m_toolButton_remove")->click();
+        QCOMPARE(tree()->topLevelItemCount(), 2);
+        QVERIFY(m_page->is_modified());
+        button("m_toolButton_remove")->click();
+        QCOMPARE(boxes.texts, QStringList({QStringLiteral("Gerät/Adressen wirklich löschen?"), QStringLiteral("Gerät/Adressen wirklich löschen?")}));
+        QCOMPARE(tree()->topLevelItemCount(), 1);
+        QCOMPARE(line(0, Page::col_zone), QStringLiteral("Bad"));
+    }
+
+    void use_box()
+    {
+        two_rows();
+        show_clean();
+        m_page->findChild<QCheckBox *>(QStringLiteral("m_checkbox_useit"))->click();
+        QVERIFY(!m_page->findChild<QFrame *>(QStringLiteral("m_frame_bg"))->isEnabled());
+        QCOMPARE(record().m_use_it, 0);
+        QCOMPARE(record().m_list_cmd.size(), 2);
+        QVERIFY(m_rig->settle());
+        QCOMPARE(m_rig->sent_ids(), QList<quint32>({380, 381}));
+    }
+
+    void received_table_replaces_rows()
+    {
+        two_rows();
+        show_clean();
+        button("m_toolButton_add")->click();
+        ZT_Settings_Sonos other;
+        other.m_use_it = 1;
+        other.m_list_cmd = {command("Wohnen", 2, 11, "Jazz", ZT_Addr(1, 1, 3))};
+        QVERIFY(m_rig->receive(380, tt::Fake_Controller::text(other.serialize())));
+        QCOMPARE(tree()->topLevelItemCount(), 1);
+        QCOMPARE(line(0, Page::col_zone), QStringLiteral("Wohnen"));
+        m_host->modified_calls.clear();
+        m_page->hide();
+        QVERIFY(m_rig->settle());
+        QVERIFY(m_rig->sent_ids().isEmpty());
+        QVERIFY(!m_host->modified_calls.contains(true));
+    }
+};
+
+QTEST_MAIN(Tst_Sonos)
+#include "tst_sonos.moc"
