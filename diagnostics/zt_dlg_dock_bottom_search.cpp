@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "address/zt_dlg_dock_address_item.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag_base.h"
 #include "diagnostics/zt_search_host.h"
 #include "diagnostics/zt_search_outputs.h"
 #include "gui/framework/zt_gui_control.h"
@@ -30,8 +31,6 @@ struct CZT_Dlg_Dock_Bottom_Search::Row_Texts {
 };
 
 namespace {
-
-#define SEARCH_TXT(t) QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", t)
 
 const char k_search_connection_marker[] = "_@ac_";
 constexpr int k_search_page_scene = 20;
@@ -61,8 +60,15 @@ const Search_Row_Kind k_search_row_kinds[] = {
     {Search_Dock::k_item_scene, "szene_grau.png", nullptr, {sf_name, sf_none, sf_name, sf_none, sf_none, sf_guid, sf_addr}},
 };
 
-const char *const k_search_headers[Search_Dock::k_columns] = {SEARCH_TXT("Seite Name"), SEARCH_TXT("Control"), SEARCH_TXT("Name"), SEARCH_TXT("Typ"),
-                                                SEARCH_TXT("Nr."),        SEARCH_TXT("GUID"),    SEARCH_TXT("Adr.")};
+const char *const k_search_headers[Search_Dock::k_columns] = {
+    QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Seite Name"),
+    QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Control"),
+    QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Name"),
+    QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Typ"),
+    QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Nr."),
+    QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "GUID"),
+    QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Adr."),
+};
 
 QString search_addr_text(const ZT_Addr &addr)
 {
@@ -183,6 +189,10 @@ CZT_Dlg_Dock_Bottom_Search::CZT_Dlg_Dock_Bottom_Search(QWidget *parent, ZT_Searc
     : QWidget(parent), ui(new Ui::CZT_Dlg_Dock_Bottom_Search), m_host(host)
 {
     ui->setupUi(this);
+    CZT_Dlg_Dock_Bottom_Diag_Base::mark_resize_button(ui->m_toolButton_resize_columns);
+    // The sign shows only without the icon beside it.
+    if (!ui->m_toolButton_resize_columns->text().isEmpty())
+        ui->m_toolButton_resize_columns->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_tree = new CZT_Dlg_Dock_Bottom_Search_Tree(this);
     auto *grid = new QGridLayout(ui->m_frame_bg);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -493,7 +503,7 @@ int CZT_Dlg_Dock_Bottom_Search::search_invalid_logic_addresses()
                     add_logic_row(page, block, pin, i, pin_type(dir));
                 }
             }
-    return finish_check(SEARCH_TXT("Keine Logiken mit ungültigen Adressen gefunden!"));
+    return finish_check(QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Keine Logiken mit ungültigen Adressen gefunden!"));
 }
 
 int CZT_Dlg_Dock_Bottom_Search::search_invalid_control_addresses()
@@ -508,7 +518,7 @@ int CZT_Dlg_Dock_Bottom_Search::search_invalid_control_addresses()
                 if (!links[i].m_addr.is_null() && !known.count(links[i].m_addr))
                     add_control_row(page, control, i);
         }
-    return finish_check(SEARCH_TXT("Keine Bedienelemente mit ungültigen Adressen gefunden!"));
+    return finish_check(QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Keine Bedienelemente mit ungültigen Adressen gefunden!"));
 }
 
 int CZT_Dlg_Dock_Bottom_Search::search_multiple_outputs()
@@ -541,7 +551,7 @@ int CZT_Dlg_Dock_Bottom_Search::search_multiple_outputs()
         add_logic_row(w.page, w.block, w.block->record().m_list_io_output[outputs[at].index].io, outputs[at].index,
                       pin_type(1));
     }
-    return finish_check(SEARCH_TXT("Keine Ausgänge mit doppelter Verwendung gefunden!"));
+    return finish_check(QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Keine Ausgänge mit doppelter Verwendung gefunden!"));
 }
 
 // ---- Navigation, drops and buttons ----
@@ -599,5 +609,3 @@ void CZT_Dlg_Dock_Bottom_Search::on_m_toolButton_search_clicked()
 void CZT_Dlg_Dock_Bottom_Search::on_m_toolButton_resize_columns_clicked() { resize_tree_columns(m_tree); }
 
 void CZT_Dlg_Dock_Bottom_Search::on_m_toolButton_clear_clicked() { m_tree->clear(); }
-
-#undef SEARCH_TXT
