@@ -19,8 +19,8 @@ QString zt_diag_time_text(const CZT_Network_Msg &msg)
     return QString::asprintf("%02d:%02d:%02d:%03lu", t.tm_hour, t.tm_min, t.tm_sec, ms);
 }
 
-CZT_Dlg_Dock_Bottom_Diag_Trace::CZT_Dlg_Dock_Bottom_Diag_Trace(QWidget *parent)
-    : QWidget(parent), CZT_Dlg_Dock_Bottom_Diag_Base(parent), ui(new Ui::CZT_Dlg_Dock_Bottom_Diag_Trace)
+CZT_Dlg_Dock_Bottom_Diag_Trace::CZT_Dlg_Dock_Bottom_Diag_Trace(QWidget *parent, ZT_Diag_Host *host)
+    : QWidget(parent), CZT_Dlg_Dock_Bottom_Diag_Base(parent, host), ui(new Ui::CZT_Dlg_Dock_Bottom_Diag_Trace)
 {
     ui->setupUi(this);
     QTableWidget *t = ui->m_tableWidget;
@@ -31,7 +31,6 @@ CZT_Dlg_Dock_Bottom_Diag_Trace::CZT_Dlg_Dock_Bottom_Diag_Trace(QWidget *parent)
     connect(t, &QWidget::customContextMenuRequested, this,
             &CZT_Dlg_Dock_Bottom_Diag_Trace::slot_msg_customContextMenuRequested);
     ui->m_toolButton_autoscroll->setChecked(true);
-    mark_resize_button(ui->m_toolButton_resize_columns);
 }
 
 CZT_Dlg_Dock_Bottom_Diag_Trace::~CZT_Dlg_Dock_Bottom_Diag_Trace() { delete ui; }

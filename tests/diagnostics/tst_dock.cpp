@@ -14,7 +14,7 @@
 #include "model/zt_addr_tgm.h"
 #include "net/zt_msg_ids.h"
 #include "net/zt_network_msg.h"
-#include "shell/zt_dlg_settings.h"
+#include "support/diag_test_host.h"
 #include "tarno_valis_common/zt_trace.h"
 
 namespace {
@@ -44,7 +44,7 @@ class Tst_Dock : public QObject
 {
     Q_OBJECT
 
-    CZT_Dlg_Settings *m_settings = nullptr;
+    Diag_Test_Host m_host;
 
     void send_trace(CZT_Dlg_Dock_Bottom_Diag_Trace &t, const QByteArray &line, int64_t sec = 0, int64_t usec = 0)
     {
@@ -55,13 +55,7 @@ class Tst_Dock : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_settings = new CZT_Dlg_Settings;
-        g_settings = m_settings;
-    }
-    void cleanupTestCase() { delete m_settings; }
-    void init() { m_settings->m_diag_max_rows = 200; }
+    void init() { m_host.m_max_rows = 200; }
 
     void fill_level_data();
     void fill_level();
@@ -81,7 +75,7 @@ private slots:
 class Probe : public QWidget, public CZT_Dlg_Dock_Bottom_Diag_Base
 {
 public:
-    explicit Probe(QStringList *log, const QString &name) : CZT_Dlg_Dock_Bottom_Diag_Base(nullptr), m_log(log), m_name(name) {}
+    explicit Probe(QStringList *log, const QString &name) : CZT_Dlg_Dock_Bottom_Diag_Base(nullptr, nullptr), m_log(log), m_name(name) {}
     void on_raw_message(CZT_Network_Msg *m, unsigned char *) override { note(QStringLiteral("raw%1").arg(m->id)); }
     void on_trace(CZT_Network_Msg *, unsigned char *) override { note(QStringLiteral("trace")); }
     void on_tgm(CZT_Network_Msg *, ZT_Addr_Tgm *) override { note(QStringLiteral("tgm")); }
@@ -113,11 +107,12 @@ void Tst_Dock::fill_level()
     QFETCH(int, limit);
     QFETCH(int, rows);
     QFETCH(QString, text);
-    m_settings->m_diag_max_rows = uint32_t(limit);
+    m_host.m_max_rows = limit;
     QTableWidget t;
     fill(t, rows, 1);
     QLabel label;
-    CZT_Dlg_Dock_Bottom_Diag_Base::update_fill_level(&t, &label);
+    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr, &m_host);
+    tab.update_fill_level(&t, &label);
     QCOMPARE(label.text(), text);
 }
 
@@ -138,10 +133,11 @@ void Tst_Dock::trim()
     QFETCH(int, limit);
     QFETCH(int, rows);
     QFETCH(int, left);
-    m_settings->m_diag_max_rows = uint32_t(limit);
+    m_host.m_max_rows = limit;
     QTableWidget t;
     fill(t, rows, 1);
-    CZT_Dlg_Dock_Bottom_Diag_Base::trim_rows(&t);
+    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr, &m_host);
+    tab.trim_rows(&t);
     QCOMPARE(t.rowCount(), left);
     if (left > 0) // the oldest rows went
         QCOMPARE(t.item(0, 0)->text(), QStringLiteral("%1.0").arg(rows - left));
@@ -197,7 +193,7 @@ void Tst_Dock::trace_rows()
     QFETCH(QByteArray, line);
     QFETCH(QStringList, cells);
     QFETCH(bool, red);
-    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr);
+    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr, &m_host);
     send_trace(tab, line, 0, 5000);
     QTableWidget *t = tab.table();
     QCOMPARE(t->rowCount(), 1);
@@ -226,7 +222,7 @@ void Tst_Dock::trace_time()
     QCOMPARE(zt_diag_time_text(header(40, 0, -1, 0)), QStringLiteral("--:--:--:---"));
     QCOMPARE(zt_diag_time_text(header(40, 0, INT64_MAX, 0)), QStringLiteral("--:--:--:---"));
     // A payload without a zero byte ends at its length.
-    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr);
+    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr, &m_host);
     QByteArray raw("0:01\tx\tABCDEF");
     CZT_Network_Msg m = header(40, uint32_t(raw.size() - 3));
     tab.on_trace(&m, reinterpret_cast<unsigned char *>(raw.data()));
@@ -238,7 +234,7 @@ void Tst_Dock::trace_time()
 
 void Tst_Dock::trace_fit_and_scroll()
 {
-    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr);
+    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr, &m_host);
     QTableWidget *t = tab.table();
     QList<int> fitted;
     for (int i = 0; i < 22; ++i) {
@@ -259,7 +255,7 @@ void Tst_Dock::trace_fit_and_scroll()
 
 void Tst_Dock::trace_clear()
 {
-    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr);
+    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr, &m_host);
     tab.show();
     send_trace(tab, "1:06\tx\tA\n");
     send_trace(tab, "0:06\tx\tB\n");
@@ -279,8 +275,7 @@ void Tst_Dock::trace_clear()
 
 void Tst_Dock::dock_routing()
 {
-    m_settings->m_show_can_esd = 0;
-    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, false);
+    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, &m_host);
     QCOMPARE(dock.tab_widget()->tabText(0), QStringLiteral("Meldungen"));
     QCOMPARE(dock.tab_widget()->currentIndex(), 0);
     QCOMPARE(dock.windowTitle(), QStringLiteral("Diagnose"));
@@ -317,7 +312,7 @@ void Tst_Dock::dock_routing()
 
 void Tst_Dock::dock_hidden()
 {
-    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, false);
+    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, &m_host);
     CZT_Dlg_Dock_Bottom_Diag_Trace *trace = dock.trace_tab();
     QVERIFY(trace);
     for (int i = 0; i < 201; ++i)

@@ -10,9 +10,8 @@
 
 #include "diagnostics/zt_dlg_dock_bottom_diag.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag_raw.h"
-#include "net/zt_forgel_network_client.h"
 #include "net/zt_network_msg.h"
-#include "support/fake_controller.h"
+#include "support/diag_test_host.h"
 
 namespace {
 
@@ -32,60 +31,17 @@ QStringList row(const QTableWidget *t, int r)
     return out;
 }
 
-// Channel numbers of the 42/43 messages received since the last clear.
-QList<QPair<quint32, quint32>> requests(const tt::Fake_Controller &fake)
-{
-    QList<QPair<quint32, quint32>> out;
-    for (const tt::Fake_Message &m : fake.received())
-        if ((m.id() == 42 || m.id() == 43) && m.payload.size() == 4)
-            out << qMakePair(m.id(), qFromLittleEndian<quint32>(m.payload.constData()));
-    return out;
-}
-
 } // namespace
 
 class Tst_Raw : public QObject
 {
     Q_OBJECT
 
-    tt::Fake_Controller *m_fake = nullptr;
-    CZT_Forgel_Network_Client *m_client = nullptr;
-    ZT_Routes::_route m_route;
-
-    // Round trip with a marker, so every request sent before has arrived.
-    QList<QPair<quint32, quint32>> settle()
-    {
-        m_client->send_cmd(2000);
-        if (!m_fake->wait_for_message(2000))
-            return {};
-        auto out = requests(*m_fake);
-        m_fake->clear_received();
-        return out;
-    }
+    Diag_Test_Rig m_rig;
+    QList<Diag_Request> settle() { return m_rig.requests(); }
 
 private slots:
-    void initTestCase()
-    {
-        m_fake = new tt::Fake_Controller;
-        QVERIFY(m_fake->listen());
-        m_route.m_str_ip = m_fake->host_port();
-        m_route.m_str_name = "Test";
-        m_client = new CZT_Forgel_Network_Client;
-        QVERIFY(m_client->connect_to_target(&m_route));
-        QVERIFY(m_fake->wait_for_connections(1));
-        QElapsedTimer t;
-        t.start();
-        while (!m_client->m_connected && t.elapsed() < 5000)
-            tt::Fake_Controller::pump(10);
-        QVERIFY(m_client->m_connected);
-        g_network_client = m_client;
-    }
-    void cleanupTestCase()
-    {
-        g_network_client = nullptr;
-        delete m_client;
-        delete m_fake;
-    }
+    void initTestCase() { QVERIFY(m_rig.start()); }
 
     void rows_data();
     void rows();
@@ -144,7 +100,8 @@ void Tst_Raw::dock_tabs()
 {
     const QStringList six{"Meldungen", "KNX Protokoll", "Modbus", "M-BUS", "DCON"};
     for (bool can : {false, true}) {
-        CZT_Dlg_Dock_Bottom_Diag dock(nullptr, can);
+        m_rig.host.m_can_esd = can;
+        CZT_Dlg_Dock_Bottom_Diag dock(nullptr, &m_rig.host);
         QStringList labels;
         for (int i = 0; i < dock.tab_widget()->count(); ++i)
             labels << dock.tab_widget()->tabText(i);
@@ -158,8 +115,8 @@ void Tst_Raw::dock_tabs()
 
 void Tst_Raw::requests_sent()
 {
-    m_fake->clear_received();
-    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, false);
+    m_rig.host.m_can_esd = false;
+    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, &m_rig.host);
     dock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dock));
     QTabWidget *tabs = dock.tab_widget();
@@ -168,19 +125,19 @@ void Tst_Raw::requests_sent()
     settle();
     tabs->setCurrentIndex(1);
     knx->play_button()->click();
-    QCOMPARE(settle(), (QList<QPair<quint32, quint32>>{{42, 1}}));
+    QCOMPARE(settle(), (QList<Diag_Request>{{42, 1}}));
     // Another tab: the KNX view stops its channel.
     tabs->setCurrentIndex(2);
-    QCOMPARE(settle(), (QList<QPair<quint32, quint32>>{{43, 1}}));
+    QCOMPARE(settle(), (QList<Diag_Request>{{43, 1}}));
     QVERIFY(!knx->play_button()->isChecked());
     // Online: M-Bus starts channel 6 though not shown; offline stops it.
     dock.set_online(true);
-    QCOMPARE(settle(), (QList<QPair<quint32, quint32>>{{42, 6}}));
+    QCOMPARE(settle(), (QList<Diag_Request>{{42, 6}}));
     dock.set_online(false);
-    QCOMPARE(settle(), (QList<QPair<quint32, quint32>>{{43, 6}}));
+    QCOMPARE(settle(), (QList<Diag_Request>{{43, 6}}));
     // A new connection: every raw view sends 43 once, unchecked and enabled.
     dock.on_connect(true);
-    QCOMPARE(settle(), (QList<QPair<quint32, quint32>>{{43, 1}, {43, 3}, {43, 6}, {43, 4}}));
+    QCOMPARE(settle(), (QList<Diag_Request>{{43, 1}, {43, 3}, {43, 6}, {43, 4}}));
     QVERIFY(knx->play_button()->isEnabled());
     dock.on_connect(false);
     settle();

@@ -57,7 +57,7 @@ void Tst_Texts::shots()
     QFETCH(QString, lang);
     tt::Scoped_Language language(lang);
     QVERIFY(language.ok());
-    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, false);
+    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, nullptr);
     const QByteArray lines[] = {"1:06\t12:00:00\tKNX-Schnittstelle antwortet nicht\n",
                                 "0:01\t12:00:01\tProjekt geladen\n", "0:04\t12:00:02\tVerbindung aufgebaut\n"};
     for (const QByteArray &l : lines) {
