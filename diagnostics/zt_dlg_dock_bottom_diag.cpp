@@ -1,6 +1,7 @@
 #include "diagnostics/zt_dlg_dock_bottom_diag.h"
 
 #include "diagnostics/zt_dlg_dock_bottom_diag_raw.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag_tgm.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag_trace.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_msg_ids.h"
@@ -30,6 +31,7 @@ template <class T> QWidget *make_tab(Dock *dock, ZT_Diag_Host *host, CZT_Dlg_Doc
 
 const Tab_Row k_tab_rows[] = {
     {QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Diag", "Meldungen"), make_tab<CZT_Dlg_Dock_Bottom_Diag_Trace>, false},
+    {QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Diag", "Telegramme"), make_tab<CZT_Dlg_Dock_Bottom_Diag_Tgm>, false},
     {k_diag_raw_can.tab_text, make_tab<CZT_Dlg_Dock_Bottom_Diag_CAN_Raw>, true},
     {k_diag_raw_knx.tab_text, make_tab<CZT_Dlg_Dock_Bottom_Diag_KNX_Raw>, false},
     {k_diag_raw_modbus.tab_text, make_tab<CZT_Dlg_Dock_Bottom_Diag_MODBUS_Raw>, false},
@@ -55,6 +57,8 @@ CZT_Dlg_Dock_Bottom_Diag::CZT_Dlg_Dock_Bottom_Diag(QWidget *parent, ZT_Diag_Host
         ui->m_tabWidget->addTab(page, tr(row.label));
         if (!m_trace)
             m_trace = qobject_cast<CZT_Dlg_Dock_Bottom_Diag_Trace *>(page);
+        if (!m_tgm)
+            m_tgm = qobject_cast<CZT_Dlg_Dock_Bottom_Diag_Tgm *>(page);
     }
     ui->m_tabWidget->setCurrentIndex(0);
     startTimer(1000, Qt::CoarseTimer);
