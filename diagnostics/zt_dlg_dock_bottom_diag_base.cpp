@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QTableWidget>
 
 #include "net/zt_msg_ids.h"
@@ -84,6 +86,24 @@ void CZT_Dlg_Dock_Bottom_Diag_Base::copy_row(QTableWidget *table, int row)
             text += item->text() + QLatin1Char('\t');
     text += QLatin1Char('\n');
     put_clipboard(text);
+}
+
+bool CZT_Dlg_Dock_Bottom_Diag_Base::run_table_menu(QWidget *parent, QTableWidget *table, const QString &copy_row_text,
+                                                   const QString &copy_all_text, const QString &clear_text)
+{
+    QMenu menu(parent);
+    const QIcon copy_icon(QStringLiteral(":/images/icons/edit_copy.png"));
+    QAction *row = menu.addAction(copy_icon, copy_row_text);
+    row->setEnabled(table->currentItem() != nullptr);
+    QAction *all = menu.addAction(copy_icon, copy_all_text);
+    all->setEnabled(table->rowCount() > 0);
+    QAction *clear = menu.addAction(QIcon(QStringLiteral(":/images/icons/cancel.png")), clear_text);
+    QAction *chosen = menu.exec(QCursor::pos());
+    if (chosen == row)
+        copy_row(table, table->currentRow());
+    else if (chosen == all)
+        copy_all_rows(table);
+    return chosen == clear;
 }
 
 void CZT_Dlg_Dock_Bottom_Diag_Base::tick_table(QTableWidget *table, QLabel *label)

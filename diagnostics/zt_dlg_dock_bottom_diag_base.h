@@ -37,6 +37,11 @@ public:
     // Visible columns of every row; the row copy takes hidden ones too.
     static void copy_all_rows(QTableWidget *table);
     static void copy_row(QTableWidget *table, int row);
+    // The table's context menu at the cursor: copy the current row, copy all
+    // rows, clear (texts as the tab translates them); true when clear was
+    // chosen.
+    static bool run_table_menu(QWidget *parent, QTableWidget *table, const QString &copy_row_text,
+                               const QString &copy_all_text, const QString &clear_text);
     // The tick of a tab: the pending row made current, fill level, trimming.
     void tick_table(QTableWidget *table, QLabel *label);
     // Start (42) or stop (43) reporting a channel; false when nothing went out.

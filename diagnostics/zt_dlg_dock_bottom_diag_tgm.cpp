@@ -382,19 +382,7 @@ void CZT_Dlg_Dock_Bottom_Diag_Tgm::on_m_toolButton_filter_clicked()
 
 void CZT_Dlg_Dock_Bottom_Diag_Tgm::slot_tgm_customContextMenuRequested(const QPoint &)
 {
-    QTableWidget *t = ui->m_tableWidget;
-    QMenu menu(this);
-    QAction *row = menu.addAction(QIcon(QStringLiteral(":/images/icons/edit_copy.png")), tr("Zeile kopieren"));
-    row->setEnabled(t->currentItem() != nullptr);
-    QAction *all = menu.addAction(QIcon(QStringLiteral(":/images/icons/edit_copy.png")), tr("Alles kopieren"));
-    all->setEnabled(t->rowCount() > 0);
-    QAction *clear = menu.addAction(QIcon(QStringLiteral(":/images/icons/cancel.png")), tr("Löschen"));
-    QAction *chosen = menu.exec(QCursor::pos());
-    if (chosen == row)
-        copy_row(t, t->currentRow());
-    else if (chosen == all)
-        copy_all_rows(t);
-    else if (chosen == clear)
+    if (run_table_menu(this, ui->m_tableWidget, tr("Zeile kopieren"), tr("Alles kopieren"), tr("Löschen")))
         clear_rows();
 }
 

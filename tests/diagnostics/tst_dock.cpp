@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 #include <QClipboard>
 #include <QLabel>
@@ -70,6 +72,7 @@ private slots:
     void trim_data();
     void trim();
     void copies();
+    void table_menu();
     void trace_rows_data();
     void trace_rows();
     void trace_time();
@@ -173,6 +176,30 @@ void Tst_Dock::copies()
     empty.setColumnCount(2);
     CZT_Dlg_Dock_Bottom_Diag_Base::copy_all_rows(&empty);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0.0\t0.1\t0.2\t\n"));
+}
+
+void Tst_Dock::table_menu()
+{
+    QTableWidget t;
+    fill(t, 2, 2);
+    t.setCurrentCell(1, 0);
+    // Chooses the menu's entry at index once it is open.
+    auto choose = [](int index) {
+        QTimer::singleShot(0, [index] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            menu->setActiveAction(menu->actions().at(index));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+    };
+    choose(0);
+    QVERIFY(!CZT_Dlg_Dock_Bottom_Diag_Base::run_table_menu(&t, &t, "row", "all", "clear"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1.0\t1.1\t\n"));
+    choose(1);
+    QVERIFY(!CZT_Dlg_Dock_Bottom_Diag_Base::run_table_menu(&t, &t, "row", "all", "clear"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0.0\t0.1\t\n1.0\t1.1\t\n"));
+    choose(2);
+    QVERIFY(CZT_Dlg_Dock_Bottom_Diag_Base::run_table_menu(&t, &t, "row", "all", "clear"));
 }
 
 void Tst_Dock::trace_rows_data()
