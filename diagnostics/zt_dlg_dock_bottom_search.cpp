@@ -10,7 +10,6 @@
 #include <unordered_set>
 
 #include "address/zt_dlg_dock_address_item.h"
-#include "diagnostics/zt_dlg_dock_bottom_diag_base.h"
 #include "diagnostics/zt_search_host.h"
 #include "diagnostics/zt_search_outputs.h"
 #include "gui/framework/zt_gui_control.h"
@@ -189,10 +188,6 @@ CZT_Dlg_Dock_Bottom_Search::CZT_Dlg_Dock_Bottom_Search(QWidget *parent, ZT_Searc
     : QWidget(parent), ui(new Ui::CZT_Dlg_Dock_Bottom_Search), m_host(host)
 {
     ui->setupUi(this);
-    CZT_Dlg_Dock_Bottom_Diag_Base::mark_resize_button(ui->m_toolButton_resize_columns);
-    // The sign shows only without the icon beside it.
-    if (!ui->m_toolButton_resize_columns->text().isEmpty())
-        ui->m_toolButton_resize_columns->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_tree = new CZT_Dlg_Dock_Bottom_Search_Tree(this);
     auto *grid = new QGridLayout(ui->m_frame_bg);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "address/zt_address_host.h"
+#include "diagnostics/zt_diag_host.h"
 #include "diagnostics/zt_search_host.h"
 #include "editor/zt_gui_editor_panels.h"
 #include "gui/framework/zt_gui_host.h"
@@ -60,7 +61,8 @@ class CZT_Forgel_Main_Dev : public CZT_Forgel_Main,
                             public ZT_Gui_Host,
                             public ZT_Address_Host,
                             public ZT_HW_Form,
-                            public ZT_Online_Host {
+                            public ZT_Online_Host,
+                            public ZT_Diag_Host {
     Q_OBJECT
 public:
     // projects: the project dialogs' folders and questions (null: the
@@ -137,6 +139,10 @@ public:
     bool upload_addresses() override;
     void search_uses(ZT_Addr_Db *db) override { slot_bottom_search(db); }
     void edit_find() override { slot_edit_find(); }
+
+    // ZT_Diag_Host.
+    bool send_data(unsigned int id, const QByteArray &payload) override;
+    int diag_max_rows() const override;
 
     // ZT_Online_Host.
     void online_logout() override { slot_online_logout(); }
