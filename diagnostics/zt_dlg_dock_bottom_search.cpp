@@ -146,6 +146,31 @@ const Search_Nav_Row k_search_nav_rows[] = {
     {Search_Dock::k_item_scene, 0, k_search_page_scene, search_select_on_page<CZT_HW_Settings_Scene, &CZT_HW_Settings_Scene::select_scene>},
 };
 
+// Every pin of every block, pages in tab order, inputs (direction 0) before
+// outputs: f(page, block, direction, index, pin entry).
+template <class F> void search_each_logic_pin(const QList<CZT_Logic_Control_Container *> &pages, F f)
+{
+    for (CZT_Logic_Control_Container *page : pages)
+        for (CZT_Logic_Control *block : page->blocks())
+            for (int dir = 0; dir < 2; ++dir) {
+                const auto &pins = dir == 0 ? block->record().m_list_io_input : block->record().m_list_io_output;
+                for (int i = 0; i < pins.size(); ++i)
+                    f(page, block, dir, i, pins[i].io);
+            }
+}
+
+// Every address link of every control, pages in tab order: f(page,
+// control, index, address).
+template <class F> void search_each_control_link(const QList<CZT_Gui_Control_Container *> &pages, F f)
+{
+    for (CZT_Gui_Control_Container *page : pages)
+        for (CZT_Gui_Control *control : page->m_list_controls) {
+            const auto &links = control->m_record.m_list_addr;
+            for (int i = 0; i < links.size(); ++i)
+                f(page, control, i, links[i].m_addr);
+        }
+}
+
 } // namespace
 
 void resize_tree_columns(QTreeWidget *tree)
@@ -267,9 +292,9 @@ QTreeWidgetItem *CZT_Dlg_Dock_Bottom_Search::add_row(int kind, const Row_Texts &
     return item;
 }
 
-QTreeWidgetItem *CZT_Dlg_Dock_Bottom_Search::add_logic_row(CZT_Logic_Control_Container *page,
-                                                           CZT_Logic_Control *block, const ZT_Addr_Db &pin,
-                                                           int index, const QString &type)
+CZT_Dlg_Dock_Bottom_Search::Row_Texts CZT_Dlg_Dock_Bottom_Search::pin_row_texts(CZT_Logic_Control_Container *page,
+                                                                              CZT_Logic_Control *block, int index,
+                                                                              const QString &type) const
 {
     Row_Texts t;
     t.page = QString::fromUtf8(page->page().m_str_caption);
@@ -278,6 +303,14 @@ QTreeWidgetItem *CZT_Dlg_Dock_Bottom_Search::add_logic_row(CZT_Logic_Control_Con
     t.io = type;
     t.num = QString::number(index);
     t.guid = QString::fromUtf8(block->record().m_str_guid);
+    return t;
+}
+
+QTreeWidgetItem *CZT_Dlg_Dock_Bottom_Search::add_logic_row(CZT_Logic_Control_Container *page,
+                                                           CZT_Logic_Control *block, const ZT_Addr_Db &pin,
+                                                           int index, const QString &type)
+{
+    Row_Texts t = pin_row_texts(page, block, index, type);
     t.addr = search_addr_text(pin.address());
     return add_row(k_kind_logic, t);
 }
@@ -286,14 +319,7 @@ QTreeWidgetItem *CZT_Dlg_Dock_Bottom_Search::add_connection_row(CZT_Logic_Contro
                                                                 CZT_Logic_Control *block, int index,
                                                                 const QString &type)
 {
-    Row_Texts t;
-    t.page = QString::fromUtf8(page->page().m_str_caption);
-    t.title = block->type_title();
-    t.name = QString::fromUtf8(block->record().m_str_name);
-    t.io = type;
-    t.num = QString::number(index);
-    t.guid = QString::fromUtf8(block->record().m_str_guid);
-    return add_row(k_kind_connection, t);
+    return add_row(k_kind_connection, pin_row_texts(page, block, index, type));
 }
 
 QTreeWidgetItem *CZT_Dlg_Dock_Bottom_Search::add_control_row(CZT_Gui_Control_Container *page,
@@ -394,25 +420,20 @@ void CZT_Dlg_Dock_Bottom_Search::scan_address(const ZT_Addr_Db &entry)
 
 void CZT_Dlg_Dock_Bottom_Search::search_logic_pins(const ZT_Addr_Db &entry)
 {
-    for (CZT_Logic_Control_Container *page : logic_pages())
-        for (CZT_Logic_Control *block : page->blocks())
-            for (int dir = 0; dir < 2; ++dir) {
-                const auto &pins = dir == 0 ? block->record().m_list_io_input : block->record().m_list_io_output;
-                for (int i = 0; i < pins.size(); ++i)
-                    if (pins[i].io.is_address(entry.address()))
-                        add_logic_row(page, block, pins[i].io, i, pin_type(dir));
-            }
+    search_each_logic_pin(logic_pages(), [&](CZT_Logic_Control_Container *page, CZT_Logic_Control *block, int dir,
+                                             int i, const ZT_Addr_Db &pin) {
+        if (pin.is_address(entry.address()))
+            add_logic_row(page, block, pin, i, pin_type(dir));
+    });
 }
 
 void CZT_Dlg_Dock_Bottom_Search::search_controls(const ZT_Addr_Db &entry)
 {
-    for (CZT_Gui_Control_Container *page : gui_pages())
-        for (CZT_Gui_Control *control : page->m_list_controls) {
-            const auto &links = control->m_record.m_list_addr;
-            for (int i = 0; i < links.size(); ++i)
-                if (links[i].m_addr == entry.address())
-                    add_control_row(page, control, i);
-        }
+    search_each_control_link(gui_pages(),
+                             [&](CZT_Gui_Control_Container *page, CZT_Gui_Control *control, int i, const ZT_Addr &a) {
+                                 if (a == entry.address())
+                                     add_control_row(page, control, i);
+                             });
 }
 
 void CZT_Dlg_Dock_Bottom_Search::search_clocks(const ZT_Addr_Db &entry)
@@ -450,14 +471,11 @@ int CZT_Dlg_Dock_Bottom_Search::search_logic_connection(const QString &name)
         return 0;
     setCursor(Qt::WaitCursor);
     const QByteArray wanted = name.toUtf8();
-    for (CZT_Logic_Control_Container *page : logic_pages())
-        for (CZT_Logic_Control *block : page->blocks())
-            for (int dir = 0; dir < 2; ++dir) {
-                const auto &pins = dir == 0 ? block->record().m_list_io_input : block->record().m_list_io_output;
-                for (int i = 0; i < pins.size(); ++i)
-                    if (pins[i].io.m_str_comment == wanted)
-                        add_connection_row(page, block, i, pin_type(dir));
-            }
+    search_each_logic_pin(logic_pages(), [&](CZT_Logic_Control_Container *page, CZT_Logic_Control *block, int dir,
+                                             int i, const ZT_Addr_Db &pin) {
+        if (pin.m_str_comment == wanted)
+            add_connection_row(page, block, i, pin_type(dir));
+    });
     return finish_search();
 }
 
@@ -486,18 +504,12 @@ int CZT_Dlg_Dock_Bottom_Search::search_invalid_logic_addresses()
     begin_search();
     setCursor(Qt::WaitCursor);
     const auto known = search_dock_addresses(m_host);
-    for (CZT_Logic_Control_Container *page : logic_pages())
-        for (CZT_Logic_Control *block : page->blocks())
-            for (int dir = 0; dir < 2; ++dir) {
-                const auto &pins = dir == 0 ? block->record().m_list_io_input : block->record().m_list_io_output;
-                for (int i = 0; i < pins.size(); ++i) {
-                    const ZT_Addr_Db &pin = pins[i].io;
-                    if (pin.address().is_null() || pin.m_str_comment.contains(k_search_connection_marker) ||
-                        known.count(pin.address()))
-                        continue;
-                    add_logic_row(page, block, pin, i, pin_type(dir));
-                }
-            }
+    search_each_logic_pin(logic_pages(), [&](CZT_Logic_Control_Container *page, CZT_Logic_Control *block, int dir,
+                                             int i, const ZT_Addr_Db &pin) {
+        if (!pin.address().is_null() && !pin.m_str_comment.contains(k_search_connection_marker) &&
+            !known.count(pin.address()))
+            add_logic_row(page, block, pin, i, pin_type(dir));
+    });
     return finish_check(QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Keine Logiken mit ungültigen Adressen gefunden!"));
 }
 
@@ -506,13 +518,11 @@ int CZT_Dlg_Dock_Bottom_Search::search_invalid_control_addresses()
     begin_search();
     setCursor(Qt::WaitCursor);
     const auto known = search_dock_addresses(m_host);
-    for (CZT_Gui_Control_Container *page : gui_pages())
-        for (CZT_Gui_Control *control : page->m_list_controls) {
-            const auto &links = control->m_record.m_list_addr;
-            for (int i = 0; i < links.size(); ++i)
-                if (!links[i].m_addr.is_null() && !known.count(links[i].m_addr))
-                    add_control_row(page, control, i);
-        }
+    search_each_control_link(gui_pages(),
+                             [&](CZT_Gui_Control_Container *page, CZT_Gui_Control *control, int i, const ZT_Addr &a) {
+                                 if (!a.is_null() && !known.count(a))
+                                     add_control_row(page, control, i);
+                             });
     return finish_check(QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Keine Bedienelemente mit ungültigen Adressen gefunden!"));
 }
 

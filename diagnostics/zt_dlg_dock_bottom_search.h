@@ -100,6 +100,9 @@ private slots:
 private:
     struct Row_Texts;
     QTreeWidgetItem *add_row(int kind, const Row_Texts &texts);
+    // The texts of a pin row but its address.
+    Row_Texts pin_row_texts(CZT_Logic_Control_Container *page, CZT_Logic_Control *block, int index,
+                            const QString &type) const;
     // The common frame: empty, 7 columns, wait cursor; finish fits the
     // columns and gives the count.
     void begin_search();

@@ -18,6 +18,7 @@
 #include "address/zt_dlg_dock_address_tree.h"
 #include "diagnostics/zt_dlg_dock_bottom_search.h"
 #include "diagnostics/zt_search_host.h"
+#include "diagnostics/zt_search_outputs.h"
 #include "editor/zt_gui_main_form.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
@@ -245,6 +246,8 @@ private slots:
     void invalid_control_addresses();
     void multiple_outputs();
     void search_button_and_find();
+    void shared_outputs_data();
+    void shared_outputs();
     void shots_data();
     void shots();
 
@@ -636,6 +639,43 @@ void Tst_Search::search_button_and_find()
                                        "einer Adresse zu suchen."});
     m_w->dock_search()->findChild<QToolButton *>(QStringLiteral("m_toolButton_clear"))->click();
     QCOMPARE(tree()->topLevelItemCount(), 0);
+}
+
+using Output_List = QVector<ZT_Search_Output>;
+Q_DECLARE_METATYPE(Output_List)
+
+void Tst_Search::shared_outputs_data()
+{
+    QTest::addColumn<Output_List>("outputs");
+    QTest::addColumn<QVector<int>>("rows");
+    const ZT_Addr x(2, 2, 2), y(3, 3, 3);
+    auto o = [](int block, int index, const ZT_Addr &a, bool feedback = false) {
+        ZT_Search_Output r;
+        r.block = block;
+        r.index = index;
+        r.addr = a;
+        r.feedback = feedback;
+        return r;
+    };
+    QTest::newRow("three writers") << Output_List{o(0, 0, x), o(1, 0, x), o(2, 0, x)} << QVector<int>{0, 1, 2};
+    QTest::newRow("grouped by address") << Output_List{o(0, 0, x), o(1, 0, y), o(2, 0, x), o(3, 0, y)}
+                                        << QVector<int>{0, 2, 1, 3};
+    QTest::newRow("one block") << Output_List{o(0, 0, x), o(0, 1, x)} << QVector<int>();
+    QTest::newRow("one block and another") << Output_List{o(0, 0, x), o(0, 1, x), o(1, 0, x)}
+                                           << QVector<int>{0, 1, 2};
+    QTest::newRow("feedback earlier") << Output_List{o(0, 3, x, true), o(1, 0, x)} << QVector<int>();
+    QTest::newRow("feedback later") << Output_List{o(0, 0, x), o(1, 3, x, true)} << QVector<int>();
+    QTest::newRow("no address") << Output_List{o(0, 0, ZT_Addr()), o(1, 0, ZT_Addr())} << QVector<int>();
+}
+
+void Tst_Search::shared_outputs()
+{
+    QFETCH(Output_List, outputs);
+    QFETCH(QVector<int>, rows);
+    QCOMPARE(zt_search_shared_outputs(outputs), rows);
+    QVERIFY(zt_search_feedback_output(923, 3) && zt_search_feedback_output(923, 2));
+    QVERIFY(zt_search_feedback_output(920, 4) && zt_search_feedback_output(920, 5));
+    QVERIFY(!zt_search_feedback_output(923, 1) && !zt_search_feedback_output(920, 3) && !zt_search_feedback_output(50, 3));
 }
 
 void Tst_Search::shots_data()
