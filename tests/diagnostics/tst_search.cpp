@@ -702,6 +702,13 @@ void Tst_Search::shots()
     QDir().mkpath(QStringLiteral("/tmp/shots/i101"));
     QVERIFY(dock.grab().save(QStringLiteral("/tmp/shots/i101/search_%1.png").arg(lang)));
     QCOMPARE(dock.tree()->headerItem()->text(0) == QStringLiteral("Seite Name"), lang == QLatin1String("de"));
+    // The window built in German: its bottom dock after the duplicate-output check.
+    if (lang == QLatin1String("de")) {
+        m_w->slot_project_view(1);
+        m_w->slot_logic_check_multiple_out();
+        QCoreApplication::processEvents();
+        QVERIFY(m_w->grab().save(QStringLiteral("/tmp/shots/i101/window_check_de.png")));
+    }
 }
 
 QTEST_MAIN(Tst_Search)
