@@ -278,8 +278,17 @@ void Tst_Forgel_Window::dock_rows()
         // Only the search dock has no content yet.
         const bool has_widget = dock != g->m_dock_bottom_search;
         QVERIFY2(bool(dock->widget()) == has_widget, row.object_name);
-        if (dock == g->m_dock_bottom_diag)
+        if (dock == g->m_dock_bottom_diag) {
             QCOMPARE(dock->widget(), static_cast<QWidget *>(w->dock_diag()));
+            // The window is the tabs' host: the row limit is the program's.
+            for (CZT_Dlg_Dock_Bottom_Diag_Base *tab : w->dock_diag()->tabs())
+                QCOMPARE(&tab->host(), static_cast<ZT_Diag_Host *>(w));
+            QVERIFY(g_settings);
+            const uint32_t rows = g_settings->m_diag_max_rows;
+            g_settings->m_diag_max_rows = 33;
+            QCOMPARE(w->dock_diag()->tabs().first()->max_rows(), 33);
+            g_settings->m_diag_max_rows = rows;
+        }
         if (dock == g->m_dock_navi)
             QVERIFY(dock->features() != QDockWidget::NoDockWidgetFeatures);
         else
