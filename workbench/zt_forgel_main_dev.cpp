@@ -281,9 +281,22 @@ void CZT_Forgel_Main_Dev::slot_bottom_search()
     m_init_gui->m_button_search->setChecked(m_init_gui->m_dock_bottom_search->isVisible());
 }
 
+// The diagnosis and the search dock share the bottom area, one at a time.
 void CZT_Forgel_Main_Dev::slot_bottom_diag()
 {
-    m_init_gui->m_button_diag->setChecked(m_init_gui->m_dock_bottom_diag->isVisible());
+    CZT_Forgel_Main_Init_Gui *g = m_init_gui;
+    const bool on = g->m_button_diag->isChecked();
+    if (on) {
+        g->m_button_search->setChecked(false);
+        g->m_dock_bottom_search->hide();
+    }
+    g->m_dock_bottom_diag->setVisible(on);
+}
+
+void CZT_Forgel_Main_Dev::slot_project_view_toggle_diagnose()
+{
+    m_init_gui->m_button_diag->setChecked(true);
+    slot_bottom_diag();
 }
 
 // ---- Tray ----

@@ -285,6 +285,8 @@ public slots:
     void slot_edit_lng();
     void slot_bottom_search();
     void slot_bottom_diag();
+    // The menu entry "Diagnose" only opens the dock.
+    void slot_project_view_toggle_diagnose();
     void slot_tray_activated(QSystemTrayIcon::ActivationReason reason);
     // The tray's context menu, built each time (the caller runs it).
     QMenu *tray_menu();

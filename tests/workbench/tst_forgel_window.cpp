@@ -66,6 +66,7 @@ private slots:
     void last_project_opened();
     void action_rows();
     void dock_rows();
+    void bottom_docks();
     void fresh_start_shows_variablen_only();
     void view_switch_keeps_geometry_and_docks();
     void hardware_view_and_hosts();
@@ -259,6 +260,32 @@ void Tst_Forgel_Window::action_rows()
     g->m_action_project_view_visu->trigger();
     QCOMPARE(w->view(), 2);
     QCOMPARE(w->stack_views()->currentIndex(), 2);
+    delete w;
+}
+
+void Tst_Forgel_Window::bottom_docks()
+{
+    Test_Dev *w = make_window(0);
+    G *g = w->init_gui();
+    w->show();
+    QVERIFY(g->m_dock_bottom_diag->isHidden());
+    // "Diagnose" shows the dock exactly while checked and hides the search dock.
+    g->m_button_search->setChecked(true);
+    g->m_dock_bottom_search->show();
+    g->m_button_diag->click();
+    QVERIFY(g->m_button_diag->isChecked());
+    QVERIFY(!g->m_dock_bottom_diag->isHidden());
+    QVERIFY(!g->m_button_search->isChecked());
+    QVERIFY(g->m_dock_bottom_search->isHidden());
+    QVERIFY(w->dock_diag()->isVisible());
+    g->m_button_diag->click();
+    QVERIFY(g->m_dock_bottom_diag->isHidden());
+    // The menu entry only opens it.
+    g->m_action_project_view_toggle_diagnose->trigger();
+    QVERIFY(!g->m_dock_bottom_diag->isHidden());
+    g->m_action_project_view_toggle_diagnose->trigger();
+    QVERIFY(!g->m_dock_bottom_diag->isHidden());
+    QVERIFY(g->m_button_diag->isChecked());
     delete w;
 }
 
