@@ -35,9 +35,11 @@ public:
     void set_modified(bool modified) override { modified_calls.append(modified); }
     QTreeWidget *address_tree() override { return &tree; }
     bool is_own_tree(const QObject *widget) const override { return widget == &tree || widget == tree.viewport(); }
+    void sync_tree(bool to_project) override { sync_calls.append(to_project); }
 
     QTreeWidget tree;
     QList<bool> modified_calls;
+    QList<bool> sync_calls;
 };
 
 class HW_Test_Host : public ZT_HW_Form {
