@@ -170,6 +170,8 @@ void CZT_HW_Settings_KNX::record_to_widgets()
     ui->m_treeWidget->clear();
     for (const ZT_KNX_Interface &gw : r->m_list_ip)
         append_row(QString::fromUtf8(gw.m_str_name), QString::fromUtf8(gw.m_str_ip_addr), QString::number(gw.m_port));
+    for (int c = 0; c < zt_knx::k_gateway_columns; ++c)
+        ui->m_treeWidget->resizeColumnToContents(c);
     apply_view();
 }
 

@@ -247,8 +247,8 @@ void CZT_HW_Settings_Owfs::on_m_toolButton_add_clicked()
     // The list of the last report is offered; this asks for the next one.
     m_owner->send_cmd(k_msg_request);
     if (m_lines.isEmpty()) {
-        info_box(tr("Keine 1-Wire Geräte gefunden. Hinweis: Nach Anschluss neuer Geräte kann es bis zu 2 Minuten "
-                    "dauern bis diese erkannt werden."));
+        // One literal: the catalogue test reads the source.
+        info_box(tr("Keine 1-Wire Geräte gefunden. Hinweis: Nach Anschluss neuer Geräte kann es bis zu 2 Minuten dauern bis diese erkannt werden."));
         return;
     }
     if (!add_allowed(ui->m_treeWidget->topLevelItemCount(), ZT_Settings_OWFS::k_max_devices))

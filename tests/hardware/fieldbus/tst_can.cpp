@@ -13,6 +13,7 @@
 #include "hardware/fieldbus/zt_hw_settings_can_zt.h"
 #include "model/zt_addr.h"
 #include "settings_records/zt_settings_can.h"
+#include "support/catalogue.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
@@ -210,6 +211,38 @@ private slots:
         QVERIFY(qobject_cast<CZT_HW_Settings_Can_HMI *>(form.current_page()));
         form.show_page(16);
         QVERIFY(qobject_cast<CZT_HW_Settings_Can_ZT *>(form.current_page()));
+    }
+
+    // Every text of the KNX, 1-Wire and CAN pages is in their catalogues.
+    void catalogued_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *lang : {"de", "en", "ru"})
+            QTest::newRow(lang) << QString::fromLatin1(lang);
+    }
+    void catalogued()
+    {
+        QFETCH(QString, language);
+        QSet<tt::Catalogue_Key> wanted;
+        for (const char *page : {"knx", "owfs", "can_hmi", "can_zt"}) {
+            const QString base = QStringLiteral("hardware/fieldbus/zt_hw_settings_%1.").arg(QLatin1String(page));
+            wanted += tt::class_tr_texts(tt::source_path(base + QLatin1String("cpp")));
+            wanted += tt::form_texts(tt::source_path(base + QLatin1String("ui")));
+        }
+        QVERIFY(wanted.contains({QStringLiteral("CZT_HW_Settings_KNX"), QStringLiteral("tarnovalis KNXD Gateway")}));
+        QVERIFY(wanted.contains({QStringLiteral("CZT_HW_Settings_Owfs"), QStringLiteral("lade...")}));
+        QString lang;
+        const QMap<tt::Catalogue_Key, QString> ts = tt::read_catalogue(
+            tt::source_path(QStringLiteral("hardware/fieldbus/translations/hw_knx_owfs_can_%1.ts").arg(language)),
+            &lang);
+        QVERIFY(lang.startsWith(language));
+        for (const tt::Catalogue_Key &k : wanted) {
+            QVERIFY2(ts.contains(k), qPrintable(k.first + QLatin1String(": ") + k.second));
+            QVERIFY(!ts.value(k).isEmpty());
+            QCOMPARE(tt::place_markers(ts.value(k)), tt::place_markers(k.second));
+        }
+        for (auto it = ts.cbegin(); it != ts.cend(); ++it)
+            QVERIFY2(wanted.contains(it.key()), qPrintable(QLatin1String("unused: ") + it.key().second));
     }
 
     void shots()
