@@ -22,11 +22,6 @@
 
 namespace {
 
-QByteArray text0(const QByteArray &text)
-{
-    return text + '\0';
-}
-
 // Columns of zt_can::spin_columns().
 enum { k_io56_serial = 0, k_io56_id, k_io8_serial, k_io8_id };
 
@@ -88,11 +83,11 @@ private slots:
         ZT_Settings_CAN_HMI from;
         from.m_use_it = 1;
         from.m_sleeptime = 77;
-        QVERIFY(m_rig->receive(125, text0(from.serialize())));
+        QVERIFY(m_rig->receive(125, hw_text0(from.serialize())));
         QCOMPARE(ui->m_can_sleeptime->value(), 77);
         QVERIFY(!page->is_modified());
         ui->m_can_sleeptime->setValue(5);
-        QVERIFY(m_rig->receive(120, text0(esd().serialize())));
+        QVERIFY(m_rig->receive(120, hw_text0(esd().serialize())));
         QCOMPARE(ui->m_can_sleeptime->value(), 5);
     }
 

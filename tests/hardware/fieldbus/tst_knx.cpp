@@ -33,11 +33,6 @@ ZT_KNX_Interface gateway(const char *name, const char *ip, int port = 3671)
     return g;
 }
 
-QByteArray text0(const char *text)
-{
-    return QByteArray(text) + '\0';
-}
-
 } // namespace
 
 class Tst_KNX : public QObject {
@@ -57,13 +52,7 @@ private:
         record().set_text(r.serialize());
         m_page = m_rig->show_page<CZT_HW_Settings_KNX>();
     }
-    QStringList column(int c) const
-    {
-        QStringList out;
-        for (int i = 0; i < tree()->topLevelItemCount(); ++i)
-            out << tree()->topLevelItem(i)->text(c);
-        return out;
-    }
+    QStringList column(int c) const { return hw_column_texts(tree(), c); }
 
 private slots:
     void init()
@@ -145,7 +134,7 @@ private slots:
         r.m_comm_port_typ = type;
         show_with(r);
         ui()->m_label_status->setText(QStringLiteral("vorher"));
-        QVERIFY(m_rig->receive(114, text0(text)));
+        QVERIFY(m_rig->receive(114, hw_text0(text)));
         QCOMPARE(ui()->m_label_status->text(), shown);
         QCOMPARE(ui()->m_label_status->styleSheet(), style);
     }
@@ -158,7 +147,7 @@ private slots:
         show_with(r);
         QLabel *label = ui()->m_label_status;
 
-        QVERIFY(m_rig->receive(116, text0("192.168.1.123;3;10;20")));
+        QVERIFY(m_rig->receive(116, hw_text0("192.168.1.123;3;10;20")));
         QCOMPARE(column(col_status), (QStringList{"3 (10:20)", "", "3 (10:20)"}));
         QCOMPARE(tree()->topLevelItem(0)->background(col_status).color(), QColor(Qt::green));
         QCOMPARE(tree()->topLevelItem(2)->background(col_status).style(), Qt::SolidPattern);
@@ -166,23 +155,23 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("3 (10:20)"));
         QCOMPARE(label->styleSheet(), QStringLiteral("background-color: green;"));
 
-        QVERIFY(m_rig->receive(116, text0("192.168.1.123;2;10;20")));
+        QVERIFY(m_rig->receive(116, hw_text0("192.168.1.123;2;10;20")));
         QCOMPARE(column(col_status), (QStringList{"2 (10:20)", "", "2 (10:20)"}));
         QCOMPARE(tree()->topLevelItem(0)->background(col_status).color(), QColor(Qt::gray));
         QCOMPARE(label->styleSheet(), QStringLiteral("background-color: red;"));
 
         // Fewer than four fields: ignored.
-        QVERIFY(m_rig->receive(116, text0("192.168.1.123;5")));
+        QVERIFY(m_rig->receive(116, hw_text0("192.168.1.123;5")));
         QCOMPARE(column(col_status), (QStringList{"2 (10:20)", "", "2 (10:20)"}));
         QCOMPARE(label->text(), QStringLiteral("2 (10:20)"));
 
         // Another type: the rows follow, the label does not.
         ui()->m_comboBox_comm_typ->setCurrentIndex(0);
-        QVERIFY(m_rig->receive(116, text0("192.168.001.123;4;1;2")));
+        QVERIFY(m_rig->receive(116, hw_text0("192.168.001.123;4;1;2")));
         QCOMPARE(column(col_status), (QStringList{"2 (10:20)", "4 (1:2)", "2 (10:20)"}));
         QCOMPARE(label->text(), QStringLiteral("2 (10:20)"));
         // A reload empties the column, the label keeps its text.
-        QVERIFY(m_rig->receive(110, text0(record().serialize())));
+        QVERIFY(m_rig->receive(110, hw_text0(record().serialize())));
         QCOMPARE(column(col_status), (QStringList{"", "", ""}));
         QCOMPARE(label->text(), QStringLiteral("2 (10:20)"));
     }
@@ -247,7 +236,7 @@ private slots:
         m_rig->host.modified_calls.clear();
         ZT_Settings_KNX from;
         from.m_list_ip = {gateway("vom Controller", "10.0.0.9")};
-        QVERIFY(m_rig->receive(110, text0(from.serialize())));
+        QVERIFY(m_rig->receive(110, hw_text0(from.serialize())));
         QCOMPARE(column(col_name), QStringList{"vom Controller"});
         QVERIFY(!m_page->is_modified());
         QVERIFY(!m_rig->host.modified_calls.contains(true));
@@ -349,7 +338,7 @@ private slots:
             page.resize(686, 527);
             page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
-            QVERIFY(m_rig->receive(116, text0("192.168.1.123;3;10;20")));
+            QVERIFY(m_rig->receive(116, hw_text0("192.168.1.123;3;10;20")));
             QVERIFY(ot::screenshot(&page, QStringLiteral("i95/knx_%1").arg(lang)));
             page.hide();
         }

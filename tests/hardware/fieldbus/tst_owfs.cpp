@@ -33,11 +33,6 @@ ZT_OWFS_Device module(int typ, int id, const char *serial, const char *name, dou
     return d;
 }
 
-QByteArray text0(const QByteArray &text)
-{
-    return text + '\0';
-}
-
 const char k_line_a[] = "28\t10.A1B2C3000800\tFlur\t21.5";
 const char k_line_b[] = "10\t10.FFEE00000001\tKeller\t-3.25";
 
@@ -62,13 +57,7 @@ private:
         record().set_text(r.serialize());
         m_page = m_rig->show_page<CZT_HW_Settings_Owfs>();
     }
-    QStringList column(int c) const
-    {
-        QStringList out;
-        for (int i = 0; i < tree()->topLevelItemCount(); ++i)
-            out << tree()->topLevelItem(i)->text(c);
-        return out;
-    }
+    QStringList column(int c) const { return hw_column_texts(tree(), c); }
     QString address_name(int mg, int ug) const
     {
         const ZT_Addr_Db *db = addresses().find_addr_db(1100, mg, ug);
@@ -141,7 +130,7 @@ private slots:
         QCOMPARE(ui()->m_label_status->text(), QStringLiteral("lade..."));
         QVERIFY(m_rig->settle());
         QCOMPARE(m_rig->fake.count(163), 1);
-        QVERIFY(m_rig->receive(164, text0(report)));
+        QVERIFY(m_rig->receive(164, hw_text0(report)));
         QCOMPARE(ui()->m_label_status->text(), status);
         QCOMPARE(column(col_value), values);
     }
@@ -150,7 +139,7 @@ private slots:
     {
         show_with({module(28, 0, "10.A1B2C3000800", "Flur"), module(28, 4, "10.X", "x"),
                    module(28, 2, "10.Y", "y")});
-        QVERIFY(m_rig->receive(164, text0(QByteArray(k_line_a) + "\n\t\t\t\n" + k_line_b)));
+        QVERIFY(m_rig->receive(164, hw_text0(QByteArray(k_line_a) + "\n\t\t\t\n" + k_line_b)));
         QCOMPARE(m_page->device_lines().size(), 2);
         QMenu menu;
         m_page->fill_device_menu(&menu);
@@ -203,7 +192,7 @@ private slots:
             modules << module(28, i, QByteArray("10.S" + QByteArray::number(i)).constData(), "m");
         show_with(modules);
         if (rows > 1)
-            QVERIFY(m_rig->receive(164, text0(k_line_b)));
+            QVERIFY(m_rig->receive(164, hw_text0(k_line_b)));
         if (!connected)
             m_rig->disconnect_client();
         ot::Box_Watcher boxes;
@@ -236,7 +225,7 @@ private slots:
     {
         addresses().add_or_update_addr_db(ZT_Addr_Db(1100, 99, 1, "alt", 9));
         show_with({module(28, 0, "10.A1B2C3000800", "Flur"), module(10, 7, "10.FFEE00000001", "Keller")});
-        QVERIFY(m_rig->receive(164, text0(QByteArray(k_line_a) + "\n" + k_line_b)));
+        QVERIFY(m_rig->receive(164, hw_text0(QByteArray(k_line_a) + "\n" + k_line_b)));
         ot::Box_Watcher boxes;
         // No: the tree stays.
         ui()->pushButton->click();
@@ -305,7 +294,7 @@ private slots:
         ZT_Settings_OWFS from;
         from.m_use_it = 1;
         from.m_list_device = {module(1, 1, "x", "vom Controller")};
-        QVERIFY(m_rig->receive(160, text0(from.serialize())));
+        QVERIFY(m_rig->receive(160, hw_text0(from.serialize())));
         QCOMPARE(column(col_name), QStringList{"vom Controller"});
         QVERIFY(ui()->m_frame_bg->isEnabled());
 
@@ -327,7 +316,7 @@ private slots:
             page.resize(781, 577);
             page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
-            QVERIFY(m_rig->receive(164, text0(QByteArray(k_line_a) + "\n" + k_line_b)));
+            QVERIFY(m_rig->receive(164, hw_text0(QByteArray(k_line_a) + "\n" + k_line_b)));
             QVERIFY(ot::screenshot(&page, QStringLiteral("i95/owfs_%1").arg(lang)));
             page.hide();
         }
