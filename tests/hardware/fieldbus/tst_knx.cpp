@@ -146,6 +146,8 @@ private slots:
         r.m_list_ip = {gateway("A", "192.168.1.123"), gateway("B", "192.168.001.123"), gateway("C", "192.168.1.123")};
         show_with(r);
         QLabel *label = ui()->m_label_status;
+        // The controller's fields are shown as they stand, never as markup.
+        QCOMPARE(label->textFormat(), Qt::PlainText);
 
         QVERIFY(m_rig->receive(116, hw_text0("192.168.1.123;3;10;20")));
         QCOMPARE(column(col_status), (QStringList{"3 (10:20)", "", "3 (10:20)"}));
