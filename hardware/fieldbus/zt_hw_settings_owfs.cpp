@@ -233,7 +233,7 @@ void CZT_HW_Settings_Owfs::fill_device_menu(QMenu *menu) const
     const QIcon icon(QStringLiteral(":/images/icons/1-wire.png"));
     for (int i = 0; i < m_lines.size(); ++i) {
         QAction *a = menu->addAction(icon, m_lines[i].text);
-        a->setData(i);
+        a->setData(m_lines[i].text);
         a->setEnabled(!row_of_serial(m_lines[i].serial));
     }
 }
@@ -256,12 +256,11 @@ void CZT_HW_Settings_Owfs::on_m_toolButton_add_clicked()
     QMenu menu(this);
     fill_device_menu(&menu);
     const int id = next_id();
+    // A report may replace the list while the menu is open: the entry
+    // keeps its own line.
     const QAction *chosen = menu.exec(QCursor::pos());
     if (chosen) {
-        const int index = chosen->data().toInt();
-        if (index < 0 || index >= m_lines.size())
-            return;
-        const Device_Line d = m_lines[index];
+        const Device_Line d = Device_Line::from_text(chosen->data().toString().toUtf8());
         if (QTreeWidgetItem *known = row_of_serial(d.serial)) {
             ui->m_treeWidget->setCurrentItem(known);
             info_box(tr("Gerät bereits vorhanden."));
@@ -317,33 +316,40 @@ void CZT_HW_Settings_Owfs::on_m_checkbox_useit_clicked()
 
 void CZT_HW_Settings_Owfs::on_m_treeWidget_customContextMenuRequested(const QPoint &)
 {
-    QTreeWidgetItem *row = ui->m_treeWidget->currentItem();
-    if (!row)
+    if (!ui->m_treeWidget->currentItem())
         return;
     QMenu menu(this);
     QAction *gen = menu.addAction(QIcon(QStringLiteral(":/images/icons/addr_hg.png")), tr("Variablen generieren"));
     QAction *del = menu.addAction(QIcon(QStringLiteral(":/images/icons/cancel.png")), tr("Löschen"));
     const QAction *chosen = menu.exec(QCursor::pos());
+    // A reload (160) while the menu was open rebuilds the rows: the current
+    // one is taken afresh.
     if (chosen == del)
-        delete row;
+        delete ui->m_treeWidget->currentItem();
     else if (chosen == gen)
-        generate({row}, false);
+        generate(false);
 }
 
 // --- generation -----------------------------------------------------------------
 
 void CZT_HW_Settings_Owfs::on_pushButton_clicked()
 {
-    QList<QTreeWidgetItem *> rows;
-    for (int i = 0; i < ui->m_treeWidget->topLevelItemCount(); ++i)
-        rows << ui->m_treeWidget->topLevelItem(i);
-    generate(rows, true);
+    generate(true);
 }
 
-void CZT_HW_Settings_Owfs::generate(const QList<QTreeWidgetItem *> &rows, bool all)
+void CZT_HW_Settings_Owfs::generate(bool all)
 {
     if (!question_box(tr("Mit dieser Funktion werden die Variablen der vorhandenen Module gelöscht, fortfahren?")))
         return;
+    // The rows as they are after the question (a reload may have come).
+    QList<QTreeWidgetItem *> rows;
+    QTreeWidget *t = ui->m_treeWidget;
+    if (all) {
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            rows << t->topLevelItem(i);
+    } else if (t->currentItem()) {
+        rows << t->currentItem();
+    }
     {
         ZT_HW_Addr_Generation gen(m_owner);
         if (!gen.tree())

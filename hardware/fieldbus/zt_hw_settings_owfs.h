@@ -106,9 +106,9 @@ private:
     QTreeWidgetItem *new_device_row();
     void fit_columns();
     void move_current(int step);
-    // Asks, then generates the addresses of these rows (all rows: main
-    // group 1100 goes first).
-    void generate(const QList<QTreeWidgetItem *> &rows, bool all);
+    // Asks, then generates the addresses of every row (main group 1100
+    // removed first) or of the current row.
+    void generate(bool all);
     void generate_variables(ZT_HW_Addr_Generation &gen, QTreeWidgetItem *row);
 
     Ui::CZT_HW_Settings_Owfs *ui;

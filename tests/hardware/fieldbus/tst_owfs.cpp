@@ -279,6 +279,21 @@ private slots:
         QCOMPARE(column(col_name), QStringList{"Keller"});
     }
 
+    // A reload while the row menu is open: the menu acts on the rows as
+    // they are then, not on a row already freed.
+    void reload_under_menu()
+    {
+        show_with({module(28, 0, "a", "A"), module(28, 1, "b", "B")});
+        tree()->setCurrentItem(tree()->topLevelItem(1));
+        ot::Box_Watcher boxes;
+        boxes.menu_choices = QStringList{QStringLiteral("Löschen")};
+        QTimer::singleShot(0, m_page.get(), [this] { m_page->sync_settings(false); });
+        QVERIFY(QMetaObject::invokeMethod(m_page.get(), "on_m_treeWidget_customContextMenuRequested",
+                                          Q_ARG(QPoint, QPoint(5, 5))));
+        QCOMPARE(boxes.menu_entries.size(), 1);
+        QCOMPARE(column(col_name), (QStringList{"A", "B"}));
+    }
+
     void header_and_reload()
     {
         show_with({module(28, 0, "a", "A")});
