@@ -178,9 +178,12 @@ CZT_Forgel_Main_Dev::~CZT_Forgel_Main_Dev()
     }
     if (g_online_host == this)
         zt_set_online_host(nullptr);
-    // The forms go before the hosts they call.
+    // The forms go before the hosts they call (the diagnosis tabs stop
+    // their channels through this window when they are hidden).
     delete m_stack_views;
     m_stack_views = nullptr;
+    delete m_dock_diag;
+    m_dock_diag = nullptr;
     delete m_init_gui;
 }
 
@@ -278,9 +281,22 @@ void CZT_Forgel_Main_Dev::slot_project_view_navi()
     m_init_gui->m_dock_navi->setVisible(m_init_gui->m_action_project_view_navi->isChecked());
 }
 
+// The diagnosis and the search dock share the bottom area, one at a time.
 void CZT_Forgel_Main_Dev::slot_bottom_diag()
 {
-    m_init_gui->m_button_diag->setChecked(m_init_gui->m_dock_bottom_diag->isVisible());
+    CZT_Forgel_Main_Init_Gui *g = m_init_gui;
+    const bool on = g->m_button_diag->isChecked();
+    if (on) {
+        g->m_button_search->setChecked(false);
+        g->m_dock_bottom_search->hide();
+    }
+    g->m_dock_bottom_diag->setVisible(on);
+}
+
+void CZT_Forgel_Main_Dev::slot_project_view_toggle_diagnose()
+{
+    m_init_gui->m_button_diag->setChecked(true);
+    slot_bottom_diag();
 }
 
 // ---- Tray ----

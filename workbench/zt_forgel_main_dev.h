@@ -300,6 +300,8 @@ public slots:
     void slot_gui_check_valid_addr();
     void slot_logic_check_multiple_out();
     void slot_bottom_diag();
+    // The menu entry "Diagnose" only opens the dock.
+    void slot_project_view_toggle_diagnose();
     void slot_tray_activated(QSystemTrayIcon::ActivationReason reason);
     // The tray's context menu, built each time (the caller runs it).
     QMenu *tray_menu();
