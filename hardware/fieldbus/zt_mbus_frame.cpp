@@ -347,6 +347,13 @@ QByteArray ZT_MBus_Frame::bytes_from_hex(const QByteArray &text, int max_bytes)
     return out;
 }
 
+int ZT_MBus_Frame::read_decimal(const QString &text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
 QString ZT_MBus_Frame::function_name(quint8 dif)
 {
     if (dif == 0x0F)

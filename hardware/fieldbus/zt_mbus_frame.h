@@ -60,6 +60,9 @@ public:
     QString signature; // four hexadecimal digits
     QVector<ZT_MBus_Record> records;
 
+    // A decimal number of a text field (data points, addresses); anything
+    // else, and numbers beyond int, read as 0.
+    static int read_decimal(const QString &text);
     // The name of a DIF's function field, and the application error texts.
     static QString function_name(quint8 dif);
     static QString app_error_name(int code);
