@@ -83,26 +83,26 @@ QTreeWidgetItem *CZT_HW_Settings_MBus::add_row(const ZT_MBus_Meter &entry)
 {
     QTreeWidget *t = ui->m_treeWidget;
     auto *row = new QTreeWidgetItem(t);
-    t->setItemWidget(row, k_col_name, new QLineEdit(t));
-    t->setItemWidget(row, k_col_id, new QLineEdit(t));
+    t->setItemWidget(row, k_col_name, new QLineEdit);
+    t->setItemWidget(row, k_col_id, new QLineEdit);
     for (int column : {int(k_col_mg), int(k_col_interval)}) {
-        auto *spin = new QSpinBox(t);
+        auto *spin = new QSpinBox;
         spin->setRange(0, k_max_spin);
         if (column == k_col_interval)
             spin->setSuffix(QStringLiteral(" s"));
         t->setItemWidget(row, column, spin);
     }
-    auto *typ = new QComboBox(t);
+    auto *typ = new QComboBox;
     typ->addItems({tr("Primäradressierung"), tr("Sekundäradressierung")});
     t->setItemWidget(row, k_col_typ, typ);
-    auto *frames = new QComboBox(t);
+    auto *frames = new QComboBox;
     frames->addItems({tr("Single Frame"), tr("Multi Frame")});
     t->setItemWidget(row, k_col_frames, frames);
     const QIcon tool(QStringLiteral(":/images/icons/werkzeug.png"));
-    auto *port = new QPushButton(tool, QStringLiteral("..."), t);
+    auto *port = new QPushButton(tool, QStringLiteral("..."));
     connect(port, &QPushButton::clicked, this, &CZT_HW_Settings_MBus::slot_item_commport);
     t->setItemWidget(row, k_col_port, port);
-    auto *data = new QPushButton(tool, QStringLiteral("..."), t);
+    auto *data = new QPushButton(tool, QStringLiteral("..."));
     connect(data, &QPushButton::clicked, this, &CZT_HW_Settings_MBus::slot_item_data);
     t->setItemWidget(row, k_col_data, data);
     fill_row(row, entry);
@@ -407,6 +407,9 @@ void CZT_HW_Settings_MBus::generate_meter_addresses(const ZT_MBus_Meter &entry)
     if (!store)
         return;
     ZT_Addr_Tree &tree = store->m_addr_tree;
+    // The main group is named here, not after the first meter's group.
+    if (!tree.find_addr_hg(k_main_group))
+        tree.add_or_update_addr_hg(ZT_Addr_HG(k_main_group, QByteArrayLiteral("M-BUS")));
     tree.remove_addr_mg(k_main_group, entry.m_ug);
     tree.add_or_update_addr_mg(ZT_Addr_MG(
         k_main_group, entry.m_ug, QStringLiteral("ID: %1, %2").arg(entry.m_ug).arg(QString::fromUtf8(entry.m_str_name)).toUtf8()));
