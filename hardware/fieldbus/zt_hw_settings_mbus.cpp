@@ -141,8 +141,15 @@ ZT_MBus_Meter CZT_HW_Settings_MBus::read_row(QTreeWidgetItem *row) const
 void CZT_HW_Settings_MBus::resize_columns()
 {
     QTreeWidget *t = ui->m_treeWidget;
-    for (int c = 0; c < k_column_count; ++c)
+    for (int c = 0; c < k_column_count; ++c) {
         t->resizeColumnToContents(c);
+        // Cell widgets count with their own size (the table may be hidden).
+        int width = t->columnWidth(c);
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            if (QWidget *w = t->itemWidget(t->topLevelItem(i), c))
+                width = qMax(width, w->sizeHint().width());
+        t->setColumnWidth(c, width);
+    }
     for (int c : {int(k_col_none), int(k_col_port), int(k_col_data)})
         t->setColumnWidth(c, k_fixed_width);
 }

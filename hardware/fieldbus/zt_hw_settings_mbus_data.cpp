@@ -34,8 +34,24 @@ const char *const k_info_texts[4] = {
     QT_TRANSLATE_NOOP("CZT_HW_Settings_MBus_Data", "Wert während Fehler Status"),
 };
 
-const char *const k_data_headers[] = {"N", "Index", "Name", "Faktor", "Offset"};
-const char *const k_read_headers[] = {"N", "Index", "Wert", "Einheit", "DIV", "DIVE", "VIF", "VIFE", "Info"};
+const char *const k_data_headers[] = {
+    QT_TRANSLATE_NOOP("CZT_HW_Settings_MBus_Data", "N"),
+    QT_TRANSLATE_NOOP("CZT_HW_Settings_MBus_Data", "Index"),
+    QT_TRANSLATE_NOOP("CZT_HW_Settings_MBus_Data", "Name"),
+    QT_TRANSLATE_NOOP("CZT_HW_Settings_MBus_Data", "Faktor"),
+    QT_TRANSLATE_NOOP("CZT_HW_Settings_MBus_Data", "Offset"),
+};
+const char *const k_read_headers[] = {
+    QT_TRANSLATE_NOOP("CZT_HW_Settings_MBus_Data", "N"),
+    QT_TRANSLATE_NOOP("CZT_HW_Settings_MBus_Data", "Index"),
+    QT_TRANSLATE_NOOP("CZT_HW_Settings_MBus_Data", "Wert"),
+    QT_TRANSLATE_NOOP("CZT_HW_Settings_MBus_Data", "Einheit"),
+    QT_TRANSLATE_NOOP("CZT_HW_Settings_MBus_Data", "DIV"),
+    QT_TRANSLATE_NOOP("CZT_HW_Settings_MBus_Data", "DIVE"),
+    QT_TRANSLATE_NOOP("CZT_HW_Settings_MBus_Data", "VIF"),
+    QT_TRANSLATE_NOOP("CZT_HW_Settings_MBus_Data", "VIFE"),
+    QT_TRANSLATE_NOOP("CZT_HW_Settings_MBus_Data", "Info"),
+};
 
 QString hex_byte(uchar b) { return QString::asprintf("%02x", b); }
 
@@ -84,6 +100,9 @@ CZT_HW_Settings_MBus_Data::CZT_HW_Settings_MBus_Data(QWidget *parent, ZT_HW_Form
         read_headers << tr(h);
     ui->m_treeWidget_read->setColumnCount(k_read_columns);
     ui->m_treeWidget_read->setHeaderLabels(read_headers);
+    // "Wert" keeps its width when a frame is shown: wide enough for a date.
+    ui->m_treeWidget_read->setColumnWidth(
+        k_read_value, ui->m_treeWidget_read->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00T00:00:00Z")) + 16);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }

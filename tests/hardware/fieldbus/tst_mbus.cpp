@@ -574,7 +574,7 @@ private slots:
             r.m_list_meter[1].m_typ = 1;
             r.m_list_meter[2].m_multi_frame = 1;
             record().set_text(r.serialize());
-            page.resize(900, 441);
+            page.resize(1500, 441);
             page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
             QVERIFY(m_rig->receive(221, frame_text("ACW_Itron-BM-plus-m")));
