@@ -1,6 +1,7 @@
 #include "diagnostics/zt_dlg_dock_bottom_diag.h"
 
 #include "diagnostics/zt_dlg_dock_bottom_diag_raw.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag_tgm.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag_trace.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_msg_ids.h"
@@ -17,19 +18,20 @@ constexpr unsigned int k_diag_trace = 4;
 // One row per tab, in tab order: label, maker, whether it needs the CAN setting.
 struct Tab_Row {
     const char *label;
-    QWidget *(*make)(Dock *dock, CZT_Dlg_Dock_Bottom_Diag_Base *&iface);
+    QWidget *(*make)(Dock *dock, ZT_Diag_Host *host, CZT_Dlg_Dock_Bottom_Diag_Base *&iface);
     bool can_only;
 };
 
-template <class T> QWidget *make_tab(Dock *dock, CZT_Dlg_Dock_Bottom_Diag_Base *&iface)
+template <class T> QWidget *make_tab(Dock *dock, ZT_Diag_Host *host, CZT_Dlg_Dock_Bottom_Diag_Base *&iface)
 {
-    T *t = new T(dock);
+    T *t = new T(dock, host);
     iface = t;
     return t;
 }
 
 const Tab_Row k_tab_rows[] = {
     {QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Diag", "Meldungen"), make_tab<CZT_Dlg_Dock_Bottom_Diag_Trace>, false},
+    {QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Diag", "Telegramme"), make_tab<CZT_Dlg_Dock_Bottom_Diag_Tgm>, false},
     {k_diag_raw_can.tab_text, make_tab<CZT_Dlg_Dock_Bottom_Diag_CAN_Raw>, true},
     {k_diag_raw_knx.tab_text, make_tab<CZT_Dlg_Dock_Bottom_Diag_KNX_Raw>, false},
     {k_diag_raw_modbus.tab_text, make_tab<CZT_Dlg_Dock_Bottom_Diag_MODBUS_Raw>, false},
@@ -39,21 +41,24 @@ const Tab_Row k_tab_rows[] = {
 
 } // namespace
 
-CZT_Dlg_Dock_Bottom_Diag::CZT_Dlg_Dock_Bottom_Diag(QWidget *parent, bool show_can)
-    : QWidget(parent), ui(new Ui::CZT_Dlg_Dock_Bottom_Diag)
+CZT_Dlg_Dock_Bottom_Diag::CZT_Dlg_Dock_Bottom_Diag(QWidget *parent, ZT_Diag_Host *host)
+    : QWidget(parent), ui(new Ui::CZT_Dlg_Dock_Bottom_Diag), m_host(host ? host : &zt_diag_no_host())
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("CZT_Dlg_Dock_Bottom_Diag"));
     ui->setupUi(this);
+    const bool show_can = m_host->show_can_esd();
     for (const Tab_Row &row : k_tab_rows) {
         if (row.can_only && !show_can)
             continue;
         CZT_Dlg_Dock_Bottom_Diag_Base *iface = nullptr;
-        QWidget *page = row.make(this, iface);
+        QWidget *page = row.make(this, m_host, iface);
         m_diag_tabs.append(iface);
         ui->m_tabWidget->addTab(page, tr(row.label));
         if (!m_trace)
             m_trace = qobject_cast<CZT_Dlg_Dock_Bottom_Diag_Trace *>(page);
+        if (!m_tgm)
+            m_tgm = qobject_cast<CZT_Dlg_Dock_Bottom_Diag_Tgm *>(page);
     }
     ui->m_tabWidget->setCurrentIndex(0);
     startTimer(1000, Qt::CoarseTimer);
@@ -131,6 +136,14 @@ void CZT_Dlg_Dock_Bottom_Diag::edit_cut()
         t->edit_copy();
         t->edit_delete();
     }
+}
+
+bool CZT_Dlg_Dock_Bottom_Diag::show_context_help()
+{
+    if (!isVisible())
+        return false;
+    m_host->help_local(QStringLiteral("data_html/zt_forgel/zt-forgel-diag.html"));
+    return true;
 }
 
 void CZT_Dlg_Dock_Bottom_Diag::tick()

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
+#include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QTableWidget>
-#include <QToolButton>
 
-#include "shell/zt_dlg_settings.h"
+#include "net/zt_msg_ids.h"
 
 namespace {
 
@@ -20,14 +20,21 @@ void put_clipboard(const QString &text)
 
 } // namespace
 
-int CZT_Dlg_Dock_Bottom_Diag_Base::max_rows()
+ZT_Diag_Host &zt_diag_no_host()
 {
-    if (!g_settings)
-        return 200;
-    return int(qMin<uint32_t>(g_settings->m_diag_max_rows, 32000u));
+    static ZT_Diag_Host host;
+    return host;
 }
 
-void CZT_Dlg_Dock_Bottom_Diag_Base::update_fill_level(QTableWidget *table, QLabel *label)
+int CZT_Dlg_Dock_Bottom_Diag_Base::max_rows() const { return qMin(m_host->diag_max_rows(), 32000); }
+
+bool CZT_Dlg_Dock_Bottom_Diag_Base::request_channel(bool start, unsigned int channel)
+{
+    const char payload[4] = {char(channel), char(channel >> 8), char(channel >> 16), char(channel >> 24)};
+    return m_host->send_data(start ? zt_msg::k_diag_start : zt_msg::k_diag_stop, QByteArray(payload, 4));
+}
+
+void CZT_Dlg_Dock_Bottom_Diag_Base::update_fill_level(QTableWidget *table, QLabel *label) const
 {
     const int rows = table->rowCount();
     const int max = max_rows();
@@ -37,7 +44,7 @@ void CZT_Dlg_Dock_Bottom_Diag_Base::update_fill_level(QTableWidget *table, QLabe
     label->setText(QStringLiteral("%1%").arg(double(x), 5, 'f', 1, QLatin1Char(' ')));
 }
 
-void CZT_Dlg_Dock_Bottom_Diag_Base::trim_rows(QTableWidget *table)
+void CZT_Dlg_Dock_Bottom_Diag_Base::trim_rows(QTableWidget *table) const
 {
     const int max = max_rows();
     if (table->rowCount() <= max)
@@ -81,10 +88,22 @@ void CZT_Dlg_Dock_Bottom_Diag_Base::copy_row(QTableWidget *table, int row)
     put_clipboard(text);
 }
 
-void CZT_Dlg_Dock_Bottom_Diag_Base::mark_resize_button(QToolButton *button)
+bool CZT_Dlg_Dock_Bottom_Diag_Base::run_table_menu(QWidget *parent, QTableWidget *table, const QString &copy_row_text,
+                                                   const QString &copy_all_text, const QString &clear_text)
 {
-    if (!QFile::exists(QStringLiteral(":/images/icons/spalte_ausrichten.png")))
-        button->setText(QStringLiteral("\u2194"));
+    QMenu menu(parent);
+    const QIcon copy_icon(QStringLiteral(":/images/icons/edit_copy.png"));
+    QAction *row = menu.addAction(copy_icon, copy_row_text);
+    row->setEnabled(table->currentItem() != nullptr);
+    QAction *all = menu.addAction(copy_icon, copy_all_text);
+    all->setEnabled(table->rowCount() > 0);
+    QAction *clear = menu.addAction(QIcon(QStringLiteral(":/images/icons/cancel.png")), clear_text);
+    QAction *chosen = menu.exec(QCursor::pos());
+    if (chosen == row)
+        copy_row(table, table->currentRow());
+    else if (chosen == all)
+        copy_all_rows(table);
+    return chosen == clear;
 }
 
 void CZT_Dlg_Dock_Bottom_Diag_Base::tick_table(QTableWidget *table, QLabel *label)

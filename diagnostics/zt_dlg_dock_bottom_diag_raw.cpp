@@ -6,7 +6,6 @@
 
 #include "diagnostics/zt_diag_knx_row.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag_trace.h"
-#include "net/zt_forgel_network_client.h"
 #include "net/zt_msg_ids.h"
 #include "net/zt_network_msg.h"
 #include "ui_zt_dlg_dock_bottom_diag_raw.h"
@@ -88,8 +87,9 @@ const ZT_Diag_Raw_Kind k_diag_raw_mbus = {"CZT_Dlg_Dock_Bottom_Diag_MBUS_Raw",
                                           QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Diag", "M-BUS"),
                                           6, zt_msg::k_diag_mbus_in, zt_msg::k_diag_mbus_out, k_mbus_columns, text_cells, true};
 
-CZT_Dlg_Dock_Bottom_Diag_Raw::CZT_Dlg_Dock_Bottom_Diag_Raw(QWidget *parent, const ZT_Diag_Raw_Kind &kind)
-    : QWidget(parent), CZT_Dlg_Dock_Bottom_Diag_Base(parent), m_kind(kind), ui(new Ui::CZT_Dlg_Dock_Bottom_Diag_Raw)
+CZT_Dlg_Dock_Bottom_Diag_Raw::CZT_Dlg_Dock_Bottom_Diag_Raw(QWidget *parent, const ZT_Diag_Raw_Kind &kind,
+                                                           ZT_Diag_Host *host)
+    : QWidget(parent), CZT_Dlg_Dock_Bottom_Diag_Base(parent, host), m_kind(kind), ui(new Ui::CZT_Dlg_Dock_Bottom_Diag_Raw)
 {
     ui->setupUi(this);
     setObjectName(QLatin1String(kind.class_name));
@@ -100,7 +100,6 @@ CZT_Dlg_Dock_Bottom_Diag_Raw::CZT_Dlg_Dock_Bottom_Diag_Raw(QWidget *parent, cons
     ui->m_tableWidget->setHorizontalHeaderLabels(titles);
     ui->m_tableWidget->setAlternatingRowColors(true);
     ui->m_toolButton_autoscroll->setChecked(true);
-    mark_resize_button(ui->m_toolButton_resize_columns);
 }
 
 CZT_Dlg_Dock_Bottom_Diag_Raw::~CZT_Dlg_Dock_Bottom_Diag_Raw() { delete ui; }
@@ -171,11 +170,7 @@ void CZT_Dlg_Dock_Bottom_Diag_Raw::set_recording(bool on)
 
 void CZT_Dlg_Dock_Bottom_Diag_Raw::on_m_toolButton_play_clicked()
 {
-    const uint32_t channel = m_kind.channel;
-    const unsigned char payload[4] = {uchar(channel), uchar(channel >> 8), uchar(channel >> 16), uchar(channel >> 24)};
-    if (g_network_client)
-        g_network_client->send_data(ui->m_toolButton_play->isChecked() ? zt_msg::k_diag_start : zt_msg::k_diag_stop,
-                                    4, payload);
+    request_channel(ui->m_toolButton_play->isChecked(), m_kind.channel);
 }
 
 void CZT_Dlg_Dock_Bottom_Diag_Raw::on_m_toolButton_resize_columns_clicked()

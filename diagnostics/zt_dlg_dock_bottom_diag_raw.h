@@ -31,7 +31,7 @@ class CZT_Dlg_Dock_Bottom_Diag_Raw : public QWidget, public CZT_Dlg_Dock_Bottom_
 {
     Q_OBJECT
 public:
-    CZT_Dlg_Dock_Bottom_Diag_Raw(QWidget *parent, const ZT_Diag_Raw_Kind &kind);
+    CZT_Dlg_Dock_Bottom_Diag_Raw(QWidget *parent, const ZT_Diag_Raw_Kind &kind, ZT_Diag_Host *host = nullptr);
     ~CZT_Dlg_Dock_Bottom_Diag_Raw() override;
 
     void on_raw_message(CZT_Network_Msg *msg, unsigned char *data) override;
@@ -70,7 +70,7 @@ extern const ZT_Diag_Raw_Kind k_diag_raw_can, k_diag_raw_knx, k_diag_raw_modbus,
     class Name : public CZT_Dlg_Dock_Bottom_Diag_Raw                                                                   \
     {                                                                                                                  \
     public:                                                                                                            \
-        explicit Name(QWidget *parent) : CZT_Dlg_Dock_Bottom_Diag_Raw(parent, kind) {}                                 \
+        explicit Name(QWidget *parent, ZT_Diag_Host *host = nullptr) : CZT_Dlg_Dock_Bottom_Diag_Raw(parent, kind, host) {} \
     };
 
 ZT_DIAG_RAW_CLASS(CZT_Dlg_Dock_Bottom_Diag_CAN_Raw, k_diag_raw_can)

@@ -1,7 +1,5 @@
 #include "diagnostics/zt_dlg_dock_bottom_diag_trace.h"
 
-#include <QCursor>
-#include <QMenu>
 #include <QTableWidgetItem>
 #include <ctime>
 
@@ -19,8 +17,8 @@ QString zt_diag_time_text(const CZT_Network_Msg &msg)
     return QString::asprintf("%02d:%02d:%02d:%03lu", t.tm_hour, t.tm_min, t.tm_sec, ms);
 }
 
-CZT_Dlg_Dock_Bottom_Diag_Trace::CZT_Dlg_Dock_Bottom_Diag_Trace(QWidget *parent)
-    : QWidget(parent), CZT_Dlg_Dock_Bottom_Diag_Base(parent), ui(new Ui::CZT_Dlg_Dock_Bottom_Diag_Trace)
+CZT_Dlg_Dock_Bottom_Diag_Trace::CZT_Dlg_Dock_Bottom_Diag_Trace(QWidget *parent, ZT_Diag_Host *host)
+    : QWidget(parent), CZT_Dlg_Dock_Bottom_Diag_Base(parent, host), ui(new Ui::CZT_Dlg_Dock_Bottom_Diag_Trace)
 {
     ui->setupUi(this);
     QTableWidget *t = ui->m_tableWidget;
@@ -31,7 +29,6 @@ CZT_Dlg_Dock_Bottom_Diag_Trace::CZT_Dlg_Dock_Bottom_Diag_Trace(QWidget *parent)
     connect(t, &QWidget::customContextMenuRequested, this,
             &CZT_Dlg_Dock_Bottom_Diag_Trace::slot_msg_customContextMenuRequested);
     ui->m_toolButton_autoscroll->setChecked(true);
-    mark_resize_button(ui->m_toolButton_resize_columns);
 }
 
 CZT_Dlg_Dock_Bottom_Diag_Trace::~CZT_Dlg_Dock_Bottom_Diag_Trace() { delete ui; }
@@ -116,18 +113,6 @@ void CZT_Dlg_Dock_Bottom_Diag_Trace::on_m_toolButton_clear_clicked() { clear_row
 
 void CZT_Dlg_Dock_Bottom_Diag_Trace::slot_msg_customContextMenuRequested(const QPoint &)
 {
-    QTableWidget *t = ui->m_tableWidget;
-    QMenu menu(this);
-    QAction *row = menu.addAction(QIcon(QStringLiteral(":/images/icons/edit_copy.png")), tr("Zeile kopieren"));
-    row->setEnabled(t->currentItem() != nullptr);
-    QAction *all = menu.addAction(QIcon(QStringLiteral(":/images/icons/edit_copy.png")), tr("Alles kopieren"));
-    all->setEnabled(t->rowCount() > 0);
-    QAction *clear = menu.addAction(QIcon(QStringLiteral(":/images/icons/cancel.png")), tr("Löschen"));
-    QAction *chosen = menu.exec(QCursor::pos());
-    if (chosen == row)
-        copy_row(t, t->currentRow());
-    else if (chosen == all)
-        copy_all_rows(t);
-    else if (chosen == clear)
+    if (run_table_menu(this, ui->m_tableWidget, tr("Zeile kopieren"), tr("Alles kopieren"), tr("Löschen")))
         clear_rows();
 }

@@ -17,7 +17,7 @@ class CZT_Dlg_Dock_Bottom_Diag_Trace : public QWidget, public CZT_Dlg_Dock_Botto
 {
     Q_OBJECT
 public:
-    explicit CZT_Dlg_Dock_Bottom_Diag_Trace(QWidget *parent);
+    explicit CZT_Dlg_Dock_Bottom_Diag_Trace(QWidget *parent, ZT_Diag_Host *host = nullptr);
     ~CZT_Dlg_Dock_Bottom_Diag_Trace() override;
 
     void on_raw_message(CZT_Network_Msg *, unsigned char *) override {}

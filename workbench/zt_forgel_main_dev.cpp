@@ -129,7 +129,7 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
     // The form owns its host.
     m_logger_form = new CZT_Logger_Main_Form(this, new Logger_Host(this));
     m_dlg_bootproject = new CZT_Dlg_Bootproject(this);
-    m_dock_diag = new CZT_Dlg_Dock_Bottom_Diag(this, show_can_esd());
+    m_dock_diag = new CZT_Dlg_Dock_Bottom_Diag(this, this);
 
     // One widget per dock row; the search dock has none yet.
     m_init_gui = new CZT_Forgel_Main_Init_Gui(
@@ -282,9 +282,22 @@ void CZT_Forgel_Main_Dev::slot_bottom_search()
     m_init_gui->m_button_search->setChecked(m_init_gui->m_dock_bottom_search->isVisible());
 }
 
+// The diagnosis and the search dock share the bottom area, one at a time.
 void CZT_Forgel_Main_Dev::slot_bottom_diag()
 {
-    m_init_gui->m_button_diag->setChecked(m_init_gui->m_dock_bottom_diag->isVisible());
+    CZT_Forgel_Main_Init_Gui *g = m_init_gui;
+    const bool on = g->m_button_diag->isChecked();
+    if (on) {
+        g->m_button_search->setChecked(false);
+        g->m_dock_bottom_search->hide();
+    }
+    g->m_dock_bottom_diag->setVisible(on);
+}
+
+void CZT_Forgel_Main_Dev::slot_project_view_toggle_diagnose()
+{
+    m_init_gui->m_button_diag->setChecked(true);
+    slot_bottom_diag();
 }
 
 // ---- Tray ----
@@ -479,6 +492,16 @@ void CZT_Forgel_Main_Dev::push_wait_cursor() { ::push_wait_cursor(); }
 void CZT_Forgel_Main_Dev::pop_wait_cursor() { ::pop_wait_cursor(); }
 
 bool CZT_Forgel_Main_Dev::show_can_esd() const { return g_settings && g_settings->m_show_can_esd; }
+
+bool CZT_Forgel_Main_Dev::send_data(unsigned int id, const QByteArray &payload)
+{
+    return connected() && g_network_client->send_data(id, payload);
+}
+
+int CZT_Forgel_Main_Dev::diag_max_rows() const
+{
+    return g_settings ? int(qMin<uint32_t>(g_settings->m_diag_max_rows, 32000u)) : 200;
+}
 
 void CZT_Forgel_Main_Dev::logout_controller()
 {

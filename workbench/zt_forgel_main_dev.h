@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "address/zt_address_host.h"
+#include "diagnostics/zt_diag_host.h"
 #include "editor/zt_gui_editor_panels.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_tick_countdown.h"
@@ -58,7 +59,8 @@ class CZT_Forgel_Main_Dev : public CZT_Forgel_Main,
                             public ZT_Gui_Host,
                             public ZT_Address_Host,
                             public ZT_HW_Form,
-                            public ZT_Online_Host {
+                            public ZT_Online_Host,
+                            public ZT_Diag_Host {
     Q_OBJECT
 public:
     // projects: the project dialogs' folders and questions (null: the
@@ -133,6 +135,10 @@ public:
     // ZT_Address_Host.
     bool send_netvar(const ZT_Addr_Tgm &tgm) override;
     bool upload_addresses() override;
+
+    // ZT_Diag_Host.
+    bool send_data(unsigned int id, const QByteArray &payload) override;
+    int diag_max_rows() const override;
 
     // ZT_Online_Host.
     void online_logout() override { slot_online_logout(); }
@@ -280,6 +286,8 @@ public slots:
     void slot_edit_lng();
     void slot_bottom_search();
     void slot_bottom_diag();
+    // The menu entry "Diagnose" only opens the dock.
+    void slot_project_view_toggle_diagnose();
     void slot_tray_activated(QSystemTrayIcon::ActivationReason reason);
     // The tray's context menu, built each time (the caller runs it).
     QMenu *tray_menu();

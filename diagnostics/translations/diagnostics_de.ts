@@ -4,6 +4,10 @@
 <context>
     <name>CZT_Dlg_Dock_Bottom_Diag</name>
     <message>
+        <source>Telegramme</source>
+        <translation>Telegramme</translation>
+    </message>
+    <message>
         <source>Diagnose</source>
         <translation>Diagnose</translation>
     </message>
@@ -191,6 +195,121 @@
     <message>
         <source>Daten</source>
         <translation>Daten</translation>
+    </message>
+</context>
+<context>
+    <name>CZT_Dlg_Dock_Bottom_Diag_Tgm</name>
+    <message>
+        <source>Spalten ausrichten</source>
+        <translation>Spalten ausrichten</translation>
+    </message>
+    <message>
+        <source>Automatisch scrollen</source>
+        <translation>Automatisch scrollen</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Quelladresse</source>
+        <translation>Quelladresse</translation>
+    </message>
+    <message>
+        <source>Zieladresse</source>
+        <translation>Zieladresse</translation>
+    </message>
+    <message>
+        <source>Befehl</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Daten Hex</source>
+        <translation>Daten Hex</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Datentyp</source>
+        <translation>Datentyp</translation>
+    </message>
+    <message>
+        <source>Lesen Init</source>
+        <translation>Lesen Init</translation>
+    </message>
+    <message>
+        <source>Lesen zyklisch</source>
+        <translation>Lesen zyklisch</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Mithöradressen</source>
+        <translation>Mithöradressen</translation>
+    </message>
+    <message>
+        <source>Filter: Variablen aus dem Variablenfenster in dieses Fenster ziehen</source>
+        <translation>Filter: Variablen aus dem Variablenfenster in dieses Fenster ziehen</translation>
+    </message>
+    <message>
+        <source>Alle Ein</source>
+        <translation>Alle Ein</translation>
+    </message>
+    <message>
+        <source>Alle Aus</source>
+        <translation>Alle Aus</translation>
+    </message>
+    <message>
+        <source>Zeile kopieren</source>
+        <translation>Zeile kopieren</translation>
+    </message>
+    <message>
+        <source>Alles kopieren</source>
+        <translation>Alles kopieren</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Auswahl löschen</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Alles löschen</source>
+        <translation>Alles löschen</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,15 @@
 // The diagnosis dock and its trace tab: routing of controller messages to
-// the tabs, the shared table operations (fill level, trimming, copying) and
-// the trace rows with their columns, colours and clearing.
+// the tabs, the shared table operations (fill level, trimming, copying), the
+// trace rows with their columns, colours and clearing, the edit commands and
+// help; every text of the folder in its German, English and Russian
+// catalogues, and every tab rendered in each language under /tmp/shots/i89/.
 #include <QtTest>
 
 #include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
 #include <QClipboard>
 #include <QLabel>
 #include <QTabWidget>
@@ -14,7 +20,11 @@
 #include "model/zt_addr_tgm.h"
 #include "net/zt_msg_ids.h"
 #include "net/zt_network_msg.h"
-#include "shell/zt_dlg_settings.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag_tgm.h"
+#include "support/catalogue.h"
+#include "support/diag_test_host.h"
+#include "support/scoped_language.h"
+#include "support/test_util.h"
 #include "tarno_valis_common/zt_trace.h"
 
 namespace {
@@ -44,7 +54,7 @@ class Tst_Dock : public QObject
 {
     Q_OBJECT
 
-    CZT_Dlg_Settings *m_settings = nullptr;
+    Diag_Test_Host m_host;
 
     void send_trace(CZT_Dlg_Dock_Bottom_Diag_Trace &t, const QByteArray &line, int64_t sec = 0, int64_t usec = 0)
     {
@@ -55,19 +65,14 @@ class Tst_Dock : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_settings = new CZT_Dlg_Settings;
-        g_settings = m_settings;
-    }
-    void cleanupTestCase() { delete m_settings; }
-    void init() { m_settings->m_diag_max_rows = 200; }
+    void init() { m_host.m_max_rows = 200; }
 
     void fill_level_data();
     void fill_level();
     void trim_data();
     void trim();
     void copies();
+    void table_menu();
     void trace_rows_data();
     void trace_rows();
     void trace_time();
@@ -75,21 +80,26 @@ private slots:
     void trace_clear();
     void dock_routing();
     void dock_hidden();
+    void dock_edit_and_help();
+    void catalogued_data();
+    void catalogued();
+    void shots_data();
+    void shots();
 };
 
 // A tab that writes down every call it gets.
 class Probe : public QWidget, public CZT_Dlg_Dock_Bottom_Diag_Base
 {
 public:
-    explicit Probe(QStringList *log, const QString &name) : CZT_Dlg_Dock_Bottom_Diag_Base(nullptr), m_log(log), m_name(name) {}
+    explicit Probe(QStringList *log, const QString &name) : CZT_Dlg_Dock_Bottom_Diag_Base(nullptr, nullptr), m_log(log), m_name(name) {}
     void on_raw_message(CZT_Network_Msg *m, unsigned char *) override { note(QStringLiteral("raw%1").arg(m->id)); }
     void on_trace(CZT_Network_Msg *, unsigned char *) override { note(QStringLiteral("trace")); }
     void on_tgm(CZT_Network_Msg *, ZT_Addr_Tgm *) override { note(QStringLiteral("tgm")); }
-    void on_connect(bool) override {}
-    void set_online(bool) override {}
-    void edit_copy() override {}
-    void edit_delete() override {}
-    void on_timer() override {}
+    void on_connect(bool c) override { note(QStringLiteral("connect%1").arg(c)); }
+    void set_online(bool o) override { note(QStringLiteral("online%1").arg(o)); }
+    void edit_copy() override { note(QStringLiteral("copy")); }
+    void edit_delete() override { note(QStringLiteral("delete")); }
+    void on_timer() override { note(QStringLiteral("tick")); }
     void note(const QString &s) { *m_log << m_name + QLatin1Char(':') + s; }
     QStringList *m_log;
     QString m_name;
@@ -113,11 +123,12 @@ void Tst_Dock::fill_level()
     QFETCH(int, limit);
     QFETCH(int, rows);
     QFETCH(QString, text);
-    m_settings->m_diag_max_rows = uint32_t(limit);
+    m_host.m_max_rows = limit;
     QTableWidget t;
     fill(t, rows, 1);
     QLabel label;
-    CZT_Dlg_Dock_Bottom_Diag_Base::update_fill_level(&t, &label);
+    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr, &m_host);
+    tab.update_fill_level(&t, &label);
     QCOMPARE(label.text(), text);
 }
 
@@ -138,10 +149,11 @@ void Tst_Dock::trim()
     QFETCH(int, limit);
     QFETCH(int, rows);
     QFETCH(int, left);
-    m_settings->m_diag_max_rows = uint32_t(limit);
+    m_host.m_max_rows = limit;
     QTableWidget t;
     fill(t, rows, 1);
-    CZT_Dlg_Dock_Bottom_Diag_Base::trim_rows(&t);
+    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr, &m_host);
+    tab.trim_rows(&t);
     QCOMPARE(t.rowCount(), left);
     if (left > 0) // the oldest rows went
         QCOMPARE(t.item(0, 0)->text(), QStringLiteral("%1.0").arg(rows - left));
@@ -164,6 +176,30 @@ void Tst_Dock::copies()
     empty.setColumnCount(2);
     CZT_Dlg_Dock_Bottom_Diag_Base::copy_all_rows(&empty);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0.0\t0.1\t0.2\t\n"));
+}
+
+void Tst_Dock::table_menu()
+{
+    QTableWidget t;
+    fill(t, 2, 2);
+    t.setCurrentCell(1, 0);
+    // Chooses the menu's entry at index once it is open.
+    auto choose = [](int index) {
+        QTimer::singleShot(0, [index] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            menu->setActiveAction(menu->actions().at(index));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+    };
+    choose(0);
+    QVERIFY(!CZT_Dlg_Dock_Bottom_Diag_Base::run_table_menu(&t, &t, "row", "all", "clear"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1.0\t1.1\t\n"));
+    choose(1);
+    QVERIFY(!CZT_Dlg_Dock_Bottom_Diag_Base::run_table_menu(&t, &t, "row", "all", "clear"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0.0\t0.1\t\n1.0\t1.1\t\n"));
+    choose(2);
+    QVERIFY(CZT_Dlg_Dock_Bottom_Diag_Base::run_table_menu(&t, &t, "row", "all", "clear"));
 }
 
 void Tst_Dock::trace_rows_data()
@@ -197,7 +233,7 @@ void Tst_Dock::trace_rows()
     QFETCH(QByteArray, line);
     QFETCH(QStringList, cells);
     QFETCH(bool, red);
-    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr);
+    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr, &m_host);
     send_trace(tab, line, 0, 5000);
     QTableWidget *t = tab.table();
     QCOMPARE(t->rowCount(), 1);
@@ -226,7 +262,7 @@ void Tst_Dock::trace_time()
     QCOMPARE(zt_diag_time_text(header(40, 0, -1, 0)), QStringLiteral("--:--:--:---"));
     QCOMPARE(zt_diag_time_text(header(40, 0, INT64_MAX, 0)), QStringLiteral("--:--:--:---"));
     // A payload without a zero byte ends at its length.
-    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr);
+    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr, &m_host);
     QByteArray raw("0:01\tx\tABCDEF");
     CZT_Network_Msg m = header(40, uint32_t(raw.size() - 3));
     tab.on_trace(&m, reinterpret_cast<unsigned char *>(raw.data()));
@@ -238,7 +274,7 @@ void Tst_Dock::trace_time()
 
 void Tst_Dock::trace_fit_and_scroll()
 {
-    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr);
+    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr, &m_host);
     QTableWidget *t = tab.table();
     QList<int> fitted;
     for (int i = 0; i < 22; ++i) {
@@ -259,7 +295,7 @@ void Tst_Dock::trace_fit_and_scroll()
 
 void Tst_Dock::trace_clear()
 {
-    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr);
+    CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr, &m_host);
     tab.show();
     send_trace(tab, "1:06\tx\tA\n");
     send_trace(tab, "0:06\tx\tB\n");
@@ -279,8 +315,7 @@ void Tst_Dock::trace_clear()
 
 void Tst_Dock::dock_routing()
 {
-    m_settings->m_show_can_esd = 0;
-    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, false);
+    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, &m_host);
     QCOMPARE(dock.tab_widget()->tabText(0), QStringLiteral("Meldungen"));
     QCOMPARE(dock.tab_widget()->currentIndex(), 0);
     QCOMPARE(dock.windowTitle(), QStringLiteral("Diagnose"));
@@ -317,7 +352,7 @@ void Tst_Dock::dock_routing()
 
 void Tst_Dock::dock_hidden()
 {
-    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, false);
+    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, &m_host);
     CZT_Dlg_Dock_Bottom_Diag_Trace *trace = dock.trace_tab();
     QVERIFY(trace);
     for (int i = 0; i < 201; ++i)
@@ -328,6 +363,139 @@ void Tst_Dock::dock_hidden()
     QCOMPARE(trace->table()->rowCount(), 201);
     dock.tick();
     QCOMPARE(trace->table()->rowCount(), 140);
+}
+
+void Tst_Dock::dock_edit_and_help()
+{
+    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, &m_host);
+    QStringList log;
+    Probe a(&log, "a"), b(&log, "b");
+    auto &tabs = const_cast<QList<CZT_Dlg_Dock_Bottom_Diag_Base *> &>(dock.tabs());
+    const auto real = tabs;
+    tabs = {&a, &b};
+    m_host.help_paths.clear();
+    // Hidden: no edit command, no help; connection, online and tick reach every tab.
+    dock.edit_copy();
+    dock.edit_delete();
+    dock.edit_cut();
+    QVERIFY(!dock.show_context_help());
+    dock.on_connect(true);
+    dock.set_online(false);
+    dock.tick();
+    QCOMPARE(log, (QStringList{"a:connect1", "b:connect1", "a:online0", "b:online0", "a:tick", "b:tick"}));
+    QVERIFY(m_host.help_paths.isEmpty());
+    log.clear();
+    // Shown: cut is copy then delete, tab by tab.
+    dock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dock));
+    dock.edit_cut();
+    QCOMPARE(log, (QStringList{"a:copy", "a:delete", "b:copy", "b:delete"}));
+    QVERIFY(dock.show_context_help());
+    QCOMPARE(m_host.help_paths, QStringList{"data_html/zt_forgel/zt-forgel-diag.html"});
+    dock.hide();
+    tabs = real;
+}
+
+void Tst_Dock::catalogued_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("de") << "de";
+    QTest::newRow("en") << "en";
+    QTest::newRow("ru") << "ru";
+}
+
+void Tst_Dock::catalogued()
+{
+    QFETCH(QString, lang);
+    const QDir dir(tt::source_path(QStringLiteral("diagnostics")));
+    QSet<tt::Catalogue_Key> texts;
+    for (const QString &name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files))
+        texts += tt::class_tr_texts(dir.filePath(name));
+    for (const QString &name : dir.entryList({QStringLiteral("*.ui")}, QDir::Files))
+        texts += tt::form_texts(dir.filePath(name));
+    QVERIFY(texts.size() > 10);
+    QString language;
+    const auto cat = tt::read_catalogue(dir.filePath(QStringLiteral("translations/diagnostics_%1.ts").arg(lang)), &language);
+    QVERIFY(!cat.isEmpty());
+    for (const tt::Catalogue_Key &k : texts)
+        QVERIFY2(!cat.value(k).isEmpty(), qPrintable(k.first + QLatin1Char(' ') + k.second));
+    for (auto it = cat.begin(); it != cat.end(); ++it)
+        QVERIFY2(texts.contains(it.key()), qPrintable(QStringLiteral("not used: ") + it.key().first + QLatin1Char(' ') + it.key().second));
+}
+
+void Tst_Dock::shots_data() { catalogued_data(); }
+
+void Tst_Dock::shots()
+{
+    QFETCH(QString, lang);
+    tt::Scoped_Language language(lang);
+    QVERIFY(language.ok());
+    ZT_Project_Store store;
+    store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 1, 1, "Licht Küche", 1));
+    store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 1, 3, "Uhrzeit", 3));
+    store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(2, 0, 5, "Außentemperatur", 5));
+    Diag_Test_Host host;
+    host.m_store = &store;
+    host.m_can_esd = true;
+    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, &host);
+    const QByteArray lines[] = {"1:06\t12:00:00\tKNX-Schnittstelle antwortet nicht\n",
+                                "0:01\t12:00:01\tProjekt geladen\n", "0:04\t12:00:02\tVerbindung aufgebaut\n"};
+    for (const QByteArray &l : lines) {
+        QByteArray p = l + '\0';
+        CZT_Network_Msg h{};
+        h.id = 40;
+        h.size = uint32_t(p.size());
+        h.time_sec = 1709640245;
+        h.time_usec = 123000;
+        dock.on_message(&h, reinterpret_cast<unsigned char *>(p.data()));
+    }
+    dock.tick();
+    dock.resize(1112, 249);
+    dock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dock));
+    QDir().mkpath(QStringLiteral("/tmp/shots/i89"));
+    // Frames for the raw views, one of each bus.
+    const struct {
+        unsigned int id;
+        QByteArray payload;
+    } frames[] = {{46, QByteArray::fromHex("bc11200b03e300800cd8cd")}, {47, QByteArray::fromHex("bc11050a03e10081")},
+                  {48, QByteArray::fromHex("01030000000ac5cd")}, {55, QByteArray("68 03 03 68 53 fe a6 f8 16")},
+                  {50, QByteArray("$01M")},
+                  {44, QByteArray::fromHex("81010000030aff1200000000000000ff")}};
+    // Telegrams for the monitor: known addresses, a read and an unknown one.
+    const QByteArray tgms[] = {tt::Fake_Controller::telegram(1, 1, 1, QByteArray("\x01", 1), 2, 1, 6, 1, 1, 1, 12),
+                               tt::Fake_Controller::telegram(1, 1, 3, QByteArray("\x47\x05\x00", 3), 2, 3, 14, 6),
+                               tt::Fake_Controller::telegram(7, 7, 7, QByteArray("\xab\xcd", 2), 2, 1, 6, 1),
+                               tt::Fake_Controller::telegram(2, 0, 5, QByteArray("\x0c\x1a", 2), 1, 5, 6, 1, 1, 1, 40),
+                               tt::Fake_Controller::telegram(2, 0, 5, QByteArray("\x00", 1), 0, 5, 1, 6)};
+    for (QByteArray p : tgms) {
+        CZT_Network_Msg h{};
+        h.id = 41;
+        h.size = uint32_t(p.size());
+        h.time_sec = 1709640247;
+        dock.on_message(&h, reinterpret_cast<unsigned char *>(p.data()));
+    }
+    for (const auto &f : frames) {
+        QByteArray p = f.payload;
+        CZT_Network_Msg h{};
+        h.id = f.id;
+        h.size = uint32_t(p.size());
+        h.time_sec = 1709640246;
+        dock.on_message(&h, reinterpret_cast<unsigned char *>(p.data()));
+    }
+    dock.tick();
+    for (int i = 0; i < dock.tab_widget()->count(); ++i) {
+        dock.tab_widget()->setCurrentIndex(i);
+        QVERIFY(dock.grab().save(QStringLiteral("/tmp/shots/i89/tab%1_%2.png").arg(i).arg(lang)));
+    }
+    // The monitor with its module pane and one filter address.
+    dock.tab_widget()->setCurrentWidget(dock.tgm_tab());
+    dock.tgm_tab()->filter_button()->click();
+    dock.tgm_tab()->filter_list()->add_address(store.m_addr_tree.find_addr_db(1, 1, 3));
+    QCoreApplication::processEvents();
+    QVERIFY(dock.tgm_tab()->module_pane()->width() > 100);
+    QVERIFY(dock.grab().save(QStringLiteral("/tmp/shots/i89/tab1_filter_%1.png").arg(lang)));
+    QCOMPARE(dock.trace_tab()->table()->horizontalHeaderItem(0)->text().isEmpty(), false);
 }
 
 QTEST_MAIN(Tst_Dock)

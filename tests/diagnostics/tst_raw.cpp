@@ -1,18 +1,23 @@
-// The raw bus frame views: rows of each bus from its message pair, and the
-// start and stop requests (42/43 with the view's channel) reaching the fake
-// controller on 127.0.0.1 from play, hiding, connecting and going online.
+// The raw bus frame views: rows of each bus from its message pair, the KNX
+// row builder (the frame's own examples, short and truncated frames, every
+// bus-monitor line of tests/data/knx agreeing with the monitor's decoding),
+// and the start and stop requests (42/43 with the view's channel) reaching
+// the fake controller on 127.0.0.1 from play, hiding, connecting and going
+// online.
 #include <QtTest>
 
-#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "diagnostics/zt_diag_knx_row.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag_raw.h"
-#include "net/zt_forgel_network_client.h"
 #include "net/zt_network_msg.h"
-#include "support/fake_controller.h"
+#include "support/diag_test_host.h"
+#include "support/test_util.h"
 
 namespace {
 
@@ -32,14 +37,11 @@ QStringList row(const QTableWidget *t, int r)
     return out;
 }
 
-// Channel numbers of the 42/43 messages received since the last clear.
-QList<QPair<quint32, quint32>> requests(const tt::Fake_Controller &fake)
+QByteArray octets(const char *hex) { return QByteArray::fromHex(hex); }
+
+ZT_Knx_Raw_Row build(const QByteArray &b)
 {
-    QList<QPair<quint32, quint32>> out;
-    for (const tt::Fake_Message &m : fake.received())
-        if ((m.id() == 42 || m.id() == 43) && m.payload.size() == 4)
-            out << qMakePair(m.id(), qFromLittleEndian<quint32>(m.payload.constData()));
-    return out;
+    return zt_knx_raw_row(reinterpret_cast<const unsigned char *>(b.constData()), b.size());
 }
 
 } // namespace
@@ -48,47 +50,20 @@ class Tst_Raw : public QObject
 {
     Q_OBJECT
 
-    tt::Fake_Controller *m_fake = nullptr;
-    CZT_Forgel_Network_Client *m_client = nullptr;
-    ZT_Routes::_route m_route;
-
-    // Round trip with a marker, so every request sent before has arrived.
-    QList<QPair<quint32, quint32>> settle()
-    {
-        m_client->send_cmd(2000);
-        if (!m_fake->wait_for_message(2000))
-            return {};
-        auto out = requests(*m_fake);
-        m_fake->clear_received();
-        return out;
-    }
+    Diag_Test_Rig m_rig;
+    QList<Diag_Request> settle() { return m_rig.requests(); }
 
 private slots:
-    void initTestCase()
-    {
-        m_fake = new tt::Fake_Controller;
-        QVERIFY(m_fake->listen());
-        m_route.m_str_ip = m_fake->host_port();
-        m_route.m_str_name = "Test";
-        m_client = new CZT_Forgel_Network_Client;
-        QVERIFY(m_client->connect_to_target(&m_route));
-        QVERIFY(m_fake->wait_for_connections(1));
-        QElapsedTimer t;
-        t.start();
-        while (!m_client->m_connected && t.elapsed() < 5000)
-            tt::Fake_Controller::pump(10);
-        QVERIFY(m_client->m_connected);
-        g_network_client = m_client;
-    }
-    void cleanupTestCase()
-    {
-        g_network_client = nullptr;
-        delete m_client;
-        delete m_fake;
-    }
+    void initTestCase() { QVERIFY(m_rig.start()); }
 
     void rows_data();
     void rows();
+    void knx_rows_data();
+    void knx_rows();
+    void knx_short_frames_data();
+    void knx_short_frames();
+    void knx_monitor_lines_data();
+    void knx_monitor_lines();
     void dock_tabs();
     void requests_sent();
 };
@@ -140,17 +115,114 @@ void Tst_Raw::rows()
     QCOMPARE(got, cells);
 }
 
+void Tst_Raw::knx_rows_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("dest");
+    QTest::addColumn<QString>("data_length");
+    QTest::addColumn<QString>("data_hex");
+    QTest::newRow("1-bit write") << octets("bc11050a03e10081") << "1.1.5" << "1/2/3" << "1" << "01 ";
+    QTest::newRow("2-octet write") << octets("bc1105190ae300800c1a") << "1.1.5" << "3/1/10" << "3" << "0c 1a ";
+    QTest::newRow("monitor line") << octets("BC11200B03E300800CD8CD") << "1.1.32" << "1/3/3" << "3" << "0c d8 ";
+    QTest::newRow("main group 17") << octets("bc1105880ae10081") << "1.1.5" << "17/0/10" << "1" << "01 ";
+    QTest::newRow("main group 31") << octets("bc1105ff01e10081") << "1.1.5" << "31/7/1" << "1" << "01 ";
+    QTest::newRow("individual") << octets("bc11051101610081") << "1.1.5" << "1.1.1" << "1" << "01 ";
+    QTest::newRow("announced past end") << octets("bc1105190ae50080ab") << "1.1.5" << "3/1/10" << "5"
+                                        << "ab 00 00 00 ";
+    QTest::newRow("six octets") << octets("bc1105190ae1") << "1.1.5" << "3/1/10" << "1" << "00 ";
+    QTest::newRow("length 15, short") << octets("bc1105190aef00") << "1.1.5" << "3/1/10" << "15"
+                                      << "00 00 00 00 00 00 00 ";
+}
+
+void Tst_Raw::knx_rows()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(QString, source);
+    QFETCH(QString, dest);
+    QFETCH(QString, data_length);
+    QFETCH(QString, data_hex);
+    const ZT_Knx_Raw_Row r = build(frame);
+    QVERIFY(r.decoded);
+    QCOMPARE(r.length, QString::number(frame.size()));
+    QCOMPARE(r.source, source);
+    QCOMPARE(r.dest, dest);
+    QCOMPARE(r.data_length, data_length);
+    QCOMPARE(r.data_hex, data_hex);
+    QCOMPARE(r.frame_hex, QString::fromLatin1(frame.toHex(' ').toLower() + ' '));
+}
+
+void Tst_Raw::knx_short_frames_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QString>("hex");
+    QTest::newRow("five") << octets("bc11050a03") << "bc 11 05 0a 03 ";
+    QTest::newRow("one") << octets("0f") << "0f ";
+    QTest::newRow("none") << QByteArray() << "";
+}
+
+void Tst_Raw::knx_short_frames()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(QString, hex);
+    const ZT_Knx_Raw_Row r = build(frame);
+    QVERIFY(!r.decoded);
+    QVERIFY(r.source.isEmpty() && r.dest.isEmpty() && r.data_length.isEmpty() && r.data_hex.isEmpty());
+    QCOMPARE(r.length, QString::number(frame.size()));
+    QCOMPARE(r.frame_hex, hex);
+}
+
+void Tst_Raw::knx_monitor_lines_data()
+{
+    QTest::addColumn<QString>("line");
+    QFile f(tt::source_path(QStringLiteral("tests/data/knx/busmonitor-lines.txt")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    int n = 0;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (!l.trimmed().isEmpty())
+            QTest::newRow(QByteArray::number(++n).constData()) << QString::fromUtf8(l.trimmed());
+    QCOMPARE(n, 15);
+}
+
+void Tst_Raw::knx_monitor_lines()
+{
+    QFETCH(QString, line);
+    static const QRegularExpression re(QStringLiteral(
+        "LPDU: ([0-9A-F ]+) :L_Data \\w+ from (\\S+) to (\\S+) hops: \\d+ \\S+ (A_\\w+)(?: \\(small\\))? ?(.*)$"));
+    const QRegularExpressionMatch m = re.match(line);
+    QVERIFY2(m.hasMatch(), qPrintable(line));
+    const QByteArray frame = QByteArray::fromHex(m.captured(1).toLatin1());
+    const ZT_Knx_Raw_Row r = build(frame);
+    QCOMPARE(r.source, m.captured(2));
+    QCOMPARE(r.dest, m.captured(3));
+    const QString service = m.captured(4);
+    const QString data = m.captured(5).trimmed();
+    if (service == QLatin1String("A_GroupValue_Read")) {
+        QCOMPARE(r.data_length, QStringLiteral("1"));
+    } else if (service == QLatin1String("A_IndividualAddress_Write")) {
+        // The new address travels as two data octets.
+        const QByteArray d = QByteArray::fromHex(r.data_hex.toLatin1());
+        QCOMPARE(d.size(), 2);
+        QCOMPARE(QStringLiteral("%1.%2.%3").arg(uchar(d[0]) >> 4).arg(uchar(d[0]) & 0x0F).arg(uchar(d[1])), data);
+    } else {
+        QCOMPARE(service, QStringLiteral("A_GroupValue_Write"));
+        QCOMPARE(r.data_hex, data.toLower() + QLatin1Char(' '));
+    }
+    QCOMPARE(r.frame_hex, m.captured(1).trimmed().toLower() + QLatin1Char(' '));
+}
+
 void Tst_Raw::dock_tabs()
 {
-    const QStringList six{"Meldungen", "KNX Protokoll", "Modbus", "M-BUS", "DCON"};
+    const QStringList six{"Meldungen", "Telegramme", "KNX Protokoll", "Modbus", "M-BUS", "DCON"};
     for (bool can : {false, true}) {
-        CZT_Dlg_Dock_Bottom_Diag dock(nullptr, can);
+        m_rig.host.m_can_esd = can;
+        CZT_Dlg_Dock_Bottom_Diag dock(nullptr, &m_rig.host);
         QStringList labels;
         for (int i = 0; i < dock.tab_widget()->count(); ++i)
             labels << dock.tab_widget()->tabText(i);
         QStringList want = six;
         if (can)
-            want.insert(1, QStringLiteral("CAN Protokoll"));
+            want.insert(2, QStringLiteral("CAN Protokoll"));
         QCOMPARE(labels, want);
         QCOMPARE(dock.tabs().size(), want.size());
     }
@@ -158,29 +230,30 @@ void Tst_Raw::dock_tabs()
 
 void Tst_Raw::requests_sent()
 {
-    m_fake->clear_received();
-    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, false);
+    m_rig.host.m_can_esd = false;
+    CZT_Dlg_Dock_Bottom_Diag dock(nullptr, &m_rig.host);
     dock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dock));
     QTabWidget *tabs = dock.tab_widget();
-    auto *knx = qobject_cast<CZT_Dlg_Dock_Bottom_Diag_Raw *>(tabs->widget(1));
+    auto *knx = qobject_cast<CZT_Dlg_Dock_Bottom_Diag_Raw *>(tabs->widget(2));
     QVERIFY(knx);
     settle();
-    tabs->setCurrentIndex(1);
-    knx->play_button()->click();
-    QCOMPARE(settle(), (QList<QPair<quint32, quint32>>{{42, 1}}));
-    // Another tab: the KNX view stops its channel.
     tabs->setCurrentIndex(2);
-    QCOMPARE(settle(), (QList<QPair<quint32, quint32>>{{43, 1}}));
+    settle();
+    knx->play_button()->click();
+    QCOMPARE(settle(), (QList<Diag_Request>{{42, 1}}));
+    // Another tab: the KNX view stops its channel.
+    tabs->setCurrentIndex(3);
+    QCOMPARE(settle(), (QList<Diag_Request>{{43, 1}}));
     QVERIFY(!knx->play_button()->isChecked());
     // Online: M-Bus starts channel 6 though not shown; offline stops it.
     dock.set_online(true);
-    QCOMPARE(settle(), (QList<QPair<quint32, quint32>>{{42, 6}}));
+    QCOMPARE(settle(), (QList<Diag_Request>{{42, 6}}));
     dock.set_online(false);
-    QCOMPARE(settle(), (QList<QPair<quint32, quint32>>{{43, 6}}));
-    // A new connection: every raw view sends 43 once, unchecked and enabled.
+    QCOMPARE(settle(), (QList<Diag_Request>{{43, 6}}));
+    // A new connection: every view sends 43 once, unchecked and enabled.
     dock.on_connect(true);
-    QCOMPARE(settle(), (QList<QPair<quint32, quint32>>{{43, 1}, {43, 3}, {43, 6}, {43, 4}}));
+    QCOMPARE(settle(), (QList<Diag_Request>{{43, 0}, {43, 1}, {43, 3}, {43, 6}, {43, 4}}));
     QVERIFY(knx->play_button()->isEnabled());
     dock.on_connect(false);
     settle();
