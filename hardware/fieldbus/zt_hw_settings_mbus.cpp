@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "hardware/controller/zt_hw_settings_serial.h"
+#include "hardware/fieldbus/zt_hw_addr_generation.h"
 #include "hardware/fieldbus/zt_hw_settings_mbus_data.h"
 #include "hardware/fieldbus/zt_hw_settings_mbus_search.h"
 #include "hardware/fieldbus/zt_mbus_frame.h"
@@ -404,22 +405,23 @@ void CZT_HW_Settings_MBus::generate_row_addresses(QTreeWidgetItem *row)
 {
     sync_settings(true);
     set_modified(true);
-    generate_meter_addresses(read_row(row));
-    addresses_generated();
+    {
+        ZT_HW_Addr_Generation gen(m_owner);
+        if (!gen.tree())
+            return;
+        generate_meter_addresses(gen, read_row(row));
+    }
+    info_box(tr("Variablen erfolgreich generiert"));
 }
 
-void CZT_HW_Settings_MBus::generate_meter_addresses(const ZT_MBus_Meter &entry)
+void CZT_HW_Settings_MBus::generate_meter_addresses(ZT_HW_Addr_Generation &gen, const ZT_MBus_Meter &entry)
 {
-    ZT_Project_Store *store = m_owner ? m_owner->store() : nullptr;
-    if (!store)
-        return;
-    ZT_Addr_Tree &tree = store->m_addr_tree;
+    ZT_Addr_Tree &tree = *gen.tree();
     // The main group is named here, not after the first meter's group.
-    if (!tree.find_addr_hg(k_main_group))
-        tree.add_or_update_addr_hg(ZT_Addr_HG(k_main_group, QByteArrayLiteral("M-BUS")));
+    gen.main_group(k_main_group, QByteArrayLiteral("M-BUS"));
     tree.remove_addr_mg(k_main_group, entry.m_ug);
-    tree.add_or_update_addr_mg(ZT_Addr_MG(
-        k_main_group, entry.m_ug, QStringLiteral("ID: %1, %2").arg(entry.m_ug).arg(QString::fromUtf8(entry.m_str_name)).toUtf8()));
+    gen.middle_group(k_main_group, entry.m_ug,
+                     QStringLiteral("ID: %1, %2").arg(entry.m_ug).arg(QString::fromUtf8(entry.m_str_name)).toUtf8());
     const QStringList points = QString::fromUtf8(entry.m_str_index_data).split(QLatin1Char(';'));
     for (int part = 0; part < points.size(); ++part) {
         const QStringList f = points[part].split(QLatin1Char('#'));
@@ -428,21 +430,13 @@ void CZT_HW_Settings_MBus::generate_meter_addresses(const ZT_MBus_Meter &entry)
         const int index = ZT_MBus_Frame::read_decimal(f[0]);
         const QString name = QStringLiteral("%1/%2: %3").arg(ZT_MBus_Frame::read_decimal(f[4])).arg(index).arg(f[1]);
         const int sub = entry.m_multi_frame != 0 ? part : index;
-        if (ZT_Addr_Db *db = tree.add_or_update_addr_db(ZT_Addr_Db(k_main_group, entry.m_ug, sub, name.toUtf8(),
-                                                                    k_addr_data_typ))) {
+        // A later point of the same sub group replaces the earlier one.
+        if (ZT_Addr_Db *db = tree.add_or_update_addr_db(
+                ZT_Addr_Db(k_main_group, entry.m_ug, sub, name.toUtf8(), k_addr_data_typ))) {
             db->m_data_typ = k_addr_data_typ;
             db->m_data_signed = 1;
         }
     }
-}
-
-void CZT_HW_Settings_MBus::addresses_generated()
-{
-    if (ZT_Address_Dock *dock = m_owner ? m_owner->address_dock() : nullptr) {
-        dock->sync_tree(false);
-        dock->set_modified(true);
-    }
-    info_box(tr("Variablen erfolgreich generiert"));
 }
 
 void CZT_HW_Settings_MBus::on_m_pushButton_generate_addresses_clicked()
@@ -450,18 +444,19 @@ void CZT_HW_Settings_MBus::on_m_pushButton_generate_addresses_clicked()
     if (!question_box(tr("Mit dieser Funktion werden die Variablen der vorhandenen Module gelöscht, fortfahren?")))
         return;
     sync_settings(true);
-    ZT_Project_Store *store = m_owner ? m_owner->store() : nullptr;
     ZT_Settings_MBus *r = mbus();
-    if (!store || !r)
-        return;
-    ZT_Addr_Tree &tree = store->m_addr_tree;
-    if (!tree.find_addr_hg(k_main_group))
-        tree.add_or_update_addr_hg(ZT_Addr_HG(k_main_group, QByteArrayLiteral("M-BUS")));
-    for (ZT_Addr_HG *hg = tree.find_addr_hg(k_main_group); hg && hg->mg_count() > 0;
-         hg = tree.find_addr_hg(k_main_group))
-        tree.remove_addr_mg(k_main_group, hg->mg(0)->m_num_mg);
-    for (const ZT_MBus_Meter &entry : r->m_list_meter)
-        generate_meter_addresses(entry);
+    {
+        ZT_HW_Addr_Generation gen(m_owner);
+        if (!gen.tree() || !r)
+            return;
+        ZT_Addr_Tree &tree = *gen.tree();
+        gen.main_group(k_main_group, QByteArrayLiteral("M-BUS"));
+        for (ZT_Addr_HG *hg = tree.find_addr_hg(k_main_group); hg && hg->mg_count() > 0;
+             hg = tree.find_addr_hg(k_main_group))
+            tree.remove_addr_mg(k_main_group, hg->mg(0)->m_num_mg);
+        for (const ZT_MBus_Meter &entry : r->m_list_meter)
+            generate_meter_addresses(gen, entry);
+    }
     set_modified(true);
-    addresses_generated();
+    info_box(tr("Variablen erfolgreich generiert"));
 }

@@ -17,6 +17,7 @@
 
 class CZT_HW_Settings_MBus_Data;
 class CZT_HW_Settings_MBus_Search;
+class ZT_HW_Addr_Generation;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -89,8 +90,7 @@ private:
     // The row of a cell widget's button.
     QTreeWidgetItem *row_of(const QObject *button, int column) const;
     bool edit_allowed() const;
-    void generate_meter_addresses(const ZT_MBus_Meter &entry);
-    void addresses_generated();
+    void generate_meter_addresses(ZT_HW_Addr_Generation &gen, const ZT_MBus_Meter &entry);
 
     Ui::CZT_HW_Settings_MBus *ui;
     CZT_HW_Settings_MBus_Data *m_data = nullptr;

@@ -21,6 +21,7 @@
 #include "hardware/fieldbus/zt_hw_settings_mbus.h"
 #include "hardware/fieldbus/zt_hw_settings_mbus_data.h"
 #include "hardware/fieldbus/zt_hw_settings_mbus_search.h"
+#include "support/diag_test_host.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
@@ -94,6 +95,7 @@ class Tst_MBus : public QObject {
 private:
     std::unique_ptr<HW_Test_Rig> m_rig;
     MBus_Test_Host m_host;
+    Diag_Test_Host m_diag_host; // the raw tab's
     std::unique_ptr<CZT_Dlg_Dock_Bottom_Diag_MBUS_Raw> m_raw;
     std::unique_ptr<Page> m_page;
 
@@ -147,14 +149,13 @@ private slots:
         m_host.m_store = &m_rig->store;
         m_host.m_client = &m_rig->client;
         QVERIFY(m_rig->start());
-        zt_set_network_client(&m_rig->client); // the raw tab sends through it
-        m_raw.reset(new CZT_Dlg_Dock_Bottom_Diag_MBUS_Raw(nullptr));
+        m_diag_host.m_client = &m_rig->client;
+        m_raw.reset(new CZT_Dlg_Dock_Bottom_Diag_MBUS_Raw(nullptr, &m_diag_host));
         m_host.raw = m_raw.get();
     }
     void cleanupTestCase()
     {
         m_raw.reset();
-        zt_set_network_client(nullptr);
         m_rig.reset();
     }
     void init()
