@@ -212,6 +212,34 @@ private slots:
         QCOMPARE(sent(), QList<quint32>({43}));
     }
 
+    void remove_rows()
+    {
+        load({meter("A", "1", 1), meter("B", "2", 2)});
+        ot::Box_Watcher boxes;
+        // Nothing selected: no question, but marked.
+        tree()->clearSelection();
+        m_page->form()->m_toolButton_remove_slave->click();
+        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(m_page->is_modified());
+        row(1)->setSelected(true);
+        boxes.answers = {QMessageBox::No};
+        m_page->form()->m_toolButton_remove_slave->click();
+        QCOMPARE(tree()->topLevelItemCount(), 2);
+        boxes.answers = {QMessageBox::Yes};
+        m_page->form()->m_toolButton_remove_slave->click();
+        QCOMPARE(tree()->topLevelItemCount(), 1);
+        QCOMPARE(id(0), QStringLiteral("1"));
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts[0],
+                 QStringLiteral("Element wirklich löschen? Vorgang kann nicht rückgängig gemacht werden."));
+        // The header box switches the whole M-Bus and stores at once.
+        m_page->form()->m_checkbox_useit->click();
+        QVERIFY(!m_page->form()->m_frame_bg->isEnabled());
+        QCOMPARE(sent(), QList<quint32>({218, 219}));
+        QCOMPARE(record().m_use_it, 0);
+        QCOMPARE(record().m_list_meter.size(), 1);
+    }
+
     void paste_rows()
     {
         load({meter("A", "1", 1), meter("B", "2", 2), meter("C", "3", 3)});
@@ -522,17 +550,36 @@ private slots:
         Data dlg(nullptr, &m_host);
         ZT_MBus_Meter m = meter("Heat", "1", 5);
         dlg.sync_data(&m, false);
-        ot::Box_Watcher boxes;
-        boxes.prompt_answers = QStringList({"2.400 Baud"});
-        dlg.program_baud();
-        boxes.prompt_answers = QStringList({"1", "10"});
+        {
+            ot::Box_Watcher boxes;
+            boxes.prompt_answers = QStringList({"2.400 Baud"});
+            dlg.program_baud();
+            boxes.prompt_answers = QStringList({"1", "10"});
+            dlg.program_address();
+            QCOMPARE(boxes.prompt_labels,
+                     QStringList({"Auswahl Baudrate", "Aktuelle Primäradresse", "Neue Primäradresse"}));
+        }
+        // The new address takes 1 to 250 only: 251 cannot be entered.
+        int low = -1, high = -1;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *p = qobject_cast<QInputDialog *>(w);
+                if (!p || !p->isVisible())
+                    continue;
+                if (p->labelText() == QStringLiteral("Neue Primäradresse")) {
+                    low = p->intMinimum();
+                    high = p->intMaximum();
+                    p->setIntValue(251);
+                }
+                p->accept();
+            }
+        });
+        answer.start(10);
         dlg.program_address();
-        // The new address' prompt holds no number above 250.
-        boxes.prompt_answers = QStringList({"1", "251"});
-        dlg.program_address();
-        QCOMPARE(boxes.prompt_labels,
-                 QStringList({"Auswahl Baudrate", "Aktuelle Primäradresse", "Neue Primäradresse",
-                              "Aktuelle Primäradresse", "Neue Primäradresse"}));
+        answer.stop();
+        QCOMPARE(low, 1);
+        QCOMPARE(high, 250);
         QVERIFY(m_rig->settle());
         QStringList texts;
         for (const tt::Fake_Message &msg : m_rig->fake.received())
@@ -541,6 +588,7 @@ private slots:
         QCOMPARE(texts, QStringList({"224:1;187", "223:1;1;10", "223:1;1;250"}));
 
         // The options menu offers both entries.
+        ot::Box_Watcher boxes;
         boxes.menu_choices = QStringList({"Baudrate programmieren"});
         boxes.prompt_answers = QStringList({QString()});
         dlg.form()->m_toolButton_options->click();
