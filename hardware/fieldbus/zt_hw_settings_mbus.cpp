@@ -321,7 +321,9 @@ void CZT_HW_Settings_MBus::edit_data(QTreeWidgetItem *row)
     sync_settings(true);
     ZT_MBus_Meter entry = read_row(row);
     m_data->sync_data(&entry, false);
-    if (m_data->exec() == QDialog::Accepted) {
+    const bool accepted = m_data->exec() == QDialog::Accepted;
+    m_data->sync_data(nullptr, false); // the entry ends here
+    if (accepted) {
         fill_row(row, entry);
         sync_settings(true);
     }

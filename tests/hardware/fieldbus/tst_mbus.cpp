@@ -402,7 +402,7 @@ private slots:
         QVERIFY(f->m_pushButton_start->isEnabled() && !f->m_pushButton_stop->isEnabled());
         f->m_pushButton_start->click();
         QCOMPARE(sent(), QList<quint32>({226}));
-        QCOMPARE(payload_of(226), QByteArray("5;c\xf6m3;4;1;1;0;\0", 16));
+        QCOMPARE(payload_of(226), hw_text0("5;c\xf6m3;4;1;1;0;"));
         QVERIFY(!f->m_pushButton_start->isEnabled() && !f->m_pushButton_comm->isEnabled());
         QVERIFY(m_rig->receive(229, "Adresse 1 ...\n"));
         QVERIFY(m_rig->receive(229, "gefunden"));
@@ -486,7 +486,7 @@ private slots:
         dlg.show();
         dlg.form()->m_pushButton_read->click();
         QCOMPARE(sent(), QList<quint32>({220}));
-        QCOMPARE(payload_of(220), QByteArray("8\0", 2));
+        QCOMPARE(payload_of(220), hw_text0("8"));
         QVERIFY(m_rig->receive(222, "10 7B 08 83 16"));
         QCOMPARE(dlg.form()->m_lineEdit_send->text(), QStringLiteral("10 7B 08 83 16"));
 
