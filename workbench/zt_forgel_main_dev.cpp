@@ -177,9 +177,12 @@ CZT_Forgel_Main_Dev::~CZT_Forgel_Main_Dev()
     }
     if (g_online_host == this)
         zt_set_online_host(nullptr);
-    // The forms go before the hosts they call.
+    // The forms go before the hosts they call (the diagnosis tabs stop
+    // their channels through this window when they are hidden).
     delete m_stack_views;
     m_stack_views = nullptr;
+    delete m_dock_diag;
+    m_dock_diag = nullptr;
     delete m_init_gui;
 }
 

@@ -24,6 +24,7 @@
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_dlg_projekt_new.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag_tgm.h"
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"
 #include "logic/framework/zt_logic_main_form.h"
@@ -286,6 +287,9 @@ void Tst_Forgel_Window::bottom_docks()
     g->m_action_project_view_toggle_diagnose->trigger();
     QVERIFY(!g->m_dock_bottom_diag->isHidden());
     QVERIFY(g->m_button_diag->isChecked());
+    // Closed while a tab that stops its channel when hidden is shown.
+    w->dock_diag()->tab_widget()->setCurrentWidget(w->dock_diag()->tgm_tab());
+    QVERIFY(w->dock_diag()->tgm_tab()->isVisible());
     delete w;
 }
 
