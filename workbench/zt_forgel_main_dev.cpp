@@ -20,6 +20,7 @@
 
 #include "address/zt_dlg_dock_address.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag_raw.h"
 #include "diagnostics/zt_dlg_dock_bottom_search.h"
 #include "editor/zt_dlg_gui_control_properties.h"
 #include "editor/zt_dlg_gui_control_properties_addr.h"
@@ -508,6 +509,16 @@ void CZT_Forgel_Main_Dev::logout_controller()
         g_online_host->online_logout();
     else if (g_network_client)
         g_network_client->close_connection();
+}
+
+void CZT_Forgel_Main_Dev::record_raw(unsigned int channel, bool on)
+{
+    if (!m_dock_diag)
+        return;
+    for (CZT_Dlg_Dock_Bottom_Diag_Base *tab : m_dock_diag->tabs())
+        if (auto *raw = dynamic_cast<CZT_Dlg_Dock_Bottom_Diag_Raw *>(tab))
+            if (raw->kind().channel == channel)
+                raw->set_recording(on);
 }
 
 QList<ZT_GUI_Page> *CZT_Forgel_Main_Dev::project_gui_pages()

@@ -100,6 +100,7 @@ public:
     // ZT_HW_Form.
     bool show_can_esd() const override;
     void logout_controller() override;
+    void record_raw(unsigned int channel, bool on) override;
 
     // ZT_Logic_Host.
     int raster_on() const override;

@@ -27,6 +27,7 @@
 #include "hardware/fieldbus/zt_hw_settings_can_zt.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "hardware/fieldbus/zt_hw_settings_knx.h"
+#include "hardware/fieldbus/zt_hw_settings_mbus.h"
 #include "hardware/fieldbus/zt_hw_settings_owfs.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_online_host.h"
@@ -87,7 +88,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          &make_page<CZT_HW_Settings_Host>, "zt-forgel-hw-config-leitrechner.html", 0},
 
         {k_buses, HW_TR("M-BUS"), nullptr, 27, "CZT_HW_Settings_MBus",
-         nullptr, "zt-forgel-hw-config-m-bus.html", 0},
+         &make_page<CZT_HW_Settings_MBus>, "zt-forgel-hw-config-m-bus.html", 0},
 
         {k_buses, HW_TR("DMX"), nullptr, 28, "CZT_HW_Settings_DMX",
          &make_page<CZT_HW_Settings_DMX>, "zt-forgel-hw-config-dmx.html", 0},
@@ -469,4 +470,10 @@ void CZT_Hardware_Main_Form::logout_controller()
 {
     if (m_host)
         m_host->logout_controller();
+}
+
+void CZT_Hardware_Main_Form::record_raw(unsigned int channel, bool on)
+{
+    if (m_host)
+        m_host->record_raw(channel, on);
 }

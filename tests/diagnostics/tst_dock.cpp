@@ -7,8 +7,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMenu>
-#include <QTimer>
 #include <QToolButton>
 #include <QClipboard>
 #include <QLabel>
@@ -183,22 +181,13 @@ void Tst_Dock::table_menu()
     QTableWidget t;
     fill(t, 2, 2);
     t.setCurrentCell(1, 0);
-    // Chooses the menu's entry at index once it is open.
-    auto choose = [](int index) {
-        QTimer::singleShot(0, [index] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            menu->setActiveAction(menu->actions().at(index));
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
-    };
-    choose(0);
+    diag_choose_menu_entry(0);
     QVERIFY(!CZT_Dlg_Dock_Bottom_Diag_Base::run_table_menu(&t, &t, "row", "all", "clear"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1.0\t1.1\t\n"));
-    choose(1);
+    diag_choose_menu_entry(1);
     QVERIFY(!CZT_Dlg_Dock_Bottom_Diag_Base::run_table_menu(&t, &t, "row", "all", "clear"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0.0\t0.1\t\n1.0\t1.1\t\n"));
-    choose(2);
+    diag_choose_menu_entry(2);
     QVERIFY(CZT_Dlg_Dock_Bottom_Diag_Base::run_table_menu(&t, &t, "row", "all", "clear"));
 }
 

@@ -149,6 +149,7 @@ private slots:
     void clicks();
     void fit_and_scroll();
     void edit_commands();
+    void menus();
     void play();
 };
 
@@ -366,6 +367,25 @@ void Tst_Monitor::edit_commands()
     m_dock->tab_widget()->setCurrentIndex(0);
     m_dock->hide();
     m_rig.requests();
+}
+
+void Tst_Monitor::menus()
+{
+    CZT_Dlg_Dock_Bottom_Diag_Tgm_Tree *filter = tab()->filter_list();
+    for (int ug : {1, 3, 4})
+        filter->add_address(entry(1, 1, ug));
+    filter->clearSelection();
+    filter->topLevelItem(1)->setSelected(true);
+    diag_choose_menu_entry(0); // "Auswahl löschen"
+    emit filter->customContextMenuRequested(QPoint(2, 2));
+    QCOMPARE(filter_addresses(), (QStringList{"1/1/1 ", "1/1/4 "}));
+    diag_choose_menu_entry(2); // after the separator: "Alles löschen"
+    emit filter->customContextMenuRequested(QPoint(2, 2));
+    QCOMPARE(filter->topLevelItemCount(), 0);
+    QVERIFY(send_tgm(1, 1, 1, QByteArray("\x01", 1)));
+    diag_choose_menu_entry(2); // "Löschen"
+    emit table()->customContextMenuRequested(QPoint(2, 2));
+    QCOMPARE(table()->rowCount(), 0);
 }
 
 void Tst_Monitor::play()

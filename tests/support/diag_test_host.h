@@ -11,8 +11,12 @@
 //   QCOMPARE(rig.requests(), (QList<Diag_Request>{{42, 0}}));   // 42/43 and their channel
 #pragma once
 
+#include <QApplication>
 #include <QList>
+#include <QMenu>
 #include <QPair>
+#include <QTimer>
+#include <QtTest>
 #include <QStringList>
 #include <QTreeWidget>
 #include <QtEndian>
@@ -23,6 +27,18 @@
 #include "net/zt_online_host.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
+
+// Chooses the entry at index (separators count) of the next context menu
+// that opens, once the caller's menu runs its loop.
+inline void diag_choose_menu_entry(int index)
+{
+    QTimer::singleShot(0, [index] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        menu->setActiveAction(menu->actions().at(index));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
 
 // The address dock as the monitor sees it.
 class Diag_Test_Dock : public ZT_Address_Dock {
