@@ -36,6 +36,14 @@ constexpr int k_search_page_scene = 20;
 constexpr int k_search_page_clock = 22;
 constexpr int k_search_scroll_margin = 50;
 
+// What each check says when it finds nothing.
+const char *const k_search_no_invalid_logic =
+    QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Keine Logiken mit ungültigen Adressen gefunden!");
+const char *const k_search_no_invalid_control =
+    QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Keine Bedienelemente mit ungültigen Adressen gefunden!");
+const char *const k_search_no_multiple_outputs =
+    QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Keine Ausgänge mit doppelter Verwendung gefunden!");
+
 // The field a column shows.
 enum Search_Field { sf_none, sf_page, sf_title, sf_name, sf_io, sf_num, sf_guid, sf_addr };
 
@@ -51,12 +59,18 @@ struct Search_Row_Kind {
 enum Search_Kind { k_kind_logic, k_kind_connection, k_kind_control, k_kind_clock, k_kind_scene, k_kind_scene_global };
 
 const Search_Row_Kind k_search_row_kinds[] = {
-    {Search_Dock::k_item_logic, "logik.png", "io_out.png", {sf_page, sf_title, sf_name, sf_io, sf_num, sf_guid, sf_addr}},
-    {Search_Dock::k_item_logic, "logik.png", "io_out.png", {sf_page, sf_title, sf_name, sf_io, sf_num, sf_guid, sf_none}},
-    {Search_Dock::k_item_control, "visu.png", "io_inout.png", {sf_page, sf_title, sf_name, sf_none, sf_num, sf_guid, sf_addr}},
-    {Search_Dock::k_item_clock, "setting_uhr.png", "io_inout.png", {sf_name, sf_none, sf_name, sf_none, sf_none, sf_guid, sf_addr}},
-    {Search_Dock::k_item_scene, "szene_grau.png", "io_inout.png", {sf_name, sf_none, sf_name, sf_none, sf_none, sf_guid, sf_addr}},
-    {Search_Dock::k_item_scene, "szene_grau.png", nullptr, {sf_name, sf_none, sf_name, sf_none, sf_none, sf_guid, sf_addr}},
+    {Search_Dock::k_item_logic, "logik.png", "io_out.png",
+     {sf_page, sf_title, sf_name, sf_io, sf_num, sf_guid, sf_addr}},
+    {Search_Dock::k_item_logic, "logik.png", "io_out.png",
+     {sf_page, sf_title, sf_name, sf_io, sf_num, sf_guid, sf_none}},
+    {Search_Dock::k_item_control, "visu.png", "io_inout.png",
+     {sf_page, sf_title, sf_name, sf_none, sf_num, sf_guid, sf_addr}},
+    {Search_Dock::k_item_clock, "setting_uhr.png", "io_inout.png",
+     {sf_name, sf_none, sf_name, sf_none, sf_none, sf_guid, sf_addr}},
+    {Search_Dock::k_item_scene, "szene_grau.png", "io_inout.png",
+     {sf_name, sf_none, sf_name, sf_none, sf_none, sf_guid, sf_addr}},
+    {Search_Dock::k_item_scene, "szene_grau.png", nullptr,
+     {sf_name, sf_none, sf_name, sf_none, sf_none, sf_guid, sf_addr}},
 };
 
 const char *const k_search_headers[Search_Dock::k_columns] = {
@@ -85,24 +99,30 @@ const QList<CZT_Gui_Control *> &search_items_of(CZT_Gui_Control_Container *page)
 const QByteArray &search_guid_of(const CZT_Logic_Control *block) { return block->record().m_str_guid; }
 const QByteArray &search_guid_of(const CZT_Gui_Control *control) { return control->m_record.m_str_guid; }
 
+// What a click found in a row: the GUID, the address and the dock's height.
+struct Search_Target {
+    QByteArray guid;
+    ZT_Addr addr;
+    int dock_height;
+};
+
 // The way to the hit of a row: view, the editor's canvases or the hardware
 // page, and the selector.
 struct Search_Nav_Row {
     int item_type;
     int view;
     int hardware_page;
-    void (*select)(ZT_Search_Host *host, const Search_Nav_Row &row, const QByteArray &guid, const ZT_Addr &addr,
-                   int dock_height);
+    void (*select)(ZT_Search_Host *host, const Search_Nav_Row &row, const Search_Target &target);
 };
 
 template <class Page>
-void search_select_on_canvas(ZT_Search_Host *host, const QList<Page *> &pages, const Search_Nav_Row &row, const QByteArray &guid,
-                      const ZT_Addr &addr, int dock_height)
+void search_select_on_canvas(ZT_Search_Host *host, const QList<Page *> &pages, const Search_Nav_Row &row,
+                             const Search_Target &target)
 {
     for (int i = 0; i < pages.size(); ++i) {
         Page *page = pages[i];
         for (auto *item : search_items_of(page)) {
-            if (search_guid_of(item) != guid)
+            if (search_guid_of(item) != target.guid)
                 continue;
             host->show_view(row.view);
             QTabWidget *tabs = host->editor_tabs(row.view);
@@ -112,38 +132,41 @@ void search_select_on_canvas(ZT_Search_Host *host, const QList<Page *> &pages, c
             item->set_selected(true);
             if (auto *area = tabs ? qobject_cast<QScrollArea *>(tabs->widget(i)) : nullptr) {
                 const QPoint at = item->mapTo(page, QPoint(0, 0));
-                area->ensureVisible(at.x(), at.y() + dock_height, k_search_scroll_margin, k_search_scroll_margin);
+                area->ensureVisible(at.x(), at.y() + target.dock_height, k_search_scroll_margin,
+                                    k_search_scroll_margin);
             }
             if (ZT_Address_Dock *dock = host->address_dock())
-                dock->select_address(addr.hg, addr.mg, addr.ug);
+                dock->select_address(target.addr.hg, target.addr.mg, target.addr.ug);
             return;
         }
     }
 }
 
-void search_select_block(ZT_Search_Host *host, const Search_Nav_Row &row, const QByteArray &guid, const ZT_Addr &addr, int h)
+void search_select_block(ZT_Search_Host *host, const Search_Nav_Row &row, const Search_Target &target)
 {
-    search_select_on_canvas(host, host->logic_pages(), row, guid, addr, h);
+    search_select_on_canvas(host, host->logic_pages(), row, target);
 }
 
-void search_select_control(ZT_Search_Host *host, const Search_Nav_Row &row, const QByteArray &guid, const ZT_Addr &addr, int h)
+void search_select_control(ZT_Search_Host *host, const Search_Nav_Row &row, const Search_Target &target)
 {
-    search_select_on_canvas(host, host->gui_pages(), row, guid, addr, h);
+    search_select_on_canvas(host, host->gui_pages(), row, target);
 }
 
 template <class Page, void (Page::*select)(const QString &)>
-void search_select_on_page(ZT_Search_Host *host, const Search_Nav_Row &row, const QByteArray &guid, const ZT_Addr &, int)
+void search_select_on_page(ZT_Search_Host *host, const Search_Nav_Row &row, const Search_Target &target)
 {
     host->show_view(row.view);
     if (auto *page = qobject_cast<Page *>(host->show_hardware_page(row.hardware_page)))
-        (page->*select)(QString::fromUtf8(guid));
+        (page->*select)(QString::fromUtf8(target.guid));
 }
 
 const Search_Nav_Row k_search_nav_rows[] = {
     {Search_Dock::k_item_logic, 1, 0, search_select_block},
     {Search_Dock::k_item_control, 2, 0, search_select_control},
-    {Search_Dock::k_item_clock, 0, k_search_page_clock, search_select_on_page<CZT_HW_Settings_Clock, &CZT_HW_Settings_Clock::select_clock>},
-    {Search_Dock::k_item_scene, 0, k_search_page_scene, search_select_on_page<CZT_HW_Settings_Scene, &CZT_HW_Settings_Scene::select_scene>},
+    {Search_Dock::k_item_clock, 0, k_search_page_clock,
+     search_select_on_page<CZT_HW_Settings_Clock, &CZT_HW_Settings_Clock::select_clock>},
+    {Search_Dock::k_item_scene, 0, k_search_page_scene,
+     search_select_on_page<CZT_HW_Settings_Scene, &CZT_HW_Settings_Scene::select_scene>},
 };
 
 // Every pin of every block, pages in tab order, inputs (direction 0) before
@@ -207,7 +230,7 @@ void CZT_Dlg_Dock_Bottom_Search_Tree::dropEvent(QDropEvent *event)
     m_dock->drop_from(event->source());
 }
 
-// ---- Search_Dock ----
+// ---- Dock ----
 
 CZT_Dlg_Dock_Bottom_Search::CZT_Dlg_Dock_Bottom_Search(QWidget *parent, ZT_Search_Host *host)
     : QWidget(parent), ui(new Ui::CZT_Dlg_Dock_Bottom_Search), m_host(host)
@@ -510,7 +533,7 @@ int CZT_Dlg_Dock_Bottom_Search::search_invalid_logic_addresses()
             !known.count(pin.address()))
             add_logic_row(page, block, pin, i, pin_type(dir));
     });
-    return finish_check(QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Keine Logiken mit ungültigen Adressen gefunden!"));
+    return finish_check(k_search_no_invalid_logic);
 }
 
 int CZT_Dlg_Dock_Bottom_Search::search_invalid_control_addresses()
@@ -523,7 +546,7 @@ int CZT_Dlg_Dock_Bottom_Search::search_invalid_control_addresses()
                                  if (!a.is_null() && !known.count(a))
                                      add_control_row(page, control, i);
                              });
-    return finish_check(QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Keine Bedienelemente mit ungültigen Adressen gefunden!"));
+    return finish_check(k_search_no_invalid_control);
 }
 
 int CZT_Dlg_Dock_Bottom_Search::search_multiple_outputs()
@@ -556,7 +579,7 @@ int CZT_Dlg_Dock_Bottom_Search::search_multiple_outputs()
         add_logic_row(w.page, w.block, w.block->record().m_list_io_output[outputs[at].index].io, outputs[at].index,
                       pin_type(1));
     }
-    return finish_check(QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Keine Ausgänge mit doppelter Verwendung gefunden!"));
+    return finish_check(k_search_no_multiple_outputs);
 }
 
 // ---- Navigation, drops and buttons ----
@@ -568,11 +591,11 @@ void CZT_Dlg_Dock_Bottom_Search::slot_itemDoubleClicked(QTreeWidgetItem *item, i
     (void)column;
     if (!item || !m_host)
         return;
-    const QByteArray guid = item->text(k_col_guid).toUtf8();
-    const ZT_Addr addr = parse_addr_text(item->text(k_col_addr).toUtf8());
+    const Search_Target target{item->text(k_col_guid).toUtf8(), parse_addr_text(item->text(k_col_addr).toUtf8()),
+                               height()};
     for (const Search_Nav_Row &row : k_search_nav_rows)
         if (row.item_type == item->type()) {
-            row.select(m_host, row, guid, addr, height());
+            row.select(m_host, row, target);
             return;
         }
 }

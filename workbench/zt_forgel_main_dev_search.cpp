@@ -14,7 +14,6 @@
 #include "logic/framework/zt_logic_main_form.h"
 #include "workbench/zt_forgel_main_init_gui.h"
 
-
 void CZT_Forgel_Main_Dev::bring_search_to_front()
 {
     m_init_gui->m_button_diag->setChecked(false);
@@ -75,7 +74,10 @@ void CZT_Forgel_Main_Dev::slot_logic_check_multiple_out()
 
 ZT_Project_Store *CZT_Forgel_Main_Dev::Search_Host::store() { return window->store(); }
 
-QList<CZT_Logic_Control_Container *> CZT_Forgel_Main_Dev::Search_Host::logic_pages() { return window->m_logic_form->containers(); }
+QList<CZT_Logic_Control_Container *> CZT_Forgel_Main_Dev::Search_Host::logic_pages()
+{
+    return window->m_logic_form->containers();
+}
 
 QList<CZT_Gui_Control_Container *> CZT_Forgel_Main_Dev::Search_Host::gui_pages() { return window->pages(); }
 

@@ -367,9 +367,9 @@ void Tst_Search::address_search_edges_data()
     QTest::addColumn<int>("ug");
     QTest::addColumn<QStringList>("rows");
     // 1/2/9 is 1/2/3's listening address: only its own uses count.
-    QTest::newRow("listening address") << 1 << 2 << 9
-                                       << QStringList{"0|Erdgeschoss|Und Wohnen|Eingang|1", "1|Wohnen|Schalter Wohnen||3",
-                                                      "3|Morgen|Morgen||"};
+    QTest::newRow("listening address")
+        << 1 << 2 << 9
+        << QStringList{"0|Erdgeschoss|Und Wohnen|Eingang|1", "1|Wohnen|Schalter Wohnen||3", "3|Morgen|Morgen||"};
     QTest::newRow("clock write only") << 5 << 5 << 5 << QStringList{"2|Uhr Flur|Uhr Flur||"};
     QTest::newRow("two outputs of one block") << 6 << 6 << 6
                                               << QStringList{"0|Erdgeschoss|Oder Status|Ausgang|0",
@@ -400,7 +400,8 @@ void Tst_Search::connection_search_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("rows");
     QTest::newRow("exact") << QString::fromLatin1(k_connection)
-                           << QStringList{"0|Erdgeschoss|Und Wohnen|Ausgang|1||", "0|Obergeschoss|Und Flur|Eingang|1||"};
+                           << QStringList{"0|Erdgeschoss|Und Wohnen|Ausgang|1||",
+                                          "0|Obergeschoss|Und Flur|Eingang|1||"};
     QTest::newRow("other case") << QStringLiteral("_@ac_verbindung1") << QStringList();
     QTest::newRow("empty") << QString() << QStringList();
 }
@@ -675,7 +676,8 @@ void Tst_Search::shared_outputs()
     QCOMPARE(zt_search_shared_outputs(outputs), rows);
     QVERIFY(zt_search_feedback_output(923, 3) && zt_search_feedback_output(923, 2));
     QVERIFY(zt_search_feedback_output(920, 4) && zt_search_feedback_output(920, 5));
-    QVERIFY(!zt_search_feedback_output(923, 1) && !zt_search_feedback_output(920, 3) && !zt_search_feedback_output(50, 3));
+    QVERIFY(!zt_search_feedback_output(923, 1) && !zt_search_feedback_output(920, 3));
+    QVERIFY(!zt_search_feedback_output(50, 3));
 }
 
 void Tst_Search::shots_data()
