@@ -358,32 +358,31 @@ QTreeWidgetItem *CZT_Dlg_Dock_Bottom_Search::add_control_row(CZT_Gui_Control_Con
     return add_row(k_kind_control, t);
 }
 
-QTreeWidgetItem *CZT_Dlg_Dock_Bottom_Search::add_clock_row(const ZT_Settings_Clock::Clock &clock,
+QTreeWidgetItem *CZT_Dlg_Dock_Bottom_Search::add_named_row(int kind, const QByteArray &name, const QByteArray &guid,
                                                            const ZT_Addr_Db &entry)
 {
     Row_Texts t;
-    t.name = QString::fromUtf8(clock.m_str_name);
-    t.guid = QString::fromUtf8(clock.m_str_guid);
+    t.name = QString::fromUtf8(name);
+    t.guid = QString::fromUtf8(guid);
     t.addr = search_addr_text(entry.address());
-    return add_row(k_kind_clock, t);
+    return add_row(kind, t);
+}
+
+QTreeWidgetItem *CZT_Dlg_Dock_Bottom_Search::add_clock_row(const ZT_Settings_Clock::Clock &clock,
+                                                           const ZT_Addr_Db &entry)
+{
+    return add_named_row(k_kind_clock, clock.m_str_name, clock.m_str_guid, entry);
 }
 
 QTreeWidgetItem *CZT_Dlg_Dock_Bottom_Search::add_scene_row(const ZT_Settings_Scene::Scene &scene,
                                                            const ZT_Addr_Db &entry)
 {
-    Row_Texts t;
-    t.name = QString::fromUtf8(scene.m_str_name);
-    t.guid = QString::fromUtf8(scene.m_str_guid);
-    t.addr = search_addr_text(entry.address());
-    return add_row(k_kind_scene, t);
+    return add_named_row(k_kind_scene, scene.m_str_name, scene.m_str_guid, entry);
 }
 
 QTreeWidgetItem *CZT_Dlg_Dock_Bottom_Search::add_global_scene_row(const ZT_Addr_Db &entry)
 {
-    Row_Texts t;
-    t.name = QStringLiteral("Szene global");
-    t.addr = search_addr_text(entry.address());
-    return add_row(k_kind_scene_global, t);
+    return add_named_row(k_kind_scene_global, "Szene global", QByteArray(), entry);
 }
 
 // ---- Searches ----

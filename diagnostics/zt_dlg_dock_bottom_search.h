@@ -100,6 +100,8 @@ private slots:
 private:
     struct Row_Texts;
     QTreeWidgetItem *add_row(int kind, const Row_Texts &texts);
+    // A clock or scene row: name in columns 0 and 2, GUID, searched address.
+    QTreeWidgetItem *add_named_row(int kind, const QByteArray &name, const QByteArray &guid, const ZT_Addr_Db &entry);
     // The texts of a pin row but its address.
     Row_Texts pin_row_texts(CZT_Logic_Control_Container *page, CZT_Logic_Control *block, int index,
                             const QString &type) const;
