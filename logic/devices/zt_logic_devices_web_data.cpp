@@ -357,9 +357,11 @@ CZT_Logic_Control_JSON_Dlg::~CZT_Logic_Control_JSON_Dlg()
 
 void CZT_Logic_Control_JSON_Dlg::add_item(const QString &text, int origin)
 {
-    auto *item = new QTreeWidgetItem(ui->m_tree, QStringList{text});
+    // Filled before it joins the tree: no change signal per field.
+    auto *item = new QTreeWidgetItem(QStringList{text});
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     item->setData(0, Qt::UserRole, origin);
+    ui->m_tree->addTopLevelItem(item);
 }
 
 void CZT_Logic_Control_JSON_Dlg::fitted()
