@@ -176,15 +176,8 @@ private slots:
 
 void Tst_Data_Panel_Blocks::initTestCase()
 {
-    register_basic_logic_blocks();
     register_device_logic_blocks();
-    QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common")).clear();
-    m_w.reset(new Logic_Test_Window);
-    m_w->resize(1100, 700);
-    m_boxes.reset(new ot::Box_Watcher);
-    g_settings->m_raster_on_logic = 0;
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QVERIFY(bt::open_block_window(m_w, m_boxes));
 }
 
 void Tst_Data_Panel_Blocks::init()
