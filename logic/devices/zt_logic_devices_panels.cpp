@@ -216,8 +216,15 @@ bool abi_tables(CZT_Logic_Control *block, const ZT_Addr &start, ZT_Logic_Gen_Tab
     return true;
 }
 
-// 1700/0 to 1700/5, sub group 0 free; existing entries keep comment and
-// data and take the EIS type.
+// An entry of 1700/middle: one that exists keeps its comment and data and
+// takes the EIS type; a missing one is written.
+void ensure_jablotron_addr(Table_Writer &w, int mg, int ug, int eis, const QString &comment, int direction = -1,
+                           int pin = -1)
+{
+    w.entry(mg, ug, comment, eis, true, direction, pin);
+}
+
+// 1700/0 to 1700/5, sub group 0 free.
 bool jablotron_tables(CZT_Logic_Control *block, const ZT_Addr &start, ZT_Logic_Gen_Tables *out)
 {
     const auto tr = [](const char *text) { return QCoreApplication::translate(JABLOTRON, text); };
@@ -226,23 +233,23 @@ bool jablotron_tables(CZT_Logic_Control *block, const ZT_Addr &start, ZT_Logic_G
     const int D = jablotron_count(block, 7);
     Table_Writer w{out, start.hg};
     w.group(0, tr(JABLOTRON_TR("Zentral")));
-    w.entry(0, 1, tr(JABLOTRON_TR("Kommunikationsfehler Anzahl")), 11, true, 1, 0);
-    w.entry(0, 2, tr(JABLOTRON_TR("Reset Kommunikationsfehler")), 1, true, 0, 1);
+    ensure_jablotron_addr(w, 0, 1, 11, tr(JABLOTRON_TR("Kommunikationsfehler Anzahl")), 1, 0);
+    ensure_jablotron_addr(w, 0, 2, 1, tr(JABLOTRON_TR("Reset Kommunikationsfehler")), 0, 1);
     w.group(1, tr(JABLOTRON_TR("Scharf/Teilscharf/Unscharf")));
     for (int i = 1; i <= A; ++i)
-        w.entry(1, i, QStringLiteral("B %1: S/TS/US").arg(i), 14, true);
+        ensure_jablotron_addr(w, 1, i, 14, QStringLiteral("B %1: S/TS/US").arg(i));
     w.group(2, tr(JABLOTRON_TR("RM Scharf/Teilscharf/Unscharf")));
     for (int i = 1; i <= A; ++i)
-        w.entry(2, i, tr(JABLOTRON_TR("RM B %1: S/TS/US")).arg(i), 14, true);
+        ensure_jablotron_addr(w, 2, i, 14, tr(JABLOTRON_TR("RM B %1: S/TS/US")).arg(i));
     w.group(3, tr(JABLOTRON_TR("Ausgänge PG")));
     for (int j = 1; j <= P; ++j)
-        w.entry(3, j, QStringLiteral("PG %1").arg(j), 1, true);
+        ensure_jablotron_addr(w, 3, j, 1, QStringLiteral("PG %1").arg(j));
     w.group(4, tr(JABLOTRON_TR("RM Ausgänge PG")));
     for (int j = 1; j <= P; ++j)
-        w.entry(4, j, QStringLiteral("RM PG %1").arg(j), 1, true);
+        ensure_jablotron_addr(w, 4, j, 1, QStringLiteral("RM PG %1").arg(j));
     w.group(5, tr(JABLOTRON_TR("RM Melder")));
     for (int j = 1; j <= D; ++j)
-        w.entry(5, j, QStringLiteral("M %1").arg(j), 1, true);
+        ensure_jablotron_addr(w, 5, j, 1, QStringLiteral("M %1").arg(j));
     return true;
 }
 
