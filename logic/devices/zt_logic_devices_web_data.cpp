@@ -92,8 +92,13 @@ const ZT_Logic_Web_Template k_fronius_templates[] = {
      "Body:Data:YEAR_ENERGY:Values:1"},
     {FRONIUS_TR("GetInverterRealtimeData, Device=1"), nullptr, FRONIUS_DEVICE_URL, FRONIUS_DEVICE_PATHS},
     {FRONIUS_TR("GetMeterRealtimeData"), nullptr, "/solar_api/v1/GetMeterRealtimeData.cgi?Scope=System",
-     METER(Current_AC_Phase_1) ";" METER(Current_AC_Phase_2) ";" METER(Current_AC_Phase_3) ";" METER(
-         Frequency_Phase_Average) ";" METER(Meter_Location_Current) ";" METER(PowerApparent_S_Phase_1) ";" METER(PowerApparent_S_Phase_2) ";" METER(PowerApparent_S_Phase_3) ";" METER(PowerApparent_S_Sum) ";" METER(PowerReal_P_Phase_1) ";" METER(PowerReal_P_Phase_2) ";" METER(PowerReal_P_Phase_3) ";" METER(PowerReal_P_Sum) ";" METER(Voltage_AC_PhaseToPhase_12) ";" METER(Voltage_AC_PhaseToPhase_23) ";" METER(Voltage_AC_PhaseToPhase_31) ";" METER(Voltage_AC_Phase_1) ";" METER(Voltage_AC_Phase_2) ";" METER(Voltage_AC_Phase_3)},
+     METER(Current_AC_Phase_1) ";" METER(Current_AC_Phase_2) ";" METER(Current_AC_Phase_3) ";"
+     METER(Frequency_Phase_Average) ";" METER(Meter_Location_Current) ";" METER(PowerApparent_S_Phase_1) ";"
+     METER(PowerApparent_S_Phase_2) ";" METER(PowerApparent_S_Phase_3) ";" METER(PowerApparent_S_Sum) ";"
+     METER(PowerReal_P_Phase_1) ";" METER(PowerReal_P_Phase_2) ";" METER(PowerReal_P_Phase_3) ";"
+     METER(PowerReal_P_Sum) ";" METER(Voltage_AC_PhaseToPhase_12) ";" METER(Voltage_AC_PhaseToPhase_23) ";"
+     METER(Voltage_AC_PhaseToPhase_31) ";" METER(Voltage_AC_Phase_1) ";" METER(Voltage_AC_Phase_2) ";"
+     METER(Voltage_AC_Phase_3)},
     {FRONIUS_TR("GetStorageRealtimeData.cgi System"), nullptr, "/solar_api/v1/GetStorageRealtimeData.cgi?Scope=System",
      "Body:Data:0:Controller:Current_DC;Body:Data:0:Controller:Voltage_DC;"
      "Body:Data:0:Controller:StateOfCharge_Relative"},
@@ -104,8 +109,9 @@ const ZT_Logic_Web_Template k_fronius_templates[] = {
      "Body:Data:PowerReal_P_Sum"}};
 #undef METER
 
-const ZT_Logic_Web_Config k_json_config = {"Key", ZT_DEVICE_LIST(k_json_templates), true};
-const ZT_Logic_Web_Config k_fronius_config = {"Key1::Key2::Value", ZT_DEVICE_LIST(k_fronius_templates), false};
+const ZT_Logic_Web_Config k_json_config = {"Key", ZT_DEVICE_LIST(k_json_templates), true, true};
+const ZT_Logic_Web_Config k_fronius_config = {"Key1::Key2::Value", ZT_DEVICE_LIST(k_fronius_templates), false,
+                                              false};
 
 // Templates of the JSON block whose text fields get EIS 15: the unit of
 // each price record, the date-time and time zone.
@@ -124,7 +130,7 @@ bool web_data_tables(CZT_Logic_Control *block, const ZT_Addr &start, ZT_Logic_Ge
         return false;
     const QStringList paths = web->data_paths();
     const int n = qMin(paths.size(), int(B::k_max_paths));
-    const int rule = web->config().authentication ? web->applied_template() : 0;
+    const int rule = web->config().template_types ? web->applied_template() : 0;
     for (int i = 0; i < n; ++i) {
         ZT_Logic_Gen_Entry e;
         e.addr = ZT_Addr(start.hg, start.mg, start.ug + i + 1);
@@ -246,7 +252,7 @@ void CZT_Logic_Control_JSON::dialog_button(CZT_Dlg_Logic_Control_Properties *dia
         slot_edit_def();
     else if (id == k_button_template)
         slot_vorlage();
-    else if (id == k_button_auth && m_config.authentication)
+    else if (id == k_button_auth)
         slot_auth();
     if (alive)
         m_page = nullptr;
@@ -291,7 +297,7 @@ void CZT_Logic_Control_JSON::apply_template(int index)
             set_param_value(0, QString::fromUtf8(t.ip));
         set_param_value(1, QString::fromUtf8(t.url));
         set_param_value(k_data_param, QString::fromUtf8(t.paths));
-        if (m_config.authentication)
+        if (m_config.template_types)
             m_applied_template = index + 1;
         rebuild_pins();
     });
@@ -304,6 +310,8 @@ void CZT_Logic_Control_JSON::apply_template(int index)
 
 void CZT_Logic_Control_JSON::slot_auth()
 {
+    if (!m_config.authentication)
+        return;
     const QPointer<CZT_Logic_Control_JSON> alive(this);
     apply_page();
     if (!alive)

@@ -27,6 +27,8 @@ struct ZT_Logic_Web_Config {
     const ZT_Logic_Web_Template *templates;
     int template_count;
     bool authentication; // "Authentification" (parameter 3) and its prompt
+    // A chosen template is remembered: its text paths get EIS 15.
+    bool template_types;
 };
 
 class CZT_Logic_Control_JSON : public CZT_Logic_Control_Device {

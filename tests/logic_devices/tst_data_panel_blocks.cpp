@@ -511,6 +511,12 @@ void Tst_Data_Panel_Blocks::authentication()
     b->slot_auth();
     QCOMPARE(m_boxes->prompt_values.last(), QStringLiteral("admin:geheim"));
     QCOMPARE(b->param_value(3), QString());
+    // The inverter block has no authentication: its parameter 3 is the interval.
+    CZT_Logic_Control_JSON *inverter = web(1922);
+    m_boxes->prompt_answers = QStringList{QStringLiteral("x:y")};
+    inverter->slot_auth();
+    QCOMPARE(inverter->param_value(3), QStringLiteral("120"));
+    QCOMPARE(m_boxes->prompt_values.size(), 4);
 }
 
 void Tst_Data_Panel_Blocks::web_addresses_data()
