@@ -536,6 +536,11 @@ QList<ZT_LOGIC_Page> *CZT_Forgel_Main_Dev::project_logic_pages()
 
 int CZT_Forgel_Main_Dev::raster_on() const { return m_init_gui && m_init_gui->m_action_logic_raster->isChecked(); }
 
+QString CZT_Forgel_Main_Dev::default_panel_password() const
+{
+    return g_settings ? g_settings->m_str_panel_password : QString();
+}
+
 QListWidget *CZT_Forgel_Main_Dev::palette_list(const QObject *drag_source)
 {
     return m_logic_new_control ? m_logic_new_control->find_list(drag_source) : nullptr;

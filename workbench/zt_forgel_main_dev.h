@@ -102,6 +102,7 @@ public:
 
     // ZT_Logic_Host.
     int raster_on() const override;
+    QString default_panel_password() const override;
     QListWidget *palette_list(const QObject *drag_source) override;
     bool connect_tool() const override;
     bool disconnect_tool() const override;
