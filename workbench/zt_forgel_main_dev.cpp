@@ -477,6 +477,8 @@ void CZT_Forgel_Main_Dev::pop_wait_cursor() { ::pop_wait_cursor(); }
 
 bool CZT_Forgel_Main_Dev::show_can_esd() const { return g_settings && g_settings->m_show_can_esd; }
 
+QString CZT_Forgel_Main_Dev::install_folder() const { return QFile::decodeName(g_install_folder); }
+
 void CZT_Forgel_Main_Dev::logout_controller()
 {
     if (g_online_host)

@@ -95,6 +95,7 @@ public:
     // ZT_HW_Form.
     bool show_can_esd() const override;
     void logout_controller() override;
+    QString install_folder() const override;
 
     // ZT_Logic_Host.
     int raster_on() const override;
