@@ -119,6 +119,9 @@ CZT_HW_Settings_Modbus_Slave::CZT_HW_Settings_Modbus_Slave(QWidget *parent, ZT_H
         else if (auto *b = qobject_cast<QComboBox *>(w))
             connect(b, qOverload<int>(&QComboBox::currentIndexChanged), this, edit);
     }
+    ui->splitter->setStretchFactor(0, 1);
+    ui->splitter->setStretchFactor(1, 0);
+    ui->splitter->setSizes({370, 334});
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->setAlternatingRowColors(true);
     m_tree->setSortingEnabled(false);
@@ -174,6 +177,8 @@ void CZT_HW_Settings_Modbus_Slave::record_to_widgets()
                 row->setText(c.column, QString::fromLatin1(format_addr_text(entry.m_addr_db.address(), '/')));
         }
     }
+    for (int c = 0; c < k_ms_columns; ++c)
+        m_tree->resizeColumnToContents(c);
     m_tree->setCurrentItem(nullptr);
     update_editors_enabled();
     if (m_owner)
