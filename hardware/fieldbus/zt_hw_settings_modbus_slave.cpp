@@ -1,3 +1,4 @@
+// tarno-no-unity: brings the zt_modbus names into file scope
 #include "hardware/fieldbus/zt_hw_settings_modbus_slave.h"
 
 #include <QComboBox>

@@ -481,63 +481,54 @@ private slots:
 
     void limits_data()
     {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("65th node added") << "add node";
-        QTest::newRow("65th node pasted") << "paste node";
-        QTest::newRow("65th node imported") << "import node";
-        QTest::newRow("1025th register added") << "add register";
-        QTest::newRow("1025th register pasted") << "paste register";
-        QTest::newRow("1025th register imported") << "import register";
+        QTest::addColumn<bool>("nodes");
+        QTest::newRow("65th node") << true;
+        QTest::newRow("1025th register") << false;
     }
+    // Added, pasted and imported onto a full list: the limit box each time.
     void limits()
     {
-        QFETCH(QString, command);
-        const bool nodes = command.endsWith(QLatin1String("node"));
-        const bool import = command.startsWith(QLatin1String("import"));
+        QFETCH(bool, nodes);
         QVector<ZT_Modbus_Register> regs;
         for (int i = 0; i < (nodes ? 1 : 1024); ++i)
             regs.append(reg(i, 1, 1, "r"));
         QVector<ZT_Modbus_Node> list;
         for (int i = 0; i < (nodes ? 64 : 1); ++i)
             list.append(node("N", i, i, regs));
-        if (import) {
-            // A node of 1025 registers: the first 1024 come.
-            QString text = QStringLiteral("N\t1\t1\t1\t\n");
-            for (int i = 0; i < 1025; ++i)
-                text += QStringLiteral("r\t\t\t\t\t\t\t\t\t\t\t1\t%1\t\n").arg(i);
-            QFile f(path("big.mod"));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(text.toLatin1());
-            f.close();
-            m_rig->host.file_answers = QStringList{path("big.mod")};
-            if (!nodes)
-                list.clear();
-        }
+        // A template of 1025 registers: into a full tree nothing, else the
+        // first 1024 as a new node.
+        QString text = QStringLiteral("T\t1\t1\t1\t\n");
+        for (int i = 0; i < 1025; ++i)
+            text += QStringLiteral("r\t\t\t\t\t\t\t\t\t\t\t1\t%1\t\n").arg(i);
+        QFile f(path("big.mod"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text.toLatin1());
+        f.close();
+        m_rig->host.file_answers = QStringList{path("big.mod")};
         load(list);
         focus_tree();
-        if (!list.isEmpty()) {
-            QTreeWidgetItem *cur = nodes ? top(0) : top(0)->child(0);
-            if (command.startsWith(QLatin1String("paste"))) {
-                select_only({cur}, cur);
-                m_page->edit_copy();
-            }
-            tree()->setCurrentItem(cur);
-        }
-        ot::Box_Watcher boxes;
-        if (command == QLatin1String("add node"))
-            boxes.menu_choices = QStringList{QStringLiteral("Neues Gerät")};
-        if (import)
-            boxes.menu_choices = QStringList{QStringLiteral("Importieren")};
-        if (command == QLatin1String("add register"))
-            ui()->m_toolButton_add_address->click();
-        else if (command.startsWith(QLatin1String("paste")))
-            m_page->edit_paste();
-        else
-            ui()->m_toolButton_add_unit->click();
+        QTreeWidgetItem *cur = nodes ? top(0) : top(0)->child(0);
+        select_only({cur}, cur);
+        m_page->edit_copy();
+        tree()->setCurrentItem(cur);
         const QString limit = QStringLiteral("Höchstens %1 Einträge.").arg(nodes ? 64 : 1024);
-        QCOMPARE(boxes.texts, QStringList{limit});
-        QCOMPARE(tree()->topLevelItemCount(), nodes ? 64 : 1);
+        ot::Box_Watcher boxes;
+        if (nodes) {
+            boxes.menu_choices = QStringList{QStringLiteral("Neues Gerät")};
+            ui()->m_toolButton_add_unit->click();
+        } else {
+            ui()->m_toolButton_add_address->click();
+        }
+        m_page->edit_paste();
+        boxes.menu_choices = QStringList{QStringLiteral("Importieren")};
+        ui()->m_toolButton_add_unit->click();
+        QCOMPARE(boxes.texts, (QStringList{limit, limit, limit}));
+        QCOMPARE(tree()->topLevelItemCount(), nodes ? 64 : 2);
         QCOMPARE(top(0)->childCount(), nodes ? 1 : 1024);
+        if (!nodes) {
+            QCOMPARE(top(1)->childCount(), 1024);
+            QCOMPARE(top(1)->child(1023)->text(mm_reg_address), QStringLiteral("1023"));
+        }
     }
 
     void record_cycle()
