@@ -120,4 +120,18 @@ void cell_to_editor(Number_Rule rule, const QString &cell, QWidget *w)
     }
 }
 
+void on_editor_change(QWidget *w, QObject *context, const std::function<void()> &changed)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        QObject::connect(e, &QLineEdit::textChanged, context, changed);
+    else if (auto *c = qobject_cast<QCheckBox *>(w))
+        QObject::connect(c, &QCheckBox::clicked, context, changed);
+    else if (auto *s = qobject_cast<QSpinBox *>(w))
+        QObject::connect(s, qOverload<int>(&QSpinBox::valueChanged), context, changed);
+    else if (auto *d = qobject_cast<QDoubleSpinBox *>(w))
+        QObject::connect(d, qOverload<double>(&QDoubleSpinBox::valueChanged), context, changed);
+    else if (auto *b = qobject_cast<QComboBox *>(w))
+        QObject::connect(b, qOverload<int>(&QComboBox::currentIndexChanged), context, changed);
+}
+
 } // namespace zt_modbus

@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <QVector>
+#include <functional>
 
 class QComboBox;
+class QObject;
 class QWidget;
 
 namespace zt_modbus {
@@ -45,5 +47,7 @@ enum Number_Rule {
 // boxes clamp to their ranges).
 QString editor_cell(Number_Rule rule, const QWidget *editor);
 void cell_to_editor(Number_Rule rule, const QString &cell, QWidget *editor);
+// Runs `changed` on the editor's change signal (text, value, click, index).
+void on_editor_change(QWidget *editor, QObject *context, const std::function<void()> &changed);
 
 } // namespace zt_modbus

@@ -144,17 +144,7 @@ CZT_HW_Settings_Modbus_Master::CZT_HW_Settings_Modbus_Master(QWidget *parent, ZT
             Q_ASSERT(w);
             (type == k_mb_node ? m_node_editors : m_register_editors)[row.column] = w;
             const int column = row.column;
-            auto edit = [this, type, column] { edit_column(type, column); };
-            if (auto *e = qobject_cast<QLineEdit *>(w))
-                connect(e, &QLineEdit::textChanged, this, edit);
-            else if (auto *c = qobject_cast<QCheckBox *>(w))
-                connect(c, &QCheckBox::clicked, this, edit);
-            else if (auto *s = qobject_cast<QSpinBox *>(w))
-                connect(s, qOverload<int>(&QSpinBox::valueChanged), this, edit);
-            else if (auto *d = qobject_cast<QDoubleSpinBox *>(w))
-                connect(d, qOverload<double>(&QDoubleSpinBox::valueChanged), this, edit);
-            else if (auto *b = qobject_cast<QComboBox *>(w))
-                connect(b, qOverload<int>(&QComboBox::currentIndexChanged), this, edit);
+            on_editor_change(w, this, [this, type, column] { edit_column(type, column); });
         }
     }
     m_updating = false;

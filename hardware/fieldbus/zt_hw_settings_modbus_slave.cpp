@@ -112,13 +112,7 @@ CZT_HW_Settings_Modbus_Slave::CZT_HW_Settings_Modbus_Slave(QWidget *parent, ZT_H
         Q_ASSERT(w);
         m_editors[row.column] = w;
         const int column = row.column;
-        auto edit = [this, column] { edit_column(column); };
-        if (auto *s = qobject_cast<QSpinBox *>(w))
-            connect(s, qOverload<int>(&QSpinBox::valueChanged), this, edit);
-        else if (auto *d = qobject_cast<QDoubleSpinBox *>(w))
-            connect(d, qOverload<double>(&QDoubleSpinBox::valueChanged), this, edit);
-        else if (auto *b = qobject_cast<QComboBox *>(w))
-            connect(b, qOverload<int>(&QComboBox::currentIndexChanged), this, edit);
+        on_editor_change(w, this, [this, column] { edit_column(column); });
     }
     ui->splitter->setStretchFactor(0, 1);
     ui->splitter->setStretchFactor(1, 0);
