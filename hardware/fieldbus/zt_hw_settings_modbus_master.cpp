@@ -499,7 +499,6 @@ void CZT_HW_Settings_Modbus_Master::move_current(int step)
     const int to = index + step;
     if (to < 0 || to >= count)
         return;
-    // The editors go into the row before it moves; the move changes no cell.
     store_item(current);
     m_updating = true;
     const bool expanded = current->isExpanded();
@@ -511,8 +510,9 @@ void CZT_HW_Settings_Modbus_Master::move_current(int step)
         t->insertTopLevelItem(to, current);
     }
     current->setExpanded(expanded);
-    m_updating = false;
+    // Current again without a store: the editors still show this row.
     t->setCurrentItem(current);
+    m_updating = false;
     set_modified(true);
 }
 

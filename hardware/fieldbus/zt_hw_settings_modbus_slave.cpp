@@ -357,8 +357,9 @@ void CZT_HW_Settings_Modbus_Slave::move_current(int step)
     m_updating = true;
     m_tree->takeTopLevelItem(index);
     m_tree->insertTopLevelItem(to, current);
-    m_updating = false;
+    // Current again without a store: the editors still show this row.
     m_tree->setCurrentItem(current);
+    m_updating = false;
     set_modified(true);
 }
 

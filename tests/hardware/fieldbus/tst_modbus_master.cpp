@@ -233,6 +233,29 @@ private slots:
         QCOMPARE(top(0)->child(0)->text(mm_reg_address), QStringLiteral("255"));
     }
 
+    void moves()
+    {
+        load({node("A", 1, 1, {reg(1, 1, 1, "a"), reg(2, 1, 1, "b"), reg(3, 1, 1, "c")}), node("B", 2, 2)});
+        tree()->setCurrentItem(top(0)->child(1));
+        ui()->m_lineEdit_register_name->setText(QStringLiteral("b2"));
+        ui()->m_toolButton_down->click();
+        QCOMPARE(top(0)->child(1)->text(mm_name), QStringLiteral("c"));
+        QCOMPARE(top(0)->child(1)->text(mm_reg_address), QStringLiteral("3"));
+        QCOMPARE(top(0)->child(2)->text(mm_name), QStringLiteral("b2"));
+        QCOMPARE(tree()->currentItem(), top(0)->child(2));
+        // The last cannot go further down.
+        ui()->m_toolButton_down->click();
+        QCOMPARE(top(0)->child(2)->text(mm_name), QStringLiteral("b2"));
+        // A node moves with its registers.
+        tree()->setCurrentItem(top(1));
+        ui()->m_toolButton_up->click();
+        QCOMPARE(top(0)->text(mm_name), QStringLiteral("B"));
+        QCOMPARE(top(1)->text(mm_name), QStringLiteral("A"));
+        QCOMPARE(top(1)->childCount(), 3);
+        QCOMPARE(top(1)->text(mm_node_id), QStringLiteral("1"));
+        QVERIFY(m_page->is_modified());
+    }
+
     void factors_keep_their_digits()
     {
         load({node("A", 1, 1, {reg(0, 1, 1, "a", 12345.678912), reg(1, 1, 1, "b", 1234567)})});

@@ -175,6 +175,21 @@ private slots:
         QCOMPARE(m_rig->host.dock.selected, QList<ZT_Addr>{ZT_Addr(1, 1, 2)});
     }
 
+    void moves()
+    {
+        load(3);
+        table()->setCurrentItem(row(0));
+        ui()->m_spinBox_register_faktor->setValue(4);
+        ui()->m_toolButton_down->click();
+        QCOMPARE(column(ms_register), (QStringList{"2", "1", "3"}));
+        QCOMPARE(column(ms_factor), (QStringList{"1", "4", "1"}));
+        QCOMPARE(table()->currentItem(), row(1));
+        ui()->m_toolButton_up->click();
+        ui()->m_toolButton_up->click();
+        QCOMPARE(column(ms_register), (QStringList{"1", "2", "3"}));
+        QCOMPARE(column(ms_addr), (QStringList{"1/1/1", "1/1/2", "1/1/3"}));
+    }
+
     void factors_keep_their_digits()
     {
         ZT_Settings_MODBUS_SLAVE r;
