@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "hardware/controller/zt_hw_settings_serial.h"
+#include "hardware/fieldbus/zt_hw_addr_generation.h"
 #include "hardware/fieldbus/zt_hw_settings_modbus_common.h"
 #include "model/zt_addr.h"
 #include "model/zt_eis.h"
@@ -735,16 +736,15 @@ void CZT_HW_Settings_Modbus_Master::import_template()
 
 // --- generation -------------------------------------------------------------
 
-void CZT_HW_Settings_Modbus_Master::generate_node_variables(ZT_Modbus_Node &node)
+void CZT_HW_Settings_Modbus_Master::generate_node_variables(ZT_HW_Addr_Generation &gen, ZT_Modbus_Node &node)
 {
-    ZT_Project_Store *store = m_owner ? m_owner->store() : nullptr;
-    if (!store)
+    ZT_Addr_Tree *tree = gen.tree();
+    if (!tree)
         return;
-    ZT_Addr_Tree &tree = store->m_addr_tree;
     const int mg = node.m_node_id_mg_neu;
-    tree.remove_addr_mg(k_main_group, mg);
-    const QString group = QStringLiteral("ID: %1, %2").arg(mg).arg(QString::fromUtf8(node.m_node_name));
-    tree.add_or_update_addr_mg(ZT_Addr_MG(k_main_group, mg, group.toUtf8()));
+    tree->remove_addr_mg(k_main_group, mg);
+    gen.middle_group(k_main_group, mg,
+                     QStringLiteral("ID: %1, %2").arg(mg).arg(QString::fromUtf8(node.m_node_name)).toUtf8());
     int sub = 0;
     for (ZT_Modbus_Register &reg : node.m_list_register) {
         if (reg.m_register_anzahl_variablen < 1)
@@ -759,7 +759,7 @@ void CZT_HW_Settings_Modbus_Master::generate_node_variables(ZT_Modbus_Node &node
                                  .arg(qint64(reg.m_register_address) + qint64(j) * reg.m_register_anzahl)
                                  .arg(j)
                                  .arg(name);
-            if (ZT_Addr_Db *db = tree.add_or_update_addr_db(ZT_Addr_Db(k_main_group, mg, sub, text.toUtf8(), 10))) {
+            if (ZT_Addr_Db *db = gen.address(k_main_group, mg, sub, text.toUtf8(), 10)) {
                 db->m_data_typ = reg.m_register_datatyp_gen;
                 db->m_data_signed = reg.m_register_signed;
             }
@@ -768,22 +768,14 @@ void CZT_HW_Settings_Modbus_Master::generate_node_variables(ZT_Modbus_Node &node
     }
 }
 
-void CZT_HW_Settings_Modbus_Master::begin_generation()
+void CZT_HW_Settings_Modbus_Master::make_main_group(ZT_HW_Addr_Generation &gen)
 {
-    sync_settings(true);
-    if (ZT_Address_Dock *dock = m_owner->address_dock())
-        dock->sync_tree(true);
-    ZT_Addr_Tree &tree = m_owner->store()->m_addr_tree;
-    if (!tree.find_addr_hg(k_main_group))
-        tree.add_or_update_addr_hg(ZT_Addr_HG(k_main_group, QByteArray("MODBUS MASTER")));
+    if (!gen.tree()->find_addr_hg(k_main_group))
+        gen.main_group(k_main_group, QByteArray("MODBUS MASTER"));
 }
 
-void CZT_HW_Settings_Modbus_Master::end_generation(const QString &note)
+void CZT_HW_Settings_Modbus_Master::generation_done(const QString &note)
 {
-    if (ZT_Address_Dock *dock = m_owner->address_dock()) {
-        dock->sync_tree(false);
-        dock->set_modified(true);
-    }
     set_modified(true);
     QString text = tr("Variablen erfolgreich generiert");
     if (!note.isEmpty())
@@ -803,26 +795,29 @@ void CZT_HW_Settings_Modbus_Master::generate_all()
     if (!question_box(tr("Mit dieser Funktion werden die Variablen der vorhandenen Module gelöscht, fortfahren?")))
         return;
     m_owner->push_wait_cursor();
-    begin_generation();
-    ZT_Addr_Tree &tree = m_owner->store()->m_addr_tree;
-    QVector<int> old;
-    if (const ZT_Addr_HG *hg = tree.find_addr_hg(k_main_group))
-        for (const ZT_Addr_MG &mg : hg->mg_list())
-            old.append(mg.m_num_mg);
-    for (int mg : old)
-        tree.remove_addr_mg(k_main_group, mg);
-    // Two nodes on one middle group: the later wins; the box names them.
-    QMap<int, QStringList> users;
-    for (ZT_Modbus_Node &node : master()->m_list_node) {
-        users[node.m_node_id_mg_neu].append(QString::fromUtf8(node.m_node_name));
-        generate_node_variables(node);
-    }
+    sync_settings(true);
     QStringList notes;
-    for (auto it = users.cbegin(); it != users.cend(); ++it)
-        if (it.value().size() > 1)
-            notes << tr("Mittelgruppe %1 mehrfach belegt: %2").arg(it.key()).arg(it.value().join(QStringLiteral(", ")));
+    {
+        ZT_HW_Addr_Generation gen(m_owner);
+        make_main_group(gen);
+        QVector<int> old;
+        for (const ZT_Addr_MG &mg : gen.tree()->find_addr_hg(k_main_group)->mg_list())
+            old.append(mg.m_num_mg);
+        for (int mg : old)
+            gen.tree()->remove_addr_mg(k_main_group, mg);
+        // Two nodes on one middle group: the later wins; the box names them.
+        QMap<int, QStringList> users;
+        for (ZT_Modbus_Node &node : master()->m_list_node) {
+            users[node.m_node_id_mg_neu].append(QString::fromUtf8(node.m_node_name));
+            generate_node_variables(gen, node);
+        }
+        for (auto it = users.cbegin(); it != users.cend(); ++it)
+            if (it.value().size() > 1)
+                notes << tr("Mittelgruppe %1 mehrfach belegt: %2").arg(it.key()).arg(it.value().join(QStringLiteral(", ")));
+        gen.finish();
+    }
     m_owner->pop_wait_cursor();
-    end_generation(notes.join(QLatin1Char('\n')));
+    generation_done(notes.join(QLatin1Char('\n')));
 }
 
 void CZT_HW_Settings_Modbus_Master::generate_current()
@@ -830,14 +825,19 @@ void CZT_HW_Settings_Modbus_Master::generate_current()
     if (!m_owner || !m_owner->store() || !master())
         return;
     const int index = ui->m_treeWidget->indexOfTopLevelItem(ui->m_treeWidget->currentItem());
-    begin_generation();
+    sync_settings(true);
     QVector<ZT_Modbus_Node> &nodes = master()->m_list_node;
-    if (index >= 0 && index < nodes.size()) {
-        ZT_Modbus_Node &node = nodes[index];
-        if (m_owner->store()->m_addr_tree.find_addr_mg(k_main_group, node.m_node_id_mg_neu) &&
-            !question_box(tr("Mittelgruppe bereits vorhanden, überschreiben?")))
-            return;
-        generate_node_variables(node);
+    ZT_Modbus_Node *node = index >= 0 && index < nodes.size() ? &nodes[index] : nullptr;
+    // No: the address tree and the dock stay as they are.
+    if (node && m_owner->store()->m_addr_tree.find_addr_mg(k_main_group, node->m_node_id_mg_neu) &&
+        !question_box(tr("Mittelgruppe bereits vorhanden, überschreiben?")))
+        return;
+    {
+        ZT_HW_Addr_Generation gen(m_owner);
+        make_main_group(gen);
+        if (node)
+            generate_node_variables(gen, *node);
+        gen.finish();
     }
-    end_generation(QString());
+    generation_done(QString());
 }

@@ -19,6 +19,7 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+class ZT_HW_Addr_Generation;
 class ZT_Settings_MODBUS_MASTER;
 struct ZT_Modbus_Node;
 struct ZT_Modbus_Register;
@@ -100,7 +101,7 @@ public:
     void export_template(QTreeWidgetItem *node);
     void import_template();
     // The group addresses of a record node under 1200/its middle group.
-    void generate_node_variables(ZT_Modbus_Node &node);
+    static void generate_node_variables(ZT_HW_Addr_Generation &gen, ZT_Modbus_Node &node);
     // "Alle Variablen neu genrieren" and the context menu's one node.
     void generate_all();
     void generate_current();
@@ -151,9 +152,10 @@ private:
     void move_current(int step);
     // Pastes one copy text; false when the list is full (the paste stops).
     bool paste_line(const QString &text);
-    // Stores the record, opens the bulk change, makes main group 1200.
-    void begin_generation();
-    void end_generation(const QString &note);
+    // Main group 1200, made when missing.
+    static void make_main_group(ZT_HW_Addr_Generation &gen);
+    // The page marked and the box, with a note below its text.
+    void generation_done(const QString &note);
 
     Ui::CZT_HW_Settings_Modbus_Master *ui;
     QStringList m_copy_list;

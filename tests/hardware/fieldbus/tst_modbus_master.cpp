@@ -489,7 +489,7 @@ private slots:
         QCOMPARE(boxes.texts, QStringList{QStringLiteral("Mittelgruppe bereits vorhanden, überschreiben?")});
         QCOMPARE(comment(5, 0), QStringLiteral("100: Temp"));
         QCOMPARE(record().m_list_node[0].m_list_register[0].m_register_name, QByteArray("Neu"));
-        QVERIFY(!m_rig->host.dock.sync_calls.contains(false));
+        QVERIFY(m_rig->host.dock.sync_calls.isEmpty());
     }
 
     void current_register_selects_its_address()
