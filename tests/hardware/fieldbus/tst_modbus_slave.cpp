@@ -87,13 +87,7 @@ private:
         for (int i = 0; i < dock().topLevelItemCount(); ++i)
             dock().topLevelItem(i)->setSelected(true);
     }
-    QStringList column(int c) const
-    {
-        QStringList out;
-        for (int i = 0; i < table()->topLevelItemCount(); ++i)
-            out << row(i)->text(c);
-        return out;
-    }
+    QStringList column(int c) const { return hw_column_texts(table(), c); }
 
 private slots:
     void init()
