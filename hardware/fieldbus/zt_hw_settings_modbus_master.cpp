@@ -124,10 +124,9 @@ CZT_HW_Settings_Modbus_Master::CZT_HW_Settings_Modbus_Master(QWidget *parent, ZT
     t->setAlternatingRowColors(true);
     t->setSortingEnabled(false);
     ui->m_stackedWidget->setCurrentIndex(k_page_empty);
-    // The editors' labels take their room.
+    // A wider page widens the editors.
     ui->splitter->setStretchFactor(0, 0);
     ui->splitter->setStretchFactor(1, 1);
-    ui->splitter->setSizes({380, 505});
 
     fill_function_codes(ui->m_comboBox_register_function_code);
     for (int type = 0; type <= 17; ++type)
