@@ -594,7 +594,7 @@ private slots:
             r.m_list_node = {node("Zähler", 1, 11, {reg(0, 2, 1, "Energie", 0.01)}), tcp};
             record().set_text(r.serialize());
             record().parse();
-            page.resize(885, 598);
+            page.resize(1000, 620);
             page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
             page.tree()->expandAll();

@@ -352,7 +352,7 @@ private slots:
                               entry(3, ZT_Addr(2, 0, 7), 16, 2.5, -10)};
             record().set_text(r.serialize());
             record().parse();
-            page.resize(704, 489);
+            page.resize(760, 489);
             page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
             page.tree()->setCurrentItem(page.tree()->topLevelItem(1));
