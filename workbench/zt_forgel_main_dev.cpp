@@ -506,6 +506,8 @@ int CZT_Forgel_Main_Dev::diag_max_rows() const
     return g_settings ? int(qMin<uint32_t>(g_settings->m_diag_max_rows, 32000u)) : 200;
 }
 
+QString CZT_Forgel_Main_Dev::install_folder() const { return QFile::decodeName(g_install_folder); }
+
 void CZT_Forgel_Main_Dev::logout_controller()
 {
     if (g_online_host)

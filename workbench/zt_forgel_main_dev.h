@@ -99,6 +99,7 @@ public:
     bool show_can_esd() const override;
     void logout_controller() override;
     void record_raw(unsigned int channel, bool on) override;
+    QString install_folder() const override;
 
     // ZT_Logic_Host.
     int raster_on() const override;
