@@ -897,7 +897,7 @@ void ZT_Addr_Tree::rebuild_index()
     // The table is sized by the pairs, then by the distinct addresses found:
     // a small table stays in the cache.
     auto place = [this](size_t capacity, auto &&for_pairs) {
-        m_index_slots.assign(capacity, Index_Slot{ZT_Addr(), 0, {{0}, {0}}});
+        m_index_slots.assign(capacity, Index_Slot{ZT_Addr(), 0, {}});
         const size_t mask = capacity - 1;
         size_t keys = 0;
         for_pairs([&](const ZT_Addr &key, ZT_Addr_Db *, bool) {
@@ -923,16 +923,17 @@ void ZT_Addr_Tree::rebuild_index()
     if (fit < capacity)
         place(fit, for_each_pair);
 
-    // an address of more than two entries gets a run of m_index_items;
-    // items[1] counts the run's filled items meanwhile
+    // an address of more than k_slot_items entries gets a run of
+    // m_index_items; filled counts each slot's items placed meanwhile
     size_t spilled = 0;
     for (Index_Slot &slot : m_index_slots) {
-        if (slot.count > 2) {
+        if (slot.count > k_slot_items) {
             slot.items[0].bits = spilled;
             spilled += size_t(slot.count);
         }
     }
     m_index_items.assign(spilled, Index_Item{0});
+    std::vector<int32_t> filled(m_index_slots.size(), 0);
     const size_t mask = m_index_slots.size() - 1;
     for_each_pair([&](const ZT_Addr &key, ZT_Addr_Db *db, bool owner) {
         size_t s = addr_hash(key) & mask;
@@ -940,14 +941,12 @@ void ZT_Addr_Tree::rebuild_index()
             s = (s + 1) & mask;
         Index_Slot &slot = m_index_slots[s];
         const Index_Item item{reinterpret_cast<uintptr_t>(db) | (owner ? 1u : 0u)};
-        if (slot.count > 2)
-            m_index_items[slot.items[0].bits + slot.items[1].bits++] = item;
+        const int32_t at = filled[s]++;
+        if (slot.count > k_slot_items)
+            m_index_items[slot.items[0].bits + size_t(at)] = item;
         else
-            slot.items[slot.items[0].bits == 0 ? 0 : 1] = item;
+            slot.items[at] = item;
     });
-    for (Index_Slot &slot : m_index_slots)
-        if (slot.count > 2)
-            slot.items[1].bits = 0;
     m_index_gen = addr_tree_generation();
 }
 
@@ -975,16 +974,20 @@ void ZT_Addr_Tree::tgm_targets(const ZT_Addr_Tgm &tgm, const Index_Item **begin,
     if (m_index_gen != addr_tree_generation())
         rebuild_index();
     if (const Index_Slot *slot = index_find(tgm.m_addr_group)) {
-        *begin = slot->count > 2 ? m_index_items.data() + slot->items[0].bits : slot->items;
+        *begin = slot->count > k_slot_items ? m_index_items.data() + slot->items[0].bits : slot->items;
         *end = *begin + slot->count;
     }
 }
 
 void ZT_Addr_Tree::apply_tgm_to(ZT_Addr_Db *db, const ZT_Addr_Tgm &tgm)
 {
-    // One comparison: differing data mark the tree changed whatever the
-    // command and type; the entry takes them as set_data_from_tgm would.
-    if (std::memcmp(db->m_data, tgm.m_data, k_addr_data_size) == 0)
+    // Differing data mark the tree changed whatever the command and type;
+    // the entry takes them as set_data_from_tgm would. A new value mostly
+    // differs in its first bytes: those are compared before the call.
+    uint64_t head, tgm_head;
+    std::memcpy(&head, db->m_data, sizeof head);
+    std::memcpy(&tgm_head, tgm.m_data, sizeof tgm_head);
+    if (head == tgm_head && std::memcmp(db->m_data, tgm.m_data, k_addr_data_size) == 0)
         return;
     s_values_changed = true;
     if (tgm.m_cmd != ZT_TGM_CMD_READ && db->m_data_typ != 0)

@@ -252,12 +252,14 @@ private:
         ZT_Addr_Db *db() const { return reinterpret_cast<ZT_Addr_Db *>(bits & ~uintptr_t(1)); }
         bool owner() const { return bits & 1; }
     };
-    // One address of the open-addressing index, half a cache line: up to
-    // two entries held in place, more in a run of m_index_items.
-    struct alignas(32) Index_Slot {
+    // One address of the open-addressing index, a cache line: up to six
+    // entries held in place (nearly every address), more in a run of
+    // m_index_items.
+    static constexpr int k_slot_items = 6;
+    struct alignas(64) Index_Slot {
         ZT_Addr key;
         int32_t count; // 0 = empty slot
-        Index_Item items[2]; // count > 2: items[0].bits is the run's start
+        Index_Item items[k_slot_items]; // count > k_slot_items: items[0].bits is the run's start
     };
     void rebuild_index();
     const Index_Slot *index_find(const ZT_Addr &addr) const;
