@@ -747,8 +747,91 @@ uint32_t zt_strtoul32(const char *p, int n, int base_arg)
     return neg ? uint32_t(0u - uint32_t(v)) : uint32_t(v);
 }
 
+namespace {
+
+// "%f" of v from the exact value v * 10^6 rounded half to even, when that
+// is below 2^64 (v * 10^6 = m * 15625 * 2^(e + 6) in 128 bits); false for
+// every other value.
+bool format_double_exact(char *buf, int capacity, double v, int *length)
+{
+#if defined(__SIZEOF_INT128__)
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const bool negative = bits >> 63;
+    const int biased = int((bits >> 52) & 0x7FF);
+    uint64_t mantissa = bits & ((uint64_t(1) << 52) - 1);
+    if (biased == 0x7FF)
+        return false; // infinities and NaN
+    int exponent = -1074;
+    if (biased != 0) {
+        mantissa |= uint64_t(1) << 52;
+        exponent = biased - 1075;
+    }
+    using u128 = unsigned __int128;
+    const u128 product = u128(mantissa) * 15625u;
+    const int shift = exponent + 6;
+    uint64_t units; // v * 10^6, rounded
+    if (mantissa == 0) {
+        units = 0;
+    } else if (shift >= 0) {
+        if (shift > 60 || (product >> (64 - shift)) != 0)
+            return false;
+        units = uint64_t(product << shift);
+    } else if (shift <= -120) {
+        units = 0; // below a millionth by far
+    } else {
+        const int k = -shift;
+        const u128 q = product >> k;
+        const u128 rest = product - (q << k);
+        const u128 half = u128(1) << (k - 1);
+        if ((q >> 64) != 0)
+            return false;
+        units = uint64_t(q);
+        if (rest > half || (rest == half && (units & 1))) {
+            if (units == UINT64_MAX)
+                return false;
+            ++units;
+        }
+    }
+    char digits[24];
+    int n = 0;
+    uint64_t whole = units / 1000000u;
+    uint32_t fraction = uint32_t(units % 1000000u);
+    do {
+        digits[n++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole);
+    const int total = int(negative) + n + 7;
+    if (total > capacity)
+        return false;
+    char *d = buf;
+    if (negative)
+        *d++ = '-';
+    while (n)
+        *d++ = digits[--n];
+    *d++ = '.';
+    for (int i = 5; i >= 0; --i) {
+        d[i] = char('0' + fraction % 10);
+        fraction /= 10;
+    }
+    *length = total;
+    return true;
+#else
+    (void)buf;
+    (void)capacity;
+    (void)v;
+    (void)length;
+    return false;
+#endif
+}
+
+} // namespace
+
 int zt_format_double(char *buf, int capacity, double v)
 {
+    int length = 0;
+    if (format_double_exact(buf, capacity, v, &length))
+        return length;
     const auto res = std::to_chars(buf, buf + capacity, v, std::chars_format::fixed, 6);
     if (res.ec != std::errc()) {
         static const char k_zero[] = "0.000000";

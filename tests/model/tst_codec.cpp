@@ -2,7 +2,12 @@
 
 #include "model/zt_data.h"
 
+#include <QRandomGenerator>
+#include <charconv>
+#include <cfloat>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "support/growth_timing.h"
 #include "support/test_util.h"
@@ -43,6 +48,8 @@ private slots:
     void field_writers_data();
     void field_writers();
     void double_text();
+    void double_text_as_fixed_six_data();
+    void double_text_as_fixed_six();
     void decimal_reading_data();
     void decimal_reading();
     void cursor_wraps_and_resets();
@@ -99,6 +106,48 @@ void TstCodec::double_text()
     // Beyond the 256-byte buffer of the old writer: still written in full.
     QCOMPARE(zt_format_double(1e300).size(), 301 + 7);
     QCOMPARE(zt_strtod("2.500000", 8), 2.5);
+}
+
+void TstCodec::double_text_as_fixed_six_data()
+{
+    // Every value is written as to_chars writes it with six fixed decimals.
+    QTest::addColumn<QVector<double>>("values");
+    QVector<double> ties; // an exact half millionth: rounded to the even neighbour
+    for (int j = -41; j <= 41; j += 2)
+        ties << j / 128.0 << j / 128.0 + 3 << j * 1e6 / 128.0;
+    QTest::newRow("ties") << ties;
+    QTest::newRow("edges") << QVector<double>{0.0, -0.0, 1e-7, -1e-7, 4.9e-7, 5e-7, -5e-7, 5.000001e-7, 0.1,
+                                             -0.1, 0.3, 2.675, 1.0000005, 999999.9999995, 4.9e-324, -4.9e-324,
+                                             DBL_MIN, 9007199254740992.0, 9007199254740993.0, 18446744073709.55,
+                                             18446744073709.551615, 18446744073709.5517, 18446744073710.0,
+                                             -18446744073709.55, 1.8446744073709552e13, 1e14, 1e20, DBL_MAX,
+                                             -DBL_MAX, std::numeric_limits<double>::infinity(),
+                                             -std::numeric_limits<double>::infinity(),
+                                             std::numeric_limits<double>::quiet_NaN()};
+    QRandomGenerator rng(17);
+    QVector<double> wide, halves, cents;
+    for (int i = 0; i < 4000; ++i) {
+        uint64_t bits = rng.generate64();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        wide << v << std::ldexp(rng.generateDouble() - 0.5, int(rng.bounded(110)) - 60);
+        halves << (int(rng.bounded(2000001)) - 1000000) * 0.5;
+        cents << (int(rng.bounded(2000001)) - 1000000) / 100.0;
+    }
+    QTest::newRow("random bits and magnitudes") << wide;
+    QTest::newRow("halves") << halves;
+    QTest::newRow("hundredths") << cents;
+}
+
+void TstCodec::double_text_as_fixed_six()
+{
+    QFETCH(QVector<double>, values);
+    char want[512];
+    for (double v : values) {
+        const auto res = std::to_chars(want, want + sizeof want, v, std::chars_format::fixed, 6);
+        QVERIFY(res.ec == std::errc());
+        QCOMPARE(zt_format_double(v), QByteArray(want, int(res.ptr - want)));
+    }
 }
 
 void TstCodec::decimal_reading_data()
