@@ -95,7 +95,8 @@ inline bool equal_bytes(const char *a, const char *b, size_t n)
 // -1 when none of them has the head (the search decides then).
 constexpr int k_lookahead_fields = 4;
 
-inline long long next_field_match(const QByteArray &hay, ZT_Key key, const char *suffix, size_t sn, uint64_t from)
+inline long long next_field_match(const QByteArray &hay, ZT_Key key, const char *suffix, size_t sn, uint64_t from,
+                                  int tries)
 {
     const size_t size = size_t(hay.size());
     if (from >= size)
@@ -104,7 +105,7 @@ inline long long next_field_match(const QByteArray &hay, ZT_Key key, const char 
     const size_t kn = size_t(key.n);
     const size_t hn = kn + sn; // the head without its 0x02
     size_t at = size_t(from);
-    for (int tried = 0; tried < k_lookahead_fields;) {
+    for (int tried = 0; tried < tries;) {
         const size_t m = next_marker(base, at, size);
         if (m == size)
             return -1;
@@ -432,7 +433,7 @@ namespace {
 struct ZT_Field_Index {
     struct Entry {
         uint64_t last8;
-        uint32_t stx;  // offset of the 0x02 (a text is below 2 GB)
+        uint32_t stx;  // offset of the 0x02 (a text is below 2 GB); k_more set: not alone in its group
         uint32_t next; // next entry of the group, or k_none
     };
     // A quarter of a cache line: the group's first entry and its 0x02's
@@ -500,7 +501,11 @@ struct ZT_Field_Index {
                 s = (s + 1) & mask;
             Slot &slot = table[s];
             entries[i].next = slot.first;
-            slot = Slot{l8, i, entries[i].stx | (slot.first != k_none ? k_more : 0u)};
+            if (slot.first != k_none) {
+                entries[i].stx |= k_more;
+                entries[slot.first].stx |= k_more;
+            }
+            slot = Slot{l8, i, entries[i].stx};
         }
     }
 
@@ -528,7 +533,7 @@ struct ZT_Field_Index {
         if (!(slot.first_stx & k_more))
             return first;
         for (uint32_t i = entries[slot.first].next; i != k_none; i = entries[i].next) {
-            stx = entries[i].stx;
+            stx = entries[i].stx & ~k_more;
             if (stx < kn || !equal_bytes(data + stx - kn, pattern, kn))
                 continue;
             const uint64_t start = stx - kn;
@@ -539,6 +544,58 @@ struct ZT_Field_Index {
         }
         return first;
     }
+
+    // The same answer, looked for first among the entries around from: a
+    // few after it (the first match there is the first start at or after
+    // from), then a few before it (a match alone in its group is the only
+    // start). *near is the entry of the last answer, a hint.
+    long long find_near(const char *pattern, size_t plen, uint64_t from, uint32_t *near) const
+    {
+        const size_t kn = plen - 1;
+        const uint64_t l8 = load8(pattern + kn - 8);
+        const size_t n = entries.size();
+        // pos: the first entry whose 0x02 is at or after from
+        const auto before_from = [&](size_t i) { return (entries[i].stx & ~k_more) < from; };
+        size_t pos = n;
+        for (size_t h = *near, k = 0; k < 3 && h < n; ++h, ++k) {
+            if (before_from(h) && (h + 1 == n || !before_from(h + 1))) {
+                pos = h + 1;
+                break;
+            }
+        }
+        if (pos == n && !(n > 0 && before_from(n - 1))) {
+            size_t lo = 0, hi = n;
+            while (lo < hi) {
+                const size_t mid = (lo + hi) / 2;
+                if (before_from(mid))
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            pos = lo;
+        }
+        const auto matches = [&](size_t i) {
+            const uint32_t stx = entries[i].stx & ~k_more;
+            return entries[i].last8 == l8 && stx >= kn && equal_bytes(data + stx - kn, pattern, kn);
+        };
+        const size_t ahead = std::min(n, pos + k_near_entries);
+        for (size_t i = pos; i < ahead; ++i) {
+            if (matches(i) && (entries[i].stx & ~k_more) - kn >= from) {
+                *near = uint32_t(i);
+                return (long long)((entries[i].stx & ~k_more) - kn);
+            }
+        }
+        for (size_t i = pos, k = 0; i > 0 && k < k_near_entries; --i, ++k) {
+            if (!matches(i - 1))
+                continue;
+            if (entries[i - 1].stx & k_more)
+                break;
+            *near = uint32_t(i - 1);
+            return (long long)((entries[i - 1].stx & ~k_more) - kn);
+        }
+        return find(pattern, plen, from);
+    }
+    static constexpr size_t k_near_entries = 4;
 };
 
 // The index of the record being parsed: built at its parse's fourth search
@@ -548,6 +605,7 @@ struct Index_Scope {
     Index_Scope *outer;
     int searches = 0;
     bool built = false;
+    uint32_t near = 0; // entry of the index's last answer
     ZT_Field_Index index;
 };
 
@@ -572,7 +630,7 @@ bool indexed_search(const QByteArray &text, const char *pattern, size_t plen, ui
         scope->index.build(text);
         scope->built = true;
     }
-    *p = scope->index.find(pattern, plen, from);
+    *p = scope->index.find_near(pattern, plen, from, &scope->near);
     return true;
 }
 
@@ -613,12 +671,24 @@ __attribute__((noinline)) bool find_field_searched(const QByteArray &text, ZT_Ke
     return true;
 }
 
+// Once the parse has an index of the text (its reads left the written
+// order), the index answers: its entries around the cursor hold the next
+// fields as well.
+inline int lookahead_tries(const QByteArray &text)
+{
+    const Index_Scope *scope = t_index_scope;
+    if (scope && scope->built && scope->text == &text && scope->index.data == text.constData() &&
+        scope->index.size == text.size())
+        return 0;
+    return k_lookahead_fields;
+}
+
 inline bool find_field_inline(const QByteArray &text, ZT_Key key, int index, int *value_pos, int *value_len)
 {
     char suffix[16];
     const size_t sn = size_t(zt_format_suffix(suffix, index));
     if (key.n > 0) {
-        const long long p = next_field_match(text, key, suffix, sn, g_record_read_cursor);
+        const long long p = next_field_match(text, key, suffix, sn, g_record_read_cursor, lookahead_tries(text));
         if (p >= 0) {
             // the value runs from after the head's 0x02 to the next 0x03
             const char *base = text.constData();
@@ -906,7 +976,7 @@ ZT_Data::~ZT_Data() = default;
 
 void ZT_Data::parse_indexed()
 {
-    Index_Scope scope{&m_text, t_index_scope, 0, false, {}};
+    Index_Scope scope{&m_text, t_index_scope, 0, false, 0, {}};
     t_index_scope = &scope;
     struct Restore {
         Index_Scope *outer;
