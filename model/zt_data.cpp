@@ -622,8 +622,9 @@ bool indexed_search(const QByteArray &text, const char *pattern, size_t plen, ui
     if (!scope || scope->text != &text || plen < 9 || text.size() < k_index_min_text)
         return false;
     // keys with markers of their own are left to the scan
-    if (std::memchr(pattern, '\x02', plen - 1) || std::memchr(pattern, '\x03', plen - 1))
-        return false;
+    for (size_t i = 0; i + 1 < plen; ++i)
+        if (uint8_t(pattern[i] - '\x02') <= 1)
+            return false;
     if (!scope->built || scope->index.data != text.constData() || scope->index.size != text.size()) {
         if (++scope->searches <= k_index_after_searches)
             return false;
