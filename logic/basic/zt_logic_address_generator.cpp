@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <climits>
+#include <memory>
 
 #include "net/zt_online_host.h"
 #include "logic/framework/zt_dlg_logic_control_properties.h"
@@ -105,6 +106,22 @@ int row_eis(CZT_Logic_Control *block, const ZT_Logic_Gen_Var &v)
     return ok && n != 0 ? v.eis : v.eis_if_zero;
 }
 
+// The whole range of a run: within the int limit and clear of the run's
+// own fixed addresses.
+bool generator_range(const ZT_Logic_Gen_Desc &desc, const ZT_Addr &start, QList<ZT_Addr> *addresses)
+{
+    if (!logic_generator_addresses(desc, start, addresses))
+        return false;
+    for (int i = 0; i < desc.var_count; ++i) {
+        if (desc.vars[i].offset < 0)
+            continue;
+        for (int j = 0; j < desc.var_count; ++j)
+            if (desc.vars[j].offset < 0 && (*addresses)[i] == (*addresses)[j])
+                return false;
+    }
+    return true;
+}
+
 QHash<int, ZT_Logic_Gen_Block_Row> &generating_rows()
 {
     static QHash<int, ZT_Logic_Gen_Block_Row> rows;
@@ -121,24 +138,75 @@ CZT_Logic_Control *make_generating(CZT_Logic_Control_Container *container, const
 
 } // namespace
 
+bool logic_generator_has_members(const ZT_Logic_Gen_Desc &desc)
+{
+    if (desc.member_var_count > 0 && desc.member_vars)
+        return true;
+    for (int i = 0; i < desc.var_count; ++i)
+        if (desc.vars[i].member)
+            return true;
+    return false;
+}
+
 ZT_Logic_Gen_Rows::ZT_Logic_Gen_Rows(const ZT_Logic_Gen_Desc &desc, unsigned members, const char *context)
     : m_desc(desc)
 {
-    if (desc.member_var_count <= 0 || !desc.member_vars)
+    if (!logic_generator_has_members(desc))
         return;
-    for (int i = 0; i < desc.var_count; ++i)
-        m_vars.append(desc.vars[i]);
-    for (unsigned k = 0; k < members; ++k) {
+    const auto numbered = [this, context](ZT_Logic_Gen_Var &v, unsigned k) {
+        QString name = v.translated ? QCoreApplication::translate(context, v.name) : QString::fromUtf8(v.name);
+        if (!name.contains(QLatin1String("%1")))
+            name += QStringLiteral(" %1");
+        m_names.append(name.arg(k + 1).toUtf8());
+        v.name = m_names.last().constData();
+        v.translated = false;
+    };
+    // What the member blocks so far take: sub groups, and pins per direction.
+    int offset_shift = 0;
+    int pin_shift[2] = {0, 0};
+    const auto shifted = [&](ZT_Logic_Gen_Var v) {
+        if (v.offset >= 0)
+            v.offset += offset_shift;
+        if ((v.direction == 0 || v.direction == 1) && v.pin >= 0)
+            v.pin += pin_shift[v.direction];
+        return v;
+    };
+    for (int i = 0; i < desc.var_count;) {
+        if (!desc.vars[i].member) {
+            m_vars.append(shifted(desc.vars[i]));
+            ++i;
+            continue;
+        }
+        int end = i;
+        bool directions[2] = {false, false};
+        while (end < desc.var_count && desc.vars[end].member) {
+            const int d = desc.vars[end].direction;
+            if (d == 0 || d == 1)
+                directions[d] = true;
+            ++end;
+        }
+        for (unsigned k = 0; k < members; ++k) {
+            for (int j = i; j < end; ++j) {
+                ZT_Logic_Gen_Var v = shifted(desc.vars[j]);
+                v.offset += int(k) * desc.member_offset_step;
+                v.pin += int(k) * desc.member_pin_step;
+                v.member = false;
+                numbered(v, k);
+                m_vars.append(v);
+            }
+        }
+        offset_shift += int(members) * desc.member_offset_step;
+        for (int d = 0; d < 2; ++d)
+            if (directions[d])
+                pin_shift[d] += int(members) * desc.member_pin_step;
+        i = end;
+    }
+    for (unsigned k = 0; k < members && desc.member_vars; ++k) {
         for (int j = 0; j < desc.member_var_count; ++j) {
             ZT_Logic_Gen_Var v = desc.member_vars[j];
             v.offset += int(k) * desc.member_offset_step;
             v.pin += int(k) * desc.member_pin_step;
-            QString name = v.translated ? QCoreApplication::translate(context, v.name) : QString::fromUtf8(v.name);
-            if (name.contains(QLatin1String("%1")))
-                name = name.arg(k + 1);
-            m_names.append(name.toUtf8());
-            v.name = m_names.last().constData();
-            v.translated = false;
+            numbered(v, k);
             m_vars.append(v);
         }
     }
@@ -151,7 +219,7 @@ ZT_Logic_Gen_Rows::ZT_Logic_Gen_Rows(const ZT_Logic_Gen_Desc &desc, unsigned mem
 unsigned logic_generator_members(CZT_Logic_Control *block, const ZT_Logic_Gen_Desc &desc)
 {
     auto *described = dynamic_cast<CZT_Logic_Control_Described *>(block);
-    if (!described || desc.member_var_count <= 0)
+    if (!described || !logic_generator_has_members(desc))
         return 0;
     return described->rule_count(desc.member_rule);
 }
@@ -204,10 +272,12 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     if (apply_first && !apply_open_dialog(block, open_dialog))
         return false;
     // Member rows follow the pins, rebuilt from the applied count.
-    if (row.member_var_count > 0)
+    const bool has_members = logic_generator_has_members(row);
+    if (has_members)
         block->rebuild_pins();
-    const ZT_Logic_Gen_Rows rows(row, logic_generator_members(block, row), context);
-    const ZT_Logic_Gen_Desc &desc = rows.desc();
+    std::unique_ptr<ZT_Logic_Gen_Rows> rows(
+        new ZT_Logic_Gen_Rows(row, logic_generator_members(block, row), context));
+    const ZT_Logic_Gen_Desc &desc = rows->desc();
 
     ZT_Addr start;
     QString entered;
@@ -263,21 +333,10 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
                                           k_middle_max));
     }
 
-    // The whole range: within the int limit and clear of the run's own
-    // fixed addresses.
     QList<ZT_Addr> addresses;
-    if (!logic_generator_addresses(desc, start, &addresses)) {
+    if (!generator_range(desc, start, &addresses)) {
         invalid_box(block);
         return false;
-    }
-    for (int i = 0; i < desc.var_count; ++i) {
-        if (desc.vars[i].offset < 0)
-            continue;
-        for (int j = 0; j < desc.var_count; ++j)
-            if (desc.vars[j].offset < 0 && addresses[i] == addresses[j]) {
-                invalid_box(block);
-                return false;
-            }
     }
 
     ZT_Addr_Tree &tree = store->m_addr_tree;
@@ -314,26 +373,36 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         desc.apply == ZT_Logic_Gen_Desc::k_apply_after_checks || desc.apply == ZT_Logic_Gen_Desc::k_apply_twice;
     if (apply_again && !apply_open_dialog(block, open_dialog))
         return false;
+    // A late apply may change the count: pins and rows follow it.
+    if (apply_again && has_members) {
+        block->rebuild_pins();
+        rows.reset(new ZT_Logic_Gen_Rows(row, logic_generator_members(block, row), context));
+        if (!generator_range(rows->desc(), start, &addresses)) {
+            invalid_box(block);
+            return false;
+        }
+    }
+    const ZT_Logic_Gen_Desc &written = rows->desc();
 
     push_wait_cursor();
     block->commit_own_change([&] {
         // Without a name the middle group's store names a missing main group.
-        if (desc.main_name)
-            tree.add_or_update_addr_hg(ZT_Addr_HG(start.hg, QByteArray(desc.main_name)));
+        if (written.main_name)
+            tree.add_or_update_addr_hg(ZT_Addr_HG(start.hg, QByteArray(written.main_name)));
         QByteArray name = block->record().m_str_name;
-        if (!desc.keep_name_breaks)
+        if (!written.keep_name_breaks)
             name.replace('\n', ' ');
         tree.add_or_update_addr_mg(ZT_Addr_MG(start.hg, start.mg, name));
-        for (int i = 0; i < desc.group_count; ++i) {
-            const ZT_Logic_Gen_Group &g = desc.groups[i];
+        for (int i = 0; i < written.group_count; ++i) {
+            const ZT_Logic_Gen_Group &g = written.groups[i];
             const int hg = g.hg < 0 ? start.hg : g.hg;
             if (g.main_name)
                 tree.add_or_update_addr_hg(ZT_Addr_HG(hg, QByteArray(g.main_name)));
             tree.add_or_update_addr_mg(ZT_Addr_MG(hg, g.mg < 0 ? start.mg : g.mg, g.name ? QByteArray(g.name) : name));
         }
-        for (int i = 0; i < desc.var_count; ++i) {
-            const ZT_Logic_Gen_Var &v = desc.vars[i];
-            const ZT_Addr_Db *stored = v.offset < 0 ? tree.find_addr_db(addresses[i]) : nullptr;
+        for (int i = 0; i < written.var_count; ++i) {
+            const ZT_Logic_Gen_Var &v = written.vars[i];
+            ZT_Addr_Db *stored = v.offset < 0 ? tree.find_addr_db(addresses[i]) : nullptr;
             if (!stored) {
                 const QString text = v.translated ? QCoreApplication::translate(context, v.name)
                                                   : QString::fromUtf8(v.name);
@@ -342,6 +411,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
                 if (v.listen_offset >= 0)
                     db.add_listen_address(ZT_Addr(start.hg, start.mg, start.ug + v.listen_offset));
                 stored = tree.add_or_update_addr_db(db);
+                if (stored && v.has_start)
+                    stored->set_value(v.start_value);
             }
             if (ZT_Logic_Pin *pin = pin_of(block->record(), v))
                 if (stored)
@@ -349,7 +420,7 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         }
         block->pins_changed();
     });
-    if (desc.kind == ZT_Logic_Gen_Desc::k_start_address && desc.memory_next_middle && start.mg < INT_MAX)
+    if (row.kind == ZT_Logic_Gen_Desc::k_start_address && row.memory_next_middle && start.mg < INT_MAX)
         memory = QStringLiteral("%1/%2/0").arg(start.hg).arg(start.mg + 1);
     block->set_selected(true);
     if (ZT_Address_Dock *dock = host.address_dock()) {

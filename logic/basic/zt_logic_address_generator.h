@@ -31,6 +31,11 @@ struct ZT_Logic_Gen_Var {
     // reads 0): eis_if_zero for 0, eis otherwise; below 0 always eis.
     int eis_param = -1;
     int eis_if_zero = 0;
+    // A row of the count-driven group repeated in place (see member_vars).
+    bool member = false;
+    // The value written into the stored address before it is linked.
+    bool has_start = false;
+    double start_value = 0;
 };
 constexpr ZT_Logic_Gen_Var zt_gen_var(int offset, const char *name, int eis, int direction, int pin,
                                       bool translated = true)
@@ -62,6 +67,23 @@ constexpr ZT_Logic_Gen_Var zt_gen_var_eis_param(int offset, const char *name, in
                                                 int direction, int pin, bool translated = true)
 {
     return ZT_Logic_Gen_Var{offset, 0, 0, 0, name, translated, eis, direction, pin, false, -1, param, eis_if_zero};
+}
+
+// The row repeated in place once per member of the block's count-driven
+// pin group: consecutive such rows are one member. Rows after a member
+// block move on by its extent (offsets, and pins of its directions).
+constexpr ZT_Logic_Gen_Var zt_gen_member(ZT_Logic_Gen_Var var)
+{
+    var.member = true;
+    return var;
+}
+
+// The row whose stored address takes this value (ZT_Addr_Db::set_value).
+constexpr ZT_Logic_Gen_Var zt_gen_start_value(ZT_Logic_Gen_Var var, double value)
+{
+    var.has_start = true;
+    var.start_value = value;
+    return var;
 }
 
 // A middle group written beside the standard one.
@@ -109,8 +131,10 @@ struct ZT_Logic_Gen_Desc {
     // Rows repeated once per member of the block's count-driven pin group
     // (pin rule member_rule, the count its rebuild reads), after the rows
     // above: member k (from 0) shifts offset by k * member_offset_step and
-    // pin by k * member_pin_step; "%1" in the name is k + 1. The pins are
-    // rebuilt from the applied count before the rows are made.
+    // pin by k * member_pin_step; "%1" in the name is k + 1 (a name
+    // without it takes " %1" after translation). The pins are rebuilt
+    // from the applied count before the rows are made, and again with the
+    // rows after a late apply. The steps hold for in-place member rows too.
     const ZT_Logic_Gen_Var *member_vars = nullptr;
     int member_var_count = 0;
     int member_rule = 0;
@@ -136,6 +160,8 @@ private:
     QVector<ZT_Logic_Gen_Var> m_vars;
     QList<QByteArray> m_names;
 };
+// The row has member rows (in place or after).
+bool logic_generator_has_members(const ZT_Logic_Gen_Desc &desc);
 // The member count of a row's group on the block: its pin rule's count;
 // 0 when the row has no member rows.
 unsigned logic_generator_members(CZT_Logic_Control *block, const ZT_Logic_Gen_Desc &desc);

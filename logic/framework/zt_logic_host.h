@@ -93,6 +93,9 @@ public:
     virtual void search_logic_connection(const QString &name) { (void)name; }
     // Opens a help page given relative to the help collection.
     virtual void help_local(const QString &url) { (void)url; }
+    // The folder of the program file with its trailing separator, where
+    // "images/" and the other shipped files lie.
+    virtual QByteArray program_folder() const;
 };
 
 // The installed host, or null while there is no engineering window.
