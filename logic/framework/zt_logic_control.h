@@ -256,8 +256,8 @@ struct ZT_Logic_Pin_Rule {
     // (prefix and caption above unused); none: one pin per member.
     const ZT_Logic_Pin_Member *members = nullptr;
     int member_count = 0;
-    // Fixed pins after the rebuilt ones (their captions translated as the
-    // rule's), moving on with the count.
+    // A group's fixed pins after its members (their captions translated as
+    // the rule's), moving on with the count.
     const ZT_Logic_Pin_Desc *after = nullptr;
     int after_count = 0;
 };

@@ -7,10 +7,8 @@
 
 #include <QDoubleSpinBox>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QTranslator>
 
 #include "logic/building/zt_logic_blocks_energy.h"
