@@ -24,6 +24,7 @@
 #include "hardware/controller/zt_hw_settings_svr_update.h"
 #include "hardware/controller/zt_hw_settings_user.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
+#include "hardware/io_modules/zt_hw_settings_ixb.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_online_host.h"
 #include "store/zt_project_store.h"
@@ -59,7 +60,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-dcon.html", 0},
 
         {k_buses, HW_TR("IO %1"), "tarnovalis", 30, "CZT_HW_Settings_IXB",
-         nullptr, "zt-forgel-hw-config-io-tarno-valis.html", 0},
+         &make_page<CZT_HW_Settings_IXB>, "zt-forgel-hw-config-io-tarno-valis.html", 0},
 
         {k_buses, HW_TR("IO Bus CANopen"), nullptr, 16, "CZT_HW_Settings_Can_ZT",
          nullptr, "zt-forgel-hw-config-can-open.html", k_row_can_esd},
