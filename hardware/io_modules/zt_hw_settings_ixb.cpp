@@ -127,6 +127,8 @@ CZT_HW_Settings_IXB::CZT_HW_Settings_IXB(QWidget *parent, ZT_HW_Form *owner)
     t->setHeaderLabels(headers);
     for (const Column_Row &row : columns())
         t->setColumnHidden(row.column, !row.shown);
+    // The columns fit the module rows too once they are expanded.
+    connect(t, &QTreeWidget::itemExpanded, this, [this] { fit_columns(); });
     ui->m_lineEdit_comm_port->setVisible(false);
     ui->m_stackedWidget->setCurrentIndex(k_page_empty);
     if (ZT_Data *r = record())

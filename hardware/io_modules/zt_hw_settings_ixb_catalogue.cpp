@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#define IXB_TR(text) QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", text)
-#define IXB_OPT_TR(text) QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", text)
 
 namespace zt_ixb {
 
@@ -34,61 +32,61 @@ const QVector<Module_Row> &modules()
     const QVector<Channel_Block> mixed = {
         {4, "DIG IN-%1", 1}, {4, "ANALOG IN-%1", 17}, {2, "DIG OUT-%1", 1}, {2, "ANALOG OUT-%1", 17}};
     static const QVector<Module_Row> rows = {
-        {0, IXB_TR("Busankoppler"), "ZT-XM00", false, k_menu_head, 1, 0, k_opt_notice, "DI: %1, %2",
+        {0, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "Busankoppler"), "ZT-XM00", false, k_menu_head, 1, 0, k_opt_notice, "DI: %1, %2",
          {ixb_in_dig(8)}},
-        {1, IXB_TR("tarnovalis CPU"), "ZT-Q47", false, k_menu_head, 0, 0, k_opt_blank, nullptr, {}},
-        {2, IXB_TR("16xIn digital 24V"), "ZT-XM02", false, k_menu_digital, 0, 0, k_opt_notice, "XM02: %1, %2",
+        {1, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "tarnovalis CPU"), "ZT-Q47", false, k_menu_head, 0, 0, k_opt_blank, nullptr, {}},
+        {2, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "16xIn digital 24V"), "ZT-XM02", false, k_menu_digital, 0, 0, k_opt_notice, "XM02: %1, %2",
          {ixb_in_dig(16)}},
-        {3, IXB_TR("16xIn analog universal"), "ZT-XM03", false, k_menu_analog, 0, 20, 3, "XM03: %1, %2",
+        {3, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "16xIn analog universal"), "ZT-XM03", false, k_menu_analog, 0, 20, 3, "XM03: %1, %2",
          {ixb_in_ana(16)}},
-        {4, IXB_TR("8xIn analog universal, 4xOut analog  0-10V"), "ZT-XM04", false, k_menu_analog, 1, 20, 4,
+        {4, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "8xIn analog universal, 4xOut analog  0-10V"), "ZT-XM04", false, k_menu_analog, 1, 20, 4,
          "XM04: %1, %2", {ixb_in_ana(8), ixb_out_ana(4)}},
-        {5, IXB_TR("8xIn analog universal, 4xOut analog  0-10V (Handb.)"), "ZT-XM05", true, k_menu_analog, 2, 20, 4,
+        {5, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "8xIn analog universal, 4xOut analog  0-10V (Handb.)"), "ZT-XM05", true, k_menu_analog, 2, 20, 4,
          "XM04: %1, %2", {ixb_in_ana(8), ixb_out_ana(4)}},
-        {6, IXB_TR("8xIn digital 24V, 4xOut digital Relais"), "ZT-XM06", false, k_menu_digital, 1, 0, k_opt_notice,
+        {6, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "8xIn digital 24V, 4xOut digital Relais"), "ZT-XM06", false, k_menu_digital, 1, 0, k_opt_notice,
          "XM06: %1, %2", {ixb_in_dig(8), ixb_out_dig(4)}},
-        {7, IXB_TR("8xIn digital 24V, 4xOut digital Relais (Handb.)"), "ZT-XM07", true, k_menu_digital, 2, 0,
+        {7, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "8xIn digital 24V, 4xOut digital Relais (Handb.)"), "ZT-XM07", true, k_menu_digital, 2, 0,
          k_opt_notice, "XM06: %1, %2", {ixb_in_dig(8), ixb_out_dig(4)}},
-        {8, IXB_TR("16xIn analog PTC"), "ZT-XM08", false, k_menu_analog, 3, 20, 8, "XM08: %1, %2",
+        {8, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "16xIn analog PTC"), "ZT-XM08", false, k_menu_analog, 3, 20, 8, "XM08: %1, %2",
          {ixb_in_ana(16)}},
-        {9, IXB_TR("8xOut digital Relais"), "ZT-XM09", false, k_menu_digital, 3, 0, k_opt_blank, "XM09: %1, %2",
+        {9, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "8xOut digital Relais"), "ZT-XM09", false, k_menu_digital, 3, 0, k_opt_blank, "XM09: %1, %2",
          {ixb_out_dig(8)}},
-        {10, IXB_TR("8xOut digital Relais Schließer (Handb.)"), "ZT-XM10", true, k_menu_digital, 4, 0, k_opt_notice,
+        {10, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "8xOut digital Relais Schließer (Handb.)"), "ZT-XM10", true, k_menu_digital, 4, 0, k_opt_notice,
          "XM09: %1, %2", {ixb_out_dig(8)}},
-        {11, IXB_TR("6xOut digital Relais Wechsler"), "ZT-XM11", false, k_menu_digital, 7, 0, k_opt_notice,
+        {11, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "6xOut digital Relais Wechsler"), "ZT-XM11", false, k_menu_digital, 7, 0, k_opt_notice,
          "XM11: %1, %2", {ixb_out_dig(6)}},
-        {12, IXB_TR("6xOut digital Relais Wechsler (Handb.)"), "ZT-XM12", true, k_menu_digital, 8, 0, k_opt_notice,
+        {12, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "6xOut digital Relais Wechsler (Handb.)"), "ZT-XM12", true, k_menu_digital, 8, 0, k_opt_notice,
          "XM11: %1, %2", {ixb_out_dig(6)}},
-        {13, IXB_TR("8xOut digital NPN"), "ZT-XM13", false, k_menu_digital, 9, 0, k_opt_notice, "XM13: %1, %2",
+        {13, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "8xOut digital NPN"), "ZT-XM13", false, k_menu_digital, 9, 0, k_opt_notice, "XM13: %1, %2",
          {ixb_out_dig(8)}},
-        {14, IXB_TR("8xOut digital NPN (Handb.)"), "ZT-XM14", true, k_menu_digital, 10, 0, k_opt_notice,
+        {14, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "8xOut digital NPN (Handb.)"), "ZT-XM14", true, k_menu_digital, 10, 0, k_opt_notice,
          "XM13: %1, %2", {ixb_out_dig(8)}},
-        {15, IXB_TR("8xOut digital PNP"), "ZT-XM15", false, k_menu_digital, 11, 0, k_opt_notice, "XM15: %1, %2",
+        {15, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "8xOut digital PNP"), "ZT-XM15", false, k_menu_digital, 11, 0, k_opt_notice, "XM15: %1, %2",
          {ixb_out_dig(8)}},
-        {16, IXB_TR("8xOut digital PNP (Handb.)"), "ZT-XM16", true, k_menu_digital, 12, 0, k_opt_notice,
+        {16, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "8xOut digital PNP (Handb.)"), "ZT-XM16", true, k_menu_digital, 12, 0, k_opt_notice,
          "XM15: %1, %2", {ixb_out_dig(8)}},
         // A digital module, offered under "Analog" all the same.
-        {17, IXB_TR("16xOut digital NPN"), "ZT-XM17", false, k_menu_analog, 4, 0, k_opt_notice, "XM17: %1, %2",
+        {17, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "16xOut digital NPN"), "ZT-XM17", false, k_menu_analog, 4, 0, k_opt_notice, "XM17: %1, %2",
          {ixb_out_dig(16)}},
-        {18, IXB_TR("8xOut TRIAC"), "ZT-XM18", false, k_menu_digital, 13, 0, 18, "XM18: %1, %2",
+        {18, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "8xOut TRIAC"), "ZT-XM18", false, k_menu_digital, 13, 0, 18, "XM18: %1, %2",
          {ixb_out_dig(8)}},
-        {19, IXB_TR("8xOut TRIAC (Handb.)"), "ZT-XM19", true, k_menu_digital, 14, 0, 18, "XM18: %1, %2",
+        {19, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "8xOut TRIAC (Handb.)"), "ZT-XM19", true, k_menu_digital, 14, 0, 18, "XM18: %1, %2",
          {ixb_out_dig(8)}},
-        {20, IXB_TR("4xIn analog 4-20mA, 4xOut analog 4-20mA"), "ZT-XM20", false, k_menu_analog, 5, 20, 20,
+        {20, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "4xIn analog 4-20mA, 4xOut analog 4-20mA"), "ZT-XM20", false, k_menu_analog, 5, 20, 20,
          "XM20: %1, %2", {ixb_in_ana(4), ixb_out_ana(4)}},
-        {21, IXB_TR("4xIn analog 4-20mA, 4xOut analog 4-20mA (Handb.)"), "ZT-XM21", true, k_menu_analog, 6, 20, 20,
+        {21, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "4xIn analog 4-20mA, 4xOut analog 4-20mA (Handb.)"), "ZT-XM21", true, k_menu_analog, 6, 20, 20,
          "XM20: %1, %2", {ixb_in_ana(4), ixb_out_ana(4)}},
-        {22, IXB_TR("8xOut analog 0-10V"), "ZT-XM22", false, k_menu_analog, 7, 0, 22, "XM22: %1, %2",
+        {22, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "8xOut analog 0-10V"), "ZT-XM22", false, k_menu_analog, 7, 0, 22, "XM22: %1, %2",
          {ixb_out_ana(8)}},
-        {23, IXB_TR("8xOut analog 0-10V (Handb.)"), "ZT-XM23", true, k_menu_analog, 8, 0, 22, "XM22: %1, %2",
+        {23, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "8xOut analog 0-10V (Handb.)"), "ZT-XM23", true, k_menu_analog, 8, 0, 22, "XM22: %1, %2",
          {ixb_out_ana(8)}},
-        {24, IXB_TR("4xIn dig., 4xIn analog univ., 2xOut Relais"), "ZT-XM24", false, k_menu_mixed, 0, 0, 24,
+        {24, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "4xIn dig., 4xIn analog univ., 2xOut Relais"), "ZT-XM24", false, k_menu_mixed, 0, 0, 24,
          "XM25: %1, %2", mixed},
-        {25, IXB_TR("4xIn dig, 4xIn analog univ., 2xOut Relais (Handb.)"), "ZT-XM25", true, k_menu_mixed, 1, 0, 24,
+        {25, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "4xIn dig, 4xIn analog univ., 2xOut Relais (Handb.)"), "ZT-XM25", true, k_menu_mixed, 1, 0, 24,
          "XM25: %1, %2", mixed},
-        {26, IXB_TR("4xOut digital Relais"), "ZT-XM26", false, k_menu_digital, 5, 0, k_opt_notice, "XM26: %1, %2",
+        {26, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "4xOut digital Relais"), "ZT-XM26", false, k_menu_digital, 5, 0, k_opt_notice, "XM26: %1, %2",
          {ixb_out_dig(4)}},
-        {27, IXB_TR("4xOut digital Relais Schließer (Handb.)"), "ZT-XM27", true, k_menu_digital, 6, 0, k_opt_notice,
+        {27, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "4xOut digital Relais Schließer (Handb.)"), "ZT-XM27", true, k_menu_digital, 6, 0, k_opt_notice,
          "XM26: %1, %2", {ixb_out_dig(4)}},
     };
     return rows;
@@ -114,7 +112,7 @@ QVector<int> menu_types(Menu menu)
 const QVector<QPair<Menu, const char *>> &module_menus()
 {
     static const QVector<QPair<Menu, const char *>> menus = {
-        {k_menu_analog, IXB_TR("Analog")}, {k_menu_digital, IXB_TR("Digital")}, {k_menu_mixed, IXB_TR("Analog/Digital")}};
+        {k_menu_analog, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "Analog")}, {k_menu_digital, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "Digital")}, {k_menu_mixed, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "Analog/Digital")}};
     return menus;
 }
 
@@ -122,8 +120,8 @@ const QVector<QPair<Menu, const char *>> &module_menus()
 
 const QVector<Option_Family> &option_families()
 {
-    const char *in = IXB_OPT_TR("Universaleingang %1");
-    const char *out = IXB_OPT_TR("Ausgang %1");
+    const char *in = QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "Universaleingang %1");
+    const char *out = QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "Ausgang %1");
     static const QVector<Option_Family> rows = {
         {4, 0, {{k_list_universal, 8, in, 1, 0, 0}, {k_list_voltage, 4, out, 1, 1, 0}}},
         {20, 12, {{k_list_current, 4, in, 1, 0, 0}, {k_list_current, 4, out, 1, 1, 0}}},
@@ -132,7 +130,7 @@ const QVector<Option_Family> &option_families()
         {8, 44, {{k_list_ptc, 8, in, 1, 0, 0}, {k_list_ptc, 8, in, 9, 1, 0}}},
         {24, 60, {{k_list_universal, 4, in, 1, 0, 0}, {k_list_voltage, 2, out, 1, 1, 0}}},
         {18, 66,
-         {{k_list_pwm, 1, IXB_OPT_TR("PWM Modus"), 1, 0, 0}, {k_list_period, 1, IXB_OPT_TR("Periode"), 1, 0, 1}}},
+         {{k_list_pwm, 1, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "PWM Modus"), 1, 0, 0}, {k_list_period, 1, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "Periode"), 1, 0, 1}}},
     };
     return rows;
 }
@@ -163,19 +161,19 @@ int option_box_count()
 const QVector<Sensor_Row> &sensors()
 {
     static const QVector<Sensor_Row> rows = {
-        {0, IXB_OPT_TR("0-10V [1mV]"), true, false},
-        {1, IXB_OPT_TR("Widerstand 0…6.553,5"), true, true},
-        {3, IXB_OPT_TR("PT1000 [0,1°C]"), true, true},
-        {4, IXB_OPT_TR("NI1000 [0,1°C]"), true, true},
-        {5, IXB_OPT_TR("NI1000TK5000 [0,1°C]"), true, true},
-        {6, IXB_OPT_TR("Siemens TS1 [0,1°C]"), true, false},
-        {9, IXB_OPT_TR("PT100 [0,1°C]"), true, true},
-        {10, IXB_OPT_TR("KTY81-110 [0,1°C]"), true, true},
-        {11, IXB_OPT_TR("KTY81-210 [0,1°C]"), true, true},
-        {15, IXB_OPT_TR("NTC5k [0,1°C]"), false, true},
-        {16, IXB_OPT_TR("NTC10k [0,1°C]"), false, true},
-        {17, IXB_OPT_TR("NTC20k [0,1°C]"), false, true},
-        {99, IXB_OPT_TR("DIGITAL"), true, true},
+        {0, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "0-10V [1mV]"), true, false},
+        {1, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "Widerstand 0…6.553,5"), true, true},
+        {3, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "PT1000 [0,1°C]"), true, true},
+        {4, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "NI1000 [0,1°C]"), true, true},
+        {5, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "NI1000TK5000 [0,1°C]"), true, true},
+        {6, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "Siemens TS1 [0,1°C]"), true, false},
+        {9, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "PT100 [0,1°C]"), true, true},
+        {10, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "KTY81-110 [0,1°C]"), true, true},
+        {11, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "KTY81-210 [0,1°C]"), true, true},
+        {15, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "NTC5k [0,1°C]"), false, true},
+        {16, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "NTC10k [0,1°C]"), false, true},
+        {17, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "NTC20k [0,1°C]"), false, true},
+        {99, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "DIGITAL"), true, true},
     };
     return rows;
 }
@@ -193,11 +191,11 @@ QVector<const char *> index_choices(Field_List list)
 {
     switch (list) {
     case k_list_voltage:
-        return {IXB_OPT_TR("0-10000mV"), IXB_OPT_TR("0-10V"), IXB_OPT_TR("0-100%")};
+        return {QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "0-10000mV"), QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "0-10V"), QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "0-100%")};
     case k_list_current:
-        return {IXB_OPT_TR("0-20000uA"), IXB_OPT_TR("0-20mA"), IXB_OPT_TR("0-100%")};
+        return {QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "0-20000uA"), QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "0-20mA"), QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "0-100%")};
     case k_list_pwm:
-        return {IXB_OPT_TR("Ein/Aus/Schalten"), IXB_OPT_TR("PWM Dimmen")};
+        return {QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "Ein/Aus/Schalten"), QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB_Dlg_Opt", "PWM Dimmen")};
     default:
         return {};
     }
@@ -205,5 +203,3 @@ QVector<const char *> index_choices(Field_List list)
 
 } // namespace zt_ixb
 
-#undef IXB_TR
-#undef IXB_OPT_TR
