@@ -183,6 +183,7 @@ void CZT_HW_Settings_IXB::record_to_widgets()
         return;
     ui->m_checkbox_useit->setChecked(r->m_use_it != 0);
     QTreeWidget *t = ui->m_treeWidget;
+    ++m_loads;
     t->clear();
     for (const ZT_IXB_Device &device : r->m_list_device) {
         auto *head = new QTreeWidgetItem(t, k_head);
@@ -434,7 +435,9 @@ void CZT_HW_Settings_IXB::on_m_toolButton_add_io_clicked()
         return;
     QMenu menu(this);
     fill_module_menu(&menu);
-    if (QAction *a = menu.exec(QCursor::pos()))
+    const int loads = m_loads;
+    QAction *a = menu.exec(QCursor::pos());
+    if (a && loads == m_loads)
         add_module_item(head, a->data().toInt());
 }
 
@@ -565,10 +568,9 @@ void CZT_HW_Settings_IXB::on_m_treeWidget_customContextMenuRequested(const QPoin
         return;
     QMenu menu(this);
     fill_context_menu(&menu, current);
+    const int loads = m_loads;
     QAction *a = menu.exec(QCursor::pos());
-    // The menu's run may have changed the tree (a reload): act only on a
-    // row still current.
-    if (!a || ui->m_treeWidget->currentItem() != current)
+    if (!a || loads != m_loads)
         return;
     switch (a->data().toInt()) {
     case k_ctx_generate:
@@ -594,7 +596,8 @@ bool CZT_HW_Settings_IXB::edit_options(QTreeWidgetItem *module)
         return false;
     CZT_HW_Settings_IXB_Dlg_Opt dlg(this);
     dlg.set_options(module->text(col_typ).toInt(), module->text(col_options));
-    if (dlg.exec() != QDialog::Accepted)
+    const int loads = m_loads;
+    if (dlg.exec() != QDialog::Accepted || loads != m_loads)
         return false;
     module->setText(col_options, dlg.get_options());
     sync_settings(true);
@@ -630,7 +633,9 @@ void CZT_HW_Settings_IXB::generate_variables(int type, int head_id, int position
 
 void CZT_HW_Settings_IXB::generate(QTreeWidgetItem *item)
 {
-    if (!question_box(tr("Mit dieser Funktion werden die Variablen der vorhandenen Module gelöscht, fortfahren?")))
+    const int loads = m_loads;
+    if (!question_box(tr("Mit dieser Funktion werden die Variablen der vorhandenen Module gelöscht, fortfahren?")) ||
+        loads != m_loads)
         return;
     renumber_items();
     ZT_Address_Dock *dock = m_owner ? m_owner->address_dock() : nullptr;

@@ -509,6 +509,38 @@ private slots:
         QCOMPARE(g.mid(4), (QStringList{"4:IN-4:1", "5:IN-5:1", "6:IN-6:1", "7:IN-7:1"}));
     }
 
+    // The controller's 350 while the question or the option dialog is open
+    // rebuilds the tree: the command then does nothing.
+    void reload_while_asked()
+    {
+        load_sample();
+        QTimer poll;
+        int reloads = 0;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible())
+                    continue;
+                auto *box = qobject_cast<QMessageBox *>(w);
+                auto *dlg = qobject_cast<CZT_HW_Settings_IXB_Dlg_Opt *>(w);
+                if (!box && !dlg)
+                    continue;
+                page()->sync_settings(false);
+                ++reloads;
+                if (box)
+                    box->button(QMessageBox::Yes)->click();
+                else
+                    dlg->accept();
+            }
+        });
+        poll.start(20);
+        page()->generate(top(0)->child(0));
+        QCOMPARE(reloads, 1);
+        QCOMPARE(addresses().hg_count(), 0);
+        QVERIFY(!page()->edit_options(top(0)->child(1)));
+        QCOMPARE(reloads, 2);
+        QCOMPARE(top(0)->child(1)->text(col_options), QString());
+    }
+
     // --- options ----------------------------------------------------------
 
     void option_boxes()
@@ -844,6 +876,34 @@ private slots:
         QVERIFY(!page()->request_bus_config(top(0)));
         QCOMPARE(watch.texts, QStringList{"Keine Verbindung zur Steuerung"});
         QVERIFY(m_rig->fake.received().isEmpty());
+    }
+
+    void reply_to_asked_head()
+    {
+        load_sample();
+        ot::Box_Watcher watch;
+        watch.dialog_handler = [&](QWidget *w) {
+            auto *dlg = qobject_cast<CZT_HW_Settings_IXB_Dlg_IO_List *>(w);
+            if (dlg)
+                dlg->findChild<QPushButton *>(QStringLiteral("m_pushButton_take_all"))->click();
+            return dlg != nullptr;
+        };
+        QVERIFY(page()->request_bus_config(top(1)));
+        QCOMPARE(page()->request_head(), top(1));
+        // Another head current when the reply comes: the modules go to the CPU.
+        tree()->setCurrentItem(top(0));
+        QVERIFY(m_rig->receive(355, tt::Fake_Controller::text("170:2.0;26:1.0")));
+        QTRY_COMPARE(children(top(1), col_io), (QStringList{"ZT-XM06", "ZT-XM10"}));
+        QCOMPARE(children(top(0), col_io), (QStringList{"ZT-XM02", "ZT-XM04"}));
+        QCOMPARE(watch.texts, QStringList());
+        QVERIFY(page()->is_modified());
+        // The remove button marks the page.
+        page()->sync_settings(false);
+        tree()->setCurrentItem(top(0)->child(0));
+        QVERIFY(!page()->is_modified());
+        ui()->m_toolButton_remove->click();
+        QVERIFY(page()->is_modified());
+        QCOMPARE(children(top(0), col_io), QStringList{"ZT-XM04"});
     }
 
     void record_cycle()
