@@ -19,6 +19,8 @@
 #include <QToolButton>
 
 #include "address/zt_dlg_dock_address.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag_raw.h"
 #include "editor/zt_dlg_gui_control_properties.h"
 #include "editor/zt_dlg_gui_control_properties_addr.h"
 #include "editor/zt_dlg_gui_new_control.h"
@@ -127,12 +129,13 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
     // The form owns its host.
     m_logger_form = new CZT_Logger_Main_Form(this, new Logger_Host(this));
     m_dlg_bootproject = new CZT_Dlg_Bootproject(this);
+    m_dock_diag = new CZT_Dlg_Dock_Bottom_Diag(this, this);
 
-    // One widget per dock row; the diagnosis and search docks have none yet.
+    // One widget per dock row; the search dock has none yet.
     m_init_gui = new CZT_Forgel_Main_Init_Gui(
         this, {m_gui_new_control, m_gui_select_page, m_gui_select_control, m_gui_properties, m_gui_properties_addr,
                m_logic_new_control, m_logic_properties_addr, m_logic_select_page, m_dock_address, m_project_navi,
-               nullptr, nullptr});
+               m_dock_diag, nullptr});
 
     build_online();
 
@@ -174,9 +177,12 @@ CZT_Forgel_Main_Dev::~CZT_Forgel_Main_Dev()
     }
     if (g_online_host == this)
         zt_set_online_host(nullptr);
-    // The forms go before the hosts they call.
+    // The forms go before the hosts they call (the diagnosis tabs stop
+    // their channels through this window when they are hidden).
     delete m_stack_views;
     m_stack_views = nullptr;
+    delete m_dock_diag;
+    m_dock_diag = nullptr;
     delete m_init_gui;
 }
 
@@ -279,9 +285,22 @@ void CZT_Forgel_Main_Dev::slot_bottom_search()
     m_init_gui->m_button_search->setChecked(m_init_gui->m_dock_bottom_search->isVisible());
 }
 
+// The diagnosis and the search dock share the bottom area, one at a time.
 void CZT_Forgel_Main_Dev::slot_bottom_diag()
 {
-    m_init_gui->m_button_diag->setChecked(m_init_gui->m_dock_bottom_diag->isVisible());
+    CZT_Forgel_Main_Init_Gui *g = m_init_gui;
+    const bool on = g->m_button_diag->isChecked();
+    if (on) {
+        g->m_button_search->setChecked(false);
+        g->m_dock_bottom_search->hide();
+    }
+    g->m_dock_bottom_diag->setVisible(on);
+}
+
+void CZT_Forgel_Main_Dev::slot_project_view_toggle_diagnose()
+{
+    m_init_gui->m_button_diag->setChecked(true);
+    slot_bottom_diag();
 }
 
 // ---- Tray ----
@@ -477,12 +496,32 @@ void CZT_Forgel_Main_Dev::pop_wait_cursor() { ::pop_wait_cursor(); }
 
 bool CZT_Forgel_Main_Dev::show_can_esd() const { return g_settings && g_settings->m_show_can_esd; }
 
+bool CZT_Forgel_Main_Dev::send_data(unsigned int id, const QByteArray &payload)
+{
+    return connected() && g_network_client->send_data(id, payload);
+}
+
+int CZT_Forgel_Main_Dev::diag_max_rows() const
+{
+    return g_settings ? int(qMin<uint32_t>(g_settings->m_diag_max_rows, 32000u)) : 200;
+}
+
 void CZT_Forgel_Main_Dev::logout_controller()
 {
     if (g_online_host)
         g_online_host->online_logout();
     else if (g_network_client)
         g_network_client->close_connection();
+}
+
+void CZT_Forgel_Main_Dev::record_raw(unsigned int channel, bool on)
+{
+    if (!m_dock_diag)
+        return;
+    for (CZT_Dlg_Dock_Bottom_Diag_Base *tab : m_dock_diag->tabs())
+        if (auto *raw = dynamic_cast<CZT_Dlg_Dock_Bottom_Diag_Raw *>(tab))
+            if (raw->kind().channel == channel)
+                raw->set_recording(on);
 }
 
 QList<ZT_GUI_Page> *CZT_Forgel_Main_Dev::project_gui_pages()

@@ -127,6 +127,7 @@ public:
     void help_local(const QString &path) override;
     bool show_can_esd() const override;
     void logout_controller() override;
+    void record_raw(unsigned int channel, bool on) override;
 
     QTreeWidget *tree() const;
 

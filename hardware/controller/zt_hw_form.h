@@ -53,4 +53,10 @@ public:
     virtual bool show_can_esd() const { return false; }
     // Leaves Login/Play and closes the connection to the controller.
     virtual void logout_controller() {}
+    // Switches the diagnosis dock's raw frame recording of a bus channel.
+    virtual void record_raw(unsigned int channel, bool on)
+    {
+        (void)channel;
+        (void)on;
+    }
 };
