@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 
+#include "hardware/fieldbus/zt_hw_addr_generation.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "hardware/io_modules/zt_hw_settings_ixb_catalogue.h"
 #include "hardware/io_modules/zt_hw_settings_ixb_dlg_io_list.h"
@@ -638,9 +639,8 @@ void CZT_HW_Settings_IXB::generate(QTreeWidgetItem *item)
         loads != m_loads)
         return;
     renumber_items();
-    ZT_Address_Dock *dock = m_owner ? m_owner->address_dock() : nullptr;
-    if (dock)
-        dock->sync_tree(true);
+    // The dock is told before and after the run.
+    ZT_HW_Addr_Generation run(m_owner);
     QList<QTreeWidgetItem *> items;
     auto add_head = [&items](QTreeWidgetItem *head) {
         items.append(head);
@@ -668,10 +668,7 @@ void CZT_HW_Settings_IXB::generate(QTreeWidgetItem *item)
     }
     if (m_owner)
         m_owner->pop_wait_cursor();
-    if (dock) {
-        dock->sync_tree(false);
-        dock->set_modified(true);
-    }
+    run.finish();
     info_box(tr("Variablen erfolgreich generiert"));
 }
 
