@@ -480,6 +480,9 @@ void CZT_HW_Settings_IXB::delete_item(QTreeWidgetItem *item)
 {
     if (!item)
         return;
+    // The editors change only when the current row goes with it.
+    QTreeWidgetItem *current = ui->m_treeWidget->currentItem();
+    const bool current_goes = current && (current == item || current->parent() == item);
     // Out of the tree before it goes, without storing it on the way.
     m_updating = true;
     if (QTreeWidgetItem *parent = item->parent())
@@ -488,7 +491,8 @@ void CZT_HW_Settings_IXB::delete_item(QTreeWidgetItem *item)
         ui->m_treeWidget->takeTopLevelItem(ui->m_treeWidget->indexOfTopLevelItem(item));
     delete item;
     m_updating = false;
-    load_item_editors(ui->m_treeWidget->currentItem());
+    if (current_goes)
+        load_item_editors(ui->m_treeWidget->currentItem());
 }
 
 void CZT_HW_Settings_IXB::on_m_toolButton_remove_clicked()

@@ -545,7 +545,7 @@ private slots:
 
     void option_boxes()
     {
-        CZT_HW_Settings_IXB_Dlg_Opt dlg(page());
+        CZT_HW_Settings_IXB_Dlg_Opt dlg(nullptr);
         QCOMPARE(dlg.boxes().size(), 66);
         // Each box by the label beside it, in table order.
         struct Range {
@@ -672,7 +672,7 @@ private slots:
 
     void sensor_fallback_shown()
     {
-        CZT_HW_Settings_IXB_Dlg_Opt dlg(page());
+        CZT_HW_Settings_IXB_Dlg_Opt dlg(nullptr);
         dlg.set_options(3, "2;" + repeat("0;", 15));
         QCOMPARE(dlg.boxes()[28]->currentText(), QString::fromUtf8("PT1000 [0,1°C]"));
         dlg.set_options(22, "3;" + repeat("0;", 7));
@@ -749,7 +749,7 @@ private slots:
     {
         QFETCH(QString, reply);
         QFETCH(QStringList, rows);
-        CZT_HW_Settings_IXB_Dlg_IO_List dlg(page());
+        CZT_HW_Settings_IXB_Dlg_IO_List dlg(nullptr);
         dlg.set_module_list(reply);
         QStringList got;
         for (int i = 0; i < dlg.tree()->topLevelItemCount(); ++i) {
@@ -897,6 +897,23 @@ private slots:
         QCOMPARE(children(top(0), col_io), (QStringList{"ZT-XM02", "ZT-XM04"}));
         QCOMPARE(watch.texts, QStringList());
         QVERIFY(page()->is_modified());
+        // Old modules deleted under a current head: the head's unstored
+        // editor fields survive.
+        tree()->setCurrentItem(top(0));
+        ui()->m_spinBox_timeout->setValue(777);
+        watch.answers = {QMessageBox::Yes};
+        watch.dialog_handler = [&](QWidget *w) {
+            auto *dlg = qobject_cast<CZT_HW_Settings_IXB_Dlg_IO_List *>(w);
+            if (!dlg)
+                return false;
+            QPushButton *take = dlg->findChild<QPushButton *>(QStringLiteral("m_pushButton_take_all"));
+            QMetaObject::invokeMethod(take, [take] { take->click(); }, Qt::QueuedConnection);
+            return true;
+        };
+        QVERIFY(page()->request_bus_config(top(0)));
+        QVERIFY(m_rig->receive(355, tt::Fake_Controller::text("12:1.0")));
+        QTRY_COMPARE(children(top(0), col_io), QStringList{"ZT-XM02"});
+        QCOMPARE(top(0)->text(col_timeout), QStringLiteral("777"));
         // The remove button marks the page.
         page()->sync_settings(false);
         tree()->setCurrentItem(top(0)->child(0));
