@@ -129,7 +129,7 @@ CZT_HW_Settings_IXB::CZT_HW_Settings_IXB(QWidget *parent, ZT_HW_Form *owner)
     for (const Column_Row &row : columns())
         t->setColumnHidden(row.column, !row.shown);
     // The columns fit the module rows too once they are expanded.
-    connect(t, &QTreeWidget::itemExpanded, this, [this] { fit_columns(); });
+    connect(t, &QTreeWidget::itemExpanded, this, [this] { fit_columns(); }, Qt::QueuedConnection);
     ui->m_lineEdit_comm_port->setVisible(false);
     ui->m_stackedWidget->setCurrentIndex(k_page_empty);
     if (ZT_Data *r = record())

@@ -967,6 +967,7 @@ private slots:
             page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
             page.tree()->expandAll();
+            QCoreApplication::processEvents();
             page.tree()->setCurrentItem(page.tree()->topLevelItem(1));
             QVERIFY(ot::screenshot(&page, QStringLiteral("i100/ixb_head_%1").arg(lang)));
             page.tree()->setCurrentItem(page.tree()->topLevelItem(0)->child(1));
