@@ -40,7 +40,7 @@ struct Module_Row {
     QVector<Channel_Block> channels;
 };
 
-// Rows in type order; row(t) is null outside 0 to 27.
+// Rows in type order; module(t) is null outside 0 to 27.
 const QVector<Module_Row> &modules();
 const Module_Row *module(int type);
 // The menu's types in menu order.

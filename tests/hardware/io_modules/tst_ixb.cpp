@@ -66,6 +66,7 @@ private:
     std::unique_ptr<CZT_HW_Settings_IXB> m_page;
 
     std::unique_ptr<CZT_HW_Settings_IXB_Dlg_Opt> m_opt; // shared by the option cases
+    std::unique_ptr<CZT_HW_Settings_IXB> m_gen_page;     // shared by the layout cases (never shown)
 
     // The shared option dialog in the state of a fresh one (option_boxes
     // checks that state on a fresh dialog).
@@ -152,6 +153,7 @@ private slots:
     }
     void cleanupTestCase()
     {
+        m_gen_page.reset();
         m_opt.reset();
         m_rig.reset();
     }
@@ -434,7 +436,10 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, group);
         QFETCH(QStringList, entries);
-        page()->generate_variables(type, 4, 1, QStringLiteral("N"));
+        if (!m_gen_page)
+            m_gen_page.reset(new CZT_HW_Settings_IXB(nullptr, &m_rig->host));
+        m_gen_page->set_modified(false);
+        m_gen_page->generate_variables(type, 4, 1, QStringLiteral("N"));
         const ZT_Addr_MG *g = addresses().find_addr_mg(2004, 1);
         QVERIFY(g);
         QCOMPARE(QString::fromUtf8(g->m_str_name), group);
@@ -447,7 +452,7 @@ private slots:
             QCOMPARE(all[i].section(QLatin1Char(':'), 0, 0).toInt(), i);
         QCOMPARE(QString::fromUtf8(addresses().find_addr_hg(2004)->m_str_name),
                  type == 0 ? QStringLiteral("N") : QStringLiteral("tarnovalis IO"));
-        QVERIFY(page()->is_modified());
+        QVERIFY(m_gen_page->is_modified());
     }
 
     void generate_run()
