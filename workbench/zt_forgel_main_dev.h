@@ -95,6 +95,9 @@ public:
     // ZT_HW_Form.
     bool show_can_esd() const override;
     void logout_controller() override;
+    bool send_data(unsigned int id, const QByteArray &data) override;
+    void apply_play() override { slot_online_play(); }
+    QString working_dir() const override;
 
     // ZT_Logic_Host.
     int raster_on() const override;
