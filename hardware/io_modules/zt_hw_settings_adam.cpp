@@ -59,6 +59,10 @@ CZT_HW_Settings_Adam::CZT_HW_Settings_Adam(QWidget *parent, ZT_HW_Form *owner)
     ui->m_checkBox_checksum->setChecked(true);
     ui->m_spinBox_bus_sleeptime->setValue(0);
     ui->m_lineEdit_comm_port->setVisible(false);
+    // The module table takes the width the editors leave.
+    ui->splitter->setStretchFactor(0, 1);
+    ui->splitter->setStretchFactor(1, 0);
+    ui->splitter->setSizes({560, 220});
 }
 
 CZT_HW_Settings_Adam::~CZT_HW_Settings_Adam()
@@ -222,7 +226,6 @@ QTreeWidgetItem *CZT_HW_Settings_Adam::create_module_item(int type)
         row->setText(k_col_type_text, QString::fromUtf8(t->type_text));
         row->setText(k_col_name, QString::fromUtf8(t->description));
     }
-    fit_columns();
     return row;
 }
 
@@ -274,6 +277,7 @@ bool CZT_HW_Settings_Adam::add_module(int type)
     row->setText(k_col_type, num(type));
     row->setText(k_col_id, num(id));
     row->setText(k_col_guid, QUuid::createUuid().toString());
+    fit_columns();
     return true;
 }
 
