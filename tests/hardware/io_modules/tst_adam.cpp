@@ -23,6 +23,7 @@
 #include "hardware/io_modules/zt_hw_settings_adam_prg.h"
 #include "net/zt_msg_ids.h"
 #include "settings_records/zt_settings_adam.h"
+#include "adam_test_support.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "ui_zt_hw_settings_adam.h"
@@ -30,16 +31,6 @@
 #include "ui_zt_hw_settings_adam_prg.h"
 
 namespace {
-
-ZT_ADAM_Module module(int type, int id, const char *name = "Modul")
-{
-    ZT_ADAM_Module m;
-    m.m_typ = type;
-    m.m_id = id;
-    m.m_str_name = name;
-    m.m_str_guid = "{m-" + QByteArray::number(id) + "}";
-    return m;
-}
 
 QByteArray text_of(const tt::Fake_Message &m)
 {
@@ -173,7 +164,7 @@ private slots:
 
     void generate_one_twice()
     {
-        load({module(0, 3, "Halle")});
+        load({adam_module(0, 3, "Halle")});
         tree()->setCurrentItem(row(0));
         ot::Box_Watcher boxes;
         boxes.answers = {QMessageBox::Yes, QMessageBox::Ok};
@@ -203,7 +194,7 @@ private slots:
 
     void generate_all()
     {
-        load({module(0, 3, "Halle"), module(403, 8, "Relais")});
+        load({adam_module(0, 3, "Halle"), adam_module(403, 8, "Relais")});
         addr().add_or_update_addr_hg(ZT_Addr_HG(1000, "Meine Module"));
         addr().add_or_update_addr_db(ZT_Addr_Db(1000, 20, 1, "Alt", 1));
         addr().add_or_update_addr_db(ZT_Addr_Db(5, 1, 1, "Andere", 1));
@@ -257,7 +248,7 @@ private slots:
         QFETCH(int, want);
         QVector<ZT_ADAM_Module> modules;
         for (int id : ids)
-            modules.append(module(0, id));
+            modules.append(adam_module(0, id));
         load(modules);
         QVERIFY(m_page->add_module(204));
         QTreeWidgetItem *added = row(ids.size());
@@ -277,7 +268,7 @@ private slots:
     {
         QVector<ZT_ADAM_Module> modules;
         for (int i = 0; i < 64; ++i)
-            modules.append(module(0, i + 1));
+            modules.append(adam_module(0, i + 1));
         load(modules);
         ot::Box_Watcher boxes;
         QVERIFY(!m_page->add_module(0));
@@ -305,7 +296,7 @@ private slots:
 
     void error_counters()
     {
-        load({module(0, 3), module(0, 5), module(0, 3)});
+        load({adam_module(0, 3), adam_module(0, 5), adam_module(0, 3)});
         QVERIFY(m_rig->receive(zt_msg::k_adam_status, "3:0;5:12;;7"));
         QCOMPARE(row(0)->text(CZT_HW_Settings_Adam::k_col_errors), QStringLiteral("0"));
         QCOMPARE(row(0)->background(CZT_HW_Settings_Adam::k_col_errors).color(), QColor(Qt::green));
@@ -338,7 +329,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(bool, connected);
         QFETCH(QStringList, entries);
-        load({module(type, 4)});
+        load({adam_module(type, 4)});
         if (!connected)
             m_rig->disconnect_client();
         QMenu menu;
@@ -358,7 +349,7 @@ private slots:
         r.m_comm_baudrate = 7;
         r.m_timeout = 400;
         r.m_bus_sleeptime = 20;
-        r.m_list_module = {module(201, 2, "Flur"), module(999, 9, "Fremd")};
+        r.m_list_module = {adam_module(201, 2, "Flur"), adam_module(999, 9, "Fremd")};
         r.m_list_module[1].m_priority = 3;
         record().set_text(r.serialize());
         m_page->show();
@@ -596,7 +587,7 @@ private slots:
 
     void console_from_page()
     {
-        load({module(303, 7, "Ausgänge")});
+        load({adam_module(303, 7, "Ausgänge")});
         m_rig->store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 1, 1, "Licht", 1));
         m_rig->host.dock.set_modified(true);
         tree()->setCurrentItem(row(0));

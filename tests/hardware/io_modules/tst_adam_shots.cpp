@@ -18,26 +18,13 @@
 #include "hardware/io_modules/zt_hw_settings_adam_prg.h"
 #include "net/zt_msg_ids.h"
 #include "settings_records/zt_settings_adam.h"
+#include "adam_test_support.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
 #include "ui_zt_hw_settings_adam.h"
 #include "ui_zt_hw_settings_adam_fw_update.h"
 #include "ui_zt_hw_settings_adam_prg.h"
-
-namespace {
-
-ZT_ADAM_Module module(int type, int id, const char *name)
-{
-    ZT_ADAM_Module m;
-    m.m_typ = type;
-    m.m_id = id;
-    m.m_str_name = name;
-    m.m_str_guid = "{m-" + QByteArray::number(id) + "}";
-    return m;
-}
-
-} // namespace
 
 class Tst_Adam_Shots : public QObject {
     Q_OBJECT
@@ -64,8 +51,8 @@ private slots:
         QVERIFY(rig.start());
         ZT_Settings_ADAM r;
         r.m_use_it = 1;
-        r.m_list_module = {module(0, 1, "Flur"), module(105, 2, "Heizung"),
-                           module(303, 3, "Licht"), module(401, 4, "Keller")};
+        r.m_list_module = {adam_module(0, 1, "Flur"), adam_module(105, 2, "Heizung"),
+                           adam_module(303, 3, "Licht"), adam_module(401, 4, "Keller")};
         rig.store.m_settings_adam.set_text(r.serialize());
         CZT_HW_Settings_Adam page(nullptr, &rig.host);
         rig.route_to(&page);
