@@ -23,7 +23,11 @@
 #include "hardware/controller/zt_hw_settings_svr_time.h"
 #include "hardware/controller/zt_hw_settings_svr_update.h"
 #include "hardware/controller/zt_hw_settings_user.h"
+#include "hardware/fieldbus/zt_hw_settings_can_hmi.h"
+#include "hardware/fieldbus/zt_hw_settings_can_zt.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
+#include "hardware/fieldbus/zt_hw_settings_knx.h"
+#include "hardware/fieldbus/zt_hw_settings_owfs.h"
 #include "hardware/io_modules/zt_hw_settings_adam.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_online_host.h"
@@ -63,10 +67,10 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-io-tarno-valis.html", 0},
 
         {k_buses, HW_TR("IO Bus CANopen"), nullptr, 16, "CZT_HW_Settings_Can_ZT",
-         nullptr, "zt-forgel-hw-config-can-open.html", k_row_can_esd},
+         &make_page<CZT_HW_Settings_Can_ZT>, "zt-forgel-hw-config-can-open.html", k_row_can_esd},
 
         {k_buses, HW_TR("KNX"), nullptr, 10, "CZT_HW_Settings_KNX",
-         nullptr, "zt-forgel-hw-config-knx.html", 0},
+         &make_page<CZT_HW_Settings_KNX>, "zt-forgel-hw-config-knx.html", 0},
 
         {k_buses, HW_TR("Modbus Master"), nullptr, 11, "CZT_HW_Settings_Modbus_Master",
          nullptr, "zt-forgel-hw-config-modbus-master.html", 0},
@@ -75,7 +79,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          nullptr, "zt-forgel-hw-config-modbus-slave.html", 0},
 
         {k_buses, HW_TR("1-Wire"), nullptr, 13, "CZT_HW_Settings_Owfs",
-         nullptr, "zt-forgel-hw-config-1-wire.html", 0},
+         &make_page<CZT_HW_Settings_Owfs>, "zt-forgel-hw-config-1-wire.html", 0},
 
         {k_buses, HW_TR("IP Kamera"), nullptr, 24, "CZT_HW_Settings_IP_Cam",
          &make_page<CZT_HW_Settings_IP_Cam>, "zt-forgel-hw-config-ip-kamera.html", 0},
@@ -109,7 +113,7 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          &make_page<CZT_HW_Settings_Svr_IP>, nullptr, k_row_stays_enabled},
 
         {k_no_entry, nullptr, nullptr, 15, "CZT_HW_Settings_Can_HMI",
-         nullptr, "zt-forgel-hw-config-can-hmi.html", 0},
+         &make_page<CZT_HW_Settings_Can_HMI>, "zt-forgel-hw-config-can-hmi.html", 0},
 
         {k_no_entry, nullptr, nullptr, 21, "CZT_HW_Settings_AWSim",
          &make_page<CZT_HW_Settings_AWSim>, "zt-forgel-hw-config-aw-sim.html", 0},

@@ -6,10 +6,11 @@
 #include <QUuid>
 #include <climits>
 
+#include "hardware/fieldbus/zt_hw_addr_generation.h"
 #include "hardware/io_modules/zt_adam_catalogue.h"
 #include "hardware/io_modules/zt_hw_settings_adam_fw_update.h"
 #include "hardware/io_modules/zt_hw_settings_adam_prg.h"
-#include "hardware/io_modules/zt_io_address_gen.h"
+#include "model/zt_addr.h"
 #include "net/zt_msg_ids.h"
 #include "net/zt_online_host.h"
 #include "settings_records/zt_settings_adam.h"
@@ -455,16 +456,29 @@ void CZT_HW_Settings_Adam::open_firmware()
 
 void CZT_HW_Settings_Adam::generate_module_variables(int type, int module_id, const QString &name)
 {
-    ZT_IO_Address_Gen gen(m_owner);
-    gen.ensure_main_group(zt_adam::k_main_group, QString::fromLatin1(zt_adam::k_main_group_name));
+    ZT_HW_Addr_Generation gen(m_owner);
+    write_module_variables(gen, type, module_id, name);
+}
+
+void CZT_HW_Settings_Adam::write_module_variables(ZT_HW_Addr_Generation &gen, int type, int module_id,
+                                                  const QString &name)
+{
+    ZT_Addr_Tree *tree = gen.tree();
+    if (!tree)
+        return;
+    // An existing main group keeps the name it was given.
+    if (!tree->find_addr_hg(zt_adam::k_main_group))
+        gen.main_group(zt_adam::k_main_group, zt_adam::k_main_group_name);
     const zt_adam::Module_Type *t = zt_adam::module_type(type);
     if (!t)
         return;
     for (const zt_adam::Channel_Run &run : t->runs) {
-        gen.middle_group(zt_adam::k_main_group, module_id, zt_adam::middle_group_name(run, module_id, name));
+        gen.middle_group(zt_adam::k_main_group, module_id,
+                         zt_adam::middle_group_name(run, module_id, name).toUtf8());
         for (int i = 0; i < run.count; ++i)
-            gen.address(zt_adam::k_main_group, module_id, run.sub_first + i,
-                        QString::fromLatin1(run.name_format).arg(run.first + i), run.eis);
+            gen.replace_address(zt_adam::k_main_group, module_id, run.sub_first + i,
+                                QByteArray(run.name_format).replace("%1", QByteArray::number(run.first + i)),
+                                run.eis);
     }
 }
 
@@ -481,8 +495,10 @@ bool CZT_HW_Settings_Adam::generate_current()
     QTreeWidgetItem *current = tree()->currentItem();
     if (!current || !question_box(tr(k_question)))
         return false;
-    generate_module_variables(current->type(), cell_number(current->text(k_col_id)), current->text(k_col_name));
-    ZT_IO_Address_Gen(m_owner).finish();
+    {
+        ZT_HW_Addr_Generation gen(m_owner);
+        write_module_variables(gen, current->type(), cell_number(current->text(k_col_id)), current->text(k_col_name));
+    }
     info_box(tr(k_done));
     return true;
 }
@@ -492,12 +508,14 @@ bool CZT_HW_Settings_Adam::generate_all()
     if (!question_box(tr(k_question)))
         return false;
     sync_settings(true);
-    ZT_IO_Address_Gen gen(m_owner);
-    gen.reset_main_group(zt_adam::k_main_group, QString::fromLatin1(zt_adam::k_main_group_name));
-    if (ZT_Settings_ADAM *r = adam())
-        for (const ZT_ADAM_Module &m : r->m_list_module)
-            generate_module_variables(m.m_typ, m.m_id, QString::fromUtf8(m.m_str_name));
-    gen.finish();
+    {
+        ZT_HW_Addr_Generation gen(m_owner);
+        gen.remove_main_group(zt_adam::k_main_group);
+        gen.main_group(zt_adam::k_main_group, zt_adam::k_main_group_name);
+        if (ZT_Settings_ADAM *r = adam())
+            for (const ZT_ADAM_Module &m : r->m_list_module)
+                write_module_variables(gen, m.m_typ, m.m_id, QString::fromUtf8(m.m_str_name));
+    }
     info_box(tr(k_done));
     if (m_owner)
         m_owner->apply_play();

@@ -14,6 +14,7 @@
 
 class CZT_HW_Settings_Adam_Fw_Update;
 class CZT_HW_Settings_Adam_Prg;
+class ZT_HW_Addr_Generation;
 class QAction;
 class QMenu;
 class QTreeWidget;
@@ -98,6 +99,7 @@ private:
     void load_module_editors(QTreeWidgetItem *row);
     void store_module_editors(QTreeWidgetItem *row);
     QTreeWidgetItem *create_module_item(int type);
+    void write_module_variables(ZT_HW_Addr_Generation &gen, int type, int module_id, const QString &name);
     void move_current(int step);
     void fit_columns();
     void open_console();

@@ -29,6 +29,21 @@
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
 
+// The texts of a column of the tree's top-level rows, top to bottom.
+inline QStringList hw_column_texts(const QTreeWidget *tree, int column)
+{
+    QStringList out;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        out << tree->topLevelItem(i)->text(column);
+    return out;
+}
+
+// A text payload as the controller sends it: with its zero byte.
+inline QByteArray hw_text0(const QByteArray &text)
+{
+    return text + '\0';
+}
+
 // The address dock as the pages see it: a tree of its own.
 class HW_Test_Dock : public ZT_Address_Dock {
 public:
@@ -38,9 +53,9 @@ public:
         m_modified = modified;
     }
     bool is_modified() const override { return m_modified; }
-    void sync_tree(bool to_project) override { sync_calls.append(to_project); }
     QTreeWidget *address_tree() override { return &tree; }
     bool is_own_tree(const QObject *widget) const override { return widget == &tree || widget == tree.viewport(); }
+    void sync_tree(bool to_project) override { sync_calls.append(to_project); }
 
     QTreeWidget tree;
     QList<bool> modified_calls;

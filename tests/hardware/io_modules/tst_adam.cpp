@@ -171,7 +171,7 @@ private slots:
         QVERIFY(m_page->generate_current());
         QCOMPARE(boxes.texts.value(1), QStringLiteral("Variablen erfolgreich generiert"));
         QCOMPARE(boxes.titles.value(1), QStringLiteral("tarnovalis"));
-        QCOMPARE(m_rig->host.dock.sync_calls, QList<bool>{false});
+        QCOMPARE(m_rig->host.dock.sync_calls, (QList<bool>{true, false}));
         QCOMPARE(m_rig->host.dock.modified_calls, QList<bool>{true});
         // Set by hand in between: the value and flags go, the other address stays.
         ZT_Addr_Db *in0 = addr().find_addr_db(1000, 3, 0);

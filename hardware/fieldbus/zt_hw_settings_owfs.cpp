@@ -1,0 +1,376 @@
+#include "hardware/fieldbus/zt_hw_settings_owfs.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QTreeWidget>
+
+#include "gui/framework/zt_bounded_number.h"
+#include "hardware/fieldbus/zt_hw_addr_generation.h"
+#include "hardware/fieldbus/zt_hw_settings_dmx.h"
+#include "model/zt_addr.h"
+#include "net/zt_network_msg.h"
+#include "settings_records/zt_settings_owfs.h"
+#include "ui_zt_hw_settings_owfs.h"
+
+namespace zt_owfs {
+
+QString offset_text(double offset)
+{
+    QByteArray t = zt_format_double(offset);
+    if (t.contains('.')) {
+        while (t.endsWith('0'))
+            t.chop(1);
+        if (t.endsWith('.'))
+            t.chop(1);
+    }
+    return QString::fromLatin1(t);
+}
+
+const QVector<Column_Row> &owfs_columns()
+{
+    static const QVector<Column_Row> rows = {
+        {col_typ, QT_TRANSLATE_NOOP("CZT_HW_Settings_Owfs", "Typ (MG)"),
+         [](const ZT_OWFS_Device &d) { return QString::number(d.m_typ_mg); },
+         [](ZT_OWFS_Device &d, const QString &t) { d.m_typ_mg = zt_dmx::read_number(t); }},
+        {col_id, QT_TRANSLATE_NOOP("CZT_HW_Settings_Owfs", "ID (UG)"),
+         [](const ZT_OWFS_Device &d) { return QString::number(d.m_id_ug); },
+         [](ZT_OWFS_Device &d, const QString &t) { d.m_id_ug = zt_dmx::read_number(t); }},
+        {col_serial, QT_TRANSLATE_NOOP("CZT_HW_Settings_Owfs", "Seriennummer"),
+         [](const ZT_OWFS_Device &d) { return QString::fromUtf8(d.m_str_serial); },
+         [](ZT_OWFS_Device &d, const QString &t) { d.m_str_serial = t.toUtf8(); }},
+        {col_name, QT_TRANSLATE_NOOP("CZT_HW_Settings_Owfs", "Name"),
+         [](const ZT_OWFS_Device &d) { return QString::fromUtf8(d.m_str_name); },
+         [](ZT_OWFS_Device &d, const QString &t) { d.m_str_name = t.toUtf8(); }},
+        {col_offset, QT_TRANSLATE_NOOP("CZT_HW_Settings_Owfs", "Offset"),
+         [](const ZT_OWFS_Device &d) { return offset_text(d.m_offset); },
+         [](ZT_OWFS_Device &d, const QString &t) { d.m_offset = zt_number(t); }},
+        {col_value, QT_TRANSLATE_NOOP("CZT_HW_Settings_Owfs", "Wert aktuell"), nullptr, nullptr},
+    };
+    return rows;
+}
+
+} // namespace zt_owfs
+
+namespace {
+
+constexpr unsigned k_msg_request = 163;
+constexpr unsigned k_msg_report = 164;
+const char k_no_value[] = "-.--";
+
+} // namespace
+
+CZT_HW_Settings_Owfs::Device_Line CZT_HW_Settings_Owfs::Device_Line::from_text(const QByteArray &line)
+{
+    const QList<QByteArray> f = line.split('\t');
+    Device_Line d;
+    d.typ = QString::fromUtf8(f.value(0));
+    d.serial = QString::fromUtf8(f.value(1));
+    d.name = QString::fromUtf8(f.value(2));
+    d.value = QString::fromUtf8(f.value(3));
+    d.text = QString::fromUtf8(line);
+    return d;
+}
+
+CZT_HW_Settings_Owfs::CZT_HW_Settings_Owfs(QWidget *parent, ZT_HW_Form *owner)
+    : QWidget(parent), CZT_HW_Settings_Base(this, owner, &ZT_Settings_OWFS::info()), ui(new Ui::CZT_HW_Settings_Owfs)
+{
+    m_updating = true;
+    ui->setupUi(this);
+    QStringList headers;
+    for (const zt_owfs::Column_Row &c : zt_owfs::owfs_columns())
+        headers << tr(c.header);
+    ui->m_treeWidget->setColumnCount(zt_owfs::k_column_count);
+    ui->m_treeWidget->setHeaderItem(new QTreeWidgetItem(headers));
+    if (ZT_Data *r = record())
+        m_str_snapshot = r->serialize();
+    m_updating = false;
+}
+
+CZT_HW_Settings_Owfs::~CZT_HW_Settings_Owfs()
+{
+    delete ui;
+}
+
+ZT_Settings_OWFS *CZT_HW_Settings_Owfs::owfs() const
+{
+    return settings<ZT_Settings_OWFS>();
+}
+
+QTreeWidget *CZT_HW_Settings_Owfs::tree() const
+{
+    return ui->m_treeWidget;
+}
+
+QTreeWidgetItem *CZT_HW_Settings_Owfs::new_device_row()
+{
+    auto *row = new QTreeWidgetItem(ui->m_treeWidget);
+    row->setFlags(row->flags() | Qt::ItemIsEditable);
+    return row;
+}
+
+void CZT_HW_Settings_Owfs::fit_columns()
+{
+    for (int c = 0; c < zt_owfs::k_column_count; ++c)
+        ui->m_treeWidget->resizeColumnToContents(c);
+}
+
+QTreeWidgetItem *CZT_HW_Settings_Owfs::row_of_serial(const QString &serial) const
+{
+    if (serial.isEmpty())
+        return nullptr;
+    QTreeWidget *t = ui->m_treeWidget;
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+        if (t->topLevelItem(i)->text(zt_owfs::col_serial) == serial)
+            return t->topLevelItem(i);
+    return nullptr;
+}
+
+int CZT_HW_Settings_Owfs::next_id() const
+{
+    QTreeWidget *t = ui->m_treeWidget;
+    int next = 0;
+    for (int i = 0; i < t->topLevelItemCount(); ++i) {
+        const int id = zt_dmx::read_number(t->topLevelItem(i)->text(zt_owfs::col_id));
+        next = qMax(next, id < INT_MAX ? id + 1 : id);
+    }
+    return next;
+}
+
+// --- record cycle -------------------------------------------------------------
+
+void CZT_HW_Settings_Owfs::record_to_widgets()
+{
+    ZT_Settings_OWFS *r = owfs();
+    if (!r)
+        return;
+    ui->m_checkbox_useit->setChecked(r->m_use_it != 0);
+    ui->m_treeWidget->clear();
+    for (const ZT_OWFS_Device &d : r->m_list_device) {
+        QTreeWidgetItem *row = new_device_row();
+        for (const zt_owfs::Column_Row &c : zt_owfs::owfs_columns())
+            row->setText(c.column, c.get ? c.get(d) : QStringLiteral("0"));
+    }
+    fit_columns();
+    ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
+}
+
+void CZT_HW_Settings_Owfs::widgets_to_record()
+{
+    ZT_Settings_OWFS *r = owfs();
+    if (!r)
+        return;
+    r->m_use_it = ui->m_checkbox_useit->isChecked() ? 1 : 0;
+    r->m_list_device.clear();
+    QTreeWidget *t = ui->m_treeWidget;
+    for (int i = 0; i < t->topLevelItemCount() && i < ZT_Settings_OWFS::k_max_devices; ++i) {
+        ZT_OWFS_Device d;
+        for (const zt_owfs::Column_Row &c : zt_owfs::owfs_columns())
+            if (c.set)
+                c.set(d, t->topLevelItem(i)->text(c.column));
+        r->m_list_device.append(d);
+    }
+    ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
+}
+
+void CZT_HW_Settings_Owfs::page_shown()
+{
+    on_m_toolButton_update_clicked();
+    CZT_HW_Settings_Base::page_shown();
+}
+
+void CZT_HW_Settings_Owfs::on_connect(bool connected)
+{
+    ui->m_toolButton_update->setEnabled(connected);
+    on_m_toolButton_update_clicked();
+}
+
+void CZT_HW_Settings_Owfs::set_online(bool online)
+{
+    on_m_toolButton_update_clicked();
+    CZT_HW_Settings_Base::set_online(online);
+}
+
+void CZT_HW_Settings_Owfs::on_message(CZT_Network_Msg *msg, unsigned char *data)
+{
+    if (!msg || !data)
+        return;
+    CZT_HW_Settings_Base::on_message(msg, data);
+    // An empty report is a report too: no devices.
+    if (msg->id == k_msg_report)
+        on_report(zt_msg_text(msg, data));
+}
+
+// --- device report ------------------------------------------------------------
+
+void CZT_HW_Settings_Owfs::on_report(const QByteArray &text)
+{
+    m_lines.clear();
+    for (const QByteArray &line : split_string(text, "\n")) {
+        const Device_Line d = Device_Line::from_text(line);
+        if (!d.serial.isEmpty())
+            m_lines.append(d);
+    }
+    ui->m_label_status->setText(QStringLiteral("Geräte: %1").arg(m_lines.size()));
+    for (const Device_Line &d : m_lines)
+        if (QTreeWidgetItem *row = row_of_serial(d.serial))
+            row->setText(zt_owfs::col_value, d.value);
+}
+
+void CZT_HW_Settings_Owfs::on_m_toolButton_update_clicked()
+{
+    if (!m_owner || !m_owner->connected())
+        return;
+    ui->m_label_status->setText(tr("lade..."));
+    QTreeWidget *t = ui->m_treeWidget;
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+        t->topLevelItem(i)->setText(zt_owfs::col_value, QLatin1String(k_no_value));
+    m_owner->send_cmd(k_msg_request);
+}
+
+void CZT_HW_Settings_Owfs::fill_device_menu(QMenu *menu) const
+{
+    const QIcon icon(QStringLiteral(":/images/icons/1-wire.png"));
+    for (int i = 0; i < m_lines.size(); ++i) {
+        QAction *a = menu->addAction(icon, m_lines[i].text);
+        a->setData(m_lines[i].text);
+        a->setEnabled(!row_of_serial(m_lines[i].serial));
+    }
+}
+
+void CZT_HW_Settings_Owfs::on_m_toolButton_add_clicked()
+{
+    if (!m_owner || !m_owner->connected()) {
+        info_box(tr("Keine Verbindung zur Steuerung"));
+        return;
+    }
+    // The list of the last report is offered; this asks for the next one.
+    m_owner->send_cmd(k_msg_request);
+    if (m_lines.isEmpty()) {
+        // One literal: the catalogue test reads the source.
+        info_box(tr("Keine 1-Wire Geräte gefunden. Hinweis: Nach Anschluss neuer Geräte kann es bis zu 2 Minuten dauern bis diese erkannt werden."));
+        return;
+    }
+    if (!add_allowed(ui->m_treeWidget->topLevelItemCount(), ZT_Settings_OWFS::k_max_devices))
+        return;
+    QMenu menu(this);
+    fill_device_menu(&menu);
+    const int id = next_id();
+    // A report may replace the list while the menu is open: the entry
+    // keeps its own line.
+    const QAction *chosen = menu.exec(QCursor::pos());
+    if (chosen) {
+        const Device_Line d = Device_Line::from_text(chosen->data().toString().toUtf8());
+        if (QTreeWidgetItem *known = row_of_serial(d.serial)) {
+            ui->m_treeWidget->setCurrentItem(known);
+            info_box(tr("Gerät bereits vorhanden."));
+            return;
+        }
+        QTreeWidgetItem *row = new_device_row();
+        const QStringList cells = {d.typ, QString::number(id), d.serial, d.name, QStringLiteral("0.0"), d.value};
+        for (int c = 0; c < cells.size(); ++c)
+            row->setText(c, cells[c]);
+    }
+    fit_columns();
+}
+
+// --- rows -----------------------------------------------------------------------
+
+void CZT_HW_Settings_Owfs::on_m_toolButton_remove_clicked()
+{
+    delete ui->m_treeWidget->currentItem();
+}
+
+void CZT_HW_Settings_Owfs::move_current(int step)
+{
+    QTreeWidget *t = ui->m_treeWidget;
+    QTreeWidgetItem *row = t->currentItem();
+    if (!row)
+        return;
+    const int from = t->indexOfTopLevelItem(row);
+    const int to = from + step;
+    if (to < 0 || to >= t->topLevelItemCount())
+        return;
+    t->takeTopLevelItem(from);
+    t->insertTopLevelItem(to, row);
+    t->setCurrentItem(row);
+}
+
+void CZT_HW_Settings_Owfs::on_m_toolButton_up_clicked()
+{
+    move_current(-1);
+}
+
+void CZT_HW_Settings_Owfs::on_m_toolButton_down_clicked()
+{
+    move_current(1);
+}
+
+void CZT_HW_Settings_Owfs::on_m_checkbox_useit_clicked()
+{
+    set_modified(true);
+    ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
+    sync_settings(true);
+    on_m_toolButton_update_clicked();
+}
+
+void CZT_HW_Settings_Owfs::on_m_treeWidget_customContextMenuRequested(const QPoint &)
+{
+    if (!ui->m_treeWidget->currentItem())
+        return;
+    QMenu menu(this);
+    QAction *gen = menu.addAction(QIcon(QStringLiteral(":/images/icons/addr_hg.png")), tr("Variablen generieren"));
+    QAction *del = menu.addAction(QIcon(QStringLiteral(":/images/icons/cancel.png")), tr("Löschen"));
+    const QAction *chosen = menu.exec(QCursor::pos());
+    // A reload (160) while the menu was open rebuilds the rows: the current
+    // one is taken afresh.
+    if (chosen == del)
+        delete ui->m_treeWidget->currentItem();
+    else if (chosen == gen)
+        generate(false);
+}
+
+// --- generation -----------------------------------------------------------------
+
+void CZT_HW_Settings_Owfs::on_pushButton_clicked()
+{
+    generate(true);
+}
+
+void CZT_HW_Settings_Owfs::generate(bool all)
+{
+    if (!question_box(tr("Mit dieser Funktion werden die Variablen der vorhandenen Module gelöscht, fortfahren?")))
+        return;
+    // The rows as they are after the question (a reload may have come).
+    QList<QTreeWidgetItem *> rows;
+    QTreeWidget *t = ui->m_treeWidget;
+    if (all) {
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            rows << t->topLevelItem(i);
+    } else if (t->currentItem()) {
+        rows << t->currentItem();
+    }
+    {
+        ZT_HW_Addr_Generation gen(m_owner);
+        if (!gen.tree())
+            return;
+        if (all)
+            gen.tree()->remove_addr_hg(k_main_group);
+        for (QTreeWidgetItem *row : rows)
+            generate_variables(gen, row);
+    }
+    info_box(tr("Variablen erfolgreich generiert"));
+}
+
+void CZT_HW_Settings_Owfs::generate_variables(ZT_HW_Addr_Generation &gen, QTreeWidgetItem *row)
+{
+    const int typ = zt_dmx::read_number(row->text(zt_owfs::col_typ));
+    const int id = zt_dmx::read_number(row->text(zt_owfs::col_id));
+    gen.main_group(k_main_group, k_main_name);
+    gen.middle_group(k_main_group, typ, QByteArrayLiteral("TYP: ") + QByteArray::number(typ));
+    ZT_Addr_Db *db = gen.address(k_main_group, typ, id, QByteArray(), k_eis_type);
+    if (!db)
+        return;
+    db->m_str_comment = row->text(zt_owfs::col_name).toUtf8();
+    db->set_value(zt_number(row->text(zt_owfs::col_value)));
+}

@@ -1,0 +1,351 @@
+// The KNX interface page against the fake controller: the interface types,
+// the status of 114 and 116, the gateway list both ways between record and
+// table, the status requests on show and on the form's poll, the record
+// cycle (110, then 112) and its screenshots.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "hardware/controller/zt_hardware_main_form.h"
+#include "hardware/fieldbus/zt_hw_settings_knx.h"
+#include "settings_records/zt_settings_knx.h"
+#include "support/hw_test_host.h"
+#include "support/online_test_util.h"
+#include "support/scoped_language.h"
+#include "ui_zt_hw_settings_knx.h"
+
+using namespace zt_knx;
+
+namespace {
+
+ZT_KNX_Interface gateway(const char *name, const char *ip, int port = 3671)
+{
+    ZT_KNX_Interface g;
+    g.m_str_name = name;
+    g.m_str_ip_addr = ip;
+    g.m_port = port;
+    return g;
+}
+
+} // namespace
+
+class Tst_KNX : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<HW_Test_Rig> m_rig;
+    std::unique_ptr<CZT_HW_Settings_KNX> m_page;
+
+    ZT_Settings_KNX &record() const { return m_rig->store.m_settings_knx; }
+    Ui::CZT_HW_Settings_KNX *ui() const { return m_page->form(); }
+    QTreeWidget *tree() const { return m_page->tree(); }
+
+    // The record (in use) into the store, then the page shown on the rig.
+    void show_with(ZT_Settings_KNX r)
+    {
+        r.m_use_it = 1;
+        record().set_text(r.serialize());
+        m_page = m_rig->show_page<CZT_HW_Settings_KNX>();
+    }
+    QStringList column(int c) const { return hw_column_texts(tree(), c); }
+
+private slots:
+    void init()
+    {
+        m_rig.reset(new HW_Test_Rig);
+        QVERIFY(m_rig->start());
+    }
+    void cleanup()
+    {
+        m_page.reset();
+        m_rig.reset();
+    }
+
+    void interface_types_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("port_field");
+        QTest::addColumn<bool>("gateway_box");
+        QTest::addColumn<int>("onboard");
+        QTest::newRow("onboard") << 0 << false << false << 1;
+        QTest::newRow("stick") << 1 << false << false << 1;
+        QTest::newRow("knxd") << 2 << false << false << 0;
+        QTest::newRow("ip gateway") << 3 << false << true << 0;
+        QTest::newRow("manual") << 4 << true << false << 1;
+    }
+    void interface_types()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, port_field);
+        QFETCH(bool, gateway_box);
+        QFETCH(int, onboard);
+        ZT_Settings_KNX r;
+        r.m_comm_port_typ = index;
+        r.m_use_knx_onboard = 7;
+        r.m_str_com_port = "/dev/knx9";
+        show_with(r);
+        // Loading a type marks nothing.
+        QVERIFY(!m_page->is_modified());
+        QVERIFY(!m_rig->host.modified_calls.contains(true));
+        QCOMPARE(ui()->m_comboBox_comm_typ->currentIndex(), index);
+        QCOMPARE(ui()->m_lineEdit_comm_port->isVisible(), port_field);
+        QCOMPARE(ui()->IP_Gateway_Box->isEnabled(), gateway_box);
+        QVERIFY(m_rig->leave(m_page.get()));
+        QCOMPARE(record().m_use_knx_onboard, onboard);
+        // The port name stays whatever the type.
+        QCOMPARE(record().m_str_com_port, QByteArray("/dev/knx9"));
+        QCOMPARE(use_onboard(-1), 1);
+        QCOMPARE(use_onboard(5), 0);
+    }
+
+    void port_status_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("shown");
+        const QString red = QStringLiteral("background-color: red;");
+        const QString green = QStringLiteral("background-color: green;");
+        const QString before = QStringLiteral("vorher");
+        QTest::newRow("no sends") << 0 << QByteArray("1;0;5") << red << "Commport: OK (S:0 / R:5)";
+        QTest::newRow("ok") << 0 << QByteArray("1;7;5") << green << "Commport: OK (S:7 / R:5)";
+        QTest::newRow("port down") << 0 << QByteArray("0;7;5") << red << "Commport: ERR (S:7 / R:5)";
+        QTest::newRow("no errors") << 1 << QByteArray("1;7;5;0") << green << "Commport: OK (S:7/R:5/E:0)";
+        QTest::newRow("errors") << 0 << QByteArray("1;7;5;2") << red << "Commport: OK (S:7/R:5/E:2)";
+        QTest::newRow("errors, port down") << 4 << QByteArray("0;7;5;0") << green << "Commport: ERR (S:7/R:5/E:0)";
+        QTest::newRow("fifth field") << 0 << QByteArray("1;7;5;0;9") << green << "Commport: OK (S:7/R:5/E:0)";
+        QTest::newRow("no numbers") << 0 << QByteArray("x;y;z") << red << "Commport: ERR (S:0 / R:0)";
+        QTest::newRow("two fields") << 0 << QByteArray("1;7") << QString() << before;
+        QTest::newRow("knxd ignores") << 2 << QByteArray("1;7;5") << QString() << before;
+        QTest::newRow("ip gateway resets") << 3 << QByteArray("1;7;5") << "background-color: none;" << "------";
+    }
+    void port_status()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, style);
+        QFETCH(QString, shown);
+        ZT_Settings_KNX r;
+        r.m_comm_port_typ = type;
+        show_with(r);
+        ui()->m_label_status->setText(QStringLiteral("vorher"));
+        QVERIFY(m_rig->receive(114, hw_text0(text)));
+        QCOMPARE(ui()->m_label_status->text(), shown);
+        QCOMPARE(ui()->m_label_status->styleSheet(), style);
+    }
+
+    void gateway_status()
+    {
+        ZT_Settings_KNX r;
+        r.m_comm_port_typ = 2;
+        r.m_list_ip = {gateway("A", "192.168.1.123"), gateway("B", "192.168.001.123"), gateway("C", "192.168.1.123")};
+        show_with(r);
+        QLabel *label = ui()->m_label_status;
+        // The controller's fields are shown as they stand, never as markup.
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+
+        QVERIFY(m_rig->receive(116, hw_text0("192.168.1.123;3;10;20")));
+        QCOMPARE(column(col_status), (QStringList{"3 (10:20)", "", "3 (10:20)"}));
+        QCOMPARE(tree()->topLevelItem(0)->background(col_status).color(), QColor(Qt::green));
+        QCOMPARE(tree()->topLevelItem(2)->background(col_status).style(), Qt::SolidPattern);
+        QCOMPARE(tree()->topLevelItem(1)->background(col_status).style(), Qt::NoBrush);
+        QCOMPARE(label->text(), QStringLiteral("3 (10:20)"));
+        QCOMPARE(label->styleSheet(), QStringLiteral("background-color: green;"));
+
+        QVERIFY(m_rig->receive(116, hw_text0("192.168.1.123;2;10;20")));
+        QCOMPARE(column(col_status), (QStringList{"2 (10:20)", "", "2 (10:20)"}));
+        QCOMPARE(tree()->topLevelItem(0)->background(col_status).color(), QColor(Qt::gray));
+        QCOMPARE(label->styleSheet(), QStringLiteral("background-color: red;"));
+
+        // Fewer than four fields: ignored.
+        QVERIFY(m_rig->receive(116, hw_text0("192.168.1.123;5")));
+        QCOMPARE(column(col_status), (QStringList{"2 (10:20)", "", "2 (10:20)"}));
+        QCOMPARE(label->text(), QStringLiteral("2 (10:20)"));
+
+        // Another type: the rows follow, the label does not.
+        ui()->m_comboBox_comm_typ->setCurrentIndex(0);
+        QVERIFY(m_rig->receive(116, hw_text0("192.168.001.123;4;1;2")));
+        QCOMPARE(column(col_status), (QStringList{"2 (10:20)", "4 (1:2)", "2 (10:20)"}));
+        QCOMPARE(label->text(), QStringLiteral("2 (10:20)"));
+        // A reload empties the column, the label keeps its text.
+        QVERIFY(m_rig->receive(110, hw_text0(record().serialize())));
+        QCOMPARE(column(col_status), (QStringList{"", "", ""}));
+        QCOMPARE(label->text(), QStringLiteral("2 (10:20)"));
+    }
+
+    void status_requests()
+    {
+        CZT_Hardware_Main_Form form(nullptr, &m_rig->host);
+        m_rig->target = [&form](CZT_Network_Msg *m, unsigned char *d) { form.on_message(m, d); };
+        form.show();
+        form.show_page(10);
+        QVERIFY(m_rig->settle());
+        QCOMPARE(m_rig->fake.count(113), 1);
+        for (int i = 0; i < 5; ++i)
+            form.tick();
+        QVERIFY(m_rig->settle());
+        QCOMPARE(m_rig->fake.count(113), 1);
+        form.tick();
+        QVERIFY(m_rig->settle());
+        QCOMPARE(m_rig->fake.count(113), 2);
+        // Hidden: the poll asks nothing; unchanged, nothing is stored.
+        form.show_page(0);
+        for (int i = 0; i < 12; ++i)
+            form.tick();
+        QVERIFY(m_rig->settle());
+        QCOMPARE(m_rig->fake.count(113), 2);
+        QCOMPARE(m_rig->fake.count(110), 0);
+        QCOMPARE(m_rig->fake.count(112), 0);
+        form.hide();
+    }
+
+    void record_cycle()
+    {
+        ZT_Settings_KNX r;
+        r.m_list_ip = {gateway("A", "10.0.0.1"), gateway("B", "10.0.0.2", 4000)};
+        show_with(r);
+        QCOMPARE(column(col_name), (QStringList{"A", "B"}));
+        QCOMPARE(column(col_port), (QStringList{"3671", "4000"}));
+        // No change: nothing goes out.
+        QVERIFY(m_rig->leave(m_page.get()));
+        QVERIFY(m_rig->sent_ids().isEmpty());
+
+        record().m_list_ip[0].m_ignore_state_errors = 1;
+        m_page->show();
+        ui()->m_spinbox_sleeptime->setValue(25);
+        ui()->m_comboBox_routing->setCurrentIndex(1);
+        QVERIFY(m_page->is_modified());
+        tree()->topLevelItem(1)->setText(col_port, QStringLiteral("abc"));
+        QVERIFY(m_rig->settle()); // the show's 113
+        m_rig->fake.clear_received();
+        QVERIFY(m_rig->leave(m_page.get()));
+        QCOMPARE(m_rig->sent_ids(), (QList<quint32>{110, 112}));
+        QCOMPARE(m_rig->fake.received(110).first().payload, record().serialize() + '\0');
+        QCOMPARE(record().m_sleeptime, 25);
+        QCOMPARE(record().m_ip_routing, 1);
+        QCOMPARE(record().m_list_ip[1].m_port, 0);
+        QCOMPARE(record().m_list_ip[0].m_ignore_state_errors, 0);
+        // Not in Login/Play: it stays modified.
+        QVERIFY(m_page->is_modified());
+
+        // The controller's copy reloads the page, unmarked.
+        m_page->show();
+        m_rig->host.modified_calls.clear();
+        ZT_Settings_KNX from;
+        from.m_list_ip = {gateway("vom Controller", "10.0.0.9")};
+        QVERIFY(m_rig->receive(110, hw_text0(from.serialize())));
+        QCOMPARE(column(col_name), QStringList{"vom Controller"});
+        QVERIFY(!m_page->is_modified());
+        QVERIFY(!m_rig->host.modified_calls.contains(true));
+    }
+
+    void play_clears_mark()
+    {
+        show_with(ZT_Settings_KNX());
+        m_rig->host.m_play = true;
+        ui()->m_checkbox_useit->click();
+        QVERIFY(m_rig->settle());
+        QCOMPARE(m_rig->sent_ids(), (QList<quint32>{110, 112}));
+        QCOMPARE(record().m_use_it, 0);
+        QVERIFY(!m_page->is_modified());
+        QVERIFY(!ui()->m_frame_bg->isEnabled());
+        m_page->set_online(true);
+        QVERIFY(!m_page->isEnabled());
+    }
+
+    void emptied_ip_row()
+    {
+        ZT_Settings_KNX r;
+        r.m_list_ip = {gateway("A", "10.0.0.1"), gateway("B", "10.0.0.2"), gateway("C", "10.0.0.3")};
+        show_with(r);
+        tree()->topLevelItem(1)->setText(col_ip, QString());
+        QCOMPARE(tree()->topLevelItem(1)->background(col_ip).color(), QColor(Qt::red));
+        QVERIFY(m_rig->leave(m_page.get()));
+        QCOMPARE(m_rig->sent_ids(), (QList<quint32>{110, 112}));
+        // Read back as the controller would: the later row is kept.
+        ZT_Settings_KNX back;
+        back.set_text(record().serialize());
+        QCOMPARE(back.m_list_ip.size(), 2);
+        QCOMPARE(back.m_list_ip[1].m_str_name, QByteArray("C"));
+        m_page->show();
+        QCOMPARE(column(col_name), (QStringList{"A", "C"}));
+        QCOMPARE(tree()->topLevelItem(1)->background(col_ip).style(), Qt::NoBrush);
+    }
+
+    void gateway_limit()
+    {
+        ZT_Settings_KNX r;
+        for (int i = 0; i < ZT_Settings_KNX::k_max_interfaces - 1; ++i)
+            r.m_list_ip.append(gateway("G", QByteArray("10.0.0." + QByteArray::number(i)).constData()));
+        r.m_comm_port_typ = 3;
+        show_with(r);
+        ot::Box_Watcher boxes;
+        ui()->m_toolButton_add_slave->click();
+        QCOMPARE(tree()->topLevelItemCount(), 64);
+        QCOMPARE(tree()->topLevelItem(63)->text(col_ip), QStringLiteral("192.168.1.123"));
+        QVERIFY(boxes.texts.isEmpty());
+        ui()->m_toolButton_add_slave->click();
+        QCOMPARE(tree()->topLevelItemCount(), 64);
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Höchstens 64 Einträge.")});
+        // Removing with nothing selected still marks the page.
+        m_page->set_modified(false);
+        tree()->clearSelection();
+        ui()->m_toolButton_remove_slave->click();
+        QCOMPARE(tree()->topLevelItemCount(), 64);
+        QVERIFY(m_page->is_modified());
+    }
+
+    void clamped_values_data()
+    {
+        QTest::addColumn<QByteArray>("addr");
+        QTest::addColumn<int>("intern_ab");
+        QTest::addColumn<QByteArray>("stored_addr");
+        QTest::addColumn<int>("stored_intern_ab");
+        QTest::newRow("area and line") << QByteArray("20.20.300") << 31 << QByteArray("15/15/255") << 31;
+        QTest::newRow("internal from 0") << QByteArray("1.1.64") << 0 << QByteArray("1/1/64") << 1;
+    }
+    void clamped_values()
+    {
+        QFETCH(QByteArray, addr);
+        QFETCH(int, intern_ab);
+        QFETCH(QByteArray, stored_addr);
+        QFETCH(int, stored_intern_ab);
+        ZT_Settings_KNX r;
+        r.m_addr_src = parse_addr_text(addr);
+        r.m_intern_ab = intern_ab;
+        show_with(r);
+        QVERIFY(m_rig->leave(m_page.get()));
+        QCOMPARE(m_rig->sent_ids(), (QList<quint32>{110, 112}));
+        QCOMPARE(format_addr_text(record().m_addr_src, '/'), stored_addr);
+        QCOMPARE(record().m_intern_ab, stored_intern_ab);
+    }
+
+    void shots()
+    {
+        for (const QString lang : {"de", "en", "ru"}) {
+            tt::Scoped_Language language(lang);
+            QVERIFY(language.ok());
+            ZT_Settings_KNX r;
+            r.m_use_it = 1;
+            r.m_comm_port_typ = 3;
+            r.m_list_ip = {gateway("Haus", "192.168.1.123"), gateway("Garage", "192.168.1.124")};
+            record().set_text(r.serialize());
+            CZT_HW_Settings_KNX page(nullptr, &m_rig->host);
+            m_rig->route_to(&page);
+            page.resize(686, 527);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QVERIFY(m_rig->receive(116, hw_text0("192.168.1.123;3;10;20")));
+            QVERIFY(ot::screenshot(&page, QStringLiteral("i95/knx_%1").arg(lang)));
+            page.hide();
+        }
+    }
+};
+
+QTEST_MAIN(Tst_KNX)
+#include "tst_knx.moc"
