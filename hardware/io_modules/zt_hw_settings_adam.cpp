@@ -354,12 +354,33 @@ void CZT_HW_Settings_Adam::fill_context_menu(QMenu *menu)
         return;
     const int type = cell_number(current->text(k_col_type));
     const QIcon tool(QStringLiteral(":/images/icons/werkzeug.png"));
-    connect(menu->addAction(QIcon(QStringLiteral(":/images/icons/addr_hg.png")), tr("Variablen generieren")),
-            &QAction::triggered, this, [this] { generate_current(); });
+    menu->addAction(QIcon(QStringLiteral(":/images/icons/addr_hg.png")), tr("Variablen generieren"))
+        ->setData(k_tool_generate);
     if (zt_adam::offers_id_programming(type))
-        connect(menu->addAction(tool, tr("ID Programmieren")), &QAction::triggered, this, [this] { open_console(); });
+        menu->addAction(tool, tr("ID Programmieren"))->setData(k_tool_console);
     if (zt_adam::offers_firmware(type) && m_owner && m_owner->connected())
-        connect(menu->addAction(tool, tr("Firmware Update")), &QAction::triggered, this, [this] { open_firmware(); });
+        menu->addAction(tool, tr("Firmware Update"))->setData(k_tool_firmware);
+}
+
+void CZT_HW_Settings_Adam::run_tool(int tool)
+{
+    switch (tool) {
+    case k_tool_generate:
+        generate_current();
+        break;
+    case k_tool_console:
+        if (prepare_console())
+            m_prg->exec();
+        break;
+    case k_tool_firmware:
+        if (QTreeWidgetItem *current = tree()->currentItem()) {
+            m_fw->set_module_id(cell_number(current->text(k_col_id)));
+            m_fw->show();
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void CZT_HW_Settings_Adam::on_m_treeWidget_customContextMenuRequested(const QPoint &)
@@ -368,7 +389,9 @@ void CZT_HW_Settings_Adam::on_m_treeWidget_customContextMenuRequested(const QPoi
         return;
     QMenu menu(this);
     fill_context_menu(&menu);
-    menu.exec(QCursor::pos());
+    // Run once the menu has closed: the console has a loop of its own.
+    if (QAction *chosen = menu.exec(QCursor::pos()))
+        run_tool(chosen->data().toInt());
 }
 
 void CZT_HW_Settings_Adam::on_m_comboBox_comm_typ_currentIndexChanged(int index)
@@ -435,21 +458,6 @@ bool CZT_HW_Settings_Adam::prepare_console()
     m_prg->set_module(cell_number(current->text(k_col_id)), cell_number(current->text(k_col_type)),
                       current->text(k_col_type_text));
     return true;
-}
-
-void CZT_HW_Settings_Adam::open_console()
-{
-    if (prepare_console())
-        m_prg->exec();
-}
-
-void CZT_HW_Settings_Adam::open_firmware()
-{
-    QTreeWidgetItem *current = tree()->currentItem();
-    if (!current)
-        return;
-    m_fw->set_module_id(cell_number(current->text(k_col_id)));
-    m_fw->show();
 }
 
 // ---- generation ----

@@ -47,8 +47,11 @@ public:
     // is full). The new row gets the largest ID plus one, at most 255.
     void fill_add_menu(QMenu *menu);
     bool add_module(int type);
-    // The current row's context menu (empty without one).
+    // The current row's context menu (empty without one); each entry's data
+    // is its Tool, which run_tool runs on the current row.
+    enum Tool { k_tool_generate = 1, k_tool_console, k_tool_firmware };
     void fill_context_menu(QMenu *menu);
+    void run_tool(int tool);
     // Error counters of every row "....." and 155 sent.
     void refresh_status();
 
@@ -102,8 +105,6 @@ private:
     void write_module_variables(ZT_HW_Addr_Generation &gen, int type, int module_id, const QString &name);
     void move_current(int step);
     void fit_columns();
-    void open_console();
-    void open_firmware();
 
     Ui::CZT_HW_Settings_Adam *ui;
     CZT_HW_Settings_Adam_Prg *m_prg = nullptr;

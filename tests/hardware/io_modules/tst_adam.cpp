@@ -338,6 +338,17 @@ private slots:
         for (QAction *a : menu.actions())
             texts << a->text();
         QCOMPARE(texts, entries);
+        if (entries.contains(QStringLiteral("Firmware Update"))) {
+            m_page->run_tool(menu.actions().last()->data().toInt());
+            QVERIFY(fw()->isVisible());
+            QCOMPARE(fw()->module_id(), 4);
+        }
+        if (entries.contains(QStringLiteral("ID Programmieren"))) {
+            // The console runs modally; closed from its own loop.
+            QTimer::singleShot(50, prg(), [this] { prg()->reject(); });
+            m_page->run_tool(menu.actions().last()->data().toInt());
+            QCOMPARE(console_texts(), (QList<QByteArray>{"BUS_STOP", "BUS_START"}));
+        }
     }
 
     void record_cycle()
