@@ -379,6 +379,8 @@ private slots:
         // The name edit reaches the row; the down button moves it; sent on hide.
         m_page->show();
         tree()->setCurrentItem(row(0));
+        ui()->m_toolButton_up->click(); // already first
+        QCOMPARE(row(0)->text(CZT_HW_Settings_Adam::k_col_name), QStringLiteral("Flur"));
         row(0)->setSelected(true);
         ui()->m_lineEdit_name->setText(QStringLiteral("Küche"));
         ui()->m_toolButton_down->click();
@@ -387,6 +389,9 @@ private slots:
         QCOMPARE(tree()->currentItem(), row(1));
         ui()->m_comboBox_comm_typ->setCurrentIndex(0);
         QVERIFY(!ui()->m_lineEdit_comm_port->isVisible());
+        ui()->m_comboBox_comm_typ->setCurrentIndex(5);
+        QVERIFY(ui()->m_lineEdit_comm_port->isVisible());
+        ui()->m_comboBox_comm_typ->setCurrentIndex(0);
         QVERIFY(m_rig->settle());
         m_rig->fake.clear_received();
         QVERIFY(m_rig->leave(m_page.get()));
