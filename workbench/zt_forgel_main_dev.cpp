@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "address/zt_dlg_dock_address.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag.h"
 #include "editor/zt_dlg_gui_control_properties.h"
 #include "editor/zt_dlg_gui_control_properties_addr.h"
 #include "editor/zt_dlg_gui_new_control.h"
@@ -127,12 +128,13 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
     // The form owns its host.
     m_logger_form = new CZT_Logger_Main_Form(this, new Logger_Host(this));
     m_dlg_bootproject = new CZT_Dlg_Bootproject(this);
+    m_dock_diag = new CZT_Dlg_Dock_Bottom_Diag(this, this);
 
-    // One widget per dock row; the diagnosis and search docks have none yet.
+    // One widget per dock row; the search dock has none yet.
     m_init_gui = new CZT_Forgel_Main_Init_Gui(
         this, {m_gui_new_control, m_gui_select_page, m_gui_select_control, m_gui_properties, m_gui_properties_addr,
                m_logic_new_control, m_logic_properties_addr, m_logic_select_page, m_dock_address, m_project_navi,
-               nullptr, nullptr});
+               m_dock_diag, nullptr});
 
     build_online();
 
@@ -174,9 +176,12 @@ CZT_Forgel_Main_Dev::~CZT_Forgel_Main_Dev()
     }
     if (g_online_host == this)
         zt_set_online_host(nullptr);
-    // The forms go before the hosts they call.
+    // The forms go before the hosts they call (the diagnosis tabs stop
+    // their channels through this window when they are hidden).
     delete m_stack_views;
     m_stack_views = nullptr;
+    delete m_dock_diag;
+    m_dock_diag = nullptr;
     delete m_init_gui;
 }
 
@@ -279,9 +284,22 @@ void CZT_Forgel_Main_Dev::slot_bottom_search()
     m_init_gui->m_button_search->setChecked(m_init_gui->m_dock_bottom_search->isVisible());
 }
 
+// The diagnosis and the search dock share the bottom area, one at a time.
 void CZT_Forgel_Main_Dev::slot_bottom_diag()
 {
-    m_init_gui->m_button_diag->setChecked(m_init_gui->m_dock_bottom_diag->isVisible());
+    CZT_Forgel_Main_Init_Gui *g = m_init_gui;
+    const bool on = g->m_button_diag->isChecked();
+    if (on) {
+        g->m_button_search->setChecked(false);
+        g->m_dock_bottom_search->hide();
+    }
+    g->m_dock_bottom_diag->setVisible(on);
+}
+
+void CZT_Forgel_Main_Dev::slot_project_view_toggle_diagnose()
+{
+    m_init_gui->m_button_diag->setChecked(true);
+    slot_bottom_diag();
 }
 
 // ---- Tray ----
@@ -483,6 +501,16 @@ void CZT_Forgel_Main_Dev::push_wait_cursor() { ::push_wait_cursor(); }
 void CZT_Forgel_Main_Dev::pop_wait_cursor() { ::pop_wait_cursor(); }
 
 bool CZT_Forgel_Main_Dev::show_can_esd() const { return g_settings && g_settings->m_show_can_esd; }
+
+bool CZT_Forgel_Main_Dev::send_data(unsigned int id, const QByteArray &payload)
+{
+    return connected() && g_network_client->send_data(id, payload);
+}
+
+int CZT_Forgel_Main_Dev::diag_max_rows() const
+{
+    return g_settings ? int(qMin<uint32_t>(g_settings->m_diag_max_rows, 32000u)) : 200;
+}
 
 void CZT_Forgel_Main_Dev::logout_controller()
 {

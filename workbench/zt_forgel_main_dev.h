@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "address/zt_address_host.h"
+#include "diagnostics/zt_diag_host.h"
 #include "editor/zt_gui_editor_panels.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_tick_countdown.h"
@@ -27,6 +28,7 @@ class CZT_Dlg_Select_Target;
 class CZT_Dlg_Taget_Info;
 class CZT_Logon_Retry;
 class CZT_Dlg_Dock_Address;
+class CZT_Dlg_Dock_Bottom_Diag;
 class CZT_Dlg_GUI_Control_Properties;
 class CZT_Dlg_GUI_Control_Properties_Addr;
 class CZT_Dlg_GUI_New_Control;
@@ -57,7 +59,8 @@ class CZT_Forgel_Main_Dev : public CZT_Forgel_Main,
                             public ZT_Gui_Host,
                             public ZT_Address_Host,
                             public ZT_HW_Form,
-                            public ZT_Online_Host {
+                            public ZT_Online_Host,
+                            public ZT_Diag_Host {
     Q_OBJECT
 public:
     // projects: the project dialogs' folders and questions (null: the
@@ -135,6 +138,10 @@ public:
     bool send_netvar(const ZT_Addr_Tgm &tgm) override;
     bool upload_addresses() override;
 
+    // ZT_Diag_Host.
+    bool send_data(unsigned int id, const QByteArray &payload) override;
+    int diag_max_rows() const override;
+
     // ZT_Online_Host.
     void online_logout() override { slot_online_logout(); }
     bool is_play() const override { return m_play; }
@@ -158,6 +165,7 @@ public:
     CZT_Logger_Main_Form *logger_form() const { return m_logger_form; }
     CZT_Hardware_Main_Form *hardware_form() const { return m_hardware_form; }
     CZT_Dlg_Dock_Address *dock_address() const { return m_dock_address; }
+    CZT_Dlg_Dock_Bottom_Diag *dock_diag() const { return m_dock_diag; }
     CZT_Dlg_Project_Navi *project_navi() const { return m_project_navi; }
     CZT_Dlg_Bootproject *bootproject_dialog() const { return m_dlg_bootproject; }
     const ZT_Tick_Countdown &autosave_countdown() const { return m_autosave; }
@@ -280,6 +288,8 @@ public slots:
     void slot_edit_lng();
     void slot_bottom_search();
     void slot_bottom_diag();
+    // The menu entry "Diagnose" only opens the dock.
+    void slot_project_view_toggle_diagnose();
     void slot_tray_activated(QSystemTrayIcon::ActivationReason reason);
     // The tray's context menu, built each time (the caller runs it).
     QMenu *tray_menu();
@@ -317,6 +327,7 @@ private:
     CZT_Logger_Main_Form *m_logger_form = nullptr;
     QStackedWidget *m_stack_views = nullptr;
     CZT_Dlg_Dock_Address *m_dock_address = nullptr;
+    CZT_Dlg_Dock_Bottom_Diag *m_dock_diag = nullptr;
     CZT_Dlg_GUI_Control_Properties *m_gui_properties = nullptr;
     CZT_Dlg_GUI_Control_Properties_Addr *m_gui_properties_addr = nullptr;
     CZT_Dlg_GUI_New_Control *m_gui_new_control = nullptr;

@@ -4,6 +4,7 @@
 #include <QDockWidget>
 
 #include "address/zt_dlg_dock_address.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag.h"
 #include "editor/zt_dlg_gui_control_properties_addr.h"
 #include "editor/zt_dlg_gui_select_image.h"
 #include "editor/zt_dlg_gui_select_lng.h"
@@ -47,9 +48,10 @@ QStringList CZT_Forgel_Main_Dev::route_edit(Edit_Cmd cmd)
           [](W *w) { return w->m_gui_form->copy_selection(), false; },
           [](W *w) { return w->m_gui_form->cut_selection(), false; },
           [](W *w) { return w->m_gui_form->paste(), false; }}},
-        // The diagnosis dock's calls arrive with its content; until then its
-        // row is reached and leaves the command.
-        {"diag", {[](W *) { return false; }, [](W *) { return false; }, [](W *) { return false; }, nullptr}},
+        {"diag",
+         {[](W *w) { return w->m_dock_diag->edit_delete(), false; },
+          [](W *w) { return w->m_dock_diag->edit_copy(), false; },
+          [](W *w) { return w->m_dock_diag->edit_cut(), false; }, nullptr}},
         {"hardware",
          {[](W *w) { return w->m_hardware_form->edit_delete(), false; },
           [](W *w) { return w->m_hardware_form->edit_copy(), false; },

@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include "address/zt_dlg_dock_address.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag.h"
 #include "editor/zt_gui_main_form.h"
 #include "hardware/controller/zt_hardware_main_form.h"
 #include "logger/zt_logger_main_form.h"
@@ -17,6 +18,8 @@
 #include "shell/zt_program_folders.h"
 #include "shell/zt_version_check.h"
 #include "workbench/zt_forgel_main_dev.h"
+
+#include "diagnostics/zt_dlg_dock_bottom_diag.h"
 #include "workbench/zt_forgel_main_init_gui.h"
 #include "workbench/zt_project_host.h"
 
@@ -49,14 +52,7 @@ bool help_logic(CZT_Forgel_Main_Dev *w) { return w->logic_form()->show_help(); }
 bool help_gui(CZT_Forgel_Main_Dev *w) { return w->gui_form()->show_help(); }
 bool help_hardware(CZT_Forgel_Main_Dev *w) { return w->hardware_form()->show_context_help(); }
 bool help_logger(CZT_Forgel_Main_Dev *w) { return w->logger_form()->show_help(); }
-// The diagnosis dock's own page, while its frame is shown.
-bool help_diag(CZT_Forgel_Main_Dev *w)
-{
-    if (!w->init_gui()->m_dock_bottom_diag->isVisible())
-        return false;
-    w->slot_help_local(QStringLiteral("data_html/zt_forgel/zt-forgel-diag.html"));
-    return true;
-}
+bool help_diag(CZT_Forgel_Main_Dev *w) { return w->dock_diag()->show_context_help(); }
 
 bool (*const k_help_rows[])(CZT_Forgel_Main_Dev *) = {help_address, help_logic,  help_gui,
                                                       help_hardware, help_logger, help_diag};

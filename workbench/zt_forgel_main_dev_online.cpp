@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "address/zt_dlg_dock_address.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag.h"
 #include "editor/zt_gui_main_form.h"
 #include "hardware/controller/zt_hardware_main_form.h"
 #include "logger/zt_logger_main_form.h"
@@ -231,6 +232,7 @@ void CZT_Forgel_Main_Dev::slot_online_play()
     m_logic_form->on_play_changed(play);
     m_gui_form->on_play_changed(play);
     m_logger_form->update_buttons();
+    m_dock_diag->set_online(play);
     if (play && connected())
         replay_address_values();
     if (uploaded)
@@ -375,7 +377,7 @@ void CZT_Forgel_Main_Dev::on_connect(bool connected_now, ZT_Routes::_route route
         m_gui_form->set_online(false);
         m_logic_form->set_online(false);
         m_logger_form->set_online(false);
-        // The diagnosis dock joins here once it exists.
+        m_dock_diag->on_connect(false);
     }
     g->m_action_online_play->setChecked(false);
     g->m_action_online_simulation->setChecked(false);
@@ -418,7 +420,7 @@ void CZT_Forgel_Main_Dev::on_message(CZT_Network_Msg *msg, unsigned char *data)
     m_gui_form->on_message(msg, data);
     m_logic_form->on_message(msg, reinterpret_cast<const char *>(data));
     m_logger_form->on_message(msg, data);
-    // The diagnosis dock joins here once it exists.
+    m_dock_diag->on_message(msg, data);
     m_dlg_bootproject->on_controller_msg(msg, data);
     if (m_dlg_target_info)
         m_dlg_target_info->on_controller_msg(msg, data);
@@ -652,7 +654,7 @@ void ZT_Dev_Online::update_finished(D &w, CZT_Network_Msg *, unsigned char *)
     w.m_gui_form->set_online(true);
     w.m_logic_form->set_online(true);
     w.m_logger_form->set_online(true);
-    // The diagnosis dock joins here once it exists.
+    w.m_dock_diag->on_connect(true);
     w.m_progress->setValue(100);
 }
 

@@ -52,7 +52,7 @@ const QVector<G::Action_Row> &G::action_rows()
         ROW(project_view_logger, &D::slot_project_view_logger, TXT("Datenmonitoring"), "monitor.png", 0, 0, k_chk | k_checked, m(k_menu_view, 3), m(k_bar_view_top, 3), m(k_bar_view_left, 3)),
         ROW(project_view_navi, &D::slot_project_view_navi, TXT("Navigation"), "archiv.png", 0, 0, k_chk, k_no, k_no, k_no),
         ROW(project_view_toggle_toolbar, &D::slot_project_view_toggle_toolbar, TXT("Toolbar ein- ausblenden"), "werkzeug.png", 0, 0, k_chk | k_sm, m(k_menu_view, 5), k_no, k_no),
-        ROW(project_view_toggle_diagnose, nullptr, TXT("Diagnose"), "Diagnose.png", 0, 0, k_sm, m(k_menu_view, 4), k_no, k_no),
+        ROW(project_view_toggle_diagnose, &D::slot_project_view_toggle_diagnose, TXT("Diagnose"), "Diagnose.png", 0, 0, k_sm, m(k_menu_view, 4), k_no, k_no),
         ROW(edit_undo, &D::slot_edit_undo, TXT("Rückgängig"), "redo.png", QKeySequence::Undo, 0, k_off, m(k_menu_edit, 0), m(k_bar_project, 3), k_no),
         ROW(edit_redo, &D::slot_edit_redo, TXT("Wiederholen"), "redo.png", QKeySequence::Redo, 0, k_off, m(k_menu_edit, 1), k_no, k_no),
         ROW(edit_copy, &D::slot_edit_copy, TXT("Kopieren"), "edit_copy.png", QKeySequence::Copy, 0, 0, m(k_menu_edit, 2), k_no, k_no),

@@ -23,6 +23,8 @@
 #include "workbench/zt_dlg_project_navi.h"
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_dlg_projekt_new.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag_tgm.h"
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"
 #include "logic/framework/zt_logic_main_form.h"
@@ -65,6 +67,7 @@ private slots:
     void last_project_opened();
     void action_rows();
     void dock_rows();
+    void bottom_docks();
     void fresh_start_shows_variablen_only();
     void view_switch_keeps_geometry_and_docks();
     void hardware_view_and_hosts();
@@ -261,6 +264,35 @@ void Tst_Forgel_Window::action_rows()
     delete w;
 }
 
+void Tst_Forgel_Window::bottom_docks()
+{
+    Test_Dev *w = make_window(0);
+    G *g = w->init_gui();
+    w->show();
+    QVERIFY(g->m_dock_bottom_diag->isHidden());
+    // "Diagnose" shows the dock exactly while checked and hides the search dock.
+    g->m_button_search->setChecked(true);
+    g->m_dock_bottom_search->show();
+    g->m_button_diag->click();
+    QVERIFY(g->m_button_diag->isChecked());
+    QVERIFY(!g->m_dock_bottom_diag->isHidden());
+    QVERIFY(!g->m_button_search->isChecked());
+    QVERIFY(g->m_dock_bottom_search->isHidden());
+    QVERIFY(w->dock_diag()->isVisible());
+    g->m_button_diag->click();
+    QVERIFY(g->m_dock_bottom_diag->isHidden());
+    // The menu entry only opens it.
+    g->m_action_project_view_toggle_diagnose->trigger();
+    QVERIFY(!g->m_dock_bottom_diag->isHidden());
+    g->m_action_project_view_toggle_diagnose->trigger();
+    QVERIFY(!g->m_dock_bottom_diag->isHidden());
+    QVERIFY(g->m_button_diag->isChecked());
+    // Closed while a tab that stops its channel when hidden is shown.
+    w->dock_diag()->tab_widget()->setCurrentWidget(w->dock_diag()->tgm_tab());
+    QVERIFY(w->dock_diag()->tgm_tab()->isVisible());
+    delete w;
+}
+
 void Tst_Forgel_Window::dock_rows()
 {
     Test_Dev *w = make_window(0);
@@ -274,8 +306,20 @@ void Tst_Forgel_Window::dock_rows()
         QCOMPARE(dock->objectName(), QLatin1String(row.object_name));
         QCOMPARE(dock->windowTitle(), QString::fromUtf8(row.title));
         QCOMPARE(int(w->dockWidgetArea(dock)), row.area);
-        const bool has_widget = dock != g->m_dock_bottom_diag && dock != g->m_dock_bottom_search;
+        // Only the search dock has no content yet.
+        const bool has_widget = dock != g->m_dock_bottom_search;
         QVERIFY2(bool(dock->widget()) == has_widget, row.object_name);
+        if (dock == g->m_dock_bottom_diag) {
+            QCOMPARE(dock->widget(), static_cast<QWidget *>(w->dock_diag()));
+            // The window is the tabs' host: the row limit is the program's.
+            for (CZT_Dlg_Dock_Bottom_Diag_Base *tab : w->dock_diag()->tabs())
+                QCOMPARE(&tab->host(), static_cast<ZT_Diag_Host *>(w));
+            QVERIFY(g_settings);
+            const uint32_t rows = g_settings->m_diag_max_rows;
+            g_settings->m_diag_max_rows = 33;
+            QCOMPARE(w->dock_diag()->tabs().first()->max_rows(), 33);
+            g_settings->m_diag_max_rows = rows;
+        }
         if (dock == g->m_dock_navi)
             QVERIFY(dock->features() != QDockWidget::NoDockWidgetFeatures);
         else
