@@ -477,11 +477,6 @@ bool CZT_Forgel_Main_Dev::send_text(unsigned int id, const QByteArray &text)
 
 bool CZT_Forgel_Main_Dev::send_cmd(unsigned int id) { return connected() && g_network_client->send_cmd(id); }
 
-bool CZT_Forgel_Main_Dev::send_data(unsigned int id, const QByteArray &data)
-{
-    return connected() && g_network_client->send_data(id, data);
-}
-
 QString CZT_Forgel_Main_Dev::working_dir() const { return ZT_Project_Host::program()->working_folder(); }
 
 bool CZT_Forgel_Main_Dev::send_value(const ZT_Addr &addr, double value)

@@ -98,7 +98,6 @@ public:
     // ZT_HW_Form.
     bool show_can_esd() const override;
     void logout_controller() override;
-    bool send_data(unsigned int id, const QByteArray &data) override;
     void apply_play() override { slot_online_play(); }
     QString working_dir() const override;
 
@@ -138,7 +137,7 @@ public:
     bool send_netvar(const ZT_Addr_Tgm &tgm) override;
     bool upload_addresses() override;
 
-    // ZT_Diag_Host.
+    // ZT_Diag_Host (and ZT_HW_Form).
     bool send_data(unsigned int id, const QByteArray &payload) override;
     int diag_max_rows() const override;
 
