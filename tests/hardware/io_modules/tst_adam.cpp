@@ -94,10 +94,28 @@ private:
     }
 
 private slots:
-    void init()
+    // One rig for all cases: each starts connected, with an empty project
+    // and clean records of the host.
+    void initTestCase()
     {
         m_rig.reset(new HW_Test_Rig);
         QVERIFY(m_rig->start());
+    }
+    void cleanupTestCase() { m_rig.reset(); }
+    void init()
+    {
+        if (!m_rig->client.m_connected)
+            QVERIFY(m_rig->connect_client());
+        m_rig->store.reset();
+        HW_Test_Host &host = m_rig->host;
+        host.modified_calls.clear();
+        host.dock.modified_calls.clear();
+        host.dock.sync_calls.clear();
+        host.dock.m_modified = false;
+        host.uploads = 0;
+        host.play_applied = 0;
+        QVERIFY(m_rig->settle());
+        m_rig->fake.clear_received();
         m_page.reset(new CZT_HW_Settings_Adam(nullptr, &m_rig->host));
         m_rig->route_to(m_page.get());
     }
@@ -105,8 +123,8 @@ private slots:
     {
         prg()->hide();
         fw()->hide();
+        m_rig->target = nullptr;
         m_page.reset();
-        m_rig.reset();
     }
 
     // ---- generation ----
