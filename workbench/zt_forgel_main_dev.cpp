@@ -20,6 +20,7 @@
 
 #include "address/zt_dlg_dock_address.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag_raw.h"
 #include "editor/zt_dlg_gui_control_properties.h"
 #include "editor/zt_dlg_gui_control_properties_addr.h"
 #include "editor/zt_dlg_gui_new_control.h"
@@ -507,12 +508,24 @@ int CZT_Forgel_Main_Dev::diag_max_rows() const
     return g_settings ? int(qMin<uint32_t>(g_settings->m_diag_max_rows, 32000u)) : 200;
 }
 
+QString CZT_Forgel_Main_Dev::install_folder() const { return QFile::decodeName(g_install_folder); }
+
 void CZT_Forgel_Main_Dev::logout_controller()
 {
     if (g_online_host)
         g_online_host->online_logout();
     else if (g_network_client)
         g_network_client->close_connection();
+}
+
+void CZT_Forgel_Main_Dev::record_raw(unsigned int channel, bool on)
+{
+    if (!m_dock_diag)
+        return;
+    for (CZT_Dlg_Dock_Bottom_Diag_Base *tab : m_dock_diag->tabs())
+        if (auto *raw = dynamic_cast<CZT_Dlg_Dock_Bottom_Diag_Raw *>(tab))
+            if (raw->kind().channel == channel)
+                raw->set_recording(on);
 }
 
 QList<ZT_GUI_Page> *CZT_Forgel_Main_Dev::project_gui_pages()
@@ -526,6 +539,11 @@ QList<ZT_LOGIC_Page> *CZT_Forgel_Main_Dev::project_logic_pages()
 }
 
 int CZT_Forgel_Main_Dev::raster_on() const { return m_init_gui && m_init_gui->m_action_logic_raster->isChecked(); }
+
+QString CZT_Forgel_Main_Dev::default_panel_password() const
+{
+    return g_settings ? g_settings->m_str_panel_password : QString();
+}
 
 QListWidget *CZT_Forgel_Main_Dev::palette_list(const QObject *drag_source)
 {

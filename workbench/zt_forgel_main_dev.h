@@ -98,11 +98,14 @@ public:
     // ZT_HW_Form.
     bool show_can_esd() const override;
     void logout_controller() override;
+    void record_raw(unsigned int channel, bool on) override;
+    QString install_folder() const override;
     void apply_play() override { slot_online_play(); }
     QString working_dir() const override;
 
     // ZT_Logic_Host.
     int raster_on() const override;
+    QString default_panel_password() const override;
     QListWidget *palette_list(const QObject *drag_source) override;
     bool connect_tool() const override;
     bool disconnect_tool() const override;

@@ -1,7 +1,6 @@
 #include "hardware/io_modules/zt_hw_settings_adam_fw_update.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QShowEvent>
@@ -56,8 +55,9 @@ void CZT_HW_Settings_Adam_Fw_Update::set_file(const QString &path)
 
 void CZT_HW_Settings_Adam_Fw_Update::on_m_toolButton_open_clicked()
 {
-    const QString dir = m_owner ? m_owner->working_dir() : QString();
-    set_file(QFileDialog::getOpenFileName(this, tr("Datei öffnen"), dir, tr("ZFW Dateien (*.zfw)")));
+    if (!m_owner)
+        return;
+    set_file(m_owner->open_file_name(this, tr("Datei öffnen"), m_owner->working_dir(), tr("ZFW Dateien (*.zfw)")));
 }
 
 void CZT_HW_Settings_Adam_Fw_Update::info(const QString &text)

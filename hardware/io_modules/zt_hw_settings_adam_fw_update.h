@@ -27,7 +27,7 @@ public:
     void set_module_id(int id) { m_module_id = id; }
     int module_id() const { return m_module_id; }
     // The file dialog's answer (empty when cancelled): the path shown, Start
-    // enabled exactly when there is one.
+    // enabled exactly when there is one. The "..." button asks the host.
     void set_file(const QString &path);
     // 1152, 1153, 1154, shown or not; the boxes open after the read returns.
     void on_message(CZT_Network_Msg *msg, unsigned char *data);

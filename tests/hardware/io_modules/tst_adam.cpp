@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -114,6 +115,8 @@ private slots:
         host.dock.m_modified = false;
         host.uploads = 0;
         host.play_applied = 0;
+        host.file_answers.clear();
+        host.dialog_folders.clear();
         QVERIFY(m_rig->settle());
         m_rig->fake.clear_received();
         m_page.reset(new CZT_HW_Settings_Adam(nullptr, &m_rig->host));
@@ -674,9 +677,15 @@ private slots:
                                            QStringLiteral("Unbekannter Fehler beim Update des IO Moduls.")}));
         QCOMPARE(boxes.icons, (QList<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::Critical}));
 
-        // A cancelled file dialog empties the path and greys Start.
+        // The file dialog starts in the working folder; cancelled, it empties
+        // the path and greys Start.
         fw()->show();
-        fw()->set_file(QString());
+        m_rig->host.m_working_dir = m_dir.path();
+        m_rig->host.dialog_folders.clear();
+        m_rig->host.file_answers = QStringList{QString()};
+        fw()->form()->m_toolButton_open->click();
+        QCOMPARE(m_rig->host.dialog_folders, QStringList{m_dir.path()});
+        QVERIFY(fw()->form()->m_lineEdit_filename->text().isEmpty());
         QVERIFY(!fw()->form()->m_pushButton_start->isEnabled());
     }
 
