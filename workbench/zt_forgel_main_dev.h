@@ -114,6 +114,10 @@ public:
     void select_navigator_page(const QString &page_guid) override;
     CZT_Dlg_Logic_Select_Page *page_tree_dock() override { return m_logic_select_page; }
     CZT_Dlg_LOGIC_Properties_Addr *pin_address_dock() override { return m_logic_properties_addr; }
+    // The program settings new blocks take their defaults from.
+    QString default_longitude() const override;
+    QString default_latitude() const override;
+    QString default_mail_recipient() const override;
 
     // ZT_Gui_Host.
     bool editor() const override { return true; }

@@ -157,12 +157,12 @@ void Tst_Device_Blocks::walk_data()
             << QStringLiteral("zt-logik-funktionen-%1.html").arg(QString::fromLatin1(help))
             << QString::fromUtf8(gen) << QString::fromLatin1(start) << described;
     };
-    row(901, "Tasterschnittstelle", "Taster", "taster", "none", "", false);
-    row(902, "Mail", "Mail", "mail", "none", "", false);
-    row(903, "Net_In", "Netzwerk Eingang", "net-in", "none", "", false);
-    row(904, "Net_Out", "Netzwerk Ausgang", "net-out", "none", "", false);
-    row(905, "Net_Wol", "Wake on LAN", "net-wol", "none", "", false);
-    row(906, "Cmd", "Befehl", "befehl", "none", "", false);
+    row(901, "Tasterschnittstelle", "Taster", "taster", "none", "", true);
+    row(902, "Mail", "Mail", "mail", "none", "", true);
+    row(903, "Net_In", "Netzwerk Eingang", "net-in", "none", "", true);
+    row(904, "Net_Out", "Netzwerk Ausgang", "net-out", "none", "", true);
+    row(905, "Net_Wol", "Wake on LAN", "net-wol", "none", "", true);
+    row(906, "Cmd", "Befehl", "befehl", "none", "", true);
     row(907, "RGB", "RGBW", "rgbw", "start 601 RGB apply:never exist:range lf", "601/0/0", true);
     row(908, "Ekey", "E-Key", "e-key", "fixed 1600 EKEY AKTION apply:never exist:middle", "", false);
     row(909, "WR_Kostal", "Kostal Wechselr.", "wr-kostal", "start 1500 Kostal apply:never exist:range after",
@@ -179,13 +179,13 @@ void Tst_Device_Blocks::walk_data()
     row(918, "Alarmanzeige", "Alarmanzeige", "alarmanzeige", "start 610 Alarm Anzeige apply:twice exist:range",
         "610/0/0", true);
     row(919, "ABI", "Alarm ABI (experimentell)", "abi", "start 1701 ABI apply:first exist:range", "1701/0/0", false);
-    row(1903, "Net_API", "Netzwerk API", "net-api", "none", "", false);
+    row(1903, "Net_API", "Netzwerk API", "net-api", "none", "", true);
     row(1908, "Ekey_Aktion_Einfach", "E-Key Aktion einfach", "e-key-aktion-einfach",
         "start 1600 EKEY AKTION apply:first exist:range", "1600/0/0", false);
     row(1920, "IP_Cam_Snapshot", "IP Kam. Snapshot", "ip-cam-snapshot",
-        "start 619 CAM SNAPSHOT apply:never exist:range lf", "619/0/0", false);
+        "start 619 CAM SNAPSHOT apply:never exist:range lf", "619/0/0", true);
     row(1921, "Open_Weather", "Online Wetter (experimentell)", "online-wetter",
-        "start 1401 ONLINE WETTER apply:first exist:range", "1401/0/0", false);
+        "start 1401 ONLINE WETTER apply:first exist:range", "1401/0/0", true);
     row(1922, "WR_Fronius", "Fronius Wechselr. (experimentell)", "wr-fronius",
         "middle 1501 Fronius JSON API apply:first exist:range", "", false);
     row(1923, "Keba", "KEBA Ladestation (experimentell)", "keba", "middle 1601 KEBA apply:never exist:middle", "",
