@@ -162,6 +162,12 @@ void CZT_Dlg_Dock_Bottom_Diag_Raw::hideEvent(QHideEvent *event)
     on_m_toolButton_play_clicked();
 }
 
+void CZT_Dlg_Dock_Bottom_Diag_Raw::set_recording(bool on)
+{
+    ui->m_toolButton_play->setChecked(on);
+    on_m_toolButton_play_clicked();
+}
+
 void CZT_Dlg_Dock_Bottom_Diag_Raw::on_m_toolButton_play_clicked()
 {
     request_channel(ui->m_toolButton_play->isChecked(), m_kind.channel);

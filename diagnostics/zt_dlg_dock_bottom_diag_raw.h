@@ -44,6 +44,8 @@ public:
     void on_timer() override;
 
     const ZT_Diag_Raw_Kind &kind() const { return m_kind; }
+    // The play button set and its start or stop sent, as by a click.
+    void set_recording(bool on);
     QTableWidget *table() const;
     QToolButton *play_button() const;
     QToolButton *autoscroll_button() const;

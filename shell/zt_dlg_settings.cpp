@@ -116,6 +116,7 @@ void CZT_Dlg_Settings::load_settings()
     m_str_default_longitude = read_text(s, "m_str_default_longitude", QString());
     m_str_default_latitude = read_text(s, "m_str_default_latitude", QString());
     m_str_mail_recipient = read_text(s, "m_str_mail_recipient", QString());
+    m_str_panel_password = read_text(s, "m_str_panel_password", QString());
 }
 
 void CZT_Dlg_Settings::save_settings()
@@ -154,6 +155,7 @@ void CZT_Dlg_Settings::save_settings()
     put("m_str_default_longitude", m_str_default_longitude);
     put("m_str_default_latitude", m_str_default_latitude);
     put("m_str_mail_recipient", m_str_mail_recipient);
+    put("m_str_panel_password", m_str_panel_password);
     s.sync();
 }
 
@@ -180,6 +182,7 @@ void CZT_Dlg_Settings::exchange_form(bool to_settings)
         ui->m_lineEdit_longitude->setText(m_str_default_longitude);
         ui->m_lineEdit_latitude->setText(m_str_default_latitude);
         ui->m_lineEdit_mail_recipient->setText(m_str_mail_recipient);
+        ui->m_lineEdit_panel_password->setText(m_str_panel_password);
         return;
     }
     m_str_working_dir__ = with_trailing_separator(ui->m_edit_working_dir->text());
@@ -202,6 +205,7 @@ void CZT_Dlg_Settings::exchange_form(bool to_settings)
     m_str_default_longitude = ui->m_lineEdit_longitude->text().trimmed();
     m_str_default_latitude = ui->m_lineEdit_latitude->text().trimmed();
     m_str_mail_recipient = ui->m_lineEdit_mail_recipient->text().trimmed();
+    m_str_panel_password = ui->m_lineEdit_panel_password->text();
 }
 
 void CZT_Dlg_Settings::on_buttonBox_accepted()

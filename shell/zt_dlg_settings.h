@@ -79,6 +79,8 @@ public:
     QString m_str_default_latitude;
     // The recipient new mail blocks start with; empty: none.
     QString m_str_mail_recipient;
+    // The password new alarm-panel blocks start with; empty: none.
+    QString m_str_panel_password;
 
 public slots:
     void slot_check_version();

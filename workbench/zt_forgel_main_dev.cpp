@@ -20,6 +20,8 @@
 
 #include "address/zt_dlg_dock_address.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag.h"
+#include "diagnostics/zt_dlg_dock_bottom_diag_raw.h"
+#include "diagnostics/zt_dlg_dock_bottom_search.h"
 #include "editor/zt_dlg_gui_control_properties.h"
 #include "editor/zt_dlg_gui_control_properties_addr.h"
 #include "editor/zt_dlg_gui_new_control.h"
@@ -129,12 +131,13 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
     m_logger_form = new CZT_Logger_Main_Form(this, new Logger_Host(this));
     m_dlg_bootproject = new CZT_Dlg_Bootproject(this);
     m_dock_diag = new CZT_Dlg_Dock_Bottom_Diag(this, this);
+    m_dock_search = new CZT_Dlg_Dock_Bottom_Search(this, &m_search_host);
 
-    // One widget per dock row; the search dock has none yet.
+    // One widget per dock row.
     m_init_gui = new CZT_Forgel_Main_Init_Gui(
         this, {m_gui_new_control, m_gui_select_page, m_gui_select_control, m_gui_properties, m_gui_properties_addr,
                m_logic_new_control, m_logic_properties_addr, m_logic_select_page, m_dock_address, m_project_navi,
-               m_dock_diag, nullptr});
+               m_dock_diag, m_dock_search});
 
     build_online();
 
@@ -277,11 +280,6 @@ void CZT_Forgel_Main_Dev::slot_project_view_toggle_toolbar()
 void CZT_Forgel_Main_Dev::slot_project_view_navi()
 {
     m_init_gui->m_dock_navi->setVisible(m_init_gui->m_action_project_view_navi->isChecked());
-}
-
-void CZT_Forgel_Main_Dev::slot_bottom_search()
-{
-    m_init_gui->m_button_search->setChecked(m_init_gui->m_dock_bottom_search->isVisible());
 }
 
 // The diagnosis and the search dock share the bottom area, one at a time.
@@ -505,12 +503,24 @@ int CZT_Forgel_Main_Dev::diag_max_rows() const
     return g_settings ? int(qMin<uint32_t>(g_settings->m_diag_max_rows, 32000u)) : 200;
 }
 
+QString CZT_Forgel_Main_Dev::install_folder() const { return QFile::decodeName(g_install_folder); }
+
 void CZT_Forgel_Main_Dev::logout_controller()
 {
     if (g_online_host)
         g_online_host->online_logout();
     else if (g_network_client)
         g_network_client->close_connection();
+}
+
+void CZT_Forgel_Main_Dev::record_raw(unsigned int channel, bool on)
+{
+    if (!m_dock_diag)
+        return;
+    for (CZT_Dlg_Dock_Bottom_Diag_Base *tab : m_dock_diag->tabs())
+        if (auto *raw = dynamic_cast<CZT_Dlg_Dock_Bottom_Diag_Raw *>(tab))
+            if (raw->kind().channel == channel)
+                raw->set_recording(on);
 }
 
 QList<ZT_GUI_Page> *CZT_Forgel_Main_Dev::project_gui_pages()
@@ -538,6 +548,11 @@ QString CZT_Forgel_Main_Dev::default_latitude() const
 QString CZT_Forgel_Main_Dev::default_mail_recipient() const
 {
     return g_settings ? g_settings->m_str_mail_recipient : QString();
+}
+
+QString CZT_Forgel_Main_Dev::default_panel_password() const
+{
+    return g_settings ? g_settings->m_str_panel_password : QString();
 }
 
 QListWidget *CZT_Forgel_Main_Dev::palette_list(const QObject *drag_source)

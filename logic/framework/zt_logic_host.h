@@ -35,6 +35,9 @@ public:
     // The program setting of the recipient new mail blocks take; empty
     // when not set.
     virtual QString default_mail_recipient() const { return QString(); }
+    // The program setting of the password new alarm-panel blocks take;
+    // empty when not set.
+    virtual QString default_panel_password() const { return QString(); }
 
     // Controller connection.
     virtual bool connected() const { return false; }
