@@ -475,6 +475,8 @@ bool CZT_Forgel_Main_Dev::send_text(unsigned int id, const QByteArray &text)
 
 bool CZT_Forgel_Main_Dev::send_cmd(unsigned int id) { return connected() && g_network_client->send_cmd(id); }
 
+QString CZT_Forgel_Main_Dev::working_dir() const { return ZT_Project_Host::program()->working_folder(); }
+
 bool CZT_Forgel_Main_Dev::send_value(const ZT_Addr &addr, double value)
 {
     return connected() && g_network_client->send_value(addr, value);

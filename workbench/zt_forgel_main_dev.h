@@ -102,6 +102,8 @@ public:
     void logout_controller() override;
     void record_raw(unsigned int channel, bool on) override;
     QString install_folder() const override;
+    void apply_play() override { slot_online_play(); }
+    QString working_dir() const override;
 
     // ZT_Logic_Host.
     int raster_on() const override;
@@ -147,7 +149,7 @@ public:
     void search_uses(ZT_Addr_Db *db) override { slot_bottom_search(db); }
     void edit_find() override { slot_edit_find(); }
 
-    // ZT_Diag_Host.
+    // ZT_Diag_Host (and ZT_HW_Form).
     bool send_data(unsigned int id, const QByteArray &payload) override;
     int diag_max_rows() const override;
 
