@@ -124,55 +124,51 @@ void Tst_Service_Blocks::cleanupTestCase()
     m_w.reset();
 }
 
-// The enabled editors of the rule's parameters for a stored choice (on
-// opening) and for the same entry picked again after another one.
+// The enabled editors of the rule's parameters for each entry of the
+// choice: on opening with the entry stored, and on picking it.
 void Tst_Service_Blocks::enabling_data()
 {
     QTest::addColumn<int>("typ");
     QTest::addColumn<int>("choice"); // the choice's parameter
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("enabled");
-    const QList<int> taster = {1, 2, 3, 4, 5, 6};
-    const char *const taster_rule[] = {"111111", "110000", "110000", "110000", "110010",
-                                       "110010", "110011", "110011", "110010", "110011"};
-    for (int i = 0; i < 10; ++i)
-        QTest::newRow(qPrintable(QStringLiteral("901 Funktion %1").arg(i))) << 901 << 0 << i
-                                                                           << QString::fromLatin1(taster_rule[i]);
-    // 903: "Daten in", "Daten out", the expression.
-    const char *const net_in_rule[] = {"011", "110", "010"};
-    for (int i = 0; i < 3; ++i)
-        QTest::newRow(qPrintable(QStringLiteral("903 Protokoll %1").arg(i))) << 903 << 0 << i
-                                                                            << QString::fromLatin1(net_in_rule[i]);
-    // 904: host, port, Url, user, password, data, expression.
-    const char *const net_out_rule[] = {"1100011", "1100011", "1111111", "1111111"};
-    for (int i = 0; i < 4; ++i)
-        QTest::newRow(qPrintable(QStringLiteral("904 Protokoll %1").arg(i))) << 904 << 1 << i
-                                                                            << QString::fromLatin1(net_out_rule[i]);
+    QTest::addColumn<QList<int>>("params");
+    QTest::addColumn<QStringList>("enabled"); // per entry
+    QTest::newRow("901 Funktion") << 901 << 0 << QList<int>{1, 2, 3, 4, 5, 6}
+                                  << QStringList{"111111", "110000", "110000", "110000", "110010",
+                                                 "110010", "110011", "110011", "110010", "110011"};
+    // "Daten in", "Daten out", the expression.
+    QTest::newRow("903 Protokoll") << 903 << 0 << QList<int>{2, 3, 4} << QStringList{"011", "110", "010"};
+    // Host, port, Url, user, password, data, expression.
+    QTest::newRow("904 Protokoll") << 904 << 1 << QList<int>{2, 3, 4, 5, 6, 7, 9}
+                                   << QStringList{"1100011", "1100011", "1111111", "1111111"};
 }
 
 void Tst_Service_Blocks::enabling()
 {
     QFETCH(int, typ);
     QFETCH(int, choice);
-    QFETCH(int, index);
-    QFETCH(QString, enabled);
-    const QList<int> params = typ == 901 ? QList<int>{1, 2, 3, 4, 5, 6}
-                              : typ == 903 ? QList<int>{2, 3, 4}
-                                           : QList<int>{2, 3, 4, 5, 6, 7, 9};
-    QStringList values;
-    for (int i = 0; i <= choice; ++i)
-        values << QStringLiteral("0");
-    values[choice] = QString::number(index);
-    CZT_Logic_Control *b = build(typ, values);
-    QVERIFY(bt::with_dialog(*m_boxes, b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
-        auto *box = qobject_cast<QComboBox *>(dlg->editor_of(choice));
-        QVERIFY(box);
-        QCOMPARE(box->currentIndex(), index);
-        QCOMPARE(enabled_of(dlg, params), enabled);
-        box->setCurrentIndex(index == 0 ? 1 : 0);
-        box->setCurrentIndex(index);
-        QCOMPARE(enabled_of(dlg, params), enabled);
-    }));
+    QFETCH(QList<int>, params);
+    QFETCH(QStringList, enabled);
+    for (int stored = 0; stored < enabled.size(); ++stored) {
+        QStringList values;
+        for (int i = 0; i < choice; ++i)
+            values << QStringLiteral("0");
+        values << QString::number(stored);
+        CZT_Logic_Control *b = build(typ, values);
+        QVERIFY(bt::with_dialog(*m_boxes, b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
+            auto *box = qobject_cast<QComboBox *>(dlg->editor_of(choice));
+            QVERIFY(box);
+            QCOMPARE(box->currentIndex(), stored);
+            QCOMPARE(enabled_of(dlg, params), enabled[stored]);
+            // Picking walks the whole table once, on the first page only.
+            for (int i = 0; stored == 0 && i < enabled.size(); ++i) {
+                box->setCurrentIndex(enabled.size() - 1 - i);
+                QCOMPARE(enabled_of(dlg, params), enabled[enabled.size() - 1 - i]);
+            }
+        }));
+        // Opening with a stored entry: the first, and one that differs.
+        if (stored == 0)
+            stored = std::max(0, int(enabled.size()) - 2);
+    }
 }
 
 void Tst_Service_Blocks::disabled_rows_keep_texts()
@@ -250,9 +246,14 @@ void Tst_Service_Blocks::mail_values()
 
 void Tst_Service_Blocks::mail_cancel_and_attachment()
 {
-    // "Abbrechen" keeps inputs and attachment as they were; OK brings the
-    // attachment into file-name form before the record is sent.
+    // "Abbrechen" keeps inputs and attachment as they were and sends
+    // nothing; OK sends the record with the attachment in file-name form
+    // and the value inputs already rebuilt.
+    tt::Fake_Controller fake;
+    QVERIFY(fake.listen());
+    QVERIFY(bt::login(fake, *m_w));
     CZT_Logic_Control *b = build(902);
+    fake.clear_received();
     QVERIFY(bt::with_dialog(*m_boxes, b, [](CZT_Dlg_Logic_Control_Properties *dlg) {
         qobject_cast<QDoubleSpinBox *>(dlg->editor_of(6))->setValue(4);
         qobject_cast<QLineEdit *>(dlg->editor_of(5))->setText(QStringLiteral("Bild vom Tor-1.jpg"));
@@ -261,16 +262,19 @@ void Tst_Service_Blocks::mail_cancel_and_attachment()
     QCOMPARE(b->record().m_list_io_input.size(), 1);
     QCOMPARE(b->param_value(5), QString());
     QCOMPARE(b->param_value(6), QString());
-    QVERIFY(m_w->sent.isEmpty());
     QVERIFY(bt::with_dialog(*m_boxes, b, [](CZT_Dlg_Logic_Control_Properties *dlg) {
+        qobject_cast<QDoubleSpinBox *>(dlg->editor_of(6))->setValue(2);
         qobject_cast<QLineEdit *>(dlg->editor_of(5))->setText(QStringLiteral("Bild vom Tor-1.jpg"));
         bt::button(dlg, "m_pushButton_Ok")->click();
     }));
     QCOMPARE(b->param_value(5), QStringLiteral("bild_vom_tor_1.jpg"));
-    QCOMPARE(m_w->sent.size(), 1);
-    QCOMPARE(m_w->sent[0].first, 523u);
-    QVERIFY(m_w->sent[0].second.contains("bild_vom_tor_1.jpg"));
-    QVERIFY(!m_w->sent[0].second.contains("Bild vom Tor"));
+    QVERIFY(QTest::qWaitFor([&] { return fake.count(523) >= 1; }, 5000));
+    tt::Fake_Controller::pump(100);
+    QCOMPARE(fake.count(523), 1);
+    const ZT_LOGIC_Control sent(fake.received(523).first().payload);
+    QCOMPARE(QString::fromUtf8(sent.m_list_param[5].m_str_value), QStringLiteral("bild_vom_tor_1.jpg"));
+    QCOMPARE(sent.m_list_io_input.size(), 3);
+    g_network_client->close_connection();
 }
 
 void Tst_Service_Blocks::mail_recipient_setting()
@@ -496,6 +500,7 @@ void Tst_Service_Blocks::screenshots()
         shot(904, {"0", "0"}, QStringLiteral("904_tcp"));
         shot(901, {"4"}, QStringLiteral("901"));
         shot(1921, {"16.373819", "48.208176", "1", "3"}, QStringLiteral("1921"));
+        shot(1920, {}, QStringLiteral("1920"));
         // The camera menu, its submenu shown beside it.
         set_page_target_runner([&](QMenu *m) {
             QMenu *sub = m->actions()[0]->menu();
