@@ -81,8 +81,7 @@ ZT_Logic_Device_Part mail_device_part()
 
 CZT_Logic_Control *make_mail_block(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record)
 {
-    const ZT_Logic_Device_Row *row = device_logic_row(902);
-    return row ? new CZT_Logic_Control_Mail(container, record) : nullptr;
+    return device_logic_row(902) ? new CZT_Logic_Control_Mail(container, record) : nullptr;
 }
 
 CZT_Logic_Control_Mail::CZT_Logic_Control_Mail(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record)
