@@ -537,6 +537,21 @@ QList<ZT_LOGIC_Page> *CZT_Forgel_Main_Dev::project_logic_pages()
 
 int CZT_Forgel_Main_Dev::raster_on() const { return m_init_gui && m_init_gui->m_action_logic_raster->isChecked(); }
 
+QString CZT_Forgel_Main_Dev::default_longitude() const
+{
+    return g_settings ? g_settings->m_str_default_longitude : QString();
+}
+
+QString CZT_Forgel_Main_Dev::default_latitude() const
+{
+    return g_settings ? g_settings->m_str_default_latitude : QString();
+}
+
+QString CZT_Forgel_Main_Dev::default_mail_recipient() const
+{
+    return g_settings ? g_settings->m_str_mail_recipient : QString();
+}
+
 QString CZT_Forgel_Main_Dev::default_panel_password() const
 {
     return g_settings ? g_settings->m_str_panel_password : QString();

@@ -107,6 +107,10 @@ public:
 
     // ZT_Logic_Host.
     int raster_on() const override;
+    // The program settings new blocks take their defaults from.
+    QString default_longitude() const override;
+    QString default_latitude() const override;
+    QString default_mail_recipient() const override;
     QString default_panel_password() const override;
     QListWidget *palette_list(const QObject *drag_source) override;
     bool connect_tool() const override;

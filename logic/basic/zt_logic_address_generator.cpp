@@ -219,8 +219,14 @@ ZT_Logic_Gen_Rows::ZT_Logic_Gen_Rows(const ZT_Logic_Gen_Desc &desc, unsigned mem
 
 unsigned logic_generator_members(CZT_Logic_Control *block, const ZT_Logic_Gen_Desc &desc)
 {
+    if (!logic_generator_has_members(desc))
+        return 0;
+    if (desc.member_param >= 0) {
+        const qint64 n = zt_logic_leading_integer(block->param_value(unsigned(desc.member_param)));
+        return unsigned(qBound<qint64>(desc.member_min, n, desc.member_max));
+    }
     auto *described = dynamic_cast<CZT_Logic_Control_Described *>(block);
-    if (!described || !logic_generator_has_members(desc))
+    if (!described)
         return 0;
     return described->rule_count(desc.member_rule);
 }
@@ -252,9 +258,13 @@ bool logic_generator_addresses(const ZT_Logic_Gen_Desc &desc, const ZT_Addr &sta
             out->append(ZT_Addr(v.fixed_hg, v.fixed_mg, v.fixed_ug));
             continue;
         }
-        if (qint64(start.ug) + v.offset > INT_MAX || qint64(start.ug) + v.listen_offset > INT_MAX)
+        const int base = desc.absolute_sub_groups ? 0 : start.ug;
+        if (qint64(base) + v.offset > INT_MAX || qint64(base) + v.listen_offset > INT_MAX)
             return false;
-        out->append(ZT_Addr(v.fixed_hg > 0 ? v.fixed_hg : start.hg, start.mg, start.ug + v.offset));
+        const ZT_Addr a(v.fixed_hg > 0 ? v.fixed_hg : start.hg, start.mg, base + v.offset);
+        if (a.is_null())
+            return false;
+        out->append(a);
     }
     return true;
 }
@@ -373,6 +383,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
             if (!existing++)
                 first = QString::fromLatin1(format_addr_text(addresses[i], '/'));
         }
+        if (desc.absolute_sub_groups && !addresses.contains(start) && tree.find_addr_db(start) && !existing++)
+            first = QString::fromLatin1(format_addr_text(start, '/'));
     } else if (desc.exist == ZT_Logic_Gen_Desc::k_exist_middle) {
         if (const ZT_Addr_MG *mg = tree.find_addr_mg(start.hg, start.mg)) {
             existing = qMax(1, mg->db_count());
@@ -438,7 +450,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
                 ZT_Addr_Db db(addresses[i].hg, addresses[i].mg, addresses[i].ug, text.toUtf8(), row_eis(block, v));
                 db.m_data_signed = v.data_signed ? 1 : 0;
                 if (v.listen_offset >= 0)
-                    db.add_listen_address(ZT_Addr(start.hg, start.mg, start.ug + v.listen_offset));
+                    db.add_listen_address(
+                        ZT_Addr(start.hg, start.mg, (desc.absolute_sub_groups ? 0 : start.ug) + v.listen_offset));
                 stored = tree.add_or_update_addr_db(db);
                 if (stored && v.has_start)
                     stored->set_value(v.start_value);

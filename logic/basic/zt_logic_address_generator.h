@@ -168,6 +168,14 @@ struct ZT_Logic_Gen_Desc {
     // A written run leaves the remembered text at main group, middle
     // group + 1, sub group 0.
     bool memory_next_middle = false;
+    // Offsets are the sub groups themselves: the entered sub group only
+    // places the existence question, which then also covers it.
+    bool absolute_sub_groups = false;
+    // The member count from this parameter's leading integer, held to
+    // member_min..member_max, instead of a pin rule; below 0 none.
+    int member_param = -1;
+    int member_min = 0;
+    int member_max = 0;
     // The block's own tables: no entry at 0/0/0, no address twice in a
     // run. Null: none.
     ZT_Logic_Gen_Table_Maker tables = nullptr;
@@ -196,8 +204,8 @@ private:
 };
 // The row has member rows (in place or after).
 bool logic_generator_has_members(const ZT_Logic_Gen_Desc &desc);
-// The member count of a row's group on the block: its pin rule's count;
-// 0 when the row has no member rows.
+// The member count of a row's group on the block: its parameter's or its
+// pin rule's count; 0 when the row has no member rows.
 unsigned logic_generator_members(CZT_Logic_Control *block, const ZT_Logic_Gen_Desc &desc);
 
 // The remembered start text of a row ("%1/0/0" at first).
@@ -212,7 +220,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
                                  CZT_Dlg_Logic_Control_Properties *open_dialog);
 
 // The addresses a run from start writes, in table order (fixed ones as
-// they stand); false when one would pass the int limit.
+// they stand); false when one would pass the int limit or be 0/0/0, the
+// "no link" address.
 bool logic_generator_addresses(const ZT_Logic_Gen_Desc &desc, const ZT_Addr &start, QList<ZT_Addr> *out);
 
 // A type whose block only declares and generates: built as a
