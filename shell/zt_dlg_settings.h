@@ -77,6 +77,8 @@ public:
     // Default site of new house-state blocks, decimal degrees; empty: none.
     QString m_str_default_longitude;
     QString m_str_default_latitude;
+    // The password new alarm-panel blocks start with; empty: none.
+    QString m_str_panel_password;
 
 public slots:
     void slot_check_version();

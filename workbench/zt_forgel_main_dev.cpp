@@ -506,6 +506,8 @@ int CZT_Forgel_Main_Dev::diag_max_rows() const
     return g_settings ? int(qMin<uint32_t>(g_settings->m_diag_max_rows, 32000u)) : 200;
 }
 
+QString CZT_Forgel_Main_Dev::install_folder() const { return QFile::decodeName(g_install_folder); }
+
 void CZT_Forgel_Main_Dev::logout_controller()
 {
     if (g_online_host)
@@ -535,6 +537,11 @@ QList<ZT_LOGIC_Page> *CZT_Forgel_Main_Dev::project_logic_pages()
 }
 
 int CZT_Forgel_Main_Dev::raster_on() const { return m_init_gui && m_init_gui->m_action_logic_raster->isChecked(); }
+
+QString CZT_Forgel_Main_Dev::default_panel_password() const
+{
+    return g_settings ? g_settings->m_str_panel_password : QString();
+}
 
 QListWidget *CZT_Forgel_Main_Dev::palette_list(const QObject *drag_source)
 {

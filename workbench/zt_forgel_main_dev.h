@@ -99,9 +99,11 @@ public:
     bool show_can_esd() const override;
     void logout_controller() override;
     void record_raw(unsigned int channel, bool on) override;
+    QString install_folder() const override;
 
     // ZT_Logic_Host.
     int raster_on() const override;
+    QString default_panel_password() const override;
     QListWidget *palette_list(const QObject *drag_source) override;
     bool connect_tool() const override;
     bool disconnect_tool() const override;

@@ -28,6 +28,8 @@
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "hardware/fieldbus/zt_hw_settings_knx.h"
 #include "hardware/fieldbus/zt_hw_settings_mbus.h"
+#include "hardware/fieldbus/zt_hw_settings_modbus_master.h"
+#include "hardware/fieldbus/zt_hw_settings_modbus_slave.h"
 #include "hardware/fieldbus/zt_hw_settings_owfs.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_online_host.h"
@@ -73,10 +75,10 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          &make_page<CZT_HW_Settings_KNX>, "zt-forgel-hw-config-knx.html", 0},
 
         {k_buses, HW_TR("Modbus Master"), nullptr, 11, "CZT_HW_Settings_Modbus_Master",
-         nullptr, "zt-forgel-hw-config-modbus-master.html", 0},
+         &make_page<CZT_HW_Settings_Modbus_Master>, "zt-forgel-hw-config-modbus-master.html", 0},
 
         {k_buses, HW_TR("Modbus Slave"), nullptr, 12, "CZT_HW_Settings_Modbus_Slave",
-         nullptr, "zt-forgel-hw-config-modbus-slave.html", 0},
+         &make_page<CZT_HW_Settings_Modbus_Slave>, "zt-forgel-hw-config-modbus-slave.html", 0},
 
         {k_buses, HW_TR("1-Wire"), nullptr, 13, "CZT_HW_Settings_Owfs",
          &make_page<CZT_HW_Settings_Owfs>, "zt-forgel-hw-config-1-wire.html", 0},
@@ -476,4 +478,21 @@ void CZT_Hardware_Main_Form::record_raw(unsigned int channel, bool on)
 {
     if (m_host)
         m_host->record_raw(channel, on);
+}
+
+QString CZT_Hardware_Main_Form::install_folder() const
+{
+    return m_host ? m_host->install_folder() : QString();
+}
+
+QString CZT_Hardware_Main_Form::open_file_name(QWidget *parent, const QString &caption, const QString &folder,
+                                               const QString &filter)
+{
+    return m_host ? m_host->open_file_name(parent, caption, folder, filter) : QString();
+}
+
+QString CZT_Hardware_Main_Form::save_file_name(QWidget *parent, const QString &caption, const QString &folder,
+                                               const QString &filter)
+{
+    return m_host ? m_host->save_file_name(parent, caption, folder, filter) : QString();
 }

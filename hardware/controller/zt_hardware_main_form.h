@@ -128,6 +128,11 @@ public:
     bool show_can_esd() const override;
     void logout_controller() override;
     void record_raw(unsigned int channel, bool on) override;
+    QString install_folder() const override;
+    QString open_file_name(QWidget *parent, const QString &caption, const QString &folder,
+                           const QString &filter) override;
+    QString save_file_name(QWidget *parent, const QString &caption, const QString &folder,
+                           const QString &filter) override;
 
     QTreeWidget *tree() const;
 

@@ -1,7 +1,8 @@
 // What the hardware configuration form and its settings pages need of the
 // engineering window: the project, the controller connection, the
 // Login/Play mode, the address dock, the visualisation page canvases, the
-// wait cursor, help and the project's changed mark. The engineering window
+// wait cursor, help, the installation folder, file dialogs and the
+// project's changed mark. The engineering window
 // implements it; the hardware form passes it on to its pages with its own
 // changed mark in between; tests give their own (tests/support/hw_test_host.h).
 // Without an override the defaults below hold (no project, not connected).
@@ -14,6 +15,7 @@
 class CZT_Gui_Control_Container;
 class ZT_Address_Dock;
 class ZT_Project_Store;
+class QWidget;
 
 class ZT_HW_Form {
 public:
@@ -59,4 +61,11 @@ public:
         (void)channel;
         (void)on;
     }
+    // The program's installation folder (ending in a separator), or empty.
+    virtual QString install_folder() const { return QString(); }
+    // File dialogs of the pages; empty: cancelled.
+    virtual QString open_file_name(QWidget *parent, const QString &caption, const QString &folder,
+                                   const QString &filter);
+    virtual QString save_file_name(QWidget *parent, const QString &caption, const QString &folder,
+                                   const QString &filter);
 };

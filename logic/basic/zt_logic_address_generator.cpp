@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSet>
 #include <climits>
 
 #include "net/zt_online_host.h"
@@ -204,7 +205,7 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     if (apply_first && !apply_open_dialog(block, open_dialog))
         return false;
     // Member rows follow the pins, rebuilt from the applied count.
-    if (row.member_var_count > 0)
+    if (row.member_var_count > 0 || row.rebuild_after_apply)
         block->rebuild_pins();
     const ZT_Logic_Gen_Rows rows(row, logic_generator_members(block, row), context);
     const ZT_Logic_Gen_Desc &desc = rows.desc();
@@ -280,6 +281,29 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
             }
     }
 
+    // The block's tables: valid addresses, none written twice.
+    ZT_Logic_Gen_Tables tables;
+    if (desc.tables) {
+        const QPointer<CZT_Logic_Control> alive(block);
+        const bool made = desc.tables(block, start, &tables);
+        if (!alive)
+            return false;
+        QSet<QPair<qint64, int>> seen;
+        const auto key = [](const ZT_Addr &a) { return qMakePair((qint64(a.hg) << 32) | quint32(a.mg), a.ug); };
+        for (const ZT_Addr &a : addresses)
+            seen.insert(key(a));
+        bool valid = made;
+        for (int i = 0; valid && i < tables.entries.size(); ++i) {
+            const ZT_Addr &a = tables.entries[i].addr;
+            valid = !a.is_null() && !seen.contains(key(a));
+            seen.insert(key(a));
+        }
+        if (!valid) {
+            invalid_box(block);
+            return false;
+        }
+    }
+
     ZT_Addr_Tree &tree = store->m_addr_tree;
     int existing = 0;
     QString first;
@@ -323,7 +347,10 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         QByteArray name = block->record().m_str_name;
         if (!desc.keep_name_breaks)
             name.replace('\n', ' ');
-        tree.add_or_update_addr_mg(ZT_Addr_MG(start.hg, start.mg, name));
+        if (desc.clear_middle)
+            tree.remove_addr_mg(start.hg, start.mg);
+        tree.add_or_update_addr_mg(
+            ZT_Addr_MG(start.hg, start.mg, desc.middle_name ? QByteArray(desc.middle_name) : name));
         for (int i = 0; i < desc.group_count; ++i) {
             const ZT_Logic_Gen_Group &g = desc.groups[i];
             const int hg = g.hg < 0 ? start.hg : g.hg;
@@ -331,6 +358,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
                 tree.add_or_update_addr_hg(ZT_Addr_HG(hg, QByteArray(g.main_name)));
             tree.add_or_update_addr_mg(ZT_Addr_MG(hg, g.mg < 0 ? start.mg : g.mg, g.name ? QByteArray(g.name) : name));
         }
+        for (const ZT_Logic_Gen_Table_Group &g : qAsConst(tables.groups))
+            tree.add_or_update_addr_mg(ZT_Addr_MG(g.hg, g.mg, g.name));
         for (int i = 0; i < desc.var_count; ++i) {
             const ZT_Logic_Gen_Var &v = desc.vars[i];
             const ZT_Addr_Db *stored = v.offset < 0 ? tree.find_addr_db(addresses[i]) : nullptr;
@@ -344,6 +373,19 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
                 stored = tree.add_or_update_addr_db(db);
             }
             if (ZT_Logic_Pin *pin = pin_of(block->record(), v))
+                if (stored)
+                    pin->io = *stored;
+        }
+        for (const ZT_Logic_Gen_Entry &e : qAsConst(tables.entries)) {
+            ZT_Addr_Db *stored = e.keep_existing ? tree.find_addr_db(e.addr) : nullptr;
+            if (stored)
+                stored->m_data_typ = e.eis;
+            else
+                stored = tree.add_or_update_addr_db(ZT_Addr_Db(e.addr.hg, e.addr.mg, e.addr.ug, e.comment, e.eis));
+            ZT_Logic_Gen_Var at{};
+            at.direction = e.direction;
+            at.pin = e.pin;
+            if (ZT_Logic_Pin *pin = pin_of(block->record(), at))
                 if (stored)
                     pin->io = *stored;
         }

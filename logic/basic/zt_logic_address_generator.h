@@ -73,6 +73,31 @@ struct ZT_Logic_Gen_Group {
     const char *main_name = nullptr;
 };
 
+// An address a block's own table adds to a run, its comment final.
+struct ZT_Logic_Gen_Entry {
+    ZT_Addr addr;
+    QByteArray comment;
+    int eis = 1;
+    int direction = -1; // 0 input, 1 output, -1 no pin
+    int pin = -1;
+    // An existing entry keeps its comment and data and takes the EIS type.
+    bool keep_existing = false;
+};
+struct ZT_Logic_Gen_Table_Group {
+    int hg;
+    int mg;
+    QByteArray name;
+};
+// A block's tables for one run: groups stored after the row's groups,
+// entries written after the row's variables, each in order.
+struct ZT_Logic_Gen_Tables {
+    QVector<ZT_Logic_Gen_Table_Group> groups;
+    QVector<ZT_Logic_Gen_Entry> entries;
+};
+// Makes a run's tables from the settled start; false refuses the start.
+using ZT_Logic_Gen_Table_Maker = bool (*)(CZT_Logic_Control *block, const ZT_Addr &start,
+                                          ZT_Logic_Gen_Tables *out);
+
 struct ZT_Logic_Gen_Desc {
     enum Kind { k_none, k_start_address, k_middle_prompt, k_fixed_groups };
     // k_memory_as_is: the remembered text itself is the proposal.
@@ -119,6 +144,15 @@ struct ZT_Logic_Gen_Desc {
     // A written run leaves the remembered text at main group, middle
     // group + 1, sub group 0.
     bool memory_next_middle = false;
+    // The block's own tables: no entry at 0/0/0, no address twice in a
+    // run. Null: none.
+    ZT_Logic_Gen_Table_Maker tables = nullptr;
+    // The run's middle group named so, not after the block.
+    const char *middle_name = nullptr;
+    // The run's middle group removed with its addresses before writing.
+    bool clear_middle = false;
+    // The block's pins rebuilt once the page was applied.
+    bool rebuild_after_apply = false;
 };
 
 // The rows of one run: the row's own, then its member rows for `members`

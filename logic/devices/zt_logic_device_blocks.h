@@ -49,6 +49,21 @@ ZT_Logic_Device_Part ekey_action_device_part(); // 1908
 ZT_Logic_Device_Part keba_device_part();        // 1923
 ZT_Logic_Device_Part kostal_device_part();      // 909
 
+// Web data (1922, 1924), weather station (910) and alarm panels (913,
+// 919): their parts, the generator rows their tables complete and the
+// makers of their classes.
+ZT_Logic_Device_Part web_data_device_part(int type_id);
+ZT_Logic_Gen_Desc web_data_generator(ZT_Logic_Gen_Desc g);
+CZT_Logic_Control *make_web_data_block(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record);
+ZT_Logic_Device_Part elsner_device_part();
+ZT_Logic_Gen_Desc elsner_generator(ZT_Logic_Gen_Desc g);
+CZT_Logic_Control *make_elsner_block(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record);
+ZT_Logic_Device_Part abi_device_part();
+ZT_Logic_Gen_Desc abi_generator(ZT_Logic_Gen_Desc g);
+ZT_Logic_Device_Part jablotron_device_part();
+ZT_Logic_Gen_Desc jablotron_generator(ZT_Logic_Gen_Desc g);
+CZT_Logic_Control *make_jablotron_block(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record);
+
 // A block of a described row: its description, its generator and the
 // row's help page.
 class CZT_Logic_Control_Device : public CZT_Logic_Control_Generating {

@@ -32,6 +32,9 @@ public:
     // texts, empty when not set.
     virtual QString default_longitude() const { return QString(); }
     virtual QString default_latitude() const { return QString(); }
+    // The program setting of the password new alarm-panel blocks take;
+    // empty when not set.
+    virtual QString default_panel_password() const { return QString(); }
 
     // Controller connection.
     virtual bool connected() const { return false; }

@@ -167,18 +167,18 @@ void Tst_Device_Blocks::walk_data()
     row(908, "Ekey", "E-Key", "e-key", "fixed 1600 EKEY AKTION apply:never exist:middle", "", true);
     row(909, "WR_Kostal", "Kostal Wechselr.", "wr-kostal", "start 1500 Kostal apply:never exist:range after",
         "1500/0/0", true);
-    row(910, "Elsner", "Wetterstation", "elsner", "start 1400 - apply:first exist:middle", "1400/0/0", false);
+    row(910, "Elsner", "Wetterstation", "elsner", "start 1400 - apply:first exist:middle", "1400/0/0", true);
     row(911, "Rollo", "Rollo digital", "rollo", "start 604 Rollosteuerung apply:never exist:range next", "604/0/0",
         true);
     row(912, "Raffstore", "Raffstore digital", "raffstore", "start 604 RolloSteuerung apply:never exist:range next",
         "604/0/0", true);
     row(913, "Jablotron", "Alarm Jablotron", "jablotron", "fixed 1700 JABLOTRON apply:first exist:nothing", "",
-        false);
+        true);
     row(917, "Sentiotec", "Sentiotec Sauna", "sentiotec", "start 1900 Sauna apply:never exist:range", "1900/0/0",
         true);
     row(918, "Alarmanzeige", "Alarmanzeige", "alarmanzeige", "start 610 Alarm Anzeige apply:twice exist:range",
         "610/0/0", true);
-    row(919, "ABI", "Alarm ABI (experimentell)", "abi", "start 1701 ABI apply:first exist:range", "1701/0/0", false);
+    row(919, "ABI", "Alarm ABI (experimentell)", "abi", "start 1701 ABI apply:first exist:range", "1701/0/0", true);
     row(1903, "Net_API", "Netzwerk API", "net-api", "none", "", false);
     row(1908, "Ekey_Aktion_Einfach", "E-Key Aktion einfach", "e-key-aktion-einfach",
         "start 1600 EKEY AKTION apply:first exist:range", "1600/0/0", true);
@@ -187,10 +187,10 @@ void Tst_Device_Blocks::walk_data()
     row(1921, "Open_Weather", "Online Wetter (experimentell)", "online-wetter",
         "start 1401 ONLINE WETTER apply:first exist:range", "1401/0/0", false);
     row(1922, "WR_Fronius", "Fronius Wechselr. (experimentell)", "wr-fronius",
-        "middle 1501 Fronius JSON API apply:first exist:range", "", false);
+        "middle 1501 Fronius JSON API apply:first exist:range", "", true);
     row(1923, "Keba", "KEBA Ladestation (experimentell)", "keba", "middle 1601 KEBA apply:never exist:middle", "",
         true);
-    row(1924, "JSON", "JSON API", "json", "middle 1602 JSON API apply:first exist:range", "", false);
+    row(1924, "JSON", "JSON API", "json", "middle 1602 JSON API apply:first exist:range", "", true);
     row(9111, "Rollo_KNX", "Rollo KNX", "rollo-knx", "start 604 Rollosteuerung apply:never exist:range next",
         "604/0/0", true);
     row(9112, "Raffstore_KNX", "Raffstore KNX", "raffstore-knx",

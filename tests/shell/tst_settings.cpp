@@ -198,12 +198,15 @@ void Tst_Settings::defaults_from_fresh_store()
     // No default position.
     QCOMPARE(child<QLineEdit>(&d, "m_lineEdit_longitude")->text(), QString());
     QCOMPARE(child<QLineEdit>(&d, "m_lineEdit_latitude")->text(), QString());
+    // No password for new alarm panels; its field masks it.
+    QCOMPARE(d.m_str_panel_password, QString());
+    QCOMPARE(child<QLineEdit>(&d, "m_lineEdit_panel_password")->echoMode(), QLineEdit::Password);
 
     // Loading writes nothing.
     QVERIFY(common().allKeys().isEmpty());
-    // Saving writes all 31 keys.
+    // Saving writes all 32 keys.
     d.save_settings();
-    QCOMPARE(common().allKeys().size(), 31);
+    QCOMPARE(common().allKeys().size(), 32);
 }
 
 void Tst_Settings::saved_values_read_back()
@@ -216,6 +219,7 @@ void Tst_Settings::saved_values_read_back()
         d.m_app_font_factor__ = 1.25;
         d.m_show_can_esd = 1;
         d.m_app_str_last_guid = QStringLiteral("{1}");
+        d.m_str_panel_password = QStringLiteral("4711");
         d.save_settings();
     }
     QCOMPARE(common().value(QStringLiteral("m_app_font_factor__")).toDouble(), 1.25);
@@ -227,6 +231,7 @@ void Tst_Settings::saved_values_read_back()
     QCOMPARE(d.m_app_font_factor__, 1.25);
     QCOMPARE(d.m_show_can_esd, 1u);
     QCOMPARE(d.m_app_str_last_guid, QStringLiteral("{1}"));
+    QCOMPARE(d.m_str_panel_password, QStringLiteral("4711"));
     // Saved with the folder of that time; not moved with the working folder.
     QCOMPARE(d.m_str_last_archiv_dir_to, QStringLiteral("/srv/tv/project/archiv/"));
 }

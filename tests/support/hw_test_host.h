@@ -22,6 +22,7 @@
 
 #include "hardware/controller/zt_hw_form.h"
 #include "hardware/controller/zt_hw_settings_base.h"
+#include "model/zt_addr.h"
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_network_msg.h"
 #include "net/zt_online_host.h"
@@ -50,10 +51,16 @@ public:
     void set_modified(bool modified) override { modified_calls.append(modified); }
     QTreeWidget *address_tree() override { return &tree; }
     bool is_own_tree(const QObject *widget) const override { return widget == &tree || widget == tree.viewport(); }
+    QTreeWidgetItem *select_address(int main_group, int middle_group, int sub_group) override
+    {
+        selected.append(ZT_Addr(main_group, middle_group, sub_group));
+        return nullptr;
+    }
     void sync_tree(bool to_project) override { sync_calls.append(to_project); }
 
     QTreeWidget tree;
     QList<bool> modified_calls;
+    QList<ZT_Addr> selected; // select_address calls
     QList<bool> sync_calls;
 };
 
@@ -74,6 +81,18 @@ public:
     void pop_wait_cursor() override { waits = qMax(0, waits - 1); }
     void help_local(const QString &path) override { help_paths.append(path); }
     bool show_can_esd() const override { return m_can_esd; }
+    QString install_folder() const override { return m_install_folder; }
+    // File dialogs take the next queued name (none queued: cancelled).
+    QString open_file_name(QWidget *, const QString &, const QString &folder, const QString &) override
+    {
+        dialog_folders.append(folder);
+        return file_answers.isEmpty() ? QString() : file_answers.takeFirst();
+    }
+    QString save_file_name(QWidget *, const QString &, const QString &folder, const QString &) override
+    {
+        dialog_folders.append(folder);
+        return file_answers.isEmpty() ? QString() : file_answers.takeFirst();
+    }
     // As the window: leaves Login/Play and closes the link.
     void logout_controller() override
     {
@@ -89,6 +108,9 @@ public:
     CZT_Forgel_Network_Client *m_client = nullptr;
     bool m_play = false;
     bool m_can_esd = false;
+    QString m_install_folder;
+    QStringList file_answers;
+    QStringList dialog_folders;
     HW_Test_Dock dock;
     QList<CZT_Gui_Control_Container *> m_pages; // the visualisation page canvases
     QList<bool> modified_calls;

@@ -67,6 +67,8 @@ public:
     QStringList prompt_labels;
     // What each prompt proposed (its number for a number prompt).
     QStringList prompt_values;
+    // Whether each text prompt showed its text masked.
+    QList<bool> prompt_masked;
     // Returns true when it handled (closed) the widget.
     std::function<bool(QWidget *)> dialog_handler;
 
@@ -78,6 +80,7 @@ public:
         menu_entries.clear();
         prompt_labels.clear();
         prompt_values.clear();
+        prompt_masked.clear();
     }
 
 private:
@@ -128,6 +131,7 @@ private:
                 prompt_labels << prompt->labelText();
                 const bool number = prompt->inputMode() == QInputDialog::IntInput;
                 prompt_values << (number ? QString::number(prompt->intValue()) : prompt->textValue());
+                prompt_masked << (!number && prompt->textEchoMode() == QLineEdit::Password);
                 const QString answer = prompt_answers.isEmpty() ? QString() : prompt_answers.takeFirst();
                 bool is_number = false;
                 const int value = answer.toInt(&is_number);

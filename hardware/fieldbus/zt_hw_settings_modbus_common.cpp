@@ -1,0 +1,137 @@
+#include "hardware/fieldbus/zt_hw_settings_modbus_common.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <cmath>
+
+#include "hardware/fieldbus/zt_hw_settings_dmx.h"
+
+namespace zt_modbus {
+
+const QVector<Function_Code> &function_codes()
+{
+    static const QVector<Function_Code> rows = {
+        {0, 1, "1-READ_COILS (Bit)"},
+        {1, 2, "2-READ_DISCRETE_INPUTS (Bit)"},
+        {2, 3, "3-READ_HOLDING_REGISTERS"},
+        {3, 4, "4-READ_INPUT_REGISTERS"},
+        {4, 5, "5-WRITE_SINGLE_COIL (Bit)"},
+        {5, 6, "6-WRITE_SINGLE_REGISTER"},
+        {6, 15, "15-WRITE_MULTIPLE_COILS (Bit)"},
+        {7, 16, "16-WRITE_MULTIPLE_REGISTERS"},
+    };
+    return rows;
+}
+
+int function_code_of_index(int index)
+{
+    for (const Function_Code &row : function_codes())
+        if (row.index == index)
+            return row.code;
+    return 0;
+}
+
+int index_of_function_code(int code)
+{
+    for (const Function_Code &row : function_codes())
+        if (row.code == code)
+            return row.index;
+    return 0;
+}
+
+void fill_function_codes(QComboBox *combo)
+{
+    combo->clear();
+    for (const Function_Code &row : function_codes())
+        combo->addItem(QString::fromLatin1(row.text));
+}
+
+int cell_int(const QString &text)
+{
+    return zt_dmx::read_number(text);
+}
+
+double cell_real(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+QString real_cell(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    QString text = QString::asprintf("%f", value);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
+QString editor_cell(Number_Rule rule, const QWidget *w)
+{
+    switch (rule) {
+    case nr_text:
+        return static_cast<const QLineEdit *>(w)->text();
+    case nr_int:
+        return QString::number(static_cast<const QSpinBox *>(w)->value());
+    case nr_flag:
+        return static_cast<const QCheckBox *>(w)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    case nr_index:
+        return QString::number(static_cast<const QComboBox *>(w)->currentIndex());
+    case nr_code:
+        return QString::number(function_code_of_index(static_cast<const QComboBox *>(w)->currentIndex()));
+    case nr_real:
+        return real_cell(static_cast<const QDoubleSpinBox *>(w)->value());
+    }
+    return QString();
+}
+
+void cell_to_editor(Number_Rule rule, const QString &cell, QWidget *w)
+{
+    switch (rule) {
+    case nr_text:
+        static_cast<QLineEdit *>(w)->setText(cell);
+        break;
+    case nr_int:
+        static_cast<QSpinBox *>(w)->setValue(cell_int(cell));
+        break;
+    case nr_flag:
+        static_cast<QCheckBox *>(w)->setChecked(cell_int(cell) != 0);
+        break;
+    case nr_index:
+        static_cast<QComboBox *>(w)->setCurrentIndex(cell_int(cell));
+        break;
+    case nr_code:
+        static_cast<QComboBox *>(w)->setCurrentIndex(index_of_function_code(cell_int(cell)));
+        break;
+    case nr_real:
+        static_cast<QDoubleSpinBox *>(w)->setValue(cell_real(cell));
+        break;
+    }
+}
+
+void on_editor_change(QWidget *w, QObject *context, const std::function<void()> &changed)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        QObject::connect(e, &QLineEdit::textChanged, context, changed);
+    else if (auto *c = qobject_cast<QCheckBox *>(w))
+        QObject::connect(c, &QCheckBox::clicked, context, changed);
+    else if (auto *s = qobject_cast<QSpinBox *>(w))
+        QObject::connect(s, qOverload<int>(&QSpinBox::valueChanged), context, changed);
+    else if (auto *d = qobject_cast<QDoubleSpinBox *>(w))
+        QObject::connect(d, qOverload<double>(&QDoubleSpinBox::valueChanged), context, changed);
+    else if (auto *b = qobject_cast<QComboBox *>(w))
+        QObject::connect(b, qOverload<int>(&QComboBox::currentIndexChanged), context, changed);
+}
+
+} // namespace zt_modbus

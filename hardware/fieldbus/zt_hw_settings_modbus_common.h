@@ -1,0 +1,53 @@
+// What the Modbus master and slave pages share: the function-code table
+// (combo index, code, item text) and the cell forms of their numbers.
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <functional>
+
+class QComboBox;
+class QObject;
+class QWidget;
+
+namespace zt_modbus {
+
+struct Function_Code {
+    int index; // of the function-code combo
+    int code;
+    const char *text;
+};
+const QVector<Function_Code> &function_codes();
+
+// The code of a combo index; 0 for an index outside the table (also -1).
+int function_code_of_index(int index);
+// The combo index of a code; 0 for a code outside the table.
+int index_of_function_code(int code);
+// Fills a function-code combo with the table's texts in index order.
+void fill_function_codes(QComboBox *combo);
+
+// A cell's integer: unsigned decimal, anything else 0, capped at INT_MAX.
+int cell_int(const QString &text);
+// A cell's real number (C locale); no number or not finite: 0.
+double cell_real(const QString &text);
+// A real number as the records write it ("%f"), trailing zeros dropped:
+// 1 for 1.0, 12345.678912, 1234567.
+QString real_cell(double value);
+
+// How a cell's text reads and which editor shows it.
+enum Number_Rule {
+    nr_text,  // line edit; UTF-8 in the record
+    nr_int,   // spin box; unsigned decimal
+    nr_flag,  // check box; "1" or "0", any number other than 0 ticks
+    nr_index, // combo, its index
+    nr_code,  // function-code combo, the code
+    nr_real,  // double spin box; the record's "%f" form
+};
+// An editor's value as its cell text, and a cell into its editor (spin
+// boxes clamp to their ranges).
+QString editor_cell(Number_Rule rule, const QWidget *editor);
+void cell_to_editor(Number_Rule rule, const QString &cell, QWidget *editor);
+// Runs `changed` on the editor's change signal (text, value, click, index).
+void on_editor_change(QWidget *editor, QObject *context, const std::function<void()> &changed);
+
+} // namespace zt_modbus

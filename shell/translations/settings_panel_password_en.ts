@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+<context>
+    <name>CZT_Dlg_Settings</name>
+    <message>
+      <source>Passwort neuer Alarmzentralen</source>
+      <translation>Password of new alarm panels</translation>
+    </message>
+</context>
+</TS>
