@@ -43,6 +43,21 @@ inline QString tree_text(const ZT_Addr_Tree &tree)
     return out.join(QLatin1Char(' '));
 }
 
+// Every group and address of the tree as its record text, in order.
+inline QByteArray tree_bytes(const ZT_Addr_Tree &tree)
+{
+    QByteArray out;
+    for (const ZT_Addr_HG &hg : tree.hg_list()) {
+        out += hg.make_text() + '\n';
+        for (const ZT_Addr_MG &mg : hg.mg_list()) {
+            out += mg.make_text() + '\n';
+            for (const ZT_Addr_Db &db : mg.db_list())
+                out += db.make_text() + '\n';
+        }
+    }
+    return out;
+}
+
 // Links of the pins, "-" for none: "in|out".
 inline QString links(const ZT_LOGIC_Control &r)
 {

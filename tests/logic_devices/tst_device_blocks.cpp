@@ -398,7 +398,7 @@ void Tst_Device_Blocks::pages_data()
     QTest::newRow("908") << 908 << QStringLiteral("n0:%1 Start").arg(n0);
     QTest::newRow("1908") << 1908
                           << QStringLiteral("k0{Impuls|Telegramm Wert ein|Ein/Aus umschalten} n1:%1' s' n2:%2 n3:%2 "
-                                            "t4 t5 t6 t7 t8 t9 t10 t11 t12 t13 Start@9")
+                                            "t4 t5 t6 t7 t8 t9 t10 t11 t12 t13 Start@4")
                                  .arg(n0, QString::fromLatin1(bt::k_def));
     QTest::newRow("1923") << 1923
                           << QStringLiteral("t0 n1:%1' s' n5:%1 n6:%1 n2:-4294967295..4294967295/4 n3:%1 "
