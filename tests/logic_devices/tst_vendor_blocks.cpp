@@ -5,7 +5,6 @@
 #include <QtTest>
 
 #include <QComboBox>
-#include <QTranslator>
 
 #include "logic/devices/zt_logic_device_blocks.h"
 #include "logic/framework/zt_logic_control_container.h"
@@ -14,8 +13,8 @@
 #include "logic_basic/bit_test_util.h"
 #include "logic_basic/gen_test_util.h"
 #include "shell/zt_dlg_settings.h"
-#include "shell/zt_gui_translator.h"
 #include "support/catalogue.h"
+#include "support/scoped_language.h"
 #include "support/test_util.h"
 
 namespace {
@@ -505,28 +504,8 @@ void Tst_Vendor_Blocks::texts_translated()
     QVERIFY(!catalogue.isEmpty());
     QCOMPARE(lang.left(2), language);
     QSet<tt::Catalogue_Key> wanted;
-    for (int typ : {908, 909, 1908, 1923}) {
-        const ZT_Logic_Device_Row *row = device_logic_row(typ);
-        const QString context = QString::fromLatin1(row->class_name);
-        const ZT_Logic_Block_Desc &d = *row->part.desc;
-        const auto add = [&](const char *text) { wanted.insert(tt::Catalogue_Key(context, QString::fromUtf8(text))); };
-        for (int i = 0; i < d.input_count; ++i)
-            add(d.inputs[i].caption);
-        for (int i = 0; i < d.output_count; ++i)
-            add(d.outputs[i].caption);
-        for (int i = 0; i < d.param_count; ++i)
-            add(d.params[i].caption);
-        for (int i = 0; i < d.dialog_row_count; ++i) {
-            const ZT_Logic_Dialog_Row_Desc &r = d.dialog_rows[i];
-            if (r.caption)
-                add(r.caption);
-            if (r.translated && r.items)
-                for (const QString &item : QString::fromUtf8(r.items).split(QLatin1Char('|')))
-                    wanted.insert(tt::Catalogue_Key(context, item));
-        }
-        for (int i = 0; i < row->part.var_count; ++i)
-            add(row->part.vars[i].name);
-    }
+    for (int typ : {908, 909, 1908, 1923})
+        wanted += gt::described_texts(build(typ, "Block"));
     QStringList missing;
     for (const tt::Catalogue_Key &k : qAsConst(wanted)) {
         const QString t = catalogue.value(k);
@@ -544,13 +523,9 @@ void Tst_Vendor_Blocks::texts_translated()
 
 void Tst_Vendor_Blocks::screenshots()
 {
-    zt_shell_init_resources();
     for (const QString language : {"de", "en", "ru"}) {
-        QTranslator translator;
-        if (language != QLatin1String("de")) {
-            QVERIFY(translator.load(QStringLiteral(":/translations/qt_%1.qm").arg(language)));
-            QCoreApplication::installTranslator(&translator);
-        }
+        const tt::Scoped_Language scoped(language);
+        QVERIFY(scoped.ok());
         gt::fresh_case(*m_w, *m_boxes);
         QMap<int, CZT_Logic_Control_Device *> made;
         const QMap<int, QPoint> at = {
@@ -564,22 +539,14 @@ void Tst_Vendor_Blocks::screenshots()
             QVERIFY(made[typ]);
             made[typ]->show();
         }
-        QStringList seen;
-        m_boxes->dialog_handler = [&](QWidget *w) {
-            auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w);
-            if (!dlg)
-                return false;
-            dlg->resize(640, dlg->sizeHint().height());
-            QApplication::processEvents();
-            seen << dlg->windowTitle();
-            ot::screenshot(dlg, QStringLiteral("i86/page_%1_%2").arg(seen.size()).arg(language));
-            bt::button(dlg, "m_pushButton_Cancel")->click();
-            return true;
-        };
-        made[1908]->show_properties();
-        made[1923]->show_properties();
-        m_boxes->dialog_handler = nullptr;
-        QCOMPARE(seen, QStringList({logic_type_title(1908), logic_type_title(1923)}));
+        for (int typ : {1908, 1923}) {
+            QVERIFY(bt::with_dialog(*m_boxes, made[typ], [&](CZT_Dlg_Logic_Control_Properties *dlg) {
+                dlg->resize(640, dlg->sizeHint().height());
+                QApplication::processEvents();
+                QCOMPARE(dlg->windowTitle(), logic_type_title(typ));
+                QVERIFY(ot::screenshot(dlg, QStringLiteral("i86/page_%1_%2").arg(typ).arg(language)));
+            }));
+        }
         // Linked once, in German: the reader's GUID outputs meet the action
         // block's inputs.
         if (language == QLatin1String("de")) {
@@ -598,7 +565,6 @@ void Tst_Vendor_Blocks::screenshots()
                      QStringLiteral("Ошибка соединения"));
             QCOMPARE(made[1923]->param_value(2), QStringLiteral("0.020"));
         }
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 
