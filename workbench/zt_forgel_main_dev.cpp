@@ -21,6 +21,7 @@
 #include "address/zt_dlg_dock_address.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag_raw.h"
+#include "diagnostics/zt_dlg_dock_bottom_search.h"
 #include "editor/zt_dlg_gui_control_properties.h"
 #include "editor/zt_dlg_gui_control_properties_addr.h"
 #include "editor/zt_dlg_gui_new_control.h"
@@ -130,12 +131,13 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
     m_logger_form = new CZT_Logger_Main_Form(this, new Logger_Host(this));
     m_dlg_bootproject = new CZT_Dlg_Bootproject(this);
     m_dock_diag = new CZT_Dlg_Dock_Bottom_Diag(this, this);
+    m_dock_search = new CZT_Dlg_Dock_Bottom_Search(this, &m_search_host);
 
-    // One widget per dock row; the search dock has none yet.
+    // One widget per dock row.
     m_init_gui = new CZT_Forgel_Main_Init_Gui(
         this, {m_gui_new_control, m_gui_select_page, m_gui_select_control, m_gui_properties, m_gui_properties_addr,
                m_logic_new_control, m_logic_properties_addr, m_logic_select_page, m_dock_address, m_project_navi,
-               m_dock_diag, nullptr});
+               m_dock_diag, m_dock_search});
 
     build_online();
 
@@ -278,11 +280,6 @@ void CZT_Forgel_Main_Dev::slot_project_view_toggle_toolbar()
 void CZT_Forgel_Main_Dev::slot_project_view_navi()
 {
     m_init_gui->m_dock_navi->setVisible(m_init_gui->m_action_project_view_navi->isChecked());
-}
-
-void CZT_Forgel_Main_Dev::slot_bottom_search()
-{
-    m_init_gui->m_button_search->setChecked(m_init_gui->m_dock_bottom_search->isVisible());
 }
 
 // The diagnosis and the search dock share the bottom area, one at a time.
@@ -477,6 +474,8 @@ bool CZT_Forgel_Main_Dev::send_text(unsigned int id, const QByteArray &text)
 }
 
 bool CZT_Forgel_Main_Dev::send_cmd(unsigned int id) { return connected() && g_network_client->send_cmd(id); }
+
+QString CZT_Forgel_Main_Dev::working_dir() const { return ZT_Project_Host::program()->working_folder(); }
 
 bool CZT_Forgel_Main_Dev::send_value(const ZT_Addr &addr, double value)
 {

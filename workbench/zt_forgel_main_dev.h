@@ -13,6 +13,7 @@
 
 #include "address/zt_address_host.h"
 #include "diagnostics/zt_diag_host.h"
+#include "diagnostics/zt_search_host.h"
 #include "editor/zt_gui_editor_panels.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_tick_countdown.h"
@@ -29,6 +30,7 @@ class CZT_Dlg_Taget_Info;
 class CZT_Logon_Retry;
 class CZT_Dlg_Dock_Address;
 class CZT_Dlg_Dock_Bottom_Diag;
+class CZT_Dlg_Dock_Bottom_Search;
 class CZT_Dlg_GUI_Control_Properties;
 class CZT_Dlg_GUI_Control_Properties_Addr;
 class CZT_Dlg_GUI_New_Control;
@@ -100,6 +102,8 @@ public:
     void logout_controller() override;
     void record_raw(unsigned int channel, bool on) override;
     QString install_folder() const override;
+    void apply_play() override { slot_online_play(); }
+    QString working_dir() const override;
 
     // ZT_Logic_Host.
     int raster_on() const override;
@@ -117,6 +121,7 @@ public:
     void select_navigator_page(const QString &page_guid) override;
     CZT_Dlg_Logic_Select_Page *page_tree_dock() override { return m_logic_select_page; }
     CZT_Dlg_LOGIC_Properties_Addr *pin_address_dock() override { return m_logic_properties_addr; }
+    void search_logic_connection(const QString &name) override { slot_bottom_search_logic_connection(name); }
 
     // ZT_Gui_Host.
     bool editor() const override { return true; }
@@ -137,8 +142,10 @@ public:
     // ZT_Address_Host.
     bool send_netvar(const ZT_Addr_Tgm &tgm) override;
     bool upload_addresses() override;
+    void search_uses(ZT_Addr_Db *db) override { slot_bottom_search(db); }
+    void edit_find() override { slot_edit_find(); }
 
-    // ZT_Diag_Host.
+    // ZT_Diag_Host (and ZT_HW_Form).
     bool send_data(unsigned int id, const QByteArray &payload) override;
     int diag_max_rows() const override;
 
@@ -166,6 +173,7 @@ public:
     CZT_Hardware_Main_Form *hardware_form() const { return m_hardware_form; }
     CZT_Dlg_Dock_Address *dock_address() const { return m_dock_address; }
     CZT_Dlg_Dock_Bottom_Diag *dock_diag() const { return m_dock_diag; }
+    CZT_Dlg_Dock_Bottom_Search *dock_search() const { return m_dock_search; }
     CZT_Dlg_Project_Navi *project_navi() const { return m_project_navi; }
     CZT_Dlg_Bootproject *bootproject_dialog() const { return m_dlg_bootproject; }
     const ZT_Tick_Countdown &autosave_countdown() const { return m_autosave; }
@@ -286,7 +294,16 @@ public slots:
     void slot_edit_images();
     void slot_edit_wav();
     void slot_edit_lng();
+    // The search dock (zt_forgel_main_dev_search.cpp): the "Suchen" button,
+    // an address's uses, the action "Suchen", a connection's pins and the
+    // three checks.
     void slot_bottom_search();
+    void slot_bottom_search(ZT_Addr_Db *db);
+    void slot_edit_find();
+    void slot_bottom_search_logic_connection(const QString &name);
+    void slot_logic_check_valid_addr();
+    void slot_gui_check_valid_addr();
+    void slot_logic_check_multiple_out();
     void slot_bottom_diag();
     // The menu entry "Diagnose" only opens the dock.
     void slot_project_view_toggle_diagnose();
@@ -347,6 +364,24 @@ private:
         CZT_Forgel_Main_Dev *window;
     };
     Editor m_editor{this};
+    // What the search dock reads of this window.
+    struct Search_Host : ZT_Search_Host {
+        explicit Search_Host(CZT_Forgel_Main_Dev *w) : window(w) {}
+        ZT_Project_Store *store() override;
+        QList<CZT_Logic_Control_Container *> logic_pages() override;
+        QList<CZT_Gui_Control_Container *> gui_pages() override;
+        ZT_Address_Dock *address_dock() override;
+        void show_view(int view) override;
+        QTabWidget *editor_tabs(int view) override;
+        QWidget *show_hardware_page(int type) override;
+        void notice(QWidget *parent, const QString &text) override;
+        CZT_Forgel_Main_Dev *window;
+    };
+    Search_Host m_search_host{this};
+    CZT_Dlg_Dock_Bottom_Search *m_dock_search = nullptr;
+    // Unchecks "Diagnose", checks "Suchen", shows the search dock and hides
+    // the diagnosis dock.
+    void bring_search_to_front();
     int m_view = -1;
     bool m_close_on_show = false;
     // Automatic save (m_autosave_ minutes) and keep-alive 2000 (10 s) in

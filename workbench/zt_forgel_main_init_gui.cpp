@@ -59,7 +59,7 @@ const QVector<G::Action_Row> &G::action_rows()
         ROW(edit_cut, &D::slot_edit_cut, TXT("Ausschneiden"), "edit_cut.png", QKeySequence::Cut, 0, 0, m(k_menu_edit, 3), k_no, k_no),
         ROW(edit_paste, &D::slot_edit_paste, TXT("Einfügen"), "edit_paste.png", QKeySequence::Paste, 0, 0, m(k_menu_edit, 4), k_no, k_no),
         ROW(edit_delete, &D::slot_edit_delete, TXT("Löschen"), "cancel.png", QKeySequence::Delete, 0, 0, m(k_menu_edit, 5), k_no, k_no),
-        ROW(edit_find, nullptr, TXT("Suchen"), "suchen.png", QKeySequence::Find, 0, k_sm, m(k_menu_edit, 6), k_no, k_no),
+        ROW(edit_find, &D::slot_edit_find, TXT("Suchen"), "suchen.png", QKeySequence::Find, 0, k_sm, m(k_menu_edit, 6), k_no, k_no),
         ROW(edit_select_all, &D::slot_edit_select_all, TXT("Alles auswählen"), "checkbox_on.png", QKeySequence::SelectAll, 0, 0, m(k_menu_edit, 7), k_no, k_no),
         ROW(edit_images, &D::slot_edit_images, TXT("Grafiken"), "", 0, 0, k_sm, m(k_menu_edit, 8), k_no, k_no),
         ROW(edit_wav, &D::slot_edit_wav, TXT("Klänge"), "", 0, 0, 0, m(k_menu_edit, 9), k_no, k_no),
@@ -67,8 +67,8 @@ const QVector<G::Action_Row> &G::action_rows()
         ROW(logic_connect, &D::slot_logic_connect, TXT("Verbinden"), "connect.png", 0, 0, k_chk, k_no, m(k_bar_logic, 0), k_no),
         ROW(logic_disconnect, &D::slot_logic_disconnect, TXT("Trennen"), "disconnect.png", 0, 0, k_chk, k_no, m(k_bar_logic, 1), k_no),
         ROW(logic_show_value, &D::slot_logic_show_value, TXT("Werte anzeigen"), "123.png", 0, 0, k_chk, k_no, m(k_bar_logic, 3), k_no),
-        ROW(logic_check_multiple_out, nullptr, TXT("Ausgänge auf doppelte Verwendung prüfen"), "io_out.png", 0, 0, 0, k_no, m(k_bar_logic, 4), k_no),
-        ROW(logic_check_valid_addr, nullptr, TXT("Auf ungültige Adressen prüfen"), "addr_check_valid.png", 0, 0, 0, k_no, m(k_bar_logic, 5), k_no),
+        ROW(logic_check_multiple_out, &D::slot_logic_check_multiple_out, TXT("Ausgänge auf doppelte Verwendung prüfen"), "io_out.png", 0, 0, 0, k_no, m(k_bar_logic, 4), k_no),
+        ROW(logic_check_valid_addr, &D::slot_logic_check_valid_addr, TXT("Auf ungültige Adressen prüfen"), "addr_check_valid.png", 0, 0, 0, k_no, m(k_bar_logic, 5), k_no),
         ROW(logic_raster, &D::slot_logic_raster, TXT("Raster"), "arrange_raster.png", 0, 0, k_chk | k_sb, k_no, m(k_bar_logic, 2), k_no),
         ROW(logic_arrange_same_left, &D::slot_logic_arrange_same_left, TXT("Links ausrichten"), "arrange_same_left.png", 0, 0, k_sb, k_no, m(k_bar_logic, 6), k_no),
         ROW(logic_arrange_same_top, &D::slot_logic_arrange_same_top, TXT("Oben ausrichten"), "arrange_same_top.png", 0, 0, 0, k_no, m(k_bar_logic, 7), k_no),
@@ -77,7 +77,7 @@ const QVector<G::Action_Row> &G::action_rows()
         ROW(logic_arrange_raster_hor, &D::slot_logic_arrange_raster_hor, TXT("Aufteilen Horizontal"), "arrange_raster_hor.png", 0, 0, 0, k_no, m(k_bar_logic, 10), k_no),
         ROW(logic_arrange_raster_ver, &D::slot_logic_arrange_raster_ver, TXT("Aufteilen Vertikal"), "arrange_raster_ver.png", 0, 0, 0, k_no, m(k_bar_logic, 11), k_no),
         ROW(gui_raster, &D::slot_gui_raster, TXT("Raster"), "arrange_raster.png", 0, 0, k_chk, k_no, m(k_bar_gui, 0), k_no),
-        ROW(gui_check_valid_addr, nullptr, TXT("Auf ungültige Adressen prüfen"), "addr_check_valid.png", 0, 0, 0, k_no, m(k_bar_gui, 1), k_no),
+        ROW(gui_check_valid_addr, &D::slot_gui_check_valid_addr, TXT("Auf ungültige Adressen prüfen"), "addr_check_valid.png", 0, 0, 0, k_no, m(k_bar_gui, 1), k_no),
         ROW(gui_drag_drop_take_name, nullptr, TXT("Bei Drag & Drop aus dem Adressfenster Adresse verknüpfen und Kommentar der Adresse gleichzeitig als Überschrift des Bedienelementes übernehmen (auch möglich mit Alt Taste)"), "drag_drop_take_name.png", 0, 0, k_chk, k_no, m(k_bar_gui, 2), k_no),
         ROW(gui_arrange_same_size, &D::slot_gui_arrange_same_size, TXT("Gleiche Größe"), "arrange_same_size.png", 0, 0, k_sb, k_no, m(k_bar_gui, 3), k_no),
         ROW(gui_arrange_same_width, &D::slot_gui_arrange_same_width, TXT("Gleiche Breite"), "arrange_same_width.png", 0, 0, 0, k_no, m(k_bar_gui, 4), k_no),
@@ -169,7 +169,7 @@ void G::build_status_bar()
     m_button_search->setIcon(QIcon(QStringLiteral(":/images/icons/suchen.png")));
     m_button_search->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_button_search->setCheckable(true);
-    connect(m_button_search, &QToolButton::clicked, m_dev, &CZT_Forgel_Main_Dev::slot_bottom_search);
+    connect(m_button_search, &QToolButton::clicked, m_dev, qOverload<>(&CZT_Forgel_Main_Dev::slot_bottom_search));
     m_button_diag = new QToolButton(bar);
     m_button_diag->setText(tr("Diagnose"));
     m_button_diag->setIcon(QIcon(QStringLiteral(":/images/icons/Diagnose.png")));

@@ -404,7 +404,16 @@ void Tst_Dock::catalogued()
         texts += tt::form_texts(dir.filePath(name));
     QVERIFY(texts.size() > 10);
     QString language;
-    const auto cat = tt::read_catalogue(dir.filePath(QStringLiteral("translations/diagnostics_%1.ts").arg(lang)), &language);
+    // Every catalogue of the folder in that language (the diagnosis and the
+    // search dock have one each).
+    QMap<tt::Catalogue_Key, QString> cat;
+    const QDir ts(dir.filePath(QStringLiteral("translations")));
+    for (const QString &name : ts.entryList({QStringLiteral("*_%1.ts").arg(lang)}, QDir::Files)) {
+        const auto one = tt::read_catalogue(ts.filePath(name), &language);
+        QVERIFY2(!one.isEmpty(), qPrintable(name));
+        for (auto it = one.begin(); it != one.end(); ++it)
+            cat.insert(it.key(), it.value());
+    }
     QVERIFY(!cat.isEmpty());
     for (const tt::Catalogue_Key &k : texts)
         QVERIFY2(!cat.value(k).isEmpty(), qPrintable(k.first + QLatin1Char(' ') + k.second));

@@ -24,6 +24,7 @@
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_dlg_projekt_new.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag.h"
+#include "diagnostics/zt_dlg_dock_bottom_search.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag_tgm.h"
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"
@@ -306,9 +307,9 @@ void Tst_Forgel_Window::dock_rows()
         QCOMPARE(dock->objectName(), QLatin1String(row.object_name));
         QCOMPARE(dock->windowTitle(), QString::fromUtf8(row.title));
         QCOMPARE(int(w->dockWidgetArea(dock)), row.area);
-        // Only the search dock has no content yet.
-        const bool has_widget = dock != g->m_dock_bottom_search;
-        QVERIFY2(bool(dock->widget()) == has_widget, row.object_name);
+        QVERIFY2(dock->widget(), row.object_name);
+        if (dock == g->m_dock_bottom_search)
+            QCOMPARE(dock->widget(), static_cast<QWidget *>(w->dock_search()));
         if (dock == g->m_dock_bottom_diag) {
             QCOMPARE(dock->widget(), static_cast<QWidget *>(w->dock_diag()));
             // The window is the tabs' host: the row limit is the program's.
