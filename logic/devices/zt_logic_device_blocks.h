@@ -44,6 +44,10 @@ ZT_Logic_Device_Part rollo_device_part(int type_id); // 911, 912, 9111, 9112
 ZT_Logic_Device_Part rgb_device_part();
 ZT_Logic_Device_Part alarmanzeige_device_part();
 ZT_Logic_Device_Part sentiotec_device_part();
+ZT_Logic_Device_Part ekey_device_part();        // 908
+ZT_Logic_Device_Part ekey_action_device_part(); // 1908
+ZT_Logic_Device_Part keba_device_part();        // 1923
+ZT_Logic_Device_Part kostal_device_part();      // 909
 
 // Push button (901), network in/out (903, 904), API (1903), wake-on-LAN
 // (905) and command (906): described rows. Mail (902), camera snapshot
