@@ -478,7 +478,10 @@ void Tst_Device_Blocks::pages()
     QVERIFY(bt::with_dialog(*m_boxes, b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
         QCOMPARE(page_text(dlg), page);
         // Blocks without a generator have no address row.
-        QCOMPARE(gt::start_button(dlg) != nullptr, page.endsWith(QLatin1String(" Start")));
+        const bool with_start = page.endsWith(QLatin1String(" Start")) || page.contains(QLatin1String(" Start@"));
+        QCOMPARE(gt::start_button(dlg) != nullptr, with_start);
+        if (with_start)
+            QCOMPARE(gt::start_button(dlg)->text(), QStringLiteral("Start"));
     }));
 }
 
