@@ -41,6 +41,7 @@
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_dlg_bootproject.h"
 #include "net/zt_online_host.h"
+#include "net/zt_upload.h"
 #include "shell/zt_dlg_about.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_program_folders.h"
@@ -536,6 +537,28 @@ QList<ZT_LOGIC_Page> *CZT_Forgel_Main_Dev::project_logic_pages()
 }
 
 int CZT_Forgel_Main_Dev::raster_on() const { return m_init_gui && m_init_gui->m_action_logic_raster->isChecked(); }
+
+int CZT_Forgel_Main_Dev::raster_move() const { return g_settings ? int(g_settings->m_raster_move___) : 8; }
+
+int CZT_Forgel_Main_Dev::raster_view() const { return g_settings ? int(g_settings->m_raster_view___) : 16; }
+
+void CZT_Forgel_Main_Dev::leave_play()
+{
+    if (m_play)
+        slot_online_play(false);
+}
+
+bool CZT_Forgel_Main_Dev::upload_logic_pages() { return connected() && ::upload_logic_pages(); }
+
+bool CZT_Forgel_Main_Dev::house_state_notice_due() const { return g_settings && g_settings->m_warning_schweiz != 0; }
+
+void CZT_Forgel_Main_Dev::house_state_notice_shown()
+{
+    if (!g_settings)
+        return;
+    g_settings->m_warning_schweiz = 0;
+    g_settings->save_settings();
+}
 
 QString CZT_Forgel_Main_Dev::default_longitude() const
 {

@@ -107,6 +107,14 @@ public:
 
     // ZT_Logic_Host.
     int raster_on() const override;
+    int raster_move() const override;
+    int raster_view() const override;
+    bool is_logged_in() const override { return m_logged_in; }
+    // A generator run first leaves Login/Play, as the menu does.
+    void leave_play() override;
+    bool upload_logic_pages() override;
+    bool house_state_notice_due() const override;
+    void house_state_notice_shown() override;
     // The program settings new blocks take their defaults from.
     QString default_longitude() const override;
     QString default_latitude() const override;
