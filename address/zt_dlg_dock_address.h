@@ -65,7 +65,7 @@ public:
     // false: rebuilds the tree from the project; true: nothing.
     void sync_tree(bool to_project) override;
     void set_modified(bool modified) override;
-    bool is_modified() const { return m_modified; }
+    bool is_modified() const override { return m_modified; }
     void resize_columns();
     void update_title();
     CZT_Dlg_Dock_Address_Item_UG *find_item(int hg, int mg, int ug) const;

@@ -96,6 +96,7 @@ constexpr unsigned int k_settings_can_hmi_apply = 127;
 constexpr unsigned int k_settings_adam = 150;
 constexpr unsigned int k_settings_adam_apply = 152;
 constexpr unsigned int k_adam_console = 153;       // out: text
+constexpr unsigned int k_adam_reply = 154;         // in: text, the module's reply
 constexpr unsigned int k_adam_status_request = 155; // out: none
 constexpr unsigned int k_adam_status = 156;        // in: text, ";"-separated
 constexpr unsigned int k_adam_status_reset = 157;  // out: none
@@ -180,6 +181,9 @@ constexpr unsigned int k_time_sync_off_done = 1327; // in: none
 constexpr unsigned int k_password_change = 324;    // out: text, the new password
 constexpr unsigned int k_password_changed = 325;   // in: none
 constexpr unsigned int k_module_firmware = 1150;   // out: the firmware file and one byte more
+constexpr unsigned int k_module_firmware_progress = 1152; // in: text, bytes transferred
+constexpr unsigned int k_module_firmware_done = 1153;     // in: none
+constexpr unsigned int k_module_firmware_failed = 1154;   // in: none
 
 // Project stream
 constexpr unsigned int k_addr_begin = 500;

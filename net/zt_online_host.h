@@ -15,6 +15,7 @@ public:
     virtual ~ZT_Address_Dock() = default;
     // The address database's changed mark ("*" / " " in the dock).
     virtual void set_modified(bool modified) = 0;
+    virtual bool is_modified() const { return false; }
     // The dock's address tree (group-address rows have the item type 2,
     // column 1 the name, column 6 the address text), or null.
     virtual QTreeWidget *address_tree() { return nullptr; }

@@ -115,6 +115,7 @@ void CZT_Dlg_Settings::load_settings()
     m_allow_program_start = read_uint(s, "m_allow_program_start", 0);
     m_str_default_longitude = read_text(s, "m_str_default_longitude", QString());
     m_str_default_latitude = read_text(s, "m_str_default_latitude", QString());
+    m_str_mail_recipient = read_text(s, "m_str_mail_recipient", QString());
     m_str_panel_password = read_text(s, "m_str_panel_password", QString());
 }
 
@@ -153,6 +154,7 @@ void CZT_Dlg_Settings::save_settings()
     put("m_allow_program_start", m_allow_program_start);
     put("m_str_default_longitude", m_str_default_longitude);
     put("m_str_default_latitude", m_str_default_latitude);
+    put("m_str_mail_recipient", m_str_mail_recipient);
     put("m_str_panel_password", m_str_panel_password);
     s.sync();
 }
@@ -179,6 +181,7 @@ void CZT_Dlg_Settings::exchange_form(bool to_settings)
         ui->m_checkBox_allow_program_start->setChecked(m_allow_program_start != 0);
         ui->m_lineEdit_longitude->setText(m_str_default_longitude);
         ui->m_lineEdit_latitude->setText(m_str_default_latitude);
+        ui->m_lineEdit_mail_recipient->setText(m_str_mail_recipient);
         ui->m_lineEdit_panel_password->setText(m_str_panel_password);
         return;
     }
@@ -201,6 +204,7 @@ void CZT_Dlg_Settings::exchange_form(bool to_settings)
     m_allow_program_start = ui->m_checkBox_allow_program_start->isChecked() ? 1 : 0;
     m_str_default_longitude = ui->m_lineEdit_longitude->text().trimmed();
     m_str_default_latitude = ui->m_lineEdit_latitude->text().trimmed();
+    m_str_mail_recipient = ui->m_lineEdit_mail_recipient->text().trimmed();
     m_str_panel_password = ui->m_lineEdit_panel_password->text();
 }
 

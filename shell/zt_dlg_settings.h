@@ -77,6 +77,8 @@ public:
     // Default site of new house-state blocks, decimal degrees; empty: none.
     QString m_str_default_longitude;
     QString m_str_default_latitude;
+    // The recipient new mail blocks start with; empty: none.
+    QString m_str_mail_recipient;
     // The password new alarm-panel blocks start with; empty: none.
     QString m_str_panel_password;
 

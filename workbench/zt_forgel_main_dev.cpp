@@ -41,6 +41,7 @@
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_dlg_bootproject.h"
 #include "net/zt_online_host.h"
+#include "net/zt_upload.h"
 #include "shell/zt_dlg_about.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_program_folders.h"
@@ -475,6 +476,8 @@ bool CZT_Forgel_Main_Dev::send_text(unsigned int id, const QByteArray &text)
 
 bool CZT_Forgel_Main_Dev::send_cmd(unsigned int id) { return connected() && g_network_client->send_cmd(id); }
 
+QString CZT_Forgel_Main_Dev::working_dir() const { return ZT_Project_Host::program()->working_folder(); }
+
 bool CZT_Forgel_Main_Dev::send_value(const ZT_Addr &addr, double value)
 {
     return connected() && g_network_client->send_value(addr, value);
@@ -534,6 +537,43 @@ QList<ZT_LOGIC_Page> *CZT_Forgel_Main_Dev::project_logic_pages()
 }
 
 int CZT_Forgel_Main_Dev::raster_on() const { return m_init_gui && m_init_gui->m_action_logic_raster->isChecked(); }
+
+int CZT_Forgel_Main_Dev::raster_move() const { return g_settings ? int(g_settings->m_raster_move___) : 8; }
+
+int CZT_Forgel_Main_Dev::raster_view() const { return g_settings ? int(g_settings->m_raster_view___) : 16; }
+
+void CZT_Forgel_Main_Dev::leave_play()
+{
+    if (m_play)
+        slot_online_play(false);
+}
+
+bool CZT_Forgel_Main_Dev::upload_logic_pages() { return connected() && ::upload_logic_pages(); }
+
+bool CZT_Forgel_Main_Dev::house_state_notice_due() const { return g_settings && g_settings->m_warning_schweiz != 0; }
+
+void CZT_Forgel_Main_Dev::house_state_notice_shown()
+{
+    if (!g_settings)
+        return;
+    g_settings->m_warning_schweiz = 0;
+    g_settings->save_settings();
+}
+
+QString CZT_Forgel_Main_Dev::default_longitude() const
+{
+    return g_settings ? g_settings->m_str_default_longitude : QString();
+}
+
+QString CZT_Forgel_Main_Dev::default_latitude() const
+{
+    return g_settings ? g_settings->m_str_default_latitude : QString();
+}
+
+QString CZT_Forgel_Main_Dev::default_mail_recipient() const
+{
+    return g_settings ? g_settings->m_str_mail_recipient : QString();
+}
 
 QString CZT_Forgel_Main_Dev::default_panel_password() const
 {

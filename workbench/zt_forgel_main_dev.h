@@ -102,9 +102,23 @@ public:
     void logout_controller() override;
     void record_raw(unsigned int channel, bool on) override;
     QString install_folder() const override;
+    void apply_play() override { slot_online_play(); }
+    QString working_dir() const override;
 
     // ZT_Logic_Host.
     int raster_on() const override;
+    int raster_move() const override;
+    int raster_view() const override;
+    bool is_logged_in() const override { return m_logged_in; }
+    // A generator run first leaves Login/Play, as the menu does.
+    void leave_play() override;
+    bool upload_logic_pages() override;
+    bool house_state_notice_due() const override;
+    void house_state_notice_shown() override;
+    // The program settings new blocks take their defaults from.
+    QString default_longitude() const override;
+    QString default_latitude() const override;
+    QString default_mail_recipient() const override;
     QString default_panel_password() const override;
     QListWidget *palette_list(const QObject *drag_source) override;
     bool connect_tool() const override;
@@ -143,7 +157,7 @@ public:
     void search_uses(ZT_Addr_Db *db) override { slot_bottom_search(db); }
     void edit_find() override { slot_edit_find(); }
 
-    // ZT_Diag_Host.
+    // ZT_Diag_Host (and ZT_HW_Form).
     bool send_data(unsigned int id, const QByteArray &payload) override;
     int diag_max_rows() const override;
 

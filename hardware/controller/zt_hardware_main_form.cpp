@@ -31,6 +31,8 @@
 #include "hardware/fieldbus/zt_hw_settings_modbus_master.h"
 #include "hardware/fieldbus/zt_hw_settings_modbus_slave.h"
 #include "hardware/fieldbus/zt_hw_settings_owfs.h"
+#include "hardware/io_modules/zt_hw_settings_adam.h"
+#include "hardware/io_modules/zt_hw_settings_ixb.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_online_host.h"
 #include "store/zt_project_store.h"
@@ -63,10 +65,10 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          &make_page<CZT_HW_Settings_User>, "zt-forgel-hw-config-benutzer.html", 0},
 
         {k_buses, HW_TR("IO Bus DCON"), nullptr, 14, "CZT_HW_Settings_Adam",
-         nullptr, "zt-forgel-hw-config-dcon.html", 0},
+         &make_page<CZT_HW_Settings_Adam>, "zt-forgel-hw-config-dcon.html", 0},
 
         {k_buses, HW_TR("IO %1"), "tarnovalis", 30, "CZT_HW_Settings_IXB",
-         nullptr, "zt-forgel-hw-config-io-tarno-valis.html", 0},
+         &make_page<CZT_HW_Settings_IXB>, "zt-forgel-hw-config-io-tarno-valis.html", 0},
 
         {k_buses, HW_TR("IO Bus CANopen"), nullptr, 16, "CZT_HW_Settings_Can_ZT",
          &make_page<CZT_HW_Settings_Can_ZT>, "zt-forgel-hw-config-can-open.html", k_row_can_esd},
@@ -433,6 +435,27 @@ bool CZT_Hardware_Main_Form::send_text(unsigned int id, const QByteArray &text)
 bool CZT_Hardware_Main_Form::send_cmd(unsigned int id)
 {
     return m_host && m_host->send_cmd(id);
+}
+
+bool CZT_Hardware_Main_Form::send_data(unsigned int id, const QByteArray &data)
+{
+    return m_host && m_host->send_data(id, data);
+}
+
+bool CZT_Hardware_Main_Form::upload_addresses()
+{
+    return m_host && m_host->upload_addresses();
+}
+
+void CZT_Hardware_Main_Form::apply_play()
+{
+    if (m_host)
+        m_host->apply_play();
+}
+
+QString CZT_Hardware_Main_Form::working_dir() const
+{
+    return m_host ? m_host->working_dir() : QString();
 }
 
 ZT_Address_Dock *CZT_Hardware_Main_Form::address_dock()

@@ -120,6 +120,10 @@ public:
     bool play() const override;
     bool send_text(unsigned int id, const QByteArray &text) override;
     bool send_cmd(unsigned int id) override;
+    bool send_data(unsigned int id, const QByteArray &data) override;
+    bool upload_addresses() override;
+    void apply_play() override;
+    QString working_dir() const override;
     ZT_Address_Dock *address_dock() override;
     QList<CZT_Gui_Control_Container *> pages() override;
     void push_wait_cursor() override;

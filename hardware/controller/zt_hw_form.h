@@ -40,6 +40,20 @@ public:
         (void)id;
         return false;
     }
+    // Exactly these bytes as the payload.
+    virtual bool send_data(unsigned int id, const QByteArray &data)
+    {
+        (void)id;
+        (void)data;
+        return false;
+    }
+    // Sends the project's address tree (500 to 504); false when not all went.
+    virtual bool upload_addresses() { return false; }
+    // Applies the Login/Play action's state again (uploading a changed
+    // address tree while online and connected).
+    virtual void apply_play() {}
+    // The working folder of the program settings (file dialogs start there).
+    virtual QString working_dir() const { return QString(); }
     // Marks the project modified (true) in the main window.
     virtual void set_modified(bool modified) = 0;
     // The window's address dock, or null.

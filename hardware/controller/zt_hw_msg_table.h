@@ -26,8 +26,8 @@ public:
     enum Direction { k_out, k_in };
     // k_text: a text read within the message's size up to its first zero
     // byte (sent with its zero byte); a message from the controller without
-    // text is ignored.
-    enum Payload { k_none, k_text };
+    // text is ignored. k_any_text: the same, but an empty text is handled too.
+    enum Payload { k_none, k_text, k_any_text };
     using Handler = void (Page::*)(const QByteArray &text);
     struct Row {
         unsigned int id;
@@ -56,9 +56,9 @@ public:
         if (!r || !r->handler)
             return false;
         QByteArray text;
-        if (r->payload == k_text) {
+        if (r->payload != k_none) {
             text = zt_msg_text(msg, data);
-            if (text.isEmpty())
+            if (text.isEmpty() && r->payload == k_text)
                 return false;
         }
         (page.*(r->handler))(text);
@@ -72,7 +72,7 @@ public:
         const Row *r = row(id, k_out);
         if (!r || !owner)
             return false;
-        return r->payload == k_text ? owner->send_text(id, text) : owner->send_cmd(id);
+        return r->payload == k_none ? owner->send_cmd(id) : owner->send_text(id, text);
     }
 
 private:

@@ -41,6 +41,17 @@ ZT_Addr_Db *ZT_HW_Addr_Generation::address(int hg, int mg, int ug, const QByteAr
     return m_tree->add_or_update_addr_db(ZT_Addr_Db(hg, mg, ug, name, eis_type));
 }
 
+ZT_Addr_Db *ZT_HW_Addr_Generation::replace_address(int hg, int mg, int ug, const QByteArray &name, int eis_type)
+{
+    return m_tree ? m_tree->add_or_update_addr_db(ZT_Addr_Db(hg, mg, ug, name, eis_type)) : nullptr;
+}
+
+void ZT_HW_Addr_Generation::remove_main_group(int hg)
+{
+    if (m_tree)
+        m_tree->remove_addr_hg(hg);
+}
+
 void ZT_HW_Addr_Generation::finish()
 {
     if (m_finished)

@@ -35,6 +35,11 @@ public:
     // The address; made with this name and EIS type when missing, an
     // existing one is left as it is. Null for 0/0/0 or without a project.
     ZT_Addr_Db *address(int hg, int mg, int ug, const QByteArray &name, int eis_type);
+    // The address made anew: an existing one is replaced whole (name, EIS
+    // type, zero data, flags cleared, no listen addresses).
+    ZT_Addr_Db *replace_address(int hg, int mg, int ug, const QByteArray &name, int eis_type);
+    // The main group with everything under it removed.
+    void remove_main_group(int hg);
 
     // The dock rebuilds its tree and marks the address database changed.
     // Runs once; the destructor runs it when it has not run.

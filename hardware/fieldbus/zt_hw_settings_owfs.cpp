@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "gui/framework/zt_bounded_number.h"
+#include "gui/framework/zt_logic_link.h"
 #include "hardware/fieldbus/zt_hw_addr_generation.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "model/zt_addr.h"
@@ -232,7 +233,8 @@ void CZT_HW_Settings_Owfs::fill_device_menu(QMenu *menu) const
 {
     const QIcon icon(QStringLiteral(":/images/icons/1-wire.png"));
     for (int i = 0; i < m_lines.size(); ++i) {
-        QAction *a = menu->addAction(icon, m_lines[i].text);
+        // An "&" of the report is shown, not taken as a shortcut mark.
+        QAction *a = menu->addAction(icon, zt_menu_text(m_lines[i].text));
         a->setData(m_lines[i].text);
         a->setEnabled(!row_of_serial(m_lines[i].serial));
     }

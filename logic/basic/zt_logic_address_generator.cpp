@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QSet>
 #include <climits>
+#include <memory>
 
 #include "net/zt_online_host.h"
 #include "logic/framework/zt_dlg_logic_control_properties.h"
@@ -106,6 +107,22 @@ int row_eis(CZT_Logic_Control *block, const ZT_Logic_Gen_Var &v)
     return ok && n != 0 ? v.eis : v.eis_if_zero;
 }
 
+// The whole range of a run: within the int limit and clear of the run's
+// own fixed addresses.
+bool generator_range(const ZT_Logic_Gen_Desc &desc, const ZT_Addr &start, QList<ZT_Addr> *addresses)
+{
+    if (!logic_generator_addresses(desc, start, addresses))
+        return false;
+    for (int i = 0; i < desc.var_count; ++i) {
+        if (desc.vars[i].offset < 0)
+            continue;
+        for (int j = 0; j < desc.var_count; ++j)
+            if (desc.vars[j].offset < 0 && (*addresses)[i] == (*addresses)[j])
+                return false;
+    }
+    return true;
+}
+
 QHash<int, ZT_Logic_Gen_Block_Row> &generating_rows()
 {
     static QHash<int, ZT_Logic_Gen_Block_Row> rows;
@@ -122,24 +139,75 @@ CZT_Logic_Control *make_generating(CZT_Logic_Control_Container *container, const
 
 } // namespace
 
+bool logic_generator_has_members(const ZT_Logic_Gen_Desc &desc)
+{
+    if (desc.member_var_count > 0 && desc.member_vars)
+        return true;
+    for (int i = 0; i < desc.var_count; ++i)
+        if (desc.vars[i].member)
+            return true;
+    return false;
+}
+
 ZT_Logic_Gen_Rows::ZT_Logic_Gen_Rows(const ZT_Logic_Gen_Desc &desc, unsigned members, const char *context)
     : m_desc(desc)
 {
-    if (desc.member_var_count <= 0 || !desc.member_vars)
+    if (!logic_generator_has_members(desc))
         return;
-    for (int i = 0; i < desc.var_count; ++i)
-        m_vars.append(desc.vars[i]);
-    for (unsigned k = 0; k < members; ++k) {
+    const auto numbered = [this, context](ZT_Logic_Gen_Var &v, unsigned k) {
+        QString name = v.translated ? QCoreApplication::translate(context, v.name) : QString::fromUtf8(v.name);
+        if (!name.contains(QLatin1String("%1")))
+            name += QStringLiteral(" %1");
+        m_names.append(name.arg(k + 1).toUtf8());
+        v.name = m_names.last().constData();
+        v.translated = false;
+    };
+    // What the member blocks so far take: sub groups, and pins per direction.
+    int offset_shift = 0;
+    int pin_shift[2] = {0, 0};
+    const auto shifted = [&](ZT_Logic_Gen_Var v) {
+        if (v.offset >= 0)
+            v.offset += offset_shift;
+        if ((v.direction == 0 || v.direction == 1) && v.pin >= 0)
+            v.pin += pin_shift[v.direction];
+        return v;
+    };
+    for (int i = 0; i < desc.var_count;) {
+        if (!desc.vars[i].member) {
+            m_vars.append(shifted(desc.vars[i]));
+            ++i;
+            continue;
+        }
+        int end = i;
+        bool directions[2] = {false, false};
+        while (end < desc.var_count && desc.vars[end].member) {
+            const int d = desc.vars[end].direction;
+            if (d == 0 || d == 1)
+                directions[d] = true;
+            ++end;
+        }
+        for (unsigned k = 0; k < members; ++k) {
+            for (int j = i; j < end; ++j) {
+                ZT_Logic_Gen_Var v = shifted(desc.vars[j]);
+                v.offset += int(k) * desc.member_offset_step;
+                v.pin += int(k) * desc.member_pin_step;
+                v.member = false;
+                numbered(v, k);
+                m_vars.append(v);
+            }
+        }
+        offset_shift += int(members) * desc.member_offset_step;
+        for (int d = 0; d < 2; ++d)
+            if (directions[d])
+                pin_shift[d] += int(members) * desc.member_pin_step;
+        i = end;
+    }
+    for (unsigned k = 0; k < members && desc.member_vars; ++k) {
         for (int j = 0; j < desc.member_var_count; ++j) {
             ZT_Logic_Gen_Var v = desc.member_vars[j];
             v.offset += int(k) * desc.member_offset_step;
             v.pin += int(k) * desc.member_pin_step;
-            QString name = v.translated ? QCoreApplication::translate(context, v.name) : QString::fromUtf8(v.name);
-            if (name.contains(QLatin1String("%1")))
-                name = name.arg(k + 1);
-            m_names.append(name.toUtf8());
-            v.name = m_names.last().constData();
-            v.translated = false;
+            numbered(v, k);
             m_vars.append(v);
         }
     }
@@ -151,8 +219,14 @@ ZT_Logic_Gen_Rows::ZT_Logic_Gen_Rows(const ZT_Logic_Gen_Desc &desc, unsigned mem
 
 unsigned logic_generator_members(CZT_Logic_Control *block, const ZT_Logic_Gen_Desc &desc)
 {
+    if (!logic_generator_has_members(desc))
+        return 0;
+    if (desc.member_param >= 0) {
+        const qint64 n = zt_logic_leading_integer(block->param_value(unsigned(desc.member_param)));
+        return unsigned(qBound<qint64>(desc.member_min, n, desc.member_max));
+    }
     auto *described = dynamic_cast<CZT_Logic_Control_Described *>(block);
-    if (!described || desc.member_var_count <= 0)
+    if (!described)
         return 0;
     return described->rule_count(desc.member_rule);
 }
@@ -184,9 +258,13 @@ bool logic_generator_addresses(const ZT_Logic_Gen_Desc &desc, const ZT_Addr &sta
             out->append(ZT_Addr(v.fixed_hg, v.fixed_mg, v.fixed_ug));
             continue;
         }
-        if (qint64(start.ug) + v.offset > INT_MAX || qint64(start.ug) + v.listen_offset > INT_MAX)
+        const int base = desc.absolute_sub_groups ? 0 : start.ug;
+        if (qint64(base) + v.offset > INT_MAX || qint64(base) + v.listen_offset > INT_MAX)
             return false;
-        out->append(ZT_Addr(v.fixed_hg > 0 ? v.fixed_hg : start.hg, start.mg, start.ug + v.offset));
+        const ZT_Addr a(v.fixed_hg > 0 ? v.fixed_hg : start.hg, start.mg, base + v.offset);
+        if (a.is_null())
+            return false;
+        out->append(a);
     }
     return true;
 }
@@ -205,10 +283,12 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     if (apply_first && !apply_open_dialog(block, open_dialog))
         return false;
     // Member rows follow the pins, rebuilt from the applied count.
-    if (row.member_var_count > 0 || row.rebuild_after_apply)
+    const bool has_members = logic_generator_has_members(row);
+    if (has_members || row.rebuild_after_apply)
         block->rebuild_pins();
-    const ZT_Logic_Gen_Rows rows(row, logic_generator_members(block, row), context);
-    const ZT_Logic_Gen_Desc &desc = rows.desc();
+    std::unique_ptr<ZT_Logic_Gen_Rows> rows(
+        new ZT_Logic_Gen_Rows(row, logic_generator_members(block, row), context));
+    const ZT_Logic_Gen_Desc &desc = rows->desc();
 
     ZT_Addr start;
     QString entered;
@@ -264,21 +344,10 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
                                           k_middle_max));
     }
 
-    // The whole range: within the int limit and clear of the run's own
-    // fixed addresses.
     QList<ZT_Addr> addresses;
-    if (!logic_generator_addresses(desc, start, &addresses)) {
+    if (!generator_range(desc, start, &addresses)) {
         invalid_box(block);
         return false;
-    }
-    for (int i = 0; i < desc.var_count; ++i) {
-        if (desc.vars[i].offset < 0)
-            continue;
-        for (int j = 0; j < desc.var_count; ++j)
-            if (desc.vars[j].offset < 0 && addresses[i] == addresses[j]) {
-                invalid_box(block);
-                return false;
-            }
     }
 
     // The block's tables: valid addresses, none written twice.
@@ -314,6 +383,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
             if (!existing++)
                 first = QString::fromLatin1(format_addr_text(addresses[i], '/'));
         }
+        if (desc.absolute_sub_groups && !addresses.contains(start) && tree.find_addr_db(start) && !existing++)
+            first = QString::fromLatin1(format_addr_text(start, '/'));
     } else if (desc.exist == ZT_Logic_Gen_Desc::k_exist_middle) {
         if (const ZT_Addr_MG *mg = tree.find_addr_mg(start.hg, start.mg)) {
             existing = qMax(1, mg->db_count());
@@ -338,21 +409,31 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         desc.apply == ZT_Logic_Gen_Desc::k_apply_after_checks || desc.apply == ZT_Logic_Gen_Desc::k_apply_twice;
     if (apply_again && !apply_open_dialog(block, open_dialog))
         return false;
+    // A late apply may change the count: pins and rows follow it.
+    if (apply_again && has_members) {
+        block->rebuild_pins();
+        rows.reset(new ZT_Logic_Gen_Rows(row, logic_generator_members(block, row), context));
+        if (!generator_range(rows->desc(), start, &addresses)) {
+            invalid_box(block);
+            return false;
+        }
+    }
+    const ZT_Logic_Gen_Desc &written = rows->desc();
 
     push_wait_cursor();
     block->commit_own_change([&] {
         // Without a name the middle group's store names a missing main group.
-        if (desc.main_name)
-            tree.add_or_update_addr_hg(ZT_Addr_HG(start.hg, QByteArray(desc.main_name)));
+        if (written.main_name)
+            tree.add_or_update_addr_hg(ZT_Addr_HG(start.hg, QByteArray(written.main_name)));
         QByteArray name = block->record().m_str_name;
-        if (!desc.keep_name_breaks)
+        if (!written.keep_name_breaks)
             name.replace('\n', ' ');
-        if (desc.clear_middle)
+        if (written.clear_middle)
             tree.remove_addr_mg(start.hg, start.mg);
         tree.add_or_update_addr_mg(
-            ZT_Addr_MG(start.hg, start.mg, desc.middle_name ? QByteArray(desc.middle_name) : name));
-        for (int i = 0; i < desc.group_count; ++i) {
-            const ZT_Logic_Gen_Group &g = desc.groups[i];
+            ZT_Addr_MG(start.hg, start.mg, written.middle_name ? QByteArray(written.middle_name) : name));
+        for (int i = 0; i < written.group_count; ++i) {
+            const ZT_Logic_Gen_Group &g = written.groups[i];
             const int hg = g.hg < 0 ? start.hg : g.hg;
             if (g.main_name)
                 tree.add_or_update_addr_hg(ZT_Addr_HG(hg, QByteArray(g.main_name)));
@@ -360,17 +441,20 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         }
         for (const ZT_Logic_Gen_Table_Group &g : qAsConst(tables.groups))
             tree.add_or_update_addr_mg(ZT_Addr_MG(g.hg, g.mg, g.name));
-        for (int i = 0; i < desc.var_count; ++i) {
-            const ZT_Logic_Gen_Var &v = desc.vars[i];
-            const ZT_Addr_Db *stored = v.offset < 0 ? tree.find_addr_db(addresses[i]) : nullptr;
+        for (int i = 0; i < written.var_count; ++i) {
+            const ZT_Logic_Gen_Var &v = written.vars[i];
+            ZT_Addr_Db *stored = v.offset < 0 ? tree.find_addr_db(addresses[i]) : nullptr;
             if (!stored) {
                 const QString text = v.translated ? QCoreApplication::translate(context, v.name)
                                                   : QString::fromUtf8(v.name);
                 ZT_Addr_Db db(addresses[i].hg, addresses[i].mg, addresses[i].ug, text.toUtf8(), row_eis(block, v));
                 db.m_data_signed = v.data_signed ? 1 : 0;
                 if (v.listen_offset >= 0)
-                    db.add_listen_address(ZT_Addr(start.hg, start.mg, start.ug + v.listen_offset));
+                    db.add_listen_address(
+                        ZT_Addr(start.hg, start.mg, (desc.absolute_sub_groups ? 0 : start.ug) + v.listen_offset));
                 stored = tree.add_or_update_addr_db(db);
+                if (stored && v.has_start)
+                    stored->set_value(v.start_value);
             }
             if (ZT_Logic_Pin *pin = pin_of(block->record(), v))
                 if (stored)
@@ -391,7 +475,7 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         }
         block->pins_changed();
     });
-    if (desc.kind == ZT_Logic_Gen_Desc::k_start_address && desc.memory_next_middle && start.mg < INT_MAX)
+    if (row.kind == ZT_Logic_Gen_Desc::k_start_address && row.memory_next_middle && start.mg < INT_MAX)
         memory = QStringLiteral("%1/%2/0").arg(start.hg).arg(start.mg + 1);
     block->set_selected(true);
     if (ZT_Address_Dock *dock = host.address_dock()) {

@@ -31,6 +31,11 @@ struct ZT_Logic_Gen_Var {
     // reads 0): eis_if_zero for 0, eis otherwise; below 0 always eis.
     int eis_param = -1;
     int eis_if_zero = 0;
+    // A row of the count-driven group repeated in place (see member_vars).
+    bool member = false;
+    // The value written into the stored address before it is linked.
+    bool has_start = false;
+    double start_value = 0;
 };
 constexpr ZT_Logic_Gen_Var zt_gen_var(int offset, const char *name, int eis, int direction, int pin,
                                       bool translated = true)
@@ -62,6 +67,23 @@ constexpr ZT_Logic_Gen_Var zt_gen_var_eis_param(int offset, const char *name, in
                                                 int direction, int pin, bool translated = true)
 {
     return ZT_Logic_Gen_Var{offset, 0, 0, 0, name, translated, eis, direction, pin, false, -1, param, eis_if_zero};
+}
+
+// The row repeated in place once per member of the block's count-driven
+// pin group: consecutive such rows are one member. Rows after a member
+// block move on by its extent (offsets, and pins of its directions).
+constexpr ZT_Logic_Gen_Var zt_gen_member(ZT_Logic_Gen_Var var)
+{
+    var.member = true;
+    return var;
+}
+
+// The row whose stored address takes this value (ZT_Addr_Db::set_value).
+constexpr ZT_Logic_Gen_Var zt_gen_start_value(ZT_Logic_Gen_Var var, double value)
+{
+    var.has_start = true;
+    var.start_value = value;
+    return var;
 }
 
 // A middle group written beside the standard one.
@@ -134,8 +156,10 @@ struct ZT_Logic_Gen_Desc {
     // Rows repeated once per member of the block's count-driven pin group
     // (pin rule member_rule, the count its rebuild reads), after the rows
     // above: member k (from 0) shifts offset by k * member_offset_step and
-    // pin by k * member_pin_step; "%1" in the name is k + 1. The pins are
-    // rebuilt from the applied count before the rows are made.
+    // pin by k * member_pin_step; "%1" in the name is k + 1 (a name
+    // without it takes " %1" after translation). The pins are rebuilt
+    // from the applied count before the rows are made, and again with the
+    // rows after a late apply. The steps hold for in-place member rows too.
     const ZT_Logic_Gen_Var *member_vars = nullptr;
     int member_var_count = 0;
     int member_rule = 0;
@@ -144,6 +168,14 @@ struct ZT_Logic_Gen_Desc {
     // A written run leaves the remembered text at main group, middle
     // group + 1, sub group 0.
     bool memory_next_middle = false;
+    // Offsets are the sub groups themselves: the entered sub group only
+    // places the existence question, which then also covers it.
+    bool absolute_sub_groups = false;
+    // The member count from this parameter's leading integer, held to
+    // member_min..member_max, instead of a pin rule; below 0 none.
+    int member_param = -1;
+    int member_min = 0;
+    int member_max = 0;
     // The block's own tables: no entry at 0/0/0, no address twice in a
     // run. Null: none.
     ZT_Logic_Gen_Table_Maker tables = nullptr;
@@ -170,8 +202,10 @@ private:
     QVector<ZT_Logic_Gen_Var> m_vars;
     QList<QByteArray> m_names;
 };
-// The member count of a row's group on the block: its pin rule's count;
-// 0 when the row has no member rows.
+// The row has member rows (in place or after).
+bool logic_generator_has_members(const ZT_Logic_Gen_Desc &desc);
+// The member count of a row's group on the block: its parameter's or its
+// pin rule's count; 0 when the row has no member rows.
 unsigned logic_generator_members(CZT_Logic_Control *block, const ZT_Logic_Gen_Desc &desc);
 
 // The remembered start text of a row ("%1/0/0" at first).
@@ -186,7 +220,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
                                  CZT_Dlg_Logic_Control_Properties *open_dialog);
 
 // The addresses a run from start writes, in table order (fixed ones as
-// they stand); false when one would pass the int limit.
+// they stand); false when one would pass the int limit or be 0/0/0, the
+// "no link" address.
 bool logic_generator_addresses(const ZT_Logic_Gen_Desc &desc, const ZT_Addr &start, QList<ZT_Addr> *out);
 
 // A type whose block only declares and generates: built as a

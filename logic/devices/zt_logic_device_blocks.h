@@ -44,7 +44,26 @@ ZT_Logic_Device_Part rollo_device_part(int type_id); // 911, 912, 9111, 9112
 ZT_Logic_Device_Part rgb_device_part();
 ZT_Logic_Device_Part alarmanzeige_device_part();
 ZT_Logic_Device_Part sentiotec_device_part();
+ZT_Logic_Device_Part ekey_device_part();        // 908
+ZT_Logic_Device_Part ekey_action_device_part(); // 1908
+ZT_Logic_Device_Part keba_device_part();        // 1923
+ZT_Logic_Device_Part kostal_device_part();      // 909
 
+// Push button (901), network in/out (903, 904), API (1903), wake-on-LAN
+// (905) and command (906): described rows. Mail (902), camera snapshot
+// (1920) and online weather (1921): classes of their own, the weather's
+// generator row completed by its file.
+ZT_Logic_Device_Part net_device_part(int type_id);
+ZT_Logic_Device_Part mail_device_part();
+CZT_Logic_Control *make_mail_block(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record);
+ZT_Logic_Device_Part ip_cam_snapshot_device_part();
+CZT_Logic_Control *make_ip_cam_snapshot_block(CZT_Logic_Control_Container *container,
+                                              const ZT_LOGIC_Control &record);
+ZT_Logic_Device_Part open_weather_device_part();
+ZT_Logic_Gen_Desc open_weather_generator(ZT_Logic_Gen_Desc g);
+CZT_Logic_Control *make_open_weather_block(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record);
+// The trigger choice the blocks of the family share; some add entries.
+#define ZT_DEVICE_TRIGGER_ITEMS "Steigende Flanke|Fallende Flanke|Bei Änderung"
 // Web data (1922, 1924), weather station (910) and alarm panels (913,
 // 919): their parts, the generator rows their tables complete and the
 // makers of their classes.

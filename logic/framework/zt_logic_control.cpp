@@ -97,10 +97,7 @@ CZT_Logic_Control::CZT_Logic_Control(CZT_Logic_Control_Container *container, con
     setMouseTracking(true);
     m_font = QFont(QStringLiteral("Courier"));
     m_font.setPointSize(8);
-    const QFontMetrics fm(m_font);
-    m_pitch = std::max(fm.horizontalAdvance(QLatin1Char('_')) + 2, fm.height());
-    if (m_pitch <= 15)
-        m_pitch = 16;
+    m_pitch = font_pitch();
 }
 
 CZT_Logic_Control::~CZT_Logic_Control()
@@ -661,6 +658,13 @@ void CZT_Logic_Control::relayout()
     layout_pins();
 }
 
+int CZT_Logic_Control::font_pitch() const
+{
+    const QFontMetrics fm(m_font);
+    const int p = std::max(fm.horizontalAdvance(QLatin1Char('_')) + 2, fm.height());
+    return p <= 15 ? 16 : p;
+}
+
 int logic_canvas_coord(qint64 value, int extent)
 {
     const qint64 room = k_logic_canvas_max - qint64(std::min(std::max(extent, 0), k_logic_canvas_max));
@@ -1014,16 +1018,30 @@ QString CZT_Logic_Control_Described::help_page_name()
     return QString::fromLatin1(m_desc.help_page);
 }
 
+namespace {
+
+// How many members of the rule fit the record beside its fixed pins.
+unsigned described_rule_fit(const ZT_Logic_Pin_Rule &rule)
+{
+    const unsigned max = unsigned(ZT_LOGIC_Control::k_max_io);
+    const unsigned fixed = std::min(rule.first + unsigned(std::max(rule.after_count, 0)), max);
+    if (rule.member_count <= 0)
+        return max - fixed;
+    return std::max(1u, (max - fixed) / unsigned(rule.member_count));
+}
+
+} // namespace
+
 unsigned CZT_Logic_Control_Described::rule_count(int i)
 {
     if (i < 0 || i >= m_desc.pin_rule_count)
         return 0;
     const ZT_Logic_Pin_Rule &rule = m_desc.pin_rules[i];
-    if (rule.member_count <= 0)
-        return pin_count(rule.count, rule.first);
-    // Whole members only: the count bounded by the pins left after the first.
-    const unsigned max = unsigned(ZT_LOGIC_Control::k_max_io);
-    const unsigned fit = std::max(1u, (max - std::min(rule.first, max)) / unsigned(rule.member_count));
+    // The rules reading one parameter keep one count.
+    unsigned fit = described_rule_fit(rule);
+    for (int j = 0; j < m_desc.pin_rule_count; ++j)
+        if (m_desc.pin_rules[j].count.param == rule.count.param)
+            fit = std::min(fit, described_rule_fit(m_desc.pin_rules[j]));
     ZT_Logic_Count_Rule bounded = rule.count;
     bounded.maximum = bounded.maximum > 0 ? std::min(bounded.maximum, fit) : fit;
     return pin_count(bounded, rule.first);
@@ -1054,7 +1072,8 @@ void CZT_Logic_Control_Described::rebuild_pin_group(const ZT_Logic_Pin_Rule &rul
         return;
     const unsigned per = unsigned(rule.member_count);
     QVector<ZT_Logic_Pin> &list = direction == 0 ? m_record.m_list_io_input : m_record.m_list_io_output;
-    const unsigned end = rule.first + count * per;
+    const unsigned after = unsigned(std::max(rule.after_count, 0));
+    const unsigned end = rule.first + count * per + after;
     if (unsigned(list.size()) > end)
         list.resize(int(end));
     QStringList patterns;
@@ -1071,6 +1090,11 @@ void CZT_Logic_Control_Described::rebuild_pin_group(const ZT_Logic_Pin_Rule &rul
                         pin_rule_label(Pin_Label_Style(rule.style), QString::fromUtf8(rule.members[j].prefix),
                                        rule.label_base + k),
                         patterns[int(j)].arg(rule.caption_base + k));
+    for (unsigned j = 0; j < after; ++j) {
+        const ZT_Logic_Pin_Desc &pin = rule.after[j];
+        declare_pin(direction, rule.first + count * per + j, QString::fromUtf8(pin.label),
+                    rule.caption_translated ? translated(pin.caption) : QString::fromUtf8(pin.caption));
+    }
     pins_changed();
 }
 

@@ -185,6 +185,8 @@ protected:
     QString m_str_tooltip;
     int m_pitch = 16;
     QFont m_font;
+    // The pitch of the block's font, as the constructor sets it.
+    int font_pitch() const;
     bool m_in_relayout = false;
 
     // Moves the block to (x, y) as a drag or arrow key does: clamped at 0,
@@ -254,6 +256,10 @@ struct ZT_Logic_Pin_Rule {
     // (prefix and caption above unused); none: one pin per member.
     const ZT_Logic_Pin_Member *members = nullptr;
     int member_count = 0;
+    // A group's fixed pins after its members (their captions translated as
+    // the rule's), moving on with the count.
+    const ZT_Logic_Pin_Desc *after = nullptr;
+    int after_count = 0;
 };
 
 // One row of a block's parameter dialog (zt_dlg_logic_control_properties.h
@@ -326,7 +332,8 @@ public:
     // The rules' pin lists, then relayout.
     void rebuild_pins() override;
     // The member count of pin rule i as its rebuild reads it (bounded so
-    // that the members' pins fit the record); 0 for no such rule.
+    // that the members' pins of every rule reading the same parameter fit
+    // the record); 0 for no such rule.
     unsigned rule_count(int i);
     // The description's rows; after OK the pins follow once more.
     void show_properties() override;

@@ -2,6 +2,7 @@
 
 #include "logic/framework/zt_dlg_logic_properties_addr.h"
 #include "logic/framework/zt_dlg_logic_select_page.h"
+#include "tarno_valis_common/zt_globals.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ ZT_Logic_Host &logic_env()
 void set_logic_host(ZT_Logic_Host *host)
 {
     g_logic_host_installed = host;
+}
+
+QByteArray ZT_Logic_Host::program_folder() const
+{
+    return g_program_folder;
 }
 
 void ZT_Logic_Host::rebuild_page_tree()

@@ -32,6 +32,9 @@ public:
     // texts, empty when not set.
     virtual QString default_longitude() const { return QString(); }
     virtual QString default_latitude() const { return QString(); }
+    // The program setting of the recipient new mail blocks take; empty
+    // when not set.
+    virtual QString default_mail_recipient() const { return QString(); }
     // The program setting of the password new alarm-panel blocks take;
     // empty when not set.
     virtual QString default_panel_password() const { return QString(); }
@@ -96,6 +99,9 @@ public:
     virtual void search_logic_connection(const QString &name) { (void)name; }
     // Opens a help page given relative to the help collection.
     virtual void help_local(const QString &url) { (void)url; }
+    // The folder of the program file with its trailing separator, where
+    // "images/" and the other shipped files lie.
+    virtual QByteArray program_folder() const;
 };
 
 // The installed host, or null while there is no engineering window.

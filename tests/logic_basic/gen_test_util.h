@@ -10,6 +10,7 @@
 #include "logic_basic/bit_test_util.h"
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_control_container.h"
+#include "support/catalogue.h"
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
 
@@ -41,6 +42,21 @@ inline QString tree_text(const ZT_Addr_Tree &tree)
                                                                mgs.join(QStringLiteral("; ")));
     }
     return out.join(QLatin1Char(' '));
+}
+
+// Every group and address of the tree as its record text, in order.
+inline QByteArray tree_bytes(const ZT_Addr_Tree &tree)
+{
+    QByteArray out;
+    for (const ZT_Addr_HG &hg : tree.hg_list()) {
+        out += hg.make_text() + '\n';
+        for (const ZT_Addr_MG &mg : hg.mg_list()) {
+            out += mg.make_text() + '\n';
+            for (const ZT_Addr_Db &db : mg.db_list())
+                out += db.make_text() + '\n';
+        }
+    }
+    return out;
 }
 
 // Links of the pins, "-" for none: "in|out".
@@ -89,6 +105,39 @@ inline QString entries_fault(const ZT_Addr_Tree &tree, const QString &entries)
             out << where + QLatin1Char('=') + got;
     }
     return out.join(QLatin1Char(';'));
+}
+
+// The texts a described block with a generator translates in its context:
+// pin and parameter captions, button rows, translated choice entries and
+// the translated names of its generator's rows.
+inline QSet<tt::Catalogue_Key> described_texts(CZT_Logic_Control_Generating *b)
+{
+    QSet<tt::Catalogue_Key> out;
+    const QString context = QString::fromLatin1(b->context());
+    const auto add = [&](const char *text) {
+        if (text)
+            for (const QString &part : QString::fromUtf8(text).split(QLatin1Char('|')))
+                out.insert(tt::Catalogue_Key(context, part));
+    };
+    const ZT_Logic_Block_Desc &d = b->desc();
+    for (int i = 0; i < d.input_count; ++i)
+        add(d.inputs[i].caption);
+    for (int i = 0; i < d.output_count; ++i)
+        add(d.outputs[i].caption);
+    for (int i = 0; i < d.param_count; ++i)
+        add(d.params[i].caption);
+    for (int i = 0; i < d.dialog_row_count; ++i) {
+        const ZT_Logic_Dialog_Row_Desc &row = d.dialog_rows[i];
+        if (row.kind == ZT_Logic_Dialog_Row_Desc::k_buttons)
+            add(row.caption);
+        if (row.translated)
+            add(row.items);
+    }
+    const ZT_Logic_Gen_Desc &g = b->generator();
+    for (int i = 0; i < g.var_count; ++i)
+        if (g.vars[i].translated)
+            add(g.vars[i].name);
+    return out;
 }
 
 inline QPushButton *start_button(QWidget *dialog)

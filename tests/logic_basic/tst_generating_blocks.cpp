@@ -34,21 +34,6 @@ const ZT_Logic_Gen_Desc *generator_of(int typ)
     return timer_logic_generator(typ);
 }
 
-// Every record of the tree, in order: what "unchanged" compares.
-QByteArray tree_bytes(const ZT_Addr_Tree &tree)
-{
-    QByteArray out;
-    for (const ZT_Addr_HG &hg : tree.hg_list()) {
-        out += hg.make_text() + '\n';
-        for (const ZT_Addr_MG &mg : hg.mg_list()) {
-            out += mg.make_text() + '\n';
-            for (const ZT_Addr_Db &db : mg.db_list())
-                out += db.make_text() + '\n';
-        }
-    }
-    return out;
-}
-
 // "ug=comment/type" of each address of one main group, by sub group.
 QString entries(const ZT_Addr_Tree &tree, int hg)
 {
@@ -255,7 +240,7 @@ void Tst_Generating_Blocks::generate()
         m_boxes->prompt_answers = QStringList{text == QLatin1String("~") ? QString()
                                               : text.isEmpty()            ? QStringLiteral("")
                                                                           : text};
-        const QByteArray tree_before = tree_bytes(addr);
+        const QByteArray tree_before = gt::tree_bytes(addr);
         const QByteArray record_before = last->record().serialize();
         const int snapshots_before = canvas()->undo_history().snapshots().size();
         const int boxes_before = m_boxes->texts.size();
@@ -272,7 +257,7 @@ void Tst_Generating_Blocks::generate()
         const bool written = m_boxes->texts.size() > boxes_before && m_boxes->texts.last() == QStringLiteral("Variablen erfolgreich generiert");
         if (!written) {
             // Refused or cancelled: no byte of the tree or the block changed.
-            QCOMPARE(tree_bytes(addr), tree_before);
+            QCOMPARE(gt::tree_bytes(addr), tree_before);
             QCOMPARE(last->record().serialize(), record_before);
         } else {
             QVERIFY(canvas()->undo_history().snapshots().size() > snapshots_before);

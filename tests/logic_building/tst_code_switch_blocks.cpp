@@ -864,27 +864,7 @@ void Tst_Code_Switch_Blocks::catalogues()
     for (int typ : {928, 929, 930, 931}) {
         auto *b = dynamic_cast<CZT_Logic_Control_Generating *>(build(typ));
         QVERIFY(b);
-        const QString context = QString::fromLatin1(b->context());
-        const ZT_Logic_Block_Desc &d = b->desc();
-        const auto add = [&](const char *text) {
-            if (text)
-                wanted.insert({context, QString::fromUtf8(text)});
-        };
-        for (int i = 0; i < d.input_count; ++i)
-            add(d.inputs[i].caption);
-        for (int i = 0; i < d.output_count; ++i)
-            add(d.outputs[i].caption);
-        for (int i = 0; i < d.param_count; ++i)
-            add(d.params[i].caption);
-        for (int i = 0; i < d.dialog_row_count; ++i)
-            if (d.dialog_rows[i].kind == ZT_Logic_Dialog_Row_Desc::k_buttons) {
-                add(d.dialog_rows[i].caption);
-                add(d.dialog_rows[i].items);
-            }
-        const ZT_Logic_Gen_Desc &g = b->generator();
-        for (int i = 0; i < g.var_count; ++i)
-            if (g.vars[i].translated)
-                add(g.vars[i].name);
+        wanted += gt::described_texts(b);
     }
     const QString dlg_file = QStringLiteral("logic/building/zt_logic_control_hausstatus_codeschalter");
     wanted += tt::form_texts(tt::source_path(dlg_file + QStringLiteral("_dlg.ui")));

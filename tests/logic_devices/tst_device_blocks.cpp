@@ -12,6 +12,7 @@
 #include <QTranslator>
 
 #include "gui/classic/zt_gui_control_alarmanzeige.h"
+#include "gui/classic/zt_gui_control_app_ip_cam_snapshot.h"
 #include "gui/framework/zt_logic_link.h"
 #include "logic/devices/zt_logic_device_blocks.h"
 #include "logic/framework/zt_logic_control_container.h"
@@ -157,16 +158,16 @@ void Tst_Device_Blocks::walk_data()
             << QStringLiteral("zt-logik-funktionen-%1.html").arg(QString::fromLatin1(help))
             << QString::fromUtf8(gen) << QString::fromLatin1(start) << described;
     };
-    row(901, "Tasterschnittstelle", "Taster", "taster", "none", "", false);
-    row(902, "Mail", "Mail", "mail", "none", "", false);
-    row(903, "Net_In", "Netzwerk Eingang", "net-in", "none", "", false);
-    row(904, "Net_Out", "Netzwerk Ausgang", "net-out", "none", "", false);
-    row(905, "Net_Wol", "Wake on LAN", "net-wol", "none", "", false);
-    row(906, "Cmd", "Befehl", "befehl", "none", "", false);
+    row(901, "Tasterschnittstelle", "Taster", "taster", "none", "", true);
+    row(902, "Mail", "Mail", "mail", "none", "", true);
+    row(903, "Net_In", "Netzwerk Eingang", "net-in", "none", "", true);
+    row(904, "Net_Out", "Netzwerk Ausgang", "net-out", "none", "", true);
+    row(905, "Net_Wol", "Wake on LAN", "net-wol", "none", "", true);
+    row(906, "Cmd", "Befehl", "befehl", "none", "", true);
     row(907, "RGB", "RGBW", "rgbw", "start 601 RGB apply:never exist:range lf", "601/0/0", true);
-    row(908, "Ekey", "E-Key", "e-key", "fixed 1600 EKEY AKTION apply:never exist:middle", "", false);
+    row(908, "Ekey", "E-Key", "e-key", "fixed 1600 EKEY AKTION apply:never exist:middle", "", true);
     row(909, "WR_Kostal", "Kostal Wechselr.", "wr-kostal", "start 1500 Kostal apply:never exist:range after",
-        "1500/0/0", false);
+        "1500/0/0", true);
     row(910, "Elsner", "Wetterstation", "elsner", "start 1400 - apply:first exist:middle", "1400/0/0", true);
     row(911, "Rollo", "Rollo digital", "rollo", "start 604 Rollosteuerung apply:never exist:range next", "604/0/0",
         true);
@@ -179,17 +180,17 @@ void Tst_Device_Blocks::walk_data()
     row(918, "Alarmanzeige", "Alarmanzeige", "alarmanzeige", "start 610 Alarm Anzeige apply:twice exist:range",
         "610/0/0", true);
     row(919, "ABI", "Alarm ABI (experimentell)", "abi", "start 1701 ABI apply:first exist:range", "1701/0/0", true);
-    row(1903, "Net_API", "Netzwerk API", "net-api", "none", "", false);
+    row(1903, "Net_API", "Netzwerk API", "net-api", "none", "", true);
     row(1908, "Ekey_Aktion_Einfach", "E-Key Aktion einfach", "e-key-aktion-einfach",
-        "start 1600 EKEY AKTION apply:first exist:range", "1600/0/0", false);
+        "start 1600 EKEY AKTION apply:first exist:range", "1600/0/0", true);
     row(1920, "IP_Cam_Snapshot", "IP Kam. Snapshot", "ip-cam-snapshot",
-        "start 619 CAM SNAPSHOT apply:never exist:range lf", "619/0/0", false);
+        "start 619 CAM SNAPSHOT apply:never exist:range lf", "619/0/0", true);
     row(1921, "Open_Weather", "Online Wetter (experimentell)", "online-wetter",
-        "start 1401 ONLINE WETTER apply:first exist:range", "1401/0/0", false);
+        "start 1401 ONLINE WETTER apply:first exist:range", "1401/0/0", true);
     row(1922, "WR_Fronius", "Fronius Wechselr. (experimentell)", "wr-fronius",
         "middle 1501 Fronius JSON API apply:first exist:range", "", true);
     row(1923, "Keba", "KEBA Ladestation (experimentell)", "keba", "middle 1601 KEBA apply:never exist:middle", "",
-        false);
+        true);
     row(1924, "JSON", "JSON API", "json", "middle 1602 JSON API apply:first exist:range", "", true);
     row(9111, "Rollo_KNX", "Rollo KNX", "rollo-knx", "start 604 Rollosteuerung apply:never exist:range next",
         "604/0/0", true);
@@ -227,7 +228,11 @@ void Tst_Device_Blocks::walk()
     QCOMPARE(b->type_title(), title);
     if (device) {
         QCOMPARE(b->help_page_name(), help);
-        // Each variable names the pin it serves, every address once.
+        // Each variable names the pin it serves, every address once; these
+        // comments are written unlike their pin's caption.
+        static const QSet<QString> unlike = {
+            "908 Puls*", "909 Freigabe", "1923 Betriebsart(0=AUTO,1=E,2=A)", "1923 PV Überschuss",
+            "1923 Aktuelle Ladezeit h", "1923 PID Sollwert"};
         const G &g = device->generator();
         QList<ZT_Addr> addresses;
         QVERIFY(logic_generator_addresses(g, ZT_Addr(1, 2, 3), &addresses));
@@ -241,7 +246,8 @@ void Tst_Device_Blocks::walk()
                 continue;
             const auto &list = v.direction == 0 ? b->record().m_list_io_input : b->record().m_list_io_output;
             QVERIFY2(v.pin >= 0 && v.pin < list.size(), v.name);
-            QCOMPARE(QString::fromUtf8(list[v.pin].m_str_label_long), device->translated(v.name));
+            if (!unlike.contains(QStringLiteral("%1 %2").arg(typ).arg(QString::fromUtf8(v.name))))
+                QCOMPARE(QString::fromUtf8(list[v.pin].m_str_label_long), device->translated(v.name));
         }
     }
     // Through the project and back, byte for byte.
@@ -298,6 +304,57 @@ void Tst_Device_Blocks::constructor_data()
     QTest::newRow("9112 new") << 9112 << QStringList()
                               << "Laufzeit Höhe=120|Laufzeit Lamelle=10|Laufzeit Kurzzeit=0.2|Überfahren=10"
                               << blind_in + "|LW Lamelle Wert" << "RH RM Höhe Wert|RL RM Lamelle Wert";
+    QTest::newRow("901 new") << 901 << QStringList()
+                             << "Funktion=0|Zeit langer Tastendruck=1.00|Zeit Kontaktentprellung=0.02|"
+                                "EIN Wert kurzer Tastendruck (Licht/Szene)=1|AUS Wert kurzer Tastendruck (Licht/Szene)=0|"
+                                "EIN Wert langer Tastendruck (Licht/Szene)=1|AUS Wert langer Tastendruck (Licht/Szene)=0"
+                             << "TA Taster" << "KZ Funktion 1|LZ Funktion 2";
+    QTest::newRow("902 new") << 902 << QStringList()
+                             << "Trigger=0|Filter=500|Empfänger=|Betreff=Alarm|Text=Emailtext|Anhang=|Anzahl Werte="
+                             << "TR Trigger" << "AZ Anzahl|ER Fehler|DT Filterzeit";
+    QTest::newRow("902 stored with three values")
+        << 902 << QStringList{"1", "60", "a@b.example", "Tor", "offen", "", "3"}
+        << "Trigger=1|Filter=60|Empfänger=a@b.example|Betreff=Tor|Text=offen|Anhang=|Anzahl Werte=3"
+        << "TR Trigger|W1 Wert Email 1|W2 Wert Email 2|W3 Wert Email 3" << "AZ Anzahl|ER Fehler|DT Filterzeit";
+    QTest::newRow("903 new") << 903 << QStringList()
+                             << "Protokoll=0|Port=8181|Daten in=|Daten out=|Antwort Auswertung (Reg.Exp.)="
+                             << "FG Freigabe" << "PL Puls|VL Wert|TC Anzahl Threads";
+    QTest::newRow("904 new") << 904 << QStringList()
+                             << "Trigger=0|Protokoll=0|Host=192.168.1.x|Port=80|Url=|Benutzer=|Passwort=|"
+                                "Daten senden=|Daten als Hex String=0|Antwort Auswertung (Reg.Exp.)=|Wiederholen=0|"
+                                "Wartezeit=0|Suche start=|Suche ende=|Suche Anzahl=0|Diagnose Level=0"
+                             << "TR Trigger|VL Wert" << "VL Wert|ER Fehler|TC Anzahl Threads";
+    QTest::newRow("905 new") << 905 << QStringList() << "Trigger=0|Mac=00:00:00:00:00:00|Broadcast=192.168.1.255"
+                             << "TR Trigger" << "ER Fehler";
+    QTest::newRow("906 new") << 906 << QStringList() << "Trigger=0|Befehl=" << "TR Trigger" << "TC Anzahl Threads";
+    QTest::newRow("1903 new") << 1903 << QStringList() << "Port=9000" << "FG Freigabe" << "TC Anzahl Threads";
+    QTest::newRow("1920 new") << 1920 << QStringList()
+                              << "Trigger=0|Max. Anzahl=10|Verzögerung=0|Anzahl=1|Email=|Betreff=Betreff|"
+                                 "Text=Emailtext|Dateierweiterung=jpg|ID="
+                              << "TR Trigger|RS Reset" << "AZ Anzahl";
+    QTest::newRow("1921 new") << 1921 << QStringList() << "Längengrad=|Breitengrad=|Typ ID=0|Vorhersage Tage=1"
+                              << ""
+                              << "ER Kommunikationsfehler|TM Temperatur °|LF Luftfeuchtigkeit %|LD Luftdruck hPa|"
+                                 "WM Wind m/s|WK Wind km/h|BW Bewölkung|ID ID";
+    QTest::newRow("908 new") << 908 << QStringList() << "Port=5100" << "FG Freigabe"
+                             << "VS Version|CM Befehl|IT ID Terminal|IR ID Relais|IU ID Benutzer|IP ID Person|"
+                                "FI Finger|PS GUID Puls*|GD GUID*";
+    const QString guids_default = QStringLiteral("|GUID 1=0|GUID 2=0|GUID 3=0|GUID 4=0|GUID 5=0|GUID 6=0|GUID 7=0|"
+                                                 "GUID 8=0|GUID 9=0");
+    const QString action_in = QStringLiteral("PS GUID Puls*|GD GUID*|FG Freigabe (optional)");
+    QTest::newRow("1908 new") << 1908 << QStringList()
+                              << "Aktion=0|Pulszeit=5|Wert ein=1|Wert aus=0|GUID 0=0" + guids_default << action_in
+                              << "A1 Aktion";
+    QTest::newRow("1908 stored, GUIDs grow") << 1908 << QStringList{"2", "7", "3", "1", "{4711}"}
+                                             << "Aktion=2|Pulszeit=7|Wert ein=3|Wert aus=1|GUID 0={4711}" + guids_default
+                                             << action_in << "A1 Aktion";
+    QTest::newRow("1923 new") << 1923 << QStringList()
+                              << "IP Adresse=192.168.1.255|Zeit Abfrage=120|Vertärkung P=0.020|Restenergie=50|"
+                                 "Typ Überschuss=0|Ladestrom Minimum A=6|Ladestrom Maximum A=63|Debug Level=0"
+                              << "BA Betriebsart*|FG Freigabe Autom.|LM Ladestrom manuell A|PV PV Überschuss*"
+                              << "#27";
+    QTest::newRow("909 new") << 909 << QStringList() << "IP Adresse=192.168.0.200|Port=81|Umrichter ID=255|Intervall s=10"
+                             << "FG Freigabe (optional)" << "#27";
 }
 
 void Tst_Device_Blocks::constructor()
@@ -331,6 +388,8 @@ void Tst_Device_Blocks::constructor()
     // What the linking tiles read by position.
     if (typ == 918)
         QVERIFY(zt_logic_block_fits(b->record(), CZT_Gui_Control_Alarmanzeige::k_block_shape));
+    if (typ == 1920)
+        QVERIFY(zt_logic_block_fits(b->record(), CZT_Gui_Control_App_IP_Cam_Snapshot::k_block_shape));
 }
 
 void Tst_Device_Blocks::untouched_ok_keeps_texts()
@@ -370,6 +429,45 @@ void Tst_Device_Blocks::pages_data()
     QTest::newRow("917") << 917
                          << QStringLiteral("k0{tarnovalis CPU Onboard|tarnovalis USB Stick 1|tarnovalis USB Stick 2|"
                                            "tarnovalis USB Stick 3|tarnovalis USB Stick 4|Manuell} t1- c2 Start");
+    const QString def = QString::fromLatin1(bt::k_def);
+    const QString n0 = QStringLiteral("-4294967295..4294967295/0");
+    const QString trigger = QStringLiteral("Steigende Flanke|Fallende Flanke|Bei Änderung");
+    QTest::newRow("901") << 901
+                         << QStringLiteral("k0{Licht|Jalousie auf/ab|Jalousie auf|Jalousie ab|Jalousie auf + LZ Wert Ein|"
+                                           "Jalousie ab + LZ Wert Ein|Jalousie auf + LZ Wert Ein/Aus|"
+                                           "Jalousie ab + LZ Wert Ein/Aus|Kontaktentprellung + LZ Wert Ein|"
+                                           "Kontaktentprellung + LZ Wert Ein/Aus} n1:0..3600/2' s' n2:%1' s' "
+                                           "n3:%1 n4:%1 n5:%1 n6:%1")
+                                .arg(def);
+    QTest::newRow("902") << 902
+                         << QStringLiteral("k0{%1|Bei jedem Telegramm} n1:%2' s' t2 t3 t4 t5 n6:0..127/0").arg(trigger, n0);
+    // Rows 0, 1, 2, 4, 3: the expression before "Daten out".
+    QTest::newRow("903") << 903 << QStringLiteral("k0{TCP-RAW Regex|TCP-RAW Data In|TCP-RAW API} n1:%1 t2- t4 t3").arg(n0);
+    QTest::newRow("904") << 904
+                         << QStringLiteral("k0{%1} k1{TCP RAW|UDP RAW|HTTP-GET|HTTP-POST} t2 n3:%2 n10:1..65000/0 "
+                                           "n11:0..65000/0' ms' t4- t5- m6- t7 c8 t12 t13 n14:%2 t9 n15:%2")
+                                .arg(trigger, n0);
+    QTest::newRow("905") << 905 << QStringLiteral("k0{%1} t1 t2").arg(trigger);
+    QTest::newRow("906") << 906 << QStringLiteral("k0{%1} t1").arg(trigger);
+    QTest::newRow("1903") << 1903 << QStringLiteral("n0:%1").arg(n0);
+    QTest::newRow("1920") << 1920
+                          << QStringLiteral("k0{%1|Bei Telegramm|Bei Telegramm 1|Bei Telegramm 0} n1:1..100/0 "
+                                            "n2:%2' ms' n3:1..10/0 t4 t5 t6 t7 Start")
+                                 .arg(trigger, n0);
+    // Rows 0, 1, 3, 2: the forecast days before the type.
+    QTest::newRow("1921") << 1921
+                          << QStringLiteral("n0:-4294967295..4294967295/6 n1:-4294967295..4294967295/6 n3:1..4/0 "
+                                            "k2{Vereinfacht|Detailliert} Start");
+    QTest::newRow("908") << 908 << QStringLiteral("n0:%1 Start").arg(n0);
+    QTest::newRow("1908") << 1908
+                          << QStringLiteral("k0{Impuls|Telegramm Wert ein|Ein/Aus umschalten} n1:%1' s' n2:%2 n3:%2 "
+                                            "t4 t5 t6 t7 t8 t9 t10 t11 t12 t13 Start@4")
+                                 .arg(n0, QString::fromLatin1(bt::k_def));
+    QTest::newRow("1923") << 1923
+                          << QStringLiteral("t0 n1:%1' s' n5:%1 n6:%1 n2:-4294967295..4294967295/4 n3:%1 "
+                                            "k4{Überschuss ist plus|Überschuss ist minus} n7:%1 Start")
+                                 .arg(n0);
+    QTest::newRow("909") << 909 << QStringLiteral("t0 n1:%1 n2:%1 n3:%1 Start").arg(n0);
 }
 
 void Tst_Device_Blocks::pages()
@@ -379,7 +477,11 @@ void Tst_Device_Blocks::pages()
     CZT_Logic_Control *b = build(typ);
     QVERIFY(bt::with_dialog(*m_boxes, b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
         QCOMPARE(page_text(dlg), page);
-        QCOMPARE(gt::start_button(dlg)->text(), QStringLiteral("Start"));
+        // Blocks without a generator have no address row.
+        const bool with_start = page.endsWith(QLatin1String(" Start")) || page.contains(QLatin1String(" Start@"));
+        QCOMPARE(gt::start_button(dlg) != nullptr, with_start);
+        if (with_start)
+            QCOMPARE(gt::start_button(dlg)->text(), QStringLiteral("Start"));
     }));
 }
 

@@ -201,12 +201,15 @@ void Tst_Settings::defaults_from_fresh_store()
     // No password for new alarm panels; its field masks it.
     QCOMPARE(d.m_str_panel_password, QString());
     QCOMPARE(child<QLineEdit>(&d, "m_lineEdit_panel_password")->echoMode(), QLineEdit::Password);
+    // No recipient for new mail blocks.
+    QCOMPARE(d.m_str_mail_recipient, QString());
+    QCOMPARE(child<QLineEdit>(&d, "m_lineEdit_mail_recipient")->text(), QString());
 
     // Loading writes nothing.
     QVERIFY(common().allKeys().isEmpty());
-    // Saving writes all 32 keys.
+    // Saving writes all 33 keys.
     d.save_settings();
-    QCOMPARE(common().allKeys().size(), 32);
+    QCOMPARE(common().allKeys().size(), 33);
 }
 
 void Tst_Settings::saved_values_read_back()
@@ -220,6 +223,7 @@ void Tst_Settings::saved_values_read_back()
         d.m_show_can_esd = 1;
         d.m_app_str_last_guid = QStringLiteral("{1}");
         d.m_str_panel_password = QStringLiteral("4711");
+        d.m_str_mail_recipient = QStringLiteral("haus@example.org");
         d.save_settings();
     }
     QCOMPARE(common().value(QStringLiteral("m_app_font_factor__")).toDouble(), 1.25);
@@ -232,6 +236,8 @@ void Tst_Settings::saved_values_read_back()
     QCOMPARE(d.m_show_can_esd, 1u);
     QCOMPARE(d.m_app_str_last_guid, QStringLiteral("{1}"));
     QCOMPARE(d.m_str_panel_password, QStringLiteral("4711"));
+    QCOMPARE(d.m_str_mail_recipient, QStringLiteral("haus@example.org"));
+    QCOMPARE(child<QLineEdit>(&d, "m_lineEdit_mail_recipient")->text(), QStringLiteral("haus@example.org"));
     // Saved with the folder of that time; not moved with the working folder.
     QCOMPARE(d.m_str_last_archiv_dir_to, QStringLiteral("/srv/tv/project/archiv/"));
 }

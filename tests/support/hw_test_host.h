@@ -48,7 +48,12 @@ inline QByteArray hw_text0(const QByteArray &text)
 // The address dock as the pages see it: a tree of its own.
 class HW_Test_Dock : public ZT_Address_Dock {
 public:
-    void set_modified(bool modified) override { modified_calls.append(modified); }
+    void set_modified(bool modified) override
+    {
+        modified_calls.append(modified);
+        m_modified = modified;
+    }
+    bool is_modified() const override { return m_modified; }
     QTreeWidget *address_tree() override { return &tree; }
     bool is_own_tree(const QObject *widget) const override { return widget == &tree || widget == tree.viewport(); }
     QTreeWidgetItem *select_address(int main_group, int middle_group, int sub_group) override
@@ -62,6 +67,7 @@ public:
     QList<bool> modified_calls;
     QList<ZT_Addr> selected; // select_address calls
     QList<bool> sync_calls;
+    bool m_modified = false;
 };
 
 class HW_Test_Host : public ZT_HW_Form {
@@ -74,6 +80,35 @@ public:
         return connected() && m_client->send_text(id, text);
     }
     bool send_cmd(unsigned int id) override { return connected() && m_client->send_cmd(id); }
+    bool send_data(unsigned int id, const QByteArray &data) override
+    {
+        return connected() && m_client->send_data(id, data);
+    }
+    // The store's address tree as the window sends it: 500, 501 per main
+    // group, 502 per middle group, 503 per address, 504.
+    bool upload_addresses() override
+    {
+        ++uploads;
+        if (!m_store || !send_text(500, QByteArray()))
+            return false;
+        ZT_Addr_Tree &tree = m_store->m_addr_tree;
+        for (int h = 0; h < tree.hg_count(); ++h) {
+            ZT_Addr_HG *hg = tree.hg(h);
+            if (!send_text(501, hg->serialize()))
+                return false;
+            for (int m = 0; m < hg->mg_count(); ++m) {
+                ZT_Addr_MG *mg = hg->mg(m);
+                if (!send_text(502, mg->serialize()))
+                    return false;
+                for (int d = 0; d < mg->db_count(); ++d)
+                    if (!send_text(503, mg->db(d)->serialize()))
+                        return false;
+            }
+        }
+        return send_text(504, QByteArray());
+    }
+    void apply_play() override { ++play_applied; }
+    QString working_dir() const override { return m_working_dir; }
     void set_modified(bool modified) override { modified_calls.append(modified); }
     ZT_Address_Dock *address_dock() override { return &dock; }
     QList<CZT_Gui_Control_Container *> pages() override { return m_pages; }
@@ -118,6 +153,9 @@ public:
     int waits = 0;
     int max_waits = 0;
     int logouts = 0;
+    int uploads = 0;
+    int play_applied = 0;
+    QString m_working_dir;
     std::function<void()> on_logout;
 };
 

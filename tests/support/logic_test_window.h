@@ -220,6 +220,7 @@ public:
     }
     QString default_longitude() const override { return g_settings->m_str_default_longitude; }
     QString default_latitude() const override { return g_settings->m_str_default_latitude; }
+    QString default_mail_recipient() const override { return g_settings->m_str_mail_recipient; }
     QString default_panel_password() const override { return g_settings->m_str_panel_password; }
     bool connected() const override { return g_network_client && g_network_client->is_connected(); }
     bool is_logged_in() const override { return logged_in; }

@@ -195,6 +195,7 @@ private slots:
     void play_data();
     void play();
     void play_drop_keeps_mark();
+    void logic_host_follows_window();
     void settings_records_data();
     void settings_records();
     void address_records();
@@ -732,6 +733,38 @@ void Tst_Workbench_Online::play_drop_keeps_mark()
     QVERIFY(m_fake->wait_for_message(zt_msg::k_upload_end));
     QCOMPARE(ids(*m_fake), (QList<quint32>{31, 17, 500, 19}));
     QVERIFY(m_w->dock_address()->is_modified());
+}
+
+// The logic editor's host answers from the window: the log-in, leaving
+// Login/Play, the logic upload, the raster and the house-state notice.
+void Tst_Workbench_Online::logic_host_follows_window()
+{
+    ZT_Logic_Host &h = *m_w;
+    QVERIFY(!h.is_logged_in());
+    QVERIFY(!h.upload_logic_pages());
+    QVERIFY(login());
+    QVERIFY(h.is_logged_in());
+    m_w->slot_online_play(true);
+    QVERIFY(h.play());
+    h.leave_play();
+    QVERIFY(!m_w->m_play);
+    h.leave_play();
+    QVERIFY(!m_w->m_play);
+    m_fake->clear_received();
+    QVERIFY(h.upload_logic_pages());
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_logic_end));
+    QCOMPARE(m_fake->count(zt_msg::k_logic_begin), 1);
+
+    g_settings->m_raster_move___ = 5;
+    g_settings->m_raster_view___ = 20;
+    QCOMPARE(h.raster_move(), 5);
+    QCOMPARE(h.raster_view(), 20);
+    g_settings->m_warning_schweiz = 1;
+    QVERIFY(h.house_state_notice_due());
+    h.house_state_notice_shown();
+    QVERIFY(!h.house_state_notice_due());
+    g_settings->m_raster_move___ = 8;
+    g_settings->m_raster_view___ = 16;
 }
 
 // ---- Records ----

@@ -34,7 +34,7 @@ ZT_OWFS_Device module(int typ, int id, const char *serial, const char *name, dou
 }
 
 const char k_line_a[] = "28\t10.A1B2C3000800\tFlur\t21.5";
-const char k_line_b[] = "10\t10.FFEE00000001\tKeller\t-3.25";
+const char k_line_b[] = "10\t10.FFEE00000001\tKeller & Bad\t-3.25";
 
 } // namespace
 
@@ -147,16 +147,18 @@ private slots:
         QCOMPARE(menu.actions()[0]->text(), QString::fromUtf8(k_line_a));
         QVERIFY(!menu.actions()[0]->isEnabled());
         QVERIFY(menu.actions()[1]->isEnabled());
+        // The "&" of a name is no shortcut mark.
+        QCOMPARE(menu.actions()[1]->text(), QString::fromUtf8(k_line_b).replace(QLatin1String("&"), QLatin1String("&&")));
         QCOMPARE(m_page->next_id(), 5);
 
         ot::Box_Watcher boxes;
-        boxes.menu_choices = QStringList{QString::fromUtf8(k_line_b)};
+        boxes.menu_choices = QStringList{QString::fromUtf8(k_line_b).replace(QLatin1String("&"), QLatin1String("&&"))};
         m_rig->fake.clear_received();
         ui()->m_toolButton_add->click();
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(tree()->topLevelItemCount(), 4);
         QTreeWidgetItem *added = tree()->topLevelItem(3);
-        const QStringList cells = {"10", "5", "10.FFEE00000001", "Keller", "0.0", "-3.25"};
+        const QStringList cells = {"10", "5", "10.FFEE00000001", "Keller & Bad", "0.0", "-3.25"};
         for (int c = 0; c < k_column_count; ++c)
             QCOMPARE(added->text(c), cells[c]);
         // Adding asks for the next report and marks nothing.

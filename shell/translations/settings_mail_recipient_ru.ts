@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="de_DE">
+<context>
+    <name>CZT_Dlg_Settings</name>
+    <message>
+      <source>Empfänger neuer Mail-Bausteine</source>
+      <translation>Получатель новых почтовых блоков</translation>
+    </message>
+</context>
+</TS>
