@@ -759,8 +759,36 @@ int zt_atoi(const char *p, int n)
 
 double zt_strtod(const char *p, int n)
 {
-    // A plain decimal (digits, a point, digits) is read by from_chars, which
-    // rounds exactly as strtod does; every other form goes to strtod.
+    // A plain decimal of at most 15 digits is its digits as an integer
+    // divided by a power of ten: both exact, so the one division rounds as
+    // strtod does.
+    if (n > 0 && n <= 17) {
+        static const double k_pow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+                                         1e13, 1e14, 1e15};
+        int i = p[0] == '-' ? 1 : 0;
+        uint64_t digits = 0;
+        int count = 0, decimals = -1;
+        for (; i < n; ++i) {
+            const unsigned d = unsigned(p[i] - '0');
+            if (d <= 9u) {
+                digits = digits * 10 + d;
+                ++count;
+                if (decimals >= 0)
+                    ++decimals;
+            } else if (p[i] == '.' && decimals < 0 && count > 0) {
+                decimals = 0;
+            } else {
+                break;
+            }
+        }
+        if (i == n && count > 0 && count <= 15 && decimals != 0) {
+            const double v = double(digits) / k_pow10[decimals < 0 ? 0 : decimals];
+            return p[0] == '-' ? -v : v;
+        }
+    }
+    // A longer plain decimal (digits, a point, digits) is read by
+    // from_chars, which rounds exactly as strtod does; every other form goes
+    // to strtod.
     if (n > 0 && n < 400 && (unsigned(p[0] - '0') <= 9u || (p[0] == '-' && n > 1 && unsigned(p[1] - '0') <= 9u))) {
         double v = 0;
         const auto res = std::from_chars(p, p + n, v, std::chars_format::fixed);

@@ -160,6 +160,20 @@ void TstCodec::decimal_reading_data()
                           "179769313486231580793728971405303415079934132710037826936173778980444968292764750946649"
                           "0.5", "-"})
         QTest::newRow(t) << QByteArray(t);
+    for (const char *t : {"1.", "-1.", "000000000000001.5", "999999999999999", "9999999999999999", "0.100000000000001",
+                          "-0.999999999999999", "4503599627370497.5", "12.", "-", "-.", "1.2.3", "1-2"})
+        QTest::newRow(t) << QByteArray(t);
+    // short plain decimals of every length and point position
+    QRandomGenerator rng(31);
+    for (int i = 0; i < 400; ++i) {
+        const int digits = 1 + int(rng.bounded(17));
+        QByteArray t = rng.bounded(2) ? "-" : "";
+        for (int d = 0; d < digits; ++d)
+            t += char('0' + rng.bounded(10));
+        if (rng.bounded(4))
+            t.insert(t.size() - int(rng.bounded(quint32(digits))), '.');
+        QTest::newRow(("random " + QByteArray::number(i) + " " + t).constData()) << t;
+    }
 }
 
 void TstCodec::decimal_reading()
