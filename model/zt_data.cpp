@@ -70,6 +70,14 @@ inline uint64_t load8(const char *p)
     return v;
 }
 
+// A byte of x is 0x02 or 0x03.
+inline bool has_marker_byte(uint64_t x)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    const uint64_t y = (x & ~ones) ^ (ones * 2); // a zero byte where x held 2 or 3
+    return ((y - ones) & ~y & (ones * 0x80)) != 0;
+}
+
 inline bool equal_bytes(const char *a, const char *b, size_t n)
 {
     if (n >= 8) {
@@ -621,10 +629,14 @@ bool indexed_search(const QByteArray &text, const char *pattern, size_t plen, ui
     Index_Scope *scope = t_index_scope;
     if (!scope || scope->text != &text || plen < 9 || text.size() < k_index_min_text)
         return false;
-    // keys with markers of their own are left to the scan
-    for (size_t i = 0; i + 1 < plen; ++i)
-        if (uint8_t(pattern[i] - '\x02') <= 1)
+    // keys with markers of their own are left to the scan (eight bytes at
+    // a time, the last word overlapping; a head here is at least eight)
+    const size_t kn = plen - 1;
+    for (size_t i = 0; i + 8 < kn; i += 8)
+        if (has_marker_byte(load8(pattern + i)))
             return false;
+    if (has_marker_byte(load8(pattern + kn - 8)))
+        return false;
     if (!scope->built || scope->index.data != text.constData() || scope->index.size != text.size()) {
         if (++scope->searches <= k_index_after_searches)
             return false;

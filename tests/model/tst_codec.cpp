@@ -401,6 +401,14 @@ void TstCodec::parse_lookups_match_plain_search_data()
             make_field("m_text_2", QByteArray("a\x02" "b")))
         << QList<Lookup>{{"m_inner_key", -1, -1}, {"m_inner_key", -1, -1}, {"m_text_2", -1, -1},
                          {"m_inner_key", -1, -1}, {"m_text", 2, -1},       {"m_inner_key", -1, 0}};
+    // keys holding a 0x03 (in their first and in their last eight bytes)
+    QTest::newRow("keys holding markers")
+        << (make_field("m_text", "abc") + fill + make_field("m_list.m_value", 7, 3) + make_field("m_str_name", "n") +
+            make_field("m_str_name", "abcdefgh", 2) + make_field("k", "last"))
+        << QList<Lookup>{{"m_fill.m_number", 9, -1},     {QByteArray("abc\x03" "m_fill.m_number"), 0, -1},
+                         {QByteArray("7\x03" "m_str_name"), -1, -1}, {QByteArray("m_fill.\x03" "m_number"), 4, -1},
+                         {QByteArray("abcdefgh\x03" "k"), -1, -1},     {"m_list.m_value", 3, -1},
+                         {QByteArray("abcdefgh\x03" "k"), -1, 0},      {QByteArray("7\x03" "m_str_name"), -1, -1}};
     QTest::newRow("unterminated last field")
         << (fill + make_field("m_last_field", "1") + QByteArray("m_cut_field\x02" "2"))
         << QList<Lookup>{{"m_cut_field", -1, -1},  {"m_last_field", -1, -1}, {"m_fill.m_number", 9, -1},
