@@ -115,6 +115,8 @@ private slots:
     void entry_takes_telegram_data_data();
     void entry_takes_telegram_data();
     void apply_write_reaches_owner_and_listeners();
+    void apply_reaches_every_entry_of_a_crowded_address_data();
+    void apply_reaches_every_entry_of_a_crowded_address();
     void apply_commands_data();
     void apply_commands();
     void apply_type0_entry();
@@ -375,6 +377,53 @@ void TstTelegram::apply_write_reaches_owner_and_listeners()
         QCOMPARE(int(d->get_data()[0]), 1);
     QCOMPARE(int(tree.find_addr_db(1, 2, 4)->get_data()[0]), 0);
     QVERIFY(tree.apply_tgm(make_tgm(1, ZT_Addr(7, 7, 7), {1})).isEmpty());
+}
+
+void TstTelegram::apply_reaches_every_entry_of_a_crowded_address_data()
+{
+    // entries held by the index in place, and in a run of their own
+    QTest::addColumn<int>("listeners");
+    for (int n : {0, 1, 2, 5, 6, 7, 12})
+        QTest::newRow(QByteArray::number(n).constData()) << n;
+}
+
+void TstTelegram::apply_reaches_every_entry_of_a_crowded_address()
+{
+    QFETCH(int, listeners);
+    ZT_Addr_Tree tree;
+    QByteArray want;
+    // listeners before and after the owner in tree order (main groups in
+    // the order added), some on an address of few entries too
+    auto add_listener = [&](int i) {
+        ZT_Addr_Db *d = tree.add_addr_db(i % 2 ? 3 : 1, 0, i + 1);
+        d->m_str_comment = "L" + QByteArray::number(i);
+        if (i % 3 == 0)
+            d->add_listen_address(ZT_Addr(4, 4, 4));
+        d->add_listen_address(ZT_Addr(2, 0, 7));
+    };
+    for (int i = 0; i < listeners; i += 2)
+        add_listener(i);
+    tree.add_addr_db(2, 0, 7)->m_str_comment = "owner";
+    tree.add_addr_db(2, 0, 8)->m_str_comment = "other";
+    for (int i = 1; i < listeners; i += 2)
+        add_listener(i);
+    for (int i = 0; i < listeners; i += 2)
+        want += "L" + QByteArray::number(i) + " ";
+    want += "owner";
+    for (int i = 1; i < listeners; i += 2)
+        want += " L" + QByteArray::number(i);
+
+    const QList<ZT_Addr_Db *> hit = tree.apply_tgm(make_tgm(ZT_TGM_CMD_WRITE, ZT_Addr(2, 0, 7), {0x05}));
+    QCOMPARE(names(hit), want);
+    for (ZT_Addr_Db *d : hit)
+        QCOMPARE(int(d->get_data()[0]), 5);
+    QCOMPARE(int(tree.find_addr_db(2, 0, 8)->get_data()[0]), 0);
+    QCOMPARE(tree.apply_tgm_in_place(make_tgm(ZT_TGM_CMD_RESP, ZT_Addr(2, 0, 7), {0x06})), listeners + 1);
+    for (ZT_Addr_Db *d : hit)
+        QCOMPARE(int(d->get_data()[0]), 6);
+    // a read reaches the owner alone
+    QCOMPARE(names(tree.apply_tgm(make_tgm(ZT_TGM_CMD_READ, ZT_Addr(2, 0, 7), {0x07}))), QByteArray("owner"));
+    QCOMPARE(tree.apply_tgm_in_place(make_tgm(ZT_TGM_CMD_WRITE, ZT_Addr(4, 4, 4), {0x08})), (listeners + 2) / 3);
 }
 
 void TstTelegram::apply_commands_data()
