@@ -78,6 +78,22 @@ inline bool has_marker_byte(uint64_t x)
     return ((y - ones) & ~y & (ones * 0x80)) != 0;
 }
 
+// One of the n bytes at p is 0x02 or 0x03 (eight at a time, the last word
+// overlapping).
+inline bool has_marker(const char *p, size_t n)
+{
+    if (n < 8) {
+        for (size_t i = 0; i < n; ++i)
+            if (uint8_t(p[i] - '\x02') <= 1)
+                return true;
+        return false;
+    }
+    for (size_t i = 0; i + 8 < n; i += 8)
+        if (has_marker_byte(load8(p + i)))
+            return true;
+    return has_marker_byte(load8(p + n - 8));
+}
+
 inline bool equal_bytes(const char *a, const char *b, size_t n)
 {
     if (n >= 8) {
@@ -473,8 +489,14 @@ struct ZT_Field_Index {
         entries.reserve(n / 24 + 16); // a field is rarely shorter
         size_t begin = 0;
         const auto marker = [&](size_t m) {
-            if (base[m] == '\x02' && m - begin >= 8)
-                entries.push_back({load8(base + m - 8), uint32_t(m), k_none});
+            if (base[m] == '\x02' && m - begin >= 8) {
+                // written in place: an entry built aside is copied by one
+                // wide load of its narrower stores, which stalls
+                Entry &e = entries.emplace_back();
+                e.last8 = load8(base + m - 8);
+                e.stx = uint32_t(m);
+                e.next = k_none;
+            }
             begin = m + 1;
         };
         size_t at = 0;
@@ -624,18 +646,15 @@ constexpr int k_index_after_searches = 3;
 
 // The index answer for the pattern when one is at hand (p: the start or
 // -1); false when the text is scanned instead.
-bool indexed_search(const QByteArray &text, const char *pattern, size_t plen, uint64_t from, long long *p)
+bool indexed_search(const QByteArray &text, ZT_Key key, const char *pattern, size_t plen, uint64_t from,
+                    long long *p)
 {
     Index_Scope *scope = t_index_scope;
     if (!scope || scope->text != &text || plen < 9 || text.size() < k_index_min_text)
         return false;
-    // keys with markers of their own are left to the scan (eight bytes at
-    // a time, the last word overlapping; a head here is at least eight)
-    const size_t kn = plen - 1;
-    for (size_t i = 0; i + 8 < kn; i += 8)
-        if (has_marker_byte(load8(pattern + i)))
-            return false;
-    if (has_marker_byte(load8(pattern + kn - 8)))
+    // keys with markers of their own are left to the scan (the suffix
+    // holds none); the key is read, not the pattern just written from it
+    if (has_marker(key.p, size_t(key.n)))
         return false;
     if (!scope->built || scope->index.data != text.constData() || scope->index.size != text.size()) {
         if (++scope->searches <= k_index_after_searches)
@@ -657,7 +676,7 @@ __attribute__((noinline)) bool find_field_searched(const QByteArray &text, ZT_Ke
     QByteArray spill;
     const char *pattern = build_pattern(key, suffix, sn, buf, sizeof buf, spill);
     long long p = -1;
-    if (!indexed_search(text, pattern, plen, before, &p)) {
+    if (!indexed_search(text, key, pattern, plen, before, &p)) {
         p = find_head(text, pattern, plen, size_t(before), size_t(text.size()));
         // Else only a start before the cursor is left to find.
         if (p < 0 && before != 0)
