@@ -39,7 +39,10 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-inner="ip link set lo up && cd '$build' && ctest --output-on-failure -j $cores \
+# One test more than cores: a test waiting on its event loop or the fake
+# controller leaves its core to the next one.
+test_jobs=$(( cores + 1 ))
+inner="ip link set lo up && cd '$build' && ctest --output-on-failure -j $test_jobs \
   && LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ctest --output-on-failure -j $cores -L '^model$|^settings_records$'"
 TIMEFORMAT="test time: %R s wall, %U s user + %S s system CPU"
 rc=0
