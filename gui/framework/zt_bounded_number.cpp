@@ -20,6 +20,15 @@ double zt_number(const QString &text, double def)
     return ok && std::isfinite(v) ? v : def;
 }
 
+int zt_cell_number(const QString &text)
+{
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 10);
+    if (!ok)
+        return 0;
+    return value > qulonglong(INT_MAX) ? INT_MAX : int(value);
+}
+
 int zt_leading_int(const QString &text)
 {
     const QString t = text.trimmed();

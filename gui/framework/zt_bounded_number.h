@@ -21,6 +21,9 @@ double zt_number(const QString &text, double def = 0.0);
 // int range; 0 without any.
 int zt_leading_int(const QString &text);
 int zt_leading_int(const QByteArray &text);
+// A table cell's number: the whole text as an unsigned decimal, held to the
+// int range; 0 for anything else.
+int zt_cell_number(const QString &text);
 // Leading decimal number ('.' point, trailing rest ignored); 0 without one.
 double zt_leading_number(const QString &text);
 

@@ -6,6 +6,7 @@
 #include <QUuid>
 #include <climits>
 
+#include "gui/framework/zt_bounded_number.h"
 #include "hardware/controller/zt_hw_settings_serial.h"
 #include "model/zt_addr.h"
 #include "net/zt_network_msg.h"
@@ -15,15 +16,6 @@
 #include "ui_zt_hw_settings_dmx.h"
 
 namespace zt_dmx {
-
-int read_number(const QString &text)
-{
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 10);
-    if (!ok)
-        return 0;
-    return value > qulonglong(INT_MAX) ? INT_MAX : int(value);
-}
 
 namespace {
 
@@ -46,7 +38,7 @@ const QVector<Column_Row> &columns()
          [](const ZT_DMX_Adapter &a) { return utf8(a.m_str_name); },
          [](ZT_DMX_Adapter &a, const QString &t) { a.m_str_name = t.toUtf8(); }, nullptr, nullptr},
         {col_typ, "Col_DMX_Typ", false, [](const ZT_DMX_Adapter &a) { return num(a.m_adapter_typ); },
-         [](ZT_DMX_Adapter &a, const QString &t) { a.m_adapter_typ = read_number(t); }, nullptr, nullptr},
+         [](ZT_DMX_Adapter &a, const QString &t) { a.m_adapter_typ = zt_cell_number(t); }, nullptr, nullptr},
         {col_guid, "Col_DMX_GUID", false, [](const ZT_DMX_Adapter &a) { return utf8(a.m_str_guid); },
          [](ZT_DMX_Adapter &a, const QString &t) { a.m_str_guid = t.toUtf8(); }, nullptr, nullptr},
         {col_serial, "Col_DMX_Serial", false, [](const ZT_DMX_Adapter &a) { return utf8(a.m_str_serial_param); },
@@ -54,14 +46,14 @@ const QVector<Column_Row> &columns()
         {col_ip_addr, "Col_DMX_Ip_Addr", false, [](const ZT_DMX_Adapter &a) { return utf8(a.m_str_ip_addr); },
          [](ZT_DMX_Adapter &a, const QString &t) { a.m_str_ip_addr = t.toUtf8(); }, nullptr, nullptr},
         {col_ip_port, "Col_DMX_Ip_Port", false, [](const ZT_DMX_Adapter &a) { return num(a.m_ip_port); },
-         [](ZT_DMX_Adapter &a, const QString &t) { a.m_ip_port = read_number(t); }, nullptr, nullptr},
+         [](ZT_DMX_Adapter &a, const QString &t) { a.m_ip_port = zt_cell_number(t); }, nullptr, nullptr},
         {col_ip_receive, "Col_DMX_Ip_Receive", false, [](const ZT_DMX_Adapter &a) { return num(a.m_ip_receive); },
-         [](ZT_DMX_Adapter &a, const QString &t) { a.m_ip_receive = read_number(t); }, nullptr, nullptr},
+         [](ZT_DMX_Adapter &a, const QString &t) { a.m_ip_receive = zt_cell_number(t); }, nullptr, nullptr},
         {col_channel, QT_TRANSLATE_NOOP("CZT_HW_Settings_DMX", "Kanal"), true, nullptr, nullptr,
          [](const ZT_DMX_Channel &c) { return num(c.m_channel); },
-         [](ZT_DMX_Channel &c, const QString &t) { c.m_channel = read_number(t); }},
+         [](ZT_DMX_Channel &c, const QString &t) { c.m_channel = zt_cell_number(t); }},
         {col_init, "Init", false, nullptr, nullptr, [](const ZT_DMX_Channel &c) { return num(c.m_init_on_start); },
-         [](ZT_DMX_Channel &c, const QString &t) { c.m_init_on_start = read_number(t); }},
+         [](ZT_DMX_Channel &c, const QString &t) { c.m_init_on_start = zt_cell_number(t); }},
         {col_addr, QT_TRANSLATE_NOOP("CZT_HW_Settings_DMX", "Adresse"), true, nullptr, nullptr,
          [](const ZT_DMX_Channel &c) { return QString::fromLatin1(format_addr_text(c.m_addr_db.address(), '/')); },
          [](ZT_DMX_Channel &c, const QString &t) { c.m_addr_db.set_address(parse_addr_text(t.toLatin1())); }},
@@ -276,15 +268,15 @@ void CZT_HW_Settings_DMX::show_item(QTreeWidgetItem *item)
 {
     if (item->type() == k_adapter) {
         ui->m_lineEdit_dmx_name->setText(item->text(col_name));
-        ui->m_spinBox_port->setValue(read_number(item->text(col_ip_port)));
-        ui->m_checkBox_receive->setChecked(read_number(item->text(col_ip_receive)) != 0);
+        ui->m_spinBox_port->setValue(zt_cell_number(item->text(col_ip_port)));
+        ui->m_checkBox_receive->setChecked(zt_cell_number(item->text(col_ip_receive)) != 0);
         ui->m_lineEdit_ip->setText(item->text(col_ip_addr));
         ui->m_lineEdit_ip->setStyleSheet(QString());
-        ui->m_comboBox_typ->setCurrentIndex(read_number(item->text(col_typ)));
+        ui->m_comboBox_typ->setCurrentIndex(zt_cell_number(item->text(col_typ)));
         ui->m_stackedWidget_typ->setCurrentIndex(qMax(0, ui->m_comboBox_typ->currentIndex()));
     } else {
-        ui->m_checkBox_init_start->setChecked(read_number(item->text(col_init)) != 0);
-        ui->m_spinBox_channel->setValue(read_number(item->text(col_channel)));
+        ui->m_checkBox_init_start->setChecked(zt_cell_number(item->text(col_init)) != 0);
+        ui->m_spinBox_channel->setValue(zt_cell_number(item->text(col_channel)));
     }
 }
 
@@ -303,7 +295,7 @@ QString ip_text(const QString &field)
     QStringList out;
     for (const QString &part : parts) {
         const QString p = part.trimmed();
-        if (!p.isEmpty() && read_number(p) > 255)
+        if (!p.isEmpty() && zt_cell_number(p) > 255)
             return QString();
         out << p;
     }
@@ -572,7 +564,7 @@ void CZT_HW_Settings_DMX::renumber_selected()
     QTreeWidgetItem *current = m_tree->currentItem();
     if (current)
         store_item(current);
-    const int start = read_number(selected.first()->text(col_channel));
+    const int start = zt_cell_number(selected.first()->text(col_channel));
     for (int i = 0; i < selected.size(); ++i) {
         selected[i]->setText(col_channel, QString::number(start + i));
         if (selected[i] == current)

@@ -45,9 +45,6 @@ struct Column_Row {
 };
 const QVector<Column_Row> &columns();
 
-// A cell's number: unsigned decimal, anything else 0, capped at INT_MAX.
-int read_number(const QString &text);
-
 // Where a dropped address goes.
 enum Drop_Place { k_drop_append, k_drop_insert, k_drop_overwrite };
 struct Drop_Mode {

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QTreeWidget>
 
+#include "gui/framework/zt_bounded_number.h"
 #include "hardware/controller/zt_hw_msg_table.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "settings_records/zt_settings_knx.h"
@@ -200,7 +201,7 @@ void CZT_HW_Settings_KNX::widgets_to_record()
         ZT_KNX_Interface gw;
         gw.m_str_name = row->text(zt_knx::col_name).toUtf8();
         gw.m_str_ip_addr = row->text(zt_knx::col_ip).toUtf8();
-        gw.m_port = zt_dmx::read_number(row->text(zt_knx::col_port));
+        gw.m_port = zt_cell_number(row->text(zt_knx::col_port));
         gw.m_ignore_state_errors = 0;
         if (r->m_list_ip.size() < ZT_Settings_KNX::k_max_interfaces)
             r->m_list_ip.append(gw);

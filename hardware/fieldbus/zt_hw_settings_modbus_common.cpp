@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <cmath>
 
+#include "gui/framework/zt_bounded_number.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
 
 namespace zt_modbus {
@@ -51,7 +52,7 @@ void fill_function_codes(QComboBox *combo)
 
 int cell_int(const QString &text)
 {
-    return zt_dmx::read_number(text);
+    return zt_cell_number(text);
 }
 
 double cell_real(const QString &text)

@@ -33,10 +33,10 @@ const QVector<Column_Row> &owfs_columns()
     static const QVector<Column_Row> rows = {
         {col_typ, QT_TRANSLATE_NOOP("CZT_HW_Settings_Owfs", "Typ (MG)"),
          [](const ZT_OWFS_Device &d) { return QString::number(d.m_typ_mg); },
-         [](ZT_OWFS_Device &d, const QString &t) { d.m_typ_mg = zt_dmx::read_number(t); }},
+         [](ZT_OWFS_Device &d, const QString &t) { d.m_typ_mg = zt_cell_number(t); }},
         {col_id, QT_TRANSLATE_NOOP("CZT_HW_Settings_Owfs", "ID (UG)"),
          [](const ZT_OWFS_Device &d) { return QString::number(d.m_id_ug); },
-         [](ZT_OWFS_Device &d, const QString &t) { d.m_id_ug = zt_dmx::read_number(t); }},
+         [](ZT_OWFS_Device &d, const QString &t) { d.m_id_ug = zt_cell_number(t); }},
         {col_serial, QT_TRANSLATE_NOOP("CZT_HW_Settings_Owfs", "Seriennummer"),
          [](const ZT_OWFS_Device &d) { return QString::fromUtf8(d.m_str_serial); },
          [](ZT_OWFS_Device &d, const QString &t) { d.m_str_serial = t.toUtf8(); }},
@@ -132,7 +132,7 @@ int CZT_HW_Settings_Owfs::next_id() const
     QTreeWidget *t = ui->m_treeWidget;
     int next = 0;
     for (int i = 0; i < t->topLevelItemCount(); ++i) {
-        const int id = zt_dmx::read_number(t->topLevelItem(i)->text(zt_owfs::col_id));
+        const int id = zt_cell_number(t->topLevelItem(i)->text(zt_owfs::col_id));
         next = qMax(next, id < INT_MAX ? id + 1 : id);
     }
     return next;
@@ -366,8 +366,8 @@ void CZT_HW_Settings_Owfs::generate(bool all)
 
 void CZT_HW_Settings_Owfs::generate_variables(ZT_HW_Addr_Generation &gen, QTreeWidgetItem *row)
 {
-    const int typ = zt_dmx::read_number(row->text(zt_owfs::col_typ));
-    const int id = zt_dmx::read_number(row->text(zt_owfs::col_id));
+    const int typ = zt_cell_number(row->text(zt_owfs::col_typ));
+    const int id = zt_cell_number(row->text(zt_owfs::col_id));
     gen.main_group(k_main_group, k_main_name);
     gen.middle_group(k_main_group, typ, QByteArrayLiteral("TYP: ") + QByteArray::number(typ));
     ZT_Addr_Db *db = gen.address(k_main_group, typ, id, QByteArray(), k_eis_type);

@@ -6,6 +6,7 @@
 #include <QUuid>
 #include <climits>
 
+#include "gui/framework/zt_bounded_number.h"
 #include "hardware/fieldbus/zt_hw_addr_generation.h"
 #include "hardware/io_modules/zt_adam_catalogue.h"
 #include "hardware/io_modules/zt_hw_settings_adam_fw_update.h"
@@ -36,15 +37,6 @@ const ZT_HW_Msg_Table<CZT_HW_Settings_Adam> &CZT_HW_Settings_Adam::messages()
         {zt_msg::k_adam_status_reset, T::k_out, T::k_none, nullptr},
     };
     return table;
-}
-
-int CZT_HW_Settings_Adam::cell_number(const QString &text)
-{
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 10);
-    if (!ok)
-        return 0;
-    return value > qulonglong(INT_MAX) ? INT_MAX : int(value);
 }
 
 CZT_HW_Settings_Adam::CZT_HW_Settings_Adam(QWidget *parent, ZT_HW_Form *owner)
@@ -101,10 +93,10 @@ void CZT_HW_Settings_Adam::widgets_to_record()
     for (int i = 0; i < tree()->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *row = tree()->topLevelItem(i);
         ZT_ADAM_Module m;
-        m.m_typ = cell_number(row->text(k_col_type));
-        m.m_id = cell_number(row->text(k_col_id));
+        m.m_typ = zt_cell_number(row->text(k_col_type));
+        m.m_id = zt_cell_number(row->text(k_col_id));
         m.m_str_guid = row->text(k_col_guid).toUtf8();
-        m.m_priority = cell_number(row->text(k_col_priority));
+        m.m_priority = zt_cell_number(row->text(k_col_priority));
         m.m_str_name = row->text(k_col_name).toUtf8();
         r->m_list_module.append(m);
     }
@@ -202,14 +194,14 @@ void CZT_HW_Settings_Adam::on_status(const QByteArray &text)
         const QList<QByteArray> pieces = part.split(':');
         if (pieces.size() != 2)
             continue;
-        const int id = cell_number(QString::fromLatin1(pieces[0]));
+        const int id = zt_cell_number(QString::fromLatin1(pieces[0]));
         const QString count = QString::fromLatin1(pieces[1]);
         for (int i = 0; i < tree()->topLevelItemCount(); ++i) {
             QTreeWidgetItem *row = tree()->topLevelItem(i);
-            if (cell_number(row->text(k_col_id)) != id)
+            if (zt_cell_number(row->text(k_col_id)) != id)
                 continue;
             row->setText(k_col_errors, count);
-            row->setBackground(k_col_errors, QBrush(cell_number(count) != 0 ? Qt::red : Qt::green));
+            row->setBackground(k_col_errors, QBrush(zt_cell_number(count) != 0 ? Qt::red : Qt::green));
             break;
         }
     }
@@ -240,7 +232,7 @@ void CZT_HW_Settings_Adam::load_module_editors(QTreeWidgetItem *row)
 {
     const bool was = m_updating;
     m_updating = true;
-    ui->m_spinBox_priority->setValue(cell_number(row->text(k_col_priority)));
+    ui->m_spinBox_priority->setValue(zt_cell_number(row->text(k_col_priority)));
     ui->m_lineEdit_name->setText(row->text(k_col_name));
     m_updating = was;
 }
@@ -272,7 +264,7 @@ bool CZT_HW_Settings_Adam::add_module(int type)
         return false;
     int largest = 0;
     for (int i = 0; i < count; ++i)
-        largest = qMax(largest, cell_number(tree()->topLevelItem(i)->text(k_col_id)));
+        largest = qMax(largest, zt_cell_number(tree()->topLevelItem(i)->text(k_col_id)));
     const int id = qMin(largest + 1, zt_adam::k_max_id);
     QTreeWidgetItem *row = create_module_item(type);
     row->setText(k_col_type, num(type));
@@ -352,7 +344,7 @@ void CZT_HW_Settings_Adam::fill_context_menu(QMenu *menu)
     QTreeWidgetItem *current = tree()->currentItem();
     if (!current)
         return;
-    const int type = cell_number(current->text(k_col_type));
+    const int type = zt_cell_number(current->text(k_col_type));
     const QIcon tool(QStringLiteral(":/images/icons/werkzeug.png"));
     menu->addAction(QIcon(QStringLiteral(":/images/icons/addr_hg.png")), tr("Variablen generieren"))
         ->setData(k_tool_generate);
@@ -374,7 +366,7 @@ void CZT_HW_Settings_Adam::run_tool(int tool)
         break;
     case k_tool_firmware:
         if (QTreeWidgetItem *current = tree()->currentItem()) {
-            m_fw->set_module_id(cell_number(current->text(k_col_id)));
+            m_fw->set_module_id(zt_cell_number(current->text(k_col_id)));
             m_fw->show();
         }
         break;
@@ -455,7 +447,7 @@ bool CZT_HW_Settings_Adam::prepare_console()
     ZT_Address_Dock *dock = m_owner ? m_owner->address_dock() : nullptr;
     if (dock && dock->is_modified())
         m_owner->upload_addresses();
-    m_prg->set_module(cell_number(current->text(k_col_id)), cell_number(current->text(k_col_type)),
+    m_prg->set_module(zt_cell_number(current->text(k_col_id)), zt_cell_number(current->text(k_col_type)),
                       current->text(k_col_type_text));
     return true;
 }
@@ -505,7 +497,7 @@ bool CZT_HW_Settings_Adam::generate_current()
         return false;
     {
         ZT_HW_Addr_Generation gen(m_owner);
-        write_module_variables(gen, current->type(), cell_number(current->text(k_col_id)), current->text(k_col_name));
+        write_module_variables(gen, current->type(), zt_cell_number(current->text(k_col_id)), current->text(k_col_name));
     }
     info_box(tr(k_done));
     return true;

@@ -71,8 +71,6 @@ public:
     Ui::CZT_HW_Settings_Adam *form() const { return ui; }
     CZT_HW_Settings_Adam_Prg *console() const { return m_prg; }
     CZT_HW_Settings_Adam_Fw_Update *firmware() const { return m_fw; }
-    // A cell's number: unsigned decimal, anything else 0, capped at INT_MAX.
-    static int cell_number(const QString &text);
 
 protected:
     void record_to_widgets() override;

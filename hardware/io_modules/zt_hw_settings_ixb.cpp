@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 
+#include "gui/framework/zt_bounded_number.h"
 #include "hardware/fieldbus/zt_hw_addr_generation.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "hardware/io_modules/zt_hw_settings_ixb_catalogue.h"
@@ -19,7 +20,6 @@
 #include "ui_zt_hw_settings_ixb.h"
 
 using namespace zt_ixb_page;
-using zt_dmx::read_number;
 
 namespace zt_ixb_page {
 
@@ -52,29 +52,29 @@ const QVector<Column_Row> &columns()
          [](const M &m) { return ixb_utf8(m.m_str_comment); },
          [](M &m, const QString &t) { m.m_str_comment = t.toUtf8(); }},
         {col_typ, "Typ", false, [](const D &d) { return ixb_num(d.m_typ); },
-         [](D &d, const QString &t) { d.m_typ = read_number(t); }, [](const M &m) { return ixb_num(m.m_typ); },
-         [](M &m, const QString &t) { m.m_typ = read_number(t); }},
+         [](D &d, const QString &t) { d.m_typ = zt_cell_number(t); }, [](const M &m) { return ixb_num(m.m_typ); },
+         [](M &m, const QString &t) { m.m_typ = zt_cell_number(t); }},
         {col_options, "Col_Options", false, [](const D &d) { return ixb_utf8(d.m_str_options); },
          [](D &d, const QString &t) { d.m_str_options = t.toUtf8(); },
          [](const M &m) { return ixb_utf8(m.m_str_options); },
          [](M &m, const QString &t) { m.m_str_options = t.toUtf8(); }},
         {col_pos, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "Pos"), true, nullptr, nullptr,
          [](const M &m) { return ixb_num(m.m_position); },
-         [](M &m, const QString &t) { m.m_position = read_number(t); }},
+         [](M &m, const QString &t) { m.m_position = zt_cell_number(t); }},
         {col_priority, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "Priorität"), true,
-         [](const D &d) { return ixb_num(d.m_priority); }, [](D &d, const QString &t) { d.m_priority = read_number(t); },
+         [](const D &d) { return ixb_num(d.m_priority); }, [](D &d, const QString &t) { d.m_priority = zt_cell_number(t); },
          [](const M &m) { return ixb_num(m.m_priority); },
-         [](M &m, const QString &t) { m.m_priority = read_number(t); }},
+         [](M &m, const QString &t) { m.m_priority = zt_cell_number(t); }},
         {col_id, QT_TRANSLATE_NOOP("CZT_HW_Settings_IXB", "ID"), true, [](const D &d) { return ixb_num(d.m_id); },
-         [](D &d, const QString &t) { d.m_id = read_number(t); }, nullptr, nullptr},
+         [](D &d, const QString &t) { d.m_id = zt_cell_number(t); }, nullptr, nullptr},
         {col_comm_typ, "Col_CPU_Commport_Typ", false, [](const D &d) { return ixb_num(d.m_comm_port_typ); },
-         [](D &d, const QString &t) { d.m_comm_port_typ = read_number(t); }, nullptr, nullptr},
+         [](D &d, const QString &t) { d.m_comm_port_typ = zt_cell_number(t); }, nullptr, nullptr},
         {col_comm_name, "Col_CPU_Commport_Name", false, [](const D &d) { return ixb_utf8(d.m_str_com_port); },
          [](D &d, const QString &t) { d.m_str_com_port = t.toUtf8(); }, nullptr, nullptr},
         {col_comm_baud, "Col_CPU_Commport_Baud", false, [](const D &d) { return ixb_num(d.m_comm_baudrate); },
-         [](D &d, const QString &t) { d.m_comm_baudrate = read_number(t); }, nullptr, nullptr},
+         [](D &d, const QString &t) { d.m_comm_baudrate = zt_cell_number(t); }, nullptr, nullptr},
         {col_timeout, "Col_CPU_Timeout", false, [](const D &d) { return ixb_num(d.m_timeout); },
-         [](D &d, const QString &t) { d.m_timeout = read_number(t); }, nullptr, nullptr},
+         [](D &d, const QString &t) { d.m_timeout = zt_cell_number(t); }, nullptr, nullptr},
     };
     return rows;
 }
@@ -250,8 +250,8 @@ void CZT_HW_Settings_IXB::load_item_editors(QTreeWidgetItem *item)
     m_updating = true;
     if (item->type() == k_head) {
         ui->m_stackedWidget->setCurrentIndex(k_page_head);
-        const bool cpu = read_number(item->text(col_typ)) == zt_ixb::k_type_cpu;
-        ui->m_spinBox_cpu_id->setValue(read_number(item->text(col_id)));
+        const bool cpu = zt_cell_number(item->text(col_typ)) == zt_ixb::k_type_cpu;
+        ui->m_spinBox_cpu_id->setValue(zt_cell_number(item->text(col_id)));
         ui->m_spinBox_cpu_id->setEnabled(!cpu);
         if (cpu) {
             ui->m_spinBox_cpu_id->setValue(1);
@@ -259,20 +259,20 @@ void CZT_HW_Settings_IXB::load_item_editors(QTreeWidgetItem *item)
         } else {
             if (ui->m_spinBox_cpu_id->value() < k_ixb_min_coupler_id)
                 ui->m_spinBox_cpu_id->setValue(k_ixb_min_coupler_id);
-            ui->m_comboBox_baud->setCurrentIndex(read_number(item->text(col_comm_baud)));
+            ui->m_comboBox_baud->setCurrentIndex(zt_cell_number(item->text(col_comm_baud)));
         }
         ui->m_comboBox_baud->setEnabled(!cpu);
         ui->m_comboBox_comm_typ->setCurrentIndex(0);
         ui->m_comboBox_comm_typ->setEnabled(false);
         ui->m_lineEdit_cpu_comment->setText(item->text(col_comment));
         ui->m_lineEdit_comm_port->setText(item->text(col_comm_name));
-        ui->m_spinBox_timeout->setValue(read_number(item->text(col_timeout)));
-        ui->m_spinBox_cpu_priority->setValue(read_number(item->text(col_priority)));
+        ui->m_spinBox_timeout->setValue(zt_cell_number(item->text(col_timeout)));
+        ui->m_spinBox_cpu_priority->setValue(zt_cell_number(item->text(col_priority)));
         ui->m_lineEdit_comm_port->setVisible(ui->m_comboBox_comm_typ->currentIndex() == k_ixb_comm_manual);
     } else {
         ui->m_stackedWidget->setCurrentIndex(k_page_module);
         ui->m_lineEdit_io_comment->setText(item->text(col_comment));
-        ui->m_spinBox_io_priority->setValue(read_number(item->text(col_priority)));
+        ui->m_spinBox_io_priority->setValue(zt_cell_number(item->text(col_priority)));
     }
     m_updating = false;
 }
@@ -282,7 +282,7 @@ void CZT_HW_Settings_IXB::store_item_editors(QTreeWidgetItem *item)
     if (item->type() == k_head) {
         ui->m_stackedWidget->setCurrentIndex(k_page_head);
         int id = ui->m_spinBox_cpu_id->value();
-        if (read_number(item->text(col_typ)) == zt_ixb::k_type_cpu)
+        if (zt_cell_number(item->text(col_typ)) == zt_ixb::k_type_cpu)
             id = 1;
         else if (id < k_ixb_min_coupler_id)
             id = k_ixb_min_coupler_id;
@@ -399,7 +399,7 @@ void CZT_HW_Settings_IXB::add_head(int type)
     QTreeWidget *t = ui->m_treeWidget;
     if (type == zt_ixb::k_type_cpu) {
         for (int i = 0; i < t->topLevelItemCount(); ++i)
-            if (read_number(t->topLevelItem(i)->text(col_typ)) == zt_ixb::k_type_cpu) {
+            if (zt_cell_number(t->topLevelItem(i)->text(col_typ)) == zt_ixb::k_type_cpu) {
                 info_box(tr("%1 CPU bereits vorhanden.").arg(QStringLiteral("tarnovalis")));
                 return;
             }
@@ -667,7 +667,7 @@ void CZT_HW_Settings_IXB::generate(QTreeWidgetItem *item)
         // A type that is no number creates only the main group.
         bool ok = false;
         const int type = i->text(col_typ).toInt(&ok);
-        generate_variables(ok ? type : -1, read_number(head->text(col_id)), read_number(i->text(col_pos)),
+        generate_variables(ok ? type : -1, zt_cell_number(head->text(col_id)), zt_cell_number(i->text(col_pos)),
                            i->text(col_comment));
     }
     if (m_owner)

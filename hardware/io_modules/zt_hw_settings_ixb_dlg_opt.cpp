@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QStringList>
 
+#include "gui/framework/zt_bounded_number.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "hardware/io_modules/zt_hw_settings_ixb.h"
 #include "ui_zt_hw_settings_ixb_dlg_opt.h"
@@ -144,7 +145,7 @@ void CZT_HW_Settings_IXB_Dlg_Opt::set_options(int type, const QString &options)
             case k_list_universal:
             case k_list_ptc: {
                 QComboBox *combo = m_combo.at(box++);
-                int index = combo->findData(zt_dmx::read_number(text));
+                int index = combo->findData(zt_cell_number(text));
                 if (index < 0)
                     index = combo->findData(k_sensor_fallback);
                 combo->setCurrentIndex(index);

@@ -27,18 +27,21 @@ void Tst_Bounded_Number::texts_data()
     QTest::addColumn<double>("number");  // zt_number with default 7
     QTest::addColumn<int>("leading");    // zt_leading_int
     QTest::addColumn<double>("leading_number");
-    QTest::newRow("plain") << "12.5" << 12.5 << 12 << 12.5;
-    QTest::newRow("spaces") << "  -3 " << -3.0 << -3 << -3.0;
-    QTest::newRow("empty") << "" << 7.0 << 0 << 0.0;
-    QTest::newRow("nan") << "nan" << 7.0 << 0 << 0.0;
-    QTest::newRow("inf") << "inf" << 7.0 << 0 << 0.0;
-    QTest::newRow("-inf") << "-inf" << 7.0 << 0 << 0.0;
-    QTest::newRow("1e308") << "1e308" << 1e308 << 1 << 1.0;
-    QTest::newRow("1e309 overflows") << "1e309" << 7.0 << 1 << 1.0;
-    QTest::newRow("-1e9") << "-1e9" << -1e9 << -1 << -1.0;
-    QTest::newRow("digits beyond int") << "99999999999999" << 99999999999999.0 << INT_MAX << 99999999999999.0;
-    QTest::newRow("negative beyond int") << "-99999999999999" << -99999999999999.0 << INT_MIN << -99999999999999.0;
-    QTest::newRow("trailing rest") << "4px" << 7.0 << 4 << 4.0;
+    QTest::addColumn<int>("cell");       // zt_cell_number
+    QTest::newRow("plain") << "12.5" << 12.5 << 12 << 12.5 << 0;
+    QTest::newRow("spaces") << "  -3 " << -3.0 << -3 << -3.0 << 0;
+    QTest::newRow("empty") << "" << 7.0 << 0 << 0.0 << 0;
+    QTest::newRow("nan") << "nan" << 7.0 << 0 << 0.0 << 0;
+    QTest::newRow("inf") << "inf" << 7.0 << 0 << 0.0 << 0;
+    QTest::newRow("-inf") << "-inf" << 7.0 << 0 << 0.0 << 0;
+    QTest::newRow("1e308") << "1e308" << 1e308 << 1 << 1.0 << 0;
+    QTest::newRow("1e309 overflows") << "1e309" << 7.0 << 1 << 1.0 << 0;
+    QTest::newRow("-1e9") << "-1e9" << -1e9 << -1 << -1.0 << 0;
+    QTest::newRow("digits beyond int") << "99999999999999" << 99999999999999.0 << INT_MAX << 99999999999999.0 << INT_MAX;
+    QTest::newRow("negative beyond int") << "-99999999999999" << -99999999999999.0 << INT_MIN << -99999999999999.0 << 0;
+    QTest::newRow("trailing rest") << "4px" << 7.0 << 4 << 4.0 << 0;
+    QTest::newRow("cell digits") << "250" << 250.0 << 250 << 250.0 << 250;
+    QTest::newRow("cell plus sign") << "+3" << 3.0 << 3 << 3.0 << 3;
 }
 
 void Tst_Bounded_Number::texts()
@@ -51,6 +54,8 @@ void Tst_Bounded_Number::texts()
     QCOMPARE(zt_leading_int(text), leading);
     QCOMPARE(zt_leading_int(text.toLatin1()), leading);
     QCOMPARE(zt_leading_number(text), leading_number);
+    QFETCH(int, cell);
+    QCOMPARE(zt_cell_number(text), cell);
     // The framework's text reader is the same reading with default 0.
     QCOMPARE(text_to_double(text), zt_number(text, 0.0));
 }
