@@ -1,6 +1,7 @@
 #include "address/zt_dlg_dock_address_item.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QIcon>
 #include <QTreeWidget>
 
@@ -32,11 +33,20 @@ QString addr_item_ug_text(const ZT_Addr &a)
     return QStringLiteral("%1/%2/%3 ").arg(uint32_t(a.hg)).arg(uint32_t(a.mg)).arg(uint32_t(a.ug));
 }
 
+// One icon per resource for every item: a QIcon made from its file reads
+// the file again, which costs more than the rest of the item.
 void addr_item_icon(QTreeWidgetItem *item, bool marked, const char *icon)
 {
-    zt_init_icon_resources();
-    if (marked)
-        item->setIcon(0, QIcon(QLatin1String(icon)));
+    if (!marked)
+        return;
+    // Kept to the end of the process, past the application object.
+    static auto *icons = new QHash<QByteArray, QIcon>;
+    auto it = icons->constFind(QByteArray(icon));
+    if (it == icons->constEnd()) {
+        zt_init_icon_resources();
+        it = icons->insert(QByteArray(icon), QIcon(QLatin1String(icon)));
+    }
+    item->setIcon(0, *it);
 }
 
 ZT_Addr_Tree *addr_item_store_tree()

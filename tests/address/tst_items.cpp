@@ -117,6 +117,20 @@ private slots:
         QVERIFY(item);
         QCOMPARE(!item->icon(0).isNull(), icon);
     }
+    // Items of one kind share one icon, read once.
+    void icons_shared()
+    {
+        add(1000, 0, 1, "a");
+        add(1000, 0, 2, "b");
+        add(1001, 0, 1, "c");
+        fill();
+        const qint64 ug = find_ug_item(m_tree.get(), 1000, 0, 1)->icon(0).cacheKey();
+        QCOMPARE(find_ug_item(m_tree.get(), 1000, 0, 2)->icon(0).cacheKey(), ug);
+        QCOMPARE(find_ug_item(m_tree.get(), 1001, 0, 1)->icon(0).cacheKey(), ug);
+        QCOMPARE(find_hg_item(m_tree.get(), 1000)->icon(0).cacheKey(),
+                 find_hg_item(m_tree.get(), 1001)->icon(0).cacheKey());
+        QVERIFY(find_hg_item(m_tree.get(), 1000)->icon(0).cacheKey() != ug);
+    }
 
     void sort_order()
     {
