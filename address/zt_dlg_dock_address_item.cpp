@@ -41,7 +41,7 @@ void addr_item_icon(QTreeWidgetItem *item, bool marked, const char *icon)
         return;
     // Kept to the end of the process, past the application object.
     static auto *icons = new QHash<QByteArray, QIcon>;
-    auto it = icons->constFind(QByteArray(icon));
+    auto it = icons->constFind(QByteArray::fromRawData(icon, int(qstrlen(icon))));
     if (it == icons->constEnd()) {
         zt_init_icon_resources();
         it = icons->insert(QByteArray(icon), QIcon(QLatin1String(icon)));
