@@ -92,6 +92,7 @@ public:
             ::close(m_listen);
     }
     quint16 port() const { return m_port; }
+    double rate() const { return m_rate; }
     void stop() { m_stop = true; }
     long long sent() const { return m_sent; }
 
@@ -354,6 +355,8 @@ Result finish(Paint_Watch &watch, Paced_Sender &sender, qint64 start, qint64 end
               long long applied_at_start, qint64 rss_start, double seconds)
 {
     Result r;
+    // read before the percentiles' copies of the measurements are made
+    r.grown_mb = double(rss_bytes() - rss_start) / 1e6;
     const double s = double(end - start) / 1e9;
     r.offered = double(sender.sent() - sent_at_start) / s;
     r.arrived = double(watch.applied - applied_at_start) / s;
@@ -365,7 +368,6 @@ Result finish(Paint_Watch &watch, Paced_Sender &sender, qint64 start, qint64 end
         (watch.at_ns[i] < mid ? first : second).push_back(watch.latency_ms[i]);
     r.p99_first = percentile(first, 0.99);
     r.p99_second = percentile(second, 0.99);
-    r.grown_mb = double(rss_bytes() - rss_start) / 1e6;
     r.painted_share = watch.applied ? double(watch.painted) / double(watch.applied) : 0;
     r.paints_per_s = double(watch.paints) / seconds;
     r.held = r.arrived >= 0.97 * r.offered && r.offered > 0 && r.p99 < 250 &&
@@ -377,6 +379,13 @@ Result finish(Paint_Watch &watch, Paced_Sender &sender, qint64 start, qint64 end
 Result measure(Paint_Watch &watch, Paced_Sender &sender, double seconds)
 {
     watch.measure_from = now_ns() + 1000000000LL;
+    // The measurements' own room is taken (and touched) before the resident
+    // set is read: it is not the program's growth.
+    const size_t room = size_t(sender.rate() * (seconds + 2) * 1.1);
+    watch.latency_ms.assign(room, 0);
+    watch.at_ns.assign(room, 0);
+    watch.latency_ms.clear();
+    watch.at_ns.clear();
     pump_until(watch.measure_from);
     const long long sent0 = sender.sent(), applied0 = watch.applied;
     const qint64 rss0 = rss_bytes();

@@ -716,6 +716,9 @@ void CZT_Gui_Control::keyReleaseEvent(QKeyEvent *event)
 void CZT_Gui_Control::paintEvent(QPaintEvent *event)
 {
     (void)event;
+    // in play nothing but a drop frame or the selection is drawn here
+    if (!m_drop_target && !m_selected && host()->play())
+        return;
     QPainter p(this);
     const int W = width(), H = height();
     p.setRenderHint(QPainter::Antialiasing, true);

@@ -86,23 +86,102 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Value::property_rows() const
     return {{look, 0}, {look, 3}, {look, 4}, width_row, {value, 6}, {value, 7}, {value, 8}};
 }
 
+// The value changes with every telegram, the rest with the properties: the
+// layers below and above the value are drawn once into pixmaps and composed.
+bool CZT_Gui_Control_App_Value::Face_Key::operator==(const Face_Key &o) const
+{
+    return size == o.size && ratio == o.ratio && bg == o.bg && line_width == o.line_width &&
+           transparency == o.transparency && align == o.align && offs_x == o.offs_x && offs_y == o.offs_y &&
+           value_left == o.value_left && scale == o.scale && app_mode == o.app_mode && rect_text == o.rect_text &&
+           caption == o.caption && font == o.font;
+}
+
+CZT_Gui_Control_App_Value::Face_Key CZT_Gui_Control_App_Value::face_key() const
+{
+    Face_Key k;
+    k.size = size();
+    k.ratio = devicePixelRatioF();
+    k.bg = m_color_bg.rgba();
+    k.line_width = m_line_width;
+    k.transparency = m_record.m_transparenz;
+    k.align = m_record.m_align;
+    k.offs_x = m_record.m_text_offs_x;
+    k.offs_y = m_record.m_text_offs_y;
+    k.value_left = m_rect_value.left();
+    k.scale = page_scale();
+    k.app_mode = host()->app_mode();
+    k.rect_text = m_rect_text;
+    k.caption = m_caption;
+    k.font = m_font;
+    return k;
+}
+
+void CZT_Gui_Control_App_Value::paint_under(QPainter &p)
+{
+    begin_tile_paint(p, m_color_bg);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(separator_pen(m_color_bg));
+    draw_separator(p, m_rect_value.left());
+}
+
+void CZT_Gui_Control_App_Value::paint_value(QPainter &p)
+{
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    p.setFont(m_font);
+    p.setOpacity(1.0);
+    p.setPen(tile_pen(m_color_font, m_line_width));
+    p.drawText(m_rect_value.adjusted(0, 0, -int(0.05 * width()), 0), Qt::AlignRight | Qt::AlignVCenter, m_str_value);
+}
+
+void CZT_Gui_Control_App_Value::paint_over(QPainter &p)
+{
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    p.setFont(m_font);
+    p.setOpacity(1.0);
+    p.setPen(tile_pen(m_color_font, m_line_width));
+    draw_shaded_edge(p, m_color_bg);
+    if (m_rect_text.right() >= m_rect_text.left())
+        draw_text(p, m_caption, m_rect_text.adjusted(5, 0, 0, 0));
+}
+
+void CZT_Gui_Control_App_Value::paint_direct(QPainter &p)
+{
+    paint_under(p);
+    paint_value(p);
+    paint_over(p);
+}
+
 void CZT_Gui_Control_App_Value::paintEvent(QPaintEvent *event)
 {
+    const Face_Key key = face_key();
+    if (m_face_under.isNull() || !(key == m_face_key)) {
+        const QSize pixels = (QSizeF(key.size) * key.ratio).toSize();
+        for (QPixmap *layer : {&m_face_under, &m_face_over}) {
+            *layer = QPixmap(pixels);
+            layer->setDevicePixelRatio(key.ratio);
+            layer->fill(Qt::transparent);
+            QPainter lp(layer);
+            if (layer == &m_face_under)
+                paint_under(lp);
+            else
+                paint_over(lp);
+        }
+        m_face_key = key;
+        ++m_face_builds;
+    }
     {
         QPainter p(this);
-        const int w = width(), h = height();
-        begin_tile_paint(p, m_color_bg);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(separator_pen(m_color_bg));
-        draw_separator(p, m_rect_value.left());
-        p.setFont(m_font);
-        p.setOpacity(1.0);
-        p.setPen(tile_pen(m_color_font, m_line_width));
-        p.drawText(m_rect_value.adjusted(0, 0, -int(0.05 * w), 0), Qt::AlignRight | Qt::AlignVCenter, m_str_value);
-        draw_shaded_edge(p, m_color_bg);
-        if (m_rect_text.right() >= m_rect_text.left())
-            draw_text(p, m_caption, m_rect_text.adjusted(5, 0, 0, 0));
-        (void)h;
+        p.drawPixmap(0, 0, m_face_under);
+        paint_value(p);
+        p.drawPixmap(0, 0, m_face_over);
     }
     CZT_Gui_Control_App_Tile::paintEvent(event);
+}
+
+void CZT_Gui_Control_App_Value::hideEvent(QHideEvent *event)
+{
+    // a page not shown keeps no pixmaps
+    m_face_under = QPixmap();
+    m_face_over = QPixmap();
+    CZT_Gui_Control_App_Tile::hideEvent(event);
 }

@@ -51,6 +51,9 @@ class Tst_Tile_Shots : public QObject {
     Q_OBJECT
 private slots:
     void value_tile();
+    void value_tile_face_data();
+    void value_tile_face();
+    void value_tile_face_follows();
     void switch_off_and_on();
     void page_change_with_icon_and_value();
     void page_change_narrow();
@@ -79,6 +82,128 @@ void Tst_Tile_Shots::value_tile()
     // the separator at the value area's left edge, lighter than the panel
     const QColor sep = img.pixelColor(tile.m_rect_value.left(), 40);
     QVERIFY(sep.lightness() > QColor(0x19, 0x19, 0x19).lightness() + 5);
+}
+
+namespace {
+// The tile painted by its paintEvent (no window background) over a colour.
+QImage render_over(QWidget *w, const QColor &under)
+{
+    QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(under);
+    w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img;
+}
+
+// The largest difference of a colour channel between two images.
+int max_difference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = qMax(worst, qMax(qAbs(qRed(p) - qRed(q)), qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)))));
+        }
+    return worst;
+}
+} // namespace
+
+void Tst_Tile_Shots::value_tile_face_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("transparency");
+    QTest::addColumn<QByteArray>("width_param");
+    QTest::newRow("opaque") << 300 << 80 << 100 << QByteArray("3");
+    QTest::newRow("half transparent") << 300 << 80 << 50 << QByteArray("3");
+    QTest::newRow("value only") << 60 << 30 << 100 << QByteArray("8");
+    QTest::newRow("tiny") << 12 << 8 << 80 << QByteArray("3");
+}
+
+void Tst_Tile_Shots::value_tile_face()
+{
+    // The face drawn once and composed with the value looks as the tile
+    // drawn in one pass does.
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(int, transparency);
+    QFETCH(QByteArray, width_param);
+    Tile_World world;
+    world.add_addr(3, 1, 1, "Temp", 14, 21);
+    ZT_GUI_Control r = tile_record(112, w, h);
+    r.m_str_font = k_font;
+    r.m_transparenz = transparency;
+    set_addr(r, 0, ZT_Addr(3, 1, 1));
+    set_param(r, 0, "Temperatur");
+    set_param(r, 6, "%d °C");
+    set_param(r, 9, width_param);
+    CZT_Gui_Control_App_Value tile(world.page(), r);
+    tile.apply_properties();
+    const QColor under(40, 90, 160);
+    const QImage composed = render_over(&tile, under);
+    QImage direct(tile.size(), QImage::Format_ARGB32_Premultiplied);
+    direct.fill(under);
+    {
+        QPainter p(&direct);
+        tile.paint_direct(p);
+    }
+    QCOMPARE(tile.m_face_builds, 1);
+    const int worst = max_difference(composed, direct);
+    QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
+    // the face was drawn: the panel's colour shows where it is opaque
+    if (transparency == 100 && w >= 300)
+        QVERIFY(near(composed.pixelColor(150, 10), QColor(0x19, 0x19, 0x19)));
+}
+
+void Tst_Tile_Shots::value_tile_face_follows()
+{
+    // A new value redraws only the value; a new colour, size or caption
+    // redraws the face; a hidden tile keeps no face.
+    Tile_World world;
+    world.add_addr(3, 1, 1, "Temp", 14, 21);
+    ZT_GUI_Control r = tile_record(112, 300, 80);
+    r.m_str_font = k_font;
+    set_addr(r, 0, ZT_Addr(3, 1, 1));
+    set_param(r, 0, "Temperatur");
+    set_param(r, 6, "%d °C");
+    CZT_Gui_Control_App_Value tile(world.page(), r);
+    tile.apply_properties();
+    const QColor under(40, 90, 160);
+    const QImage first = render_over(&tile, under);
+    ZT_Addr_Tgm tgm;
+    tgm.m_cmd = ZT_TGM_CMD_WRITE;
+    tgm.m_addr_group = ZT_Addr(3, 1, 1);
+    world.m_store->m_addr_tree.find_addr_db(ZT_Addr(3, 1, 1))->set_value(35);
+    QVERIFY(tile.on_telegram(tgm));
+    QCOMPARE(tile.m_str_value, QStringLiteral("35 °C"));
+    const QImage second = render_over(&tile, under);
+    QCOMPARE(tile.m_face_builds, 1);
+    QVERIFY(first != second);
+    QImage direct(tile.size(), QImage::Format_ARGB32_Premultiplied);
+    direct.fill(under);
+    {
+        QPainter p(&direct);
+        tile.paint_direct(p);
+    }
+    QVERIFY(max_difference(second, direct) <= 3);
+
+    set_param(tile.m_record, 3, "800000");
+    tile.apply_properties();
+    const QImage red = shot(&tile, "value_face_red");
+    QCOMPARE(tile.m_face_builds, 2);
+    QVERIFY(near(red.pixelColor(150, 10), QColor(0x80, 0, 0)));
+
+    tile.m_caption = QStringLiteral("Außen");
+    render_over(&tile, under);
+    QCOMPARE(tile.m_face_builds, 3);
+    tile.resize(200, 60);
+    render_over(&tile, under);
+    QCOMPARE(tile.m_face_builds, 4);
+
+    tile.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tile));
+    tile.hide();
+    render_over(&tile, under);
+    QCOMPARE(tile.m_face_builds, 5);
 }
 
 void Tst_Tile_Shots::switch_off_and_on()
