@@ -41,6 +41,7 @@ static void zt_house_state_init_resource_file()
     Q_INIT_RESOURCE(house_state_rgbw_icons);
     Q_INIT_RESOURCE(house_state_hmlo_icons);
     Q_INIT_RESOURCE(house_state_weather_icons);
+    Q_INIT_RESOURCE(house_state_shading_icons);
 }
 
 namespace {

@@ -152,6 +152,7 @@ private slots:
     void link_menu_without_blocks();
     void status_icons_data();
     void status_icons();
+    void icons_in_resources();
     void tap_toggles_enable();
     void load_without_defaults();
     void params_exchange();
@@ -321,7 +322,7 @@ void Tst_Shading::status_icons_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QColor>("overlay");
-    const QColor on(40, 134, 67), off(128, 128, 128), grey(90, 90, 90), yellow(255, 204, 0);
+    const QColor on(0x28, 0x86, 0x43), off(0x6b, 0x6b, 0x6b), grey(0x9e, 0x9e, 0x9e), yellow(0xe0, 0xa8, 0x00);
     QTest::newRow("0 off") << 0 << 0 << off << grey;
     QTest::newRow("0 on") << 1 << 0 << on << grey;
     QTest::newRow("35 on") << 1 << 35 << on << QColor(Qt::white);
@@ -339,12 +340,64 @@ void Tst_Shading::status_icons()
     f.tile->on_port_value(nullptr, 0, enable);
     f.tile->on_port_value(nullptr, 11, status);
     const QImage img = f.tile->grab().toImage();
-    QCOMPARE(QColor(img.pixel(100, 40)), background);
-    // The three overlay marks, brightness, sun angle, sun height.
+    // The badge beside the window and the window's frame, the icons scaled
+    // from 128 to 200 pixels.
+    QCOMPARE(QColor(img.pixel(20, 100)), background);
+    QCOMPARE(QColor(img.pixel(53, 60)), enable ? QColor(Qt::white) : QColor(0xc4, 0xc4, 0xc4));
+    const QList<QColor> marks{QColor(0x9e, 0x9e, 0x9e), QColor(Qt::white), QColor(0xe0, 0xa8, 0x00)};
+    // The three overlays along the badge's lower strip: brightness, sun angle,
+    // sun height, each in its own square and only in the state's colour.
+    const double scale = 200.0 / 128;
     for (int slot = 0; slot < 3; ++slot) {
-        const int x = int(200 * (0.12 + 0.28 * slot + 0.1));
-        QCOMPARE(QColor(img.pixel(x, int(200 * 0.72))), overlay);
+        const QRect square(int((12 + 36 * slot) * scale), int(76 * scale), int(32 * scale), int(32 * scale));
+        QMap<QRgb, int> count;
+        for (int y = square.top(); y <= square.bottom(); ++y)
+            for (int x = square.left(); x <= square.right(); ++x)
+                ++count[img.pixel(x, y) | 0xff000000u];
+        for (const QColor &c : marks) {
+            const int n = count.value(c.rgb());
+            QVERIFY2(c == overlay ? n > 100 : n == 0,
+                     qPrintable(QStringLiteral("slot %1: %2 pixels of %3").arg(slot).arg(n).arg(c.name())));
+        }
     }
+}
+
+// Every picture the tile and its parameters popup ask for, in every state
+// and on every page, is in the resources.
+void Tst_Shading::icons_in_resources()
+{
+    Shading_Fixture f(2);
+    QVERIFY(f.ok);
+    for (int status : {0, 35, 256})
+        for (int enable : {0, 1}) {
+            f.tile->on_port_value(nullptr, 0, enable);
+            f.tile->on_port_value(nullptr, 11, status);
+            f.tile->grab();
+        }
+    Rec r;
+    r.m_brightness_enabled = 1;
+    r.m_temperature_enabled = 1;
+    r.m_auto_lock_enabled = 1;
+    QVERIFY(f.open_params(r.serialize()));
+    for (int status : {0, 0xff})
+        for (int page = 0; page < 3; ++page) {
+            f.tile->on_port_value(nullptr, 11, status);
+            f.params()->m_page = page;
+            f.params()->grab();
+        }
+    QStringList missing;
+    int shading = 0;
+    const QMap<QString, QPixmap> &asked = f.world.m_host.m_pixmap_cache;
+    for (auto it = asked.begin(); it != asked.end(); ++it) {
+        if (it.key().startsWith(QLatin1String(":/images/icons/besch_")))
+            ++shading;
+        if (it.value().isNull())
+            missing.append(it.key());
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+    // The 25 "besch_" pictures of the tile and popup were all asked for.
+    QCOMPARE(shading, 25);
+    QVERIFY(asked.contains(QStringLiteral(":/images/icons/sonne_gelb.png")));
 }
 
 void Tst_Shading::tap_toggles_enable()
