@@ -8,15 +8,12 @@
 import math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_library_icons import OUTLINE, polyline, render, rounded_rect, triangle, union
+from make_library_icons import OUTLINE, circle, polyline, render, rounded_rect, triangle, union
 
 FRAME = (0x5a, 0x5a, 0x5a)
 SCREEN = (0xff, 0xff, 0xff)
 SELECTED = (0x3d, 0x7c, 0xc9)
 GREEN = (0x3a, 0xa8, 0x4f)
-
-def circle(cx, cy, r):
-    return lambda px, py: math.hypot(px - cx, py - cy) - r
 
 def page(path, portrait, screen):
     # A tablet: a thick frame around the screen, upright or lying.

@@ -54,6 +54,9 @@ def arc(cx, cy, radius, half, a0, a1):
         return min(ends)
     return d
 
+def circle(cx, cy, r):
+    return lambda px, py: math.hypot(px - cx, py - cy) - r
+
 def union(*fs):
     return lambda px, py: min(f(px, py) for f in fs)
 

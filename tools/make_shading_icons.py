@@ -8,7 +8,7 @@
 import math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_library_icons import arc, polyline, render, rounded_rect, triangle, union
+from make_library_icons import arc, circle, polyline, render, rounded_rect, triangle, union
 
 SLATE = (0x43, 0x4b, 0x51)
 GREY = (0x6b, 0x6b, 0x6b)
@@ -18,10 +18,6 @@ AMBER = (0xa8, 0x78, 0x00)
 GREEN = (0x28, 0x86, 0x43)
 RED = (0xc6, 0x28, 0x28)
 WHITE = (0xff, 0xff, 0xff)
-
-
-def circle(cx, cy, r):
-    return lambda px, py: math.hypot(px - cx, py - cy) - r
 
 
 def ring(cx, cy, r, half):
