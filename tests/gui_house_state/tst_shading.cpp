@@ -131,6 +131,10 @@ QByteArray text_of(const QByteArray &message)
     return s < 0 ? QByteArray() : message.mid(s + 1);
 }
 
+// The state icon's badge and overlay colours.
+const QColor k_badge_on(0x28, 0x86, 0x43), k_badge_off(0x6b, 0x6b, 0x6b);
+const QColor k_mark_grey(0x9e, 0x9e, 0x9e), k_mark_white(Qt::white), k_mark_yellow(0xe0, 0xa8, 0x00);
+
 bool save_shot38(QWidget *w, const QString &name)
 {
     QDir().mkpath(QStringLiteral("/tmp/shots/i38"));
@@ -322,12 +326,11 @@ void Tst_Shading::status_icons_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QColor>("overlay");
-    const QColor on(0x28, 0x86, 0x43), off(0x6b, 0x6b, 0x6b), grey(0x9e, 0x9e, 0x9e), yellow(0xe0, 0xa8, 0x00);
-    QTest::newRow("0 off") << 0 << 0 << off << grey;
-    QTest::newRow("0 on") << 1 << 0 << on << grey;
-    QTest::newRow("35 on") << 1 << 35 << on << QColor(Qt::white);
-    QTest::newRow("256 off") << 0 << 256 << off << yellow;
-    QTest::newRow("256 on") << 1 << 256 << on << yellow;
+    QTest::newRow("0 off") << 0 << 0 << k_badge_off << k_mark_grey;
+    QTest::newRow("0 on") << 1 << 0 << k_badge_on << k_mark_grey;
+    QTest::newRow("35 on") << 1 << 35 << k_badge_on << k_mark_white;
+    QTest::newRow("256 off") << 0 << 256 << k_badge_off << k_mark_yellow;
+    QTest::newRow("256 on") << 1 << 256 << k_badge_on << k_mark_yellow;
 }
 
 void Tst_Shading::status_icons()
@@ -344,7 +347,6 @@ void Tst_Shading::status_icons()
     // from 128 to 200 pixels.
     QCOMPARE(QColor(img.pixel(20, 100)), background);
     QCOMPARE(QColor(img.pixel(53, 60)), enable ? QColor(Qt::white) : QColor(0xc4, 0xc4, 0xc4));
-    const QList<QColor> marks{QColor(0x9e, 0x9e, 0x9e), QColor(Qt::white), QColor(0xe0, 0xa8, 0x00)};
     // The three overlays along the badge's lower strip: brightness, sun angle,
     // sun height, each in its own square and only in the state's colour.
     const double scale = 200.0 / 128;
@@ -354,7 +356,7 @@ void Tst_Shading::status_icons()
         for (int y = square.top(); y <= square.bottom(); ++y)
             for (int x = square.left(); x <= square.right(); ++x)
                 ++count[img.pixel(x, y) | 0xff000000u];
-        for (const QColor &c : marks) {
+        for (const QColor &c : {k_mark_grey, k_mark_white, k_mark_yellow}) {
             const int n = count.value(c.rgb());
             QVERIFY2(c == overlay ? n > 100 : n == 0,
                      qPrintable(QStringLiteral("slot %1: %2 pixels of %3").arg(slot).arg(n).arg(c.name())));
