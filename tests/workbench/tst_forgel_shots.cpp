@@ -1,5 +1,5 @@
 // Screenshots of the workbench window in German, English and Russian: each
-// view, the menu "Ansicht" and the tray menu. Saved to /tmp/shots/i75/.
+// view, the menus "Ansicht", "Bearbeiten" and "Extras" and the tray menu. Saved to /tmp/shots/i75/.
 #include <QtTest>
 
 #include <QMenu>
@@ -59,16 +59,19 @@ void Tst_Forgel_Shots::shots()
             QCoreApplication::processEvents();
             QVERIFY(w.grab().save(dir + QStringLiteral("view_%1_%2.png").arg(view).arg(lang)));
         }
-        QMenu *menu = w.init_gui()->m_menus[CZT_Forgel_Main_Init_Gui::k_menu_view];
-        menu->popup(QPoint(0, 0));
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QVERIFY(menu->grab().save(dir + QStringLiteral("menu_view_%1.png").arg(lang)));
-        menu->hide();
-        QMenu *extras = w.init_gui()->m_menus[CZT_Forgel_Main_Init_Gui::k_menu_extras];
-        extras->popup(QPoint(0, 0));
-        QVERIFY(QTest::qWaitForWindowExposed(extras));
-        QVERIFY(extras->grab().save(dir + QStringLiteral("menu_extras_%1.png").arg(lang)));
-        extras->hide();
+        const struct {
+            int menu;
+            const char *name;
+        } menus[] = {{CZT_Forgel_Main_Init_Gui::k_menu_view, "view"},
+                     {CZT_Forgel_Main_Init_Gui::k_menu_edit, "edit"},
+                     {CZT_Forgel_Main_Init_Gui::k_menu_extras, "extras"}};
+        for (const auto &m : menus) {
+            QMenu *menu = w.init_gui()->m_menus[m.menu];
+            menu->popup(QPoint(0, 0));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            QVERIFY(menu->grab().save(dir + QStringLiteral("menu_%1_%2.png").arg(QLatin1String(m.name), lang)));
+            menu->hide();
+        }
         QMenu *tray = w.tray_menu();
         tray->popup(QPoint(0, 0));
         QVERIFY(QTest::qWaitForWindowExposed(tray));

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "address/zt_dlg_dock_address.h"
 #include "gui/framework/zt_gui_control_factory.h"
@@ -218,8 +219,10 @@ void Tst_Forgel_Window::action_rows()
         // The service entries follow the service's state instead.
         if (row.menu.where != 6)
             QVERIFY2(a->isEnabled() == enabled, row.text);
-        const bool image = row.icon[0] && QFile::exists(QStringLiteral(":/images/icons/") + QLatin1String(row.icon));
-        QCOMPARE(a->icon().isNull(), !image);
+        // Every image the table names is compiled in, so no button falls back to its text.
+        if (row.icon[0])
+            QVERIFY2(QFile::exists(QStringLiteral(":/images/icons/") + QLatin1String(row.icon)), row.icon);
+        QCOMPARE(a->icon().isNull(), !row.icon[0]);
         if (row.standard_key)
             QCOMPARE(a->shortcut(), QKeySequence(QKeySequence::StandardKey(row.standard_key)));
         else if (row.key)
@@ -235,6 +238,11 @@ void Tst_Forgel_Window::action_rows()
                 QVERIFY2(bars[p.where]->actions().contains(a), row.text);
         }
     }
+    // The status bar's buttons carry their images too.
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(g->m_button_search),
+                               static_cast<QAbstractButton *>(g->m_button_diag),
+                               static_cast<QAbstractButton *>(g->m_button_target)})
+        QVERIFY2(!b->icon().pixmap(16, 16).isNull(), qPrintable(b->text()));
     // Menus in table order, separators where the table puts them.
     auto texts = [](QMenu *m) {
         QStringList t;
