@@ -32,6 +32,17 @@ QPixmap lamp_icon(const QColor &c)
     return pm;
 }
 
+// A value tile "Temperatur" of address 3/1/1 shown as "%d °C".
+ZT_GUI_Control value_record(int w, int h)
+{
+    ZT_GUI_Control r = tile_record(112, w, h);
+    r.m_str_font = k_font;
+    set_addr(r, 0, ZT_Addr(3, 1, 1));
+    set_param(r, 0, "Temperatur");
+    set_param(r, 6, "%d °C");
+    return r;
+}
+
 QImage shot(QWidget *w, const QString &name)
 {
     const QImage img = w->grab().toImage();
@@ -68,11 +79,7 @@ void Tst_Tile_Shots::value_tile()
 {
     Tile_World world;
     world.add_addr(3, 1, 1, "Temp", 14, 21);
-    ZT_GUI_Control r = tile_record(112, 300, 80);
-    r.m_str_font = k_font;
-    set_addr(r, 0, ZT_Addr(3, 1, 1));
-    set_param(r, 0, "Temperatur");
-    set_param(r, 6, "%d °C");
+    ZT_GUI_Control r = value_record(300, 80);
     CZT_Gui_Control_App_Value tile(world.page(), r);
     tile.apply_properties();
     tile.show();
@@ -91,6 +98,16 @@ QImage render_over(QWidget *w, const QColor &under)
     QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(under);
     w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img;
+}
+
+// The value tile drawn in one pass over a colour.
+QImage render_direct(CZT_Gui_Control_App_Value &tile, const QColor &under)
+{
+    QImage img(tile.size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(under);
+    QPainter p(&img);
+    tile.paint_direct(p);
     return img;
 }
 
@@ -129,23 +146,14 @@ void Tst_Tile_Shots::value_tile_face()
     QFETCH(QByteArray, width_param);
     Tile_World world;
     world.add_addr(3, 1, 1, "Temp", 14, 21);
-    ZT_GUI_Control r = tile_record(112, w, h);
-    r.m_str_font = k_font;
+    ZT_GUI_Control r = value_record(w, h);
     r.m_transparenz = transparency;
-    set_addr(r, 0, ZT_Addr(3, 1, 1));
-    set_param(r, 0, "Temperatur");
-    set_param(r, 6, "%d °C");
     set_param(r, 9, width_param);
     CZT_Gui_Control_App_Value tile(world.page(), r);
     tile.apply_properties();
     const QColor under(40, 90, 160);
     const QImage composed = render_over(&tile, under);
-    QImage direct(tile.size(), QImage::Format_ARGB32_Premultiplied);
-    direct.fill(under);
-    {
-        QPainter p(&direct);
-        tile.paint_direct(p);
-    }
+    const QImage direct = render_direct(tile, under);
     QCOMPARE(tile.m_face_builds, 1);
     const int worst = max_difference(composed, direct);
     QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
@@ -160,11 +168,7 @@ void Tst_Tile_Shots::value_tile_face_follows()
     // redraws the face; a hidden tile keeps no face.
     Tile_World world;
     world.add_addr(3, 1, 1, "Temp", 14, 21);
-    ZT_GUI_Control r = tile_record(112, 300, 80);
-    r.m_str_font = k_font;
-    set_addr(r, 0, ZT_Addr(3, 1, 1));
-    set_param(r, 0, "Temperatur");
-    set_param(r, 6, "%d °C");
+    ZT_GUI_Control r = value_record(300, 80);
     CZT_Gui_Control_App_Value tile(world.page(), r);
     tile.apply_properties();
     const QColor under(40, 90, 160);
@@ -178,12 +182,7 @@ void Tst_Tile_Shots::value_tile_face_follows()
     const QImage second = render_over(&tile, under);
     QCOMPARE(tile.m_face_builds, 1);
     QVERIFY(first != second);
-    QImage direct(tile.size(), QImage::Format_ARGB32_Premultiplied);
-    direct.fill(under);
-    {
-        QPainter p(&direct);
-        tile.paint_direct(p);
-    }
+    const QImage direct = render_direct(tile, under);
     QVERIFY(max_difference(second, direct) <= 3);
 
     set_param(tile.m_record, 3, "800000");
