@@ -538,12 +538,18 @@ struct ZT_Field_Index {
         }
     }
 
-    // First start of pattern (plen bytes, the last its 0x02) at or after
-    // from, else the first start; -1 when there is none.
-    long long find(const char *pattern, size_t plen, uint64_t from) const
+    // A head of hn bytes (eight or more, no marker) is given by its last
+    // eight bytes l8 and its first hn - 8 bytes at lead.
+    bool head_at(uint32_t stx, const char *lead, size_t hn) const
     {
-        const size_t kn = plen - 1;
-        const uint64_t l8 = load8(pattern + kn - 8);
+        return stx >= hn && equal_bytes(data + stx - hn, lead, hn - 8);
+    }
+
+    // First start of the head at or after from, else the first start; -1
+    // when there is none.
+    long long find(const char *lead, size_t hn, uint64_t l8, uint64_t from) const
+    {
+        const size_t kn = hn;
         size_t s = slot_of(l8, shift);
         while (table[s].first != k_none && table[s].last8 != l8)
             s = (s + 1) & mask;
@@ -554,7 +560,7 @@ struct ZT_Field_Index {
         // marker before the 0x02, inside the head.
         long long first = -1;
         uint32_t stx = slot.first_stx & ~k_more;
-        if (stx >= kn && equal_bytes(data + stx - kn, pattern, kn)) {
+        if (head_at(stx, lead, hn)) {
             if (stx - kn >= from)
                 return (long long)(stx - kn);
             first = (long long)(stx - kn);
@@ -563,7 +569,7 @@ struct ZT_Field_Index {
             return first;
         for (uint32_t i = entries[slot.first].next; i != k_none; i = entries[i].next) {
             stx = entries[i].stx & ~k_more;
-            if (stx < kn || !equal_bytes(data + stx - kn, pattern, kn))
+            if (!head_at(stx, lead, hn))
                 continue;
             const uint64_t start = stx - kn;
             if (start >= from)
@@ -578,10 +584,9 @@ struct ZT_Field_Index {
     // few after it (the first match there is the first start at or after
     // from), then a few before it (a match alone in its group is the only
     // start). *near is the entry of the last answer, a hint.
-    long long find_near(const char *pattern, size_t plen, uint64_t from, uint32_t *near) const
+    long long find_near(const char *lead, size_t hn, uint64_t l8, uint64_t from, uint32_t *near) const
     {
-        const size_t kn = plen - 1;
-        const uint64_t l8 = load8(pattern + kn - 8);
+        const size_t kn = hn;
         const size_t n = entries.size();
         // pos: the first entry whose 0x02 is at or after from
         const auto before_from = [&](size_t i) { return (entries[i].stx & ~k_more) < from; };
@@ -604,8 +609,7 @@ struct ZT_Field_Index {
             pos = lo;
         }
         const auto matches = [&](size_t i) {
-            const uint32_t stx = entries[i].stx & ~k_more;
-            return entries[i].last8 == l8 && stx >= kn && equal_bytes(data + stx - kn, pattern, kn);
+            return entries[i].last8 == l8 && head_at(entries[i].stx & ~k_more, lead, hn);
         };
         const size_t ahead = std::min(n, pos + k_near_entries);
         for (size_t i = pos; i < ahead; ++i) {
@@ -622,7 +626,7 @@ struct ZT_Field_Index {
             *near = uint32_t(i - 1);
             return (long long)((entries[i - 1].stx & ~k_more) - kn);
         }
-        return find(pattern, plen, from);
+        return find(lead, hn, l8, from);
     }
     static constexpr size_t k_near_entries = 4;
 };
@@ -643,13 +647,16 @@ thread_local Index_Scope *t_index_scope = nullptr;
 constexpr int k_index_min_text = 1024;
 constexpr int k_index_after_searches = 3;
 
-// The index answer for the pattern when one is at hand (p: the start or
+// The index answer for key and suffix when one is at hand (p: the start or
 // -1); false when the text is scanned instead.
-bool indexed_search(const QByteArray &text, ZT_Key key, const char *pattern, size_t plen, uint64_t from,
-                    long long *p)
+bool indexed_search(const QByteArray &text, ZT_Key key, const char *suffix, size_t sn, uint64_t from, long long *p)
 {
     Index_Scope *scope = t_index_scope;
-    if (!scope || scope->text != &text || plen < 9 || text.size() < k_index_min_text)
+    const size_t kn = size_t(key.n), hn = kn + sn;
+    // the head's last eight bytes from the key and the suffix (a suffix of
+    // up to eight bytes is one stored word; a head of a short key with a
+    // longer suffix is left to the scan)
+    if (!scope || scope->text != &text || hn < 8 || sn > 8 || kn < 8 - sn || text.size() < k_index_min_text)
         return false;
     // keys with markers of their own are left to the scan (the suffix
     // holds none); the key is read, not the pattern just written from it
@@ -661,7 +668,23 @@ bool indexed_search(const QByteArray &text, ZT_Key key, const char *pattern, siz
         scope->index.build(text);
         scope->built = true;
     }
-    *p = scope->index.find_near(pattern, plen, from, &scope->near);
+    uint64_t l8;
+    if (sn == 0) {
+        l8 = load8(key.p + kn - 8);
+    } else {
+        // the suffix's bytes one by one: they were stored so, and a wider
+        // load of them would wait for the stores
+        uint64_t sw = 0;
+        for (size_t i = sn; i-- > 0;)
+            sw = (sw << 8) | uint8_t(suffix[i]);
+        if (sn == 8)
+            l8 = sw;
+        else if (kn >= 8)
+            l8 = (load8(key.p + kn - 8) >> (8 * sn)) | (sw << (8 * (8 - sn)));
+        else
+            return false;
+    }
+    *p = scope->index.find_near(key.p, hn, l8, from, &scope->near);
     return true;
 }
 
@@ -671,11 +694,11 @@ __attribute__((noinline)) bool find_field_searched(const QByteArray &text, ZT_Ke
 {
     const size_t plen = size_t(key.n) + sn + 1;
     const uint64_t before = g_record_read_cursor;
-    char buf[256];
-    QByteArray spill;
-    const char *pattern = build_pattern(key, suffix, sn, buf, sizeof buf, spill);
     long long p = -1;
-    if (!indexed_search(text, key, pattern, plen, before, &p)) {
+    if (!indexed_search(text, key, suffix, sn, before, &p)) {
+        char buf[256];
+        QByteArray spill;
+        const char *pattern = build_pattern(key, suffix, sn, buf, sizeof buf, spill);
         p = find_head(text, pattern, plen, size_t(before), size_t(text.size()));
         // Else only a start before the cursor is left to find.
         if (p < 0 && before != 0)

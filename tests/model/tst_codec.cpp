@@ -60,6 +60,7 @@ private slots:
     void parse_lookups_match_plain_search_data();
     void parse_lookups_match_plain_search();
     void random_parse_lookups_match_plain_search();
+    void random_parse_lookups_wide_suffixes_match_plain_search();
     void out_of_order_parse_is_linear();
     void number_getters_data();
     void number_getters();
@@ -292,10 +293,16 @@ namespace {
 struct Random_Lookups {
     QRandomGenerator rng;
     QList<QByteArray> keys;
+    QList<int> indices; // when given, the indices drawn from (else -1 and 0..11)
     int checked = 0, found = 0;
 
     QByteArray key() { return keys[rng.bounded(keys.size())]; }
-    int index() { return rng.bounded(4) == 0 ? -1 : rng.bounded(12); }
+    int index()
+    {
+        if (!indices.isEmpty())
+            return indices[rng.bounded(indices.size())];
+        return rng.bounded(4) == 0 ? -1 : rng.bounded(12);
+    }
     QByteArray record(int min_fields, int max_fields, int max_value)
     {
         QByteArray text;
@@ -462,6 +469,26 @@ void TstCodec::random_parse_lookups_match_plain_search()
     // The same inside a parse, on records long enough for its index.
     Random_Lookups t{QRandomGenerator(20261216),
                      {"m_x", "m_list_addr.addr.m_use_it", "m_str_name", "name", "m_data", "r.m_data", "m_list.m_value"}};
+    for (int round = 0; round < 60; ++round) {
+        Reader r;
+        r.reads = [&](const QByteArray &text) { t.probe(text, 80); };
+        r.set_text(t.record(40, 200, 30));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(t.found > t.checked / 4);
+    QVERIFY(t.found < t.checked);
+}
+
+void TstCodec::random_parse_lookups_wide_suffixes_match_plain_search()
+{
+    // Inside a parse, with short and long keys and suffixes of every width
+    // around eight bytes ("_1234567", "_-123456" and one byte more), so that
+    // a head's last eight bytes come from the key, the suffix or both.
+    Random_Lookups t{QRandomGenerator(20261217),
+                     {"k", "ab", "m_x", "m_data", "r.m_data", "m_list.m_value", "alue_123"},
+                     {-1, 0, 7, 123, 4567, 65432, 123456, 1234567, 7654321, 12345678, 2147483647, -1234, -12345,
+                      -123456, -1234567, -2147483647 - 1}};
     for (int round = 0; round < 60; ++round) {
         Reader r;
         r.reads = [&](const QByteArray &text) { t.probe(text, 80); };
