@@ -810,8 +810,49 @@ int zt_atoi(const char *p, int n)
     return int(v);
 }
 
+// The "%f" form: an optional '-', one to nine digits, a point and six
+// digits (n bytes, at most 17). *v its value as the general plain-decimal
+// reading below gives it; false for every other text.
+inline bool read_fixed_six(const char *p, int n, double *v)
+{
+    if (n < 8 || n > 17 || p[n - 7] != '.')
+        return false;
+    // the six decimals eight at a time: the word's two lowest bytes (the
+    // point and the byte before it) are dropped
+    constexpr uint64_t zeros = 0x3030303030303030ull;
+    constexpr uint64_t six = 0xFFFFFFFFFFFF0000ull;
+    const uint64_t word = load8(p + n - 8) & six;
+    // every byte of the six a digit: 0x30 to 0x39
+    if ((word & 0xF0F0F0F0F0F00000ull) != (zeros & six))
+        return false;
+    const uint64_t d = word - (zeros & six);
+    if (((d + 0x0606060606060606ull) & 0xF0F0F0F0F0F00000ull) != 0)
+        return false;
+    uint64_t x = d * 10 + (d >> 8);
+    x = (((x & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+         (((x >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+        32;
+    const bool negative = p[0] == '-';
+    const int begin = negative ? 1 : 0, end = n - 7;
+    if (end - begin < 1 || end - begin > 9)
+        return false;
+    uint64_t whole = 0;
+    for (int i = begin; i < end; ++i) {
+        const unsigned c = unsigned(p[i] - '0');
+        if (c > 9u)
+            return false;
+        whole = whole * 10 + c;
+    }
+    const double r = double(whole * 1000000u + (x & 0xFFFFFFFFu)) / 1e6;
+    *v = negative ? -r : r;
+    return true;
+}
+
 double zt_strtod(const char *p, int n)
 {
+    double fixed;
+    if (read_fixed_six(p, n, &fixed))
+        return fixed;
     // A plain decimal of at most 15 digits is its digits as an integer
     // divided by a power of ten: both exact, so the one division rounds as
     // strtod does.

@@ -175,6 +175,21 @@ void TstCodec::decimal_reading_data()
             t.insert(t.size() - int(rng.bounded(quint32(digits))), '.');
         QTest::newRow(("random " + QByteArray::number(i) + " " + t).constData()) << t;
     }
+    // the "%f" form (up to ten whole digits, six decimals), whole and with
+    // one byte of it replaced by a byte near the digits or a marker
+    const char near[] = {'/', ':', '.', '-', '+', ' ', 'e', 'a', '\0', '\x02', '\x03', '\xb0', '\xb9'};
+    for (int i = 0; i < 600; ++i) {
+        const int whole = 1 + int(rng.bounded(10));
+        QByteArray t = rng.bounded(3) ? "" : "-";
+        for (int d = 0; d < whole + 6; ++d) {
+            if (d == whole)
+                t += '.';
+            t += char('0' + rng.bounded(10));
+        }
+        if (i % 2)
+            t[int(rng.bounded(quint32(t.size())))] = near[rng.bounded(int(sizeof near))];
+        QTest::newRow(("fixed " + QByteArray::number(i)).constData()) << t;
+    }
 }
 
 void TstCodec::decimal_reading()
