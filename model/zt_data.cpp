@@ -459,12 +459,13 @@ struct ZT_Field_Index {
         uint32_t stx;  // offset of the 0x02 (a text is below 2 GB); k_more set: not alone in its group
         uint32_t next; // next entry of the group, or k_none
     };
-    // A quarter of a cache line: the group's first entry and its 0x02's
-    // offset, so that a group of one entry is answered from its slot.
+    // The group's first entry and a tag of its last eight bytes (other
+    // bits of them than those that chose the slot): eight bytes, so that
+    // the table is half as large to clear and to probe; the entry holds
+    // the bytes themselves.
     struct Slot {
-        uint64_t last8;
         uint32_t first; // k_none: empty
-        uint32_t first_stx; // k_more set: the group has more entries
+        uint32_t tag;
     };
     static constexpr uint32_t k_more = 0x80000000u;
     static constexpr uint32_t k_none = 0xFFFFFFFFu;
@@ -477,6 +478,17 @@ struct ZT_Field_Index {
     int shift = 64;
 
     static size_t slot_of(uint64_t last8, int shift) { return size_t((last8 * 0x9E3779B97F4A7C15ull) >> shift); }
+    static uint32_t tag_of(uint64_t last8) { return uint32_t((last8 * 0xC2B2AE3D27D4EB4Full) >> 32); }
+
+    // The slot of the group of last8, or the empty slot where it would go.
+    size_t probe(uint64_t last8) const
+    {
+        const uint32_t tag = tag_of(last8);
+        size_t s = slot_of(last8, shift);
+        while (table[s].first != k_none && (table[s].tag != tag || entries[table[s].first].last8 != last8))
+            s = (s + 1) & mask;
+        return s;
+    }
 
     void build(const QByteArray &text)
     {
@@ -520,21 +532,18 @@ struct ZT_Field_Index {
             --shift;
         }
         mask = cap - 1;
-        table.assign(cap, Slot{0, k_none, 0});
+        table.assign(cap, Slot{k_none, 0});
         // from the last entry back, each put at the front of its group: the
         // groups' chains run in text order
         for (uint32_t i = uint32_t(entries.size()); i-- > 0;) {
             const uint64_t l8 = entries[i].last8;
-            size_t s = slot_of(l8, shift);
-            while (table[s].first != k_none && table[s].last8 != l8)
-                s = (s + 1) & mask;
-            Slot &slot = table[s];
+            Slot &slot = table[probe(l8)];
             entries[i].next = slot.first;
             if (slot.first != k_none) {
                 entries[i].stx |= k_more;
                 entries[slot.first].stx |= k_more;
             }
-            slot = Slot{l8, i, entries[i].stx};
+            slot = Slot{i, tag_of(l8)};
         }
     }
 
@@ -550,22 +559,20 @@ struct ZT_Field_Index {
     long long find(const char *lead, size_t hn, uint64_t l8, uint64_t from) const
     {
         const size_t kn = hn;
-        size_t s = slot_of(l8, shift);
-        while (table[s].first != k_none && table[s].last8 != l8)
-            s = (s + 1) & mask;
-        const Slot &slot = table[s];
+        const Slot &slot = table[probe(l8)];
         if (slot.first == k_none)
             return -1;
+        const uint32_t first_stx = entries[slot.first].stx;
         // The pattern holds no marker: bytes equal to it lie after the
         // marker before the 0x02, inside the head.
         long long first = -1;
-        uint32_t stx = slot.first_stx & ~k_more;
+        uint32_t stx = first_stx & ~k_more;
         if (head_at(stx, lead, hn)) {
             if (stx - kn >= from)
                 return (long long)(stx - kn);
             first = (long long)(stx - kn);
         }
-        if (!(slot.first_stx & k_more))
+        if (!(first_stx & k_more))
             return first;
         for (uint32_t i = entries[slot.first].next; i != k_none; i = entries[i].next) {
             stx = entries[i].stx & ~k_more;
