@@ -558,19 +558,18 @@ struct ZT_Field_Index {
     // when there is none.
     long long find(const char *lead, size_t hn, uint64_t l8, uint64_t from) const
     {
-        const size_t kn = hn;
         const Slot &slot = table[probe(l8)];
         if (slot.first == k_none)
             return -1;
         const uint32_t first_stx = entries[slot.first].stx;
-        // The pattern holds no marker: bytes equal to it lie after the
+        // The head holds no marker: bytes equal to it lie after the
         // marker before the 0x02, inside the head.
         long long first = -1;
         uint32_t stx = first_stx & ~k_more;
         if (head_at(stx, lead, hn)) {
-            if (stx - kn >= from)
-                return (long long)(stx - kn);
-            first = (long long)(stx - kn);
+            if (stx - hn >= from)
+                return (long long)(stx - hn);
+            first = (long long)(stx - hn);
         }
         if (!(first_stx & k_more))
             return first;
@@ -578,7 +577,7 @@ struct ZT_Field_Index {
             stx = entries[i].stx & ~k_more;
             if (!head_at(stx, lead, hn))
                 continue;
-            const uint64_t start = stx - kn;
+            const uint64_t start = stx - hn;
             if (start >= from)
                 return (long long)start;
             if (first < 0)
@@ -593,7 +592,6 @@ struct ZT_Field_Index {
     // start). *near is the entry of the last answer, a hint.
     long long find_near(const char *lead, size_t hn, uint64_t l8, uint64_t from, uint32_t *near) const
     {
-        const size_t kn = hn;
         const size_t n = entries.size();
         // pos: the first entry whose 0x02 is at or after from
         const auto before_from = [&](size_t i) { return (entries[i].stx & ~k_more) < from; };
@@ -620,9 +618,9 @@ struct ZT_Field_Index {
         };
         const size_t ahead = std::min(n, pos + k_near_entries);
         for (size_t i = pos; i < ahead; ++i) {
-            if (matches(i) && (entries[i].stx & ~k_more) - kn >= from) {
+            if (matches(i) && (entries[i].stx & ~k_more) - hn >= from) {
                 *near = uint32_t(i);
-                return (long long)((entries[i].stx & ~k_more) - kn);
+                return (long long)((entries[i].stx & ~k_more) - hn);
             }
         }
         for (size_t i = pos, k = 0; i > 0 && k < k_near_entries; --i, ++k) {
@@ -631,7 +629,7 @@ struct ZT_Field_Index {
             if (entries[i - 1].stx & k_more)
                 break;
             *near = uint32_t(i - 1);
-            return (long long)((entries[i - 1].stx & ~k_more) - kn);
+            return (long long)((entries[i - 1].stx & ~k_more) - hn);
         }
         return find(lead, hn, l8, from);
     }
@@ -660,9 +658,9 @@ bool indexed_search(const QByteArray &text, ZT_Key key, const char *suffix, size
 {
     Index_Scope *scope = t_index_scope;
     const size_t kn = size_t(key.n), hn = kn + sn;
-    // the head's last eight bytes from the key and the suffix (a suffix of
-    // up to eight bytes is one stored word; a head of a short key with a
-    // longer suffix is left to the scan)
+    // the head's last eight bytes come from the key and the suffix (a
+    // suffix over eight bytes, or a key too short to give the rest, is
+    // left to the scan)
     if (!scope || scope->text != &text || hn < 8 || sn > 8 || kn < 8 - sn || text.size() < k_index_min_text)
         return false;
     // keys with markers of their own are left to the scan (the suffix

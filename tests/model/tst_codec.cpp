@@ -89,6 +89,18 @@ void TstCodec::field_writers_data()
     QTest::newRow("c string") << make_field("k", "abc", -1) << fx("k^abc|");
     QTest::newRow("suffix -1") << make_index_suffix(-1) << QByteArray();
     QTest::newRow("suffix 7") << make_index_suffix(7) << QByteArray("_7");
+    // index suffixes of every length, from both writers
+    QList<qint64> indices{0, 2147483647, -2147483647 - 1, -2};
+    for (qint64 p = 10; p <= 1000000000; p *= 10)
+        indices << p - 1 << p << -(p - 1) << -p;
+    for (qint64 ix : indices) {
+        const int i = int(ix);
+        const QByteArray want = "key_" + QByteArray::number(i) + "\x02" "5\x03";
+        ZT_Text_Writer w;
+        w.field("key", 5, i);
+        QTest::newRow(("writer index " + QByteArray::number(i)).constData()) << w.take() << want;
+        QTest::newRow(("append index " + QByteArray::number(i)).constData()) << make_field("key", 5, i) << want;
+    }
 }
 
 void TstCodec::field_writers()
@@ -479,11 +491,11 @@ void TstCodec::parse_lookups_match_plain_search()
     }
 }
 
-void TstCodec::random_parse_lookups_match_plain_search()
+namespace {
+// Lookups inside the parses of 60 random records long enough for the
+// parse's index, checked against the plain rule.
+void probe_inside_parses(Random_Lookups &t)
 {
-    // The same inside a parse, on records long enough for its index.
-    Random_Lookups t{QRandomGenerator(20261216),
-                     {"m_x", "m_list_addr.addr.m_use_it", "m_str_name", "name", "m_data", "r.m_data", "m_list.m_value"}};
     for (int round = 0; round < 60; ++round) {
         Reader r;
         r.reads = [&](const QByteArray &text) { t.probe(text, 80); };
@@ -493,6 +505,15 @@ void TstCodec::random_parse_lookups_match_plain_search()
     }
     QVERIFY(t.found > t.checked / 4);
     QVERIFY(t.found < t.checked);
+}
+} // namespace
+
+void TstCodec::random_parse_lookups_match_plain_search()
+{
+    // The same inside a parse, on records long enough for its index.
+    Random_Lookups t{QRandomGenerator(20261216),
+                     {"m_x", "m_list_addr.addr.m_use_it", "m_str_name", "name", "m_data", "r.m_data", "m_list.m_value"}};
+    probe_inside_parses(t);
 }
 
 void TstCodec::random_parse_lookups_wide_suffixes_match_plain_search()
@@ -504,15 +525,7 @@ void TstCodec::random_parse_lookups_wide_suffixes_match_plain_search()
                      {"k", "ab", "m_x", "m_data", "r.m_data", "m_list.m_value", "alue_123"},
                      {-1, 0, 7, 123, 4567, 65432, 123456, 1234567, 7654321, 12345678, 2147483647, -1234, -12345,
                       -123456, -1234567, -2147483647 - 1}};
-    for (int round = 0; round < 60; ++round) {
-        Reader r;
-        r.reads = [&](const QByteArray &text) { t.probe(text, 80); };
-        r.set_text(t.record(40, 200, 30));
-        if (QTest::currentTestFailed())
-            return;
-    }
-    QVERIFY(t.found > t.checked / 4);
-    QVERIFY(t.found < t.checked);
+    probe_inside_parses(t);
 }
 
 void TstCodec::out_of_order_parse_is_linear()
