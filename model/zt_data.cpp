@@ -78,22 +78,6 @@ inline bool has_marker_byte(uint64_t x)
     return ((y - ones) & ~y & (ones * 0x80)) != 0;
 }
 
-// One of the n bytes at p is 0x02 or 0x03 (eight at a time, the last word
-// overlapping).
-inline bool has_marker(const char *p, size_t n)
-{
-    if (n < 8) {
-        for (size_t i = 0; i < n; ++i)
-            if (uint8_t(p[i] - '\x02') <= 1)
-                return true;
-        return false;
-    }
-    for (size_t i = 0; i + 8 < n; i += 8)
-        if (has_marker_byte(load8(p + i)))
-            return true;
-    return has_marker_byte(load8(p + n - 8));
-}
-
 inline bool equal_bytes(const char *a, const char *b, size_t n)
 {
     if (n >= 8) {
@@ -663,16 +647,6 @@ bool indexed_search(const QByteArray &text, ZT_Key key, const char *suffix, size
     // left to the scan)
     if (!scope || scope->text != &text || hn < 8 || sn > 8 || kn < 8 - sn || text.size() < k_index_min_text)
         return false;
-    // keys with markers of their own are left to the scan (the suffix
-    // holds none); the key is read, not the pattern just written from it
-    if (has_marker(key.p, size_t(key.n)))
-        return false;
-    if (!scope->built || scope->index.data != text.constData() || scope->index.size != text.size()) {
-        if (++scope->searches <= k_index_after_searches)
-            return false;
-        scope->index.build(text);
-        scope->built = true;
-    }
     uint64_t l8;
     if (sn == 0) {
         l8 = load8(key.p + kn - 8);
@@ -688,6 +662,17 @@ bool indexed_search(const QByteArray &text, ZT_Key key, const char *suffix, size
             l8 = (load8(key.p + kn - 8) >> (8 * sn)) | (sw << (8 * (8 - sn)));
         else
             return false;
+    }
+    // Every start of a head whose last eight bytes hold no marker ends at
+    // an entry of the index (a marker earlier in the key is compared as
+    // any byte); other heads are left to the scan. The suffix holds none.
+    if (has_marker_byte(l8))
+        return false;
+    if (!scope->built || scope->index.data != text.constData() || scope->index.size != text.size()) {
+        if (++scope->searches <= k_index_after_searches)
+            return false;
+        scope->index.build(text);
+        scope->built = true;
     }
     *p = scope->index.find_near(key.p, hn, l8, from, &scope->near);
     return true;

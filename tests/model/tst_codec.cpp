@@ -320,7 +320,7 @@ namespace {
 struct Random_Lookups {
     QRandomGenerator rng;
     QList<QByteArray> keys;
-    QList<int> indices; // when given, the indices drawn from (else -1 and 0..11)
+    QList<int> indices{}; // when given, the indices drawn from (else -1 and 0..11)
     int checked = 0, found = 0;
 
     QByteArray key() { return keys[rng.bounded(keys.size())]; }
@@ -520,9 +520,11 @@ void TstCodec::random_parse_lookups_wide_suffixes_match_plain_search()
 {
     // Inside a parse, with short and long keys and suffixes of every width
     // around eight bytes ("_1234567", "_-123456" and one byte more), so that
-    // a head's last eight bytes come from the key, the suffix or both.
+    // a head's last eight bytes come from the key, the suffix or both; keys
+    // holding a 0x03 early and in their last eight bytes.
     Random_Lookups t{QRandomGenerator(20261217),
-                     {"k", "ab", "m_x", "m_data", "r.m_data", "m_list.m_value", "alue_123"},
+                     {"k", "ab", "m_x", "m_data", "r.m_data", "m_list.m_value", "alue_123",
+                      QByteArray("m_\x03" "list.m_value"), QByteArray("m_list.m_\x03" "va")},
                      {-1, 0, 7, 123, 4567, 65432, 123456, 1234567, 7654321, 12345678, 2147483647, -1234, -12345,
                       -123456, -1234567, -2147483647 - 1}};
     probe_inside_parses(t);
