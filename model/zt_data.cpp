@@ -353,13 +353,14 @@ QByteArray ZT_Text_Writer::take()
 namespace {
 void append_put(QByteArray &out, ZT_Key key, int index, const char *value, int n)
 {
-    const int sn = zt_suffix_length(index);
+    char suffix[16];
+    const int sn = zt_format_suffix(suffix, index);
     const int old = out.size();
     const int add = key.n + sn + n + 2;
     if (out.capacity() < old + add)
         out.reserve(std::max(2 * (old + add), 256));
     out.resize(old + add);
-    ZT_Text_Writer::put_at(out.data() + old, key, index, sn, value, n);
+    ZT_Text_Writer::put_at(out.data() + old, key, suffix, sn, value, n);
 }
 } // namespace
 

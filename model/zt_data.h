@@ -77,16 +77,6 @@ inline int zt_format_suffix(char *buf, int index)
     return 1 + zt_format_signed(buf + 1, index);
 }
 
-// Length of "_<index>"; 0 for index -1.
-inline int zt_suffix_length(int index)
-{
-    if (index == -1)
-        return 0;
-    const uint32_t v = index < 0 ? 0u - uint32_t(index) : uint32_t(index);
-    return 2 + (index < 0) + (v >= 10u) + (v >= 100u) + (v >= 1000u) + (v >= 10000u) + (v >= 100000u) +
-           (v >= 1000000u) + (v >= 10000000u) + (v >= 100000000u) + (v >= 1000000000u);
-}
-
 // Builds a record text field by field in one growing buffer (the fields as
 // append_field writes them).
 class ZT_Text_Writer {
@@ -126,33 +116,22 @@ private:
     char *grow(int n);
     void put(ZT_Key key, int index, const char *value, int n)
     {
-        const int sn = zt_suffix_length(index);
+        char suffix[16];
+        const int sn = zt_format_suffix(suffix, index);
         const int add = key.n + sn + n + 2;
         char *d = m_size + add <= m_capacity ? m_data + m_size : grow(add);
-        put_at(d, key, index, sn, value, n);
+        put_at(d, key, suffix, sn, value, n);
         m_size += add;
     }
 
 public:
-    // Writes key, "_<index>" (sn bytes: zt_suffix_length), 0x02, value,
-    // 0x03 at d (key.n + sn + n + 2 bytes). The index digits go straight to
-    // their place, last first.
-    static void put_at(char *d, ZT_Key key, int index, int sn, const char *value, int n)
+    // Writes key, suffix, 0x02, value, 0x03 at d (key.n + sn + n + 2 bytes).
+    static void put_at(char *d, ZT_Key key, const char *suffix, int sn, const char *value, int n)
     {
         std::memcpy(d, key.p, size_t(key.n));
         d += key.n;
-        if (sn > 0) {
-            d[0] = '_';
-            if (index < 0)
-                d[1] = '-';
-            uint32_t v = index < 0 ? 0u - uint32_t(index) : uint32_t(index);
-            char *e = d + sn;
-            do {
-                *--e = char('0' + v % 10);
-                v /= 10;
-            } while (v);
-            d += sn;
-        }
+        for (int i = 0; i < sn; ++i)
+            *d++ = suffix[i];
         *d++ = '\x02';
         if (n > 0)
             std::memcpy(d, value, size_t(n));
