@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <cstdlib>
+#include <new>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "model/zt_addr_tgm.h"
 #include "model/zt_eis.h"
@@ -846,6 +851,26 @@ bool ZT_Addr_Tree::set_addr_data(const ZT_Addr &addr, const unsigned char *data)
 }
 
 // ---------------------------------------------------------------- address index
+
+void *zt_table_alloc(size_t bytes)
+{
+    constexpr size_t k_huge = size_t(2) << 20;
+    const size_t align = bytes >= k_huge ? k_huge : 64;
+    const size_t size = (bytes + align - 1) / align * align;
+    void *p = std::aligned_alloc(align, size ? size : align);
+    if (!p)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    if (align == k_huge)
+        madvise(p, size, MADV_HUGEPAGE); // only a hint: without, plain pages
+#endif
+    return p;
+}
+
+void zt_table_free(void *p)
+{
+    std::free(p);
+}
 
 namespace {
 

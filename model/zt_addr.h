@@ -196,6 +196,24 @@ private:
     std::vector<ZT_Addr_MG> m_mg;
 };
 
+// Gives a table of 2 MiB or more its own huge pages where the system offers
+// them (a lookup then misses no page table entry); smaller ones lie on cache lines.
+void *zt_table_alloc(size_t bytes);
+void zt_table_free(void *p);
+template <typename T>
+struct ZT_Table_Alloc {
+    using value_type = T;
+    ZT_Table_Alloc() = default;
+    template <typename U>
+    ZT_Table_Alloc(const ZT_Table_Alloc<U> &) {}
+    T *allocate(size_t n) { return static_cast<T *>(zt_table_alloc(n * sizeof(T))); }
+    void deallocate(T *p, size_t) { zt_table_free(p); }
+    template <typename U>
+    bool operator==(const ZT_Table_Alloc<U> &) const { return true; }
+    template <typename U>
+    bool operator!=(const ZT_Table_Alloc<U> &) const { return false; }
+};
+
 // The project's address tree: an ordered list of main groups. A pointer
 // returned by any operation stays valid until the next insertion or removal.
 class ZT_Addr_Tree {
@@ -271,5 +289,5 @@ private:
     std::vector<ZT_Addr_HG> m_hg;
     uint64_t m_index_gen = 0;
     std::vector<Index_Item> m_index_items;
-    std::vector<Index_Slot> m_index_slots;
+    std::vector<Index_Slot, ZT_Table_Alloc<Index_Slot>> m_index_slots;
 };
