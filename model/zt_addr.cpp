@@ -975,23 +975,24 @@ void ZT_Addr_Tree::rebuild_index()
     m_index_gen = addr_tree_generation();
 }
 
-const ZT_Addr_Tree::Index_Slot *ZT_Addr_Tree::index_find(const ZT_Addr &addr) const
+inline const ZT_Addr_Tree::Index_Slot *ZT_Addr_Tree::index_find(const ZT_Addr &addr) const
 {
     if (m_index_slots.empty())
         return nullptr;
     const size_t mask = m_index_slots.size() - 1;
     size_t s = addr_hash(addr) & mask;
     for (;;) {
+        // an empty slot holds 0/0/0, never asked for
         const Index_Slot &slot = m_index_slots[s];
-        if (slot.count == 0)
-            return nullptr;
         if (slot.key == addr)
             return &slot;
+        if (slot.count == 0)
+            return nullptr;
         s = (s + 1) & mask;
     }
 }
 
-void ZT_Addr_Tree::tgm_targets(const ZT_Addr_Tgm &tgm, const Index_Item **begin, const Index_Item **end)
+inline void ZT_Addr_Tree::tgm_targets(const ZT_Addr_Tgm &tgm, const Index_Item **begin, const Index_Item **end)
 {
     *begin = *end = nullptr;
     if (tgm.m_addr_group.is_null())
@@ -1004,7 +1005,7 @@ void ZT_Addr_Tree::tgm_targets(const ZT_Addr_Tgm &tgm, const Index_Item **begin,
     }
 }
 
-void ZT_Addr_Tree::apply_tgm_to(ZT_Addr_Db *db, const ZT_Addr_Tgm &tgm)
+inline void ZT_Addr_Tree::apply_tgm_to(ZT_Addr_Db *db, const ZT_Addr_Tgm &tgm)
 {
     // Differing data mark the tree changed whatever the command and type;
     // the entry takes them as set_data_from_tgm would. A new value mostly
