@@ -1027,7 +1027,7 @@ QList<ZT_Addr_Db *> ZT_Addr_Tree::apply_tgm(const ZT_Addr_Tgm &tgm)
     tgm_targets(tgm, &it, &end);
     const bool listeners = tgm.m_cmd == ZT_TGM_CMD_RESP || tgm.m_cmd == ZT_TGM_CMD_WRITE;
     for (; it != end; ++it) {
-        if (!it->owner() && !listeners)
+        if (!listeners && !it->owner())
             continue;
         apply_tgm_to(it->db(), tgm);
         out.append(it->db());
@@ -1043,7 +1043,7 @@ int ZT_Addr_Tree::apply_tgm_in_place(const ZT_Addr_Tgm &tgm)
     // The entries lie apart in memory: ask for all their data at once (the
     // type, a line before, is read only when the data differ).
     for (const Index_Item *p = it; p != end; ++p) {
-        if (!p->owner() && !listeners)
+        if (!listeners && !p->owner())
             continue;
         const unsigned char *data = p->db()->m_data;
         for (int line = 0; line < k_addr_data_size; line += 64)
@@ -1051,7 +1051,7 @@ int ZT_Addr_Tree::apply_tgm_in_place(const ZT_Addr_Tgm &tgm)
     }
     int n = 0;
     for (; it != end; ++it) {
-        if (!it->owner() && !listeners)
+        if (!listeners && !it->owner())
             continue;
         apply_tgm_to(it->db(), tgm);
         ++n;
