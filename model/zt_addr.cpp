@@ -1041,14 +1041,23 @@ int ZT_Addr_Tree::apply_tgm_in_place(const ZT_Addr_Tgm &tgm)
     tgm_targets(tgm, &it, &end);
     const bool listeners = tgm.m_cmd == ZT_TGM_CMD_RESP || tgm.m_cmd == ZT_TGM_CMD_WRITE;
     // The entries lie apart in memory: ask for all their data at once (the
-    // type, a line before, is read only when the data differ).
-    for (const Index_Item *p = it; p != end; ++p) {
-        if (!listeners && !p->owner())
-            continue;
-        const unsigned char *data = p->db()->m_data;
+    // type, a line before, is read only when the data differ). The first
+    // three are asked for without a loop whose end would be mispredicted
+    // (the last one again when fewer), listening entries of a read too.
+    const size_t count = size_t(end - it);
+    if (count == 0)
+        return 0;
+    auto fetch = [](const Index_Item &item) {
+        const unsigned char *data = item.db()->m_data;
         for (int line = 0; line < k_addr_data_size; line += 64)
             __builtin_prefetch(data + line);
-    }
+    };
+    const size_t last = count - 1;
+    fetch(it[0]);
+    fetch(it[std::min<size_t>(1, last)]);
+    fetch(it[std::min<size_t>(2, last)]);
+    for (size_t i = 3; i < count; ++i)
+        fetch(it[i]);
     int n = 0;
     for (; it != end; ++it) {
         if (!listeners && !it->owner())
