@@ -874,15 +874,12 @@ void zt_table_free(void *p)
 
 namespace {
 
-inline uint32_t addr_hash(const ZT_Addr &a)
+// The first slot of an address in a table of size = 2^n slots: the numbers
+// packed, multiplied by 2^64 / golden ratio, the top bits taken.
+inline size_t addr_slot(const ZT_Addr &a, size_t size)
 {
-    uint64_t x = uint64_t(uint32_t(a.hg)) * 0x9E3779B97F4A7C15ull;
-    x ^= uint64_t(uint32_t(a.mg)) * 0xC2B2AE3D27D4EB4Full;
-    x ^= uint64_t(uint32_t(a.ug)) * 0x165667B19E3779F9ull;
-    x ^= x >> 29;
-    x *= 0xBF58476D1CE4E5B9ull;
-    x ^= x >> 32;
-    return uint32_t(x);
+    const uint64_t x = uint64_t(uint32_t(a.hg)) << 42 ^ uint64_t(uint32_t(a.mg)) << 21 ^ uint64_t(uint32_t(a.ug));
+    return size_t((x * 0x9E3779B97F4A7C15ull) >> (64 - __builtin_ctzll(size)));
 }
 
 } // namespace
@@ -926,7 +923,7 @@ void ZT_Addr_Tree::rebuild_index()
         const size_t mask = capacity - 1;
         size_t keys = 0;
         for_pairs([&](const ZT_Addr &key, ZT_Addr_Db *, bool) {
-            size_t s = addr_hash(key) & mask;
+            size_t s = addr_slot(key, capacity);
             while (m_index_slots[s].count > 0 && m_index_slots[s].key != key)
                 s = (s + 1) & mask;
             Index_Slot &slot = m_index_slots[s];
@@ -961,7 +958,7 @@ void ZT_Addr_Tree::rebuild_index()
     std::vector<int32_t> filled(m_index_slots.size(), 0);
     const size_t mask = m_index_slots.size() - 1;
     for_each_pair([&](const ZT_Addr &key, ZT_Addr_Db *db, bool owner) {
-        size_t s = addr_hash(key) & mask;
+        size_t s = addr_slot(key, m_index_slots.size());
         while (m_index_slots[s].key != key)
             s = (s + 1) & mask;
         Index_Slot &slot = m_index_slots[s];
@@ -980,7 +977,7 @@ inline const ZT_Addr_Tree::Index_Slot *ZT_Addr_Tree::index_find(const ZT_Addr &a
     if (m_index_slots.empty())
         return nullptr;
     const size_t mask = m_index_slots.size() - 1;
-    size_t s = addr_hash(addr) & mask;
+    size_t s = addr_slot(addr, m_index_slots.size());
     for (;;) {
         // an empty slot holds 0/0/0, never asked for
         const Index_Slot &slot = m_index_slots[s];
