@@ -171,6 +171,7 @@ void CZT_HW_Settings_MBus::record_to_widgets()
     ZT_Settings_MBus *r = mbus();
     QTreeWidget *t = ui->m_treeWidget;
     t->hide();
+    ++m_loads;
     t->clear();
     ui->m_checkbox_useit->setChecked(r && r->m_use_it != 0);
     if (r)
@@ -299,7 +300,8 @@ void CZT_HW_Settings_MBus::edit_port(QTreeWidgetItem *row)
     CZT_HW_Settings_Serial dlg(this);
     dlg.ui->m_label_parity->setText(tr("Parity (stand. gerade)"));
     dlg.set_port_string(row->text(k_col_port));
-    if (dlg.exec() != QDialog::Accepted)
+    const int loads = m_loads;
+    if (dlg.exec() != QDialog::Accepted || loads != m_loads)
         return;
     row->setText(k_col_port, dlg.port_string());
     set_modified(true);
@@ -321,9 +323,11 @@ void CZT_HW_Settings_MBus::edit_data(QTreeWidgetItem *row)
     sync_settings(true);
     ZT_MBus_Meter entry = read_row(row);
     m_data->sync_data(&entry, false);
+    const int loads = m_loads;
     const bool accepted = m_data->exec() == QDialog::Accepted;
     m_data->sync_data(nullptr, false); // the entry ends here
-    if (accepted) {
+    // A reload during the dialog freed the row: the edit is dropped.
+    if (accepted && loads == m_loads) {
         fill_row(row, entry);
         sync_settings(true);
     }
@@ -390,7 +394,10 @@ void CZT_HW_Settings_MBus::on_m_treeWidget_customContextMenuRequested(const QPoi
     QAction *copy = menu.addAction(QIcon(QStringLiteral(":/images/icons/edit_copy.png")), tr("Kopieren"));
     QAction *paste = menu.addAction(QIcon(QStringLiteral(":/images/icons/edit_paste.png")), tr("Einfügen"));
     QAction *remove = menu.addAction(QIcon(QStringLiteral(":/images/icons/cancel.png")), tr("Löschen"));
+    const int loads = m_loads;
     QAction *chosen = menu.exec(QCursor::pos());
+    if (loads != m_loads)
+        return;
     if (chosen == generate)
         generate_row_addresses(row);
     else if (chosen == copy)

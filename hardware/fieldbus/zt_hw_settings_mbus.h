@@ -96,4 +96,5 @@ private:
     CZT_HW_Settings_MBus_Data *m_data = nullptr;
     CZT_HW_Settings_MBus_Search *m_search = nullptr;
     QVector<ZT_MBus_Meter> m_copy; // entries as they were at the copy
+    int m_loads = 0; // table rebuilds; a row taken before a dialog is stale after one
 };

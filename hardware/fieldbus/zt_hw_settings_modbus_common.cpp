@@ -121,6 +121,34 @@ void cell_to_editor(Number_Rule rule, const QString &cell, QWidget *w)
     }
 }
 
+QString stored_cell(Number_Rule rule, const QString &cell, const QWidget *w)
+{
+    switch (rule) {
+    case nr_int: {
+        // An empty or unreadable cell takes the editor's value.
+        bool ok = false;
+        cell.trimmed().toLongLong(&ok);
+        const auto *spin = static_cast<const QSpinBox *>(w);
+        if (ok && spin->value() == qBound(spin->minimum(), cell_int(cell), spin->maximum()))
+            return cell;
+        break;
+    }
+    case nr_real: {
+        bool ok = false;
+        const double value = cell.trimmed().toDouble(&ok);
+        // QDoubleSpinBox rounds to its decimals through this text form.
+        const auto *spin = static_cast<const QDoubleSpinBox *>(w);
+        const double shown = QString::number(value, 'f', spin->decimals()).toDouble();
+        if (ok && std::isfinite(value) && spin->value() == qBound(spin->minimum(), shown, spin->maximum()))
+            return cell;
+        break;
+    }
+    default:
+        break;
+    }
+    return editor_cell(rule, w);
+}
+
 void on_editor_change(QWidget *w, QObject *context, const std::function<void()> &changed)
 {
     if (auto *e = qobject_cast<QLineEdit *>(w))

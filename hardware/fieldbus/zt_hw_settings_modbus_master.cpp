@@ -345,7 +345,7 @@ void CZT_HW_Settings_Modbus_Master::store_item(QTreeWidgetItem *item)
     const int type = item->type() == k_mb_node ? k_mb_node : k_mb_register;
     for (const Master_Column_Row &row : master_columns())
         if (QWidget *w = editor(type, row.column))
-            item->setText(row.column, editor_cell(row.rule, w));
+            item->setText(row.column, stored_cell(row.rule, item->text(row.column), w));
 }
 
 void CZT_HW_Settings_Modbus_Master::edit_column(int type, int column)

@@ -227,7 +227,7 @@ void CZT_HW_Settings_Modbus_Slave::store_register_row(QTreeWidgetItem *row)
 {
     for (const Slave_Column_Row &c : slave_columns())
         if (QWidget *w = m_editors[c.column])
-            row->setText(c.column, editor_cell(c.rule, w));
+            row->setText(c.column, stored_cell(c.rule, row->text(c.column), w));
 }
 
 void CZT_HW_Settings_Modbus_Slave::edit_column(int column)

@@ -257,9 +257,9 @@ void CZT_HW_Settings_Owfs::on_m_toolButton_add_clicked()
         return;
     QMenu menu(this);
     fill_device_menu(&menu);
-    const int id = next_id();
     // A report may replace the list while the menu is open: the entry
-    // keeps its own line.
+    // keeps its own line. A reload may replace the rows too, so the cap
+    // and the next number are taken from the rows as they are afterwards.
     const QAction *chosen = menu.exec(QCursor::pos());
     if (chosen) {
         const Device_Line d = Device_Line::from_text(chosen->data().toString().toUtf8());
@@ -268,6 +268,9 @@ void CZT_HW_Settings_Owfs::on_m_toolButton_add_clicked()
             info_box(tr("Gerät bereits vorhanden."));
             return;
         }
+        if (!add_allowed(ui->m_treeWidget->topLevelItemCount(), ZT_Settings_OWFS::k_max_devices))
+            return;
+        const int id = next_id();
         QTreeWidgetItem *row = new_device_row();
         const QStringList cells = {d.typ, QString::number(id), d.serial, d.name, QStringLiteral("0.0"), d.value};
         for (int c = 0; c < cells.size(); ++c)

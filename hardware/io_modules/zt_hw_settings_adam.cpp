@@ -492,12 +492,18 @@ const char k_done[] = QT_TRANSLATE_NOOP("CZT_HW_Settings_Adam", "Variablen erfol
 
 bool CZT_HW_Settings_Adam::generate_current()
 {
-    QTreeWidgetItem *current = tree()->currentItem();
-    if (!current || !question_box(tr(k_question)))
+    const QTreeWidgetItem *current = tree()->currentItem();
+    if (!current)
+        return false;
+    // Taken before the question: a reload while it is open frees the row.
+    const int type = current->type();
+    const int id = zt_cell_number(current->text(k_col_id));
+    const QString name = current->text(k_col_name);
+    if (!question_box(tr(k_question)))
         return false;
     {
         ZT_HW_Addr_Generation gen(m_owner);
-        write_module_variables(gen, current->type(), zt_cell_number(current->text(k_col_id)), current->text(k_col_name));
+        write_module_variables(gen, type, id, name);
     }
     info_box(tr(k_done));
     return true;

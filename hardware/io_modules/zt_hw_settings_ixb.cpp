@@ -483,7 +483,9 @@ void CZT_HW_Settings_IXB::delete_item(QTreeWidgetItem *item)
     // The editors change only when the current row goes with it.
     QTreeWidgetItem *current = ui->m_treeWidget->currentItem();
     const bool current_goes = current && (current == item || current->parent() == item);
-    // Out of the tree before it goes, without storing it on the way.
+    // Out of the tree before it goes, without storing it on the way. A
+    // command waiting on a dialog holds rows: it must see the change.
+    ++m_loads;
     m_updating = true;
     if (QTreeWidgetItem *parent = item->parent())
         parent->removeChild(item);

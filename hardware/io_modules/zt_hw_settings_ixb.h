@@ -137,7 +137,7 @@ private:
     Ui::CZT_HW_Settings_IXB *ui;
     int m_request = 0;      // the open read-back's number, 0: none
     int m_next_request = 0; // numbers handed out so far
-    // Counts the tree's reloads: a row taken before a menu, question or
+    // Counts the tree's reloads and deletions: a row taken before a menu, question or
     // dialog ran is used after it only when the tree was not rebuilt meanwhile.
     int m_loads = 0;
 };

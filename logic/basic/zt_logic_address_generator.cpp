@@ -374,24 +374,30 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     }
 
     ZT_Addr_Tree &tree = store->m_addr_tree;
-    int existing = 0;
-    QString first;
-    if (desc.exist == ZT_Logic_Gen_Desc::k_exist_range) {
-        for (int i = 0; i < desc.var_count; ++i) {
-            if (desc.vars[i].offset < 0 || !tree.find_addr_db(addresses[i]))
-                continue;
-            if (!existing++)
-                first = QString::fromLatin1(format_addr_text(addresses[i], '/'));
+    // Asks before existing addresses are overwritten; those in `asked` were
+    // asked for already. False: the run ends.
+    const auto overwrite_allowed = [&](const ZT_Logic_Gen_Desc &d, const QList<ZT_Addr> &range,
+                                       const QList<ZT_Addr> &asked) {
+        int existing = 0;
+        QString first;
+        if (d.exist == ZT_Logic_Gen_Desc::k_exist_range) {
+            for (int i = 0; i < d.var_count; ++i) {
+                if (d.vars[i].offset < 0 || asked.contains(range[i]) || !tree.find_addr_db(range[i]))
+                    continue;
+                if (!existing++)
+                    first = QString::fromLatin1(format_addr_text(range[i], '/'));
+            }
+            if (d.absolute_sub_groups && !range.contains(start) && !asked.contains(start) && tree.find_addr_db(start) &&
+                !existing++)
+                first = QString::fromLatin1(format_addr_text(start, '/'));
+        } else if (d.exist == ZT_Logic_Gen_Desc::k_exist_middle && asked.isEmpty()) {
+            if (const ZT_Addr_MG *mg = tree.find_addr_mg(start.hg, start.mg)) {
+                existing = qMax(1, mg->db_count());
+                first = QStringLiteral("%1/%2").arg(start.hg).arg(start.mg);
+            }
         }
-        if (desc.absolute_sub_groups && !addresses.contains(start) && tree.find_addr_db(start) && !existing++)
-            first = QString::fromLatin1(format_addr_text(start, '/'));
-    } else if (desc.exist == ZT_Logic_Gen_Desc::k_exist_middle) {
-        if (const ZT_Addr_MG *mg = tree.find_addr_mg(start.hg, start.mg)) {
-            existing = qMax(1, mg->db_count());
-            first = QStringLiteral("%1/%2").arg(start.hg).arg(start.mg);
-        }
-    }
-    if (existing > 0) {
+        if (existing == 0)
+            return true;
         int answer = 0;
         const QString text = existing == 1
                                  ? gtr("Adresse %1 bereits vorhanden, überschreiben?").arg(first)
@@ -400,9 +406,10 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
                                        .arg(first);
         if (!box(block, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, &answer))
             return false;
-        if (answer != QMessageBox::Yes)
-            return false;
-    }
+        return answer == QMessageBox::Yes;
+    };
+    if (!overwrite_allowed(desc, addresses, {}))
+        return false;
     if (desc.kind == ZT_Logic_Gen_Desc::k_start_address && desc.memory_after_checks)
         memory = entered;
     const bool apply_again =
@@ -413,10 +420,15 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     if (apply_again && has_members) {
         block->rebuild_pins();
         rows.reset(new ZT_Logic_Gen_Rows(row, logic_generator_members(block, row), context));
+        // `desc` went with the old rows.
+        const QList<ZT_Addr> asked = addresses;
         if (!generator_range(rows->desc(), start, &addresses)) {
             invalid_box(block);
             return false;
         }
+        // Rows the new count added are asked for as the first ones were.
+        if (!overwrite_allowed(rows->desc(), addresses, asked))
+            return false;
     }
     const ZT_Logic_Gen_Desc &written = rows->desc();
 
@@ -451,7 +463,7 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
                 db.m_data_signed = v.data_signed ? 1 : 0;
                 if (v.listen_offset >= 0)
                     db.add_listen_address(
-                        ZT_Addr(start.hg, start.mg, (desc.absolute_sub_groups ? 0 : start.ug) + v.listen_offset));
+                        ZT_Addr(start.hg, start.mg, (written.absolute_sub_groups ? 0 : start.ug) + v.listen_offset));
                 stored = tree.add_or_update_addr_db(db);
                 if (stored && v.has_start)
                     stored->set_value(v.start_value);

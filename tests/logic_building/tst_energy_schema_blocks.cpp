@@ -117,6 +117,7 @@ private slots:
     void generate();
     void generate_from_page_data();
     void generate_from_page();
+    void generate_from_page_asks_for_new_rows();
     void start_values();
     void online_apply();
     void screenshots();
@@ -789,6 +790,21 @@ void Tst_Energy_Schema_Blocks::generate_from_page()
         QCOMPARE(b->record().m_list_io_input.size(), 11);
         QCOMPARE(b->record().m_list_io_output.last().io.address(), ZT_Addr(607, 2, 20));
     }
+}
+
+// The irrigation applies its count after the question: the rows the new
+// count adds are asked for before anything is overwritten.
+void Tst_Energy_Schema_Blocks::generate_from_page_asks_for_new_rows()
+{
+    CZT_Logic_Control *b = build(1172, {"2"});
+    ZT_Addr_Tree &addr = g_project_store->m_addr_tree;
+    addr.add_or_update_addr_db(ZT_Addr_Db(607, 2, 15, "Alt", 1));
+    m_boxes->prompt_answers = QStringList{"607/2/0"};
+    m_boxes->answers = gt::box_answers({"No"});
+    QVERIFY(gt::run_in_dialog(*m_boxes, b, [&](CZT_Dlg_Logic_Control_Properties *dlg) { bgt::set_editor(dlg, 0, "4"); }));
+    QCOMPARE(m_boxes->texts, QStringList{"Adresse 607/2/15 bereits vorhanden, überschreiben?"});
+    QCOMPARE(addr.find_addr_db(ZT_Addr(607, 2, 15))->m_str_comment, QByteArray("Alt"));
+    QCOMPARE(addr.find_addr_mg(607, 2)->db_count(), 1);
 }
 
 void Tst_Energy_Schema_Blocks::start_values()

@@ -370,6 +370,45 @@ private slots:
         QCOMPARE(record().m_list_meter[0].m_str_index_data, QByteArray("1#Alt#1#0#0;1#Name#1#0#;"));
     }
 
+    // A reload (218) while a dialog or the row menu is open frees the rows:
+    // the edit is dropped, nothing is written into a freed row.
+    void reload_under_dialogs()
+    {
+        load({meter("Heat", "8", 5, "1#Alt#1#0#0;")});
+        ot::Box_Watcher boxes;
+        boxes.dialog_handler = [this](QWidget *w) {
+            auto *data = qobject_cast<Data *>(w);
+            auto *port = qobject_cast<CZT_HW_Settings_Serial *>(w);
+            if (!data && !port)
+                return false;
+            m_page->sync_settings(false);
+            if (data) {
+                data->form()->m_toolButton_add_slave->click();
+                data->form()->buttonBox->button(QDialogButtonBox::Ok)->click();
+            } else {
+                port->set_port_string(QStringLiteral("0;com3;5;1;1;0;"));
+                port->accept();
+            }
+            return true;
+        };
+        qobject_cast<QPushButton *>(tree()->itemWidget(row(0), Page::k_col_data))->click();
+        QCOMPARE(row(0)->text(Page::k_col_data), QStringLiteral("1#Alt#1#0#0;"));
+        QCOMPARE(sent().last(), 232u);
+        const QString port_before = row(0)->text(Page::k_col_port);
+        qobject_cast<QPushButton *>(tree()->itemWidget(row(0), Page::k_col_port))->click();
+        QCOMPARE(row(0)->text(Page::k_col_port), port_before);
+
+        // The row menu: its choice is dropped after a reload.
+        boxes.texts.clear();
+        boxes.menu_choices = QStringList{QStringLiteral("Variablen generieren")};
+        QTimer::singleShot(0, m_page.get(), [this] { m_page->sync_settings(false); });
+        QVERIFY(QMetaObject::invokeMethod(m_page.get(), "on_m_treeWidget_customContextMenuRequested",
+                                          Q_ARG(QPoint, tree()->visualItemRect(row(0)).center())));
+        QCOMPARE(boxes.menu_entries.size(), 1);
+        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(!m_rig->store.m_addr_tree.find_addr_hg(Page::k_main_group));
+    }
+
     void port_dialog()
     {
         load({meter("Heat", "8", 5)});

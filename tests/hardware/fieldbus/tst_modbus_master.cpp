@@ -262,8 +262,14 @@ private slots:
         const QByteArray before = record().serialize();
         QCOMPARE(top(0)->child(0)->text(mm_reg_factor), QStringLiteral("12345.678912"));
         QCOMPARE(top(0)->child(1)->text(mm_reg_factor), QStringLiteral("1234567"));
+        // Visiting a register rounds and clamps nothing that was not edited.
+        tree()->setCurrentItem(top(0)->child(0));
+        tree()->setCurrentItem(top(0)->child(1));
+        tree()->setCurrentItem(top(0)->child(0));
+        QCOMPARE(top(0)->child(0)->text(mm_reg_factor), QStringLiteral("12345.678912"));
+        QCOMPARE(top(0)->child(1)->text(mm_reg_factor), QStringLiteral("1234567"));
         QVERIFY(m_rig->leave(m_page.get()));
-        QCOMPARE(record().serialize(), before);
+        QCOMPARE(record().serialize().split('\x03'), before.split('\x03'));
         QVERIFY(m_rig->sent_ids().isEmpty());
     }
 

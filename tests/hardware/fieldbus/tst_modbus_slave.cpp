@@ -188,7 +188,8 @@ private slots:
     {
         ZT_Settings_MODBUS_SLAVE r;
         r.m_use_it = 1;
-        r.m_list_entry = {entry(1, ZT_Addr(1, 1, 1), 3, 12345.678912, 1234567), entry(2, ZT_Addr(), 3, 1234567, -0.5)};
+        r.m_list_entry = {entry(1, ZT_Addr(1, 1, 1), 3, 12345.678912, 1234567), entry(2, ZT_Addr(), 3, 1234567, -0.5),
+                          entry(3, ZT_Addr(), 3, 0.00001, 0.123456)};
         record().set_text(r.serialize());
         record().parse();
         const QByteArray before = record().serialize();
@@ -196,6 +197,12 @@ private slots:
         QCOMPARE(row(0)->text(ms_factor), QStringLiteral("12345.678912"));
         QCOMPARE(row(0)->text(ms_offset), QStringLiteral("1234567"));
         QCOMPARE(row(1)->text(ms_offset), QStringLiteral("-0.5"));
+        // Visiting rows rounds nothing that was not edited (the editors
+        // show four decimals).
+        for (int i : {0, 1, 2, 0})
+            table()->setCurrentItem(row(i));
+        QCOMPARE(row(2)->text(ms_factor), QStringLiteral("0.00001"));
+        QCOMPARE(row(2)->text(ms_offset), QStringLiteral("0.123456"));
         QVERIFY(m_rig->leave(m_page.get()));
         QCOMPARE(record().serialize(), before);
         QVERIFY(m_rig->sent_ids().isEmpty());

@@ -296,6 +296,38 @@ private slots:
         QCOMPARE(column(col_name), (QStringList{"A", "B"}));
     }
 
+    // A reload while the device menu is open: the cap and the next number
+    // come from the rows as they are when an entry is chosen.
+    void add_under_reload_data()
+    {
+        QTest::addColumn<int>("reloaded_rows");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("new_id");
+        QTest::newRow("numbers taken") << 2 << QString() << "8";
+        QTest::newRow("now full") << 64 << "Höchstens 64 Einträge." << QString();
+    }
+    void add_under_reload()
+    {
+        QFETCH(int, reloaded_rows);
+        QFETCH(QString, box);
+        QFETCH(QString, new_id);
+        show_with({module(28, 0, "10.S0", "m")});
+        QVERIFY(m_rig->receive(164, hw_text0(k_line_b)));
+        ZT_Settings_OWFS r;
+        r.m_use_it = 1;
+        for (int i = 0; i < reloaded_rows; ++i)
+            r.m_list_device << module(28, i == 1 ? 7 : i, QByteArray("10.R" + QByteArray::number(i)).constData(), "r");
+        record().set_text(r.serialize());
+        ot::Box_Watcher boxes;
+        boxes.menu_choices = QStringList{QString::fromUtf8(k_line_b).replace(QLatin1String("&"), QLatin1String("&&"))};
+        QTimer::singleShot(0, m_page.get(), [this] { m_page->sync_settings(false); });
+        ui()->m_toolButton_add->click();
+        QCOMPARE(boxes.texts, box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(tree()->topLevelItemCount(), box.isEmpty() ? reloaded_rows + 1 : reloaded_rows);
+        if (!new_id.isEmpty())
+            QCOMPARE(column(col_id).last(), new_id);
+    }
+
     void header_and_reload()
     {
         show_with({module(28, 0, "a", "A")});

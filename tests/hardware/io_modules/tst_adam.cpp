@@ -213,6 +213,20 @@ private slots:
         QVERIFY(m_rig->sent_ids().isEmpty());
     }
 
+    // A reload while the question is open: the module asked about is
+    // generated, its freed row is not read.
+    void generate_one_under_reload()
+    {
+        load({adam_module(0, 3, "Halle")});
+        tree()->setCurrentItem(row(0));
+        ot::Box_Watcher boxes;
+        boxes.answers = {QMessageBox::Yes, QMessageBox::Ok};
+        QTimer::singleShot(0, m_page.get(), [this] { m_page->sync_settings(false); });
+        QVERIFY(m_page->generate_current());
+        QCOMPARE(boxes.texts.value(1), QStringLiteral("Variablen erfolgreich generiert"));
+        QCOMPARE(addr().find_addr_mg(1000, 3)->db_count(), 15);
+    }
+
     void generate_all()
     {
         load({adam_module(0, 3, "Halle"), adam_module(403, 8, "Relais")});

@@ -544,6 +544,19 @@ private slots:
         QVERIFY(!page()->edit_options(top(0)->child(1)));
         QCOMPARE(reloads, 2);
         QCOMPARE(top(0)->child(1)->text(col_options), QString());
+
+        // The module deleted while its options are asked for.
+        poll.disconnect();
+        connect(&poll, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *dlg = qobject_cast<CZT_HW_Settings_IXB_Dlg_Opt *>(w); dlg && dlg->isVisible()) {
+                    page()->delete_item(top(0)->child(1));
+                    dlg->accept();
+                }
+        });
+        const int modules = top(0)->childCount();
+        QVERIFY(!page()->edit_options(top(0)->child(1)));
+        QCOMPARE(top(0)->childCount(), modules - 1);
     }
 
     // --- options ----------------------------------------------------------
