@@ -354,6 +354,8 @@ void CZT_HW_Settings_Owfs::generate(bool all)
             rows << t->topLevelItem(i);
     } else if (t->currentItem()) {
         rows << t->currentItem();
+    } else {
+        return; // the row went with a reload
     }
     {
         ZT_HW_Addr_Generation gen(m_owner);

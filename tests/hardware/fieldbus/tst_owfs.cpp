@@ -294,6 +294,18 @@ private slots:
                                           Q_ARG(QPoint, QPoint(5, 5))));
         QCOMPARE(boxes.menu_entries.size(), 1);
         QCOMPARE(column(col_name), (QStringList{"A", "B"}));
+
+        // Generation of a row gone with the reload: nothing, no success.
+        tree()->setCurrentItem(tree()->topLevelItem(1));
+        boxes.clear();
+        boxes.menu_choices = QStringList{QStringLiteral("Variablen generieren")};
+        boxes.answers = {QMessageBox::Yes};
+        QTimer::singleShot(0, m_page.get(), [this] { m_page->sync_settings(false); });
+        QVERIFY(QMetaObject::invokeMethod(m_page.get(), "on_m_treeWidget_customContextMenuRequested",
+                                          Q_ARG(QPoint, QPoint(5, 5))));
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(m_rig->host.dock.sync_calls.isEmpty());
+        QVERIFY(!addresses().find_addr_hg(1100));
     }
 
     // A reload while the device menu is open: the cap and the next number
