@@ -142,6 +142,7 @@ private slots:
     {
         QFETCH(QString, lang);
         QFETCH(QString, send);
+        QVERIFY(QDir().mkpath(QStringLiteral("/tmp/shots/i66")));
         zt_shell_init_resources();
         QTranslator qm;
         if (lang != QLatin1String("de")) {

@@ -12,6 +12,7 @@ private slots:
     void keep_tail();
     void lines_cut_each();
     void font_to_fit();
+    void long_lines_cut_first();
 };
 
 namespace {
@@ -82,4 +83,24 @@ void Tst_Text_Fit::font_to_fit()
 }
 
 QTEST_MAIN(Tst_Text_Fit)
+// A line far longer than the room (a hostile caption) elides to what its
+// first part would, with its ellipsis, the tail kept.
+void Tst_Text_Fit::long_lines_cut_first()
+{
+    const QFontMetricsF fm(test_font());
+    const qreal width = 120;
+    const QString part = QStringLiteral("Füllstand ").repeated(20);
+    const QString huge = QStringLiteral("Füllstand ").repeated(7000);
+    QCOMPARE(zt_elide_lines(huge, fm, width), zt_elide_lines(part, fm, width));
+    QVERIFY(zt_elide_lines(huge, fm, width).endsWith(QChar(0x2026)));
+    QCOMPARE(zt_elide_keep_tail(huge, QStringLiteral("50 %"), fm, width),
+             zt_elide_keep_tail(part, QStringLiteral("50 %"), fm, width));
+    QCOMPARE(zt_font_to_fit(test_font(), huge, width, 10).pixelSize(), 10);
+    // Zero-width marks make the cut part fit: the ellipsis still shows.
+    const QString marks = QStringLiteral("a") + QString(QChar(0x0301)).repeated(5000);
+    const QString got = zt_elide_lines(marks, fm, width);
+    QVERIFY(got.endsWith(QChar(0x2026)));
+    QVERIFY(fm.horizontalAdvance(got) <= width + 0.5);
+}
+
 #include "tst_text_fit.moc"

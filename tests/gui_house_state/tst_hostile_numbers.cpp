@@ -10,6 +10,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "support/growth_timing.h"
+
 #include "gui/classic/zt_gui_classic_common.h"
 #include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/classic/zt_gui_control_popup_button.h"
@@ -63,11 +65,10 @@ QList<double> hostile_values()
     return {INFINITY, -INFINITY, NAN, 1e38, -1e38, DBL_MAX, -DBL_MAX};
 }
 
+// The paint's own work: user-mode time (tt::thread_user_ns).
 qint64 thread_cpu_ms()
 {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    return tt::thread_user_ns() / 1000000;
 }
 
 ZT_Addr link_addr(int i)

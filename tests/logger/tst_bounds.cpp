@@ -11,6 +11,7 @@
 
 #include "logger/zt_logger_sql.h"
 #include "support/growth_timing.h"
+#include "support/test_util.h"
 
 namespace {
 
@@ -135,7 +136,9 @@ private slots:
         QVERIFY2(held < 4e9, qPrintable(QString::number(held)));
         const qint64 peak = peak_resident();
         qInfo("records held: %.2f GB, peak resident: %.2f GB", held / 1e9, double(peak) / 1e9);
-        QVERIFY2(peak < qint64(4e9), qPrintable(QString::number(peak)));
+        // The sanitizer's shadow: one byte resident for every eight of heap.
+        const double resident_bound = TARNO_TEST_ASAN ? 4e9 * 9 / 8 : 4e9;
+        QVERIFY2(double(peak) < resident_bound, qPrintable(QString::number(peak)));
         QCOMPARE(m_log.depth(), 0);
     }
 

@@ -4,12 +4,14 @@
 // absolute bound. Both measure again when a result is over its bound, so
 // that a loaded machine does not fail them while a path that really grows
 // too fast fails every time. Times are the calling thread's processor
-// time, so other work on the machine does not stretch them.
+// time (in user mode for the absolute bounds), so other work on the
+// machine does not stretch them.
 #pragma once
 
 #include <QtGlobal>
 #include <algorithm>
 #include <functional>
+#include <sys/resource.h>
 #include <time.h>
 
 namespace tt {
@@ -21,6 +23,18 @@ inline qint64 thread_cpu_ns()
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// The calling thread's processor time in user mode. The kernel's share of a
+// run is mostly page faults, whose cost depends on the machine (some
+// virtual machines take 15 µs a page, a hundred times a bare one); bounds
+// on a run's own work hold this. Linux splits a thread's time into user and
+// system by samples, so a run of a few milliseconds reads a few off.
+inline qint64 thread_user_ns()
+{
+    rusage ru{};
+    getrusage(RUSAGE_THREAD, &ru);
+    return (qint64(ru.ru_utime.tv_sec) * 1000000 + ru.ru_utime.tv_usec) * 1000;
 }
 
 // Processor nanoseconds of one run(n).
@@ -70,8 +84,8 @@ inline double doubling_ratio(const std::function<void(int)> &run, int n, int rep
     return ratio;
 }
 
-// Milliseconds of run(n), run again (after prepare) up to `attempts` times
-// while above limit_ms; the quickest returned.
+// User-mode milliseconds of run(n), run again (after prepare) up to
+// `attempts` times while above limit_ms; the quickest returned.
 inline qint64 run_ms_within(const std::function<void(int)> &run, int n, qint64 limit_ms,
                             const std::function<void(int)> &prepare = {}, int attempts = 3)
 {
@@ -79,7 +93,9 @@ inline qint64 run_ms_within(const std::function<void(int)> &run, int n, qint64 l
     for (int a = 0; a < attempts && (best < 0 || best >= limit_ms); ++a) {
         if (a > 0 && prepare)
             prepare(n);
-        const qint64 ms = run_ns(run, n) / 1000000;
+        const qint64 start = thread_user_ns();
+        run(n);
+        const qint64 ms = (thread_user_ns() - start) / 1000000;
         best = best < 0 ? ms : std::min(best, ms);
     }
     return best;
