@@ -18,6 +18,10 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # On a cache miss ccache takes the headers from the compiler's own
 # dependency output instead of running the preprocessor a second time.
 export CCACHE_DEPEND=1
+# The compilers' heaps on transparent huge pages where the kernel offers
+# them on request: a fault per 2 MB instead of per 4 KB, which matters where
+# page faults are slow (a virtual machine's). Other glibc versions ignore it.
+export GLIBC_TUNABLES="${GLIBC_TUNABLES:-glibc.malloc.hugetlb=1}"
 
 cores=$(nproc)
 jobs=$(( cores + 1 ))
