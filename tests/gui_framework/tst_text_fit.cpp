@@ -1,7 +1,10 @@
 // Fitting painted texts into their areas.
 #include <QtTest>
 
+#include <QDir>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 
 #include "gui/framework/zt_text_fit.h"
 
@@ -101,6 +104,20 @@ void Tst_Text_Fit::long_lines_cut_first()
     const QString got = zt_elide_lines(marks, fm, width);
     QVERIFY(got.endsWith(QChar(0x2026)));
     QVERIFY(fm.horizontalAdvance(got) <= width + 0.5);
+
+    // As painted: the long line, its tail kept, and the marks.
+    QImage shot(int(width) + 20, 100, QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    {
+        QPainter p(&shot);
+        p.setFont(test_font());
+        p.setPen(Qt::black);
+        p.drawText(QPointF(10, 25), zt_elide_lines(huge, fm, width));
+        p.drawText(QPointF(10, 55), zt_elide_keep_tail(huge, QStringLiteral("50 %"), fm, width));
+        p.drawText(QPointF(10, 85), got);
+    }
+    QVERIFY(QDir().mkpath(QStringLiteral("/tmp/shots/text_fit")));
+    QVERIFY(shot.save(QStringLiteral("/tmp/shots/text_fit/long_lines.png")));
 }
 
 #include "tst_text_fit.moc"
