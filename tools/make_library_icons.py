@@ -57,6 +57,10 @@ def arc(cx, cy, radius, half, a0, a1):
 def circle(cx, cy, r):
     return lambda px, py: math.hypot(px - cx, py - cy) - r
 
+def ring(f, half):
+    """The band of width 2 * half along the outline of f."""
+    return lambda px, py: abs(f(px, py)) - half
+
 def union(*fs):
     return lambda px, py: min(f(px, py) for f in fs)
 

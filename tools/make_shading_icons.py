@@ -8,7 +8,7 @@
 import math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_library_icons import arc, circle, polyline, render, rounded_rect, triangle, union
+from make_library_icons import arc, circle, polyline, render, ring, rounded_rect, triangle, union
 
 SLATE = (0x43, 0x4b, 0x51)
 GREY = (0x6b, 0x6b, 0x6b)
@@ -18,10 +18,6 @@ AMBER = (0xa8, 0x78, 0x00)
 GREEN = (0x28, 0x86, 0x43)
 RED = (0xc6, 0x28, 0x28)
 WHITE = (0xff, 0xff, 0xff)
-
-
-def ring(cx, cy, r, half):
-    return lambda px, py: abs(math.hypot(px - cx, py - cy) - r) - half
 
 
 def grown(f, by):
@@ -45,7 +41,7 @@ def sun_rays(cx, cy, k, w):
 
 def brightness(cx, cy, k, w):
     # A sun drawn in strokes: a ring and eight short rays.
-    return union(ring(cx, cy, 6 * k, w), *sun_rays(cx, cy, k, w))
+    return union(ring(circle(cx, cy, 6 * k), w), *sun_rays(cx, cy, k, w))
 
 
 def compass(cx, cy, k, w):
@@ -53,7 +49,7 @@ def compass(cx, cy, k, w):
     n, e, b = 11 * k, 7 * k, 3.2 * k
     rose = [triangle((cx, cy - n), (cx - b, cy), (cx + b, cy)), triangle((cx, cy + n), (cx - b, cy), (cx + b, cy)),
             triangle((cx - e, cy), (cx, cy - b), (cx, cy + b)), triangle((cx + e, cy), (cx, cy - b), (cx, cy + b))]
-    return union(ring(cx, cy, 15 * k, w), *rose)
+    return union(ring(circle(cx, cy, 15 * k), w), *rose)
 
 
 def elevation(cx, cy, k, w):
@@ -100,7 +96,7 @@ def azimuth_bound(path, at_start):
     c, start, end = 64, 300, 420
     needle = math.radians(start if at_start else end)
     tip = (c + 40 * math.sin(needle), c - 40 * math.cos(needle))
-    render(path, [(ring(c, c, 52, 10), SLATE), (arc(c, c, 30, 10, start, end), GREEN),
+    render(path, [(ring(circle(c, c, 52), 10), SLATE), (arc(c, c, 30, 10, start, end), GREEN),
                   (union(polyline([(c, c), tip], 9), circle(c, c, 12)), SLATE)], outline=0)
 
 

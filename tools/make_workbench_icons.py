@@ -8,7 +8,7 @@ import math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_comfort_icons import clock
-from make_library_icons import OUTLINE, arc, polyline, render, rounded_rect, triangle, union
+from make_library_icons import OUTLINE, arc, circle, polyline, render, ring, rounded_rect, triangle, union
 
 BLUE = (0x3d, 0x7c, 0xc9)
 BOX = (0xa9, 0xc8, 0xec)
@@ -20,12 +20,6 @@ STEEL = (0xc4, 0xcb, 0xd4)
 YELLOW = (0xf4, 0xc4, 0x30)
 WOOD = (0xb5, 0x7d, 0x45)
 LINE = 5.0  # outline of the arrange family and the smaller drawings
-
-def ring(f, half):
-    return lambda px, py: abs(f(px, py)) - half
-
-def circle(cx, cy, r):
-    return lambda px, py: math.hypot(px - cx, py - cy) - r
 
 def rotated(f, cx, cy, deg):
     c, s = math.cos(math.radians(deg)), math.sin(math.radians(deg))

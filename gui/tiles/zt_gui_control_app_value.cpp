@@ -90,7 +90,7 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Value::property_rows() const
 // layers below and above the value are drawn once into pixmaps and composed.
 bool CZT_Gui_Control_App_Value::Face_Key::operator==(const Face_Key &o) const
 {
-    return size == o.size && ratio == o.ratio && bg == o.bg && line_width == o.line_width &&
+    return size == o.size && ratio == o.ratio && bg == o.bg && fg == o.fg && line_width == o.line_width &&
            transparency == o.transparency && align == o.align && offs_x == o.offs_x && offs_y == o.offs_y &&
            value_left == o.value_left && scale == o.scale && app_mode == o.app_mode && rect_text == o.rect_text &&
            caption == o.caption && font == o.font;
@@ -102,6 +102,7 @@ CZT_Gui_Control_App_Value::Face_Key CZT_Gui_Control_App_Value::face_key() const
     k.size = size();
     k.ratio = devicePixelRatioF();
     k.bg = m_color_bg.rgba();
+    k.fg = m_color_font.rgba();
     k.line_width = m_line_width;
     k.transparency = m_record.m_transparenz;
     k.align = m_record.m_align;

@@ -45,7 +45,7 @@ private:
     struct Face_Key {
         QSize size;
         qreal ratio = 0;
-        QRgb bg = 0;
+        QRgb bg = 0, fg = 0; // the caption takes the font colour
         int line_width = 0, transparency = 0, align = 0, offs_x = 0, offs_y = 0, value_left = 0;
         double scale = 0;
         bool app_mode = false;

@@ -197,12 +197,16 @@ void Tst_Tile_Shots::value_tile_face_follows()
     tile.resize(200, 60);
     render_over(&tile, under);
     QCOMPARE(tile.m_face_builds, 4);
+    // the caption is drawn in the font colour
+    tile.m_color_font = QColor(0, 255, 0);
+    QVERIFY(max_difference(render_over(&tile, under), render_direct(tile, under)) <= 3);
+    QCOMPARE(tile.m_face_builds, 5);
 
     tile.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tile));
     tile.hide();
     render_over(&tile, under);
-    QCOMPARE(tile.m_face_builds, 5);
+    QCOMPARE(tile.m_face_builds, 6);
 }
 
 void Tst_Tile_Shots::switch_off_and_on()
