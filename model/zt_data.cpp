@@ -17,6 +17,10 @@
 
 uint64_t g_record_read_cursor = 0;
 
+const char k_zt_digit_pairs[201] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                   "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                   "8081828384858687888990919293949596979899";
+
 namespace {
 
 inline bool is_c_space(char c)
@@ -78,7 +82,7 @@ inline bool has_marker_byte(uint64_t x)
     return ((y - ones) & ~y & (ones * 0x80)) != 0;
 }
 
-inline bool equal_bytes(const char *a, const char *b, size_t n)
+__attribute__((always_inline)) inline bool equal_bytes(const char *a, const char *b, size_t n)
 {
     if (n >= 8) {
         // whole words, the last one overlapping
@@ -113,6 +117,19 @@ inline long long next_field_match(const QByteArray &hay, ZT_Key key, const char 
     const size_t kn = size_t(key.n);
     const size_t hn = kn + sn; // the head without its 0x02
     size_t at = size_t(from);
+    // Mostly the cursor is in the value before the wanted field: the first
+    // marker is that value's 0x03 and the head follows it. The head holds no
+    // marker, so a 0x02 right after its bytes is the first 0x02 after the
+    // cursor, and this start the first one at or after it.
+    if (tries > 0) {
+        const size_t m = next_marker(base, at, size);
+        if (m == size)
+            return -1;
+        const size_t h = m + 1;
+        if (base[m] == '\x03' && h + hn < size && base[h + hn] == '\x02' && equal_bytes(base + h + kn, suffix, sn) &&
+            equal_bytes(base + h, key.p, kn))
+            return (long long)h;
+    }
     for (int tried = 0; tried < tries;) {
         const size_t m = next_marker(base, at, size);
         if (m == size)

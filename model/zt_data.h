@@ -41,21 +41,33 @@ void append_field(QByteArray &out, ZT_Key key, int value, int index = -1);
 void append_field(QByteArray &out, ZT_Key key, unsigned int value, int index = -1);
 void append_field(QByteArray &out, ZT_Key key, double value, int index = -1);
 
+// Two decimal digits of every number below 100, "00" to "99".
+extern const char k_zt_digit_pairs[201];
+
 // Decimal digits of v into buf (12 bytes); returns their number.
 inline int zt_format_digits(char *buf, uint32_t v)
 {
-    if (v < 10) {
-        buf[0] = char('0' + v);
-        return 1;
+    const int n = v < 10 ? 1
+                  : v < 100 ? 2
+                  : v < 1000 ? 3
+                  : v < 10000 ? 4
+                  : v < 100000 ? 5
+                  : v < 1000000 ? 6
+                  : v < 10000000 ? 7
+                  : v < 100000000 ? 8
+                  : v < 1000000000 ? 9
+                                   : 10;
+    char *p = buf + n;
+    while (v >= 100) {
+        const uint32_t q = v / 100;
+        p -= 2;
+        std::memcpy(p, k_zt_digit_pairs + 2 * (v - q * 100), 2);
+        v = q;
     }
-    char tmp[12];
-    int n = 0;
-    while (v) {
-        tmp[n++] = char('0' + v % 10);
-        v /= 10;
-    }
-    for (int i = 0; i < n; ++i)
-        buf[i] = tmp[n - 1 - i];
+    if (v >= 10)
+        std::memcpy(p - 2, k_zt_digit_pairs + 2 * v, 2);
+    else
+        p[-1] = char('0' + v);
     return n;
 }
 
