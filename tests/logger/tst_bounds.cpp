@@ -116,7 +116,6 @@ private slots:
     // below 4 GB together.
     void download_beyond_a_channel()
     {
-        TT_RUNS_APART();
         m_store->m_settings_logger.m_list_view[0].m_list_addr = {k_a1};
         m_form->apply_settings(false);
         const int total = 7100000;

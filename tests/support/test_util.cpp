@@ -78,10 +78,4 @@ qint64 thread_cpu_ms()
     return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-bool runs_apart(const char *fn)
-{
-    const QList<QByteArray> names = qgetenv("TARNO_TEST_APART").split(',');
-    return fn && names.contains(QByteArray(fn));
-}
-
 } // namespace tt

@@ -35,16 +35,4 @@ QString source_path(const QString &relative);
 // not grow while other work keeps the machine busy.
 qint64 thread_cpu_ms();
 
-// Whether the test function fn is run by CTest as a test of its own
-// (tarno_add_tests APART), so the whole executable's run leaves it out.
-bool runs_apart(const char *fn);
-
 } // namespace tt
-
-// Skips the current test function in the executable's whole run when CTest
-// runs it apart (a long untimed case of a test whose timed cases run alone).
-#define TT_RUNS_APART()                                                                                              \
-    do {                                                                                                               \
-        if (tt::runs_apart(QTest::currentTestFunction()))                                                              \
-            QSKIP("run as a test of its own");                                                                         \
-    } while (0)
