@@ -26,14 +26,6 @@
 #include "tarno_valis_common/zt_globals.h"
 
 #if TARNO_TEST_ASAN
-// Full stacks make every allocation slow; the timing tests define
-// TT_FAST_UNWIND and keep the sanitizer's quick unwinding.
-#ifndef TT_FAST_UNWIND
-extern "C" const char *__lsan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
-#endif
 extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n";

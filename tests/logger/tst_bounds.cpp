@@ -2,7 +2,6 @@
 // beyond what a channel holds, plot numbers far out of range, a tool tip
 // over an axis without size, and many console answers; each answer path
 // keeps its time linear in its input.
-#define TT_FAST_UNWIND
 #include "logger_test_util.h"
 
 #include <QPlainTextEdit>

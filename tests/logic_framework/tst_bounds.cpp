@@ -2,7 +2,6 @@
 // fed by many names, pastes of many blocks (and the question before a very
 // large one), and block coordinates and page sizes far outside the canvas;
 // each answer path keeps its time linear in its input.
-#define TT_FAST_UNWIND
 #include <QtTest>
 
 #include <QClipboard>

@@ -22,18 +22,11 @@
 #include "net/zt_online_host.h"
 
 // Qt's offscreen platform plugin keeps its screen objects past the end of
-// QApplication; those (and only those) are not reported as leaks. Full
-// stacks are needed so that the plugin's frames can be matched. Each test
-// executable includes this header from one source file.
+// QApplication; those (and only those) are not reported as leaks. The
+// sanitizer's quick stacks end at the first Qt frame, which the
+// suppressions of tools/lsan.supp name. Each test executable includes this
+// header from one source file.
 #if TARNO_TEST_ASAN
-// Full stacks make every allocation slow; the timing tests define
-// TT_FAST_UNWIND and keep the sanitizer's quick unwinding.
-#ifndef TT_FAST_UNWIND
-extern "C" const char *__lsan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
-#endif
 extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n";

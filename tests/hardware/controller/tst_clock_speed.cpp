@@ -2,7 +2,6 @@
 // 128 switching times each costs at most three times a bare tree fill of
 // the same texts (columns fitted in both); processor time of this thread,
 // the quickest of alternating runs, run again while over the bound.
-#define TT_FAST_UNWIND
 #include <QTreeWidget>
 #include <QtTest>
 

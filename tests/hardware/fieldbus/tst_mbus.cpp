@@ -4,7 +4,6 @@
 // and the raw recording of the diagnosis dock's M-Bus tab; screenshots in
 // three languages.
 // Hundreds of rows with cell widgets: quick unwinding keeps them fast.
-#define TT_FAST_UNWIND
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
