@@ -923,11 +923,9 @@ void Tst_Tile_Blind::shots()
 
 namespace {
 
-// Processor time of one render of the widget, in ms; the picture goes to
-// /tmp/shots/i59/<shot>.png.
 // User-mode milliseconds of painting w, the quickest of up to three paints
 // while over 50 ms (a busy machine stretches a thread's processor time);
-// the picture is saved.
+// the picture goes to /tmp/shots/i59/<shot>.png.
 qint64 render_ms(QWidget *w, const QString &shot)
 {
     QPixmap pm(w->size());

@@ -3,7 +3,6 @@
 // answering meters, generated addresses, the messages around the dialogs
 // and the raw recording of the diagnosis dock's M-Bus tab; screenshots in
 // three languages.
-// Hundreds of rows with cell widgets: quick unwinding keeps them fast.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
