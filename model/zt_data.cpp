@@ -125,10 +125,13 @@ inline long long next_field_match(const QByteArray &hay, ZT_Key key, const char 
         const size_t m = next_marker(base, at, size);
         if (m == size)
             return -1;
-        const size_t h = m + 1;
-        if (base[m] == '\x03' && h + hn < size && base[h + hn] == '\x02' && equal_bytes(base + h + kn, suffix, sn) &&
-            equal_bytes(base + h, key.p, kn))
-            return (long long)h;
+        if (base[m] == '\x03') {
+            const size_t h = m + 1;
+            if (h + hn < size && base[h + hn] == '\x02' && equal_bytes(base + h + kn, suffix, sn) &&
+                equal_bytes(base + h, key.p, kn))
+                return (long long)h;
+            at = h; // a 0x03 is no try: the scan goes on after it
+        }
     }
     for (int tried = 0; tried < tries;) {
         const size_t m = next_marker(base, at, size);
