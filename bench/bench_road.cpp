@@ -12,6 +12,8 @@
 // second half's p99 is no more than twice the first half's (no backlog
 // building) and the resident set grew by less than 8 MB. Every telegram
 // applied must have been painted: the run checks the paints it times.
+// Each side's page has painted once before the sender is linked (column
+// "1st ms": how long that took), so that paint is not in the step.
 //
 //   bench_road [seconds per step] [tiles] [rate]   (default 20, both, the ladder)
 #include <QApplication>
@@ -90,6 +92,9 @@ public:
             m_thread.join();
         if (m_listen >= 0)
             ::close(m_listen);
+        // The cipher's state is the process's: dropped under its lock, once
+        // the thread is done, never beside the window's deciphering.
+        zt_msg_release_cipher(m_crypt);
     }
     quint16 port() const { return m_port; }
     double rate() const { return m_rate; }
@@ -102,7 +107,7 @@ private:
         const int fd = ::accept(m_listen, nullptr, nullptr);
         if (fd < 0)
             return;
-        ZT_Crypt crypt;
+        ZT_Crypt &crypt = *m_crypt;
         zt_msg_prepare_cipher(crypt);
         const qint64 start = now_ns();
         QByteArray batch, frame;
@@ -150,6 +155,7 @@ private:
     double m_rate;
     int m_listen = -1;
     quint16 m_port = 0;
+    std::unique_ptr<ZT_Crypt> m_crypt{new ZT_Crypt};
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<long long> m_sent{0};
@@ -287,14 +293,14 @@ struct Bare_Side {
     std::vector<bench::Bare_Cell *> cells;
     QHash<quint32, int> by_addr;
     QTcpSocket socket;
-    ZT_Crypt crypt;
+    std::unique_ptr<ZT_Crypt> crypt{new ZT_Crypt};
     QByteArray buffer;
 
     static quint32 key(const ZT_Addr &a) { return quint32(a.hg) << 16 | quint32(a.mg) << 8 | quint32(a.ug); }
 
     explicit Bare_Side(int n, Paint_Watch &watch)
     {
-        zt_msg_prepare_cipher(crypt);
+        zt_msg_prepare_cipher(*crypt);
         const Grid g = grid_of(n);
         window.resize(g.cols * g.w, g.rows * g.h);
         for (int i = 0; i < n; ++i) {
@@ -306,6 +312,7 @@ struct Bare_Side {
         }
         window.show();
     }
+    ~Bare_Side() { zt_msg_release_cipher(crypt); }
     // Whole frames: header, payload, a telegram to its cell.
     void read(Paint_Watch &watch)
     {
@@ -314,11 +321,11 @@ struct Bare_Side {
         while (buffer.size() - at >= k_msg_header_size) {
             CZT_Network_Msg msg;
             QByteArray head = buffer.mid(at, k_msg_header_size);
-            zt_msg_read_header(crypt, head.constData(), msg);
+            zt_msg_read_header(*crypt, head.constData(), msg);
             if (buffer.size() - at - k_msg_header_size < int(msg.size_padded))
                 break;
             auto *p = reinterpret_cast<unsigned char *>(buffer.data() + at + k_msg_header_size);
-            zt_msg_decipher(crypt, p, msg.size_padded);
+            zt_msg_decipher(*crypt, p, msg.size_padded);
             at += k_msg_header_size + int(msg.size_padded);
             ZT_Addr_Tgm t;
             t.clear();
@@ -342,6 +349,7 @@ struct Bare_Side {
 struct Result {
     double offered = 0, arrived = 0, p50 = 0, p99 = 0, p99_first = 0, p99_second = 0, grown_mb = 0;
     double painted_share = 0, paints_per_s = 0;
+    double first_paint_ms = 0; // the shown page's first paint, before the link
     bool held = false;
 };
 
@@ -349,6 +357,17 @@ void pump_until(qint64 until)
 {
     while (now_ns() < until)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// As in the program, the page is on the screen before the controller's link
+// comes up: events are run until each of its n widgets has painted (at most
+// ten seconds). Returns how long that took in ms.
+double first_paint(Paint_Watch &watch, int n)
+{
+    const qint64 start = now_ns(), until = start + 10000000000LL;
+    while (watch.paints < n && now_ns() < until)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return double(now_ns() - start) / 1e6;
 }
 
 Result finish(Paint_Watch &watch, Paced_Sender &sender, qint64 start, qint64 end, long long sent_at_start,
@@ -402,6 +421,7 @@ Result run_ours(int n, double rate, double seconds, Paint_Watch &watch)
     watch.index.clear();
     Our_Side side(n, watch);
     watch.reset(n);
+    const double painted_ms = first_paint(watch, n);
     Paced_Sender sender(n, rate);
     CZT_Forgel_Network_Client client;
     QObject::connect(&client, QOverload<ZT_Addr_Tgm>::of(&CZT_Forgel_Network_Client::onDataReadClient), &client,
@@ -418,7 +438,8 @@ Result run_ours(int n, double rate, double seconds, Paint_Watch &watch)
     ZT_Routes::_route route;
     route.m_str_ip = "127.0.0.1:" + QByteArray::number(sender.port());
     client.connect_to_target(&route);
-    const Result r = measure(watch, sender, seconds);
+    Result r = measure(watch, sender, seconds);
+    r.first_paint_ms = painted_ms;
     client.close_connection();
     watch.index.clear();
     return r;
@@ -429,10 +450,12 @@ Result run_bare(int n, double rate, double seconds, Paint_Watch &watch)
     watch.index.clear();
     Bare_Side side(n, watch);
     watch.reset(n);
+    const double painted_ms = first_paint(watch, n);
     Paced_Sender sender(n, rate);
     QObject::connect(&side.socket, &QTcpSocket::readyRead, &side.socket, [&] { side.read(watch); });
     side.socket.connectToHost(QStringLiteral("127.0.0.1"), sender.port());
-    const Result r = measure(watch, sender, seconds);
+    Result r = measure(watch, sender, seconds);
+    r.first_paint_ms = painted_ms;
     side.socket.abort();
     watch.index.clear();
     return r;
@@ -440,9 +463,9 @@ Result run_bare(int n, double rate, double seconds, Paint_Watch &watch)
 
 void print(const char *side, int n, double rate, const Result &r)
 {
-    std::printf("%-5s %6d %8.0f %9.0f %9.0f %8.2f %8.2f %8.2f %8.2f %7.1f %7.0f %6.3f  %s\n", side, n, rate, r.offered,
-                r.arrived, r.p50, r.p99, r.p99_first, r.p99_second, r.grown_mb, r.paints_per_s, r.painted_share,
-                r.held ? "held" : "NOT HELD");
+    std::printf("%-5s %6d %8.0f %9.0f %9.0f %8.2f %8.2f %8.2f %8.2f %7.1f %7.0f %6.3f %7.0f  %s\n", side, n, rate,
+                r.offered, r.arrived, r.p50, r.p99, r.p99_first, r.p99_second, r.grown_mb, r.paints_per_s,
+                r.painted_share, r.first_paint_ms, r.held ? "held" : "NOT HELD");
     std::fflush(stdout);
 }
 
@@ -462,8 +485,8 @@ int main(int argc, char **argv)
     app.installEventFilter(&watch);
 
     std::printf("%.0f s per step after 1 s of warm-up; latency in ms from the sender's clock to the paint\n", seconds);
-    std::printf("%-5s %6s %8s %9s %9s %8s %8s %8s %8s %7s %7s %6s\n", "side", "tiles", "rate", "offered/s",
-                "arrived/s", "p50", "p99", "p99 1st", "p99 2nd", "RSS MB", "paint/s", "shown");
+    std::printf("%-5s %6s %8s %9s %9s %8s %8s %8s %8s %7s %7s %6s %7s\n", "side", "tiles", "rate", "offered/s",
+                "arrived/s", "p50", "p99", "p99 1st", "p99 2nd", "RSS MB", "paint/s", "shown", "1st ms");
     const int only_tiles = argc > 2 ? std::atoi(argv[2]) : 0;
     std::vector<double> rates = {5000, 20000, 50000, 100000, 200000};
     if (argc > 3)
