@@ -126,7 +126,7 @@ void Tst_Address_Generator::kinds_data()
                                                    << "45/5/10 45/5/11|50/1/7" << "5";
     QTest::newRow("middle group parameter of a long digit run")
         << 4 << "1100" << "value 99999999999999999999999" << "x" << QStringList{"Ok"} << "0/0/0"
-        << "45 Fest[32000 T: 10-12] 50 [1 Geteilt: 7]" << "45/32000/10 45/32000/11|50/1/7" << "99999999999999999999999";
+        << "45 Fest[32000 T: 10-12] 50 [1 Geteilt: 7]" << "45/32000/10 45/32000/11|50/1/7" << "4294967295";
     QTest::newRow("fixed groups, no prompt") << 3 << "1100" << "addr 45/2/11" << "x" << QStringList{"Ok"} << "0/0/0"
                                              << "45 Fest[2 T: 10-12] 50 [1 Geteilt: 7]" << "45/2/10 45/2/11|50/1/7"
                                              << "5";

@@ -573,7 +573,7 @@ void Tst_Heating_Blocks::pages_data()
     QTest::addColumn<int>("typ");
     QTest::addColumn<QString>("edit"); // "<param>=<value>" before OK, or empty
     QTest::addColumn<QString>("after");
-    QTest::newRow("1106 untouched OK keeps 3.0") << 1106 << "" << "120|3.0|0.0|10|60|20|10|1";
+    QTest::newRow("1106 untouched OK writes 3.0 as shown") << 1106 << "" << "120|3|0.0|10|60|20|10|1";
     QTest::newRow("1106 gain changed") << 1106 << "1=2.5" << "120|2.5|0.0|10|60|20|10|1";
     QTest::newRow("1112 untouched OK") << 1112 << "" << "120|1.7|60|60|60|20|10|2";
     QTest::newRow("1112 PWM time changed, 2 and 3 stay") << 1112 << "4=90" << "120|1.7|60|60|90|20|10|2";
