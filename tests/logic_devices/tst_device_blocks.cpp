@@ -332,7 +332,7 @@ void Tst_Device_Blocks::constructor_data()
                               << "Trigger=0|Max. Anzahl=10|Verzögerung=0|Anzahl=1|Email=|Betreff=Betreff|"
                                  "Text=Emailtext|Dateierweiterung=jpg|ID="
                               << "TR Trigger|RS Reset" << "AZ Anzahl";
-    QTest::newRow("1921 new") << 1921 << QStringList() << "Längengrad=|Breitengrad=|Typ ID=0|Vorhersage Tage=1"
+    QTest::newRow("1921 new") << 1921 << QStringList() << "Längengrad=16.373819|Breitengrad=48.208176|Typ ID=0|Vorhersage Tage=1"
                               << ""
                               << "ER Kommunikationsfehler|TM Temperatur °|LF Luftfeuchtigkeit %|LD Luftdruck hPa|"
                                  "WM Wind m/s|WK Wind km/h|BW Bewölkung|ID ID";
