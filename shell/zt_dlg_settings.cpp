@@ -16,6 +16,8 @@
 #include "ui_zt_dlg_settings.h"
 
 CZT_Dlg_Settings *g_settings = nullptr;
+const char CZT_Dlg_Settings::k_default_longitude[] = "16.373819";
+const char CZT_Dlg_Settings::k_default_latitude[] = "48.208176";
 void (*g_workbench_local_help)(const QString &page) = nullptr;
 
 namespace {
@@ -113,8 +115,8 @@ void CZT_Dlg_Settings::load_settings()
     m_last_view = read_uint(s, "m_last_view", 0);
     m_show_can_esd = read_uint(s, "m_show_can_esd", 0);
     m_allow_program_start = read_uint(s, "m_allow_program_start", 0);
-    m_str_default_longitude = read_text(s, "m_str_default_longitude", QString());
-    m_str_default_latitude = read_text(s, "m_str_default_latitude", QString());
+    m_str_default_longitude = read_text(s, "m_str_default_longitude", QLatin1String(k_default_longitude));
+    m_str_default_latitude = read_text(s, "m_str_default_latitude", QLatin1String(k_default_latitude));
     m_str_mail_recipient = read_text(s, "m_str_mail_recipient", QString());
     m_str_panel_password = read_text(s, "m_str_panel_password", QString());
 }

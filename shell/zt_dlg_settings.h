@@ -74,7 +74,10 @@ public:
     // Programme buttons may open any address or programme; off: only http,
     // https and mailto. Only this dialog sets it, never a project.
     uint32_t m_allow_program_start = 0;
-    // Default site of new house-state blocks, decimal degrees; empty: none.
+    // Default site of new sun-position, house-state and weather blocks,
+    // decimal degrees with six decimals (Vienna until set); empty: none.
+    static const char k_default_longitude[];
+    static const char k_default_latitude[];
     QString m_str_default_longitude;
     QString m_str_default_latitude;
     // The recipient new mail blocks start with; empty: none.

@@ -339,9 +339,13 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         start = ZT_Addr(desc.main_group, mg, 0);
     } else {
         start = ZT_Addr(desc.fixed_hg, desc.fixed_mg, desc.fixed_ug);
-        if (desc.middle_param >= 0)
-            start.mg = int(qBound<qint64>(0, zt_logic_leading_integer(block->param_value(unsigned(desc.middle_param))),
-                                          k_middle_max));
+        if (desc.middle_param >= 0) {
+            // The whole text an unsigned decimal number; none, or one past
+            // the middle groups, gives 0.
+            bool ok = false;
+            const qulonglong mg = block->param_value(unsigned(desc.middle_param)).toULongLong(&ok, 10);
+            start.mg = ok && mg <= qulonglong(k_middle_max) ? int(mg) : 0;
+        }
     }
 
     QList<ZT_Addr> addresses;

@@ -146,8 +146,9 @@ struct ZT_Logic_Gen_Desc {
     int fixed_hg;
     int fixed_mg;
     int fixed_ug;
-    // k_fixed_groups: the middle group is this parameter's leading integer
-    // (0 to 32000, as the prompt allows); below 0 the fixed one.
+    // k_fixed_groups: the middle group is this parameter's whole text as an
+    // unsigned decimal number, 0 when it is none or past 32000 (what the
+    // prompt allows); below 0 the fixed one.
     int middle_param = -1;
     // Start form: nothing remembered, every run proposes from "%1/0/0".
     bool fresh_proposal = false;

@@ -1,6 +1,5 @@
 #include "logic/basic/zt_logic_blocks_telegram.h"
 
-#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 
@@ -8,6 +7,7 @@
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_host.h"
 #include "logic/framework/zt_logic_registry.h"
+#include "net/zt_online_host.h"
 #include "store/zt_project_store.h"
 
 namespace {
@@ -55,8 +55,9 @@ const Row k_tout_rows[] = {zt_row_choice(0, "Bei Änderung|Steigende Flanke|Fall
                            zt_row_enabled_when(zt_row_number(3), k_tout_used, 1),
                            zt_row_enabled_when(zt_row_number(4), k_tout_off, 2)};
 
-// The scene row: caption and button, the chosen GUID held in the dialog.
-#define SCENE_ROW zt_row_buttons(0, "Auswahl Szene", "..."), zt_row_held(0)
+// The scene row: caption and button; the picker stores the GUID itself,
+// parameter 0 has no editor row.
+#define SCENE_ROW zt_row_buttons(0, "Auswahl Szene", "...")
 #define EDGES "Steigende Flanke|Fallende Flanke|Flankenwechsel|Telegramm|Telegramm 1|Telegramm 0"
 
 // 72 Szene start Trigger
@@ -181,24 +182,28 @@ void CZT_Logic_Control_Bit_Scene_Start::dialog_button(CZT_Dlg_Logic_Control_Prop
 
 void CZT_Logic_Control_Bit_Scene_Start::slot_select_scene()
 {
-    auto *dialog = findChild<CZT_Dlg_Logic_Control_Properties *>();
-    QPointer<QLineEdit> held = dialog ? qobject_cast<QLineEdit *>(dialog->editor_of(0)) : nullptr;
-    if (!held)
-        return;
-    ZT_Project_Store *store = logic_env().store();
+    ZT_Logic_Host &host = logic_env();
+    ZT_Project_Store *store = host.store();
     auto *menu = new QMenu(this);
-    add_scene_link_menu(menu, scene_link_entries(store ? &store->m_settings_scene : nullptr, held->text()));
+    add_scene_link_menu(menu, scene_link_entries(store ? &store->m_settings_scene : nullptr, param_value(0)));
     const QPointer<CZT_Logic_Control> alive(this);
     const QPointer<QMenu> guard(menu);
     const QString chosen = run_logic_link_menu(menu);
     // The pages may have been rebuilt while the menu ran.
-    if (!alive || !held)
+    if (!alive)
         return;
     delete guard.data();
     if (chosen.isEmpty())
         return;
-    held->setText(chosen);
+    // Kept whatever closes the dialog; sent with the record by its Apply
+    // or OK.
+    set_param_value(0, chosen);
     set_selected(true);
+    if (ZT_Address_Dock *dock = host.address_dock()) {
+        dock->sync_tree(false);
+        dock->set_modified(true);
+    }
+    host.set_project_modified(true);
 }
 
 #undef TR

@@ -11,16 +11,17 @@ QList<int> telegram_logic_block_types();
 void register_telegram_logic_blocks();
 
 // Szene start (73) and Szene start Trigger (72): the scene row "Auswahl
-// Szene" with its button "..." holds the scene's GUID (parameter 0) in the
-// open dialog; "Übernehmen" and OK store it, "Abbrechen" drops it.
+// Szene" with its button "..." picks the scene whose GUID parameter 0
+// holds; the choice stays when the dialog is cancelled.
 class CZT_Logic_Control_Bit_Scene_Start : public CZT_Logic_Control_Described {
     Q_OBJECT
 public:
     CZT_Logic_Control_Bit_Scene_Start(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record);
 
 public slots:
-    // The popup of the project's scenes; the choice goes to the open
-    // dialog's scene row. Nothing is stored, sent or marked here.
+    // The popup of the project's scenes: the choice is stored in parameter
+    // 0, the block selected, the address dock rebuilt and marked and the
+    // project marked modified. Nothing is sent, no undo snapshot taken.
     void slot_select_scene();
 
 protected:

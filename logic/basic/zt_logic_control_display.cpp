@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "gui/framework/zt_bounded_number.h"
 #include "gui/framework/zt_gui_control.h"
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_host.h"
@@ -22,11 +23,18 @@ QFont display_font()
     return f;
 }
 
-// The width in pitches of a minimum-width parameter; 0 or less none.
+// The width in pixels of a minimum-width parameter (in pitches, its
+// leading integer); 0 or less none. Held to what a page can draw.
 int min_width(const CZT_Logic_Control *block, unsigned param)
 {
-    const qint64 m = zt_logic_leading_integer(block->param_value(param));
-    return m > 0 ? int(std::min<qint64>(m * block->pitch(), k_logic_canvas_max)) : 0;
+    const int m = zt_leading_int(block->param_value(param));
+    return m > 0 ? zt_pixels(double(m) * block->pitch()) : 0;
+}
+
+// A width of n characters of the advance a plus two pitches, held as above.
+int text_width(qint64 n, int advance, int pitch)
+{
+    return zt_pixels(double(n) * advance + 2.0 * pitch);
 }
 
 QString with_breaks(QString text)
@@ -70,9 +78,8 @@ void CZT_Logic_Control_Const::relayout()
     CZT_Logic_Control::relayout(); // the pitch
     const int p = m_pitch;
     const QFontMetrics fm(display_font());
-    const qint64 bytes = param_value(0).toUtf8().size();
-    int w = int(std::min<qint64>(bytes * fm.horizontalAdvance(QLatin1Char('_')) + 2 * p, k_logic_canvas_max));
-    w = std::max({w, 4 * p, min_width(this, 1)});
+    const int w = std::max({text_width(param_value(0).toUtf8().size(), fm.horizontalAdvance(QLatin1Char('_')), p),
+                            4 * p, min_width(this, 1)});
     set_block_geometry(m_record.m_x, m_record.m_y, w, p);
     layout_pins();
 }
@@ -85,8 +92,10 @@ void CZT_Logic_Control_Const::paintEvent(QPaintEvent *event)
     paint_body(painter);
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(display_font());
-    painter.drawText(QRect(4, 0, width() - 1 - m_pitch - 4, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromUtf8(m_record.m_str_name));
+    // Left aligned on one line: no more characters than the width has pixels.
+    const QRect area(4, 0, width() - 1 - m_pitch - 4, height());
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                     zt_drawable_text(QString::fromUtf8(m_record.m_str_name), area.width(), 1));
     paint_pins(painter);
 }
 
@@ -177,9 +186,8 @@ void CZT_Logic_Control_Label::relayout()
     CZT_Logic_Control::relayout();
     const int p = m_pitch;
     const QFontMetrics fm(display_font());
-    int w = int(std::min<qint64>(qint64(m_str_display.size()) * fm.horizontalAdvance(QLatin1Char('-')) + 2 * p,
-                                 k_logic_canvas_max));
-    w = std::max({w, 5 * p, min_width(this, 1)});
+    const int w = std::max({text_width(m_str_display.size(), fm.horizontalAdvance(QLatin1Char('-')), p), 5 * p,
+                            min_width(this, 1)});
     set_block_geometry(m_record.m_x, m_record.m_y, w, p);
     layout_pins();
 }
@@ -241,8 +249,8 @@ void CZT_Logic_Control_Comment::relayout()
     const int p = m_pitch;
     const QString text = with_breaks(type_title() + QLatin1Char('\n') + QString::fromUtf8(m_record.m_str_name));
     const QRect r = QFontMetrics(display_font()).boundingRect(QRect(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
-    int w = std::max(int(std::min<qint64>(qint64(r.width()) + 2 * p, k_logic_canvas_max)), 100);
-    const int h = std::max(int(std::min<qint64>(qint64(r.height()) + p / 2, k_logic_canvas_max)), p);
+    int w = std::max(zt_pixels(double(r.width()) + 2.0 * p), 100);
+    const int h = std::max(zt_pixels(double(r.height()) + p / 2), p);
     const int m = min_width(this, 0);
     if (m >= w)
         w = m;

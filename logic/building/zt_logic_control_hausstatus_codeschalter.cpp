@@ -65,7 +65,7 @@ const ZT_Logic_Param_Desc k_cs_params[] = {{TR("Tasten Anzahl"), "4"},
                                            {TR("One Time code Zeitfaktor"), "0"},
                                            {TR("Tasten Filter"), "0.2"}};
 const ZT_Logic_Dialog_Row_Desc k_cs_rows[] = {
-    zt_row_number(0, 0, Cs::k_min_keys, Cs::k_max_keys, 2),
+    zt_row_number(0, 0, Cs::k_key_row_min, Cs::k_max_keys, 2),
     zt_row_number(3, 0, Cs::k_min_code_length, Cs::k_max_code_length),
     zt_row_number(9, 1, k_cs_lo, k_cs_hi, 1.0, " s"),
     zt_row_number(4, 0, k_cs_lo, k_cs_hi, 1.0, " s"),
@@ -251,21 +251,16 @@ int CZT_Logic_Control_Hausstatus_Codeschalter::code_length() const
     return bounded_param(param_value(3), k_min_code_length, k_max_code_length);
 }
 
-QStringList CZT_Logic_Control_Hausstatus_Codeschalter::ten_entries(const QString &text, const char *defaults)
+bool CZT_Logic_Control_Hausstatus_Codeschalter::has_ten_entries(const QString &text)
 {
-    QStringList entries = text.split(QLatin1Char(','));
-    const QStringList fallback = QString::fromLatin1(defaults).split(QLatin1Char(','));
-    while (entries.size() < k_entries)
-        entries.append(fallback.value(entries.size()));
-    return entries.mid(0, k_entries);
+    return text.split(QLatin1Char(',')).size() == k_entries;
 }
 
 bool CZT_Logic_Control_Hausstatus_Codeschalter::check_parameters()
 {
     const QString keys = QString::number(bounded_param(param_value(0), k_min_keys, k_max_keys));
     const QString length = QString::number(code_length());
-    const QString labels = ten_entries(param_value(1), k_default_keys).join(QLatin1Char(','));
-    const QString names = ten_entries(param_value(2), k_default_users).join(QLatin1Char(','));
+    const QString defaults = QString::fromLatin1(k_default_keys);
     // A value within the bounds stays as it is written.
     const auto in_bounds = [](const QString &text, int minimum, int maximum) {
         const qint64 v = zt_logic_leading_integer(text);
@@ -276,10 +271,12 @@ bool CZT_Logic_Control_Hausstatus_Codeschalter::check_parameters()
         changes.append({0u, keys});
     if (!in_bounds(param_value(3), k_min_code_length, k_max_code_length))
         changes.append({3u, length});
-    if (labels != param_value(1))
-        changes.append({1u, labels});
-    if (names != param_value(2))
-        changes.append({2u, names});
+    // A list of other than ten entries becomes the key labels' default,
+    // the user names' list too.
+    if (!has_ten_entries(param_value(1)))
+        changes.append({1u, defaults});
+    if (!has_ten_entries(param_value(2)))
+        changes.append({2u, defaults});
     if (changes.isEmpty())
         return false;
     commit_own_change([&] {
@@ -307,8 +304,8 @@ CZT_Logic_Control_Hausstatus_Codeschalter_Dlg::CZT_Logic_Control_Hausstatus_Code
         setWindowTitle(tr("Tasten"));
         m_tree->setHeaderLabels({QStringLiteral("#"), tr("Beschriftung")});
     }
-    // Labels and PINs: decimal digits, at most the code length of them; a
-    // name holding "," would split the list.
+    // Labels (by their mask) and PINs: decimal digits, at most the code
+    // length of them; a name holding "," would split the list.
     const int length = block->code_length();
     const QRegularExpression digits(QStringLiteral("[0-9]{0,%1}").arg(length));
     m_digits = new QRegularExpressionValidator(digits, this);
@@ -321,8 +318,9 @@ CZT_Logic_Control_Hausstatus_Codeschalter_Dlg::CZT_Logic_Control_Hausstatus_Code
         m_tree->setItemWidget(item, 1, text);
         m_text_cells.append(text);
         if (m_mode == k_keys) {
-            text->setMaxLength(length);
-            text->setValidator(m_digits);
+            // The digit mask: what a stored label shows is its digits, at
+            // most the code length of them, never part of a character.
+            text->setInputMask(QString(length, QLatin1Char('9')));
             continue;
         }
         text->setValidator(no_comma);
@@ -351,12 +349,11 @@ void CZT_Logic_Control_Hausstatus_Codeschalter_Dlg::settings_received()
 
 bool CZT_Logic_Control_Hausstatus_Codeschalter_Dlg::transfer_rows(bool store)
 {
-    using Cs = CZT_Logic_Control_Hausstatus_Codeschalter;
     const int length = m_block->code_length();
     if (!store) {
-        const QStringList entries =
-            m_mode == k_users ? Cs::ten_entries(m_block->param_value(2), Cs::k_default_users)
-                              : Cs::ten_entries(m_block->param_value(1), Cs::k_default_keys);
+        // Rows past a short list stay empty; entries past the tenth are
+        // not shown.
+        const QStringList entries = m_block->param_value(m_mode == k_users ? 2 : 1).split(QLatin1Char(','));
         for (int i = 0; i < m_text_cells.size(); ++i) {
             QLineEdit *cell = m_text_cells[i];
             if (!cell->isModified())

@@ -40,6 +40,9 @@ public:
     static constexpr int k_max_code_length = 10;
     static constexpr int k_min_keys = 4;
     static constexpr int k_max_keys = 10;
+    // The key count's row offers 2 to 10 in steps of 2; closing holds it
+    // to 4 to 10.
+    static constexpr int k_key_row_min = 2;
     static constexpr int k_entries = 10;
     static const char k_default_keys[];
     static const char k_default_users[];
@@ -60,12 +63,12 @@ public:
     ZT_Settings_Send settings_sender() const;
     // Parameter 3 as the dialogs use it: 4 to 10, 4 for no number.
     int code_length() const;
-    // A ","-list as ten entries: missing ones from the default list, extra
-    // ones cut.
-    static QStringList ten_entries(const QString &text, const char *defaults);
-    // The closing checks: key count and code length into 4..10, the label
-    // and name lists to ten entries, written as the block's own change.
-    // True when something was corrected.
+    // A ","-list of exactly ten entries (empty ones counted).
+    static bool has_ten_entries(const QString &text);
+    // The closing checks: key count and code length into 4..10; a label or
+    // name list of other than ten entries replaced by the key labels'
+    // default "0,...,9"; written as the block's own change. True when
+    // something was corrected.
     bool check_parameters();
 
 public slots:

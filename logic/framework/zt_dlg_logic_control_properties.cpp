@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/framework/zt_bounded_number.h"
 #include "logic/framework/zt_logic_control.h"
 #include "ui_zt_dlg_logic_control_properties.h"
 
@@ -61,7 +62,7 @@ QCheckBox *CZT_Dlg_Logic_Control_Properties::add_check_box(int index)
     ++m_row;
     box->setChecked(param_value(index) == QLatin1String("1"));
     connect(box, &QCheckBox::stateChanged, this, &CZT_Dlg_Logic_Control_Properties::slot_checkbox_stateChanged);
-    m_list_editor.append({k_check_box, index, box, QString()});
+    m_list_editor.append({k_check_box, index, box});
     return box;
 }
 
@@ -72,7 +73,7 @@ QDoubleSpinBox *CZT_Dlg_Logic_Control_Properties::add_double_spin_box(int index)
     add_row(new QLabel(param_caption(index), this), box);
     connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &CZT_Dlg_Logic_Control_Properties::slot_spinbox_valueChanged);
-    m_list_editor.append({k_double_spin_box, index, box, QString()});
+    m_list_editor.append({k_double_spin_box, index, box});
     return box;
 }
 
@@ -80,7 +81,7 @@ QComboBox *CZT_Dlg_Logic_Control_Properties::add_combo_box(int index)
 {
     auto *box = new QComboBox(this);
     add_row(new QLabel(param_caption(index), this), box);
-    m_list_editor.append({k_combo_box, index, box, QString()});
+    m_list_editor.append({k_combo_box, index, box});
     return box;
 }
 
@@ -88,7 +89,7 @@ QLineEdit *CZT_Dlg_Logic_Control_Properties::add_line_edit(int index)
 {
     auto *edit = new QLineEdit(this);
     add_row(new QLabel(param_caption(index), this), edit);
-    m_list_editor.append({k_line_edit, index, edit, QString()});
+    m_list_editor.append({k_line_edit, index, edit});
     return edit;
 }
 
@@ -170,7 +171,7 @@ void CZT_Dlg_Logic_Control_Properties::add_rows(const ZT_Logic_Dialog_Row_Desc *
         case ZT_Logic_Dialog_Row_Desc::k_held: {
             auto *edit = new QLineEdit(this);
             edit->hide();
-            m_list_editor.append({k_line_edit, row.param, edit, QString()});
+            m_list_editor.append({k_line_edit, row.param, edit});
             break;
         }
         default:
@@ -281,14 +282,16 @@ QString CZT_Dlg_Logic_Control_Properties::widget_text(const _editor &row) const
 
 void CZT_Dlg_Logic_Control_Properties::load_rows()
 {
-    for (_editor &row : m_list_editor) {
+    for (const _editor &row : qAsConst(m_list_editor)) {
         const QString v = param_value(row.m_param_index);
         switch (row.m_kind) {
         case k_check_box:
             static_cast<QCheckBox *>(row.m_widget)->setChecked(v == QLatin1String("1"));
             break;
         case k_double_spin_box:
-            static_cast<QDoubleSpinBox *>(row.m_widget)->setValue(v.toDouble());
+            // No number (or none finite) shows 0; the box holds it to its
+            // range and decimals.
+            static_cast<QDoubleSpinBox *>(row.m_widget)->setValue(zt_number(v));
             break;
         case k_combo_box: {
             auto *box = static_cast<QComboBox *>(row.m_widget);
@@ -297,7 +300,7 @@ void CZT_Dlg_Logic_Control_Properties::load_rows()
             } else {
                 bool ok = false;
                 const uint i = v.toUInt(&ok);
-                // An empty text shows the first item, which Apply then stores.
+                // An empty text shows the first item.
                 box->setCurrentIndex(v.isEmpty() && box->count() > 0 ? 0 : ok && i < uint(box->count()) ? int(i) : -1);
             }
             break;
@@ -305,9 +308,6 @@ void CZT_Dlg_Logic_Control_Properties::load_rows()
         default:
             static_cast<QLineEdit *>(row.m_widget)->setText(v);
         }
-        const bool empty_choice = row.m_kind == k_combo_box && v.isEmpty() &&
-                                  !static_cast<QComboBox *>(row.m_widget)->isEditable();
-        row.m_loaded = empty_choice ? QString() : widget_text(row);
     }
     ui->m_frame_param_opt->setMinimumHeight(std::max(100, (int(m_list_editor.size()) + m_extra_lines) * row_height()));
     update_enabled();
@@ -327,16 +327,9 @@ int CZT_Dlg_Logic_Control_Properties::exec()
 
 void CZT_Dlg_Logic_Control_Properties::on_m_pushButton_Apply_clicked()
 {
-    for (const _editor &row : qAsConst(m_list_editor)) {
-        const QString text = widget_text(row);
-        // Untouched rows keep the stored text; a later changed row wins.
-        if (text != row.m_loaded)
-            set_param_value(row.m_param_index, text);
-    }
-    // What is now stored is what the rows show: a later Apply or OK
-    // compares against it, so a row set back is written back.
-    for (_editor &row : m_list_editor)
-        row.m_loaded = widget_text(row);
+    // Every row as it shows; of two rows on one parameter the later wins.
+    for (const _editor &row : qAsConst(m_list_editor))
+        set_param_value(row.m_param_index, widget_text(row));
     ZT_LOGIC_Control &r = m_control->record();
     r.m_vke_typ = ui->m_comboBox_typ_vke->currentIndex();
     r.m_activ = ui->m_checkBox_aktiv->isChecked() ? 1 : 0;

@@ -28,9 +28,6 @@ public:
         int m_kind = k_check_box;
         int m_param_index = 0;
         QWidget *m_widget = nullptr;
-        // What the widget showed after loading: a row still showing it is
-        // left as stored, so a value the widget cannot show is not rewritten.
-        QString m_loaded;
     };
 
     explicit CZT_Dlg_Logic_Control_Properties(CZT_Logic_Control *block);

@@ -124,9 +124,11 @@ void Tst_Address_Generator::kinds_data()
     QTest::newRow("middle group from a parameter") << 4 << "1100" << "" << "x" << QStringList{"Ok"} << "0/0/0"
                                                    << "45 Fest[5 T: 10-12] 50 [1 Geteilt: 7]"
                                                    << "45/5/10 45/5/11|50/1/7" << "5";
+    // The page stores what its field shows; a number past the middle
+    // groups gives 0.
     QTest::newRow("middle group parameter of a long digit run")
         << 4 << "1100" << "value 99999999999999999999999" << "x" << QStringList{"Ok"} << "0/0/0"
-        << "45 Fest[32000 T: 10-12] 50 [1 Geteilt: 7]" << "45/32000/10 45/32000/11|50/1/7" << "99999999999999999999999";
+        << "45 Fest[0 T: 10-12] 50 [1 Geteilt: 7]" << "45/0/10 45/0/11|50/1/7" << "4294967295";
     QTest::newRow("fixed groups, no prompt") << 3 << "1100" << "addr 45/2/11" << "x" << QStringList{"Ok"} << "0/0/0"
                                              << "45 Fest[2 T: 10-12] 50 [1 Geteilt: 7]" << "45/2/10 45/2/11|50/1/7"
                                              << "5";

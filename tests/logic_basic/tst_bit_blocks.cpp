@@ -1,7 +1,8 @@
 // The bit blocks: a walk over the sixteen types (pins, parameters, dialog
 // rows with their enabling, help pages, stable records), the count rules
 // with hostile count texts, links kept and dropped, the partition wall by
-// role, undo of a count change, and the parameter dialog's row kinds.
+// role, undo of a count change, the parameter dialog's row kinds, and an
+// untouched OK storing what hostile stored values show.
 #include <QtTest>
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QTranslator>
 
 #include "bit_test_util.h"
+#include "logic/basic/zt_logic_blocks_telegram.h"
 #include "logic/basic/zt_logic_control_bit.h"
 #include "logic/framework/zt_logic_registry.h"
 #include "logic/framework/zt_logic_undo.h"
@@ -71,6 +73,8 @@ private slots:
     void set_reset_and_init();
     void hand_auto_fixed_rows();
     void every_row_kind();
+    void untouched_ok_stores_shown_data();
+    void untouched_ok_stores_shown();
     void translated_captions();
 };
 
@@ -524,7 +528,8 @@ void Tst_Bit_Blocks::every_row_kind()
         qobject_cast<QLineEdit *>(dlg->editor_of(4))->setText(QStringLiteral("geheim"));
         bt::button(dlg, "m_pushButton_Ok")->click();
     });
-    QVERIFY(register_logic_block_desc(66, nullptr));
+    // The type's own description back for the cases after this one.
+    QVERIFY(register_logic_block_desc(66, telegram_logic_block_desc(66)));
     QCOMPARE(shown, QStringLiteral("c0 n1:0..10/1 step 0.5' s'- k2{Eins|Zwei|Drei} t3 m4"));
     QCOMPARE(enabling, QStringList() << "0" << "0" << "1" << "1");
     QCOMPARE(pressed.size(), 1);
@@ -533,6 +538,59 @@ void Tst_Bit_Blocks::every_row_kind()
     QCOMPARE(button_caption, QStringLiteral("Adressen"));
     QCOMPARE(bt::params(b->record()),
              QStringLiteral("Schalter=1|Zahl=2.5|Auswahl=0|Text=neu|Geheim=geheim|Versteckt=bleibt"));
+}
+
+// A stored parameter text, what its row shows, what OK stores and the
+// input count before and after.
+void Tst_Bit_Blocks::untouched_ok_stores_shown_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<int>("param");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("inputs");
+    QTest::addColumn<int>("inputs_after");
+    QTest::newRow("UND 4294967296") << 50 << 0 << "4294967296" << "32" << "32" << 128 << 32;
+    QTest::newRow("Inverter 99999999999") << 53 << 0 << "99999999999" << "32" << "32" << 128 << 32;
+    QTest::newRow("UND 3.7") << 50 << 0 << "3.7" << "4" << "4" << 3 << 4;
+    QTest::newRow("Telegramm-Eingang check box nan") << 66 << 2 << "nan" << "0" << "0" << 1 << 1;
+    QTest::newRow("Telegramm-Eingang check box 2") << 66 << 3 << "2" << "0" << "0" << 1 << 1;
+    QTest::newRow("Telegramm-Eingang choice 9") << 66 << 0 << "9" << "-1" << "-1" << 1 << 1;
+}
+
+void Tst_Bit_Blocks::untouched_ok_stores_shown()
+{
+    QFETCH(int, typ);
+    QFETCH(int, param);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, after);
+    QFETCH(int, inputs);
+    QFETCH(int, inputs_after);
+    QStringList values;
+    for (int i = 0; i < param; ++i)
+        values << QString();
+    values << stored;
+    CZT_Logic_Control *b = build(typ, values);
+    if (param > 0)
+        for (int i = 0; i < param; ++i)
+            b->set_param_value(unsigned(i), QStringLiteral("0"));
+    QCOMPARE(b->record().m_list_io_input.size(), inputs);
+    QString seen;
+    with_dialog(b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
+        QWidget *w = dlg->editor_of(param);
+        if (auto *spin = qobject_cast<QDoubleSpinBox *>(w))
+            seen = zt_logic_number_text(spin->value());
+        else if (auto *box = qobject_cast<QCheckBox *>(w))
+            seen = box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            seen = QString::number(combo->currentIndex());
+        bt::button(dlg, "m_pushButton_Ok")->click();
+    });
+    QCOMPARE(seen, shown);
+    QCOMPARE(b->param_value(unsigned(param)), after);
+    QCOMPARE(b->record().m_list_io_input.size(), inputs_after);
 }
 
 void Tst_Bit_Blocks::translated_captions()

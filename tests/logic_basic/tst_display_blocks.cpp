@@ -2,14 +2,17 @@
 // value normalised before its Apply sends, display texts by format and
 // address type (the checked format for hostile ones, text addresses read
 // to 255 bytes), the width change of a paint applied after it once, and
-// comments with line breaks.
+// comments with line breaks; hostile minimum widths held to what a page
+// draws, and such a block painted within its bound (timed: listed alone).
 #include <QtTest>
 
 #include <QLineEdit>
 
 #include "bit_test_util.h"
+#include "gui/framework/zt_bounded_number.h"
 #include "logic/basic/zt_logic_control_display.h"
 #include "support/fake_controller.h"
+#include "support/growth_timing.h"
 
 class Tst_Display_Blocks : public QObject {
     Q_OBJECT
@@ -34,6 +37,8 @@ private slots:
     void display_texts();
     void text_address_bounded();
     void width_change_after_paint();
+    void hostile_widths_data();
+    void hostile_widths();
 };
 
 void Tst_Display_Blocks::initTestCase()
@@ -230,6 +235,41 @@ void Tst_Display_Blocks::width_change_after_paint()
     paint();
     QVERIFY(!b->relayout_pending());
     QCOMPARE(b->width(), wide);
+}
+
+void Tst_Display_Blocks::hostile_widths_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QStringList>("values");
+    const QString nines = QStringLiteral("99999999999999999999");
+    QTest::newRow("constant 20 nines") << 11 << QStringList{"0", nines};
+    QTest::newRow("constant 4294967296") << 11 << QStringList{"0", "4294967296"};
+    QTest::newRow("display 20 nines") << 12 << QStringList{"%.1f", nines};
+    QTest::newRow("display 4294967296") << 12 << QStringList{"%.1f", "4294967296"};
+    QTest::newRow("comment 20 nines") << 10 << QStringList{nines};
+    QTest::newRow("comment 4294967296") << 10 << QStringList{"4294967296"};
+    QTest::newRow("constant of a long value") << 11 << QStringList{QString(12000, QLatin1Char('7')), "0"};
+}
+
+void Tst_Display_Blocks::hostile_widths()
+{
+    QFETCH(int, typ);
+    QFETCH(QStringList, values);
+    ZT_LOGIC_Control r = bt::record(canvas(), typ, values);
+    r.m_str_name = typ == 11 ? ("#" + values[0]).toUtf8() : QByteArray("Notiz");
+    CZT_Logic_Control *b = canvas()->create_logic_control(&r);
+    QVERIFY(b);
+    // As wide as a page can draw, no wider; the stored text stays.
+    QCOMPARE(b->width(), int(k_zt_max_pixels));
+    QCOMPARE(b->record().m_list_param.value(values.size() - 1).m_str_value, values.last().toUtf8());
+    // The whole block painted.
+    QPixmap pm(b->size());
+    const qint64 ms = tt::run_ms_within([&](int) { b->render(&pm); }, 0, 50);
+    QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
+    // Its start, to look at.
+    QDir().mkpath(QStringLiteral("/tmp/shots/i110"));
+    QVERIFY(b->grab(QRect(0, 0, 320, b->height()))
+                .save(QStringLiteral("/tmp/shots/i110/%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')))));
 }
 
 QTEST_MAIN(Tst_Display_Blocks)

@@ -337,15 +337,15 @@ void Tst_Generating_Blocks::sun_default_position()
     QCOMPARE(b->param_value(1), latitude);
     QCOMPARE(bt::params(b->record()).section(QLatin1Char('|'), 2),
              QStringLiteral("Zeitzone (1=AUT)=1|Ausgang Aufgang=1|Ausgang Untergang=0"));
-    // An untouched OK keeps the texts.
+    // An untouched OK stores what the rows show (an empty text as 0).
     QVERIFY(bt::with_dialog(*m_boxes, b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
         QCOMPARE(qobject_cast<QDoubleSpinBox *>(dlg->editor_of(0))->decimals(), 6);
         QCOMPARE(qobject_cast<QDoubleSpinBox *>(dlg->editor_of(1))->decimals(), 6);
         QCOMPARE(qobject_cast<QDoubleSpinBox *>(dlg->editor_of(2))->decimals(), 0);
         bt::button(dlg, "m_pushButton_Ok")->click();
     }));
-    QCOMPARE(b->param_value(0), longitude);
-    QCOMPARE(b->param_value(1), latitude);
+    QCOMPARE(b->param_value(0), longitude.isEmpty() ? QStringLiteral("0") : longitude);
+    QCOMPARE(b->param_value(1), latitude.isEmpty() ? QStringLiteral("0") : latitude);
     // A stored block keeps its own position whatever the setting.
     g_settings->m_str_default_longitude = QStringLiteral("1.5");
     CZT_Logic_Control *stored = build(305, {"9.5", "47.25", "1", "1", "0"});

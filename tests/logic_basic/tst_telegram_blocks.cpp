@@ -189,10 +189,10 @@ void Tst_Telegram_Blocks::walk_data()
         << "k0{Bei Änderung|Steigende Flanke|Fallende Flanke} c1 c2- n3:" + d + "/2- n4:" + d + "/2-"
         << "zt-logik-bit-tgm-out.html";
     QTest::newRow("72 Szene start Trigger") << 72 << "WE Wert" << "WA Ausgang Wert" << "Szene=|Typ=|Wert="
-                                            << "h0 k1{Wert senden|0-1-0 Impuls} n2:" + d + "/2"
+                                            << "k1{Wert senden|0-1-0 Impuls} n2:" + d + "/2"
                                             << "zt-logik-bit-scene-start-trigger.html";
     QTest::newRow("73 Szene start") << 73 << "TR Trigger|FG Freigabe" << "" << "Szene=|Typ="
-                                    << "h0 k1{" + edges + "}" << "zt-logik-bit-scene-start.html";
+                                    << "k1{" + edges + "}" << "zt-logik-bit-scene-start.html";
     QTest::newRow("74 Szene") << 74 << "FG Freigabe|SL Szene laden|SS Szene speichern" << "A1 Ausgang 1"
                               << "Anzahl Ausgänge=1|Trigger=0|Wartezeit=0.1"
                               << "n0:1..128/0 k1{" + edges + "} n2:" + d + "/1' s'" << "zt-logik-bit-scene.html";
@@ -318,8 +318,11 @@ void Tst_Telegram_Blocks::scene_picker_data()
     QTest::newRow("new, second, Übernehmen") << 73 << true << "" << 1 << "m_pushButton_Apply" << ""
                                              << "{scene-2}" << 1;
     QTest::newRow("trigger, second, OK") << 72 << true << "" << 1 << "m_pushButton_Ok" << "" << "{scene-2}" << 1;
+    // The choice stays after Abbrechen; nothing is sent.
     QTest::newRow("stored, third, Abbrechen") << 73 << true << "{scene-1}" << 2 << "m_pushButton_Cancel"
-                                              << "1: Morgen" << "{scene-1}" << 0;
+                                              << "1: Morgen" << "{scene-3}" << 0;
+    QTest::newRow("trigger, first, Abbrechen") << 72 << true << "" << 0 << "m_pushButton_Cancel" << ""
+                                               << "{scene-1}" << 0;
     QTest::newRow("stale kept") << 73 << true << "{gone}" << -1 << "m_pushButton_Ok" << "" << "{gone}" << 1;
     QTest::newRow("no scenes") << 72 << false << "" << 0 << "m_pushButton_Apply" << "" << "" << 1;
 }
@@ -343,18 +346,36 @@ void Tst_Telegram_Blocks::scene_picker()
     tt::Fake_Controller::pump(100);
     m_fake->clear_received();
     const int docks = m_w->dock.syncs;
+    m_w->dock.modified_calls.clear();
+    m_w->project_modified_calls.clear();
+    b->set_selected(false);
+    const bool picked = after != stored;
     Seen_Menu seen;
     bool marked_while_open = true;
+    bool project_marked = false;
+    bool selected = false;
+    int dock_syncs = 0;
+    QList<bool> dock_marks;
     QString stored_while_open;
     with_dialog(b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
         seen = pick_scene(dlg, choose);
-        // The choice is the row's value: nothing stored, sent or marked yet.
+        // The choice is stored at once; the page is not marked, nothing sent.
         stored_while_open = b->param_value(0);
         marked_while_open = canvas()->is_modified();
+        project_marked = m_w->project_modified_calls.contains(true);
+        selected = b->is_selected();
+        dock_syncs = m_w->dock.syncs - docks;
+        dock_marks = m_w->dock.modified_calls;
         bt::button(dlg, button.toLatin1().constData())->click();
     });
-    QCOMPARE(stored_while_open, stored);
+    QCOMPARE(stored_while_open, after);
     QVERIFY(!marked_while_open);
+    // A choice selects the block, rebuilds and marks the address dock and
+    // marks the project.
+    QCOMPARE(selected, picked);
+    QCOMPARE(dock_syncs, picked ? 1 : 0);
+    QCOMPARE(dock_marks, picked ? QList<bool>{true} : QList<bool>{});
+    QCOMPARE(project_marked, picked);
     QCOMPARE(seen.title, QStringLiteral("Szene"));
     QVERIFY(seen.icon);
     // "&" doubled in the menu, so the name shows as typed.
@@ -373,8 +394,6 @@ void Tst_Telegram_Blocks::scene_picker()
         const ZT_LOGIC_Control got(payload.left(payload.indexOf('\0')));
         QCOMPARE(QString::fromUtf8(got.m_list_param.value(0).m_str_value), after);
     }
-    // The address dock is left alone.
-    QCOMPARE(m_w->dock.syncs, docks);
 }
 
 void Tst_Telegram_Blocks::scene_trigger_default_type()

@@ -281,11 +281,13 @@ void Tst_Value_Blocks::triggered_read_counts_data()
     QTest::addColumn<QString>("labels");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("shown");
-    QTest::newRow("0") << "0" << "01" << "1" << 1;
-    QTest::newRow("abc") << "abc" << "01" << "1" << 1;
-    QTest::newRow("12") << "12" << "01 02 03 04 05 06 07 08 09 10 11 12" << "12" << 12;
-    QTest::newRow("-5") << "-5" << "01" << "1" << 1;
-    QTest::newRow("100") << "100" << "#100" << "100" << 64;
+    QTest::addColumn<QString>("after"); // labels after OK
+    const QString twelve = QStringLiteral("01 02 03 04 05 06 07 08 09 10 11 12");
+    QTest::newRow("0") << "0" << "01" << "1" << 1 << "01";
+    QTest::newRow("abc") << "abc" << "01" << "1" << 1 << "01";
+    QTest::newRow("12") << "12" << twelve << "12" << 12 << twelve;
+    QTest::newRow("-5") << "-5" << "01" << "1" << 1 << "01";
+    QTest::newRow("100") << "100" << "#100" << "100" << 64 << "#64";
 }
 
 void Tst_Value_Blocks::triggered_read_counts()
@@ -294,21 +296,22 @@ void Tst_Value_Blocks::triggered_read_counts()
     QFETCH(QString, labels);
     QFETCH(QString, stored);
     QFETCH(int, shown);
+    QFETCH(QString, after);
     CZT_Logic_Control *b = build(9107, {count});
     QCOMPARE(bt::labels(b->record().m_list_io_input), labels);
     QCOMPARE(bt::labels(b->record().m_list_io_output), labels);
     QCOMPARE(b->param_value(0), stored);
     if (count == QLatin1String("12"))
         QCOMPARE(QString::fromUtf8(b->record().m_list_io_output[11].m_str_label_long), QStringLiteral("Ausgang 12"));
-    // The dialog shows what its row can; OK without a change keeps the value.
+    // The dialog shows what its row can; OK without a change stores that.
     int seen = -1;
     QVERIFY(bt::with_dialog(*m_boxes, b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
         seen = int(qobject_cast<QDoubleSpinBox *>(dlg->editor_of(0))->value());
         bt::button(dlg, "m_pushButton_Ok")->click();
     }));
     QCOMPARE(seen, shown);
-    QCOMPARE(b->param_value(0), stored);
-    QCOMPARE(bt::labels(b->record().m_list_io_input), labels);
+    QCOMPARE(b->param_value(0), QString::number(shown));
+    QCOMPARE(bt::labels(b->record().m_list_io_input), after);
 }
 
 void Tst_Value_Blocks::triggered_read_lowered()
@@ -353,11 +356,12 @@ void Tst_Value_Blocks::comparator_presets()
     CZT_Logic_Control *b = build(typ, values);
     QCOMPARE(b->param_value(2), code);
     QCOMPARE(QString::fromUtf8(b->record().m_list_param[2].m_str_name), QStringLiteral("Vergleicher"));
-    // OK without a change keeps the stored code, also one without a symbol.
+    // OK without a change stores what the choice shows: a code without a
+    // symbol shows no item and is stored as -1.
     QVERIFY(bt::with_dialog(*m_boxes, b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
         bt::button(dlg, "m_pushButton_Ok")->click();
     }));
-    QCOMPARE(b->param_value(2), code);
+    QCOMPARE(b->param_value(2), code.toInt() <= 5 ? code : QStringLiteral("-1"));
 }
 
 void Tst_Value_Blocks::threshold_titles_data()

@@ -81,6 +81,8 @@ private slots:
     void house_state_dialog();
     void default_position_data();
     void default_position();
+    void first_start_position_data();
+    void first_start_position();
     void generate_data();
     void generate();
     void rebuild_under_prompt();
@@ -310,6 +312,38 @@ void Tst_Building_Blocks::default_position()
     CZT_Logic_Control *stored = build(914, {"0", "100", "9.5", "47.25", "1"});
     QCOMPARE(stored->param_value(2), QStringLiteral("9.5"));
     QCOMPARE(stored->param_value(3), QStringLiteral("47.25"));
+}
+
+// A new block after a first start (no stored setting): the setting's
+// default site, at the block's longitude and latitude parameters.
+void Tst_Building_Blocks::first_start_position_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<int>("longitude");
+    QTest::newRow("914 Hausstatus") << 914 << 2;
+    QTest::newRow("305 Sonnenstand") << 305 << 0;
+}
+
+void Tst_Building_Blocks::first_start_position()
+{
+    QFETCH(int, typ);
+    QFETCH(int, longitude);
+    QSettings common(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
+    common.remove(QStringLiteral("m_str_default_longitude"));
+    common.remove(QStringLiteral("m_str_default_latitude"));
+    common.sync();
+    g_settings->load_settings();
+    QCOMPARE(g_settings->m_str_default_longitude, QStringLiteral("16.373819"));
+    QCOMPARE(g_settings->m_str_default_latitude, QStringLiteral("48.208176"));
+    CZT_Logic_Control *b = build(typ);
+    QCOMPARE(b->param_value(unsigned(longitude)), QStringLiteral("16.373819"));
+    QCOMPARE(b->param_value(unsigned(longitude + 1)), QStringLiteral("48.208176"));
+    // Its dialog shows them with six decimals and an untouched OK keeps them.
+    QVERIFY(bt::with_dialog(*m_boxes, b, [](CZT_Dlg_Logic_Control_Properties *dlg) {
+        bt::button(dlg, "m_pushButton_Ok")->click();
+    }));
+    QCOMPARE(b->param_value(unsigned(longitude)), QStringLiteral("16.373819"));
+    QCOMPARE(b->param_value(unsigned(longitude + 1)), QStringLiteral("48.208176"));
 }
 
 // Runs: "g<i>:<text>" the generator of block i, "d<i>:<text>" Start in its

@@ -155,6 +155,9 @@ private slots:
     void replies_data();
     void replies();
     void key_dialog();
+    void key_labels_shown_data();
+    void key_labels_shown();
+    void short_lists_leave_rows_empty();
     void pin_cells_data();
     void pin_cells();
     void unsent_pins_not_stored();
@@ -255,7 +258,7 @@ void Tst_Code_Switch_Blocks::walk_data()
                          << "Tasten Anzahl|Codelänge|Tasten Filter|Zeit Code Eingabe|Anzahl Versuche bis Sperre|"
                             "Zeit Code Sperre|One Time code Zeitfaktor|Tastenbeschriftung [Bearbeiten]|"
                             "Benutzer [Bearbeiten]|Adressen generieren [Start]"
-                         << "n0:4..10/0 step 2 n3:4..10/0 n9:-4294967295..4294967295/1' s' "
+                         << "n0:2..10/0 step 2 n3:4..10/0 n9:-4294967295..4294967295/1' s' "
                             "n4:-4294967295..4294967295/0' s' n5:-4294967295..4294967295/0 "
                             "n7:-4294967295..4294967295/0' s' k8{Sekunden|Minuten|Stunden|Tage}"
                          << "zt-logik-hausstatus-codeschalter.html" << "631/0/0";
@@ -351,16 +354,20 @@ void Tst_Code_Switch_Blocks::closing_checks_data()
     QTest::newRow("length 3") << QStringList{"4", keys, users, "3"} << QStringList{"4", keys, users, "4"} << true;
     QTest::newRow("length abc") << QStringList{"4", keys, users, "abc"} << QStringList{"4", keys, users, "4"}
                                 << true;
-    QTest::newRow("labels 1,2,3") << QStringList{"4", "1,2,3", users, "4"}
-                                  << QStringList{"4", "1,2,3,3,4,5,6,7,8,9", users, "4"} << true;
+    // Lists of other than ten entries become "0,1,...,9", the names too.
+    QTest::newRow("labels 1,2,3") << QStringList{"4", "1,2,3", users, "4"} << QStringList{"4", keys, users, "4"}
+                                  << true;
+    QTest::newRow("labels nan") << QStringList{"4", "nan", users, "4"} << QStringList{"4", keys, users, "4"} << true;
     QTest::newRow("labels twelve") << QStringList{"4", "9,8,7,6,5,4,3,2,1,0,11,12", users, "4"}
-                                   << QStringList{"4", "9,8,7,6,5,4,3,2,1,0", users, "4"} << true;
-    QTest::newRow("names B0,B1") << QStringList{"4", keys, "Anna,Ben", "4"}
-                                 << QStringList{"4", keys, "Anna,Ben,B2,B3,B4,B5,B6,B7,B8,B9", "4"} << true;
+                                   << QStringList{"4", keys, users, "4"} << true;
+    QTest::newRow("labels ten of others") << QStringList{"4", "9,8,7,6,5,4,3,2,1,*", users, "4"}
+                                          << QStringList{"4", "9,8,7,6,5,4,3,2,1,*", users, "4"} << false;
+    QTest::newRow("names B0,B1") << QStringList{"4", keys, "B0,B1", "4"} << QStringList{"4", keys, keys, "4"} << true;
+    QTest::newRow("names eleven") << QStringList{"4", keys, users + ",B10", "4"} << QStringList{"4", keys, keys, "4"}
+                                  << true;
     QTest::newRow("names nine commas") << QStringList{"4", keys, ",,,,,,,,,", "4"}
                                        << QStringList{"4", keys, ",,,,,,,,,", "4"} << false;
-    QTest::newRow("names empty") << QStringList{"4", keys, "", "4"} << QStringList{"4", keys, ",B1,B2,B3,B4,B5,B6,B7,B8,B9", "4"}
-                                 << true;
+    QTest::newRow("names empty") << QStringList{"4", keys, "", "4"} << QStringList{"4", keys, keys, "4"} << true;
 }
 
 void Tst_Code_Switch_Blocks::closing_checks()
@@ -472,6 +479,64 @@ void Tst_Code_Switch_Blocks::key_dialog()
     // A block's own change: nothing goes to the controller.
     QVERIFY(m_w->sent_texts(523).isEmpty());
     QVERIFY(m_w->sent_texts(602).isEmpty());
+}
+
+// A stored label of row 0 at a code length: what its cell shows, which an
+// OK stores.
+void Tst_Code_Switch_Blocks::key_labels_shown_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("shown");
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two UTF-16 units
+    QTest::newRow("pair between digits") << "1" + face + "2345" << "4" << "1234";
+    QTest::newRow("pair at the cut") << "123" + face << "4" << "123";
+    QTest::newRow("pair alone") << face << "4" << "";
+    QTest::newRow("nan") << "nan" << "4" << "";
+    QTest::newRow("star") << "*" << "4" << "";
+    QTest::newRow("six digits at 4") << "123456" << "4" << "1234";
+    QTest::newRow("six digits at 6") << "123456" << "6" << "123456";
+}
+
+void Tst_Code_Switch_Blocks::key_labels_shown()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, length);
+    QFETCH(QString, shown);
+    const QString rest = QStringLiteral(",1,2,3,4,5,6,7,8,9");
+    Block *b = code_switch({"4", label + rest, QString::fromLatin1(Block::k_default_users), length});
+    QString seen;
+    QVERIFY(with_code_dialog(b, Dlg::k_keys, [&](Dlg *d) {
+        seen = d->text_cell(0)->text();
+        d->findChild<QPushButton *>(QStringLiteral("m_pushButton_Ok"))->click();
+    }));
+    QCOMPARE(seen, shown);
+    QCOMPARE(b->param_value(1), shown + rest);
+    // Nothing stored is half a character.
+    const QString stored = b->param_value(1);
+    QCOMPARE(QString::fromUtf8(stored.toUtf8()), stored);
+    QVERIFY(!stored.contains(QChar(QChar::ReplacementCharacter)));
+}
+
+void Tst_Code_Switch_Blocks::short_lists_leave_rows_empty()
+{
+    // Rows past a short list stay empty in either dialog; entries past the
+    // tenth are not shown and are gone after OK.
+    Block *b = code_switch({"4", "1,2,3", "Anna,Ben,C,D,E,F,G,H,I,J,K", "4"});
+    QStringList keys;
+    QVERIFY(with_code_dialog(b, Dlg::k_keys, [&](Dlg *d) {
+        for (int i = 0; i < 10; ++i)
+            keys << d->text_cell(i)->text();
+    }));
+    QCOMPARE(keys.join(QLatin1Char(',')), QStringLiteral("1,2,3,,,,,,,"));
+    QStringList names;
+    QVERIFY(with_code_dialog(b, Dlg::k_users, [&](Dlg *d) {
+        for (int i = 0; i < 10; ++i)
+            names << d->text_cell(i)->text();
+        d->findChild<QPushButton *>(QStringLiteral("m_pushButton_Ok"))->click();
+    }));
+    QCOMPARE(names.join(QLatin1Char(',')), QStringLiteral("Anna,Ben,C,D,E,F,G,H,I,J"));
+    QCOMPARE(b->param_value(2), QStringLiteral("Anna,Ben,C,D,E,F,G,H,I,J"));
 }
 
 // PIN cell of user 2 at code length 4 or 6: untouched, a typed code, or

@@ -603,10 +603,10 @@ void Tst_Energy_Schema_Blocks::group_counts()
 
 void Tst_Energy_Schema_Blocks::energy_pages()
 {
-    // An untouched OK keeps the texts the editors were not changed from.
+    // An untouched OK writes every row as it shows: "0.0010" as 0.001.
     CZT_Logic_Control *b = build(1300);
     with_dialog(b, [&](CZT_Dlg_Logic_Control_Properties *dlg) { bt::button(dlg, "m_pushButton_Ok")->click(); });
-    QCOMPARE(bt::params(b->record()), QStringLiteral("Hysterese=2|Vertärkung P=0.0010|Restenergie=50|Typ Überschuss=0"));
+    QCOMPARE(bt::params(b->record()), QStringLiteral("Hysterese=2|Vertärkung P=0.001|Restenergie=50|Typ Überschuss=0"));
 
     // The run time's rows: parameter 2 above parameter 1, each written back
     // to its own index.

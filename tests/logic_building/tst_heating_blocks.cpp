@@ -399,6 +399,20 @@ void Tst_Heating_Blocks::generate_data()
     QTest::newRow("1151 at 0")
         << "1151" << QStringList{"g0"} << "" << "" << "" << ok
         << "1000 WS SYSTEM IO MODUL[0 Raum: 0-18] 612 WS SYSTEM IO MODUL INTERN[0 Raum: 0-14]" << "" << "" << "";
+    // The module address read whole as an unsigned number; past the middle
+    // groups it gives 0.
+    const QString at_zero = QStringLiteral("1000 WS SYSTEM IO MODUL[0 Raum: 0-18] 612 WS SYSTEM IO MODUL INTERN[0 Raum: 0-14]");
+    QTest::newRow("1151 at 1e308") << "1151:1e308" << QStringList{"g0"} << "" << "" << "" << ok << at_zero << ""
+                                   << "" << "";
+    QTest::newRow("1151 at 4294967296") << "1151:4294967296" << QStringList{"g0"} << "" << "" << "" << ok << at_zero
+                                        << "" << "" << "";
+    QTest::newRow("1151 at 32001") << "1151:32001" << QStringList{"g0"} << "" << "" << "" << ok << at_zero << ""
+                                   << "" << "";
+    QTest::newRow("1151 at 7x") << "1151:7x" << QStringList{"g0"} << "" << "" << "" << ok << at_zero << "" << ""
+                                << "";
+    QTest::newRow("1151 at 32000") << "1151:32000" << QStringList{"g0"} << "" << "" << "" << ok
+                                   << "1000 WS SYSTEM IO MODUL[32000 Raum: 0-18] 612 WS SYSTEM IO MODUL INTERN[32000 Raum: 0-14]"
+                                   << "" << "" << "";
     QTest::newRow("1151 asks over an address inside its range")
         << "1151:3,1151:3" << QStringList{"g0", "g1"} << "" << "Ok,Yes" << ""
         << ok + "|34 Adressen bereits vorhanden, die erste 1000/3/0, überschreiben?|" + ok
@@ -573,7 +587,7 @@ void Tst_Heating_Blocks::pages_data()
     QTest::addColumn<int>("typ");
     QTest::addColumn<QString>("edit"); // "<param>=<value>" before OK, or empty
     QTest::addColumn<QString>("after");
-    QTest::newRow("1106 untouched OK keeps 3.0") << 1106 << "" << "120|3.0|0.0|10|60|20|10|1";
+    QTest::newRow("1106 untouched OK writes 3.0 as shown") << 1106 << "" << "120|3|0.0|10|60|20|10|1";
     QTest::newRow("1106 gain changed") << 1106 << "1=2.5" << "120|2.5|0.0|10|60|20|10|1";
     QTest::newRow("1112 untouched OK") << 1112 << "" << "120|1.7|60|60|60|20|10|2";
     QTest::newRow("1112 PWM time changed, 2 and 3 stay") << 1112 << "4=90" << "120|1.7|60|60|90|20|10|2";

@@ -102,7 +102,7 @@ private slots:
     void walk();
     void constructor_data();
     void constructor();
-    void untouched_ok_keeps_texts();
+    void untouched_ok_writes_rows();
     void pages_data();
     void pages();
     void sauna_manual_interface();
@@ -332,7 +332,7 @@ void Tst_Device_Blocks::constructor_data()
                               << "Trigger=0|Max. Anzahl=10|Verzögerung=0|Anzahl=1|Email=|Betreff=Betreff|"
                                  "Text=Emailtext|Dateierweiterung=jpg|ID="
                               << "TR Trigger|RS Reset" << "AZ Anzahl";
-    QTest::newRow("1921 new") << 1921 << QStringList() << "Längengrad=|Breitengrad=|Typ ID=0|Vorhersage Tage=1"
+    QTest::newRow("1921 new") << 1921 << QStringList() << "Längengrad=16.373819|Breitengrad=48.208176|Typ ID=0|Vorhersage Tage=1"
                               << ""
                               << "ER Kommunikationsfehler|TM Temperatur °|LF Luftfeuchtigkeit %|LD Luftdruck hPa|"
                                  "WM Wind m/s|WK Wind km/h|BW Bewölkung|ID ID";
@@ -392,20 +392,20 @@ void Tst_Device_Blocks::constructor()
         QVERIFY(zt_logic_block_fits(b->record(), CZT_Gui_Control_App_IP_Cam_Snapshot::k_block_shape));
 }
 
-void Tst_Device_Blocks::untouched_ok_keeps_texts()
+void Tst_Device_Blocks::untouched_ok_writes_rows()
 {
-    // The page writes back only what the user changed: "1.0" stays on OK,
-    // a changed colour count is written as the field writes it.
+    // The page writes back every row as its field writes it: "1.0" becomes
+    // 1 on OK, a changed colour count is written the same way.
     CZT_Logic_Control *b = build(907);
     QVERIFY(bt::with_dialog(*m_boxes, b, [](CZT_Dlg_Logic_Control_Properties *dlg) {
         bt::button(dlg, "m_pushButton_Ok")->click();
     }));
-    QCOMPARE(bt::params(b->record()), QStringLiteral("Dimmzeit=1.0|Anzahl Farben=8.0|Ausgänge immer aktualisieren=0"));
+    QCOMPARE(bt::params(b->record()), QStringLiteral("Dimmzeit=1|Anzahl Farben=8|Ausgänge immer aktualisieren=0"));
     QVERIFY(bt::with_dialog(*m_boxes, b, [](CZT_Dlg_Logic_Control_Properties *dlg) {
         qobject_cast<QDoubleSpinBox *>(dlg->editor_of(1))->setValue(4);
         bt::button(dlg, "m_pushButton_Ok")->click();
     }));
-    QCOMPARE(bt::params(b->record()), QStringLiteral("Dimmzeit=1.0|Anzahl Farben=4|Ausgänge immer aktualisieren=0"));
+    QCOMPARE(bt::params(b->record()), QStringLiteral("Dimmzeit=1|Anzahl Farben=4|Ausgänge immer aktualisieren=0"));
     // The colour count changes no pin.
     QCOMPARE(b->record().m_list_io_output.size(), 4);
 }

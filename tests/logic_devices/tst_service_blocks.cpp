@@ -174,8 +174,8 @@ void Tst_Service_Blocks::enabling()
 void Tst_Service_Blocks::disabled_rows_keep_texts()
 {
     // "TCP RAW" disables Url, user and password: their stored texts go
-    // back unchanged. "Wiederholen" shows 1 for its stored "0" and keeps
-    // the "0" untouched; a port past 65535 is taken as typed.
+    // back unchanged. "Wiederholen" shows 1 for its stored "0" and stores
+    // what it shows; a port past 65535 is taken as typed.
     CZT_Logic_Control *b = build(904, {"0", "0", "host", "80", "/x", "anna", "geheim"});
     QVERIFY(bt::with_dialog(*m_boxes, b, [](CZT_Dlg_Logic_Control_Properties *dlg) {
         QVERIFY(!dlg->editor_of(4)->isEnabled());
@@ -189,7 +189,7 @@ void Tst_Service_Blocks::disabled_rows_keep_texts()
     QCOMPARE(b->param_value(4), QStringLiteral("/x"));
     QCOMPARE(b->param_value(5), QStringLiteral("anna"));
     QCOMPARE(b->param_value(6), QStringLiteral("geheim"));
-    QCOMPARE(b->param_value(10), QStringLiteral("0"));
+    QCOMPARE(b->param_value(10), QStringLiteral("1"));
     QVERIFY(bt::with_dialog(*m_boxes, b, [](CZT_Dlg_Logic_Control_Properties *dlg) {
         qobject_cast<QDoubleSpinBox *>(dlg->editor_of(10))->setValue(5);
         bt::button(dlg, "m_pushButton_Ok")->click();
@@ -451,16 +451,16 @@ void Tst_Service_Blocks::weather_fewer_days_keep_addresses()
 
 void Tst_Service_Blocks::weather_position()
 {
-    // Without a setting a new block holds "" and "", and an untouched page
-    // keeps them; a typed position is written without loss.
+    // With the setting emptied a new block holds "" and "", which its page
+    // shows and stores as 0; a typed position is written without loss.
     CZT_Logic_Control *b = build(1921);
     QCOMPARE(b->param_value(0), QString());
     QCOMPARE(b->param_value(1), QString());
     QVERIFY(bt::with_dialog(*m_boxes, b, [](CZT_Dlg_Logic_Control_Properties *dlg) {
         bt::button(dlg, "m_pushButton_Ok")->click();
     }));
-    QCOMPARE(b->param_value(0), QString());
-    QCOMPARE(b->param_value(1), QString());
+    QCOMPARE(b->param_value(0), QStringLiteral("0"));
+    QCOMPARE(b->param_value(1), QStringLiteral("0"));
     QVERIFY(bt::with_dialog(*m_boxes, b, [](CZT_Dlg_Logic_Control_Properties *dlg) {
         qobject_cast<QDoubleSpinBox *>(dlg->editor_of(0))->setValue(16.373819);
         qobject_cast<QDoubleSpinBox *>(dlg->editor_of(1))->setValue(-48.208176);

@@ -346,18 +346,27 @@ void Tst_Block_Edit::dialog_rows_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("set"); // empty: row left untouched
     QTest::addColumn<QString>("written");
+    // Every row is written as it shows, touched or not.
     QTest::newRow("number 12.5 untouched") << 1 << "12.5" << "" << "12.5";
     QTest::newRow("number set 1000000") << 1 << "0" << "1000000" << "1e+06";
     QTest::newRow("number set 1234567") << 1 << "0" << "1234567" << "1234567";
-    QTest::newRow("number finer than box, untouched") << 1 << "1.23456789" << "" << "1.23456789";
-    QTest::newRow("no number, untouched") << 1 << "abc" << "" << "abc";
-    QTest::newRow("choice 7 of 3, untouched") << 2 << "7" << "" << "7";
+    QTest::newRow("number finer than box, untouched") << 1 << "1.23456789" << "" << "1.23";
+    QTest::newRow("no number, untouched") << 1 << "abc" << "" << "0";
+    QTest::newRow("nan, untouched") << 1 << "nan" << "" << "0";
+    QTest::newRow("inf, untouched") << 1 << "inf" << "" << "0";
+    QTest::newRow("1e308, untouched") << 1 << "1e308" << "" << "4294967295";
+    QTest::newRow("4294967296, untouched") << 1 << "4294967296" << "" << "4294967295";
+    QTest::newRow("choice 7 of 3, untouched") << 2 << "7" << "" << "-1";
+    QTest::newRow("choice empty, untouched") << 2 << "" << "" << "0";
     QTest::newRow("choice set 2") << 2 << "7" << "2" << "2";
-    QTest::newRow("flag 2, untouched") << 0 << "2" << "" << "2";
+    QTest::newRow("flag 2, untouched") << 0 << "2" << "" << "0";
+    QTest::newRow("flag nan, untouched") << 0 << "nan" << "" << "0";
+    QTest::newRow("flag 1, untouched") << 0 << "1" << "" << "1";
     QTest::newRow("flag 0 checked") << 0 << "0" << "1" << "1";
     QTest::newRow("flag 1 cleared") << 0 << "1" << "0" << "0";
     QTest::newRow("text set") << 3 << "alt" << "neu" << "neu";
-    QTest::newRow("two rows, first changed") << 4 << "1" << "5" << "5";
+    // Two rows on one parameter: the later one's value wins.
+    QTest::newRow("two rows, first changed") << 4 << "1" << "5" << "1";
 }
 
 void Tst_Block_Edit::dialog_rows()
@@ -405,6 +414,10 @@ void Tst_Block_Edit::dialog_rows()
     dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Apply"))->click();
     QCOMPARE(b->param_value(0), written);
     QVERIFY(canvas()->is_modified());
+    // What was stored loads as it showed: a second Apply stores the same.
+    dlg.load_rows();
+    dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Apply"))->click();
+    QCOMPARE(b->param_value(0), written);
 }
 
 void Tst_Block_Edit::dialog_fixed_settings_and_frame()

@@ -195,9 +195,11 @@ void Tst_Settings::defaults_from_fresh_store()
     QVERIFY(child<QCheckBox>(&d, "m_checkBox_ShowToolbar_Ver")->isChecked());
     QVERIFY(!child<QCheckBox>(&d, "m_checkBox_ShowToolbar_Hor")->isChecked());
     QVERIFY(!child<QCheckBox>(&d, "m_checkBox_allow_program_start")->isChecked());
-    // No default position.
-    QCOMPARE(child<QLineEdit>(&d, "m_lineEdit_longitude")->text(), QString());
-    QCOMPARE(child<QLineEdit>(&d, "m_lineEdit_latitude")->text(), QString());
+    // The default position, six decimals.
+    QCOMPARE(d.m_str_default_longitude, QStringLiteral("16.373819"));
+    QCOMPARE(d.m_str_default_latitude, QStringLiteral("48.208176"));
+    QCOMPARE(child<QLineEdit>(&d, "m_lineEdit_longitude")->text(), QStringLiteral("16.373819"));
+    QCOMPARE(child<QLineEdit>(&d, "m_lineEdit_latitude")->text(), QStringLiteral("48.208176"));
     // No password for new alarm panels; its field masks it.
     QCOMPARE(d.m_str_panel_password, QString());
     QCOMPARE(child<QLineEdit>(&d, "m_lineEdit_panel_password")->echoMode(), QLineEdit::Password);
