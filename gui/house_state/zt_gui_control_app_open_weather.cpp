@@ -159,8 +159,8 @@ void CZT_Gui_Control_App_Open_Weather::link_logic()
     if (m_str_link.isEmpty())
         return;
     const QByteArray guid = m_str_link.toUtf8();
-    zt_settings_rekey(host(), m_current, guid + "_c");
-    zt_settings_rekey(host(), m_forecast, guid + "_f");
+    zt_settings_rekey(m_current, guid + "_c");
+    zt_settings_rekey(m_forecast, guid + "_f");
     const ZT_Logic_Block_Ref found = zt_find_logic_block(host(), guid);
     if (!found.block)
         return;

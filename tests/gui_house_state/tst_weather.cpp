@@ -841,6 +841,16 @@ void Tst_Weather::link_menus()
     QCOMPARE(w->m_forecast.get_guid(), k_ow_guid + "_f");
     // A choice asks for both texts at once.
     QCOMPARE(sent_texts(online, 600), (QList<QByteArray>{k_ow_guid + "_c", k_ow_guid + "_f"}));
+    // A relink to another block asks for its two texts once each.
+    e.world.m_store->m_logic_pages[0].m_list_control.append(make_block(Weather::k_logic_type, "{ow-2}", "Zwei", {}));
+    online.m_fake.clear_received();
+    {
+        Menu_Runner runner(QStringLiteral("{ow-2}"));
+        send_mouse(w.get(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton);
+        QCOMPARE(runner.runs, 1);
+    }
+    QCOMPARE(sent_texts(online, 600), (QList<QByteArray>{"{ow-2}_c", "{ow-2}_f"}));
+    QVERIFY(!w->m_current.is_received());
     {
         Menu_Runner runner(QString::fromLatin1(k_ws_guid));
         send_mouse(s.get(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton);
