@@ -149,6 +149,8 @@ private slots:
         QCOMPARE(table()->item(1, columns - 1)->text(), QString());
         QCOMPARE(table()->item(2, 1)->text(), QStringLiteral("b"));
         QCOMPARE(info()->toPlainText(), notice);
+        if (fields == CZT_Logger_SQL::k_columns_max + 1)
+            QVERIFY(lt::screenshot(m_sql, QStringLiteral("logger_sql_wide_row"), QStringLiteral("i110")));
         // A new run tells again.
         run();
         QVERIFY(m_on->fake->wait_for_message(566));
