@@ -63,9 +63,8 @@ CZT_Dlg_Dock_Address_Item_UG *CZT_Logger_Main_Form_Tree::add_address(const ZT_Ad
 {
     ZT_Addr_Db *db = m_form->find_addr_db(addr);
     ZT_Settings_Logger *lg = m_form->logger();
-    if (!db || !view || !lg)
+    if (!db || !view || !lg || !view->add_address(addr))
         return nullptr;
-    view->add_address(addr);
     ZT_Settings_Logger_CH *ch = lg->get_or_add_channel(addr);
     if (m_form->keyboard_modifiers() & Qt::AltModifier)
         logger_tree_alias(ch, *db);
@@ -106,7 +105,7 @@ bool CZT_Logger_Main_Form_Tree::take_dropped(const ZT_Addr &addr, ZT_Settings_Lo
     }
     // The view's record holds no more: a further address would be lost
     // when the project is loaded again.
-    if (view->m_list_addr.size() >= ZT_Settings_Logger_View::k_max_addresses && !view->m_list_addr.contains(addr))
+    if (view->is_full() && !view->contains_address(addr))
         return false;
     add_address(addr, view);
     return true;

@@ -35,8 +35,9 @@ public:
     CZT_Dlg_Dock_Address_Item_UG *item_of_address(const ZT_Addr &addr);
     // Every column to its contents, then column 0 to 120 pixels.
     void fit_columns();
-    // Brings the address into the view with its channel; null when the
-    // address is not in the project's address tree.
+    // Brings the address into the view with its channel; null, nothing
+    // changed, when the address is not in the project's address tree or the
+    // view is full.
     CZT_Dlg_Dock_Address_Item_UG *add_address(const ZT_Addr &addr, ZT_Settings_Logger_View *view);
     // The row's address, read back from its "Adresse" column.
     static ZT_Addr address_of(const QTreeWidgetItem *item);

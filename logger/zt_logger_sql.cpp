@@ -98,6 +98,7 @@ void CZT_Logger_SQL::on_pushButton_Start_clicked()
     ui->m_tableWidget->setRowCount(0);
     ui->m_tableWidget->setColumnCount(0);
     ui->m_plainTextEdit_sql_info->clear();
+    m_columns_cut_told = false;
     ZT_Msg_Sender *sender = m_host ? m_host->sender() : nullptr;
     if (!sender || !sender->is_connected()) {
         add_info(tr("Keine Verbindung zur Steuerung"));
@@ -133,13 +134,40 @@ void CZT_Logger_SQL::on_message(CZT_Network_Msg *msg, unsigned char *data)
     if (msg->id == k_sql_text) {
         add_info(sql_payload_text(data, msg->size));
     } else if (msg->id == k_sql_row) {
-        const QStringList fields = sql_payload_text(data, msg->size).split(QLatin1Char('\t'));
-        QTableWidget *t = ui->m_tableWidget;
-        if (t->columnCount() < fields.size())
-            t->setColumnCount(fields.size());
-        const int row = t->rowCount();
-        t->setRowCount(row + 1);
-        for (int i = 0; i < fields.size(); ++i)
-            t->setItem(row, i, new QTableWidgetItem(fields[i]));
+        add_row(data, msg->size);
+    }
+}
+
+void CZT_Logger_SQL::add_row(const unsigned char *data, uint32_t size)
+{
+    // Split at the tabs of the UTF-8 bytes (a tab is never part of another
+    // character); only the fields the table shows are decoded, the rest
+    // are counted.
+    const char *p = reinterpret_cast<const char *>(data);
+    const char *const end = p + qstrnlen(p, size);
+    QStringList fields;
+    qint64 total = 0;
+    for (const char *from = p;;) {
+        const char *tab = static_cast<const char *>(memchr(from, '\t', size_t(end - from)));
+        const char *stop = tab ? tab : end;
+        if (total < k_columns_max)
+            fields.append(QString::fromUtf8(from, int(stop - from)));
+        ++total;
+        if (!tab)
+            break;
+        from = tab + 1;
+    }
+    QTableWidget *t = ui->m_tableWidget;
+    if (t->columnCount() < fields.size())
+        t->setColumnCount(fields.size());
+    const int row = t->rowCount();
+    t->setRowCount(row + 1);
+    for (int i = 0; i < fields.size(); ++i)
+        t->setItem(row, i, new QTableWidgetItem(fields[i]));
+    if (total > k_columns_max && !m_columns_cut_told) {
+        m_columns_cut_told = true;
+        add_info(tr("Eine Ergebniszeile hat %1 Spalten; die Tabelle zeigt die ersten %2.")
+                     .arg(total)
+                     .arg(k_columns_max));
     }
 }

@@ -19,6 +19,9 @@ class CZT_Logger_SQL : public QDialog {
 public:
     // The info field keeps the last this many lines of the answers.
     static constexpr int k_info_lines_max = 10000;
+    // The table shows at most as many columns as the info field keeps
+    // lines; the fields of a row beyond them are dropped with a notice.
+    static constexpr int k_columns_max = k_info_lines_max;
 
     // The host (not owned) gives the controller link.
     explicit CZT_Logger_SQL(ZT_Logger_Host *host, QWidget *parent = nullptr);
@@ -39,9 +42,12 @@ private slots:
 
 private:
     void add_info(const QString &text);
+    void add_row(const unsigned char *data, uint32_t size);
 
     ZT_Logger_Host *m_host;
     Ui::CZT_Logger_SQL *ui;
     QMenu *m_menu_cmd;
     QMenu *m_menu_column;
+    // The notice of a row cut to k_columns_max was given since the last run.
+    bool m_columns_cut_told = false;
 };

@@ -62,15 +62,12 @@ bool zt_settings_write(const ZT_Settings_Send &send, CTRL_Settings_Base &record)
     return send(CTRL_MSG_SETTINGS_WRITE, key + ';' + record.serialize());
 }
 
-bool zt_settings_rekey(const ZT_Settings_Send &send, CTRL_Settings_Base &record, const QByteArray &key)
+bool zt_settings_rekey(CTRL_Settings_Base &record, const QByteArray &key)
 {
-    const QByteArray old = record.get_guid();
-    if (old == key)
+    if (record.get_guid() == key)
         return false;
     record.set_guid(key);
     record.load_defaults();
-    if (!old.isEmpty())
-        zt_settings_request(send, record);
     return true;
 }
 

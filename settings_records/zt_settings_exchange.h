@@ -44,10 +44,10 @@ bool zt_settings_reply_for(const QByteArray &key, const CZT_Network_Msg *msg, co
 bool zt_settings_request(const ZT_Settings_Send &send, const CTRL_Settings_Base &record);
 // The record takes the key of the block it is linked to. A new key drops
 // what the record received for the old one (defaults, not received, so no
-// 602 goes out before that key's 601) and, on a relink from another key,
-// asks for the new one (600). The same key changes nothing. True when the
-// key changed.
-bool zt_settings_rekey(const ZT_Settings_Send &send, CTRL_Settings_Base &record, const QByteArray &key);
+// 602 goes out before that key's 601); asking for the new one (600) is left
+// to the owner's own moments, so a relink asks once. The same key changes
+// nothing. True when the key changed.
+bool zt_settings_rekey(CTRL_Settings_Base &record, const QByteArray &key);
 // 602 key ";" serialised text; refused (false, nothing built or sent) while
 // the record is not received, and without a key or a sender.
 bool zt_settings_write(const ZT_Settings_Send &send, CTRL_Settings_Base &record);

@@ -154,8 +154,14 @@ bool ZT_Settings_Logger_View::add_address(const ZT_Addr &addr)
         TRACE(2, k_logger_trace_module, "LOGGER VIEW: ADDRESS 0/0/0 NOT ADDED\n");
         return false;
     }
-    if (!m_list_addr.contains(addr))
-        m_list_addr.append(addr);
+    if (m_list_addr.contains(addr))
+        return true;
+    if (is_full()) {
+        TRACE(2, k_logger_trace_module, "LOGGER VIEW: FULL, ADDRESS %d/%d/%d NOT ADDED\n", int(addr.hg), int(addr.mg),
+              int(addr.ug));
+        return false;
+    }
+    m_list_addr.append(addr);
     return true;
 }
 

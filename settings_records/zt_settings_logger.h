@@ -76,10 +76,14 @@ public:
     void reserved() override {}
 
     // Appends the address unless it is already there. 0/0/0 is refused
-    // (false): it would end the list when the view is read back.
+    // (false): it would end the list when the view is read back; so is a
+    // new address once the view holds k_max_addresses, the most it reads
+    // back.
     bool add_address(const ZT_Addr &addr);
     void remove_address(const ZT_Addr &addr);
     bool contains_address(const ZT_Addr &addr) const;
+    // The view holds k_max_addresses: no further address is added.
+    bool is_full() const { return m_list_addr.size() >= k_max_addresses; }
 
     QByteArray m_str_name;
     QByteArray m_str_guid;

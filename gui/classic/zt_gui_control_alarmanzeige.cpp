@@ -10,6 +10,7 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_telegram_index.h"
+#include "gui/framework/zt_text_fit.h"
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_pin_gate.h"
 
@@ -17,6 +18,12 @@ namespace {
 
 const char k_alarm_ctx[] = "CZT_Gui_Control_Alarmanzeige";
 const int k_alarm_logic_type = 918;
+
+// Adding 0 turns a truncated -0 into 0.
+QString alarm_count_text(double count)
+{
+    return QString::number(std::trunc(count) + 0.0, 'f', 0);
+}
 
 } // namespace
 
@@ -147,10 +154,23 @@ int CZT_Gui_Control_Alarmanzeige::status_code(double status)
 
 QString CZT_Gui_Control_Alarmanzeige::shown_text() const
 {
+    return m_show_count ? m_str_title + alarm_count_text(m_alarm_count) : m_str_title;
+}
+
+QRectF CZT_Gui_Control_Alarmanzeige::painted_text_area() const
+{
+    if (m_view == 1)
+        return m_rect_text;
+    return QRectF(m_rect_text.adjusted(5, 0, 0, 0).toRect());
+}
+
+QString CZT_Gui_Control_Alarmanzeige::painted_text() const
+{
+    const QFontMetricsF fm(m_font);
+    const qreal room = painted_text_area().width();
     if (!m_show_count)
-        return m_str_title;
-    // Adding 0 turns a truncated -0 into 0.
-    return m_str_title + QString::number(std::trunc(m_alarm_count) + 0.0, 'f', 0);
+        return zt_elide_lines(m_str_title, fm, room);
+    return zt_elide_keep_tail(m_str_title, alarm_count_text(m_alarm_count), fm, room);
 }
 
 void CZT_Gui_Control_Alarmanzeige::on_port_value(ZT_Addr_Db *entry, int index, double value)
@@ -271,7 +291,7 @@ void CZT_Gui_Control_Alarmanzeige::draw_view_horizontal(QPainter &p)
     p.setOpacity(1.0);
     p.setFont(m_font);
     p.setPen(QPen(m_color_fg, 1));
-    draw_text_at(p, shown_text(), m_rect_text.adjusted(5, 0, 0, 0).toRect(), m_record.m_align, 0, 0);
+    draw_text_at(p, painted_text(), painted_text_area().toRect(), m_record.m_align, 0, 0);
     p.restore();
 }
 
@@ -287,7 +307,7 @@ void CZT_Gui_Control_Alarmanzeige::draw_view_compact(QPainter &p)
     p.setOpacity(1.0);
     p.setFont(m_font);
     p.setPen(QPen(m_color_fg, 1));
-    p.drawText(m_rect_text, Qt::AlignCenter, shown_text());
+    p.drawText(painted_text_area(), Qt::AlignCenter, painted_text());
     p.restore();
 }
 

@@ -45,6 +45,11 @@ public:
     static int status_code(double status);
     // The title, with the count appended when it is shown.
     QString shown_text() const;
+    // The text as the current view paints it: cut with an ellipsis to the
+    // width of its area, the count kept whole where it fits.
+    QString painted_text() const;
+    // The area the current view paints the text into.
+    QRectF painted_text_area() const;
     // The link menu's entries; the choice's effect.
     QList<ZT_Logic_Link_Entry> link_entries() const;
     void apply_link_choice(const QString &data);

@@ -13,6 +13,7 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_telegram_index.h"
+#include "gui/framework/zt_text_fit.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "net/zt_msg_ids.h"
 #include "net/zt_network_msg.h"
@@ -192,6 +193,12 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot::resizeEvent(QResizeEvent *event)
     update_layout(width(), height());
 }
 
+QString CZT_Gui_Control_App_IP_Cam_Snapshot::painted_text() const
+{
+    const qreal room = zt_pixels(m_rect_text.width()) - qAbs(qreal(m_record.m_text_offs_x));
+    return zt_elide_lines(m_text, QFontMetricsF(m_font), room);
+}
+
 void CZT_Gui_Control_App_IP_Cam_Snapshot::paintEvent(QPaintEvent *event)
 {
     {
@@ -203,7 +210,7 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot::paintEvent(QPaintEvent *event)
         p.setFont(m_font);
         draw_pixmap(p, m_rect_icon, m_icon, Qt::AlignCenter, true, 0);
         if (!m_text.isEmpty())
-            draw_text(p, m_text, m_rect_text);
+            draw_text(p, painted_text(), m_rect_text);
         if (m_count > 0) {
             p.save();
             QFont f = m_font;

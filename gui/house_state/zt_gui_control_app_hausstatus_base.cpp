@@ -135,7 +135,7 @@ void CZT_Gui_Control_App_Hausstatus_Base::link_logic()
     if (m_str_link.isEmpty())
         return;
     if (CTRL_Settings_Base *rec = settings_record())
-        zt_settings_rekey(host(), *rec, settings_key());
+        zt_settings_rekey(*rec, settings_key());
     const ZT_Logic_Block_Ref found = zt_find_logic_block(host(), m_str_link.toUtf8());
     if (found.block) {
         m_block = *found.block;

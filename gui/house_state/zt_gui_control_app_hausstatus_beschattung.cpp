@@ -141,7 +141,7 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung::link_logic()
     m_groups = 0;
     if (m_str_link.isEmpty())
         return;
-    zt_settings_rekey(host(), m_settings, settings_key());
+    zt_settings_rekey(m_settings, settings_key());
     const ZT_Logic_Block_Ref found = zt_find_logic_block(host(), m_str_link.toUtf8());
     if (!found.block || found.block->m_list_param.isEmpty())
         return;

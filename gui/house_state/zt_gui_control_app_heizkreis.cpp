@@ -121,7 +121,7 @@ void CZT_Gui_Control_App_Heizkreis::link_logic()
     if (m_guid.isEmpty())
         return;
     const QByteArray guid = m_guid.toUtf8();
-    zt_settings_rekey(host(), m_settings, guid);
+    zt_settings_rekey(m_settings, guid);
     bool copied = false;
     for (const ZT_Logic_Block_Ref &r : zt_logic_blocks_of_type(host(), k_logic_type)) {
         if (r.block->m_str_guid != guid)

@@ -159,8 +159,8 @@ void CZT_Gui_Control_App_Open_Weather::link_logic()
     if (m_str_link.isEmpty())
         return;
     const QByteArray guid = m_str_link.toUtf8();
-    zt_settings_rekey(host(), m_current, guid + "_c");
-    zt_settings_rekey(host(), m_forecast, guid + "_f");
+    zt_settings_rekey(m_current, guid + "_c");
+    zt_settings_rekey(m_forecast, guid + "_f");
     const ZT_Logic_Block_Ref found = zt_find_logic_block(host(), guid);
     if (!found.block)
         return;
@@ -375,6 +375,14 @@ QString CZT_Gui_Control_App_Open_Weather_Popup::format_date_time(const QByteArra
              QString::fromUtf8(extract_datetime_part(iso, 1)));
 }
 
+QString CZT_Gui_Control_App_Open_Weather_Popup::data_time(bool received, const QByteArray &iso)
+{
+    bool whole = received;
+    for (int part : {0, 1, 4, 5, 6})
+        whole = whole && !extract_datetime_part(iso, part).isEmpty();
+    return whole ? format_date_time(iso) : ow_empty();
+}
+
 double CZT_Gui_Control_App_Open_Weather_Popup::curve_share(double t, double low, double high)
 {
     const double span = high - low;
@@ -516,8 +524,9 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
     p.setBrush(t->m_color_popup_bg);
     p.setPen(QPen(t->m_color_popup_text, 1));
     p.setFont(ow_font_px(t->m_font, 0.6 * m_rect_current_temp.height()));
-    // Before the first data the day range and the data times show "--", not
-    // the records' start values.
+    // Without data (before the first answer, or an answer without its
+    // time) the day range and the data times show "--", not the records'
+    // start values or a date frame without a date.
     const bool cur_known = cur.is_received();
     const bool fc_known = fc.is_received();
     p.drawText(m_rect_current_temp, Qt::AlignCenter, QStringLiteral("%1°C").arg(cur.m_temperature, 2, 'f', 1));
@@ -527,8 +536,7 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
                tr("Wind %1 km/h").arg(QString::number(3.6 * cur.m_wind_speed, 'g', 6)));
     p.setFont(ow_font_px(t->m_font, 0.5 * m_rect_current_time.height()));
     p.drawText(m_rect_current_time, Qt::AlignHCenter | Qt::AlignTop,
-               tr("Daten von:") + QStringLiteral("   ") +
-                   (cur_known ? format_date_time(cur.get_time_text()) : ow_empty()));
+               tr("Daten von:") + QStringLiteral("   ") + data_time(cur_known, cur.get_time_text()));
     p.drawLine(m_rect_separator_1.bottomLeft(), m_rect_separator_1.bottomRight());
 
     p.setFont(ow_font_px(t->m_font, 0.35 * m_rect_day_date[0].height()));
@@ -539,7 +547,7 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
                    date.isValid() ? QLocale().toString(date, QStringLiteral("ddd\nd MMM")) : QString());
         t->draw_pixmap(p, ow_grown(m_rect_day_picture[i], 0.2), zt_weather_picture(host(), day.m_icon),
                        Qt::AlignCenter, true, 0);
-        const bool day_known = fc_known && !day.m_entries.isEmpty();
+        const bool day_known = fc_known && !day.m_entries.isEmpty() && date.isValid();
         p.drawText(m_rect_day_high[i], Qt::AlignCenter,
                    day_known ? QStringLiteral("%1").arg(day.m_max_9, 2, 'f', 1) : ow_empty());
         p.drawText(m_rect_day_low[i], Qt::AlignCenter,
@@ -549,8 +557,7 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
     if (!fc.entries().isEmpty()) {
         p.setFont(ow_font_px(t->m_font, 0.5 * m_rect_forecast_time.height()));
         p.drawText(m_rect_forecast_time, Qt::AlignHCenter | Qt::AlignTop,
-                   tr("Daten von:") + QStringLiteral("  ") +
-                       (fc_known ? format_date_time(fc.entries().first().m_time_text) : ow_empty()));
+                   tr("Daten von:") + QStringLiteral("  ") + data_time(fc_known, fc.entries().first().m_time_text));
     }
     draw_button_f(&p, m_rect_button, t->m_color_popup_bg, t->m_color_popup_title, t->m_color_popup_text,
                   tr("Beenden"), false, 2, 6);

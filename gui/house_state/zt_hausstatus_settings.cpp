@@ -14,11 +14,6 @@ bool zt_settings_request(ZT_Gui_Host *host, const CTRL_Settings_Base &record)
     return zt_settings_request(zt_settings_sender(host), record);
 }
 
-bool zt_settings_rekey(ZT_Gui_Host *host, CTRL_Settings_Base &record, const QByteArray &key)
-{
-    return zt_settings_rekey(zt_settings_sender(host), record, key);
-}
-
 bool zt_settings_write(ZT_Gui_Host *host, CTRL_Settings_Base &record)
 {
     return zt_settings_write(zt_settings_sender(host), record);

@@ -12,5 +12,4 @@ ZT_Settings_Send zt_settings_sender(ZT_Gui_Host *host);
 
 // The exchange through the host (zt_settings_exchange.h).
 bool zt_settings_request(ZT_Gui_Host *host, const CTRL_Settings_Base &record);
-bool zt_settings_rekey(ZT_Gui_Host *host, CTRL_Settings_Base &record, const QByteArray &key);
 bool zt_settings_write(ZT_Gui_Host *host, CTRL_Settings_Base &record);

@@ -119,12 +119,14 @@ bool CZT_Gui_Control_App_Uhr_Group::step(int delta)
         ask_index();
         return false;
     }
+    // Back wraps only below 0 and forward only at the count, so an index
+    // past the names steps from where it is (no sum can overflow).
     const int n = m_names.size();
-    int i = m_index + delta;
-    if (i < 0)
-        i = n - 1;
-    else if (i >= n)
-        i = 0;
+    int i;
+    if (delta < 0)
+        i = m_index < 1 ? n - 1 : m_index - 1;
+    else
+        i = m_index >= n - 1 ? 0 : m_index + 1;
     m_index = i;
     const ZT_Addr a = uhr_group_addr(host());
     if (!(a == ZT_Addr()))

@@ -581,6 +581,10 @@ Bitte laden Sie erst die Daten vom Server.</translation>
         <translation>Keine Verbindung zur Steuerung</translation>
     </message>
     <message>
+        <source>Eine Ergebniszeile hat %1 Spalten; die Tabelle zeigt die ersten %2.</source>
+        <translation>Eine Ergebniszeile hat %1 Spalten; die Tabelle zeigt die ersten %2.</translation>
+    </message>
+    <message>
         <source>SELECT *</source>
         <translation>SELECT *</translation>
     </message>

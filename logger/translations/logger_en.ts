@@ -581,6 +581,10 @@ Please load the data from the server first.</translation>
         <translation>No connection to the controller</translation>
     </message>
     <message>
+        <source>Eine Ergebniszeile hat %1 Spalten; die Tabelle zeigt die ersten %2.</source>
+        <translation>A result row has %1 columns; the table shows the first %2.</translation>
+    </message>
+    <message>
         <source>SELECT *</source>
         <translation>SELECT *</translation>
     </message>

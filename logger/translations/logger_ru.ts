@@ -581,6 +581,10 @@ Bitte laden Sie erst die Daten vom Server.</source>
         <translation>Нет связи с контроллером</translation>
     </message>
     <message>
+        <source>Eine Ergebniszeile hat %1 Spalten; die Tabelle zeigt die ersten %2.</source>
+        <translation>Строка результата: столбцов — %1; в таблице показаны первые %2.</translation>
+    </message>
+    <message>
         <source>SELECT *</source>
         <translation>SELECT *</translation>
     </message>

@@ -2,6 +2,7 @@
 // link menus as models, the alarm display (20) with its options popup, the
 // logic parameter control (1103) and the camera snapshot control (1116) with
 // its popup, against the fake controller on 127.0.0.1.
+#include <QDir>
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -147,6 +148,8 @@ private slots:
     void alarm_status_colours_data();
     void alarm_status_colours();
     void alarm_count_text();
+    void narrow_captions_data();
+    void narrow_captions();
     void alarm_tap_and_pin();
     void alarm_resets_data();
     void alarm_resets();
@@ -656,6 +659,85 @@ void Tst_Logic_Links::alarm_count_text()
     set_param(a.m_record, 8, "0");
     a.apply_properties();
     QCOMPARE(a.shown_text(), QStringLiteral("Alarm "));
+}
+
+void Tst_Logic_Links::narrow_captions_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("params");
+    QTest::addColumn<QString>("start"); // what the painted text begins with
+    QTest::addColumn<QString>("end");   // and ends with
+    const QStringList alarm{"0=Wasser Keller", "1=191919", "2=ffffff", "4=191919", "5=191919", "6=191919"};
+    const QStringList snap{"0=Klingel", "2=191919", "3=ffffff"};
+    const QString cut(QChar(0x2026));
+    QTest::newRow("alarm compact") << 20 << 67 << alarm + QStringList{"3=1"} << "W" << cut;
+    QTest::newRow("alarm horizontal") << 20 << 67 << alarm + QStringList{"3=0"} << "W" << cut;
+    QTest::newRow("alarm count kept") << 20 << 67 << alarm + QStringList{"3=1", "8=1"} << "W" << cut + "0";
+    QTest::newRow("alarm wide") << 20 << 400 << alarm + QStringList{"3=1"} << "Wasser Keller" << "Wasser Keller";
+    QTest::newRow("snapshot horizontal") << 1116 << 67 << snap + QStringList{"5=0"} << "K" << cut;
+    QTest::newRow("snapshot compact") << 1116 << 67 << snap + QStringList{"5=1", "0=Klingel Haustür"} << "K" << cut;
+    QTest::newRow("snapshot offset") << 1116 << 67 << snap + QStringList{"5=1", "0=Klingel Tor"} << "K" << cut;
+    QTest::newRow("snapshot wide") << 1116 << 400 << snap + QStringList{"5=1"} << "Klingel" << "Klingel";
+}
+
+// A caption wider than its area is cut with an ellipsis and painted
+// within the area, not clipped by the control's edges.
+void Tst_Logic_Links::narrow_captions()
+{
+    QFETCH(int, type);
+    QFETCH(int, width);
+    QFETCH(QStringList, params);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    Tile_World world;
+    ZT_GUI_Control r = type == 20 ? alarm_record("", params) : tile_record(type, width, 40);
+    if (type != 20)
+        for (const QString &p : params)
+            set_param(r, p.section(QLatin1Char('='), 0, 0).toInt(), p.section(QLatin1Char('='), 1).toUtf8());
+    r.m_str_font = "Arial,12,50,0";
+    const bool offset = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("offset"));
+    if (offset) {
+        r.m_text_offs_x = 12;
+        r.m_align = Qt::AlignLeft | Qt::AlignVCenter;
+    }
+    std::unique_ptr<CZT_Gui_Control> c(gui_control_maker(type)(world.page(), r));
+    c->resize(width, 40);
+    c->apply_properties();
+    QString text;
+    QRectF area;
+    if (type == 20) {
+        auto *a = static_cast<CZT_Gui_Control_Alarmanzeige *>(c.get());
+        text = a->painted_text();
+        area = a->painted_text_area();
+    } else {
+        auto *s = static_cast<CZT_Gui_Control_App_IP_Cam_Snapshot *>(c.get());
+        text = s->painted_text();
+        area = s->m_rect_text.translated(r.m_text_offs_x, 0);
+    }
+    QVERIFY2(text.startsWith(start) && text.endsWith(end), qPrintable(text));
+    QVERIFY(QFontMetricsF(c->m_font).horizontalAdvance(text) <= area.width() - (offset ? 12 : 0));
+    const QImage img = classic_test::render(c.get());
+    QDir().mkpath(QStringLiteral("/tmp/shots/i110"));
+    img.scaled(img.size() * 4).save(QStringLiteral("/tmp/shots/i110/caption_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
+    // The white lettering is that text, whole, within the area (a pixel of
+    // antialiasing): a text cut by the control's edges paints wider than
+    // the text it was meant to be.
+    const QRectF inside = area.adjusted(-1, -1, 1, 1);
+    int left = img.width(), right = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if (qRed(img.pixel(x, y)) <= 160)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            QVERIFY2(inside.contains(QPointF(x + 0.5, y + 0.5)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(right > left);
+    const QRectF ink = QFontMetricsF(c->m_font).tightBoundingRect(text);
+    QVERIFY2(qAbs((right - left + 1) - ink.width()) <= 3,
+             qPrintable(QStringLiteral("%1 painted, %2 meant").arg(right - left + 1).arg(ink.width())));
 }
 
 // A tap in the circle opens the popup, behind the PIN when one is set; a tap

@@ -591,11 +591,13 @@ void Tst_Dimmer::relink_asks_for_the_new_key()
     f.online.m_fake.clear_received();
     f.tile->set_link(QString::fromUtf8(other));
     f.tile->link_logic();
-    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{other});
+    // The link only changes the key; the next popup asks, once.
+    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{});
     QVERIFY(!f.tile->m_settings.is_received());
     // Defaults, not what the old block sent.
     QCOMPARE(f.tile->m_settings.m_dim_preset[1], CTRL_Settings_Hausstatus_Dimmer().m_dim_preset[1]);
     f.tile->show_value_popup();
+    QCOMPARE(sent_texts(f.online, 600).count(other), 1);
     f.online.m_fake.clear_received();
     auto hold = [&f, p]() {
         press(p, p->m_rect_preset[1].center());

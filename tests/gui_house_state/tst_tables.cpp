@@ -9,6 +9,7 @@
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_button.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_rgbw.h"
 #include "gui/house_state/zt_hausstatus_logic.h"
 #include "gui/house_state/zt_hausstatus_settings.h"
 #include "gui/house_state/zt_house_state_tiles.h"
@@ -37,6 +38,8 @@ private slots:
     void menu_without_blocks();
     void menu_not_in_play_or_operator();
     void relink_of_a_type();
+    void relink_asks_once_data();
+    void relink_asks_once();
     void no_logic_notice_data();
     void no_logic_notice();
     void editor_hooks();
@@ -288,6 +291,74 @@ void Tst_Tables::relink_of_a_type()
     QVERIFY(t1->get_param(14).isEmpty());
     QCOMPARE(zt_relink_tiles_of_type(&world.m_host, 1523), 1);
     world.m_host.m_pages.clear();
+}
+
+void Tst_Tables::relink_asks_once_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("logic_type");
+    QTest::addColumn<int>("link_param");
+    QTest::addColumn<QStringList>("params");
+    QTest::addColumn<bool>("popup"); // a settings popup is shown after the relink
+    QTest::addColumn<int>("asks");    // 600s for the new block
+    QTest::newRow("dimmer") << 1500 << 923 << 14 << QStringList{} << false << 0;
+    QTest::newRow("dimmer, popup") << 1500 << 923 << 14 << QStringList{} << true << 1;
+    QTest::newRow("RGBW on/off") << 1525 << 932 << 10 << QStringList{"4=0"} << false << 1;
+    QTest::newRow("RGBW popup") << 1525 << 932 << 10 << QStringList{"4=1"} << false << 0;
+    QTest::newRow("RGBW popup, popup") << 1525 << 932 << 10 << QStringList{"4=1"} << true << 1;
+    // A popup shown while the answer is still out asks again.
+    QTest::newRow("RGBW on/off, popup") << 1525 << 932 << 10 << QStringList{"4=0"} << true << 2;
+}
+
+// A relink in the link menu asks for the new block's settings at the tile's
+// own moments only (the RGBW's linking in on/off mode, a popup shown while
+// not received): the key change itself sends nothing, so the relink does
+// not ask twice.
+void Tst_Tables::relink_asks_once()
+{
+    QFETCH(int, type);
+    QFETCH(int, logic_type);
+    QFETCH(int, link_param);
+    QFETCH(QStringList, params);
+    QFETCH(bool, popup);
+    QFETCH(int, asks);
+    Editor_World ew;
+    Online online{&ew.host};
+    QVERIFY(online.start());
+    const QList<ZT_Addr> pins{ZT_Addr(5, 0, 1), ZT_Addr(5, 0, 2), ZT_Addr(5, 0, 3), ZT_Addr(5, 0, 4),
+                              ZT_Addr(5, 0, 5)};
+    add_logic_page(ew.world, "{p1}", {make_block(logic_type, "{a}", "A", pins), make_block(logic_type, "{b}", "B", pins)});
+    ZT_GUI_Control r = tile_record(type, 200, 200);
+    set_param(r, link_param, "{a}");
+    for (const QString &p : params)
+        set_param(r, p.section(QLatin1Char('='), 0, 0).toInt(), p.section(QLatin1Char('='), 1).toUtf8());
+    std::unique_ptr<CZT_Gui_Control> c(gui_control_maker(type)(ew.world.page(), r));
+    auto *tile = static_cast<CZT_Gui_Control_App_Hausstatus_Base *>(c.get());
+    tile->apply_properties();
+    tile->show();
+    Gui_Test_Editor panel;
+    ew.host.m_gui_editor = &panel;
+    tile->set_selected(true);
+    ew.world.page()->m_list_controls.append(tile);
+    sent_texts(online, 600);
+    online.m_fake.clear_received();
+    {
+        Menu_Runner runner(QStringLiteral("{b}"));
+        QTest::mouseClick(tile, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+        QCOMPARE(runner.runs, 1);
+    }
+    ew.world.page()->m_list_controls.removeOne(tile);
+    ew.host.m_gui_editor = nullptr;
+    QCOMPARE(tile->link_guid(), QStringLiteral("{b}"));
+    if (popup) {
+        if (type == 1500)
+            static_cast<CZT_Gui_Control_App_Hausstatus_Dimmer *>(tile)->show_value_popup();
+        else
+            static_cast<CZT_Gui_Control_App_Hausstatus_RGBW *>(tile)->show_colour_popup();
+    }
+    const QList<QByteArray> asked = sent_texts(online, 600);
+    QCOMPARE(asked.count("{b}"), asks);
+    QCOMPARE(asked.count("{a}"), 0);
 }
 
 void Tst_Tables::no_logic_notice_data()

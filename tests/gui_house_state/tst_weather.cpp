@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPaintEngine>
 
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_ws_anzeige.h"
@@ -215,6 +216,55 @@ QByteArray forecast_text(bool real_codes = false)
     return out;
 }
 
+// A paint device that keeps the texts painted on it, in order.
+class Text_Recorder : public QPaintDevice {
+public:
+    explicit Text_Recorder(QSize size) : m_size(size) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QStringList texts() const { return m_engine.m_texts; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override { m_texts.append(item.text()); }
+        Type type() const override { return QPaintEngine::User; }
+        QStringList m_texts;
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+};
+
 } // namespace
 
 class Tst_Weather : public QObject {
@@ -245,6 +295,8 @@ private slots:
     void weather_exchange();
     void weather_unlinked();
     void weather_popup_pages();
+    void empty_look_data();
+    void empty_look();
     void link_menus();
     void address_name_caption();
     void shots();
@@ -808,6 +860,62 @@ void Tst_Weather::weather_popup_pages()
     QVERIFY(!pop->isVisible());
 }
 
+void Tst_Weather::empty_look_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("current");  // parsed text; empty: not received
+    QTest::addColumn<QByteArray>("forecast"); // likewise
+    QTest::addColumn<QStringList>("times");   // the two "Daten von:" lines
+    QTest::addColumn<QString>("high");        // the first day's highest
+    const QStringList none{QStringLiteral("Daten von:   --"), QStringLiteral("Daten von:  --")};
+    for (int type : {Weather::k_gui_type, Weather::k_gui_type_dark}) {
+        const QByteArray t = QByteArray::number(type);
+        QTest::newRow(t + " no data yet") << type << QByteArray() << QByteArray() << none << "--";
+        // The block answers before it has fetched anything: no time.
+        QTest::newRow(t + " answer without time") << type << QByteArray(24, '#') << QByteArray(40 * 17, '#')
+                                                  << none << "--";
+        QTest::newRow(t + " data") << type << current_text() << forecast_text()
+                                   << QStringList{QStringLiteral("Daten von:   01.06.2026 09:05"),
+                                                  QStringLiteral("Daten von:  01.06.2026 12:00")}
+                                   << "4.0";
+    }
+}
+
+// The overview without data shows "--" for its data times and day ranges,
+// never a date frame without a date (".. :").
+void Tst_Weather::empty_look()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, current);
+    QFETCH(QByteArray, forecast);
+    QFETCH(QStringList, times);
+    QFETCH(QString, high);
+    Weather_Fixture f;
+    Weather *w = f.make_weather(type, true);
+    w->show();
+    if (!current.isEmpty())
+        w->m_current.parse(current);
+    if (!forecast.isEmpty())
+        w->m_forecast.parse(forecast);
+    QCOMPARE(w->m_current.is_received(), !current.isEmpty());
+    w->open_popup();
+    Weather_Popup *pop = w->m_popup.data();
+    Text_Recorder rec(pop->size());
+    pop->render(&rec);
+    const QStringList texts = rec.texts();
+    QStringList shown;
+    for (const QString &t : texts)
+        if (t.startsWith(QStringLiteral("Daten von:")))
+            shown.append(t);
+    QCOMPARE(shown, times);
+    for (const QString &t : texts)
+        QVERIFY2(!t.contains(QStringLiteral(".. :")), qPrintable(t));
+    QVERIFY2(texts.contains(high), qPrintable(texts.join(QLatin1Char('|'))));
+    QDir().mkpath(QStringLiteral("/tmp/shots/i110"));
+    pop->grab().save(QStringLiteral("/tmp/shots/i110/weather_%1.png")
+                         .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
+}
+
 void Tst_Weather::link_menus()
 {
     Editor_World e;
@@ -841,6 +949,16 @@ void Tst_Weather::link_menus()
     QCOMPARE(w->m_forecast.get_guid(), k_ow_guid + "_f");
     // A choice asks for both texts at once.
     QCOMPARE(sent_texts(online, 600), (QList<QByteArray>{k_ow_guid + "_c", k_ow_guid + "_f"}));
+    // A relink to another block asks for its two texts once each.
+    e.world.m_store->m_logic_pages[0].m_list_control.append(make_block(Weather::k_logic_type, "{ow-2}", "Zwei", {}));
+    online.m_fake.clear_received();
+    {
+        Menu_Runner runner(QStringLiteral("{ow-2}"));
+        send_mouse(w.get(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton);
+        QCOMPARE(runner.runs, 1);
+    }
+    QCOMPARE(sent_texts(online, 600), (QList<QByteArray>{"{ow-2}_c", "{ow-2}_f"}));
+    QVERIFY(!w->m_current.is_received());
     {
         Menu_Runner runner(QString::fromLatin1(k_ws_guid));
         send_mouse(s.get(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton);

@@ -100,6 +100,8 @@ private slots:
     void empty_guid_links_nothing();
     void value_icon_follows_sent_writes();
     void status_messages();
+    void status_steps_data();
+    void status_steps();
     void status_group_address();
     void status_offline_and_unknown();
     void weekday_text_data();
@@ -336,6 +338,55 @@ void Tst_Tile_Clock::status_messages()
     online.m_fake.send_message(185, QByteArray("x", 1));
     QTest::qWait(50);
     QCOMPARE(tile.m_index, 4);
+}
+
+void Tst_Tile_Clock::status_steps_data()
+{
+    QTest::addColumn<QByteArray>("answer"); // 185
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<QByteArray>("sent"); // 186, without its zero byte
+    QTest::newRow("2 next") << QByteArray("2") << 1 << QByteArray("3");
+    QTest::newRow("4 next wraps") << QByteArray("4") << 1 << QByteArray("0");
+    QTest::newRow("0 previous wraps") << QByteArray("0") << -1 << QByteArray("4");
+    QTest::newRow("99 previous") << QByteArray("99") << -1 << QByteArray("98");
+    QTest::newRow("99 next") << QByteArray("99") << 1 << QByteArray("0");
+    QTest::newRow("5 previous") << QByteArray("5") << -1 << QByteArray("4");
+    QTest::newRow("-5 previous") << QByteArray("-5") << -1 << QByteArray("4");
+    QTest::newRow("-5 next") << QByteArray("-5") << 1 << QByteArray("-4");
+    QTest::newRow("int max previous") << QByteArray("2147483647") << -1 << QByteArray("2147483646");
+    QTest::newRow("int max next") << QByteArray("2147483647") << 1 << QByteArray("0");
+    QTest::newRow("int min previous") << QByteArray("-2147483648") << -1 << QByteArray("4");
+    QTest::newRow("int min next") << QByteArray("-2147483648") << 1 << QByteArray("-2147483647");
+}
+
+// An index from 185 outside the five names: back steps to index - 1, only
+// a result below 0 wraps to the last name; forward wraps at the count.
+void Tst_Tile_Clock::status_steps()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(int, delta);
+    QFETCH(QByteArray, sent);
+    Tile_World world;
+    world.m_store->m_settings_clock.serialize();
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    CZT_Gui_Control_App_Uhr_Group tile(world.page(), tile_record(1120, 160, 40));
+    QObject::connect(&online.m_client,
+                     qOverload<CZT_Network_Msg *, unsigned char *>(&CZT_Forgel_Network_Client::onDataReadClient),
+                     &tile, [&tile](CZT_Network_Msg *msg, unsigned char *data) { tile.on_message(msg, data); });
+    tile.apply_properties();
+    tile.show();
+    online.m_fake.send_message(185, answer + '\0');
+    QTRY_VERIFY(tile.m_index_known);
+    QCOMPARE(tile.m_index, answer.toInt());
+    online.m_fake.clear_received();
+    QVERIFY(tile.step(delta));
+    online.m_client.send_cmd(2000);
+    QVERIFY(online.m_fake.wait_for_message(2000));
+    const QList<tt::Fake_Message> m = online.m_fake.received(186);
+    QCOMPARE(m.size(), 1);
+    QCOMPARE(m.first().payload, sent + '\0');
+    QCOMPARE(tile.m_index, sent.toInt());
 }
 
 void Tst_Tile_Clock::status_group_address()

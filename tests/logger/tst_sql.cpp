@@ -116,6 +116,49 @@ private slots:
         QCOMPARE(table()->rowCount(), 0);
     }
 
+    void wide_rows_data()
+    {
+        QTest::addColumn<int>("fields");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("notice"); // empty: none
+        const int most = CZT_Logger_SQL::k_columns_max;
+        QTest::newRow("at the bound") << most << most << QString();
+        QTest::newRow("one more") << most + 1 << most
+                                  << "Eine Ergebniszeile hat 10001 Spalten; die Tabelle zeigt die ersten 10000.";
+        QTest::newRow("three times") << 3 * most << most
+                                     << "Eine Ergebniszeile hat 30000 Spalten; die Tabelle zeigt die ersten 10000.";
+    }
+    // A row of more fields than the table shows keeps its first fields and
+    // tells so once per run in the info field.
+    void wide_rows()
+    {
+        QFETCH(int, fields);
+        QFETCH(int, columns);
+        QFETCH(QString, notice);
+        open_console(true);
+        QByteArray row;
+        for (int i = 0; i < fields; ++i)
+            row += (i ? "\t" : "") + (i % 1000 == 0 ? QByteArray("Grü") + QByteArray::number(i) : QByteArray());
+        m_on->fake->send_message(568, tt::Fake_Controller::text(row));
+        m_on->fake->send_message(568, tt::Fake_Controller::text(row));
+        m_on->fake->send_message(568, tt::Fake_Controller::text("a\tb"));
+        QVERIFY(m_on->until([&] { return table()->rowCount() == 3; }));
+        QCOMPARE(table()->columnCount(), columns);
+        QCOMPARE(table()->item(0, 0)->text(), QStringLiteral("Grü0"));
+        QCOMPARE(table()->item(1, 9000)->text(), QStringLiteral("Grü9000"));
+        QCOMPARE(table()->item(1, columns - 1)->text(), QString());
+        QCOMPARE(table()->item(2, 1)->text(), QStringLiteral("b"));
+        QCOMPARE(info()->toPlainText(), notice);
+        if (fields == CZT_Logger_SQL::k_columns_max + 1)
+            QVERIFY(lt::screenshot(m_sql, QStringLiteral("logger_sql_wide_row"), QStringLiteral("i110")));
+        // A new run tells again.
+        run();
+        QVERIFY(m_on->fake->wait_for_message(566));
+        m_on->fake->send_message(568, tt::Fake_Controller::text(row));
+        QVERIFY(m_on->until([&] { return table()->rowCount() == 1; }));
+        QCOMPARE(info()->toPlainText(), notice);
+    }
+
     void refused_statements_data()
     {
         QTest::addColumn<QString>("text");

@@ -342,6 +342,43 @@ private slots:
         }
     }
 
+    // The view's own add keeps the limit its record reads back: a view of
+    // 255 takes no further address, gets no channel or row for it, and its
+    // record reads back what it holds.
+    void add_keeps_the_view_limit_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("254 held") << 254 << true;
+        QTest::newRow("255 held") << 255 << false;
+    }
+    void add_keeps_the_view_limit()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, taken);
+        QVector<ZT_Addr> held;
+        for (int i = 0; i <= 255; ++i) {
+            lt::add_address(*m_on->store, 5, i / 256, i % 256, "Kanal " + QByteArray::number(i));
+            if (i < before)
+                held.append(ZT_Addr(5, i / 256, i % 256));
+        }
+        lt::add_view(*m_on->store, "Ansicht", held);
+        for (const ZT_Addr &a : held)
+            lg().get_or_add_channel(a);
+        make_form(true);
+        const ZT_Addr next(5, 0, 255);
+        CZT_Dlg_Dock_Address_Item_UG *row = m_form->current_tree()->add_address(next, m_form->current_view());
+        QCOMPARE(row != nullptr, taken);
+        const ZT_Settings_Logger_View &v = lg().m_list_view[0];
+        QCOMPARE(v.m_list_addr.size(), taken ? before + 1 : before);
+        QCOMPARE(v.contains_address(next), taken);
+        QCOMPARE(lg().find_channel(next) != nullptr, taken);
+        QCOMPARE(m_form->current_tree()->item_of_address(next) != nullptr, taken);
+        ZT_Settings_Logger_View copy = v;
+        const ZT_Settings_Logger_View back(copy.serialize());
+        QCOMPARE(back.m_list_addr, v.m_list_addr);
+    }
+
     void drag_from_the_dock()
     {
         // A real press and move on an address row of the dock: its drag

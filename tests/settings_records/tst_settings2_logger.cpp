@@ -275,16 +275,27 @@ void TstSettings2Logger::big_numbers_survive()
     QCOMPARE(back.m_color_background, zt_ulong(0xFFFFFFFFu));
 }
 
+// The view takes no more addresses than it reads back: what it writes is
+// what it reads.
 void TstSettings2Logger::view_cap()
 {
     ZT_Settings_Logger_View v;
     for (int i = 1; i <= 300; ++i)
-        QVERIFY(v.add_address(ZT_Addr(1, i / 256, i % 256)));
+        QCOMPARE(v.add_address(ZT_Addr(1, i / 256, i % 256)), i <= ZT_Settings_Logger_View::k_max_addresses);
+    QVERIFY(v.is_full());
+    QVERIFY(v.add_address(ZT_Addr(1, 0, 7))); // already there
+    QCOMPARE(v.m_list_addr.size(), 255);
+    QCOMPARE(v.m_list_addr.last(), ZT_Addr(1, 0, 255));
     const QByteArray text = v.serialize();
-    QCOMPARE(text.count("m_addr_"), 300);
+    QCOMPARE(text.count("m_addr_"), 255);
     ZT_Settings_Logger_View back(text);
-    QCOMPARE(back.m_list_addr.size(), 255);
-    QCOMPARE(back.m_list_addr.last(), ZT_Addr(1, 0, 255));
+    QCOMPARE(back.m_list_addr, v.m_list_addr);
+    // A record of 300 written elsewhere still reads back 255.
+    QByteArray longer = text;
+    for (int i = 255; i < 300; ++i)
+        longer += fx(("m_addr_" + QByteArray::number(i) + "^2/0/" + QByteArray::number(i - 254) + "|").constData());
+    ZT_Settings_Logger_View cut(longer);
+    QCOMPARE(cut.m_list_addr.size(), 255);
 }
 
 void TstSettings2Logger::view_stops_at_null_address()
