@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include "hardware/controller/zt_hw_cell_table.h"
 #include "hardware/controller/zt_hw_settings_serial.h"
 #include "hardware/fieldbus/zt_hw_addr_generation.h"
 #include "hardware/fieldbus/zt_hw_settings_mbus_data.h"
@@ -142,15 +143,7 @@ ZT_MBus_Meter CZT_HW_Settings_MBus::read_row(QTreeWidgetItem *row) const
 void CZT_HW_Settings_MBus::resize_columns()
 {
     QTreeWidget *t = ui->m_treeWidget;
-    for (int c = 0; c < k_column_count; ++c) {
-        t->resizeColumnToContents(c);
-        // Cell widgets count with their own size (the table may be hidden).
-        int width = t->columnWidth(c);
-        for (int i = 0; i < t->topLevelItemCount(); ++i)
-            if (QWidget *w = t->itemWidget(t->topLevelItem(i), c))
-                width = qMax(width, w->sizeHint().width());
-        t->setColumnWidth(c, width);
-    }
+    zt_hw_fit_columns(t);
     for (int c : {int(k_col_none), int(k_col_port), int(k_col_data)})
         t->setColumnWidth(c, k_fixed_width);
 }
@@ -170,15 +163,16 @@ void CZT_HW_Settings_MBus::record_to_widgets()
 {
     ZT_Settings_MBus *r = mbus();
     QTreeWidget *t = ui->m_treeWidget;
-    t->hide();
     ++m_loads;
-    t->clear();
-    ui->m_checkbox_useit->setChecked(r && r->m_use_it != 0);
-    if (r)
-        for (const ZT_MBus_Meter &entry : r->m_list_meter)
-            add_row(entry);
-    resize_columns();
-    t->show();
+    {
+        ZT_HW_Hidden_Table hidden(t);
+        t->clear();
+        ui->m_checkbox_useit->setChecked(r && r->m_use_it != 0);
+        if (r)
+            for (const ZT_MBus_Meter &entry : r->m_list_meter)
+                add_row(entry);
+        resize_columns();
+    }
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
 }
 

@@ -1,6 +1,7 @@
 // The audio-zone page against the fake controller: rows with their cell
 // widgets both ways, address drops from the dock, the click into the dock,
-// copy and paste, removal, and the record cycle (380, 381).
+// copy and paste, removal, the record cycle (380, 381), and the time of a
+// show at the record's limit (listed alone: it times).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include "address/zt_dlg_dock_address_item.h"
 #include "hardware/controller/zt_hardware_main_form.h"
 #include "hardware/controller/zt_hw_settings_sonos.h"
+#include "support/growth_timing.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 
@@ -99,6 +101,16 @@ class Tst_Sonos : public QObject {
         }
     }
     QPoint row_point(int row) { return tree()->visualItemRect(tree()->topLevelItem(row)).center(); }
+    // n commands in the record (more than it reads back: the page takes
+    // what the record holds).
+    void fill(int n)
+    {
+        record().m_use_it = 1;
+        record().m_list_cmd.clear();
+        for (int i = 0; i < n; ++i)
+            record().m_list_cmd.append(command("Zone", i % 5, i % 13, "Daten", ZT_Addr(1, 1, 1 + i % 3)));
+    }
+
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -280,6 +292,34 @@ private slots:
         QCOMPARE(record().m_list_cmd.size(), 2);
         QVERIFY(m_rig->settle());
         QCOMPARE(m_rig->sent_ids(), QList<quint32>({380, 381}));
+    }
+
+    // Every show rebuilds the table: with its cell widgets built while the
+    // table is hidden it stays linear and quick at the record's limit (a
+    // release build takes a few tenths of a second; this build about one,
+    // and 24 s when the table was built visible).
+    void show_of_a_full_record()
+    {
+        m_page->resize(800, 600);
+        auto show = [this](int) { m_page->show(); };
+        auto again = [this](int n) {
+            m_page->hide();
+            fill(n);
+        };
+        const int full = ZT_Settings_Sonos::k_max_commands;
+        again(full);
+        const qint64 ms = tt::run_ms_within(show, full, 4000, again);
+        qInfo("show of %d commands: %lld ms", full, ms);
+        QCOMPARE(tree()->topLevelItemCount(), full);
+        QCOMPARE(line(full - 1, Page::col_data), QStringLiteral("Daten"));
+        QCOMPARE(combo(full - 1, Page::col_cmd)->currentIndex(), (full - 1) % 13);
+        // Columns fitted to the cell widgets although the table was hidden.
+        QVERIFY(tree()->columnWidth(Page::col_cmd) >= combo(0, Page::col_cmd)->sizeHint().width());
+        QVERIFY2(ms <= 4000, qPrintable(QString::number(ms)));
+        const double ratio = tt::doubling_ratio(show, full / 2, 3, again);
+        qInfo("doubling ratio %.2f", ratio);
+        QVERIFY2(ratio <= 2.2, qPrintable(QString::number(ratio)));
+        m_page->hide();
     }
 
     void received_table_replaces_rows()
