@@ -6,6 +6,7 @@
 
 #include "address/zt_addr_link_rows.h"
 #include "hardware/controller/zt_hw_cell_table.h"
+#include "hardware/controller/zt_hw_text_edit.h"
 #include "net/zt_online_host.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_hw_settings_sonos.h"
@@ -94,7 +95,7 @@ void CZT_HW_Settings_Sonos::add_row(const Command &cmd)
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     m_tree->addTopLevelItem(item);
     auto line = [this](const QByteArray &text) {
-        auto *edit = new QLineEdit(QString::fromUtf8(text));
+        QLineEdit *edit = zt_hw_text_edit(QString::fromUtf8(text));
         edit->setAcceptDrops(false);
         connect(edit, &QLineEdit::textEdited, this, [this] { take_edit(); });
         return edit;

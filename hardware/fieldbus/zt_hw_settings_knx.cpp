@@ -5,6 +5,7 @@
 
 #include "gui/framework/zt_bounded_number.h"
 #include "hardware/controller/zt_hw_msg_table.h"
+#include "hardware/controller/zt_hw_text_edit.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "settings_records/zt_settings_knx.h"
 #include "ui_zt_hw_settings_knx.h"
@@ -85,6 +86,7 @@ CZT_HW_Settings_KNX::CZT_HW_Settings_KNX(QWidget *parent, ZT_HW_Form *owner)
 {
     m_updating = true;
     ui->setupUi(this);
+    zt_hw_whole_text(ui->m_lineEdit_comm_port);
     for (const zt_knx::Interface_Type &row : zt_knx::interface_types())
         ui->m_comboBox_comm_typ->addItem(tr(row.label));
     for (const char *label : zt_knx::k_routing)

@@ -10,6 +10,7 @@
 
 #include "hardware/controller/zt_hw_cell_table.h"
 #include "hardware/controller/zt_hw_settings_serial.h"
+#include "hardware/controller/zt_hw_text_edit.h"
 #include "hardware/fieldbus/zt_hw_addr_generation.h"
 #include "hardware/fieldbus/zt_hw_settings_mbus_data.h"
 #include "hardware/fieldbus/zt_hw_settings_mbus_search.h"
@@ -85,8 +86,8 @@ QTreeWidgetItem *CZT_HW_Settings_MBus::add_row(const ZT_MBus_Meter &entry)
 {
     QTreeWidget *t = ui->m_treeWidget;
     auto *row = new QTreeWidgetItem(t);
-    t->setItemWidget(row, k_col_name, new QLineEdit);
-    t->setItemWidget(row, k_col_id, new QLineEdit);
+    t->setItemWidget(row, k_col_name, zt_hw_text_edit(QString()));
+    t->setItemWidget(row, k_col_id, zt_hw_text_edit(QString()));
     for (int column : {int(k_col_mg), int(k_col_interval)}) {
         auto *spin = new QSpinBox;
         spin->setRange(0, k_max_spin);

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "hardware/controller/zt_hw_settings_serial.h"
+#include "hardware/controller/zt_hw_text_edit.h"
 #include "hardware/fieldbus/zt_hw_addr_generation.h"
 #include "hardware/fieldbus/zt_hw_settings_modbus_common.h"
 #include "model/zt_addr.h"
@@ -108,6 +109,8 @@ CZT_HW_Settings_Modbus_Master::CZT_HW_Settings_Modbus_Master(QWidget *parent, ZT
 {
     m_updating = true;
     ui->setupUi(this);
+    for (QLineEdit *edit : {ui->m_lineEdit_node_name, ui->m_lineEdit_register_name, ui->m_lineEdit_node_ip_address})
+        zt_hw_whole_text(edit);
     if (ZT_Data *r = record())
         m_str_snapshot = r->serialize();
     ui->m_toolButton_add_address->setEnabled(false);

@@ -346,6 +346,39 @@ private slots:
         QCOMPARE(m_rig->fake.received(170).first().payload, after + '\0');
     }
 
+    // Texts longer than a line edit keeps by default: a visit of the row
+    // and leaving the page keep them whole.
+    void long_texts_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("node name") << 0;
+        QTest::newRow("register name") << 1;
+        QTest::newRow("ip address") << 2;
+    }
+    void long_texts()
+    {
+        QFETCH(int, which);
+        const QByteArray text = QString(QStringLiteral("Zähler ")).repeated(9363).left(65536).toUtf8();
+        ZT_Modbus_Node n = node("A", 1, 1, {reg(0, 1, 1, "a")});
+        n.m_node_tcp_close = 1;
+        if (which == 0)
+            n.m_node_name = text;
+        else if (which == 1)
+            n.m_list_register[0].m_register_name = text;
+        else
+            n.m_node_ip_addr = text;
+        ZT_Modbus_Node other = node("B", 2, 2);
+        other.m_node_tcp_close = 1;
+        load({n, other});
+        const QByteArray before = record().serialize();
+        tree()->setCurrentItem(top(0));
+        tree()->setCurrentItem(top(0)->child(0));
+        tree()->setCurrentItem(top(1));
+        QVERIFY(m_rig->leave(m_page.get()));
+        QCOMPARE(record().serialize().split('\x03'), before.split('\x03'));
+        QVERIFY(m_rig->sent_ids().isEmpty());
+    }
+
     void copy_and_paste()
     {
         load({node("A", 4, 4, {reg(0, 1, 1, "r0"), reg(1, 1, 1, "r1")})});
