@@ -265,11 +265,14 @@ void CZT_HW_Settings_Sonos::edit_paste()
     if (!table_has_focus() || m_clip.isEmpty())
         return;
     set_modified(true);
-    ZT_HW_Hidden_Table hidden(m_tree);
-    for (const Command &cmd : m_clip) {
-        if (!add_allowed(m_tree->topLevelItemCount(), ZT_Settings_Sonos::k_max_commands))
-            break;
-        add_row(cmd);
+    const int room = qMax(0, ZT_Settings_Sonos::k_max_commands - m_tree->topLevelItemCount());
+    {
+        ZT_HW_Hidden_Table hidden(m_tree);
+        for (int i = 0; i < m_clip.size() && i < room; ++i)
+            add_row(m_clip[i]);
+        fit_columns();
     }
-    fit_columns();
+    // The rest did not fit: the list's limit is told once the rows show.
+    if (m_clip.size() > room)
+        add_allowed(ZT_Settings_Sonos::k_max_commands, ZT_Settings_Sonos::k_max_commands);
 }

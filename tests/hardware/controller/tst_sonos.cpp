@@ -282,6 +282,23 @@ private slots:
         QVERIFY(m_page->is_modified());
     }
 
+    void paste_up_to_the_limit()
+    {
+        fill(ZT_Settings_Sonos::k_max_commands - 1);
+        show_clean();
+        tree()->setFocus();
+        tree()->topLevelItem(0)->setSelected(true);
+        tree()->topLevelItem(1)->setSelected(true);
+        m_page->edit_copy();
+        ot::Box_Watcher boxes;
+        m_page->edit_paste();
+        QCOMPARE(tree()->topLevelItemCount(), ZT_Settings_Sonos::k_max_commands);
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Höchstens 1024 Einträge.")});
+        // The table is shown again, with the focus.
+        QVERIFY(tree()->isVisible());
+        QVERIFY(m_page->focusWidget() == tree() || tree()->isAncestorOf(m_page->focusWidget()));
+    }
+
     void remove_asks()
     {
         two_rows();
