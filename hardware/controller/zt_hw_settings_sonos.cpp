@@ -5,6 +5,8 @@
 #include <QLineEdit>
 
 #include "address/zt_addr_link_rows.h"
+#include "hardware/controller/zt_hw_cell_table.h"
+#include "hardware/controller/zt_hw_text_edit.h"
 #include "net/zt_online_host.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_hw_settings_sonos.h"
@@ -55,6 +57,9 @@ CZT_HW_Settings_Sonos::CZT_HW_Settings_Sonos(QWidget *parent, ZT_HW_Form *owner)
     m_tree->setSortingEnabled(false);
     m_tree->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_tree->setRootIsDecorated(false);
+    // Rows of the same cell widgets: one height, so that laying out a
+    // thousand rows does not measure each.
+    m_tree->setUniformRowHeights(true);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &CZT_HW_Settings_Sonos::slot_currentItemChanged);
     connect(m_tree, &QTreeWidget::itemClicked, this, &CZT_HW_Settings_Sonos::slot_itemClicked);
     if (ZT_Data *r = record())
@@ -74,8 +79,7 @@ ZT_Settings_Sonos *CZT_HW_Settings_Sonos::sonos_record() const
 
 void CZT_HW_Settings_Sonos::fit_columns()
 {
-    for (int c = 0; c < k_column_count; ++c)
-        m_tree->resizeColumnToContents(c);
+    zt_hw_fit_columns(m_tree);
 }
 
 QString CZT_HW_Settings_Sonos::address_name(const ZT_Addr &addr) const
@@ -91,7 +95,7 @@ void CZT_HW_Settings_Sonos::add_row(const Command &cmd)
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     m_tree->addTopLevelItem(item);
     auto line = [this](const QByteArray &text) {
-        auto *edit = new QLineEdit(QString::fromUtf8(text));
+        QLineEdit *edit = zt_hw_text_edit(QString::fromUtf8(text));
         edit->setAcceptDrops(false);
         connect(edit, &QLineEdit::textEdited, this, [this] { take_edit(); });
         return edit;
@@ -146,10 +150,13 @@ void CZT_HW_Settings_Sonos::record_to_widgets()
     if (m_owner)
         m_owner->push_wait_cursor();
     ui->m_checkbox_useit->setChecked(r->m_use_it != 0);
-    m_tree->clear();
-    for (const Command &cmd : r->m_list_cmd)
-        add_row(cmd);
-    fit_columns();
+    {
+        ZT_HW_Hidden_Table hidden(m_tree);
+        m_tree->clear();
+        for (const Command &cmd : r->m_list_cmd)
+            add_row(cmd);
+        fit_columns();
+    }
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
     if (m_owner)
         m_owner->pop_wait_cursor();
@@ -258,10 +265,14 @@ void CZT_HW_Settings_Sonos::edit_paste()
     if (!table_has_focus() || m_clip.isEmpty())
         return;
     set_modified(true);
-    for (const Command &cmd : m_clip) {
-        if (!add_allowed(m_tree->topLevelItemCount(), ZT_Settings_Sonos::k_max_commands))
-            break;
-        add_row(cmd);
+    const int room = qMax(0, ZT_Settings_Sonos::k_max_commands - m_tree->topLevelItemCount());
+    {
+        ZT_HW_Hidden_Table hidden(m_tree);
+        for (int i = 0; i < m_clip.size() && i < room; ++i)
+            add_row(m_clip[i]);
+        fit_columns();
     }
-    fit_columns();
+    // The rest did not fit: the list's limit is told once the rows show.
+    if (m_clip.size() > room)
+        add_allowed(ZT_Settings_Sonos::k_max_commands, ZT_Settings_Sonos::k_max_commands);
 }

@@ -8,6 +8,7 @@
 
 #include "gui/framework/zt_bounded_number.h"
 #include "hardware/controller/zt_hw_settings_serial.h"
+#include "hardware/controller/zt_hw_text_edit.h"
 #include "model/zt_addr.h"
 #include "net/zt_network_msg.h"
 #include "net/zt_online_host.h"
@@ -113,6 +114,7 @@ CZT_HW_Settings_DMX::CZT_HW_Settings_DMX(QWidget *parent, ZT_HW_Form *owner)
     if (ZT_Data *r = record())
         m_str_snapshot = r->serialize();
     ui->setupUi(this);
+    zt_hw_whole_text(ui->m_lineEdit_dmx_name);
     auto *grid = new QGridLayout(ui->m_frame_bg_tree);
     grid->setContentsMargins(0, 0, 0, 0);
     m_tree = new CZT_HW_Settings_DMX_Tree(ui->m_frame_bg_tree);

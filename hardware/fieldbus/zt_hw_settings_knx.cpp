@@ -5,6 +5,7 @@
 
 #include "gui/framework/zt_bounded_number.h"
 #include "hardware/controller/zt_hw_msg_table.h"
+#include "hardware/controller/zt_hw_text_edit.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "settings_records/zt_settings_knx.h"
 #include "ui_zt_hw_settings_knx.h"
@@ -85,6 +86,7 @@ CZT_HW_Settings_KNX::CZT_HW_Settings_KNX(QWidget *parent, ZT_HW_Form *owner)
 {
     m_updating = true;
     ui->setupUi(this);
+    zt_hw_whole_text(ui->m_lineEdit_comm_port);
     for (const zt_knx::Interface_Type &row : zt_knx::interface_types())
         ui->m_comboBox_comm_typ->addItem(tr(row.label));
     for (const char *label : zt_knx::k_routing)
@@ -157,20 +159,25 @@ void CZT_HW_Settings_KNX::record_to_widgets()
     ZT_Settings_KNX *r = knx();
     if (!r)
         return;
+    // Values beyond an editor's range or items go back as stored until
+    // their editor is edited.
     ui->m_checkbox_useit->setChecked(r->m_use_it != 0);
-    ui->m_comboBox_routing->setCurrentIndex(r->m_ip_routing);
-    ui->m_spinbox_sleeptime->setValue(r->m_sleeptime);
-    ui->m_comboBox_comm_typ->setCurrentIndex(r->m_comm_port_typ);
+    m_kept.show(ui->m_comboBox_routing, r->m_ip_routing);
+    m_kept.show(ui->m_spinbox_sleeptime, r->m_sleeptime);
+    m_kept.show(ui->m_comboBox_comm_typ, r->m_comm_port_typ);
     ui->m_lineEdit_comm_port->setText(QString::fromUtf8(r->m_str_com_port));
-    ui->m_phys_addr_hg->setValue(r->m_addr_src.hg);
-    ui->m_phys_addr_mg->setValue(r->m_addr_src.mg);
-    ui->m_phys_addr_ug->setValue(r->m_addr_src.ug);
-    ui->m_spinbox_zykl_lesen->setValue(r->m_read_zykl);
-    ui->m_spinbox_intern_ab->setValue(r->m_intern_ab);
+    m_kept.show(ui->m_phys_addr_hg, r->m_addr_src.hg);
+    m_kept.show(ui->m_phys_addr_mg, r->m_addr_src.mg);
+    m_kept.show(ui->m_phys_addr_ug, r->m_addr_src.ug);
+    m_kept.show(ui->m_spinbox_zykl_lesen, r->m_read_zykl);
+    m_kept.show(ui->m_spinbox_intern_ab, r->m_intern_ab);
 
     ui->m_treeWidget->clear();
-    for (const ZT_KNX_Interface &gw : r->m_list_ip)
-        append_row(QString::fromUtf8(gw.m_str_name), QString::fromUtf8(gw.m_str_ip_addr), QString::number(gw.m_port));
+    for (const ZT_KNX_Interface &gw : r->m_list_ip) {
+        QTreeWidgetItem *row =
+            append_row(QString::fromUtf8(gw.m_str_name), QString::fromUtf8(gw.m_str_ip_addr), QString::number(gw.m_port));
+        row->setData(zt_knx::col_port, k_stored_port_role, gw.m_port);
+    }
     for (int c = 0; c < zt_knx::k_gateway_columns; ++c)
         ui->m_treeWidget->resizeColumnToContents(c);
     apply_view();
@@ -182,13 +189,14 @@ void CZT_HW_Settings_KNX::widgets_to_record()
     if (!r)
         return;
     r->m_use_it = ui->m_checkbox_useit->isChecked() ? 1 : 0;
-    r->m_ip_routing = ui->m_comboBox_routing->currentIndex();
-    r->m_sleeptime = ui->m_spinbox_sleeptime->value();
-    r->m_comm_port_typ = ui->m_comboBox_comm_typ->currentIndex();
+    r->m_ip_routing = m_kept.value(ui->m_comboBox_routing);
+    r->m_sleeptime = m_kept.value(ui->m_spinbox_sleeptime);
+    r->m_comm_port_typ = m_kept.value(ui->m_comboBox_comm_typ);
     r->m_str_com_port = ui->m_lineEdit_comm_port->text().toUtf8();
-    r->m_addr_src = ZT_Addr(ui->m_phys_addr_hg->value(), ui->m_phys_addr_mg->value(), ui->m_phys_addr_ug->value());
-    r->m_read_zykl = ui->m_spinbox_zykl_lesen->value();
-    r->m_intern_ab = ui->m_spinbox_intern_ab->value();
+    r->m_addr_src = ZT_Addr(m_kept.value(ui->m_phys_addr_hg), m_kept.value(ui->m_phys_addr_mg),
+                            m_kept.value(ui->m_phys_addr_ug));
+    r->m_read_zykl = m_kept.value(ui->m_spinbox_zykl_lesen);
+    r->m_intern_ab = m_kept.value(ui->m_spinbox_intern_ab);
 
     // A row without IP address would end the list when the record is read
     // back, taking every later row with it: it is left out (its cell red).
@@ -201,7 +209,11 @@ void CZT_HW_Settings_KNX::widgets_to_record()
         ZT_KNX_Interface gw;
         gw.m_str_name = row->text(zt_knx::col_name).toUtf8();
         gw.m_str_ip_addr = row->text(zt_knx::col_ip).toUtf8();
-        gw.m_port = zt_cell_number(row->text(zt_knx::col_port));
+        // A port cell as loaded keeps the stored number (also one that the
+        // cell's reading would not give back, such as a negative one).
+        const QVariant stored = row->data(zt_knx::col_port, k_stored_port_role);
+        const bool unedited = stored.isValid() && row->text(zt_knx::col_port) == QString::number(stored.toInt());
+        gw.m_port = unedited ? stored.toInt() : zt_cell_number(row->text(zt_knx::col_port));
         gw.m_ignore_state_errors = 0;
         if (r->m_list_ip.size() < ZT_Settings_KNX::k_max_interfaces)
             r->m_list_ip.append(gw);

@@ -10,6 +10,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include "hardware/controller/zt_hw_kept_values.h"
 #include "hardware/controller/zt_hw_settings_base.h"
 
 class QTreeWidget;
@@ -91,5 +92,9 @@ private:
     static bool mark_empty_ip(QTreeWidgetItem *row);
     QTreeWidgetItem *append_row(const QString &name, const QString &ip, const QString &port);
 
+    // A gateway row's port as the record held it.
+    static constexpr int k_stored_port_role = Qt::UserRole + 1;
+
     Ui::CZT_HW_Settings_KNX *ui;
+    ZT_HW_Kept_Values m_kept;
 };

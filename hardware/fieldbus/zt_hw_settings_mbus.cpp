@@ -8,7 +8,9 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include "hardware/controller/zt_hw_cell_table.h"
 #include "hardware/controller/zt_hw_settings_serial.h"
+#include "hardware/controller/zt_hw_text_edit.h"
 #include "hardware/fieldbus/zt_hw_addr_generation.h"
 #include "hardware/fieldbus/zt_hw_settings_mbus_data.h"
 #include "hardware/fieldbus/zt_hw_settings_mbus_search.h"
@@ -84,8 +86,8 @@ QTreeWidgetItem *CZT_HW_Settings_MBus::add_row(const ZT_MBus_Meter &entry)
 {
     QTreeWidget *t = ui->m_treeWidget;
     auto *row = new QTreeWidgetItem(t);
-    t->setItemWidget(row, k_col_name, new QLineEdit);
-    t->setItemWidget(row, k_col_id, new QLineEdit);
+    t->setItemWidget(row, k_col_name, zt_hw_text_edit(QString()));
+    t->setItemWidget(row, k_col_id, zt_hw_text_edit(QString()));
     for (int column : {int(k_col_mg), int(k_col_interval)}) {
         auto *spin = new QSpinBox;
         spin->setRange(0, k_max_spin);
@@ -142,15 +144,7 @@ ZT_MBus_Meter CZT_HW_Settings_MBus::read_row(QTreeWidgetItem *row) const
 void CZT_HW_Settings_MBus::resize_columns()
 {
     QTreeWidget *t = ui->m_treeWidget;
-    for (int c = 0; c < k_column_count; ++c) {
-        t->resizeColumnToContents(c);
-        // Cell widgets count with their own size (the table may be hidden).
-        int width = t->columnWidth(c);
-        for (int i = 0; i < t->topLevelItemCount(); ++i)
-            if (QWidget *w = t->itemWidget(t->topLevelItem(i), c))
-                width = qMax(width, w->sizeHint().width());
-        t->setColumnWidth(c, width);
-    }
+    zt_hw_fit_columns(t);
     for (int c : {int(k_col_none), int(k_col_port), int(k_col_data)})
         t->setColumnWidth(c, k_fixed_width);
 }
@@ -170,15 +164,16 @@ void CZT_HW_Settings_MBus::record_to_widgets()
 {
     ZT_Settings_MBus *r = mbus();
     QTreeWidget *t = ui->m_treeWidget;
-    t->hide();
     ++m_loads;
-    t->clear();
-    ui->m_checkbox_useit->setChecked(r && r->m_use_it != 0);
-    if (r)
-        for (const ZT_MBus_Meter &entry : r->m_list_meter)
-            add_row(entry);
-    resize_columns();
-    t->show();
+    {
+        ZT_HW_Hidden_Table hidden(t);
+        t->clear();
+        ui->m_checkbox_useit->setChecked(r && r->m_use_it != 0);
+        if (r)
+            for (const ZT_MBus_Meter &entry : r->m_list_meter)
+                add_row(entry);
+        resize_columns();
+    }
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
 }
 

@@ -121,26 +121,45 @@ void cell_to_editor(Number_Rule rule, const QString &cell, QWidget *w)
     }
 }
 
+QString bounded_cell(Number_Rule rule, const QString &cell, const QWidget *w)
+{
+    switch (rule) {
+    case nr_int: {
+        const auto *spin = static_cast<const QSpinBox *>(w);
+        bool ok = false;
+        const qlonglong value = cell.trimmed().toLongLong(&ok);
+        if (ok && value >= spin->minimum() && value <= spin->maximum())
+            return cell;
+        return QString::number(qBound(spin->minimum(), cell_int(cell), spin->maximum()));
+    }
+    case nr_real: {
+        const auto *spin = static_cast<const QDoubleSpinBox *>(w);
+        bool ok = false;
+        const double value = cell.trimmed().toDouble(&ok);
+        if (ok && std::isfinite(value) && value >= spin->minimum() && value <= spin->maximum())
+            return cell;
+        return real_cell(qBound(spin->minimum(), cell_real(cell), spin->maximum()));
+    }
+    default:
+        return cell;
+    }
+}
+
 QString stored_cell(Number_Rule rule, const QString &cell, const QWidget *w)
 {
     switch (rule) {
     case nr_int: {
-        // An empty or unreadable cell takes the editor's value.
-        bool ok = false;
-        cell.trimmed().toLongLong(&ok);
         const auto *spin = static_cast<const QSpinBox *>(w);
-        if (ok && spin->value() == qBound(spin->minimum(), cell_int(cell), spin->maximum()))
-            return cell;
+        if (spin->value() == qBound(spin->minimum(), cell_int(cell), spin->maximum()))
+            return bounded_cell(rule, cell, w);
         break;
     }
     case nr_real: {
-        bool ok = false;
-        const double value = cell.trimmed().toDouble(&ok);
         // QDoubleSpinBox rounds to its decimals through this text form.
         const auto *spin = static_cast<const QDoubleSpinBox *>(w);
-        const double shown = QString::number(value, 'f', spin->decimals()).toDouble();
-        if (ok && std::isfinite(value) && spin->value() == qBound(spin->minimum(), shown, spin->maximum()))
-            return cell;
+        const double shown = QString::number(cell_real(cell), 'f', spin->decimals()).toDouble();
+        if (spin->value() == qBound(spin->minimum(), shown, spin->maximum()))
+            return bounded_cell(rule, cell, w);
         break;
     }
     default:

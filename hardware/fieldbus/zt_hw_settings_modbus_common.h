@@ -47,8 +47,12 @@ enum Number_Rule {
 // boxes clamp to their ranges).
 QString editor_cell(Number_Rule rule, const QWidget *editor);
 void cell_to_editor(Number_Rule rule, const QString &cell, QWidget *editor);
-// The editor's cell, or the cell itself while the editor still holds what
-// cell_to_editor showed of it: a visit does not round or clamp a number.
+// A cell as it goes into the record: a number within its editor's range
+// stays as it stands (nothing rounded), one outside it, or no number, is
+// the bound the editor shows for it. Other rules: the cell.
+QString bounded_cell(Number_Rule rule, const QString &cell, const QWidget *editor);
+// The editor's cell, or bounded_cell while the editor still holds what
+// cell_to_editor showed of the cell: a visit changes nothing in range.
 QString stored_cell(Number_Rule rule, const QString &cell, const QWidget *editor);
 // Runs `changed` on the editor's change signal (text, value, click, index).
 void on_editor_change(QWidget *editor, QObject *context, const std::function<void()> &changed);

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "hardware/controller/zt_hw_settings_serial.h"
+#include "hardware/controller/zt_hw_text_edit.h"
 #include "hardware/fieldbus/zt_hw_addr_generation.h"
 #include "hardware/fieldbus/zt_hw_settings_modbus_common.h"
 #include "model/zt_addr.h"
@@ -108,6 +109,8 @@ CZT_HW_Settings_Modbus_Master::CZT_HW_Settings_Modbus_Master(QWidget *parent, ZT
 {
     m_updating = true;
     ui->setupUi(this);
+    for (QLineEdit *edit : {ui->m_lineEdit_node_name, ui->m_lineEdit_register_name, ui->m_lineEdit_node_ip_address})
+        zt_hw_whole_text(edit);
     if (ZT_Data *r = record())
         m_str_snapshot = r->serialize();
     ui->m_toolButton_add_address->setEnabled(false);
@@ -195,12 +198,19 @@ void CZT_HW_Settings_Modbus_Master::node_to_item(const ZT_Modbus_Node &node, QTr
     set_node_icon(item);
 }
 
-ZT_Modbus_Node CZT_HW_Settings_Modbus_Master::item_to_node(const QTreeWidgetItem *item)
+QString CZT_HW_Settings_Modbus_Master::record_cell(int type, const Master_Column_Row &row,
+                                                  const QTreeWidgetItem *item) const
+{
+    const QWidget *w = editor(type, row.column);
+    return w ? bounded_cell(row.rule, item->text(row.column), w) : item->text(row.column);
+}
+
+ZT_Modbus_Node CZT_HW_Settings_Modbus_Master::item_to_node(const QTreeWidgetItem *item) const
 {
     ZT_Modbus_Node node;
     for (const Master_Column_Row &row : master_columns()) {
         if (row.node_int)
-            node.*row.node_int = cell_int(item->text(row.column));
+            node.*row.node_int = cell_int(record_cell(k_mb_node, row, item));
         else if (row.node_text)
             node.*row.node_text = item->text(row.column).toUtf8();
     }
@@ -220,14 +230,14 @@ void CZT_HW_Settings_Modbus_Master::register_to_item(const ZT_Modbus_Register &r
     set_register_look(item);
 }
 
-ZT_Modbus_Register CZT_HW_Settings_Modbus_Master::item_to_register(const QTreeWidgetItem *item)
+ZT_Modbus_Register CZT_HW_Settings_Modbus_Master::item_to_register(const QTreeWidgetItem *item) const
 {
     ZT_Modbus_Register reg;
     for (const Master_Column_Row &row : master_columns()) {
         if (row.reg_int)
-            reg.*row.reg_int = cell_int(item->text(row.column));
+            reg.*row.reg_int = cell_int(record_cell(k_mb_register, row, item));
         else if (row.reg_real)
-            reg.*row.reg_real = cell_real(item->text(row.column));
+            reg.*row.reg_real = cell_real(record_cell(k_mb_register, row, item));
         else if (row.reg_text)
             reg.*row.reg_text = item->text(row.column).toUtf8();
     }

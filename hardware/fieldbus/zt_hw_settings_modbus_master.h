@@ -138,9 +138,11 @@ private:
     ZT_Settings_MODBUS_MASTER *master() const;
     static QTreeWidgetItem *node_of(QTreeWidgetItem *item);
     void node_to_item(const ZT_Modbus_Node &node, QTreeWidgetItem *item) const;
-    static ZT_Modbus_Node item_to_node(const QTreeWidgetItem *item);
+    // A row's cell for the record: numbers held to their editor's range.
+    QString record_cell(int type, const zt_modbus::Master_Column_Row &row, const QTreeWidgetItem *item) const;
+    ZT_Modbus_Node item_to_node(const QTreeWidgetItem *item) const;
     static void register_to_item(const ZT_Modbus_Register &reg, QTreeWidgetItem *item);
-    static ZT_Modbus_Register item_to_register(const QTreeWidgetItem *item);
+    ZT_Modbus_Register item_to_register(const QTreeWidgetItem *item) const;
     void set_node_icon(QTreeWidgetItem *node) const;
     static void set_register_look(QTreeWidgetItem *reg);
     QWidget *editor(int type, int column) const;

@@ -196,10 +196,13 @@ void CZT_HW_Settings_Modbus_Slave::widgets_to_record()
         ZT_Modbus_Slave_Entry entry;
         entry.m_anzahl = 1;
         for (const Slave_Column_Row &c : slave_columns()) {
+            // Numbers held to their editor's range.
+            const QWidget *w = m_editors[c.column];
+            const QString cell = w ? bounded_cell(c.rule, row->text(c.column), w) : row->text(c.column);
             if (c.entry_int)
-                entry.*c.entry_int = cell_int(row->text(c.column));
+                entry.*c.entry_int = cell_int(cell);
             else if (c.entry_real)
-                entry.*c.entry_real = cell_real(row->text(c.column));
+                entry.*c.entry_real = cell_real(cell);
             else
                 entry.m_addr_db.set_address(parse_addr_text(row->text(c.column).toLatin1()));
         }

@@ -12,7 +12,7 @@ constexpr uchar k_stop = 0x16;
 const char *const k_medium_names[] = {
     "Other", "Oil", "Electricity", "Gas", "Heat: Outlet", "Steam", "Warm water (30-90\xc2\xb0" "C)", "Water",
     "Heat Cost Allocator", "Compressed Air", "Cooling load meter: Outlet", "Cooling load meter: Inlet",
-    "Heat: Inlet", "Heat / Cooling load meter", "Bus / System", "Unknown Medium",
+    "Heat: Inlet", "Heat / Cooling load meter", "Bus/System", "Unknown Medium",
     "Reserved", "Reserved", "Reserved", "Reserved", "Reserved",
     "Hot water (>=90\xc2\xb0" "C)", "Cold water", "Dual water", "Pressure", "A/D Converter",
     "Smoke detector", "Room sensor", "Gas detector", "Reserved", "Reserved", "Reserved",
@@ -260,24 +260,28 @@ qint64 signed_integer(const uchar *p, int n)
     return qint64(v);
 }
 
-// BCD, least significant byte first; a leading F makes it negative. False
-// when any other digit is above 9.
-bool bcd_value(const uchar *p, int n, double *out)
+// BCD, least significant byte first, read as the common open decoders read
+// it: from the most significant digit down, each digit takes the sum times
+// ten; a low digit adds its value even above 9, a high digit above 9 adds
+// nothing, and a high F in the most significant byte makes it negative.
+double bcd_value(const uchar *p, int n)
 {
     double v = 0;
-    bool negative = false;
     for (int i = n - 1; i >= 0; --i) {
         const int hi = p[i] >> 4;
         const int lo = p[i] & 0x0F;
-        if (i == n - 1 && hi == 0x0F)
-            negative = true;
-        else if (hi > 9)
-            return false;
-        if (lo > 9)
-            return false;
-        v = v * 100 + (negative && i == n - 1 ? 0 : hi * 10) + lo;
+        v = v * 10 + (hi <= 9 ? hi : 0);
+        v = v * 10 + lo;
     }
-    *out = negative ? -v : v;
+    return n > 0 && (p[n - 1] >> 4) == 0x0F ? -v : v;
+}
+
+// Every digit 0 to 9.
+bool bcd_decimal(const uchar *p, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if ((p[i] >> 4) > 9 || (p[i] & 0x0F) > 9)
+            return false;
     return true;
 }
 
@@ -321,14 +325,14 @@ QString bcd_id(const uchar *p)
 
 QString id_number(const uchar *p)
 {
-    double v = 0;
-    if (!bcd_value(p, 4, &v)) {
+    // An identification with other digits is shown by its digits.
+    if (!bcd_decimal(p, 4)) {
         QString hex = bcd_id(p);
         while (hex.size() > 1 && hex.startsWith(QLatin1Char('0')))
             hex.remove(0, 1);
         return hex;
     }
-    return QString::number(qint64(v));
+    return QString::number(qint64(bcd_value(p, 4)));
 }
 
 } // namespace
@@ -446,13 +450,10 @@ bool ZT_MBus_Frame::parse_fixed(const uchar *d, int size)
         r.function = (d[5] & 0x40) ? QStringLiteral("Historic value") : QStringLiteral("Actual value");
         r.unit = QString::fromUtf8(k_fixed_unit_names[d[6 + i] & 0x3F]);
         const uchar *c = d + 8 + 4 * i;
-        double v = 0;
         if (binary)
             r.value = QString::number(quint32(c[0] | c[1] << 8 | c[2] << 16 | quint32(c[3]) << 24));
-        else if (bcd_value(c, 4, &v))
-            r.value = QString::number(qint64(v));
         else
-            r.value = hex_bytes(c, 4, true, "");
+            r.value = QString::number(qint64(bcd_value(c, 4)));
         records.append(r);
     }
     return true;
@@ -579,11 +580,8 @@ bool ZT_MBus_Frame::parse_variable(const uchar *d, int size)
                     text.append(char(v[i]));
                 r.value = QString::fromLatin1(text);
             } else if (lvar <= 0xDF) {
-                double x = 0;
-                if (bcd_value(v, n, &x))
-                    r.value = number_text((lvar >= 0xD0 ? -x : x) * mean.factor * std::pow(10.0, mean.exponent) + add);
-                else
-                    r.value = hex_bytes(v, n, true, "");
+                const double x = bcd_value(v, n);
+                r.value = number_text((lvar >= 0xD0 ? -x : x) * mean.factor * std::pow(10.0, mean.exponent) + add);
             } else {
                 r.value = hex_bytes(v, n, true);
             }
@@ -608,11 +606,7 @@ bool ZT_MBus_Frame::parse_variable(const uchar *d, int size)
             memcpy(&f, &bits, sizeof(f));
             r.value = number_text(double(f) * scale + add);
         } else if (coding >= 0x09) {
-            double x = 0;
-            if (bcd_value(v, n, &x))
-                r.value = number_text(x * scale + add);
-            else
-                r.value = hex_bytes(v, n, true, "");
+            r.value = number_text(bcd_value(v, n) * scale + add);
         } else {
             r.value = number_text(double(signed_integer(v, n)) * scale + add);
         }

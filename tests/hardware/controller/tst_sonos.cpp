@@ -1,6 +1,7 @@
 // The audio-zone page against the fake controller: rows with their cell
 // widgets both ways, address drops from the dock, the click into the dock,
-// copy and paste, removal, and the record cycle (380, 381).
+// copy and paste, removal, the record cycle (380, 381), and the time of a
+// show at the record's limit (listed alone: it times).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include "address/zt_dlg_dock_address_item.h"
 #include "hardware/controller/zt_hardware_main_form.h"
 #include "hardware/controller/zt_hw_settings_sonos.h"
+#include "support/growth_timing.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 
@@ -99,6 +101,16 @@ class Tst_Sonos : public QObject {
         }
     }
     QPoint row_point(int row) { return tree()->visualItemRect(tree()->topLevelItem(row)).center(); }
+    // n commands in the record (more than it reads back: the page takes
+    // what the record holds).
+    void fill(int n)
+    {
+        record().m_use_it = 1;
+        record().m_list_cmd.clear();
+        for (int i = 0; i < n; ++i)
+            record().m_list_cmd.append(command("Zone", i % 5, i % 13, "Daten", ZT_Addr(1, 1, 1 + i % 3)));
+    }
+
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -144,6 +156,22 @@ private slots:
         QCOMPARE(line(1, Page::col_data), QStringLiteral("30"));
         QCOMPARE(text(1, Page::col_addr), QStringLiteral("1/1/2"));
         QCOMPARE(text(1, Page::col_comment), QStringLiteral("Taster 2"));
+        m_page->hide();
+        QVERIFY(m_rig->settle());
+        QCOMPARE(record().serialize(), before);
+        QVERIFY(m_rig->sent_ids().isEmpty());
+    }
+
+    // Zone and data texts longer than a line edit keeps by default.
+    void long_texts()
+    {
+        const QByteArray text = QString(QStringLiteral("Küche ")).repeated(10923).left(65536).toUtf8();
+        record().m_list_cmd = {command("", 0, 0, "", ZT_Addr())};
+        record().m_list_cmd[0].m_str_zone = text;
+        record().m_list_cmd[0].m_str_data = text;
+        const QByteArray before = record().serialize();
+        show_clean();
+        QCOMPARE(line(0, Page::col_zone).size(), 65536);
         m_page->hide();
         QVERIFY(m_rig->settle());
         QCOMPARE(record().serialize(), before);
@@ -254,6 +282,23 @@ private slots:
         QVERIFY(m_page->is_modified());
     }
 
+    void paste_up_to_the_limit()
+    {
+        fill(ZT_Settings_Sonos::k_max_commands - 1);
+        show_clean();
+        tree()->setFocus();
+        tree()->topLevelItem(0)->setSelected(true);
+        tree()->topLevelItem(1)->setSelected(true);
+        m_page->edit_copy();
+        ot::Box_Watcher boxes;
+        m_page->edit_paste();
+        QCOMPARE(tree()->topLevelItemCount(), ZT_Settings_Sonos::k_max_commands);
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Höchstens 1024 Einträge.")});
+        // The table is shown again, with the focus.
+        QVERIFY(tree()->isVisible());
+        QVERIFY(m_page->focusWidget() == tree() || tree()->isAncestorOf(m_page->focusWidget()));
+    }
+
     void remove_asks()
     {
         two_rows();
@@ -280,6 +325,55 @@ private slots:
         QCOMPARE(record().m_list_cmd.size(), 2);
         QVERIFY(m_rig->settle());
         QCOMPARE(m_rig->sent_ids(), QList<quint32>({380, 381}));
+    }
+
+    // Every show rebuilds the table: with its cell widgets built while the
+    // table is hidden it stays linear and quick at the record's limit (a
+    // release build takes a few tenths of a second, this build one to three
+    // seconds; built visible it took 24 s here).
+    void show_of_a_full_record()
+    {
+        m_page->resize(800, 600);
+        // A show with what it leaves to the event loop (layout, painting).
+        auto show = [this](int) {
+            m_page->show();
+            QCoreApplication::processEvents();
+        };
+        auto leave = [this](int) {
+            m_page->hide();
+            QCoreApplication::processEvents();
+        };
+        const int full = ZT_Settings_Sonos::k_max_commands;
+        fill(full);
+        show(full);
+        leave(full);
+        // Shown again: the old rows go, the new ones come.
+        const qint64 ms = tt::run_ms_within(show, full, 8000, leave);
+        qInfo("show of %d commands: %lld ms", full, ms);
+        QCOMPARE(tree()->topLevelItemCount(), full);
+        QCOMPARE(line(full - 1, Page::col_data), QStringLiteral("Daten"));
+        QCOMPARE(combo(full - 1, Page::col_cmd)->currentIndex(), (full - 1) % 13);
+        // Columns fitted to the cell widgets although the table was hidden.
+        QVERIFY(tree()->columnWidth(Page::col_cmd) >= combo(0, Page::col_cmd)->sizeHint().width());
+        QVERIFY2(ms <= 8000, qPrintable(QString::number(ms)));
+
+        // Growth of the build: n rows into an empty table against 2n. (The
+        // first painting of the cell widgets after it grows faster in Qt,
+        // which compares every shown widget with its siblings; it is part
+        // of the bound above.)
+        auto build = [this](int) { m_page->show(); };
+        auto empty_then = [this, leave](int n) {
+            leave(n);
+            tree()->clear();
+            QCoreApplication::processEvents();
+            fill(n);
+        };
+        double ratio = 0;
+        for (int a = 0; a < 3 && (a == 0 || ratio > 2.2); ++a)
+            ratio = tt::doubling_ratio(build, full / 4, 3, empty_then);
+        qInfo("doubling ratio %.2f", ratio);
+        QVERIFY2(ratio <= 2.2, qPrintable(QString::number(ratio)));
+        m_page->hide();
     }
 
     void received_table_replaces_rows()

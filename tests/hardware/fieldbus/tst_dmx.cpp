@@ -124,6 +124,23 @@ private slots:
         m_rig.reset();
     }
 
+    // An adapter name longer than a line edit keeps by default: showing the
+    // adapter in its editor and leaving it keeps the whole name.
+    void long_name()
+    {
+        const QByteArray name = QString(QStringLiteral("Bühne ")).repeated(10923).left(65536).toUtf8();
+        ZT_Settings_DMX r;
+        r.m_list_adapter = {adapter("A", 1), adapter("B", 0)};
+        r.m_list_adapter[0].m_str_name = name;
+        load(r);
+        tree()->setCurrentItem(tree()->topLevelItem(0));
+        QCOMPARE(m_page->findChild<QLineEdit *>(QStringLiteral("m_lineEdit_dmx_name"))->text().size(), 65536);
+        tree()->setCurrentItem(tree()->topLevelItem(1));
+        QVERIFY(m_rig->leave(m_page.get()));
+        QVERIFY(m_rig->sent_ids().isEmpty());
+        QCOMPARE(record().m_list_adapter.value(0).m_str_name, name);
+    }
+
     void record_to_tree()
     {
         ZT_Settings_DMX r;

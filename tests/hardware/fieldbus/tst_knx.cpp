@@ -300,29 +300,84 @@ private slots:
         QVERIFY(m_page->is_modified());
     }
 
-    void clamped_values_data()
+    // Stored values beyond what the editors show go back as stored while
+    // nothing is edited; an edited editor sends what it holds, within its
+    // bound.
+    void stored_values_data()
     {
+        QTest::addColumn<QString>("edit");
         QTest::addColumn<QByteArray>("addr");
         QTest::addColumn<int>("intern_ab");
-        QTest::addColumn<QByteArray>("stored_addr");
-        QTest::addColumn<int>("stored_intern_ab");
-        QTest::newRow("area and line") << QByteArray("20.20.300") << 31 << QByteArray("15/15/255") << 31;
-        QTest::newRow("internal from 0") << QByteArray("1.1.64") << 0 << QByteArray("1/1/64") << 1;
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("nothing edited") << QString() << QByteArray("20/20/300") << 0 << -1 << false;
+        QTest::newRow("area typed") << QString("area") << QByteArray("15/20/300") << 0 << -1 << true;
+        QTest::newRow("device typed") << QString("device") << QByteArray("20/20/7") << 0 << -1 << true;
+        QTest::newRow("internal typed") << QString("internal") << QByteArray("20/20/300") << 31 << -1 << true;
+        QTest::newRow("port cell typed") << QString("port") << QByteArray("20/20/300") << 0 << 0 << true;
     }
-    void clamped_values()
+    void stored_values()
     {
+        QFETCH(QString, edit);
         QFETCH(QByteArray, addr);
         QFETCH(int, intern_ab);
-        QFETCH(QByteArray, stored_addr);
-        QFETCH(int, stored_intern_ab);
+        QFETCH(int, port);
+        QFETCH(bool, sent);
         ZT_Settings_KNX r;
-        r.m_addr_src = parse_addr_text(addr);
-        r.m_intern_ab = intern_ab;
+        r.m_addr_src = ZT_Addr(20, 20, 300);
+        r.m_intern_ab = 0;
+        r.m_sleeptime = 40000;
+        r.m_read_zykl = -5;
+        r.m_comm_port_typ = 7;
+        r.m_use_knx_onboard = 0; // as the page derives it for type 7
+        r.m_ip_routing = 9;
+        r.m_list_ip = {gateway("A", "192.168.1.123", -1)};
         show_with(r);
+        const QByteArray before = record().serialize();
+        QCOMPARE(ui()->m_phys_addr_hg->value(), 15);
+        QCOMPARE(ui()->m_spinbox_intern_ab->value(), 1);
+        QCOMPARE(ui()->m_comboBox_comm_typ->currentIndex(), -1);
+        // Typed over the whole text; the spin box takes no more than its range.
+        auto type = [](QSpinBox *spin, const char *text) {
+            spin->selectAll();
+            QTest::keyClicks(spin, QLatin1String(text));
+        };
+        if (edit == QLatin1String("area"))
+            type(ui()->m_phys_addr_hg, "15"); // what it shows, typed
+        else if (edit == QLatin1String("device"))
+            type(ui()->m_phys_addr_ug, "7");
+        else if (edit == QLatin1String("internal"))
+            ui()->m_spinbox_intern_ab->stepBy(40); // 1 + 40, held at 31
+        else if (edit == QLatin1String("port"))
+            tree()->topLevelItem(0)->setText(col_port, QStringLiteral("-1x"));
         QVERIFY(m_rig->leave(m_page.get()));
-        QCOMPARE(m_rig->sent_ids(), (QList<quint32>{110, 112}));
-        QCOMPARE(format_addr_text(record().m_addr_src, '/'), stored_addr);
-        QCOMPARE(record().m_intern_ab, stored_intern_ab);
+        QCOMPARE(format_addr_text(record().m_addr_src, '/'), addr);
+        QCOMPARE(record().m_intern_ab, intern_ab);
+        QCOMPARE(record().m_list_ip.value(0).m_port, port);
+        // Untouched: as stored.
+        QCOMPARE(record().m_sleeptime, 40000);
+        QCOMPARE(record().m_read_zykl, -5);
+        QCOMPARE(record().m_comm_port_typ, 7);
+        QCOMPARE(record().m_ip_routing, 9);
+        if (sent) {
+            QCOMPARE(m_rig->sent_ids(), (QList<quint32>{110, 112}));
+        } else {
+            QCOMPARE(record().serialize(), before);
+            QVERIFY(m_rig->sent_ids().isEmpty());
+        }
+    }
+
+    // A port name longer than a line edit keeps by default goes back whole.
+    void long_port_name()
+    {
+        ZT_Settings_KNX r;
+        r.m_comm_port_typ = 4;
+        r.m_str_com_port = QByteArray("/dev/").append(QByteArray(65531, 'k'));
+        show_with(r);
+        QCOMPARE(ui()->m_lineEdit_comm_port->text().size(), 65536);
+        QVERIFY(m_rig->leave(m_page.get()));
+        QCOMPARE(record().m_str_com_port.size(), 65536);
+        QVERIFY(m_rig->sent_ids().isEmpty());
     }
 
     void shots()

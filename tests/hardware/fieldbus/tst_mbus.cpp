@@ -210,6 +210,27 @@ private slots:
         QCOMPARE(sent(), QList<quint32>({43}));
     }
 
+    // Texts longer than a line edit keeps by default go back whole.
+    void long_texts_data()
+    {
+        QTest::addColumn<bool>("in_name");
+        QTest::newRow("name") << true;
+        QTest::newRow("id") << false;
+    }
+    void long_texts()
+    {
+        QFETCH(bool, in_name);
+        const QByteArray text = QString(QStringLiteral("Zähler ")).repeated(9363).left(65536).toUtf8();
+        QCOMPARE(QString::fromUtf8(text).size(), 65536);
+        ZT_MBus_Meter m = meter("A", "1", 1);
+        (in_name ? m.m_str_name : m.m_id) = text;
+        load({m});
+        QCOMPARE(cell<QLineEdit>(0, in_name ? Page::k_col_name : Page::k_col_id)->text().size(), 65536);
+        QVERIFY(m_rig->leave(m_page.get()));
+        QCOMPARE(sent(), QList<quint32>({43}));
+        QCOMPARE(in_name ? record().m_list_meter.value(0).m_str_name : record().m_list_meter.value(0).m_id, text);
+    }
+
     void remove_rows()
     {
         load({meter("A", "1", 1), meter("B", "2", 2)});

@@ -54,10 +54,9 @@ QByteArray read_hex(const QString &path)
 QString data_dir(const char *sub) { return tt::source_path(QStringLiteral("tests/data/mbus/") + QLatin1String(sub)); }
 
 // The first field in which the decoded frame differs, or empty.
-QString first_difference(const ZT_MBus_Frame &frame, const Expected &e, int *bad_records)
+QString first_difference(const ZT_MBus_Frame &frame, const Expected &e)
 {
     QString first;
-    *bad_records = 0;
     const bool fixed = frame.kind() == ZT_MBus_Frame::k_fixed;
     const QMap<QString, QString> slave = {
         {"Id", frame.id}, {"Manufacturer", frame.manufacturer}, {"Version", frame.version},
@@ -85,7 +84,6 @@ QString first_difference(const ZT_MBus_Frame &frame, const Expected &e, int *bad
         }
         const QMap<QString, QString> &want = e.records[i];
         if (got.keys() != want.keys() || got != want) {
-            ++*bad_records;
             for (auto it = want.cbegin(); it != want.cend(); ++it)
                 if (got.value(it.key()) != it.value()) {
                     if (first.isEmpty())
@@ -113,9 +111,11 @@ QByteArray long_frame(const QByteArray &body)
 }
 
 // C, A, CI 0x72 and a header (ID 12345678, "ABB", version 1, medium 7).
-QByteArray variable_frame(const QByteArray &records)
+QByteArray variable_frame(const QByteArray &records, char medium = 0x07)
 {
-    return long_frame(QByteArray::fromHex("080572" "78563412" "0242" "01" "07" "00" "00" "0000") + records);
+    QByteArray head = QByteArray::fromHex("080572" "78563412" "0242" "01" "07" "00" "00" "0000");
+    head[10] = medium;
+    return long_frame(head + records);
 }
 
 } // namespace
@@ -128,6 +128,8 @@ private slots:
     void error_frames();
     void codings_data();
     void codings();
+    void media_data();
+    void media();
     void frame_checks_data();
     void frame_checks();
 };
@@ -139,42 +141,23 @@ void Tst_MBus_Frame::test_frames()
     QCOMPARE(names.size(), 24);
     int matching = 0;
     QStringList rest;
-    int bad_records_total = 0;
     for (const QString &name : names) {
         const QString base = name.left(name.size() - 4);
         const Expected e = read_expected(dir.filePath(base + ".norm.xml"));
         QVERIFY2(!e.slave.isEmpty(), qPrintable(base));
         ZT_MBus_Frame frame;
         QString diff;
-        int bad = 0;
         if (!frame.parse(read_hex(dir.filePath(name))))
             diff = QStringLiteral("refused: ") + frame.error();
         else
-            diff = first_difference(frame, e, &bad);
-        if (diff.isEmpty()) {
+            diff = first_difference(frame, e);
+        if (diff.isEmpty())
             ++matching;
-        } else {
+        else
             rest.append(base + ": " + diff);
-            // Only the two records of abb_f95 whose BCD digits are above 9.
-            if (base == QLatin1String("abb_f95") && bad == 2)
-                bad_records_total += bad;
-            else
-                bad_records_total += 100;
-        }
     }
     qInfo("%d of %d frames match", matching, int(names.size()));
-    for (const QString &r : rest)
-        qInfo("  %s", qPrintable(r));
-    QVERIFY2(bad_records_total <= 2, qPrintable(rest.join('\n')));
-
-    // The two records keep their bytes.
-    ZT_MBus_Frame abb;
-    QVERIFY(abb.parse(read_hex(dir.filePath("abb_f95.hex"))));
-    QStringList shown;
-    for (const ZT_MBus_Record &r : abb.records)
-        if (r.value.contains(QLatin1String("DD")))
-            shown.append(r.value);
-    QCOMPARE(shown, QStringList({"DDEBB4DD", "EBB4DD"}));
+    QVERIFY2(rest.isEmpty(), qPrintable(rest.join('\n')));
 }
 
 void Tst_MBus_Frame::error_frames_data()
@@ -217,7 +200,12 @@ void Tst_MBus_Frame::codings_data()
     QTest::newRow("int64 energy") << QByteArray("0703ffffffffffffffff") << "Energy" << "Wh" << "-1.000000";
     QTest::newRow("int24 negative") << QByteArray("0313feffff") << "Volume" << "m^3" << "-0.002000";
     QTest::newRow("bcd leading F") << QByteArray("0c13785634f1") << "Volume" << "m^3" << "-1345.678000";
-    QTest::newRow("bcd digit above 9") << QByteArray("0a13a001") << "Volume" << "m^3" << "01A0";
+    // Digits above 9: a low one counts with its value, a high one as 0,
+    // and only a high F in the top byte is a sign.
+    QTest::newRow("bcd high digit above 9") << QByteArray("0a13a001") << "Volume" << "m^3" << "0.100000";
+    QTest::newRow("bcd low digit above 9") << QByteArray("0a131f00") << "Volume" << "m^3" << "0.025000";
+    QTest::newRow("bcd top digit E") << QByteArray("0a1300e1") << "Volume" << "m^3" << "0.100000";
+    QTest::newRow("bcd error state") << QByteArray("3c2addb4ebdd") << "Power" << "W" << "1311041.300000";
     QTest::newRow("bcd12") << QByteArray("0e06123456789000") << "Energy" << "Wh" << "9078563412000.000000";
     QTest::newRow("date time I") << QByteArray("066d1e0b0bcd1300") << "Time point (date & time)" << "-"
                                  << "2014-03-13T11:11:30Z";
@@ -244,6 +232,26 @@ void Tst_MBus_Frame::codings()
     QCOMPARE(frame.records[0].quantity, quantity);
     QCOMPARE(frame.records[0].unit, unit);
     QCOMPARE(frame.records[0].value, value);
+}
+
+void Tst_MBus_Frame::media_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("medium");
+    QTest::newRow("water") << 0x07 << "Water";
+    QTest::newRow("heat / cooling") << 0x0D << "Heat / Cooling load meter";
+    QTest::newRow("bus") << 0x0E << "Bus/System";
+    QTest::newRow("unknown") << 0x0F << "Unknown Medium";
+    QTest::newRow("past the table") << 0xFF << "Reserved";
+}
+
+void Tst_MBus_Frame::media()
+{
+    QFETCH(int, code);
+    QFETCH(QString, medium);
+    ZT_MBus_Frame frame;
+    QVERIFY2(frame.parse(variable_frame(QByteArray::fromHex("0413d4310000"), char(code))), qPrintable(frame.error()));
+    QCOMPARE(frame.medium, medium);
 }
 
 void Tst_MBus_Frame::frame_checks_data()

@@ -258,16 +258,122 @@ private slots:
 
     void factors_keep_their_digits()
     {
-        load({node("A", 1, 1, {reg(0, 1, 1, "a", 12345.678912), reg(1, 1, 1, "b", 1234567)})});
+        load({node("A", 1, 1, {reg(0, 1, 1, "a", 12345.678912), reg(1, 1, 1, "b", 99999.5)})});
         const QByteArray before = record().serialize();
         QCOMPARE(top(0)->child(0)->text(mm_reg_factor), QStringLiteral("12345.678912"));
-        QCOMPARE(top(0)->child(1)->text(mm_reg_factor), QStringLiteral("1234567"));
+        QCOMPARE(top(0)->child(1)->text(mm_reg_factor), QStringLiteral("99999.5"));
         // Visiting a register rounds and clamps nothing that was not edited.
         tree()->setCurrentItem(top(0)->child(0));
         tree()->setCurrentItem(top(0)->child(1));
         tree()->setCurrentItem(top(0)->child(0));
         QCOMPARE(top(0)->child(0)->text(mm_reg_factor), QStringLiteral("12345.678912"));
-        QCOMPARE(top(0)->child(1)->text(mm_reg_factor), QStringLiteral("1234567"));
+        QCOMPARE(top(0)->child(1)->text(mm_reg_factor), QStringLiteral("99999.5"));
+        QVERIFY(m_rig->leave(m_page.get()));
+        QCOMPARE(record().serialize().split('\x03'), before.split('\x03'));
+        QVERIFY(m_rig->sent_ids().isEmpty());
+    }
+
+    // A stored number left unedited goes back as stored while its editor
+    // can hold it; beyond the editor's range the editor's bound is sent,
+    // whether the row was visited or not.
+    void stored_numbers_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("visit");
+        QTest::addColumn<QByteArray>("sent");
+        const QByteArray reg = "node__0m_register_";
+        for (bool visit : {false, true}) {
+            const char *how = visit ? ", visited" : "";
+            QTest::newRow(qPrintable(QStringLiteral("interval 4294967295%1").arg(how)))
+                << reg + "read_time_0" << QByteArray("4294967295") << visit << QByteArray("999999999");
+            QTest::newRow(qPrintable(QStringLiteral("factor 1e308%1").arg(how)))
+                << reg + "factor_0" << QByteArray("1e308") << visit << QByteArray("100000.000000");
+            QTest::newRow(qPrintable(QStringLiteral("factor 1234567%1").arg(how)))
+                << reg + "factor_0" << QByteArray("1234567") << visit << QByteArray("100000.000000");
+            QTest::newRow(qPrintable(QStringLiteral("factor -1%1").arg(how)))
+                << reg + "factor_0" << QByteArray("-1") << visit << QByteArray("0.000000");
+            QTest::newRow(qPrintable(QStringLiteral("address -1%1").arg(how)))
+                << reg + "address_0" << QByteArray("-1") << visit << QByteArray("0");
+            QTest::newRow(qPrintable(QStringLiteral("count 7%1").arg(how)))
+                << reg + "anzahl_0" << QByteArray("7") << visit << QByteArray("4");
+            QTest::newRow(qPrintable(QStringLiteral("slave id 300%1").arg(how)))
+                << QByteArray("m_node_id_mg_0") << QByteArray("300") << visit << QByteArray("250");
+            QTest::newRow(qPrintable(QStringLiteral("timeout 40000%1").arg(how)))
+                << QByteArray("m_node_read_timeout_0") << QByteArray("40000") << visit << QByteArray("32000");
+            QTest::newRow(qPrintable(QStringLiteral("interval in range%1").arg(how)))
+                << reg + "read_time_0" << QByteArray("999999999") << visit << QByteArray();
+            QTest::newRow(qPrintable(QStringLiteral("factor in range%1").arg(how)))
+                << reg + "factor_0" << QByteArray("0.123457") << visit << QByteArray();
+        }
+    }
+    void stored_numbers()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, visit);
+        QFETCH(QByteArray, sent);
+        ZT_Settings_MODBUS_MASTER r;
+        r.m_use_it = 1;
+        r.m_list_node = {node("A", 1, 1, {reg(0, 1, 1, "a"), reg(1, 1, 1, "b")})};
+        r.m_list_node[0].m_node_tcp_close = 1; // a visit writes the flag as 0 or 1
+        QByteArray text = r.serialize();
+        const QByteArray field = key + '\x02';
+        const int at = text.indexOf(field);
+        QVERIFY(at >= 0);
+        const int end = text.indexOf('\x03', at);
+        text.replace(at + field.size(), end - at - field.size(), stored);
+        record().set_text(text);
+        record().parse();
+        const QByteArray before = record().serialize();
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        if (visit) {
+            tree()->setCurrentItem(top(0));
+            tree()->setCurrentItem(top(0)->child(0));
+            tree()->setCurrentItem(top(0)->child(1));
+        }
+        QVERIFY(m_rig->leave(m_page.get()));
+        const QByteArray after = record().serialize();
+        if (sent.isEmpty()) {
+            QCOMPARE(after.split('\x03'), before.split('\x03'));
+            QVERIFY(m_rig->sent_ids().isEmpty());
+            return;
+        }
+        const int from = after.indexOf('\x03' + field) + 1 + field.size();
+        QCOMPARE(after.mid(from, after.indexOf('\x03', from) - from), sent);
+        QCOMPARE(m_rig->sent_ids(), (QList<quint32>{170, 171}));
+        QCOMPARE(m_rig->fake.received(170).first().payload, after + '\0');
+    }
+
+    // Texts longer than a line edit keeps by default: a visit of the row
+    // and leaving the page keep them whole.
+    void long_texts_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("node name") << 0;
+        QTest::newRow("register name") << 1;
+        QTest::newRow("ip address") << 2;
+    }
+    void long_texts()
+    {
+        QFETCH(int, which);
+        const QByteArray text = QString(QStringLiteral("Zähler ")).repeated(9363).left(65536).toUtf8();
+        ZT_Modbus_Node n = node("A", 1, 1, {reg(0, 1, 1, "a")});
+        n.m_node_tcp_close = 1;
+        if (which == 0)
+            n.m_node_name = text;
+        else if (which == 1)
+            n.m_list_register[0].m_register_name = text;
+        else
+            n.m_node_ip_addr = text;
+        ZT_Modbus_Node other = node("B", 2, 2);
+        other.m_node_tcp_close = 1;
+        load({n, other});
+        const QByteArray before = record().serialize();
+        tree()->setCurrentItem(top(0));
+        tree()->setCurrentItem(top(0)->child(0));
+        tree()->setCurrentItem(top(1));
         QVERIFY(m_rig->leave(m_page.get()));
         QCOMPARE(record().serialize().split('\x03'), before.split('\x03'));
         QVERIFY(m_rig->sent_ids().isEmpty());
