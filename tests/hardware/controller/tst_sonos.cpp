@@ -369,10 +369,10 @@ private slots:
             fill(n);
         };
         double ratio = 0;
-        for (int a = 0; a < 3 && (a == 0 || ratio > 2.2); ++a)
+        for (int a = 0; a < 3 && (a == 0 || ratio > tt::k_max_doubling_ratio); ++a)
             ratio = tt::doubling_ratio(build, full / 4, 3, empty_then);
         qInfo("doubling ratio %.2f", ratio);
-        QVERIFY2(ratio <= 2.2, qPrintable(QString::number(ratio)));
+        QVERIFY2(ratio <= tt::k_max_doubling_ratio, qPrintable(QString::number(ratio)));
         m_page->hide();
     }
 
