@@ -18,7 +18,7 @@ class ZT_Addr_Tree;
 // One data line of a text file and its line number (from 1).
 struct ZT_Text_Line {
     int number = 0;
-    QByteArray bytes; // UTF-8, without its line end
+    QByteArray bytes; // UTF-8, without its line end and zero bytes
 };
 
 // Longest name or text the imports take from a file, in bytes of UTF-8:
