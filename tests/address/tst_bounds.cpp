@@ -80,19 +80,24 @@ namespace {
 // What a doubling of the input may cost at most.
 constexpr double k_growth_max = 2.2;
 
-// time(2n) / time(n), each size's quickest run over up to three rounds of
-// one run each, the rounds ending once the ratio is within k_growth_max.
+// time(2n) / time(n) in user-mode processor time (the kernel's share is
+// mostly first touches of fresh pages, whose cost varies widely on a
+// virtual machine), of a run at n and one at 2n taken in turn, so that both
+// meet the same load of a shared machine; the lowest ratio of up to five
+// such pairs, which end once one is within k_growth_max.
 double growth_ratio(const std::function<void(int)> &run, const std::function<void(int)> &prepare, int n)
 {
-    qint64 once = -1;
-    qint64 twice = -1;
+    auto user_ns = [&](int k) {
+        prepare(k);
+        const qint64 start = tt::thread_user_ns();
+        run(k);
+        return qMax<qint64>(tt::thread_user_ns() - start, 1);
+    };
     double ratio = 0;
-    for (int round = 0; round < 3 && (round == 0 || ratio > k_growth_max); ++round) {
-        const qint64 t1 = tt::best_run_ns(run, n, 1, prepare);
-        const qint64 t2 = tt::best_run_ns(run, 2 * n, 1, prepare);
-        once = once < 0 ? t1 : qMin(once, t1);
-        twice = twice < 0 ? t2 : qMin(twice, t2);
-        ratio = double(twice) / double(qMax<qint64>(once, 1));
+    for (int pair = 0; pair < 5 && (pair == 0 || ratio > k_growth_max); ++pair) {
+        const qint64 once = user_ns(n);
+        const double r = double(user_ns(2 * n)) / double(once);
+        ratio = pair == 0 ? r : qMin(ratio, r);
     }
     return ratio;
 }
