@@ -30,18 +30,20 @@ ZT_Import_Wait::~ZT_Import_Wait()
     m_host.pop_wait_cursor();
 }
 
-bool zt_import_read(QWidget *parent, ZT_Address_Host &host, const QString &path, QList<ZT_Text_Line> *lines)
+bool zt_import_read(QWidget *parent, ZT_Address_Host &host, const QString &path, QByteArray *text)
 {
     bool opened = false;
+    bool data = false;
     {
         ZT_Import_Wait wait(host);
-        opened = zt_read_import_file(path, lines);
+        opened = zt_read_import_file(path, text);
+        data = opened && ZT_Text_Reader(*text).has_data();
     }
     if (!opened) {
         file_box(parent, QCoreApplication::translate("ZT_Address_Import", "Fehler beim Öffnen der Datei"), path);
         return false;
     }
-    if (lines->isEmpty()) {
+    if (!data) {
         file_box(parent, QCoreApplication::translate("ZT_Address_Import", "Fehler beim Lesen der Datei"), path);
         return false;
     }
@@ -60,10 +62,25 @@ void zt_import_nothing_selected(QWidget *parent)
                           QMessageBox::Ok);
 }
 
-void zt_import_report(QWidget *parent, const QString &text, const QStringList &list)
+void ZT_Import_Skips::add(const QString &name)
 {
-    QMessageBox::warning(parent, QLatin1String(k_import_box_title), text.arg(list.join(QLatin1String(", "))),
-                         QMessageBox::Ok);
+    if (m_names.size() < k_names_max)
+        m_names.append(name);
+    else
+        ++m_more;
+}
+
+QString ZT_Import_Skips::text() const
+{
+    QString out = m_names.join(QLatin1String(", "));
+    if (m_more > 0)
+        out += QLatin1Char(' ') + QCoreApplication::translate("ZT_Address_Import", "und %1 weitere").arg(m_more);
+    return out;
+}
+
+void zt_import_report(QWidget *parent, const QString &text, const ZT_Import_Skips &skips)
+{
+    QMessageBox::warning(parent, QLatin1String(k_import_box_title), text.arg(skips.text()), QMessageBox::Ok);
 }
 
 QList<int> zt_import_selected_rows(const QTableWidget *table)

@@ -55,20 +55,24 @@ ZT_Address_Host &CZT_Dlg_Import_ESF::host() const
 
 bool CZT_Dlg_Import_ESF::load_file(const QString &path)
 {
-    QList<ZT_Text_Line> lines;
-    if (!zt_import_read(this, host(), path, &lines))
+    QByteArray text;
+    if (!zt_import_read(this, host(), path, &text))
         return false;
     ZT_Import_Wait wait(host());
     m_copy.clear();
     m_ui->m_toolButton_sort->setChecked(false);
     QTableWidget *t = m_ui->m_tableWidget;
     t->setSortingEnabled(false);
-    t->setRowCount(lines.size());
+    t->setRowCount(0);
+    ZT_Text_Reader reader(text);
+    ZT_Text_Line line;
     int row = 0;
-    for (const ZT_Text_Line &line : lines) {
+    while (reader.next(&line)) {
         ZT_Esf_Row r;
-        if (!esf_parse_line(QString::fromUtf8(line.bytes), &r))
+        if (!esf_parse_line(line, &r))
             continue;
+        if (row == t->rowCount())
+            t->setRowCount(qMax(64, 2 * row));
         for (int c = 0; c < k_esf_col_count; ++c)
             if (r.has[c])
                 t->setItem(row, c, new QTableWidgetItem(r.text[c]));
@@ -90,30 +94,36 @@ int CZT_Dlg_Import_ESF::esf_type_to_eis(const QString &type_text) const
 
 void CZT_Dlg_Import_ESF::import_row(int row)
 {
-    ZT_Project_Store *s = host().store();
+    if (ZT_Project_Store *s = host().store()) {
+        ZT_Addr_Merge merge(s->m_addr_tree);
+        import_row(row, merge);
+    }
+}
+
+void CZT_Dlg_Import_ESF::import_row(int row, ZT_Addr_Merge &merge)
+{
     const QTableWidget *t = m_ui->m_tableWidget;
     const QTableWidgetItem *addr_cell = t->item(row, k_esf_col_addr);
-    if (!s || !addr_cell)
+    if (!addr_cell)
         return;
     const ZT_Addr a = parse_addr_text(addr_cell->text().toUtf8());
     if (a.is_null())
         return;
-    ZT_Addr_Tree &tree = s->m_addr_tree;
 
-    ZT_Addr_HG *hg = tree.find_addr_hg(a.hg);
+    ZT_Addr_HG *hg = merge.find_addr_hg(a.hg);
     if (!hg)
-        hg = tree.add_or_update_addr_hg(ZT_Addr_HG(a.hg, QByteArray()));
+        hg = merge.add_or_update_addr_hg(ZT_Addr_HG(a.hg, QByteArray()));
     if (const QTableWidgetItem *c = t->item(row, k_esf_col_hg))
         hg->m_str_name = c->text().toUtf8();
-    ZT_Addr_MG *mg = tree.find_addr_mg(a.hg, a.mg);
+    ZT_Addr_MG *mg = merge.find_addr_mg(a.hg, a.mg);
     if (!mg)
-        mg = tree.add_or_update_addr_mg(ZT_Addr_MG(a.hg, a.mg, QByteArray()));
+        mg = merge.add_or_update_addr_mg(ZT_Addr_MG(a.hg, a.mg, QByteArray()));
     if (const QTableWidgetItem *c = t->item(row, k_esf_col_mg))
         mg->m_str_name = c->text().toUtf8();
 
     const QTableWidgetItem *comment = t->item(row, k_esf_col_comment);
     const QTableWidgetItem *type = t->item(row, k_esf_col_type);
-    ZT_Addr_Db *db = tree.find_addr_db(a);
+    ZT_Addr_Db *db = merge.find_addr_db(a);
     bool typed = false;
     if (db) {
         if (!m_ui->m_checkBox_keep_comment->isChecked() && comment)
@@ -129,7 +139,7 @@ void CZT_Dlg_Import_ESF::import_row(int row)
             fresh.m_str_comment = comment->text().toUtf8();
         if (type)
             fresh.m_data_typ = esf_type_to_eis(type->text());
-        db = tree.add_or_update_addr_db(fresh);
+        db = merge.add_or_update_addr_db(fresh);
         typed = true;
     }
     // 3 bytes: a time only when the name says so, else a date.
@@ -153,16 +163,17 @@ void CZT_Dlg_Import_ESF::import_row(int row)
     }
     db->set_listen_addresses(list);
     if (cut)
-        m_cut_lists << QString::fromLatin1(format_addr_text(a));
+        m_cut_lists.add(QString::fromLatin1(format_addr_text(a)));
 }
 
 void CZT_Dlg_Import_ESF::import_rows(const QList<int> &rows)
 {
-    m_cut_lists.clear();
-    {
+    m_cut_lists = ZT_Import_Skips();
+    if (ZT_Project_Store *s = host().store()) {
         ZT_Import_Wait wait(host());
+        ZT_Addr_Merge merge(s->m_addr_tree);
         for (int row : rows)
-            import_row(row);
+            import_row(row, merge);
     }
     if (!m_cut_lists.isEmpty())
         zt_import_report(this, tr("Höchstens 16 Mithöradressen je Adresse; nicht alle übernommen bei: %1"),

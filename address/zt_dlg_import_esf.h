@@ -7,7 +7,10 @@
 #include <QList>
 #include <QStringList>
 
+#include "address/zt_address_import.h"
+
 class QTableWidgetItem;
+class ZT_Addr_Merge;
 class ZT_Address_Host;
 
 namespace Ui {
@@ -35,8 +38,6 @@ public:
     void accept() override;
 
     int copy_buffer_size() const { return m_copy.size(); }
-    // Addresses whose listening list met the limit since the last report.
-    const QStringList &cut_lists() const { return m_cut_lists; }
 
 private slots:
     void on_m_pushButton_import_selection_clicked();
@@ -49,11 +50,15 @@ private slots:
 
 private:
     ZT_Address_Host &host() const;
+    void import_row(int row, ZT_Addr_Merge &merge);
+    // The rows through one merge, the report of cut listening lists, then
+    // accept.
     void import_rows(const QList<int> &rows);
 
     Ui::CZT_Dlg_Import_ESF *m_ui = nullptr;
     ZT_Address_Host *m_host = nullptr;
     // Cells remembered by the copy tool: the cells themselves, not texts.
     QList<QTableWidgetItem *> m_copy;
-    QStringList m_cut_lists;
+    // Addresses whose listening list met the limit in this import.
+    ZT_Import_Skips m_cut_lists;
 };

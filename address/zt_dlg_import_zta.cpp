@@ -33,34 +33,41 @@ ZT_Address_Host &CZT_Dlg_Import_ZTA::host() const
 
 bool CZT_Dlg_Import_ZTA::load_file(const QString &path)
 {
-    QList<ZT_Text_Line> lines;
-    if (!zt_import_read(this, host(), path, &lines))
+    QByteArray text;
+    if (!zt_import_read(this, host(), path, &text))
         return false;
-    QStringList skipped;
+    ZT_Import_Skips skipped;
     {
         ZT_Import_Wait wait(host());
         QTableWidget *t = m_ui->m_tableWidget;
         t->setSortingEnabled(false);
-        t->setRowCount(lines.size());
+        t->setRowCount(0);
+        ZT_Text_Reader reader(text);
+        ZT_Text_Line line;
         int row = 0;
-        for (const ZT_Text_Line &line : lines) {
-            const QList<QByteArray> f = zta_split_line(line.bytes);
-            if (f.size() < 3) {
-                skipped << QString::number(line.number);
+        while (reader.next(&line)) {
+            const QByteArray bytes = zta_cut_line(line);
+            const QList<QByteArray> f = zta_split_line(bytes);
+            ZT_Addr_Db db;
+            if (f.size() >= 3)
+                db.set_text(f.at(2));
+            // 0/0/0 is no address: nothing of such a line is taken
+            if (!db.has_address()) {
+                skipped.add(QString::number(line.number));
                 continue;
             }
             ZT_Addr_HG hg;
             hg.set_text(f.at(0));
             ZT_Addr_MG mg;
             mg.set_text(f.at(1));
-            ZT_Addr_Db db;
-            db.set_text(f.at(2));
+            if (row == t->rowCount())
+                t->setRowCount(qMax(64, 2 * row));
             t->setItem(row, k_zta_col_hg, new QTableWidgetItem(QString::fromUtf8(hg.m_str_name)));
             t->setItem(row, k_zta_col_mg, new QTableWidgetItem(QString::fromUtf8(mg.m_str_name)));
             t->setItem(row, k_zta_col_comment, new QTableWidgetItem(QString::fromUtf8(db.m_str_comment)));
             t->setItem(row, k_zta_col_addr, new QTableWidgetItem(QString::fromLatin1(format_addr_text(db.address()))));
-            auto *src = new QTableWidgetItem(QString::fromUtf8(line.bytes));
-            src->setData(Qt::UserRole, line.bytes);
+            auto *src = new QTableWidgetItem(QString::fromUtf8(bytes));
+            src->setData(Qt::UserRole, bytes);
             t->setItem(row++, k_zta_col_src, src);
         }
         t->setRowCount(row);
@@ -68,30 +75,51 @@ bool CZT_Dlg_Import_ZTA::load_file(const QString &path)
         t->resizeColumnsToContents();
     }
     if (!skipped.isEmpty())
-        zt_import_report(this, tr("Zeilen mit weniger als drei Feldern übersprungen: %1"), skipped);
+        zt_import_report(this, tr("Zeilen ohne lesbare Adresse übersprungen: %1"), skipped);
     return true;
 }
 
 void CZT_Dlg_Import_ZTA::import_line(const QByteArray &line)
 {
-    ZT_Project_Store *s = host().store();
+    if (ZT_Project_Store *s = host().store()) {
+        ZT_Addr_Merge merge(s->m_addr_tree);
+        import_line(line, merge);
+    }
+}
+
+namespace {
+
+// A number with an offset; false when the sum leaves the int range.
+bool add_offset(int32_t *number, int offset)
+{
+    const int64_t sum = int64_t(*number) + offset;
+    if (sum > INT32_MAX || sum < INT32_MIN)
+        return false;
+    *number = int32_t(sum);
+    return true;
+}
+
+} // namespace
+
+void CZT_Dlg_Import_ZTA::import_line(const QByteArray &line, ZT_Addr_Merge &merge)
+{
     ZT_Addr_HG hg;
     ZT_Addr_MG mg;
     ZT_Addr_Db db;
-    if (!s || !zta_parse_line(line, &hg, &mg, &db))
+    if (!zta_parse_line(line, &hg, &mg, &db) || !db.has_address())
         return;
     const int oh = m_ui->m_spinBox_offset_hg->value();
     const int om = m_ui->m_spinBox_offset_mg->value();
     const int ou = m_ui->m_spinBox_offset_ug->value();
-    hg.m_num_hg += oh;
-    mg.m_num_hg += oh;
-    mg.m_num_mg += om;
-    const ZT_Addr a = db.address();
-    db.set_address(a.hg + oh, a.mg + om, a.ug + ou);
-    ZT_Addr_Tree &tree = s->m_addr_tree;
-    tree.add_or_update_addr_hg(hg);
-    tree.add_or_update_addr_mg(mg);
-    tree.add_or_update_addr_db(db);
+    ZT_Addr a = db.address();
+    // a number that no int holds would be stored as no address at all
+    if (!add_offset(&hg.m_num_hg, oh) || !add_offset(&mg.m_num_hg, oh) || !add_offset(&mg.m_num_mg, om) ||
+        !add_offset(&a.hg, oh) || !add_offset(&a.mg, om) || !add_offset(&a.ug, ou))
+        return;
+    db.set_address(a);
+    merge.add_or_update_addr_hg(hg);
+    merge.add_or_update_addr_mg(mg);
+    merge.add_or_update_addr_db(db);
 }
 
 QByteArray CZT_Dlg_Import_ZTA::row_line(int row) const
@@ -102,10 +130,19 @@ QByteArray CZT_Dlg_Import_ZTA::row_line(int row) const
 
 void CZT_Dlg_Import_ZTA::on_m_pushButton_import_all_clicked()
 {
-    {
+    QList<int> rows;
+    for (int row = 0; row < m_ui->m_tableWidget->rowCount(); ++row)
+        rows.append(row);
+    import_rows(rows);
+}
+
+void CZT_Dlg_Import_ZTA::import_rows(const QList<int> &rows)
+{
+    if (ZT_Project_Store *s = host().store()) {
         ZT_Import_Wait wait(host());
-        for (int row = 0; row < m_ui->m_tableWidget->rowCount(); ++row)
-            import_line(row_line(row));
+        ZT_Addr_Merge merge(s->m_addr_tree);
+        for (int row : rows)
+            import_line(row_line(row), merge);
     }
     accept();
 }
@@ -117,12 +154,7 @@ void CZT_Dlg_Import_ZTA::on_m_pushButton_import_selected_clicked()
         zt_import_nothing_selected(this);
         return;
     }
-    {
-        ZT_Import_Wait wait(host());
-        for (int row : rows)
-            import_line(row_line(row));
-    }
-    accept();
+    import_rows(rows);
 }
 
 void CZT_Dlg_Import_ZTA::on_m_pushButton_cancel_clicked()

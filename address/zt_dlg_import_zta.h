@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDialog>
 
+class ZT_Addr_Merge;
 class ZT_Address_Host;
 
 namespace Ui {
@@ -21,12 +22,14 @@ public:
     explicit CZT_Dlg_Import_ZTA(QWidget *parent = nullptr, ZT_Address_Host *host = nullptr);
     ~CZT_Dlg_Import_ZTA() override;
 
-    // Fills the table; false after an error message. Lines of fewer than
-    // three fields are passed over and named in one message.
+    // Fills the table; false after an error message. Lines without an
+    // address (fewer than three fields, 0/0/0) are passed over and named in
+    // one message.
     bool load_file(const QString &path);
-    // Merges one line into the project's address tree with the offsets.
+    // Merges one line into the project's address tree with the offsets; a
+    // line without an address, or whose numbers leave the int range with
+    // the offsets, merges nothing.
     void import_line(const QByteArray &line);
-
 
 private slots:
     void on_m_pushButton_import_all_clicked();
@@ -36,6 +39,9 @@ private slots:
 private:
     ZT_Address_Host &host() const;
     QByteArray row_line(int row) const;
+    void import_line(const QByteArray &line, ZT_Addr_Merge &merge);
+    // The rows' lines through one merge, then closes as accepted.
+    void import_rows(const QList<int> &rows);
 
     Ui::CZT_Dlg_Import_ZTA *m_ui = nullptr;
     ZT_Address_Host *m_host = nullptr;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "address/zt_address_file.h"
+
 // Two-digit EIS numbers before one-digit ones, "14_byte" before "4_byte".
 const ZT_Esf_Type_Rule k_esf_type_rules[] = {
     {"eis_15", 15, 15, 0},
@@ -33,30 +35,41 @@ const ZT_Esf_Type_Rule k_esf_type_rules[] = {
 };
 const int k_esf_type_rule_count = int(sizeof(k_esf_type_rules) / sizeof(k_esf_type_rules[0]));
 
-bool esf_parse_line(const QString &line, ZT_Esf_Row *row)
+bool esf_parse_line(const ZT_Text_Line &line, ZT_Esf_Row *row)
 {
-    const QStringList f = line.split(QLatin1Char('\t'));
-    if (f.size() < 4)
+    // the first five fields, [begin, end) each; later ones are not used
+    const QByteArray &b = line.bytes;
+    int begin[5] = {};
+    int end[5] = {};
+    int fields = 0;
+    for (int at = 0; fields < 5;) {
+        const int tab = b.indexOf('\t', at);
+        begin[fields] = at;
+        end[fields++] = tab < 0 ? b.size() : tab;
+        if (tab < 0)
+            break;
+        at = tab + 1;
+    }
+    if (fields < 4)
         return false;
     *row = ZT_Esf_Row();
-    const QStringList path = f.at(0).split(QLatin1Char('.'));
-    if (path.size() >= 2) {
-        row->text[k_esf_col_hg] = path.first();
-        row->has[k_esf_col_hg] = true;
-        row->text[k_esf_col_addr] = path.last();
-        row->has[k_esf_col_addr] = true;
+    auto take = [&](int column, int from, int to) {
+        row->text[column] = QString::fromUtf8(zt_import_text(b.constData() + from, to - from, line.number));
+        row->has[column] = true;
+    };
+    const int first_dot = b.indexOf('.', begin[0]);
+    if (first_dot >= 0 && first_dot < end[0]) {
+        const int last_dot = b.lastIndexOf('.', end[0] - 1);
+        take(k_esf_col_hg, begin[0], first_dot);
+        take(k_esf_col_addr, last_dot + 1, end[0]);
+        if (last_dot > first_dot)
+            take(k_esf_col_mg, first_dot + 1, last_dot);
     }
-    if (path.size() >= 3) {
-        row->text[k_esf_col_mg] = path.mid(1, path.size() - 2).join(QLatin1Char('.'));
-        row->has[k_esf_col_mg] = true;
-    }
-    row->text[k_esf_col_comment] = f.at(1);
-    row->has[k_esf_col_comment] = true;
-    row->text[k_esf_col_type] = f.at(2);
-    row->has[k_esf_col_type] = true;
-    if (f.size() >= 5) {
-        row->text[k_esf_col_listen] = QString(f.at(4)).replace(QLatin1Char(' '), QLatin1Char('_'));
-        row->has[k_esf_col_listen] = true;
+    take(k_esf_col_comment, begin[1], end[1]);
+    take(k_esf_col_type, begin[2], end[2]);
+    if (fields >= 5) {
+        take(k_esf_col_listen, begin[4], end[4]);
+        row->text[k_esf_col_listen].replace(QLatin1Char(' '), QLatin1Char('_'));
     }
     return true;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+struct ZT_Text_Line;
+
 enum ZT_Esf_Column {
     k_esf_col_hg = 0,
     k_esf_col_mg,
@@ -22,8 +24,9 @@ struct ZT_Esf_Row {
 
 // Fills the row from a line of four or more TAB-separated fields; false for
 // a shorter line. The group path's address is the part after its last ".",
-// the main group the first part, the middle group everything between.
-bool esf_parse_line(const QString &line, ZT_Esf_Row *row);
+// the main group the first part, the middle group everything between. Each
+// text is taken by zt_import_text.
+bool esf_parse_line(const ZT_Text_Line &line, ZT_Esf_Row *row);
 
 // The combo-box choices for types without a definite EIS type: index 0 or 1
 // of the 1-, 2- and 4-byte choice.

@@ -741,46 +741,216 @@ const ZT_Addr_Db *ZT_Addr_Tree::find_addr_db(const ZT_Addr &addr) const
     return const_cast<ZT_Addr_Tree *>(this)->find_addr_db(addr);
 }
 
-ZT_Addr_HG *ZT_Addr_Tree::add_or_update_addr_hg(const ZT_Addr_HG &hg)
+// ---------------------------------------------------------------- merging
+
+namespace {
+
+// The rules of add_or_update_addr_hg, _mg and _db over the lookups of a Look:
+// hg(number), mg(main group, number) and db(main group, middle group, sub
+// group) give the first record of that number or null; append_hg, append_mg
+// and append_db append a copy and give it.
+template <class Look>
+ZT_Addr_HG *merge_hg(Look &look, const ZT_Addr_HG &hg)
 {
-    if (ZT_Addr_HG *found = find_addr_hg(hg.m_num_hg)) {
+    if (ZT_Addr_HG *found = look.hg(hg.m_num_hg)) {
         // number and name only; its middle groups stay
         found->set_text(hg.make_text());
-    } else {
-        m_hg.push_back(hg);
-        touch();
+        return found;
     }
-    return find_addr_hg(hg.m_num_hg);
+    return look.append_hg(hg);
+}
+
+template <class Look>
+ZT_Addr_MG *merge_mg(Look &look, const ZT_Addr_MG &mg)
+{
+    ZT_Addr_HG *h = look.hg(mg.m_num_hg);
+    if (!h)
+        h = look.append_hg(ZT_Addr_HG(mg.m_num_hg, mg.m_str_name));
+    if (ZT_Addr_MG *found = look.mg(*h, mg.m_num_mg)) {
+        found->set_text(mg.make_text());
+        return found;
+    }
+    return look.append_mg(*h, mg);
+}
+
+template <class Look>
+ZT_Addr_Db *merge_db(Look &look, const ZT_Addr_Db &db)
+{
+    const ZT_Addr a = db.address();
+    ZT_Addr_HG *h = look.hg(a.hg);
+    if (!h)
+        h = look.append_hg(ZT_Addr_HG(a.hg, QByteArray()));
+    ZT_Addr_MG *m = look.mg(*h, a.mg);
+    if (!m)
+        m = look.append_mg(*h, ZT_Addr_MG(a.hg, a.mg, db.m_str_comment));
+    ZT_Addr_Db *entry = look.db(*h, *m, a.ug);
+    if (entry)
+        entry->set_text(db.make_text());
+    else
+        entry = look.append_db(*h, *m, db);
+    // 0/0/0 is stored but never found
+    return a.is_null() ? nullptr : entry;
+}
+
+} // namespace
+
+// The tree's own lookups: its lists searched from their start.
+struct ZT_Addr_Tree::List_Look {
+    ZT_Addr_Tree &tree;
+    ZT_Addr_HG *hg(int number) { return tree.find_addr_hg(number); }
+    ZT_Addr_MG *mg(ZT_Addr_HG &h, int number) { return h.find_mg(number); }
+    ZT_Addr_Db *db(ZT_Addr_HG &, ZT_Addr_MG &m, int ug) { return m.find_db(ug); }
+    ZT_Addr_HG *append_hg(const ZT_Addr_HG &h)
+    {
+        tree.m_hg.push_back(h);
+        touch();
+        return &tree.m_hg.back();
+    }
+    ZT_Addr_MG *append_mg(ZT_Addr_HG &h, const ZT_Addr_MG &m) { return h.add_mg(m); }
+    ZT_Addr_Db *append_db(ZT_Addr_HG &, ZT_Addr_MG &m, const ZT_Addr_Db &d) { return m.append_db(d); }
+};
+
+ZT_Addr_HG *ZT_Addr_Tree::add_or_update_addr_hg(const ZT_Addr_HG &hg)
+{
+    List_Look look{*this};
+    return merge_hg(look, hg);
 }
 
 ZT_Addr_MG *ZT_Addr_Tree::add_or_update_addr_mg(const ZT_Addr_MG &mg)
 {
-    ZT_Addr_HG *h = find_addr_hg(mg.m_num_hg);
-    if (!h)
-        h = add_or_update_addr_hg(ZT_Addr_HG(mg.m_num_hg, mg.m_str_name));
-    if (ZT_Addr_MG *found = h->find_mg(mg.m_num_mg))
-        found->set_text(mg.make_text());
-    else
-        h->add_mg(mg);
-    return find_addr_mg(mg.m_num_hg, mg.m_num_mg);
+    List_Look look{*this};
+    return merge_mg(look, mg);
 }
 
 ZT_Addr_Db *ZT_Addr_Tree::add_or_update_addr_db(const ZT_Addr_Db &db)
 {
-    const ZT_Addr a = db.address();
-    ZT_Addr_HG *h = find_addr_hg(a.hg);
-    if (!h)
-        h = add_or_update_addr_hg(ZT_Addr_HG(a.hg, QByteArray()));
-    ZT_Addr_MG *m = h->find_mg(a.mg);
-    if (!m)
-        m = h->add_mg(ZT_Addr_MG(a.hg, a.mg, db.m_str_comment));
-    ZT_Addr_Db *entry = m->find_db(a.ug);
-    if (entry)
-        entry->set_text(db.make_text());
-    else
-        entry = m->append_db(db);
-    // 0/0/0 is stored but never found
-    return a.is_null() ? nullptr : entry;
+    List_Look look{*this};
+    return merge_db(look, db);
+}
+
+// The merge's lookups: each list's numbers in a hash table of first
+// positions, filled by one pass over the list when it is first looked in
+// and kept up to date by the appends.
+struct ZT_Addr_Merge::Look {
+    ZT_Addr_Merge &merge;
+
+    std::vector<ZT_Addr_HG> &hgs() { return merge.m_tree.m_hg; }
+    Hg_Look &of(const ZT_Addr_HG &h)
+    {
+        const size_t i = size_t(&h - hgs().data());
+        if (merge.m_hgs.size() <= i)
+            merge.m_hgs.resize(hgs().size());
+        Hg_Look &l = merge.m_hgs[i];
+        if (!l.built) {
+            for (int j = h.mg_count() - 1; j >= 0; --j) // the first of a number wins
+                l.first.insert(h.mg(j)->m_num_mg, j);
+            l.built = true;
+        }
+        return l;
+    }
+    Mg_Look &of(const ZT_Addr_HG &h, const ZT_Addr_MG &m)
+    {
+        Hg_Look &hl = of(h);
+        const size_t i = size_t(&m - h.mg_list().data());
+        if (hl.mgs.size() <= i)
+            hl.mgs.resize(h.mg_list().size());
+        Mg_Look &l = hl.mgs[i];
+        if (!l.built) {
+            for (int j = m.db_count() - 1; j >= 0; --j)
+                l.first.insert(m.db(j)->address().ug, j);
+            l.built = true;
+        }
+        return l;
+    }
+
+    ZT_Addr_HG *hg(int number)
+    {
+        if (!merge.m_built) {
+            for (int j = int(hgs().size()) - 1; j >= 0; --j)
+                merge.m_first.insert(hgs()[size_t(j)].m_num_hg, j);
+            merge.m_built = true;
+        }
+        const int i = merge.m_first.value(number, -1);
+        return i < 0 ? nullptr : &hgs()[size_t(i)];
+    }
+    ZT_Addr_MG *mg(ZT_Addr_HG &h, int number)
+    {
+        const int i = of(h).first.value(number, -1);
+        return i < 0 ? nullptr : h.mg(i);
+    }
+    ZT_Addr_Db *db(ZT_Addr_HG &h, ZT_Addr_MG &m, int ug)
+    {
+        const int i = of(h, m).first.value(ug, -1);
+        return i < 0 ? nullptr : m.db(i);
+    }
+    // The rules append only what a lookup did not find: the number is new to
+    // its table.
+    ZT_Addr_HG *append_hg(const ZT_Addr_HG &h)
+    {
+        hg(h.m_num_hg); // the table holds the list before the append
+        hgs().push_back(h);
+        touch();
+        merge.m_first.insert(h.m_num_hg, int(hgs().size()) - 1);
+        return &hgs().back();
+    }
+    ZT_Addr_MG *append_mg(ZT_Addr_HG &h, const ZT_Addr_MG &m)
+    {
+        Hg_Look &l = of(h);
+        ZT_Addr_MG *added = h.add_mg(m);
+        l.first.insert(added->m_num_mg, h.mg_count() - 1);
+        return added;
+    }
+    ZT_Addr_Db *append_db(ZT_Addr_HG &h, ZT_Addr_MG &m, const ZT_Addr_Db &d)
+    {
+        Mg_Look &l = of(h, m);
+        ZT_Addr_Db *added = m.append_db(d);
+        l.first.insert(added->address().ug, m.db_count() - 1);
+        return added;
+    }
+};
+
+ZT_Addr_Merge::ZT_Addr_Merge(ZT_Addr_Tree &tree) : m_tree(tree) {}
+
+ZT_Addr_Merge::~ZT_Addr_Merge() = default;
+
+ZT_Addr_HG *ZT_Addr_Merge::find_addr_hg(int hg)
+{
+    return Look{*this}.hg(hg);
+}
+
+ZT_Addr_MG *ZT_Addr_Merge::find_addr_mg(int hg, int mg)
+{
+    Look look{*this};
+    ZT_Addr_HG *h = look.hg(hg);
+    return h ? look.mg(*h, mg) : nullptr;
+}
+
+ZT_Addr_Db *ZT_Addr_Merge::find_addr_db(const ZT_Addr &addr)
+{
+    if (addr.is_null())
+        return nullptr;
+    Look look{*this};
+    ZT_Addr_HG *h = look.hg(addr.hg);
+    ZT_Addr_MG *m = h ? look.mg(*h, addr.mg) : nullptr;
+    return m ? look.db(*h, *m, addr.ug) : nullptr;
+}
+
+ZT_Addr_HG *ZT_Addr_Merge::add_or_update_addr_hg(const ZT_Addr_HG &hg)
+{
+    Look look{*this};
+    return merge_hg(look, hg);
+}
+
+ZT_Addr_MG *ZT_Addr_Merge::add_or_update_addr_mg(const ZT_Addr_MG &mg)
+{
+    Look look{*this};
+    return merge_mg(look, mg);
+}
+
+ZT_Addr_Db *ZT_Addr_Merge::add_or_update_addr_db(const ZT_Addr_Db &db)
+{
+    Look look{*this};
+    return merge_db(look, db);
 }
 
 ZT_Addr_Db *ZT_Addr_Tree::add_addr_db(int hg, int mg, int ug)

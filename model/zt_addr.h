@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QVector>
 #include <cstdint>
@@ -264,6 +265,9 @@ public:
     int apply_tgm_in_place(const ZT_Addr_Tgm &tgm);
 
 private:
+    friend class ZT_Addr_Merge;
+    struct List_Look;
+
     // An addressed entry; the lowest bit marks the entry owning the address.
     struct Index_Item {
         uintptr_t bits;
@@ -290,4 +294,45 @@ private:
     uint64_t m_index_gen = 0;
     std::vector<Index_Item> m_index_items;
     std::vector<Index_Slot, ZT_Table_Alloc<Index_Slot>> m_index_slots;
+};
+
+// Records merged into a tree one after the other, each exactly as the
+// tree's own find_addr_* and add_or_update_addr_* would, but with every
+// lookup in hash tables (a group's filled when it is first looked in)
+// instead of a search of its list: n addresses merged into one middle
+// group cost n steps, not n * n. While the merge lives the tree changes
+// through it alone: nothing else inserts, removes or renumbers a group or
+// an entry (names, values and listening addresses may change).
+class ZT_Addr_Merge {
+public:
+    explicit ZT_Addr_Merge(ZT_Addr_Tree &tree);
+    ~ZT_Addr_Merge();
+    ZT_Addr_Merge(const ZT_Addr_Merge &) = delete;
+    ZT_Addr_Merge &operator=(const ZT_Addr_Merge &) = delete;
+
+    ZT_Addr_HG *find_addr_hg(int hg);
+    ZT_Addr_MG *find_addr_mg(int hg, int mg);
+    // Null for 0/0/0.
+    ZT_Addr_Db *find_addr_db(const ZT_Addr &addr);
+    ZT_Addr_HG *add_or_update_addr_hg(const ZT_Addr_HG &hg);
+    ZT_Addr_MG *add_or_update_addr_mg(const ZT_Addr_MG &mg);
+    ZT_Addr_Db *add_or_update_addr_db(const ZT_Addr_Db &db);
+
+private:
+    struct Look;
+
+    // Number -> position of the first record of that number in a list.
+    struct Mg_Look {
+        bool built = false;
+        QHash<int, int> first; // sub group -> entry
+    };
+    struct Hg_Look {
+        bool built = false;
+        QHash<int, int> first; // middle group number -> middle group
+        std::vector<Mg_Look> mgs;
+    };
+    ZT_Addr_Tree &m_tree;
+    bool m_built = false;
+    QHash<int, int> m_first; // main group number -> main group
+    std::vector<Hg_Look> m_hgs;
 };

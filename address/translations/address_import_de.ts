@@ -35,6 +35,10 @@
         <translation>Fehler beim Speichern der Datei</translation>
     </message>
     <message>
+        <source>und %1 weitere</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
         <source>Keine Elemente markiert</source>
         <translation>Keine Elemente markiert</translation>
     </message>
@@ -86,8 +90,8 @@
         <translation>Adresse</translation>
     </message>
     <message>
-        <source>Zeilen mit weniger als drei Feldern übersprungen: %1</source>
-        <translation>Zeilen mit weniger als drei Feldern übersprungen: %1</translation>
+        <source>Zeilen ohne lesbare Adresse übersprungen: %1</source>
+        <translation>Zeilen ohne lesbare Adresse übersprungen: %1</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@
         <translation>Error saving the file</translation>
     </message>
     <message>
+        <source>und %1 weitere</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
         <source>Keine Elemente markiert</source>
         <translation>No items selected</translation>
     </message>
@@ -86,8 +90,8 @@
         <translation>Address</translation>
     </message>
     <message>
-        <source>Zeilen mit weniger als drei Feldern übersprungen: %1</source>
-        <translation>Lines with fewer than three fields skipped: %1</translation>
+        <source>Zeilen ohne lesbare Adresse übersprungen: %1</source>
+        <translation>Lines without a readable address skipped: %1</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@
         <translation>Ошибка при сохранении файла</translation>
     </message>
     <message>
+        <source>und %1 weitere</source>
+        <translation>и ещё %1</translation>
+    </message>
+    <message>
         <source>Keine Elemente markiert</source>
         <translation>Элементы не выбраны</translation>
     </message>
@@ -86,8 +90,8 @@
         <translation>Адрес</translation>
     </message>
     <message>
-        <source>Zeilen mit weniger als drei Feldern übersprungen: %1</source>
-        <translation>Пропущены строки, в которых меньше трёх полей: %1</translation>
+        <source>Zeilen ohne lesbare Adresse übersprungen: %1</source>
+        <translation>Пропущены строки без читаемого адреса: %1</translation>
     </message>
 </context>
 <context>

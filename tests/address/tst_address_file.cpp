@@ -130,16 +130,29 @@ private slots:
         QCOMPARE(QString::fromUtf8(zt_decode_import_text(raw)), text);
     }
 
+    void lines_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("lines"); // number:bytes
+        QTest::newRow("LF, CR LF, comments") << QByteArray("a\r\n\n; note\n# note\r\nb\r\nd")
+                                             << QStringList({"1:a", "5:b", "6:d"});
+        QTest::newRow("lone CR") << QByteArray("P\rLicht\r\rc\r") << QStringList({"1:P", "2:Licht", "4:c"});
+        QTest::newRow("CR, then LF") << QByteArray("a\r\r\nb\n\rc") << QStringList({"1:a", "3:b", "5:c"});
+        QTest::newRow("zero bytes") << QByteArray("L\0i\0cht\n\0\0\n\0;x\n\0#y\n\0z", 21)
+                                    << QStringList({"1:Licht", "5:z"});
+        QTest::newRow("no line end") << QByteArray("a") << QStringList({"1:a"});
+        QTest::newRow("empty") << QByteArray() << QStringList();
+    }
     void lines()
     {
-        const QList<ZT_Text_Line> l = zt_import_lines("a\r\n\n; note\n# note\r\nb\r\n\rc\nd");
-        QCOMPARE(l.size(), 4);
-        QCOMPARE(l.at(0).number, 1);
-        QCOMPARE(l.at(0).bytes, QByteArray("a"));
-        QCOMPARE(l.at(1).number, 5);
-        QCOMPARE(l.at(2).bytes, QByteArray("\rc"));
-        QCOMPARE(l.at(3).number, 7);
-        QCOMPARE(l.at(3).bytes, QByteArray("d"));
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, lines);
+        ZT_Text_Reader reader(text);
+        ZT_Text_Line line;
+        QStringList got;
+        while (reader.next(&line))
+            got << QString::number(line.number) + QLatin1Char(':') + QString::fromLatin1(line.bytes);
+        QCOMPARE(got, lines);
     }
 
     void round_trip()
@@ -190,6 +203,13 @@ private slots:
         QCOMPARE(db->listen_addresses(), QVector<ZT_Addr>({ZT_Addr(4, 5, 6), ZT_Addr(7, 8, 9)}));
         QCOMPARE(tree().find_addr_hg(11)->m_str_name, QByteArray("Erdgeschoß"));
         QCOMPARE(tree().find_addr_mg(11, 2)->m_str_name, QByteArray("Flur äöü"));
+        // no line without an address, none whose numbers the offsets take out of the int range
+        dlg.import_line(tt::fx("a^1|;b^2|;c^3|"));
+        ZT_Addr_Tree far;
+        far.add_or_update_addr_db(ZT_Addr_Db(2147483640, 2, 3, "Fern", 1));
+        dlg.import_line(line_of(far, 2147483640, 2, 3));
+        QCOMPARE(tree().count_addr_db(), 1);
+        QCOMPARE(tree().hg_count(), 1);
     }
 
     void merge_existing()
@@ -225,8 +245,23 @@ private slots:
         QTest::newRow("empty") << QByteArray() << "Fehler beim Lesen der Datei" << false << QStringList();
         QTest::newRow("short line in the middle")
             << QByteArray(a + "\n" + tt::fx("m_num_hg^1|;x^1|") + "\n; note\n" + tt::fx("y^2|") + "\n" + c + "\n")
-            << "Zeilen mit weniger als drei Feldern übersprungen: 2, 4" << true
-            << QStringList({"Licht; Flur", "Grüße"});
+            << "Zeilen ohne lesbare Adresse übersprungen: 2, 4" << true << QStringList({"Licht; Flur", "Grüße"});
+        // 0/0/0 is no address: no main group 0, no middle group 0/0
+        QTest::newRow("three fields, no address")
+            << QByteArray("a;b;c\n" + a + "\n" + tt::fx("m_num_hg^0|;m_num_hg^0|m_num_mg^0|;m_addr_write^0/0/0|") + "\n" +
+                          tt::fx("m_num_hg^1|;m_num_hg^1|m_num_mg^2|;m_addr_write^x|m_str_comment^n|") + "\n")
+            << "Zeilen ohne lesbare Adresse übersprungen: 1, 3, 4" << true << QStringList({"Licht; Flur"});
+        QTest::newRow("garbage") << QByteArray("\x01\xFF;\x80\x02;;\x03\xFE;\x9F\n")
+                                 << "Zeilen ohne lesbare Adresse übersprungen: 1" << true << QStringList();
+        QByteArray many;
+        for (int i = 0; i < 1000; ++i)
+            many += "x;y\n";
+        QTest::newRow("many unreadable lines")
+            << QByteArray(many + c) << "Zeilen ohne lesbare Adresse übersprungen: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, "
+                                       "13, 14, 15, 16, 17, 18, 19, 20 und 980 weitere"
+            << true << QStringList({"Grüße"});
+        QTest::newRow("CR line ends") << QByteArray(a + "\r" + b + "\r" + c) << QString() << true
+                                      << QStringList({"Licht; Flur", "Größe", "Grüße"});
         QTest::newRow("comments, CR LF") << QByteArray("# x\r\n" + a + "\r\n\r\n;y\r\n" + b + "\r\n") << QString() << true
                                          << QStringList({"Licht; Flur", "Größe"});
         QTest::newRow("one group twice") << QByteArray(a + "\n" + b) << QString() << true
@@ -254,6 +289,7 @@ private slots:
         if (loaded) {
             w<QPushButton>(&dlg, "m_pushButton_import_all")->click();
             QCOMPARE(tree().count_addr_db(), comments.size());
+            QVERIFY(!tree().find_addr_hg(0));
         }
     }
 

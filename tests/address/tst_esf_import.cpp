@@ -246,6 +246,42 @@ private slots:
         QCOMPARE(it::column(table(), k_esf_col_hg), QStringList("Licht"));
     }
 
+    void line_bytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("addrs");
+        QTest::addColumn<QString>("hg");
+        const QByteArray two = row("Licht.EG.1/2/3", "Eins", k_switch) + row("Licht.EG.1/2/4", "Zwei", k_switch);
+        QByteArray cr = "P\n" + two;
+        cr.replace('\n', '\r');
+        QTest::newRow("zero byte in the name")
+            << QByteArray("Licht.EG.1/2/3\tEi\0ns\tEIS 1\tLow\n", 31) << QStringList("Eins") << QStringList("1/2/3")
+            << "Licht";
+        QTest::newRow("zero bytes in the path") << QByteArray("\0Lic\0ht.EG.1/2\0/3\tEins\tEIS 1\tLow", 32)
+                                                << QStringList("Eins") << QStringList("1/2/3") << "Licht";
+        QTest::newRow("CR line ends") << cr << QStringList({"Eins", "Zwei"}) << QStringList({"1/2/3", "1/2/4"}) << "Licht";
+        QByteArray mixed = "P\r\n" + two;
+        mixed.replace("\nLicht.EG.1/2/4", "\rLicht.EG.1/2/4");
+        QTest::newRow("CR LF, a lone CR") << mixed << QStringList({"Eins", "Zwei"}) << QStringList({"1/2/3", "1/2/4"})
+                                          << "Licht";
+    }
+    // A zero byte is dropped; a lone CR ends a line as LF and CR LF do.
+    void line_bytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, addrs);
+        QFETCH(QString, hg);
+        QVERIFY(load(bytes));
+        QCOMPARE(it::column(table(), k_esf_col_comment), names);
+        QCOMPARE(it::column(table(), k_esf_col_addr), addrs);
+        click("m_pushButton_import_all");
+        QCOMPARE(tree().count_addr_db(), names.size());
+        QCOMPARE(tree().find_addr_hg(1)->m_str_name, hg.toUtf8());
+        QCOMPARE(tree().find_addr_db(1, 2, 3)->m_str_comment, QByteArray("Eins"));
+    }
+
     void existing_data()
     {
         QTest::addColumn<bool>("keep_type");

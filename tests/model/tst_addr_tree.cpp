@@ -36,6 +36,89 @@ QByteArray shape(const ZT_Addr_Tree &tree)
     return s;
 }
 
+// Main group 1 twice ("a", then "b"), in the first middle group 1/1 twice
+// (the first holding 1/1/1 twice and 1/1/2, the second 1/1/3); main group 2
+// with 2/0 holding 2/0/0.
+ZT_Addr_Tree duplicates_tree()
+{
+    ZT_Addr_Tree t;
+    ZT_Addr_HG *a = t.add_or_update_addr_hg(ZT_Addr_HG(1, "a"));
+    ZT_Addr_MG *m = a->add_mg(ZT_Addr_MG(1, 1, "m"));
+    m->add_db(ZT_Addr(1, 1, 1))->m_str_comment = "first";
+    m->add_db(ZT_Addr(1, 1, 1))->m_str_comment = "second";
+    m->add_db(ZT_Addr(1, 1, 2));
+    a->add_mg(ZT_Addr_MG(1, 1, "n"))->add_db(ZT_Addr(1, 1, 3));
+    t.add_or_update_addr_hg(ZT_Addr_HG(9, ""));
+    ZT_Addr_HG b(1, "b");
+    b.add_mg(ZT_Addr_MG(1, 2, ""))->add_db(ZT_Addr(1, 2, 2));
+    *t.hg(1) = b;
+    t.add_addr_db(2, 0, 0);
+    return t;
+}
+
+// Where a record returned by an operation lies in the tree: "h", "h.m" or
+// "h.m.d" by list positions; "-" for null.
+template <class Record>
+QString position(const ZT_Addr_Tree &t, const Record *r)
+{
+    for (int h = 0; h < t.hg_count(); ++h) {
+        const ZT_Addr_HG *hg = t.hg(h);
+        if (static_cast<const void *>(hg) == r)
+            return QString::number(h);
+        for (int m = 0; m < hg->mg_count(); ++m) {
+            const ZT_Addr_MG *mg = hg->mg(m);
+            if (static_cast<const void *>(mg) == r)
+                return QStringLiteral("%1.%2").arg(h).arg(m);
+            for (int d = 0; d < mg->db_count(); ++d)
+                if (static_cast<const void *>(mg->db(d)) == r)
+                    return QStringLiteral("%1.%2.%3").arg(h).arg(m).arg(d);
+        }
+    }
+    return r ? QStringLiteral("?") : QStringLiteral("-");
+}
+
+// Runs "hg n name", "mg h m name", "db h m u name", "find h [m [u]]",
+// "hg+ n" (a main group carrying 5/1 with two entries 5/1/1) and "mg+ h m"
+// (a middle group carrying entries u 1 and 2) on the tree, through the
+// tree's own operations or through one merge; the results' positions.
+QStringList run_merge_ops(ZT_Addr_Tree &t, bool merged, const QStringList &ops)
+{
+    ZT_Addr_Merge merge(t);
+    QStringList out;
+    for (const QString &op : ops) {
+        const QStringList w = op.split(QLatin1Char(' '));
+        auto n = [&](int i) { return w.value(i).toInt(); };
+        const QByteArray name = w.last().toUtf8();
+        if (w[0] == "hg" || w[0] == "hg+") {
+            ZT_Addr_HG hg(n(1), w[0] == "hg" ? name : QByteArray("carried"));
+            if (w[0] == "hg+") {
+                ZT_Addr_MG *m = hg.add_mg(ZT_Addr_MG(n(1), 1, "carried"));
+                m->add_db(ZT_Addr(n(1), 1, 1))->m_str_comment = "c1";
+                m->add_db(ZT_Addr(n(1), 1, 1))->m_str_comment = "c2";
+            }
+            out << position(t, merged ? merge.add_or_update_addr_hg(hg) : t.add_or_update_addr_hg(hg));
+        } else if (w[0] == "mg" || w[0] == "mg+") {
+            ZT_Addr_MG mg(n(1), n(2), w[0] == "mg" ? name : QByteArray("carried"));
+            if (w[0] == "mg+") {
+                mg.add_db(ZT_Addr(n(1), n(2), 1));
+                mg.add_db(ZT_Addr(n(1), n(2), 2));
+            }
+            out << position(t, merged ? merge.add_or_update_addr_mg(mg) : t.add_or_update_addr_mg(mg));
+        } else if (w[0] == "db") {
+            const ZT_Addr_Db db(n(1), n(2), n(3), name, 5);
+            out << position(t, merged ? merge.add_or_update_addr_db(db) : t.add_or_update_addr_db(db));
+        } else if (w.size() == 2) {
+            out << position(t, merged ? merge.find_addr_hg(n(1)) : t.find_addr_hg(n(1)));
+        } else if (w.size() == 3) {
+            out << position(t, merged ? merge.find_addr_mg(n(1), n(2)) : t.find_addr_mg(n(1), n(2)));
+        } else {
+            const ZT_Addr a(n(1), n(2), n(3));
+            out << position(t, merged ? merge.find_addr_db(a) : t.find_addr_db(a));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 class TstAddrTree : public QObject {
@@ -77,6 +160,8 @@ private slots:
     void group_operations();
     void set_addr_data();
     void tree_copy_is_independent();
+    void merge_as_tree_data();
+    void merge_as_tree();
 };
 
 void TstAddrTree::init()
@@ -613,6 +698,55 @@ void TstAddrTree::tree_copy_is_independent()
     c = std::move(b);
     QCOMPARE(c.find_addr_db(1, 1, 1)->m_str_comment, QByteArray("b"));
     QCOMPARE(b.count_addr_db(), 0);
+}
+
+void TstAddrTree::merge_as_tree_data()
+{
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QStringList>("ops");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("new groups and entries")
+        << false
+        << QStringList({"db 7 1 1 Neu", "mg 7 2 EG", "db 7 2 5 x", "db 7 2 6 y", "hg 8 OG", "db 8 0 1 z", "find 7 2 6",
+                        "find 8 0", "find 8", "find 7 2 7"})
+        << QStringList({"3.0.0", "3.1", "3.1.0", "3.1.1", "4", "4.0.0", "3.1.1", "4.0", "4", "-"});
+    QTest::newRow("the first of each number")
+        << false
+        << QStringList({"find 1 1 1", "db 1 1 1 neu", "find 1 1 3", "db 1 1 3 neu", "find 1 2", "mg 1 2 neu",
+                        "hg 1 neu", "mg 1 1 neu", "find 1 1 2", "db 1 2 2 neu"})
+        << QStringList({"0.0.0", "0.0.0", "-", "0.0.3", "-", "0.2", "0", "0.0", "0.0.2", "0.2.0"});
+    QTest::newRow("no address") << false << QStringList({"db 0 0 0 leer", "find 0 0 0", "find 0 0", "db 0 0 0 wieder"})
+                                << QStringList({"-", "-", "3.0", "-"});
+    QTest::newRow("groups carried in")
+        << false
+        << QStringList({"hg+ 5", "find 5 1 1", "db 5 1 1 neu", "db 5 1 2 neu", "mg+ 6 3", "find 6 3 2", "db 6 3 1 neu",
+                        "db 6 3 3 neu", "find 6"})
+        << QStringList({"3", "3.0.0", "3.0.0", "3.0.2", "4.0", "4.0.1", "4.0.0", "4.0.2", "4"});
+    QTest::newRow("empty tree") << true
+                                << QStringList({"find 1", "db 3 1 7 Küche", "db 3 1 8 Bad", "find 3 1 7", "mg 3 2 x",
+                                                "hg 3 y"})
+                                << QStringList({"-", "0.0.0", "0.0.1", "0.0.0", "0.1", "0"});
+}
+
+// A merge gives what the tree's own operations give: the same records,
+// the same tree, whatever the duplicates in the lists.
+void TstAddrTree::merge_as_tree()
+{
+    QFETCH(bool, empty);
+    QFETCH(QStringList, ops);
+    QFETCH(QStringList, results);
+    ZT_Addr_Tree own = empty ? ZT_Addr_Tree() : duplicates_tree();
+    ZT_Addr_Tree merged = empty ? ZT_Addr_Tree() : duplicates_tree();
+    QCOMPARE(run_merge_ops(own, false, ops), results);
+    QCOMPARE(run_merge_ops(merged, true, ops), results);
+    QCOMPARE(shape(merged), shape(own));
+    QByteArray own_texts, merged_texts;
+    for (const ZT_Addr_Tree *t : {&own, &merged})
+        for (const ZT_Addr_HG &h : t->hg_list())
+            for (const ZT_Addr_MG &m : h.mg_list())
+                for (const ZT_Addr_Db &d : m.db_list())
+                    (t == &own ? own_texts : merged_texts) += h.make_text() + m.make_text() + d.make_text() + '\n';
+    QCOMPARE(merged_texts, own_texts);
 }
 
 QTEST_GUILESS_MAIN(TstAddrTree)
