@@ -117,6 +117,61 @@ inline double print_ratio(const char *what, const Series &a, const Series &b, do
     return wall;
 }
 
+// The same ratio as a plain figure, without a target.
+inline double print_figure(const char *what, const Series &a, const Series &b)
+{
+    const double wall = pair_ratio(a.wall, b.wall);
+    const double cpu = pair_ratio(a.cpu, b.cpu);
+    const double best = b.wall_best() > 0 ? a.wall_best() / b.wall_best() : 0;
+    std::printf("%-44s %6.2f wall  %6.2f cpu  %6.2f best\n", what, wall, cpu, best);
+    return wall;
+}
+
+// The goals a benchmark prints and the checks of its work: each is held
+// once, a miss is named on a line of its own, and the exit code is 1 when
+// anything was missed.
+class Goals {
+public:
+    // A printed goal (a figure against its target): false when missed.
+    bool goal(bool met, const char *what)
+    {
+        if (!met) {
+            ++m_missed;
+            std::printf("MISSED goal: %s\n", what);
+        }
+        return met;
+    }
+    // A check of the work timed (counts, values, paints).
+    bool check(bool ok, const char *what)
+    {
+        if (!ok) {
+            ++m_failed;
+            std::printf("FAILED check: %s\n", what);
+        }
+        return ok;
+    }
+    // Prints the verdict; the process's exit code.
+    int finish() const
+    {
+        if (m_missed == 0 && m_failed == 0)
+            std::printf("every goal met, every check passed\n");
+        else
+            std::printf("%d goal(s) missed, %d check(s) failed\n", m_missed, m_failed);
+        std::fflush(stdout);
+        return m_missed || m_failed ? 1 : 0;
+    }
+
+private:
+    int m_missed = 0;
+    int m_failed = 0;
+};
+
+// print_ratio held as a goal: at most target.
+inline bool ratio_goal(Goals &goals, const char *what, const Series &a, const Series &b, double target)
+{
+    return goals.goal(print_ratio(what, a, b, target) <= target, what);
+}
+
 // Freed memory stays with the process and is handed out again, instead of
 // large blocks being mapped fresh and given back at every free: touching a
 // fresh page costs a page fault, and in a virtual machine that costs from
