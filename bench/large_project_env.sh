@@ -62,15 +62,16 @@ port=$(env_first_line "$work/port") || env_fail "the fake controller did not sta
 "$helper" make "$work/project/large.ztp" "$port" >"$work/make.log" 2>&1 || env_fail "the large project was not written"
 cp "$work/project/large.ztp" "$work/large.orig"
 
-# A new X server on a free display; prints the display (":N").
+# A new X server on a free display, in env_display (":N"). Not to be called
+# in a subshell: the server is ended with the script only when its id is
+# kept here.
 env_new_display() {
-    local file
+    local file n
     file=$(mktemp "$work/display.XXXXXX")
     Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$file" >>"$work/xvfb.log" 2>&1 &
     env_pids+=($!)
-    local n
     n=$(env_first_line "$file") || env_fail "Xvfb did not start"
-    echo ":$n"
+    env_display=":$n"
 }
 
 # Settings as a fresh installation that opens the large project at start,

@@ -25,7 +25,8 @@ runs=${2:-3}
 # shellcheck source=bench/large_project_env.sh
 . "$here/bench/large_project_env.sh"
 
-display=$(env_new_display)
+env_new_display
+display=$env_display
 cases=(operator workbench_0 workbench_2 bare)
 declare -A view first rss peak
 for c in "${cases[@]}"; do
