@@ -457,6 +457,10 @@ int main(int argc, char **argv)
     goals.goal(r_build <= 2.0, "page build of 1000 blocks within 2x of 100 per block");
     goals.goal(r_frame <= 2.0, "frame of 1000 blocks within 2x of 100 per block");
     goals.goal(r_scroll <= 2.0, "scroll step of 1000 blocks within 2x of 100 per block");
+    // every block's inputs 0 and 1 are driven by construction
+    goals.check(ours[0].connections == 2 * ours[0].blocks && ours[1].connections == 2 * ours[1].blocks &&
+                    ours[0].blocks == 100 && ours[1].blocks == 1000,
+                "the canvas found the blocks and the two connections of each that the pages hold");
     goals.check(ours[0].all_painted && ours[1].all_painted, "every frame and step of ours painted the canvas");
     goals.check(ours[0].all_shown && ours[1].all_shown, "every block of ours was shown");
     goals.check(ours[0].blocks_painted && ours[1].blocks_painted, "a frame of ours painted every block in view");
