@@ -337,9 +337,9 @@ int main(int argc, char **argv)
     // The load with the read-ahead thread is held against the bare read in
     // wall time; its CPU figure counts the caller's thread only.
     bench::Goals goals;
-    bench::ratio_goal(goals, "load / bare read", t_load, t_read, 4);
-    bench::ratio_goal(goals, "load / bare read, no read-ahead", t_load_plain, t_read_for_plain, 5);
-    bench::ratio_goal(goals, "save / bare insert", t_save, t_insert, 2);
+    bench::ratio_goal(goals, "load / bare read", t_load, t_read, 4, bench::Held::wall);
+    bench::ratio_goal(goals, "load / bare read, no read-ahead", t_load_plain, t_read_for_plain, 5, bench::Held::wall);
+    bench::ratio_goal(goals, "save / bare insert", t_save, t_insert, 2, bench::Held::wall);
     goals.check(kept, "every load gave back the addresses, visual controls and logic blocks saved");
     goals.check(rows_read, "every bare read found the rows saved");
     return goals.finish();

@@ -104,17 +104,24 @@ inline double pair_ratio(const std::vector<double> &a, const std::vector<double>
     return median(r);
 }
 
+// Which time a ratio is held by: the wall time, or the thread's CPU time,
+// which leaves out the waits for a core that another process shares (the
+// one to hold a single-threaded side by; a side with threads of its own
+// needs the wall time).
+enum class Held { wall, cpu };
+
 // The ratio a / b of two series: median of the pairs in wall and in CPU
-// time, and best against best in wall time. Returns the wall figure of the
-// pairs, which is held against the target.
-inline double print_ratio(const char *what, const Series &a, const Series &b, double target)
+// time, and best against best in wall time. Returns the figure of the pairs
+// in the time held, which is held against the target.
+inline double print_ratio(const char *what, const Series &a, const Series &b, double target, Held held = Held::wall)
 {
     const double wall = pair_ratio(a.wall, b.wall);
     const double cpu = pair_ratio(a.cpu, b.cpu);
     const double best = b.wall_best() > 0 ? a.wall_best() / b.wall_best() : 0;
-    std::printf("%-44s %6.2f wall  %6.2f cpu  %6.2f best  (target <= %.1f)%s\n", what, wall, cpu, best, target,
-                wall <= target ? "" : "  OVER");
-    return wall;
+    const double figure = held == Held::cpu ? cpu : wall;
+    std::printf("%-44s %6.2f wall  %6.2f cpu  %6.2f best  (target <= %.1f %s)%s\n", what, wall, cpu, best, target,
+                held == Held::cpu ? "cpu" : "wall", figure <= target ? "" : "  OVER");
+    return figure;
 }
 
 // The same ratio as a plain figure, without a target.
@@ -167,9 +174,10 @@ private:
 };
 
 // print_ratio held as a goal: at most target.
-inline bool ratio_goal(Goals &goals, const char *what, const Series &a, const Series &b, double target)
+inline bool ratio_goal(Goals &goals, const char *what, const Series &a, const Series &b, double target,
+                       Held held = Held::cpu)
 {
-    return goals.goal(print_ratio(what, a, b, target) <= target, what);
+    return goals.goal(print_ratio(what, a, b, target, held) <= target, what);
 }
 
 // Freed memory stays with the process and is handed out again, instead of
