@@ -14,6 +14,8 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_timing.h"
+
 namespace bench {
 
 struct Bare_Field {
@@ -117,6 +119,19 @@ inline QByteArray bare_write(const std::vector<Bare_Field> &fields)
     }
     out.resize(int(d - out.constData()));
     return out;
+}
+
+// One timed round of the bare floor over a record text: the scan into
+// fields, then the text written back; true when it is the text read.
+inline bool bare_round(const QByteArray &text, std::vector<Bare_Field> &fields, Series &scan, Series &write)
+{
+    Stopwatch t;
+    const bool scanned = bare_scan(text, fields);
+    scan.add(t.elapsed());
+    t.start();
+    const QByteArray written = bare_write(fields);
+    write.add(t.elapsed());
+    return scanned && written == text;
 }
 
 } // namespace bench

@@ -89,6 +89,16 @@ quint64 group_key(const ZT_Addr &a)
     return quint64(uint32_t(a.hg)) << 40 ^ quint64(uint32_t(a.mg)) << 20 ^ quint64(uint32_t(a.ug));
 }
 
+// The group addresses whose values the burst shows (a read shows none).
+QSet<quint64> shown_keys(const std::vector<ZT_Addr_Tgm> &telegrams)
+{
+    QSet<quint64> keys;
+    for (const ZT_Addr_Tgm &t : telegrams)
+        if (t.m_cmd != 0)
+            keys.insert(group_key(t.m_addr_group));
+    return keys;
+}
+
 // One side of a case: the telegrams of a burst in, the repaint of the shown
 // page out; painted tells whether every reached control of that page painted.
 class Side {
@@ -116,10 +126,7 @@ public:
         store.m_gui_pages = all;
         m_stack.show();
         QCoreApplication::processEvents();
-        QSet<quint64> keys;
-        for (const ZT_Addr_Tgm &t : telegrams)
-            if (t.m_cmd != 0)
-                keys.insert(group_key(t.m_addr_group));
+        const QSet<quint64> keys = shown_keys(telegrams);
         if (CZT_Gui_Control_Container *shown = m_set.current_page())
             for (CZT_Gui_Control *c : shown->m_list_controls)
                 if (keys.contains(group_key(c->get_addr(0))))
@@ -164,10 +171,7 @@ public:
         }
         m_stack.show();
         QCoreApplication::processEvents();
-        QSet<quint64> keys;
-        for (const ZT_Addr_Tgm &t : telegrams)
-            if (t.m_cmd != 0)
-                keys.insert(group_key(t.m_addr_group));
+        const QSet<quint64> keys = shown_keys(telegrams);
         for (QObject *o : m_stack.widget(0)->children())
             for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it)
                 if (it.value().contains(static_cast<bench::Bare_Cell *>(o)) && keys.contains(it.key()))

@@ -23,6 +23,7 @@
 
 #include <qcustomplot.h>
 
+#include "bench_loopback.h"
 #include "bench_timing.h"
 
 #include "logger/zt_logger_host.h"
@@ -131,17 +132,6 @@ protected:
             const double y = q.x() > p.x() ? p.y() + (q.y() - p.y()) * (x + 0.5 - p.x()) / (q.x() - p.x()) : q.y();
             painter->fillRect(QRectF(x, std::min(y, base), 1, std::abs(base - y)), brush);
         }
-    }
-};
-
-// Paint events of the watched plots.
-struct Paint_Count : QObject {
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
     }
 };
 
@@ -307,7 +297,7 @@ int main(int argc, char **argv)
     for (Size_Case &c : cases)
         c.source = bench_records(c.records);
     Bare_Plot bare(form.plot());
-    Paint_Count form_paints, bare_paints;
+    bench::Paint_Counter form_paints, bare_paints;
     form.plot()->installEventFilter(&form_paints);
     bare.plot.installEventFilter(&bare_paints);
     bool form_painted = true, bare_painted = true;

@@ -30,21 +30,11 @@
 #include "logic/framework/zt_logic_connections.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic_framework/logic_test_util.h"
+#include "bench/bench_loopback.h"
 #include "bench/bench_timing.h"
 #include "support/logic_test_window.h"
 
 namespace {
-
-// Paint events of one canvas.
-struct Paint_Counter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Paint events of every widget, while installed on the application.
 struct Paint_Census : QObject {
@@ -64,7 +54,7 @@ const int k_scroll_steps = 40;
 
 // Runs events until the canvas has painted again (false after a second):
 // the window may hold a paint back until its display frame is due.
-bool wait_for_paint(const Paint_Counter &count, int before)
+bool wait_for_paint(const bench::Paint_Counter &count, int before)
 {
     QElapsedTimer t;
     t.start();
@@ -93,7 +83,7 @@ struct Figures {
 
 // One frame and one scroll series of a canvas in its scroll area, in
 // thread CPU time; each frame and step waits for its paint.
-void frames_and_steps(QWidget *canvas, QScrollArea *area, const Paint_Counter &count, Figures &f)
+void frames_and_steps(QWidget *canvas, QScrollArea *area, const bench::Paint_Counter &count, Figures &f)
 {
     QScrollBar *bar = area->verticalScrollBar();
     const int step = std::max(1, bar->singleStep());
@@ -181,7 +171,7 @@ void measure(Logic_Test_Window &w, const ZT_LOGIC_Page &page, Figures &f)
 {
     g_project_store->m_logic_pages.clear();
     g_project_store->m_logic_pages.append(page);
-    Paint_Counter count;
+    bench::Paint_Counter count;
     bench::Stopwatch t;
     // The form is built hidden, as when the workbench opens a project
     // before it shows its window: a block made on a shown canvas would stay
@@ -358,7 +348,7 @@ void measure_bare(const Bare_Page &page, QSize view, Figures &f)
     area.resize(view);
     area.show();
     QCoreApplication::processEvents();
-    Paint_Counter count;
+    bench::Paint_Counter count;
     bench::Stopwatch t;
     auto *canvas = new Bare_Canvas(page, 16);
     canvas->installEventFilter(&count);

@@ -100,6 +100,26 @@ private:
 
 
 
+// Runs events until the receiver is linked to the sender, then times the
+// stream until count telegrams have arrived (or the sender failed); false
+// when the link did not come up.
+template <class Linked>
+bool time_stream(Stream_Sender &sender, Linked linked, const long long &received, int count, bench::Sample *sample)
+{
+    QElapsedTimer wait;
+    wait.start();
+    while ((!linked() || !sender.accepted()) && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!linked() || !sender.accepted())
+        return false;
+    bench::Stopwatch w;
+    sender.go();
+    while (received < count && wait.elapsed() < 120000 && !sender.failed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    *sample = w.elapsed();
+    return true;
+}
+
 // One run of the client over loopback; false when telegrams went missing.
 bool client_run(const QByteArray &stream, int count, long long expected, bench::Sample *sample)
 {
@@ -117,17 +137,8 @@ bool client_run(const QByteArray &stream, int count, long long expected, bench::
     ZT_Routes::_route route;
     route.m_str_ip = "127.0.0.1:" + QByteArray::number(sender.port());
     client.connect_to_target(&route);
-    QElapsedTimer wait;
-    wait.start();
-    while ((!client.m_connected || !sender.accepted()) && wait.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (!client.m_connected || !sender.accepted())
+    if (!time_stream(sender, [&client] { return client.m_connected; }, received, count, sample))
         return false;
-    bench::Stopwatch w;
-    sender.go();
-    while (received < count && wait.elapsed() < 120000 && !sender.failed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    *sample = w.elapsed();
     client.close_connection();
     return received == count && checksum == expected;
 }
@@ -165,17 +176,9 @@ bool bare_socket_run(const tt::Fake_Controller &framer, const QByteArray &stream
         buffer.remove(0, at);
     });
     socket.connectToHost(QStringLiteral("127.0.0.1"), sender.port());
-    QElapsedTimer wait;
-    wait.start();
-    while ((socket.state() != QAbstractSocket::ConnectedState || !sender.accepted()) && wait.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (socket.state() != QAbstractSocket::ConnectedState || !sender.accepted())
+    if (!time_stream(sender, [&socket] { return socket.state() == QAbstractSocket::ConnectedState; }, received,
+                     count, sample))
         return false;
-    bench::Stopwatch w;
-    sender.go();
-    while (received < count && wait.elapsed() < 120000 && !sender.failed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    *sample = w.elapsed();
     socket.abort();
     return received == count && checksum == expected;
 }

@@ -85,13 +85,7 @@ void run_case(Case &c)
     c.xml.add(t.elapsed());
 
     // the bare floor of parse and serialise
-    t.start();
-    const bool scanned = bench::bare_scan(c.text, c.fields);
-    c.bare_scan.add(t.elapsed());
-    t.start();
-    const QByteArray written = bench::bare_write(c.fields);
-    c.bare_write.add(t.elapsed());
-    c.bare_same = c.bare_same && scanned && written == c.text;
+    c.bare_same = bench::bare_round(c.text, c.fields, c.bare_scan, c.bare_write) && c.bare_same;
 }
 
 } // namespace

@@ -164,62 +164,64 @@ void build(Tree_Case &c, QRandomGenerator &rng)
     }
 }
 
-long long run_ours(Tree_Case &c)
+// One round: each telegram of the pool given the next group address and
+// handed to apply, which tells how many entries it reached.
+template <class Apply>
+long long run_round(Tree_Case &c, Apply apply)
 {
     long long reached = 0;
     const size_t mask = c.groups.size() - 1;
     for (int i = 0; i < k_per_round; ++i) {
         ZT_Addr_Tgm &t = c.pool[size_t(i) & 15];
         t.m_addr_group = c.groups[size_t(i) & mask];
-        reached += c.tree->apply_tgm_in_place(t);
+        reached += apply(t);
+    }
+    return reached;
+}
+
+long long run_ours(Tree_Case &c)
+{
+    return run_round(c, [&c](const ZT_Addr_Tgm &t) { return c.tree->apply_tgm_in_place(t); });
+}
+
+// The bare floor's telegram: the entries found, their data compared and taken.
+int bare_apply(Tree_Case &c, const ZT_Addr_Tgm &t)
+{
+    const quint64 k = key(t.m_addr_group);
+    const size_t mask = c.table.size() - 1;
+    size_t at = bare_slot(k, mask);
+    while (c.table[at].key != k && c.table[at].key != 0)
+        at = (at + 1) & mask;
+    const Bare_Slot &slot = c.table[at];
+    if (slot.key == 0)
+        return 0;
+    const bool listeners = t.m_cmd == ZT_TGM_CMD_RESP || t.m_cmd == ZT_TGM_CMD_WRITE;
+    const Bare_Target *begin = slot.count <= 3 ? slot.held : c.flat.data() + slot.spill;
+    const Bare_Target *end = begin + slot.count;
+    // the entries lie apart: their data are asked for at once
+    for (const Bare_Target *b = begin; b != end; ++b)
+        for (int line = 0; line < k_addr_data_size; line += 64)
+            __builtin_prefetch(b->entry->data + line);
+    int reached = 0;
+    for (const Bare_Target *b = begin; b != end; ++b) {
+        if (!listeners && !b->owner)
+            continue;
+        if (std::memcmp(b->entry->data, t.m_data, k_addr_data_size) != 0 && t.m_cmd != ZT_TGM_CMD_READ)
+            std::memcpy(b->entry->data, t.m_data, k_addr_data_size);
+        ++reached;
     }
     return reached;
 }
 
 long long run_bare(Tree_Case &c)
 {
-    long long reached = 0;
-    const size_t mask = c.groups.size() - 1;
-    for (int i = 0; i < k_per_round; ++i) {
-        ZT_Addr_Tgm &t = c.pool[size_t(i) & 15];
-        t.m_addr_group = c.groups[size_t(i) & mask];
-        const quint64 k = key(t.m_addr_group);
-        const size_t mask = c.table.size() - 1;
-        size_t at = bare_slot(k, mask);
-        while (c.table[at].key != k && c.table[at].key != 0)
-            at = (at + 1) & mask;
-        const Bare_Slot &slot = c.table[at];
-        if (slot.key == 0)
-            continue;
-        const bool listeners = t.m_cmd == ZT_TGM_CMD_RESP || t.m_cmd == ZT_TGM_CMD_WRITE;
-        const Bare_Target *begin = slot.count <= 3 ? slot.held : c.flat.data() + slot.spill;
-        const Bare_Target *end = begin + slot.count;
-        // the entries lie apart: their data are asked for at once
-        for (const Bare_Target *b = begin; b != end; ++b)
-            for (int line = 0; line < k_addr_data_size; line += 64)
-                __builtin_prefetch(b->entry->data + line);
-        for (const Bare_Target *b = begin; b != end; ++b) {
-            if (!listeners && !b->owner)
-                continue;
-            if (std::memcmp(b->entry->data, t.m_data, k_addr_data_size) != 0 && t.m_cmd != ZT_TGM_CMD_READ)
-                std::memcpy(b->entry->data, t.m_data, k_addr_data_size);
-            ++reached;
-        }
-    }
-    return reached;
+    return run_round(c, [&c](const ZT_Addr_Tgm &t) { return bare_apply(c, t); });
 }
 
 // The lookup alone, without the entries' data (a figure only).
 long long run_lookup(Tree_Case &c)
 {
-    long long reached = 0;
-    const size_t mask = c.groups.size() - 1;
-    for (int i = 0; i < k_per_round; ++i) {
-        ZT_Addr_Tgm &t = c.pool[size_t(i) & 15];
-        t.m_addr_group = c.groups[size_t(i) & mask];
-        reached += c.reach.value(key(t.m_addr_group));
-    }
-    return reached;
+    return run_round(c, [&c](const ZT_Addr_Tgm &t) { return c.reach.value(key(t.m_addr_group)); });
 }
 
 // Every entry of the tree holds the data of its bare counterpart.
