@@ -14,7 +14,7 @@
 # Goals: operator window first view <= 0.8 s with <= 130 MB; workbench first
 # view <= 0.5 s with <= 180 MB in either view. Exits 1 when a goal is missed,
 # 2 when nothing could be measured. STARTUP_SHOTS=<folder> keeps the first
-# picture of every case and run there.
+# picture of every case and run there, with the program's output.
 #
 #   bench/startup_figures.sh [release build dir] [runs]   (default build/rel, 3)
 set -euo pipefail
@@ -53,7 +53,7 @@ for r in $(seq 1 "$runs"); do
         peak[$c]+=" $(env_figure peak_mb "$line")"
         if [ -n "${STARTUP_SHOTS:-}" ]; then
             mkdir -p "$STARTUP_SHOTS"
-            cp "$png" "$STARTUP_SHOTS/"
+            cp "$png" "$png.log" "$STARTUP_SHOTS/"
         fi
     done
 done
