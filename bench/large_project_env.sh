@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by startup_figures.sh and idle_workbench.sh (sourced, not run):
 # a work folder with copies of the programs, the large project (20,000
 # addresses, 100 pages of 100 tiles) and a fake controller on loopback that
@@ -11,6 +12,7 @@ env_fail() {
     exit 2
 }
 
+: "${build:?the build folder}"
 app=$build/shell/tarnovalis
 workbench=$build/workbench/tarnovalis-forgel
 helper=$build/bench/bench_large_project
@@ -45,8 +47,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 # Waits until a file has a first line; prints it.
 env_first_line() {
-    local i
-    for i in $(seq 1 100); do
+    local _
+    for _ in $(seq 1 100); do
         if [ -s "$1" ]; then
             head -n1 "$1"
             return 0
@@ -71,6 +73,7 @@ env_new_display() {
     Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$file" >>"$work/xvfb.log" 2>&1 &
     env_pids+=($!)
     n=$(env_first_line "$file") || env_fail "Xvfb did not start"
+    # shellcheck disable=SC2034 # read by the script that sourced this file
     env_display=":$n"
 }
 

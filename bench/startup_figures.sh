@@ -28,7 +28,7 @@ runs=${2:-3}
 env_new_display
 display=$env_display
 cases=(operator workbench_0 workbench_2 bare)
-declare -A view first rss peak
+declare -A first rss peak
 for c in "${cases[@]}"; do
     first[$c]=""
     rss[$c]=""
@@ -72,6 +72,7 @@ goal_mb() { case $1 in operator) echo 130 ;; workbench_*) echo 180 ;; *) echo ""
 echo "large project: 20,000 addresses, 100 pages of 100 tiles; fake controller on 127.0.0.1:$port;"
 echo "Xvfb $display (1920x1080); $runs runs, median (range); resident set 3 s after the first view"
 printf "%-30s %22s %22s %10s  %s\n" "" "first view (s)" "resident set (MB)" "peak (MB)" "target"
+# shellcheck disable=SC2086 # the list is split on purpose
 bare_first=$(env_median ${first[bare]})
 missed=0
 for c in "${cases[@]}"; do
