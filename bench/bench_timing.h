@@ -1,12 +1,14 @@
 // Timing helpers of the benchmarks: wall and thread CPU time of one step,
-// series of them, and ratios of two sides measured in one run, side by side.
+// series of them, ratios of two sides measured in one run, side by side, and
+// the verdict on the goals a benchmark prints (its exit code).
 //
 // Two sides compared by a ratio are measured interleaved (A, B, A, B ...,
 // the order turned every round), so that load coming and going on the
 // machine falls on both alike. The ratio given is the median of the ratios
 // of each round's pair; the thread's CPU time is given beside the wall time
 // (it leaves out the time the thread waited for a core, not the time it
-// spent on cache misses or page faults).
+// spent on cache misses or page faults); a goal says which of the two it
+// holds.
 #pragma once
 
 #include <malloc.h>
