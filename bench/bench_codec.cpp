@@ -2,9 +2,11 @@
 // decimals) written and read back in written order and out of it (each pair
 // of fields read the other way round, as records whose parse does not follow
 // their serialize do), with N = 1,000, 10,000 and 100,000 interleaved, the
-// order turned every round, after a warm-up round. Beside it, a bare loop
-// writes the same text with QByteArray appends and reads it with memchr and
-// strtol. Every read is checked against the values written.
+// order turned every round, after a warm-up round. Beside it, the bare floor
+// (bench_bare.h) reads the same text with a plain scan and writes it back
+// from what it read. Every read is checked against the values written, the
+// bare text against the codec's, and the bare scan against the values too.
+// Exits 1 when a goal is missed or a check fails.
 //
 //   bench_codec [rounds]   (default 7)
 #include <QByteArray>
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_bare.h"
 #include "bench_timing.h"
 #include "model/zt_data.h"
 
@@ -70,41 +73,24 @@ public:
     bool m_swapped = false;
 };
 
-// The same text by hand: key, index, 0x02, value, 0x03 (the codec's own
-// markers and suffixes may differ; the work is the same kind).
-QByteArray bare_write(const std::vector<int> &values)
+// The bare scan found every field with its key, index and value.
+bool bare_read_ok(const std::vector<bench::Bare_Field> &fields, const std::vector<int> &values)
 {
-    QByteArray out;
-    char num[32];
-    for (int i = 0; i < int(values.size()); ++i) {
-        out.append(i % 3 == 0 ? "m_list.m_value" : i % 3 == 1 ? "m_list.m_str_name" : "m_list.m_factor");
-        out.append(num, std::snprintf(num, sizeof num, "_%d\x02", i));
-        if (i % 3 == 1)
-            out.append("entry");
-        else if (i % 3 == 0)
-            out.append(num, std::snprintf(num, sizeof num, "%d", values[size_t(i)]));
-        else
-            out.append(num, std::snprintf(num, sizeof num, "%.1f", values[size_t(i)] * 0.5));
-        out.append('\x03');
+    if (fields.size() != values.size())
+        return false;
+    static const char *const keys[] = {"m_list.m_value_", "m_list.m_str_name_", "m_list.m_factor_"};
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const bench::Bare_Field &f = fields[i];
+        const QByteArray key = keys[i % 3] + QByteArray::number(qulonglong(i));
+        if (QByteArray(f.key, f.key_n) != key)
+            return false;
+        const bool ok = i % 3 == 0   ? f.kind == bench::Bare_Field::Int && f.number == values[i]
+                        : i % 3 == 1 ? f.kind == bench::Bare_Field::Text && f.text == "entry"
+                                     : f.kind == bench::Bare_Field::Decimal && f.decimal == values[i] * 0.5;
+        if (!ok)
+            return false;
     }
-    return out;
-}
-
-long long bare_read(const QByteArray &text)
-{
-    long long sum = 0;
-    const char *p = text.constData(), *end = p + text.size();
-    while (p < end) {
-        const char *v = static_cast<const char *>(std::memchr(p, '\x02', size_t(end - p)));
-        if (!v)
-            break;
-        const char *e = static_cast<const char *>(std::memchr(v, '\x03', size_t(end - v)));
-        if (!e)
-            break;
-        sum += std::strtol(v + 1, nullptr, 10);
-        p = e + 1;
-    }
-    return sum;
+    return true;
 }
 
 } // namespace
@@ -117,7 +103,9 @@ int main(int argc, char **argv)
     constexpr int k_fields_per_step = 300000;
     // [size][0 write, 1 read in order, 2 read swapped, 3 bare write, 4 bare read]
     bench::Series series[3][5];
-    bool ok = true;
+    bench::Goals goals;
+    bool read_back = true, bare_same = true, bare_read = true;
+    std::vector<bench::Bare_Field> fields;
     for (int r = 0; r <= rounds; ++r) {
         for (int k : bench::round_order(15, r)) {
             const int si = k / 5, step = k % 5, n = sizes[si];
@@ -127,7 +115,12 @@ int main(int argc, char **argv)
                 rec.m_values[size_t(i)] = i;
             const QByteArray text = rec.serialize();
             rec.m_swapped = step == 2;
+            // the bare writer's input: the fields of the codec's text
+            std::vector<bench::Bare_Field> written;
+            if (step == 3)
+                bench::bare_scan(text, written);
             long long sink = 0;
+            QByteArray bare_text;
             bench::Stopwatch w;
             for (int rep = 0; rep < reps; ++rep) {
                 switch (step) {
@@ -137,15 +130,22 @@ int main(int argc, char **argv)
                     g_record_read_cursor = 0;
                     rec.set_text(text);
                     break;
-                case 3: sink += bare_write(rec.m_values).size(); break;
-                default: sink += bare_read(text); break;
+                case 3:
+                    bare_text = bench::bare_write(written);
+                    sink += bare_text.size();
+                    break;
+                default: sink += bench::bare_scan(text, fields) ? 1 : 0; break;
                 }
             }
             bench::Sample s = w.elapsed();
             if ((step == 1 || step == 2) && !rec.read_ok())
-                ok = false;
+                read_back = false;
+            if (step == 3 && bare_text != text)
+                bare_same = false;
+            if (step == 4 && !bare_read_ok(fields, rec.m_values))
+                bare_read = false;
             if (sink < 0)
-                ok = false;
+                read_back = false;
             // ns per field
             s.wall_ms = s.wall_ms * 1e6 / (double(reps) * n);
             s.cpu_ms = s.cpu_ms * 1e6 / (double(reps) * n);
@@ -159,13 +159,13 @@ int main(int argc, char **argv)
                 rounds);
     std::printf("%8s %13s %13s %13s %13s %13s\n", "fields", "write", "read", "read swap", "bare write",
                 "bare read");
-    bool within = true;
+    bool within[3] = {true, true, true};
     for (int si = 0; si < 3; ++si) {
         std::printf("%8d", sizes[si]);
         for (int step = 0; step < 5; ++step) {
             const double wall = series[si][step].wall_median(), cpu = series[si][step].cpu_median();
             if (step < 3)
-                within = within && cpu <= 20;
+                within[step] = within[step] && cpu <= 20;
             std::printf(" %6.1f/%6.1f", wall, cpu);
         }
         std::printf("\n");
@@ -173,8 +173,21 @@ int main(int argc, char **argv)
     for (int si = 0; si < 3; ++si) {
         char what[64];
         std::snprintf(what, sizeof what, "read swapped / in order, %d fields", sizes[si]);
-        bench::print_ratio(what, series[si][2], series[si][1], 1.5);
+        bench::ratio_goal(goals, what, series[si][2], series[si][1], 1.5);
     }
-    std::printf("values read back: %s; every figure within 20 ns of CPU: %s\n", ok ? "all" : "WRONG", within ? "yes" : "NO");
-    return ok ? 0 : 1;
+    std::printf("against the bare floor (no target):\n");
+    for (int si = 0; si < 3; ++si) {
+        char what[64];
+        std::snprintf(what, sizeof what, "write / bare write, %d fields", sizes[si]);
+        bench::print_figure(what, series[si][0], series[si][3]);
+        std::snprintf(what, sizeof what, "read in order / bare read, %d fields", sizes[si]);
+        bench::print_figure(what, series[si][1], series[si][4]);
+    }
+    goals.goal(within[0], "write within 20 ns of CPU per field at every size");
+    goals.goal(within[1], "read in order within 20 ns of CPU per field at every size");
+    goals.goal(within[2], "read swapped within 20 ns of CPU per field at every size");
+    goals.check(read_back, "the codec read back every value written");
+    goals.check(bare_same, "the bare writer wrote the codec's text byte for byte");
+    goals.check(bare_read, "the bare scan read every key, index and value written");
+    return goals.finish();
 }

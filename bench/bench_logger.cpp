@@ -3,19 +3,27 @@
 // view of 4 of them: the view is rendered and the plot painted at once.
 // Beside it, a bare QCustomPlot of the same size draws the same points in
 // the channels' style, after a bare loop that picks the shown addresses'
-// records out of the download and decodes them. Sizes and sides interleaved,
-// the order turned every round, after a warm-up round. Checks that both
-// plots hold a graph of each shown address over the whole download, thinned
-// to the pixel columns, and that the bare plot drew the form's points.
+// records out of the download and decodes those its thinning keeps; its
+// graphs fill the area under the line one device pixel column at a time
+// (QCPGraph's own fill of one polygon costs the rasterizer the square of the
+// edges a row crosses: on a jagged line it drew far slower than the work
+// needs). Sizes and sides
+// interleaved, the order turned every round, after a warm-up round. Checks
+// that both plots hold a graph of each shown address over the whole
+// download, thinned to the pixel columns, that the bare plot drew the
+// form's points, and that every draw painted the plot's widget. Exits 1
+// when a goal is missed or a check fails.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include <qcustomplot.h>
 
+#include "bench_loopback.h"
 #include "bench_timing.h"
 
 #include "logger/zt_logger_host.h"
@@ -73,29 +81,59 @@ CZT_Network_Msg bench_header(uint32_t id, uint32_t size)
     return h;
 }
 
-// The same selection and decoding without the form: the shown addresses'
-// records picked out of the download and decoded into keys and values.
-double bare_loop(std::vector<ZT_Log_Record> &list, std::vector<QVector<double>> &keys,
-                 std::vector<QVector<double>> &values)
+// The download without the form: the chunks appended to one list.
+void bare_gather(const std::vector<ZT_Log_Record> &source, std::vector<ZT_Log_Record> &download)
 {
-    for (int c = 0; c < k_shown; ++c) {
-        keys[std::size_t(c)].clear();
-        values[std::size_t(c)].clear();
+    download.clear();
+    for (std::size_t first = 0; first < source.size(); first += k_chunk_records) {
+        const std::size_t n = std::min<std::size_t>(k_chunk_records, source.size() - first);
+        download.insert(download.end(), source.begin() + std::ptrdiff_t(first),
+                        source.begin() + std::ptrdiff_t(first + n));
     }
-    for (ZT_Log_Record &r : list) {
+}
+
+// The shown addresses' records picked out of the download, each into its
+// address's list.
+void bare_pick(const std::vector<ZT_Log_Record> &download, std::vector<std::vector<ZT_Log_Record>> &picked)
+{
+    for (std::vector<ZT_Log_Record> &p : picked)
+        p.clear();
+    for (const ZT_Log_Record &r : download) {
         for (int c = 0; c < k_shown; ++c) {
             if (r.m_tgm.m_addr_group == bench_addr(c)) {
-                keys[std::size_t(c)].push_back(double(r.m_time));
-                values[std::size_t(c)].push_back(decode_eis_value(r.m_tgm.m_data_typ, r.m_tgm.m_data, true));
+                picked[std::size_t(c)].push_back(r);
                 break;
             }
         }
     }
-    double sum = 0;
-    for (int c = 0; c < k_shown; ++c)
-        sum += values[std::size_t(c)].empty() ? 0 : values[std::size_t(c)].back();
-    return sum;
 }
+
+// A plain graph whose fill is a column of each device pixel from the line
+// down to the base.
+class Bare_Graph : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    void drawFill(QCPPainter *painter, QVector<QPointF> *lines) const override
+    {
+        if (lines->size() < 2 || painter->brush().style() == Qt::NoBrush || painter->brush().color().alpha() == 0)
+            return;
+        applyFillAntialiasingHint(painter);
+        const QBrush brush = painter->brush();
+        const QPointF *pt = lines->constData();
+        const int n = lines->size();
+        const double base = getFillBasePoint(pt[0]).y();
+        int i = 1;
+        for (int x = int(std::ceil(pt[0].x())); x < int(pt[n - 1].x()); ++x) {
+            while (i < n - 1 && pt[i].x() <= x)
+                ++i;
+            const QPointF &p = pt[i - 1], &q = pt[i];
+            const double y = q.x() > p.x() ? p.y() + (q.y() - p.y()) * (x + 0.5 - p.x()) / (q.x() - p.x()) : q.y();
+            painter->fillRect(QRectF(x, std::min(y, base), 1, std::abs(base - y)), brush);
+        }
+    }
+};
 
 // A bare QCustomPlot with the form's plot size, axes and the channels' style.
 struct Bare_Plot {
@@ -108,7 +146,7 @@ struct Bare_Plot {
         QColor fill(int(ch.m_line_color_bg >> 16 & 0xff), int(ch.m_line_color_bg >> 8 & 0xff),
                     int(ch.m_line_color_bg & 0xff), ch.m_line_fill_tranparenz);
         for (int c = 0; c < k_shown; ++c) {
-            QCPGraph *g = plot.addGraph();
+            QCPGraph *g = new Bare_Graph(plot.xAxis, plot.yAxis);
             g->setBrush(QBrush(fill, Qt::SolidPattern));
             g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ScatterShape(ch.m_line_scatter_style),
                                                double(ch.m_line_scatter_width)));
@@ -116,26 +154,52 @@ struct Bare_Plot {
             g->setPen(QPen(QBrush(Qt::black, Qt::SolidPattern), ch.m_line_width, Qt::SolidLine, Qt::RoundCap,
                            Qt::RoundJoin));
         }
+        // the form's frame: date ticks, labels, dotted grid, axes all round, legend
+        QSharedPointer<QCPAxisTickerDateTime> ticker(new QCPAxisTickerDateTime);
+        ticker->setDateTimeFormat(QStringLiteral("h:m\nd.M.yy"));
+        plot.xAxis->setTicker(ticker);
+        plot.xAxis->setLabel(QStringLiteral("Datum"));
+        plot.yAxis->setLabel(QStringLiteral("Wert"));
+        plot.yAxis->setNumberFormat(QStringLiteral("f"));
+        plot.yAxis->setNumberPrecision(1);
+        for (QCPAxis *a : {plot.xAxis, plot.yAxis}) {
+            a->grid()->setPen(QPen(Qt::black, 1, Qt::DotLine));
+            a->setTickLabelFont(QFont(QFont().family(), 8));
+        }
+        for (QCPAxis *a : {plot.xAxis2, plot.yAxis2}) {
+            a->setVisible(true);
+            a->setTickLabels(false);
+        }
+        plot.legend->setVisible(true);
+        for (int c = 0; c < k_shown; ++c)
+            plot.graph(c)->setName(QStringLiteral("Kanal"));
         plot.setGeometry(like->geometry());
         plot.setFixedSize(like->size());
         plot.show();
+        QCoreApplication::processEvents(); // exposed, so that a replot paints
     }
 
-    // Thins each address's records with the form's step and draws them.
-    void draw(std::vector<ZT_Log_Record> &source)
+    std::vector<ZT_Log_Record> download;
+    std::vector<std::vector<ZT_Log_Record>> picked{k_shown};
+
+    // Picks the shown addresses' records out of the download, thins each
+    // address's with the form's step, decodes those kept and draws them.
+    void draw()
     {
-        bare_loop(source, keys, values);
+        bare_pick(download, picked);
         const int width = plot.width();
         for (int c = 0; c < k_shown; ++c) {
+            std::vector<ZT_Log_Record> &list = picked[std::size_t(c)];
             QVector<double> &k = keys[std::size_t(c)], &v = values[std::size_t(c)];
-            const int stride = CZT_Logger_Main_Form::thinning_step(k.size(), width) + 1;
-            int n = 0;
-            for (int i = 0; i < k.size(); i += stride, ++n) {
-                k[n] = k[i];
-                v[n] = v[i];
+            k.clear();
+            v.clear();
+            const int n = int(list.size());
+            const int stride = CZT_Logger_Main_Form::thinning_step(n, width) + 1;
+            for (int i = 0; i < n; i += stride) {
+                ZT_Log_Record &r = list[std::size_t(i)];
+                k.push_back(double(r.m_time));
+                v.push_back(decode_eis_value(r.m_tgm.m_data_typ, r.m_tgm.m_data, true));
             }
-            k.resize(n);
-            v.resize(n);
             plot.graph(c)->setData(k, v, true);
         }
         plot.rescaleAxes();
@@ -183,7 +247,7 @@ bool same_points(QCustomPlot *a, QCustomPlot *b)
 struct Size_Case {
     int records;
     std::vector<ZT_Log_Record> source;
-    bench::Series gather, draw, bare;
+    bench::Series gather, draw, bare_gather, bare;
     int points = 0;
     bool ok = true;
 };
@@ -233,6 +297,10 @@ int main(int argc, char **argv)
     for (Size_Case &c : cases)
         c.source = bench_records(c.records);
     Bare_Plot bare(form.plot());
+    bench::Paint_Counter form_paints, bare_paints;
+    form.plot()->installEventFilter(&form_paints);
+    bare.plot.installEventFilter(&bare_paints);
+    bool form_painted = true, bare_painted = true;
     double checksum = 0;
     for (int r = 0; r <= k_runs; ++r) {
         for (int k : bench::round_order(4, r)) {
@@ -241,10 +309,12 @@ int main(int argc, char **argv)
                 bench::Stopwatch w;
                 feed(form, c);
                 const bench::Sample fed = w.elapsed();
+                const int before = form_paints.paints;
                 w.start();
                 form.render_view();
                 form.plot()->replot(QCustomPlot::rpImmediateRefresh);
                 const bench::Sample drawn = w.elapsed();
+                form_painted = form_painted && form_paints.paints > before;
                 if (r > 0) {
                     c.gather.add(fed);
                     c.draw.add(drawn);
@@ -254,10 +324,17 @@ int main(int argc, char **argv)
                 form.on_message(&begin, nullptr); // drops the download
             } else {
                 bench::Stopwatch w;
-                bare.draw(c.source);
+                bare_gather(c.source, bare.download);
+                const bench::Sample fed = w.elapsed();
+                const int before = bare_paints.paints;
+                w.start();
+                bare.draw();
                 const bench::Sample drawn = w.elapsed();
-                if (r > 0)
+                bare_painted = bare_painted && bare_paints.paints > before;
+                if (r > 0) {
+                    c.bare_gather.add(fed);
                     c.bare.add(drawn);
+                }
                 bool ok = true;
                 c.ok = c.ok && check_plot(&bare.plot, c.source, ok) > 0 && ok;
                 checksum += bare.values[0].isEmpty() ? 0 : bare.values[0].back();
@@ -266,30 +343,35 @@ int main(int argc, char **argv)
         // the form's last points are the bare plot's
         feed(form, cases[r % 2]);
         form.render_view();
-        bare.draw(cases[r % 2].source);
+        bare_gather(cases[r % 2].source, bare.download);
+        bare.draw();
         cases[r % 2].ok = cases[r % 2].ok && same_points(form.plot(), &bare.plot);
     }
     std::printf("%d rounds per size and side, after a warm-up round; medians\n", k_runs);
-    std::printf("records  gather ns/rec  draw ns/rec  bare QCustomPlot ns/rec  points\n");
+    std::printf("records  gather ns/rec  draw ns/rec  bare gather ns/rec  bare QCustomPlot ns/rec  points\n");
     for (const Size_Case &c : cases)
-        std::printf("%7d  %13.1f  %11.1f  %23.1f  %6d\n", c.records, c.gather.wall_median() * 1e6 / c.records,
-                    c.draw.wall_median() * 1e6 / c.records, c.bare.wall_median() * 1e6 / c.records, c.points);
-    const double draw_ratio_small = bench::print_ratio("draw / bare QCustomPlot, 100,000 records", cases[0].draw,
-                                                       cases[0].bare, 1.5);
-    const double draw_ratio_big = bench::print_ratio("draw / bare QCustomPlot, 1,000,000 records", cases[1].draw,
-                                                     cases[1].bare, 1.5);
+        std::printf("%7d  %13.1f  %11.1f  %18.1f  %23.1f  %6d\n", c.records, c.gather.wall_median() * 1e6 / c.records,
+                    c.draw.wall_median() * 1e6 / c.records, c.bare_gather.wall_median() * 1e6 / c.records,
+                    c.bare.wall_median() * 1e6 / c.records, c.points);
+    bench::Goals goals;
+    bench::ratio_goal(goals, "draw / bare QCustomPlot, 100,000 records", cases[0].draw, cases[0].bare, 1.5);
+    bench::ratio_goal(goals, "draw / bare QCustomPlot, 1,000,000 records", cases[1].draw, cases[1].bare, 1.5);
+    bench::print_figure("(gather / bare gather, 100,000 records)", cases[0].gather, cases[0].bare_gather);
+    bench::print_figure("(gather / bare gather, 1,000,000 records)", cases[1].gather, cases[1].bare_gather);
     const double gather_growth = cases[1].gather.wall_median() / cases[0].gather.wall_median() / 10;
     const double draw_growth = cases[1].draw.wall_median() / cases[0].draw.wall_median() / 10;
     std::printf("per record 1,000,000 / 100,000: gather %.2f, draw %.2f (target <= 1.5)\n", gather_growth,
                 draw_growth);
+    goals.goal(gather_growth <= 1.5, "gather per record 1,000,000 / 100,000 within 1.5");
+    goals.goal(draw_growth <= 1.5, "draw per record 1,000,000 / 100,000 within 1.5");
     g_project_store = nullptr;
     const int columns = form.plot()->axisRect()->width();
     const bool all_points = cases[0].ok && cases[1].ok;
-    std::printf("points drawn: %s (%d pixel columns)\n",
+    std::printf("points drawn: %s (%d pixel columns; checksum %.1f)\n",
                 all_points ? "every shown address over the whole download, the same in both plots" : "MISSING",
-                columns);
-    const bool ok = all_points && gather_growth <= 1.5 && draw_growth <= 1.5 && draw_ratio_small <= 1.5 &&
-                    draw_ratio_big <= 1.5;
-    std::printf("%s (checksum %.1f)\n", ok ? "within bounds" : "OUT OF BOUNDS", checksum);
-    return ok ? 0 : 1;
+                columns, checksum);
+    goals.check(all_points, "both plots hold every shown address over the whole download, the same points");
+    goals.check(form_painted, "every draw of the form painted its plot");
+    goals.check(bare_painted, "every draw of the bare plot painted it");
+    return goals.finish();
 }

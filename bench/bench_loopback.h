@@ -1,7 +1,9 @@
 // Pieces the benchmarks share: a listening socket on 127.0.0.1 for their
-// sender threads, and the bare Qt widget that stands beside a tile.
+// sender threads, the bare Qt widget that stands beside a tile, and a count
+// of the paints a widget gets.
 #pragma once
 
+#include <QEvent>
 #include <QPainter>
 #include <QWidget>
 #include <arpa/inet.h>
@@ -42,6 +44,17 @@ protected:
         p.fillRect(rect(), QColor(235, 235, 235));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         p.drawText(rect(), Qt::AlignCenter, QString::number(value, 'f', 1));
+    }
+};
+
+// Counts the paint events of the objects it is installed on.
+struct Paint_Counter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
     }
 };
 

@@ -1,17 +1,23 @@
 // Receive rate of the network client alone: a sender thread of its own
 // streams telegrams over loopback (built before the clock starts, so none of
 // the sender's work is in the client's figure); compared in the same run
-// with a bare loop that only deciphers the same bytes with OpenSSL. The two
-// sides run interleaved, the order turned every round, after a warm-up
+// with a bare floor that does the same work - a QTcpSocket that reads the
+// same stream from the same kind of sender and deciphers every frame with
+// OpenSSL - and with a bare loop that only deciphers the bytes, no socket.
+// The sides run interleaved, the order turned every round, after a warm-up
 // round; every run checks that all telegrams arrived with their data.
+// Exits 1 when a goal is missed or a check fails.
 //
 //   bench_network [telegrams] [rounds]     (default 400,000 and 7)
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QtEndian>
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -94,6 +100,26 @@ private:
 
 
 
+// Runs events until the receiver is linked to the sender, then times the
+// stream until count telegrams have arrived (or the sender failed); false
+// when the link did not come up.
+template <class Linked>
+bool time_stream(Stream_Sender &sender, Linked linked, const long long &received, int count, bench::Sample *sample)
+{
+    QElapsedTimer wait;
+    wait.start();
+    while ((!linked() || !sender.accepted()) && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!linked() || !sender.accepted())
+        return false;
+    bench::Stopwatch w;
+    sender.go();
+    while (received < count && wait.elapsed() < 120000 && !sender.failed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    *sample = w.elapsed();
+    return true;
+}
+
 // One run of the client over loopback; false when telegrams went missing.
 bool client_run(const QByteArray &stream, int count, long long expected, bench::Sample *sample)
 {
@@ -111,18 +137,49 @@ bool client_run(const QByteArray &stream, int count, long long expected, bench::
     ZT_Routes::_route route;
     route.m_str_ip = "127.0.0.1:" + QByteArray::number(sender.port());
     client.connect_to_target(&route);
-    QElapsedTimer wait;
-    wait.start();
-    while ((!client.m_connected || !sender.accepted()) && wait.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (!client.m_connected || !sender.accepted())
+    if (!time_stream(sender, [&client] { return client.m_connected; }, received, count, sample))
         return false;
-    bench::Stopwatch w;
-    sender.go();
-    while (received < count && wait.elapsed() < 120000 && !sender.failed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    *sample = w.elapsed();
     client.close_connection();
+    return received == count && checksum == expected;
+}
+
+// The bare floor over loopback: a QTcpSocket reads the stream, each whole
+// frame's header and payload are deciphered in place and its first data
+// byte counted; false when telegrams went missing.
+bool bare_socket_run(const tt::Fake_Controller &framer, const QByteArray &stream, int count, long long expected,
+                     bench::Sample *sample)
+{
+    Stream_Sender sender(stream);
+    if (!sender.port())
+        return false;
+    QTcpSocket socket;
+    QByteArray buffer;
+    long long received = 0, checksum = 0;
+    QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [&] {
+        buffer += socket.readAll();
+        auto *p = reinterpret_cast<unsigned char *>(buffer.data());
+        int at = 0;
+        while (buffer.size() - at >= 32) {
+            unsigned char head[32];
+            std::memcpy(head, p + at, 32);
+            framer.cipher().decipher_in_place(head, 32);
+            const int padded = int(qFromLittleEndian<quint32>(head + 4));
+            if (buffer.size() - at < 32 + padded)
+                break;
+            framer.cipher().decipher_in_place(p + at + 32, padded);
+            if (qFromLittleEndian<quint32>(head) == 13) {
+                ++received;
+                checksum += p[at + 32 + ZT_Addr_Tgm::k_head_size];
+            }
+            at += 32 + padded;
+        }
+        buffer.remove(0, at);
+    });
+    socket.connectToHost(QStringLiteral("127.0.0.1"), sender.port());
+    if (!time_stream(sender, [&socket] { return socket.state() == QAbstractSocket::ConnectedState; }, received,
+                     count, sample))
+        return false;
+    socket.abort();
     return received == count && checksum == expected;
 }
 
@@ -161,20 +218,25 @@ int main(int argc, char **argv)
     }
     const int frame = stream.size() / count;
 
-    bench::Series client, bare;
+    bench::Series client, bare, bare_socket;
     for (int r = 0; r <= rounds; ++r) {
-        for (int k : bench::round_order(2, r)) {
+        for (int k : bench::round_order(3, r)) {
             bench::Sample s;
             if (k == 0) {
                 if (!client_run(stream, count, expected, &s)) {
                     std::fprintf(stderr, "the client did not receive every telegram intact\n");
                     return 1;
                 }
+            } else if (k == 1) {
+                if (!bare_socket_run(framer, stream, count, expected, &s)) {
+                    std::fprintf(stderr, "the bare socket did not receive every telegram intact\n");
+                    return 1;
+                }
             } else {
                 s = bare_run(framer, stream, count, frame);
             }
             if (r > 0)
-                (k == 0 ? client : bare).add(s);
+                (k == 0 ? client : k == 1 ? bare_socket : bare).add(s);
         }
     }
     const double client_rate = count / (client.wall_median() / 1e3);
@@ -184,8 +246,15 @@ int main(int argc, char **argv)
                 count, frame, stream.size() / 1e6, rounds);
     std::printf("client over loopback: %.0f telegrams/s (median %.3f s)  (target >= 2000000)  %s\n", client_rate,
                 client.wall_median() / 1e3, client_rate >= 2e6 ? "ok" : "BELOW");
+    std::printf("bare QTcpSocket over loopback: %.0f telegrams/s (median %.3f s)\n",
+                count / (bare_socket.wall_median() / 1e3), bare_socket.wall_median() / 1e3);
     std::printf("bare OpenSSL decipher: %.0f telegrams/s (median %.3f s)\n", bare_rate, bare.wall_median() / 1e3);
+    std::printf("client / bare QTcpSocket (median of the rounds' pairs, no target): %.3f\n",
+                1.0 / bench::pair_ratio(client.wall, bare_socket.wall));
     std::printf("client / bare (median of the rounds' pairs): %.3f  (target >= 0.1)  %s\n", share,
                 share >= 0.1 ? "ok" : "BELOW");
-    return 0;
+    bench::Goals goals;
+    goals.goal(client_rate >= 2e6, "the client receives at least 2,000,000 telegrams/s");
+    goals.goal(share >= 0.1, "the client reaches a tenth of the bare decipher's rate");
+    return goals.finish();
 }

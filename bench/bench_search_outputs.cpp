@@ -1,9 +1,15 @@
 // The duplicate-output check of the search dock: its one pass with an
-// address index against the pairwise walk (every output with an address
-// against every output of every later block, reported blocks kept in a
-// list), on 20,000 outputs, and the index alone on ten times as many. The
-// sides are measured interleaved. Every shared address is written by two
-// blocks, so both sides must list the same rows in the same order.
+// address index on 20,000 and on 200,000 outputs, beside a bare floor that
+// does the same work (the outputs grouped by address in a flat table, the
+// groups of more than one block listed in the order of their first
+// output), sizes and sides interleaved, the order turned every round, after
+// a warm-up round. Every shared address is written by two blocks or more;
+// on 20,000 outputs the pairwise walk (every output with an address against
+// every output of every later block), run once and not timed, gives the
+// rows that both sides must list, in the same order; on 200,000 the two
+// sides must agree. Exits 1 when a goal is missed or a check fails.
+//
+//   bench_search_outputs [rounds]   (default 7)
 #include "diagnostics/zt_search_outputs.h"
 
 #include "bench/bench_timing.h"
@@ -52,7 +58,7 @@ QVector<Block> make_blocks(int outputs)
 
 using Rows = QVector<QPair<int, int>>; // block, output
 
-// The pairwise walk, as plainly as it reads.
+// The pairwise walk, as plainly as it reads: the reference of the rows.
 Rows pairwise_walk(const QVector<Block> &blocks)
 {
     Rows rows;
@@ -77,6 +83,58 @@ Rows pairwise_walk(const QVector<Block> &blocks)
     return rows;
 }
 
+// The bare floor: the outputs of each address chained in scan order
+// through a flat table with linear probing; the groups whose outputs lie
+// in more than one block, in the order of their first output.
+Rows bare_pass(const QVector<Block> &blocks)
+{
+    struct Slot {
+        quint64 key = 0; // 0: empty (0/0/0 never enters)
+        int group = 0;
+    };
+    struct Group {
+        int first, last, first_block;
+        bool shared;
+    };
+    int count = 0;
+    for (const Block &b : blocks)
+        count += b.outputs.size();
+    size_t capacity = 16;
+    while (capacity < size_t(count) * 2)
+        capacity *= 2;
+    std::vector<Slot> table(capacity);
+    std::vector<Group> groups;
+    std::vector<QPair<int, int>> at(static_cast<size_t>(count));
+    std::vector<int> next(size_t(count), -1);
+    int n = 0;
+    for (int b = 0; b < blocks.size(); ++b)
+        for (int k = 0; k < blocks[b].outputs.size(); ++k, ++n) {
+            const ZT_Addr &a = blocks[b].outputs[k];
+            at[size_t(n)] = {b, k};
+            if (a.is_null() || zt_search_feedback_output(blocks[b].type, k))
+                continue;
+            const quint64 key = quint64(uint32_t(a.hg)) << 42 ^ quint64(uint32_t(a.mg)) << 21 ^ quint64(uint32_t(a.ug));
+            size_t s = size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & (capacity - 1);
+            while (table[s].key != 0 && table[s].key != key)
+                s = (s + 1) & (capacity - 1);
+            if (table[s].key == 0) {
+                table[s] = Slot{key, int(groups.size())};
+                groups.push_back(Group{n, n, b, false});
+                continue;
+            }
+            Group &g = groups[size_t(table[s].group)];
+            next[size_t(g.last)] = n;
+            g.last = n;
+            g.shared = g.shared || b != g.first_block;
+        }
+    Rows rows;
+    for (const Group &g : groups)
+        if (g.shared)
+            for (int i = g.first; i >= 0; i = next[size_t(i)])
+                rows.append(at[size_t(i)]);
+    return rows;
+}
+
 // The check's own way: the outputs in scan order, then one pass.
 Rows index_pass(const QVector<Block> &blocks)
 {
@@ -98,8 +156,9 @@ Rows index_pass(const QVector<Block> &blocks)
 
 struct Case {
     const char *what;
-    QVector<Block> blocks;
+    const QVector<Block> *blocks;
     Rows (*run)(const QVector<Block> &);
+    int reps; // passes per sample, so that one takes some milliseconds
     bench::Series times;
     Rows rows;
 };
@@ -109,34 +168,41 @@ struct Case {
 int main(int argc, char **argv)
 {
     bench::keep_freed_memory();
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    Case cases[3] = {{"pairwise walk, 20,000 outputs", make_blocks(20000), pairwise_walk, {}, {}},
-                     {"address index, 20,000 outputs", make_blocks(20000), index_pass, {}, {}},
-                     {"address index, 200,000 outputs", make_blocks(200000), index_pass, {}, {}}};
-    auto run = [&](Case &c) {
-        bench::Stopwatch watch;
-        c.rows = c.run(c.blocks);
-        c.times.add(watch.elapsed());
-    };
-    // Warm-up of the index sides, not counted (the walk is long enough).
-    run(cases[1]);
-    run(cases[2]);
-    for (Case &c : cases)
-        c.times = bench::Series();
-    for (int r = 0; r < rounds; ++r)
-        for (int i : bench::round_order(3, r))
-            run(cases[i]);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const QVector<Block> small = make_blocks(20000), large = make_blocks(200000);
+    Case cases[4] = {{"address index, 20,000 outputs", &small, index_pass, 20, {}, {}},
+                     {"address index, 200,000 outputs", &large, index_pass, 2, {}, {}},
+                     {"bare floor, 20,000 outputs", &small, bare_pass, 20, {}, {}},
+                     {"bare floor, 200,000 outputs", &large, bare_pass, 2, {}, {}}};
+    for (int r = 0; r <= rounds; ++r)
+        for (int i : bench::round_order(4, r)) {
+            Case &c = cases[i];
+            bench::Stopwatch watch;
+            for (int rep = 0; rep < c.reps; ++rep)
+                c.rows = c.run(*c.blocks);
+            bench::Sample s = watch.elapsed();
+            s.wall_ms /= c.reps;
+            s.cpu_ms /= c.reps;
+            if (r > 0) // the first round warms up
+                c.times.add(s);
+        }
+    const Rows reference = pairwise_walk(small);
 
-    std::printf("%d rounds, the sides interleaved; median ms (thread CPU ms), rows\n", rounds);
+    std::printf("%d rounds after a warm-up, sides and sizes interleaved; median ms per pass (thread CPU ms), rows\n",
+                rounds);
     for (const Case &c : cases)
         std::printf("%-44s %10.2f (%10.2f) %8d\n", c.what, c.times.wall_median(), c.times.cpu_median(),
                     int(c.rows.size()));
+    bench::Goals goals;
     std::printf("ratios, median of the rounds' pairs:\n");
-    const double faster = bench::pair_ratio(cases[0].times.wall, cases[1].times.wall);
-    std::printf("%-44s %6.1f wall  %6.1f cpu  (target >= 20)%s\n", "pairwise walk / index, 20,000 outputs", faster,
-                bench::pair_ratio(cases[0].times.cpu, cases[1].times.cpu), faster >= 20 ? "" : "  UNDER");
-    const double growth = bench::print_ratio("index 200,000 / 20,000 outputs", cases[2].times, cases[1].times, 15.0);
-    const bool same = cases[0].rows == cases[1].rows && !cases[1].rows.isEmpty();
-    std::printf("both sides list the same %d rows: %s\n", int(cases[1].rows.size()), same ? "yes" : "NO");
-    return same && faster >= 20 && growth <= 15.0 ? 0 : 1;
+    bench::ratio_goal(goals, "index 200,000 / 20,000 outputs", cases[1].times, cases[0].times, 15.0);
+    bench::print_figure("(bare floor 200,000 / 20,000 outputs)", cases[3].times, cases[2].times);
+    bench::print_figure("index / bare floor, 20,000 outputs", cases[0].times, cases[2].times);
+    bench::print_figure("index / bare floor, 200,000 outputs", cases[1].times, cases[3].times);
+    std::printf("rows: pairwise walk %d on 20,000 outputs\n", int(reference.size()));
+    goals.check(!reference.isEmpty() && cases[0].rows == reference && cases[2].rows == reference,
+                "both sides list the pairwise walk's rows on 20,000 outputs, in its order");
+    goals.check(!cases[1].rows.isEmpty() && cases[1].rows == cases[3].rows,
+                "both sides list the same rows on 200,000 outputs");
+    return goals.finish();
 }

@@ -2,10 +2,13 @@
 // clocks with 128 timers each) and of the scene record with 1024 scenes of
 // 64 items, with the XML export for comparison. The sizes are measured interleaved.
 // Half sizes show that the parse stays linear, also where every list ends
-// below its cap with a lookup that finds nothing.
+// below its cap with a lookup that finds nothing. Beside each, the bare
+// floor (bench_bare.h) scans the same text and writes it back. Exits 1 when
+// a goal is missed or a check fails.
 #include "settings_records/zt_settings_clock.h"
 #include "settings_records/zt_settings_scene.h"
 
+#include "bench/bench_bare.h"
 #include "bench/bench_timing.h"
 
 #include <QBuffer>
@@ -70,10 +73,12 @@ ZT_Settings_Scene make_scene(int scenes, int items)
 struct Case {
     explicit Case(const char *w = "") : what(w) {}
     const char *what;
-    bench::Series parse, serialize, xml;
+    bench::Series parse, serialize, xml, bare_scan, bare_write;
     QByteArray text;
     qint64 xml_size = 0;
     bool same = true;
+    std::vector<bench::Bare_Field> fields;
+    bool bare_same = true;
 };
 
 // One round: serialise, parse the text into a new record, export it, and
@@ -101,13 +106,18 @@ void run_case(Case &c, R &src)
     c.xml_size = buf.size();
     if (dst.serialize() != c.text)
         c.same = false;
+
+    // the bare floor of parse and serialise
+    c.bare_same = bench::bare_round(c.text, c.fields, c.bare_scan, c.bare_write) && c.bare_same;
 }
 
 void print_case(const Case &c)
 {
-    std::printf("%-32s %6.2f MB %9.1f (%6.1f) %9.1f (%6.1f) %9.1f (%6.1f) %6.2f MB%s\n", c.what, c.text.size() / 1e6,
-                c.serialize.wall_median(), c.serialize.cpu_median(), c.parse.wall_median(), c.parse.cpu_median(),
-                c.xml.wall_median(), c.xml.cpu_median(), c.xml_size / 1e6, c.same ? "" : "  ROUND TRIP DIFFERS");
+    std::printf("%-32s %6.2f MB %9.1f (%6.1f) %9.1f (%6.1f) %9.1f (%6.1f) %6.2f MB %9.1f (%6.1f) %9.1f (%6.1f)%s\n",
+                c.what, c.text.size() / 1e6, c.serialize.wall_median(), c.serialize.cpu_median(),
+                c.parse.wall_median(), c.parse.cpu_median(), c.xml.wall_median(), c.xml.cpu_median(),
+                c.xml_size / 1e6, c.bare_write.wall_median(), c.bare_write.cpu_median(), c.bare_scan.wall_median(),
+                c.bare_scan.cpu_median(), c.same ? "" : "  ROUND TRIP DIFFERS");
     std::printf("   page faults: serialise %.0f parse %.0f xml %.0f\n", c.serialize.faults_median(), c.parse.faults_median(), c.xml.faults_median());
 }
 
@@ -138,22 +148,33 @@ int main(int argc, char **argv)
     for (int i = 0; i < 5; ++i) // warm-up, not counted
         run(i);
     for (Case &c : cases)
-        c.serialize = c.parse = c.xml = bench::Series();
+        c.serialize = c.parse = c.xml = c.bare_scan = c.bare_write = bench::Series();
     for (int r = 0; r < rounds; ++r)
         for (int i : bench::round_order(5, r))
             run(i);
 
     std::printf("%d rounds, the sizes interleaved; median ms (thread CPU ms)\n", rounds);
-    std::printf("%-32s %9s %18s %18s %18s %9s\n", "", "text", "serialise", "parse", "xml", "xml size");
+    std::printf("%-32s %9s %18s %18s %18s %9s %18s %18s\n", "", "text", "serialise", "parse", "xml", "xml size",
+                "bare write", "bare scan");
     for (const Case &c : cases)
         print_case(c);
+    bench::Goals goals;
     std::printf("ratios, median of the rounds' pairs:\n");
-    bench::print_ratio("parse 255 x 127 / 255 x 128", cases[2].parse, cases[0].parse, 1.5);
-    bench::print_ratio("parse 255 x 128 / 128 x 128", cases[0].parse, cases[1].parse, 2.2);
-    bench::print_ratio("serialise 255 x 128 / 128 x 128", cases[0].serialize, cases[1].serialize, 2.2);
-    bench::print_ratio("parse scenes 1024 / 512", cases[3].parse, cases[4].parse, 2.2);
-    for (const Case &c : cases)
-        if (!c.same)
-            return 1;
-    return 0;
+    bench::ratio_goal(goals, "parse 255 x 127 / 255 x 128", cases[2].parse, cases[0].parse, 1.5);
+    bench::ratio_goal(goals, "parse 255 x 128 / 128 x 128", cases[0].parse, cases[1].parse, 2.2);
+    bench::ratio_goal(goals, "serialise 255 x 128 / 128 x 128", cases[0].serialize, cases[1].serialize, 2.2);
+    bench::ratio_goal(goals, "parse scenes 1024 / 512", cases[3].parse, cases[4].parse, 2.2);
+    std::printf("against the bare floor (no target):\n");
+    bench::print_figure("parse / bare scan, clocks 255 x 128", cases[0].parse, cases[0].bare_scan);
+    bench::print_figure("serialise / bare write, clocks 255 x 128", cases[0].serialize, cases[0].bare_write);
+    bench::print_figure("parse / bare scan, scenes 1024 x 64", cases[3].parse, cases[3].bare_scan);
+    bench::print_figure("serialise / bare write, scenes 1024 x 64", cases[3].serialize, cases[3].bare_write);
+    bool same = true, bare_same = true;
+    for (const Case &c : cases) {
+        same = same && c.same;
+        bare_same = bare_same && c.bare_same;
+    }
+    goals.check(same, "every parsed record wrote the text it was read from");
+    goals.check(bare_same, "the bare floor wrote back the text it scanned");
+    return goals.finish();
 }

@@ -1,8 +1,11 @@
 // Parse time of the Modbus master settings at full size (64 nodes with 1024
 // registers each), against half and quarter size to show the linear pass,
 // and with lists below their caps, where each list ends with a failed lookup.
+// Beside each, the bare floor (bench_bare.h) scans the same text and writes
+// it back. Exits 1 when a goal is missed or a check fails.
 #include "settings_records/zt_settings_modbus.h"
 
+#include "bench/bench_bare.h"
 #include "bench/bench_timing.h"
 
 #include <QBuffer>
@@ -48,7 +51,9 @@ struct Case {
     int nodes = 0;
     int registers = 0;
     QByteArray text;
-    bench::Series parse, serialize, xml;
+    bench::Series parse, serialize, xml, bare_scan, bare_write;
+    std::vector<bench::Bare_Field> fields;
+    bool bare_same = true;
 };
 
 // One round of a case: parse, serialise and XML export, each timed.
@@ -78,6 +83,9 @@ void run_case(Case &c)
     dst.write_xml(s);
     s.flush();
     c.xml.add(t.elapsed());
+
+    // the bare floor of parse and serialise
+    c.bare_same = bench::bare_round(c.text, c.fields, c.bare_scan, c.bare_write) && c.bare_same;
 }
 
 } // namespace
@@ -99,21 +107,31 @@ int main(int argc, char **argv)
     for (Case &c : cases) // warm-up, not counted
         run_case(c);
     for (Case &c : cases)
-        c = Case{c.nodes, c.registers, c.text, {}, {}, {}};
+        c = Case{c.nodes, c.registers, c.text, {}, {}, {}, {}, {}, std::move(c.fields), true};
     for (int r = 0; r < rounds; ++r)
         for (int i : bench::round_order(int(cases.size()), r))
             run_case(cases[i]);
 
     std::printf("Modbus master settings, %d rounds, the sizes interleaved; median ms (thread CPU ms)\n", rounds);
-    std::printf("%6s %10s %12s %18s %18s %18s\n", "nodes", "registers", "text bytes", "parse", "serialize", "xml");
+    std::printf("%6s %10s %12s %18s %18s %18s %18s %18s\n", "nodes", "registers", "text bytes", "parse",
+                "serialize", "xml", "bare scan", "bare write");
     for (const Case &c : cases)
-        std::printf("%6d %10d %12d %9.1f (%6.1f) %9.1f (%6.1f) %9.1f (%6.1f)%s\n", c.nodes, c.registers,
-                    c.text.size(), c.parse.wall_median(), c.parse.cpu_median(), c.serialize.wall_median(),
-                    c.serialize.cpu_median(), c.xml.wall_median(), c.xml.cpu_median(),
-                    c.registers < 1024 ? "  (lists below their caps)" : "");
+        std::printf("%6d %10d %12d %9.1f (%6.1f) %9.1f (%6.1f) %9.1f (%6.1f) %9.1f (%6.1f) %9.1f (%6.1f)%s\n", c.nodes,
+                    c.registers, c.text.size(), c.parse.wall_median(), c.parse.cpu_median(),
+                    c.serialize.wall_median(), c.serialize.cpu_median(), c.xml.wall_median(), c.xml.cpu_median(),
+                    c.bare_scan.wall_median(), c.bare_scan.cpu_median(), c.bare_write.wall_median(),
+                    c.bare_write.cpu_median(), c.registers < 1024 ? "  (lists below their caps)" : "");
+    bench::Goals goals;
     std::printf("ratios, median of the rounds' pairs:\n");
-    bench::print_ratio("parse 64 x 1000 / 64 x 1024", cases[3].parse, cases[2].parse, 1.5);
-    bench::print_ratio("serialise 64 x 1024 / 32 x 1024", cases[2].serialize, cases[1].serialize, 2.2);
-    bench::print_ratio("parse 64 x 1024 / 32 x 1024", cases[2].parse, cases[1].parse, 2.2);
-    return 0;
+    bench::ratio_goal(goals, "parse 64 x 1000 / 64 x 1024", cases[3].parse, cases[2].parse, 1.5);
+    bench::ratio_goal(goals, "serialise 64 x 1024 / 32 x 1024", cases[2].serialize, cases[1].serialize, 2.2);
+    bench::ratio_goal(goals, "parse 64 x 1024 / 32 x 1024", cases[2].parse, cases[1].parse, 2.2);
+    std::printf("against the bare floor (no target):\n");
+    bench::print_figure("parse / bare scan, 64 x 1024", cases[2].parse, cases[2].bare_scan);
+    bench::print_figure("serialise / bare write, 64 x 1024", cases[2].serialize, cases[2].bare_write);
+    bool bare_same = true;
+    for (const Case &c : cases)
+        bare_same = bare_same && c.bare_same;
+    goals.check(bare_same, "the bare floor wrote back the text it scanned");
+    return goals.finish();
 }

@@ -3,9 +3,12 @@
 //
 //   bench_store [folder [rounds]]     (default: a temporary folder, 5 rounds)
 //
-// Every round saves a new file and inserts the same rows bare; then the
-// loads (with and without the read-ahead thread), bare reads and the parse
-// alone run interleaved, three times a round.
+// Every round saves a new file and inserts the same rows bare (the order
+// turned every round); then the loads (with and without the read-ahead
+// thread), bare reads and the parse alone run interleaved, three times a
+// round. A first round warms up and is not counted. Every load must give
+// back the addresses, visual controls and logic blocks saved, every bare
+// read the rows. Exits 1 when a goal is missed or a check fails.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -212,7 +215,18 @@ int main(int argc, char **argv)
     int addresses = 0, controls = 0, blocks = 0;
     std::vector<Row> all_rows;
 
-    for (int i = 0; i < rounds; ++i) {
+    bool kept = true, rows_read = true;
+    long long saved_rows = -1;
+    auto counts = [](ZT_Project_Store &s, int *a, int *c, int *b) {
+        *a = s.m_addr_tree.count_addr_db();
+        *c = *b = 0;
+        for (const ZT_GUI_Page &page : s.m_gui_pages)
+            *c += page.m_list_control.size();
+        for (const ZT_LOGIC_Page &page : s.m_logic_pages)
+            *b += page.m_list_control.size();
+    };
+    for (int i = 0; i <= rounds; ++i) {
+        const bool counted = i > 0; // round 0 warms up
         const QByteArray p = file("bench_store_", i);
         QFile::remove(QString::fromUtf8(p));
         {
@@ -222,36 +236,43 @@ int main(int argc, char **argv)
                 return std::fprintf(stderr, "new file not created\n"), 1;
             fresh.close_project();
         }
-        {
+        auto save = [&]() {
             ZT_Project_Store s;
             if (!s.load(p))
-                return std::fprintf(stderr, "load of a new file failed\n"), 1;
+                return std::fprintf(stderr, "load of a new file failed\n"), false;
             fill_large(s);
-            addresses = s.m_addr_tree.count_addr_db();
-            controls = 0;
-            for (const ZT_GUI_Page &page : s.m_gui_pages)
-                controls += page.m_list_control.size();
-            blocks = 0;
-            for (const ZT_LOGIC_Page &page : s.m_logic_pages)
-                blocks += page.m_list_control.size();
+            counts(s, &addresses, &controls, &blocks);
             bench::Stopwatch t;
             volatile long long sink = serialize_only(s);
             (void)sink;
-            t_serialize.add(t.elapsed());
+            if (counted)
+                t_serialize.add(t.elapsed());
             t.start();
             if (!s.save(true, true))
-                return std::fprintf(stderr, "save failed: %s\n", s.get_last_error().constData()), 1;
-            t_save.add(t.elapsed());
-        }
-        if (all_rows.empty() && !bare_read(p, &rows, &bytes, &all_rows))
-            return 1;
-        {
+                return std::fprintf(stderr, "save failed: %s\n", s.get_last_error().constData()), false;
+            if (counted)
+                t_save.add(t.elapsed());
+            return true;
+        };
+        auto insert = [&]() {
             const QByteArray q = file("bench_bare_", i);
             QFile::remove(QString::fromUtf8(q));
             bench::Stopwatch t;
             if (!bare_insert(q, all_rows))
+                return false;
+            if (counted)
+                t_insert.add(t.elapsed());
+            return true;
+        };
+        // the bare insert needs the rows of a first save
+        if (all_rows.empty()) {
+            if (!save() || !bare_read(p, &rows, &bytes, &all_rows))
                 return 1;
-            t_insert.add(t.elapsed());
+            saved_rows = rows;
+            if (!insert())
+                return 1;
+        } else if (i % 2 ? !(insert() && save()) : !(save() && insert())) {
+            return 1;
         }
         // Loads with and without the read-ahead thread, each beside a bare
         // read of the same file, the order turned every time.
@@ -264,17 +285,24 @@ int main(int argc, char **argv)
                     t.start();
                     if (!s.load(p))
                         return std::fprintf(stderr, "load failed: %s\n", s.get_last_error().constData()), 1;
-                    (step == 0 ? t_load : t_load_plain).add(t.elapsed());
-                    if (s.m_addr_tree.count_addr_db() != addresses)
-                        return std::fprintf(stderr, "load lost addresses\n"), 1;
+                    const bench::Sample loaded = t.elapsed();
+                    if (counted)
+                        (step == 0 ? t_load : t_load_plain).add(loaded);
+                    int a = 0, c = 0, b = 0;
+                    counts(s, &a, &c, &b);
+                    kept = kept && a == addresses && c == controls && b == blocks;
                 } else if (step == 2 || step == 3) {
                     if (!bare_read(p, &rows, &bytes, nullptr))
                         return 1;
-                    (step == 2 ? t_read : t_read_for_plain).add(t.elapsed());
+                    const bench::Sample read = t.elapsed();
+                    if (counted)
+                        (step == 2 ? t_read : t_read_for_plain).add(read);
+                    rows_read = rows_read && rows == saved_rows;
                 } else {
                     volatile long long sink = parse_only(all_rows);
                     (void)sink;
-                    t_parse.add(t.elapsed());
+                    if (counted)
+                        t_parse.add(t.elapsed());
                 }
             }
         }
@@ -282,7 +310,7 @@ int main(int argc, char **argv)
 
     std::printf("project: %d addresses, %d visual controls, %d logic blocks; %lld rows, %.1f MB of record text\n",
                 addresses, controls, blocks, rows, double(bytes) / 1e6);
-    std::printf("%d rounds of save and insert, %d of the loads and reads, interleaved; "
+    std::printf("%d rounds of save and insert, %d of the loads and reads, interleaved, after a warm-up round; "
                 "median ms (thread CPU ms) [best ms]\n",
                 rounds, rounds * k_loads_per_round);
     auto line = [](const char *what, const bench::Series &x) {
@@ -308,8 +336,11 @@ int main(int argc, char **argv)
     std::printf("ratios, median of the pairs:\n");
     // The load with the read-ahead thread is held against the bare read in
     // wall time; its CPU figure counts the caller's thread only.
-    bench::print_ratio("load / bare read", t_load, t_read, 4);
-    bench::print_ratio("load / bare read, no read-ahead", t_load_plain, t_read_for_plain, 5);
-    bench::print_ratio("save / bare insert", t_save, t_insert, 2);
-    return 0;
+    bench::Goals goals;
+    bench::ratio_goal(goals, "load / bare read", t_load, t_read, 4, bench::Held::wall);
+    bench::ratio_goal(goals, "load / bare read, no read-ahead", t_load_plain, t_read_for_plain, 5, bench::Held::wall);
+    bench::ratio_goal(goals, "save / bare insert", t_save, t_insert, 2, bench::Held::wall);
+    goals.check(kept, "every load gave back the addresses, visual controls and logic blocks saved");
+    goals.check(rows_read, "every bare read found the rows saved");
+    return goals.finish();
 }

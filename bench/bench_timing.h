@@ -1,12 +1,14 @@
 // Timing helpers of the benchmarks: wall and thread CPU time of one step,
-// series of them, and ratios of two sides measured in one run, side by side.
+// series of them, ratios of two sides measured in one run, side by side, and
+// the verdict on the goals a benchmark prints (its exit code).
 //
 // Two sides compared by a ratio are measured interleaved (A, B, A, B ...,
 // the order turned every round), so that load coming and going on the
 // machine falls on both alike. The ratio given is the median of the ratios
 // of each round's pair; the thread's CPU time is given beside the wall time
 // (it leaves out the time the thread waited for a core, not the time it
-// spent on cache misses or page faults).
+// spent on cache misses or page faults); a goal says which of the two it
+// holds.
 #pragma once
 
 #include <malloc.h>
@@ -104,17 +106,80 @@ inline double pair_ratio(const std::vector<double> &a, const std::vector<double>
     return median(r);
 }
 
+// Which time a ratio is held by: the wall time, or the thread's CPU time,
+// which leaves out the waits for a core that another process shares (the
+// one to hold a single-threaded side by; a side with threads of its own
+// needs the wall time).
+enum class Held { wall, cpu };
+
 // The ratio a / b of two series: median of the pairs in wall and in CPU
-// time, and best against best in wall time. Returns the wall figure of the
-// pairs, which is held against the target.
-inline double print_ratio(const char *what, const Series &a, const Series &b, double target)
+// time, and best against best in wall time. Returns the figure of the pairs
+// in the time held, which is held against the target.
+inline double print_ratio(const char *what, const Series &a, const Series &b, double target, Held held = Held::wall)
 {
     const double wall = pair_ratio(a.wall, b.wall);
     const double cpu = pair_ratio(a.cpu, b.cpu);
     const double best = b.wall_best() > 0 ? a.wall_best() / b.wall_best() : 0;
-    std::printf("%-44s %6.2f wall  %6.2f cpu  %6.2f best  (target <= %.1f)%s\n", what, wall, cpu, best, target,
-                wall <= target ? "" : "  OVER");
+    const double figure = held == Held::cpu ? cpu : wall;
+    std::printf("%-44s %6.2f wall  %6.2f cpu  %6.2f best  (target <= %.1f %s)%s\n", what, wall, cpu, best, target,
+                held == Held::cpu ? "cpu" : "wall", figure <= target ? "" : "  OVER");
+    return figure;
+}
+
+// The same ratio as a plain figure, without a target.
+inline double print_figure(const char *what, const Series &a, const Series &b)
+{
+    const double wall = pair_ratio(a.wall, b.wall);
+    const double cpu = pair_ratio(a.cpu, b.cpu);
+    const double best = b.wall_best() > 0 ? a.wall_best() / b.wall_best() : 0;
+    std::printf("%-44s %6.2f wall  %6.2f cpu  %6.2f best\n", what, wall, cpu, best);
     return wall;
+}
+
+// The goals a benchmark prints and the checks of its work: each is held
+// once, a miss is named on a line of its own, and the exit code is 1 when
+// anything was missed.
+class Goals {
+public:
+    // A printed goal (a figure against its target): false when missed.
+    bool goal(bool met, const char *what)
+    {
+        if (!met) {
+            ++m_missed;
+            std::printf("MISSED goal: %s\n", what);
+        }
+        return met;
+    }
+    // A check of the work timed (counts, values, paints).
+    bool check(bool ok, const char *what)
+    {
+        if (!ok) {
+            ++m_failed;
+            std::printf("FAILED check: %s\n", what);
+        }
+        return ok;
+    }
+    // Prints the verdict; the process's exit code.
+    int finish() const
+    {
+        if (m_missed == 0 && m_failed == 0)
+            std::printf("every goal met, every check passed\n");
+        else
+            std::printf("%d goal(s) missed, %d check(s) failed\n", m_missed, m_failed);
+        std::fflush(stdout);
+        return m_missed || m_failed ? 1 : 0;
+    }
+
+private:
+    int m_missed = 0;
+    int m_failed = 0;
+};
+
+// print_ratio held as a goal: at most target.
+inline bool ratio_goal(Goals &goals, const char *what, const Series &a, const Series &b, double target,
+                       Held held = Held::cpu)
+{
+    return goals.goal(print_ratio(what, a, b, target, held) <= target, what);
 }
 
 // Freed memory stays with the process and is handed out again, instead of

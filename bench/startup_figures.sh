@@ -1,85 +1,117 @@
 #!/bin/bash
-# Start-up figures of the operator program on a large project (20,000
-# addresses, 100 pages of 100 tiles), side by side with a bare Qt window (one
-# page of 100 plain widgets and a 100 ms timer):
-#   - first page painted: seconds from process start to the first paint of a
-#     page's control (Qt's own painting log, qt.widgets.painting)
-#   - resident set after start-up
-#   - idle CPU over a span (60 s unless given), both programs running at once
-# Uses an Xvfb display when Xvfb is installed, else the offscreen platform.
+# Start-up figures of the large project (20,000 addresses, 100 pages of 100
+# tiles) with a fake controller on loopback that its stored target reaches,
+# measured from outside on an X server (Xvfb), for the operator window, the
+# workbench started in its hardware view and in its visualisation view, and
+# beside them a bare Qt window doing the same work (bench_large_project
+# bare: the project read with SQLite, one page of 100 plain widgets, a
+# QTcpSocket with the same log-in, a 100 ms timer). Each case runs a number
+# of times, the cases in turned order every round, each alone on the display;
+# printed are the median and the range of
+#   - first view: seconds from the start of the process until its main
+#     window is mapped and drawn on the screen, every pixel of it
+#   - resident set 3 s after the first view (and the process's peak).
+# Goals: operator window first view <= 0.8 s with <= 130 MB; workbench first
+# view <= 0.5 s with <= 180 MB in either view. Exits 1 when a goal is missed,
+# 2 when nothing could be measured. STARTUP_SHOTS=<folder> keeps the first
+# picture of every case and run there, with the program's output.
 #
-#   bench/startup_figures.sh [release build dir] [idle seconds]
-#   (default build/rel and 60; build the targets tarnovalis and
-#   bench_large_project there first, Release)
+#   bench/startup_figures.sh [release build dir] [runs]   (default build/rel, 3)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build/rel}
-idle=${2:-60}
-app=$build/shell/tarnovalis
-helper=$build/bench/bench_large_project
-for f in "$app" "$helper"; do
-    [ -x "$f" ] || { echo "missing $f (build it in Release first)" >&2; exit 1; }
+runs=${2:-3}
+# shellcheck source=bench/large_project_env.sh
+. "$here/bench/large_project_env.sh"
+
+env_new_display
+display=$env_display
+cases=(operator workbench_0 workbench_2 bare)
+declare -A first rss peak
+for c in "${cases[@]}"; do
+    first[$c]=""
+    rss[$c]=""
+    peak[$c]=""
+done
+failed=0
+for r in $(seq 1 "$runs"); do
+    for i in "${!cases[@]}"; do
+        c=${cases[$(((i + r) % ${#cases[@]}))]}
+        program=${c%_*}
+        v=${c#*_}
+        [ "$v" = "$c" ] && v=0
+        env_reset "$v"
+        png=$work/${c}_$r.png
+        line=$(env_watch "$display" "$png" 3 0 "$program") || {
+            echo "$c, run $r: its window was not drawn within 60 s (see $png.log)" >&2
+            failed=1
+            continue
+        }
+        first[$c]+=" $(env_figure first_view_s "$line")"
+        rss[$c]+=" $(env_figure rss_mb "$line")"
+        peak[$c]+=" $(env_figure peak_mb "$line")"
+        if [ -n "${STARTUP_SHOTS:-}" ]; then
+            mkdir -p "$STARTUP_SHOTS"
+            cp "$png" "$png.log" "$STARTUP_SHOTS/"
+        fi
+    done
 done
 
-work=$(mktemp -d /tmp/startup_figures.XXXXXX)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
+title() {
+    case $1 in
+    operator) echo "operator window" ;;
+    workbench_0) echo "workbench, hardware view" ;;
+    workbench_2) echo "workbench, visualisation view" ;;
+    bare) echo "bare Qt window" ;;
+    esac
 }
-trap cleanup EXIT
+goal_s() { case $1 in operator) echo 0.8 ;; workbench_*) echo 0.5 ;; *) echo "" ;; esac; }
+goal_mb() { case $1 in operator) echo 130 ;; workbench_*) echo 180 ;; *) echo "" ;; esac; }
 
-# The program opens <install folder>/project/zt_app.ztp; settings go to HOME.
-mkdir -p "$work/bin" "$work/project" "$work/home"
-cp "$app" "$work/bin/"
-"$helper" make "$work/project/zt_app.ztp" >/dev/null 2>&1
-export HOME=$work/home
-
-if command -v Xvfb >/dev/null; then
-    display=:$((90 + RANDOM % 400))
-    Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-    pids+=($!)
-    sleep 1
-    export DISPLAY=$display QT_QPA_PLATFORM=xcb
-    where="Xvfb $display"
-else
-    export QT_QPA_PLATFORM=offscreen
-    where="offscreen"
+echo "large project: 20,000 addresses, 100 pages of 100 tiles; fake controller on 127.0.0.1:$port;"
+echo "Xvfb $display (1920x1080); $runs runs, median (range); resident set 3 s after the first view"
+printf "%-30s %22s %22s %10s  %s\n" "" "first view (s)" "resident set (MB)" "peak (MB)" "target"
+# shellcheck disable=SC2086 # the list is split on purpose
+bare_first=$(env_median ${first[bare]})
+missed=0
+for c in "${cases[@]}"; do
+    # shellcheck disable=SC2086 # the lists are split on purpose
+    {
+        f=$(env_median ${first[$c]})
+        fr=$(env_range ${first[$c]})
+        m=$(env_median ${rss[$c]})
+        mr=$(env_range ${rss[$c]})
+        p=$(env_median ${peak[$c]})
+    }
+    target=""
+    verdict=""
+    if [ -n "$(goal_s "$c")" ]; then
+        target="<= $(goal_s "$c") s, <= $(goal_mb "$c") MB"
+        if [ "$f" = "?" ] || awk -v f="$f" -v m="$m" -v gs="$(goal_s "$c")" -v gm="$(goal_mb "$c")" \
+            'BEGIN {exit !(f > gs || m > gm)}'; then
+            verdict="  MISSED"
+            missed=1
+        fi
+    fi
+    printf "%-30s %8s (%11s) %8s (%11s) %10s  %s%s\n" "$(title "$c")" "$f" "$fr" "$m" "$mr" "$p" "$target" "$verdict"
+done
+for c in operator workbench_0 workbench_2; do
+    # shellcheck disable=SC2086
+    f=$(env_median ${first[$c]})
+    # shellcheck disable=SC2086
+    m=$(env_median ${rss[$c]})
+    # shellcheck disable=SC2086
+    bm=$(env_median ${rss[bare]})
+    awk -v t="$(title "$c")" -v f="$f" -v b="$bare_first" -v m="$m" -v bm="$bm" \
+        'BEGIN {if (f != "?" && b > 0 && bm > 0) printf "%s against the bare window: first view %.2fx, resident set %.2fx\n", t, f / b, m / bm}'
+done
+if [ "$failed" = 1 ]; then
+    echo "a window was not drawn: figures incomplete"
+    exit 2
 fi
-
-# Seconds from process start to the first paint line that matches $2.
-first_paint() {
-    local log=$work/paint.log
-    QT_LOGGING_RULES="qt.widgets.painting=true" QT_MESSAGE_PATTERN="%{time process} %{message}" \
-        timeout 8 "$@" >"$log" 2>&1 || true
-    grep -m1 -E "^ *[0-9.]+ Drawing QRegion.* of ${PATTERN}" "$log" | awk '{print $1}'
-}
-PATTERN="CZT_Gui_Control_App" ; ours_paint=$(cd "$work" && first_paint "$work/bin/tarnovalis")
-PATTERN="QWidget" ; bare_paint=$(first_paint "$helper" bare)
-
-rss_mb() { awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-
-(cd "$work" && exec "$work/bin/tarnovalis") >/dev/null 2>&1 &
-ours=$!
-pids+=($ours)
-"$helper" bare >/dev/null 2>&1 &
-bare=$!
-pids+=($bare)
-sleep 5
-ours_rss=$(rss_mb $ours)
-bare_rss=$(rss_mb $bare)
-hz=$(getconf CLK_TCK)
-o0=$(cpu_ticks $ours); b0=$(cpu_ticks $bare)
-sleep "$idle"
-o1=$(cpu_ticks $ours); b1=$(cpu_ticks $bare)
-ours_cpu=$(awk -v a="$o0" -v b="$o1" -v hz="$hz" -v s="$idle" 'BEGIN {printf "%.2f", (b - a) / hz / s * 100}')
-bare_cpu=$(awk -v a="$b0" -v b="$b1" -v hz="$hz" -v s="$idle" 'BEGIN {printf "%.2f", (b - a) / hz / s * 100}')
-
-echo "large project: 20,000 addresses, 100 pages of 100 tiles; $where; idle over $idle s"
-printf "%-28s %12s %12s %s\n" "" "tarnovalis" "bare Qt" "target"
-printf "%-28s %12s %12s %s\n" "first page painted (s)" "${ours_paint:-?}" "${bare_paint:-?}" "<= 0.8"
-printf "%-28s %12s %12s %s\n" "resident set (MB)" "$ours_rss" "$bare_rss" "<= 130"
-printf "%-28s %12s %12s %s\n" "idle CPU (%)" "$ours_cpu" "$bare_cpu" "<= 0.5"
+if [ "$missed" = 1 ]; then
+    echo "goals missed"
+    exit 1
+fi
+echo "every goal met"
