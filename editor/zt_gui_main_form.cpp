@@ -218,7 +218,7 @@ CZT_Gui_Control_Container *CZT_Gui_Main_Form::add_page_tab(const ZT_GUI_Page &pa
     ZT_GUI_Page record = page;
     auto *sv = new CZT_Gui_Control_Container_Sv(m_tabs, this, record, m_host);
     const int at = m_tabs->currentIndex() < 0 ? m_tabs->count() : m_tabs->currentIndex() + 1;
-    m_tabs->insertTab(at, sv, QIcon(page_icon(page)), QString::fromUtf8(page.m_str_caption));
+    m_tabs->insertTab(at, sv, zt_icon(page_icon(page)), QString::fromUtf8(page.m_str_caption));
     m_tabs->setCurrentIndex(at);
     rebuild_docks();
     sync_pages(true);
@@ -290,7 +290,7 @@ void CZT_Gui_Main_Form::update_tab(CZT_Gui_Control_Container *page)
     if (i < 0)
         return;
     m_tabs->setTabText(i, QString::fromUtf8(page->m_page.m_str_caption));
-    m_tabs->setTabIcon(i, QIcon(page_icon(page->m_page)));
+    m_tabs->setTabIcon(i, zt_icon(page_icon(page->m_page)));
 }
 
 // -- The project's pages --
@@ -342,7 +342,7 @@ void CZT_Gui_Main_Form::sync_pages(bool to_project)
             sv->m_container->defer_controls();
             sv->m_container->m_modified = false;
             sv->m_container->installEventFilter(this);
-            m_tabs->addTab(sv, QIcon(page_icon(page)), QString::fromUtf8(page.m_str_caption));
+            m_tabs->addTab(sv, zt_icon(page_icon(page)), QString::fromUtf8(page.m_str_caption));
         }
     }
     if (ZT_Project_Store *store = host()->store()) {

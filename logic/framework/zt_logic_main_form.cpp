@@ -24,7 +24,7 @@ namespace {
 
 QIcon logic_page_icon(int typ)
 {
-    return QIcon(typ == 0 ? QStringLiteral(":/images/icons/logik_hp.png") : QStringLiteral(":/images/icons/logik_up.png"));
+    return zt_icon(typ == 0 ? QStringLiteral(":/images/icons/logik_hp.png") : QStringLiteral(":/images/icons/logik_up.png"));
 }
 
 CZT_Logic_Control_Container *form_canvas_of(QWidget *tab_page)
