@@ -375,9 +375,12 @@ void Tst_Bounds::growth()
         const QByteArray guid = canvas()->blocks().last()->record().m_str_guid;
         ratio = tt::doubling_ratio([&](int k) { watch(dlg, guid, k, 2); }, n, 3, [&](int) { dlg->slot_clr_watch(); });
     } else {
+        // Each round on a page built anew: the undo history of the rounds
+        // before (each delete one step of all its blocks) keeps their
+        // records, and a growing heap is not what is measured here.
         ratio = tt::doubling_ratio([&](int k) { paste_blocks(k); }, n, 3, [&](int k) {
-            canvas()->slot_select_all();
-            m_w->form->delete_selection();
+            m_w->form->sync_pages(false);
+            focus();
             put_blocks(k, "{other page}");
         });
     }

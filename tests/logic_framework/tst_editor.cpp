@@ -234,6 +234,14 @@ void Tst_Editor::add_page()
     m_w->form->sync_pages(true);
     QCOMPARE(g_project_store->m_logic_pages.size(), 2);
     QCOMPARE(g_project_store->m_logic_pages[1].m_list_control.size(), 2);
+    // A main-programme page without blocks is an unsaved change as well.
+    m_w->form->sync_pages(false);
+    QVERIFY(!m_w->form->is_modified());
+    m_boxes->menu_choices << QStringLiteral("Hauptprogramm");
+    m_boxes->prompt_answers << QStringLiteral("Leer");
+    m_w->form->on_m_toolButton_addPage_clicked();
+    QCOMPARE(m_w->form->tab_widget()->count(), 3);
+    QVERIFY(m_w->form->is_modified());
 }
 
 void Tst_Editor::add_page_in_play_is_refused()
