@@ -114,8 +114,9 @@ CZT_Logic_Control_Container *CZT_Logic_Main_Form::add_page_tab(const ZT_LOGIC_Pa
         sv->container()->sync_blocks(false);
     m_tabs->addTab(sv, logic_page_icon(page.m_typ), QString::fromUtf8(page.m_str_caption));
     // A new page counts as unsaved; the canvas told the form before its tab
-    // was there.
-    update_modified_state();
+    // was there. A rebuild sets the mark once at its end.
+    if (!m_syncing)
+        update_modified_state();
     return sv->container();
 }
 

@@ -311,6 +311,16 @@ void Tst_Roundtrip::round_trip()
     }
     QVERIFY(m_w->open_project(path));
     QVERIFY(!m_w->is_modified());
+    // The shown visualisation page has its controls, the others wait.
+    if (view == 2) {
+        QCoreApplication::processEvents();
+        const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
+        QVERIFY(pages.size() == 4);
+        QVERIFY(pages[0]->isVisible());
+        QVERIFY(!pages[0]->controls_deferred());
+        QVERIFY(pages[0]->m_list_controls.size() > 20);
+        QVERIFY(ot::screenshot(m_w, QStringLiteral("roundtrip/visual ") + QTest::currentDataTag()));
+    }
 
     // Every block of the first logic page shows, in the view opened or
     // when the logic view comes.
