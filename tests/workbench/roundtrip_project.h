@@ -441,9 +441,19 @@ bool Filler::controls()
         }
         made.append(c);
     }
+    // Values of their own in the last parameters a control declares: the
+    // value and message control's sixteenth entry lies past index 63.
+    struct Value {
+        int gui_type, param;
+        const char *text;
+    };
+    const Value values[] = {{18, 70, "Sechzehn"}, {18, 71, "99"}, {18, 72, "00FF00"}};
     for (CZT_Gui_Control *c : qAsConst(made)) {
         if (!link(c))
             return false;
+        for (const Value &v : values)
+            if (c->m_record.m_typ == v.gui_type && v.param < c->m_record.m_list_param.size())
+                c->m_record.m_list_param[v.param].m_str_value = v.text;
         c->apply_properties();
     }
     w->gui_form()->sync_pages(true);

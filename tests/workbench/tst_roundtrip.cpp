@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include "project_test_host.h"
 #include "editor/zt_gui_main_form.h"
@@ -29,6 +30,7 @@
 #include "roundtrip_project.h"
 #include "shell/zt_dlg_settings.h"
 #include "store/zt_database.h"
+#include "diagnostics/zt_dlg_dock_bottom_search.h"
 #include "store/zt_project_store.h"
 #include "support/online_test_util.h"
 #include "support/test_util.h"
@@ -211,6 +213,7 @@ private slots:
     void project_holds_every_type();
     void round_trip_data();
     void round_trip();
+    void search_reads_pages_not_shown();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -273,6 +276,9 @@ void Tst_Roundtrip::project_holds_every_type()
                  qPrintable(QStringLiteral("link of type %1").arg(l.gui_type)));
     }
     QVERIFY(connections > 100);
+    const ZT_GUI_Control *value_text = controls.value(rt::guid(1000 + 18));
+    QVERIFY(value_text && value_text->m_list_param.size() == 74);
+    QCOMPARE(value_text->m_list_param[70].m_str_value, QByteArray("Sechzehn"));
     QVERIFY(s.m_logic_pages.value(0).m_list_control.size() >= 30);
     s.close_project();
 }
@@ -281,17 +287,21 @@ void Tst_Roundtrip::round_trip_data()
 {
     QTest::addColumn<int>("view");
     QTest::addColumn<QString>("before");
-    QTest::newRow("logic view, after a close") << 1 << "closed";
-    QTest::newRow("visualisation view, after a close") << 2 << "closed";
-    QTest::newRow("visualisation view, after another project") << 2 << "other";
-    QTest::newRow("logic view, after another project") << 1 << "other";
-    QTest::newRow("logic view, the same project again") << 1 << "same";
+    QTest::addColumn<bool>("visit");
+    QTest::newRow("logic view, after a close") << 1 << "closed" << true;
+    QTest::newRow("visualisation view, after a close") << 2 << "closed" << true;
+    QTest::newRow("visualisation view, after another project") << 2 << "other" << true;
+    QTest::newRow("logic view, after another project") << 1 << "other" << true;
+    QTest::newRow("logic view, the same project again") << 1 << "same" << true;
+    // No visualisation page built: the save writes their records as read.
+    QTest::newRow("logic view, saved before any page is shown") << 1 << "closed" << false;
 }
 
 void Tst_Roundtrip::round_trip()
 {
     QFETCH(int, view);
     QFETCH(QString, before);
+    QFETCH(bool, visit);
     const QString path = m_host->working + QStringLiteral("Rundgang.ztp");
     QFile::remove(path);
     QVERIFY(QFile::copy(data_file(), path));
@@ -336,11 +346,48 @@ void Tst_Roundtrip::round_trip()
     QCOMPARE(hidden, 0);
     QVERIFY(ot::screenshot(m_w, QStringLiteral("roundtrip/") + QTest::currentDataTag()));
 
-    visit_everything(m_w);
+    if (visit) {
+        visit_everything(m_w);
+    } else {
+        for (CZT_Gui_Control_Container *p : m_w->gui_form()->pages())
+            QVERIFY(p->controls_deferred());
+    }
     QVERIFY(m_w->save_project());
     const QStringList diffs = differences(data_file(), path);
     QVERIFY2(diffs.isEmpty(), qPrintable(diffs.join(QLatin1Char('\n'))));
     QVERIFY2(m_w->notices.isEmpty(), qPrintable(m_w->notices.join('\n')));
+}
+
+// Opened in the logic view no visualisation page is built; the search for
+// an address's uses still finds the control on the house-state page.
+void Tst_Roundtrip::search_reads_pages_not_shown()
+{
+    const QString path = m_host->working + QStringLiteral("Suche.ztp");
+    QFile::remove(path);
+    QVERIFY(QFile::copy(data_file(), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    m_w->slot_project_view(1);
+    QVERIFY(m_w->close_project());
+    QVERIFY(m_w->open_project(path));
+    const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
+    QCOMPARE(pages.size(), 4);
+    for (CZT_Gui_Control_Container *p : pages)
+        QVERIFY(p->controls_deferred());
+    ZT_Addr used;
+    for (const ZT_GUI_Control &c : g_project_store->m_gui_pages.value(2).m_list_control)
+        if (!c.m_list_addr.isEmpty() && !c.m_list_addr[0].m_addr.is_null()) {
+            used = c.m_list_addr[0].m_addr;
+            break;
+        }
+    ZT_Addr_Db *entry = g_project_store->m_addr_tree.find_addr_db(used);
+    QVERIFY(entry);
+    QVERIFY(m_w->dock_search()->search_address(entry) >= 1);
+    QStringList rows;
+    QTreeWidget *tree = m_w->dock_search()->tree();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        for (int col = 0; col < tree->columnCount(); ++col)
+            rows << tree->topLevelItem(i)->text(col);
+    QVERIFY2(rows.contains(QStringLiteral("Hausstatus")), qPrintable(rows.join('|')));
 }
 
 int main(int argc, char **argv)
