@@ -99,7 +99,8 @@ void CZT_Dlg_Editor_Base::walk_pages(const std::function<void(CZT_Gui_Control_Co
 {
     if (!m_main)
         return;
-    for (CZT_Gui_Control_Container *page : m_main->pages()) {
+    // Every control counts, also those of pages not shown yet.
+    for (CZT_Gui_Control_Container *page : gui_built_pages(m_main->pages())) {
         if (!page)
             continue;
         if (on_page)

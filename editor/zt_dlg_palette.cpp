@@ -6,6 +6,8 @@
 #include <QToolBox>
 #include <cstring>
 
+#include "resources/zt_resources.h"
+
 QListWidget *CZT_Dlg_Palette::find_list(const QObject *source) const
 {
     for (QListWidget *list : m_lists)
@@ -51,7 +53,7 @@ QListWidget *CZT_Dlg_Palette::add_page(const QString &title, const QString &icon
 
 void CZT_Dlg_Palette::add_type_entry(QListWidget *list, int type_id)
 {
-    auto *item = new QListWidgetItem(QIcon(QStringLiteral(":/images/icons/dot.png")), entry_text(type_id), list,
+    auto *item = new QListWidgetItem(zt_icon(QStringLiteral(":/images/icons/dot.png")), entry_text(type_id), list,
                                      type_id);
     const QString tip = entry_tip(type_id);
     if (!tip.isEmpty())

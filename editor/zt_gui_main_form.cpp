@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHash>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -217,7 +218,7 @@ CZT_Gui_Control_Container *CZT_Gui_Main_Form::add_page_tab(const ZT_GUI_Page &pa
     ZT_GUI_Page record = page;
     auto *sv = new CZT_Gui_Control_Container_Sv(m_tabs, this, record, m_host);
     const int at = m_tabs->currentIndex() < 0 ? m_tabs->count() : m_tabs->currentIndex() + 1;
-    m_tabs->insertTab(at, sv, QIcon(page_icon(page)), QString::fromUtf8(page.m_str_caption));
+    m_tabs->insertTab(at, sv, zt_icon(page_icon(page)), QString::fromUtf8(page.m_str_caption));
     m_tabs->setCurrentIndex(at);
     rebuild_docks();
     sync_pages(true);
@@ -289,7 +290,7 @@ void CZT_Gui_Main_Form::update_tab(CZT_Gui_Control_Container *page)
     if (i < 0)
         return;
     m_tabs->setTabText(i, QString::fromUtf8(page->m_page.m_str_caption));
-    m_tabs->setTabIcon(i, QIcon(page_icon(page->m_page)));
+    m_tabs->setTabIcon(i, zt_icon(page_icon(page->m_page)));
 }
 
 // -- The project's pages --
@@ -300,10 +301,23 @@ void CZT_Gui_Main_Form::sync_pages(bool to_project)
     m_building = true;
     if (to_project) {
         if (list) {
+            // A page whose controls were never built keeps the controls the
+            // project holds for it.
+            QHash<QByteArray, QList<ZT_GUI_Control>> unbuilt;
+            for (CZT_Gui_Control_Container *c : pages())
+                if (c->controls_deferred())
+                    if (ZT_GUI_Page *held = find_gui_page(*list, c->m_page.m_str_guid))
+                        unbuilt.insert(c->m_page.m_str_guid, held->m_list_control);
             clear_gui_pages(*list);
             for (CZT_Gui_Control_Container *c : pages()) {
-                add_or_update_gui_page(*list, c->m_page);
-                c->sync_controls(true);
+                if (!c->controls_deferred()) {
+                    add_or_update_gui_page(*list, c->m_page);
+                    c->sync_controls(true);
+                    continue;
+                }
+                ZT_GUI_Page record = c->m_page;
+                record.m_list_control = unbuilt.value(c->m_page.m_str_guid, c->m_page.m_list_control);
+                add_or_update_gui_page(*list, record);
             }
             // The marks go only once the controller got every message.
             if (host()->play() && host()->connected() && m_modified && upload_gui_pages()) {
@@ -323,13 +337,14 @@ void CZT_Gui_Main_Form::sync_pages(bool to_project)
     if (list) {
         for (ZT_GUI_Page &page : *list) {
             auto *sv = new CZT_Gui_Control_Container_Sv(m_tabs, this, page, m_host);
-            m_tabs->addTab(sv, QIcon(page_icon(page)), QString::fromUtf8(page.m_str_caption));
-            sv->m_container->sync_controls(false);
+            // The controls are built when the tab is first shown, or when
+            // something reads them (gui_built_pages).
+            sv->m_container->defer_controls();
             sv->m_container->m_modified = false;
+            sv->m_container->installEventFilter(this);
+            m_tabs->addTab(sv, zt_icon(page_icon(page)), QString::fromUtf8(page.m_str_caption));
         }
     }
-    for (CZT_Gui_Control_Container *c : pages())
-        c->attach_controls();
     if (ZT_Project_Store *store = host()->store()) {
         int &last = store->m_project.m_last_page_gui;
         if (last >= 0 && last < m_tabs->count())
@@ -341,6 +356,25 @@ void CZT_Gui_Main_Form::sync_pages(bool to_project)
     set_modified(false);
     clear_selection();
     m_building = false;
+}
+
+bool CZT_Gui_Main_Form::eventFilter(QObject *watched, QEvent *event)
+{
+    // Before the page's own show handling, which lists its controls.
+    if (event->type() == QEvent::Show)
+        if (auto *c = qobject_cast<CZT_Gui_Control_Container *>(watched))
+            if (c->m_tab_form == this && c->controls_deferred())
+                build_page(c);
+    return QWidget::eventFilter(watched, event);
+}
+
+void CZT_Gui_Main_Form::build_page(CZT_Gui_Control_Container *c)
+{
+    c->ensure_controls();
+    // Built in Login/Play the controls take it as the built pages did.
+    if (host()->play())
+        for (CZT_Gui_Control *control : qAsConst(c->m_list_controls))
+            control->set_play_mode(true);
 }
 
 void CZT_Gui_Main_Form::set_modified(bool modified)

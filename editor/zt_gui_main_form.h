@@ -80,6 +80,8 @@ public:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    // A page built from the project gets its controls when first shown.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_m_toolButton_add_clicked();
@@ -92,6 +94,8 @@ private slots:
 
 private:
     void arrange_center(bool horizontal);
+    // Builds the controls of a page made by sync_pages(false).
+    void build_page(CZT_Gui_Control_Container *c);
     // Empties the panels that may show a control, then drops the tab.
     void destroy_tab(int index);
     bool name_taken(const QString &name) const;

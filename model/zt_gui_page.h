@@ -27,7 +27,9 @@ public:
     };
 
     static constexpr int k_max_addr = 64;
-    static constexpr int k_max_param = 64;
+    // Every parameter a control class declares is read back (the value and
+    // message control declares 74).
+    static constexpr int k_max_param = 128;
 
     ZT_GUI_Control();
     explicit ZT_GUI_Control(const QByteArray &text);

@@ -1,5 +1,8 @@
 #include "resources/zt_resources.h"
 
+#include <QHash>
+#include <QIcon>
+#include <QString>
 #include <QtGlobal>
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
@@ -12,4 +15,15 @@ void zt_init_icon_resources()
 {
     static const bool done = (init_icons(), true);
     Q_UNUSED(done);
+}
+
+QIcon zt_icon(const QString &file)
+{
+    static QHash<QString, QIcon> icons;
+    auto it = icons.find(file);
+    if (it == icons.end()) {
+        zt_init_icon_resources();
+        it = icons.insert(file, QIcon(file));
+    }
+    return it.value();
 }

@@ -526,6 +526,11 @@ void CZT_Forgel_Main_Dev::record_raw(unsigned int channel, bool on)
                 raw->set_recording(on);
 }
 
+ZT_Addr_Db *CZT_Forgel_Main_Dev::find_addr(const ZT_Addr &addr)
+{
+    return g_project_store ? g_project_store->m_addr_tree.find_addr_db(addr) : nullptr;
+}
+
 QList<ZT_GUI_Page> *CZT_Forgel_Main_Dev::project_gui_pages()
 {
     return g_project_store ? &g_project_store->m_gui_pages : nullptr;
@@ -597,7 +602,14 @@ void CZT_Forgel_Main_Dev::set_redo_enabled(bool enabled) { m_init_gui->m_action_
 void CZT_Forgel_Main_Dev::rebuild_navigator() { m_project_navi->rebuild(); }
 void CZT_Forgel_Main_Dev::select_navigator_page(const QString &page_guid) { m_project_navi->select_page(page_guid); }
 
-void CZT_Forgel_Main_Dev::sync_logic_editor() { m_logic_form->sync_pages(true); }
+void CZT_Forgel_Main_Dev::sync_logic_editor()
+{
+    // Only edits the project does not hold yet go into it, and none while
+    // the editors are built from the project or the logic form syncs.
+    if (m_building_editors || m_logic_form->is_syncing() || !m_logic_form->is_modified())
+        return;
+    m_logic_form->sync_pages(true);
+}
 
 void CZT_Forgel_Main_Dev::refill_settings_pages() { m_hardware_form->sync_pages(false); }
 

@@ -137,6 +137,7 @@ public:
 
     // ZT_Gui_Host.
     bool editor() const override { return true; }
+    ZT_Addr_Db *find_addr(const ZT_Addr &addr) override;
     ZT_Gui_Editor *gui_editor() override { return &m_editor; }
     int orientation() const override { return m_orientation; }
     bool send_value(const ZT_Addr &addr, double value) override;
@@ -396,6 +397,8 @@ private:
     void bring_search_to_front();
     int m_view = -1;
     bool m_close_on_show = false;
+    // sync_all is building the editors from the project.
+    bool m_building_editors = false;
     // Automatic save (m_autosave_ minutes) and keep-alive 2000 (10 s) in
     // 100 ms ticks.
     ZT_Tick_Countdown m_autosave;

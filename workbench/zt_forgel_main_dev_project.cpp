@@ -40,11 +40,18 @@ void progress_step(QProgressDialog *progress, int value)
 
 void CZT_Forgel_Main_Dev::sync_all(bool to_project)
 {
+    // While the editors are built from the project none of them writes into
+    // it: a visual control that links a logic block reads the project's
+    // logic pages, never the logic form's tabs of the project before.
+    const bool was_building = m_building_editors;
+    if (!to_project)
+        m_building_editors = true;
     m_dock_address->sync_tree(to_project);
     m_hardware_form->sync_pages(to_project);
     m_gui_form->sync_pages(to_project);
     m_logic_form->sync_pages(to_project);
     m_logger_form->apply_settings(to_project);
+    m_building_editors = was_building;
     if (!to_project)
         m_project_navi->rebuild();
     if (g_project_store)

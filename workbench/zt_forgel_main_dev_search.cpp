@@ -10,6 +10,7 @@
 #include "address/zt_dlg_dock_address.h"
 #include "diagnostics/zt_dlg_dock_bottom_search.h"
 #include "editor/zt_gui_main_form.h"
+#include "gui/framework/zt_gui_control_container.h"
 #include "hardware/controller/zt_hardware_main_form.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "workbench/zt_forgel_main_init_gui.h"
@@ -79,7 +80,11 @@ QList<CZT_Logic_Control_Container *> CZT_Forgel_Main_Dev::Search_Host::logic_pag
     return window->m_logic_form->containers();
 }
 
-QList<CZT_Gui_Control_Container *> CZT_Forgel_Main_Dev::Search_Host::gui_pages() { return window->pages(); }
+// The searches read every control: pages not shown yet are built.
+QList<CZT_Gui_Control_Container *> CZT_Forgel_Main_Dev::Search_Host::gui_pages()
+{
+    return gui_built_pages(window->pages());
+}
 
 ZT_Address_Dock *CZT_Forgel_Main_Dev::Search_Host::address_dock() { return window->m_dock_address; }
 

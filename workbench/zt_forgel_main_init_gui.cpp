@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "resources/zt_resources.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
 #include "workbench/zt_forgel_main_dev.h"
@@ -194,7 +195,7 @@ void G::build_actions()
         const QString icon = QStringLiteral(":/images/icons/") + QLatin1String(row.icon);
         // Without its image a toolbar button shows its text.
         if (row.icon[0] && QFile::exists(icon))
-            a->setIcon(QIcon(icon));
+            a->setIcon(zt_icon(icon));
         if (row.standard_key)
             a->setShortcut(QKeySequence(static_cast<QKeySequence::StandardKey>(row.standard_key)));
         else if (row.key)

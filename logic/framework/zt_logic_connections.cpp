@@ -274,6 +274,8 @@ void CZT_Logic_Control_Container::pins_changed()
 
 void CZT_Logic_Control_Container::forget_block(CZT_Logic_Control *block)
 {
+    if (m_removing)
+        return;
     if (m_list_controls.removeAll(block))
         pins_changed();
     if (m_main_form)

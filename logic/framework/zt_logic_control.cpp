@@ -393,9 +393,11 @@ void CZT_Logic_Control::mousePressEvent(QMouseEvent *event)
         m_press_x = event->pos().x();
         m_press_y = event->pos().y();
         set_selected(true);
-        if (m_container)
+        if (m_container) {
+            const ZT_Logic_Undo_Step step(m_container);
             for (CZT_Logic_Control *b : m_container->selected_blocks())
                 b->push_undo();
+        }
         m_hover_input = input_pin_at(event->pos());
         m_hover_output = output_pin_at(event->pos());
         if (m_container && m_hover_input >= 0) {
@@ -484,9 +486,11 @@ void CZT_Logic_Control::mouseReleaseEvent(QMouseEvent *event)
         return;
     if (m_dragging && m_container)
         m_container->update_minimum_size();
-    if (m_pressed && m_container)
+    if (m_pressed && m_container) {
+        const ZT_Logic_Undo_Step step(m_container);
         for (CZT_Logic_Control *b : m_container->selected_blocks())
             b->push_undo();
+    }
     m_hover_input = m_hover_output = -1;
     m_pressed = m_dragging = false;
     update();

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -24,11 +25,25 @@ struct ZT_Logic_Count_Rule;
 
 using ZT_Logic_Pin = ZT_LOGIC_Control::_io;
 
-// The widest and highest a canvas can be (Qt's widget size limit): block
-// positions and sizes are held inside it.
-constexpr int k_logic_canvas_max = QWIDGETSIZE_MAX;
+// The widest and highest a canvas can be, one below Qt's widget size limit
+// (a minimum size of the limit itself is no minimum to the scroll area):
+// block positions and sizes are held inside it.
+constexpr int k_logic_canvas_max = QWIDGETSIZE_MAX - 1;
 // A coordinate held so that an extent from it stays on the canvas.
 int logic_canvas_coord(qint64 value, int extent = 0);
+
+// While it lives the undo snapshots of the canvas are one step (one user
+// command); a null canvas records nothing anyway.
+class ZT_Logic_Undo_Step {
+public:
+    explicit ZT_Logic_Undo_Step(CZT_Logic_Control_Container *canvas);
+    ~ZT_Logic_Undo_Step();
+    ZT_Logic_Undo_Step(const ZT_Logic_Undo_Step &) = delete;
+    ZT_Logic_Undo_Step &operator=(const ZT_Logic_Undo_Step &) = delete;
+
+private:
+    QPointer<CZT_Logic_Control_Container> m_canvas;
+};
 
 class CZT_Logic_Control : public QWidget {
     Q_OBJECT
@@ -121,6 +136,7 @@ public:
     // the change, the page marked modified, snapshot. Nothing is sent.
     template <typename F> void commit_own_change(F change)
     {
+        const ZT_Logic_Undo_Step step(m_container);
         push_undo();
         change();
         mark_page_modified();

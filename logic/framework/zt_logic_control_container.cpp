@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHash>
+#include <QSet>
 #include <QMimeData>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -54,6 +55,7 @@ bool canvas_drag_from_address_tree(const QObject *source)
 
 const char k_logic_clipboard_format[] = "CZT_Logic_Control";
 const int k_paste_ask_blocks = 10000;
+const int k_logic_page_max_blocks = 20000;
 
 CZT_Logic_Control_Container::CZT_Logic_Control_Container(QWidget *parent, CZT_Logic_Main_Form *form,
                                                          const ZT_LOGIC_Page *page)
@@ -264,13 +266,65 @@ void CZT_Logic_Control_Container::slot_delete()
     if (!host || !haveFocus())
         return;
     host->show_block_pins(nullptr);
-    for (CZT_Logic_Control *block : selected_blocks()) {
-        m_undo->push(CZT_Logic_Control_Undo::k_deleted, block->record());
-        m_list_controls.removeAll(block);
-        delete block;
+    // One undo step for the whole selection.
+    QSet<CZT_Logic_Control *> gone;
+    {
+        const CZT_Logic_Control_Undo::Step_Scope step(*m_undo);
+        for (CZT_Logic_Control *block : qAsConst(m_list_controls))
+            if (block->is_selected()) {
+                m_undo->push(CZT_Logic_Control_Undo::k_deleted, block->record());
+                gone.insert(block);
+            }
     }
-    pins_changed();
+    remove_blocks(gone);
+    update();
     set_modified(true);
+}
+
+void CZT_Logic_Control_Container::remove_blocks(const QSet<CZT_Logic_Control *> &blocks)
+{
+    if (blocks.isEmpty())
+        return;
+    QList<CZT_Logic_Control *> kept;
+    kept.reserve(m_list_controls.size());
+    for (CZT_Logic_Control *block : qAsConst(m_list_controls))
+        if (!blocks.contains(block))
+            kept.append(block);
+    m_list_controls = kept;
+    // The list is whole already: the blocks need not leave it one by one.
+    m_removing = true;
+    qDeleteAll(blocks);
+    m_removing = false;
+    pins_changed();
+    if (m_main_form)
+        m_main_form->blocks_changed();
+    set_modified(true);
+}
+
+void CZT_Logic_Control_Container::show_blocks(const QList<CZT_Logic_Control *> &blocks)
+{
+    if (blocks.isEmpty())
+        return;
+    // Each shown child posts a repaint of its own, and Qt weighs every such
+    // child against all its siblings: the canvas repaints them in one go
+    // instead (pins_changed below). Repaints other widgets asked for before
+    // are delivered first, so that only the copies' go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    for (CZT_Logic_Control *block : blocks)
+        block->show();
+    QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
+    pins_changed();
+    update();
+}
+
+bool CZT_Logic_Control_Container::paste_allowed(int count)
+{
+    if (m_list_controls.size() + qint64(count) <= k_logic_page_max_blocks)
+        return true;
+    canvas_info(this, tr("Nicht eingefügt: Eine Seite fasst höchstens %1 Logiken, diese hat schon %2.")
+                          .arg(k_logic_page_max_blocks)
+                          .arg(m_list_controls.size()));
+    return false;
 }
 
 void CZT_Logic_Control_Container::slot_paste()
@@ -281,7 +335,7 @@ void CZT_Logic_Control_Container::slot_paste()
     const QClipboard *clipboard = QApplication::clipboard();
     // Outside input: only whole texts, each ended by a zero byte, and only
     // through the record reader.
-    const QList<QByteArray> texts =
+    QList<QByteArray> texts =
         zt_clipboard_records(clipboard ? clipboard->mimeData() : nullptr, k_logic_clipboard_format);
     if (texts.isEmpty())
         return;
@@ -289,8 +343,38 @@ void CZT_Logic_Control_Container::slot_paste()
         QMessageBox::question(this, QString::fromLatin1(k_zt_box_title), tr("%1 Elemente einfügen?").arg(texts.size()),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
+    if (!paste_allowed(texts.size()))
+        return;
+    QList<ZT_LOGIC_Control> records;
+    records.reserve(texts.size());
+    for (const QByteArray &text : qAsConst(texts))
+        records.append(ZT_LOGIC_Control(text));
+    texts.clear();
+    // A block that may exist once in the project is pasted only while the
+    // project has none, as the palette's drop allows.
+    QHash<int, int> once;
+    QList<ZT_LOGIC_Control> kept;
+    kept.reserve(records.size());
+    for (ZT_LOGIC_Control &record : records) {
+        const ZT_Logic_Type *row = logic_type(record.m_typ);
+        if (row && (row->flags & k_logic_once_per_project)) {
+            auto it = once.find(record.m_typ);
+            if (it == once.end())
+                it = once.insert(record.m_typ, count_blocks_of_type(record.m_typ));
+            if (it.value()++ >= 1)
+                continue;
+        }
+        kept.append(std::move(record));
+    }
+    const bool refused = kept.size() < records.size();
+    records.swap(kept);
+    kept.clear();
+    if (refused)
+        canvas_info(this, tr("Logik bereits vorhanden, diese Logik darf nur einmal im Projekt vorhanden sein!"));
+    if (records.isEmpty())
+        return;
     clear_selection(nullptr);
-    const bool same_page = ZT_LOGIC_Control(texts.first()).m_str_guid_parent_page == m_page.m_str_guid;
+    const bool same_page = records.first().m_str_guid_parent_page == m_page.m_str_guid;
     // One pass: each copy is built hidden at its place, with the canvas's
     // updates suspended; all are shown together at the end, after the
     // updates are back (re-enabling marks every visible child dirty).
@@ -299,9 +383,8 @@ void CZT_Logic_Control_Container::slot_paste()
     m_pasting = true;
     const int step = host->raster_move();
     QList<CZT_Logic_Control *> pasted;
-    pasted.reserve(texts.size());
-    for (const QByteArray &text : qAsConst(texts)) {
-        ZT_LOGIC_Control record(text);
+    pasted.reserve(records.size());
+    for (ZT_LOGIC_Control &record : records) {
         record.m_str_guid = QUuid::createUuid().toString().toUtf8();
         record.m_str_guid_parent_page = m_page.m_str_guid;
         if (same_page) {
@@ -320,6 +403,7 @@ void CZT_Logic_Control_Container::slot_paste()
         block->set_selected(true);
         pasted.append(block);
     }
+    records.clear();
     // The copies connect among themselves by names of their own.
     QHash<QByteArray, QByteArray> renamed;
     for (CZT_Logic_Control *block : qAsConst(pasted))
@@ -333,22 +417,20 @@ void CZT_Logic_Control_Container::slot_paste()
                     it = renamed.insert(comment, zt_logic_new_connection_name());
                 comment = it.value();
             }
+    // The paste is one undo step: undone, the copies go again.
+    {
+        const CZT_Logic_Control_Undo::Step_Scope undo_step(*m_undo);
+        for (CZT_Logic_Control *block : qAsConst(pasted))
+            m_undo->push(CZT_Logic_Control_Undo::k_added, block->record());
+    }
     setUpdatesEnabled(updates);
-    // Each shown child posts a repaint of its own, and Qt weighs every such
-    // child against all its siblings: the canvas repaints them in one go
-    // instead (pins_changed below). Repaints other widgets asked for before
-    // are delivered first, so that only the copies' go.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
-    for (CZT_Logic_Control *block : qAsConst(pasted))
-        block->show();
-    QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
+    show_blocks(pasted);
     m_pasting = false;
     host->show_block_pins(pasted.last());
     if (m_scroll_area)
         m_scroll_area->ensureVisible(pasted.first()->record().m_x, pasted.first()->record().m_y, 50, 50);
     slot_copy();
     update_minimum_size();
-    pins_changed();
 }
 
 void CZT_Logic_Control_Container::slot_undo()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <memory>
 #include <QPoint>
 #include <QRect>
@@ -22,6 +23,10 @@ class CZT_Logic_Control_Container_Sv;
 extern const char k_logic_clipboard_format[];
 // A paste of more blocks than this asks first.
 extern const int k_paste_ask_blocks;
+// A paste that would leave more blocks on the page is refused. Qt paints
+// siblings that share the repainted area one recursion level each: 20,000
+// piled up at one place paint, some 26,000 overflow an 8 MB stack.
+extern const int k_logic_page_max_blocks;
 class CZT_Logic_Main_Form;
 class CZT_Logic_Control_Undo;
 class QPainter;
@@ -59,6 +64,11 @@ public:
     void pins_changed();
     // The block goes: out of the list, and the index with it.
     void forget_block(CZT_Logic_Control *block);
+    // The blocks go at once, in one pass over the list (the page is
+    // marked modified).
+    void remove_blocks(const QSet<CZT_Logic_Control *> &blocks);
+    // Blocks built hidden on this canvas are shown, with one repaint.
+    void show_blocks(const QList<CZT_Logic_Control *> &blocks);
     // The connections the last paint drew (stubs included), in order.
     const QList<Connection> &drawn_connections() const { return m_drawn; }
     // The refusals of a second click: same side, or the source block itself.
@@ -126,6 +136,8 @@ private:
     bool edit_page_properties();
     void fill_callers();
     bool send_page_text(unsigned int id, const QByteArray &text);
+    // A paste of these many blocks fits on the page; else the refusal.
+    bool paste_allowed(int count);
 
     ZT_LOGIC_Page m_page;
     CZT_Logic_Main_Form *m_main_form;
@@ -133,6 +145,8 @@ private:
     QList<CZT_Logic_Control *> m_list_controls;
     bool m_modified = false;
     bool m_pasting = false;
+    // remove_blocks is deleting blocks it took off the list already.
+    bool m_removing = false;
     QRect m_rect_rubber;
     QPoint m_point_rubber;
     bool m_filling_combo = false;

@@ -12,6 +12,7 @@
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_host.h"
+#include "logic/framework/zt_logic_undo.h"
 #include "net/zt_msg_ids.h"
 #include "net/zt_online_host.h"
 #include "resources/zt_resources.h"
@@ -23,7 +24,7 @@ namespace {
 
 QIcon logic_page_icon(int typ)
 {
-    return QIcon(typ == 0 ? QStringLiteral(":/images/icons/logik_hp.png") : QStringLiteral(":/images/icons/logik_up.png"));
+    return zt_icon(typ == 0 ? QStringLiteral(":/images/icons/logik_hp.png") : QStringLiteral(":/images/icons/logik_up.png"));
 }
 
 CZT_Logic_Control_Container *form_canvas_of(QWidget *tab_page)
@@ -104,10 +105,18 @@ QList<CZT_Logic_Control_Container *> CZT_Logic_Main_Form::containers() const
     return out;
 }
 
-CZT_Logic_Control_Container *CZT_Logic_Main_Form::add_page_tab(const ZT_LOGIC_Page &page)
+CZT_Logic_Control_Container *CZT_Logic_Main_Form::add_page_tab(const ZT_LOGIC_Page &page, bool build_blocks)
 {
     auto *sv = new CZT_Logic_Control_Container_Sv(m_tabs, this, &page);
+    // The blocks exist before the tab can be shown: made on a shown canvas
+    // a block would stay hidden.
+    if (build_blocks)
+        sv->container()->sync_blocks(false);
     m_tabs->addTab(sv, logic_page_icon(page.m_typ), QString::fromUtf8(page.m_str_caption));
+    // A new page counts as unsaved; the canvas told the form before its tab
+    // was there. A rebuild sets the mark once at its end.
+    if (!m_syncing)
+        update_modified_state();
     return sv->container();
 }
 
@@ -144,16 +153,14 @@ void CZT_Logic_Main_Form::sync_pages(bool to_project)
         return;
     }
     remove_all_tabs();
-    for (const ZT_LOGIC_Page &page : qAsConst(store->m_logic_pages)) {
-        CZT_Logic_Control_Container *c = add_page_tab(page);
-        c->sync_blocks(false);
-    }
+    for (const ZT_LOGIC_Page &page : qAsConst(store->m_logic_pages))
+        add_page_tab(page, true);
     if (store->m_logic_pages.isEmpty()) {
         ZT_LOGIC_Page page{QByteArray()};
         page.m_str_caption = "Seite 1";
         page.m_str_guid = QUuid::createUuid().toString().toUtf8();
         store->m_logic_pages.append(page);
-        add_page_tab(page)->sync_blocks(false);
+        add_page_tab(page, true);
     }
     repaint_pages();
     if (store->m_project.m_last_page_logic < m_tabs->count() && store->m_project.m_last_page_logic >= 0)
@@ -233,9 +240,13 @@ void CZT_Logic_Main_Form::arrange_selection(Layout_Fn layout)
             widgets.append(b);
         layout(nullptr, widgets);
         bool moved = false;
+        // One undo step puts every moved block back.
+        const CZT_Logic_Control_Undo::Step_Scope step(c->undo_history());
         for (CZT_Logic_Control *b : blocks) {
-            if (b->record().m_x != b->x() || b->record().m_y != b->y())
-                moved = true;
+            if (b->record().m_x == b->x() && b->record().m_y == b->y())
+                continue;
+            moved = true;
+            c->undo_history().push(CZT_Logic_Control_Undo::k_changed, b->record(), false);
             b->record().m_x = b->x();
             b->record().m_y = b->y();
         }

@@ -81,8 +81,9 @@ public:
     QTabWidget *tab_widget() const { return m_tabs; }
     QLabel *label_up() const;
     QComboBox *combo_up() const;
-    // Canvas of a new tab (last) for a copy of the page record.
-    CZT_Logic_Control_Container *add_page_tab(const ZT_LOGIC_Page &page);
+    // Canvas of a new tab (last) for a copy of the page record; with
+    // build_blocks its blocks are built from the project's page first.
+    CZT_Logic_Control_Container *add_page_tab(const ZT_LOGIC_Page &page, bool build_blocks = false);
 
 public slots:
     void on_m_toolButton_addPage_clicked();

@@ -1,5 +1,8 @@
 #include "logic/framework/zt_logic_undo.h"
 
+#include <QHash>
+#include <QSet>
+
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_host.h"
@@ -60,11 +63,11 @@ void ZT_Logic_Undo_Fields::restore(ZT_LOGIC_Control &r, const ZT_LOGIC_Control &
         r.m_list_param[i].m_str_value = o.m_list_param[i].m_str_value;
 }
 
-void CZT_Logic_Control_Undo::push(int action, const ZT_LOGIC_Control &record)
+void CZT_Logic_Control_Undo::push(int action, const ZT_LOGIC_Control &record, bool compare)
 {
     if (!logic_host())
         return;
-    add(action, record);
+    add(action, record, compare);
     logic_env().set_undo_enabled(!is_empty());
 }
 
@@ -72,40 +75,78 @@ void CZT_Logic_Control_Undo::undo()
 {
     if (is_empty())
         return;
-    const _snapshot s = take_newest();
-    if (s.m_action == k_changed) {
-        if (m_canvas)
-            m_canvas->slot_clear_selection(nullptr);
-        CZT_Logic_Control *block = nullptr;
-        if (m_canvas)
-            for (CZT_Logic_Control *b : m_canvas->blocks())
-                if (b->record().m_str_guid == s.m_control.m_str_guid) {
-                    block = b;
-                    break;
+    const QList<_snapshot> step = take_newest_step();
+    if (m_canvas) {
+        m_canvas->slot_clear_selection(nullptr);
+        // The first block of each GUID, looked up once for the whole step.
+        QHash<QByteArray, CZT_Logic_Control *> by_guid;
+        for (CZT_Logic_Control *b : m_canvas->blocks())
+            if (!by_guid.contains(b->record().m_str_guid))
+                by_guid.insert(b->record().m_str_guid, b);
+        QList<CZT_Logic_Control *> restored;
+        QSet<CZT_Logic_Control *> restored_set;
+        QSet<CZT_Logic_Control *> removed;
+        // Newest first, as single undos would; deleted blocks come back in
+        // their old order after the rest.
+        for (int i = step.size() - 1; i >= 0; --i) {
+            const _snapshot &s = step[i];
+            CZT_Logic_Control *block = by_guid.value(s.m_control.m_str_guid);
+            if (!block || removed.contains(block))
+                continue;
+            if (s.m_action == k_added) {
+                removed.insert(block);
+                by_guid.remove(s.m_control.m_str_guid);
+            } else if (s.m_action == k_changed) {
+                // Pins that follow a parameter are built to the snapshot's
+                // count before they take the snapshot's links.
+                restore(block->record(), s.m_control);
+                block->rebuild_pins();
+                restore(block->record(), s.m_control);
+                block->move(block->record().m_x, block->record().m_y);
+                block->refresh_pin_addresses();
+                block->pins_changed();
+                if (!restored_set.contains(block)) {
+                    restored_set.insert(block);
+                    restored.append(block);
                 }
-        if (block) {
-            // Pins that follow a parameter are built to the snapshot's
-            // count before they take the snapshot's links.
-            restore(block->record(), s.m_control);
-            block->rebuild_pins();
-            restore(block->record(), s.m_control);
-            block->move(block->record().m_x, block->record().m_y);
-            block->refresh_pin_addresses();
-            block->pins_changed();
-            block->set_selected(true);
+            }
         }
-    } else if (s.m_action == k_deleted && m_canvas) {
-        ZT_LOGIC_Control copy = s.m_control;
-        if (CZT_Logic_Control *block = m_canvas->create_logic_control(&copy)) {
-            block->on_restored();
-            block->show();
-            block->set_selected(true);
+        m_canvas->remove_blocks(removed);
+        QList<CZT_Logic_Control *> created;
+        for (const _snapshot &s : step) {
+            if (s.m_action != k_deleted)
+                continue;
+            ZT_LOGIC_Control copy = s.m_control;
+            if (CZT_Logic_Control *block = m_canvas->create_logic_control(&copy)) {
+                block->on_restored();
+                created.append(block);
+            }
         }
+        m_canvas->show_blocks(created);
+        for (CZT_Logic_Control *b : qAsConst(restored))
+            if (!removed.contains(b))
+                b->set_selected(true);
+        for (CZT_Logic_Control *b : qAsConst(created))
+            b->set_selected(true);
+        if (!created.isEmpty())
+            m_canvas->update_minimum_size();
     }
     if (logic_host())
         logic_env().set_undo_enabled(!is_empty());
     if (m_canvas)
         m_canvas->update();
+}
+
+ZT_Logic_Undo_Step::ZT_Logic_Undo_Step(CZT_Logic_Control_Container *canvas) : m_canvas(canvas)
+{
+    if (m_canvas)
+        m_canvas->undo_history().begin_step();
+}
+
+ZT_Logic_Undo_Step::~ZT_Logic_Undo_Step()
+{
+    if (m_canvas)
+        m_canvas->undo_history().end_step();
 }
 
 void CZT_Logic_Control_Undo::update_actions()

@@ -19,9 +19,11 @@ class CZT_Logic_Control_Undo : public ZT_Snapshot_History<ZT_LOGIC_Control, ZT_L
 public:
     explicit CZT_Logic_Control_Undo(CZT_Logic_Control_Container *canvas) : m_canvas(canvas) {}
 
-    // Records a snapshot (a change only when it differs); editing only.
-    void push(int action, const ZT_LOGIC_Control &record);
-    // Restores the newest snapshot and drops it.
+    // Records a snapshot (a change only when it differs, unless compare is
+    // off); editing only.
+    void push(int action, const ZT_LOGIC_Control &record, bool compare = true);
+    // Restores the newest step (one user command: every snapshot it took)
+    // and drops it.
     void undo();
     // Logic pages have no redo.
     void redo() {}

@@ -1,11 +1,15 @@
 // The logic editor against large and hostile input: a script's watch table
-// fed by many names, pastes of many blocks (and the question before a very
-// large one), and block coordinates and page sizes far outside the canvas;
+// fed by many names, pastes of many blocks (the question before a very
+// large one, the refusal past what a page holds, a full page piled up),
+// block coordinates and page sizes far outside the canvas and a block at
+// its edge;
 // each answer path keeps its time linear in its input.
 #include <QtTest>
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "logic/framework/zt_logic_control_container.h"
@@ -41,6 +45,9 @@ private slots:
     void watch_table_in_place();
     void watch_table_many_names();
     void paste_many_blocks();
+    void paste_piled_up_data();
+    void paste_piled_up();
+    void edge_block_scrolls_into_view();
     void paste_asks_past_10000_data();
     void paste_asks_past_10000();
     void coordinates_held_data();
@@ -190,33 +197,92 @@ constexpr qint64 k_paste_ms = TARNO_TEST_ASAN ? 6000 : 3000;
 void Tst_Bounds::paste_many_blocks()
 {
     open_page();
-    put_blocks(23833, "{other page}");
+    put_blocks(k_logic_page_max_blocks, "{other page}");
     const qint64 ms = tt::run_ms_within(
         [this](int k) {
             m_boxes->answers << QMessageBox::Yes;
             paste_blocks(k);
         },
-        23833, k_paste_ms,
+        k_logic_page_max_blocks, k_paste_ms,
         [this](int) {
             // The question took the focus.
             focus();
             canvas()->slot_select_all();
             m_w->form->delete_selection();
             m_boxes->clear();
-            put_blocks(23833, "{other page}");
+            put_blocks(k_logic_page_max_blocks, "{other page}");
         });
+    const int last = k_logic_page_max_blocks - 1;
     QVERIFY2(ms < k_paste_ms, qPrintable(QString::number(ms)));
-    QCOMPARE(canvas()->blocks().size(), 23833);
-    QCOMPARE(m_boxes->texts, QStringList{QStringLiteral("23833 Elemente einfügen?")});
-    QCOMPARE(canvas()->selected_blocks().size(), 23833);
+    QCOMPARE(canvas()->blocks().size(), k_logic_page_max_blocks);
+    QCOMPARE(m_boxes->texts, QStringList{QStringLiteral("%1 Elemente einfügen?").arg(k_logic_page_max_blocks)});
+    QCOMPARE(canvas()->selected_blocks().size(), k_logic_page_max_blocks);
     // The pin dock shows the last copy.
     QCOMPARE(m_w->pins->block(), canvas()->blocks().last());
     QVERIFY(canvas()->updatesEnabled());
     QVERIFY(canvas()->blocks().last()->isVisible());
-    QCOMPARE(canvas()->blocks().last()->pos(), QPoint(16 + (23832 % 200) * 200, 16 + (23832 / 200) * 120));
+    QCOMPARE(canvas()->blocks().last()->pos(), QPoint(16 + (last % 200) * 200, 16 + (last / 200) * 120));
     // The copies are painted, the selected outline on each.
     QDir().mkpath(QStringLiteral("/tmp/shots/i61"));
-    QVERIFY(m_w->grab().save(QStringLiteral("/tmp/shots/i61/paste_23833.png")));
+    QVERIFY(m_w->grab().save(QStringLiteral("/tmp/shots/i61/paste_many.png")));
+}
+
+void Tst_Bounds::paste_piled_up_data()
+{
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<int>("pasted");
+    QTest::newRow("40000 without positions: refused") << 40000 << 0;
+    QTest::newRow("as many as a page holds, piled up: painted") << k_logic_page_max_blocks << k_logic_page_max_blocks;
+}
+
+// Records without positions all pile up at the origin, where Qt paints
+// every sibling in one more level of recursion: a paste past what a page
+// holds is refused with a message, and a full page still paints.
+void Tst_Bounds::paste_piled_up()
+{
+    QFETCH(int, blocks);
+    QFETCH(int, pasted);
+    open_page();
+    QByteArray data;
+    data.reserve(blocks * 80);
+    const QByteArray text = tt::fx("m_typ^50|m_str_guid^{x}|m_str_name^Stapel|");
+    for (int i = 0; i < blocks; ++i)
+        data += text + '\0';
+    auto *mime = new QMimeData;
+    mime->setData(QString::fromLatin1(k_logic_clipboard_format), data);
+    QApplication::clipboard()->setMimeData(mime);
+    m_boxes->answers << QMessageBox::Yes;
+    paste_blocks(pasted);
+    QStringList asked{QStringLiteral("%1 Elemente einfügen?").arg(blocks)};
+    if (!pasted)
+        asked << QStringLiteral("Nicht eingefügt: Eine Seite fasst höchstens %1 Logiken, diese hat schon 0.")
+                     .arg(k_logic_page_max_blocks);
+    QCOMPARE(m_boxes->texts, asked);
+    if (pasted)
+        QCOMPARE(canvas()->blocks().last()->pos(), QPoint(0, 0));
+    QDir().mkpath(QStringLiteral("/tmp/shots/wb108"));
+    QVERIFY(m_w->grab().save(QStringLiteral("/tmp/shots/wb108/piled_%1.png").arg(blocks)));
+}
+
+// A block as far right as a canvas reaches: the canvas keeps a minimum
+// width below Qt's limit, so that the scroll area reaches the block.
+void Tst_Bounds::edge_block_scrolls_into_view()
+{
+    open_page(10, {lt::block(50, 2147483600, 40, QByteArray(), "Rand")});
+    CZT_Logic_Control *b = canvas()->blocks().value(0);
+    QVERIFY(b);
+    QCOMPARE(qint64(b->x()) + b->width(), qint64(k_logic_canvas_max));
+    QVERIFY(canvas()->minimumWidth() < QWIDGETSIZE_MAX);
+    QCOMPARE(canvas()->minimumWidth(), k_logic_canvas_max);
+    QScrollArea *area = canvas()->scroll_area();
+    area->ensureWidgetVisible(b);
+    QCoreApplication::processEvents();
+    const QRect shown(b->mapTo(area->viewport(), QPoint(0, 0)), b->size());
+    QVERIFY2(area->viewport()->rect().intersects(shown),
+             qPrintable(QStringLiteral("block at %1, scrolled to %2 of %3")
+                            .arg(shown.x())
+                            .arg(area->horizontalScrollBar()->value())
+                            .arg(area->horizontalScrollBar()->maximum())));
 }
 
 void Tst_Bounds::paste_asks_past_10000_data()
@@ -309,9 +375,12 @@ void Tst_Bounds::growth()
         const QByteArray guid = canvas()->blocks().last()->record().m_str_guid;
         ratio = tt::doubling_ratio([&](int k) { watch(dlg, guid, k, 2); }, n, 3, [&](int) { dlg->slot_clr_watch(); });
     } else {
+        // Each round on a page built anew: the undo history of the rounds
+        // before (each delete one step of all its blocks) keeps their
+        // records, and a growing heap is not what is measured here.
         ratio = tt::doubling_ratio([&](int k) { paste_blocks(k); }, n, 3, [&](int k) {
-            canvas()->slot_select_all();
-            m_w->form->delete_selection();
+            m_w->form->sync_pages(false);
+            focus();
             put_blocks(k, "{other page}");
         });
     }

@@ -1,7 +1,8 @@
 // Copy, cut, paste and delete of blocks on the focused canvas in the test
 // window: the clipboard texts, positions on the same and another page,
-// renewed connection names, undo of a cut, Play, and clipboard data that
-// is not ours.
+// renewed connection names, one undo step per command (a cut, a paste, a
+// delete of many), blocks that may exist once in the project, Play, and
+// clipboard data that is not ours.
 #include <QtTest>
 
 #include <QClipboard>
@@ -19,6 +20,7 @@ class Tst_Clipboard : public QObject {
 private:
     std::unique_ptr<Logic_Test_Window> m_w;
     std::unique_ptr<lt::Test_Blocks> m_types;
+    std::unique_ptr<ot::Box_Watcher> m_boxes;
     CZT_Logic_Control_Container *canvas(int i = 0) { return m_w->form->containers().value(i); }
     // Two pages; the first with A (20, 21), B (300, 21), C (20, 301).
     void open_pages();
@@ -44,6 +46,9 @@ private slots:
     void connection_names_renewed_data();
     void connection_names_renewed();
     void cut_then_undo();
+    void delete_many_one_undo();
+    void once_per_project_data();
+    void once_per_project();
     void play_pastes_nothing();
     void foreign_data_data();
     void foreign_data();
@@ -55,11 +60,13 @@ void Tst_Clipboard::init()
     m_types.reset(new lt::Test_Blocks);
     m_w.reset(new Logic_Test_Window);
     m_w->resize(1100, 700);
+    m_boxes.reset(new ot::Box_Watcher);
     QApplication::clipboard()->clear();
 }
 
 void Tst_Clipboard::cleanup()
 {
+    m_boxes.reset();
     m_w.reset();
     m_types.reset();
 }
@@ -161,7 +168,13 @@ void Tst_Clipboard::paste()
         QCOMPARE(clipboard_data(), copy_a->record().serialize() + '\0' + copy_b->record().serialize() + '\0');
     }
     QVERIFY(to->is_modified());
-    QVERIFY(to->undo_history().snapshots().isEmpty());
+    // Each paste is one undo step; undone, its copies go again.
+    QCOMPARE(to->undo_history().step_count(), 2);
+    to->slot_undo();
+    QCOMPARE(to->blocks().size(), before + 2);
+    to->slot_undo();
+    QCOMPARE(to->blocks().size(), before);
+    QCOMPARE(to->undo_history().step_count(), 0);
 }
 
 void Tst_Clipboard::connection_names_renewed_data()
@@ -222,11 +235,98 @@ void Tst_Clipboard::cut_then_undo()
     const auto &h = canvas()->undo_history().snapshots();
     QCOMPARE(h.size(), 2);
     QCOMPARE(h[0].m_action, 3);
-    canvas()->slot_undo();
+    // One command, one step: both come back, in their old order.
+    QCOMPARE(canvas()->undo_history().step_count(), 1);
     canvas()->slot_undo();
     QCOMPARE(canvas()->blocks().size(), 3);
-    QCOMPARE(canvas()->blocks()[1]->record().m_str_guid, gc);
-    QCOMPARE(canvas()->blocks()[2]->record().m_str_guid, ga);
+    QCOMPARE(canvas()->blocks()[1]->record().m_str_guid, ga);
+    QCOMPARE(canvas()->blocks()[2]->record().m_str_guid, gc);
+    QCOMPARE(canvas()->selected_blocks().size(), 2);
+    QVERIFY(canvas()->blocks()[2]->isVisible());
+}
+
+// Deleting a whole page of 2,000 blocks is one step, within the bound of
+// 100 steps: one undo brings all back.
+void Tst_Clipboard::delete_many_one_undo()
+{
+    ZT_LOGIC_Page p = lt::page("Viele", 0);
+    for (int i = 0; i < 2000; ++i) {
+        ZT_LOGIC_Control b = lt::block(50, 16 + (i % 40) * 200, 16 + (i / 40) * 120, p.m_str_guid);
+        b.serialize();
+        p.m_list_control.append(b);
+    }
+    g_project_store->m_logic_pages.append(p);
+    m_w->form->sync_pages(false);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    focus(canvas(0));
+    QList<QByteArray> guids;
+    for (CZT_Logic_Control *b : canvas()->blocks())
+        guids << b->record().m_str_guid;
+    // A hundred single changes before it do not push it out.
+    CZT_Logic_Control *first = canvas()->blocks().first();
+    for (int i = 0; i < 100; ++i) {
+        first->record().m_x = 16 + 8 * (i + 1);
+        canvas()->undo_history().push(CZT_Logic_Control_Undo::k_changed, first->record());
+    }
+    first->record().m_x = 16;
+    QCOMPARE(canvas()->undo_history().step_count(), 100);
+    m_w->form->select_all();
+    m_w->form->delete_selection();
+    QVERIFY(canvas()->blocks().isEmpty());
+    QCOMPARE(canvas()->undo_history().step_count(), 100);
+    canvas()->slot_undo();
+    QCOMPARE(canvas()->blocks().size(), 2000);
+    QList<QByteArray> back;
+    for (CZT_Logic_Control *b : canvas()->blocks())
+        back << b->record().m_str_guid;
+    QCOMPARE(back, guids);
+    QVERIFY(canvas()->blocks().last()->isVisible());
+    QCOMPARE(canvas()->undo_history().step_count(), 99);
+}
+
+void Tst_Clipboard::once_per_project_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("one_in_project");
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<int>("of_type_after");
+    QTest::newRow("time client, one on a page") << 111 << true << 1 << 1;
+    QTest::newRow("time client twice, none yet") << 111 << false << 2 << 1;
+    QTest::newRow("online weather, one on a page") << 1921 << true << 1 << 1;
+    // A, B and C are AND blocks too.
+    QTest::newRow("AND twice: no limit") << 50 << false << 3 << 6;
+}
+
+// A block that may exist once in the project: the paste takes it only
+// while the project has none, as the drop does; the other copies go in.
+void Tst_Clipboard::once_per_project()
+{
+    QFETCH(int, type);
+    QFETCH(bool, one_in_project);
+    QFETCH(int, pasted);
+    QFETCH(int, of_type_after);
+    open_pages();
+    if (one_in_project)
+        canvas(0)->create_new_block(type, 600, 300);
+    QByteArray data;
+    for (int t : {type, 50, type}) {
+        ZT_LOGIC_Control r = lt::block(t, 40, 40, "{anderes Projekt}");
+        data += r.serialize() + '\0';
+    }
+    put_on_clipboard(data);
+    focus(canvas(1));
+    m_w->form->paste();
+    QCOMPARE(canvas(1)->blocks().size(), pasted);
+    int of_type = 0;
+    for (CZT_Logic_Control_Container *c : m_w->form->containers())
+        for (CZT_Logic_Control *b : c->blocks())
+            of_type += b->record().m_typ == type ? 1 : 0;
+    QCOMPARE(of_type, of_type_after);
+    const QStringList texts = m_boxes->texts;
+    QCOMPARE(texts.size(), type == 50 ? 0 : 1);
+    if (!texts.isEmpty())
+        QCOMPARE(texts[0], QStringLiteral("Logik bereits vorhanden, diese Logik darf nur einmal im Projekt vorhanden sein!"));
 }
 
 void Tst_Clipboard::play_pastes_nothing()

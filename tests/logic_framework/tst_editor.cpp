@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "logic/framework/zt_logic_control_container.h"
+#include "logic/framework/zt_logic_undo.h"
 #include "logic_test_util.h"
 #include "support/logic_test_window.h"
 #include "support/fake_controller.h"
@@ -233,6 +234,14 @@ void Tst_Editor::add_page()
     m_w->form->sync_pages(true);
     QCOMPARE(g_project_store->m_logic_pages.size(), 2);
     QCOMPARE(g_project_store->m_logic_pages[1].m_list_control.size(), 2);
+    // A main-programme page without blocks is an unsaved change as well.
+    m_w->form->sync_pages(false);
+    QVERIFY(!m_w->form->is_modified());
+    m_boxes->menu_choices << QStringLiteral("Hauptprogramm");
+    m_boxes->prompt_answers << QStringLiteral("Leer");
+    m_w->form->on_m_toolButton_addPage_clicked();
+    QCOMPARE(m_w->form->tab_widget()->count(), 3);
+    QVERIFY(m_w->form->is_modified());
 }
 
 void Tst_Editor::add_page_in_play_is_refused()
@@ -333,6 +342,7 @@ void Tst_Editor::arrange()
     CZT_Logic_Control *a = c->blocks()[0];
     CZT_Logic_Control *b = c->blocks()[6];
     QVERIFY(a->y() != b->y());
+    const int b_was = b->y();
     a->set_selected(true);
     b->set_selected(true);
     m_w->form->arrange_same_top();
@@ -341,6 +351,12 @@ void Tst_Editor::arrange()
     QVERIFY(m_w->form->is_modified());
     m_w->form->sync_pages(true);
     QCOMPARE(g_project_store->m_logic_pages[0].m_list_control[6].m_y, a->y());
+    // One undo step puts the moved block back.
+    QCOMPARE(c->undo_history().step_count(), 1);
+    c->slot_undo();
+    QCOMPARE(b->y(), b_was);
+    QCOMPARE(b->record().m_y, b_was);
+    QCOMPARE(c->undo_history().step_count(), 0);
 }
 
 void Tst_Editor::help()

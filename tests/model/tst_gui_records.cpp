@@ -315,21 +315,23 @@ void TstGuiRecords::control_list_caps()
         append_field(text, "m_list_addr.addr.m_use_it", 1, i);
         append_field(text, "m_list_addr.addr.m_addr", QByteArray::number(i) + "/0/1", i);
     }
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < 140; ++i) {
         append_field(text, "m_list_param.m_use_it", 1, i);
         append_field(text, "m_list_param.m_str_value", "v" + QByteArray::number(i), i);
     }
     ZT_GUI_Control c(text);
     QCOMPARE(c.m_list_addr.size(), 64);
-    QCOMPARE(c.m_list_param.size(), 64);
+    // The value and message control declares 74 parameters: all are read.
+    QCOMPARE(c.m_list_param.size(), 128);
     QVERIFY(c.m_list_addr.last().m_addr == ZT_Addr(63, 0, 1));
-    QCOMPARE(c.m_list_param.last().m_str_value, QByteArray("v63"));
+    QCOMPARE(c.m_list_param.last().m_str_value, QByteArray("v127"));
+    QCOMPARE(c.m_list_param[73].m_str_value, QByteArray("v73"));
 
     const QByteArray out = c.serialize();
     QVERIFY(out.contains(fx("m_list_addr.addr.m_addr_63^63/0/1|")));
     QVERIFY(!out.contains("m_list_addr.addr.m_use_it_64"));
-    QVERIFY(out.contains(fx("m_list_param.m_str_value_63^v63|")));
-    QVERIFY(!out.contains("m_list_param.m_use_it_64"));
+    QVERIFY(out.contains(fx("m_list_param.m_str_value_127^v127|")));
+    QVERIFY(!out.contains("m_list_param.m_use_it_128"));
 }
 
 void TstGuiRecords::control_markers_always_one()

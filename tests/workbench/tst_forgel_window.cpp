@@ -404,6 +404,12 @@ void Tst_Forgel_Window::hardware_view_and_hosts()
     QVERIFY(w->editor());
     QVERIFY(w->gui_editor());
     QCOMPARE(w->address_dock(), static_cast<ZT_Address_Dock *>(w->dock_address()));
+    // The visual controls find the project's address entries (values in
+    // Login/Play, names, formats).
+    ZT_Addr_Db *entry = g_project_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(3, 2, 1, "Licht", 1));
+    QVERIFY(entry);
+    QCOMPARE(static_cast<ZT_Gui_Host *>(w)->find_addr(ZT_Addr(3, 2, 1)), entry);
+    QCOMPARE(static_cast<ZT_Gui_Host *>(w)->find_addr(ZT_Addr(3, 2, 2)), nullptr);
     // The hardware page marks the window modified through its owner.
     hw->settings_pages()[1]->set_modified(true);
     QVERIFY(w->is_modified());

@@ -7,5 +7,9 @@
       <source>%1 Elemente einfügen?</source>
       <translation>Paste %1 elements?</translation>
     </message>
+    <message>
+      <source>Nicht eingefügt: Eine Seite fasst höchstens %1 Logiken, diese hat schon %2.</source>
+      <translation>Not pasted: a page holds at most %1 logic blocks, this one has %2 already.</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,9 @@
       <source>%1 Elemente einfügen?</source>
       <translation>Вставить элементов: %1?</translation>
     </message>
+    <message>
+      <source>Nicht eingefügt: Eine Seite fasst höchstens %1 Logiken, diese hat schon %2.</source>
+      <translation>Не вставлено: страница вмещает не более %1 логических блоков, на этой уже %2.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,403 @@
+// The workbench keeps what it opens: the real window opens the round-trip
+// project (every visual and logic type with its links, tests/data/workbench),
+// shows each of the four views, steps through every visual and logic tab,
+// saves, and every table of the file equals, record by record and field by
+// field, what it opened. Opened in the logic and in the visualisation view,
+// after a close, after another project and a second time in one session;
+// the first logic page shows all its blocks each time.
+//
+//   tst_workbench_roundtrip make <file>   makes the project anew (README)
+#include <QtTest>
+
+#include <QFile>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "project_test_host.h"
+#include "editor/zt_gui_main_form.h"
+#include "gui/framework/zt_gui_control.h"
+#include "gui/framework/zt_gui_control_container.h"
+#include "logic/framework/zt_logic_control.h"
+#include "logic/framework/zt_logic_control_container.h"
+#include "logic/framework/zt_logic_main_form.h"
+#include "logic/basic/zt_logic_basic_blocks.h"
+#include "logic/building/zt_logic_building_blocks.h"
+#include "logic/devices/zt_logic_device_blocks.h"
+#include "model/zt_gui_types.h"
+#include "model/zt_logic_types.h"
+#include "roundtrip_project.h"
+#include "shell/zt_dlg_settings.h"
+#include "store/zt_database.h"
+#include "diagnostics/zt_dlg_dock_bottom_search.h"
+#include "store/zt_project_store.h"
+#include "support/online_test_util.h"
+#include "support/test_util.h"
+#include "workbench/zt_dlg_project_open.h"
+#include "workbench/zt_forgel_main_dev.h"
+
+namespace {
+
+// The workbench window; its questions are answered No, its notices kept.
+class Test_Dev : public CZT_Forgel_Main_Dev {
+public:
+    explicit Test_Dev(ZT_Project_Host *host) : CZT_Forgel_Main_Dev(nullptr, host) {}
+    QStringList asked, notices;
+
+protected:
+    QMessageBox::StandardButton ask(const QString &text, QMessageBox::StandardButtons) override
+    {
+        asked << text;
+        return QMessageBox::No;
+    }
+    void notice(const QString &text) override { notices << text; }
+};
+
+// A window whose start-up project manager is left without a project; the
+// block classes registered as the program's start does.
+Test_Dev *make_window(Project_Test_Host *host)
+{
+    register_basic_logic_blocks();
+    register_building_logic_blocks();
+    register_device_logic_blocks();
+    host->fill_dialog = [](QDialog *dlg) {
+        if (qobject_cast<CZT_Dlg_Project_Open *>(dlg))
+            dlg->done(0);
+    };
+    auto *w = new Test_Dev(host);
+    host->fill_dialog = nullptr;
+    w->resize(1400, 900);
+    w->show();
+    return w;
+}
+
+QString data_file() { return tt::source_path(QStringLiteral("tests/data/workbench/roundtrip.ztp")); }
+
+// Shows each view and makes each tab of the two editors current once, the
+// stored tabs current again at the end.
+void visit_everything(CZT_Forgel_Main_Dev *w)
+{
+    for (int view = 0; view < 4; ++view) {
+        w->slot_project_view(view);
+        QCoreApplication::processEvents();
+        QTabWidget *tabs = view == 1 ? w->logic_form()->tab_widget()
+                                     : view == 2 ? w->gui_form()->tab_widget() : nullptr;
+        if (!tabs)
+            continue;
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+        }
+        tabs->setCurrentIndex(was);
+    }
+}
+
+// -- The file compared table by table --
+
+using Fields = QList<QPair<QByteArray, QByteArray>>;
+
+Fields fields_of(const QByteArray &text)
+{
+    Fields out;
+    for (const QByteArray &piece : text.split('\x03')) {
+        if (piece.isEmpty())
+            continue;
+        const int at = piece.indexOf('\x02');
+        out.append({at < 0 ? piece : piece.left(at), at < 0 ? QByteArray() : piece.mid(at + 1)});
+    }
+    return out;
+}
+
+QStringList table_names(ZT_Database &db)
+{
+    QStringList out;
+    ZT_Statement st;
+    st.prepare(db.handle(), "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
+    while (st.step() == 100)
+        out << QString::fromUtf8(st.column_bytes(0));
+    return out;
+}
+
+QList<QByteArray> rows_of(ZT_Database &db, const QString &table)
+{
+    QList<QByteArray> out;
+    if (table == QLatin1String("ZT_FILES")) {
+        ZT_Statement st;
+        st.prepare(db.handle(), "SELECT FILENAME, DATA FROM ZT_FILES ORDER BY FILENAME");
+        while (st.step() == 100)
+            out << st.column_bytes(0) + '\x02' + st.column_bytes(1).toHex() + '\x03';
+        return out;
+    }
+    db.read_rows(table.toUtf8().constData(), [&out](const char *text, int size) { out << QByteArray(text, size); });
+    return out;
+}
+
+QString shown(const QByteArray &v) { return QString::fromUtf8(tt::visible(v.left(160))); }
+
+// Every difference, at most a few per table.
+QStringList differences(const QString &before_path, const QString &after_path)
+{
+    QStringList out;
+    ZT_Database before, after;
+    if (!before.open(QFile::encodeName(before_path), false) || !after.open(QFile::encodeName(after_path), false))
+        return {QStringLiteral("cannot open the files")};
+    const QStringList tables = table_names(before);
+    if (table_names(after) != tables)
+        out << QStringLiteral("tables: %1 / %2").arg(tables.join(','), table_names(after).join(','));
+    for (const QString &table : tables) {
+        const QList<QByteArray> a = rows_of(before, table);
+        const QList<QByteArray> b = rows_of(after, table);
+        int reported = 0;
+        if (a.size() != b.size())
+            out << QStringLiteral("%1: %2 rows, saved %3").arg(table).arg(a.size()).arg(b.size());
+        for (int r = 0; r < qMin(a.size(), b.size()) && reported < 5; ++r) {
+            const Fields fa = fields_of(a[r]);
+            const Fields fb = fields_of(b[r]);
+            if (fa.size() != fb.size()) {
+                out << QStringLiteral("%1 row %2: %3 fields, saved %4").arg(table).arg(r).arg(fa.size()).arg(fb.size());
+                ++reported;
+            }
+            for (int f = 0; f < qMin(fa.size(), fb.size()); ++f) {
+                // The open and the save write these two by design.
+                if (table == QLatin1String("ZT_PROJECT") &&
+                    (fa[f].first == "m_tm_modified" || fa[f].first == "m_str_filename"))
+                    continue;
+                if (fa[f] == fb[f])
+                    continue;
+                out << QStringLiteral("%1 row %2 field %3 (%4): %5 / saved %6")
+                           .arg(table)
+                           .arg(r)
+                           .arg(f)
+                           .arg(QString::fromUtf8(fa[f].first), shown(fa[f].second), shown(fb[f].second));
+                if (++reported >= 5)
+                    break;
+            }
+        }
+    }
+    return out;
+}
+
+int make_project(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    Project_Test_Host host(dir.path());
+    reset_workbench_settings(host.working);
+    ot::Box_Watcher boxes;
+    Test_Dev *w = make_window(&host);
+    const QString path = host.working + QStringLiteral("roundtrip.ztp");
+    QString error;
+    bool ok = rt::write_base(path) && w->open_project(path) && rt::fill(w, &error) && w->save_project();
+    // Once more as a user opens, looks at everything and saves it.
+    ok = ok && w->open_project(path);
+    if (ok)
+        visit_everything(w);
+    ok = ok && w->save_project();
+    delete w;
+    QFile::remove(QString::fromLocal8Bit(argv[2]));
+    ok = ok && QFile::copy(path, QString::fromLocal8Bit(argv[2]));
+    if (!ok)
+        std::fprintf(stderr, "make failed: %s\n", qPrintable(error));
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+class Tst_Roundtrip : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void project_holds_every_type();
+    void round_trip_data();
+    void round_trip();
+    void search_reads_pages_not_shown();
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+    Project_Test_Host *m_host = nullptr;
+    Test_Dev *m_w = nullptr;
+    ot::Box_Watcher *m_boxes = nullptr;
+};
+
+void Tst_Roundtrip::initTestCase()
+{
+    m_dir = new QTemporaryDir;
+    m_host = new Project_Test_Host(m_dir->path());
+    reset_workbench_settings(m_host->working);
+    m_boxes = new ot::Box_Watcher;
+    m_w = make_window(m_host);
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+}
+
+void Tst_Roundtrip::cleanupTestCase()
+{
+    delete m_w;
+    delete m_boxes;
+    delete m_host;
+    delete m_dir;
+}
+
+// The kept project holds every type of both tables (a new type needs the
+// project made anew) and each link the generator gives.
+void Tst_Roundtrip::project_holds_every_type()
+{
+    ZT_Project_Store s;
+    const QString copy = m_host->working + QStringLiteral("types.ztp");
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(data_file(), copy));
+    QVERIFY(s.load(QFile::encodeName(copy)));
+    QSet<int> gui, logic;
+    QHash<QByteArray, const ZT_GUI_Control *> controls;
+    for (const ZT_GUI_Page &p : qAsConst(s.m_gui_pages))
+        for (const ZT_GUI_Control &c : p.m_list_control) {
+            gui.insert(c.m_typ);
+            controls.insert(c.m_str_guid, &c);
+        }
+    int connections = 0;
+    for (const ZT_LOGIC_Page &p : qAsConst(s.m_logic_pages))
+        for (const ZT_LOGIC_Control &b : p.m_list_control) {
+            logic.insert(b.m_typ);
+            for (const ZT_LOGIC_Control::_io &pin : b.m_list_io_output)
+                connections += pin.io.m_str_comment.startsWith("_@ac_") ? 1 : 0;
+        }
+    int count = 0;
+    const ZT_Gui_Type *rows = gui_types(&count);
+    for (int i = 0; i < count; ++i)
+        QVERIFY2(gui.contains(rows[i].id), qPrintable(QStringLiteral("visual type %1").arg(rows[i].id)));
+    for (int i = 0; i < logic_type_count(); ++i)
+        QVERIFY2(logic.contains(logic_type_at(i).id),
+                 qPrintable(QStringLiteral("logic type %1").arg(logic_type_at(i).id)));
+    for (const rt::Gui_Link &l : rt::gui_links()) {
+        const ZT_GUI_Control *c = controls.value(rt::guid(1000 + l.gui_type));
+        QVERIFY2(c && l.param < c->m_list_param.size() && !c->m_list_param[l.param].m_str_value.isEmpty(),
+                 qPrintable(QStringLiteral("link of type %1").arg(l.gui_type)));
+    }
+    QVERIFY(connections > 100);
+    const ZT_GUI_Control *value_text = controls.value(rt::guid(1000 + 18));
+    QVERIFY(value_text && value_text->m_list_param.size() == 74);
+    QCOMPARE(value_text->m_list_param[70].m_str_value, QByteArray("Sechzehn"));
+    QVERIFY(s.m_logic_pages.value(0).m_list_control.size() >= 30);
+    s.close_project();
+}
+
+void Tst_Roundtrip::round_trip_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("visit");
+    QTest::newRow("logic view, after a close") << 1 << "closed" << true;
+    QTest::newRow("visualisation view, after a close") << 2 << "closed" << true;
+    QTest::newRow("visualisation view, after another project") << 2 << "other" << true;
+    QTest::newRow("logic view, after another project") << 1 << "other" << true;
+    QTest::newRow("logic view, the same project again") << 1 << "same" << true;
+    // No visualisation page built: the save writes their records as read.
+    QTest::newRow("logic view, saved before any page is shown") << 1 << "closed" << false;
+}
+
+void Tst_Roundtrip::round_trip()
+{
+    QFETCH(int, view);
+    QFETCH(QString, before);
+    QFETCH(bool, visit);
+    const QString path = m_host->working + QStringLiteral("Rundgang.ztp");
+    QFile::remove(path);
+    QVERIFY(QFile::copy(data_file(), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    m_w->slot_project_view(view);
+    // What the window holds before: no project, another one (its own
+    // visualisation and logic page), or this one.
+    if (before == QLatin1String("closed")) {
+        QVERIFY(m_w->close_project());
+    } else if (before == QLatin1String("other")) {
+        const QString other = m_host->working + QStringLiteral("Anderes.ztp");
+        QFile::remove(other);
+        QVERIFY(write_project_with_pages(other, "Garten", "Bewässerung"));
+        QVERIFY(m_w->open_project(other));
+    } else {
+        QVERIFY(m_w->open_project(path));
+    }
+    QVERIFY(m_w->open_project(path));
+    QVERIFY(!m_w->is_modified());
+    // The shown visualisation page has its controls, the others wait.
+    if (view == 2) {
+        QCoreApplication::processEvents();
+        const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
+        QVERIFY(pages.size() == 4);
+        QVERIFY(pages[0]->isVisible());
+        QVERIFY(!pages[0]->controls_deferred());
+        QVERIFY(pages[0]->m_list_controls.size() > 20);
+        QVERIFY(ot::screenshot(m_w, QStringLiteral("roundtrip/visual ") + QTest::currentDataTag()));
+    }
+
+    // Every block of the first logic page shows, in the view opened or
+    // when the logic view comes.
+    m_w->slot_project_view(1);
+    QCoreApplication::processEvents();
+    CZT_Logic_Control_Container *first = m_w->logic_form()->containers().value(0);
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QVERIFY(first->blocks().size() >= 30);
+    int hidden = 0;
+    for (CZT_Logic_Control *b : first->blocks())
+        hidden += b->isVisible() ? 0 : 1;
+    QCOMPARE(hidden, 0);
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("roundtrip/") + QTest::currentDataTag()));
+
+    if (visit) {
+        visit_everything(m_w);
+    } else {
+        for (CZT_Gui_Control_Container *p : m_w->gui_form()->pages())
+            QVERIFY(p->controls_deferred());
+    }
+    QVERIFY(m_w->save_project());
+    const QStringList diffs = differences(data_file(), path);
+    QVERIFY2(diffs.isEmpty(), qPrintable(diffs.join(QLatin1Char('\n'))));
+    QVERIFY2(m_w->notices.isEmpty(), qPrintable(m_w->notices.join('\n')));
+}
+
+// Opened in the logic view no visualisation page is built; the search for
+// an address's uses still finds the control on the house-state page.
+void Tst_Roundtrip::search_reads_pages_not_shown()
+{
+    const QString path = m_host->working + QStringLiteral("Suche.ztp");
+    QFile::remove(path);
+    QVERIFY(QFile::copy(data_file(), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    m_w->slot_project_view(1);
+    QVERIFY(m_w->close_project());
+    QVERIFY(m_w->open_project(path));
+    const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
+    QCOMPARE(pages.size(), 4);
+    for (CZT_Gui_Control_Container *p : pages)
+        QVERIFY(p->controls_deferred());
+    ZT_Addr used;
+    for (const ZT_GUI_Control &c : g_project_store->m_gui_pages.value(2).m_list_control)
+        if (!c.m_list_addr.isEmpty() && !c.m_list_addr[0].m_addr.is_null()) {
+            used = c.m_list_addr[0].m_addr;
+            break;
+        }
+    ZT_Addr_Db *entry = g_project_store->m_addr_tree.find_addr_db(used);
+    QVERIFY(entry);
+    QVERIFY(m_w->dock_search()->search_address(entry) >= 1);
+    QStringList rows;
+    QTreeWidget *tree = m_w->dock_search()->tree();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        for (int col = 0; col < tree->columnCount(); ++col)
+            rows << tree->topLevelItem(i)->text(col);
+    QVERIFY2(rows.contains(QStringLiteral("Hausstatus")), qPrintable(rows.join('|')));
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "make") == 0)
+        return make_project(argc, argv);
+    QApplication app(argc, argv);
+    Tst_Roundtrip test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_roundtrip.moc"
