@@ -199,7 +199,7 @@ public:
     explicit Shot_Host(CZT_Forgel_Main_Dev *w) : window(w) {}
     ZT_Project_Store *store() override { return g_project_store; }
     QList<CZT_Logic_Control_Container *> logic_pages() override { return window->logic_form()->containers(); }
-    QList<CZT_Gui_Control_Container *> gui_pages() override { return window->pages(); }
+    QList<CZT_Gui_Control_Container *> gui_pages() override { return gui_built_pages(window->pages()); }
     CZT_Forgel_Main_Dev *window;
 };
 
@@ -317,7 +317,8 @@ CZT_Logic_Control *Tst_Search::block_by_guid(const QByteArray &guid)
 
 CZT_Gui_Control *Tst_Search::control_by_guid(const QByteArray &guid)
 {
-    for (CZT_Gui_Control_Container *page : m_w->pages())
+    // Pages not shown yet get their controls here, as the searches build them.
+    for (CZT_Gui_Control_Container *page : gui_built_pages(m_w->pages()))
         for (CZT_Gui_Control *c : page->m_list_controls)
             if (c->m_record.m_str_guid == guid)
                 return c;
