@@ -659,6 +659,7 @@ void CZT_Logger_Main_Form::on_message(CZT_Network_Msg *msg, unsigned char *data)
         m_progress->setValue(0);
         m_progress->show();
         m_list_log.clear();
+        m_address_counts.clear();
         m_overflow = false;
         m_wait_secs = 0;
         break;
@@ -718,6 +719,8 @@ void CZT_Logger_Main_Form::take_chunk(const unsigned char *data, uint32_t length
             m_list_log.reserve(std::min(m_record_limit, std::max(have + take, have * 2)));
         m_list_log.resize(have + take);
         std::memcpy(static_cast<void *>(m_list_log.data() + have), data, take * sizeof(ZT_Log_Record));
+        for (std::size_t i = have; i < have + take; ++i)
+            m_address_counts.add(m_list_log[i].m_tgm.m_addr_group);
     }
     if (take < n) {
         m_overflow = true;
@@ -725,6 +728,42 @@ void CZT_Logger_Main_Form::take_chunk(const unsigned char *data, uint32_t length
         render_view();
         set_status(tr("Zu viele Daten"));
     }
+}
+
+void CZT_Logger_Main_Form::Address_Counts::clear()
+{
+    m_slots.fill(Slot());
+    m_moved.clear();
+}
+
+std::size_t CZT_Logger_Main_Form::Address_Counts::slot_of(const ZT_Addr &addr)
+{
+    const uint32_t h =
+        uint32_t(addr.hg) * 0x9E3779B1u ^ uint32_t(addr.mg) * 0x85EBCA77u ^ uint32_t(addr.ug) * 0xC2B2AE3Du;
+    return (h ^ h >> 16) % std::tuple_size<decltype(m_slots)>::value;
+}
+
+void CZT_Logger_Main_Form::Address_Counts::add(const ZT_Addr &addr)
+{
+    Slot &slot = m_slots[slot_of(addr)];
+    if (slot.records > 0 && slot.addr == addr) {
+        ++slot.records;
+        return;
+    }
+    if (slot.records > 0)
+        m_moved[Key{slot.addr.hg, slot.addr.mg, slot.addr.ug}] += slot.records;
+    slot.addr = addr;
+    slot.records = 1;
+}
+
+std::size_t CZT_Logger_Main_Form::Address_Counts::count(const ZT_Addr &addr) const
+{
+    const Slot &slot = m_slots[slot_of(addr)];
+    std::size_t records = slot.records > 0 && slot.addr == addr ? slot.records : 0;
+    const auto moved = m_moved.find(Key{addr.hg, addr.mg, addr.ug});
+    if (moved != m_moved.end())
+        records += moved->second;
+    return records;
 }
 
 // A channel's record list is a QVector, whose size Qt 5 keeps below 2 GB.
@@ -809,11 +848,13 @@ void CZT_Logger_Main_Form::render_view()
     m_plot->clearItems();
     m_plot->clearGraphs();
     m_plot->clearPlottables();
-    m_plot->replot(QCustomPlot::rpRefreshHint);
     ZT_Settings_Logger *lg = logger();
     ZT_Settings_Logger_View *view = current_view();
-    if (!view || !lg)
+    if (!view || !lg) {
+        m_plot->replot(QCustomPlot::rpRefreshHint);
         return;
+    }
+    // (with a view the plot is drawn once, below)
 
     m_host->push_wait_cursor();
     m_progress->setValue(0);
@@ -845,8 +886,8 @@ void CZT_Logger_Main_Form::render_view()
         drawn.push_back({ch, db, i});
     }
 
-    // The download is walked twice: counting gives every channel its exact
-    // room, then each record goes to its channel.
+    // Each channel gets its exact room from the download's counts, then each
+    // record goes to its channel.
     std::size_t last = 0;
     const auto channel_of = [&](const ZT_Addr &g) -> std::size_t {
         if (last < drawn.size() && drawn[last].ch->m_addr == g)
@@ -856,14 +897,8 @@ void CZT_Logger_Main_Form::render_view()
                 return last = j;
         return drawn.size();
     };
-    std::vector<std::size_t> counts(drawn.size(), 0);
-    for (const ZT_Log_Record &r : m_list_log) {
-        const std::size_t k = channel_of(r.m_tgm.m_addr_group);
-        if (k < drawn.size())
-            ++counts[k];
-    }
-    for (std::size_t k = 0; k < drawn.size(); ++k)
-        drawn[k].ch->m_list_log.reserve(int(counts[k]));
+    for (const Drawn &d : drawn)
+        d.ch->m_list_log.reserve(int(m_address_counts.count(d.ch->m_addr)));
     for (ZT_Log_Record &r : m_list_log) {
         const std::size_t k = channel_of(r.m_tgm.m_addr_group);
         if (k == drawn.size())

@@ -6,8 +6,10 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -258,7 +260,30 @@ private:
     CZT_Logger_SQL *m_dlg_sql = nullptr;
     CZT_Logger_Export *m_dlg_export = nullptr;
 
+    // Records of each address in the download, counted as the chunks arrive
+    // (while they are at hand): drawing gives every channel its exact room
+    // without walking the download first.
+    class Address_Counts {
+    public:
+        void clear();
+        void add(const ZT_Addr &addr);
+        std::size_t count(const ZT_Addr &addr) const;
+
+    private:
+        using Key = std::array<int32_t, 3>;
+        struct Slot {
+            ZT_Addr addr;
+            std::size_t records = 0;
+        };
+        static std::size_t slot_of(const ZT_Addr &addr);
+        // The addresses seen last, one in each slot; an address that takes
+        // another's slot moves its count to the map.
+        std::array<Slot, 64> m_slots{};
+        std::map<Key, std::size_t> m_moved;
+    };
+
     std::vector<ZT_Log_Record> m_list_log;
+    Address_Counts m_address_counts;
     uint32_t m_received = 0;
     int64_t m_start = 0;
     int64_t m_end = 0;

@@ -324,6 +324,53 @@ private slots:
         QCOMPARE(m_form->status_text(), QStringLiteral("0.01k Records"));
     }
 
+    // Each drawn channel gets the room of its records at once, whichever
+    // addresses the download holds besides (300 of them share the slots the
+    // form counts in), over chunks with and without a begin.
+    void exact_room()
+    {
+        QVector<ZT_Addr> many;
+        for (int i = 0; i < 300; ++i)
+            many.append(ZT_Addr(3, i / 100, i % 100));
+        ZT_Settings_Logger_View &view = m_on->store->m_settings_logger.m_list_view[0];
+        for (int i : {0, 77, 299}) {
+            lt::add_address(*m_on->store, many[i].hg, many[i].mg, many[i].ug, "Zähler");
+            view.add_address(many[i]);
+        }
+        m_form->apply_settings(false);
+        std::vector<ZT_Log_Record> list;
+        for (int i = 0; i < 3000; ++i) {
+            list.push_back(lt::record(many[i * 7 % 300], i, k_t0 + uint32_t(i)));
+            if (i % 3 == 0)
+                list.push_back(lt::record(k_a1, i, k_t0 + uint32_t(i)));
+        }
+        const auto held = [&](const ZT_Addr &a) {
+            return int(std::count_if(list.begin(), list.end(),
+                                     [&](const ZT_Log_Record &r) { return r.m_tgm.m_addr_group == a; }));
+        };
+        const auto gather = [&](bool begin) {
+            if (begin) {
+                CZT_Network_Msg h = header(559, 0);
+                m_form->on_message(&h, nullptr);
+            }
+            for (std::size_t first = 0; first < list.size(); first += 500) {
+                const std::size_t n = std::min<std::size_t>(500, list.size() - first);
+                CZT_Network_Msg h = header(560, uint32_t(n * sizeof(ZT_Log_Record)));
+                m_form->on_message(&h, reinterpret_cast<unsigned char *>(list.data() + first));
+            }
+            CZT_Network_Msg h = header(561, 0);
+            m_form->on_message(&h, nullptr);
+        };
+        for (int round : {1, 2}) {
+            gather(round == 1); // the second download has no begin: the lists add up
+            for (const ZT_Addr &a : QVector<ZT_Addr>{k_a1, k_a2, many[0], many[77], many[299]}) {
+                const QVector<ZT_Log_Record> &records = m_on->store->m_settings_logger.find_channel(a)->m_list_log;
+                QCOMPARE(records.size(), held(a) * round);
+                QCOMPARE(records.capacity(), records.size());
+            }
+        }
+    }
+
     void chunk_without_begin()
     {
         QVERIFY(download({10}, 0));
