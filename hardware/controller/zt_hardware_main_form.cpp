@@ -368,11 +368,16 @@ void CZT_Hardware_Main_Form::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (event->spontaneous())
         return;
+    stop_timer();
+    sync_pages(true);
+}
+
+void CZT_Hardware_Main_Form::stop_timer()
+{
     if (m_timer_id != -1) {
         killTimer(m_timer_id);
         m_timer_id = -1;
     }
-    sync_pages(true);
 }
 
 void CZT_Hardware_Main_Form::timerEvent(QTimerEvent *event)

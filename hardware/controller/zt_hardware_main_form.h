@@ -106,6 +106,9 @@ public:
     // The form's one-second tick: every page's tick, every sixth a poll.
     void tick();
     int timer_id() const { return m_timer_id; }
+    // Stops the one-second timer while the form stays shown; tick() then
+    // runs only when called (tests drive it).
+    void stop_timer();
 
     // Asks for a password ("Passwort") and compares its MD5 digest with
     // `expected_md5`; "Falsches Passwort" and false on a difference, false

@@ -20,6 +20,7 @@
 #include "gui_classic/classic_test_support.h"
 #include "gui_classic/link_test_support.h"
 #include "net/zt_msg_ids.h"
+#include "support/growth_timing.h"
 
 using namespace tiles_test;
 using namespace link_test;
@@ -1280,8 +1281,8 @@ void Tst_Logic_Links::snapshot_list_bounded()
     QVERIFY(p && p->isVisible());
     const QByteArray tiny = jpeg(Qt::red, 1, QSize(4, 4));
     const int n = 4000;
-    QElapsedTimer t;
-    t.start();
+    // The thread's user time: other work on the machine does not stretch it.
+    const qint64 start_ns = tt::thread_user_ns();
     for (int i = n; i >= 1; --i) {
         // Odd numbers first, then the even ones between them.
         const int k = i > n / 2 ? 2 * (i - n / 2) - 1 : 2 * i;
@@ -1291,7 +1292,7 @@ void Tst_Logic_Links::snapshot_list_bounded()
         m.size = uint32_t(payload.size());
         p->on_message(&m, reinterpret_cast<unsigned char *>(payload.data()));
     }
-    const double per_message = double(t.elapsed()) / n;
+    const double per_message = double(tt::thread_user_ns() - start_ns) / 1e6 / n;
     QVERIFY2(per_message < 5.0, qPrintable(QString::number(per_message)));
     QCOMPARE(p->m_entries.size(), limit);
     QCOMPARE(p->m_cells.size(), limit);

@@ -183,6 +183,9 @@ private slots:
         CZT_Hardware_Main_Form form(nullptr, &m_rig->host);
         m_rig->target = [&form](CZT_Network_Msg *m, unsigned char *d) { form.on_message(m, d); };
         form.show();
+        // The test counts the ticks: a slow settle must not let the form's
+        // own second pass.
+        form.stop_timer();
         form.show_page(10);
         QVERIFY(m_rig->settle());
         QCOMPARE(m_rig->fake.count(113), 1);
