@@ -47,6 +47,7 @@ private slots:
     void paste_many_blocks();
     void paste_piled_up_data();
     void paste_piled_up();
+    void edge_block_scrolls_into_view_data();
     void edge_block_scrolls_into_view();
     void paste_asks_past_10000_data();
     void paste_asks_past_10000();
@@ -266,9 +267,28 @@ void Tst_Bounds::paste_piled_up()
 
 // A block as far right as a canvas reaches: the canvas keeps a minimum
 // width below Qt's limit, so that the scroll area reaches the block.
+void Tst_Bounds::edge_block_scrolls_into_view_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("opened") << false;
+    // A paste sizes the canvas once at its end.
+    QTest::newRow("pasted from another page") << true;
+}
+
 void Tst_Bounds::edge_block_scrolls_into_view()
 {
-    open_page(10, {lt::block(50, 2147483600, 40, QByteArray(), "Rand")});
+    QFETCH(bool, pasted);
+    const ZT_LOGIC_Control edge = lt::block(50, 2147483600, 40, QByteArray("{other page}"), "Rand");
+    if (pasted) {
+        open_page();
+        ZT_LOGIC_Control r = edge;
+        auto *mime = new QMimeData;
+        mime->setData(QString::fromLatin1(k_logic_clipboard_format), r.serialize() + '\0');
+        QApplication::clipboard()->setMimeData(mime);
+        paste_blocks(1);
+    } else {
+        open_page(10, {edge});
+    }
     CZT_Logic_Control *b = canvas()->blocks().value(0);
     QVERIFY(b);
     QCOMPARE(qint64(b->x()) + b->width(), qint64(k_logic_canvas_max));
