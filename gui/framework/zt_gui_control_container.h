@@ -73,6 +73,12 @@ public:
     // The plain walk over every control (what forward_telegram is equal to).
     void forward_telegram_all(const ZT_Addr_Tgm &tgm);
     void tick(int ms);
+    // The controls the tick walks: a control joins while it needs the tick
+    // (CZT_Gui_Control::update_tick) and is dropped after a tick once it
+    // does not; leave takes it off at once (a control going).
+    void tick_join(CZT_Gui_Control *control);
+    void tick_leave(CZT_Gui_Control *control);
+    int ticking_count() const { return int(m_ticking.size()); }
     void set_modified(bool modified);
     bool is_modified() const { return m_modified; }
     // The workbench switched Login/Play: on sends 514 with the page's GUID
@@ -161,6 +167,11 @@ private:
     std::unique_ptr<CZT_Gui_Control_Undo> m_undo;
     bool m_paste_running = false;
     bool m_controls_deferred = false;
+    void sort_ticking();
+    std::vector<CZT_Gui_Control *> m_ticking;
+    bool m_ticking_sorted = true;
+    bool m_ticking_busy = false;
+    int m_ticking_list_size = 0;
 };
 
 // Every page of the list with its controls built (see ensure_controls).
