@@ -20,6 +20,7 @@
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_control_app_dimmer.h"
 #include "gui/tiles/zt_gui_control_app_scene.h"
+#include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
 #include "gui/tiles/zt_gui_page_target_menu.h"
@@ -319,6 +320,27 @@ void Tst_Tick_List::hold_and_timeout_through_the_page()
     QCOMPARE(waited, 20);
     fan.step(page);
     QCOMPARE(page->ticking_count(), 0);
+
+    // A held key of the clock keyboard repeats on the page's ticks alone.
+    using K = CZT_Gui_Control_Popup_Keyboard_Clock;
+    auto *kb = new K(c);
+    const bool days[7] = {};
+    kb->set_value(days, 0, 0);
+    kb->show_keyboard();
+    const QPoint key = kb->m_list_key_rects[K::Key_Minute_Plus].center();
+    press(kb, key);
+    QCOMPARE(kb->m_sel_minute, 1);
+    for (int i = 0; i < K::k_repeat_delay_ticks + 4; ++i)
+        fan.step(page);
+    QCOMPARE(kb->m_sel_minute, 6);
+    release(kb, key);
+    for (int i = 0; i < 10; ++i)
+        fan.step(page);
+    QCOMPARE(kb->m_sel_minute, 6);
+    kb->hide();
+    fan.step(page);
+    QCOMPARE(page->ticking_count(), 0);
+    delete kb;
 }
 
 void Tst_Tick_List::idle_page_visits_nothing()
