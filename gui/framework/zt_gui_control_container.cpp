@@ -218,9 +218,12 @@ void CZT_Gui_Control_Container::tick_join(CZT_Gui_Control *control)
 {
     if (control->m_tick_joined)
         return;
+    const bool was_busy = tick_busy();
     control->m_tick_joined = true;
     m_ticking.push_back(control);
     m_ticking_sorted = false;
+    if (!was_busy)
+        emit tick_busy_started();
 }
 
 void CZT_Gui_Control_Container::tick_leave(CZT_Gui_Control *control)
@@ -320,7 +323,10 @@ bool CZT_Gui_Control_Container::eventFilter(QObject *watched, QEvent *event)
             m_drag_scroll_active = false;
             m_point_press = m_point_drag = me->screenPos().toPoint();
         }
+        const bool was_busy = tick_busy();
         m_pressed = true;
+        if (!was_busy)
+            emit tick_busy_started(); // the long press counts on the ticks
         break;
     }
     case QEvent::MouseButtonRelease:

@@ -79,6 +79,10 @@ public:
     void tick_join(CZT_Gui_Control *control);
     void tick_leave(CZT_Gui_Control *control);
     int ticking_count() const { return int(m_ticking.size()); }
+    // The page's tick has work: a control on its tick list, or a press
+    // held (the long press); tick_busy_started is sent when that begins,
+    // so that a window ticks only busy pages.
+    bool tick_busy() const { return !m_ticking.empty() || m_pressed; }
     void set_modified(bool modified);
     bool is_modified() const { return m_modified; }
     // The workbench switched Login/Play: on sends 514 with the page's GUID
@@ -99,6 +103,9 @@ public:
     // pinch whose scale factor changed and/or that finished.
     void on_swipe(bool left_or_up);
     void on_pinch(double total_scale, bool scale_changed, bool finished);
+
+signals:
+    void tick_busy_started();
 
 public slots:
     void slot_clear_selection(CZT_Gui_Control *except) { clear_selection(except); }
