@@ -462,6 +462,8 @@ void CZT_Logic_Control_Container::tick_join(CZT_Logic_Control *block)
         if (b == block)
             return;
     m_ticking.append(block);
+    if (m_ticking.size() == 1)
+        emit tick_busy_started();
 }
 
 void CZT_Logic_Control_Container::tick(int period_ms)

@@ -89,6 +89,9 @@ public:
     void tick(int period_ms);
     void tick_join(CZT_Logic_Control *block);
     int ticking_count() const { return m_ticking.size(); }
+    // A block is on the tick list; tick_busy_started is sent when the first
+    // joins, so that the form ticks only busy pages.
+    bool tick_busy() const { return !m_ticking.isEmpty(); }
     void on_message(CZT_Network_Msg *header, const char *data);
     void on_telegram(ZT_Addr_Tgm telegram);
 
@@ -107,6 +110,9 @@ public:
     QPoint rubber_start() const { return m_point_rubber; }
     const QList<QByteArray> &caller_guids() const { return m_list_caller_guids; }
     int caller_index() const { return m_caller_index; }
+
+signals:
+    void tick_busy_started();
 
 public slots:
     void slot_combo_up_currentIndexChanged(int index);
