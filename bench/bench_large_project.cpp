@@ -1,17 +1,19 @@
 // Helper of startup_figures.sh and idle_workbench.sh:
 //
-//   bench_large_project make <file.ztp> <port>
+//   bench_large_project make <file.ztp> <port> [pages tiles]
 //       writes the large project: 20,000 addresses, 100 pages of 100 tiles
 //       (switches and values, each linked to an address), one stored target
-//       for the user root at 127.0.0.1:<port>
+//       for the user root at 127.0.0.1:<port>; or that many pages of that
+//       many tiles (1 10000: the page of 10,000 tiles, 100 by 100)
 //   bench_large_project controller <port file> <file.ztp>
 //       a fake controller on 127.0.0.1 (the port it got is written to the
 //       port file): log-in 9 or 10 is answered with 11, 305 with the
 //       project's identity (103, read from the file), 33 with 34, a
 //       telegram of every address and 35, 1198 with 1198
-//   bench_large_project bare <file.ztp> <port>
+//   bench_large_project bare <file.ztp> <port> [tiles]
 //       a bare Qt window doing the same work: every row of the project read
-//       with SQLite and its fields scanned, one page of 100 plain widgets,
+//       with SQLite and its fields scanned, one page of 100 (or that many)
+//       plain widgets, scaled into 1280 x 800,
 //       a QTcpSocket to the controller with the same log-in and the frames
 //       deciphered with OpenSSL, the values shown, a 100 ms timer
 //   bench_large_project watch <png> <settle s> <idle s> <program> [args]
@@ -72,14 +74,29 @@ quint64 key_of(int hg, int mg, int ug)
     return quint64(uint32_t(hg)) << 40 ^ quint64(uint32_t(mg)) << 20 ^ quint64(uint32_t(ug));
 }
 
-// Where tile t of a page lies.
-QRect tile_rect(int t)
+// Columns of a page of n tiles: 10, or 100 from 10,000 tiles on.
+int tile_columns(int tiles)
 {
-    return QRect((t % 10) * 128, (t / 10) * 80, 124, 76);
+    return tiles >= 10000 ? 100 : 10;
 }
 
-int make(const char *path, int port)
+// Where tile t of a page of n tiles lies.
+QRect tile_rect(int t, int tiles = k_tiles)
 {
+    const int cols = tile_columns(tiles);
+    return QRect((t % cols) * 128, (t / cols) * 80, 124, 76);
+}
+
+QSize page_size(int tiles)
+{
+    const int cols = tile_columns(tiles);
+    return QSize(cols * 128, (tiles + cols - 1) / cols * 80);
+}
+
+int make(const char *path, int port, int pages, int tiles)
+{
+    if (pages < 1 || tiles < 1 || qint64(pages) * tiles > k_addresses)
+        return 1;
     {
         // a new file gets its tables before the store reads it
         ZT_Project_Store fresh;
@@ -98,16 +115,16 @@ int make(const char *path, int port)
         const ZT_Addr a = addr_of(i);
         store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(a.hg, a.mg, a.ug, "Wert " + QByteArray::number(i), 14));
     }
-    for (int p = 0; p < k_pages; ++p) {
+    for (int p = 0; p < pages; ++p) {
         ZT_GUI_Page page;
         page.m_str_guid = "{page-" + QByteArray::number(p) + "}";
         page.m_str_caption = "Seite " + QByteArray::number(p + 1);
-        page.m_width = 1280;
-        page.m_height = 800;
-        for (int t = 0; t < k_tiles; ++t) {
+        page.m_width = page_size(tiles).width();
+        page.m_height = page_size(tiles).height();
+        for (int t = 0; t < tiles; ++t) {
             ZT_GUI_Control c;
             c.m_typ = t % 2 ? 112 : 109;
-            const QRect r = tile_rect(t);
+            const QRect r = tile_rect(t, tiles);
             c.m_x = r.x();
             c.m_y = r.y();
             c.m_width = r.width();
@@ -116,7 +133,7 @@ int make(const char *path, int port)
             c.m_str_guid_parent_page = page.m_str_guid;
             c.m_str_name = "Kachel " + QByteArray::number(t + 1);
             ZT_GUI_Control::_addr a;
-            a.m_addr = addr_of(p * k_tiles + t);
+            a.m_addr = addr_of(p * tiles + t);
             c.m_list_addr.append(a);
             page.m_list_control.append(c);
         }
@@ -220,12 +237,17 @@ bool bare_read(const char *path, Bare_Project &p)
 
 class Bare_Window : public QWidget {
 public:
-    Bare_Window(int port)
+    Bare_Window(int port, int tiles)
     {
         resize(1280, 800);
-        for (int t = 0; t < k_tiles; ++t) {
+        // the page scaled into the window, as the operator window shows it
+        const QSize page = page_size(tiles);
+        const double f = qMin(1.0, qMin(1280.0 / page.width(), 800.0 / page.height()));
+        for (int t = 0; t < tiles; ++t) {
             auto *c = new bench::Bare_Cell(this);
-            c->setGeometry(tile_rect(t));
+            const QRect r = tile_rect(t, tiles);
+            c->setGeometry(QRect(int(r.x() * f), int(r.y() * f), qMax(1, int(r.width() * f)),
+                                 qMax(1, int(r.height() * f))));
             const ZT_Addr a = addr_of(t);
             m_cells.insert(key_of(a.hg, a.mg, a.ug), c);
         }
@@ -281,13 +303,13 @@ private:
     int m_ticks = 0;
 };
 
-int bare(int argc, char **argv, const char *project, int port)
+int bare(int argc, char **argv, const char *project, int port, int tiles)
 {
     QApplication app(argc, argv);
     Bare_Project data;
-    if (!bare_read(project, data))
+    if (!bare_read(project, data) || tiles < 1 || tiles > k_addresses)
         return 1;
-    Bare_Window window(port);
+    Bare_Window window(port, tiles);
     window.show();
     return app.exec();
 }
@@ -451,18 +473,20 @@ int watch(const char *png, double settle, double idle, char **program)
 
 int main(int argc, char **argv)
 {
+    if (argc > 5 && std::strcmp(argv[1], "make") == 0)
+        return make(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     if (argc > 3 && std::strcmp(argv[1], "make") == 0)
-        return make(argv[2], std::atoi(argv[3]));
+        return make(argv[2], std::atoi(argv[3]), k_pages, k_tiles);
     if (argc > 3 && std::strcmp(argv[1], "controller") == 0)
         return controller(argc, argv, argv[2], argv[3]);
     if (argc > 3 && std::strcmp(argv[1], "bare") == 0)
-        return bare(argc, argv, argv[2], std::atoi(argv[3]));
+        return bare(argc, argv, argv[2], std::atoi(argv[3]), argc > 4 ? std::atoi(argv[4]) : k_tiles);
 #ifdef BENCH_HAVE_XCB
     if (argc > 5 && std::strcmp(argv[1], "watch") == 0)
         return watch(argv[2], std::atof(argv[3]), std::atof(argv[4]), argv + 5);
 #endif
-    std::fprintf(stderr, "usage: bench_large_project make <file.ztp> <port> | controller <port file> <file.ztp> | "
-                         "bare <file.ztp> <port>%s\n",
+    std::fprintf(stderr, "usage: bench_large_project make <file.ztp> <port> [pages tiles] | controller <port file> "
+                         "<file.ztp> | bare <file.ztp> <port> [tiles]%s\n",
 #ifdef BENCH_HAVE_XCB
                  " | watch <png> <settle s> <idle s> <program> [args]"
 #else

@@ -38,6 +38,12 @@ void CZT_Dlg_Dock_Bottom_Diag_Base::update_fill_level(QTableWidget *table, QLabe
 {
     const int rows = table->rowCount();
     const int max = max_rows();
+    // The same rows and limit show the same text.
+    if (label == m_fill_label && rows == m_fill_rows && max == m_fill_max)
+        return;
+    m_fill_label = label;
+    m_fill_rows = rows;
+    m_fill_max = max;
     float x = 0.0f;
     if (rows >= 1 && max > 0)
         x = float(rows) / (float(max) / 100.0f);

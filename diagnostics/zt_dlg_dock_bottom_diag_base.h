@@ -51,4 +51,8 @@ public:
     QWidget *m_parent;
     ZT_Diag_Host *m_host;
     int m_scroll_row = 0;
+    // what update_fill_level showed last
+    mutable const QLabel *m_fill_label = nullptr;
+    mutable int m_fill_rows = -1;
+    mutable int m_fill_max = -1;
 };

@@ -1,5 +1,6 @@
 #include "editor/zt_gui_main_form.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QGridLayout>
 #include <QHash>
@@ -217,6 +218,7 @@ CZT_Gui_Control_Container *CZT_Gui_Main_Form::add_page_tab(const ZT_GUI_Page &pa
 {
     ZT_GUI_Page record = page;
     auto *sv = new CZT_Gui_Control_Container_Sv(m_tabs, this, record, m_host);
+    watch_page_ticks(sv->m_container);
     const int at = m_tabs->currentIndex() < 0 ? m_tabs->count() : m_tabs->currentIndex() + 1;
     m_tabs->insertTab(at, sv, zt_icon(page_icon(page)), QString::fromUtf8(page.m_str_caption));
     m_tabs->setCurrentIndex(at);
@@ -337,6 +339,7 @@ void CZT_Gui_Main_Form::sync_pages(bool to_project)
     if (list) {
         for (ZT_GUI_Page &page : *list) {
             auto *sv = new CZT_Gui_Control_Container_Sv(m_tabs, this, page, m_host);
+            watch_page_ticks(sv->m_container);
             // The controls are built when the tab is first shown, or when
             // something reads them (gui_built_pages).
             sv->m_container->defer_controls();
@@ -406,10 +409,30 @@ void CZT_Gui_Main_Form::on_play_changed(bool play)
         c->set_play_mode(on);
 }
 
+void CZT_Gui_Main_Form::watch_page_ticks(CZT_Gui_Control_Container *page)
+{
+    QPointer<CZT_Gui_Control_Container> p(page);
+    connect(page, &CZT_Gui_Control_Container::tick_busy_started, this, [this, p]() {
+        if (p && !m_busy_pages.contains(p))
+            m_busy_pages.append(p);
+    });
+}
+
 void CZT_Gui_Main_Form::tick(int ms)
 {
-    for (CZT_Gui_Control_Container *c : pages())
-        c->tick(ms);
+    // Only the pages whose tick has work (a control on its tick list, a
+    // press held); the others have nothing to tick.
+    if (m_busy_pages.isEmpty())
+        return;
+    const QList<QPointer<CZT_Gui_Control_Container>> busy = m_busy_pages;
+    for (const QPointer<CZT_Gui_Control_Container> &c : busy)
+        if (c)
+            c->tick(ms);
+    m_busy_pages.erase(std::remove_if(m_busy_pages.begin(), m_busy_pages.end(),
+                                      [](const QPointer<CZT_Gui_Control_Container> &c) {
+                                          return !c || !c->tick_busy();
+                                      }),
+                       m_busy_pages.end());
 }
 
 void CZT_Gui_Main_Form::on_telegram(const ZT_Addr_Tgm &tgm)

@@ -9,6 +9,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class CZT_Gui_Control_Container;
@@ -100,8 +101,11 @@ private:
     void destroy_tab(int index);
     bool name_taken(const QString &name) const;
     void rebuild_docks();
+    // The page's tick_busy_started puts it on the busy list that tick walks.
+    void watch_page_ticks(CZT_Gui_Control_Container *page);
 
     QTabWidget *m_tabs = nullptr;
+    QList<QPointer<CZT_Gui_Control_Container>> m_busy_pages;
     bool m_modified = false;
     bool m_building = false;
     Ui::CZT_Gui_Main_Form *ui;

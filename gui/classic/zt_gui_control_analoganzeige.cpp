@@ -137,6 +137,7 @@ void CZT_Gui_Control_Analoganzeige::setValue(double value)
     m_animation_distance = m_target - m_shown;
     if (!m_animation.running())
         m_animation.arm(1, 1);
+    update_tick();
 }
 
 void CZT_Gui_Control_Analoganzeige::animate()

@@ -118,6 +118,7 @@ void CZT_Gui_Control_Button_Seitenwechsel::change_page()
 {
     host()->go_page_by_guid(own_page_guid(), m_target);
     m_countdown = m_return_time;
+    update_tick();
 }
 
 void CZT_Gui_Control_Button_Seitenwechsel::on_port_value(ZT_Addr_Db *entry, int index, double value)

@@ -167,8 +167,10 @@ void CZT_Gui_Control_Image_Value::on_port_value(ZT_Addr_Db *entry, int index, do
     m_pixmap_current = m_selection.isEmpty() ? nullptr : m_selection.first();
     if (m_selection.size() >= 2) {
         const int n = cycle_ticks(m_cycle_time);
-        if (n > 0)
+        if (n > 0) {
             m_cycle.arm(n, n);
+            update_tick();
+        }
     }
 }
 

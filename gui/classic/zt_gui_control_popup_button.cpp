@@ -290,6 +290,7 @@ void CZT_Gui_Control_Popup_Button::rebuild_popup_controls()
                 n = qMin(n + links, int(ZT_GUI_Control::k_max_addr));
             }
             CZT_Gui_Control *c = m_container->create_control(copy, false);
+            c->set_tick_owner(this);
             m_list_controls.append(c);
         }
         if (multiple && m_record.m_list_addr.size() > n)
@@ -445,12 +446,12 @@ void CZT_Gui_Control_Popup_Button::set_play_mode(bool on)
     CZT_Gui_Control::set_play_mode(on);
 }
 
-bool CZT_Gui_Control_Popup_Button::tick_running() const
+bool CZT_Gui_Control_Popup_Button::needs_tick() const
 {
     for (const CZT_Gui_Control *c : m_list_controls)
-        if (c->tick_running())
+        if (c->needs_tick())
             return true;
-    return CZT_Gui_Control::tick_running();
+    return CZT_Gui_Control::needs_tick();
 }
 
 void CZT_Gui_Control_Popup_Button::tick(int ms)

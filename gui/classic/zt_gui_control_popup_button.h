@@ -64,7 +64,8 @@ public:
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void set_play_mode(bool on) override;
     void tick(int ms) override;
-    bool tick_running() const override;
+    // Its copies are ticked through it.
+    bool needs_tick() const override;
     void on_click(QPoint pos) override;
     QStringList used_images() override { return {get_param(9)}; }
     QStringList texts() override { return {get_param(1)}; }

@@ -170,6 +170,8 @@ CZT_Gui_Control::CZT_Gui_Control(CZT_Gui_Control_Container *container, const ZT_
 
 CZT_Gui_Control::~CZT_Gui_Control()
 {
+    if (m_tick_joined && m_container)
+        m_container->tick_leave(this);
     const QList<ZT_Gui_Popup_Iface *> popups = m_list_popups;
     m_list_popups.clear();
     for (ZT_Gui_Popup_Iface *p : popups) {
@@ -393,7 +395,44 @@ void CZT_Gui_Control::tick(int ms)
 
 bool CZT_Gui_Control::tick_running() const
 {
-    return !m_list_popups.isEmpty();
+    for (const ZT_Gui_Popup_Iface *p : m_list_popups)
+        if (p->needs_tick())
+            return true;
+    return false;
+}
+
+void CZT_Gui_Control::update_tick()
+{
+    if (m_tick_owner) {
+        m_tick_owner->update_tick();
+        return;
+    }
+    if (!m_tick_joined && m_container && needs_tick())
+        m_container->tick_join(this);
+}
+
+bool CZT_Gui_Control::event(QEvent *event)
+{
+    const bool taken = QWidget::event(event);
+    // What may start a countdown, hold or popup, or show a control that
+    // ticks while shown.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        update_tick();
+        break;
+    default:
+        break;
+    }
+    return taken;
 }
 
 void CZT_Gui_Control::set_on_state(bool on)

@@ -48,10 +48,21 @@ public:
     virtual void set_play_mode(bool on);
     virtual void update_cursor();
     virtual void tick(int ms);
-    // A countdown runs that the tick moves on even while the control is not
-    // shown (the page ticks hidden controls only then). Popups may count
-    // down on their own, so a control with popups says yes.
+    // A countdown, hold or popup runs that the tick moves on, shown or not
+    // (with popups: one of them is shown or counts down).
     virtual bool tick_running() const;
+    // The tick has work for this control now; by default tick_running().
+    // A control that acts on every tick while shown adds isVisible().
+    // While true the control is on its page's tick list: update_tick puts
+    // it there, the page drops it after a tick once false.
+    virtual bool needs_tick() const { return tick_running(); }
+    // Joins the page's tick list when needs_tick() (call after arming a
+    // countdown or hold); a copy inside a popup button asks its button.
+    void update_tick();
+    // The control whose tick ticks this one (a popup button for its
+    // copies); null: the page.
+    void set_tick_owner(CZT_Gui_Control *owner) { m_tick_owner = owner; }
+    bool on_tick_list() const { return m_tick_joined; }
     virtual void set_on_state(bool on);
     virtual void on_press(QPoint pos) { (void)pos; }
     virtual void on_click(QPoint pos) { (void)pos; }
@@ -174,6 +185,7 @@ public:
     QRect m_design_rect;
 
 protected:
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -207,6 +219,10 @@ private:
     ZT_Addr_Db *find_entry(const ZT_Addr &addr) const;
 
     ZT_Gui_Host *m_host = nullptr;
+    CZT_Gui_Control *m_tick_owner = nullptr;
+    // on the page's tick list (the page sets and clears it)
+    bool m_tick_joined = false;
+    friend class CZT_Gui_Control_Container;
 };
 
 double text_to_double(const QString &text);

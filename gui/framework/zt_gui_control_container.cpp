@@ -3,6 +3,7 @@
 #include "gui/framework/zt_bounded_number.h"
 
 #include <QGestureEvent>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPinchGesture>
@@ -72,7 +73,14 @@ CZT_Gui_Control_Container::CZT_Gui_Control_Container(CZT_Gui_Control_Container_S
     }
 }
 
-CZT_Gui_Control_Container::~CZT_Gui_Control_Container() = default;
+CZT_Gui_Control_Container::~CZT_Gui_Control_Container()
+{
+    // The controls go with the widget after the members: none leaves then.
+    for (CZT_Gui_Control *c : m_ticking)
+        if (c)
+            c->m_tick_joined = false;
+    m_ticking.clear();
+}
 
 void CZT_Gui_Control_Container::apply_page_properties()
 {
@@ -143,8 +151,10 @@ void CZT_Gui_Control_Container::attach_controls()
 
 void CZT_Gui_Control_Container::refresh_controls()
 {
-    for (CZT_Gui_Control *c : m_list_controls)
+    for (CZT_Gui_Control *c : m_list_controls) {
         c->refresh();
+        c->update_tick();
+    }
 }
 
 void CZT_Gui_Control_Container::forward_message(CZT_Network_Msg *msg, unsigned char *data)
@@ -154,6 +164,7 @@ void CZT_Gui_Control_Container::forward_message(CZT_Network_Msg *msg, unsigned c
         if (online)
             c->on_link_online();
         c->on_message(msg, data);
+        c->update_tick();
     }
 }
 
@@ -176,6 +187,7 @@ void CZT_Gui_Control_Container::forward_telegram_all(const ZT_Addr_Tgm &tgm)
     for (CZT_Gui_Control *c : m_list_controls) {
         ZT_Addr_Tgm copy = tgm;
         c->on_telegram(copy);
+        c->update_tick();
     }
 }
 
@@ -197,16 +209,77 @@ void CZT_Gui_Control_Container::forward_telegram(const ZT_Addr_Tgm &tgm)
         if (c->wants_all_telegrams() || std::find(hit.begin(), hit.end(), c) != hit.end()) {
             ZT_Addr_Tgm copy = tgm;
             c->on_telegram(copy);
+            c->update_tick();
         }
     }
 }
 
+void CZT_Gui_Control_Container::tick_join(CZT_Gui_Control *control)
+{
+    if (control->m_tick_joined)
+        return;
+    const bool was_busy = tick_busy();
+    control->m_tick_joined = true;
+    m_ticking.push_back(control);
+    m_ticking_sorted = false;
+    if (!was_busy)
+        emit tick_busy_started();
+}
+
+void CZT_Gui_Control_Container::tick_leave(CZT_Gui_Control *control)
+{
+    control->m_tick_joined = false;
+    auto it = std::find(m_ticking.begin(), m_ticking.end(), control);
+    if (it == m_ticking.end())
+        return;
+    if (m_ticking_busy)
+        *it = nullptr; // the walk in tick() skips it and compacts the list
+    else
+        m_ticking.erase(it);
+}
+
+void CZT_Gui_Control_Container::sort_ticking()
+{
+    // List order, as the controls were walked before; a control that left
+    // the list leaves the tick too.
+    QSet<CZT_Gui_Control *> joined;
+    for (CZT_Gui_Control *c : m_ticking)
+        if (c) {
+            c->m_tick_joined = false;
+            joined.insert(c);
+        }
+    m_ticking.clear();
+    for (CZT_Gui_Control *c : qAsConst(m_list_controls))
+        if (!c->m_tick_joined && joined.contains(c)) {
+            c->m_tick_joined = true;
+            m_ticking.push_back(c);
+        }
+    m_ticking_sorted = true;
+    m_ticking_list_size = m_list_controls.size();
+}
+
 void CZT_Gui_Control_Container::tick(int ms)
 {
-    // A hidden control without a running countdown has nothing to tick.
-    for (CZT_Gui_Control *c : m_list_controls)
-        if (c->isVisible() || c->tick_running())
+    // Only the controls whose countdown, hold or popup runs (or that act
+    // while shown) are on the list; the rest has nothing to tick.
+    if (!m_ticking_sorted || m_ticking_list_size != m_list_controls.size())
+        sort_ticking();
+    m_ticking_busy = true;
+    const size_t count = m_ticking.size(); // joined during the walk: next tick
+    for (size_t i = 0; i < count; ++i) {
+        CZT_Gui_Control *c = m_ticking[i];
+        if (c && c->needs_tick())
             c->tick(ms);
+    }
+    m_ticking_busy = false;
+    for (size_t i = 0; i < count; ++i) {
+        CZT_Gui_Control *c = m_ticking[i];
+        if (c && !c->needs_tick()) {
+            c->m_tick_joined = false;
+            m_ticking[i] = nullptr;
+        }
+    }
+    m_ticking.erase(std::remove(m_ticking.begin(), m_ticking.end(), nullptr), m_ticking.end());
     if (ms != 1000 || !m_pressed)
         return;
     const int n = m_press_ticks++;
@@ -250,7 +323,10 @@ bool CZT_Gui_Control_Container::eventFilter(QObject *watched, QEvent *event)
             m_drag_scroll_active = false;
             m_point_press = m_point_drag = me->screenPos().toPoint();
         }
+        const bool was_busy = tick_busy();
         m_pressed = true;
+        if (!was_busy)
+            emit tick_busy_started(); // the long press counts on the ticks
         break;
     }
     case QEvent::MouseButtonRelease:
@@ -547,6 +623,8 @@ void gui_refresh_page(CZT_Gui_Control_Container *page)
     if (!page)
         return;
     page->apply_page_properties();
-    for (CZT_Gui_Control *c : page->m_list_controls)
+    for (CZT_Gui_Control *c : page->m_list_controls) {
         c->apply_properties();
+        c->update_tick();
+    }
 }

@@ -73,6 +73,16 @@ public:
     // The plain walk over every control (what forward_telegram is equal to).
     void forward_telegram_all(const ZT_Addr_Tgm &tgm);
     void tick(int ms);
+    // The controls the tick walks: a control joins while it needs the tick
+    // (CZT_Gui_Control::update_tick) and is dropped after a tick once it
+    // does not; leave takes it off at once (a control going).
+    void tick_join(CZT_Gui_Control *control);
+    void tick_leave(CZT_Gui_Control *control);
+    int ticking_count() const { return int(m_ticking.size()); }
+    // The page's tick has work: a control on its tick list, or a press
+    // held (the long press); tick_busy_started is sent when that begins,
+    // so that a window ticks only busy pages.
+    bool tick_busy() const { return !m_ticking.empty() || m_pressed; }
     void set_modified(bool modified);
     bool is_modified() const { return m_modified; }
     // The workbench switched Login/Play: on sends 514 with the page's GUID
@@ -93,6 +103,9 @@ public:
     // pinch whose scale factor changed and/or that finished.
     void on_swipe(bool left_or_up);
     void on_pinch(double total_scale, bool scale_changed, bool finished);
+
+signals:
+    void tick_busy_started();
 
 public slots:
     void slot_clear_selection(CZT_Gui_Control *except) { clear_selection(except); }
@@ -161,6 +174,11 @@ private:
     std::unique_ptr<CZT_Gui_Control_Undo> m_undo;
     bool m_paste_running = false;
     bool m_controls_deferred = false;
+    void sort_ticking();
+    std::vector<CZT_Gui_Control *> m_ticking;
+    bool m_ticking_sorted = true;
+    bool m_ticking_busy = false;
+    int m_ticking_list_size = 0;
 };
 
 // Every page of the list with its controls built (see ensure_controls).

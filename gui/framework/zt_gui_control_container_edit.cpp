@@ -504,7 +504,9 @@ void CZT_Gui_Control_Container::set_play_mode(bool on)
                 c->set_selected(true);
         m_list_play_selection.clear();
     }
-    for (CZT_Gui_Control *c : qAsConst(m_list_controls))
+    for (CZT_Gui_Control *c : qAsConst(m_list_controls)) {
         c->set_play_mode(on);
+        c->update_tick();
+    }
     update();
 }

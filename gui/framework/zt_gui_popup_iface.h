@@ -15,6 +15,8 @@ public:
     // The owner is going: the popup must not unregister itself any more.
     virtual void clear_owner() = 0;
     virtual void on_tick(int ms) { (void)ms; }
+    // on_tick has work now (the owner stays on its page's tick list).
+    virtual bool needs_tick() const { return false; }
     virtual void on_telegram(ZT_Addr_Tgm tgm) { (void)tgm; }
     virtual void on_message(CZT_Network_Msg *msg, unsigned char *data) { (void)msg; (void)data; }
     virtual void on_port_value(ZT_Addr_Db *entry, int index, double value) { (void)entry; (void)index; (void)value; }

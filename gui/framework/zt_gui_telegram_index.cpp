@@ -72,5 +72,6 @@ void ZT_Gui_Telegram_Index::deliver(const ZT_Addr_Tgm &tgm) const
     for (CZT_Gui_Control *c : list) {
         ZT_Addr_Tgm copy = tgm;
         c->on_telegram(copy);
+        c->update_tick();
     }
 }

@@ -112,6 +112,7 @@ public:
 
     void layout_frame(QSize size) override;
     void on_tick(int ms) override;
+    bool needs_tick() const override { return m_message_timer.running() || CZT_Gui_Control_Popup_Base_Kovr::needs_tick(); }
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
 
     CZT_Gui_Control_App_Hausstatus_Codeschalter *tile() const;

@@ -29,6 +29,10 @@ public:
 
     void layout_frame(QSize size) override;
     void on_tick(int ms) override;
+    bool needs_tick() const override
+    {
+        return m_preset_countdown > 0 || m_value != m_last_sent || CZT_Gui_Control_Popup_Base_Kovr::needs_tick();
+    }
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
 
     CZT_Gui_Control_App_Hausstatus_Dimmer *tile() const;

@@ -49,6 +49,7 @@ public:
     Event release();
 
     State state() const { return m_state; }
+    bool running() const { return m_count.running(); }
     int pressed_level() const { return m_level; }
     // The level whose store went out, until the release; -1 for none.
     int stored_level() const { return m_stored; }
@@ -67,6 +68,7 @@ public:
 
     void layout_frame(QSize size) override;
     void on_tick(int ms) override;
+    bool needs_tick() const override { return m_press.running() || CZT_Gui_Control_Popup_Base_Kovr::needs_tick(); }
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
 
     CZT_Gui_Control_App_Hausstatus_HMLO *tile() const;

@@ -70,6 +70,7 @@ public:
 
     void layout_frame(QSize size) override;
     void on_tick(int ms) override;
+    bool needs_tick() const override { return m_hold.running() || CZT_Gui_Control_Popup_Climate_Setpoint::needs_tick(); }
     bool window_open() const override;
     bool heat_cool_icon(bool *heating) const override;
     CZT_Gui_Control_App_Hausstatus_Raumregler *tile() const;

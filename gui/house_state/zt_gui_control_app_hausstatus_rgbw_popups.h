@@ -40,6 +40,10 @@ public:
     void recall_preset(int preset);
 
     void on_tick(int ms) override;
+    bool needs_tick() const override
+    {
+        return (m_pressed_preset >= 0 && m_hold_count < k_store_ticks) || CZT_RGBW_Popup_Colour_Core::needs_tick();
+    }
 
     int m_hold_count = 0;
     int m_pressed_preset = -1;

@@ -285,6 +285,7 @@ void CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::on_port_value(ZT_Addr_Db *entry, 
     switch (index) {
     case 1:
         m_running = zt_to_int(value);
+        update_tick();
         break;
     case 2:
         m_live_colour.setRed(percent_to_byte(value));

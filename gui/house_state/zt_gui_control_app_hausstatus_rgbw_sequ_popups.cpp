@@ -179,6 +179,21 @@ void CZT_RGBW_SEQU_Popup_List::on_message(CZT_Network_Msg *msg, unsigned char *d
     steps_changed();
 }
 
+bool CZT_RGBW_SEQU_Popup_List::needs_tick() const
+{
+    if (CZT_Gui_Control_Popup_Base_Kovr::needs_tick())
+        return true;
+    const Sequ_Tile *t = tile();
+    if (!t)
+        return false;
+    if (t->running())
+        return true;
+    for (double a : m_angles)
+        if (a > 0)
+            return true;
+    return false;
+}
+
 void CZT_RGBW_SEQU_Popup_List::on_tick(int ms)
 {
     Sequ_Tile *t = tile();

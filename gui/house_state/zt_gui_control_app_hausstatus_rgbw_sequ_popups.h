@@ -64,6 +64,7 @@ public:
     int scroll_bound() const;
 
     void on_tick(int ms) override;
+    bool needs_tick() const override;
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
     void close_popup() override;
     void accept_popup() override;

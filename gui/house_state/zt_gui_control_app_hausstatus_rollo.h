@@ -104,6 +104,11 @@ public:
 
     void layout_frame(QSize size) override;
     void on_tick(int ms) override;
+    bool needs_tick() const override
+    {
+        return m_slat_countdown > 0 || m_store_countdown > 0 || m_fb_countdown > 0
+               || CZT_Gui_Control_Popup_Base_Kovr::needs_tick();
+    }
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
     CZT_Gui_Control_App_Hausstatus_Rollo *tile() const;

@@ -45,6 +45,8 @@ public:
     }
     void tick(int ms) override;
     bool tick_running() const override { return m_hold.running() || CZT_Gui_Control_App_Hausstatus_Base::tick_running(); }
+    // Repaints every 51 ticks while shown.
+    bool needs_tick() const override { return isVisible() || tick_running(); }
     void on_press(QPoint pos) override;
     void on_click(QPoint pos) override;
     void on_press_cancel() override;

@@ -39,6 +39,11 @@ public:
     void start_from(const QColor &colour, double white);
 
     void on_tick(int ms) override;
+    bool needs_tick() const override
+    {
+        return m_colour_current != m_colour_sent || m_wheel_white.value != m_white_sent
+               || CZT_Gui_Control_Popup_Base_Kovr::needs_tick();
+    }
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
     void layout_frame(QSize size) override;
 

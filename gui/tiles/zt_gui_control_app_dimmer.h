@@ -78,6 +78,10 @@ public:
     explicit CZT_Gui_Control_App_Dimmer_Popup(CZT_Gui_Control_App_Dimmer *owner);
 
     void on_tick(int ms) override;
+    bool needs_tick() const override
+    {
+        return m_countdown > 0 || m_dragging || CZT_Gui_Control_Popup_Base_Zt::needs_tick();
+    }
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void layout_frame(QSize size) override;
 

@@ -113,6 +113,7 @@ void CZT_Gui_Control_App_IP_Cam::apply_properties()
     m_enabled_seen = m_enabled;
     if (may_request())
         m_request.arm(ip_cam_ticks(m_interval));
+    update_tick();
 }
 
 QList<ZT_Property_Row> CZT_Gui_Control_App_IP_Cam::property_rows() const
@@ -141,12 +142,14 @@ void CZT_Gui_Control_App_IP_Cam::request_snapshot()
 {
     host()->send_text(202, m_guid.toLatin1());
     m_reply.arm(ip_cam_ticks(timeout_seconds()));
+    update_tick();
 }
 
 void CZT_Gui_Control_App_IP_Cam::schedule_next()
 {
     m_request.arm(ip_cam_ticks(m_interval));
     m_reply.arm(ip_cam_ticks(timeout_seconds()));
+    update_tick();
 }
 
 void CZT_Gui_Control_App_IP_Cam::tick(int ms)
@@ -194,8 +197,10 @@ void CZT_Gui_Control_App_IP_Cam::on_message(CZT_Network_Msg *msg, unsigned char 
             if (m_enabled)
                 schedule_next();
         } else if (msg->id == 11) {
-            if (isVisible() && m_enabled)
+            if (isVisible() && m_enabled) {
                 m_request.arm(ip_cam_ticks(m_interval));
+                update_tick();
+            }
         }
     }
     CZT_Gui_Control_App_Tile::on_message(msg, data);

@@ -37,6 +37,11 @@ public:
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void set_play_mode(bool on) override;
     void tick(int ms) override;
+    // The request cycle moves only while shown.
+    bool needs_tick() const override
+    {
+        return (isVisible() && (m_request.running() || m_reply.running())) || CZT_Gui_Control_App_Tile::needs_tick();
+    }
     void on_click(QPoint pos) override;
     void take_address_name(ZT_Addr_Db *entry) override { CZT_Gui_Control::take_address_name(entry); }
     QStringList texts() override { return {}; }

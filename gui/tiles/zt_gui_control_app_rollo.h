@@ -122,6 +122,7 @@ public:
     explicit CZT_Gui_Control_App_Rollo_Base_Popup(CZT_Gui_Control_App_Rollo_Base *owner);
 
     void on_tick(int ms) override;
+    bool needs_tick() const override { return m_repaint_countdown > 0 || CZT_Gui_Control_Popup_Base_Zt::needs_tick(); }
     void layout_frame(QSize size) override;
 
     CZT_Gui_Control_App_Rollo_Base *tile() const;

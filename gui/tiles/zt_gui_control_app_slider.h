@@ -70,6 +70,10 @@ public:
 
     void layout_frame(QSize size) override;
     void on_tick(int ms) override;
+    bool needs_tick() const override
+    {
+        return m_dragging || m_countdown > 0 || CZT_Gui_Control_Popup_Base_Zt::needs_tick();
+    }
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     CZT_Gui_Control_App_Slider *tile() const;
     CZT_Gui_Control_Popup_Keyboard_10 *keypad() const { return m_keypad; }

@@ -33,6 +33,7 @@ public:
     int write_type() const;
 
     void on_tick(int ms) override;
+    bool needs_tick() const override { return m_repeat.running() || CZT_Gui_Control_Popup_Base_Zt::needs_tick(); }
     void layout_frame(QSize size) override;
 
     static QString weekday_text(const ZT_Settings_Clock::Timer &timer);

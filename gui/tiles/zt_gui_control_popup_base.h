@@ -47,6 +47,8 @@ public:
     QWidget *popup_widget() override { return this; }
     void clear_owner() override { m_owner = nullptr; }
     void on_tick(int ms) override { (void)ms; }
+    // A shown popup is ticked; a hidden one while its own work runs.
+    bool needs_tick() const override { return isVisible(); }
     void on_telegram(ZT_Addr_Tgm tgm) override { (void)tgm; }
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override { (void)msg; (void)data; }
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override
@@ -124,6 +126,7 @@ protected:
     // Copy of the owner's current font (the popup's own without an owner).
     QFont owner_font() const;
 
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -35,6 +35,7 @@ public:
     explicit CZT_Gui_Control_Popup_Hausstatus_Base(CZT_Gui_Control *owner);
 
     void on_tick(int ms) override;
+    bool needs_tick() const override { return m_hold.running() || CZT_Gui_Control_Popup_Base::needs_tick(); }
     void close_popup() override;
     void accept_popup() override;
     void layout_frame(QSize size) override;

@@ -91,6 +91,10 @@ public:
 
     void show_keyboard() override;
     void on_tick(int ms) override;
+    bool needs_tick() const override
+    {
+        return (m_held_key >= 0 && m_repeat.running()) || CZT_Gui_Control_Popup_Keyboard_Base::needs_tick();
+    }
     void layout_frame(QSize size) override;
     void key_pressed(int index) override;
     void key_released(int index) override;
@@ -125,6 +129,7 @@ public:
 
     void show_keyboard() override;
     void on_tick(int ms) override;
+    bool needs_tick() const override { return m_lockout.running() || CZT_Gui_Control_Popup_Keyboard_Base::needs_tick(); }
     void layout_frame(QSize size) override;
     void key_pressed(int index) override;
 

@@ -18,6 +18,7 @@ public:
 
     void show_keyboard() override;
     void on_tick(int ms) override;
+    bool needs_tick() const override { return m_timeout.running() || CZT_Gui_Control_Popup_Keyboard_Base::needs_tick(); }
     void layout_frame(QSize size) override;
     void key_pressed(int index) override;
 

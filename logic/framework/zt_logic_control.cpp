@@ -308,6 +308,12 @@ void CZT_Logic_Control::tick(int period_ms)
     (void)period_ms;
 }
 
+void CZT_Logic_Control::update_tick()
+{
+    if (m_container && needs_tick())
+        m_container->tick_join(this);
+}
+
 void CZT_Logic_Control::show_properties()
 {
     push_undo();

@@ -152,6 +152,10 @@ public:
     virtual void on_message(CZT_Network_Msg *header, const char *data);
     virtual void refresh();
     virtual void tick(int period_ms);
+    // The tick has work for this block now (none by default); a block that
+    // starts such work calls update_tick, and its page ticks it until false.
+    virtual bool needs_tick() const { return false; }
+    void update_tick();
     virtual void show_properties();
     virtual void apply_changes();
     virtual void refresh_pin_addresses();

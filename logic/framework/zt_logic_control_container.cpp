@@ -3,6 +3,7 @@
 #include "tarno_valis_common/zt_clipboard_records.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QHash>
 #include <QSet>
@@ -455,10 +456,29 @@ void CZT_Logic_Control_Container::refresh_blocks()
         block->refresh();
 }
 
+void CZT_Logic_Control_Container::tick_join(CZT_Logic_Control *block)
+{
+    for (const QPointer<CZT_Logic_Control> &b : qAsConst(m_ticking))
+        if (b == block)
+            return;
+    m_ticking.append(block);
+    if (m_ticking.size() == 1)
+        emit tick_busy_started();
+}
+
 void CZT_Logic_Control_Container::tick(int period_ms)
 {
-    for (CZT_Logic_Control *block : qAsConst(m_list_controls))
-        block->tick(period_ms);
+    if (m_ticking.isEmpty())
+        return;
+    const QList<QPointer<CZT_Logic_Control>> list = m_ticking;
+    for (const QPointer<CZT_Logic_Control> &b : list)
+        if (b && b->needs_tick() && m_list_controls.contains(b.data()))
+            b->tick(period_ms);
+    m_ticking.erase(std::remove_if(m_ticking.begin(), m_ticking.end(),
+                                   [this](const QPointer<CZT_Logic_Control> &b) {
+                                       return !b || !b->needs_tick() || !m_list_controls.contains(b.data());
+                                   }),
+                    m_ticking.end());
 }
 
 void CZT_Logic_Control_Container::on_message(CZT_Network_Msg *header, const char *data)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <memory>
 #include <QPoint>
@@ -84,7 +85,13 @@ public:
     void clear_selection(CZT_Logic_Control *except);
 
     void refresh_blocks();
+    // Ticks only the blocks that joined (update_tick) and still need it.
     void tick(int period_ms);
+    void tick_join(CZT_Logic_Control *block);
+    int ticking_count() const { return m_ticking.size(); }
+    // A block is on the tick list; tick_busy_started is sent when the first
+    // joins, so that the form ticks only busy pages.
+    bool tick_busy() const { return !m_ticking.isEmpty(); }
     void on_message(CZT_Network_Msg *header, const char *data);
     void on_telegram(ZT_Addr_Tgm telegram);
 
@@ -103,6 +110,9 @@ public:
     QPoint rubber_start() const { return m_point_rubber; }
     const QList<QByteArray> &caller_guids() const { return m_list_caller_guids; }
     int caller_index() const { return m_caller_index; }
+
+signals:
+    void tick_busy_started();
 
 public slots:
     void slot_combo_up_currentIndexChanged(int index);
@@ -143,6 +153,7 @@ private:
     CZT_Logic_Main_Form *m_main_form;
     CZT_Logic_Control_Container_Sv *m_scroll_area = nullptr;
     QList<CZT_Logic_Control *> m_list_controls;
+    QList<QPointer<CZT_Logic_Control>> m_ticking;
     bool m_modified = false;
     bool m_pasting = false;
     // remove_blocks is deleting blocks it took off the list already.

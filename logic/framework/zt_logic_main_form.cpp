@@ -1,6 +1,7 @@
 #include "logic/framework/zt_logic_main_form.h"
 
 #include <QCursor>
+#include <algorithm>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMenu>
@@ -108,6 +109,11 @@ QList<CZT_Logic_Control_Container *> CZT_Logic_Main_Form::containers() const
 CZT_Logic_Control_Container *CZT_Logic_Main_Form::add_page_tab(const ZT_LOGIC_Page &page, bool build_blocks)
 {
     auto *sv = new CZT_Logic_Control_Container_Sv(m_tabs, this, &page);
+    QPointer<CZT_Logic_Control_Container> busy(sv->container());
+    connect(sv->container(), &CZT_Logic_Control_Container::tick_busy_started, this, [this, busy]() {
+        if (busy && !m_busy_pages.contains(busy))
+            m_busy_pages.append(busy);
+    });
     // The blocks exist before the tab can be shown: made on a shown canvas
     // a block would stay hidden.
     if (build_blocks)
@@ -305,8 +311,18 @@ void CZT_Logic_Main_Form::update_disconnect_cursor()
 
 void CZT_Logic_Main_Form::tick(int period_ms)
 {
-    for (CZT_Logic_Control_Container *c : containers())
-        c->tick(period_ms);
+    // Only the pages with blocks on their tick list.
+    if (!m_busy_pages.isEmpty()) {
+        const QList<QPointer<CZT_Logic_Control_Container>> busy = m_busy_pages;
+        for (const QPointer<CZT_Logic_Control_Container> &c : busy)
+            if (c)
+                c->tick(period_ms);
+        m_busy_pages.erase(std::remove_if(m_busy_pages.begin(), m_busy_pages.end(),
+                                          [](const QPointer<CZT_Logic_Control_Container> &c) {
+                                              return !c || !c->tick_busy();
+                                          }),
+                           m_busy_pages.end());
+    }
     if (period_ms != 1000 || m_renewal <= 0)
         return;
     if (--m_renewal > 0)

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -112,6 +113,8 @@ private:
     bool m_show_values = false;
     bool m_syncing = false;
     int m_renewal = 0;
+    // pages with blocks on their tick list (tick_busy_started)
+    QList<QPointer<CZT_Logic_Control_Container>> m_busy_pages;
     QHash<QByteArray, CZT_Logic_Control *> m_guid_index;
     bool m_guid_index_valid = false;
 };

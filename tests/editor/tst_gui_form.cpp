@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "gui/framework/zt_gui_control_factory.h"
 #include "gui/tiles/zt_gui_page_target_menu.h"
 #include "gui_form_test_window.h"
 #include "support/catalogue.h"
@@ -38,6 +39,33 @@ T *child(QWidget *parent, const char *name)
 
 } // namespace
 
+// A control of the test: ticks of work it is given, and what the form's
+// tick asks of it.
+class Tick_Probe : public CZT_Gui_Control {
+public:
+    Tick_Probe(CZT_Gui_Control_Container *c, const ZT_GUI_Control &r) : CZT_Gui_Control(c, r) {}
+    QString help_page() override { return QString(); }
+    void tick(int ms) override
+    {
+        ++ticks;
+        if (ms == 100 && work > 0)
+            --work;
+    }
+    bool needs_tick() const override
+    {
+        ++asked;
+        return work > 0;
+    }
+    int ticks = 0;
+    mutable int asked = 0;
+    int work = 0;
+};
+
+CZT_Gui_Control *make_tick_probe(CZT_Gui_Control_Container *c, const ZT_GUI_Control &r)
+{
+    return new Tick_Probe(c, r);
+}
+
 class Tst_Gui_Form : public QObject {
     Q_OBJECT
 private:
@@ -56,6 +84,7 @@ private:
 private slots:
     void init();
     void cleanup();
+    void ticks_reach_busy_pages_only();
     void add_page_data();
     void add_page();
     void duplicate_under_new_guids();
@@ -137,6 +166,55 @@ CZT_Gui_Control_Container *Tst_Gui_Form::arrange_page()
     CZT_Gui_Control_Container *page = m_w->page(0);
     page->setFocus();
     return page;
+}
+
+// -- Ticks --
+
+// The form's tick reaches only pages whose controls need it, shown or not;
+// idle pages cost no visit of a control.
+void Tst_Gui_Form::ticks_reach_busy_pages_only()
+{
+    register_gui_control_class(109, &make_tick_probe);
+    QList<ZT_GUI_Page> list;
+    for (int p = 0; p < 20; ++p) {
+        ZT_GUI_Page page = page_record("Seite " + QByteArray::number(p));
+        for (int t = 0; t < 10; ++t)
+            page.m_list_control << control_record(109, page.m_str_guid + QByteArray::number(t), page.m_str_guid,
+                                                  QRect(t * 30, 10, 25, 25));
+        list << page;
+    }
+    m_w->load(list);
+    m_w->show();
+    QList<Tick_Probe *> probes;
+    for (CZT_Gui_Control_Container *page : gui_built_pages(m_w->form->pages()))
+        for (CZT_Gui_Control *c : page->m_list_controls)
+            probes << static_cast<Tick_Probe *>(c);
+    QCOMPARE(probes.size(), 200);
+    auto visits = [&probes]() {
+        int v = 0;
+        for (Tick_Probe *p : probes)
+            v += p->ticks + p->asked;
+        return v;
+    };
+    m_w->form->tick(100);
+    const int before = visits();
+    for (int i = 0; i < 50; ++i)
+        m_w->form->tick(100);
+    QCOMPARE(visits(), before);
+    // A control on a page not shown starts work: it is ticked until done.
+    Tick_Probe *busy = probes[157];
+    QVERIFY(!busy->isVisible());
+    busy->work = 3;
+    busy->update_tick();
+    for (int i = 0; i < 5; ++i)
+        m_w->form->tick(100);
+    QCOMPARE(busy->work, 0);
+    QCOMPARE(busy->ticks, 3);
+    const int after = visits();
+    for (int i = 0; i < 50; ++i)
+        m_w->form->tick(100);
+    QCOMPARE(visits(), after);
+    register_gui_control_class(109, nullptr);
 }
 
 // -- Adding --

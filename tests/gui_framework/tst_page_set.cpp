@@ -35,7 +35,8 @@ CZT_Gui_Control *make_recording(CZT_Gui_Control_Container *c, const ZT_GUI_Contr
     return new Recording(c, r);
 }
 
-// Counts its ticks; says whether a countdown of its own runs.
+// Counts its ticks; acts on every tick while shown, and while a countdown
+// of its own runs.
 class Ticking : public CZT_Gui_Control {
 public:
     Ticking(CZT_Gui_Control_Container *c, const ZT_GUI_Control &r) : CZT_Gui_Control(c, r) {}
@@ -46,6 +47,7 @@ public:
         CZT_Gui_Control::tick(ms);
     }
     bool tick_running() const override { return running; }
+    bool needs_tick() const override { return isVisible() || running; }
     int ticks = 0;
     bool running = false;
 };
@@ -422,6 +424,7 @@ void Tst_Page_Set::ticks_reach_shown_and_counting_controls()
     QCOMPARE(shown->ticks, 3);
     QCOMPARE(hidden->ticks, 0);
     hidden->running = true;
+    hidden->update_tick(); // the countdown starts
     m_set->tick(100);
     QCOMPARE(hidden->ticks, 1);
     QCOMPARE(shown->ticks, 4);

@@ -45,6 +45,8 @@ public:
     }
     QString help_page_name() override { return QString(); }
     void tick(int ms) override { g_seen.ticks.append(ms); }
+    // Acts on every tick (joins its page's tick list with update_tick).
+    bool needs_tick() const override { return true; }
     void on_message(CZT_Network_Msg *h, const char *) override { g_seen.messages.append(h ? h->id : 0u); }
     void on_telegram(ZT_Addr_Tgm t) override { g_seen.telegrams.append(t.m_addr_group); }
     void refresh() override { ++g_seen.refreshes; }
@@ -855,11 +857,17 @@ void Tst_Editor::passes_ticks_messages_telegrams()
     b.m_list_control.append(lt::block(10, 0, 100, b.m_str_guid));
     g_project_store->m_logic_pages << a << b;
     m_w->form->sync_pages(false);
+    for (int i = 0; i < 2; ++i)
+        canvas(i)->blocks()[0]->update_tick();
     g_seen = Seen();
     tt::Fake_Controller fake;
     QVERIFY(login(fake));
-    // The window's 100 ms timer reaches every block of every page.
+    // The window's 100 ms timer reaches every block on the tick list of
+    // every page, the other pages' blocks too.
     QTRY_VERIFY(g_seen.ticks.count(100) >= 2);
+    QVERIFY(canvas(0)->tick_busy());
+    QVERIFY(canvas(1)->tick_busy());
+    QCOMPARE(canvas(1)->ticking_count(), 1); // the plain block does not tick
     fake.send_message(40, tt::Fake_Controller::text("trace"));
     QTRY_COMPARE(g_seen.messages.count(40u), 2);
     fake.send_message(13, tt::Fake_Controller::telegram(1, 2, 3, QByteArray(1, '\x01')));
