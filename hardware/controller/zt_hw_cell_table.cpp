@@ -38,9 +38,9 @@ void zt_hw_fit_columns(QTreeWidget *table)
 // ---------------------------------------------------------------------------
 
 ZT_HW_Lazy_Cells::ZT_HW_Lazy_Cells(QTreeWidget *table, const QVector<int> &columns, Make make)
-    : QObject(table), m_table(table), m_columns(columns), m_make(std::move(make))
+    : QObject(table), m_table(table), m_viewport(table->viewport()), m_columns(columns), m_make(std::move(make))
 {
-    table->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     QScrollBar *bar = table->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, [this] { make_shown(); });
     connect(bar, &QScrollBar::rangeChanged, this, [this] { make_shown(); });
@@ -77,7 +77,7 @@ void ZT_HW_Lazy_Cells::make_shown()
     if (m_making || !m_table->isVisible() || m_table->topLevelItemCount() == 0)
         return;
     m_making = true;
-    const QWidget *view = m_table->viewport();
+    const QWidget *view = m_viewport;
     const QModelIndex top = m_table->indexAt(QPoint(0, 0));
     if (top.isValid()) {
         const QModelIndex bottom = m_table->indexAt(QPoint(0, view->height() - 1));
@@ -173,7 +173,9 @@ void ZT_HW_Lazy_Cells::fit_columns()
 
 bool ZT_HW_Lazy_Cells::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_table->viewport()) {
+    // Also called while the table goes (its parts first): no calls on it
+    // here but for key presses.
+    if (watched == m_viewport) {
         if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
             make_shown();
         return false;

@@ -75,6 +75,7 @@ private:
     void queue();
 
     QTreeWidget *m_table;
+    QWidget *m_viewport;
     QVector<int> m_columns;
     Make m_make;
     // Per column: the widest size hint of its widgets made so far.

@@ -115,6 +115,29 @@ class Tst_Sonos : public QObject {
             record().m_list_cmd.append(command("Zone", i % 5, i % 13, "Daten", ZT_Addr(1, 1, 1 + i % 3)));
     }
 
+    // Every row in the viewport has its four cell widgets, shown.
+    void rows_in_view_made()
+    {
+        const QModelIndex top = tree()->indexAt(QPoint(0, 0));
+        QVERIFY(top.isValid());
+        const QModelIndex bottom = tree()->indexAt(QPoint(0, tree()->viewport()->height() - 1));
+        const int last = bottom.isValid() ? bottom.row() : tree()->topLevelItemCount() - 1;
+        for (int row = top.row(); row <= last; ++row)
+            for (int column : {int(Page::col_zone), int(Page::col_trigger), int(Page::col_cmd), int(Page::col_data)}) {
+                QWidget *w = tree()->itemWidget(tree()->topLevelItem(row), column);
+                QVERIFY2(w && w->isVisible(), qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+            }
+    }
+    bool made(int row) const { return tree()->itemWidget(tree()->topLevelItem(row), Page::col_zone); }
+    // The first row in view without widgets below it.
+    int first_unmade() const
+    {
+        for (int i = 0; i < tree()->topLevelItemCount(); ++i)
+            if (!made(i))
+                return i;
+        return -1;
+    }
+
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -433,6 +456,83 @@ private slots:
         QVERIFY(m_rig->settle());
         QCOMPARE(m_rig->sent_ids(), QList<quint32>({380, 381}));
         QCOMPARE(record().serialize(), expected.serialize());
+    }
+
+    // However a row comes into view, it has its widgets there.
+    void rows_come_into_view_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("scrolled") << "scrolled";
+        QTest::newRow("made current") << "current";
+        QTest::newRow("taller table") << "resized";
+        QTest::newRow("rows above removed") << "removed";
+    }
+    void rows_come_into_view()
+    {
+        QFETCH(QString, how);
+        fill(ZT_Settings_Sonos::k_max_commands);
+        m_page->resize(800, 400);
+        show_clean();
+        rows_in_view_made();
+        const int unmade = first_unmade();
+        QVERIFY(unmade > 0);
+        if (how == QLatin1String("scrolled")) {
+            tree()->verticalScrollBar()->setValue(500);
+            QVERIFY(made(500));
+        } else if (how == QLatin1String("current")) {
+            tree()->setCurrentItem(tree()->topLevelItem(700));
+            QVERIFY(made(700));
+        } else if (how == QLatin1String("resized")) {
+            m_page->resize(800, 1000);
+            QCoreApplication::processEvents();
+            QVERIFY(made(unmade));
+        } else {
+            for (int i = 0; i < unmade; ++i)
+                tree()->topLevelItem(i)->setSelected(true);
+            ot::Box_Watcher boxes;
+            boxes.answers = {QMessageBox::Yes};
+            button("m_toolButton_remove")->click();
+            QCOMPARE(tree()->topLevelItemCount(), ZT_Settings_Sonos::k_max_commands - unmade);
+        }
+        rows_in_view_made();
+    }
+
+    // Tab runs through the rows in row order, also into a row that has
+    // no widgets yet and out of rows made after others.
+    void tab_order_of_rows()
+    {
+        const int full = ZT_Settings_Sonos::k_max_commands;
+        fill(full);
+        m_page->resize(800, 400);
+        show_clean();
+        // Rows made out of order: the last ones, then the middle.
+        tree()->scrollToBottom();
+        tree()->verticalScrollBar()->setValue(500);
+        int end = 500;
+        while (made(end + 1))
+            ++end;
+        QVERIFY(end < full - 30);
+        QWidget *data = tree()->itemWidget(tree()->topLevelItem(end), Page::col_data);
+        data->setFocus();
+        QTest::keyClick(data, Qt::Key_Tab);
+        QCOMPARE(m_page->focusWidget(), tree()->itemWidget(tree()->topLevelItem(end + 1), Page::col_zone));
+        // The view follows the focus.
+        QCOMPARE(tree()->currentItem(), tree()->topLevelItem(end + 1));
+        const QRect shown = tree()->visualItemRect(tree()->topLevelItem(end + 1));
+        QVERIFY(shown.top() >= 0 && shown.bottom() < tree()->viewport()->height());
+        rows_in_view_made();
+        // Back, and back over the first made row of the middle.
+        QTest::keyClick(m_page->focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(m_page->focusWidget(), data);
+        QVERIFY(!made(499));
+        QWidget *zone = tree()->itemWidget(tree()->topLevelItem(500), Page::col_zone);
+        zone->setFocus();
+        QTest::keyClick(zone, Qt::Key_Backtab);
+        QCOMPARE(m_page->focusWidget(), tree()->itemWidget(tree()->topLevelItem(499), Page::col_data));
+        // Along one row.
+        zone->setFocus();
+        QTest::keyClick(zone, Qt::Key_Tab);
+        QCOMPARE(m_page->focusWidget(), tree()->itemWidget(tree()->topLevelItem(500), Page::col_trigger));
     }
 
     // Rows never shown keep their values: texts of any length, indexes
