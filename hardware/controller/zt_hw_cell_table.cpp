@@ -182,11 +182,11 @@ bool ZT_HW_Lazy_Cells::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress) {
         // Tab leaves a row towards a neighbour that may have no widgets yet.
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             const int row = row_of(static_cast<QWidget *>(watched));
             if (row >= 0) {
-                const bool back = key == Qt::Key_Backtab || (static_cast<QKeyEvent *>(event)->modifiers() & Qt::ShiftModifier);
+                const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
                 make(m_table->topLevelItem(back ? row - 1 : row + 1));
             }
         }

@@ -1,10 +1,11 @@
 // Audio-zone page ("SONOS", page type 32): commands for audio zones, each a
 // zone, a trigger, a command with its data and the group address whose
 // telegrams trigger it, as a table with line edits and combo boxes in the
-// cells (made as the rows come into view). It edits ZT_Settings_Sonos (380, then 381) in the record cycle of
-// its base. Addresses are dropped from the address dock onto a row; a click
-// on a row selects its address in the dock. Copy and paste use a buffer of
-// the page's own that keeps the rows' values of copy time.
+// cells (made as the rows come into view). It edits ZT_Settings_Sonos (380,
+// then 381) in the record cycle of its base. Addresses are dropped from the
+// address dock onto a row; a click on a row selects its address in the dock.
+// Copy and paste use a buffer of the page's own that keeps the rows' values
+// of copy time.
 #pragma once
 
 #include <QList>
