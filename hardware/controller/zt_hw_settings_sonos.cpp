@@ -60,6 +60,8 @@ CZT_HW_Settings_Sonos::CZT_HW_Settings_Sonos(QWidget *parent, ZT_HW_Form *owner)
     // Rows of the same cell widgets: one height, so that laying out a
     // thousand rows does not measure each.
     m_tree->setUniformRowHeights(true);
+    m_cells = new ZT_HW_Lazy_Cells(m_tree, {col_zone, col_trigger, col_cmd, col_data},
+                                   [this](QTreeWidgetItem *row) { make_cells(row); });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &CZT_HW_Settings_Sonos::slot_currentItemChanged);
     connect(m_tree, &QTreeWidget::itemClicked, this, &CZT_HW_Settings_Sonos::slot_itemClicked);
     if (ZT_Data *r = record())
@@ -79,7 +81,7 @@ ZT_Settings_Sonos *CZT_HW_Settings_Sonos::sonos_record() const
 
 void CZT_HW_Settings_Sonos::fit_columns()
 {
-    zt_hw_fit_columns(m_tree);
+    m_cells->fit_columns();
 }
 
 QString CZT_HW_Settings_Sonos::address_name(const ZT_Addr &addr) const
@@ -91,39 +93,50 @@ QString CZT_HW_Settings_Sonos::address_name(const ZT_Addr &addr) const
 
 void CZT_HW_Settings_Sonos::add_row(const Command &cmd)
 {
+    // The cells' values wait in the item until the row comes into view.
     auto *item = new QTreeWidgetItem;
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    item->setData(col_zone, k_stored_role, QString::fromUtf8(cmd.m_str_zone));
+    item->setData(col_trigger, k_stored_role, cmd.m_trigger);
+    item->setData(col_cmd, k_stored_role, cmd.m_cmd);
+    item->setData(col_data, k_stored_role, QString::fromUtf8(cmd.m_str_data));
+    item->setText(col_addr, QString::fromLatin1(format_addr_text(cmd.m_addr)));
+    item->setText(col_comment, address_name(cmd.m_addr));
     m_tree->addTopLevelItem(item);
-    auto line = [this](const QByteArray &text) {
-        QLineEdit *edit = zt_hw_text_edit(QString::fromUtf8(text));
+}
+
+void CZT_HW_Settings_Sonos::make_cells(QTreeWidgetItem *item)
+{
+    auto line = [this, item](int column) {
+        QLineEdit *edit = zt_hw_text_edit(item->data(column, k_stored_role).toString());
         edit->setAcceptDrops(false);
         connect(edit, &QLineEdit::textEdited, this, [this] { take_edit(); });
-        return edit;
+        m_tree->setItemWidget(item, column, edit);
     };
-    auto combo = [this, item](int column, const QVector<const char *> &texts, int index) {
+    auto combo = [this, item](int column, const QVector<const char *> &texts) {
         auto *box = new QComboBox;
         for (const char *t : texts)
             box->addItem(tr(t));
+        const int index = item->data(column, k_stored_role).toInt();
         box->setCurrentIndex(index >= 0 && index < texts.size() ? index : -1);
-        item->setData(column, k_stored_role, index);
         connect(box, QOverload<int>::of(&QComboBox::activated), this, [this] { take_edit(); });
-        return box;
+        m_tree->setItemWidget(item, column, box);
     };
-    m_tree->setItemWidget(item, col_zone, line(cmd.m_str_zone));
-    m_tree->setItemWidget(item, col_trigger, combo(col_trigger, triggers(), cmd.m_trigger));
-    m_tree->setItemWidget(item, col_cmd, combo(col_cmd, commands(), cmd.m_cmd));
-    m_tree->setItemWidget(item, col_data, line(cmd.m_str_data));
-    item->setText(col_addr, QString::fromLatin1(format_addr_text(cmd.m_addr)));
-    item->setText(col_comment, address_name(cmd.m_addr));
+    line(col_zone);
+    combo(col_trigger, triggers());
+    combo(col_cmd, commands());
+    line(col_data);
 }
 
 Command CZT_HW_Settings_Sonos::row_to_command(QTreeWidgetItem *item) const
 {
     Command cmd;
     cmd.m_use_it = 1;
+    // A row not shown yet has its values in the item.
     auto text = [this, item](int column) {
-        const auto *edit = qobject_cast<QLineEdit *>(m_tree->itemWidget(item, column));
-        return edit ? edit->text().toUtf8() : QByteArray();
+        if (const auto *edit = qobject_cast<QLineEdit *>(m_tree->itemWidget(item, column)))
+            return edit->text().toUtf8();
+        return item->data(column, k_stored_role).toString().toUtf8();
     };
     // A stored index outside the list stays until another entry is picked.
     auto index = [this, item](int column) {
@@ -157,6 +170,7 @@ void CZT_HW_Settings_Sonos::record_to_widgets()
             add_row(cmd);
         fit_columns();
     }
+    m_cells->make_shown();
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
     if (m_owner)
         m_owner->pop_wait_cursor();
@@ -210,6 +224,7 @@ void CZT_HW_Settings_Sonos::on_m_toolButton_add_clicked()
         return;
     add_row(Command());
     fit_columns();
+    m_cells->make_shown();
 }
 
 void CZT_HW_Settings_Sonos::on_m_toolButton_remove_clicked()
@@ -219,6 +234,7 @@ void CZT_HW_Settings_Sonos::on_m_toolButton_remove_clicked()
     if (rows.isEmpty() || !question_box(tr("Gerät/Adressen wirklich löschen?")))
         return;
     qDeleteAll(rows);
+    m_cells->make_shown();
 }
 
 bool CZT_HW_Settings_Sonos::drop_at(const QPoint &pos, const QObject *source)
@@ -272,6 +288,7 @@ void CZT_HW_Settings_Sonos::edit_paste()
             add_row(m_clip[i]);
         fit_columns();
     }
+    m_cells->make_shown();
     // The rest did not fit: the list's limit is told once the rows show.
     if (m_clip.size() > room)
         add_allowed(ZT_Settings_Sonos::k_max_commands, ZT_Settings_Sonos::k_max_commands);

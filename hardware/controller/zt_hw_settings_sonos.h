@@ -1,10 +1,11 @@
 // Audio-zone page ("SONOS", page type 32): commands for audio zones, each a
 // zone, a trigger, a command with its data and the group address whose
 // telegrams trigger it, as a table with line edits and combo boxes in the
-// cells. It edits ZT_Settings_Sonos (380, then 381) in the record cycle of
-// its base. Addresses are dropped from the address dock onto a row; a click
-// on a row selects its address in the dock. Copy and paste use a buffer of
-// the page's own that keeps the rows' values of copy time.
+// cells (made as the rows come into view). It edits ZT_Settings_Sonos (380,
+// then 381) in the record cycle of its base. Addresses are dropped from the
+// address dock onto a row; a click on a row selects its address in the dock.
+// Copy and paste use a buffer of the page's own that keeps the rows' values
+// of copy time.
 #pragma once
 
 #include <QList>
@@ -15,6 +16,7 @@
 #include "settings_records/zt_settings_sonos.h"
 
 class CZT_HW_Settings_Sonos;
+class ZT_HW_Lazy_Cells;
 
 namespace Ui {
 class CZT_HW_Settings_Sonos;
@@ -31,8 +33,9 @@ class CZT_HW_Settings_Sonos : public QWidget, public CZT_HW_Settings_Base {
     Q_OBJECT
 public:
     enum Column { col_zone, col_trigger, col_cmd, col_data, col_addr, col_comment, k_column_count };
-    // The combo cells keep the stored index in this role until another
-    // entry is picked.
+    // The widget cells' stored values: a row's texts and indexes until the
+    // row comes into view and has its widgets; a combo keeps its stored
+    // index here until another entry is picked.
     static constexpr int k_stored_role = Qt::UserRole + 1;
 
     CZT_HW_Settings_Sonos(QWidget *parent, ZT_HW_Form *owner);
@@ -65,6 +68,7 @@ private slots:
 private:
     ZT_Settings_Sonos *sonos_record() const;
     void add_row(const ZT_Settings_Sonos::Command &cmd);
+    void make_cells(QTreeWidgetItem *item);
     ZT_Settings_Sonos::Command row_to_command(QTreeWidgetItem *item) const;
     QString address_name(const ZT_Addr &addr) const;
     void fit_columns();
@@ -72,5 +76,6 @@ private:
 
     Ui::CZT_HW_Settings_Sonos *ui;
     CZT_HW_Settings_Sonos_Tree *m_tree;
+    ZT_HW_Lazy_Cells *m_cells;
     QList<ZT_Settings_Sonos::Command> m_clip;
 };

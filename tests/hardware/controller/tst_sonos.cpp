@@ -1,11 +1,13 @@
 // The audio-zone page against the fake controller: rows with their cell
 // widgets both ways, address drops from the dock, the click into the dock,
-// copy and paste, removal, the record cycle (380, 381), and the time of a
-// show at the record's limit (listed alone: it times).
+// copy and paste, removal, the record cycle (380, 381), rows made as they
+// come into view, and the time of a show at the record's limit (listed
+// alone: it times).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -62,14 +64,16 @@ class Tst_Sonos : public QObject {
     QTreeWidget *tree() const { return m_page->tree(); }
     QTreeWidget *dock_tree() const { return &m_host->rdock.tree; }
     QToolButton *button(const char *name) { return m_page->findChild<QToolButton *>(QLatin1String(name)); }
-    QString line(int row, int column)
+    // A row's cell widget as the user sees it: with the row scrolled into
+    // view (rows make their widgets as they come into view).
+    QWidget *cell(int row, int column)
     {
-        return qobject_cast<QLineEdit *>(tree()->itemWidget(tree()->topLevelItem(row), column))->text();
+        QTreeWidgetItem *item = tree()->topLevelItem(row);
+        tree()->scrollToItem(item);
+        return tree()->itemWidget(item, column);
     }
-    QComboBox *combo(int row, int column)
-    {
-        return qobject_cast<QComboBox *>(tree()->itemWidget(tree()->topLevelItem(row), column));
-    }
+    QString line(int row, int column) { return qobject_cast<QLineEdit *>(cell(row, column))->text(); }
+    QComboBox *combo(int row, int column) { return qobject_cast<QComboBox *>(cell(row, column)); }
     QString text(int row, int column) { return tree()->topLevelItem(row)->text(column); }
     void two_rows()
     {
@@ -109,6 +113,29 @@ class Tst_Sonos : public QObject {
         record().m_list_cmd.clear();
         for (int i = 0; i < n; ++i)
             record().m_list_cmd.append(command("Zone", i % 5, i % 13, "Daten", ZT_Addr(1, 1, 1 + i % 3)));
+    }
+
+    // Every row in the viewport has its four cell widgets, shown.
+    void rows_in_view_made()
+    {
+        const QModelIndex top = tree()->indexAt(QPoint(0, 0));
+        QVERIFY(top.isValid());
+        const QModelIndex bottom = tree()->indexAt(QPoint(0, tree()->viewport()->height() - 1));
+        const int last = bottom.isValid() ? bottom.row() : tree()->topLevelItemCount() - 1;
+        for (int row = top.row(); row <= last; ++row)
+            for (int column : {int(Page::col_zone), int(Page::col_trigger), int(Page::col_cmd), int(Page::col_data)}) {
+                QWidget *w = tree()->itemWidget(tree()->topLevelItem(row), column);
+                QVERIFY2(w && w->isVisible(), qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+            }
+    }
+    bool made(int row) const { return tree()->itemWidget(tree()->topLevelItem(row), Page::col_zone); }
+    // The first row in view without widgets below it.
+    int first_unmade() const
+    {
+        for (int i = 0; i < tree()->topLevelItemCount(); ++i)
+            if (!made(i))
+                return i;
+        return -1;
     }
 
     void ticks(int n)
@@ -327,12 +354,20 @@ private slots:
         QCOMPARE(m_rig->sent_ids(), QList<quint32>({380, 381}));
     }
 
-    // Every show rebuilds the table: with its cell widgets built while the
-    // table is hidden it stays linear and quick at the record's limit (a
-    // release build takes a few tenths of a second, this build one to three
-    // seconds; built visible it took 24 s here).
+    // Every show rebuilds the table: its rows are built while the table is
+    // hidden and only the rows in view make their cell widgets, so it stays
+    // linear and quick at the record's limit (a release build takes a few
+    // hundredths of a second; with every row's widgets it took about half a
+    // second, built visible 24 s).
     void show_of_a_full_record()
     {
+#ifdef NDEBUG
+        const qint64 limit_ms = 300;
+#else
+        const qint64 limit_ms = 8000;
+#endif
+        // At most 2.2 per doubling, measured again while above.
+        const double max_ratio = 2.2;
         m_page->resize(800, 600);
         // A show with what it leaves to the event loop (layout, painting).
         auto show = [this](int) {
@@ -348,14 +383,14 @@ private slots:
         show(full);
         leave(full);
         // Shown again: the old rows go, the new ones come.
-        const qint64 ms = tt::run_ms_within(show, full, 8000, leave);
+        const qint64 ms = tt::run_ms_within(show, full, limit_ms, leave);
         qInfo("show of %d commands: %lld ms", full, ms);
         QCOMPARE(tree()->topLevelItemCount(), full);
         QCOMPARE(line(full - 1, Page::col_data), QStringLiteral("Daten"));
         QCOMPARE(combo(full - 1, Page::col_cmd)->currentIndex(), (full - 1) % 13);
         // Columns fitted to the cell widgets although the table was hidden.
         QVERIFY(tree()->columnWidth(Page::col_cmd) >= combo(0, Page::col_cmd)->sizeHint().width());
-        QVERIFY2(ms <= 8000, qPrintable(QString::number(ms)));
+        QVERIFY2(ms <= limit_ms, qPrintable(QString::number(ms)));
 
         // Growth of the build: n rows into an empty table against 2n. (The
         // first painting of the cell widgets after it grows faster in Qt,
@@ -369,11 +404,158 @@ private slots:
             fill(n);
         };
         double ratio = 0;
-        for (int a = 0; a < 3 && (a == 0 || ratio > tt::k_max_doubling_ratio); ++a)
+        for (int a = 0; a < 3 && (a == 0 || ratio > max_ratio); ++a)
             ratio = tt::doubling_ratio(build, full / 4, 3, empty_then);
         qInfo("doubling ratio %.2f", ratio);
-        QVERIFY2(ratio <= tt::k_max_doubling_ratio, qPrintable(QString::number(ratio)));
+        QVERIFY2(ratio <= max_ratio, qPrintable(QString::number(ratio)));
         m_page->hide();
+    }
+
+    // Rows out of view have no widgets until scrolled to; edited there by
+    // the user, the record takes the edits and every other row as stored.
+    void scroll_to_last_row_and_edit()
+    {
+        const int full = ZT_Settings_Sonos::k_max_commands;
+        fill(full);
+        m_page->resize(800, 600);
+        show_clean();
+        QTreeWidgetItem *last = tree()->topLevelItem(full - 1);
+        QVERIFY(!tree()->itemWidget(last, Page::col_zone));
+        tree()->verticalScrollBar()->setValue(tree()->verticalScrollBar()->maximum());
+        for (int column : {int(Page::col_zone), int(Page::col_trigger), int(Page::col_cmd), int(Page::col_data)}) {
+            QWidget *w = tree()->itemWidget(last, column);
+            QVERIFY(w);
+            QVERIFY(w->isVisible());
+            QVERIFY(tree()->viewport()->rect().intersects(w->geometry()));
+        }
+        QVERIFY(tree()->columnWidth(Page::col_cmd) >= tree()->itemWidget(last, Page::col_cmd)->sizeHint().width());
+        auto *zone = qobject_cast<QLineEdit *>(tree()->itemWidget(last, Page::col_zone));
+        QCOMPARE(zone->text(), QStringLiteral("Zone"));
+        zone->selectAll();
+        QTest::keyClicks(zone, QStringLiteral("Terrasse"));
+        auto *data = qobject_cast<QLineEdit *>(tree()->itemWidget(last, Page::col_data));
+        data->selectAll();
+        QTest::keyClicks(data, QStringLiteral("42"));
+        auto *trigger = qobject_cast<QComboBox *>(tree()->itemWidget(last, Page::col_trigger));
+        QCOMPARE(trigger->currentIndex(), (full - 1) % 5);
+        QTest::keyClick(trigger, Qt::Key_Up);
+        auto *cmd = qobject_cast<QComboBox *>(tree()->itemWidget(last, Page::col_cmd));
+        QCOMPARE(cmd->currentIndex(), (full - 1) % 13);
+        QTest::keyClick(cmd, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        QVERIFY(ot::screenshot(m_page.get(), QStringLiteral("sonos_last_rows")));
+
+        ZT_Settings_Sonos expected;
+        expected.m_use_it = 1;
+        expected.m_list_cmd = record().m_list_cmd;
+        expected.m_list_cmd.last().m_str_zone = "Terrasse";
+        expected.m_list_cmd.last().m_str_data = "42";
+        expected.m_list_cmd.last().m_trigger = (full - 1) % 5 - 1;
+        expected.m_list_cmd.last().m_cmd = (full - 1) % 13 + 1;
+        m_page->hide();
+        QVERIFY(m_rig->settle());
+        QCOMPARE(m_rig->sent_ids(), QList<quint32>({380, 381}));
+        QCOMPARE(record().serialize(), expected.serialize());
+    }
+
+    // However a row comes into view, it has its widgets there.
+    void rows_come_into_view_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("scrolled") << "scrolled";
+        QTest::newRow("made current") << "current";
+        QTest::newRow("taller table") << "resized";
+        QTest::newRow("rows above removed") << "removed";
+    }
+    void rows_come_into_view()
+    {
+        QFETCH(QString, how);
+        fill(ZT_Settings_Sonos::k_max_commands);
+        m_page->resize(800, 400);
+        show_clean();
+        rows_in_view_made();
+        const int unmade = first_unmade();
+        QVERIFY(unmade > 0);
+        if (how == QLatin1String("scrolled")) {
+            tree()->verticalScrollBar()->setValue(500);
+            QVERIFY(made(500));
+        } else if (how == QLatin1String("current")) {
+            tree()->setCurrentItem(tree()->topLevelItem(700));
+            QVERIFY(made(700));
+        } else if (how == QLatin1String("resized")) {
+            m_page->resize(800, 1000);
+            QCoreApplication::processEvents();
+            QVERIFY(made(unmade));
+        } else {
+            for (int i = 0; i < unmade; ++i)
+                tree()->topLevelItem(i)->setSelected(true);
+            ot::Box_Watcher boxes;
+            boxes.answers = {QMessageBox::Yes};
+            button("m_toolButton_remove")->click();
+            QCOMPARE(tree()->topLevelItemCount(), ZT_Settings_Sonos::k_max_commands - unmade);
+        }
+        rows_in_view_made();
+    }
+
+    // Tab runs through the rows in row order, also into a row that has
+    // no widgets yet and out of rows made after others.
+    void tab_order_of_rows()
+    {
+        const int full = ZT_Settings_Sonos::k_max_commands;
+        fill(full);
+        m_page->resize(800, 400);
+        show_clean();
+        // Rows made out of order: the last ones, then the middle.
+        tree()->scrollToBottom();
+        tree()->verticalScrollBar()->setValue(500);
+        int end = 500;
+        while (made(end + 1))
+            ++end;
+        QVERIFY(end < full - 30);
+        QWidget *data = tree()->itemWidget(tree()->topLevelItem(end), Page::col_data);
+        data->setFocus();
+        QTest::keyClick(data, Qt::Key_Tab);
+        QCOMPARE(m_page->focusWidget(), tree()->itemWidget(tree()->topLevelItem(end + 1), Page::col_zone));
+        // The view follows the focus.
+        QCOMPARE(tree()->currentItem(), tree()->topLevelItem(end + 1));
+        const QRect shown = tree()->visualItemRect(tree()->topLevelItem(end + 1));
+        QVERIFY(shown.top() >= 0 && shown.bottom() < tree()->viewport()->height());
+        rows_in_view_made();
+        // Back, and back over the first made row of the middle.
+        QTest::keyClick(m_page->focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(m_page->focusWidget(), data);
+        QVERIFY(!made(499));
+        QWidget *zone = tree()->itemWidget(tree()->topLevelItem(500), Page::col_zone);
+        zone->setFocus();
+        QTest::keyClick(zone, Qt::Key_Backtab);
+        QCOMPARE(m_page->focusWidget(), tree()->itemWidget(tree()->topLevelItem(499), Page::col_data));
+        // Along one row.
+        zone->setFocus();
+        QTest::keyClick(zone, Qt::Key_Tab);
+        QCOMPARE(m_page->focusWidget(), tree()->itemWidget(tree()->topLevelItem(500), Page::col_trigger));
+    }
+
+    // Rows never shown keep their values: texts of any length, indexes
+    // outside the lists, addresses.
+    void store_without_scrolling()
+    {
+        const int full = ZT_Settings_Sonos::k_max_commands;
+        fill(full);
+        const QByteArray text = QString(QStringLiteral("Küche ")).repeated(10923).left(65536).toUtf8();
+        record().m_list_cmd[full - 1].m_str_zone = text;
+        record().m_list_cmd[full - 1].m_str_data = text;
+        record().m_list_cmd[full - 2].m_trigger = 7;
+        record().m_list_cmd[full - 2].m_cmd = -1;
+        record().m_list_cmd[full - 3].m_addr = ZT_Addr(20, 20, 300);
+        const QByteArray before = record().serialize();
+        m_page->resize(800, 600);
+        show_clean();
+        QVERIFY(!tree()->itemWidget(tree()->topLevelItem(full - 1), Page::col_zone));
+        QVERIFY(!tree()->itemWidget(tree()->topLevelItem(full / 2), Page::col_cmd));
+        m_page->hide();
+        QVERIFY(m_rig->settle());
+        QCOMPARE(record().serialize(), before);
+        QVERIFY(m_rig->sent_ids().isEmpty());
     }
 
     void received_table_replaces_rows()
