@@ -155,6 +155,13 @@ private:
         // from the top of the stacking order down: what lies above is in the cells
         for (int i = int(w.size()) - 1; i >= 0; --i) {
             const QRect &g = r[size_t(i)];
+            auto *tile = qobject_cast<CZT_Gui_Control_App_Tile *>(w[size_t(i)]);
+            if (g.isEmpty()) {
+                // not shown (or of no size): covers none; taken again when shown
+                if (tile)
+                    tile->set_covered(true);
+                continue;
+            }
             bool over = false;
             const int c0 = (g.left() - all.left()) / cell, c1 = (g.right() - all.left()) / cell;
             const int r0 = (g.top() - all.top()) / cell, r1 = (g.bottom() - all.top()) / cell;
@@ -163,11 +170,10 @@ private:
                     std::vector<int> &in = cells[size_t(y) * size_t(cols) + size_t(x)];
                     for (int k = 0; !over && k < int(in.size()); ++k)
                         over = r[size_t(in[size_t(k)])].intersects(g);
-                    if (!g.isEmpty())
-                        in.push_back(i);
+                    in.push_back(i);
                 }
-            if (auto *t = qobject_cast<CZT_Gui_Control_App_Tile *>(w[size_t(i)]))
-                t->set_covered(over);
+            if (tile)
+                tile->set_covered(over);
         }
     }
 
