@@ -46,6 +46,8 @@
 #include <fcntl.h>
 #include <memory>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -844,9 +846,23 @@ void print(const char *side, const Step &st, const Result &r)
     std::fflush(stdout);
 }
 
-// Starts Xvfb on a free display when there is no X server and it is
-// installed; its process id (0: none).
-pid_t start_xvfb()
+// Whether an X server answers on display n's socket.
+bool x_answers(const QByteArray &n)
+{
+    const QByteArray path = "/tmp/.X11-unix/X" + n;
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strncpy(a.sun_path, path.constData(), sizeof a.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool ok = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
+// Starts Xvfb on a free display; its process id, 0 when it did not start
+// or does not answer. DISPLAY names it.
+pid_t start_xvfb_once()
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -872,15 +888,32 @@ pid_t start_xvfb()
             usleep(50000);
     }
     close(fds[0]);
-    if (pid < 0 || got <= 0) {
+    const QByteArray n = QByteArray(buf).trimmed();
+    bool answers = false;
+    for (int i = 0; got > 0 && i < 40 && !answers; ++i) {
+        answers = x_answers(n);
+        if (!answers)
+            usleep(50000);
+    }
+    if (pid < 0 || !answers) {
         if (pid > 0) {
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
         }
         return 0;
     }
-    qputenv("DISPLAY", ":" + QByteArray(buf).trimmed());
+    qputenv("DISPLAY", ":" + n);
     return pid;
+}
+
+// Xvfb on a free display when there is no X server and it is installed
+// (three tries); its process id (0: none).
+pid_t start_xvfb()
+{
+    for (int i = 0; i < 3; ++i)
+        if (const pid_t pid = start_xvfb_once())
+            return pid;
+    return 0;
 }
 
 bool xvfb_installed()
