@@ -860,9 +860,9 @@ bool x_answers(const QByteArray &n)
     return ok;
 }
 
-// Starts Xvfb on a free display; its process id, 0 when it did not start
-// or does not answer. DISPLAY names it.
-pid_t start_xvfb_once()
+// Starts Xvfb on display n; its process id, 0 when it did not start (the
+// display is taken) or does not answer. DISPLAY names it.
+pid_t start_xvfb_once(int display)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -875,18 +875,16 @@ pid_t start_xvfb_once()
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-               static_cast<char *>(nullptr));
+        const QByteArray name = ":" + QByteArray::number(display);
+        execlp("Xvfb", "Xvfb", name.constData(), "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten",
+               "tcp", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(fds[1]);
     char buf[32] = {};
     ssize_t got = 0;
-    for (int i = 0; i < 100 && got <= 0; ++i) {
-        got = read(fds[0], buf, sizeof buf - 1);
-        if (got <= 0)
-            usleep(50000);
-    }
+    // the number once it is ready; nothing when it ended
+    got = read(fds[0], buf, sizeof buf - 1);
     close(fds[0]);
     const QByteArray n = QByteArray(buf).trimmed();
     bool answers = false;
@@ -906,12 +904,15 @@ pid_t start_xvfb_once()
     return pid;
 }
 
-// Xvfb on a free display when there is no X server and it is installed
-// (three tries); its process id (0: none).
+// Xvfb on a free display when there is no X server and it is installed;
+// its process id (0: none). The display is chosen here, away from the low
+// numbers other servers of the machine take (a server of another folder
+// view may hold a number whose lock file is not seen here).
 pid_t start_xvfb()
 {
-    for (int i = 0; i < 3; ++i)
-        if (const pid_t pid = start_xvfb_once())
+    const int base = 200 + int(getpid() % 500);
+    for (int i = 0; i < 20; ++i)
+        if (const pid_t pid = start_xvfb_once(base + i))
             return pid;
     return 0;
 }
