@@ -876,8 +876,9 @@ pid_t start_xvfb_once(int display)
         dup2(null, 1);
         dup2(null, 2);
         const QByteArray name = ":" + QByteArray::number(display);
-        execlp("Xvfb", "Xvfb", name.constData(), "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten",
-               "tcp", static_cast<char *>(nullptr));
+        // -noreset: a client leaving (the check below) does not reset it
+        execlp("Xvfb", "Xvfb", name.constData(), "-displayfd", "3", "-screen", "0", "1920x1080x24", "-noreset",
+               "-nolisten", "tcp", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(fds[1]);
