@@ -1,56 +1,78 @@
-// The whole road of a telegram, as a resident sees it: a sender thread
-// streams telegrams over loopback at a set rate to a shown page (offscreen)
-// of 1,000 or of 10,000 value tiles; each telegram is applied to the address
-// tree and reaches its tile, which is repainted. Beside it, in the same run
-// and interleaved, a bare Qt window does the same work: a QTcpSocket reads
-// and deciphers the frames and a plain widget per value repaints itself.
+// The whole road of a telegram, as a resident sees it, in the operator
+// window itself: the window class of the program (its own telegram handler,
+// its hosts, its paint pacer) shows a generated page of 100 or of 10,000
+// tiles of the real types (switches, dimmers, value tiles, blinds), logged
+// in to a fake controller in a process of its own on loopback, which streams
+// enciphered telegrams at the rate asked for and echoes what the window
+// writes. Beside it, in the same run and interleaved, the bare window does
+// the same work: a QTcpSocket, the frames deciphered with OpenSSL AES-256,
+// one plain widget per tile, taps written and echoed alike.
 //
-// Latency is the time from the sender's clock reading in the telegram to the
-// paint event of the control that shows it (p50 and p99, against the frame
-// budget of 16.7 ms). A rate is held when, after a second of warm-up, at
-// least 97 % of what was offered arrived, p99 stayed under 250 ms, the
-// second half's p99 is no more than twice the first half's (no backlog
-// building) and the resident set grew by less than 8 MB. Every telegram
-// applied must have been painted: the run checks the paints it times.
-// Each side's page has painted once before the sender is linked (column
-// "1st ms": how long that took), so that paint is not in the step.
+// On an X server when there is one (DISPLAY, or an Xvfb the benchmark starts
+// when Xvfb is installed), else offscreen; the first line says which.
 //
-//   bench_road [seconds per step] [tiles] [rate]   (default 20, both, the ladder)
+// Latency is the time from the sender's clock reading (in the telegram's
+// sender address) to the paint event of the tile that shows it. A rate is
+// held when, after a second of warm-up, at least 97 % of the telegrams the
+// rate asks for (nominal, not what the sender managed) arrived, the second
+// half's p99 is no more than twice the first half's (no backlog building)
+// and the resident set grew by less than 8 MB. During each step a switch
+// tile is tapped every 400 ms; the controller echoes the value written, and
+// a tap counts as shown when the tile painted the tapped state after the
+// echo within 100 ms of the tap and never showed the other state before the
+// next tap. Every count is made here, from the client's telegrams and from
+// paint events, not from the code timed; a step whose tiles painted none of
+// what arrived fails.
+//
+//   bench_road [seconds per step] [rounds] [ours|bare tiles rate]
+//       (default 6 s, 1 round, every step of both sides)
+//   bench_road controller <tiles> <rate>            (the fake controller)
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QStackedWidget>
+#include <QProcess>
+#include <QSettings>
 #include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 #include <algorithm>
-#include <arpa/inet.h>
-#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
-#include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
-#include <thread>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
 
-#include "bench_loopback.h"
-#include "gui/framework/zt_gui_control.h"
+#include "bench_timing.h"
 #include "gui/framework/zt_gui_control_container.h"
-#include "gui/framework/zt_gui_host.h"
-#include "gui/framework/zt_gui_page_set.h"
-#include "gui/framework/zt_paint_pacer.h"
-#include "gui/tiles/zt_gui_operator_tiles.h"
+#include "gui/tiles/zt_gui_control_app_schalter.h"
+#include "model/zt_project.h"
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
+#include "shell/zt_application.h"
+#include "shell/zt_forgel_main_app.h"
 #include "store/zt_project_store.h"
-#include "tarno_valis_common/zt_crypt.h"
+#include "support/fake_controller.h"
+#include "tarno_valis_common/zt_globals.h"
 
 namespace {
+
+using namespace zt_msg;
+
+const QByteArray k_guid = "{6c0b1f00-0000-4000-8000-0000000000a1}";
+constexpr qint64 k_stamp = 1000;
+constexpr int k_tap_period_ms = 400;
+constexpr double k_frame_ms = 1000.0 / 60.0;
 
 qint64 now_ns()
 {
@@ -68,121 +90,332 @@ qint64 rss_bytes()
     return parts.size() > 1 ? parts[1].toLongLong() * 4096 : 0;
 }
 
+// ---------------------------------------------------------------- the page
+
+enum Kind { Switch, Dimmer, Value, Blind };
+
+struct Tile_Spec {
+    Kind kind;
+    int type;       // control type
+    int addr_index; // where the address sits in the control's list
+    int data_typ;
+    int data_len;
+    bool tapped; // a switch the taps go to (no flood telegrams)
+};
+
+// Tile i of a page of n: the four kinds in turn; 16 switches spread over
+// the page are tapped.
+Tile_Spec tile_spec(int i, int n)
+{
+    static const Tile_Spec kinds[] = {
+        {Switch, 109, 0, 1, 1, false},
+        {Dimmer, 108, 0, 6, 1, false},
+        {Value, 112, 0, 9, 4, false},
+        {Blind, 106, 2, 6, 1, false},
+    };
+    Tile_Spec s = kinds[i % 4];
+    const int step = std::max(4, (n / 16) / 4 * 4);
+    s.tapped = s.kind == Switch && i % step == 0;
+    return s;
+}
+
 ZT_Addr addr_of(int i)
 {
     return ZT_Addr(1 + i / 2000, (i / 250) % 8, 1 + i % 250);
 }
 
-// Accepts one connection and writes telegrams at `rate` per second, each
-// carrying its index and the clock reading when it was framed; a send that
-// blocks holds the sender back, as a controller is held by the window.
-class Paced_Sender {
-public:
-    Paced_Sender(int targets, double rate) : m_targets(targets), m_rate(rate)
-    {
-        m_listen = bench::listen_loopback(&m_port);
-        if (m_listen < 0)
-            return;
-        m_thread = std::thread([this] { run(); });
-    }
-    ~Paced_Sender()
-    {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        if (m_listen >= 0)
-            ::close(m_listen);
-        // The cipher's state is the process's: dropped under its lock, once
-        // the thread is done, never beside the window's deciphering.
-        zt_msg_release_cipher(m_crypt);
-    }
-    quint16 port() const { return m_port; }
-    double rate() const { return m_rate; }
-    void stop() { m_stop = true; }
-    long long sent() const { return m_sent; }
+quint32 addr_key(const ZT_Addr &a)
+{
+    return quint32(a.hg) << 16 ^ quint32(a.mg) << 8 ^ quint32(a.ug);
+}
 
-private:
-    void run()
+int cols_of(int n)
+{
+    return int(std::ceil(std::sqrt(double(n))));
+}
+
+// Tile i on the page (128 x 80 a tile, as the large project lays them out).
+QRect page_rect(int i, int n)
+{
+    const int c = cols_of(n);
+    return QRect((i % c) * 128, (i / c) * 80, 124, 76);
+}
+
+bool write_project(const QByteArray &path, int n, quint16 port)
+{
+    QFile::remove(QString::fromUtf8(path));
     {
-        const int fd = ::accept(m_listen, nullptr, nullptr);
-        if (fd < 0)
-            return;
-        ZT_Crypt &crypt = *m_crypt;
-        zt_msg_prepare_cipher(crypt);
-        const qint64 start = now_ns();
-        QByteArray batch, frame;
-        long long sent = 0;
-        while (!m_stop) {
-            const long long due = (long long)(double(now_ns() - start) / 1e9 * m_rate);
-            batch.clear();
-            for (int k = 0; sent < due && k < 4000; ++k, ++sent) {
-                ZT_Addr_Tgm t;
-                t.clear();
-                t.m_module_src = 2;
-                t.m_module_dst = 4;
-                t.m_cmd = 2;
-                t.m_addr_group = addr_of(int(sent % m_targets));
-                t.m_data_typ = 9;
-                t.m_data_length = 16;
-                const float value = float(sent % 1000);
-                std::memcpy(t.m_data, &value, 4);
-                const qint64 stamp = now_ns();
-                std::memcpy(t.m_data + 4, &stamp, 8);
-                const int n = int(sent);
-                std::memcpy(t.m_data + 12, &n, 4);
-                zt_msg_build_frame(crypt, zt_msg::k_telegram, &t, ZT_Addr_Tgm::k_head_size + 17, frame);
-                batch += frame;
-            }
-            const char *p = batch.constData();
-            size_t left = size_t(batch.size());
-            while (left > 0 && !m_stop) {
-                const ssize_t n = ::send(fd, p, left, MSG_NOSIGNAL);
-                if (n <= 0) {
-                    m_stop = true;
-                    break;
-                }
-                p += n;
-                left -= size_t(n);
-            }
-            m_sent = sent;
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        ZT_Project_Store fresh;
+        if (!fresh.open(path, true) || !fresh.create_tables())
+            return false;
+        fresh.close_project();
+    }
+    ZT_Project_Store store;
+    if (!store.load(path))
+        return false;
+    store.reset();
+    store.create_tables();
+    store.m_project.m_str_name = "zt_app.ztp";
+    store.m_project.m_str_gud = k_guid;
+    store.m_project.m_tm_modified = k_stamp;
+    for (int i = 0; i < n; ++i) {
+        const ZT_Addr a = addr_of(i);
+        store.m_addr_tree.add_or_update_addr_db(
+            ZT_Addr_Db(a.hg, a.mg, a.ug, "Wert " + QByteArray::number(i), tile_spec(i, n).data_typ));
+    }
+    ZT_GUI_Page page;
+    page.m_str_guid = "{road-page}";
+    page.m_str_caption = "Seite 1";
+    const int c = cols_of(n), rows = (n + c - 1) / c;
+    page.m_width = c * 128;
+    page.m_height = rows * 80;
+    for (int i = 0; i < n; ++i) {
+        const Tile_Spec s = tile_spec(i, n);
+        ZT_GUI_Control ctl;
+        ctl.m_typ = s.type;
+        const QRect r = page_rect(i, n);
+        ctl.m_x = r.x();
+        ctl.m_y = r.y();
+        ctl.m_width = r.width();
+        ctl.m_height = r.height();
+        ctl.m_str_guid = page.m_str_guid + "-" + QByteArray::number(i);
+        ctl.m_str_guid_parent_page = page.m_str_guid;
+        ctl.m_str_name = "Kachel " + QByteArray::number(i + 1);
+        for (int k = 0; k <= s.addr_index; ++k) {
+            ZT_GUI_Control::_addr a;
+            if (k == s.addr_index)
+                a.m_addr = addr_of(i);
+            ctl.m_list_addr.append(a);
         }
-        ::shutdown(fd, SHUT_RDWR);
-        ::close(fd);
+        page.m_list_control.append(ctl);
+    }
+    store.m_gui_pages.append(page);
+    ZT_Routes::_route r;
+    r.m_str_ip = "127.0.0.1:" + QByteArray::number(port);
+    r.m_str_name = "Bench";
+    r.m_str_user = "root";
+    store.m_routes.m_list_route = {r};
+    store.m_routes.m_route_default = 0;
+    const bool ok = store.save(false, true);
+    store.close_project();
+    return ok;
+}
+
+// The data bytes of a value as an entry of that data type holds them.
+QByteArray encode(int data_typ, int len, double v)
+{
+    ZT_Addr_Db e(1, 1, 1, "", data_typ);
+    e.set_value(v);
+    return QByteArray(reinterpret_cast<const char *>(e.m_data), len);
+}
+
+// The sender clock and the sequence number travel in the sender address.
+void put_sender(QByteArray &payload, qint64 stamp, int seq)
+{
+    const qint32 f[3] = {qint32(quint64(stamp) >> 32), qint32(quint32(quint64(stamp))), seq};
+    for (int k = 0; k < 3; ++k)
+        qToLittleEndian<qint32>(f[k], reinterpret_cast<uchar *>(payload.data()) + 12 + 4 * k);
+}
+
+qint64 stamp_of(const ZT_Addr &sender)
+{
+    return qint64(quint64(quint32(sender.hg)) << 32 | quint64(quint32(sender.mg)));
+}
+
+// ---------------------------------------------------------- the controller
+
+// Answers the log-in road (9/10 -> 11, 305 -> the project's identity, 33 ->
+// 34 and 35, 1198 -> 1198); a second after 35 streams telegrams at the rate
+// asked for, to every tile but the tapped ones, each value different from
+// the last of its address; echoes every telegram written to it at once,
+// behind what it has sent. Runs until it is ended.
+int run_controller(int argc, char **argv, int n, double rate)
+{
+    QCoreApplication app(argc, argv);
+    tt::Fake_Controller fake;
+    if (!fake.listen())
+        return 1;
+    std::printf("%d\n", int(fake.port()));
+    std::fflush(stdout);
+
+    struct Target {
+        ZT_Addr a;
+        Tile_Spec s;
+    };
+    std::vector<Target> targets;
+    for (int i = 0; i < n; ++i)
+        if (!tile_spec(i, n).tapped)
+            targets.push_back({addr_of(i), tile_spec(i, n)});
+    // Values a target takes in turn: the switch toggles, a percent steps
+    // through 0..100, a value counts up.
+    std::vector<std::vector<QByteArray>> values(4);
+    for (int k = 0; k < 101; ++k) {
+        values[Switch].push_back(encode(1, 1, k % 2));
+        values[Dimmer].push_back(encode(6, 1, k));
+        values[Blind].push_back(encode(6, 1, k));
+        values[Value].push_back(encode(9, 4, k * 0.5));
     }
 
-    int m_targets;
-    double m_rate;
-    int m_listen = -1;
-    quint16 m_port = 0;
-    std::unique_ptr<ZT_Crypt> m_crypt{new ZT_Crypt};
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
-    std::atomic<long long> m_sent{0};
+    QTimer flood;
+    flood.setTimerType(Qt::PreciseTimer);
+    flood.setInterval(1);
+    qint64 start = 0;
+    long long sent = 0;
+    QByteArray batch;
+    QObject::connect(&flood, &QTimer::timeout, [&] {
+        const long long due = (long long)(double(now_ns() - start) / 1e9 * rate);
+        batch.clear();
+        for (; sent < due; ++sent) {
+            const Target &t = targets[size_t(sent % (long long)targets.size())];
+            const long long visit = sent / (long long)targets.size();
+            QByteArray payload = tt::Fake_Controller::telegram(t.a.hg, t.a.mg, t.a.ug,
+                                                               values[t.s.kind][size_t(visit % 101)], 2,
+                                                               t.s.data_typ, 2, 4);
+            put_sender(payload, now_ns(), int(sent));
+            batch += fake.frame(k_telegram, payload);
+        }
+        if (!batch.isEmpty()) {
+            fake.send_raw(batch);
+            fake.push();
+        }
+    });
+    fake.set_handler([&](tt::Fake_Controller &f, const tt::Fake_Message &m) {
+        switch (m.id()) {
+        case k_login_operator:
+        case k_login_workbench: f.send_message(k_login_ok); break;
+        case 305: {
+            ZT_Project p;
+            p.m_str_gud = k_guid;
+            p.m_tm_modified = k_stamp;
+            f.send_message(k_project, tt::Fake_Controller::text(p.serialize()));
+            break;
+        }
+        case k_values_request:
+            f.send_message(k_update_running, QByteArray(4, '\0'));
+            f.send_message(k_update_finished);
+            QTimer::singleShot(1000, &flood, [&] {
+                start = now_ns();
+                flood.start();
+            });
+            break;
+        case k_telegram:
+            if (m.payload.size() > 44) {
+                QByteArray echo = m.payload;
+                put_sender(echo, now_ns(), -1);
+                f.send_message(k_telegram, echo);
+                f.push();
+            }
+            break;
+        case k_online_confirm: f.send_message(k_online_confirm); break;
+        default: break;
+        }
+    });
+    return app.exec();
+}
+
+// Starts this program as the controller of a page of n tiles; its port.
+quint16 start_controller(QProcess &p, int n, double rate)
+{
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("controller"), QString::number(n), QString::number(rate, 'f', 0)});
+    if (!p.waitForStarted(5000))
+        return 0;
+    QByteArray line;
+    for (int i = 0; i < 100 && !line.contains('\n'); ++i)
+        if (p.waitForReadyRead(100))
+            line += p.readAll();
+    return quint16(line.trimmed().toUInt());
+}
+
+// ----------------------------------------------------------- the watching
+
+struct Tap {
+    int tile;
+    bool state;       // the state tapped
+    qint64 at = 0;    // the tap
+    qint64 echo = 0;  // its echo arrived
+    qint64 shown = 0; // painted after the echo with the tapped state
+    bool overturned = false;
 };
 
-// Latencies from the telegrams applied to the paints that show them.
-class Paint_Watch : public QObject {
+// What the step counts: telegrams as the client hands them over (after the
+// window took them), paints of the tiles, taps; latencies from the clock
+// in each telegram to the paint that shows it.
+class Watch : public QObject {
 public:
-    QHash<QObject *, int> index; // watched widget -> value index
-    std::vector<std::vector<qint64>> pending;
-    std::vector<double> latency_ms; // measured ones, in order
-    std::vector<qint64> at_ns;      // when each was measured
-    long long applied = 0, painted = 0, paints = 0;
-    qint64 measure_from = 0;
+    QHash<QObject *, int> index;             // tile widget -> tile
+    QHash<quint32, int> by_addr;             // address key -> tile
+    std::function<bool(int)> shown_state;    // what a tapped tile shows
+    std::vector<std::vector<qint64>> pending; // stamps arrived, not painted
+    std::vector<double> latency_ms;
+    std::vector<qint64> at_ns;
+    std::vector<Tap> taps;
+    std::vector<int> last_tap; // tile -> index in taps, -1
+    long long arrived = 0, painted = 0, paints = 0, lost = 0;
+    long long first_seq = -1, last_seq = -1;
+    long long tile_paints_total = 0;
+    qint64 first_flood = 0;
+    qint64 measure_from = 0, measure_to = 0;
+    bool measuring = false;
 
     void reset(int n)
     {
+        index.clear();
+        by_addr.clear();
         pending.assign(size_t(n), {});
+        for (auto &p : pending)
+            p.reserve(64);
         latency_ms.clear();
         at_ns.clear();
-        applied = painted = paints = 0;
+        taps.clear();
+        last_tap.assign(size_t(n), -1);
+        arrived = painted = paints = lost = 0;
+        first_seq = last_seq = -1;
+        tile_paints_total = 0;
+        first_flood = 0;
+        measuring = false;
+        for (int i = 0; i < n; ++i)
+            by_addr.insert(addr_key(addr_of(i)), i);
     }
-    void applied_one(int i, qint64 stamp)
+
+    void telegram(const ZT_Addr &group, const ZT_Addr &sender, double value)
     {
-        ++applied;
-        pending[size_t(i)].push_back(stamp);
+        auto it = by_addr.constFind(addr_key(group));
+        if (it == by_addr.constEnd())
+            return;
+        const int tile = it.value();
+        const int seq = sender.ug;
+        const qint64 now = now_ns();
+        if (seq < 0) {
+            // an echo: of the last tap of that tile
+            const int t = last_tap[size_t(tile)];
+            if (t >= 0 && !taps[size_t(t)].echo && (value != 0) == taps[size_t(t)].state)
+                taps[size_t(t)].echo = now;
+            return;
+        }
+        if (!first_flood)
+            first_flood = now;
+        if (!measuring)
+            return;
+        ++arrived;
+        if (last_seq >= 0 && seq != last_seq + 1)
+            lost += std::max(0LL, (long long)seq - last_seq - 1);
+        if (first_seq < 0)
+            first_seq = seq;
+        last_seq = seq;
+        pending[size_t(tile)].push_back(stamp_of(sender));
     }
+
+    void tapped(int tile, bool state)
+    {
+        Tap t{tile, state};
+        t.at = now_ns();
+        // the tap before on this tile is judged until now
+        last_tap[size_t(tile)] = int(taps.size());
+        taps.push_back(t);
+    }
+
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() != QEvent::Paint)
@@ -190,15 +423,26 @@ public:
         auto it = index.constFind(o);
         if (it == index.constEnd())
             return false;
-        ++paints;
+        ++tile_paints_total;
+        const int tile = it.value();
         const qint64 now = now_ns();
-        std::vector<qint64> &p = pending[size_t(it.value())];
+        const int t = last_tap[size_t(tile)];
+        if (t >= 0 && shown_state) {
+            Tap &tap = taps[size_t(t)];
+            const bool shows = shown_state(tile);
+            if (shows != tap.state)
+                tap.overturned = true;
+            else if (tap.echo && !tap.shown)
+                tap.shown = now;
+        }
+        if (!measuring)
+            return false;
+        ++paints;
+        std::vector<qint64> &p = pending[size_t(tile)];
         for (qint64 stamp : p) {
             ++painted;
-            if (stamp >= measure_from) {
-                latency_ms.push_back(double(now - stamp) / 1e6);
-                at_ns.push_back(now);
-            }
+            latency_ms.push_back(double(now - stamp) / 1e6);
+            at_ns.push_back(now);
         }
         p.clear();
         return false;
@@ -213,312 +457,584 @@ double percentile(std::vector<double> v, double q)
     return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
 }
 
-// ---- our side: the page set of the operator window with its tiles ----
-
-class Road_Host : public ZT_Gui_Host {
-public:
-    explicit Road_Host(ZT_Project_Store *store) : m_store(store) {}
-    bool app_mode() const override { return true; }
-    bool play() const override { return true; }
-    ZT_Addr_Db *find_addr(const ZT_Addr &addr) override { return m_store->m_addr_tree.find_addr_db(addr); }
-    QList<ZT_GUI_Page> *project_gui_pages() override { return &m_store->m_gui_pages; }
-    ZT_Project_Store *store() override { return m_store; }
-
-private:
-    ZT_Project_Store *m_store;
-};
-
-struct Grid {
-    int cols, rows, w, h;
-};
-
-Grid grid_of(int n)
-{
-    return n <= 1000 ? Grid{40, 25, 32, 32} : Grid{100, 100, 12, 8};
-}
-
-struct Our_Side {
-    ZT_Project_Store store;
-    Road_Host host{&store};
-    QStackedWidget stack;
-    std::unique_ptr<CZT_Gui_Page_Set> set;
-    ZT_Paint_Pacer *pacer = nullptr;
-
-    explicit Our_Side(int n, Paint_Watch &watch)
-    {
-        for (int i = 0; i < n; ++i)
-            {
-                const ZT_Addr a = addr_of(i);
-                store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(a.hg, a.mg, a.ug, "Wert", 9));
-            }
-        const Grid g = grid_of(n);
-        ZT_GUI_Page p;
-        p.m_str_guid = "{road}";
-        p.m_width = g.cols * g.w;
-        p.m_height = g.rows * g.h;
-        for (int i = 0; i < n; ++i) {
-            ZT_GUI_Control c;
-            c.m_typ = 112;
-            c.m_x = (i % g.cols) * g.w;
-            c.m_y = (i / g.cols) * g.h;
-            c.m_width = g.w;
-            c.m_height = g.h;
-            c.m_str_guid = "{c-" + QByteArray::number(i) + "}";
-            c.m_str_guid_parent_page = p.m_str_guid;
-            ZT_GUI_Control::_addr a;
-            a.m_addr = addr_of(i);
-            c.m_list_addr.append(a);
-            p.m_list_control.append(c);
-        }
-        store.m_gui_pages.append(p);
-        stack.resize(g.cols * g.w, g.rows * g.h);
-        set.reset(new CZT_Gui_Page_Set(&stack, &stack));
-        set->set_host(&host);
-        ZT_Routes::_route route;
-        route.m_str_user = "root";
-        set->rebuild(&store, &route, 0);
-        pacer = new ZT_Paint_Pacer(&stack);
-        stack.show();
-        if (CZT_Gui_Control_Container *page = set->current_page())
-            for (int i = 0; i < page->m_list_controls.size(); ++i)
-                watch.index.insert(page->m_list_controls[i], i);
-    }
-};
-
-// ---- the bare side: a socket, the decipher and a plain widget per value ----
-
-
-struct Bare_Side {
-    QWidget window;
-    std::vector<bench::Bare_Cell *> cells;
-    QHash<quint32, int> by_addr;
-    QTcpSocket socket;
-    std::unique_ptr<ZT_Crypt> crypt{new ZT_Crypt};
-    QByteArray buffer;
-
-    static quint32 key(const ZT_Addr &a) { return quint32(a.hg) << 16 | quint32(a.mg) << 8 | quint32(a.ug); }
-
-    explicit Bare_Side(int n, Paint_Watch &watch)
-    {
-        zt_msg_prepare_cipher(*crypt);
-        const Grid g = grid_of(n);
-        window.resize(g.cols * g.w, g.rows * g.h);
-        for (int i = 0; i < n; ++i) {
-            auto *c = new bench::Bare_Cell(&window);
-            c->setGeometry((i % g.cols) * g.w, (i / g.cols) * g.h, g.w, g.h);
-            cells.push_back(c);
-            by_addr.insert(key(addr_of(i)), i);
-            watch.index.insert(c, i);
-        }
-        window.show();
-    }
-    ~Bare_Side() { zt_msg_release_cipher(crypt); }
-    // Whole frames: header, payload, a telegram to its cell.
-    void read(Paint_Watch &watch)
-    {
-        buffer += socket.readAll();
-        int at = 0;
-        while (buffer.size() - at >= k_msg_header_size) {
-            CZT_Network_Msg msg;
-            QByteArray head = buffer.mid(at, k_msg_header_size);
-            zt_msg_read_header(*crypt, head.constData(), msg);
-            if (buffer.size() - at - k_msg_header_size < int(msg.size_padded))
-                break;
-            auto *p = reinterpret_cast<unsigned char *>(buffer.data() + at + k_msg_header_size);
-            zt_msg_decipher(*crypt, p, msg.size_padded);
-            at += k_msg_header_size + int(msg.size_padded);
-            ZT_Addr_Tgm t;
-            t.clear();
-            std::memcpy(&t, p, std::min<size_t>(msg.size, sizeof t));
-            auto it = by_addr.constFind(key(t.m_addr_group));
-            if (it == by_addr.constEnd())
-                continue;
-            bench::Bare_Cell *c = cells[size_t(it.value())];
-            float value;
-            std::memcpy(&value, t.m_data, 4);
-            c->value = value;
-            qint64 stamp;
-            std::memcpy(&stamp, t.m_data + 4, 8);
-            watch.applied_one(it.value(), stamp);
-            c->update();
-        }
-        buffer.remove(0, at);
-    }
-};
-
-struct Result {
-    double offered = 0, arrived = 0, p50 = 0, p99 = 0, p99_first = 0, p99_second = 0, grown_mb = 0;
-    double painted_share = 0, paints_per_s = 0;
-    double first_paint_ms = 0; // the shown page's first paint, before the link
-    bool held = false;
-};
-
+// Runs the event loop until the clock reaches `until`, waiting for events
+// (no spinning: the loop's own cost is the window's).
 void pump_until(qint64 until)
 {
-    while (now_ns() < until)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const qint64 left = until - now_ns();
+    if (left <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(int((left + 999999) / 1000000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
-// As in the program, the page is on the screen before the controller's link
-// comes up: events are run until each of its n widgets has painted (at most
-// ten seconds). Returns how long that took in ms.
-double first_paint(Paint_Watch &watch, int n)
+// Runs the event loop until done() holds (looked at every 5 ms) or the
+// timeout passed; whether it holds.
+template <class Pred> bool pump_while_not(Pred done, int timeout_ms)
 {
-    const qint64 start = now_ns(), until = start + 10000000000LL;
-    while (watch.paints < n && now_ns() < until)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return double(now_ns() - start) / 1e6;
+    const qint64 until = now_ns() + qint64(timeout_ms) * 1000000;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || now_ns() > until)
+            loop.quit();
+    });
+    poll.start(5);
+    if (!done())
+        loop.exec();
+    return done();
 }
 
-Result finish(Paint_Watch &watch, Paced_Sender &sender, qint64 start, qint64 end, long long sent_at_start,
-              long long applied_at_start, qint64 rss_start, double seconds)
+void click(QWidget *w, QPoint at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+struct Result {
+    double nominal = 0, arrived = 0, p50 = 0, p99 = 0, p99_first = 0, p99_second = 0, grown_mb = 0;
+    double painted_share = 0, paints_per_s = 0, cpu_share = 0;
+    long long lost = 0;
+    int taps = 0, taps_shown = 0;
+    double tap_worst_ms = 0;
+    double start_ms = 0; // window built, logged in, first flood telegram
+    bool held = false;
+    bool painted = false;
+    bool ran = false;
+};
+
+// Interface of a side: built for a page of n tiles against the controller
+// on port; its tiles known to the watch; a tap on tile i.
+class Side {
+public:
+    virtual ~Side() = default;
+    virtual void tap(int tile) = 0;
+    virtual bool state_of(int tile) const = 0;
+};
+
+// ---------------------------------------------------------------- ours
+
+class Ours : public Side {
+public:
+    Ours(int n, quint16 port, const QString &dir, Watch &watch)
+    {
+        write_project((dir + QStringLiteral("/zt_app.ztp")).toUtf8(), n, port);
+        m_window = static_cast<CZT_Forgel_Main_App *>(zt_create_operator_window());
+        m_window->resize(1280, 860);
+        m_window->show();
+        // after the window's own handler
+        m_link = QObject::connect(g_network_client, QOverload<ZT_Addr_Tgm>::of(&CZT_Forgel_Network_Client::onDataReadClient),
+                         &watch, [&watch](ZT_Addr_Tgm t) {
+                             double v = 0;
+                             if (t.m_data_typ == 1)
+                                 v = t.m_data[0];
+                             watch.telegram(t.m_addr_group, t.m_addr_sender, v);
+                         });
+        CZT_Gui_Control_Container *page = m_window->current_page();
+        m_tiles.assign(size_t(n), nullptr);
+        if (!page)
+            return;
+        page->ensure_controls();
+        for (CZT_Gui_Control *c : page->m_list_controls) {
+            for (const auto &a : c->m_record.m_list_addr) {
+                auto it = watch.by_addr.constFind(addr_key(a.m_addr));
+                if (!a.m_addr.is_null() && it != watch.by_addr.constEnd()) {
+                    m_tiles[size_t(it.value())] = c;
+                    watch.index.insert(c, it.value());
+                }
+            }
+        }
+    }
+    ~Ours() override
+    {
+        QObject::disconnect(m_link);
+        delete m_window;
+    }
+    int built() const
+    {
+        return int(std::count_if(m_tiles.begin(), m_tiles.end(), [](CZT_Gui_Control *c) { return c; }));
+    }
+    void tap(int tile) override
+    {
+        auto *s = qobject_cast<CZT_Gui_Control_App_Schalter *>(m_tiles[size_t(tile)]);
+        if (s)
+            click(s, s->m_rect_button.center());
+    }
+    bool state_of(int tile) const override
+    {
+        auto *s = qobject_cast<CZT_Gui_Control_App_Schalter *>(m_tiles[size_t(tile)]);
+        return s && s->m_is_on;
+    }
+    // Tiles of each kind Qt paints alone (opaque, not overlapped).
+    QString alone() const
+    {
+        int n[4] = {0, 0, 0, 0}, of[4] = {0, 0, 0, 0};
+        for (size_t i = 0; i < m_tiles.size(); ++i) {
+            auto *t = qobject_cast<CZT_Gui_Control_App_Tile *>(m_tiles[i]);
+            const int k = tile_spec(int(i), int(m_tiles.size())).kind;
+            ++of[k];
+            if (t && t->painted_alone())
+                ++n[k];
+        }
+        return QStringLiteral("painted alone: switches %1/%2, dimmers %3/%4, values %5/%6, blinds %7/%8")
+            .arg(n[0]).arg(of[0]).arg(n[1]).arg(of[1]).arg(n[2]).arg(of[2]).arg(n[3]).arg(of[3]);
+    }
+    QSize page_size() const
+    {
+        CZT_Gui_Control_Container *page = m_window->current_page();
+        return page ? page->size() : QSize();
+    }
+
+private:
+    CZT_Forgel_Main_App *m_window = nullptr;
+    std::vector<CZT_Gui_Control *> m_tiles;
+    QMetaObject::Connection m_link;
+};
+
+// ---------------------------------------------------------------- bare
+
+class Bare_Tile : public QWidget {
+public:
+    // It paints every pixel: Qt paints it alone, without what lies below.
+    Bare_Tile(QWidget *parent, Kind kind) : QWidget(parent), m_kind(kind) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    double value = 0;
+    bool on = false;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), m_kind == Switch && on ? QColor(0, 255, 0) : QColor(25, 25, 25));
+        p.setPen(Qt::white);
+        p.drawText(rect(), Qt::AlignCenter,
+                   m_kind == Switch ? QString::fromLatin1(on ? "Ein" : "Aus") : QString::number(value, 'f', 1));
+    }
+
+private:
+    Kind m_kind;
+};
+
+class Bare : public Side {
+public:
+    Bare(int n, quint16 port, QSize size, Watch &watch)
+    {
+        m_window.resize(size);
+        const int c = cols_of(n), rows = (n + c - 1) / c;
+        const double sx = double(size.width()) / (c * 128), sy = double(size.height()) / (rows * 80);
+        for (int i = 0; i < n; ++i) {
+            const QRect r = page_rect(i, n);
+            auto *t = new Bare_Tile(&m_window, tile_spec(i, n).kind);
+            t->setGeometry(QRect(QPoint(int(r.x() * sx), int(r.y() * sy)),
+                                 QPoint(int((r.right() + 1) * sx) - 1, int((r.bottom() + 1) * sy) - 1)));
+            m_tiles.push_back(t);
+            watch.index.insert(t, i);
+        }
+        m_window.show();
+        QObject::connect(&m_socket, &QTcpSocket::readyRead, &m_socket, [this, &watch] { read(watch); });
+        QObject::connect(&m_socket, &QTcpSocket::connected, &m_socket, [this] {
+            send(k_login_operator, QByteArray(1, '\0'));
+            send(k_values_request, QByteArray());
+        });
+        m_socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    }
+    void tap(int tile) override
+    {
+        Bare_Tile *t = m_tiles[size_t(tile)];
+        t->on = !t->on;
+        const ZT_Addr a = addr_of(tile);
+        send(k_telegram, tt::Fake_Controller::telegram(a.hg, a.mg, a.ug, QByteArray(1, char(t->on ? 1 : 0)), 2, 1,
+                                                       4, 2));
+        t->update();
+    }
+    bool state_of(int tile) const override { return m_tiles[size_t(tile)]->on; }
+
+private:
+    void send(quint32 id, const QByteArray &payload)
+    {
+        tt::Fake_Header h;
+        h.id = id;
+        h.size = quint32(payload.size());
+        h.size_padded = quint32((payload.size() + 15) / 16 * 16);
+        QByteArray body = payload;
+        body.append(QByteArray(int(h.size_padded) - body.size(), '\0'));
+        m_socket.write(m_cipher.cipher().encipher(tt::Fake_Controller::pack_header(h)) +
+                       m_cipher.cipher().encipher(body));
+    }
+    // Whole frames; a telegram to its tile.
+    void read(Watch &watch)
+    {
+        m_buffer += m_socket.readAll();
+        int at = 0;
+        const tt::Fake_Cipher &cipher = m_cipher.cipher();
+        while (m_buffer.size() - at >= 32) {
+            unsigned char head[32];
+            std::memcpy(head, m_buffer.constData() + at, 32);
+            cipher.decipher_in_place(head, 32);
+            const tt::Fake_Header h = tt::Fake_Controller::unpack_header(head);
+            if (h.cob_id != 0x2172 || h.size_padded % 16 || h.size > h.size_padded) {
+                m_buffer.clear();
+                return;
+            }
+            if (m_buffer.size() - at - 32 < int(h.size_padded))
+                break;
+            auto *p = reinterpret_cast<unsigned char *>(m_buffer.data() + at + 32);
+            cipher.decipher_in_place(p, int(h.size_padded));
+            at += 32 + int(h.size_padded);
+            if (h.id != k_telegram || h.size < 45)
+                continue;
+            ZT_Addr_Tgm t;
+            t.clear();
+            std::memcpy(&t, p, std::min<size_t>(h.size, sizeof t));
+            auto it = watch.by_addr.constFind(addr_key(t.m_addr_group));
+            if (it == watch.by_addr.constEnd())
+                continue;
+            Bare_Tile *tile = m_tiles[size_t(it.value())];
+            double v = 0;
+            switch (t.m_data_typ) {
+            case 1: v = t.m_data[0] != 0; break;
+            case 6: v = std::floor(t.m_data[0] * 100.0 / 255.0); break;
+            case 9: {
+                quint32 bits = qFromBigEndian<quint32>(t.m_data);
+                float f;
+                std::memcpy(&f, &bits, 4);
+                v = f;
+                break;
+            }
+            default: break;
+            }
+            if (t.m_data_typ == 1)
+                tile->on = v != 0;
+            tile->value = v;
+            tile->update();
+            watch.telegram(t.m_addr_group, t.m_addr_sender, v);
+        }
+        m_buffer.remove(0, at);
+    }
+
+    QWidget m_window;
+    std::vector<Bare_Tile *> m_tiles;
+    QTcpSocket m_socket;
+    tt::Fake_Controller m_cipher; // not listening: its cipher and frames
+    QByteArray m_buffer;
+};
+
+// ---------------------------------------------------------------- a step
+
+struct Step {
+    int tiles;
+    double rate;
+};
+
+QSize g_page_size(1280, 720);
+
+Result run_step(bool ours, const Step &st, double seconds, const QString &dir, Watch &watch)
 {
     Result r;
-    // read before the percentiles' copies of the measurements are made
-    r.grown_mb = double(rss_bytes() - rss_start) / 1e6;
-    const double s = double(end - start) / 1e9;
-    r.offered = double(sender.sent() - sent_at_start) / s;
-    r.arrived = double(watch.applied - applied_at_start) / s;
+    r.nominal = st.rate;
+    QProcess controller;
+    const quint16 port = start_controller(controller, st.tiles, st.rate);
+    if (!port)
+        return r;
+    watch.reset(st.tiles);
+    const qint64 t0 = now_ns();
+    std::unique_ptr<Side> side;
+    if (ours) {
+        auto *o = new Ours(st.tiles, port, dir, watch);
+        side.reset(o);
+        if (o->built() != st.tiles)
+            std::printf("ours: %d of %d tiles built\n", o->built(), st.tiles);
+        if (o->page_size().isValid() && !o->page_size().isEmpty())
+            g_page_size = o->page_size();
+    } else {
+        side.reset(new Bare(st.tiles, port, g_page_size, watch));
+    }
+    Side *s = side.get();
+    watch.shown_state = [s](int tile) { return s->state_of(tile); };
+    // every tile on the screen, the link up, the stream flowing
+    const bool started = pump_while_not([&] { return watch.tile_paints_total >= st.tiles && watch.first_flood; },
+                                        30000);
+    r.start_ms = double(now_ns() - t0) / 1e6;
+    if (!started) {
+        std::printf("%s: no stream or no first paint within 30 s (%lld tile paints)\n", ours ? "ours" : "bare",
+                    watch.tile_paints_total);
+        controller.kill();
+        controller.waitForFinished(2000);
+        return r;
+    }
+    r.ran = true;
+    // The measurements' own room is taken and touched before the resident
+    // set is read: it is not the window's growth.
+    const size_t room = size_t(st.rate * (seconds + 2) * 1.1);
+    watch.latency_ms.assign(room, 0);
+    watch.at_ns.assign(room, 0);
+    watch.latency_ms.clear();
+    watch.at_ns.clear();
+    pump_until(now_ns() + 1000000000LL); // warm-up
+    std::vector<int> tap_tiles;
+    for (int i = 0; i < st.tiles; ++i)
+        if (tile_spec(i, st.tiles).tapped)
+            tap_tiles.push_back(i);
+    watch.taps.reserve(size_t(seconds * 1000 / k_tap_period_ms) + 4);
+    const qint64 rss0 = rss_bytes();
+    const double cpu0 = bench::clock_ms(CLOCK_PROCESS_CPUTIME_ID);
+    const qint64 start = now_ns(), end = start + qint64(seconds * 1e9);
+    watch.measuring = true;
+    int taps = 0;
+    QTimer tapper;
+    tapper.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tapper, &QTimer::timeout, [&] {
+        if (tap_tiles.empty())
+            return;
+        const int tile = tap_tiles[size_t(taps++) % tap_tiles.size()];
+        const bool to = !s->state_of(tile);
+        watch.tapped(tile, to);
+        s->tap(tile);
+    });
+    tapper.start(k_tap_period_ms);
+    pump_until(end);
+    tapper.stop();
+    watch.measuring = false;
+    const qint64 stop = now_ns();
+    if (ours && std::getenv("BENCH_ROAD_ALONE"))
+        std::printf("%s\n", qPrintable(static_cast<Ours *>(s)->alone()));
+    r.cpu_share = (bench::clock_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / (double(stop - start) / 1e6);
+    r.grown_mb = double(rss_bytes() - rss0) / 1e6;
+    // the last tap gets its 100 ms
+    pump_until(now_ns() + 150000000LL);
+    controller.kill();
+    controller.waitForFinished(2000);
+    watch.index.clear();
+    watch.shown_state = nullptr;
+
+    const double secs = double(stop - start) / 1e9;
+    r.arrived = double(watch.arrived) / secs;
+    r.lost = watch.lost;
     r.p50 = percentile(watch.latency_ms, 0.5);
     r.p99 = percentile(watch.latency_ms, 0.99);
-    const qint64 mid = start + (end - start) / 2;
+    const qint64 mid = start + (stop - start) / 2;
     std::vector<double> first, second;
     for (size_t i = 0; i < watch.latency_ms.size(); ++i)
         (watch.at_ns[i] < mid ? first : second).push_back(watch.latency_ms[i]);
     r.p99_first = percentile(first, 0.99);
     r.p99_second = percentile(second, 0.99);
-    r.painted_share = watch.applied ? double(watch.painted) / double(watch.applied) : 0;
-    r.paints_per_s = double(watch.paints) / seconds;
-    r.held = r.arrived >= 0.97 * r.offered && r.offered > 0 && r.p99 < 250 &&
-             r.p99_second <= 2 * std::max(r.p99_first, 16.7) && r.grown_mb < 8 && r.painted_share > 0.99;
+    r.painted_share = watch.arrived ? double(watch.painted) / double(watch.arrived) : 0;
+    r.paints_per_s = double(watch.paints) / secs;
+    r.painted = watch.paints > 0 && r.painted_share > 0.99;
+    for (const Tap &t : watch.taps) {
+        ++r.taps;
+        const double ms = t.shown ? double(t.shown - t.at) / 1e6 : 1e9;
+        r.tap_worst_ms = std::max(r.tap_worst_ms, ms);
+        if (t.shown && ms <= 100 && !t.overturned)
+            ++r.taps_shown;
+    }
+    r.held = r.arrived >= 0.97 * r.nominal && r.lost == 0 &&
+             r.p99_second <= 2 * std::max(r.p99_first, 2 * k_frame_ms) && r.grown_mb < 8 && r.painted;
     return r;
 }
 
-// A second of warm-up, then the step; the sender stops at its end.
-Result measure(Paint_Watch &watch, Paced_Sender &sender, double seconds)
+void print(const char *side, const Step &st, const Result &r)
 {
-    watch.measure_from = now_ns() + 1000000000LL;
-    // The measurements' own room is taken (and touched) before the resident
-    // set is read: it is not the program's growth.
-    const size_t room = size_t(sender.rate() * (seconds + 2) * 1.1);
-    watch.latency_ms.assign(room, 0);
-    watch.at_ns.assign(room, 0);
-    watch.latency_ms.clear();
-    watch.at_ns.clear();
-    pump_until(watch.measure_from);
-    const long long sent0 = sender.sent(), applied0 = watch.applied;
-    const qint64 rss0 = rss_bytes();
-    const qint64 start = now_ns();
-    watch.paints = 0;
-    pump_until(start + qint64(seconds * 1e9));
-    const Result r = finish(watch, sender, start, now_ns(), sent0, applied0, rss0, seconds);
-    sender.stop();
-    return r;
-}
-
-Result run_ours(int n, double rate, double seconds, Paint_Watch &watch)
-{
-    watch.index.clear();
-    Our_Side side(n, watch);
-    watch.reset(n);
-    const double painted_ms = first_paint(watch, n);
-    Paced_Sender sender(n, rate);
-    CZT_Forgel_Network_Client client;
-    QObject::connect(&client, QOverload<ZT_Addr_Tgm>::of(&CZT_Forgel_Network_Client::onDataReadClient), &client,
-                     [&](ZT_Addr_Tgm t) {
-                         // What the operator window does with a telegram.
-                         side.store.m_addr_tree.apply_tgm_in_place(t);
-                         int i;
-                         std::memcpy(&i, t.m_data + 12, 4);
-                         qint64 stamp;
-                         std::memcpy(&stamp, t.m_data + 4, 8);
-                         watch.applied_one(i % n, stamp);
-                         side.set->forward_telegram(t);
-                     });
-    ZT_Routes::_route route;
-    route.m_str_ip = "127.0.0.1:" + QByteArray::number(sender.port());
-    client.connect_to_target(&route);
-    Result r = measure(watch, sender, seconds);
-    r.first_paint_ms = painted_ms;
-    client.close_connection();
-    watch.index.clear();
-    return r;
-}
-
-Result run_bare(int n, double rate, double seconds, Paint_Watch &watch)
-{
-    watch.index.clear();
-    Bare_Side side(n, watch);
-    watch.reset(n);
-    const double painted_ms = first_paint(watch, n);
-    Paced_Sender sender(n, rate);
-    QObject::connect(&side.socket, &QTcpSocket::readyRead, &side.socket, [&] { side.read(watch); });
-    side.socket.connectToHost(QStringLiteral("127.0.0.1"), sender.port());
-    Result r = measure(watch, sender, seconds);
-    r.first_paint_ms = painted_ms;
-    side.socket.abort();
-    watch.index.clear();
-    return r;
-}
-
-void print(const char *side, int n, double rate, const Result &r)
-{
-    std::printf("%-5s %6d %8.0f %9.0f %9.0f %8.2f %8.2f %8.2f %8.2f %7.1f %7.0f %6.3f %7.0f  %s\n", side, n, rate,
-                r.offered, r.arrived, r.p50, r.p99, r.p99_first, r.p99_second, r.grown_mb, r.paints_per_s,
-                r.painted_share, r.first_paint_ms, r.held ? "held" : "NOT HELD");
+    std::printf("%-5s %6d %7.0f %9.0f %8.2f %8.2f %8.2f %8.2f %7.1f %7.0f %6.3f %5.0f%% %3d/%-3d %8.1f %7.0f  %s\n",
+                side, st.tiles, st.rate, r.arrived, r.p50, r.p99, r.p99_first, r.p99_second, r.grown_mb,
+                r.paints_per_s, r.painted_share, r.cpu_share * 100, r.taps_shown, r.taps,
+                std::min(r.tap_worst_ms, 99999.0), r.start_ms, r.held ? "held" : "NOT HELD");
     std::fflush(stdout);
+}
+
+// Whether an X server answers on display n's socket.
+bool x_answers(const QByteArray &n)
+{
+    const QByteArray path = "/tmp/.X11-unix/X" + n;
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strncpy(a.sun_path, path.constData(), sizeof a.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool ok = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
+// Starts Xvfb on display n; its process id, 0 when it did not start (the
+// display is taken) or does not answer. DISPLAY names it.
+pid_t start_xvfb_once(int display)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return 0;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (fds[0] != 3)
+            close(fds[0]);
+        dup2(fds[1], 3);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        const QByteArray name = ":" + QByteArray::number(display);
+        // -noreset: a client leaving (the check below) does not reset it
+        execlp("Xvfb", "Xvfb", name.constData(), "-displayfd", "3", "-screen", "0", "1920x1080x24", "-noreset",
+               "-nolisten", "tcp", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char buf[32] = {};
+    ssize_t got = 0;
+    // the number once it is ready; nothing when it ended
+    got = read(fds[0], buf, sizeof buf - 1);
+    close(fds[0]);
+    const QByteArray n = QByteArray(buf).trimmed();
+    bool answers = false;
+    for (int i = 0; got > 0 && i < 40 && !answers; ++i) {
+        answers = x_answers(n);
+        if (!answers)
+            usleep(50000);
+    }
+    if (pid < 0 || !answers) {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        return 0;
+    }
+    qputenv("DISPLAY", ":" + n);
+    return pid;
+}
+
+// Xvfb on a free display when there is no X server and it is installed;
+// its process id (0: none). The display is chosen here, away from the low
+// numbers other servers of the machine take (a server of another folder
+// view may hold a number whose lock file is not seen here).
+pid_t start_xvfb()
+{
+    const int base = 200 + int(getpid() % 500);
+    for (int i = 0; i < 20; ++i)
+        if (const pid_t pid = start_xvfb_once(base + i))
+            return pid;
+    return 0;
+}
+
+bool xvfb_installed()
+{
+    for (const QByteArray &d : qgetenv("PATH").split(':'))
+        if (!d.isEmpty() && access((d + "/Xvfb").constData(), X_OK) == 0)
+            return true;
+    return false;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As the program sets it (shell/main.cpp), for both sides alike.
+    if (argc > 3 && std::strcmp(argv[1], "controller") == 0)
+        return run_controller(argc, argv, std::atoi(argv[2]), std::atof(argv[3]));
+
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+    pid_t xvfb = 0;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && xvfb_installed())
+            xvfb = start_xvfb();
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    }
+    // Settings of a fresh installation in a folder of the run's own.
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", (dir.path() + QStringLiteral("/config")).toUtf8());
+    // As the program starts (shell/main.cpp).
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     if (!qEnvironmentVariableIsSet("QT_NO_SUBTRACTOPAQUESIBLINGS"))
         qputenv("QT_NO_SUBTRACTOPAQUESIBLINGS", "1");
-    QApplication app(argc, argv);
-    register_operator_tiles();
-    const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 20.0;
-    Paint_Watch watch;
-    app.installEventFilter(&watch);
+    int rc = 0;
+    {
+        QApplication app(argc, argv);
+        zt_setup_application(app);
+        g_app_mode = true;
+        {
+            QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
+            s.setValue(QStringLiteral("m_str_working_dir__"), dir.path());
+            s.setValue(QStringLiteral("m_check_version_"), 0);
+            s.setValue(QStringLiteral("_m_app_full_screen"), 0);
+            s.setValue(QStringLiteral("m_app_netvar_update_in_background"), 0);
+        }
+        const double seconds = argc > 1 ? std::max(2.0, std::atof(argv[1])) : 6.0;
+        const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
+        Watch watch;
+        app.installEventFilter(&watch);
 
-    std::printf("%.0f s per step after 1 s of warm-up; latency in ms from the sender's clock to the paint\n", seconds);
-    std::printf("%-5s %6s %8s %9s %9s %8s %8s %8s %8s %7s %7s %6s %7s\n", "side", "tiles", "rate", "offered/s",
-                "arrived/s", "p50", "p99", "p99 1st", "p99 2nd", "RSS MB", "paint/s", "shown", "1st ms");
-    const int only_tiles = argc > 2 ? std::atoi(argv[2]) : 0;
-    std::vector<double> rates = {5000, 20000, 50000, 100000, 200000};
-    if (argc > 3)
-        rates = {std::atof(argv[3])};
-    double best[2][2] = {{0, 0}, {0, 0}}; // [ours, bare][1000, 10000]
-    bool going[2][2] = {{true, true}, {true, true}};
-    Result at_5000[2][2];
-    for (double rate : rates) {
-        // Sizes and sides interleaved at every rate.
-        for (int s = 0; s < 2; ++s) {
-            const int n = s == 0 ? 1000 : 10000;
-            if (only_tiles && n != only_tiles)
-                continue;
-            for (int side = 0; side < 2; ++side) {
-                if (!going[side][s])
-                    continue;
-                const Result r = side == 0 ? run_ours(n, rate, seconds, watch) : run_bare(n, rate, seconds, watch);
-                print(side == 0 ? "ours" : "bare", n, rate, r);
-                if (rate == 5000)
-                    at_5000[side][s] = r;
-                if (r.held)
-                    best[side][s] = rate;
-                else
-                    going[side][s] = false;
+        std::printf("platform: %s%s\n", qPrintable(QGuiApplication::platformName()),
+                    QGuiApplication::platformName() == QLatin1String("offscreen")
+                        ? " (no X server)"
+                        : (xvfb ? " (an Xvfb of its own, " + qgetenv("DISPLAY") + ")"
+                                : " (DISPLAY " + qgetenv("DISPLAY") + ")")
+                              .constData());
+        std::printf("%.0f s per step after 1 s of warm-up; latency in ms from the sender's clock to the paint;"
+                    " a tap every %d ms\n",
+                    seconds, k_tap_period_ms);
+        std::vector<Step> steps = {{100, 5000}, {10000, 5000}, {10000, 50000}};
+        // one step of one side (for profiling): [ours|bare] tiles rate
+        const QByteArray only = argc > 3 ? QByteArray(argv[3]) : QByteArray();
+        if (argc > 5)
+            steps = {{std::atoi(argv[4]), std::atof(argv[5])}};
+        // warm-up of both sides, not counted
+        {
+            const Step w{100, 5000};
+            run_step(true, w, 2, dir.path(), watch);
+            run_step(false, w, 2, dir.path(), watch);
+        }
+        std::printf("%-5s %6s %7s %9s %8s %8s %8s %8s %7s %7s %6s %6s %7s %8s %7s\n", "side", "tiles", "rate/s",
+                    "arrived/s", "p50", "p99", "p99 1st", "p99 2nd", "RSS MB", "paint/s", "shown", "cpu", "taps",
+                    "tap ms", "start");
+        bench::Goals goals;
+        std::vector<std::vector<Result>> got(steps.size() * 2);
+        for (int round = 0; round < rounds; ++round) {
+            for (int k : bench::round_order(int(steps.size()), round)) {
+                for (int side = 0; side < 2; ++side) {
+                    const bool ours = (side + round + k) % 2 == 0;
+                    if (!only.isEmpty() && only != (ours ? "ours" : "bare"))
+                        continue;
+                    const Result r = run_step(ours, steps[size_t(k)], seconds, dir.path(), watch);
+                    print(ours ? "ours" : "bare", steps[size_t(k)], r);
+                    got[size_t(k) * 2 + (ours ? 0 : 1)].push_back(r);
+                }
             }
         }
+        std::printf("\n");
+        char what[200];
+        for (size_t k = 0; k < steps.size(); ++k) {
+            for (int side = 0; side < 2; ++side) {
+                const char *name = side == 0 ? "ours" : "bare";
+                for (const Result &r : got[k * 2 + size_t(side)]) {
+                    std::snprintf(what, sizeof what, "%s, %d tiles at %.0f/s: ran, painted what arrived", name,
+                                  steps[k].tiles, steps[k].rate);
+                    goals.check(r.ran && r.painted, what);
+                    std::snprintf(what, sizeof what, "%s, %d tiles at %.0f/s: no telegram lost", name, steps[k].tiles,
+                                  steps[k].rate);
+                    goals.check(r.lost == 0, what);
+                    if (side == 1)
+                        continue; // the floor's figures are printed beside, not held
+                    std::snprintf(what, sizeof what, "%s, %d tiles: %.0f/s held (nominal, memory flat)", name,
+                                  steps[k].tiles, steps[k].rate);
+                    goals.goal(r.held, what);
+                    std::snprintf(what, sizeof what, "%s, %d tiles at %.0f/s: p99 %.1f ms <= 2 frames (33.3 ms)",
+                                  name, steps[k].tiles, steps[k].rate, r.p99);
+                    goals.goal(r.p99 <= 2 * k_frame_ms, what);
+                    std::snprintf(what, sizeof what,
+                                  "%s, %d tiles at %.0f/s: every tap shown within 100 ms (%d of %d)", name,
+                                  steps[k].tiles, steps[k].rate, r.taps_shown, r.taps);
+                    goals.goal(r.taps > 0 && r.taps_shown == r.taps, what);
+                }
+            }
+        }
+        std::printf("goals: 50,000/s held on 10,000 tiles with memory flat and p99 <= 33.3 ms; at 5,000/s p99 <= 33.3"
+                    " ms on 100 and 10,000 tiles; every tap shown within 100 ms\n");
+        rc = goals.finish();
     }
-    std::printf("\nat 5,000/s: p99 ours %.2f ms / bare %.2f ms (1,000 tiles), ours %.2f ms / bare %.2f ms (10,000)"
-                "  (target <= 16.7)\n",
-                at_5000[0][0].p99, at_5000[1][0].p99, at_5000[0][1].p99, at_5000[1][1].p99);
-    std::printf("highest rate held: ours %.0f / bare %.0f (1,000 tiles), ours %.0f / bare %.0f (10,000)"
-                "  (target >= 50000 on 10,000)\n",
-                best[0][0], best[1][0], best[0][1], best[1][1]);
-    return 0;
+    if (xvfb) {
+        kill(xvfb, SIGTERM);
+        waitpid(xvfb, nullptr, 0);
+    }
+    return rc;
 }

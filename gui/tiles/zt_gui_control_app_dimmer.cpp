@@ -188,16 +188,50 @@ void CZT_Gui_Control_App_Dimmer::draw_value_bar(QPainter &p, const QRect &r, dou
     p.restore();
 }
 
+void CZT_Gui_Control_App_Dimmer::paint_direct(QPainter &p)
+{
+    begin_tile_paint(p, m_color_bg);
+    p.setFont(m_font);
+    if (m_view == Compact)
+        paint_compact(p);
+    else
+        paint_horizontal(p);
+}
+
+QByteArray CZT_Gui_Control_App_Dimmer::face_key() const
+{
+    QByteArray k = face_key_base();
+    face_key_add(k, m_color_bg);
+    face_key_add(k, m_color_font);
+    for (const QRect *r : {&m_rect_text, &m_rect_minus, &m_rect_plus, &m_rect_bar})
+        face_key_add(k, *r);
+    return k;
+}
+
+// The horizontal view's face is drawn once below and above the value bar;
+// a telegram draws the bar alone.
 void CZT_Gui_Control_App_Dimmer::paintEvent(QPaintEvent *event)
 {
-    {
+    if (m_view == Compact) {
         QPainter p(this);
-        begin_tile_paint(p, m_color_bg);
-        p.setFont(m_font);
-        if (m_view == Compact)
-            paint_compact(p);
-        else
-            paint_horizontal(p);
+        paint_direct(p);
+    } else {
+        const QByteArray key = face_key();
+        const QPixmap &under = face_layer(key, 0, [this](QPainter &lp) {
+            begin_tile_paint(lp, m_color_bg);
+            lp.setFont(m_font);
+            paint_under(lp);
+        });
+        const QPixmap &over = face_layer(key, 1, [this](QPainter &lp) {
+            set_tile_hints(lp);
+            lp.setFont(m_font);
+            paint_over(lp);
+        });
+        QPainter p(this);
+        p.drawPixmap(0, 0, under);
+        set_tile_hints(p);
+        draw_value_bar(p, m_rect_bar, m_value, 30);
+        p.drawPixmap(0, 0, over);
     }
     CZT_Gui_Control_App_Tile::paintEvent(event);
 }
@@ -205,6 +239,14 @@ void CZT_Gui_Control_App_Dimmer::paintEvent(QPaintEvent *event)
 void CZT_Gui_Control_App_Dimmer::paint_horizontal(QPainter &p)
 {
     p.save();
+    paint_under(p);
+    draw_value_bar(p, m_rect_bar, m_value, 30);
+    paint_over(p);
+    p.restore();
+}
+
+void CZT_Gui_Control_App_Dimmer::paint_under(QPainter &p)
+{
     draw_shaded_edge(p, m_color_bg);
     p.setBrush(Qt::NoBrush);
     p.setPen(separator_pen(m_color_bg));
@@ -215,11 +257,13 @@ void CZT_Gui_Control_App_Dimmer::paint_horizontal(QPainter &p)
     p.setPen(tile_pen(m_color_font, 2 * m_line_width));
     zt_draw_plus_strokes(p, m_rect_plus, 40);
     zt_draw_minus_strokes(p, m_rect_minus, 40);
-    draw_value_bar(p, m_rect_bar, m_value, 30);
+}
+
+void CZT_Gui_Control_App_Dimmer::paint_over(QPainter &p)
+{
     p.setOpacity(1.0);
     p.setPen(tile_pen(m_color_font, 1));
     draw_text(p, m_caption, m_rect_text.adjusted(5, 0, 0, 0));
-    p.restore();
 }
 
 void CZT_Gui_Control_App_Dimmer::paint_compact(QPainter &p)

@@ -41,6 +41,8 @@ public:
 
     // The value bar: fills from the left in the feedback colours.
     void draw_value_bar(QPainter &p, const QRect &r, double value, int margin);
+    // The tile drawn in one pass, as its face layers compose it.
+    void paint_direct(QPainter &p);
 
     QColor m_color_bg;
     QColor m_color_font;
@@ -62,7 +64,12 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    QByteArray face_key() const;
     void paint_horizontal(QPainter &p);
+    // Below the value bar: the edge, separators, plus and minus.
+    void paint_under(QPainter &p);
+    // Above it: the caption.
+    void paint_over(QPainter &p);
     void paint_compact(QPainter &p);
 
     QPointer<CZT_Gui_Control_App_Dimmer_Popup> m_popup;

@@ -410,16 +410,53 @@ void CZT_Gui_Control_App_Rollo_Base::draw_slat_indicator(QPainter &p, const QRec
     p.restore();
 }
 
+void CZT_Gui_Control_App_Rollo_Base::paint_direct(QPainter &p)
+{
+    begin_tile_paint(p, m_color_bg);
+    p.setFont(m_font);
+    if (m_view == Compact)
+        paint_compact(p);
+    else
+        paint_horizontal(p);
+}
+
+QByteArray CZT_Gui_Control_App_Rollo_Base::face_key() const
+{
+    QByteArray k = face_key_base();
+    face_key_add(k, m_color_bg);
+    face_key_add(k, m_color_font);
+    for (const QRect *r : {&m_rect_text, &m_rect_up, &m_rect_down, &m_rect_height, &m_rect_fourth})
+        face_key_add(k, *r);
+    face_key_add(k, m_up_pressed);
+    face_key_add(k, m_down_pressed);
+    return k;
+}
+
+// The horizontal view's face is drawn once below and above the height and
+// slat indicators; a telegram draws the indicators alone.
 void CZT_Gui_Control_App_Rollo_Base::paintEvent(QPaintEvent *event)
 {
-    {
+    if (m_view == Compact) {
         QPainter p(this);
-        begin_tile_paint(p, m_color_bg);
+        paint_direct(p);
+    } else {
+        const QByteArray key = face_key();
+        const QPixmap &under = face_layer(key, 0, [this](QPainter &lp) {
+            begin_tile_paint(lp, m_color_bg);
+            lp.setFont(m_font);
+            paint_under(lp);
+        });
+        const QPixmap &over = face_layer(key, 1, [this](QPainter &lp) {
+            set_tile_hints(lp);
+            lp.setFont(m_font);
+            paint_over(lp);
+        });
+        QPainter p(this);
+        p.drawPixmap(0, 0, under);
+        set_tile_hints(p);
         p.setFont(m_font);
-        if (m_view == Compact)
-            paint_compact(p);
-        else
-            paint_horizontal(p);
+        paint_indicators(p);
+        p.drawPixmap(0, 0, over);
     }
     CZT_Gui_Control_App_Tile::paintEvent(event);
 }
@@ -427,6 +464,14 @@ void CZT_Gui_Control_App_Rollo_Base::paintEvent(QPaintEvent *event)
 void CZT_Gui_Control_App_Rollo_Base::paint_horizontal(QPainter &p)
 {
     p.save();
+    paint_under(p);
+    paint_indicators(p);
+    paint_over(p);
+    p.restore();
+}
+
+void CZT_Gui_Control_App_Rollo_Base::paint_under(QPainter &p)
+{
     draw_shaded_edge(p, m_color_bg);
     p.setBrush(Qt::NoBrush);
     p.setPen(separator_pen(m_color_bg));
@@ -434,17 +479,24 @@ void CZT_Gui_Control_App_Rollo_Base::paint_horizontal(QPainter &p)
         draw_separator(p, r->left());
     draw_up_button(p, m_rect_up, m_color_font, 30, m_up_pressed);
     draw_down_button(p, m_rect_down, m_color_font, 30, m_down_pressed);
+}
+
+void CZT_Gui_Control_App_Rollo_Base::paint_indicators(QPainter &p)
+{
     if (linked(2) || linked(3))
         draw_height_bar(p, m_rect_height, m_color_font, 10, zt_to_int(m_height_feedback, 0, 100), true);
     if (has_slats() && (linked(4) || linked(5)))
         draw_slat_indicator(p, QRectF(m_rect_fourth.x(), m_rect_fourth.y(), m_rect_fourth.width(),
                                       m_rect_fourth.height()),
                             m_color_font, 10, m_slat_feedback, true);
+}
+
+void CZT_Gui_Control_App_Rollo_Base::paint_over(QPainter &p)
+{
     p.setOpacity(1.0);
     p.setFont(m_font);
     p.setPen(tile_pen(m_color_font, 1));
     draw_text(p, m_caption, m_rect_text.adjusted(5, 0, 0, 0));
-    p.restore();
 }
 
 void CZT_Gui_Control_App_Rollo_Base::paint_compact(QPainter &p)

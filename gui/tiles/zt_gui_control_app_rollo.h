@@ -71,6 +71,8 @@ public:
     void draw_compact_block(QPainter &p, const QRect &r, int value);
     void draw_slat_indicator(QPainter &p, const QRectF &r, const QColor &color, int margin, double value,
                              bool show_text);
+    // The tile drawn in one pass, as its face layers compose it.
+    void paint_direct(QPainter &p);
 
     QColor m_color_bg;
     QColor m_color_font;
@@ -105,7 +107,14 @@ protected:
 
 private:
     void draw_button(QPainter &p, const QRect &r, const QColor &color, int margin, bool highlighted, int angle);
+    QByteArray face_key() const;
     void paint_horizontal(QPainter &p);
+    // Below the indicators: the edge, separators, up and down buttons.
+    void paint_under(QPainter &p);
+    // The height bar and the slat indicator of the linked addresses.
+    void paint_indicators(QPainter &p);
+    // Above them: the caption.
+    void paint_over(QPainter &p);
     void paint_compact(QPainter &p);
     void take_start_values();
     bool cell_opens_popup() const;

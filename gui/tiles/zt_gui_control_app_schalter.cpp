@@ -261,35 +261,60 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Schalter::property_rows() const
             {fn, 17, ZT_Property_Editor::Checkbox}};
 }
 
+// The whole face in the state shown, drawn in one pass.
+void CZT_Gui_Control_App_Schalter::paint_direct(QPainter &p)
+{
+    begin_tile_paint(p, m_color_bg);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(separator_pen(m_color_bg));
+    draw_separator(p, m_rect_button.left());
+    draw_separator(p, m_rect_icon.left());
+    const float m = 0.2f * float(qMin(m_rect_icon.width(), m_rect_icon.height()));
+    p.setFont(m_font);
+    p.setOpacity(1.0);
+    const QColor &bg = m_is_on ? m_color_bg_on : m_color_bg_off;
+    p.setBrush(QBrush(bg, Qt::SolidPattern));
+    p.setPen(tile_pen(bg, 1));
+    p.drawRect(QRect(QPoint(m_rect_button.left(), m_rect_button.top() + 2),
+                     QPoint(m_rect_button.right(), m_rect_button.bottom() - 2)));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(tile_pen(m_is_on ? m_color_text_on : m_color_text_off, 1));
+    p.drawText(m_rect_button.adjusted(2, 2, -2, -2), Qt::AlignCenter, m_is_on ? m_str_on : m_str_off);
+    QPixmap *icon = m_icon_is_on ? &m_icon_on : &m_icon_off;
+    if (!icon->isNull()) {
+        const int im = int(m);
+        draw_pixmap(p, m_rect_icon.adjusted(im, im, -im, -im), icon, Qt::AlignCenter, true, 0.0f);
+    }
+    p.setOpacity(1.0);
+    draw_shaded_edge(p, m_color_bg);
+    p.setPen(tile_pen(m_color_caption, 1));
+    draw_text(p, m_caption, m_rect_text.adjusted(5, 0, 0, 0));
+}
+
+QByteArray CZT_Gui_Control_App_Schalter::face_key() const
+{
+    QByteArray k = face_key_base();
+    for (const QColor *c : {&m_color_bg, &m_color_caption, &m_color_text_off, &m_color_text_on, &m_color_bg_on,
+                            &m_color_bg_off})
+        face_key_add(k, *c);
+    face_key_add(k, m_str_on);
+    face_key_add(k, m_str_off);
+    face_key_add(k, m_icon_off);
+    face_key_add(k, m_icon_on);
+    face_key_add(k, m_rect_text);
+    face_key_add(k, m_rect_button);
+    face_key_add(k, m_rect_icon);
+    return k;
+}
+
+// Each state's face is drawn once; a telegram shows the one of its state.
 void CZT_Gui_Control_App_Schalter::paintEvent(QPaintEvent *event)
 {
     {
+        const QPixmap &face = face_layer(face_key(), (m_is_on ? 2 : 0) + (m_icon_is_on ? 1 : 0),
+                                         [this](QPainter &lp) { paint_direct(lp); });
         QPainter p(this);
-        begin_tile_paint(p, m_color_bg);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(separator_pen(m_color_bg));
-        draw_separator(p, m_rect_button.left());
-        draw_separator(p, m_rect_icon.left());
-        const float m = 0.2f * float(qMin(m_rect_icon.width(), m_rect_icon.height()));
-        p.setFont(m_font);
-        p.setOpacity(1.0);
-        const QColor &bg = m_is_on ? m_color_bg_on : m_color_bg_off;
-        p.setBrush(QBrush(bg, Qt::SolidPattern));
-        p.setPen(tile_pen(bg, 1));
-        p.drawRect(QRect(QPoint(m_rect_button.left(), m_rect_button.top() + 2),
-                         QPoint(m_rect_button.right(), m_rect_button.bottom() - 2)));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(tile_pen(m_is_on ? m_color_text_on : m_color_text_off, 1));
-        p.drawText(m_rect_button.adjusted(2, 2, -2, -2), Qt::AlignCenter, m_is_on ? m_str_on : m_str_off);
-        QPixmap *icon = m_icon_is_on ? &m_icon_on : &m_icon_off;
-        if (!icon->isNull()) {
-            const int im = int(m);
-            draw_pixmap(p, m_rect_icon.adjusted(im, im, -im, -im), icon, Qt::AlignCenter, true, 0.0f);
-        }
-        p.setOpacity(1.0);
-        draw_shaded_edge(p, m_color_bg);
-        p.setPen(tile_pen(m_color_caption, 1));
-        draw_text(p, m_caption, m_rect_text.adjusted(5, 0, 0, 0));
+        p.drawPixmap(0, 0, face);
     }
     CZT_Gui_Control_App_Tile::paintEvent(event);
 }

@@ -24,6 +24,8 @@ public:
     QString help_page() override { return QStringLiteral("zt-gui-smartphone-schalter.html"); }
 
     void update_layout(int w, int h);
+    // The whole face in the state shown, drawn in one pass.
+    void paint_direct(QPainter &p);
 
     QColor m_color_bg;
     QColor m_color_caption;
@@ -53,6 +55,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QByteArray face_key() const;
     void evaluate_flags();
     void take_start_values();
     // Ends a press of "Nur Ein Wert" or "Taster" that acted in the button.

@@ -3,8 +3,12 @@
 #include "gui/framework/zt_bounded_number.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_editor.h"
@@ -20,6 +24,162 @@ ZT_Property_Page_Builder &tile_page_builder()
 }
 
 } // namespace
+
+// Which children of a page have a shown sibling above them (later in the
+// stacking order) that overlaps them: only a tile without one may be painted
+// alone. Found again, over a grid of cells, at the first question
+// after any child was added, removed, moved, resized, raised, shown or
+// hidden; until then no tile of the page is painted alone.
+class ZT_Tile_Cover : public QObject {
+public:
+    static ZT_Tile_Cover *of(QWidget *page)
+    {
+        ZT_Tile_Cover *&c = covers()[page];
+        if (!c)
+            c = new ZT_Tile_Cover(page);
+        return c;
+    }
+    static void changed(QWidget *page)
+    {
+        if (!page)
+            return;
+        auto it = covers().constFind(page);
+        if (it != covers().constEnd())
+            it.value()->set_stale();
+    }
+    bool covered(const CZT_Gui_Control_App_Tile *tile)
+    {
+        if (m_stale)
+            rebuild();
+        return tile->m_covered;
+    }
+    // A tile was raised to the top (a press raises it): it lies below none,
+    // and those it overlaps lie below it now.
+    static void raised(CZT_Gui_Control_App_Tile *tile)
+    {
+        QWidget *page = tile->parentWidget();
+        auto it = covers().constFind(page);
+        if (it == covers().constEnd())
+            return;
+        ZT_Tile_Cover *c = it.value();
+        if (c->m_stale || page->children().isEmpty() || page->children().last() != tile) {
+            c->set_stale();
+            return;
+        }
+        const QRect g = tile->isHidden() ? QRect() : tile->geometry();
+        for (QObject *o : page->children()) {
+            auto *t = qobject_cast<CZT_Gui_Control_App_Tile *>(o);
+            if (t && t != tile && !t->m_covered && g.intersects(t->geometry()))
+                t->set_covered(true);
+        }
+        tile->set_covered(false);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+            if (o == m_page)
+                set_stale();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ZOrderChange:
+            if (o != m_page)
+                set_stale();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    explicit ZT_Tile_Cover(QWidget *page) : QObject(page), m_page(page) { page->installEventFilter(this); }
+    ~ZT_Tile_Cover() override { covers().remove(m_page); }
+
+    static QHash<QWidget *, ZT_Tile_Cover *> &covers()
+    {
+        static QHash<QWidget *, ZT_Tile_Cover *> h;
+        return h;
+    }
+
+    void set_stale()
+    {
+        if (m_stale)
+            return;
+        m_stale = true;
+        // None is painted alone until the map is found again.
+        for (QObject *o : m_page->children())
+            if (auto *t = qobject_cast<CZT_Gui_Control_App_Tile *>(o))
+                t->set_covered(true);
+    }
+
+    void rebuild()
+    {
+        m_stale = false;
+        std::vector<QWidget *> w;
+        std::vector<QRect> r;
+        for (QObject *o : m_page->children()) {
+            auto *x = qobject_cast<QWidget *>(o);
+            if (!x || x->isWindow())
+                continue;
+            // other controls and popups tell their changes too
+            if (!qobject_cast<CZT_Gui_Control_App_Tile *>(x))
+                x->installEventFilter(this);
+            w.push_back(x);
+            // one not shown is painted over by none
+            r.push_back(x->isHidden() ? QRect() : x->geometry());
+        }
+        if (w.empty())
+            return;
+        QRect all;
+        long long extent = 0;
+        for (const QRect &g : r) {
+            all |= g;
+            extent += std::max(g.width(), g.height());
+        }
+        const int cell = std::max(16, int(extent / (long long)r.size()));
+        const int cols = all.width() / cell + 1, rows = all.height() / cell + 1;
+        if ((long long)cols * rows > 4LL * 1024 * 1024) {
+            // a degenerate page: no tile is painted alone
+            for (QWidget *x : w)
+                if (auto *t = qobject_cast<CZT_Gui_Control_App_Tile *>(x))
+                    t->set_covered(true);
+            return;
+        }
+        std::vector<std::vector<int>> cells(size_t(cols) * size_t(rows));
+        // from the top of the stacking order down: what lies above is in the cells
+        for (int i = int(w.size()) - 1; i >= 0; --i) {
+            const QRect &g = r[size_t(i)];
+            auto *tile = qobject_cast<CZT_Gui_Control_App_Tile *>(w[size_t(i)]);
+            if (g.isEmpty()) {
+                // not shown (or of no size): covers none; taken again when shown
+                if (tile)
+                    tile->set_covered(true);
+                continue;
+            }
+            bool over = false;
+            const int c0 = (g.left() - all.left()) / cell, c1 = (g.right() - all.left()) / cell;
+            const int r0 = (g.top() - all.top()) / cell, r1 = (g.bottom() - all.top()) / cell;
+            for (int y = r0; y <= r1; ++y)
+                for (int x = c0; x <= c1; ++x) {
+                    std::vector<int> &in = cells[size_t(y) * size_t(cols) + size_t(x)];
+                    for (int k = 0; !over && k < int(in.size()); ++k)
+                        over = r[size_t(in[size_t(k)])].intersects(g);
+                    in.push_back(i);
+                }
+            if (tile)
+                tile->set_covered(over);
+        }
+    }
+
+    QWidget *m_page;
+    bool m_stale = true;
+};
 
 void set_property_page_builder(ZT_Property_Page_Builder builder)
 {
@@ -157,11 +317,113 @@ void CZT_Gui_Control_App_Tile::begin_tile_paint(QPainter &p, const QColor &fill)
     begin_tile_paint(p);
     if (m_record.m_transparenz > 0)
         fill_tile_background(p, fill);
+    m_face_filled = m_record.m_transparenz >= 100 && fill.alpha() == 255;
+}
+
+bool CZT_Gui_Control_App_Tile::covered() const
+{
+    QWidget *page = parentWidget();
+    return !page || ZT_Tile_Cover::of(page)->covered(this);
+}
+
+void CZT_Gui_Control_App_Tile::set_covered(bool covered)
+{
+    m_covered = covered;
+    // as its last face was: a face that changed corrects itself in its paint
+    const bool alone = !covered && m_face_filled && host()->play();
+    if (alone != painted_alone())
+        setAttribute(Qt::WA_OpaquePaintEvent, alone);
+}
+
+bool CZT_Gui_Control_App_Tile::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ZOrderChange: ZT_Tile_Cover::raised(this); break;
+    case QEvent::Hide:
+        // a page not shown keeps no pixmaps
+        for (QPixmap &l : m_layers)
+            l = QPixmap();
+        m_layers_key.clear();
+        ZT_Tile_Cover::changed(parentWidget());
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::ParentAboutToChange:
+    case QEvent::ParentChange: ZT_Tile_Cover::changed(parentWidget()); break;
+    default: break;
+    }
+    return CZT_Gui_Control::event(event);
+}
+
+void CZT_Gui_Control_App_Tile::paintEvent(QPaintEvent *event)
+{
+    // Alone, Qt paints neither the page nor the controls below: only a
+    // face that covers every pixel may be.
+    const bool alone = m_face_filled && host()->play() && !covered();
+    if (alone != painted_alone()) {
+        setAttribute(Qt::WA_OpaquePaintEvent, alone);
+        if (!alone)
+            update(); // what lies below is painted again with it
+    }
+    CZT_Gui_Control::paintEvent(event);
+}
+
+void CZT_Gui_Control_App_Tile::set_tile_hints(QPainter &p)
+{
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+}
+
+QByteArray CZT_Gui_Control_App_Tile::face_key_base() const
+{
+    QByteArray k;
+    k.reserve(256);
+    face_key_add(k, size());
+    face_key_add(k, devicePixelRatioF());
+    face_key_add(k, m_line_width);
+    face_key_add(k, m_record.m_transparenz);
+    face_key_add(k, m_record.m_align);
+    face_key_add(k, m_record.m_text_offs_x);
+    face_key_add(k, m_record.m_text_offs_y);
+    face_key_add(k, page_scale());
+    face_key_add(k, host()->app_mode());
+    face_key_add(k, host()->play());
+    face_key_add(k, m_caption);
+    return k;
+}
+
+void CZT_Gui_Control_App_Tile::face_key_add(QByteArray &key, const QString &text)
+{
+    face_key_add(key, text.size());
+    key.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+const QPixmap &CZT_Gui_Control_App_Tile::face_layer(const QByteArray &key, int index,
+                                                     const std::function<void(QPainter &)> &draw)
+{
+    if (key != m_layers_key || !(m_font == m_layers_font)) {
+        for (QPixmap &l : m_layers)
+            l = QPixmap();
+        m_layers_key = key;
+        m_layers_font = m_font;
+    }
+    QPixmap &l = m_layers[index];
+    if (l.isNull() && !size().isEmpty()) {
+        const qreal ratio = devicePixelRatioF();
+        l = QPixmap((QSizeF(size()) * ratio).toSize());
+        l.setDevicePixelRatio(ratio);
+        l.fill(Qt::transparent);
+        QPainter lp(&l);
+        draw(lp);
+        ++m_layer_builds;
+    }
+    return l;
 }
 
 void CZT_Gui_Control_App_Tile::begin_tile_paint(QPainter &p) const
 {
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    m_face_filled = false;
+    set_tile_hints(p);
     p.setOpacity(float(m_record.m_transparenz) / 100.0f);
 }
 

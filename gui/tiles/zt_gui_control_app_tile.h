@@ -3,9 +3,12 @@
 // shaded edge) and the property page as a table of rows.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPen>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -133,7 +136,36 @@ public:
     int m_line_width = 2;
     QString m_caption;
 
+    // The tile is painted on its own, without the page and the controls
+    // below it: its last face filled it whole with an opaque colour, the
+    // page plays, and no control above it in the stacking order overlaps it.
+    bool painted_alone() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
+    // A control of the page lies above this one and overlaps it.
+    bool covered() const;
+    // Times a layer of the face was drawn anew (a telegram draws none).
+    int m_layer_builds = 0;
+
 protected:
+    // Layers of the face drawn once into pixmaps and kept while the key
+    // they were drawn from holds (and the font); a hidden tile keeps none.
+    // The key's common part: size, pixel ratio, caption, line width,
+    // transparency, alignment, offsets, page scale and mode.
+    QByteArray face_key_base() const;
+    template <class T> static void face_key_add(QByteArray &key, const T &v)
+    {
+        key.append(reinterpret_cast<const char *>(&v), int(sizeof v));
+    }
+    static void face_key_add(QByteArray &key, const QString &text);
+    static void face_key_add(QByteArray &key, const QColor &color) { face_key_add(key, color.rgba()); }
+    static void face_key_add(QByteArray &key, const QPixmap &pixmap) { face_key_add(key, pixmap.cacheKey()); }
+    // Layer `index` (0..3) of the face of `key`, drawn by `draw` when not kept.
+    const QPixmap &face_layer(const QByteArray &key, int index, const std::function<void(QPainter &)> &draw);
+    // The render hints of a tile's paint.
+    static void set_tile_hints(QPainter &p);
+
+    bool event(QEvent *event) override;
+    // Ends each paint of a tile: whether its next paint may be alone.
+    void paintEvent(QPaintEvent *event) override;
     void declare_params(const ZT_Tile_Param_Decl *decls, int count);
     void declare_addr_tr(unsigned index, const char *caption);
     // The page and the window take the project as changed.
@@ -143,6 +175,15 @@ protected:
     // The caption member after the caption was taken from an address or a
     // page (default: the text as it is).
     virtual void caption_taken(const QString &caption) { m_caption = caption; }
+
+private:
+    friend class ZT_Tile_Cover;
+    void set_covered(bool covered);
+    mutable bool m_face_filled = false; // the last face filled the whole tile, opaque
+    bool m_covered = true;              // as the page's cover map last found
+    QByteArray m_layers_key;
+    QFont m_layers_font; // the font is part of the key
+    QPixmap m_layers[4];
 };
 
 template <int N>

@@ -1,0 +1,312 @@
+// Faces of the switch, dimmer and blind tiles drawn once into layers: they
+// look as the tile drawn in one pass, a telegram draws no layer anew; and
+// which tiles Qt paints alone (filled opaque, nothing above overlapping).
+// Pictures under /tmp/shots/faces/ for a look.
+#include "tile_test_support.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QScreen>
+#include <memory>
+
+#include "gui/tiles/zt_gui_control_app_dimmer.h"
+#include "gui/tiles/zt_gui_control_app_rollo.h"
+#include "gui/tiles/zt_gui_control_app_schalter.h"
+
+using namespace tiles_test;
+
+namespace {
+
+enum Kind { Switch, Dimmer, Blind };
+
+const char k_font[] = "Arial,12,50,0";
+
+// A tile of the kind on the world's page, linked to 1/1/1 (its type's
+// value address), its properties applied.
+std::unique_ptr<CZT_Gui_Control_App_Tile> make_tile(Tile_World &world, int kind, int w, int h, int transparency,
+                                                   QWidget *parent = nullptr)
+{
+    static const int types[] = {109, 108, 106};
+    ZT_GUI_Control r = tile_record(types[kind], w, h);
+    r.m_str_font = k_font;
+    r.m_transparenz = transparency;
+    set_param(r, 0, "Wohnen");
+    set_addr(r, kind == Blind ? 2 : 0, ZT_Addr(1, 1, 1));
+    if (kind == Blind)
+        set_addr(r, 3, ZT_Addr(1, 1, 1));
+    std::unique_ptr<CZT_Gui_Control_App_Tile> t;
+    switch (kind) {
+    case Switch: t.reset(new CZT_Gui_Control_App_Schalter(world.page(), r)); break;
+    case Dimmer: t.reset(new CZT_Gui_Control_App_Dimmer(world.page(), r)); break;
+    default: t.reset(new CZT_Gui_Control_App_Rollo(world.page(), r)); break;
+    }
+    if (parent && t->parentWidget() != parent)
+        t->setParent(parent);
+    t->apply_properties();
+    t->resize(w, h);
+    return t;
+}
+
+void paint_direct(CZT_Gui_Control_App_Tile *t, QPainter &p)
+{
+    if (auto *s = qobject_cast<CZT_Gui_Control_App_Schalter *>(t))
+        s->paint_direct(p);
+    else if (auto *d = qobject_cast<CZT_Gui_Control_App_Dimmer *>(t))
+        d->paint_direct(p);
+    else if (auto *b = qobject_cast<CZT_Gui_Control_App_Rollo_Base *>(t))
+        b->paint_direct(p);
+}
+
+QImage render_over(QWidget *w, const QColor &under)
+{
+    QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(under);
+    w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img;
+}
+
+QImage render_direct(CZT_Gui_Control_App_Tile *t, const QColor &under)
+{
+    QImage img(t->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(under);
+    QPainter p(&img);
+    paint_direct(t, p);
+    return img;
+}
+
+int max_difference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = qMax(worst, qMax(qAbs(qRed(p) - qRed(q)), qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)))));
+        }
+    return worst;
+}
+
+void save(const QImage &img, const QString &name)
+{
+    QDir().mkpath(QStringLiteral("/tmp/shots/faces"));
+    img.save(QStringLiteral("/tmp/shots/faces/%1.png").arg(name));
+}
+
+// A value for 1/1/1 handed to the tile as a telegram.
+void send_value(Tile_World &world, CZT_Gui_Control_App_Tile *t, double v)
+{
+    world.m_store->m_addr_tree.find_addr_db(ZT_Addr(1, 1, 1))->set_value(v);
+    ZT_Addr_Tgm tgm;
+    tgm.m_cmd = ZT_TGM_CMD_WRITE;
+    tgm.m_addr_group = ZT_Addr(1, 1, 1);
+    t->on_telegram(tgm);
+}
+
+} // namespace
+
+class Tst_Tile_Faces : public QObject {
+    Q_OBJECT
+private slots:
+    void faces_look_as_direct_data();
+    void faces_look_as_direct();
+    void telegram_draws_no_layer_data();
+    void telegram_draws_no_layer();
+    void painted_alone_data();
+    void painted_alone();
+    void raised_tile_lies_above();
+    void alone_keeps_the_tile_above();
+};
+
+void Tst_Tile_Faces::faces_look_as_direct_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("transparency");
+    QTest::addColumn<double>("value");
+    const char *names[] = {"switch", "dimmer", "blind"};
+    for (int k = Switch; k <= Blind; ++k) {
+        const double v = k == Switch ? 1 : 40;
+        QTest::newRow(qPrintable(QString::fromLatin1(names[k]) + " opaque")) << k << 320 << 80 << 100 << v;
+        QTest::newRow(qPrintable(QString::fromLatin1(names[k]) + " off")) << k << 320 << 80 << 100 << 0.0;
+        QTest::newRow(qPrintable(QString::fromLatin1(names[k]) + " half transparent")) << k << 320 << 80 << 50 << v;
+        QTest::newRow(qPrintable(QString::fromLatin1(names[k]) + " tiny")) << k << 14 << 9 << 100 << v;
+    }
+}
+
+void Tst_Tile_Faces::faces_look_as_direct()
+{
+    QFETCH(int, kind);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(int, transparency);
+    QFETCH(double, value);
+    Tile_World world;
+    world.add_addr(1, 1, 1, "Wert", kind == Switch ? 1 : 6, 0);
+    auto t = make_tile(world, kind, w, h, transparency);
+    send_value(world, t.get(), value);
+    const QColor under(40, 90, 160);
+    const QImage composed = render_over(t.get(), under);
+    const QImage direct = render_direct(t.get(), under);
+    save(composed, QStringLiteral("%1_composed").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
+    save(direct, QStringLiteral("%1_direct").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
+    QVERIFY(t->m_layer_builds >= 1);
+    const int worst = max_difference(composed, direct);
+    QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
+    // the face was drawn: the panel's colour shows beside the caption
+    if (transparency == 100 && w >= 300)
+        QVERIFY(qAbs(composed.pixelColor(30, 10).red() - 0x19) <= 8);
+}
+
+void Tst_Tile_Faces::telegram_draws_no_layer_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("switch") << int(Switch);
+    QTest::newRow("dimmer") << int(Dimmer);
+    QTest::newRow("blind") << int(Blind);
+}
+
+void Tst_Tile_Faces::telegram_draws_no_layer()
+{
+    // New values redraw no layer (a switch draws each state's face once);
+    // a new caption or size draws them anew; a hidden tile keeps none.
+    QFETCH(int, kind);
+    Tile_World world;
+    world.add_addr(1, 1, 1, "Wert", kind == Switch ? 1 : 6, 0);
+    auto t = make_tile(world, kind, 320, 80, 100);
+    const QColor under(40, 90, 160);
+    const QImage first = render_over(t.get(), under);
+    const int builds = t->m_layer_builds;
+    QVERIFY(builds >= 1);
+    send_value(world, t.get(), kind == Switch ? 1 : 60);
+    const QImage second = render_over(t.get(), under);
+    QVERIFY(first != second);
+    QVERIFY(max_difference(second, render_direct(t.get(), under)) <= 3);
+    const int after_value = t->m_layer_builds;
+    QCOMPARE(after_value, kind == Switch ? builds + 1 : builds);
+    for (int i = 0; i < 6; ++i) {
+        send_value(world, t.get(), kind == Switch ? i % 2 : 10 * i);
+        render_over(t.get(), under);
+    }
+    QCOMPARE(t->m_layer_builds, after_value);
+
+    t->m_caption = QStringLiteral("Außen");
+    const QImage caption = render_over(t.get(), under);
+    QVERIFY(t->m_layer_builds > after_value);
+    QVERIFY(max_difference(caption, render_direct(t.get(), under)) <= 3);
+    const int after_caption = t->m_layer_builds;
+    t->resize(200, 60);
+    render_over(t.get(), under);
+    QVERIFY(t->m_layer_builds > after_caption);
+    const int after_size = t->m_layer_builds;
+    t->show();
+    QVERIFY(QTest::qWaitForWindowExposed(t.get()));
+    t->hide();
+    render_over(t.get(), under);
+    QVERIFY(t->m_layer_builds > after_size);
+}
+
+void Tst_Tile_Faces::painted_alone_data()
+{
+    QTest::addColumn<int>("transparency");
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<bool>("overlapped");
+    QTest::addColumn<bool>("alone");
+    QTest::newRow("opaque") << 100 << true << false << true;
+    QTest::newRow("half transparent") << 50 << true << false << false;
+    QTest::newRow("clear") << 0 << true << false << false;
+    QTest::newRow("not playing") << 100 << false << false << false;
+    QTest::newRow("overlapped from above") << 100 << true << true << false;
+}
+
+void Tst_Tile_Faces::painted_alone()
+{
+    QFETCH(int, transparency);
+    QFETCH(bool, play);
+    QFETCH(bool, overlapped);
+    QFETCH(bool, alone);
+    Tile_World world;
+    world.m_host.m_play = play;
+    world.add_addr(1, 1, 1, "Wert", 1, 0);
+    auto lower = make_tile(world, Switch, 200, 60, transparency, world.page());
+    lower->move(10, 10);
+    // a tile above, beside it or overlapping it
+    auto upper = make_tile(world, Dimmer, 200, 60, 100, world.page());
+    upper->move(overlapped ? 100 : 300, 40);
+    lower->show();
+    upper->show();
+    lower->grab();
+    upper->grab();
+    QCOMPARE(lower->painted_alone(), alone);
+    QCOMPARE(lower->covered(), overlapped);
+    // the one above is overlapped by none
+    QCOMPARE(upper->painted_alone(), play);
+    // moved apart, the lower one is alone as its face allows
+    upper->move(300, 40);
+    lower->grab();
+    QCOMPARE(lower->painted_alone(), transparency == 100 && play);
+}
+
+void Tst_Tile_Faces::raised_tile_lies_above()
+{
+    // A press raises a tile: it is alone, the one it overlaps is not.
+    Tile_World world;
+    world.add_addr(1, 1, 1, "Wert", 1, 0);
+    auto a = make_tile(world, Switch, 200, 60, 100, world.page());
+    auto b = make_tile(world, Switch, 200, 60, 100, world.page());
+    auto c = make_tile(world, Switch, 200, 60, 100, world.page());
+    a->move(10, 10);
+    b->move(100, 40);
+    c->move(400, 10);
+    for (auto *t : {a.get(), b.get(), c.get()}) {
+        t->show();
+        t->grab();
+    }
+    QVERIFY(!a->painted_alone());
+    QVERIFY(b->painted_alone());
+    QVERIFY(c->painted_alone());
+    a->raise();
+    QVERIFY(a->painted_alone());
+    QVERIFY(!b->painted_alone());
+    QVERIFY(c->painted_alone());
+    // a hidden tile above covers none
+    a->hide();
+    b->grab();
+    QVERIFY(b->painted_alone());
+}
+
+void Tst_Tile_Faces::alone_keeps_the_tile_above()
+{
+    // On the screen: a telegram repaints the lower of two overlapping tiles;
+    // the upper one still shows where they overlap, the page where the
+    // lower one is half transparent.
+    Tile_World world;
+    world.add_addr(1, 1, 1, "Wert", 1, 0);
+    world.add_addr(1, 1, 2, "Wert", 6, 0);
+    auto lower = make_tile(world, Switch, 200, 60, 100, world.page());
+    auto upper = make_tile(world, Dimmer, 200, 60, 100, world.page());
+    set_addr(upper->m_record, 0, ZT_Addr(1, 1, 2));
+    upper->apply_properties();
+    static_cast<CZT_Gui_Control_App_Dimmer *>(upper.get())->m_color_bg = QColor(0x80, 0, 0);
+    lower->move(10, 10);
+    upper->move(100, 40);
+    lower->show();
+    upper->show();
+    QWidget *top = world.m_sv->window();
+    QVERIFY(QTest::qWaitForWindowExposed(top));
+    QTest::qWait(50);
+    auto screen = [&] { return QGuiApplication::primaryScreen()->grabWindow(top->winId()).toImage(); };
+    const QPoint overlap = world.page()->mapTo(top, QPoint(150, 60));
+    const QColor upper_bg = screen().pixelColor(overlap);
+    QVERIFY(qAbs(upper_bg.red() - 0x80) <= 8);
+    for (int i = 0; i < 4; ++i) {
+        send_value(world, lower.get(), i % 2);
+        QTest::qWait(40);
+        const QImage shot = screen();
+        save(shot, QStringLiteral("overlap_%1").arg(i));
+        QCOMPARE(shot.pixelColor(overlap), upper_bg);
+    }
+    QVERIFY(!lower->painted_alone());
+}
+
+QTEST_MAIN(Tst_Tile_Faces)
+#include "tst_tile_faces.moc"
