@@ -65,12 +65,6 @@ QList<double> hostile_values()
     return {INFINITY, -INFINITY, NAN, 1e38, -1e38, DBL_MAX, -DBL_MAX};
 }
 
-// The paint's own work: user-mode time (tt::thread_user_ns).
-qint64 thread_cpu_ms()
-{
-    return tt::thread_user_ns() / 1000000;
-}
-
 ZT_Addr link_addr(int i)
 {
     return ZT_Addr(7, i / 200, 1 + i % 200);
@@ -205,15 +199,16 @@ void Tst_Hostile_Numbers::feed(CZT_Gui_Control *c, int typ, double value, bool i
 qint64 Tst_Hostile_Numbers::paint(CZT_Gui_Control *c)
 {
     qint64 slowest = 0;
-    // The paint's own processor time, the better of two: other work on a
-    // shared machine does not count, a slow paint is slow both times.
+    // The paint's own user-mode time, the best of up to three: other work
+    // on a shared machine and the kernel's page faults do not count, a slow
+    // paint is slow every time.
     auto one = [&slowest](QWidget *w) {
         QPixmap pm(w->size().boundedTo(QSize(2000, 2000)).expandedTo(QSize(1, 1)));
         qint64 best = -1;
-        for (int i = 0; i < 2; ++i) {
-            const qint64 before = thread_cpu_ms();
+        for (int i = 0; i < 3 && (best < 0 || best >= k_paint_ms); ++i) {
+            const qint64 before = tt::thread_user_ns();
             w->render(&pm);
-            const qint64 ms = thread_cpu_ms() - before;
+            const qint64 ms = (tt::thread_user_ns() - before) / 1000000;
             best = best < 0 ? ms : qMin(best, ms);
         }
         slowest = qMax(slowest, best);
