@@ -191,9 +191,12 @@ CZT_Forgel_Main_Dev::~CZT_Forgel_Main_Dev()
     // their channels through this window when they are hidden).
     delete m_stack_views;
     m_stack_views = nullptr;
+    // The editor services the docks may still call find no form.
+    m_gui_form = nullptr;
     delete m_dock_diag;
     m_dock_diag = nullptr;
     delete m_init_gui;
+    m_init_gui = nullptr;
 }
 
 void CZT_Forgel_Main_Dev::show_at_start(bool hidden, bool tray_available)
@@ -441,7 +444,10 @@ void CZT_Forgel_Main_Dev::tick(int ms)
 
 // ---- Pages ----
 
-QList<CZT_Gui_Control_Container *> CZT_Forgel_Main_Dev::pages() { return m_gui_form->pages(); }
+QList<CZT_Gui_Control_Container *> CZT_Forgel_Main_Dev::pages()
+{
+    return m_gui_form ? m_gui_form->pages() : QList<CZT_Gui_Control_Container *>();
+}
 
 CZT_Gui_Control_Container *CZT_Forgel_Main_Dev::current_page()
 {
@@ -461,6 +467,8 @@ void CZT_Forgel_Main_Dev::go_next_page() { step_gui_page(1); }
 
 void CZT_Forgel_Main_Dev::step_gui_page(int step)
 {
+    if (!m_gui_form)
+        return;
     QTabWidget *tabs = m_gui_form->tab_widget();
     const int to = tabs->currentIndex() + step;
     if (to >= 0 && to < tabs->count())
@@ -481,7 +489,7 @@ void CZT_Forgel_Main_Dev::go_page(const QString &guid_from, const QString &guid_
 void CZT_Forgel_Main_Dev::set_modified(bool modified)
 {
     CZT_Forgel_Main::set_modified(modified);
-    if (!modified) {
+    if (!modified && m_gui_form) {
         m_gui_form->set_modified(false);
         m_logic_form->set_modified(false);
     }
@@ -489,7 +497,7 @@ void CZT_Forgel_Main_Dev::set_modified(bool modified)
 
 bool CZT_Forgel_Main_Dev::is_modified()
 {
-    return m_modified || m_gui_form->is_modified() || m_logic_form->is_modified();
+    return m_modified || (m_gui_form && m_gui_form->is_modified()) || m_logic_form->is_modified();
 }
 
 // ---- Hosts ----
@@ -631,10 +639,26 @@ void CZT_Forgel_Main_Dev::set_tools_enabled(bool enabled)
     m_init_gui->m_action_logic_connect->setEnabled(enabled);
     m_init_gui->m_action_logic_disconnect->setEnabled(enabled);
 }
-void CZT_Forgel_Main_Dev::set_undo_enabled(bool enabled) { m_init_gui->m_action_edit_undo->setEnabled(enabled); }
-void CZT_Forgel_Main_Dev::set_redo_enabled(bool enabled) { m_init_gui->m_action_edit_redo->setEnabled(enabled); }
-void CZT_Forgel_Main_Dev::rebuild_navigator() { m_project_navi->rebuild(); }
-void CZT_Forgel_Main_Dev::select_navigator_page(const QString &page_guid) { m_project_navi->select_page(page_guid); }
+void CZT_Forgel_Main_Dev::set_undo_enabled(bool enabled)
+{
+    if (m_init_gui)
+        m_init_gui->m_action_edit_undo->setEnabled(enabled);
+}
+void CZT_Forgel_Main_Dev::set_redo_enabled(bool enabled)
+{
+    if (m_init_gui)
+        m_init_gui->m_action_edit_redo->setEnabled(enabled);
+}
+void CZT_Forgel_Main_Dev::rebuild_navigator()
+{
+    if (m_project_navi)
+        m_project_navi->rebuild();
+}
+void CZT_Forgel_Main_Dev::select_navigator_page(const QString &page_guid)
+{
+    if (m_project_navi)
+        m_project_navi->select_page(page_guid);
+}
 
 void CZT_Forgel_Main_Dev::sync_logic_editor()
 {
@@ -670,19 +694,24 @@ void CZT_Forgel_Main_Dev::set_import_folder(const QString &folder)
 
 // ---- The visual editor's services ----
 
+// The window builds its docks after the visual form and takes the form
+// down first: a service finds what is there.
+
 void CZT_Forgel_Main_Dev::Editor::select_control(CZT_Gui_Control *control)
 {
-    window->m_gui_select_control->select_control(control);
+    if (window->m_gui_select_control)
+        window->m_gui_select_control->select_control(control);
 }
 
 void CZT_Forgel_Main_Dev::Editor::load_page(CZT_Gui_Control_Container *page)
 {
-    window->m_gui_select_control->load_page(page);
+    if (window->m_gui_select_control)
+        window->m_gui_select_control->load_page(page);
 }
 
 QListWidget *CZT_Forgel_Main_Dev::Editor::palette_list(const QObject *source)
 {
-    return window->m_gui_new_control->find_list(source);
+    return window->m_gui_new_control ? window->m_gui_new_control->find_list(source) : nullptr;
 }
 
 bool CZT_Forgel_Main_Dev::Editor::run_library(bool sound, QString *name)
@@ -703,7 +732,7 @@ ZT_Address_Dock *CZT_Forgel_Main_Dev::Editor::address_dock() { return window->m_
 
 bool CZT_Forgel_Main_Dev::Editor::take_name() const
 {
-    return window->m_init_gui->m_action_gui_drag_drop_take_name->isChecked();
+    return window->m_init_gui && window->m_init_gui->m_action_gui_drag_drop_take_name->isChecked();
 }
 
 bool CZT_Forgel_Main_Dev::Editor::run_page_properties(CZT_Gui_Control_Container *page)
@@ -712,9 +741,17 @@ bool CZT_Forgel_Main_Dev::Editor::run_page_properties(CZT_Gui_Control_Container 
     return CZT_Dlg_Gui_Page_Properties::run(page, [projects](QDialog *dlg) { return projects->run_dialog(dlg); });
 }
 
-void CZT_Forgel_Main_Dev::Editor::rebuild_page_tree() { window->m_gui_select_page->rebuild_tree(); }
+void CZT_Forgel_Main_Dev::Editor::rebuild_page_tree()
+{
+    if (window->m_gui_select_page)
+        window->m_gui_select_page->rebuild_tree();
+}
 
-void CZT_Forgel_Main_Dev::Editor::update_modified_state() { window->m_gui_form->update_modified_state(); }
+void CZT_Forgel_Main_Dev::Editor::update_modified_state()
+{
+    if (window->m_gui_form)
+        window->m_gui_form->update_modified_state();
+}
 
 bool CZT_Forgel_Main_Dev::Editor::raster_on() const { return !g_settings || g_settings->m_raster_on_gui != 0; }
 
