@@ -142,6 +142,7 @@ private slots:
     void page_properties_from_context_menu();
     void lists_follow_selection();
     void save_and_reopen();
+    void same_height_marks_project();
     void login_play();
     void geometry_survives_restart();
 
@@ -501,6 +502,24 @@ void Tst_Visual_Editor::save_and_reopen()
     now.removeOne(now.filter(QString::fromUtf8(m_new_guid)).value(0));
     QCOMPARE(now, original);
     QVERIFY(!m_w->is_modified());
+}
+
+// "Gleiche Höhe" on two selected tiles marks the saved project.
+void Tst_Visual_Editor::same_height_marks_project()
+{
+    QVERIFY(!m_w->windowTitle().contains(QLatin1Char('*')));
+    QApplication::setActiveWindow(m_w);
+    CZT_Gui_Control *tile = control("{6f1d2a40-5b7e-4c1a-9d3e-000000000111}");
+    CZT_Gui_Control *sw = control(m_new_guid);
+    QVERIFY(tile && sw);
+    QVERIFY(sw->height() != tile->height());
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(sw, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+    QCOMPARE(page()->selected_controls().size(), 2);
+    m_w->init_gui()->m_action_gui_arrange_same_height->trigger();
+    QCOMPARE(sw->height(), tile->height());
+    QVERIFY2(m_w->windowTitle().contains(QLatin1Char('*')), qPrintable(m_w->windowTitle()));
+    QVERIFY(m_w->is_modified());
 }
 
 void Tst_Visual_Editor::login_play()
