@@ -10,6 +10,8 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QLineEdit>
@@ -247,8 +249,20 @@ void Tst_Visual_Editor::new_project_from_template()
     QVERIFY(ed);
     QCOMPARE(ed->address_dock(), static_cast<ZT_Address_Dock *>(m_w->dock_address()));
     QCOMPARE(address_host(), static_cast<ZT_Address_Host *>(m_w));
-    // The page's images come from the window's cache.
-    QCOMPARE(static_cast<ZT_Gui_Host *>(m_w)->project_pixmap(QStringLiteral("kein.png")), nullptr);
+    // The pages' images come from the window's cache of the project's files.
+    ZT_Gui_Host *h = m_w;
+    QCOMPARE(h->project_pixmap(QStringLiteral("kein.png")), nullptr);
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+    QVERIFY(g_project_store->put_file(QByteArray("probe.png"), png));
+    QPixmap *shown = h->project_pixmap(QStringLiteral("probe.png"));
+    QVERIFY(shown);
+    QCOMPARE(shown->size(), QSize(4, 3));
+    QCOMPARE(h->project_pixmap(QStringLiteral("probe.png")), shown);
+    QVERIFY(g_project_store->delete_file("probe.png"));
 }
 
 void Tst_Visual_Editor::palette_drop()
