@@ -8,6 +8,7 @@
 #include "address/zt_dlg_dock_address_tree.h"
 #include "model/zt_addr.h"
 #include "net/zt_online_host.h"
+#include "tarno_valis_common/zt_drag_origin.h"
 
 namespace zt_link_rows {
 
@@ -99,7 +100,7 @@ void fill_rows(QTreeWidget *tree, int first, const QList<QTreeWidgetItem *> &doc
 
 void ZT_Link_Tree::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (accepts_drag(event->source()))
+    if (accepts_drag(zt_drag_source(event->source(), event->mimeData())))
         event->acceptProposedAction();
     else
         event->ignore();

@@ -9,6 +9,7 @@
 #include "address/zt_dlg_dock_address_item.h"
 #include "net/zt_online_host.h"
 #include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_drag_origin.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void CZT_Dlg_Dock_Address_Drop_Label::mouseMoveEvent(QMouseEvent *event)
 CZT_Dlg_Dock_Address_Item_UG *CZT_Dlg_Dock_Address_Drop_Label::dropped_item(const QDropEvent *event) const
 {
     ZT_Address_Dock *dock = address_env().address_dock();
-    if (!dock || !dock->is_own_tree(event->source()))
+    if (!dock || !dock->is_own_tree(zt_drag_source(event->source(), event->mimeData())))
         return nullptr;
     QTreeWidget *tree = dock->address_tree();
     return tree ? dynamic_cast<CZT_Dlg_Dock_Address_Item_UG *>(tree->currentItem()) : nullptr;

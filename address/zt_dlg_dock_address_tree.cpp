@@ -8,6 +8,7 @@
 
 #include "address/zt_dlg_dock_address_item.h"
 #include "resources/zt_resources.h"
+#include "tarno_valis_common/zt_drag_origin.h"
 
 CZT_Dlg_Dock_Address_Tree::CZT_Dlg_Dock_Address_Tree(QWidget *parent) : QTreeWidget(parent)
 {
@@ -52,6 +53,7 @@ QMimeData *CZT_Dlg_Dock_Address_Tree::make_drag_data(const QTreeWidgetItem *item
 {
     auto *mime = new QMimeData;
     mime->setText(item ? item->text(6) : QString());
+    zt_mark_drag(mime, item ? item->treeWidget() : nullptr);
     return mime;
 }
 

@@ -16,6 +16,7 @@
 #include "net/zt_online_host.h"
 #include "resources/zt_resources.h"
 #include "ui_zt_dlg_gui_control_properties_addr.h"
+#include "tarno_valis_common/zt_drag_origin.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ void CZT_Dlg_GUI_Control_Properties_Addr::written_back()
 
 void CZT_Dlg_GUI_Control_Properties_Addr::drop_addresses(QDropEvent *event)
 {
-    QTreeWidget *source = m_control ? drag_source(event->source()) : nullptr;
+    QTreeWidget *source = m_control ? drag_source(zt_drag_source(event->source(), event->mimeData())) : nullptr;
     if (!source) {
         event->ignore();
         return;

@@ -49,10 +49,11 @@ CZT_Dlg_Gui_Page_Properties::~CZT_Dlg_Gui_Page_Properties()
     delete ui;
 }
 
-bool CZT_Dlg_Gui_Page_Properties::run(CZT_Gui_Control_Container *canvas)
+bool CZT_Dlg_Gui_Page_Properties::run(CZT_Gui_Control_Container *canvas,
+                                      const std::function<int(QDialog *)> &exec_dialog)
 {
     CZT_Dlg_Gui_Page_Properties dlg(canvas);
-    return dlg.exec() == QDialog::Accepted;
+    return (exec_dialog ? exec_dialog(&dlg) : dlg.exec()) == QDialog::Accepted;
 }
 
 void CZT_Dlg_Gui_Page_Properties::showEvent(QShowEvent *event)

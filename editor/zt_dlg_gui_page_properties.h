@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <functional>
 
 class CZT_Gui_Control_Container;
 class QCheckBox;
@@ -27,8 +28,9 @@ public:
     // then the canvas applies it and is marked modified.
     void sync_page(bool to_page);
 
-    // Runs the dialog modally for the canvas; true when accepted.
-    static bool run(CZT_Gui_Control_Container *canvas);
+    // Runs the dialog modally for the canvas (through exec_dialog when given,
+    // which returns the dialog's result); true when accepted.
+    static bool run(CZT_Gui_Control_Container *canvas, const std::function<int(QDialog *)> &exec_dialog = {});
 
 protected:
     void showEvent(QShowEvent *event) override;

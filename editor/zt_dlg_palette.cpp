@@ -1,12 +1,14 @@
 #include "editor/zt_dlg_palette.h"
 
 #include <QCoreApplication>
+#include <QMimeData>
 #include <QIcon>
 #include <QListWidget>
 #include <QToolBox>
 #include <cstring>
 
 #include "resources/zt_resources.h"
+#include "tarno_valis_common/zt_drag_origin.h"
 
 QListWidget *CZT_Dlg_Palette::find_list(const QObject *source) const
 {
@@ -41,9 +43,24 @@ void CZT_Dlg_Palette::build(QToolBox *box, const ZT_Palette_Row *rows, int count
     }
 }
 
+namespace {
+
+// A palette page whose drags name it as their origin.
+class Palette_List : public QListWidget {
+protected:
+    QMimeData *mimeData(const QList<QListWidgetItem *> items) const override
+    {
+        QMimeData *mime = QListWidget::mimeData(items);
+        zt_mark_drag(mime, const_cast<Palette_List *>(this));
+        return mime;
+    }
+};
+
+} // namespace
+
 QListWidget *CZT_Dlg_Palette::add_page(const QString &title, const QString &icon)
 {
-    auto *list = new QListWidget;
+    auto *list = new Palette_List;
     list->setDragEnabled(true);
     m_lists.append(list);
     if (m_box)

@@ -265,6 +265,14 @@ public:
         m_w->set_language(language_main, language_usr);
     }
     bool allow_program_start() const override { return g_settings && g_settings->m_allow_program_start != 0; }
+    // The operator window edits nothing: no editor, no logic editor, no
+    // address panel, no settings pages of its own.
+    bool editor() const override { return false; }
+    ZT_Gui_Editor *gui_editor() override { return nullptr; }
+    void sync_logic_editor() override {}
+    void reload_address_panel(CZT_Gui_Control *) override {}
+    void refill_settings_pages() override {}
+    void store_user_settings_page() override {}
 
 private:
     CZT_Forgel_Main_App *m_w;

@@ -14,6 +14,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -25,6 +26,9 @@
 #include "editor/zt_dlg_gui_control_properties.h"
 #include "editor/zt_dlg_gui_control_properties_addr.h"
 #include "editor/zt_dlg_gui_new_control.h"
+#include "editor/zt_dlg_gui_page_properties.h"
+#include "editor/zt_dlg_gui_select_image.h"
+#include "editor/zt_dlg_gui_select_wav.h"
 #include "editor/zt_dlg_gui_select_control.h"
 #include "editor/zt_dlg_gui_select_page.h"
 #include "editor/zt_dlg_logic_new_control.h"
@@ -104,6 +108,7 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
     zt_register_visual_controls();
     set_logic_host(this);
     set_gui_host(this);
+    set_address_host(this);
     restart_autosave();
     setWindowIcon(QIcon(QStringLiteral(":/images/icons/logo_icon.png")));
 
@@ -174,6 +179,8 @@ CZT_Forgel_Main_Dev::~CZT_Forgel_Main_Dev()
         set_logic_host(nullptr);
     if (gui_host() == this)
         set_gui_host(nullptr);
+    if (address_host() == this)
+        set_address_host(nullptr);
     if (g_forgel_window == this) {
         g_forgel_window = nullptr;
         g_workbench_local_help = nullptr;
@@ -184,9 +191,12 @@ CZT_Forgel_Main_Dev::~CZT_Forgel_Main_Dev()
     // their channels through this window when they are hidden).
     delete m_stack_views;
     m_stack_views = nullptr;
+    // The editor services the docks may still call find no form.
+    m_gui_form = nullptr;
     delete m_dock_diag;
     m_dock_diag = nullptr;
     delete m_init_gui;
+    m_init_gui = nullptr;
 }
 
 void CZT_Forgel_Main_Dev::show_at_start(bool hidden, bool tray_available)
@@ -219,7 +229,7 @@ void CZT_Forgel_Main_Dev::slot_project_view(int num)
     const bool search = g->m_dock_bottom_search->isVisible();
     const QRect geometry = this->geometry();
     if (m_view != -1 && g_settings) {
-        g_settings->save_window_state(k_org, this, m_view);
+        save_view_state();
         setFixedSize(geometry.size());
     }
     g->m_action_project_view_hardware->setChecked(num == 0);
@@ -253,6 +263,9 @@ void CZT_Forgel_Main_Dev::slot_project_view(int num)
     if (g_settings) {
         g_settings->save_settings();
         g_settings->restore_window_state(k_org, this, num);
+        // Takes effect at the first switch only: later ones set the
+        // remembered geometry back below.
+        g_settings->restore_geometry(k_org, this);
     }
     g->m_dock_bottom_diag->setVisible(diag);
     g->m_dock_bottom_search->setVisible(search);
@@ -346,10 +359,17 @@ void CZT_Forgel_Main_Dev::notice(const QString &text)
     box.exec();
 }
 
+void CZT_Forgel_Main_Dev::save_view_state()
+{
+    if (m_view == -1 || !g_settings)
+        return;
+    g_settings->save_window_state(k_org, this, m_view);
+    g_settings->save_geometry(k_org, this);
+}
+
 bool CZT_Forgel_Main_Dev::close_handling()
 {
-    if (m_view != -1 && g_settings)
-        g_settings->save_window_state(k_org, this, m_view);
+    save_view_state();
     if (!is_modified())
         return true;
     if (connected() && ask(tr("Bootprojekt erzeugen?"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
@@ -424,7 +444,10 @@ void CZT_Forgel_Main_Dev::tick(int ms)
 
 // ---- Pages ----
 
-QList<CZT_Gui_Control_Container *> CZT_Forgel_Main_Dev::pages() { return m_gui_form->pages(); }
+QList<CZT_Gui_Control_Container *> CZT_Forgel_Main_Dev::pages()
+{
+    return m_gui_form ? m_gui_form->pages() : QList<CZT_Gui_Control_Container *>();
+}
 
 CZT_Gui_Control_Container *CZT_Forgel_Main_Dev::current_page()
 {
@@ -437,6 +460,20 @@ CZT_Gui_Control_Container *CZT_Forgel_Main_Dev::current_page()
 void CZT_Forgel_Main_Dev::go_page_by_guid(QString guid_from, QString guid_to) { go_page(guid_from, guid_to); }
 
 void CZT_Forgel_Main_Dev::go_page_by_guid(const QString &from, const QString &to) { go_page(from, to); }
+
+void CZT_Forgel_Main_Dev::go_prev_page() { step_gui_page(-1); }
+
+void CZT_Forgel_Main_Dev::go_next_page() { step_gui_page(1); }
+
+void CZT_Forgel_Main_Dev::step_gui_page(int step)
+{
+    if (!m_gui_form)
+        return;
+    QTabWidget *tabs = m_gui_form->tab_widget();
+    const int to = tabs->currentIndex() + step;
+    if (to >= 0 && to < tabs->count())
+        tabs->setCurrentIndex(to);
+}
 
 void CZT_Forgel_Main_Dev::go_page(const QString &guid_from, const QString &guid_to)
 {
@@ -452,7 +489,7 @@ void CZT_Forgel_Main_Dev::go_page(const QString &guid_from, const QString &guid_
 void CZT_Forgel_Main_Dev::set_modified(bool modified)
 {
     CZT_Forgel_Main::set_modified(modified);
-    if (!modified) {
+    if (!modified && m_gui_form) {
         m_gui_form->set_modified(false);
         m_logic_form->set_modified(false);
     }
@@ -460,7 +497,7 @@ void CZT_Forgel_Main_Dev::set_modified(bool modified)
 
 bool CZT_Forgel_Main_Dev::is_modified()
 {
-    return m_modified || m_gui_form->is_modified() || m_logic_form->is_modified();
+    return m_modified || (m_gui_form && m_gui_form->is_modified()) || m_logic_form->is_modified();
 }
 
 // ---- Hosts ----
@@ -597,10 +634,31 @@ void CZT_Forgel_Main_Dev::set_disconnect_tool(bool checked)
 {
     m_init_gui->m_action_logic_disconnect->setChecked(checked);
 }
-void CZT_Forgel_Main_Dev::set_undo_enabled(bool enabled) { m_init_gui->m_action_edit_undo->setEnabled(enabled); }
-void CZT_Forgel_Main_Dev::set_redo_enabled(bool enabled) { m_init_gui->m_action_edit_redo->setEnabled(enabled); }
-void CZT_Forgel_Main_Dev::rebuild_navigator() { m_project_navi->rebuild(); }
-void CZT_Forgel_Main_Dev::select_navigator_page(const QString &page_guid) { m_project_navi->select_page(page_guid); }
+void CZT_Forgel_Main_Dev::set_tools_enabled(bool enabled)
+{
+    m_init_gui->m_action_logic_connect->setEnabled(enabled);
+    m_init_gui->m_action_logic_disconnect->setEnabled(enabled);
+}
+void CZT_Forgel_Main_Dev::set_undo_enabled(bool enabled)
+{
+    if (m_init_gui)
+        m_init_gui->m_action_edit_undo->setEnabled(enabled);
+}
+void CZT_Forgel_Main_Dev::set_redo_enabled(bool enabled)
+{
+    if (m_init_gui)
+        m_init_gui->m_action_edit_redo->setEnabled(enabled);
+}
+void CZT_Forgel_Main_Dev::rebuild_navigator()
+{
+    if (m_project_navi)
+        m_project_navi->rebuild();
+}
+void CZT_Forgel_Main_Dev::select_navigator_page(const QString &page_guid)
+{
+    if (m_project_navi)
+        m_project_navi->select_page(page_guid);
+}
 
 void CZT_Forgel_Main_Dev::sync_logic_editor()
 {
@@ -609,6 +667,107 @@ void CZT_Forgel_Main_Dev::sync_logic_editor()
     if (m_building_editors || m_logic_form->is_syncing() || !m_logic_form->is_modified())
         return;
     m_logic_form->sync_pages(true);
+}
+
+void CZT_Forgel_Main_Dev::set_language(const QString &language_main, const QString &language_usr)
+{
+    CZT_Forgel_Main::set_language(language_main, language_usr);
+}
+
+bool CZT_Forgel_Main_Dev::allow_program_start() const
+{
+    return g_settings && g_settings->m_allow_program_start != 0;
+}
+
+QString CZT_Forgel_Main_Dev::import_folder() const
+{
+    return g_settings ? g_settings->m_str_last_esf_import_dir : QString();
+}
+
+void CZT_Forgel_Main_Dev::set_import_folder(const QString &folder)
+{
+    if (!g_settings)
+        return;
+    g_settings->m_str_last_esf_import_dir = folder;
+    g_settings->save_settings();
+}
+
+// ---- The visual editor's services ----
+
+// The window builds its docks after the visual form and takes the form
+// down first: a service finds what is there.
+
+void CZT_Forgel_Main_Dev::Editor::select_control(CZT_Gui_Control *control)
+{
+    if (window->m_gui_select_control)
+        window->m_gui_select_control->select_control(control);
+}
+
+void CZT_Forgel_Main_Dev::Editor::load_page(CZT_Gui_Control_Container *page)
+{
+    if (window->m_gui_select_control)
+        window->m_gui_select_control->load_page(page);
+}
+
+QListWidget *CZT_Forgel_Main_Dev::Editor::palette_list(const QObject *source)
+{
+    return window->m_gui_new_control ? window->m_gui_new_control->find_list(source) : nullptr;
+}
+
+bool CZT_Forgel_Main_Dev::Editor::run_library(bool sound, QString *name)
+{
+    std::unique_ptr<CZT_Dlg_GUI_Library_Base> dlg;
+    if (sound)
+        dlg.reset(new CZT_Dlg_GUI_Select_Wav(window));
+    else
+        dlg.reset(new CZT_Dlg_GUI_Select_Image(window));
+    dlg->m_str_selected = *name;
+    if (window->project_host()->run_dialog(dlg.get()) != QDialog::Accepted)
+        return false;
+    *name = dlg->m_str_selected;
+    return true;
+}
+
+ZT_Address_Dock *CZT_Forgel_Main_Dev::Editor::address_dock() { return window->m_dock_address; }
+
+bool CZT_Forgel_Main_Dev::Editor::take_name() const
+{
+    return window->m_init_gui && window->m_init_gui->m_action_gui_drag_drop_take_name->isChecked();
+}
+
+bool CZT_Forgel_Main_Dev::Editor::run_page_properties(CZT_Gui_Control_Container *page)
+{
+    ZT_Project_Host *projects = window->project_host();
+    return CZT_Dlg_Gui_Page_Properties::run(page, [projects](QDialog *dlg) { return projects->run_dialog(dlg); });
+}
+
+void CZT_Forgel_Main_Dev::Editor::rebuild_page_tree()
+{
+    if (window->m_gui_select_page)
+        window->m_gui_select_page->rebuild_tree();
+}
+
+void CZT_Forgel_Main_Dev::Editor::update_modified_state()
+{
+    if (window->m_gui_form)
+        window->m_gui_form->update_modified_state();
+}
+
+bool CZT_Forgel_Main_Dev::Editor::raster_on() const { return !g_settings || g_settings->m_raster_on_gui != 0; }
+
+int CZT_Forgel_Main_Dev::Editor::raster_move() const { return g_settings ? int(g_settings->m_raster_move___) : 8; }
+
+bool CZT_Forgel_Main_Dev::Editor::partner_notice_due() const
+{
+    return g_settings && g_settings->m_warning_schweiz != 0;
+}
+
+void CZT_Forgel_Main_Dev::Editor::partner_notice_shown()
+{
+    if (!g_settings)
+        return;
+    g_settings->m_warning_schweiz = 0;
+    g_settings->save_settings();
 }
 
 void CZT_Forgel_Main_Dev::refill_settings_pages() { m_hardware_form->sync_pages(false); }

@@ -129,6 +129,8 @@ public:
     void logic_disconnect() override { slot_logic_disconnect(); }
     void set_undo_enabled(bool enabled) override;
     void set_redo_enabled(bool enabled) override;
+    // "Verbinden" and "Trennen" only while editing (not in Login/Play).
+    void set_tools_enabled(bool enabled) override;
     void rebuild_navigator() override;
     void select_navigator_page(const QString &page_guid) override;
     CZT_Dlg_Logic_Select_Page *page_tree_dock() override { return m_logic_select_page; }
@@ -137,6 +139,7 @@ public:
 
     // ZT_Gui_Host.
     bool editor() const override { return true; }
+    bool app_mode() const override { return false; }
     ZT_Addr_Db *find_addr(const ZT_Addr &addr) override;
     ZT_Gui_Editor *gui_editor() override { return &m_editor; }
     int orientation() const override { return m_orientation; }
@@ -151,12 +154,42 @@ public:
     bool update_running() const override { return m_update_running; }
     void refill_settings_pages() override;
     void store_user_settings_page() override;
+    // The project's images from the window's cache (the base's by-value
+    // loaders are not the host's service).
+    QPixmap *project_pixmap(const QString &name) override { return cached_project_pixmap(name); }
+    QString language_main() const override { return m_str_language_main; }
+    QString language_usr() const override { return m_str_language_usr; }
+    void set_language(const QString &language_main, const QString &language_usr) override;
+    bool allow_program_start() const override;
+    // A swipe on a page in Login/Play steps the visualisation tabs.
+    void go_prev_page() override;
+    void go_next_page() override;
+    // The editor shows each page at its own size: nothing is fitted, and the
+    // operator window's font factor does not apply.
+    void scale_page(CZT_Gui_Control_Container *page) override { (void)page; }
+    double app_font_factor() const override { return 1.0; }
+    // The pages are built when their tab is first shown; nothing waits.
+    bool pages_ready() const override { return true; }
+    // The operator window's bottom bar and system menu have no counterpart
+    // here: the workbench has its own menus, and a page's exit button does
+    // not close it.
+    void show_bottom_bar() override {}
+    void toggle_menu() override {}
+    void show_target_list() override {}
+    void reload_project() override {}
+    void show_wizard() override {}
+    void show_program_settings() override {}
+    void toggle_logger() override {}
+    void close_window() override {}
 
     // ZT_Address_Host.
     bool send_netvar(const ZT_Addr_Tgm &tgm) override;
     bool upload_addresses() override;
     void search_uses(ZT_Addr_Db *db) override { slot_bottom_search(db); }
     void edit_find() override { slot_edit_find(); }
+    // m_str_last_esf_import_dir.
+    QString import_folder() const override;
+    void set_import_folder(const QString &folder) override;
 
     // ZT_Diag_Host (and ZT_HW_Form).
     bool send_data(unsigned int id, const QByteArray &payload) override;
@@ -339,6 +372,10 @@ protected:
 private:
     // Project path or empty while none is open.
     QString project_path() const;
+    // Window state of the shown view and the geometry, stored.
+    void save_view_state();
+    // Steps the visualisation tabs by one, within their range.
+    void step_gui_page(int step);
     void remember_last_project(const QString &path);
     ZT_Project_Host *project_host() const;
     // Shows the page; the calling-page GUID goes back to the page that
@@ -370,10 +407,29 @@ private:
     CZT_Dlg_Bootproject *m_dlg_bootproject = nullptr;
     QProgressDialog *m_progress = nullptr;
     ZT_Project_Host *m_projects = nullptr;
-    // The editor services; their help pages go to this window's viewer.
+    // The visual editor's services: this window's panels, lists, palette,
+    // libraries, page dialog, actions, navigator and settings.
     struct Editor : ZT_Gui_Editor_Panels {
         explicit Editor(CZT_Forgel_Main_Dev *w) : window(w) {}
+        void select_control(CZT_Gui_Control *control) override;
+        void load_page(CZT_Gui_Control_Container *page) override;
+        QListWidget *palette_list(const QObject *source) override;
+        bool run_library(bool sound, QString *name) override;
+        ZT_Address_Dock *address_dock() override;
+        bool take_name() const override;
+        void set_undo_enabled(bool enabled) override { window->set_undo_enabled(enabled); }
+        void set_redo_enabled(bool enabled) override { window->set_redo_enabled(enabled); }
+        bool run_page_properties(CZT_Gui_Control_Container *page) override;
+        void rebuild_page_tree() override;
+        void update_modified_state() override;
+        void rebuild_navigator() override { window->rebuild_navigator(); }
+        void select_navigator_page(const QString &guid) override { window->select_navigator_page(guid); }
         void help_local(const QString &path) override;
+        // m_raster_on_gui, m_raster_move___ and m_warning_schweiz.
+        bool raster_on() const override;
+        int raster_move() const override;
+        bool partner_notice_due() const override;
+        void partner_notice_shown() override;
         CZT_Forgel_Main_Dev *window;
     };
     Editor m_editor{this};

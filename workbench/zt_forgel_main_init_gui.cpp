@@ -197,7 +197,8 @@ void G::build_actions()
         if (row.icon[0] && QFile::exists(icon))
             a->setIcon(zt_icon(icon));
         if (row.standard_key)
-            a->setShortcut(QKeySequence(static_cast<QKeySequence::StandardKey>(row.standard_key)));
+            // Every binding of the platform (redo is Ctrl+Y and Ctrl+Shift+Z).
+            a->setShortcuts(static_cast<QKeySequence::StandardKey>(row.standard_key));
         else if (row.key)
             a->setShortcut(QKeySequence(row.key));
         a->setCheckable(row.flags & k_checkable);

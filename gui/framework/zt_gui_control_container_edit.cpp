@@ -23,6 +23,7 @@
 #include "model/zt_gui_types.h"
 #include "net/zt_msg_ids.h"
 #include "tarno_valis_common/zt_clipboard_records.h"
+#include "tarno_valis_common/zt_drag_origin.h"
 
 namespace {
 
@@ -478,7 +479,7 @@ void CZT_Gui_Control_Container::dropEvent(QDropEvent *event)
         QWidget::dropEvent(event);
         return;
     }
-    QListWidget *list = ed->palette_list(event->source());
+    QListWidget *list = ed->palette_list(zt_drag_source(event->source(), event->mimeData()));
     if (list && list->currentItem()) {
         const int x = qMin(qRound(event->posF().x()), m_page.m_width_virt - 10);
         const int y = qMin(qRound(event->posF().y()), m_page.m_height_virt - 10);

@@ -18,6 +18,7 @@
 #include "gui/framework/zt_gui_telegram_index.h"
 #include "net/zt_online_host.h"
 #include "tarno_valis_common/zt_raster_snap.h"
+#include "tarno_valis_common/zt_drag_origin.h"
 
 namespace {
 
@@ -300,8 +301,8 @@ void CZT_Gui_Control::dragEnterEvent(QDragEnterEvent *event)
     }
     event->ignore();
     ZT_Address_Dock *dock = ed->address_dock();
-    QListWidget *list = ed->palette_list(event->source());
-    if (dock && dock->is_own_tree(event->source())) {
+    QListWidget *list = ed->palette_list(zt_drag_source(event->source(), event->mimeData()));
+    if (dock && dock->is_own_tree(zt_drag_source(event->source(), event->mimeData()))) {
         QTreeWidget *tree = dock->address_tree();
         if (tree && tree->currentItem() && tree->currentItem()->type() == 2) {
             m_drop_target = true;
@@ -343,7 +344,7 @@ void CZT_Gui_Control::dropEvent(QDropEvent *event)
         return;
     }
     ZT_Address_Dock *dock = ed->address_dock();
-    if (dock && dock->is_own_tree(event->source())) {
+    if (dock && dock->is_own_tree(zt_drag_source(event->source(), event->mimeData()))) {
         QTreeWidget *tree = dock->address_tree();
         if (!tree || tree->selectedItems().isEmpty()) {
             m_drop_target = false;
@@ -351,7 +352,7 @@ void CZT_Gui_Control::dropEvent(QDropEvent *event)
             return;
         }
         drop_addresses(event, ed);
-    } else if (QListWidget *list = ed->palette_list(event->source())) {
+    } else if (QListWidget *list = ed->palette_list(zt_drag_source(event->source(), event->mimeData()))) {
         drop_palette_type(event, list);
     }
     m_drop_target = false;

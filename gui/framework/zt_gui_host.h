@@ -1,8 +1,9 @@
 // What the visual controls and pages need of the program and of the window
-// that shows them. The operator window installs its own host; a page or a
-// control may be given a host of its own (tests do). Without one the
-// defaults below hold (workbench mode, play on, landscape, no project, not
-// connected, no images, navigation does nothing).
+// that shows them. Each window installs its own host; a page or a control
+// may be given a host of its own (tests do). Every service is the host's to
+// answer (a host that leaves one out does not compile); a window without
+// such a feature says so in its own override. Without an installed host
+// gui_host() answers as "no window" (zt_gui_host.cpp).
 #pragma once
 
 #include <QList>
@@ -24,34 +25,34 @@ class ZT_Gui_Host {
 public:
     virtual ~ZT_Gui_Host() = default;
     // Login/Play flag of the main window.
-    virtual bool play() const { return true; }
+    virtual bool play() const = 0;
     // 1 portrait, 2 landscape.
-    virtual int orientation() const { return 2; }
+    virtual int orientation() const = 0;
 
     // -- The program: mode, the project's values, writing, connection --
     // The operator window (app mode) rather than the workbench.
-    virtual bool app_mode() const { return false; }
+    virtual bool app_mode() const = 0;
     // The project's entry of a group address, or null.
-    virtual ZT_Addr_Db *find_addr(const ZT_Addr &addr) { (void)addr; return nullptr; }
+    virtual ZT_Addr_Db *find_addr(const ZT_Addr &addr) = 0;
     // Sends a value to the controller; false when nothing was sent.
-    virtual bool send_value(const ZT_Addr &addr, double value) { (void)addr; (void)value; return false; }
+    virtual bool send_value(const ZT_Addr &addr, double value) = 0;
     // Connected to a controller.
-    virtual bool connected() const { return false; }
+    virtual bool connected() const = 0;
     // The project's visualisation pages, or null without a project.
-    virtual QList<ZT_GUI_Page> *project_gui_pages() { return nullptr; }
+    virtual QList<ZT_GUI_Page> *project_gui_pages() = 0;
     // The project's logic pages, or null without a project.
-    virtual QList<ZT_LOGIC_Page> *project_logic_pages() { return nullptr; }
+    virtual QList<ZT_LOGIC_Page> *project_logic_pages() = 0;
     // The project's store (scenes, clocks, settings records), or null.
-    virtual ZT_Project_Store *store() { return nullptr; }
+    virtual ZT_Project_Store *store() = 0;
     // Sends a message to the controller; false when nothing was sent.
-    virtual bool send_text(unsigned int id, const QByteArray &text) { (void)id; (void)text; return false; }
-    virtual bool send_cmd(unsigned int id) { (void)id; return false; }
+    virtual bool send_text(unsigned int id, const QByteArray &text) = 0;
+    virtual bool send_cmd(unsigned int id) = 0;
     // Stores the logic editor's unsaved edits into the project (nothing
     // without a workbench), so that the project's logic pages are current.
-    virtual void sync_logic_editor() {}
+    virtual void sync_logic_editor() = 0;
     // Shows the control's address links again in the workbench's address
     // panel (nothing without a workbench).
-    virtual void reload_address_panel(CZT_Gui_Control *control) { (void)control; }
+    virtual void reload_address_panel(CZT_Gui_Control *control) = 0;
     // -- end of the program block --
 
     // The content of a file embedded in the project (name as stored, UTF-8);
@@ -62,64 +63,60 @@ public:
     virtual QStringList project_file_names();
     // Interface and user language codes in use, and switching both (the
     // window stores them and translates every page again).
-    virtual QString language_main() const { return QStringLiteral("de"); }
-    virtual QString language_usr() const { return QString(); }
-    virtual void set_language(const QString &language_main, const QString &language_usr)
-    {
-        (void)language_main;
-        (void)language_usr;
-    }
+    virtual QString language_main() const = 0;
+    virtual QString language_usr() const = 0;
+    virtual void set_language(const QString &language_main, const QString &language_usr) = 0;
     // Program setting m_allow_program_start: buttons may open any address
     // or programme, not only web and mail addresses.
-    virtual bool allow_program_start() const { return false; }
+    virtual bool allow_program_start() const = 0;
     // Image of the project's image cache, or null; not owned by the caller.
-    virtual QPixmap *project_pixmap(const QString &name) { (void)name; return nullptr; }
-    virtual void go_prev_page() {}
-    virtual void go_next_page() {}
-    virtual void go_page_by_guid(const QString &from, const QString &to) { (void)from; (void)to; }
+    virtual QPixmap *project_pixmap(const QString &name) = 0;
+    virtual void go_prev_page() = 0;
+    virtual void go_next_page() = 0;
+    virtual void go_page_by_guid(const QString &from, const QString &to) = 0;
     // Fits one page into the window again (its zoom changed).
-    virtual void scale_page(CZT_Gui_Control_Container *page) { (void)page; }
+    virtual void scale_page(CZT_Gui_Control_Container *page) = 0;
     // A long press asks for the bottom bar; the host checks its settings.
-    virtual void show_bottom_bar() {}
+    virtual void show_bottom_bar() = 0;
     // Font factor of the operator window (program settings).
-    virtual double app_font_factor() const { return 1.0; }
+    virtual double app_font_factor() const = 0;
     // The operator window has finished building its pages.
-    virtual bool pages_ready() const { return true; }
+    virtual bool pages_ready() const = 0;
     // Shared pixmap of a resource or file name, loaded once; owned by the
     // host, null without one.
-    virtual QPixmap *cached_pixmap(const QString &name) { (void)name; return nullptr; }
+    virtual QPixmap *cached_pixmap(const QString &name) = 0;
     // The controller is sending its value update.
-    virtual bool update_running() const { return false; }
+    virtual bool update_running() const = 0;
     // The window's page containers in window order.
-    virtual QList<CZT_Gui_Control_Container *> pages() { return {}; }
+    virtual QList<CZT_Gui_Control_Container *> pages() = 0;
     // Marks the project changed in the window.
-    virtual void set_modified(bool modified) { (void)modified; }
+    virtual void set_modified(bool modified) = 0;
     // Refills the workbench's settings pages from the project (nothing
     // without a workbench).
-    virtual void refill_settings_pages() {}
+    virtual void refill_settings_pages() = 0;
     // Takes unsaved edits of the workbench's user page into the project's
     // user list (nothing without a workbench).
-    virtual void store_user_settings_page() {}
+    virtual void store_user_settings_page() = 0;
     // True in the engineering window, false in the operator window.
-    virtual bool editor() const { return false; }
+    virtual bool editor() const = 0;
     // The engineering window's editing services (zt_gui_editor.h); null in
     // the operator window, and then no editing step acts.
-    virtual ZT_Gui_Editor *gui_editor() { return nullptr; }
+    virtual ZT_Gui_Editor *gui_editor() = 0;
     // Operator-window commands of the system menu: bottom bar on/off, target
     // list, reload from the controller, wizard, program settings, data
     // monitoring on/off, close the window.
-    virtual void toggle_menu() {}
-    virtual void show_target_list() {}
-    virtual void reload_project() {}
-    virtual void show_wizard() {}
-    virtual void show_program_settings() {}
-    virtual void toggle_logger() {}
-    virtual void close_window() {}
+    virtual void toggle_menu() = 0;
+    virtual void show_target_list() = 0;
+    virtual void reload_project() = 0;
+    virtual void show_wizard() = 0;
+    virtual void show_program_settings() = 0;
+    virtual void toggle_logger() = 0;
+    virtual void close_window() = 0;
 };
 
 // The process-wide host; a control or page without a host of its own uses it.
 ZT_Gui_Host *gui_host();
-// Null restores the defaults. The host is not owned.
+// Null: no window (gui_host() answers as none). The host is not owned.
 void set_gui_host(ZT_Gui_Host *host);
 
 // Process-wide: a popup of some control is shown.

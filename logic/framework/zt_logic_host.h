@@ -1,8 +1,10 @@
 // What the logic editor needs of the engineering window: the project, the
 // Login/Play mode, the controller connection, the raster settings and the
 // window's docks, palette, tool actions and help. The workbench installs
-// its host with set_logic_host; without one no editing entry point acts,
-// and the reads below give their defaults.
+// its host with set_logic_host. Every service is the host's to answer (a
+// host that leaves one out does not compile); the few with a body are
+// built on the others. Without an installed host logic_env() answers as
+// "no window" (zt_logic_host.cpp).
 #pragma once
 
 #include <QByteArray>
@@ -21,73 +23,64 @@ public:
     virtual ~ZT_Logic_Host() = default;
 
     // The open project, or null.
-    virtual ZT_Project_Store *store() { return nullptr; }
+    virtual ZT_Project_Store *store() = 0;
     // Marks the main window's project modified.
-    virtual void set_project_modified(bool modified) { (void)modified; }
+    virtual void set_project_modified(bool modified) = 0;
     // Login/Play flag of the main window.
-    virtual bool play() const { return false; }
+    virtual bool play() const = 0;
     // Leaves Login/Play (its action unchecked, the mode change run).
-    virtual void leave_play() {}
+    virtual void leave_play() = 0;
     // The program setting of the default site: longitude and latitude
     // texts, empty when not set.
-    virtual QString default_longitude() const { return QString(); }
-    virtual QString default_latitude() const { return QString(); }
+    virtual QString default_longitude() const = 0;
+    virtual QString default_latitude() const = 0;
     // The program setting of the recipient new mail blocks take; empty
     // when not set.
-    virtual QString default_mail_recipient() const { return QString(); }
+    virtual QString default_mail_recipient() const = 0;
     // The program setting of the password new alarm-panel blocks take;
     // empty when not set.
-    virtual QString default_panel_password() const { return QString(); }
+    virtual QString default_panel_password() const = 0;
 
     // Controller connection.
-    virtual bool connected() const { return false; }
+    virtual bool connected() const = 0;
     // The controller accepted the log-in (11) on the current connection.
-    virtual bool is_logged_in() const { return false; }
+    virtual bool is_logged_in() const = 0;
     // Sends the text and its zero byte; false while not connected.
-    virtual bool send_text(unsigned int id, const QByteArray &text)
-    {
-        (void)id;
-        (void)text;
-        return false;
-    }
+    virtual bool send_text(unsigned int id, const QByteArray &text) = 0;
     // All logic pages of the project (520, 521, 522 ..., 524); true only
     // when every message went out.
-    virtual bool upload_logic_pages() { return false; }
+    virtual bool upload_logic_pages() = 0;
 
     // Program settings of the logic raster.
-    virtual int raster_on() const { return 1; }
-    virtual int raster_move() const { return 8; }
-    virtual int raster_view() const { return 16; }
+    virtual int raster_on() const = 0;
+    virtual int raster_move() const = 0;
+    virtual int raster_view() const = 0;
     // The one-time notice on house-state blocks is still to be shown.
-    virtual bool house_state_notice_due() const { return false; }
+    virtual bool house_state_notice_due() const = 0;
     // Clears that setting and saves the program settings.
-    virtual void house_state_notice_shown() {}
+    virtual void house_state_notice_shown() = 0;
 
     // The block palette's list that is the drag source, or null.
-    virtual QListWidget *palette_list(const QObject *drag_source)
-    {
-        (void)drag_source;
-        return nullptr;
-    }
-    virtual ZT_Address_Dock *address_dock() { return nullptr; }
+    virtual QListWidget *palette_list(const QObject *drag_source) = 0;
+    virtual ZT_Address_Dock *address_dock() = 0;
     // The checkable actions "Verbinden" and "Trennen".
-    virtual bool connect_tool() const { return false; }
-    virtual bool disconnect_tool() const { return false; }
-    virtual void set_connect_tool(bool checked) { (void)checked; }
-    virtual void set_disconnect_tool(bool checked) { (void)checked; }
+    virtual bool connect_tool() const = 0;
+    virtual bool disconnect_tool() const = 0;
+    virtual void set_connect_tool(bool checked) = 0;
+    virtual void set_disconnect_tool(bool checked) = 0;
     // Switch the other action off and refresh the form's cursor.
-    virtual void logic_connect() {}
-    virtual void logic_disconnect() {}
-    virtual void set_tools_enabled(bool enabled) { (void)enabled; }
+    virtual void logic_connect() = 0;
+    virtual void logic_disconnect() = 0;
+    virtual void set_tools_enabled(bool enabled) = 0;
     // The actions "Rückgängig" and "Wiederholen".
-    virtual void set_undo_enabled(bool enabled) { (void)enabled; }
-    virtual void set_redo_enabled(bool enabled) { (void)enabled; }
+    virtual void set_undo_enabled(bool enabled) = 0;
+    virtual void set_redo_enabled(bool enabled) = 0;
     // Project navigator.
-    virtual void rebuild_navigator() {}
-    virtual void select_navigator_page(const QString &page_guid) { (void)page_guid; }
+    virtual void rebuild_navigator() = 0;
+    virtual void select_navigator_page(const QString &page_guid) = 0;
     // The page tree dock and the pin and address dock, or null.
-    virtual CZT_Dlg_Logic_Select_Page *page_tree_dock() { return nullptr; }
-    virtual CZT_Dlg_LOGIC_Properties_Addr *pin_address_dock() { return nullptr; }
+    virtual CZT_Dlg_Logic_Select_Page *page_tree_dock() = 0;
+    virtual CZT_Dlg_LOGIC_Properties_Addr *pin_address_dock() = 0;
     // Page tree dock: its rows again.
     virtual void rebuild_page_tree();
     // Pin and address dock: the block's pins, or empty for null.
@@ -96,9 +89,9 @@ public:
     // index of the shown block selected.
     virtual void select_block_pin(int side, int index);
     // Lists every pin of the connection in the search dock.
-    virtual void search_logic_connection(const QString &name) { (void)name; }
+    virtual void search_logic_connection(const QString &name) = 0;
     // Opens a help page given relative to the help collection.
-    virtual void help_local(const QString &url) { (void)url; }
+    virtual void help_local(const QString &url) = 0;
     // The folder of the program file with its trailing separator, where
     // "images/" and the other shipped files lie.
     virtual QByteArray program_folder() const;
@@ -106,7 +99,7 @@ public:
 
 // The installed host, or null while there is no engineering window.
 ZT_Logic_Host *logic_host();
-// The installed host or one giving the defaults; never null.
+// The installed host, or the "no window" answers; never null.
 ZT_Logic_Host &logic_env();
 // Null removes it. The host is not owned.
 void set_logic_host(ZT_Logic_Host *host);

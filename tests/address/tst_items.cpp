@@ -9,6 +9,7 @@
 #include "address/zt_dlg_dock_address_item.h"
 #include "address/zt_dlg_dock_address_tree.h"
 #include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_drag_origin.h"
 
 class Tst_Items : public QObject {
     Q_OBJECT
@@ -162,7 +163,9 @@ private slots:
         add(1, 2, 3, "x");
         fill();
         QScopedPointer<QMimeData> mime(CZT_Dlg_Dock_Address_Tree::make_drag_data(find_ug_item(m_tree.get(), 1, 2, 3)));
-        QCOMPARE(mime->formats(), QStringList{"text/plain"});
+        // The text and the mark naming the tree as the drag's origin.
+        QCOMPARE(mime->formats(), (QStringList{"text/plain", "application/x-tarnovalis-drag-origin"}));
+        QCOMPARE(zt_drag_source(nullptr, mime.data()), static_cast<const QObject *>(m_tree.get()));
         QCOMPARE(mime->text(), QStringLiteral("1/2/3 "));
         QCOMPARE(mime->text().size(), 6);
         // A press on a group row allows no drag; on an address row it does.

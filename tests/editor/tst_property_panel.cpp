@@ -891,9 +891,37 @@ void Tst_Property_Panel::control_gone()
 
 // A control's property_panel_show and the host's address reload reach the
 // panels through the editor interface; nothing without one.
+namespace {
+
+// The panels behind the editor interface; its other services answer as the
+// test editor does.
+struct Test_Panels : ZT_Gui_Editor_Panels {
+    void select_control(CZT_Gui_Control *c) override { rest.select_control(c); }
+    void load_page(CZT_Gui_Control_Container *p) override { rest.load_page(p); }
+    QListWidget *palette_list(const QObject *s) override { return rest.palette_list(s); }
+    bool run_library(bool sound, QString *name) override { return rest.run_library(sound, name); }
+    ZT_Address_Dock *address_dock() override { return rest.address_dock(); }
+    bool take_name() const override { return rest.take_name(); }
+    void set_undo_enabled(bool on) override { rest.set_undo_enabled(on); }
+    void set_redo_enabled(bool on) override { rest.set_redo_enabled(on); }
+    bool run_page_properties(CZT_Gui_Control_Container *p) override { return rest.run_page_properties(p); }
+    void rebuild_page_tree() override { rest.rebuild_page_tree(); }
+    void update_modified_state() override { rest.update_modified_state(); }
+    void rebuild_navigator() override { rest.rebuild_navigator(); }
+    void select_navigator_page(const QString &g) override { rest.select_navigator_page(g); }
+    void help_local(const QString &p) override { rest.help_local(p); }
+    bool raster_on() const override { return rest.raster_on(); }
+    int raster_move() const override { return rest.raster_move(); }
+    bool partner_notice_due() const override { return rest.partner_notice_due(); }
+    void partner_notice_shown() override { rest.partner_notice_shown(); }
+    Gui_Test_Editor rest;
+};
+
+} // namespace
+
 void Tst_Property_Panel::through_the_editor()
 {
-    ZT_Gui_Editor_Panels panels;
+    Test_Panels panels;
     panels.set_panels(m_panel.get(), m_addr.get());
     m_host.m_gui_editor = &panels;
     property_panel_show(m_a, false);

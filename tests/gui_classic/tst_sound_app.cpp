@@ -507,9 +507,11 @@ void Tst_Sound_App::program_setting()
     CZT_Dlg_Settings again;
     QCOMPARE(again.m_allow_program_start, 1u);
     common.clear();
-    // The default host allows nothing beyond web and mail.
-    ZT_Gui_Host plain;
-    QVERIFY(!plain.allow_program_start());
+    // Without a window nothing beyond web and mail is allowed.
+    ZT_Gui_Host *installed = gui_host();
+    set_gui_host(nullptr);
+    QVERIFY(!gui_host()->allow_program_start());
+    set_gui_host(installed);
 }
 
 void Tst_Sound_App::edge_memory_data()

@@ -56,7 +56,13 @@ struct Menu_World {
         sv2.reset(new CZT_Gui_Control_Container_Sv(nullptr, nullptr, second));
         host.m_pages = {world.page(), sv2->m_container};
     }
-    ~Menu_World() { sv2.reset(); }
+    // The pages go while the menu host still lives (it is destroyed before
+    // the world that holds the first page).
+    ~Menu_World()
+    {
+        sv2.reset();
+        world.m_sv.reset();
+    }
 
     template <class T>
     T *add(CZT_Gui_Control_Container *page, ZT_GUI_Control r)

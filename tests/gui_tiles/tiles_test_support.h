@@ -14,6 +14,7 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_gui_control_popup_base.h"
 #include "store/zt_project_store.h"
+#include "support/gui_test_host.h"
 #include "tarno_valis_common/zt_globals.h"
 
 namespace tiles_test {
@@ -24,7 +25,8 @@ public:
     QString help_page() override { return QStringLiteral("owner.html"); }
 };
 
-class Host : public ZT_Gui_Host {
+// No project store of its own (the fixture's is the process-wide one).
+class Host : public Gui_Test_Host {
 public:
     ~Host() override
     {
@@ -33,7 +35,6 @@ public:
     }
     int orientation() const override { return m_orientation; }
     bool editor() const override { return m_editor; }
-    bool app_mode() const override { return m_app; }
     QPixmap *cached_pixmap(const QString &name) override
     {
         QPixmap *&p = m_cache[name];
@@ -43,7 +44,6 @@ public:
     }
     int m_orientation = 2;
     bool m_editor = false;
-    bool m_app = true;
     std::map<QString, QPixmap *> m_cache;
 };
 

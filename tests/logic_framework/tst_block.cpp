@@ -7,6 +7,7 @@
 #include "logic/framework/zt_logic_host.h"
 #include "logic/framework/zt_logic_raster.h"
 #include "logic_test_util.h"
+#include "support/logic_test_host.h"
 #include "support/online_test_util.h"
 
 namespace {
@@ -19,15 +20,8 @@ public:
     using CZT_Logic_Control::m_font;
 };
 
-class Raster_Host : public ZT_Logic_Host {
-public:
-    int on = 1, move = 8, view = 16;
-    bool play_on = false;
-    int raster_on() const override { return on; }
-    int raster_move() const override { return move; }
-    int raster_view() const override { return view; }
-    bool play() const override { return play_on; }
-};
+// The raster and the play flag as the test sets them.
+using Raster_Host = Logic_Test_Host;
 
 QByteArray param_text(const ZT_LOGIC_Control &r)
 {

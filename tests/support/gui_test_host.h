@@ -1,5 +1,7 @@
 // A host of the visual controls for tests: a project store of the test's
-// own, an optional client, the mode and the play flag as the test sets them.
+// own, an optional client, the mode and the play flag as the test sets them;
+// the window's other services answer as no window would (tests override
+// what they watch).
 #pragma once
 
 #include <QMap>
@@ -45,6 +47,35 @@ public:
     }
 
     ZT_Gui_Editor *gui_editor() override { return m_gui_editor; }
+    bool editor() const override { return false; }
+
+    int orientation() const override { return 2; }
+    void sync_logic_editor() override {}
+    void reload_address_panel(CZT_Gui_Control *) override {}
+    QString language_main() const override { return QStringLiteral("de"); }
+    QString language_usr() const override { return QString(); }
+    void set_language(const QString &, const QString &) override {}
+    bool allow_program_start() const override { return false; }
+    QPixmap *project_pixmap(const QString &) override { return nullptr; }
+    void go_prev_page() override {}
+    void go_next_page() override {}
+    void go_page_by_guid(const QString &, const QString &) override {}
+    void scale_page(CZT_Gui_Control_Container *) override {}
+    void show_bottom_bar() override {}
+    double app_font_factor() const override { return 1.0; }
+    bool pages_ready() const override { return true; }
+    bool update_running() const override { return false; }
+    QList<CZT_Gui_Control_Container *> pages() override { return {}; }
+    void set_modified(bool) override {}
+    void refill_settings_pages() override {}
+    void store_user_settings_page() override {}
+    void toggle_menu() override {}
+    void show_target_list() override {}
+    void reload_project() override {}
+    void show_wizard() override {}
+    void show_program_settings() override {}
+    void toggle_logger() override {}
+    void close_window() override {}
 
     ZT_Project_Store *m_store = nullptr;
     // The engineering window's editing services; null as in the operator window.
