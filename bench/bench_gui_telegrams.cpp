@@ -31,57 +31,15 @@
 #include "gui/tiles/zt_gui_operator_tiles.h"
 #include "model/zt_eis.h"
 #include "store/zt_project_store.h"
+#include "support/gui_test_host.h"
 
 namespace {
 
-// The operator window's part of a host: app mode, the bench's store; no
-// controller, no images, no navigation, no editor.
-class Bench_Host : public ZT_Gui_Host {
+// The operator window's part of a host: app mode and play on, the bench's
+// store; no controller, no images, no navigation, no editor.
+class Bench_Host : public Gui_Test_Host {
 public:
-    explicit Bench_Host(ZT_Project_Store *store) : m_store(store) {}
-    bool app_mode() const override { return true; }
-    ZT_Addr_Db *find_addr(const ZT_Addr &addr) override { return m_store->m_addr_tree.find_addr_db(addr); }
-    QList<ZT_GUI_Page> *project_gui_pages() override { return &m_store->m_gui_pages; }
-    QList<ZT_LOGIC_Page> *project_logic_pages() override { return &m_store->m_logic_pages; }
-    ZT_Project_Store *store() override { return m_store; }
-    bool play() const override { return true; }
-    int orientation() const override { return 2; }
-    bool send_value(const ZT_Addr &, double) override { return false; }
-    bool connected() const override { return false; }
-    bool send_text(unsigned int, const QByteArray &) override { return false; }
-    bool send_cmd(unsigned int) override { return false; }
-    void sync_logic_editor() override {}
-    void reload_address_panel(CZT_Gui_Control *) override {}
-    QString language_main() const override { return QStringLiteral("de"); }
-    QString language_usr() const override { return QString(); }
-    void set_language(const QString &, const QString &) override {}
-    bool allow_program_start() const override { return false; }
-    QPixmap *project_pixmap(const QString &) override { return nullptr; }
-    void go_prev_page() override {}
-    void go_next_page() override {}
-    void go_page_by_guid(const QString &, const QString &) override {}
-    void scale_page(CZT_Gui_Control_Container *) override {}
-    void show_bottom_bar() override {}
-    double app_font_factor() const override { return 1.0; }
-    bool pages_ready() const override { return true; }
-    QPixmap *cached_pixmap(const QString &) override { return nullptr; }
-    bool update_running() const override { return false; }
-    QList<CZT_Gui_Control_Container *> pages() override { return {}; }
-    void set_modified(bool) override {}
-    void refill_settings_pages() override {}
-    void store_user_settings_page() override {}
-    bool editor() const override { return false; }
-    ZT_Gui_Editor *gui_editor() override { return nullptr; }
-    void toggle_menu() override {}
-    void show_target_list() override {}
-    void reload_project() override {}
-    void show_wizard() override {}
-    void show_program_settings() override {}
-    void toggle_logger() override {}
-    void close_window() override {}
-
-private:
-    ZT_Project_Store *m_store;
+    explicit Bench_Host(ZT_Project_Store *store) { m_store = store; }
 };
 
 // Counts the paints of the watched controls.

@@ -94,7 +94,7 @@ qint64 rss_bytes()
 
 enum Kind { Switch, Dimmer, Value, Blind };
 
-struct Tile_Spec {
+struct Tile_Plan {
     Kind kind;
     int type;       // control type
     int addr_index; // where the address sits in the control's list
@@ -105,15 +105,15 @@ struct Tile_Spec {
 
 // Tile i of a page of n: the four kinds in turn; 16 switches spread over
 // the page are tapped.
-Tile_Spec tile_spec(int i, int n)
+Tile_Plan tile_plan(int i, int n)
 {
-    static const Tile_Spec kinds[] = {
+    static const Tile_Plan kinds[] = {
         {Switch, 109, 0, 1, 1, false},
         {Dimmer, 108, 0, 6, 1, false},
         {Value, 112, 0, 9, 4, false},
         {Blind, 106, 2, 6, 1, false},
     };
-    Tile_Spec s = kinds[i % 4];
+    Tile_Plan s = kinds[i % 4];
     const int step = std::max(4, (n / 16) / 4 * 4);
     s.tapped = s.kind == Switch && i % step == 0;
     return s;
@@ -161,7 +161,7 @@ bool write_project(const QByteArray &path, int n, quint16 port)
     for (int i = 0; i < n; ++i) {
         const ZT_Addr a = addr_of(i);
         store.m_addr_tree.add_or_update_addr_db(
-            ZT_Addr_Db(a.hg, a.mg, a.ug, "Wert " + QByteArray::number(i), tile_spec(i, n).data_typ));
+            ZT_Addr_Db(a.hg, a.mg, a.ug, "Wert " + QByteArray::number(i), tile_plan(i, n).data_typ));
     }
     ZT_GUI_Page page;
     page.m_str_guid = "{road-page}";
@@ -170,7 +170,7 @@ bool write_project(const QByteArray &path, int n, quint16 port)
     page.m_width = c * 128;
     page.m_height = rows * 80;
     for (int i = 0; i < n; ++i) {
-        const Tile_Spec s = tile_spec(i, n);
+        const Tile_Plan s = tile_plan(i, n);
         ZT_GUI_Control ctl;
         ctl.m_typ = s.type;
         const QRect r = page_rect(i, n);
@@ -240,12 +240,12 @@ int run_controller(int argc, char **argv, int n, double rate)
 
     struct Target {
         ZT_Addr a;
-        Tile_Spec s;
+        Tile_Plan s;
     };
     std::vector<Target> targets;
     for (int i = 0; i < n; ++i)
-        if (!tile_spec(i, n).tapped)
-            targets.push_back({addr_of(i), tile_spec(i, n)});
+        if (!tile_plan(i, n).tapped)
+            targets.push_back({addr_of(i), tile_plan(i, n)});
     // Values a target takes in turn: the switch toggles, a percent steps
     // through 0..100, a value counts up.
     std::vector<std::vector<QByteArray>> values(4);
@@ -576,7 +576,7 @@ public:
         int n[4] = {0, 0, 0, 0}, of[4] = {0, 0, 0, 0};
         for (size_t i = 0; i < m_tiles.size(); ++i) {
             auto *t = qobject_cast<CZT_Gui_Control_App_Tile *>(m_tiles[i]);
-            const int k = tile_spec(int(i), int(m_tiles.size())).kind;
+            const int k = tile_plan(int(i), int(m_tiles.size())).kind;
             ++of[k];
             if (t && t->painted_alone())
                 ++n[k];
@@ -628,7 +628,7 @@ public:
         const double sx = double(size.width()) / (c * 128), sy = double(size.height()) / (rows * 80);
         for (int i = 0; i < n; ++i) {
             const QRect r = page_rect(i, n);
-            auto *t = new Bare_Tile(&m_window, tile_spec(i, n).kind);
+            auto *t = new Bare_Tile(&m_window, tile_plan(i, n).kind);
             t->setGeometry(QRect(QPoint(int(r.x() * sx), int(r.y() * sy)),
                                  QPoint(int((r.right() + 1) * sx) - 1, int((r.bottom() + 1) * sy) - 1)));
             m_tiles.push_back(t);
@@ -777,7 +777,7 @@ Result run_step(bool ours, const Step &st, double seconds, const QString &dir, W
     pump_until(now_ns() + 1000000000LL); // warm-up
     std::vector<int> tap_tiles;
     for (int i = 0; i < st.tiles; ++i)
-        if (tile_spec(i, st.tiles).tapped)
+        if (tile_plan(i, st.tiles).tapped)
             tap_tiles.push_back(i);
     watch.taps.reserve(size_t(seconds * 1000 / k_tap_period_ms) + 4);
     const qint64 rss0 = rss_bytes();

@@ -411,11 +411,8 @@ void CZT_Gui_Control::update_tick()
         m_container->tick_join(this);
 }
 
-bool CZT_Gui_Control::event(QEvent *event)
+bool zt_event_may_start_tick(const QEvent *event)
 {
-    const bool taken = QWidget::event(event);
-    // What may start a countdown, hold or popup, or show a control that
-    // ticks while shown.
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::MouseButtonPress:
@@ -427,11 +424,17 @@ bool CZT_Gui_Control::event(QEvent *event)
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
-        update_tick();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+bool CZT_Gui_Control::event(QEvent *event)
+{
+    const bool taken = QWidget::event(event);
+    if (zt_event_may_start_tick(event))
+        update_tick();
     return taken;
 }
 

@@ -226,6 +226,9 @@ private:
 };
 
 double text_to_double(const QString &text);
+// An event that may start a countdown, hold or popup, or show a control
+// that ticks while shown: its control asks for the tick again.
+bool zt_event_may_start_tick(const QEvent *event);
 QString unescape_text(const QString &text);
 QString caption_from_name(const QString &text);
 void draw_plus_sign(QPainter &p, const QRectF &r, const QColor &color, float margin);

@@ -216,22 +216,10 @@ void CZT_Gui_Control_App_Dimmer::paintEvent(QPaintEvent *event)
         QPainter p(this);
         paint_direct(p);
     } else {
-        const QByteArray key = face_key();
-        const QPixmap &under = face_layer(key, 0, [this](QPainter &lp) {
-            begin_tile_paint(lp, m_color_bg);
-            lp.setFont(m_font);
-            paint_under(lp);
-        });
-        const QPixmap &over = face_layer(key, 1, [this](QPainter &lp) {
-            set_tile_hints(lp);
-            lp.setFont(m_font);
-            paint_over(lp);
-        });
-        QPainter p(this);
-        p.drawPixmap(0, 0, under);
-        set_tile_hints(p);
-        draw_value_bar(p, m_rect_bar, m_value, 30);
-        p.drawPixmap(0, 0, over);
+        paint_layered(
+            face_key(), m_color_bg, [this](QPainter &lp) { paint_under(lp); },
+            [this](QPainter &p) { draw_value_bar(p, m_rect_bar, m_value, 30); },
+            [this](QPainter &lp) { paint_over(lp); });
     }
     CZT_Gui_Control_App_Tile::paintEvent(event);
 }

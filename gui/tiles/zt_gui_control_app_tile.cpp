@@ -420,6 +420,29 @@ const QPixmap &CZT_Gui_Control_App_Tile::face_layer(const QByteArray &key, int i
     return l;
 }
 
+void CZT_Gui_Control_App_Tile::paint_layered(const QByteArray &key, const QColor &fill,
+                                             const std::function<void(QPainter &)> &under,
+                                             const std::function<void(QPainter &)> &middle,
+                                             const std::function<void(QPainter &)> &over)
+{
+    const QPixmap &below = face_layer(key, 0, [this, &fill, &under](QPainter &lp) {
+        begin_tile_paint(lp, fill);
+        lp.setFont(m_font);
+        under(lp);
+    });
+    const QPixmap &above = face_layer(key, 1, [this, &over](QPainter &lp) {
+        set_tile_hints(lp);
+        lp.setFont(m_font);
+        over(lp);
+    });
+    QPainter p(this);
+    p.drawPixmap(0, 0, below);
+    set_tile_hints(p);
+    p.setFont(m_font);
+    middle(p);
+    p.drawPixmap(0, 0, above);
+}
+
 void CZT_Gui_Control_App_Tile::begin_tile_paint(QPainter &p) const
 {
     m_face_filled = false;

@@ -162,6 +162,11 @@ protected:
     const QPixmap &face_layer(const QByteArray &key, int index, const std::function<void(QPainter &)> &draw);
     // The render hints of a tile's paint.
     static void set_tile_hints(QPainter &p);
+    // A face kept as two layers of `key` around what changes: `under` on
+    // the tile's fill, then `middle` on the widget, then `over`; each layer
+    // and the middle painted with the tile's font.
+    void paint_layered(const QByteArray &key, const QColor &fill, const std::function<void(QPainter &)> &under,
+                       const std::function<void(QPainter &)> &middle, const std::function<void(QPainter &)> &over);
 
     bool event(QEvent *event) override;
     // Ends each paint of a tile: whether its next paint may be alone.

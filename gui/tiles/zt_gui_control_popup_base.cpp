@@ -382,23 +382,8 @@ bool CZT_Gui_Control_Popup_Base::event(QEvent *event)
 {
     const bool taken = QWidget::event(event);
     // Shown, or a press, hold or drag may have started: the owner is ticked.
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        if (m_owner)
-            m_owner->update_tick();
-        break;
-    default:
-        break;
-    }
+    if (m_owner && zt_event_may_start_tick(event))
+        m_owner->update_tick();
     return taken;
 }
 
