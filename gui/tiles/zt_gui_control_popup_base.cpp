@@ -382,7 +382,7 @@ bool CZT_Gui_Control_Popup_Base::event(QEvent *event)
 {
     const bool taken = QWidget::event(event);
     // Shown, or a press, hold or drag may have started: the owner is ticked.
-    if (m_owner && zt_event_may_start_tick(event))
+    if (zt_event_may_start_tick(event) && m_owner)
         m_owner->update_tick();
     return taken;
 }
