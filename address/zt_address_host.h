@@ -3,7 +3,8 @@
 // connection, the main window's changed mark, the import folder setting,
 // help and the search of an address's uses. The window installs its host
 // with set_address_host; a dock may be given a host of its own (tests do).
-// Without one the defaults below hold (no project, not connected).
+// Without one, address_env() answers as no window would (no project, not
+// connected, nothing marked or shown).
 #pragma once
 
 #include <QDate>
@@ -20,48 +21,44 @@ public:
     virtual ~ZT_Address_Host() = default;
 
     // The open project, or null.
-    virtual ZT_Project_Store *store() { return nullptr; }
+    virtual ZT_Project_Store *store() = 0;
     // Login/Play flag of the main window.
-    virtual bool play() const { return false; }
+    virtual bool play() const = 0;
     // The network client's link to the controller is up.
-    virtual bool connected() const { return false; }
+    virtual bool connected() const = 0;
     // Sends the telegram as message 13; false when nothing went out.
-    virtual bool send_netvar(const ZT_Addr_Tgm &tgm)
-    {
-        (void)tgm;
-        return false;
-    }
+    virtual bool send_netvar(const ZT_Addr_Tgm &tgm) = 0;
     // The project's address tree (500, 501 ..., 504); true only when every
     // message went out.
-    virtual bool upload_addresses() { return false; }
+    virtual bool upload_addresses() = 0;
     // Marks the main window's project modified.
-    virtual void set_project_modified(bool modified) { (void)modified; }
+    virtual void set_project_modified(bool modified) = 0;
     // Program setting m_str_last_esf_import_dir: start folder of the address
     // imports and exports; the setter also saves the program settings.
-    virtual QString import_folder() const { return QString(); }
-    virtual void set_import_folder(const QString &folder) { (void)folder; }
+    virtual QString import_folder() const = 0;
+    virtual void set_import_folder(const QString &folder) = 0;
     // File dialogs of the imports and the export; empty: cancelled.
     virtual QString open_file_name(QWidget *parent, const QString &caption, const QString &folder,
                                    const QString &filter);
     virtual QString save_file_name(QWidget *parent, const QString &caption, const QString &folder,
                                    const QString &filter);
     // The main window's nesting wait cursor.
-    virtual void push_wait_cursor() {}
-    virtual void pop_wait_cursor() {}
+    virtual void push_wait_cursor() = 0;
+    virtual void pop_wait_cursor() = 0;
     // Opens a help page given relative to the help collection.
-    virtual void help_local(const QString &path) { (void)path; }
+    virtual void help_local(const QString &path) = 0;
     // Lists every use of the address in the search dock.
-    virtual void search_uses(ZT_Addr_Db *db) { (void)db; }
+    virtual void search_uses(ZT_Addr_Db *db) = 0;
     // The window's "Suchen": switches its search button on, shows the search
     // dock and runs the dock's slot_search.
-    virtual void edit_find() {}
+    virtual void edit_find() = 0;
     // The window's address dock, for the drop labels; null without one.
-    virtual ZT_Address_Dock *address_dock() { return nullptr; }
-    // The dock counts its title down on a 1000 ms timer of its own; a host
-    // that calls the dock's title_tick itself returns false.
-    virtual bool title_timer() const { return true; }
-    // Today, for the weekday of a time sent by hand.
-    virtual QDate current_date() const { return QDate::currentDate(); }
+    virtual ZT_Address_Dock *address_dock() = 0;
+    // The dock counts its title down on a 1000 ms timer of its own (true);
+    // a host that calls the dock's title_tick itself returns false.
+    virtual bool title_timer() const;
+    // Today, for the weekday of a time sent by hand: the system's date.
+    virtual QDate current_date() const;
 };
 
 // The installed host, or null while there is no engineering window.

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "address/zt_address_host.h"
+#include "support/address_test_host.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_upload.h"
@@ -17,30 +18,15 @@
 
 namespace at {
 
-class Test_Host : public ZT_Address_Host {
+// The tests' address host with a client of its own: what it sends goes to
+// the fake controller.
+class Test_Host : public Address_Test_Host {
 public:
-    ZT_Project_Store *m_store = nullptr;
     CZT_Forgel_Network_Client *m_client = nullptr;
-    ZT_Address_Dock *m_dock = nullptr;
-    bool m_play = false;
-    QDate m_today = QDate(2024, 12, 29); // a Sunday
-    QList<bool> project_modified;
-    QStringList help_pages;
-    QList<ZT_Addr> searched;
-    int finds = 0;
 
-    ZT_Project_Store *store() override { return m_store; }
-    bool play() const override { return m_play; }
     bool connected() const override { return m_client && m_client->is_connected(); }
     bool send_netvar(const ZT_Addr_Tgm &tgm) override { return m_client && m_client->send_netvar(tgm); }
     bool upload_addresses() override { return ::upload_addresses(); }
-    void set_project_modified(bool modified) override { project_modified.append(modified); }
-    void help_local(const QString &path) override { help_pages.append(path); }
-    void search_uses(ZT_Addr_Db *db) override { searched.append(db->address()); }
-    void edit_find() override { ++finds; }
-    ZT_Address_Dock *address_dock() override { return m_dock; }
-    QDate current_date() const override { return m_today; }
-    bool title_timer() const override { return false; } // tests drive the ticks
 };
 
 // A telegram as the fake controller received it.

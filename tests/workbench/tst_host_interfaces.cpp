@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <type_traits>
 
+#include "address/zt_address_host.h"
 #include "gui/framework/zt_gui_editor.h"
 #include "gui/framework/zt_gui_host.h"
 #include "logic/framework/zt_logic_host.h"
@@ -18,6 +19,8 @@
 static_assert(std::is_abstract<ZT_Gui_Host>::value, "ZT_Gui_Host has pure services");
 static_assert(std::is_abstract<ZT_Gui_Editor>::value, "ZT_Gui_Editor has pure services");
 static_assert(std::is_abstract<ZT_Logic_Host>::value, "ZT_Logic_Host has pure services");
+static_assert(std::is_abstract<ZT_Address_Host>::value, "ZT_Address_Host has pure services");
+static_assert(std::is_base_of<ZT_Address_Host, CZT_Forgel_Main_Dev>::value, "the workbench hosts the addresses");
 // The workbench answers all three itself.
 static_assert(!std::is_abstract<CZT_Forgel_Main_Dev>::value, "the workbench is a complete host");
 static_assert(std::is_base_of<ZT_Gui_Host, CZT_Forgel_Main_Dev>::value, "the workbench hosts the pages");
@@ -38,6 +41,7 @@ void Tst_Host_Interfaces::no_default_bodies_data()
     QTest::newRow("gui host") << QStringLiteral("gui/framework/zt_gui_host.h") << 40;
     QTest::newRow("gui editor") << QStringLiteral("gui/framework/zt_gui_editor.h") << 20;
     QTest::newRow("logic host") << QStringLiteral("logic/framework/zt_logic_host.h") << 34;
+    QTest::newRow("address host") << QStringLiteral("address/zt_address_host.h") << 14;
 }
 
 // Every "virtual" declaration up to its ";" or its body: pure, out of line
@@ -49,7 +53,9 @@ void Tst_Host_Interfaces::no_default_bodies()
     // Helpers built on the other services (reading the store, filling the
     // docks) and the program's folder.
     static const QStringList helpers = {"read_project_file", "project_file_names", "rebuild_page_tree",
-                                        "show_block_pins",   "select_block_pin",   "program_folder"};
+                                        "show_block_pins",   "select_block_pin",   "program_folder",
+                                        "open_file_name",    "save_file_name",     "title_timer",
+                                        "current_date"};
     QFile f(tt::source_path(header));
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
     QString text = QString::fromUtf8(f.readAll());
@@ -96,6 +102,14 @@ void Tst_Host_Interfaces::no_window_answers()
     QVERIFY(!l.send_text(1, QByteArray()));
     QVERIFY(!l.palette_list(nullptr));
     QCOMPARE(l.raster_move(), 8);
+    set_address_host(nullptr);
+    QVERIFY(!address_host());
+    ZT_Address_Host &a = address_env();
+    QVERIFY(!a.store());
+    QVERIFY(!a.connected());
+    QVERIFY(!a.upload_addresses());
+    QVERIFY(!a.address_dock());
+    QVERIFY(a.title_timer());
 }
 
 QTEST_MAIN(Tst_Host_Interfaces)

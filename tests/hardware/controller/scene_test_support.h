@@ -2,16 +2,10 @@
 // read the project through, and the project's three addresses.
 #pragma once
 
-#include "address/zt_address_host.h"
 #include "store/zt_project_store.h"
+#include "support/address_test_host.h"
 
-class Scene_Address_Host : public ZT_Address_Host {
-public:
-    ZT_Project_Store *store() override { return m_store; }
-    ZT_Address_Dock *address_dock() override { return m_dock; }
-    ZT_Project_Store *m_store = nullptr;
-    ZT_Address_Dock *m_dock = nullptr;
-};
+using Scene_Address_Host = Address_Test_Host;
 
 // 1/2/3 "Licht Küche" (float), 1/2/4 "Licht Flur" (bit), 1/2/5 "Rollo
 // Wohnen" (float) with the given current values.
