@@ -92,17 +92,31 @@ void CZT_Dlg_Dock_Address::sync_tree(bool to_project)
     m_tree->setSortingEnabled(false);
     m_tree->clear();
     if (ZT_Project_Store *s = store()) {
+        // Rows are filled apart from the tree and handed over a level at a
+        // time: a text set on a row in the tree is announced to its view.
         ZT_Addr_Tree &addr = s->m_addr_tree;
+        QTreeWidgetItem *const detached = nullptr;
+        QList<QTreeWidgetItem *> hg_items;
+        hg_items.reserve(addr.hg_count());
         for (int i = 0; i < addr.hg_count(); ++i) {
             ZT_Addr_HG *hg = addr.hg(i);
-            auto *hg_item = new CZT_Dlg_Dock_Address_Item_HG(m_tree, k_addr_item_hg, hg);
+            auto *hg_item = new CZT_Dlg_Dock_Address_Item_HG(detached, k_addr_item_hg, hg, m_tree);
+            QList<QTreeWidgetItem *> mg_items;
+            mg_items.reserve(hg->mg_count());
             for (int j = 0; j < hg->mg_count(); ++j) {
                 ZT_Addr_MG *mg = hg->mg(j);
-                auto *mg_item = new CZT_Dlg_Dock_Address_Item_MG(hg_item, k_addr_item_mg, mg, m_tree);
+                auto *mg_item = new CZT_Dlg_Dock_Address_Item_MG(detached, k_addr_item_mg, mg, m_tree);
+                QList<QTreeWidgetItem *> ug_items;
+                ug_items.reserve(mg->db_count());
                 for (int k = 0; k < mg->db_count(); ++k)
-                    new CZT_Dlg_Dock_Address_Item_UG(mg_item, k_addr_item_ug, mg->db(k), m_tree);
+                    ug_items.append(new CZT_Dlg_Dock_Address_Item_UG(detached, k_addr_item_ug, mg->db(k), m_tree));
+                mg_item->addChildren(ug_items);
+                mg_items.append(mg_item);
             }
+            hg_item->addChildren(mg_items);
+            hg_items.append(hg_item);
         }
+        m_tree->addTopLevelItems(hg_items);
     }
     resize_columns();
     m_tree->setSortingEnabled(true);

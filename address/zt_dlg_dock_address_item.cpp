@@ -229,6 +229,10 @@ void CZT_Dlg_Dock_Address_Item_UG::sync_record(bool to_record)
 bool CZT_Dlg_Dock_Address_Item_UG::operator<(const QTreeWidgetItem &other) const
 {
     const int c = addr_item_sort_column(m_tree);
+    // Column 0 shows the numbers the row keeps.
+    const auto *o = c == 0 ? dynamic_cast<const CZT_Dlg_Dock_Address_Item_UG *>(&other) : nullptr;
+    if (o)
+        return uint32_t(m_ug) < uint32_t(o->m_ug);
     if (c == 0)
         return uint32_t(addr_item_parse(text(0)).ug) < uint32_t(addr_item_parse(other.text(0)).ug);
     if (c == 6)

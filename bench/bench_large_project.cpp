@@ -305,6 +305,9 @@ private:
 
 int bare(int argc, char **argv, const char *project, int port, int tiles)
 {
+    // As the programs start: no OpenGL integration of the X11 platform.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     Bare_Project data;
     if (!bare_read(project, data) || tiles < 1 || tiles > k_addresses)

@@ -945,8 +945,7 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (dir.path() + QStringLiteral("/config")).toUtf8());
     // As the program starts (shell/main.cpp).
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
-    if (!qEnvironmentVariableIsSet("QT_NO_SUBTRACTOPAQUESIBLINGS"))
-        qputenv("QT_NO_SUBTRACTOPAQUESIBLINGS", "1");
+    zt_prepare_platform();
     int rc = 0;
     {
         QApplication app(argc, argv);

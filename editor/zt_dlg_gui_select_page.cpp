@@ -37,7 +37,7 @@ void CZT_Dlg_GUI_Select_Page::rebuild_tree()
     for (int i = 0; i < pages.size(); ++i) {
         const ZT_GUI_Page &page = pages[i]->m_page;
         auto *item = new QTreeWidgetItem(tree, i);
-        item->setIcon(0, QIcon(CZT_Gui_Main_Form::page_icon(page)));
+        item->setIcon(0, zt_icon(CZT_Gui_Main_Form::page_icon(page)));
         item->setText(0, QString::fromUtf8(page.m_str_caption));
         item->setText(1, QString::fromUtf8(page.m_str_guid));
         if (pages[i]->isVisible())

@@ -21,12 +21,7 @@ int main(int argc, char *argv[])
     g_trace_file_path.clear();
 
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
-    // A page holds its controls side by side as siblings; Qt's search for
-    // opaque siblings above each repainted widget costs a walk over all of
-    // them per repaint (10,000 on a large page). Controls rarely overlap, so
-    // the search saves nothing: it is switched off.
-    if (!qEnvironmentVariableIsSet("QT_NO_SUBTRACTOPAQUESIBLINGS"))
-        qputenv("QT_NO_SUBTRACTOPAQUESIBLINGS", "1");
+    zt_prepare_platform();
     QApplication app(argc, argv);
     // The executable's own path needs the application object.
     init_program_folders(QCoreApplication::applicationFilePath().toUtf8(), true);

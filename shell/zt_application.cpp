@@ -8,6 +8,17 @@
 #include "shell/zt_forgel_main_app.h"
 #include "shell/zt_program_folders.h"
 
+void zt_prepare_platform()
+{
+    static const char *const settings[][2] = {
+        {"QT_NO_SUBTRACTOPAQUESIBLINGS", "1"},
+        {"QT_XCB_GL_INTEGRATION", "none"},
+    };
+    for (const auto &s : settings)
+        if (!qEnvironmentVariableIsSet(s[0]))
+            qputenv(s[0], s[1]);
+}
+
 void zt_setup_application(QApplication &app)
 {
     std::setlocale(LC_NUMERIC, "C");

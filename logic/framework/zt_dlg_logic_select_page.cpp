@@ -38,8 +38,8 @@ void CZT_Dlg_Logic_Select_Page::rebuild()
         const ZT_LOGIC_Page &page = pages[i]->page();
         auto *item = new QTreeWidgetItem(tree, i);
         item->setText(0, QString::fromUtf8(page.m_str_caption));
-        item->setIcon(0, QIcon(page.m_typ == 0 ? QStringLiteral(":/images/icons/logik_hp.png")
-                                               : QStringLiteral(":/images/icons/logik_up.png")));
+        item->setIcon(0, zt_icon(page.m_typ == 0 ? QStringLiteral(":/images/icons/logik_hp.png")
+                                                 : QStringLiteral(":/images/icons/logik_up.png")));
         // The shown page, also while the editor's window is not yet shown.
         if (pages[i]->isVisibleTo(m_form))
             item->setSelected(true);

@@ -20,6 +20,8 @@ private slots:
     void switches();
     void numbers_stay_in_c_locale();
     void font_without_hinting();
+    void platform_settings_data();
+    void platform_settings();
 };
 
 void Tst_Startup::folders_data()
@@ -142,6 +144,37 @@ void Tst_Startup::font_without_hinting()
 {
     zt_setup_application(*qApp);
     QCOMPARE(QApplication::font().hintingPreference(), QFont::PreferNoHinting);
+}
+
+void Tst_Startup::platform_settings_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("ours");
+    QTest::newRow("opaque sibling search") << QByteArray("QT_NO_SUBTRACTOPAQUESIBLINGS") << QByteArray("1");
+    QTest::newRow("no OpenGL integration") << QByteArray("QT_XCB_GL_INTEGRATION") << QByteArray("none");
+}
+
+void Tst_Startup::platform_settings()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, ours);
+    const bool was_set = qEnvironmentVariableIsSet(name.constData());
+    const QByteArray was = qgetenv(name.constData());
+    // Unset: the program's value.
+    qunsetenv(name.constData());
+    zt_prepare_platform();
+    QCOMPARE(qgetenv(name.constData()), ours);
+    // Set by the user, even to an empty value: kept.
+    for (const QByteArray &user : {QByteArray("xcb_glx"), QByteArray()}) {
+        qputenv(name.constData(), user);
+        zt_prepare_platform();
+        QCOMPARE(qgetenv(name.constData()), user);
+        QVERIFY(qEnvironmentVariableIsSet(name.constData()));
+    }
+    if (was_set)
+        qputenv(name.constData(), was);
+    else
+        qunsetenv(name.constData());
 }
 
 QTEST_MAIN(Tst_Startup)
