@@ -35,18 +35,12 @@ QString read_text(QSettings &s, const char *key, const QString &def)
 }
 } // namespace
 
-CZT_Dlg_Settings::CZT_Dlg_Settings(QWidget *parent) : QDialog(parent), ui(new Ui::CZT_Dlg_Settings)
+CZT_Dlg_Settings::CZT_Dlg_Settings(QWidget *parent, bool form_at_once)
+    : QDialog(parent), ui(new Ui::CZT_Dlg_Settings)
 {
-    ui->setupUi(this);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     load_settings();
-    exchange_form(false);
-    if (g_app_mode) {
-        ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(ui->tab_allgemein));
-        ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(ui->tab_diagnose));
-    }
-    ui->m_tabWidget->setCurrentIndex(0);
-    zt_keep_dialog_fitted(this);
+    if (form_at_once)
+        ensure_form();
 
     m_nam = new QNetworkAccessManager;
     connect(m_nam, &QNetworkAccessManager::finished, this, &CZT_Dlg_Settings::slot_downloadFinished);
@@ -161,32 +155,65 @@ void CZT_Dlg_Settings::save_settings()
     s.sync();
 }
 
+void CZT_Dlg_Settings::fill_form()
+{
+    ui->m_edit_working_dir->setText(m_str_working_dir__);
+    ui->m_checkbox_open_last_project->setChecked(m_open_last_project_1 != 0);
+    ui->m_checkbox_experiementell->setChecked(m_experimentell_ != 0);
+    ui->m_spinBox_autosave->setValue(int(qMin<uint32_t>(m_autosave_, INT32_MAX)));
+    ui->m_spinBox_history->setValue(int(qMin<uint32_t>(m_history, INT32_MAX)));
+    ui->m_checkbox_check_version_dev->setChecked(m_check_version_ != 0);
+    ui->m_checkbox_check_version_app->setChecked(m_check_version_ != 0);
+    ui->m_spinBox_raster_move->setValue(int(qMin<uint32_t>(m_raster_move___, INT32_MAX)));
+    ui->m_spinBox_raster_view->setValue(int(qMin<uint32_t>(m_raster_view___, INT32_MAX)));
+    ui->m_spinBox_diag_max_tgm->setValue(int(qMin<uint32_t>(m_diag_max_rows, INT32_MAX)));
+    ui->m_lineEdit_factor_font->setText(format_font_factor(m_app_font_factor__));
+    ui->m_checkBox_Fullscreen->setChecked(_m_app_full_screen != 0);
+    ui->m_checkBox_ShowToolbar_Ver->setChecked(m_app_show_toolbar_ver != 0);
+    ui->m_checkBox_ShowToolbar_Hor->setChecked(m_app_show_toolbar_hor != 0);
+    ui->m_checkBox_Stay_Active->setChecked(m_app_stay_active != 0);
+    ui->m_checkbox_update_in_background->setChecked(m_app_netvar_update_in_background != 0);
+    ui->m_checkBox_allow_program_start->setChecked(m_allow_program_start != 0);
+    ui->m_lineEdit_longitude->setText(m_str_default_longitude);
+    ui->m_lineEdit_latitude->setText(m_str_default_latitude);
+    ui->m_lineEdit_mail_recipient->setText(m_str_mail_recipient);
+    ui->m_lineEdit_panel_password->setText(m_str_panel_password);
+}
+
+void CZT_Dlg_Settings::ensure_form()
+{
+    if (m_form_made)
+        return;
+    m_form_made = true;
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    fill_form();
+    if (g_app_mode) {
+        ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(ui->tab_allgemein));
+        ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(ui->tab_diagnose));
+    }
+    ui->m_tabWidget->setCurrentIndex(0);
+    zt_keep_dialog_fitted(this);
+}
+
+void CZT_Dlg_Settings::setVisible(bool visible)
+{
+    if (visible)
+        ensure_form();
+    QDialog::setVisible(visible);
+}
+
 void CZT_Dlg_Settings::exchange_form(bool to_settings)
 {
     if (!to_settings) {
-        ui->m_edit_working_dir->setText(m_str_working_dir__);
-        ui->m_checkbox_open_last_project->setChecked(m_open_last_project_1 != 0);
-        ui->m_checkbox_experiementell->setChecked(m_experimentell_ != 0);
-        ui->m_spinBox_autosave->setValue(int(qMin<uint32_t>(m_autosave_, INT32_MAX)));
-        ui->m_spinBox_history->setValue(int(qMin<uint32_t>(m_history, INT32_MAX)));
-        ui->m_checkbox_check_version_dev->setChecked(m_check_version_ != 0);
-        ui->m_checkbox_check_version_app->setChecked(m_check_version_ != 0);
-        ui->m_spinBox_raster_move->setValue(int(qMin<uint32_t>(m_raster_move___, INT32_MAX)));
-        ui->m_spinBox_raster_view->setValue(int(qMin<uint32_t>(m_raster_view___, INT32_MAX)));
-        ui->m_spinBox_diag_max_tgm->setValue(int(qMin<uint32_t>(m_diag_max_rows, INT32_MAX)));
-        ui->m_lineEdit_factor_font->setText(format_font_factor(m_app_font_factor__));
-        ui->m_checkBox_Fullscreen->setChecked(_m_app_full_screen != 0);
-        ui->m_checkBox_ShowToolbar_Ver->setChecked(m_app_show_toolbar_ver != 0);
-        ui->m_checkBox_ShowToolbar_Hor->setChecked(m_app_show_toolbar_hor != 0);
-        ui->m_checkBox_Stay_Active->setChecked(m_app_stay_active != 0);
-        ui->m_checkbox_update_in_background->setChecked(m_app_netvar_update_in_background != 0);
-        ui->m_checkBox_allow_program_start->setChecked(m_allow_program_start != 0);
-        ui->m_lineEdit_longitude->setText(m_str_default_longitude);
-        ui->m_lineEdit_latitude->setText(m_str_default_latitude);
-        ui->m_lineEdit_mail_recipient->setText(m_str_mail_recipient);
-        ui->m_lineEdit_panel_password->setText(m_str_panel_password);
+        if (m_form_made)
+            fill_form();
+        else
+            ensure_form();
         return;
     }
+    if (!m_form_made)
+        return;
     m_str_working_dir__ = with_trailing_separator(ui->m_edit_working_dir->text());
     m_open_last_project_1 = ui->m_checkbox_open_last_project->isChecked() ? 1 : 0;
     m_experimentell_ = ui->m_checkbox_experiementell->isChecked() ? 1 : 0;

@@ -18,13 +18,20 @@ class CZT_Dlg_Settings;
 class CZT_Dlg_Settings : public QDialog {
     Q_OBJECT
 public:
-    explicit CZT_Dlg_Settings(QWidget *parent = nullptr);
+    // form_at_once false: the form is made from the values when it is first
+    // shown or filled (ensure_form); a program's settings wait for it, since
+    // most runs never open the dialog.
+    explicit CZT_Dlg_Settings(QWidget *parent = nullptr, bool form_at_once = true);
     ~CZT_Dlg_Settings() override;
 
     void load_settings();
     void save_settings();
-    // false: values into the form; true: form into the values.
+    // false: values into the form (made first if need be); true: form into
+    // the values (nothing while there is no form: nothing was edited).
     void exchange_form(bool to_settings);
+    void ensure_form();
+    bool form_made() const { return m_form_made; }
+    void setVisible(bool visible) override;
 
     // Window layout under an organisation ("tarnovalis-APP-V2",
     // "tarnovalis-Forgel-V2").
@@ -113,7 +120,10 @@ protected:
 private:
     void restart_notice();
 
+    void fill_form();
+
     Ui::CZT_Dlg_Settings *ui;
+    bool m_form_made = false;
     QNetworkAccessManager *m_nam = nullptr;
 };
 

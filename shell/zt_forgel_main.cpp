@@ -48,7 +48,8 @@ CZT_Forgel_Main::CZT_Forgel_Main(QWidget *parent) : QMainWindow(parent)
 
     g_main_window = this;
     g_project_store = new ZT_Project_Store;
-    g_settings = new CZT_Dlg_Settings(this);
+    // The form of the settings is made when the dialog is first opened.
+    g_settings = new CZT_Dlg_Settings(this, false);
     zt_set_network_client(new CZT_Forgel_Network_Client(this));
 
     QScreen *screen = QGuiApplication::primaryScreen();

@@ -121,7 +121,9 @@ void CZT_Forgel_Main_Dev::slot_edit_lng()
 
 void CZT_Forgel_Main_Dev::slot_extras_settings()
 {
-    if (g_settings)
+    if (g_settings) {
+        g_settings->ensure_form();
         project_host()->run_dialog(g_settings);
+    }
     restart_autosave();
 }

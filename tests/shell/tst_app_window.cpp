@@ -523,13 +523,15 @@ void Tst_App_Window::settings_accepted_sets_window_state()
 {
     Test_App w;
     w.show();
-    auto *full = g_settings->findChild<QCheckBox *>(QStringLiteral("m_checkBox_Fullscreen"));
-    auto *buttons = g_settings->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-    QVERIFY(full && buttons);
+    // The form is made when the window first opens the dialog.
+    QVERIFY(!g_settings->form_made());
 
     // Rejected: nothing changes.
     w.slot_settings();
     QVERIFY(g_settings->isVisible());
+    auto *full = g_settings->findChild<QCheckBox *>(QStringLiteral("m_checkBox_Fullscreen"));
+    auto *buttons = g_settings->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(full && buttons);
     full->setChecked(true);
     g_settings->reject();
     QVERIFY(!w.isFullScreen());

@@ -357,6 +357,8 @@ void Tst_Main_Window::language_read_at_construction()
     QCOMPARE(w.m_str_language_main, QStringLiteral("en"));
     QCOMPARE(w.m_str_language_usr, QStringLiteral("it"));
     QVERIFY(w.translator_installed());
+    // The settings form, made when first needed, speaks the language read.
+    g_settings->ensure_form();
     QCOMPARE(g_settings->windowTitle(), QStringLiteral("Settings"));
 }
 

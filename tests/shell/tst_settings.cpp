@@ -129,6 +129,7 @@ private slots:
     void font_factor_text();
     void font_factor_from_form();
     void ok_stores_before_finished();
+    void form_made_when_first_needed();
     void cancel_writes_nothing();
     void out_of_range_number_clamped();
     void no_number_reads_zero();
@@ -323,6 +324,44 @@ void Tst_Settings::ok_stores_before_finished()
     QCOMPARE(common().value(QStringLiteral("_m_app_full_screen")).toInt(), 1);
     QCOMPARE(common().value(QStringLiteral("m_diag_max_rows")).toInt(), 999);
     QVERIFY(!d.isVisible());
+}
+
+void Tst_Settings::form_made_when_first_needed()
+{
+    // Values the form would round (six digits) or clamp (spin box range).
+    common().setValue(QStringLiteral("m_app_font_factor__"), QStringLiteral("1.23456789"));
+    common().setValue(QStringLiteral("m_autosave_"), QStringLiteral("4000000000"));
+    common().sync();
+    // Each way the form comes: shown, opened, filled from the values.
+    const struct {
+        const char *way;
+        void (*make)(CZT_Dlg_Settings &);
+    } ways[] = {
+        {"show", [](CZT_Dlg_Settings &d) { d.show(); }},
+        {"open", [](CZT_Dlg_Settings &d) { d.open(); }},
+        {"fill", [](CZT_Dlg_Settings &d) { d.exchange_form(false); }},
+        {"ensure", [](CZT_Dlg_Settings &d) { d.ensure_form(); }},
+    };
+    for (const auto &w : ways) {
+        CZT_Dlg_Settings d(nullptr, false);
+        QVERIFY2(!d.form_made(), w.way);
+        QVERIFY2(!d.findChild<QLineEdit *>(QStringLiteral("m_lineEdit_factor_font")), w.way);
+        QVERIFY(d.network_access_manager());
+        // Taking the form's values without a form changes nothing.
+        d.exchange_form(true);
+        QCOMPARE(d.m_app_font_factor__, 1.23456789);
+        QCOMPARE(d.m_autosave_, 4000000000u);
+        d.m_str_mail_recipient = QStringLiteral("haus@example.org");
+        w.make(d);
+        QVERIFY2(d.form_made(), w.way);
+        // The form shows the values as they are when it is made.
+        QCOMPARE(child<QLineEdit>(&d, "m_lineEdit_factor_font")->text(), QStringLiteral("1.23457"));
+        QCOMPARE(child<QLineEdit>(&d, "m_lineEdit_mail_recipient")->text(), QStringLiteral("haus@example.org"));
+        QCOMPARE(child<QTabWidget>(&d, "m_tabWidget")->currentIndex(), 0);
+        QCOMPARE(child<QTabWidget>(&d, "m_tabWidget")->count(),
+                 CZT_Dlg_Settings().findChild<QTabWidget *>(QStringLiteral("m_tabWidget"))->count());
+        d.hide();
+    }
 }
 
 void Tst_Settings::cancel_writes_nothing()
