@@ -96,6 +96,7 @@ void CZT_Dlg_Dock_Address::sync_tree(bool to_project)
         // time: a text set on a row in the tree is announced to its view.
         ZT_Addr_Tree &addr = s->m_addr_tree;
         QTreeWidgetItem *const detached = nullptr;
+        const ZT_Addr_Item_Texts texts;
         QList<QTreeWidgetItem *> hg_items;
         hg_items.reserve(addr.hg_count());
         for (int i = 0; i < addr.hg_count(); ++i) {
@@ -109,7 +110,8 @@ void CZT_Dlg_Dock_Address::sync_tree(bool to_project)
                 QList<QTreeWidgetItem *> ug_items;
                 ug_items.reserve(mg->db_count());
                 for (int k = 0; k < mg->db_count(); ++k)
-                    ug_items.append(new CZT_Dlg_Dock_Address_Item_UG(detached, k_addr_item_ug, mg->db(k), m_tree));
+                    ug_items.append(
+                        new CZT_Dlg_Dock_Address_Item_UG(detached, k_addr_item_ug, mg->db(k), m_tree, &texts));
                 mg_item->addChildren(ug_items);
                 mg_items.append(mg_item);
             }

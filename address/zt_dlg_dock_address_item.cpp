@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QTreeWidget>
+#include <optional>
 
 #include "model/zt_addr.h"
 #include "resources/zt_resources.h"
@@ -30,7 +31,8 @@ ZT_Addr addr_item_parse(const QString &text)
 
 QString addr_item_ug_text(const ZT_Addr &a)
 {
-    return QStringLiteral("%1/%2/%3 ").arg(uint32_t(a.hg)).arg(uint32_t(a.mg)).arg(uint32_t(a.ug));
+    return QString::number(uint32_t(a.hg)) + QLatin1Char('/') + QString::number(uint32_t(a.mg)) + QLatin1Char('/') +
+           QString::number(uint32_t(a.ug)) + QLatin1Char(' ');
 }
 
 // One icon per resource for every item: a QIcon made from its file reads
@@ -175,15 +177,15 @@ CZT_Dlg_Dock_Address_Item_UG::CZT_Dlg_Dock_Address_Item_UG(QTreeWidget *tree, in
 }
 
 CZT_Dlg_Dock_Address_Item_UG::CZT_Dlg_Dock_Address_Item_UG(QTreeWidgetItem *parent, int type, ZT_Addr_Db *record,
-                                                           QTreeWidget *tree)
+                                                           QTreeWidget *tree, const ZT_Addr_Item_Texts *texts)
     : QTreeWidgetItem(parent, type), m_tree(tree)
 {
-    init(record);
+    init(record, texts);
 }
 
-void CZT_Dlg_Dock_Address_Item_UG::init(ZT_Addr_Db *record)
+void CZT_Dlg_Dock_Address_Item_UG::init(ZT_Addr_Db *record, const ZT_Addr_Item_Texts *texts)
 {
-    sync_record(false, record);
+    sync_record(false, record, texts);
     if (record) {
         const ZT_Addr &a = record->address();
         addr_item_icon(this, uint32_t(a.hg) > 31 || uint32_t(a.mg) > 7 || uint32_t(a.ug) > 255,
@@ -191,7 +193,14 @@ void CZT_Dlg_Dock_Address_Item_UG::init(ZT_Addr_Db *record)
     }
 }
 
-void CZT_Dlg_Dock_Address_Item_UG::sync_record(bool to_record, ZT_Addr_Db *record)
+ZT_Addr_Item_Texts::ZT_Addr_Item_Texts()
+    : yes(QCoreApplication::translate("CZT_Dlg_Dock_Address", "Ja")),
+      no(QCoreApplication::translate("CZT_Dlg_Dock_Address", "Nein")),
+      eis(QCoreApplication::translate("CZT_Dlg_Dock_Address", "EIS %1"))
+{
+}
+
+void CZT_Dlg_Dock_Address_Item_UG::sync_record(bool to_record, ZT_Addr_Db *record, const ZT_Addr_Item_Texts *texts)
 {
     if (!record)
         return;
@@ -207,15 +216,17 @@ void CZT_Dlg_Dock_Address_Item_UG::sync_record(bool to_record, ZT_Addr_Db *recor
     setText(0, addr);
     setText(1, QString::fromUtf8(record->m_str_comment));
     setText(2, QString::number(record->get_value(), 'g', 6));
-    setText(3, QCoreApplication::translate("CZT_Dlg_Dock_Address", "EIS %1").arg(record->m_data_typ));
-    const QString yes = QCoreApplication::translate("CZT_Dlg_Dock_Address", "Ja");
-    const QString no = QCoreApplication::translate("CZT_Dlg_Dock_Address", "Nein");
-    setText(4, record->m_fread_init ? yes : no);
-    setText(5, record->m_fread_zykl ? yes : no);
+    std::optional<ZT_Addr_Item_Texts> own;
+    const ZT_Addr_Item_Texts &now = texts ? *texts : own.emplace();
+    setText(3, now.eis.arg(record->m_data_typ));
+    setText(4, record->m_fread_init ? now.yes : now.no);
+    setText(5, record->m_fread_zykl ? now.yes : now.no);
     setText(6, addr);
     QString listen;
-    for (const ZT_Addr &l : record->listen_addresses())
-        listen += QStringLiteral("%1/%2/%3;").arg(uint32_t(l.hg)).arg(uint32_t(l.mg)).arg(uint32_t(l.ug));
+    for (const ZT_Addr &l : record->listen_addresses()) {
+        listen += addr_item_ug_text(l);
+        listen[listen.size() - 1] = QLatin1Char(';');
+    }
     setText(7, listen);
     setFlags(flags() | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
 }

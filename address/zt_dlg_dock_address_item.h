@@ -42,13 +42,23 @@ public:
     QTreeWidget *m_tree = nullptr;
 };
 
+// The words an address row shows, in the language of the moment: made once
+// for a tree filled at once.
+struct ZT_Addr_Item_Texts {
+    ZT_Addr_Item_Texts();
+    QString yes;
+    QString no;
+    QString eis; // "EIS %1"
+};
+
 class CZT_Dlg_Dock_Address_Item_UG : public QTreeWidgetItem {
 public:
     CZT_Dlg_Dock_Address_Item_UG(QTreeWidget *tree, int type, ZT_Addr_Db *record);
-    CZT_Dlg_Dock_Address_Item_UG(QTreeWidgetItem *parent, int type, ZT_Addr_Db *record, QTreeWidget *tree);
+    CZT_Dlg_Dock_Address_Item_UG(QTreeWidgetItem *parent, int type, ZT_Addr_Db *record, QTreeWidget *tree,
+                                 const ZT_Addr_Item_Texts *texts = nullptr);
 
     // false: all eight columns from the record; true: column 1 into its name.
-    void sync_record(bool to_record, ZT_Addr_Db *record);
+    void sync_record(bool to_record, ZT_Addr_Db *record, const ZT_Addr_Item_Texts *texts = nullptr);
     void sync_record(bool to_record);
     bool operator<(const QTreeWidgetItem &other) const override;
 
@@ -58,7 +68,7 @@ public:
     QTreeWidget *m_tree = nullptr;
 
 private:
-    void init(ZT_Addr_Db *record);
+    void init(ZT_Addr_Db *record, const ZT_Addr_Item_Texts *texts = nullptr);
 };
 
 // First match in the given tree, or null.
