@@ -8,6 +8,7 @@
 #include "shell/zt_application.h"
 #include "shell/zt_program_folders.h"
 #include "tarno_valis_common/zt_globals.h"
+#include "support/test_registry.h"
 
 class Tst_Startup : public QObject {
     Q_OBJECT
@@ -144,5 +145,5 @@ void Tst_Startup::font_without_hinting()
     QCOMPARE(QApplication::font().hintingPreference(), QFont::PreferNoHinting);
 }
 
-QTEST_MAIN(Tst_Startup)
+TARNO_TEST_MAIN(Tst_Startup)
 #include "tst_startup.moc"
