@@ -17,6 +17,7 @@
 #include "address/zt_dlg_address_properties_ug.h"
 #include "group_test_support.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -361,5 +362,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Add)
+TARNO_TEST_MAIN(Tst_Add)
 #include "tst_add.moc"

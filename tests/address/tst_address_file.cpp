@@ -14,6 +14,7 @@
 #include "address/zt_dlg_import_zta.h"
 #include "import_test_support.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 Q_DECLARE_METATYPE(ZT_Addr)
 
@@ -529,7 +530,9 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+namespace {
+
+int test_main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     int status = 0;
@@ -543,4 +546,8 @@ int main(int argc, char **argv)
     }
     return status;
 }
+
+} // namespace
+
+TARNO_TEST_MAIN_FUNCTION(test_main)
 #include "tst_address_file.moc"

@@ -18,6 +18,7 @@
 #include "support/growth_timing.h"
 #include "support/fake_stdout.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 #if TARNO_TEST_ASAN
@@ -300,5 +301,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Address_Bounds)
+TARNO_TEST_MAIN(Tst_Address_Bounds)
 #include "tst_bounds.moc"

@@ -19,6 +19,7 @@
 #include "address_test_support.h"
 #include "model/zt_eis.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 Q_DECLARE_METATYPE(ZT_Addr)
 
@@ -684,5 +685,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Dock)
+TARNO_TEST_MAIN(Tst_Dock)
 #include "tst_dock.moc"

@@ -13,6 +13,7 @@
 #include "address/zt_esf.h"
 #include "import_test_support.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -485,5 +486,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Esf_Import)
+TARNO_TEST_MAIN(Tst_Esf_Import)
 #include "tst_esf_import.moc"

@@ -13,6 +13,7 @@
 #include "import_test_support.h"
 #include "shell/zt_gui_translator.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 class Tst_Import_Shots : public QObject {
     Q_OBJECT
@@ -66,5 +67,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Import_Shots)
+TARNO_TEST_MAIN(Tst_Import_Shots)
 #include "tst_import_shots.moc"

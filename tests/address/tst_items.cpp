@@ -10,6 +10,7 @@
 #include "address/zt_dlg_dock_address_tree.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_drag_origin.h"
+#include "support/test_registry.h"
 
 class Tst_Items : public QObject {
     Q_OBJECT
@@ -187,5 +188,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Items)
+TARNO_TEST_MAIN(Tst_Items)
 #include "tst_items.moc"

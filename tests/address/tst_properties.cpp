@@ -17,6 +17,8 @@
 #include "group_test_support.h"
 #include <QPushButton>
 
+#include "support/test_registry.h"
+
 Q_DECLARE_METATYPE(ZT_Addr)
 
 namespace {
@@ -415,5 +417,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Properties)
+TARNO_TEST_MAIN(Tst_Properties)
 #include "tst_properties.moc"

@@ -14,6 +14,7 @@
 #include "address_test_support.h"
 #include "model/zt_eis.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 class Tst_Send_Value : public QObject {
     Q_OBJECT
@@ -258,5 +259,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Send_Value)
+TARNO_TEST_MAIN(Tst_Send_Value)
 #include "tst_send_value.moc"

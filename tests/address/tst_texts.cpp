@@ -19,6 +19,7 @@
 #include "address_test_support.h"
 #include "support/catalogue.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 #include "shell/zt_gui_translator.h"
 
@@ -216,5 +217,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Texts)
+TARNO_TEST_MAIN(Tst_Texts)
 #include "tst_texts.moc"

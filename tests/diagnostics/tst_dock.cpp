@@ -22,6 +22,7 @@
 #include "support/catalogue.h"
 #include "support/diag_test_host.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 #include "tarno_valis_common/zt_trace.h"
 
@@ -496,5 +497,5 @@ void Tst_Dock::shots()
     QCOMPARE(dock.trace_tab()->table()->horizontalHeaderItem(0)->text().isEmpty(), false);
 }
 
-QTEST_MAIN(Tst_Dock)
+TARNO_TEST_MAIN(Tst_Dock)
 #include "tst_dock.moc"

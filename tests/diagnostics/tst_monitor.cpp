@@ -17,6 +17,7 @@
 #include "model/zt_eis.h"
 #include "net/zt_network_msg.h"
 #include "support/diag_test_host.h"
+#include "support/test_registry.h"
 #include "tarno_valis_common/zt_trace.h"
 
 namespace {
@@ -430,5 +431,5 @@ void Tst_Monitor::play()
     QCOMPARE(m_rig.requests(), (QList<Diag_Request>{{43, 0}}));
 }
 
-QTEST_MAIN(Tst_Monitor)
+TARNO_TEST_MAIN(Tst_Monitor)
 #include "tst_monitor.moc"

@@ -17,6 +17,7 @@
 #include "diagnostics/zt_dlg_dock_bottom_diag_raw.h"
 #include "net/zt_network_msg.h"
 #include "support/diag_test_host.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 namespace {
@@ -261,5 +262,5 @@ void Tst_Raw::requests_sent()
     QVERIFY(!knx->play_button()->isChecked());
 }
 
-QTEST_MAIN(Tst_Raw)
+TARNO_TEST_MAIN(Tst_Raw)
 #include "tst_raw.moc"

@@ -30,6 +30,7 @@
 #include "logic/framework/zt_logic_main_form.h"
 #include "store/zt_project_store.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "workbench/project_test_host.h"
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"
@@ -714,5 +715,5 @@ void Tst_Search::shots()
     }
 }
 
-QTEST_MAIN(Tst_Search)
+TARNO_TEST_MAIN(Tst_Search)
 #include "tst_search.moc"

@@ -22,6 +22,7 @@
 #include "gui_form_test_window.h"
 #include "support/catalogue.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 using namespace gft;
@@ -889,5 +890,5 @@ void Tst_Gui_Form::shots()
     QVERIFY(ot::screenshot(&u, QStringLiteral("i67/user_dialog_") + lang));
 }
 
-QTEST_MAIN(Tst_Gui_Form)
+TARNO_TEST_MAIN(Tst_Gui_Form)
 #include "tst_gui_form.moc"

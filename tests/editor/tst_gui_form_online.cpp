@@ -9,6 +9,7 @@
 #include "net/zt_network_msg.h"
 #include "support/fake_controller.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 using namespace gft;
 
@@ -164,5 +165,5 @@ void Tst_Gui_Form_Online::hiding_sends_515()
     QCOMPARE(ids_of(m_fake->received(), 510, 515), QList<quint32>{515});
 }
 
-QTEST_MAIN(Tst_Gui_Form_Online)
+TARNO_TEST_MAIN(Tst_Gui_Form_Online)
 #include "tst_gui_form_online.moc"

@@ -27,6 +27,7 @@
 #include "model/zt_logic_types.h"
 #include "shell/zt_gui_translator.h"
 #include "support/logic_test_window.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -362,5 +363,5 @@ void Tst_Lists::shots()
     page->m_rect_rubber_band = QRect();
 }
 
-QTEST_MAIN(Tst_Lists)
+TARNO_TEST_MAIN(Tst_Lists)
 #include "tst_lists.moc"

@@ -21,6 +21,7 @@
 #include "gui/classic/zt_gui_control_button_sound.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 using namespace editor_test;
 
@@ -583,5 +584,5 @@ void Tst_Media_Libraries::shots()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(Tst_Media_Libraries)
+TARNO_TEST_MAIN(Tst_Media_Libraries)
 #include "tst_media_libraries.moc"

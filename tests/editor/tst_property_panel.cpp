@@ -34,6 +34,7 @@
 #include "store/zt_project_store.h"
 #include "support/gui_test_editor.h"
 #include "support/gui_test_host.h"
+#include "support/test_registry.h"
 
 Q_DECLARE_METATYPE(ZT_Addr)
 
@@ -964,5 +965,5 @@ void Tst_Property_Panel::screenshots()
     }
 }
 
-QTEST_MAIN(Tst_Property_Panel)
+TARNO_TEST_MAIN(Tst_Property_Panel)
 #include "tst_property_panel.moc"

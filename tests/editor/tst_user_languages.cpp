@@ -18,6 +18,7 @@
 #include "editor_test_window.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 using namespace editor_test;
 
@@ -484,5 +485,5 @@ void Tst_User_Languages::shots()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(Tst_User_Languages)
+TARNO_TEST_MAIN(Tst_User_Languages)
 #include "tst_user_languages.moc"

@@ -9,6 +9,7 @@
 #include "gui/classic/zt_gui_control_button_flipswitch.h"
 #include "gui/classic/zt_gui_control_button_universal.h"
 #include "gui/framework/zt_gui_control_factory.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -414,5 +415,5 @@ void Tst_Buttons::dropped_name()
     QCOMPARE(f.get_param(2), QStringLiteral("Küche"));
 }
 
-QTEST_MAIN(Tst_Buttons)
+TARNO_TEST_MAIN(Tst_Buttons)
 #include "tst_buttons.moc"

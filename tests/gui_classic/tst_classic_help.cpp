@@ -9,6 +9,7 @@
 #include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/framework/zt_gui_help.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -174,5 +175,5 @@ void Tst_Classic_Help::lookup_quick_start()
     QVERIFY(!gui_first_selected_control({world.page()}));
 }
 
-QTEST_MAIN(Tst_Classic_Help)
+TARNO_TEST_MAIN(Tst_Classic_Help)
 #include "tst_classic_help.moc"

@@ -14,6 +14,7 @@
 #include "gui/framework/zt_gui_control_factory.h"
 #include "shell/zt_gui_translator.h"
 #include "support/catalogue.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 using namespace tiles_test;
@@ -232,5 +233,5 @@ void Tst_Classic_Shots::catalogues()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(Tst_Classic_Shots)
+TARNO_TEST_MAIN(Tst_Classic_Shots)
 #include "tst_classic_shots.moc"

@@ -16,6 +16,7 @@
 #include "gui/framework/zt_value_scaling.h"
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -1136,5 +1137,5 @@ void Tst_Classic_Values::keypad_dialog()
     QCOMPARE(d.m_str_result, out);
 }
 
-QTEST_MAIN(Tst_Classic_Values)
+TARNO_TEST_MAIN(Tst_Classic_Values)
 #include "tst_classic_values.moc"

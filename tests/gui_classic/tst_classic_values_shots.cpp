@@ -12,6 +12,7 @@
 #include "gui/framework/zt_gui_control_factory.h"
 #include "shell/zt_gui_translator.h"
 #include "support/catalogue.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 using namespace tiles_test;
@@ -346,5 +347,5 @@ void Tst_Classic_Values_Shots::built_in_catalogue()
     QCOMPARE(rows.first().group, group);
 }
 
-QTEST_MAIN(Tst_Classic_Values_Shots)
+TARNO_TEST_MAIN(Tst_Classic_Values_Shots)
 #include "tst_classic_values_shots.moc"

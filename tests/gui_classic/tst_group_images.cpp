@@ -17,6 +17,7 @@
 #include "gui/classic/zt_gui_control_image_gif.h"
 #include "gui/classic/zt_gui_control_image_value.h"
 #include "gui/framework/zt_gui_control_factory.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -566,5 +567,5 @@ void Tst_Group_Images::value_mask_text()
     QCOMPARE(CZT_Gui_Control_Image_Value::bit_mask(text), quint32(mask));
 }
 
-QTEST_MAIN(Tst_Group_Images)
+TARNO_TEST_MAIN(Tst_Group_Images)
 #include "tst_group_images.moc"

@@ -11,6 +11,7 @@
 #include "gui/classic/zt_gui_control_label.h"
 #include "gui/classic/zt_gui_control_label_var_text.h"
 #include "gui/framework/zt_gui_control_factory.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 using namespace classic_test;
@@ -483,5 +484,5 @@ void Tst_Labels::number_limits()
     QCOMPARE(render(c.get()).size(), QSize(100, 40));
 }
 
-QTEST_MAIN(Tst_Labels)
+TARNO_TEST_MAIN(Tst_Labels)
 #include "tst_labels.moc"

@@ -15,6 +15,7 @@
 #include "gui/classic/zt_gui_control_sprachumschaltung_popup_opt.h"
 #include "gui/framework/zt_gui_control_factory.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 using namespace classic_test;
@@ -314,5 +315,5 @@ void Tst_Language_Switch::shots()
     QVERIFY(sheet.image().save(QStringLiteral("/tmp/shots/i33/language_switch_%1.png").arg(lang)));
 }
 
-QTEST_MAIN(Tst_Language_Switch)
+TARNO_TEST_MAIN(Tst_Language_Switch)
 #include "tst_language_switch.moc"

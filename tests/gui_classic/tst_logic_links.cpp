@@ -21,13 +21,14 @@
 #include "gui_classic/link_test_support.h"
 #include "net/zt_msg_ids.h"
 #include "support/growth_timing.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 using namespace link_test;
 using classic_test::bus_data;
 using classic_test::float_bytes;
 
-Q_DECLARE_METATYPE(QList<ZT_Addr>)
+Q_DECLARE_METATYPE(ZT_Addr)
 
 namespace {
 
@@ -1304,5 +1305,5 @@ void Tst_Logic_Links::snapshot_list_bounded()
     }
 }
 
-QTEST_MAIN(Tst_Logic_Links)
+TARNO_TEST_MAIN(Tst_Logic_Links)
 #include "tst_logic_links.moc"

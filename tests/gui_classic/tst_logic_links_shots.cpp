@@ -13,6 +13,7 @@
 #include "gui_classic/link_test_support.h"
 #include "shell/zt_gui_translator.h"
 #include "support/catalogue.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 using namespace tiles_test;
@@ -254,5 +255,5 @@ void Tst_Logic_Links_Shots::catalogues()
     }
 }
 
-QTEST_MAIN(Tst_Logic_Links_Shots)
+TARNO_TEST_MAIN(Tst_Logic_Links_Shots)
 #include "tst_logic_links_shots.moc"

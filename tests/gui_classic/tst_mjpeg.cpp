@@ -17,6 +17,7 @@
 #include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/classic/zt_gui_control_mjpeg.h"
 #include "gui/framework/zt_gui_control_factory.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 using namespace classic_test;
@@ -224,5 +225,5 @@ void Tst_Mjpeg::empty_address_requests_nothing()
     QCOMPARE(server.connections, 0);
 }
 
-QTEST_MAIN(Tst_Mjpeg)
+TARNO_TEST_MAIN(Tst_Mjpeg)
 #include "tst_mjpeg.moc"

@@ -7,6 +7,7 @@
 #include "gui/classic/zt_gui_control_button_seitenwechsel.h"
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_gui_page_target_menu.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -280,5 +281,5 @@ void Tst_Page_Button::zoom_and_frames()
     }
 }
 
-QTEST_MAIN(Tst_Page_Button)
+TARNO_TEST_MAIN(Tst_Page_Button)
 #include "tst_page_button.moc"

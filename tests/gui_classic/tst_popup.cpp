@@ -12,6 +12,7 @@
 #include "gui/classic/zt_gui_control_label.h"
 #include "gui/classic/zt_gui_control_popup_button.h"
 #include "gui/classic/zt_gui_control_popup_container.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -699,5 +700,5 @@ void Tst_Popup::open_titles_and_empty_container()
     QCOMPARE(classic_test::rgb(img, 100, 60), QString("#191919")); // panel
 }
 
-QTEST_MAIN(Tst_Popup)
+TARNO_TEST_MAIN(Tst_Popup)
 #include "tst_popup.moc"

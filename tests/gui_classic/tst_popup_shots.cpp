@@ -17,6 +17,7 @@
 #include "gui/classic/zt_gui_control_popup_container.h"
 #include "gui/framework/zt_gui_control_factory.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 using namespace classic_test;
@@ -219,5 +220,5 @@ void Tst_Popup_Shots::sheets()
     QVERIFY(others.image().save(QStringLiteral("/tmp/shots/i31/group_images_%1.png").arg(lang)));
 }
 
-QTEST_MAIN(Tst_Popup_Shots)
+TARNO_TEST_MAIN(Tst_Popup_Shots)
 #include "tst_popup_shots.moc"

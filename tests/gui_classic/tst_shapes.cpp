@@ -7,6 +7,7 @@
 #include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/classic/zt_gui_control_form.h"
 #include "gui/classic/zt_gui_control_image.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 using namespace classic_test;
@@ -526,5 +527,5 @@ void Tst_Shapes::form_property_rows()
     QCOMPARE(o.property_rows()[9].items.value(0), QStringLiteral("Oben"));
 }
 
-QTEST_MAIN(Tst_Shapes)
+TARNO_TEST_MAIN(Tst_Shapes)
 #include "tst_shapes.moc"

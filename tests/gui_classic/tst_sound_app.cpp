@@ -24,6 +24,7 @@
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
 #include "support/scoped_value.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 using namespace classic_test;
@@ -613,5 +614,5 @@ void Tst_Sound_App::shots()
     QVERIFY(sheet.image().save(QStringLiteral("/tmp/shots/i33/sound_app_%1.png").arg(lang)));
 }
 
-QTEST_MAIN(Tst_Sound_App)
+TARNO_TEST_MAIN(Tst_Sound_App)
 #include "tst_sound_app.moc"

@@ -8,6 +8,7 @@
 
 #include "gui/framework/zt_bounded_number.h"
 #include "gui/framework/zt_gui_control.h"
+#include "support/test_registry.h"
 
 class Tst_Bounded_Number : public QObject {
     Q_OBJECT
@@ -134,5 +135,5 @@ void Tst_Bounded_Number::drawable_text()
     QCOMPARE(zt_drawable_text(big, 65536, 65536), big);
 }
 
-QTEST_MAIN(Tst_Bounded_Number)
+TARNO_TEST_MAIN(Tst_Bounded_Number)
 #include "tst_bounded_number.moc"

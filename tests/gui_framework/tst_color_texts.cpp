@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "gui/framework/zt_gui_border_style.h"
+#include "support/test_registry.h"
 
 class Tst_Color_Texts : public QObject {
     Q_OBJECT
@@ -79,5 +80,5 @@ void Tst_Color_Texts::frame_colour()
     QCOMPARE(b.m_width, width);
 }
 
-QTEST_MAIN(Tst_Color_Texts)
+TARNO_TEST_MAIN(Tst_Color_Texts)
 #include "tst_color_texts.moc"

@@ -11,6 +11,7 @@
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/framework/zt_gui_host.h"
 #include "support/gui_test_host.h"
+#include "support/test_registry.h"
 #include "store/zt_project_store.h"
 
 namespace {
@@ -450,5 +451,5 @@ void Tst_Container::screenshot()
     QVERIFY(im.pixelColor(400, 225) != QColor(0x20, 0x20, 0x20)); // the image is drawn
 }
 
-QTEST_MAIN(Tst_Container)
+TARNO_TEST_MAIN(Tst_Container)
 #include "tst_container.moc"

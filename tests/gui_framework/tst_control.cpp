@@ -19,6 +19,7 @@
 #include "support/growth_timing.h"
 #include "support/fake_controller.h"
 #include "support/scoped_value.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -735,5 +736,5 @@ void Tst_Control::draw_image_file()
     QCOMPARE(red, expected);
 }
 
-QTEST_MAIN(Tst_Control)
+TARNO_TEST_MAIN(Tst_Control)
 #include "tst_control.moc"

@@ -21,6 +21,7 @@
 #include "store/zt_project_store.h"
 #include "support/gui_test_editor.h"
 #include "support/gui_test_host.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -773,5 +774,5 @@ void Tst_Page_Edit::page_menu()
     }
 }
 
-QTEST_MAIN(Tst_Page_Edit)
+TARNO_TEST_MAIN(Tst_Page_Edit)
 #include "tst_page_edit.moc"

@@ -12,6 +12,7 @@
 #include "gui/framework/zt_gui_page_set.h"
 #include "store/zt_project_store.h"
 #include "support/gui_test_host.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -436,5 +437,5 @@ void Tst_Page_Set::ticks_reach_shown_and_counting_controls()
     register_gui_control_class(112, nullptr);
 }
 
-QTEST_MAIN(Tst_Page_Set)
+TARNO_TEST_MAIN(Tst_Page_Set)
 #include "tst_page_set.moc"

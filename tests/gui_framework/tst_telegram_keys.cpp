@@ -13,6 +13,7 @@
 #include "gui/framework/zt_gui_telegram_index.h"
 #include "store/zt_project_store.h"
 #include "support/gui_test_host.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -160,5 +161,5 @@ void Tst_Telegram_Keys::held_control()
     QVERIFY(g_keys_hits.isEmpty());
 }
 
-QTEST_MAIN(Tst_Telegram_Keys)
+TARNO_TEST_MAIN(Tst_Telegram_Keys)
 #include "tst_telegram_keys.moc"

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "gui/framework/zt_text_fit.h"
+#include "support/test_registry.h"
 
 class Tst_Text_Fit : public QObject {
     Q_OBJECT
@@ -85,7 +86,7 @@ void Tst_Text_Fit::font_to_fit()
     QCOMPARE(zt_font_to_fit(f, text, full * 0.1, 14).pixelSize(), 14);
 }
 
-QTEST_MAIN(Tst_Text_Fit)
+TARNO_TEST_MAIN(Tst_Text_Fit)
 // A line far longer than the room (a hostile caption) elides to what its
 // first part would, with its ellipsis, the tail kept.
 void Tst_Text_Fit::long_lines_cut_first()

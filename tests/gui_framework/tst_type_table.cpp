@@ -10,6 +10,7 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_control_factory.h"
 #include "support/gui_test_host.h"
+#include "support/test_registry.h"
 #include "model/zt_gui_types.h"
 
 namespace {
@@ -274,5 +275,5 @@ void Tst_Type_Table::scene_checkbox_made_on_first_use()
     QCOMPARE(box->styleSheet(), sheet);
 }
 
-QTEST_MAIN(Tst_Type_Table)
+TARNO_TEST_MAIN(Tst_Type_Table)
 #include "tst_type_table.moc"

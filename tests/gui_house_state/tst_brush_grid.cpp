@@ -8,6 +8,7 @@
 #include "gui/house_state/zt_gui_control_popup_hausstatus_brush.h"
 #include "gui/house_state/zt_hausstatus_settings.h"
 #include "settings_records/ctrl_settings_room.h"
+#include "support/test_registry.h"
 
 using namespace house_state_test;
 
@@ -140,5 +141,5 @@ void Tst_Brush_Grid::popups_follow_the_tile()
     QVERIFY(!zt_popup_open());
 }
 
-QTEST_MAIN(Tst_Brush_Grid)
+TARNO_TEST_MAIN(Tst_Brush_Grid)
 #include "tst_brush_grid.moc"

@@ -4,6 +4,7 @@
 #include "house_state_test_support.h"
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_button.h"
+#include "support/test_registry.h"
 
 using namespace house_state_test;
 
@@ -254,5 +255,5 @@ void Tst_Button::layout()
     QCOMPARE(tile.m_rect_icon, icon);
 }
 
-QTEST_MAIN(Tst_Button)
+TARNO_TEST_MAIN(Tst_Button)
 #include "tst_button.moc"

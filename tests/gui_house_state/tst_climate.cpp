@@ -10,6 +10,7 @@
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
+#include "support/test_registry.h"
 
 using namespace house_state_test;
 
@@ -837,5 +838,5 @@ void Tst_Climate::hidden_mid_hold_sends_nothing()
     QCOMPARE(p->m_preset_highlight, -1);
 }
 
-QTEST_MAIN(Tst_Climate)
+TARNO_TEST_MAIN(Tst_Climate)
 #include "tst_climate.moc"

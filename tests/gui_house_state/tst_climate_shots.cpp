@@ -10,6 +10,8 @@
 
 #include <QTranslator>
 
+#include "support/test_registry.h"
+
 using namespace house_state_test;
 
 namespace {
@@ -315,5 +317,5 @@ void Tst_Climate_Shots::languages()
     QCoreApplication::removeTranslator(&qm);
 }
 
-QTEST_MAIN(Tst_Climate_Shots)
+TARNO_TEST_MAIN(Tst_Climate_Shots)
 #include "tst_climate_shots.moc"

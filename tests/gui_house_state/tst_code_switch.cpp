@@ -7,6 +7,7 @@
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "model/zt_eis.h"
 #include "support/fake_stdout.h"
+#include "support/test_registry.h"
 
 using namespace house_state_test;
 
@@ -705,5 +706,5 @@ void Tst_Code_Switch::shots()
     QVERIFY(save_code_shot(sim.m_popup_house_state, QStringLiteral("sim_grid")));
 }
 
-QTEST_MAIN(Tst_Code_Switch)
+TARNO_TEST_MAIN(Tst_Code_Switch)
 #include "tst_code_switch.moc"

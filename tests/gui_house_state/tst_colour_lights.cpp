@@ -14,6 +14,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_popups.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 using namespace comfort_test;
 
@@ -1211,5 +1212,5 @@ void Tst_Colour_Lights::rgbw_hidden_mid_hold_sends_nothing()
     QCOMPARE(c->m_stored_mark, -1);
 }
 
-QTEST_MAIN(Tst_Colour_Lights)
+TARNO_TEST_MAIN(Tst_Colour_Lights)
 #include "tst_colour_lights.moc"

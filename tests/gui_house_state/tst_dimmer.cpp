@@ -4,6 +4,7 @@
 #include "house_state_test_support.h"
 
 #include "support/growth_timing.h"
+#include "support/test_registry.h"
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer_popups.h"
@@ -649,5 +650,5 @@ void Tst_Dimmer::huge_reply_is_bounded()
     QVERIFY2(ms < 150, qPrintable(QString::number(ms)));
 }
 
-QTEST_MAIN(Tst_Dimmer)
+TARNO_TEST_MAIN(Tst_Dimmer)
 #include "tst_dimmer.moc"

@@ -16,6 +16,7 @@
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "net/zt_msg_ids.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 using namespace house_state_test;
 
@@ -903,5 +904,5 @@ void Tst_Four_Level::shots()
     QCoreApplication::removeTranslator(&qm);
 }
 
-QTEST_MAIN(Tst_Four_Level)
+TARNO_TEST_MAIN(Tst_Four_Level)
 #include "tst_four_level.moc"

@@ -12,6 +12,7 @@
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
+#include "support/test_registry.h"
 
 using namespace comfort_test;
 
@@ -606,5 +607,5 @@ void Tst_Heating::shots()
     QVERIFY(save_shot40(u->keyboard(), QStringLiteral("heating_clock_keyboard")));
 }
 
-QTEST_MAIN(Tst_Heating)
+TARNO_TEST_MAIN(Tst_Heating)
 #include "tst_heating.moc"

@@ -5,6 +5,7 @@
 
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/house_state/zt_house_state_tiles.h"
+#include "support/test_registry.h"
 
 using namespace house_state_test;
 
@@ -92,5 +93,5 @@ void Tst_Help_Pages::one_row_per_type()
     }
 }
 
-QTEST_MAIN(Tst_Help_Pages)
+TARNO_TEST_MAIN(Tst_Help_Pages)
 #include "tst_help_pages.moc"

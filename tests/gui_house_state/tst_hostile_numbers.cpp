@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "support/growth_timing.h"
+#include "support/test_registry.h"
 
 #include "gui/classic/zt_gui_classic_common.h"
 #include "gui/classic/zt_gui_classic_controls.h"
@@ -329,5 +330,5 @@ void Tst_Hostile_Numbers::walk()
     QVERIFY2(slowest < k_paint_ms, qPrintable(QStringLiteral("slowest paint %1 ms (%2)").arg(slowest).arg(slow_at)));
 }
 
-QTEST_MAIN(Tst_Hostile_Numbers)
+TARNO_TEST_MAIN(Tst_Hostile_Numbers)
 #include "tst_hostile_numbers.moc"

@@ -8,6 +8,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_hausstatus.h"
 #include "gui/house_state/zt_gui_control_popup_hausstatus_brush.h"
 #include "gui/tiles/zt_tiles_resources.h"
+#include "support/test_registry.h"
 
 using namespace house_state_test;
 
@@ -386,5 +387,5 @@ void Tst_Mode::shots()
     }
 }
 
-QTEST_MAIN(Tst_Mode)
+TARNO_TEST_MAIN(Tst_Mode)
 #include "tst_mode.moc"

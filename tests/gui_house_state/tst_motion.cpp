@@ -13,6 +13,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_einstellungen.h"
 #include "gui/house_state/zt_gui_control_popup_options.h"
 #include "gui/house_state/zt_house_state_tiles.h"
+#include "support/test_registry.h"
 
 using namespace house_state_test;
 
@@ -672,5 +673,5 @@ void Tst_Motion::shots()
     }
 }
 
-QTEST_MAIN(Tst_Motion)
+TARNO_TEST_MAIN(Tst_Motion)
 #include "tst_motion.moc"

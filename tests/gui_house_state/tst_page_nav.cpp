@@ -24,6 +24,7 @@
 #include "gui/tiles/zt_gui_page_target_menu.h"
 #include "gui/tiles/zt_pin_gate.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 using namespace house_state_test;
 
@@ -1205,5 +1206,5 @@ void Tst_Page_Nav::shots()
     QVERIFY(page_nav_shot(&d, QStringLiteral("slider_dialog_") + lang));
 }
 
-QTEST_MAIN(Tst_Page_Nav)
+TARNO_TEST_MAIN(Tst_Page_Nav)
 #include "tst_page_nav.moc"

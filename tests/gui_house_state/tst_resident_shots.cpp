@@ -20,6 +20,7 @@
 #include "shell/zt_gui_translator.h"
 #include "gui_tiles/pixel_contrast.h"
 #include "house_state_test_support.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -232,5 +233,5 @@ void Tst_Resident_Shots::page()
     QVERIFY(shot(world.m_sv.get(), QStringLiteral("box_over_page_") + lang));
 }
 
-QTEST_MAIN(Tst_Resident_Shots)
+TARNO_TEST_MAIN(Tst_Resident_Shots)
 #include "tst_resident_shots.moc"

@@ -9,6 +9,7 @@
 #include "gui/house_state/zt_gui_control_app_rgb_popups.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
+#include "support/test_registry.h"
 
 using namespace comfort_test;
 
@@ -722,5 +723,5 @@ void Tst_Rgb::shots()
     release(p, mid(p->m_rect_slot[2]));
 }
 
-QTEST_MAIN(Tst_Rgb)
+TARNO_TEST_MAIN(Tst_Rgb)
 #include "tst_rgb.moc"

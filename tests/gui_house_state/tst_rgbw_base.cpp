@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_base.h"
+#include "support/test_registry.h"
 
 using B = CZT_Gui_Control_App_Hausstatus_RGBW_Base;
 
@@ -257,5 +258,5 @@ void Tst_Rgbw_Base::drawings()
     QCOMPARE(img.pixelColor(100, 100).rgb(), QColor(Qt::green).rgb()); // inner disc
 }
 
-QTEST_MAIN(Tst_Rgbw_Base)
+TARNO_TEST_MAIN(Tst_Rgbw_Base)
 #include "tst_rgbw_base.moc"

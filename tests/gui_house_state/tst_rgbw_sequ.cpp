@@ -8,6 +8,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ_popups.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/framework/zt_gui_control_factory.h"
+#include "support/test_registry.h"
 
 using namespace house_state_test;
 
@@ -890,5 +891,5 @@ void Tst_Rgbw_Sequ::shot_view0()
     QVERIFY(save_sequ_shot(g.tile.get(), QStringLiteral("tile_view0_white")));
 }
 
-QTEST_MAIN(Tst_Rgbw_Sequ)
+TARNO_TEST_MAIN(Tst_Rgbw_Sequ)
 #include "tst_rgbw_sequ.moc"

@@ -8,6 +8,7 @@
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
 #include "gui/house_state/zt_gui_control_popup_hausstatus_brush.h"
+#include "support/test_registry.h"
 
 using namespace house_state_test;
 
@@ -576,5 +577,5 @@ void Tst_Rollo::hidden_mid_hold_sends_nothing()
     QCOMPARE(p->m_highlight, -1);
 }
 
-QTEST_MAIN(Tst_Rollo)
+TARNO_TEST_MAIN(Tst_Rollo)
 #include "tst_rollo.moc"

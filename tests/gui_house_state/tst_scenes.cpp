@@ -13,6 +13,7 @@
 #include "model/zt_gui_types.h"
 #include "settings_records/zt_settings_scene.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 
 using namespace house_state_test;
@@ -805,5 +806,5 @@ void Tst_Scenes::shots()
     QVERIFY(save_shot(e1->popup(), QStringLiteral("einzel_grid_") + o));
 }
 
-QTEST_MAIN(Tst_Scenes)
+TARNO_TEST_MAIN(Tst_Scenes)
 #include "tst_scenes.moc"

@@ -13,6 +13,7 @@
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_pin_gate.h"
+#include "support/test_registry.h"
 
 using namespace house_state_test;
 
@@ -413,5 +414,5 @@ void Tst_Settings_Menu::shots()
     }
 }
 
-QTEST_MAIN(Tst_Settings_Menu)
+TARNO_TEST_MAIN(Tst_Settings_Menu)
 #include "tst_settings_menu.moc"

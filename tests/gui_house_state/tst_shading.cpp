@@ -3,6 +3,7 @@
 // the menu, parameters, group, test and grid popups with the settings
 // exchange (600, 601, 602).
 #include "support/gui_test_editor.h"
+#include "support/test_registry.h"
 #include "house_state_test_support.h"
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_beschattung.h"
@@ -774,5 +775,5 @@ void Tst_Shading::screenshots()
     QVERIFY(save_shot38(v.tile.get(), QStringLiteral("tile_view1")));
 }
 
-QTEST_MAIN(Tst_Shading)
+TARNO_TEST_MAIN(Tst_Shading)
 #include "tst_shading.moc"

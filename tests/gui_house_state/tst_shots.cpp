@@ -15,6 +15,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "support/catalogue.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 using namespace house_state_test;
@@ -407,5 +408,5 @@ void Tst_Shots::catalogues()
     }
 }
 
-QTEST_MAIN(Tst_Shots)
+TARNO_TEST_MAIN(Tst_Shots)
 #include "tst_shots.moc"

@@ -3,6 +3,7 @@
 // link itself, the settings reply parts, the working copy and the dimmer's
 // layout.
 #include "support/gui_test_editor.h"
+#include "support/test_registry.h"
 #include "house_state_test_support.h"
 
 #include <QMenu>
@@ -596,5 +597,5 @@ void Tst_Tables::property_rows()
     QCOMPARE(b[13].editor, ZT_Property_Editor::Checkbox);
 }
 
-QTEST_MAIN(Tst_Tables)
+TARNO_TEST_MAIN(Tst_Tables)
 #include "tst_tables.moc"

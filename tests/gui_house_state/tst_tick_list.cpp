@@ -25,6 +25,7 @@
 #include "gui/tiles/zt_gui_operator_tiles.h"
 #include "gui/tiles/zt_gui_page_target_menu.h"
 #include "model/zt_gui_types.h"
+#include "support/test_registry.h"
 
 using namespace house_state_test;
 
@@ -438,5 +439,5 @@ void Tst_Tick_List::idle_page_visits_nothing()
           }()));
 }
 
-QTEST_MAIN(Tst_Tick_List)
+TARNO_TEST_MAIN(Tst_Tick_List)
 #include "tst_tick_list.moc"

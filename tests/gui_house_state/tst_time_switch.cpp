@@ -18,6 +18,7 @@
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "gui/tiles/zt_gui_page_target_menu.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
+#include "support/test_registry.h"
 
 using namespace house_state_test;
 
@@ -973,5 +974,5 @@ void Tst_Time_Switch::shots()
     ts_shot(list->edit_popup(), QStringLiteral("edit_dated"));
 }
 
-QTEST_MAIN(Tst_Time_Switch)
+TARNO_TEST_MAIN(Tst_Time_Switch)
 #include "tst_time_switch.moc"

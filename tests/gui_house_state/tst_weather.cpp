@@ -21,6 +21,8 @@
 
 #include <QTranslator>
 
+#include "support/test_registry.h"
+
 using namespace house_state_test;
 
 namespace {
@@ -1117,5 +1119,5 @@ void Tst_Weather::languages()
     QCoreApplication::removeTranslator(&qm);
 }
 
-QTEST_MAIN(Tst_Weather)
+TARNO_TEST_MAIN(Tst_Weather)
 #include "tst_weather.moc"

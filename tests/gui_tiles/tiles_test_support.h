@@ -91,20 +91,22 @@ struct Page_Fixture {
     Owner *owner = nullptr;
 };
 
-inline void press(QWidget *w, const QPoint &p)
+// Through QTest's mouse events; tile_test_support.h's press and release
+// send the events themselves (their tests share this folder's executable).
+inline void qtest_press(QWidget *w, const QPoint &p)
 {
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, p);
 }
 
-inline void release(QWidget *w, const QPoint &p)
+inline void qtest_release(QWidget *w, const QPoint &p)
 {
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
 }
 
 inline void tap(QWidget *w, const QPoint &p)
 {
-    press(w, p);
-    release(w, p);
+    qtest_press(w, p);
+    qtest_release(w, p);
 }
 
 inline void ticks(ZT_Gui_Popup_Iface *p, int n)

@@ -9,6 +9,7 @@
 #include "gui/tiles/zt_gui_control_popup_hausstatus_base.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "tiles_test_support.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -77,14 +78,14 @@ void Tst_Grid_Boxes::grid_hold()
     Page_Fixture f;
     Grid g(f.owner);
     g.show_grid();
-    press(&g, g.at(1, 2, 3));
+    qtest_press(&g, g.at(1, 2, 3));
     ticks(&g, Grid::k_hold_ticks - 1);
     f.owner->tick(300);
     QCOMPARE(g.log, QStringList({"press 1/2/3"}));
     f.owner->tick(100);
     QCOMPARE(g.log, QStringList({"press 1/2/3", "hold 1/2/3"}));
     ticks(&g, 30);
-    release(&g, g.at(1, 2, 3));
+    qtest_release(&g, g.at(1, 2, 3));
     QCOMPARE(g.log, QStringList({"press 1/2/3", "hold 1/2/3"}));
 }
 
@@ -93,9 +94,9 @@ void Tst_Grid_Boxes::grid_tap_on_another_cell()
     Page_Fixture f;
     Grid g(f.owner);
     g.show_grid();
-    press(&g, g.at(0, 0, 0));
+    qtest_press(&g, g.at(0, 0, 0));
     ticks(&g, 3);
-    release(&g, g.at(2, 1, 1));
+    qtest_release(&g, g.at(2, 1, 1));
     QCOMPARE(g.log, QStringList({"press 0/0/0", "tap 2/1/1"}));
 }
 
@@ -104,15 +105,15 @@ void Tst_Grid_Boxes::grid_release_outside()
     Page_Fixture f;
     Grid g(f.owner);
     g.show_grid();
-    press(&g, g.at(0, 0, 0));
+    qtest_press(&g, g.at(0, 0, 0));
     const QPoint outside = g.separator_rect().center().toPoint();
-    release(&g, outside);
+    qtest_release(&g, outside);
     QCOMPARE(g.log, QStringList({"press 0/0/0"}));
     QVERIFY(!g.press_running());
     // A press outside every cell starts nothing.
-    press(&g, outside);
+    qtest_press(&g, outside);
     ticks(&g, 20);
-    release(&g, outside);
+    qtest_release(&g, outside);
     QCOMPARE(g.log, QStringList({"press 0/0/0"}));
 }
 
@@ -122,14 +123,14 @@ void Tst_Grid_Boxes::grid_clock_row_acts_only_shown()
     Grid g(f.owner);
     g.show_grid();
     QVERIFY(!g.clock_row_visible());
-    press(&g, g.at(3, 2, 0));
+    qtest_press(&g, g.at(3, 2, 0));
     ticks(&g, 20);
-    release(&g, g.at(3, 2, 0));
+    qtest_release(&g, g.at(3, 2, 0));
     QVERIFY(g.log.isEmpty());
     g.set_clock_row_visible(true);
-    press(&g, g.at(3, 2, 2));
+    qtest_press(&g, g.at(3, 2, 2));
     ticks(&g, Grid::k_hold_ticks);
-    release(&g, g.at(3, 2, 2));
+    qtest_release(&g, g.at(3, 2, 2));
     QCOMPARE(g.log, QStringList({"press 3/2/2", "hold 3/2/2"}));
 }
 
@@ -138,7 +139,7 @@ void Tst_Grid_Boxes::grid_hide_ends_press()
     Page_Fixture f;
     Grid g(f.owner);
     g.show_grid();
-    press(&g, g.at(0, 3, 1));
+    qtest_press(&g, g.at(0, 3, 1));
     ticks(&g, 4);
     f.owner->hide(); // the owner's page changes
     QVERIFY(!g.isVisible());
@@ -346,5 +347,5 @@ void Tst_Grid_Boxes::ok_box_tap_and_owner_hide()
     QVERIFY(!zt_popup_open());
 }
 
-QTEST_MAIN(Tst_Grid_Boxes)
+TARNO_TEST_MAIN(Tst_Grid_Boxes)
 #include "tst_grid_boxes.moc"

@@ -10,6 +10,7 @@
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_keypad_reader.h"
 #include "tiles_test_support.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -460,7 +461,7 @@ void Tst_Keyboards::clock_repeat_on_ticks()
     const bool days[7] = {};
     kb.set_value(days, 0, 0);
     kb.show_keyboard();
-    press(&kb, kb.m_list_key_rects[C::Key_Minute_Plus].center());
+    qtest_press(&kb, kb.m_list_key_rects[C::Key_Minute_Plus].center());
     QCOMPARE(kb.m_sel_minute, 1); // at once
     for (int i = 0; i < C::k_repeat_delay_ticks - 1; ++i)
         f.owner->tick(100);
@@ -473,7 +474,7 @@ void Tst_Keyboards::clock_repeat_on_ticks()
         f.owner->tick(100); // then each tick
         QCOMPARE(kb.m_sel_minute, 3 + i);
     }
-    release(&kb, kb.m_list_key_rects[C::Key_Minute_Plus].center());
+    qtest_release(&kb, kb.m_list_key_rects[C::Key_Minute_Plus].center());
     ticks(&kb, 30);
     QCOMPARE(kb.m_sel_minute, 7);
     QCOMPARE(kb.m_held_key, -1);
@@ -497,15 +498,15 @@ void Tst_Keyboards::clock_repeat_ends()
     const bool days[7] = {};
     kb.set_value(days, 5, 0);
     kb.show_keyboard();
-    press(&kb, kb.m_list_key_rects[C::Key_Hour_Plus].center());
+    qtest_press(&kb, kb.m_list_key_rects[C::Key_Hour_Plus].center());
     ticks(&kb, 12);
     QCOMPARE(kb.m_sel_hour, 9); // press, 10th, 11th, 12th tick
     const QPoint outside(2, kb.height() - 3);
     QCOMPARE(kb.key_at(outside), -1);
     if (how == QLatin1String("outside"))
-        release(&kb, outside);
+        qtest_release(&kb, outside);
     else if (how == QLatin1String("other"))
-        release(&kb, kb.m_list_key_rects[C::Key_Hour].center());
+        qtest_release(&kb, kb.m_list_key_rects[C::Key_Hour].center());
     else if (how == QLatin1String("hide"))
         kb.hide();
     else
@@ -524,11 +525,11 @@ void Tst_Keyboards::clock_day_key_does_not_repeat()
     const bool days[7] = {};
     kb.set_value(days, 0, 0);
     kb.show_keyboard();
-    press(&kb, kb.m_list_key_rects[0].center()); // Mo
+    qtest_press(&kb, kb.m_list_key_rects[0].center()); // Mo
     QVERIFY(kb.m_sel_days[1]);
     ticks(&kb, 25);
     QVERIFY(kb.m_sel_days[1]);
-    release(&kb, kb.m_list_key_rects[0].center());
+    qtest_release(&kb, kb.m_list_key_rects[0].center());
     tap_key(&kb, C::Key_Ok);
     QVERIFY(!kb.isVisible());
     bool out[7];
@@ -624,5 +625,5 @@ void Tst_Keyboards::line_edit_convenience_deletes_itself()
     QVERIFY(kb.isNull());
 }
 
-QTEST_MAIN(Tst_Keyboards)
+TARNO_TEST_MAIN(Tst_Keyboards)
 #include "tst_keyboards.moc"

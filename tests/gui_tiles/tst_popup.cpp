@@ -10,6 +10,7 @@
 #include "gui/tiles/zt_sign_strokes.h"
 #include "gui/tiles/zt_tick_countdown.h"
 #include "tiles_test_support.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -314,13 +315,13 @@ void Tst_Popup::title_press_closes()
     Page_Fixture f(1000, 500);
     auto *p = half_popup(f);
     QVERIFY(p->isVisible());
-    press(p, QPoint(100, 5)); // title bar, not the cross
+    qtest_press(p, QPoint(100, 5)); // title bar, not the cross
     QVERIFY(!p->isVisible());
     p->show_popup(true, 0.5f, false);
-    press(p, p->close_rect().center());
+    qtest_press(p, p->close_rect().center());
     QVERIFY(!p->isVisible());
     p->show_popup(true, 0.5f, false);
-    press(p, QPoint(100, 100)); // body
+    qtest_press(p, QPoint(100, 100)); // body
     QVERIFY(p->isVisible());
 }
 
@@ -424,5 +425,5 @@ void Tst_Popup::orientation_follows_host()
     QCOMPARE(p.orientation(), 1);
 }
 
-QTEST_MAIN(Tst_Popup)
+TARNO_TEST_MAIN(Tst_Popup)
 #include "tst_popup.moc"

@@ -15,6 +15,7 @@
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "pixel_contrast.h"
 #include "tiles_test_support.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -278,5 +279,5 @@ void Tst_Popup_Front::nothing_beneath()
     }
 }
 
-QTEST_MAIN(Tst_Popup_Front)
+TARNO_TEST_MAIN(Tst_Popup_Front)
 #include "tst_popup_front.moc"

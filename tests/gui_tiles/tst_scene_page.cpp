@@ -8,6 +8,7 @@
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
 #include "tile_test_support.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -514,5 +515,5 @@ void Tst_Scene_Page::shots()
     w.world.m_sv->grab().save(QStringLiteral("/tmp/shots/i30/page_save_marks.png"));
 }
 
-QTEST_MAIN(Tst_Scene_Page)
+TARNO_TEST_MAIN(Tst_Scene_Page)
 #include "tst_scene_page.moc"

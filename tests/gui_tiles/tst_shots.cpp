@@ -20,6 +20,7 @@
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "shell/zt_gui_translator.h"
 #include "support/catalogue.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 #include "tiles_test_support.h"
 
@@ -326,5 +327,5 @@ void Tst_Shots::built_in_catalogue()
     QCoreApplication::removeTranslator(&qm);
 }
 
-QTEST_MAIN(Tst_Shots)
+TARNO_TEST_MAIN(Tst_Shots)
 #include "tst_shots.moc"

@@ -12,6 +12,7 @@
 #include "gui/tiles/zt_gui_control_app_rollo.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
 #include "support/growth_timing.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -1030,5 +1031,5 @@ void Tst_Tile_Blind::frame_huge_width_paints()
     QVERIFY(render_ms(frame.get(), QStringLiteral("frame_%1_3d%2").arg(QString::fromLatin1(width), QString::fromLatin1(three_d))) < 50);
 }
 
-QTEST_MAIN(Tst_Tile_Blind)
+TARNO_TEST_MAIN(Tst_Tile_Blind)
 #include "tst_tile_blind.moc"

@@ -16,6 +16,7 @@
 #include "gui/tiles/zt_gui_control_app_scene.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -958,5 +959,5 @@ void Tst_Tile_Camera::property_rows()
     QCOMPARE(cam.texts(), QStringList{});
 }
 
-QTEST_MAIN(Tst_Tile_Camera)
+TARNO_TEST_MAIN(Tst_Tile_Camera)
 #include "tst_tile_camera.moc"

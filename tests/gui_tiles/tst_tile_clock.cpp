@@ -9,6 +9,7 @@
 #include "gui/tiles/zt_gui_control_app_uhr.h"
 #include "gui/tiles/zt_gui_control_app_uhr_group.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -471,5 +472,5 @@ void Tst_Tile_Clock::month_and_minutes()
     QCOMPARE(t.m_hour, 23);
 }
 
-QTEST_MAIN(Tst_Tile_Clock)
+TARNO_TEST_MAIN(Tst_Tile_Clock)
 #include "tst_tile_clock.moc"

@@ -23,6 +23,7 @@
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -1101,5 +1102,5 @@ void Tst_Tile_Clock_Popups::shots()
     world.m_sv->m_container->set_host(nullptr);
 }
 
-QTEST_MAIN(Tst_Tile_Clock_Popups)
+TARNO_TEST_MAIN(Tst_Tile_Clock_Popups)
 #include "tst_tile_clock_popups.moc"

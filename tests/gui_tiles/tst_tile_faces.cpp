@@ -12,6 +12,7 @@
 #include "gui/tiles/zt_gui_control_app_dimmer.h"
 #include "gui/tiles/zt_gui_control_app_rollo.h"
 #include "gui/tiles/zt_gui_control_app_schalter.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -308,5 +309,5 @@ void Tst_Tile_Faces::alone_keeps_the_tile_above()
     QVERIFY(!lower->painted_alone());
 }
 
-QTEST_MAIN(Tst_Tile_Faces)
+TARNO_TEST_MAIN(Tst_Tile_Faces)
 #include "tst_tile_faces.moc"

@@ -5,6 +5,7 @@
 
 #include "gui/tiles/zt_gui_control_app_schalter.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -91,5 +92,5 @@ void Tst_Tile_Flood::tap_during_flood()
     QCOMPARE(tile.m_is_on, (k_count - 1) % 2 == 1);
 }
 
-QTEST_MAIN(Tst_Tile_Flood)
+TARNO_TEST_MAIN(Tst_Tile_Flood)
 #include "tst_tile_flood.moc"

@@ -8,6 +8,7 @@
 #include "gui/tiles/zt_gui_control_app_seitenwechsel.h"
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_gui_page_target_menu.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -403,5 +404,5 @@ void Tst_Tile_Page_Change::right_click_runs_picker()
     QCOMPARE(runs, 0);
 }
 
-QTEST_MAIN(Tst_Tile_Page_Change)
+TARNO_TEST_MAIN(Tst_Tile_Page_Change)
 #include "tst_tile_page_change.moc"

@@ -2,6 +2,7 @@
 // presses, releases and cancelled presses write as message 13, the look,
 // and how values from the bus drive the switch.
 #include "support/gui_test_editor.h"
+#include "support/test_registry.h"
 #include "tile_test_support.h"
 
 #include "gui/tiles/zt_gui_control_app_dimmer_pm.h"
@@ -485,5 +486,5 @@ void Tst_Tile_Press::frame_passes_presses()
     QCOMPARE(shown.size(), play ? 1 : 0);
 }
 
-QTEST_MAIN(Tst_Tile_Press)
+TARNO_TEST_MAIN(Tst_Tile_Press)
 #include "tst_tile_press.moc"

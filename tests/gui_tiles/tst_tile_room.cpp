@@ -21,6 +21,7 @@
 #include "gui/tiles/zt_gui_operator_tiles.h"
 #include "model/zt_gui_types.h"
 #include "model/zt_logic_page.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -1039,5 +1040,5 @@ void Tst_Tile_Room::shots()
     QVERIFY(!room_shot(sp, "slider_popup").isNull());
 }
 
-QTEST_MAIN(Tst_Tile_Room)
+TARNO_TEST_MAIN(Tst_Tile_Room)
 #include "tst_tile_room.moc"

@@ -11,6 +11,7 @@
 #include "gui/tiles/zt_gui_control_app_seitenwechsel.h"
 #include "gui/tiles/zt_gui_control_app_text.h"
 #include "gui/tiles/zt_gui_control_app_value.h"
+#include "support/test_registry.h"
 
 using namespace tiles_test;
 
@@ -382,5 +383,5 @@ void Tst_Tile_Shots::dimmer_plus_minus()
     QVERIFY(near(img.pixelColor(minus.x(), minus.y() - 8), QColor(0x19, 0x19, 0x19), 10));
 }
 
-QTEST_MAIN(Tst_Tile_Shots)
+TARNO_TEST_MAIN(Tst_Tile_Shots)
 #include "tst_tile_shots.moc"

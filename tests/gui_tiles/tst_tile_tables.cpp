@@ -16,6 +16,8 @@
 
 #include <QTranslator>
 
+#include "support/test_registry.h"
+
 using namespace tiles_test;
 
 namespace {
@@ -591,5 +593,5 @@ void Tst_Tile_Tables::built_in_catalogue()
     QCOMPARE(e[1].text, QStringLiteral("Rücksprung zur Aufrufseite")); // not translated
 }
 
-QTEST_MAIN(Tst_Tile_Tables)
+TARNO_TEST_MAIN(Tst_Tile_Tables)
 #include "tst_tile_tables.moc"

@@ -25,13 +25,6 @@
 #include "support/fake_controller.h"
 #include "tarno_valis_common/zt_globals.h"
 
-#if TARNO_TEST_ASAN
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\n";
-}
-#endif
-
 namespace lt {
 
 struct Host_Log {

@@ -11,6 +11,7 @@
 
 #include "logger/zt_logger_sql.h"
 #include "support/growth_timing.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 namespace {
@@ -296,5 +297,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Bounds)
+TARNO_TEST_MAIN(Tst_Bounds)
 #include "tst_bounds.moc"

@@ -5,6 +5,8 @@
 
 #include <qcustomplot.h>
 
+#include "support/test_registry.h"
+
 namespace {
 
 const ZT_Addr k_a1(1, 1, 1);
@@ -435,5 +437,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Download)
+TARNO_TEST_MAIN(Tst_Download)
 #include "tst_download.moc"

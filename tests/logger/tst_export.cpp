@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "logger/zt_logger_export.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 namespace {
@@ -299,11 +300,17 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+namespace {
+
+int test_main(int argc, char **argv)
 {
     lt::use_berlin_time();
     QApplication app(argc, argv);
     Tst_Export t;
     return QTest::qExec(&t, argc, argv);
 }
+
+} // namespace
+
+TARNO_TEST_MAIN_FUNCTION(test_main)
 #include "tst_export.moc"

@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <qcustomplot.h>
 
+#include "support/test_registry.h"
+
 namespace {
 
 const ZT_Addr k_a1(1, 1, 1);
@@ -625,11 +627,17 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+namespace {
+
+int test_main(int argc, char **argv)
 {
     lt::use_berlin_time();
     QApplication app(argc, argv);
     Tst_Form t;
     return QTest::qExec(&t, argc, argv);
 }
+
+} // namespace
+
+TARNO_TEST_MAIN_FUNCTION(test_main)
 #include "tst_form.moc"

@@ -9,6 +9,7 @@
 #include <qcustomplot.h>
 
 #include "logger/zt_logger_graph.h"
+#include "support/test_registry.h"
 
 class Tst_Graph : public QObject {
     Q_OBJECT
@@ -154,5 +155,5 @@ void Tst_Graph::infinite_value_parts_fill()
     compare(whole, ours, antialiased);
 }
 
-QTEST_MAIN(Tst_Graph)
+TARNO_TEST_MAIN(Tst_Graph)
 #include "tst_graph.moc"

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "logger/zt_logger_sql.h"
+#include "support/test_registry.h"
 
 class Tst_Sql : public QObject {
     Q_OBJECT
@@ -222,5 +223,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Sql)
+TARNO_TEST_MAIN(Tst_Sql)
 #include "tst_sql.moc"

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include "support/catalogue.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 namespace {
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Translations)
+TARNO_TEST_MAIN(Tst_Translations)
 #include "tst_translations.moc"

@@ -25,6 +25,7 @@
 #include "address/zt_dlg_dock_address_tree.h"
 #include "logger/zt_logger_addr.h"
 #include "logger/zt_logger_view_global.h"
+#include "support/test_registry.h"
 
 Q_DECLARE_METATYPE(ZT_Addr)
 
@@ -841,11 +842,17 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+namespace {
+
+int test_main(int argc, char **argv)
 {
     lt::use_berlin_time();
     QApplication app(argc, argv);
     Tst_Tree t;
     return QTest::qExec(&t, argc, argv);
 }
+
+} // namespace
+
+TARNO_TEST_MAIN_FUNCTION(test_main)
 #include "tst_tree.moc"

@@ -11,6 +11,7 @@
 #include "gen_test_util.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_registry.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -214,5 +215,5 @@ void Tst_Address_Generator::shared_memory()
     QCOMPARE(logic_generator_memory(k_gens[1]), QStringLiteral("31/4/8"));
 }
 
-QTEST_MAIN(Tst_Address_Generator)
+TARNO_TEST_MAIN(Tst_Address_Generator)
 #include "tst_address_generator.moc"

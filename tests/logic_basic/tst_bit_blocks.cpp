@@ -20,6 +20,7 @@
 #include "logic/framework/zt_logic_registry.h"
 #include "logic/framework/zt_logic_undo.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -625,5 +626,5 @@ void Tst_Bit_Blocks::translated_captions()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(Tst_Bit_Blocks)
+TARNO_TEST_MAIN(Tst_Bit_Blocks)
 #include "tst_bit_blocks.moc"

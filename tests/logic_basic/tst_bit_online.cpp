@@ -14,6 +14,7 @@
 #include "model/zt_logic_types.h"
 #include "shell/zt_gui_translator.h"
 #include "support/fake_controller.h"
+#include "support/test_registry.h"
 
 class Tst_Bit_Online : public QObject {
     Q_OBJECT
@@ -306,5 +307,5 @@ void Tst_Bit_Online::screenshots()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(Tst_Bit_Online)
+TARNO_TEST_MAIN(Tst_Bit_Online)
 #include "tst_bit_online.moc"

@@ -22,6 +22,7 @@
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
 #include "support/fake_controller.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -354,5 +355,5 @@ void Tst_Counter_Blocks::screenshots()
     }
 }
 
-QTEST_MAIN(Tst_Counter_Blocks)
+TARNO_TEST_MAIN(Tst_Counter_Blocks)
 #include "tst_counter_blocks.moc"

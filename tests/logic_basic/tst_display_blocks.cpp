@@ -13,6 +13,7 @@
 #include "logic/basic/zt_logic_control_display.h"
 #include "support/fake_controller.h"
 #include "support/growth_timing.h"
+#include "support/test_registry.h"
 
 class Tst_Display_Blocks : public QObject {
     Q_OBJECT
@@ -272,5 +273,5 @@ void Tst_Display_Blocks::hostile_widths()
                 .save(QStringLiteral("/tmp/shots/i110/%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')))));
 }
 
-QTEST_MAIN(Tst_Display_Blocks)
+TARNO_TEST_MAIN(Tst_Display_Blocks)
 #include "tst_display_blocks.moc"

@@ -19,6 +19,7 @@
 #include "logic/framework/zt_logic_undo.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -430,5 +431,5 @@ void Tst_Generating_Blocks::screenshots()
     }
 }
 
-QTEST_MAIN(Tst_Generating_Blocks)
+TARNO_TEST_MAIN(Tst_Generating_Blocks)
 #include "tst_generating_blocks.moc"

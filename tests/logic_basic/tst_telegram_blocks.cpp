@@ -18,6 +18,7 @@
 #include "model/zt_logic_types.h"
 #include "shell/zt_gui_translator.h"
 #include "support/fake_controller.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -526,5 +527,5 @@ void Tst_Telegram_Blocks::screenshots()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(Tst_Telegram_Blocks)
+TARNO_TEST_MAIN(Tst_Telegram_Blocks)
 #include "tst_telegram_blocks.moc"

@@ -11,6 +11,7 @@
 #include "logic/basic/zt_logic_control_up_call.h"
 #include "logic/framework/zt_logic_undo.h"
 #include "up_test_util.h"
+#include "support/test_registry.h"
 
 class Tst_Up_Blocks : public QObject {
     Q_OBJECT
@@ -243,5 +244,5 @@ void Tst_Up_Blocks::no_sub_programme_pages()
     QCOMPARE(call->record().m_list_io_output.size(), 0);
 }
 
-QTEST_MAIN(Tst_Up_Blocks)
+TARNO_TEST_MAIN(Tst_Up_Blocks)
 #include "tst_up_blocks.moc"

@@ -13,6 +13,7 @@
 #include "logic/basic/zt_logic_blocks_timer.h"
 #include "logic/framework/zt_logic_registry.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -482,5 +483,5 @@ void Tst_Value_Blocks::translated_items()
     }
 }
 
-QTEST_MAIN(Tst_Value_Blocks)
+TARNO_TEST_MAIN(Tst_Value_Blocks)
 #include "tst_value_blocks.moc"

@@ -13,6 +13,7 @@
 #include "model/zt_logic_types.h"
 #include "shell/zt_gui_translator.h"
 #include "support/fake_controller.h"
+#include "support/test_registry.h"
 #include "up_test_util.h"
 
 class Tst_Value_Online : public QObject {
@@ -209,5 +210,5 @@ void Tst_Value_Online::screenshots()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(Tst_Value_Online)
+TARNO_TEST_MAIN(Tst_Value_Online)
 #include "tst_value_online.moc"

@@ -19,6 +19,7 @@
 #include "logic_basic/gen_test_util.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -557,5 +558,5 @@ void Tst_Building_Blocks::screenshots()
     }
 }
 
-QTEST_MAIN(Tst_Building_Blocks)
+TARNO_TEST_MAIN(Tst_Building_Blocks)
 #include "tst_building_blocks.moc"

@@ -23,6 +23,7 @@
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 namespace {
@@ -1000,5 +1001,5 @@ void Tst_Code_Switch_Blocks::screenshots()
     }
 }
 
-QTEST_MAIN(Tst_Code_Switch_Blocks)
+TARNO_TEST_MAIN(Tst_Code_Switch_Blocks)
 #include "tst_code_switch_blocks.moc"

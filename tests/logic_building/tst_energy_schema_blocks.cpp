@@ -22,6 +22,7 @@
 #include "shell/zt_gui_translator.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
+#include "support/test_registry.h"
 #include "tarno_valis_common/zt_globals.h"
 
 namespace {
@@ -917,5 +918,5 @@ void Tst_Energy_Schema_Blocks::screenshots()
     m_w->resize(1100, 700);
 }
 
-QTEST_MAIN(Tst_Energy_Schema_Blocks)
+TARNO_TEST_MAIN(Tst_Energy_Schema_Blocks)
 #include "tst_energy_schema_blocks.moc"

@@ -14,6 +14,7 @@
 #include "logic_basic/bit_test_util.h"
 #include "logic_basic/gen_test_util.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -677,5 +678,5 @@ void Tst_Heating_Blocks::screenshots()
     }
 }
 
-QTEST_MAIN(Tst_Heating_Blocks)
+TARNO_TEST_MAIN(Tst_Heating_Blocks)
 #include "tst_heating_blocks.moc"

@@ -19,6 +19,7 @@
 #include "logic_basic/gen_test_util.h"
 #include "shell/zt_gui_translator.h"
 #include "support/fake_controller.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -607,5 +608,5 @@ void Tst_House_State_Blocks::screenshots()
     }
 }
 
-QTEST_MAIN(Tst_House_State_Blocks)
+TARNO_TEST_MAIN(Tst_House_State_Blocks)
 #include "tst_house_state_blocks.moc"

@@ -18,6 +18,7 @@
 #include "shell/zt_gui_translator.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -607,5 +608,5 @@ void Tst_Scene_Alarm_Blocks::screenshots()
     }
 }
 
-QTEST_MAIN(Tst_Scene_Alarm_Blocks)
+TARNO_TEST_MAIN(Tst_Scene_Alarm_Blocks)
 #include "tst_scene_alarm_blocks.moc"

@@ -16,6 +16,7 @@
 #include "logic_basic/gen_test_util.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -978,5 +979,5 @@ void Tst_Data_Panel_Blocks::screenshots()
     }
 }
 
-QTEST_MAIN(Tst_Data_Panel_Blocks)
+TARNO_TEST_MAIN(Tst_Data_Panel_Blocks)
 #include "tst_data_panel_blocks.moc"

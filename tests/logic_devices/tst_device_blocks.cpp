@@ -21,6 +21,7 @@
 #include "logic_basic/gen_test_util.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -839,5 +840,5 @@ void Tst_Device_Blocks::screenshots()
     }
 }
 
-QTEST_MAIN(Tst_Device_Blocks)
+TARNO_TEST_MAIN(Tst_Device_Blocks)
 #include "tst_device_blocks.moc"

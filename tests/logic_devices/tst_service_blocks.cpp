@@ -17,6 +17,7 @@
 #include "logic_basic/gen_test_util.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -521,5 +522,5 @@ void Tst_Service_Blocks::screenshots()
     }
 }
 
-QTEST_MAIN(Tst_Service_Blocks)
+TARNO_TEST_MAIN(Tst_Service_Blocks)
 #include "tst_service_blocks.moc"

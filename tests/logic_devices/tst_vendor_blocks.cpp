@@ -15,6 +15,7 @@
 #include "shell/zt_dlg_settings.h"
 #include "support/catalogue.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 namespace {
@@ -568,5 +569,5 @@ void Tst_Vendor_Blocks::screenshots()
     }
 }
 
-QTEST_MAIN(Tst_Vendor_Blocks)
+TARNO_TEST_MAIN(Tst_Vendor_Blocks)
 #include "tst_vendor_blocks.moc"

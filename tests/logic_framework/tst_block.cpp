@@ -9,6 +9,7 @@
 #include "logic_test_util.h"
 #include "support/logic_test_host.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -407,5 +408,5 @@ void Tst_Block_Base::painting()
     QVERIFY(ot::screenshot(&canvas, QStringLiteral("i50/block_painting")));
 }
 
-QTEST_MAIN(Tst_Block_Base)
+TARNO_TEST_MAIN(Tst_Block_Base)
 #include "tst_block.moc"

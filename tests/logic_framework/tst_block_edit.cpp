@@ -21,6 +21,7 @@
 #include "support/logic_test_window.h"
 #include "support/fake_controller.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -855,5 +856,5 @@ void Tst_Block_Edit::dialog_in_three_languages()
     QCOMPARE(active_text, active);
 }
 
-QTEST_MAIN(Tst_Block_Edit)
+TARNO_TEST_MAIN(Tst_Block_Edit)
 #include "tst_block_edit.moc"

@@ -17,6 +17,7 @@
 #include "logic/framework/zt_logic_control_script_edit_dlg.h"
 #include "logic_test_util.h"
 #include "support/growth_timing.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
@@ -408,5 +409,5 @@ void Tst_Bounds::growth()
     QVERIFY2(ratio <= tt::k_max_doubling_ratio, qPrintable(QString::number(ratio)));
 }
 
-QTEST_MAIN(Tst_Bounds)
+TARNO_TEST_MAIN(Tst_Bounds)
 #include "tst_bounds.moc"

@@ -14,6 +14,7 @@
 #include "logic_test_util.h"
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 class Tst_Clipboard : public QObject {
     Q_OBJECT
@@ -371,5 +372,5 @@ void Tst_Clipboard::foreign_data()
     }
 }
 
-QTEST_MAIN(Tst_Clipboard)
+TARNO_TEST_MAIN(Tst_Clipboard)
 #include "tst_clipboard.moc"

@@ -9,6 +9,7 @@
 #include "logic_test_util.h"
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -545,5 +546,5 @@ void Tst_Connections::screenshot()
     QCOMPARE(QColor(play.pixel(red_at)), QColor(Qt::black));
 }
 
-QTEST_MAIN(Tst_Connections)
+TARNO_TEST_MAIN(Tst_Connections)
 #include "tst_connections.moc"

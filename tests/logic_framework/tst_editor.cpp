@@ -17,6 +17,7 @@
 #include "support/logic_test_window.h"
 #include "support/fake_controller.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -903,5 +904,5 @@ void Tst_Editor::screenshots()
     QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i50/form_subprogramme")));
 }
 
-QTEST_MAIN(Tst_Editor)
+TARNO_TEST_MAIN(Tst_Editor)
 #include "tst_editor.moc"

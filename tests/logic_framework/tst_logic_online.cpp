@@ -15,6 +15,7 @@
 #include "support/fake_controller.h"
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -476,5 +477,5 @@ void Tst_Logic_Online::screenshot_play_values()
     QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i53/page_play_values")));
 }
 
-QTEST_MAIN(Tst_Logic_Online)
+TARNO_TEST_MAIN(Tst_Logic_Online)
 #include "tst_logic_online.moc"

@@ -18,6 +18,7 @@
 #include "shell/zt_gui_translator.h"
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -488,5 +489,5 @@ void Tst_Page_Docks::shots()
     QVERIFY(ot::screenshot(m_w->page_tree_widget, QStringLiteral("i52/page_tree")));
 }
 
-QTEST_MAIN(Tst_Page_Docks)
+TARNO_TEST_MAIN(Tst_Page_Docks)
 #include "tst_page_docks.moc"

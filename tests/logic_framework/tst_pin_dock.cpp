@@ -15,6 +15,7 @@
 #include "logic_test_util.h"
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -645,5 +646,5 @@ void Tst_Pin_Dock::shot()
     QVERIFY(ot::screenshot(m_w.get(), QStringLiteral("i52/pin_dock_editor")));
 }
 
-QTEST_MAIN(Tst_Pin_Dock)
+TARNO_TEST_MAIN(Tst_Pin_Dock)
 #include "tst_pin_dock.moc"

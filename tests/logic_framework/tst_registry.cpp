@@ -8,6 +8,7 @@
 #include "logic/framework/zt_logic_registry.h"
 #include "logic_test_util.h"
 #include "model/zt_logic_types.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -211,5 +212,5 @@ void Tst_Registry::canvas_lists_blocks_in_record_order()
     QVERIFY(canvas.is_modified());
 }
 
-QTEST_MAIN(Tst_Registry)
+TARNO_TEST_MAIN(Tst_Registry)
 #include "tst_registry.moc"

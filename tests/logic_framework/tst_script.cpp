@@ -25,6 +25,7 @@
 #include "support/fake_controller.h"
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -791,5 +792,5 @@ void Tst_Script::screenshots()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(Tst_Script)
+TARNO_TEST_MAIN(Tst_Script)
 #include "tst_script.moc"

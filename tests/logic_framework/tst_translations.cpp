@@ -12,6 +12,7 @@
 #include "logic/framework/zt_logic_registry.h"
 #include "shell/zt_gui_translator.h"
 #include "support/catalogue.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 namespace {
@@ -142,5 +143,5 @@ void Tst_Translations::titles_translated_at_run_time()
     QCOMPARE(logic_type_title(1104), QStringLiteral("Heizkurve"));
 }
 
-QTEST_MAIN(Tst_Translations)
+TARNO_TEST_MAIN(Tst_Translations)
 #include "tst_translations.moc"

@@ -4,6 +4,7 @@
 
 #include "model/zt_addr.h"
 #include "support/record_xml.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 using tt::fx;
@@ -749,5 +750,5 @@ void TstAddrTree::merge_as_tree()
     QCOMPARE(merged_texts, own_texts);
 }
 
-QTEST_GUILESS_MAIN(TstAddrTree)
+TARNO_TEST_GUILESS_MAIN(TstAddrTree)
 #include "tst_addr_tree.moc"

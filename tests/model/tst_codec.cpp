@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "support/growth_timing.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 using tt::fx;
@@ -700,5 +701,5 @@ void TstCodec::xml_escapes()
     QCOMPARE(out, QByteArray("name=\"K\xFC" "che &amp; &lt;Bad&gt;\" idx=\"12\" "));
 }
 
-QTEST_APPLESS_MAIN(TstCodec)
+TARNO_TEST_APPLESS_MAIN(TstCodec)
 #include "tst_codec.moc"

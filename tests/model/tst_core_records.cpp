@@ -5,6 +5,7 @@
 #include "model/zt_routes.h"
 #include "model/zt_sysinfo.h"
 #include "support/record_xml.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 using tt::fx;
@@ -510,5 +511,5 @@ void TstCoreRecords::routes_xml()
     QVERIFY2(tt::xml_well_formed(xml, true, &err), qPrintable(err));
 }
 
-QTEST_GUILESS_MAIN(TstCoreRecords)
+TARNO_TEST_GUILESS_MAIN(TstCoreRecords)
 #include "tst_core_records.moc"

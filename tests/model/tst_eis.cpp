@@ -5,6 +5,7 @@
 
 #include "model/zt_addr.h"
 #include "model/zt_eis.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -393,5 +394,5 @@ void TstEis::text_type_as_knx_string()
     QCOMPARE(get_eis_data_length(15), 254);
 }
 
-QTEST_GUILESS_MAIN(TstEis)
+TARNO_TEST_GUILESS_MAIN(TstEis)
 #include "tst_eis.moc"

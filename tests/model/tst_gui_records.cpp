@@ -2,6 +2,7 @@
 
 #include "model/zt_gui_page.h"
 #include "support/record_xml.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 using tt::fx;
@@ -591,5 +592,5 @@ void TstGuiRecords::copies_are_values()
     QCOMPARE(copy.text(), p.text());
 }
 
-QTEST_APPLESS_MAIN(TstGuiRecords)
+TARNO_TEST_APPLESS_MAIN(TstGuiRecords)
 #include "tst_gui_records.moc"

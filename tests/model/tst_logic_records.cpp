@@ -2,6 +2,7 @@
 
 #include "model/zt_logic_page.h"
 #include "support/record_xml.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 using tt::fx;
@@ -649,5 +650,5 @@ void TstLogicRecords::copies_are_values()
     QCOMPARE(p.m_list_control[0].m_list_param[0].m_str_value, QByteArray("5"));
 }
 
-QTEST_APPLESS_MAIN(TstLogicRecords)
+TARNO_TEST_APPLESS_MAIN(TstLogicRecords)
 #include "tst_logic_records.moc"

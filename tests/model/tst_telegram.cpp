@@ -4,6 +4,7 @@
 
 #include "model/zt_addr_tgm.h"
 #include "model/zt_eis.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 namespace {
@@ -809,5 +810,5 @@ void TstTelegram::index_equals_full_walk()
     QVERIFY2(non_empty > compared / 5, qPrintable(QString::number(non_empty)));
 }
 
-QTEST_GUILESS_MAIN(TstTelegram)
+TARNO_TEST_GUILESS_MAIN(TstTelegram)
 #include "tst_telegram.moc"

@@ -2,6 +2,7 @@
 
 #include "model/zt_gui_types.h"
 #include "model/zt_logic_types.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -364,5 +365,5 @@ void TstTypeNames::logic_name_with_two_byte_letter()
     QCOMPARE(name, QByteArray("Math_Max") + char(0xC5) + char(0x9D));
 }
 
-QTEST_APPLESS_MAIN(TstTypeNames)
+TARNO_TEST_APPLESS_MAIN(TstTypeNames)
 #include "tst_type_names.moc"

@@ -7,6 +7,7 @@
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
+#include "support/test_registry.h"
 #include "net_client_fixture.h"
 #include "tarno_valis_common/zt_crypt.h"
 #include "tarno_valis_common/zt_globals.h"
@@ -871,5 +872,5 @@ void Tst_Client::global_client()
     QVERIFY(g_msg_sender == nullptr);
 }
 
-QTEST_GUILESS_MAIN(Tst_Client)
+TARNO_TEST_GUILESS_MAIN(Tst_Client)
 #include "tst_client.moc"

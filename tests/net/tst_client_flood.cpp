@@ -10,6 +10,7 @@
 #include "net/zt_forgel_network_client.h"
 #include "net_client_fixture.h"
 #include "support/fake_controller.h"
+#include "support/test_registry.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -156,5 +157,5 @@ void Tst_Client_Flood::blocked_gui_holds_little()
     qInfo("held before %lld, peak %lld, grown %lld bytes", before, peak, grown);
 }
 
-QTEST_MAIN(Tst_Client_Flood)
+TARNO_TEST_MAIN(Tst_Client_Flood)
 #include "tst_client_flood.moc"

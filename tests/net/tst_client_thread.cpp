@@ -5,6 +5,7 @@
 #include "net/zt_network_client_thread.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
+#include "support/test_registry.h"
 #include "net_client_fixture.h"
 
 #include <mutex>
@@ -237,5 +238,5 @@ void Tst_Client_Thread::stop_wakes_connect_wait()
     QVERIFY(!t.is_running());
 }
 
-QTEST_GUILESS_MAIN(Tst_Client_Thread)
+TARNO_TEST_GUILESS_MAIN(Tst_Client_Thread)
 #include "tst_client_thread.moc"

@@ -6,6 +6,7 @@
 #include "net/zt_network_msg.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
+#include "support/test_registry.h"
 #include "tarno_valis_common/zt_crypt.h"
 #include "tarno_valis_common/zt_globals.h"
 
@@ -312,5 +313,5 @@ void Tst_Framing::reader_bad_headers()
     QCOMPARE(QByteArray(reinterpret_cast<char *>(data)), QByteArray("next"));
 }
 
-QTEST_GUILESS_MAIN(Tst_Framing)
+TARNO_TEST_GUILESS_MAIN(Tst_Framing)
 #include "tst_framing.moc"

@@ -14,6 +14,7 @@
 #include "support/online_test_util.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -523,5 +524,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Online_Bootproject)
+TARNO_TEST_MAIN(Tst_Online_Bootproject)
 #include "tst_online_bootproject.moc"

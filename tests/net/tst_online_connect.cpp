@@ -16,6 +16,7 @@
 #include "support/online_test_util.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
+#include "support/test_registry.h"
 #include "tarno_valis_common/zt_crypt.h"
 
 class Tst_Online_Connect : public QObject {
@@ -273,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Online_Connect)
+TARNO_TEST_MAIN(Tst_Online_Connect)
 #include "tst_online_connect.moc"

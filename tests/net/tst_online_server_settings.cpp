@@ -6,6 +6,7 @@
 #include "net/zt_server_settings.h"
 #include "tarno_valis_common/zt_common_settings.h"
 #include "tarno_valis_common/zt_crypt.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -277,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(Tst_Online_Server_Settings)
+TARNO_TEST_GUILESS_MAIN(Tst_Online_Server_Settings)
 #include "tst_online_server_settings.moc"

@@ -10,6 +10,7 @@
 #include "support/online_test_util.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -183,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Online_Target_Info)
+TARNO_TEST_MAIN(Tst_Online_Target_Info)
 #include "tst_online_target_info.moc"

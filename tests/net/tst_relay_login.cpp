@@ -5,6 +5,7 @@
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_msg_ids.h"
 #include "support/fake_controller.h"
+#include "support/test_registry.h"
 
 using tt::Fake_Controller;
 
@@ -116,5 +117,5 @@ void Tst_Relay_Login::reconnect_keeps_stored_route()
     c.close_connection();
 }
 
-QTEST_MAIN(Tst_Relay_Login)
+TARNO_TEST_MAIN(Tst_Relay_Login)
 #include "tst_relay_login.moc"

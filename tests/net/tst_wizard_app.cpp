@@ -7,6 +7,7 @@
 #include "net/zt_msg_ids.h"
 #include "support/fake_controller.h"
 #include "support/fake_udp_responder.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 #include "tarno_valis_common/zt_crypt.h"
 #include "tarno_valis_common/zt_globals.h"
@@ -644,5 +645,5 @@ void TstWizardApp::shots()
     QVERIFY(wz::shot(m_wiz.get(), "wizard_2_credentials_online"));
 }
 
-QTEST_MAIN(TstWizardApp)
+TARNO_TEST_MAIN(TstWizardApp)
 #include "tst_wizard_app.moc"

@@ -5,6 +5,7 @@
 #include "net/zt_discovery.h"
 #include "net/zt_dlg_broadcast_search.h"
 #include "support/fake_udp_responder.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 #include "tarno_valis_common/zt_common_settings.h"
 #include "tarno_valis_common/zt_crypt.h"
@@ -385,5 +386,5 @@ void TstWizardDiscovery::shots()
     QVERIFY(wz::shot(m_dlg.get(), "discovery"));
 }
 
-QTEST_MAIN(TstWizardDiscovery)
+TARNO_TEST_MAIN(TstWizardDiscovery)
 #include "tst_wizard_discovery.moc"

@@ -9,6 +9,7 @@
 #include "net/zt_msg_ids.h"
 #include "support/fake_controller.h"
 #include "support/fake_udp_responder.h"
+#include "support/test_registry.h"
 #include "tst_wizard_util.h"
 
 #include <QLineEdit>
@@ -500,5 +501,5 @@ void TstWizardLists::shots()
     QVERIFY(wz::shot(&select, "list_select_target"));
 }
 
-QTEST_MAIN(TstWizardLists)
+TARNO_TEST_MAIN(TstWizardLists)
 #include "tst_wizard_lists.moc"

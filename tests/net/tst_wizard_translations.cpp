@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "support/catalogue.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 #include <QFile>
@@ -76,5 +77,5 @@ void TstWizardTranslations::every_text_translated()
     }
 }
 
-QTEST_MAIN(TstWizardTranslations)
+TARNO_TEST_MAIN(TstWizardTranslations)
 #include "tst_wizard_translations.moc"

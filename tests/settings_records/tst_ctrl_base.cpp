@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "support/test_registry.h"
+
 namespace {
 
 // Stand-in for the network client: keeps every message as it would travel.
@@ -835,5 +837,5 @@ void TstCtrlBase::text_operations_through_base()
     QCOMPARE(m_sender.sent.size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TstCtrlBase)
+TARNO_TEST_GUILESS_MAIN(TstCtrlBase)
 #include "tst_ctrl_base.moc"

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+#include "support/test_registry.h"
+
 namespace {
 
 template <class R>
@@ -1222,5 +1224,5 @@ void TstCtrlRecords::forecast_icon_choice()
     QCOMPARE(r.day(0).m_icon, QByteArray("c"));
 }
 
-QTEST_GUILESS_MAIN(TstCtrlRecords)
+TARNO_TEST_GUILESS_MAIN(TstCtrlRecords)
 #include "tst_ctrl_records.moc"

@@ -2,6 +2,7 @@
 
 #include "settings_records/zt_settings_clock.h"
 #include "support/record_xml.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 using tt::fx;
@@ -354,5 +355,5 @@ void TstSettings2Clock::reset_clears()
     QVERIFY(r.text().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TstSettings2Clock)
+TARNO_TEST_GUILESS_MAIN(TstSettings2Clock)
 #include "tst_settings2_clock.moc"

@@ -2,6 +2,7 @@
 
 #include "settings_records/zt_settings_logger.h"
 #include "support/record_xml.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 #include "tarno_valis_common/zt_msg_sender.h"
 
@@ -474,5 +475,5 @@ void TstSettings2Logger::upload_stops_at_failure()
     QCOMPARE(rec.sent.last().first, 552u);
 }
 
-QTEST_GUILESS_MAIN(TstSettings2Logger)
+TARNO_TEST_GUILESS_MAIN(TstSettings2Logger)
 #include "tst_settings2_logger.moc"

@@ -2,6 +2,7 @@
 
 #include "settings_records/zt_settings_scene.h"
 #include "support/record_xml.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 using tt::fx;
@@ -271,5 +272,5 @@ void TstSettings2Scene::xml_item_attributes()
     QCOMPARE(lines.at(2) + "\n", line);
 }
 
-QTEST_GUILESS_MAIN(TstSettings2Scene)
+TARNO_TEST_GUILESS_MAIN(TstSettings2Scene)
 #include "tst_settings2_scene.moc"

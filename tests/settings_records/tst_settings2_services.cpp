@@ -8,6 +8,7 @@
 #include "settings_records/zt_settings_sonos.h"
 #include "settings_records/zt_settings_users.h"
 #include "support/record_xml.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 #include "tarno_valis_common/zt_crypt.h"
 
@@ -568,5 +569,5 @@ void TstSettings2Services::sonos_fields()
     QVERIFY(d.m_list_cmd.at(0).m_addr.is_null());
 }
 
-QTEST_GUILESS_MAIN(TstSettings2Services)
+TARNO_TEST_GUILESS_MAIN(TstSettings2Services)
 #include "tst_settings2_services.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "settings_records/zt_settings_base.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 #include <cstdio>
@@ -589,5 +590,5 @@ void TstSettingsBase::family_table()
     }
 }
 
-QTEST_GUILESS_MAIN(TstSettingsBase)
+TARNO_TEST_GUILESS_MAIN(TstSettingsBase)
 #include "tst_settings_base.moc"

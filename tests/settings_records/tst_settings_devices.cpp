@@ -11,6 +11,7 @@
 #include "settings_records/zt_settings_modbus.h"
 #include "settings_records/zt_settings_owfs.h"
 #include "support/record_xml.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 #include <functional>
@@ -808,5 +809,5 @@ void TstSettingsDevices::ixb_module_type_from_code()
     QCOMPARE(io_bus_module_type_from_code(code), type);
 }
 
-QTEST_GUILESS_MAIN(TstSettingsDevices)
+TARNO_TEST_GUILESS_MAIN(TstSettingsDevices)
 #include "tst_settings_devices.moc"

@@ -17,6 +17,7 @@
 #include "shell/zt_dlg_progress.h"
 #include "shell/zt_version_check.h"
 #include "support/scoped_value.h"
+#include "support/test_registry.h"
 #include "tarno_valis_common/zt_globals.h"
 
 namespace {
@@ -298,5 +299,5 @@ void Tst_App_Dialogs::fetch()
         QVERIFY(g_opened.isEmpty());
 }
 
-QTEST_MAIN(Tst_App_Dialogs)
+TARNO_TEST_MAIN(Tst_App_Dialogs)
 #include "tst_app_dialogs.moc"

@@ -5,6 +5,7 @@
 
 #include "gui/framework/zt_gui_host.h"
 #include "tst_app_support.h"
+#include "support/test_registry.h"
 
 class Tst_App_Gui_Host : public QObject {
     Q_OBJECT
@@ -51,5 +52,5 @@ void Tst_App_Gui_Host::host_reaches_window()
     QVERIFY(!h->editor());
 }
 
-QTEST_MAIN(Tst_App_Gui_Host)
+TARNO_TEST_MAIN(Tst_App_Gui_Host)
 #include "tst_app_gui_host.moc"

@@ -13,6 +13,7 @@
 #include "model/zt_eis.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "tst_app_support.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -199,5 +200,5 @@ void Tst_App_Logger::form_in_the_window()
     QVERIFY(w.page_stack()->isVisible());
 }
 
-QTEST_MAIN(Tst_App_Logger)
+TARNO_TEST_MAIN(Tst_App_Logger)
 #include "tst_app_logger.moc"

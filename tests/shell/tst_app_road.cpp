@@ -13,6 +13,7 @@
 #include "model/zt_project.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
+#include "support/test_registry.h"
 #include "tst_app_support.h"
 
 using tt::Fake_Controller;
@@ -745,5 +746,5 @@ void Tst_App_Road::clock_status_asks_after_login()
     QCOMPARE(m_fake->count(186), 0); // no tap
 }
 
-QTEST_MAIN(Tst_App_Road)
+TARNO_TEST_MAIN(Tst_App_Road)
 #include "tst_app_road.moc"

@@ -9,6 +9,7 @@
 
 #include "gui/framework/zt_gui_host.h"
 #include "support/fake_controller.h"
+#include "support/test_registry.h"
 #include "tst_app_support.h"
 
 using tt::Fake_Controller;
@@ -142,5 +143,5 @@ void Tst_App_System_Ops::reload_asks_the_controller()
     w.reset();
 }
 
-QTEST_MAIN(Tst_App_System_Ops)
+TARNO_TEST_MAIN(Tst_App_System_Ops)
 #include "tst_app_system_ops.moc"

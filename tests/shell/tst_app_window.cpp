@@ -14,6 +14,7 @@
 #include "net/zt_dlg_app_wizard.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
+#include "support/test_registry.h"
 #include "tst_app_support.h"
 
 namespace {
@@ -597,5 +598,5 @@ void Tst_App_Window::real_wizard_and_target_list()
     QVERIFY(w.windowTitle().endsWith(QStringLiteral("127.0.0.1:2")));
 }
 
-QTEST_MAIN(Tst_App_Window)
+TARNO_TEST_MAIN(Tst_App_Window)
 #include "tst_app_window.moc"

@@ -37,6 +37,7 @@
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_dlg_projekt_new.h"
 #include "workbench/zt_project_host.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -331,5 +332,5 @@ void Tst_Dialog_Fit::texts_fit()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(Tst_Dialog_Fit)
+TARNO_TEST_MAIN(Tst_Dialog_Fit)
 #include "tst_dialog_fit.moc"

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "shell/zt_layout.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -127,5 +128,5 @@ void Tst_Layout::sorting()
     QCOMPARE(l, (QList<QWidget *>{boxes.list[3], boxes.list[2], boxes.list[1], boxes.list[0]}));
 }
 
-QTEST_MAIN(Tst_Layout)
+TARNO_TEST_MAIN(Tst_Layout)
 #include "tst_layout.moc"

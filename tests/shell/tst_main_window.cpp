@@ -15,6 +15,7 @@
 #include "shell_test_boxes.h"
 #include "shell_test_window.h"
 #include "store/zt_project_store.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -631,5 +632,5 @@ void Tst_Main_Window::refresh_all_pages()
     CZT_Forgel_Main::set_page_refresh(nullptr);
 }
 
-QTEST_MAIN(Tst_Main_Window)
+TARNO_TEST_MAIN(Tst_Main_Window)
 #include "tst_main_window.moc"

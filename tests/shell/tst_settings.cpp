@@ -24,6 +24,7 @@ bool always_accessible(QNetworkAccessManager *)
 }
 } // namespace
 #include "support/scoped_value.h"
+#include "support/test_registry.h"
 #include "tarno_valis_common/zt_globals.h"
 #include <memory>
 
@@ -605,5 +606,5 @@ void Tst_Settings::screenshots()
     }
 }
 
-QTEST_MAIN(Tst_Settings)
+TARNO_TEST_MAIN(Tst_Settings)
 #include "tst_settings.moc"

@@ -8,6 +8,7 @@
 #include "shell/zt_application.h"
 #include "shell/zt_program_folders.h"
 #include "tarno_valis_common/zt_globals.h"
+#include "support/test_registry.h"
 
 class Tst_Startup : public QObject {
     Q_OBJECT
@@ -177,5 +178,5 @@ void Tst_Startup::platform_settings()
         qunsetenv(name.constData());
 }
 
-QTEST_MAIN(Tst_Startup)
+TARNO_TEST_MAIN(Tst_Startup)
 #include "tst_startup.moc"

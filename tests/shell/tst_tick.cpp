@@ -4,6 +4,7 @@
 
 #include "shell/zt_tick_fanout.h"
 #include "shell_test_window.h"
+#include "support/test_registry.h"
 
 // The ticks expected on timer event n (1-based), written out by hand.
 static QVector<int> expected_for_event(int n)
@@ -134,5 +135,5 @@ void Tst_Tick::window_timer_runs()
     QVERIFY(w.ticks.contains(300));
 }
 
-QTEST_MAIN(Tst_Tick)
+TARNO_TEST_MAIN(Tst_Tick)
 #include "tst_tick.moc"

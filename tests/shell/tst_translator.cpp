@@ -18,6 +18,7 @@
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "support/scoped_value.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 namespace {
@@ -466,5 +467,5 @@ void Tst_Translator::qt_own_texts()
     QCOMPARE(t.translate("CZT_Dlg_Settings", "Einstellungen").isEmpty(), false);
 }
 
-QTEST_MAIN(Tst_Translator)
+TARNO_TEST_MAIN(Tst_Translator)
 #include "tst_translator.moc"

@@ -3,6 +3,7 @@
 #include "model/zt_data.h"
 #include "store/zt_database.h"
 #include "store_test_support.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 using tt::fx;
@@ -345,5 +346,5 @@ void TstDatabase::not_a_database_is_noticed_by_the_first_statement()
     QCOMPARE(st::read_all(p), QByteArray(4096, 'x'));
 }
 
-QTEST_GUILESS_MAIN(TstDatabase)
+TARNO_TEST_GUILESS_MAIN(TstDatabase)
 #include "tst_database.moc"

@@ -2,6 +2,7 @@
 
 #include "store/zt_project_store.h"
 #include "store_test_support.h"
+#include "support/test_registry.h"
 
 class TstFiles : public QObject {
     Q_OBJECT
@@ -220,5 +221,5 @@ void TstFiles::invalid_arguments()
     QVERIFY(m_store->list_files().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TstFiles)
+TARNO_TEST_GUILESS_MAIN(TstFiles)
 #include "tst_files.moc"

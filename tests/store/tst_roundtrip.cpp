@@ -3,6 +3,7 @@
 #include "store/zt_project_store.h"
 #include "store_project_fill.h"
 #include "store_test_support.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 namespace {
@@ -209,5 +210,5 @@ void TstRoundtrip::orphan_rows_are_dropped_and_not_saved()
     QCOMPARE(st::count_rows(p, "ZT_LOGIC_Control"), 6);
 }
 
-QTEST_GUILESS_MAIN(TstRoundtrip)
+TARNO_TEST_GUILESS_MAIN(TstRoundtrip)
 #include "tst_roundtrip.moc"

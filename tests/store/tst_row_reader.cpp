@@ -2,6 +2,7 @@
 
 #include "store/zt_row_reader.h"
 #include "store_test_support.h"
+#include "support/test_registry.h"
 
 class TstRowReader : public QObject {
     Q_OBJECT
@@ -135,5 +136,5 @@ void TstRowReader::rows_of_every_size_whole()
     QCOMPARE(b, (QList<QByteArray>{"b1", QByteArray(400000, '0')}));
 }
 
-QTEST_APPLESS_MAIN(TstRowReader)
+TARNO_TEST_APPLESS_MAIN(TstRowReader)
 #include "tst_row_reader.moc"

@@ -8,6 +8,7 @@
 #include "settings_records/zt_settings_family.h"
 #include "store/zt_project_store.h"
 #include "store_test_support.h"
+#include "support/test_registry.h"
 
 class TstSettingsFamily : public QObject {
     Q_OBJECT
@@ -159,5 +160,5 @@ void TstSettingsFamily::upload_order()
         QCOMPARE(rows[i], &f[i]);
 }
 
-QTEST_GUILESS_MAIN(TstSettingsFamily)
+TARNO_TEST_GUILESS_MAIN(TstSettingsFamily)
 #include "tst_settings_family.moc"

@@ -3,6 +3,7 @@
 #include "store/zt_project_store.h"
 #include "store_project_fill.h"
 #include "store_test_support.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 using tt::fx;
@@ -735,5 +736,5 @@ void TstStore::logger_tables_hold_rows_in_list_order()
     QCOMPARE(back.m_settings_logger.m_max_size_db_records, zt_ulong(3000000000u));
 }
 
-QTEST_GUILESS_MAIN(TstStore)
+TARNO_TEST_GUILESS_MAIN(TstStore)
 #include "tst_store.moc"

@@ -3,6 +3,7 @@
 #include "store/zt_project_store.h"
 #include "store_project_fill.h"
 #include "store_test_support.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 namespace {
@@ -247,5 +248,5 @@ void TstXmlExport::write_errors_are_reported()
     QVERIFY(!s.write_xml_export());
 }
 
-QTEST_GUILESS_MAIN(TstXmlExport)
+TARNO_TEST_GUILESS_MAIN(TstXmlExport)
 #include "tst_xml_export.moc"

@@ -21,18 +21,6 @@
 
 #include "net/zt_online_host.h"
 
-// Qt's offscreen platform plugin keeps its screen objects past the end of
-// QApplication; those (and only those) are not reported as leaks. The
-// sanitizer's quick stacks end at the first Qt frame, which the
-// suppressions of tools/lsan.supp name. Each test executable includes this
-// header from one source file.
-#if TARNO_TEST_ASAN
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\n";
-}
-#endif
-
 namespace ot {
 
 // Polls the top-level widgets every 20 ms: each visible QMessageBox is

@@ -2,6 +2,7 @@
 #include <QSettings>
 
 #include "tarno_valis_common/zt_crypt.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -208,5 +209,5 @@ void TstCrypt::base64_decode_cases()
     QCOMPARE(base64_decode(text.constData()), decoded);
 }
 
-QTEST_GUILESS_MAIN(TstCrypt)
+TARNO_TEST_GUILESS_MAIN(TstCrypt)
 #include "tst_crypt.moc"

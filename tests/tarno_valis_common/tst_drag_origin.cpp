@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "tarno_valis_common/zt_drag_origin.h"
+#include "support/test_registry.h"
 
 class Tst_Drag_Origin : public QObject {
     Q_OBJECT
@@ -63,5 +64,5 @@ void Tst_Drag_Origin::sources()
     QCOMPARE(zt_drag_source(nullptr, nullptr), static_cast<const QObject *>(nullptr));
 }
 
-QTEST_MAIN(Tst_Drag_Origin)
+TARNO_TEST_MAIN(Tst_Drag_Origin)
 #include "tst_drag_origin.moc"

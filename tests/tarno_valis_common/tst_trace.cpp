@@ -6,6 +6,7 @@
 
 #include "tarno_valis_common/zt_globals.h"
 #include "tarno_valis_common/zt_trace.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -202,5 +203,5 @@ void TstTrace::hex_dump()
     QCOMPARE(std::strlen(buf) < sizeof buf, true);
 }
 
-QTEST_GUILESS_MAIN(TstTrace)
+TARNO_TEST_GUILESS_MAIN(TstTrace)
 #include "tst_trace.moc"

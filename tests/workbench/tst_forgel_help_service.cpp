@@ -17,6 +17,7 @@
 #include "address/zt_dlg_dock_address.h"
 #include "editor/zt_gui_main_form.h"
 #include "support/fake_service_control.h"
+#include "support/test_registry.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "logic/framework/zt_logic_control.h"
@@ -713,5 +714,5 @@ void Tst_Forgel_Help_Service::shots()
     delete w;
 }
 
-QTEST_MAIN(Tst_Forgel_Help_Service)
+TARNO_TEST_MAIN(Tst_Forgel_Help_Service)
 #include "tst_forgel_help_service.moc"

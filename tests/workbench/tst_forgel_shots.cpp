@@ -15,6 +15,7 @@
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"
+#include "support/test_registry.h"
 
 class Tst_Forgel_Shots : public QObject {
     Q_OBJECT
@@ -82,5 +83,5 @@ void Tst_Forgel_Shots::shots()
     }
 }
 
-QTEST_MAIN(Tst_Forgel_Shots)
+TARNO_TEST_MAIN(Tst_Forgel_Shots)
 #include "tst_forgel_shots.moc"

@@ -33,6 +33,7 @@
 #include "model/zt_logic_page.h"
 #include "hardware/controller/zt_hardware_main_form.h"
 #include "hardware/controller/zt_hw_settings_base.h"
+#include "support/test_registry.h"
 
 using G = CZT_Forgel_Main_Init_Gui;
 using Answers = QList<int>;
@@ -682,5 +683,5 @@ void Tst_Forgel_Window::keep_alive_only_online()
     delete w;
 }
 
-QTEST_MAIN(Tst_Forgel_Window)
+TARNO_TEST_MAIN(Tst_Forgel_Window)
 #include "tst_forgel_window.moc"

@@ -13,6 +13,7 @@
 #include "gui/framework/zt_gui_editor.h"
 #include "gui/framework/zt_gui_host.h"
 #include "logic/framework/zt_logic_host.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 #include "workbench/zt_forgel_main_dev.h"
 
@@ -112,5 +113,5 @@ void Tst_Host_Interfaces::no_window_answers()
     QVERIFY(a.title_timer());
 }
 
-QTEST_MAIN(Tst_Host_Interfaces)
+TARNO_TEST_MAIN(Tst_Host_Interfaces)
 #include "tst_host_interfaces.moc"

@@ -15,6 +15,7 @@
 
 #include "project_test_host.h"
 #include "workbench/zt_dlg_projekt_new.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -271,5 +272,5 @@ void Tst_New_Project::form()
     QVERIFY(!dlg.isVisible());
 }
 
-QTEST_MAIN(Tst_New_Project)
+TARNO_TEST_MAIN(Tst_New_Project)
 #include "tst_new_project.moc"

@@ -30,6 +30,7 @@
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"
@@ -1177,5 +1178,5 @@ void Tst_Workbench_Online::screenshots()
     m_w->CZT_Forgel_Main::set_language(QStringLiteral("de"), QStringLiteral("de"));
 }
 
-QTEST_MAIN(Tst_Workbench_Online)
+TARNO_TEST_MAIN(Tst_Workbench_Online)
 #include "tst_online.moc"

@@ -7,6 +7,7 @@
 
 #include "project_test_host.h"
 #include "workbench/zt_project_files.h"
+#include "support/test_registry.h"
 
 class Tst_Project_Files : public QObject {
     Q_OBJECT
@@ -237,5 +238,5 @@ void Tst_Project_Files::boxes_plain_text()
                                 "|" + text + "|" + plain, "|" + text + "|" + plain}));
 }
 
-QTEST_MAIN(Tst_Project_Files)
+TARNO_TEST_MAIN(Tst_Project_Files)
 #include "tst_project_files.moc"

@@ -19,6 +19,7 @@
 #include "gui/tiles/zt_gui_operator_tiles.h"
 #include "project_test_host.h"
 #include "support/gui_test_host.h"
+#include "support/test_registry.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_dlg_projekt_new.h"
@@ -742,5 +743,5 @@ void Tst_Project_Manager::fresh_install()
     QCOMPARE(block.m_list_io_output.size(), 1);
 }
 
-QTEST_MAIN(Tst_Project_Manager)
+TARNO_TEST_MAIN(Tst_Project_Manager)
 #include "tst_project_manager.moc"

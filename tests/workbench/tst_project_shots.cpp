@@ -11,6 +11,7 @@
 #include "shell/zt_gui_translator.h"
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_dlg_projekt_new.h"
+#include "support/test_registry.h"
 
 class Tst_Project_Shots : public QObject {
     Q_OBJECT
@@ -88,5 +89,5 @@ void Tst_Project_Shots::shots()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(Tst_Project_Shots)
+TARNO_TEST_MAIN(Tst_Project_Shots)
 #include "tst_project_shots.moc"

@@ -6,7 +6,7 @@
 // after a close, after another project and a second time in one session;
 // the first logic page shows all its blocks each time.
 //
-//   tst_workbench_roundtrip make <file>   makes the project anew (README)
+//   tst_workbench roundtrip make <file>   makes the project anew (README)
 #include <QtTest>
 
 #include <QFile>
@@ -33,6 +33,7 @@
 #include "diagnostics/zt_dlg_dock_bottom_search.h"
 #include "store/zt_project_store.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_forgel_main_dev.h"
@@ -390,7 +391,9 @@ void Tst_Roundtrip::search_reads_pages_not_shown()
     QVERIFY2(rows.contains(QStringLiteral("Hausstatus")), qPrintable(rows.join('|')));
 }
 
-int main(int argc, char **argv)
+namespace {
+
+int test_main(int argc, char **argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "make") == 0)
         return make_project(argc, argv);
@@ -399,5 +402,9 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace
+
+TARNO_TEST_MAIN_FUNCTION(test_main)
 
 #include "tst_roundtrip.moc"

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "support/fake_stdout.h"
+#include "support/test_registry.h"
 #include "workbench/zt_service_control.h"
 
 // A systemctl that appends each call's arguments as one line to "calls",
@@ -284,5 +285,5 @@ void Tst_Service_Control::without_systemctl()
     QVERIFY(!missing.service_stop());
 }
 
-QTEST_GUILESS_MAIN(Tst_Service_Control)
+TARNO_TEST_GUILESS_MAIN(Tst_Service_Control)
 #include "tst_service_control.moc"

@@ -45,6 +45,7 @@
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_dlg_projekt_new.h"
 #include "workbench/zt_forgel_main_dev.h"
@@ -596,5 +597,5 @@ void Tst_Visual_Editor::geometry_survives_restart()
     QCOMPARE(m_w->geometry(), wanted);
 }
 
-QTEST_MAIN(Tst_Visual_Editor)
+TARNO_TEST_MAIN(Tst_Visual_Editor)
 #include "tst_visual_editor.moc"

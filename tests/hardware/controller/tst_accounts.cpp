@@ -15,6 +15,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "tarno_valis_common/zt_common_settings.h"
 #include "tarno_valis_common/zt_crypt.h"
 
@@ -512,5 +513,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Accounts)
+TARNO_TEST_MAIN(Tst_Accounts)
 #include "tst_accounts.moc"

@@ -11,6 +11,7 @@
 #include "hardware/controller/zt_hw_settings_alexa.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 using Device = ZT_Settings_Alexa::Device;
 using Page = CZT_HW_Settings_Alexa;
@@ -283,5 +284,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Alexa)
+TARNO_TEST_MAIN(Tst_Alexa)
 #include "tst_alexa.moc"

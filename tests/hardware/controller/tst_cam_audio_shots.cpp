@@ -16,6 +16,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 
 using Page = CZT_HW_Settings_IP_Cam;
 
@@ -196,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Cam_Audio_Shots)
+TARNO_TEST_MAIN(Tst_Cam_Audio_Shots)
 #include "tst_cam_audio_shots.moc"

@@ -25,6 +25,7 @@
 #include "hardware/controller/zt_hw_settings_clock_edit_status.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 using namespace zt_clock;
 using Timer = ZT_Settings_Clock::Timer;
@@ -1091,5 +1092,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Clock)
+TARNO_TEST_MAIN(Tst_Clock)
 #include "tst_clock.moc"

@@ -14,6 +14,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -145,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Clock_Shots)
+TARNO_TEST_MAIN(Tst_Clock_Shots)
 #include "tst_clock_shots.moc"

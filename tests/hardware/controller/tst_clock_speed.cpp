@@ -10,6 +10,7 @@
 #include "support/growth_timing.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 using namespace zt_clock;
 
@@ -124,5 +125,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Clock_Speed)
+TARNO_TEST_MAIN(Tst_Clock_Speed)
 #include "tst_clock_speed.moc"

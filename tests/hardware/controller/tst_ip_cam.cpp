@@ -11,6 +11,7 @@
 #include "hardware/controller/zt_hardware_main_form.h"
 #include "hardware/controller/zt_hw_settings_ip_cam.h"
 #include "support/hw_test_host.h"
+#include "support/test_registry.h"
 
 using Cam = ZT_Settings_IP_Cam::Cam;
 using Page = CZT_HW_Settings_IP_Cam;
@@ -314,5 +315,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_IP_Cam)
+TARNO_TEST_MAIN(Tst_IP_Cam)
 #include "tst_ip_cam.moc"

@@ -14,6 +14,7 @@
 #include "model/zt_addr_tgm.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 #include "tarno_valis_common/zt_crypt.h"
 
 namespace {
@@ -497,5 +498,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Main_Form)
+TARNO_TEST_MAIN(Tst_Main_Form)
 #include "tst_main_form.moc"

@@ -9,6 +9,7 @@
 #include "hardware/controller/zt_hw_settings_main.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -184,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Overview)
+TARNO_TEST_MAIN(Tst_Overview)
 #include "tst_overview.moc"

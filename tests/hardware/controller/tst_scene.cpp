@@ -23,6 +23,7 @@
 #include "hardware/controller/zt_hw_settings_scene.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 #include "scene_test_support.h"
 
 namespace {
@@ -705,5 +706,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Scene)
+TARNO_TEST_MAIN(Tst_Scene)
 #include "tst_scene.moc"

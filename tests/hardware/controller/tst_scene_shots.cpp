@@ -14,6 +14,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "scene_test_support.h"
 
 class Tst_Scene_Shots : public QObject {
@@ -114,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Scene_Shots)
+TARNO_TEST_MAIN(Tst_Scene_Shots)
 #include "tst_scene_shots.moc"

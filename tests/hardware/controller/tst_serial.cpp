@@ -8,6 +8,7 @@
 
 #include "hardware/controller/zt_hw_settings_serial.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 class Tst_Serial : public QObject {
     Q_OBJECT
@@ -153,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Serial)
+TARNO_TEST_MAIN(Tst_Serial)
 #include "tst_serial.moc"

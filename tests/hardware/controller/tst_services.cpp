@@ -18,6 +18,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -394,5 +395,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Services)
+TARNO_TEST_MAIN(Tst_Services)
 #include "tst_services.moc"

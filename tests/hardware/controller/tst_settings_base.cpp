@@ -8,6 +8,7 @@
 #include "hardware/controller/zt_hw_settings_base.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -274,5 +275,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Settings_Base)
+TARNO_TEST_MAIN(Tst_Settings_Base)
 #include "tst_settings_base.moc"

@@ -12,6 +12,7 @@
 #include "shell/zt_gui_translator.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 class Tst_Shots : public QObject {
     Q_OBJECT
@@ -59,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Shots)
+TARNO_TEST_MAIN(Tst_Shots)
 #include "tst_shots.moc"

@@ -17,6 +17,7 @@
 #include "support/growth_timing.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 using Command = ZT_Settings_Sonos::Command;
 using Page = CZT_HW_Settings_Sonos;
@@ -577,5 +578,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Sonos)
+TARNO_TEST_MAIN(Tst_Sonos)
 #include "tst_sonos.moc"

@@ -14,6 +14,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -295,5 +296,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Svr_IP)
+TARNO_TEST_MAIN(Tst_Svr_IP)
 #include "tst_svr_ip.moc"

@@ -11,6 +11,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "tarno_valis_common/zt_crypt.h"
 
 namespace {
@@ -215,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Svr_Passwd)
+TARNO_TEST_MAIN(Tst_Svr_Passwd)
 #include "tst_svr_passwd.moc"

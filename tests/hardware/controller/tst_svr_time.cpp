@@ -12,6 +12,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 
 class Tst_Svr_Time : public QObject {
     Q_OBJECT
@@ -167,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Svr_Time)
+TARNO_TEST_MAIN(Tst_Svr_Time)
 #include "tst_svr_time.moc"

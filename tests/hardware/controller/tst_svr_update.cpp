@@ -8,6 +8,7 @@
 #include "hardware/controller/zt_hw_settings_svr_update.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 
 namespace {
 
@@ -247,5 +248,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Svr_Update)
+TARNO_TEST_MAIN(Tst_Svr_Update)
 #include "tst_svr_update.moc"

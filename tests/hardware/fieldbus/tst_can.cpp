@@ -17,6 +17,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "ui_zt_hw_settings_can_hmi.h"
 #include "ui_zt_hw_settings_can_zt.h"
 
@@ -269,5 +270,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Can)
+TARNO_TEST_MAIN(Tst_Can)
 #include "tst_can.moc"

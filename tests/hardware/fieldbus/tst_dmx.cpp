@@ -17,6 +17,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "ui_zt_hw_settings_dmx.h"
 
 using namespace zt_dmx;
@@ -555,5 +556,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_DMX)
+TARNO_TEST_MAIN(Tst_DMX)
 #include "tst_dmx.moc"

@@ -18,6 +18,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "ui_zt_hw_settings_knx.h"
 
 using namespace zt_knx;
@@ -405,5 +406,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_KNX)
+TARNO_TEST_MAIN(Tst_KNX)
 #include "tst_knx.moc"

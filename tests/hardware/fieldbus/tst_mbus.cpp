@@ -23,6 +23,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "ui_zt_hw_settings_mbus.h"
 #include "ui_zt_hw_settings_mbus_data.h"
 #include "ui_zt_hw_settings_mbus_search.h"
@@ -711,5 +712,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_MBus)
+TARNO_TEST_MAIN(Tst_MBus)
 #include "tst_mbus.moc"

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "hardware/fieldbus/zt_mbus_frame.h"
+#include "support/test_registry.h"
 #include "support/test_util.h"
 
 namespace {
@@ -291,5 +292,5 @@ void Tst_MBus_Frame::frame_checks()
     }
 }
 
-QTEST_GUILESS_MAIN(Tst_MBus_Frame)
+TARNO_TEST_GUILESS_MAIN(Tst_MBus_Frame)
 #include "tst_mbus_frame.moc"

@@ -19,6 +19,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "tarno_valis_common/zt_local8bit.h"
 #include "ui_zt_hw_settings_modbus_master.h"
 
@@ -719,5 +720,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Modbus_Master)
+TARNO_TEST_MAIN(Tst_Modbus_Master)
 #include "tst_modbus_master.moc"

@@ -14,6 +14,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "ui_zt_hw_settings_modbus_slave.h"
 
 using namespace zt_modbus;
@@ -369,5 +370,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Modbus_Slave)
+TARNO_TEST_MAIN(Tst_Modbus_Slave)
 #include "tst_modbus_slave.moc"

@@ -16,6 +16,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "ui_zt_hw_settings_owfs.h"
 
 using namespace zt_owfs;
@@ -384,5 +385,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Owfs)
+TARNO_TEST_MAIN(Tst_Owfs)
 #include "tst_owfs.moc"

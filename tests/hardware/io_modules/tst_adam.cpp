@@ -27,6 +27,7 @@
 #include "adam_test_support.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/test_registry.h"
 #include "ui_zt_hw_settings_adam.h"
 #include "ui_zt_hw_settings_adam_fw_update.h"
 #include "ui_zt_hw_settings_adam_prg.h"
@@ -767,5 +768,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Adam)
+TARNO_TEST_MAIN(Tst_Adam)
 #include "tst_adam.moc"

@@ -22,6 +22,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "ui_zt_hw_settings_adam.h"
 #include "ui_zt_hw_settings_adam_fw_update.h"
 #include "ui_zt_hw_settings_adam_prg.h"
@@ -96,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_Adam_Shots)
+TARNO_TEST_MAIN(Tst_Adam_Shots)
 #include "tst_adam_shots.moc"

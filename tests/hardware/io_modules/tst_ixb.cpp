@@ -22,6 +22,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
+#include "support/test_registry.h"
 #include "ui_zt_hw_settings_ixb.h"
 #include "ui_zt_hw_settings_ixb_dlg_opt.h"
 
@@ -1008,5 +1009,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Tst_IXB)
+TARNO_TEST_MAIN(Tst_IXB)
 #include "tst_ixb.moc"
