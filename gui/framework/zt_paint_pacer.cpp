@@ -9,7 +9,8 @@
 #include <algorithm>
 
 ZT_Paint_Pacer::ZT_Paint_Pacer(QWidget *window)
-    : QObject(window), m_window(window), m_due(new QTimer(this)), m_frame_ns(display_frame_ns())
+    : QObject(window), m_window(window), m_due(new QTimer(this)), m_frame_ns(display_frame_ns()),
+      m_touch_origin(QGuiApplication::platformName() == QLatin1String("xcb"))
 {
     m_due->setSingleShot(true);
     m_due->setTimerType(Qt::PreciseTimer);
@@ -55,6 +56,8 @@ void ZT_Paint_Pacer::send_held()
 
 void ZT_Paint_Pacer::paint_now()
 {
+    if (m_touch_origin && m_last_paint_ns > m_frame_ns / 8)
+        m_window->update(QRect(0, 0, 1, 1));
     m_last.start();
     ++m_frames;
     m_passing = true;

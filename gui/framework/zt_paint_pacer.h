@@ -36,5 +36,17 @@ private:
     qint64 m_last_paint_ns = 0; // how long the last paint took
     bool m_held = false;
     bool m_passing = false;
+    // X11 with shared memory: the server may still read what the last
+    // paints handed over, so before each paint Qt compares the area to
+    // paint with everything handed over since it last waited for the
+    // server, rectangle by rectangle, and waits and forgets only when the
+    // two overlap. Frames of many small tiles that never overlap (a flood
+    // sweeping a page) let that area grow and the comparison cost grow
+    // with the square of it. Each paint also takes the window's first
+    // pixel: both areas then start with it, so they overlap at their first
+    // rectangles and what is remembered never exceeds one frame. Only after
+    // a long paint (a large frame), so that a paint of that pixel alone
+    // never asks for another.
+    bool m_touch_origin;
     int m_frames = 0;
 };
