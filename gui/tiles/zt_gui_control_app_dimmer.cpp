@@ -7,6 +7,7 @@
 
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_text_line.h"
 #include "gui/tiles/zt_gui_control_app_rollo.h"
 #include "gui/tiles/zt_sign_strokes.h"
 #include "model/zt_addr.h"
@@ -262,7 +263,7 @@ void CZT_Gui_Control_App_Dimmer::paint_compact(QPainter &p)
     p.setPen(tile_pen(m_color_font, 1));
     const int m = int(qMin(0.1 * width(), 0.1 * height()));
     const QString pct = dimmer_percent(m_value);
-    p.drawText(rect().adjusted(m, m, -m, -m), Qt::AlignCenter, m_caption.isEmpty() ? pct : m_caption + pct);
+    zt_draw_text_line(p, rect().adjusted(m, m, -m, -m), Qt::AlignCenter, m_caption.isEmpty() ? pct : m_caption + pct);
     p.restore();
 }
 

@@ -8,6 +8,7 @@
 
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_text_line.h"
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "gui/tiles/zt_keypad_reader.h"
 #include "model/zt_addr.h"
@@ -344,7 +345,7 @@ void CZT_Gui_Control_App_Rollo_Base::draw_height_bar(QPainter &p, const QRect &r
         QFont f = m_font;
         f.setPixelSize(qMax(5, int(0.6f * float(text.height()))));
         p.setFont(f);
-        p.drawText(text, Qt::AlignCenter, QStringLiteral("%1%").arg(value));
+        zt_draw_text_line(p, text, Qt::AlignCenter, QStringLiteral("%1%").arg(value));
     }
     p.restore();
 }
@@ -405,7 +406,7 @@ void CZT_Gui_Control_App_Rollo_Base::draw_slat_indicator(QPainter &p, const QRec
         QFont f = m_font;
         f.setPixelSize(qMax(5, int(0.6 * hi / 2)));
         p.setFont(f);
-        p.drawText(text, Qt::AlignCenter, rollo_percent(value));
+        zt_draw_text_line(p, text, Qt::AlignCenter, rollo_percent(value));
     }
     p.restore();
 }

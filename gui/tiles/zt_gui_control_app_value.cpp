@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "gui/framework/zt_text_line.h"
+
 namespace {
 
 const ZT_Tile_Param_Decl k_value_params[] = {
@@ -131,7 +133,8 @@ void CZT_Gui_Control_App_Value::paint_value(QPainter &p)
     p.setFont(m_font);
     p.setOpacity(1.0);
     p.setPen(tile_pen(m_color_font, m_line_width));
-    p.drawText(m_rect_value.adjusted(0, 0, -int(0.05 * width()), 0), Qt::AlignRight | Qt::AlignVCenter, m_str_value);
+    zt_draw_text_line(p, m_rect_value.adjusted(0, 0, -int(0.05 * width()), 0), Qt::AlignRight | Qt::AlignVCenter,
+                      m_str_value);
 }
 
 void CZT_Gui_Control_App_Value::paint_over(QPainter &p)

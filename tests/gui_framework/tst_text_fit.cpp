@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "gui/framework/zt_text_fit.h"
+#include "gui/framework/zt_text_line.h"
 #include "support/test_registry.h"
 
 class Tst_Text_Fit : public QObject {
@@ -17,6 +18,9 @@ private slots:
     void lines_cut_each();
     void font_to_fit();
     void long_lines_cut_first();
+    void kept_line_as_drawn_data();
+    void kept_line_as_drawn();
+    void kept_lines_bounded();
 };
 
 namespace {
@@ -119,6 +123,84 @@ void Tst_Text_Fit::long_lines_cut_first()
     }
     QVERIFY(QDir().mkpath(QStringLiteral("/tmp/shots/text_fit")));
     QVERIFY(shot.save(QStringLiteral("/tmp/shots/text_fit/long_lines.png")));
+}
+
+void Tst_Text_Fit::kept_line_as_drawn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("px");
+    QTest::addColumn<bool>("kept"); // from a kept layout, not by QPainter
+    const QRect wide(3, 4, 150, 40), narrow(5, 2, 30, 12);
+    const int center = Qt::AlignCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    QTest::newRow("percent centred") << QStringLiteral("37%") << center << wide << 20 << true;
+    QTest::newRow("value right") << QStringLiteral("21.5 °C") << right << wide << 18 << true;
+    QTest::newRow("top left") << QStringLiteral("Aus") << int(Qt::AlignLeft | Qt::AlignTop) << wide << 20 << true;
+    QTest::newRow("bottom") << QStringLiteral("Ein") << int(Qt::AlignHCenter | Qt::AlignBottom) << wide << 20 << true;
+    QTest::newRow("no alignment") << QStringLiteral("100%") << 0 << wide << 20 << true;
+    QTest::newRow("clipped") << QStringLiteral("Wohnzimmer 100%") << center << narrow << 20 << true;
+    QTest::newRow("not clipped") << QStringLiteral("Schlafzimmer 80%") << int(center | Qt::TextDontClip) << narrow << 20 << true;
+    QTest::newRow("trailing blanks") << QStringLiteral("5  ") << right << wide << 20 << true;
+    QTest::newRow("tab (drawn by Qt)") << QStringLiteral("a\tb") << int(center | Qt::TextExpandTabs) << wide << 20 << false;
+    QTest::newRow("two lines (drawn by Qt)") << QStringLiteral("a\nb") << center << wide << 12 << false;
+    QTest::newRow("wrapped (drawn by Qt)") << QStringLiteral("ein langer Text") << int(center | Qt::TextWordWrap) << narrow << 12 << false;
+    QTest::newRow("right to left (drawn by Qt)") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD") << center << wide << 20 << false;
+    QTest::newRow("empty") << QString() << center << wide << 20 << false;
+}
+
+// The kept layout paints exactly what QPainter::drawText paints, the first
+// time and again from the kept layout.
+void Tst_Text_Fit::kept_line_as_drawn()
+{
+    QFETCH(QString, text);
+    QFETCH(int, flags);
+    QFETCH(QRect, rect);
+    QFETCH(int, px);
+    QFETCH(bool, kept);
+    QFont f = test_font();
+    f.setPixelSize(px);
+    auto render = [&](bool kept) {
+        QImage img(180, 50, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(f);
+        p.setPen(QColor(20, 60, 200));
+        if (kept)
+            zt_draw_text_line(p, rect, flags, text);
+        else
+            p.drawText(rect, flags, text);
+        return img;
+    };
+    const QImage qt = render(false);
+    const int before = zt_text_line_kept();
+    QCOMPARE(render(true), qt);
+    QCOMPARE(zt_text_line_kept() > before, kept);
+    QCOMPARE(render(true), qt);
+    if (QTest::currentDataTag() == QLatin1String("percent centred")) {
+        QVERIFY(QDir().mkpath(QStringLiteral("/tmp/shots/text_fit")));
+        QVERIFY(render(true).save(QStringLiteral("/tmp/shots/text_fit/kept_line.png")));
+    }
+}
+
+// A text painted again takes the layout kept for it; however many texts
+// are painted, the number kept stays bounded.
+void Tst_Text_Fit::kept_lines_bounded()
+{
+    QImage img(100, 30, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setFont(test_font());
+    zt_draw_text_line(p, QRectF(0, 0, 100, 30), Qt::AlignCenter, QStringLiteral("42%"));
+    const int once = zt_text_line_kept();
+    zt_draw_text_line(p, QRectF(0, 0, 100, 30), Qt::AlignCenter, QStringLiteral("42%"));
+    QCOMPARE(zt_text_line_kept(), once);
+    int most = 0;
+    for (int i = 0; i < 5000; ++i) {
+        zt_draw_text_line(p, QRectF(0, 0, 100, 30), Qt::AlignCenter, QString::number(i));
+        most = qMax(most, zt_text_line_kept());
+    }
+    QVERIFY2(most >= 1000 && most <= 1024, qPrintable(QString::number(most)));
 }
 
 #include "tst_text_fit.moc"
