@@ -345,8 +345,20 @@ void CZT_Gui_Main_Form::sync_pages(bool to_project)
             sv->m_container->defer_controls();
             sv->m_container->m_modified = false;
             sv->m_container->installEventFilter(this);
-            m_tabs->addTab(sv, zt_icon(page_icon(page)), QString::fromUtf8(page.m_str_caption));
+            m_tabs->addTab(sv, QString());
         }
+        // The tab bar lays out every tab whenever a tab gets its close
+        // button: tabs come in without caption and icon, which are set with
+        // the bar hidden, so that it lays them out once.
+        QTabBar *bar = m_tabs->tabBar();
+        const bool hidden = bar->testAttribute(Qt::WA_WState_ExplicitShowHide) && bar->isHidden();
+        bar->hide();
+        for (int i = 0; i < list->size() && i < m_tabs->count(); ++i) {
+            const ZT_GUI_Page &page = (*list)[i];
+            m_tabs->setTabIcon(i, zt_icon(page_icon(page)));
+            m_tabs->setTabText(i, QString::fromUtf8(page.m_str_caption));
+        }
+        bar->setVisible(!hidden);
     }
     if (ZT_Project_Store *store = host()->store()) {
         int &last = store->m_project.m_last_page_gui;

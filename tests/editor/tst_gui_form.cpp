@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -86,6 +88,8 @@ private slots:
     void init();
     void cleanup();
     void ticks_reach_busy_pages_only();
+    void many_tabs_data();
+    void many_tabs();
     void add_page_data();
     void add_page();
     void duplicate_under_new_guids();
@@ -167,6 +171,48 @@ CZT_Gui_Control_Container *Tst_Gui_Form::arrange_page()
     CZT_Gui_Control_Container *page = m_w->page(0);
     page->setFocus();
     return page;
+}
+
+// -- Tabs --
+
+void Tst_Gui_Form::many_tabs_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("form hidden") << false;
+    QTest::newRow("form shown") << true;
+}
+
+// A project of many pages, filled into a form hidden or shown and filled
+// again, gets one tab each with its caption, icon and close button, and the
+// tab bar is shown.
+void Tst_Gui_Form::many_tabs()
+{
+    QFETCH(bool, shown);
+    if (shown) {
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    }
+    auto pages = [](int n) {
+        QList<ZT_GUI_Page> list;
+        for (int i = 0; i < n; ++i)
+            list << page_record("Seite " + QByteArray::number(i), i % 2);
+        return list;
+    };
+    m_w->load(pages(60));
+    m_w->load(pages(120));
+    QTabWidget *tabs = m_w->tabs();
+    QCOMPARE(tabs->count(), 120);
+    const QIcon::Mode mode = QIcon::Normal;
+    for (int i = 0; i < 120; i += 7) {
+        QCOMPARE(tabs->tabText(i), QStringLiteral("Seite %1").arg(i));
+        QVERIFY(!tabs->tabIcon(i).pixmap(24, mode).isNull());
+        QVERIFY(tabs->tabBar()->tabButton(i, QTabBar::RightSide) || tabs->tabBar()->tabButton(i, QTabBar::LeftSide));
+    }
+    QVERIFY(!tabs->tabBar()->isHidden());
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QTRY_VERIFY(tabs->tabBar()->isVisible());
+    QVERIFY(tabs->tabBar()->tabRect(1).width() > 0);
 }
 
 // -- Ticks --
