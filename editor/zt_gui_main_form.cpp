@@ -334,6 +334,11 @@ void CZT_Gui_Main_Form::sync_pages(bool to_project)
     }
     if (ZT_Gui_Editor *ed = editor())
         ed->clear_control();
+    // The tabs are replaced with the tab widget hidden: a page that becomes
+    // current as the one before it goes is not shown, so it builds no
+    // controls; and the tab bar lays its tabs out when shown again.
+    const bool hidden = m_tabs->testAttribute(Qt::WA_WState_ExplicitShowHide) && m_tabs->isHidden();
+    m_tabs->hide();
     while (m_tabs->count() > 0)
         destroy_tab(0);
     if (list) {
@@ -348,17 +353,13 @@ void CZT_Gui_Main_Form::sync_pages(bool to_project)
             m_tabs->addTab(sv, QString());
         }
         // The tab bar lays out every tab whenever a tab gets its close
-        // button: tabs come in without caption and icon, which are set with
-        // the bar hidden, so that it lays them out once.
-        QTabBar *bar = m_tabs->tabBar();
-        const bool hidden = bar->testAttribute(Qt::WA_WState_ExplicitShowHide) && bar->isHidden();
-        bar->hide();
+        // button: tabs come in without caption and icon, which are set
+        // afterwards (hidden, the bar only notes them).
         for (int i = 0; i < list->size() && i < m_tabs->count(); ++i) {
             const ZT_GUI_Page &page = (*list)[i];
             m_tabs->setTabIcon(i, zt_icon(page_icon(page)));
             m_tabs->setTabText(i, QString::fromUtf8(page.m_str_caption));
         }
-        bar->setVisible(!hidden);
     }
     if (ZT_Project_Store *store = host()->store()) {
         int &last = store->m_project.m_last_page_gui;
@@ -367,6 +368,7 @@ void CZT_Gui_Main_Form::sync_pages(bool to_project)
         else
             last = 0;
     }
+    m_tabs->setVisible(!hidden);
     rebuild_docks();
     set_modified(false);
     clear_selection();

@@ -46,7 +46,8 @@ T *child(QWidget *parent, const char *name)
 // tick asks of it.
 class Tick_Probe : public CZT_Gui_Control {
 public:
-    Tick_Probe(CZT_Gui_Control_Container *c, const ZT_GUI_Control &r) : CZT_Gui_Control(c, r) {}
+    Tick_Probe(CZT_Gui_Control_Container *c, const ZT_GUI_Control &r) : CZT_Gui_Control(c, r) { ++made; }
+    static int made;
     QString help_page() override { return QString(); }
     void tick(int ms) override
     {
@@ -63,6 +64,8 @@ public:
     mutable int asked = 0;
     int work = 0;
 };
+
+int Tick_Probe::made = 0;
 
 CZT_Gui_Control *make_tick_probe(CZT_Gui_Control_Container *c, const ZT_GUI_Control &r)
 {
@@ -184,7 +187,7 @@ void Tst_Gui_Form::many_tabs_data()
 
 // A project of many pages, filled into a form hidden or shown and filled
 // again, gets one tab each with its caption, icon and close button, and the
-// tab bar is shown.
+// tab bar is shown; no page but the one shown builds its controls.
 void Tst_Gui_Form::many_tabs()
 {
     QFETCH(bool, shown);
@@ -192,14 +195,24 @@ void Tst_Gui_Form::many_tabs()
         m_w->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
     }
+    register_gui_control_class(109, &make_tick_probe);
     auto pages = [](int n) {
         QList<ZT_GUI_Page> list;
-        for (int i = 0; i < n; ++i)
-            list << page_record("Seite " + QByteArray::number(i), i % 2);
+        for (int i = 0; i < n; ++i) {
+            ZT_GUI_Page page = page_record("Seite " + QByteArray::number(i), i % 2);
+            page.m_list_control << control_record(109, page.m_str_guid + "c", page.m_str_guid, QRect(5, 5, 20, 20));
+            list << page;
+        }
         return list;
     };
     m_w->load(pages(60));
+    QCoreApplication::processEvents();
+    // Only the page shown builds its controls, also while the tabs of the
+    // last fill go.
+    Tick_Probe::made = 0;
     m_w->load(pages(120));
+    QCoreApplication::processEvents();
+    QCOMPARE(Tick_Probe::made, shown ? 1 : 0);
     QTabWidget *tabs = m_w->tabs();
     QCOMPARE(tabs->count(), 120);
     const QIcon::Mode mode = QIcon::Normal;
