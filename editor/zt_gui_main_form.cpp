@@ -7,7 +7,6 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QUuid>
 
