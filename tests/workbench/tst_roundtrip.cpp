@@ -75,6 +75,17 @@ Test_Dev *make_window(Project_Test_Host *host)
 
 QString data_file() { return tt::source_path(QStringLiteral("tests/data/workbench/roundtrip.ztp")); }
 
+// Counts the show events of the objects it filters.
+class Show_Counter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Show ? 1 : 0;
+        return false;
+    }
+};
+
 // Shows each view and makes each tab of the two editors current once, the
 // stored tabs current again at the end.
 void visit_everything(CZT_Forgel_Main_Dev *w)
@@ -294,6 +305,7 @@ void Tst_Roundtrip::round_trip_data()
     QTest::newRow("visualisation view, after another project") << 2 << "other" << true;
     QTest::newRow("logic view, after another project") << 1 << "other" << true;
     QTest::newRow("logic view, the same project again") << 1 << "same" << true;
+    QTest::newRow("visualisation view, the same project again") << 2 << "same" << true;
     // No visualisation page built: the save writes their records as read.
     QTest::newRow("logic view, saved before any page is shown") << 1 << "closed" << false;
 }
@@ -320,7 +332,14 @@ void Tst_Roundtrip::round_trip()
     } else {
         QVERIFY(m_w->open_project(path));
     }
+    // The pages of what the window holds are not shown on their way out
+    // (shown, a page builds its controls).
+    Show_Counter shows;
+    for (CZT_Gui_Control_Container *p : m_w->gui_form()->pages())
+        if (!p->isVisible())
+            p->installEventFilter(&shows);
     QVERIFY(m_w->open_project(path));
+    QCOMPARE(shows.count, 0);
     QVERIFY(!m_w->is_modified());
     // The shown visualisation page has its controls, the others wait.
     if (view == 2) {
