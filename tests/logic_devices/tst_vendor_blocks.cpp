@@ -451,7 +451,11 @@ void Tst_Vendor_Blocks::online_play()
                           {909, "1500/0/0", ZT_Addr(1500, 0, 0), ZT_Addr(1500, 0, 1)}};
     for (const Case &c : cases) {
         CZT_Logic_Control_Device *b = build(c.typ, "Online");
+        // The new block's page goes up when Play comes on: wait for the
+        // whole upload, or its last messages arrive after the count below.
+        fake.clear_received();
         m_w->set_play(true);
+        QVERIFY(QTest::qWaitFor([&] { return fake.count(524) > 0; }, 5000));
         tt::Fake_Controller::pump(100);
         fake.clear_received();
         m_w->play_left_at.clear();
