@@ -107,22 +107,6 @@ int row_eis(CZT_Logic_Control *block, const ZT_Logic_Gen_Var &v)
     return ok && n != 0 ? v.eis : v.eis_if_zero;
 }
 
-// The whole range of a run: within the int limit and clear of the run's
-// own fixed addresses.
-bool generator_range(const ZT_Logic_Gen_Desc &desc, const ZT_Addr &start, QList<ZT_Addr> *addresses)
-{
-    if (!logic_generator_addresses(desc, start, addresses))
-        return false;
-    for (int i = 0; i < desc.var_count; ++i) {
-        if (desc.vars[i].offset < 0)
-            continue;
-        for (int j = 0; j < desc.var_count; ++j)
-            if (desc.vars[j].offset < 0 && (*addresses)[i] == (*addresses)[j])
-                return false;
-    }
-    return true;
-}
-
 QHash<int, ZT_Logic_Gen_Block_Row> &generating_rows()
 {
     static QHash<int, ZT_Logic_Gen_Block_Row> rows;
@@ -349,7 +333,7 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     }
 
     QList<ZT_Addr> addresses;
-    if (!generator_range(desc, start, &addresses)) {
+    if (!logic_generator_addresses(desc, start, &addresses)) {
         invalid_box(block);
         return false;
     }
@@ -378,42 +362,21 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     }
 
     ZT_Addr_Tree &tree = store->m_addr_tree;
-    // Asks before existing addresses are overwritten; those in `asked` were
-    // asked for already. False: the run ends.
-    const auto overwrite_allowed = [&](const ZT_Logic_Gen_Desc &d, const QList<ZT_Addr> &range,
-                                       const QList<ZT_Addr> &asked) {
-        int existing = 0;
-        QString first;
-        if (d.exist == ZT_Logic_Gen_Desc::k_exist_range) {
-            for (int i = 0; i < d.var_count; ++i) {
-                if (d.vars[i].offset < 0 || asked.contains(range[i]) || !tree.find_addr_db(range[i]))
-                    continue;
-                if (!existing++)
-                    first = QString::fromLatin1(format_addr_text(range[i], '/'));
-            }
-            if (d.absolute_sub_groups && !range.contains(start) && !asked.contains(start) && tree.find_addr_db(start) &&
-                !existing++)
-                first = QString::fromLatin1(format_addr_text(start, '/'));
-        } else if (d.exist == ZT_Logic_Gen_Desc::k_exist_middle && asked.isEmpty()) {
-            if (const ZT_Addr_MG *mg = tree.find_addr_mg(start.hg, start.mg)) {
-                existing = qMax(1, mg->db_count());
-                first = QStringLiteral("%1/%2").arg(start.hg).arg(start.mg);
-            }
-        }
-        if (existing == 0)
-            return true;
+    // One question, on the start address (or its middle group) alone; Yes
+    // deletes nothing: the run overwrites what it meets.
+    bool exists = false;
+    if (desc.exist == ZT_Logic_Gen_Desc::k_exist_start)
+        exists = tree.find_addr_db(start) ||
+                 (desc.exist_also_hg > 0 && tree.find_addr_db(ZT_Addr(desc.exist_also_hg, start.mg, start.ug)));
+    else if (desc.exist == ZT_Logic_Gen_Desc::k_exist_middle)
+        exists = tree.find_addr_mg(start.hg, start.mg);
+    if (exists) {
         int answer = 0;
-        const QString text = existing == 1
-                                 ? gtr("Adresse %1 bereits vorhanden, überschreiben?").arg(first)
-                                 : gtr("%1 Adressen bereits vorhanden, die erste %2, überschreiben?")
-                                       .arg(existing)
-                                       .arg(first);
-        if (!box(block, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, &answer))
+        if (!box(block, QMessageBox::Question, gtr("Adresse bereits vorhanden, löschen?"),
+                 QMessageBox::Yes | QMessageBox::No, &answer) ||
+            answer != QMessageBox::Yes)
             return false;
-        return answer == QMessageBox::Yes;
-    };
-    if (!overwrite_allowed(desc, addresses, {}))
-        return false;
+    }
     if (desc.kind == ZT_Logic_Gen_Desc::k_start_address && desc.memory_after_checks)
         memory = entered;
     const bool apply_again =
@@ -425,14 +388,10 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         block->rebuild_pins();
         rows.reset(new ZT_Logic_Gen_Rows(row, logic_generator_members(block, row), context));
         // `desc` went with the old rows.
-        const QList<ZT_Addr> asked = addresses;
-        if (!generator_range(rows->desc(), start, &addresses)) {
+        if (!logic_generator_addresses(rows->desc(), start, &addresses)) {
             invalid_box(block);
             return false;
         }
-        // Rows the new count added are asked for as the first ones were.
-        if (!overwrite_allowed(rows->desc(), addresses, asked))
-            return false;
     }
     const ZT_Logic_Gen_Desc &written = rows->desc();
 
@@ -457,24 +416,23 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         }
         for (const ZT_Logic_Gen_Table_Group &g : qAsConst(tables.groups))
             tree.add_or_update_addr_mg(ZT_Addr_MG(g.hg, g.mg, g.name));
+        // Pins take their entries once every row is written: a later row
+        // on the same address wins there too.
+        QVector<QPair<ZT_Logic_Gen_Var, ZT_Addr>> links;
         for (int i = 0; i < written.var_count; ++i) {
             const ZT_Logic_Gen_Var &v = written.vars[i];
-            ZT_Addr_Db *stored = v.offset < 0 ? tree.find_addr_db(addresses[i]) : nullptr;
-            if (!stored) {
-                const QString text = v.translated ? QCoreApplication::translate(context, v.name)
-                                                  : QString::fromUtf8(v.name);
-                ZT_Addr_Db db(addresses[i].hg, addresses[i].mg, addresses[i].ug, text.toUtf8(), row_eis(block, v));
-                db.m_data_signed = v.data_signed ? 1 : 0;
-                if (v.listen_offset >= 0)
-                    db.add_listen_address(
-                        ZT_Addr(start.hg, start.mg, (written.absolute_sub_groups ? 0 : start.ug) + v.listen_offset));
-                stored = tree.add_or_update_addr_db(db);
-                if (stored && v.has_start)
-                    stored->set_value(v.start_value);
-            }
-            if (ZT_Logic_Pin *pin = pin_of(block->record(), v))
-                if (stored)
-                    pin->io = *stored;
+            const QString text =
+                v.translated ? QCoreApplication::translate(context, v.name) : QString::fromUtf8(v.name);
+            ZT_Addr_Db db(addresses[i].hg, addresses[i].mg, addresses[i].ug, text.toUtf8(), row_eis(block, v));
+            db.m_data_signed = v.data_signed ? 1 : 0;
+            if (v.listen_offset >= 0)
+                db.add_listen_address(
+                    ZT_Addr(start.hg, start.mg, (written.absolute_sub_groups ? 0 : start.ug) + v.listen_offset));
+            ZT_Addr_Db *stored = tree.add_or_update_addr_db(db);
+            if (stored && v.has_start)
+                stored->set_value(v.start_value);
+            if (stored)
+                links.append({v, addresses[i]});
         }
         for (const ZT_Logic_Gen_Entry &e : qAsConst(tables.entries)) {
             ZT_Addr_Db *stored = e.keep_existing ? tree.find_addr_db(e.addr) : nullptr;
@@ -485,10 +443,13 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
             ZT_Logic_Gen_Var at{};
             at.direction = e.direction;
             at.pin = e.pin;
-            if (ZT_Logic_Pin *pin = pin_of(block->record(), at))
-                if (stored)
-                    pin->io = *stored;
+            if (stored)
+                links.append({at, e.addr});
         }
+        for (const auto &link : qAsConst(links))
+            if (ZT_Logic_Pin *pin = pin_of(block->record(), link.first))
+                if (const ZT_Addr_Db *stored = tree.find_addr_db(link.second))
+                    pin->io = *stored;
         block->pins_changed();
     });
     if (row.kind == ZT_Logic_Gen_Desc::k_start_address && row.memory_next_middle && start.mg < INT_MAX)

@@ -14,9 +14,9 @@ class CZT_Dlg_Logic_Control_Properties;
 // One generated variable.
 struct ZT_Logic_Gen_Var {
     int offset; // from the start sub group; below 0: the fixed address
-    // A shared address (offset below 0): linked as it stands when it exists.
-    // With an offset, fixed_hg above 0 puts the row in that main group
-    // (the run's middle and start sub group).
+    // A shared address (offset below 0) is written like every row. With an
+    // offset, fixed_hg above 0 puts the row in that main group (the run's
+    // middle and start sub group).
     int fixed_hg;
     int fixed_mg;
     int fixed_ug;
@@ -124,7 +124,9 @@ struct ZT_Logic_Gen_Desc {
     enum Kind { k_none, k_start_address, k_middle_prompt, k_fixed_groups };
     // k_memory_as_is: the remembered text itself is the proposal.
     enum Middle_Rule { k_own_type, k_types, k_id_range, k_memory_as_is };
-    enum Exist { k_exist_range, k_exist_middle, k_exist_nothing };
+    // The question before writing: the start address exists, its middle
+    // group exists, or none.
+    enum Exist { k_exist_start, k_exist_middle, k_exist_nothing };
     // k_apply_twice: first, and again after the checks.
     enum Apply { k_apply_first, k_apply_after_checks, k_apply_never, k_apply_twice };
     int kind;
@@ -186,6 +188,9 @@ struct ZT_Logic_Gen_Desc {
     bool clear_middle = false;
     // The block's pins rebuilt once the page was applied.
     bool rebuild_after_apply = false;
+    // k_exist_start: the question also when this main group holds the
+    // start's middle and sub group; 0 none.
+    int exist_also_hg = 0;
 };
 
 // The rows of one run: the row's own, then its member rows for `members`

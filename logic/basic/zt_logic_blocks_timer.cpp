@@ -180,10 +180,10 @@ const ZT_Logic_Gen_Var k_server_vars[] = {
 using G = ZT_Logic_Gen_Desc;
 // kind, main group, name, memory key, after checks, middle rule, types, groups, exist, apply, vars, fixed start
 const G k_check_generator = {G::k_middle_prompt, 1902, "TGM UEBERWACHUNG", CHECK, false, G::k_own_type,
-                             nullptr, 0, nullptr, 0, G::k_exist_range, G::k_apply_never, PINS(k_check_vars),
+                             nullptr, 0, nullptr, 0, G::k_exist_start, G::k_apply_never, PINS(k_check_vars),
                              0, 0, 0};
 const G k_server_generator = {G::k_middle_prompt, 1901, "Zeitserver", SERVER, false, G::k_own_type,
-                              nullptr, 0, nullptr, 0, G::k_exist_range, G::k_apply_never, PINS(k_server_vars),
+                              nullptr, 0, nullptr, 0, G::k_exist_start, G::k_apply_never, PINS(k_server_vars),
                               0, 0, 0};
 
 } // namespace

@@ -30,7 +30,7 @@ constexpr Gen energy_gen(int main_group, const char *main_name, const char *cont
                          const ZT_Logic_Gen_Var *vars, int var_count)
 {
     return Gen{Gen::k_start_address, main_group, main_name, context, false, Gen::k_own_type, nullptr, 0, nullptr,
-               0, Gen::k_exist_range, apply, vars, var_count, 0, 0, 0};
+               0, Gen::k_exist_start, apply, vars, var_count, 0, 0, 0};
 }
 #define PV_GEN(context, vars) energy_gen(609, "Energie", context, Gen::k_apply_first, PINS(vars))
 

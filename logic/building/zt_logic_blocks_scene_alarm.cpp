@@ -33,7 +33,7 @@ constexpr Gen start_gen(int main_group, const char *main_name, const char *conte
                         int var_count)
 {
     return Gen{Gen::k_start_address, main_group, main_name, context, false, Gen::k_own_type, nullptr, 0, nullptr,
-               0, Gen::k_exist_range, Gen::k_apply_first, vars, var_count, 0, 0, 0};
+               0, Gen::k_exist_start, Gen::k_apply_first, vars, var_count, 0, 0, 0};
 }
 
 #define GEN_ROW(context) zt_row_buttons(k_generate, TR(context, "Adressen generieren"), TR(context, "Start"))
@@ -71,7 +71,7 @@ const ZT_Logic_Pin_Rule k_aw_rules[] = {{k_out, 0, {0, Control::k_count_whole, 0
 const ZT_Logic_Gen_Var k_aw_vars[] = {HS_BYTE(AW), zt_gen_var(0, TR(AW, "Betriebsart(0=Aus,1=Play,2=Rec,3=Tst)"), 14,
                                                               k_in, 1)};
 const Gen k_aw_generator = {Gen::k_middle_prompt, 635, "Anwesenheit Sim.", AW, false, Gen::k_own_type, nullptr,
-                            0, nullptr, 0, Gen::k_exist_range, Gen::k_apply_first, PINS(k_aw_vars), 0, 0, 0};
+                            0, nullptr, 0, Gen::k_exist_start, Gen::k_apply_first, PINS(k_aw_vars), 0, 0, 0};
 
 // The alarm blocks: the id inputs follow parameter 0 (0 and what is no
 // number written back as "1"), label "ID", captions untranslated.

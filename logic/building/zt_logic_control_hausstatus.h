@@ -21,7 +21,7 @@ constexpr ZT_Logic_Gen_Desc house_state_generator(int main_group, const char *ma
                              0,
                              nullptr,
                              0,
-                             ZT_Logic_Gen_Desc::k_exist_range,
+                             ZT_Logic_Gen_Desc::k_exist_start,
                              apply,
                              vars,
                              var_count,

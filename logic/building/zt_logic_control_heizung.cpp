@@ -28,7 +28,7 @@ constexpr Gen start_gen(int main_group, const char *main_name, const char *conte
 {
     return Gen{Gen::k_start_address, main_group, main_name, context, false,
                types ? Gen::k_types : Gen::k_own_type, types, type_count, groups, group_count,
-               Gen::k_exist_range, apply, vars, var_count, 0, 0, 0};
+               Gen::k_exist_start, apply, vars, var_count, 0, 0, 0};
 }
 
 // The enables of the house, and their middle group as the change-over,
@@ -208,7 +208,7 @@ const ZT_Logic_Gen_Var k_wsm_vars[] = {zt_gen_var(0, TR(WSM, "Betriebsart"), 14,
                                        zt_gen_var(12, TR(WSM, "Schritt"), 11, k_out, 8),
                                        zt_gen_var(13, TR(WSM, "Schritt Timer"), 11, k_out, 9)};
 const Gen k_wsm_gen = {Gen::k_fixed_groups, 611, "WS SYSTEM MASTER", WSM, false, Gen::k_own_type, NONE, NONE,
-                       Gen::k_exist_range, Gen::k_apply_first, PINS(k_wsm_vars), 611, 0, 0};
+                       Gen::k_exist_start, Gen::k_apply_first, PINS(k_wsm_vars), 611, 0, 0};
 
 // 1151 WS System Modul: middle group m from the module address, the
 // physical values in 1000/m, the internal ones in 612/m.
@@ -301,9 +301,15 @@ const ZT_Logic_Gen_Var k_wss_vars[] = {zt_gen_var(0, TR(WSS, "Speicher Mitte"), 
                                        IN612(13, "Info Freigabe Pool", 1, k_out, 14),
                                        IN612(14, "Info Kommunikationsfehler", 1, k_no_pin, -1)};
 const ZT_Logic_Gen_Group k_wss_groups[] = {{612, -1, nullptr, "WS SYSTEM IO MODUL INTERN"}};
-const Gen k_wss_gen = {Gen::k_fixed_groups, 1000, "WS SYSTEM IO MODUL", WSS, false, Gen::k_own_type, NONE,
-                       PINS(k_wss_groups), Gen::k_exist_range, Gen::k_apply_first, PINS(k_wss_vars), 1000, 0, 0,
-                       0};
+// Asks when 1000/m/0 or 612/m/0 exists.
+constexpr Gen also_asking_612(Gen g)
+{
+    g.exist_also_hg = 612;
+    return g;
+}
+const Gen k_wss_gen =
+    also_asking_612({Gen::k_fixed_groups, 1000, "WS SYSTEM IO MODUL", WSS, false, Gen::k_own_type, NONE,
+                     PINS(k_wss_groups), Gen::k_exist_start, Gen::k_apply_first, PINS(k_wss_vars), 1000, 0, 0, 0});
 
 // 1106 Mischer einfach, 1112 Mischer RL begrenzt: the page is not applied.
 #define ME "CZT_Logic_Control_Heizung_Mischer_Einfach"
@@ -378,8 +384,8 @@ const Row k_mra_rows[] = {GEN_ROW(MRA)};
 const ZT_Logic_Gen_Var k_mra_vars[] = {zt_gen_var(0, TR(MRA, "Langzeit"), 1, k_out, 0),
                                        zt_gen_var(1, TR(MRA, "Kurzzeit"), 1, k_out, 1)};
 
-// 1103 Raumregler: P and I only for PI control (a type that is no choice
-// counts as PI); the valves' EIS type follows the control type.
+// 1103 Raumregler: P and I only for PI control (the choice at index 0);
+// the valves' EIS type follows the control type.
 #define RR "CZT_Logic_Control_Heizung_Raumregler"
 const ZT_Logic_Pin_Desc k_rr_in[] = {{"BA", TR(RR, "Betriebsart")},
                                      {"SK", TR(RR, "Soll Komfort*")},
@@ -408,7 +414,7 @@ const ZT_Logic_Param_Desc k_rr_params[] = {{TR(RR, "Reglertyp"), "0"},
                                            {TR(RR, "Fensterkontakt Invertieren (1=geschlossen)"), "0"},
                                            {TR(RR, "Fensterkontakt Verzögerung"), "900"},
                                            {TR(RR, "Hysterese Zweipunkt"), "1"}};
-const ZT_Logic_Row_Condition k_rr_pi[] = {{0, "0|-1"}};
+const ZT_Logic_Row_Condition k_rr_pi[] = {{0, "0"}};
 const Row k_rr_rows[] = {zt_row_choice(0, TR(RR, "Stetig (0-100%) PI|Zweipunkt"), true),
                          zt_row_number(1, 0, k_lo, k_hi, 1.0, " s"),
                          zt_row_enabled_when(zt_row_number(2, 4), k_rr_pi, 1),

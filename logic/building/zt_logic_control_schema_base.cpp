@@ -31,7 +31,7 @@ const int k_counted[] = {CZT_Logic_Control_Schema_Base::k_first_counted,
 constexpr Gen schema_gen(int apply, const ZT_Logic_Gen_Var *vars, int var_count)
 {
     return Gen{Gen::k_start_address, 607, "Schema", "CZT_Logic_Control_Schema", false, Gen::k_id_range, k_counted,
-               2, nullptr, 0, Gen::k_exist_range, apply, vars, var_count, 0, 0, 0};
+               2, nullptr, 0, Gen::k_exist_start, apply, vars, var_count, 0, 0, 0};
 }
 const Gen k_no_gen = {Gen::k_none, 0, nullptr, nullptr, false, Gen::k_own_type, NONE, NONE,
                       Gen::k_exist_nothing, Gen::k_apply_never, NONE, 0, 0, 0};

@@ -10,7 +10,7 @@ using G = ZT_Logic_Gen_Desc;
 
 // Generator rows by kind; the memory key and the variables come with the
 // row and its part.
-G dev_gen(int kind, int main_group, const char *main_name, int apply, int exist = G::k_exist_range)
+G dev_gen(int kind, int main_group, const char *main_name, int apply, int exist = G::k_exist_start)
 {
     G g{kind, main_group, main_name, nullptr, false, G::k_own_type, nullptr, 0, nullptr, 0, exist, apply,
         nullptr, 0, 0, 0, 0};
@@ -29,7 +29,7 @@ G dev_start(int main_group, const char *main_name, int apply)
     return dev_gen(G::k_start_address, main_group, main_name, apply);
 }
 
-G dev_middle(int main_group, const char *main_name, int apply, int exist = G::k_exist_range)
+G dev_middle(int main_group, const char *main_name, int apply, int exist = G::k_exist_start)
 {
     return dev_gen(G::k_middle_prompt, main_group, main_name, apply, exist);
 }

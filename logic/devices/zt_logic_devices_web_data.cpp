@@ -219,25 +219,39 @@ void CZT_Logic_Control_JSON::rebuild_pins()
 void CZT_Logic_Control_JSON::set_data_paths(const QStringList &paths, const QVector<int> &origins)
 {
     commit_own_change([&] {
-        const QVector<ZT_Logic_Pin> old = m_record.m_list_io_output;
-        QVector<ZT_Logic_Pin> outputs;
-        for (int i = 0; i < paths.size() && i < k_max_paths; ++i) {
-            const int from = origins.value(i, -1);
-            outputs.append(from >= 0 && from < old.size() ? old[from] : ZT_Logic_Pin());
+        // The outputs keep their number; a kept path takes its link along,
+        // an output without its path is unlinked.
+        QVector<ZT_Logic_Pin> &outputs = m_record.m_list_io_output;
+        const QVector<ZT_Logic_Pin> old = outputs;
+        for (int i = 0; i < outputs.size(); ++i) {
+            const int from = i < paths.size() ? origins.value(i, -1) : -1;
+            outputs[i].io = from >= 0 && from < old.size() ? old[from].io : ZT_Logic_Pin().io;
         }
-        m_record.m_list_io_output = outputs;
         set_param_value(k_data_param, paths.join(QLatin1Char(';')));
-        rebuild_pins();
     });
 }
 
 void CZT_Logic_Control_JSON::show_properties()
 {
+    m_page_accepted = false;
     const QPointer<CZT_Logic_Control_JSON> alive(this);
     CZT_Logic_Control_Device::show_properties();
-    // However the page closed, the outputs follow "Daten".
-    if (alive)
+    // Only an accepted page brings the outputs to "Daten".
+    if (alive && m_page_accepted)
         zt_device_follow_pins(this);
+}
+
+void CZT_Logic_Control_JSON::apply_changes()
+{
+    // The outputs stay until the page is accepted or addresses are made.
+    if (auto *page = findChild<CZT_Dlg_Logic_Control_Properties *>(QString(), Qt::FindDirectChildrenOnly))
+        connect(page, &QDialog::accepted, this, &CZT_Logic_Control_JSON::page_accepted, Qt::UniqueConnection);
+    CZT_Logic_Control::apply_changes();
+}
+
+void CZT_Logic_Control_JSON::page_accepted()
+{
+    m_page_accepted = true;
 }
 
 void CZT_Logic_Control_JSON::dialog_button(CZT_Dlg_Logic_Control_Properties *dialog, int id, int button)
@@ -299,7 +313,6 @@ void CZT_Logic_Control_JSON::apply_template(int index)
         set_param_value(k_data_param, QString::fromUtf8(t.paths));
         if (m_config.template_types)
             m_applied_template = index + 1;
-        rebuild_pins();
     });
     if (!m_page)
         return;
@@ -329,9 +342,8 @@ void CZT_Logic_Control_JSON::slot_auth()
     int result = 0;
     if (!exec_guarded(prompt, &result) || result != QDialog::Accepted)
         return;
-    // An emptied text clears the credentials; the unchanged proposal
-    // stores nothing.
-    if (entered == initial || entered == stored)
+    // An empty entry or the unchanged proposal stores nothing.
+    if (entered.isEmpty() || entered == initial)
         return;
     commit_own_change([&] { set_param_value(k_auth_param, entered); });
 }

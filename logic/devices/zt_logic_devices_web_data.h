@@ -50,14 +50,16 @@ public:
     // "Daten" split at ";": a leading ";" skipped, empty fields between
     // two kept, no field after a trailing one.
     QStringList data_paths() const;
-    // The dialog's OK: the paths as "Daten" and the outputs after them;
-    // origins[i] is the output path i had (-1 new), so kept paths keep
-    // their pin entries. One change of the block's own.
+    // The dialog's OK: the paths as "Daten"; origins[i] is the output
+    // path i had (-1 new), so the outputs there keep the links of their
+    // paths. The number of outputs follows on an accepted page or a run
+    // of the generator. One change of the block's own.
     void set_data_paths(const QStringList &paths, const QVector<int> &origins);
 
     // Outputs from "Daten": "A1".."A9", then "10", ...; "Wert %1".
     void rebuild_pins() override;
     void show_properties() override;
+    void apply_changes() override;
 
 public slots:
     void slot_edit_def();
@@ -70,10 +72,12 @@ protected:
 private:
     void apply_page();
     void apply_template(int index);
+    void page_accepted();
 
     const ZT_Logic_Web_Config &m_config;
     QPointer<CZT_Dlg_Logic_Control_Properties> m_page;
     int m_applied_template = 0;
+    bool m_page_accepted = false;
 };
 
 // The data path dialog: one editable item per path. A ";" cannot be

@@ -38,9 +38,9 @@ const ZT_Logic_Gen_Group k_groups[] = {{-1, 99, "Zentral"}, {60, 0, "Fremd"}};
 using G = ZT_Logic_Gen_Desc;
 // kind, main group, name, memory key, after checks, middle rule, types, groups, exist, apply, vars, fixed start
 const G k_gens[] = {
-    {G::k_start_address, 30, "Test", "shared", false, G::k_own_type, nullptr, 0, nullptr, 0, G::k_exist_range,
+    {G::k_start_address, 30, "Test", "shared", false, G::k_own_type, nullptr, 0, nullptr, 0, G::k_exist_start,
      G::k_apply_first, k_vars, 4, 0, 0, 0},
-    {G::k_start_address, 30, "Test", "shared", true, G::k_types, k_types, 2, nullptr, 0, G::k_exist_range,
+    {G::k_start_address, 30, "Test", "shared", true, G::k_types, k_types, 2, nullptr, 0, G::k_exist_start,
      G::k_apply_after_checks, k_vars, 4, 0, 0, 0},
     {G::k_middle_prompt, 40, "Mitte", "mitte", false, G::k_id_range, k_range, 2, k_groups, 2, G::k_exist_middle,
      G::k_apply_never, k_vars, 4, 0, 0, 0},
@@ -112,11 +112,19 @@ void Tst_Address_Generator::kinds_data()
     QTest::newRow("after checks: refused text not kept")
         << 1 << "1100" << "" << "x" << QStringList{"Ok"} << "30/0/0" << "" << "- -|-" << "1";
     QTest::newRow("after checks: No keeps the proposal")
-        << 1 << "1100" << "addr 30/0/5" << "30/0/4" << QStringList{"No"} << "30/0/0" << "30 [0 : 5]" << "- -|-"
+        << 1 << "1100" << "addr 30/0/4" << "30/0/4" << QStringList{"No"} << "30/0/0" << "30 [0 : 4]" << "- -|-"
         << "1";
     QTest::newRow("after checks: applied after Yes")
-        << 1 << "1100" << "addr 30/0/5" << "30/0/4" << QStringList{"Yes", "Ok"} << "30/0/4"
+        << 1 << "1100" << "addr 30/0/4" << "30/0/4" << QStringList{"Yes", "Ok"} << "30/0/4"
         << "30 Test[0 T: 4-6] 50 [1 Geteilt: 7]" << "30/0/4 30/0/5|50/1/7" << "5";
+    // Only the start is asked for: the rest of the range and the fixed
+    // address are written over unasked.
+    QTest::newRow("an entry inside the range asks nothing")
+        << 0 << "1100" << "addr 30/0/5" << "30/0/4" << QStringList{"Ok"} << "30/0/4"
+        << "30 Test[0 T: 4-6] 50 [1 Geteilt: 7]" << "30/0/4 30/0/5|50/1/7" << "5";
+    QTest::newRow("the fixed address existing asks nothing")
+        << 0 << "1100" << "addr 50/1/7" << "30/0/4" << QStringList{"Ok"} << "30/0/4"
+        << "50 [1 : 7] 30 Test[0 T: 4-6]" << "30/0/4 30/0/5|50/1/7" << "5";
     QTest::newRow("middle prompt, range rule, groups")
         << 2 << "1101,1102,1102" << "" << "x" << QStringList{"Ok"} << "40/0/0"
         << "40 Mitte[2 T: 0-2; 99 Zentral: ] 60 Fremd[0 Fremd: ] 50 [1 Geteilt: 7]" << "40/2/0 40/2/1|50/1/7" << "1";
@@ -194,7 +202,13 @@ void Tst_Address_Generator::kinds()
         QCOMPARE(QString::fromUtf8(second->m_str_comment), QStringLiteral("Zweite"));
         QCOMPARE(second->m_data_typ, 9);
     }
-    QCOMPARE(m_w->dock.modified_calls.isEmpty(), !m_boxes->texts.contains(QStringLiteral("Variablen erfolgreich generiert")));
+    const bool written = m_boxes->texts.contains(QStringLiteral("Variablen erfolgreich generiert"));
+    QCOMPARE(m_w->dock.modified_calls.isEmpty(), !written);
+    if (written) {
+        // The fixed address written as its row gives it.
+        QCOMPARE(gt::entries_fault(addr, QStringLiteral("50/1/7=5 Geteilt")), QString());
+        QCOMPARE(m_boxes->texts.count(QStringLiteral("Adresse bereits vorhanden, löschen?")), boxes.count(QStringLiteral("Yes")));
+    }
 }
 
 void Tst_Address_Generator::shared_memory()

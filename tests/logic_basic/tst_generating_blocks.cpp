@@ -145,16 +145,24 @@ void Tst_Generating_Blocks::generate_data()
     QTest::newRow("1902 renamed, its middle groups kept")
         << "106" << "hg1902" << QStringList{"0:x"} << QStringList() << "0" << ok
         << "1902 TGM UEBERWACHUNG[5 Frei: 1; 0 Zeit: 1-2]" << "- 1902/0/1|1902/0/2 -";
-    QTest::newRow("watchdog: its own range asks, Yes replaces")
-        << "106" << "" << QStringList{"0:x", "0:x"} << QStringList{"Ok", "Yes"} << "0 0"
-        << ok + "|2 Adressen bereits vorhanden, die erste 1902/0/1, überschreiben?|" + ok
+    // The question looks at sub group 0 alone, which the watchdog never
+    // writes.
+    QTest::newRow("watchdog twice asks nothing, replaces")
+        << "106" << "" << QStringList{"0:x", "0:x"} << QStringList{"Ok", "Ok"} << "0 0" << ok + "|" + ok
         << "1902 TGM UEBERWACHUNG[0 Zeit: 1-2]" << "- 1902/0/1|1902/0/2 -";
-    QTest::newRow("time server: a foreign entry asks, No keeps all")
-        << "109" << "addr 1901/0/5" << QStringList{"0:x"} << QStringList{"No"} << "0"
-        << "Adresse 1901/0/5 bereits vorhanden, überschreiben?" << "1901 [0 : 5]" << "|- - - - - - - -";
-    QTest::newRow("time server: a foreign entry asks, Yes replaces")
-        << "109" << "addr 1901/0/5" << QStringList{"0:x"} << QStringList{"Yes"} << "0"
-        << "Adresse 1901/0/5 bereits vorhanden, überschreiben?|" + ok << "1901 Zeitserver[0 Zeit: 0-7]"
+    QTest::newRow("watchdog: 1902/m/0 asks, No")
+        << "106" << "addr 1902/0/0" << QStringList{"0:x"} << QStringList{"No"} << "0"
+        << "Adresse bereits vorhanden, löschen?" << "1902 [0 : 0]" << "- -|- -";
+    QTest::newRow("time server: its start asks, No keeps all")
+        << "109" << "addr 1901/0/0" << QStringList{"0:x"} << QStringList{"No"} << "0"
+        << "Adresse bereits vorhanden, löschen?" << "1901 [0 : 0]" << "|- - - - - - - -";
+    QTest::newRow("time server: its start asks, Yes replaces")
+        << "109" << "addr 1901/0/0" << QStringList{"0:x"} << QStringList{"Yes"} << "0"
+        << "Adresse bereits vorhanden, löschen?|" + ok << "1901 Zeitserver[0 Zeit: 0-7]"
+        << "|1901/0/0 1901/0/1 1901/0/2 1901/0/3 1901/0/4 1901/0/5 1901/0/6 1901/0/7";
+    QTest::newRow("time server: a foreign entry mid-range, no question")
+        << "109" << "addr 1901/0/5" << QStringList{"0:x"} << QStringList() << "0" << ok
+        << "1901 Zeitserver[0 Zeit: 0-7]"
         << "|1901/0/0 1901/0/1 1901/0/2 1901/0/3 1901/0/4 1901/0/5 1901/0/6 1901/0/7";
 
     // Sun: the remembered text as it stands.
@@ -171,15 +179,22 @@ void Tst_Generating_Blocks::generate_data()
                                      << no_sun;
     QTest::newRow("sun 0/0/0") << "305" << "" << QStringList{"0:0/0/0"} << QStringList() << "603/0/0" << invalid << ""
                                << no_sun;
-    QTest::newRow("sun onto its own fixed address")
-        << "305" << "" << QStringList{"0:1400/0/15"} << QStringList() << "603/0/0" << invalid << "" << no_sun;
+    // No range check: rows 5 and 6 overwrite the fixed azimuth and
+    // elevation.
+    QTest::newRow("sun onto its own fixed addresses")
+        << "305" << "" << QStringList{"0:1400/0/15"} << QStringList() << "603/0/0" << ok
+        << "1400 Sonnenstand[0 Sonne: 15-21]"
+        << "1400/0/15 1400/0/16|1400/0/17 1400/0/19 1400/0/20 1400/0/18 1400/0/19 1400/0/20 1400/0/21";
     QTest::newRow("second sun asks nothing for 1400/0/19-20")
         << "305,305" << "" << QStringList{"0:603/0/0", "1:603/1/0"} << QStringList() << "603/0/0 603/0/0"
         << ok + "|" + ok << "603 Sonnenstand[0 Sonne: 0-6; 1 Sonne: 0-6] 1400 [0 Azimut: 19-20]"
         << "603/1/0 603/1/1|603/1/2 1400/0/19 1400/0/20 603/1/3 603/1/4 603/1/5 603/1/6";
-    QTest::newRow("sun: a foreign entry mid-range, No")
-        << "305" << "addr 603/0/4" << QStringList{"0:603/0/0"} << QStringList{"No"} << "603/0/0"
-        << "Adresse 603/0/4 bereits vorhanden, überschreiben?" << "603 [0 : 4]" << no_sun;
+    QTest::newRow("sun: a foreign entry mid-range, no question")
+        << "305" << "addr 603/0/4" << QStringList{"0:603/0/0"} << QStringList() << "603/0/0" << ok << sun_tree
+        << sun_links;
+    QTest::newRow("sun: its start exists, No")
+        << "305" << "addr 603/0/0" << QStringList{"0:603/0/0"} << QStringList{"No"} << "603/0/0"
+        << "Adresse bereits vorhanden, löschen?" << "603 [0 : 0]" << no_sun;
     QTest::newRow("Login/Play left first") << "305" << "play" << QStringList{"0:603/0/0"} << QStringList()
                                            << "603/0/0" << ok << sun_tree << sun_links;
 
@@ -286,7 +301,7 @@ void Tst_Generating_Blocks::generate()
         QVERIFY(m_w->dock.modified_calls.isEmpty());
     // Entries: names, data types, zero data, nothing read, no listeners.
     const int typ = blocks.section(QLatin1Char(','), 0, 0).toInt();
-    if (tree.startsWith(QLatin1String("1902 "))) {
+    if (tree.startsWith(QLatin1String("1902 TGM"))) {
         QCOMPARE(entries(addr, 1902).section(QLatin1Char(' '), -2), QStringLiteral("1=Reset/1 2=Fehler/11"));
     } else if (tree.startsWith(QLatin1String("1901 Zeitserver"))) {
         QCOMPARE(entries(addr, 1901), QStringLiteral("0=Zeit*/3 1=Datum*/4 2=Stunde/11 3=Minute/11 4=Sekunde/11 "
@@ -386,8 +401,8 @@ void Tst_Generating_Blocks::screenshots()
         m_boxes->dialog_handler = nullptr;
         if (language == QLatin1String("en"))
             QCOMPARE(caption, QStringLiteral("Longitude"));
-        // The question over a foreign entry, taken as it shows, then No.
-        g_project_store->m_addr_tree.add_addr_db(603, 0, 2);
+        // The question over an entry at the start, taken as it shows, then No.
+        g_project_store->m_addr_tree.add_addr_db(603, 0, 0);
         m_boxes.reset();
         QString question;
         QTimer timer;
@@ -414,7 +429,7 @@ void Tst_Generating_Blocks::screenshots()
         m_boxes.reset(new ot::Box_Watcher);
         QVERIFY(!question.isEmpty());
         if (language == QLatin1String("en"))
-            QCOMPARE(question, QStringLiteral("Address 603/0/2 already exists, overwrite?"));
+            QCOMPARE(question, QStringLiteral("Address already exists, delete?"));
         // A run into a free range, then the dock.
         g_project_store->m_addr_tree.clear_addr_tree();
         m_boxes->prompt_answers = QStringList{QStringLiteral("603/0/0")};

@@ -392,7 +392,7 @@ void Tst_Building_Blocks::generate_data()
                            << "- - -|- - - - - - - -";
     QTest::newRow("existing start and No")
         << "0" << "addr 620/0/0" << QStringList{"g0:620/0/0"} << QStringList{"No"} << "620/0/0"
-        << "Adresse 620/0/0 bereits vorhanden, überschreiben?" << "620 [0 : 0]" << "- - -|- - - - - - - -";
+        << "Adresse bereits vorhanden, löschen?" << "620 [0 : 0]" << "- - -|- - - - - - - -";
     QTest::newRow("two-line name") << "0" << "name" << QStringList{"g0:620/0/0"} << QStringList() << "620/0/0" << ok
                                    << "620 Hausstatus[0 Haus Oben: 0-9,100]" << "";
     QTest::newRow("renamed main group keeps its middle groups")
@@ -404,18 +404,20 @@ void Tst_Building_Blocks::generate_data()
                                           << "" << "- - -|- - - - - - - -";
     QTest::newRow("Start twice") << "0" << "" << QStringList{"g0:620/0/0", "g0:620/0/0"} << QStringList{"Ok", "Yes"}
                                  << "620/0/0 620/0/0"
-                                 << ok + "|10 Adressen bereits vorhanden, die erste 620/0/0, überschreiben?|" + ok
+                                 << ok + "|Adresse bereits vorhanden, löschen?|" + ok
                                  << hs_tree << hs_links;
-    // Mends.
-    QTest::newRow("mid-range address asks")
-        << "0" << "addr 620/0/5" << QStringList{"g0:620/0/0"} << QStringList{"No"} << "620/0/0"
-        << "Adresse 620/0/5 bereits vorhanden, überschreiben?" << "620 [0 : 5]" << "- - -|- - - - - - - -";
+    // Only the start address is asked for; the others are overwritten.
+    QTest::newRow("mid-range address overwritten without a question")
+        << "0" << "addr 620/0/5" << QStringList{"g0:620/0/0"} << QStringList() << "620/0/0" << ok << hs_tree
+        << hs_links;
+    // No range check: the last row over the byte's address wins.
     QTest::newRow("range over the fixed address")
-        << "0" << "" << QStringList{"g0:620/0/91"} << QStringList() << "620/0/91" << invalid << ""
-        << "- - -|- - - - - - - -";
+        << "0" << "" << QStringList{"g0:620/0/91"} << QStringList() << "620/0/91" << ok
+        << "620 Hausstatus[0 Haus: 91-100]"
+        << "620/0/91 620/0/92 -|620/0/100 620/0/94 620/0/95 620/0/96 620/0/97 620/0/98 620/0/99 620/0/100";
     QTest::newRow("past the int limit") << "0" << "" << QStringList{"g0:1/1/2147483647"} << QStringList()
                                         << "1/1/2147483647" << invalid << "" << "- - -|- - - - - - - -";
-    QTest::newRow("existing 620/0/100 linked unchanged")
+    QTest::newRow("existing 620/0/100 overwritten")
         << "0" << "shared" << QStringList{"g0:700/0/0"} << QStringList() << "700/0/0" << ok
         << "620 [0 Quelle: 100] 700 Hausstatus[0 Haus: 0-9]"
         << "700/0/0 700/0/1 -|620/0/100 700/0/3 700/0/4 700/0/5 700/0/6 700/0/7 700/0/8 700/0/9";
@@ -474,8 +476,13 @@ void Tst_Building_Blocks::generate()
     QCOMPARE(gt::tree_text(addr), tree);
     if (links != QLatin1String("-1") && !links.isEmpty())
         QCOMPARE(gt::links(find(last)->record()), links);
-    if (prep == QLatin1String("shared"))
-        QCOMPARE(addr.find_addr_db(620, 0, 100)->make_text(), shared_before);
+    if (prep == QLatin1String("shared")) {
+        // Written anew: the generator's name and type, no flags, value or
+        // listeners left.
+        ZT_Addr_Db fresh(620, 0, 100, "Hausstatus Byte", 14);
+        QVERIFY(addr.find_addr_db(620, 0, 100)->make_text() != shared_before);
+        QCOMPARE(addr.find_addr_db(620, 0, 100)->make_text(), fresh.make_text());
+    }
     const bool written = boxes.endsWith(QStringLiteral("Variablen erfolgreich generiert"));
     if (prep == QLatin1String("star")) {
         QVERIFY(find(last)->is_selected());

@@ -167,6 +167,7 @@ private slots:
     void online();
     void generate_data();
     void generate();
+    void shared_byte_written_anew();
     void action_users_data();
     void action_users();
     void catalogues_data();
@@ -877,6 +878,26 @@ void Tst_Code_Switch_Blocks::generate()
     }
     QVERIFY(last->is_selected());
     QCOMPARE(m_w->dock.modified_calls.value(0), true);
+}
+
+// The house-state byte there with another name, type, flags, a listener
+// and a value: written as the house-state generator gives it.
+void Tst_Code_Switch_Blocks::shared_byte_written_anew()
+{
+    auto *b = dynamic_cast<CZT_Logic_Control_Generating *>(build(928));
+    QVERIFY(b);
+    ZT_Addr_Tree &addr = g_project_store->m_addr_tree;
+    ZT_Addr_Db mine(620, 0, 100, "Mein Byte", 1);
+    mine.m_data_signed = 1;
+    mine.m_fread_init = 1;
+    mine.add_listen_address(ZT_Addr(5, 5, 5));
+    mine.set_value(1);
+    addr.add_or_update_addr_db(mine);
+    m_boxes->prompt_answers = QStringList{QStringLiteral("631/2/0")};
+    b->slot_generate_address();
+    QCOMPARE(m_boxes->texts, QStringList{QString::fromUtf8(k_ok)});
+    QCOMPARE(addr.find_addr_db(620, 0, 100)->make_text(), ZT_Addr_Db(620, 0, 100, "Hausstatus Byte", 14).make_text());
+    QCOMPARE(b->record().m_list_io_input[0].io.address(), ZT_Addr(620, 0, 100));
 }
 
 void Tst_Code_Switch_Blocks::action_users_data()

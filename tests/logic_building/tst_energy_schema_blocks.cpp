@@ -118,7 +118,7 @@ private slots:
     void generate();
     void generate_from_page_data();
     void generate_from_page();
-    void generate_from_page_asks_for_new_rows();
+    void generate_from_page_new_rows_unasked();
     void start_values();
     void online_apply();
     void screenshots();
@@ -675,12 +675,12 @@ void Tst_Energy_Schema_Blocks::generate_data()
         << "1309" << "linked" << QStringList{"g0:609/1/0"} << "609/0/0" << "609 Energie[1 Anlage: 0-9]"
         << "609/1/0 7/0/1 609/1/2 609/1/3 609/1/4 609/1/5 609/1/6|609/1/7 609/1/8 609/1/9"
         << "609/1/4=1 Start Laufzeit manuell;609/1/5=1 Start manuell (ODER);609/1/9=17 Laufzeit Rest";
-    QTest::newRow("shading from 608/1/0, weather station there")
+    QTest::newRow("shading from 608/1/0, the station's entry written anew")
         << "1307" << "weather" << QStringList{"g0:608/1/0"} << "608/0/0"
         << "1400 Wetter[0 Wetterstation: 19-20] 608 Beschattung[1 Anlage: 0-18]"
         << "608/1/0 608/1/1 608/1/2 1400/0/19 1400/0/20 608/1/3 608/1/4 608/1/5 608/1/6 608/1/7 608/1/8 608/1/9 "
            "608/1/10 608/1/11 608/1/12|608/1/13 608/1/14 608/1/15 608/1/16 608/1/17 608/1/18"
-        << "608/1/2=17 Windgeschwindigkeit;1400/0/19=9 Azimut WS;1400/0/20=17 Elevation;"
+        << "608/1/2=17 Windgeschwindigkeit;1400/0/19=17 Azimut;1400/0/20=17 Elevation;"
            "608/1/12=6 Pos Lamelle Beschattung aus;608/1/18=1 Pos. Elevation Ok (info)";
     QTest::newRow("motion light")
         << "1304" << "" << QStringList{"g0:609/3/0"} << "609/0/0" << "609 Energie[3 Anlage: 0-5]"
@@ -793,19 +793,19 @@ void Tst_Energy_Schema_Blocks::generate_from_page()
     }
 }
 
-// The irrigation applies its count after the question: the rows the new
-// count adds are asked for before anything is overwritten.
-void Tst_Energy_Schema_Blocks::generate_from_page_asks_for_new_rows()
+// The irrigation applies its count after the question, which looks at
+// the start address alone: the rows the new count adds overwrite what
+// they meet unasked.
+void Tst_Energy_Schema_Blocks::generate_from_page_new_rows_unasked()
 {
     CZT_Logic_Control *b = build(1172, {"2"});
     ZT_Addr_Tree &addr = g_project_store->m_addr_tree;
     addr.add_or_update_addr_db(ZT_Addr_Db(607, 2, 15, "Alt", 1));
     m_boxes->prompt_answers = QStringList{"607/2/0"};
-    m_boxes->answers = gt::box_answers({"No"});
     QVERIFY(gt::run_in_dialog(*m_boxes, b, [&](CZT_Dlg_Logic_Control_Properties *dlg) { bgt::set_editor(dlg, 0, "4"); }));
-    QCOMPARE(m_boxes->texts, QStringList{"Adresse 607/2/15 bereits vorhanden, überschreiben?"});
-    QCOMPARE(addr.find_addr_db(ZT_Addr(607, 2, 15))->m_str_comment, QByteArray("Alt"));
-    QCOMPARE(addr.find_addr_mg(607, 2)->db_count(), 1);
+    QCOMPARE(m_boxes->texts, QStringList{"Variablen erfolgreich generiert"});
+    QVERIFY(addr.find_addr_db(ZT_Addr(607, 2, 15))->m_str_comment != QByteArray("Alt"));
+    QCOMPARE(b->record().m_list_io_input.size(), 11);
 }
 
 void Tst_Energy_Schema_Blocks::start_values()

@@ -90,6 +90,10 @@ private slots:
     void generate();
     void enables_any_order_data();
     void enables_any_order();
+    void existence_question_data();
+    void existence_question();
+    void shared_entries_written_data();
+    void shared_entries_written();
     void pages_data();
     void pages();
     void room_controller_page();
@@ -366,18 +370,21 @@ void Tst_Heating_Blocks::generate_data()
         << "1111" << QStringList{"d0:617/0/0"} << "p0=0.5" << "" << "617/0/0" << ok
         << "617 Heizkreis[0 Raum: 0-7,10-21; 10 Freigabe heizen: 0-1]" << "" << ""
         << "0.5|0|40|19|25|0|120|2";
-    QTest::newRow("eleventh 1111 refused")
+    // Rows 1 and 2 over the enables, which rows 9 and 10 write again.
+    QTest::newRow("eleventh 1111 at 617/10/0")
         << "1111,1111,1111,1111,1111,1111,1111,1111,1111,1111,1111" << QStringList{"g10:617/10/0"} << "" << ""
-        << "617/10/0" << invalid << "" << "- - - - - - - - - - - - - - -|9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 9/0/6" << "" << "";
+        << "617/10/0" << ok << "617 Heizkreis[10 Raum: 0-7,10-21]"
+        << "617/10/0 617/10/1 617/10/2 617/10/3 617/10/4 617/10/5 617/10/6 617/10/7 617/10/0 617/10/1 - 617/10/11 "
+           "617/10/12 617/10/13 617/10/14|9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 9/0/6"
+        << "617/10/0=1 Freigabe heizen;617/10/1=1 Freigabe kühlen;617/10/2=9 Soll Standby" << "";
     QTest::newRow("1110 after 1111 renames 617/10")
         << "1111,1110" << QStringList{"g0:617/0/0", "g1:616/0/0"} << "" << "" << "617/0/0 616/0/0" << ok + "|" + ok
         << "617 Heizkreis[0 Raum: 0-7,10-21; 10 Heizen/Kühlen: 0-1] 616 Heizen/Kühlen[0 Raum: 0-5]"
         << "- 616/0/1 616/0/2 616/0/3 616/0/4|617/10/0 617/10/1 616/0/5"
         << "617/10/0=1 Freigabe heizen;617/10/1=1 Freigabe kühlen;616/0/3=17 Grenzwert heizen*" << "";
     QTest::newRow("1150 twice: asks, Yes takes over")
-        << "1150,1150" << QStringList{"g0", "g1"} << "" << "Ok,Yes" << "" << ok + "|" +
-                                                                        "14 Adressen bereits vorhanden, die erste "
-                                                                        "611/0/0, überschreiben?|" + ok
+        << "1150,1150" << QStringList{"g0", "g1"} << "" << "Ok,Yes" << ""
+        << ok + "|Adresse bereits vorhanden, löschen?|" + ok
         << "611 WS SYSTEM MASTER[0 Raum: 0-13]"
         << "611/0/0 611/0/1 611/0/2 611/0/3|611/0/4 611/0/5 611/0/6 611/0/7 611/0/8 611/0/9 611/0/10 611/0/11 "
            "611/0/12 611/0/13"
@@ -385,7 +392,7 @@ void Tst_Heating_Blocks::generate_data()
         << "";
     QTest::newRow("1150 twice: No keeps the first")
         << "1150,1150" << QStringList{"g0", "g1"} << "" << "No" << ""
-        << ok + "|14 Adressen bereits vorhanden, die erste 611/0/0, überschreiben?"
+        << ok + "|Adresse bereits vorhanden, löschen?"
         << "611 WS SYSTEM MASTER[0 Raum: 0-13]"
         << "- - - -|9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 9/0/6 9/0/7 9/0/8 9/0/9" << "" << "";
     QTest::newRow("1151 with 5 typed in the open page")
@@ -414,9 +421,9 @@ void Tst_Heating_Blocks::generate_data()
     QTest::newRow("1151 at 32000") << "1151:32000" << QStringList{"g0"} << "" << "" << "" << ok
                                    << "1000 WS SYSTEM IO MODUL[32000 Raum: 0-18] 612 WS SYSTEM IO MODUL INTERN[32000 Raum: 0-14]"
                                    << "" << "" << "";
-    QTest::newRow("1151 asks over an address inside its range")
+    QTest::newRow("1151 twice asks")
         << "1151:3,1151:3" << QStringList{"g0", "g1"} << "" << "Ok,Yes" << ""
-        << ok + "|34 Adressen bereits vorhanden, die erste 1000/3/0, überschreiben?|" + ok
+        << ok + "|Adresse bereits vorhanden, löschen?|" + ok
         << "1000 WS SYSTEM IO MODUL[3 Raum: 0-18] 612 WS SYSTEM IO MODUL INTERN[3 Raum: 0-14]" << "" << "" << "";
     QTest::newRow("1106 from 606/3/10")
         << "1106" << QStringList{"g0:606/3/10"} << "" << "" << "606/0/0" << ok << "606 Mischer[3 Raum: 10-16]"
@@ -512,12 +519,12 @@ void Tst_Heating_Blocks::generate()
 void Tst_Heating_Blocks::enables_any_order_data()
 {
     QTest::addColumn<QString>("order");
-    QTest::addColumn<QString>("heat"); // the first writer's name of 617/10/0
+    QTest::addColumn<QString>("heat"); // the last writer's name of 617/10/0
     QTest::addColumn<QString>("cool");
-    QTest::newRow("change-over first") << "1110,1111,1113,1103" << "Freigabe heizen" << "Freigabe kühlen";
-    QTest::newRow("circuit first") << "1111,1103,1110,1113" << "Freigabe heizen" << "Freigabe kühlen";
-    QTest::newRow("curve first") << "1113,1110,1103,1111" << "Freigabe heizen" << "Freigabe Kühlen";
-    QTest::newRow("room controller first") << "1103,1113,1111,1110" << "Freigabe Heizen" << "Freigabe Kühlen";
+    QTest::newRow("change-over first") << "1110,1111,1113,1103" << "Freigabe Heizen" << "Freigabe Kühlen";
+    QTest::newRow("circuit first") << "1111,1103,1110,1113" << "Freigabe heizen" << "Freigabe Kühlen";
+    QTest::newRow("curve first") << "1113,1110,1103,1111" << "Freigabe heizen" << "Freigabe kühlen";
+    QTest::newRow("room controller first") << "1103,1113,1111,1110" << "Freigabe heizen" << "Freigabe kühlen";
 }
 
 void Tst_Heating_Blocks::enables_any_order()
@@ -531,23 +538,15 @@ void Tst_Heating_Blocks::enables_any_order()
         made << dynamic_cast<CZT_Logic_Control_Generating *>(build(t.toInt()));
     ZT_Addr_Tree &addr = g_project_store->m_addr_tree;
     const QStringList starts{"620/0/0", "621/0/0", "622/0/0", "623/0/0"};
-    QByteArray heat_text, cool_text;
     for (int i = 0; i < made.size(); ++i) {
         QVERIFY(made[i]);
         m_boxes->prompt_answers = QStringList{starts[i]};
         made[i]->slot_generate_address();
-        if (i == 0) {
-            // The first writer's entries, given a listener by the user.
-            for (int ug : {0, 1}) {
-                ZT_Addr_Db *db = addr.find_addr_db(ZT_Addr(617, 10, ug));
-                if (!db)
-                    continue;
-                db->add_listen_address(ZT_Addr(5, 5, ug));
-            }
-            if (const ZT_Addr_Db *db = addr.find_addr_db(ZT_Addr(617, 10, 0)))
-                heat_text = db->make_text();
-            cool_text = addr.find_addr_db(ZT_Addr(617, 10, 1))->make_text();
-        }
+        // The first writer's entries, given a listener by the user.
+        if (i == 0)
+            for (int ug : {0, 1})
+                if (ZT_Addr_Db *db = addr.find_addr_db(ZT_Addr(617, 10, ug)))
+                    db->add_listen_address(ZT_Addr(5, 5, ug));
     }
     QCOMPARE(m_boxes->texts.count(QString::fromUtf8(k_ok)), 4);
     const ZT_Addr_MG *mg = addr.find_addr_mg(617, 10);
@@ -557,10 +556,10 @@ void Tst_Heating_Blocks::enables_any_order()
     const ZT_Addr_Db *c = addr.find_addr_db(ZT_Addr(617, 10, 1));
     QCOMPARE(QString::fromUtf8(h->m_str_comment), heat);
     QCOMPARE(QString::fromUtf8(c->m_str_comment), cool);
-    QCOMPARE(c->make_text(), cool_text);
-    if (!heat_text.isEmpty())
-        QCOMPARE(h->make_text(), heat_text);
-    QCOMPARE(c->listen_addresses().size(), 1);
+    // The last writer's entries: the listeners gone with the first's.
+    const ZT_Addr_Db heat_db(617, 10, 0, heat.toUtf8(), 1), cool_db(617, 10, 1, cool.toUtf8(), 1);
+    QCOMPARE(h->make_text(), heat_db.make_text());
+    QCOMPARE(c->make_text(), cool_db.make_text());
     // Every enable pin linked to them.
     for (CZT_Logic_Control_Generating *b : made) {
         const ZT_LOGIC_Control &r = b->record();
@@ -580,6 +579,126 @@ void Tst_Heating_Blocks::enables_any_order()
             QCOMPARE(r.m_list_io_input[7].io.address(), ZT_Addr(617, 10, 0));
             QCOMPARE(r.m_list_io_input[8].io.address(), ZT_Addr(617, 10, 1));
         }
+    }
+}
+
+// The question on the start address alone (1151: on 1000/m/0 and
+// 612/m/0); everything else in the range is overwritten unasked.
+void Tst_Heating_Blocks::existence_question_data()
+{
+    QTest::addColumn<QString>("block");   // "typ[:p0]"
+    QTest::addColumn<QString>("prep");    // existing entries "Alt", ","-separated
+    QTest::addColumn<QString>("start");   // the prompt's answer; empty: none
+    QTest::addColumn<QString>("answer");  // to the question
+    QTest::addColumn<QString>("boxes");
+    QTest::addColumn<QString>("entries"); // afterwards, "a/b/c=eis name;..."
+
+    const QString ok = QString::fromUtf8(k_ok);
+    const QString ask = QStringLiteral("Adresse bereits vorhanden, löschen?");
+    QTest::newRow("1150: 611/0/5 asks nothing")
+        << "1150" << "611/0/5" << "" << "" << ok << "611/0/5=1 Anforderung Heizen;611/0/0=14 Betriebsart";
+    QTest::newRow("1150: 611/0/0 asks, No") << "1150" << "611/0/0,611/0/5" << "" << "No" << ask
+                                            << "611/0/0=1 Alt;611/0/5=1 Alt;611/0/1=none";
+    QTest::newRow("1151: 612/m/0 asks, No")
+        << "1151:3" << "612/3/0" << "" << "No" << ask << "612/3/0=1 Alt;1000/3/0=none";
+    QTest::newRow("1151: 1000/m/0 asks, Yes")
+        << "1151:3" << "1000/3/0" << "" << "Yes" << ask + "|" + ok
+        << "1000/3/0=9 Speicher Mitte;612/3/0=14 APP Betriebsart (1-3)";
+    QTest::newRow("1151: the rest of its range asks nothing")
+        << "1151:3" << "1000/3/5,612/3/4,612/0/0" << "" << "" << ok
+        << "1000/3/5=9 Reserve;612/3/4=9 Basis Soll Sonne;612/0/0=1 Alt";
+    QTest::newRow("1103: inside its range and the enables ask nothing")
+        << "1103" << "600/2/3,617/10/0" << "600/2/0" << "" << ok
+        << "600/2/3=9 Soll Nacht;617/10/0=1 Freigabe Heizen";
+    QTest::newRow("1103: the start asks, No") << "1103" << "600/2/0" << "600/2/0" << "No" << ask
+                                              << "600/2/0=1 Alt;600/2/1=none";
+    // A start inside 617/10: rows 1 to 7 there, then rows 8 and 9 over
+    // 617/10/0 and 617/10/1.
+    QTest::newRow("1103 from 617/10/0")
+        << "1103" << "" << "617/10/0" << "" << ok
+        << "617/10/0=1 Freigabe Heizen;617/10/1=1 Freigabe Kühlen;617/10/2=9 Soll Standby;"
+           "617/10/9=5 Raumtemperatur*;617/10/17=11 Info Status";
+}
+
+void Tst_Heating_Blocks::existence_question()
+{
+    QFETCH(QString, block);
+    QFETCH(QString, prep);
+    QFETCH(QString, start);
+    QFETCH(QString, answer);
+    QFETCH(QString, boxes);
+    QFETCH(QString, entries);
+
+    const QStringList parts = block.split(QLatin1Char(':'));
+    auto *b = dynamic_cast<CZT_Logic_Control_Generating *>(
+        build(parts[0].toInt(), parts.size() > 1 ? QStringList{parts[1]} : QStringList()));
+    QVERIFY(b);
+    ZT_Addr_Tree &addr = g_project_store->m_addr_tree;
+    for (const QString &a : prep.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const ZT_Addr at = parse_addr_text(a.toLatin1());
+        addr.add_or_update_addr_db(ZT_Addr_Db(at.hg, at.mg, at.ug, "Alt", 1));
+    }
+    m_boxes->answers = gt::box_answers(answer.isEmpty() ? QStringList() : QStringList{answer});
+    m_boxes->prompt_answers = QStringList{start};
+    b->slot_generate_address();
+    QCOMPARE(m_boxes->texts.join(QLatin1Char('|')), boxes);
+    QCOMPARE(gt::entries_fault(addr, entries), QString());
+    if (b->record().m_typ == 1103 && start == QLatin1String("617/10/0")) {
+        // Inputs 0 and 7 both on the heating enable.
+        QCOMPARE(b->record().m_list_io_input[0].io.address(), ZT_Addr(617, 10, 0));
+        QCOMPARE(b->record().m_list_io_input[7].io.address(), ZT_Addr(617, 10, 0));
+        QCOMPARE(b->record().m_list_io_input[8].io.address(), ZT_Addr(617, 10, 1));
+    }
+    QCOMPARE(m_w->dock.modified_calls.isEmpty(), !boxes.endsWith(QString::fromUtf8(k_ok)));
+}
+
+// A shared enable that exists with another name, type, flags and
+// listeners is written anew with the generator's name and type.
+void Tst_Heating_Blocks::shared_entries_written_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("shared"); // "a/b/c=eis name>pin;..."
+
+    QTest::newRow("1103 rows 8 and 9") << 1103 << "600/2/0"
+                                       << "617/10/0=1 Freigabe Heizen>i7;617/10/1=1 Freigabe Kühlen>i8";
+    QTest::newRow("1111") << 1111 << "617/0/0" << "617/10/0=1 Freigabe heizen>i8;617/10/1=1 Freigabe kühlen>i9";
+    QTest::newRow("1113") << 1113 << "618/0/0" << "617/10/1=1 Freigabe Kühlen>i6";
+    QTest::newRow("1110") << 1110 << "616/0/0" << "617/10/0=1 Freigabe heizen>o0;617/10/1=1 Freigabe kühlen>o1";
+}
+
+void Tst_Heating_Blocks::shared_entries_written()
+{
+    QFETCH(int, typ);
+    QFETCH(QString, start);
+    QFETCH(QString, shared);
+
+    auto *b = dynamic_cast<CZT_Logic_Control_Generating *>(build(typ));
+    QVERIFY(b);
+    ZT_Addr_Tree &addr = g_project_store->m_addr_tree;
+    const QStringList rows = shared.split(QLatin1Char(';'));
+    for (const QString &row : rows) {
+        const ZT_Addr at = parse_addr_text(row.section(QLatin1Char('='), 0, 0).toLatin1());
+        ZT_Addr_Db db(at.hg, at.mg, at.ug, "Mein Byte", 14);
+        db.m_data_signed = 1;
+        db.m_fread_init = 1;
+        db.m_fread_zykl = 1;
+        db.add_listen_address(ZT_Addr(5, 5, 5));
+        db.set_value(3);
+        addr.add_or_update_addr_db(db);
+    }
+    m_boxes->prompt_answers = QStringList{start};
+    b->slot_generate_address();
+    QCOMPARE(m_boxes->texts, QStringList{QString::fromUtf8(k_ok)});
+    for (const QString &row : rows) {
+        const ZT_Addr at = parse_addr_text(row.section(QLatin1Char('='), 0, 0).toLatin1());
+        const QString what = row.section(QLatin1Char('='), 1).section(QLatin1Char('>'), 0, 0);
+        const QString pin = row.section(QLatin1Char('>'), 1);
+        const ZT_Addr_Db fresh(at.hg, at.mg, at.ug, what.section(QLatin1Char(' '), 1).toUtf8(),
+                               what.section(QLatin1Char(' '), 0, 0).toInt());
+        QCOMPARE(addr.find_addr_db(at)->make_text(), fresh.make_text());
+        const auto &pins = pin.startsWith(QLatin1Char('i')) ? b->record().m_list_io_input : b->record().m_list_io_output;
+        QCOMPARE(pins.value(pin.mid(1).toInt()).io.address(), at);
     }
 }
 
@@ -616,8 +735,9 @@ void Tst_Heating_Blocks::room_controller_page()
         const char *stored;
         bool enabled;
     };
-    // A stored type that is no choice counts as PI.
-    for (const Case &c : {Case{"0", true}, Case{"1", false}, Case{"abc", true}}) {
+    // P and I only for the choice at index 0: a stored type past the
+    // choices disables them.
+    for (const Case &c : {Case{"0", true}, Case{"1", false}, Case{"5", false}}) {
         CZT_Logic_Control *b = build(1103, {QString::fromLatin1(c.stored), "30", "0.35"});
         with_dialog(b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
             QWidget *p = dlg->editor_of(2);

@@ -417,7 +417,7 @@ void Tst_Scene_Alarm_Blocks::generate_data()
         << "934,934" << "" << QStringList{"g1:7", "g1:~"} << "" << "1 1" << ok
         << "635 Anwesenheit Sim.[7 Raum: 0] " + hs << "" << "";
     QTest::newRow("934 existing 635/3/0, No")
-        << "934" << "aw" << QStringList{"g0:3"} << "No" << "0" << "Adresse 635/3/0 bereits vorhanden, überschreiben?"
+        << "934" << "aw" << QStringList{"g0:3"} << "No" << "0" << "Adresse bereits vorhanden, löschen?"
         << "635 Alt[3 Alt: 0]" << "- -|" + wert << "635/3/0=1 Alt";
     QTest::newRow("1020 from 613/2/10")
         << "1020" << "linked" << QStringList{"g0:613/2/10"} << "" << "613/0/0" << ok << "613 Alarm Melder[2 Raum: 10-15]"

@@ -154,6 +154,7 @@ private slots:
     void page_marks_and_follows();
     void templates_data();
     void templates();
+    void template_on_page_data();
     void template_on_page();
     void template_units_data();
     void template_units();
@@ -239,19 +240,22 @@ void Tst_Data_Panel_Blocks::data_dialog_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("links");
     QTest::addColumn<QString>("reopened");
+    // The links after the dialog, on the outputs the block had; an accepted
+    // page then leaves one output per path.
     QTest::newRow("a;;b: two items, OK a;b")
-        << 1924 << "a;;b" << QStringList{"ok"} << "a|b" << "a;b" << "9/9/1 9/9/3" << "a|b";
+        << 1924 << "a;;b" << QStringList{"ok"} << "a|b" << "a;b" << "9/9/1 9/9/3 -" << "a|b";
     QTest::newRow("5 to 3 keeps links 1-3") << 1924 << "@5" << QStringList{"del 4", "del 3", "ok"}
-                                            << "p1|p2|p3|p4|p5" << "p1;p2;p3" << "9/9/1 9/9/2 9/9/3" << "p1|p2|p3";
+                                            << "p1|p2|p3|p4|p5" << "p1;p2;p3" << "9/9/1 9/9/2 9/9/3 - -"
+                                            << "p1|p2|p3";
     QTest::newRow("path 2 of 5 deleted: 3-5 keep theirs")
         << 1924 << "@5" << QStringList{"del 1", "ok"} << "p1|p2|p3|p4|p5" << "p1;p3;p4;p5"
-        << "9/9/1 9/9/3 9/9/4 9/9/5" << "p1|p3|p4|p5";
+        << "9/9/1 9/9/3 9/9/4 9/9/5 -" << "p1|p3|p4|p5";
     QTest::newRow("all cleared: the placeholder")
-        << 1924 << "@3" << QStringList{"clear", "ok"} << "p1|p2|p3" << "" << "" << "Key";
+        << 1924 << "@3" << QStringList{"clear", "ok"} << "p1|p2|p3" << "" << "- - -" << "Key";
     QTest::newRow("inverter placeholder") << 1922 << "" << QStringList{"ok"} << "Key1::Key2::Value"
-                                          << "Key1::Key2::Value" << "-" << "Key1::Key2::Value";
+                                          << "Key1::Key2::Value" << "" << "Key1::Key2::Value";
     QTest::newRow("new and copied paths unlinked")
-        << 1924 << "a;b" << QStringList{"add", "cpy 0", "set 2 c", "ok"} << "a|b" << "a;b;c;a" << "9/9/1 9/9/2 - -"
+        << 1924 << "a;b" << QStringList{"add", "cpy 0", "set 2 c", "ok"} << "a|b" << "a;b;c;a" << "9/9/1 9/9/2"
         << "a|b|c|a";
     QTest::newRow("cancel changes nothing")
         << 1924 << "@3" << QStringList{"del 0", "cancel"} << "p1|p2|p3" << "p1;p2;p3" << "9/9/1 9/9/2 9/9/3"
@@ -273,6 +277,7 @@ void Tst_Data_Panel_Blocks::data_dialog()
     QVERIFY(b);
     for (int i = 0; i < b->record().m_list_io_output.size(); ++i)
         b->record().m_list_io_output[i].io.set_address(9, 9, i + 1);
+    const int outputs_before = b->record().m_list_io_output.size();
     QString seen;
     bool add_enabled = true;
     QVERIFY(with_paths(b, [&](CZT_Logic_Control_JSON_Dlg *d) {
@@ -307,14 +312,24 @@ void Tst_Data_Panel_Blocks::data_dialog()
     QCOMPARE(b->param_value(CZT_Logic_Control_JSON::k_data_param), paths_text(after));
     const bool ok = steps.contains(QStringLiteral("ok"));
     QCOMPARE(canvas()->is_modified(), ok);
-    const int outputs = qMin(b->data_paths().size(), 128);
-    QCOMPARE(b->record().m_list_io_output.size(), outputs);
-    if (outputs <= 20)
+    // "Daten" alone changed: the outputs are those the block had.
+    QCOMPARE(b->record().m_list_io_output.size(), outputs_before);
+    if (outputs_before <= 20)
         QCOMPARE(output_links(b->record()), links);
     QCOMPARE(add_enabled, !daten.startsWith(QLatin1String("@200")));
     QString again;
     QVERIFY(with_paths(b, [&](CZT_Logic_Control_JSON_Dlg *d) { again = items_text(d); }));
     QCOMPARE(again, reopened);
+    // An accepted page: one output per path, the links kept by position.
+    QVERIFY(on_page(b, [](CZT_Dlg_Logic_Control_Properties *) {}, {}, "m_pushButton_Ok"));
+    const int outputs = qMin(b->data_paths().size(), 128);
+    QCOMPARE(b->record().m_list_io_output.size(), outputs);
+    if (outputs <= 20) {
+        QStringList kept = links.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, outputs);
+        while (kept.size() < outputs)
+            kept << QStringLiteral("-");
+        QCOMPARE(output_links(b->record()), kept.join(QLatin1Char(' ')));
+    }
 }
 
 void Tst_Data_Panel_Blocks::path_separator_refused()
@@ -362,8 +377,14 @@ void Tst_Data_Panel_Blocks::page_marks_and_follows()
         }));
     QCOMPARE(b->param_value(1), QStringLiteral("neu.json")); // the page was applied first
     QCOMPARE(b->param_value(2), QStringLiteral("p2;p3;p4"));
-    QCOMPARE(bt::labels(b->record().m_list_io_output), QStringLiteral("A1 A2 A3"));
+    // The page was not accepted: the outputs stay.
+    QCOMPARE(bt::labels(b->record().m_list_io_output), QStringLiteral("A1 A2 A3 A4"));
     QVERIFY(canvas()->is_modified());
+    // Übernehmen and Abbrechen neither.
+    QVERIFY(on_page(b, [](CZT_Dlg_Logic_Control_Properties *dlg) { bt::button(dlg, "m_pushButton_Apply")->click(); }));
+    QCOMPARE(bt::labels(b->record().m_list_io_output), QStringLiteral("A1 A2 A3 A4"));
+    QVERIFY(on_page(b, [](CZT_Dlg_Logic_Control_Properties *) {}, {}, "m_pushButton_Ok"));
+    QCOMPARE(bt::labels(b->record().m_list_io_output), QStringLiteral("A1 A2 A3"));
 }
 
 void Tst_Data_Panel_Blocks::templates_data()
@@ -413,6 +434,7 @@ void Tst_Data_Panel_Blocks::templates()
     QFETCH(QString, first);
     QFETCH(QString, menu);
     CZT_Logic_Control_JSON *b = web(typ);
+    const int outputs_before = b->record().m_list_io_output.size();
     m_boxes->menu_choices = QStringList{entry};
     b->slot_vorlage();
     QCOMPARE(m_boxes->menu_entries.join(QLatin1Char('/')), menu);
@@ -420,16 +442,28 @@ void Tst_Data_Panel_Blocks::templates()
     QCOMPARE(b->param_value(1), url);
     QCOMPARE(b->data_paths().size(), paths);
     QCOMPARE(b->data_paths().value(0), first);
-    QCOMPARE(b->record().m_list_io_output.size(), paths);
+    // "Daten" alone: the outputs follow on an accepted page.
+    QCOMPARE(b->record().m_list_io_output.size(), outputs_before);
     QCOMPARE(b->applied_template(), typ == 1924 && !entry.isEmpty() ? (entry == QLatin1String("AWATTAR") ? 1 : 2) : 0);
     QCOMPARE(canvas()->is_modified(), !entry.isEmpty());
     if (entry == QLatin1String("AWATTAR"))
         QVERIFY(b->param_value(2).endsWith(QLatin1String("data:6:unit;")));
 }
 
+void Tst_Data_Panel_Blocks::template_on_page_data()
+{
+    QTest::addColumn<QByteArray>("close");
+    QTest::addColumn<int>("outputs");
+    QTest::newRow("OK: one output per path") << QByteArray("m_pushButton_Ok") << 5;
+    QTest::newRow("Abbrechen: the one output stays") << QByteArray("m_pushButton_Cancel") << 1;
+}
+
 void Tst_Data_Panel_Blocks::template_on_page()
 {
-    // The page's fields show what the template wrote; OK keeps it.
+    // The page's fields show what the template wrote; "Daten" holds it
+    // however the page closes, the outputs follow only an accepted page.
+    QFETCH(QByteArray, close);
+    QFETCH(int, outputs);
     CZT_Logic_Control_JSON *b = web(1924);
     m_boxes->menu_choices = QStringList{QStringLiteral("World Time API")};
     QString field_ip = QStringLiteral("?"), field_url;
@@ -440,11 +474,12 @@ void Tst_Data_Panel_Blocks::template_on_page()
             field_ip = qobject_cast<QLineEdit *>(dlg->editor_of(0))->text();
             field_url = qobject_cast<QLineEdit *>(dlg->editor_of(1))->text();
         },
-        {}, "m_pushButton_Ok"));
+        {}, close.constData()));
     QCOMPARE(field_ip, QString());
     QCOMPARE(field_url, QStringLiteral("http://worldtimeapi.org/api/timezone/Europe/Vienna"));
     QCOMPARE(b->param_value(1), field_url);
-    QCOMPARE(b->record().m_list_io_output.size(), 5);
+    QCOMPARE(b->data_paths().size(), 5);
+    QCOMPARE(b->record().m_list_io_output.size(), outputs);
 }
 
 // Addresses after a template and a middle group; "open" opens the data
@@ -492,7 +527,8 @@ void Tst_Data_Panel_Blocks::template_units()
 void Tst_Data_Panel_Blocks::authentication()
 {
     // Empty: "Name:Password" proposed masked; OK unchanged stores nothing;
-    // a new text is stored and marks the page; an emptied one clears it.
+    // a new text is stored and marks the page; an empty entry changes
+    // nothing.
     CZT_Logic_Control_JSON *b = web(1924);
     m_boxes->prompt_answers = QStringList{QStringLiteral("Name:Password")};
     b->slot_auth();
@@ -511,7 +547,7 @@ void Tst_Data_Panel_Blocks::authentication()
     m_boxes->prompt_answers = QStringList{QStringLiteral("")};
     b->slot_auth();
     QCOMPARE(m_boxes->prompt_values.last(), QStringLiteral("admin:geheim"));
-    QCOMPARE(b->param_value(3), QString());
+    QCOMPARE(b->param_value(3), QStringLiteral("admin:geheim"));
     // The inverter block has no authentication: its parameter 3 is the interval.
     CZT_Logic_Control_JSON *inverter = web(1922);
     m_boxes->prompt_answers = QStringList{QStringLiteral("x:y")};
@@ -649,7 +685,7 @@ void Tst_Data_Panel_Blocks::weather_generate_data()
                "1400/0/21 1400/0/22 1400/0/23 1400/0/24";
     QTest::newRow("hand-made 1400/0/30 goes after Yes")
         << false << "1400/0/30" << "1400/0/0"
-        << "Adresse 1400/0 bereits vorhanden, überschreiben?|" + k_ok
+        << "Adresse bereits vorhanden, löschen?|" + k_ok
         << "1400 [0 Wetterstation: 0-24]" << "-|" + eleven;
     QTest::newRow("existing main group keeps its name")
         << false << "hg" << "1400/3/0" << k_ok << "1400 Wetter[3 Wetterstation: 0-24]" << "";

@@ -27,12 +27,12 @@ namespace {
 
 using G = ZT_Logic_Gen_Desc;
 
-// "start 601 RGB apply:never exist:range lf next after", flags only when set.
+// "start 601 RGB apply:never exist:start lf next after", flags only when set.
 QString gen_text(const G &g)
 {
     static const char *const kinds[] = {"none", "start", "middle", "fixed"};
     static const char *const applies[] = {"first", "after", "never", "twice"};
-    static const char *const exists[] = {"range", "middle", "nothing"};
+    static const char *const exists[] = {"start", "middle", "nothing"};
     QString s = QString::fromLatin1(kinds[g.kind]);
     if (g.kind == G::k_none)
         return s;
@@ -165,38 +165,38 @@ void Tst_Device_Blocks::walk_data()
     row(904, "Net_Out", "Netzwerk Ausgang", "net-out", "none", "", true);
     row(905, "Net_Wol", "Wake on LAN", "net-wol", "none", "", true);
     row(906, "Cmd", "Befehl", "befehl", "none", "", true);
-    row(907, "RGB", "RGBW", "rgbw", "start 601 RGB apply:never exist:range lf", "601/0/0", true);
+    row(907, "RGB", "RGBW", "rgbw", "start 601 RGB apply:never exist:start lf", "601/0/0", true);
     row(908, "Ekey", "E-Key", "e-key", "fixed 1600 EKEY AKTION apply:never exist:middle", "", true);
-    row(909, "WR_Kostal", "Kostal Wechselr.", "wr-kostal", "start 1500 Kostal apply:never exist:range after",
+    row(909, "WR_Kostal", "Kostal Wechselr.", "wr-kostal", "start 1500 Kostal apply:never exist:start after",
         "1500/0/0", true);
     row(910, "Elsner", "Wetterstation", "elsner", "start 1400 - apply:first exist:middle", "1400/0/0", true);
-    row(911, "Rollo", "Rollo digital", "rollo", "start 604 Rollosteuerung apply:never exist:range next", "604/0/0",
+    row(911, "Rollo", "Rollo digital", "rollo", "start 604 Rollosteuerung apply:never exist:start next", "604/0/0",
         true);
-    row(912, "Raffstore", "Raffstore digital", "raffstore", "start 604 RolloSteuerung apply:never exist:range next",
+    row(912, "Raffstore", "Raffstore digital", "raffstore", "start 604 RolloSteuerung apply:never exist:start next",
         "604/0/0", true);
     row(913, "Jablotron", "Alarm Jablotron", "jablotron", "fixed 1700 JABLOTRON apply:first exist:nothing", "",
         true);
-    row(917, "Sentiotec", "Sentiotec Sauna", "sentiotec", "start 1900 Sauna apply:never exist:range", "1900/0/0",
+    row(917, "Sentiotec", "Sentiotec Sauna", "sentiotec", "start 1900 Sauna apply:never exist:start", "1900/0/0",
         true);
-    row(918, "Alarmanzeige", "Alarmanzeige", "alarmanzeige", "start 610 Alarm Anzeige apply:twice exist:range",
+    row(918, "Alarmanzeige", "Alarmanzeige", "alarmanzeige", "start 610 Alarm Anzeige apply:twice exist:start",
         "610/0/0", true);
-    row(919, "ABI", "Alarm ABI (experimentell)", "abi", "start 1701 ABI apply:first exist:range", "1701/0/0", true);
+    row(919, "ABI", "Alarm ABI (experimentell)", "abi", "start 1701 ABI apply:first exist:start", "1701/0/0", true);
     row(1903, "Net_API", "Netzwerk API", "net-api", "none", "", true);
     row(1908, "Ekey_Aktion_Einfach", "E-Key Aktion einfach", "e-key-aktion-einfach",
-        "start 1600 EKEY AKTION apply:first exist:range", "1600/0/0", true);
+        "start 1600 EKEY AKTION apply:first exist:start", "1600/0/0", true);
     row(1920, "IP_Cam_Snapshot", "IP Kam. Snapshot", "ip-cam-snapshot",
-        "start 619 CAM SNAPSHOT apply:never exist:range lf", "619/0/0", true);
+        "start 619 CAM SNAPSHOT apply:never exist:start lf", "619/0/0", true);
     row(1921, "Open_Weather", "Online Wetter (experimentell)", "online-wetter",
-        "start 1401 ONLINE WETTER apply:first exist:range", "1401/0/0", true);
+        "start 1401 ONLINE WETTER apply:first exist:start", "1401/0/0", true);
     row(1922, "WR_Fronius", "Fronius Wechselr. (experimentell)", "wr-fronius",
-        "middle 1501 Fronius JSON API apply:first exist:range", "", true);
+        "middle 1501 Fronius JSON API apply:first exist:start", "", true);
     row(1923, "Keba", "KEBA Ladestation (experimentell)", "keba", "middle 1601 KEBA apply:never exist:middle", "",
         true);
-    row(1924, "JSON", "JSON API", "json", "middle 1602 JSON API apply:first exist:range", "", true);
-    row(9111, "Rollo_KNX", "Rollo KNX", "rollo-knx", "start 604 Rollosteuerung apply:never exist:range next",
+    row(1924, "JSON", "JSON API", "json", "middle 1602 JSON API apply:first exist:start", "", true);
+    row(9111, "Rollo_KNX", "Rollo KNX", "rollo-knx", "start 604 Rollosteuerung apply:never exist:start next",
         "604/0/0", true);
     row(9112, "Raffstore_KNX", "Raffstore KNX", "raffstore-knx",
-        "start 604 RolloSteuerung apply:never exist:range next", "604/0/0", true);
+        "start 604 RolloSteuerung apply:never exist:start next", "604/0/0", true);
 }
 
 void Tst_Device_Blocks::walk()
@@ -535,7 +535,7 @@ void Tst_Device_Blocks::generate_data()
     const QString none = QStringLiteral("- - - - -|- - - -");
     const QString rgb = QStringLiteral("601/0/0 601/0/1 601/0/2 601/0/3 601/0/4|601/0/5 601/0/6 601/0/7 601/0/8");
     const QString rgb_tree = QStringLiteral("601 RGB[0 Block: 0-8]");
-    const QString exists = QStringLiteral("Adresse %1 bereits vorhanden, überschreiben?");
+    const QString exists = QStringLiteral("Adresse bereits vorhanden, löschen?");
 
     QTest::newRow("first block proposes 601/0/0")
         << 907 << "0,1,1" << "" << QStringList{"g0:~"} << QStringList() << "601/0/0" << "" << "" << none;
@@ -549,10 +549,10 @@ void Tst_Device_Blocks::generate_data()
     QTest::newRow("letters, then 0/i/0") << 907 << "0,0" << "" << QStringList{"g1:60x/0/0", "g1:~"} << QStringList()
                                          << "60x/0/0 0/1/0" << k_invalid << "" << none;
     QTest::newRow("existing start, Yes") << 907 << "0" << "addr 601/0/0" << QStringList{"g0:601/0/0"}
-                                         << QStringList{"Yes", "Ok"} << "601/0/0" << exists.arg("601/0/0") + "|" + k_ok
+                                         << QStringList{"Yes", "Ok"} << "601/0/0" << exists + "|" + k_ok
                                          << rgb_tree << rgb;
     QTest::newRow("existing start, No") << 907 << "0" << "addr 601/0/0" << QStringList{"g0:601/0/0"}
-                                        << QStringList{"No"} << "601/0/0" << exists.arg("601/0/0") << "601 [0 : 0]"
+                                        << QStringList{"No"} << "601/0/0" << exists << "601 [0 : 0]"
                                         << none;
     QTest::newRow("1/1/254 runs past 255")
         << 907 << "0" << "" << QStringList{"g0:1/1/254"} << QStringList() << "1/1/254" << k_ok
@@ -584,7 +584,7 @@ void Tst_Device_Blocks::generate_data()
     QTest::newRow("sauna twice: one listening address each")
         << 917 << "0" << "" << QStringList{"g0:1900/0/0", "g0:1900/0/0"} << QStringList{"Ok", "Yes"}
         << "1900/0/0 1900/0/0"
-        << k_ok + "|36 Adressen bereits vorhanden, die erste 1900/0/0, überschreiben?|" + k_ok
+        << k_ok + "|" + exists + "|" + k_ok
         << "1900 Sauna[0 Block: 0-15,50-69]" << sauna_links;
     QTest::newRow("sauna S = 10: status follows") << 917 << "0" << "" << QStringList{"g0:1900/0/10"} << QStringList()
                                                   << "1900/0/10" << k_ok << "1900 Sauna[0 Block: 10-25,60-79]" << "";
@@ -593,9 +593,9 @@ void Tst_Device_Blocks::generate_data()
         << "610 Alarm Anzeige[0 Block: 0-5]" << "610/0/0 610/0/1 610/0/2|610/0/3 610/0/4 610/0/5";
     QTest::newRow("alarm display, prompt cancelled keeps the page")
         << 918 << "0" << "" << QStringList{"d0:~"} << QStringList() << "610/0/0" << "" << "" << "- - -|- - -";
-    QTest::newRow("mid-range address asks")
-        << 918 << "0" << "addr 610/0/4" << QStringList{"g0:610/0/0"} << QStringList{"No"} << "610/0/0"
-        << exists.arg("610/0/4") << "610 [0 : 4]" << "- - -|- - -";
+    QTest::newRow("mid-range address overwritten unasked")
+        << 918 << "0" << "addr 610/0/4" << QStringList{"g0:610/0/0"} << QStringList() << "610/0/0" << k_ok
+        << "610 Alarm Anzeige[0 Block: 0-5]" << "610/0/0 610/0/1 610/0/2|610/0/3 610/0/4 610/0/5";
     QTest::newRow("overflow refused") << 907 << "0" << "" << QStringList{"g0:1/1/2147483644"} << QStringList()
                                       << "1/1/2147483644" << k_invalid << "" << none;
     QTest::newRow("undo restores the links") << 907 << "0" << "" << QStringList{"g0:601/0/0", "u", "u"}

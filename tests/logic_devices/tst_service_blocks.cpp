@@ -374,7 +374,7 @@ void Tst_Service_Blocks::weather_generator_data()
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QStringList>("boxes");
-    const QString question = QStringLiteral("Adresse %1 bereits vorhanden, überschreiben?");
+    const QString question = QStringLiteral("Adresse bereits vorhanden, löschen?");
     const QString wetter = QStringLiteral("1401 ONLINE WETTER[2 Wetter Wien: %1]");
     QTest::newRow("1401/2/5, one day") << "1" << "1401/2/5" << "" << false << wetter.arg("0-7,100-107")
                                        << QStringList{k_ok};
@@ -384,12 +384,14 @@ void Tst_Service_Blocks::weather_generator_data()
     QTest::newRow("stored 9: four days") << "9" << "1401/2/0" << "" << false << wetter.arg("0-7,100-131")
                                          << QStringList{k_ok};
     QTest::newRow("entered address exists, No")
-        << "1" << "1401/2/5" << "1401/2/5" << false << "1401 [2 : 5]" << QStringList{question.arg("1401/2/5")};
-    QTest::newRow("output address exists, Yes")
-        << "1" << "1401/2/9" << "1401/2/3" << true << wetter.arg("0-7,100-107")
-        << QStringList{question.arg("1401/2/3"), k_ok};
-    QTest::newRow("forecast address exists, No")
-        << "2" << "1401/2/9" << "1401/2/115" << false << "1401 [2 : 115]" << QStringList{question.arg("1401/2/115")};
+        << "1" << "1401/2/5" << "1401/2/5" << false << "1401 [2 : 5]" << QStringList{question};
+    QTest::newRow("entered address exists, Yes")
+        << "1" << "1401/2/5" << "1401/2/5" << true << wetter.arg("0-7,100-107") << QStringList{question, k_ok};
+    // The entered address alone is asked for.
+    QTest::newRow("output address exists, no question")
+        << "1" << "1401/2/9" << "1401/2/3" << false << wetter.arg("0-7,100-107") << QStringList{k_ok};
+    QTest::newRow("forecast address exists, no question")
+        << "2" << "1401/2/9" << "1401/2/115" << false << wetter.arg("0-7,100-115") << QStringList{k_ok};
     QTest::newRow("0/0/5 refused") << "1" << "0/0/5" << "" << false << "" << QStringList{k_invalid};
 }
 

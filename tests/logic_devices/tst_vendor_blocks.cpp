@@ -128,7 +128,7 @@ private slots:
     void labels();
     void generate_data();
     void generate();
-    void action_keeps_reader_entries();
+    void action_writes_reader_entries_anew();
     void online_play();
     void texts_translated_data();
     void texts_translated();
@@ -205,8 +205,7 @@ void Tst_Vendor_Blocks::generate_data()
     QTest::addColumn<QString>("entries"); // "a/b/c=eis comment;..."; "" not compared
     QTest::addColumn<QString>("links");   // of the last run's block; "" not compared
 
-    const QString exists = QStringLiteral("Adresse %1 bereits vorhanden, überschreiben?");
-    const QString many = QStringLiteral("%1 Adressen bereits vorhanden, die erste %2, überschreiben?");
+    const QString exists = QStringLiteral("Adresse bereits vorhanden, löschen?");
     const QString reader_links = QStringLiteral("5/5/5|") + run_links(1600, 0, {}, counting(1, 9)).mid(1);
     const QString reader_entries = run_entries(1600, 0, k_reader_rows);
 
@@ -216,13 +215,13 @@ void Tst_Vendor_Blocks::generate_data()
         << reader_entries << reader_links;
     QTest::newRow("second reader asks, Yes links the same ten")
         << 908 << "0,0" << "in" << QStringList{"g0:", "g1:"} << QStringList{"Ok", "Yes"} << ""
-        << k_ok + "|" + many.arg(10).arg("1600/0") + "|" + k_ok << "1600 EKEY AKTION[0 Block: 0-9]" << reader_entries
+        << k_ok + "|" + exists + "|" + k_ok << "1600 EKEY AKTION[0 Block: 0-9]" << reader_entries
         << reader_links;
     QTest::newRow("reader, No keeps 1600/0") << 908 << "0" << "mg 1600/0" << QStringList{"g0:"} << QStringList{"No"}
-                                             << "" << exists.arg("1600/0") << "1600 Alt[0 Alt: 40]" << ""
+                                             << "" << exists << "1600 Alt[0 Alt: 40]" << ""
                                              << "-|" + QString("- ").repeated(8) + "-";
     QTest::newRow("reader clears a signed counter")
-        << 908 << "0" << "signed" << QStringList{"g0:"} << QStringList{"Yes"} << "" << exists.arg("1600/0") + "|" + k_ok
+        << 908 << "0" << "signed" << QStringList{"g0:"} << QStringList{"Yes"} << "" << exists + "|" + k_ok
         << "1600 EKEY AKTION[0 Block: 0-9]" << reader_entries << "";
 
     // The action block: its own two from the start, the reader's two shared.
@@ -234,15 +233,19 @@ void Tst_Vendor_Blocks::generate_data()
         << action_links + "1600/1/1";
     QTest::newRow("first action after a reader asks, Yes makes 1600/0/1 Aktion")
         << 1908 << "0" << "reader" << QStringList{"g0:1600/0/0"} << QStringList{"Yes"} << "1600/0/0"
-        << many.arg(2).arg("1600/0/0") + "|" + k_ok << "1600 EKEY AKTION[0 Block: 0-9]"
-        << "1600/0/0=1 Freigabe;1600/0/1=1 Aktion;1600/0/2=11 Befehl;1600/0/8=1 Puls*;1600/0/9=11 GUID*"
+        << exists + "|" + k_ok << "1600 EKEY AKTION[0 Block: 0-9]"
+        << "1600/0/0=1 Freigabe;1600/0/1=1 Aktion;1600/0/2=11 Befehl;1600/0/8=1 GUID Puls*;1600/0/9=11 GUID*"
         << action_links + "1600/0/1";
     QTest::newRow("first action after a reader, No") << 1908 << "0" << "reader" << QStringList{"g0:1600/0/0"}
-                                                     << QStringList{"No"} << "1600/0/0" << many.arg(2).arg("1600/0/0")
+                                                     << QStringList{"No"} << "1600/0/0" << exists
                                                      << "1600 EKEY AKTION[0 Leser: 0-9]" << reader_entries << "- - -|-";
     QTest::newRow("action at 1600/5/0 before any reader")
         << 1908 << "0" << "" << QStringList{"g0:1600/5/0"} << QStringList() << "1600/0/0" << k_ok
         << "1600 EKEY AKTION[5 Block: 0-1; 0 GUID Puls*: 8-9]" << "" << action_links + "1600/5/1";
+    QTest::newRow("action writes the shared pair anew")
+        << 1908 << "0" << "shared" << QStringList{"g0:1600/3/0"} << QStringList() << "1600/0/0" << k_ok
+        << "1600 EKEY AKTION[0 Mein Byte: 8-9; 3 Block: 0-1]"
+        << "1600/0/8=1 GUID Puls*;1600/0/9=11 GUID*;1600/3/0=1 Freigabe" << action_links + "1600/3/1";
     QTest::newRow("action elsewhere: a main group of its own")
         << 1908 << "0" << "" << QStringList{"g0:30/2/0"} << QStringList() << "1600/0/0" << k_ok
         << "30 EKEY AKTION[2 Block: 0-1] 1600 [0 GUID Puls*: 8-9]" << "30/2/0=1 Freigabe;30/2/1=1 Aktion"
@@ -250,9 +253,13 @@ void Tst_Vendor_Blocks::generate_data()
     QTest::newRow("action: Start stores the edited choice first")
         << 1908 << "0" << "" << QStringList{"d0:1600/0/0"} << QStringList() << "1600/0/0" << k_ok
         << "1600 EKEY AKTION[0 Block: 0-1,8-9]" << "" << action_links + "1600/0/1";
-    QTest::newRow("action on the shared pair refused")
-        << 1908 << "0" << "" << QStringList{"g0:1600/0/7", "g0:1600/0/9", "g0:1600/0/8"} << QStringList() << "1600/0/0 1600/0/7 1600/0/9"
-        << QStringList({k_invalid, k_invalid, k_invalid}).join('|') << "" << "" << "- - -|-";
+    // No range check: its own two rows come last and win; a start on the
+    // pair then asks.
+    QTest::newRow("action on the shared pair")
+        << 1908 << "0" << "" << QStringList{"g0:1600/0/7", "g0:1600/0/9", "g0:1600/0/8"} << QStringList()
+        << "1600/0/0 1600/0/7 1600/0/9" << QStringList({k_ok, exists, exists}).join('|')
+        << "1600 EKEY AKTION[0 Block: 7-9]" << "1600/0/7=1 Freigabe;1600/0/8=1 Aktion;1600/0/9=11 GUID*"
+        << "1600/0/8 1600/0/9 -|1600/0/8";
     QTest::newRow("action, undo takes the links back")
         << 1908 << "0" << "" << QStringList{"g0:1600/3/0", "u", "u"} << QStringList() << "1600/0/0" << k_ok
         << "1600 EKEY AKTION[3 Block: 0-1; 0 GUID Puls*: 8-9]" << "" << "- - -|-";
@@ -269,11 +276,11 @@ void Tst_Vendor_Blocks::generate_data()
         << 1923 << "0,0" << "" << QStringList{"g1:="} << QStringList() << "1" << k_ok << "1601 KEBA[1 Block: 0-30]"
         << "" << run_links(1601, 1, {0, -1, 2, 3}, keba_out);
     QTest::newRow("charging station, No on 1601/1") << 1923 << "0,0" << "mg 1601/1" << QStringList{"g1:="}
-                                                   << QStringList{"No"} << "1" << exists.arg("1601/1")
+                                                   << QStringList{"No"} << "1" << exists
                                                    << "1601 Alt[1 Alt: 40]" << "" << "- - - -|" + QString("- ").repeated(26) + "-";
     QTest::newRow("charging station, Yes keeps other entries")
         << 1923 << "0" << "mg 1601/1" << QStringList{"g0:1"} << QStringList{"Yes"} << "0"
-        << exists.arg("1601/1") + "|" + k_ok << "1601 KEBA[1 Block: 0-30,40]" << "" << "";
+        << exists + "|" + k_ok << "1601 KEBA[1 Block: 0-30,40]" << "" << "";
     QTest::newRow("charging station, cancelled") << 1923 << "0" << "" << QStringList{"g0:~"} << QStringList() << "0"
                                                  << "" << "" << "" << "";
 
@@ -287,11 +294,11 @@ void Tst_Vendor_Blocks::generate_data()
     QTest::newRow("inverter at 1700/2/10, next 1700/i/10")
         << 909 << "0,0" << "" << QStringList{"g0:1700/2/10", "g1:~"} << QStringList() << "1500/0/0 1700/1/10" << k_ok
         << "1700 Kostal[2 Block: 10-37]" << run_entries(1700, 2, kostal_rows(), 10) << "";
-    QTest::newRow("inverter: an address in the range asks, No keeps the proposal")
-        << 909 << "0" << "addr 1700/0/5" << QStringList{"g0:1700/0/0", "g0:~"} << QStringList{"No"}
-        << "1500/0/0 1500/0/0" << exists.arg("1700/0/5") << "1700 [0 : 5]" << "" << "";
-    QTest::newRow("inverter: Yes on 1500/0/5") << 909 << "0" << "addr 1500/0/5" << QStringList{"g0:1500/0/0"}
-                                              << QStringList{"Yes"} << "1500/0/0" << exists.arg("1500/0/5") + "|" + k_ok
+    QTest::newRow("inverter: its start exists, No keeps the proposal")
+        << 909 << "0" << "addr 1700/0/0" << QStringList{"g0:1700/0/0", "g0:~"} << QStringList{"No"}
+        << "1500/0/0 1500/0/0" << exists << "1700 [0 : 0]" << "" << "";
+    QTest::newRow("inverter: 1500/0/5 in the range, no question")
+        << 909 << "0" << "addr 1500/0/5" << QStringList{"g0:1500/0/0"} << QStringList() << "1500/0/0" << k_ok
                                               << "1500 Kostal[0 Block: 0-27]" << "1500/0/5=17 AC Leistung W"
                                               << kostal_links;
     QTest::newRow("inverter: an invalid text is not kept")
@@ -332,6 +339,18 @@ void Tst_Vendor_Blocks::generate()
         ZT_Addr_Db old(1600, 0, 1, "Alt", 14);
         old.m_data_signed = 1;
         addr.add_or_update_addr_db(old);
+    } else if (prep == QLatin1String("shared")) {
+        // The pair as the user left it: another name, type, flags, a
+        // listener and a value.
+        for (int ug : {8, 9}) {
+            ZT_Addr_Db db(1600, 0, ug, "Mein Byte", 14);
+            db.m_data_signed = 1;
+            db.m_fread_init = 1;
+            db.m_fread_ack = 1;
+            db.add_listen_address(ZT_Addr(5, 5, ug));
+            db.set_value(7);
+            addr.add_or_update_addr_db(db);
+        }
     } else if (prep == QLatin1String("play")) {
         m_w->set_play(true);
     }
@@ -361,6 +380,10 @@ void Tst_Vendor_Blocks::generate()
     QVERIFY(b);
     if (!links.isEmpty())
         QCOMPARE(gt::links(b->record()), links);
+    if (prep == QLatin1String("shared")) {
+        QCOMPARE(addr.find_addr_db(1600, 0, 8)->make_text(), ZT_Addr_Db(1600, 0, 8, "GUID Puls*", 1).make_text());
+        QCOMPARE(addr.find_addr_db(1600, 0, 9)->make_text(), ZT_Addr_Db(1600, 0, 9, "GUID*", 11).make_text());
+    }
     // The reader's pins stay as its own run linked them.
     if (reader)
         QCOMPARE(gt::links(reader->record()), reader_before);
@@ -406,29 +429,33 @@ void Tst_Vendor_Blocks::generate()
     }
 }
 
-void Tst_Vendor_Blocks::action_keeps_reader_entries()
+void Tst_Vendor_Blocks::action_writes_reader_entries_anew()
 {
-    // The shared pair is linked as the reader left it: comment, type and
-    // listening addresses stay; the action block's run touches neither.
-    generated_reader();
+    // The shared pair is written anew by either block: the action block
+    // renames 1600/0/8 to "GUID Puls*" and drops what the user added, the
+    // reader afterwards renames it back.
+    CZT_Logic_Control_Device *reader = generated_reader();
     ZT_Addr_Tree &addr = g_project_store->m_addr_tree;
     addr.find_addr_db(ZT_Addr(1600, 0, 8))->add_listen_address(ZT_Addr(7, 7, 7));
     addr.find_addr_db(ZT_Addr(1600, 0, 9))->add_listen_address(ZT_Addr(7, 7, 8));
-    const QByteArray pulse = addr.find_addr_db(ZT_Addr(1600, 0, 8))->make_text();
-    const QByteArray guid = addr.find_addr_db(ZT_Addr(1600, 0, 9))->make_text();
     CZT_Logic_Control_Device *action = build(1908, "Tür");
     m_boxes->answers = {QMessageBox::Ok};
     m_boxes->prompt_answers = QStringList{QStringLiteral("1600/4/0")};
     action->slot_generate_address();
     QCOMPARE(m_boxes->texts, QStringList{k_ok});
-    QCOMPARE(addr.find_addr_db(ZT_Addr(1600, 0, 8))->make_text(), pulse);
-    QCOMPARE(addr.find_addr_db(ZT_Addr(1600, 0, 9))->make_text(), guid);
+    QCOMPARE(addr.find_addr_db(ZT_Addr(1600, 0, 8))->make_text(), ZT_Addr_Db(1600, 0, 8, "GUID Puls*", 1).make_text());
+    QCOMPARE(addr.find_addr_db(ZT_Addr(1600, 0, 9))->make_text(), ZT_Addr_Db(1600, 0, 9, "GUID*", 11).make_text());
     QCOMPARE(QString::fromUtf8(addr.find_addr_mg(1600, 0)->m_str_name), QStringLiteral("Leser"));
     const ZT_Logic_Pin &in0 = action->record().m_list_io_input[0];
     QCOMPARE(in0.io.address(), ZT_Addr(1600, 0, 8));
-    QCOMPARE(in0.io.listen_addresses(), QVector<ZT_Addr>{ZT_Addr(7, 7, 7)});
-    QCOMPARE(QString::fromUtf8(in0.io.m_str_comment), QStringLiteral("Puls*"));
+    QVERIFY(in0.io.listen_addresses().isEmpty());
+    QCOMPARE(QString::fromUtf8(in0.io.m_str_comment), QStringLiteral("GUID Puls*"));
     QCOMPARE(gt::tree_text(addr), QStringLiteral("1600 EKEY AKTION[0 Leser: 0-9; 4 Tür: 0-1]"));
+    // The reader again: its middle group exists, Yes.
+    m_boxes->answers = {QMessageBox::Yes, QMessageBox::Ok};
+    reader->slot_generate_address();
+    QCOMPARE(m_boxes->texts, (QStringList{k_ok, QStringLiteral("Adresse bereits vorhanden, löschen?"), k_ok}));
+    QCOMPARE(gt::entries_fault(addr, QStringLiteral("1600/0/8=1 Puls*;1600/0/9=11 GUID*")), QString());
 }
 
 void Tst_Vendor_Blocks::online_play()

@@ -20,12 +20,8 @@
       <translation>Adresse nicht gültig! Bitte geben Sie eine Adresse im Format "hg/mg/ug" z.B. "100/0/0" an.</translation>
     </message>
     <message>
-      <source>Adresse %1 bereits vorhanden, überschreiben?</source>
-      <translation>Adresse %1 bereits vorhanden, überschreiben?</translation>
-    </message>
-    <message>
-      <source>%1 Adressen bereits vorhanden, die erste %2, überschreiben?</source>
-      <translation>%1 Adressen bereits vorhanden, die erste %2, überschreiben?</translation>
+      <source>Adresse bereits vorhanden, löschen?</source>
+      <translation>Adresse bereits vorhanden, löschen?</translation>
     </message>
     <message>
       <source>Variablen erfolgreich generiert</source>

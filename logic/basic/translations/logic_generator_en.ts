@@ -20,12 +20,8 @@
       <translation>Invalid address! Please enter an address in the format "hg/mg/ug", e.g. "100/0/0".</translation>
     </message>
     <message>
-      <source>Adresse %1 bereits vorhanden, überschreiben?</source>
-      <translation>Address %1 already exists, overwrite?</translation>
-    </message>
-    <message>
-      <source>%1 Adressen bereits vorhanden, die erste %2, überschreiben?</source>
-      <translation>%1 addresses already exist, the first %2, overwrite?</translation>
+      <source>Adresse bereits vorhanden, löschen?</source>
+      <translation>Address already exists, delete?</translation>
     </message>
     <message>
       <source>Variablen erfolgreich generiert</source>

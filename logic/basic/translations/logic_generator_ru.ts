@@ -20,12 +20,8 @@
       <translation>Недопустимый адрес! Введите адрес в формате "hg/mg/ug", например "100/0/0".</translation>
     </message>
     <message>
-      <source>Adresse %1 bereits vorhanden, überschreiben?</source>
-      <translation>Адрес %1 уже существует, перезаписать?</translation>
-    </message>
-    <message>
-      <source>%1 Adressen bereits vorhanden, die erste %2, überschreiben?</source>
-      <translation>Уже существует адресов: %1, первый %2, перезаписать?</translation>
+      <source>Adresse bereits vorhanden, löschen?</source>
+      <translation>Адрес уже существует, удалить?</translation>
     </message>
     <message>
       <source>Variablen erfolgreich generiert</source>
