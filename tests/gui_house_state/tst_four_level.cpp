@@ -215,6 +215,7 @@ private slots:
     void group_popup_scrolling_data();
     void group_popup_scrolling();
     void grid_writes_levels_and_timers();
+    void grid_close_box_keeps_edits();
     void grid_cells_data();
     void grid_cells();
     void edit_menu_opens();
@@ -757,6 +758,22 @@ void Tst_Four_Level::grid_writes_levels_and_timers()
     QCOMPARE(field(text, t1 + 7), QByteArray("7"));
     QCOMPARE(field(text, t1 + 8), QByteArray("5"));
     QCOMPARE(field(text, t1 + 9), QByteArray("1"));
+}
+
+void Tst_Four_Level::grid_close_box_keeps_edits()
+{
+    Fixture f;
+    QVERIFY(f.ok);
+    const QByteArray text = hmlo_text({{1, "4"}}); // (0, 1) without a level
+    QVERIFY(f.receive(text));
+    auto *menu = f.tile->m_popup_edit.data();
+    f.tile->m_mode = 1;
+    auto open = [&]() -> CZT_Gui_Control_Popup_Hausstatus_Brush * {
+        tap(f.tile.get(), QPoint(5, 5));
+        tap(menu, mid(menu->m_rect_button[CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten::LED_Setzen]));
+        return f.tile->m_popup_house_state.data();
+    };
+    check_grid_keeps_edits(f.online, f.tile->m_settings, open, k_hmlo_guid + ';' + text);
 }
 
 void Tst_Four_Level::grid_cells_data()

@@ -110,6 +110,7 @@ private slots:
     void settings_modes();
     void page_buttons();
     void page_link_menu();
+    void page_link_menu_by_right_click();
     void system_entries_data();
     void system_entries();
     void system_entry_switched_off();
@@ -412,6 +413,58 @@ void Tst_Settings_Menu::shots()
         QVERIFY(sys->options_popup()->isVisible());
         QVERIFY(save_shot37(w.world.page(), QStringLiteral("system_popup_%1").arg(o)));
     }
+}
+
+void Tst_Settings_Menu::page_link_menu_by_right_click()
+{
+    Editor_World ew;
+    ZT_GUI_Page a, b;
+    a.m_str_guid = "{p-a}";
+    a.m_str_caption = "Wohnen";
+    b.m_str_guid = "{p-b}";
+    b.m_str_caption = "Schlafen";
+    b.m_page_orientation = 1;
+    ew.world.m_store->m_gui_pages = {a, b};
+    ZT_GUI_Control r = tile_record(1506, 100, 100);
+    set_param(r, 23, "{p-b}"); // page 2 links "Schlafen"
+    CZT_Gui_Control_App_Hausstatus_Einstellungen tile(ew.world.page(), r);
+    tile.apply_properties();
+    tile.show();
+    QStringList shape;       // "S" submenu, "A" entry, "-" separator
+    QList<QImage> icons;     // of the submenu entries, in order
+    QList<bool> ticked;
+    auto image = [](const QIcon &i) { return i.pixmap(16, 16).toImage(); };
+    set_logic_link_runner([&](QMenu *menu) {
+        for (QAction *act : menu->actions()) {
+            shape << (act->isSeparator() ? "-" : act->menu() ? "S" : "A");
+            if (!act->menu())
+                continue;
+            for (QAction *e : act->menu()->actions()) {
+                icons << image(e->icon());
+                ticked << e->isChecked();
+            }
+        }
+        return QStringLiteral("P:0:{p-b}");
+    });
+    send_mouse(&tile, QEvent::MouseButtonPress, QPoint(50, 50), Qt::RightButton);
+    send_mouse(&tile, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::RightButton);
+    set_logic_link_runner(nullptr);
+    QStringList want;
+    for (int k = 0; k < 4; ++k)
+        want << "S" << "A" << "A" << "-";
+    QCOMPARE(shape, want);
+    QCOMPARE(icons.size(), 8);
+    const QImage hor = image(QIcon(QStringLiteral(":/images/icons/page_hor.png")));
+    const QImage ver = image(QIcon(QStringLiteral(":/images/icons/page_ver.png")));
+    const QImage ver_sel = image(QIcon(QStringLiteral(":/images/icons/page_ver_sel.png")));
+    QVERIFY(!hor.isNull() && !ver.isNull() && !ver_sel.isNull() && ver != ver_sel);
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(icons[2 * k], hor);
+        QCOMPARE(icons[2 * k + 1], k == 1 ? ver_sel : ver);
+        QCOMPARE(ticked[2 * k + 1], k == 1);
+    }
+    QCOMPARE(tile.m_page_id[0], QStringLiteral("{p-b}"));
+    QCOMPARE(tile.get_param(21), QStringLiteral("{p-b}"));
 }
 
 TARNO_TEST_MAIN(Tst_Settings_Menu)
