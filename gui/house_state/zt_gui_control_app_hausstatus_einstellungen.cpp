@@ -214,8 +214,10 @@ void CZT_Gui_Control_App_Hausstatus_Einstellungen::apply_page_link(const QString
     } else {
         return;
     }
-    if (is_selected() && only_selected())
+    if (is_selected() && only_selected()) {
+        host()->reload_address_panel(this);
         property_panel_show(this, true);
+    }
     mark_page_modified();
     update();
 }

@@ -570,16 +570,11 @@ void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Gruppe_Einstellen::accept_popup()
     CZT_Gui_Control_App_Hausstatus_HMLO *t = tile();
     if (!t)
         return;
-    if (!host()->connected()) {
-        show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text());
-        return;
-    }
-    if (!m_copy.commit()) {
-        show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
-        return;
-    }
-    CZT_Gui_Control_Popup_Base_Kovr::accept_popup();
+    // The write refuses what it cannot send (offline, not received); the
+    // edits stay in the tile's record.
+    m_copy.commit();
     t->write_settings();
+    CZT_Gui_Control_Popup_Base_Kovr::accept_popup();
 }
 
 void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Gruppe_Einstellen::on_message(CZT_Network_Msg *msg,

@@ -100,6 +100,19 @@ bool save_shot37(QWidget *w, const QString &name)
     return w->grab().save(QStringLiteral("/tmp/shots/i37/%1.png").arg(name));
 }
 
+// The project's pages "Wohnen" {p-a} and "Schlafen" {p-b} (orientation
+// of the second as given).
+QList<ZT_GUI_Page> two_pages(int second_orientation = 0)
+{
+    ZT_GUI_Page a, b;
+    a.m_str_guid = "{p-a}";
+    a.m_str_caption = "Wohnen";
+    b.m_str_guid = "{p-b}";
+    b.m_str_caption = "Schlafen";
+    b.m_page_orientation = second_orientation;
+    return {a, b};
+}
+
 } // namespace
 
 class Tst_Settings_Menu : public QObject {
@@ -218,12 +231,7 @@ void Tst_Settings_Menu::page_buttons()
 void Tst_Settings_Menu::page_link_menu()
 {
     Menu_World w;
-    ZT_GUI_Page a, b;
-    a.m_str_guid = "{p-a}";
-    a.m_str_caption = "Wohnen";
-    b.m_str_guid = "{p-b}";
-    b.m_str_caption = "Schlafen";
-    w.world.m_store->m_gui_pages = {a, b};
+    w.world.m_store->m_gui_pages = two_pages();
     auto *menu = w.add<CZT_Gui_Control_App_Hausstatus_Einstellungen>(w.world.page(), tile_record(1506, 100, 100));
     const QList<ZT_Page_Link_Item> items = menu->page_link_items();
     QCOMPARE(items.size(), 4 * (2 + 2));
@@ -418,18 +426,14 @@ void Tst_Settings_Menu::shots()
 void Tst_Settings_Menu::page_link_menu_by_right_click()
 {
     Editor_World ew;
-    ZT_GUI_Page a, b;
-    a.m_str_guid = "{p-a}";
-    a.m_str_caption = "Wohnen";
-    b.m_str_guid = "{p-b}";
-    b.m_str_caption = "Schlafen";
-    b.m_page_orientation = 1;
-    ew.world.m_store->m_gui_pages = {a, b};
+    ew.world.m_store->m_gui_pages = two_pages(1);
     ZT_GUI_Control r = tile_record(1506, 100, 100);
     set_param(r, 23, "{p-b}"); // page 2 links "Schlafen"
     CZT_Gui_Control_App_Hausstatus_Einstellungen tile(ew.world.page(), r);
     tile.apply_properties();
     tile.show();
+    tile.set_selected(true);
+    ew.world.page()->m_list_controls.append(&tile);
     QStringList shape;       // "S" submenu, "A" entry, "-" separator
     QList<QImage> icons;     // of the submenu entries, in order
     QList<bool> ticked;
@@ -449,6 +453,8 @@ void Tst_Settings_Menu::page_link_menu_by_right_click()
     send_mouse(&tile, QEvent::MouseButtonPress, QPoint(50, 50), Qt::RightButton);
     send_mouse(&tile, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::RightButton);
     set_logic_link_runner(nullptr);
+    ew.world.page()->m_list_controls.removeOne(&tile);
+    QCOMPARE(ew.host.m_reloads, QList<CZT_Gui_Control *>{&tile}); // the only one selected
     QStringList want;
     for (int k = 0; k < 4; ++k)
         want << "S" << "A" << "A" << "-";
