@@ -170,7 +170,7 @@ QString CZT_Gui_Control_Alarmanzeige::painted_text() const
     const qreal room = painted_text_area().width();
     if (!m_show_count)
         return zt_elide_lines(m_str_title, fm, room);
-    return zt_elide_keep_tail(m_str_title, alarm_count_text(m_alarm_count), fm, room);
+    return zt_elide_keep_tail(m_str_title, alarm_count_text(m_alarm_count), fm, room, true);
 }
 
 void CZT_Gui_Control_Alarmanzeige::on_port_value(ZT_Addr_Db *entry, int index, double value)

@@ -54,7 +54,8 @@ QString zt_elide_lines(const QString &text, const QFontMetricsF &fm, qreal width
     return lines.join(QLatin1Char('\n'));
 }
 
-QString zt_elide_keep_tail(const QString &head, const QString &tail, const QFontMetricsF &fm, qreal width)
+QString zt_elide_keep_tail(const QString &head, const QString &tail, const QFontMetricsF &fm, qreal width,
+                           bool head_start)
 {
     QStringList lines = head.split(QLatin1Char('\n'));
     const qreal tail_width = fm.horizontalAdvance(tail);
@@ -66,8 +67,14 @@ QString zt_elide_keep_tail(const QString &head, const QString &tail, const QFont
         }
         if (tail_width > width)
             return zt_elide_lines(head + tail, fm, width);
-        if (wider_than(lines[i], fm, width - tail_width))
-            lines[i] = elide_line(lines[i], fm, width - tail_width);
+        if (wider_than(lines[i], fm, width - tail_width)) {
+            const QString shown = elide_line(lines[i], fm, width - tail_width);
+            if (head_start && (shown.isEmpty() || shown == QString(k_ellipsis))) {
+                lines[i] = elide_line(lines[i] + tail, fm, width);
+                continue;
+            }
+            lines[i] = shown;
+        }
         lines[i] += tail;
     }
     return lines.join(QLatin1Char('\n'));

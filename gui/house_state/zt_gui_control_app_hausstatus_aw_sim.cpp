@@ -41,7 +41,8 @@ const ZT_Hausstatus_Grid_Row k_awsim_grid = {
     true,                  // state cells at the press
     (1u << 1) | (1u << 2), // "inaktiv" and "aktiv" timers show their time
     true,
-    true, // OK while offline says so
+    false,
+    true, // OK hides the popup, then the tile writes
 };
 
 } // namespace

@@ -25,6 +25,7 @@ const ZT_Hausstatus_Grid_Row k_shading_grid = {
     ~1u,        // every timer mode but 0 shows the time
     true,       // brush text "aktiv" / "inaktiv"
     false,      // OK hands the write to the client, online or not
+    false,      // OK stays while the record is not received
 };
 
 const ZT_Shading_Value_Cell k_shading_cells[] = {

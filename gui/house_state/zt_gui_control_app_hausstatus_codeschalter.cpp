@@ -557,6 +557,7 @@ const ZT_Hausstatus_Grid_Row k_codesw_grid = {
     1u << 2, // only "aktiv" timers show their time
     true,
     true, // OK while offline says so
+    false, // OK stays while the record is not received
 };
 
 } // namespace

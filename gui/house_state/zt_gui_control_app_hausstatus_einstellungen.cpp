@@ -1,11 +1,14 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_einstellungen.h"
 
+#include <QIcon>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_logic_link.h"
+#include "gui/tiles/zt_gui_page_target_menu.h"
 #include "gui/tiles/zt_pin_gate.h"
 #include "model/zt_gui_page.h"
 
@@ -170,6 +173,7 @@ QList<ZT_Page_Link_Item> CZT_Gui_Control_App_Hausstatus_Einstellungen::page_link
             ZT_Page_Link_Item it{k, QStringLiteral("%1: %2").arg(j).arg(QString::fromUtf8(pg.m_str_caption)),
                                  QStringLiteral("P:%1:%2").arg(k).arg(guid), title};
             it.checked = !m_page_id[k].isEmpty() && guid == m_page_id[k];
+            it.icon = page_target_icon(pg.m_page_orientation, it.checked);
             items.append(it);
         }
         items.append({k, title + QLatin1Char(' ') + tr("Titel übernehmen"), QStringLiteral("C:%1").arg(k), {}});
@@ -210,8 +214,10 @@ void CZT_Gui_Control_App_Hausstatus_Einstellungen::apply_page_link(const QString
     } else {
         return;
     }
-    if (is_selected() && only_selected())
+    if (is_selected() && only_selected()) {
+        host()->reload_address_panel(this);
         property_panel_show(this, true);
+    }
     mark_page_modified();
     update();
 }
@@ -224,11 +230,9 @@ void CZT_Gui_Control_App_Hausstatus_Einstellungen::mousePressEvent(QMouseEvent *
     QMenu menu;
     QMenu *sub = nullptr;
     QString sub_title;
-    int last_page = -1;
-    for (const ZT_Page_Link_Item &it : page_link_items()) {
-        if (it.page != last_page && last_page >= 0)
-            menu.addSeparator();
-        last_page = it.page;
+    const QList<ZT_Page_Link_Item> items = page_link_items();
+    for (int n = 0; n < items.size(); ++n) {
+        const ZT_Page_Link_Item &it = items.at(n);
         QAction *a = nullptr;
         if (!it.submenu.isEmpty()) {
             if (!sub || sub_title != it.submenu) {
@@ -243,11 +247,16 @@ void CZT_Gui_Control_App_Hausstatus_Einstellungen::mousePressEvent(QMouseEvent *
         } else {
             a = menu.addAction(it.text);
         }
+        if (!it.icon.isEmpty())
+            a->setIcon(QIcon(it.icon));
         a->setData(it.data);
+        // Each optional page's group ends with a separator.
+        if (n + 1 == items.size() || items.at(n + 1).page != it.page)
+            menu.addSeparator();
     }
-    QAction *chosen = menu.exec(event->globalPos());
-    if (chosen)
-        apply_page_link(chosen->data().toString());
+    const QString chosen = run_logic_link_menu(&menu);
+    if (!chosen.isEmpty())
+        apply_page_link(chosen);
 }
 
 QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Einstellungen::property_rows() const

@@ -27,6 +27,7 @@ struct ZT_Page_Link_Item {
     QString data;
     QString submenu; // title of the submenu holding it, empty in the top menu
     bool checked = false;
+    QString icon = QString(); // resource name; empty for none
 };
 
 class CZT_Gui_Control_App_Hausstatus_Einstellungen : public CZT_Gui_Control_App_Hausstatus_Base,

@@ -20,7 +20,8 @@ const ZT_Hausstatus_Grid_Row k_hmlo_grid = {
     false, // state cells act at the tap
     0xfu,  // a timer with a level shows its time
     false, // no brush text
-    true,  // OK while offline says so and keeps the edits
+    false, // no offline notice: the edits stay in the tile's record
+    true,  // OK hides the popup, then the tile writes
 };
 
 // "%1" of a number in its shortest form.
@@ -569,16 +570,11 @@ void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Gruppe_Einstellen::accept_popup()
     CZT_Gui_Control_App_Hausstatus_HMLO *t = tile();
     if (!t)
         return;
-    if (!host()->connected()) {
-        show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text());
-        return;
-    }
-    if (!m_copy.commit()) {
-        show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
-        return;
-    }
-    CZT_Gui_Control_Popup_Base_Kovr::accept_popup();
+    // The write refuses what it cannot send (offline, not received); the
+    // edits stay in the tile's record.
+    m_copy.commit();
     t->write_settings();
+    CZT_Gui_Control_Popup_Base_Kovr::accept_popup();
 }
 
 void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Gruppe_Einstellen::on_message(CZT_Network_Msg *msg,

@@ -4,9 +4,10 @@
 // scrolling list) and the level per house state (the brush grid with a
 // level picker).
 //
-// The output-group and house-state popups edit a working copy of the
-// tile's record; OK commits and writes it (602), the close box drops it,
-// and nothing is edited before the record was received.
+// The output-group and house-state popups edit the tile's record itself;
+// OK hides the popup and writes the record (602, refused offline or before
+// the record was received), the close box keeps the edits unsent. Nothing
+// is edited before the record was received.
 #pragma once
 
 #include <QPixmap>
@@ -145,7 +146,7 @@ public:
     QPixmap m_pixmap_off;
     ZT_Touch_Scroll_List m_scroll;
     QPointer<CZT_Gui_Control_Popup_Keyboard_10> m_keyboard;
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_HMLO> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_HMLO> m_copy;
 
 public slots:
     void slot_keyboard_ok();
@@ -184,7 +185,7 @@ public:
     int m_chosen_level = 0;
     QRectF m_rect_dashes;
     QRectF m_rect_level[4];
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_HMLO> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_HMLO> m_copy;
 
 protected:
     void paint_strip(QPainter &p) override;

@@ -16,7 +16,8 @@ const ZT_Hausstatus_Grid_Row k_rgbw_state_grid = {
     false,   // state cells at the tap
     0,       // refresh_cells writes the clock cells itself
     false,
-    true,
+    false,
+    true, // OK hides the popup, then the tile writes
 };
 
 // The colour a slot text stands for (bytes).

@@ -12,8 +12,8 @@
 // light when the popup opened, or a preset chosen in it. With the assign
 // box on, a tap on a state cell sets it (mode 1) and its slot 6 + 4 r + c,
 // on a clock cell its timer (in use) and slot 18 + j; off, it clears the
-// cell or the timer. The popup edits a working copy: OK writes it (602),
-// the close box drops it.
+// cell or the timer. The popup edits the tile's record itself: OK writes it
+// (602), the close box keeps the edits unsent.
 #pragma once
 
 #include "gui/house_state/zt_gui_control_popup_hausstatus_brush.h"
@@ -88,7 +88,7 @@ public:
     // Slot n of the shown record as a colour (bytes).
     QColor slot_colour(int slot) const;
 
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_RGBW> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_RGBW> m_copy;
     QColor m_colour;     // what a tap assigns
     double m_white = 0;  // percent
     double m_orange = 0; // the fifth value of the colour text

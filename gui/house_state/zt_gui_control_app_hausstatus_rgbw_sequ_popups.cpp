@@ -31,6 +31,7 @@ const ZT_Hausstatus_Grid_Row k_sequ_grid = {
     (1u << 1) | (1u << 2),
     true,
     true,
+    false, // OK stays while the record is not received
 };
 
 QString sequ_kind_label(int kind)

@@ -649,6 +649,7 @@ const ZT_Hausstatus_Grid_Row k_rollo_grid = {
     ~1u,        // every timer mode but 0 shows the time
     false,      // no brush text
     true,       // OK offline: "Keine Verbindung zur Steuerung", the popup stays
+    false,      // OK stays while the record is not received
 };
 
 // Cells of the panel beside the grid: row, column, rows, columns, margin.

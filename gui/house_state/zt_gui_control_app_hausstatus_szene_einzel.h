@@ -89,5 +89,5 @@ public:
     int *edit_change_only() override;
     QColor popup_text_colour() const override;
 
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_Scene_Einzel> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_Scene_Einzel> m_copy;
 };

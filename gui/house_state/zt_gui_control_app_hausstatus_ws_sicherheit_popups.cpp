@@ -518,6 +518,7 @@ const ZT_Hausstatus_Grid_Row k_ws_safety_grid = {
     (1u << 1) | (1u << 2), // "inaktiv" and "aktiv" show the time
     true,                  // brush text "aktiv" / "inaktiv"
     true,                  // OK while offline says so
+    false,                 // OK stays while the record is not received
 };
 
 } // namespace

@@ -240,6 +240,15 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::close_popup()
 
 void CZT_Gui_Control_Popup_Hausstatus_Brush::accept_popup()
 {
+    if (m_row.ok_hides) {
+        // The tile's write refuses what it cannot send (offline, the record
+        // not received); edits refused before that left nothing to lose.
+        working_copy().commit();
+        CZT_Gui_Control_Popup_Hausstatus_Base::accept_popup();
+        if (CZT_Gui_Control_App_Hausstatus_Base *t = tile())
+            t->write_settings();
+        return;
+    }
     if (m_row.offline_notice && !host()->connected()) {
         // Nothing can be written: say so and keep the edits open.
         show_hausstatus_notice(tile(), no_connection_text());

@@ -6,7 +6,9 @@
 // weekday-and-time keypad for the timer.
 //
 // The popup edits a working copy of the tile's record (taken on show); OK
-// commits it and the tile writes it (602), the close box drops it. Before
+// commits it and the tile writes it (602), the close box drops it. A popup
+// whose working_copy is a ZT_Settings_In_Place edits the tile's record
+// itself, and the close box keeps the edits. Before
 // the tile's record is received every edit is refused: the grid shows
 // "Lade Daten\nBitte warten\n..." while the controller is asked, and OK
 // says why nothing was written.
@@ -40,6 +42,8 @@ struct ZT_Hausstatus_Grid_Row {
     unsigned time_modes; // clock-cell modes (bit m) that show the timer's time
     bool brush_text;     // the brush text "aktiv" / "inaktiv" (brush values 1, 2)
     bool offline_notice; // OK while offline says so and keeps the popup open
+    bool ok_hides;       // OK hides the popup, then the tile writes; nothing goes
+                         // out offline or before the record came, and nothing is said
 };
 
 class CZT_Gui_Control_Popup_Hausstatus_Brush : public CZT_Gui_Control_Popup_Hausstatus_Base {

@@ -49,9 +49,9 @@ void CZT_Gui_Control_App_Dimmer::apply_properties()
     m_color_font = param_color(4);
     m_color_rm_fg = param_color(8);
     m_color_rm_bg = param_color(9);
-    // A step moves at most the whole scale.
-    m_step_tile = param_in_range(6, -100.0, 100.0);
-    m_step_popup = param_in_range(7, -100.0, 100.0);
+    // A step that is no number is 0; it moves at most the whole scale.
+    m_step_tile = zt_in_scale(text_to_double(get_param(6)), -100.0, 100.0);
+    m_step_popup = zt_in_scale(text_to_double(get_param(7)), -100.0, 100.0);
     m_view = param_int(10);
     if (!m_started) {
         m_started = true;
@@ -139,10 +139,11 @@ void CZT_Gui_Control_App_Dimmer::on_click(QPoint pos)
             write_brightness(m_value);
         }
     } else if (m_rect_plus.contains(pos)) {
-        m_value = qMin(100.0, m_value + m_step_tile);
+        // Within the scale whatever the step's sign.
+        m_value = qBound(0.0, m_value + m_step_tile, 100.0);
         write_brightness(m_value);
     } else if (m_rect_minus.contains(pos)) {
-        m_value = qMax(0.0, m_value - m_step_tile);
+        m_value = qBound(0.0, m_value - m_step_tile, 100.0);
         write_brightness(m_value);
     } else if (m_rect_bar.contains(pos)) {
         open_popup();

@@ -36,6 +36,14 @@ const char *const k_target_menu_texts[] = {
 
 } // namespace
 
+QString page_target_icon(int orientation, bool selected)
+{
+    if (orientation != 0)
+        return selected ? QStringLiteral(":/images/icons/page_ver_sel.png")
+                        : QStringLiteral(":/images/icons/page_ver.png");
+    return selected ? QStringLiteral(":/images/icons/page_hor_sel.png") : QStringLiteral(":/images/icons/page_hor.png");
+}
+
 QList<ZT_Page_Target_Entry> page_target_entries(const QList<CZT_Gui_Control_Container *> &pages,
                                                 const QString &target, const ZT_Page_Target_Options &options)
 {
@@ -47,11 +55,7 @@ QList<ZT_Page_Target_Entry> page_target_entries(const QList<CZT_Gui_Control_Cont
         e.text = QStringLiteral("%1: %2").arg(i).arg(QString::fromUtf8(page.m_str_caption));
         e.data = QString::fromUtf8(page.m_str_guid);
         const bool sel = page.m_str_guid == t;
-        const bool portrait = page.m_page_orientation != 0;
-        e.icon = portrait ? (sel ? QStringLiteral(":/images/icons/page_ver_sel.png")
-                                 : QStringLiteral(":/images/icons/page_ver.png"))
-                          : (sel ? QStringLiteral(":/images/icons/page_hor_sel.png")
-                                 : QStringLiteral(":/images/icons/page_hor.png"));
+        e.icon = page_target_icon(page.m_page_orientation, sel);
         e.checkable = sel;
         e.checked = sel;
         out.append(e);

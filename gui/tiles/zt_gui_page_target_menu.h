@@ -40,6 +40,10 @@ struct ZT_Page_Target_Options {
     bool closing_separator = false; // a separator after the special entries
 };
 
+// The icon of a page entry: landscape (orientation 0) or portrait, marked
+// when the page is the current target.
+QString page_target_icon(int orientation, bool selected);
+
 // The entries for the pages (in list order) and the current target.
 QList<ZT_Page_Target_Entry> page_target_entries(const QList<CZT_Gui_Control_Container *> &pages,
                                                 const QString &target,

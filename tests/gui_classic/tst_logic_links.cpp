@@ -676,6 +676,8 @@ void Tst_Logic_Links::narrow_captions_data()
     QTest::newRow("alarm compact") << 20 << 67 << alarm + QStringList{"3=1"} << "W" << cut;
     QTest::newRow("alarm horizontal") << 20 << 67 << alarm + QStringList{"3=0"} << "W" << cut;
     QTest::newRow("alarm count kept") << 20 << 67 << alarm + QStringList{"3=1", "8=1"} << "W" << cut + "0";
+    // No room for one letter beside the count: the caption's start shows.
+    QTest::newRow("alarm horizontal count") << 20 << 67 << alarm + QStringList{"3=0", "8=1"} << "W" << cut;
     QTest::newRow("alarm wide") << 20 << 400 << alarm + QStringList{"3=1"} << "Wasser Keller" << "Wasser Keller";
     QTest::newRow("snapshot horizontal") << 1116 << 67 << snap + QStringList{"5=0"} << "K" << cut;
     QTest::newRow("snapshot compact") << 1116 << 67 << snap + QStringList{"5=1", "0=Klingel Haustür"} << "K" << cut;

@@ -6,12 +6,15 @@
 #include "gui_tiles/tile_test_support.h"
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
+#include "gui/house_state/zt_gui_control_popup_hausstatus_brush.h"
 #include "gui/house_state/zt_hausstatus_link_menu.h"
 
 #include <QMenu>
+#include <functional>
 #include <QTranslator>
 #include "net/zt_forgel_network_client.h"
 #include "settings_records/ctrl_settings_base.h"
+#include "settings_records/ctrl_settings_hausstatus_base.h"
 
 namespace house_state_test {
 
@@ -224,5 +227,44 @@ struct Scoped_Catalogue {
     QTranslator qm;
     const bool loaded;
 };
+
+// A settings grid that edits the tile's record itself, driven by the user
+// (open: the user's way to the popup, which it returns):
+// a tap on state cell (0, 1) changes the record at once; the close box
+// hides the popup, sends nothing and keeps the edit, also through the same
+// 601 again (reply), and the next opening shows it; OK hides the popup and
+// sends it in one 602. The tile's record must have been received, with a
+// mode in that cell that the tap changes.
+inline void check_grid_keeps_edits(Online &o, const CTRL_Settings_Hausstatus_Base &record,
+                                   const std::function<CZT_Gui_Control_Popup_Hausstatus_Brush *()> &open,
+                                   const QByteArray &reply)
+{
+    const QByteArray key = reply.left(reply.indexOf(';'));
+    CZT_Gui_Control_Popup_Hausstatus_Brush *g = open();
+    QVERIFY(g && g->isVisible());
+    const int before = record.m_mode[0][1];
+    o.m_fake.clear_received();
+    tap(g, g->get_cell_rect(0, 1, 0).center().toPoint());
+    const int edited = record.m_mode[0][1];
+    QVERIFY(edited != before);
+    const QString text = g->get_cell_text(0, 1, 0);
+    tap(g, g->close_rect().center());
+    QVERIFY(!g->isVisible());
+    QVERIFY(sent_texts(o, 602).isEmpty());
+    QCOMPARE(record.m_mode[0][1], edited);
+    QVERIFY(controller_sends(o, 601, reply));
+    QCOMPARE(record.m_mode[0][1], edited);
+    QCOMPARE(open(), g);
+    QVERIFY(g->isVisible());
+    QCOMPARE(g->shown_record().m_mode[0][1], edited);
+    QCOMPARE(g->get_cell_text(0, 1, 0), text);
+    o.m_fake.clear_received();
+    tap(g, g->ok_rect().center().toPoint());
+    QVERIFY(!g->isVisible());
+    const QList<QByteArray> w = sent_texts(o, 602);
+    QCOMPARE(w.size(), 1);
+    QVERIFY(w[0].startsWith(key + ';'));
+    QCOMPARE(field(w[0].mid(key.size() + 1), 1), QByteArray::number(edited));
+}
 
 } // namespace house_state_test

@@ -203,6 +203,7 @@ private slots:
     void hidden_mid_hold_sends_nothing();
     void preset_hold_before_settings();
     void grid_tap_and_ok();
+    void grid_close_box_keeps_edits();
     void grid_before_settings();
     void grid_value_row();
     void unlinked_asks_nothing();
@@ -656,7 +657,7 @@ void Tst_Climate::grid_tap_and_ok()
     f.online.m_fake.clear_received();
     tap(g, mid(g->get_cell_rect(1, 2, 0)));
     QCOMPARE(g->get_cell_text(1, 2, 0), QStringLiteral("21.5°"));
-    QCOMPARE(f.tile->m_settings.m_mode[1][2], 0); // untouched until OK
+    QCOMPARE(f.tile->m_settings.m_mode[1][2], 1); // the tile's record at once
     tap(g, mid(g->get_cell_rect(3, 1, 0)));
     QCOMPARE(g->get_cell_text(3, 1, 1), QStringLiteral("21°"));
     tap(g, mid(g->ok_rect()));
@@ -670,7 +671,7 @@ void Tst_Climate::grid_tap_and_ok()
     QCOMPARE(sent.m_timer[1].m_active, 1);
     QCOMPARE(sent.m_timer_setpoint[1], 21.5);
     // Brush off clears a cell, a held clock cell opens the clock keyboard
-    // for its timer; the close box drops the edits and sends nothing.
+    // for its timer; the close box keeps the edits and sends nothing.
     f.tile->open_settings_popup();
     press(g, mid(g->get_cell_rect(3, 2, 0)));
     for (int i = 0; i < 10; ++i)
@@ -690,7 +691,22 @@ void Tst_Climate::grid_tap_and_ok()
     release(g, g->close_rect().center());
     QVERIFY(!g->isVisible());
     QVERIFY(f.writes().isEmpty());
-    QCOMPARE(f.tile->m_settings.m_mode[1][2], 1);
+    QCOMPARE(f.tile->m_settings.m_mode[1][2], 0);
+    QCOMPARE(f.tile->m_settings.m_state_setpoint[1][2], 21.5);
+}
+
+void Tst_Climate::grid_close_box_keeps_edits()
+{
+    Climate_Fixture f;
+    QVERIFY(f.ok);
+    const CTRL_Settings_Hausstatus_Raumregler rec;
+    QVERIFY(f.receive(rec));
+    f.tile->m_mode = 1;
+    auto open = [&]() -> CZT_Gui_Control_Popup_Hausstatus_Brush * {
+        tap(f.tile.get(), QPoint(20, 280));
+        return f.grid();
+    };
+    check_grid_keeps_edits(f.online, f.tile->m_settings, open, k_climate_guid + ";" + climate_text(rec));
 }
 
 void Tst_Climate::grid_before_settings()
@@ -706,9 +722,10 @@ void Tst_Climate::grid_before_settings()
     f.tile->m_set_point = 21.5;
     tap(g, mid(g->get_cell_rect(1, 2, 0)));
     QCOMPARE(g->shown().m_mode[1][2], 0);
+    // OK hides the popup; the write is refused before the 601.
     tap(g, mid(g->ok_rect()));
-    QVERIFY(g->isVisible());
-    QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()});
+    QVERIFY(!g->isVisible());
+    QVERIFY(f.notices.texts.isEmpty());
     QVERIFY(f.writes().isEmpty());
 }
 

@@ -640,16 +640,22 @@ void Tst_Code_Switch::presence_grid()
     QVERIFY(online.start());
     feed_messages(online, &tile);
     online.m_fake.clear_received();
+    Notices notices;
     tile.m_mode = 1;
     tap(&tile, QPoint(150, 150));
     auto *g = tile.m_popup_house_state.data();
     QVERIFY(g && g->isVisible());
     QCOMPARE(sent_texts(online, 600), QList<QByteArray>{k_sim_block + "_hs"});
+    // Before the 601 OK hides the popup and sends nothing.
     tap(g, g->ok_rect().center().toPoint());
-    QVERIFY(sent_texts(online, 602).isEmpty()); // before the 601: nothing
+    QVERIFY(!g->isVisible());
+    QVERIFY(notices.texts.isEmpty());
+    QVERIFY(sent_texts(online, 602).isEmpty());
     CTRL_Settings_Hausstatus_AW_Sim rec;
     rec.parse(QByteArray());
     QVERIFY(controller_sends(online, 601, k_sim_block + "_hs;" + rec.serialize()));
+    tap(&tile, QPoint(150, 150));
+    QVERIFY(g->isVisible());
     // State cells act at the press, on sub-cells 0 and 2 only.
     press(g, g->get_cell_rect(2, 1, 1).center().toPoint());
     release(g, g->get_cell_rect(2, 1, 1).center().toPoint());
@@ -669,6 +675,20 @@ void Tst_Code_Switch::presence_grid()
     const QByteArray text = w[0].mid(k_sim_block.size() + 4);
     QCOMPARE(field(text, 9), QByteArray("2"));
     QCOMPARE(field(text, 12 + 14 * 2 + 9), QByteArray("2"));
+    // Offline as the window sees it: OK hides the popup as well, says
+    // nothing and sends nothing.
+    tap(&tile, QPoint(150, 150));
+    QVERIFY(g->isVisible());
+    tap(g, g->get_cell_rect(3, 1, 0).center().toPoint());
+    online.m_fake.clear_received();
+    CZT_Forgel_Network_Client *client = world.m_host.m_client;
+    world.m_host.m_client = nullptr;
+    tap(g, g->ok_rect().center().toPoint());
+    QVERIFY(!g->isVisible());
+    world.m_host.m_client = client;
+    QVERIFY(notices.texts.isEmpty());
+    QVERIFY(sent_texts(online, 602).isEmpty());
+    QCOMPARE(tile.m_settings.m_timer[1].m_active, 2); // kept in the tile's record
 }
 
 void Tst_Code_Switch::shots()

@@ -229,6 +229,7 @@ private slots:
     void rgbw_keypad_integer_rule();
     void rgbw_state_popup();
     void rgbw_state_popup_refused();
+    void rgbw_state_close_box_keeps_edits();
 
     void link_menus_data();
     void link_menus();
@@ -923,7 +924,7 @@ void Tst_Colour_Lights::rgbw_state_popup()
     tap(g, mid(g->m_rect_preset[2]));
     QCOMPARE(g->m_colour, QColor(0, 0, 255));
     tap(g, mid(g->get_cell_rect(3, 3, 0)));
-    QCOMPARE(f.tile->m_settings.m_mode[1][2], 0); // the tile's record waits for OK
+    QCOMPARE(f.tile->m_settings.m_mode[1][2], 1); // the tile's record at once
     tap(g, mid(g->m_rect_change_label));
     QVERIFY(save_shot(g, QStringLiteral("rgbw_state_edited")));
     tap(g, mid(g->ok_rect()));
@@ -938,17 +939,18 @@ void Tst_Colour_Lights::rgbw_state_popup()
     QCOMPARE(field(text, 68 + 8), QByteArray("0/100/0/0/0")); // cleared cell keeps its text
     QCOMPARE(field(text, 12 + 14 * 3 + 9), QByteArray("1"));
     QCOMPARE(field(text, 90), QByteArray("1"));
-    // The close box drops edits.
+    // The close box keeps the edits unsent.
     f.tile->show_house_state_popup();
     QCOMPARE(f.tile->m_settings.m_mode[2][0], 0);
     tap(g, mid(g->get_cell_rect(2, 0, 0)));
     QCOMPARE(g->shown_record().m_mode[2][0], 1);
-    g->close_popup();
+    tap(g, g->close_rect().center());
+    QVERIFY(!g->isVisible());
     QCOMPARE(f.written(), QList<QByteArray>{});
-    QCOMPARE(f.tile->m_settings.m_mode[2][0], 0);
+    QCOMPARE(f.tile->m_settings.m_mode[2][0], 1);
     f.tile->show_house_state_popup();
-    QCOMPARE(g->shown_record().m_mode[2][0], 0);
-    // A hold on a clock cell opens the keypad of that timer; its OK only edits the copy.
+    QCOMPARE(g->shown_record().m_mode[2][0], 1);
+    // A hold on a clock cell opens the keypad of that timer.
     press(g, mid(g->get_cell_rect(3, 1, 0)));
     for (int i = 0; i < 10; ++i)
         g->on_tick(100);
@@ -973,10 +975,25 @@ void Tst_Colour_Lights::rgbw_state_popup_refused()
     const int before = f.tile->m_settings.m_mode[1][0];
     tap(g, mid(g->get_cell_rect(1, 0, 0)));
     QCOMPARE(g->shown_record().m_mode[1][0], before);
+    // OK hides the popup; the write is refused before the 601.
     tap(g, mid(g->ok_rect()));
-    QVERIFY(g->isVisible());
+    QVERIFY(!g->isVisible());
     QCOMPARE(f.written(), QList<QByteArray>{});
-    QCOMPARE(f.notices.texts.size(), 1);
+    QCOMPARE(f.notices.texts.size(), 0);
+}
+
+void Tst_Colour_Lights::rgbw_state_close_box_keeps_edits()
+{
+    Rgbw_Fixture f(1);
+    QVERIFY(f.ok);
+    const QByteArray text = rgbw_text({}, {{1, 1}}); // (0, 1) coloured; assign is off
+    QVERIFY(f.settings_arrive(text));
+    f.tile->m_mode = 1;
+    auto open = [&]() -> CZT_Gui_Control_Popup_Hausstatus_Brush * {
+        tap(f.tile.get(), f.centre());
+        return f.tile->house_state_popup();
+    };
+    check_grid_keeps_edits(f.online, f.tile->m_settings, open, k_rgbw_block + ";" + text);
 }
 
 // ---- both tiles -------------------------------------------------------------------

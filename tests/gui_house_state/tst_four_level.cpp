@@ -215,6 +215,7 @@ private slots:
     void group_popup_scrolling_data();
     void group_popup_scrolling();
     void grid_writes_levels_and_timers();
+    void grid_close_box_keeps_edits();
     void grid_cells_data();
     void grid_cells();
     void edit_menu_opens();
@@ -573,10 +574,10 @@ void Tst_Four_Level::group_popup_before_601()
     QCOMPARE(f.tile->m_settings.m_output[0][0].m_member, 1);
     QCOMPARE(g->shown().m_output[0][0].m_member, 1);
     QVERIFY(save_shot(g, QStringLiteral("group_loading")));
+    // OK hides the popup; the write is refused before the 601.
     tap(g, mid(g->m_rect_ok));
-    QVERIFY(g->isVisible());
-    QCOMPARE(f.notices.texts.size(), 1);
-    QCOMPARE(f.notices.texts[0], CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
+    QVERIFY(!g->isVisible());
+    QVERIFY(f.notices.texts.isEmpty());
     QCOMPARE(sent_texts(f.online, 602), QList<QByteArray>{});
 }
 
@@ -596,7 +597,8 @@ void Tst_Four_Level::group_popup_writes_slot()
     QCOMPARE(g->level(), 1);
     // the member box of output 1 in level Middle
     tap(g, mid(g->m_rect_box.translated(0, int(g->m_row_height))));
-    QCOMPARE(f.tile->m_settings.m_output[1][1].m_member, 1); // the copy only until OK
+    QCOMPARE(f.tile->m_settings.m_output[1][1].m_member, 0); // the tile's record at once
+    QCOMPARE(sent_texts(f.online, 602), QList<QByteArray>{});
     tap(g, mid(g->m_rect_ok));
     QVERIFY(!g->isVisible());
     const QList<QByteArray> sent = sent_texts(f.online, 602);
@@ -608,16 +610,25 @@ void Tst_Four_Level::group_popup_writes_slot()
     QCOMPARE(field(text, 68 + 96 * 1 + 3 * 0), QByteArray("1"));
     QCOMPARE(f.tile->m_settings.m_output[1][1].m_member, 0);
 
-    // an edit closed by the close box goes nowhere
-    g->show_popup(true, 0.95f, true);
+    // the close box keeps an edit unsent; the next opening shows it, OK sends it
+    f.tile->on_click(QPoint(5, 5));
+    tap(menu, mid(menu->m_rect_button[CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten::Gruppen_M]));
+    QVERIFY(g->isVisible());
     tap(g, mid(g->m_rect_box));
-    g->close_popup();
-    QCOMPARE(f.tile->m_settings.m_output[1][0].m_member, 1);
-    g->show_popup(true, 0.95f, true);
+    QCOMPARE(f.tile->m_settings.m_output[1][0].m_member, 0);
+    tap(g, g->close_rect().center());
+    QVERIFY(!g->isVisible());
+    QCOMPARE(sent_texts(f.online, 602).size(), 1);
+    QCOMPARE(f.tile->m_settings.m_output[1][0].m_member, 0);
+    QVERIFY(f.receive(text)); // the reply that echoes the write
+    QCOMPARE(f.tile->m_settings.m_output[1][0].m_member, 0);
+    f.tile->on_click(QPoint(5, 5));
+    tap(menu, mid(menu->m_rect_button[CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten::Gruppen_M]));
+    QCOMPARE(g->shown().m_output[1][0].m_member, 0);
     tap(g, mid(g->m_rect_ok));
     const QList<QByteArray> again = sent_texts(f.online, 602);
     QCOMPARE(again.size(), 2);
-    QCOMPARE(field(again[1].mid(k_hmlo_guid.size() + 1), 68 + 96 * 1), QByteArray("1"));
+    QCOMPARE(field(again[1].mid(k_hmlo_guid.size() + 1), 68 + 96 * 1), QByteArray("0"));
 }
 
 void Tst_Four_Level::group_popup_values_data()
@@ -757,6 +768,22 @@ void Tst_Four_Level::grid_writes_levels_and_timers()
     QCOMPARE(field(text, t1 + 7), QByteArray("7"));
     QCOMPARE(field(text, t1 + 8), QByteArray("5"));
     QCOMPARE(field(text, t1 + 9), QByteArray("1"));
+}
+
+void Tst_Four_Level::grid_close_box_keeps_edits()
+{
+    Fixture f;
+    QVERIFY(f.ok);
+    const QByteArray text = hmlo_text({{1, "4"}}); // (0, 1) without a level
+    QVERIFY(f.receive(text));
+    auto *menu = f.tile->m_popup_edit.data();
+    f.tile->m_mode = 1;
+    auto open = [&]() -> CZT_Gui_Control_Popup_Hausstatus_Brush * {
+        tap(f.tile.get(), QPoint(5, 5));
+        tap(menu, mid(menu->m_rect_button[CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten::LED_Setzen]));
+        return f.tile->m_popup_house_state.data();
+    };
+    check_grid_keeps_edits(f.online, f.tile->m_settings, open, k_hmlo_guid + ';' + text);
 }
 
 void Tst_Four_Level::grid_cells_data()

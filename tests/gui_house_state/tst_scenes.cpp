@@ -162,6 +162,7 @@ private slots:
     void single_link();
     void single_link_choices();
     void single_settings_grid();
+    void single_grid_close_box_keeps_edits();
     void group_link_data();
     void group_link();
     void store_ticked_tiles();
@@ -322,6 +323,23 @@ void Tst_Scenes::single_settings_grid()
     QCOMPARE(f.size(), 69);
     QCOMPARE(f[1 * 4 + 2], QByteArray("2"));
     QCOMPARE(f[68], QByteArray("1"));
+}
+
+void Tst_Scenes::single_grid_close_box_keeps_edits()
+{
+    Scene_World w(3, 1, 3);
+    QVERIFY(w.ok);
+    auto *t = w.add<Einzel>(1520, 100, 100, "{single}", {{14, k_single_block}});
+    CTRL_Settings_Hausstatus_Scene_Einzel rec;
+    const QByteArray reply = k_single_block + ';' + rec.serialize();
+    QVERIFY(controller_sends(w.online, 601, reply));
+    t->m_mode = 1;
+    auto open = [&]() -> CZT_Gui_Control_Popup_Hausstatus_Brush * {
+        tap(t, QPoint(50, 50));
+        return t->popup();
+    };
+    check_grid_keeps_edits(w.online, t->m_settings, open, reply);
+    QVERIFY(sent_texts(w.online, 194).isEmpty()); // settings mode starts no scene
 }
 
 void Tst_Scenes::group_link_data()

@@ -100,6 +100,19 @@ bool save_shot37(QWidget *w, const QString &name)
     return w->grab().save(QStringLiteral("/tmp/shots/i37/%1.png").arg(name));
 }
 
+// The project's pages "Wohnen" {p-a} and "Schlafen" {p-b} (orientation
+// of the second as given).
+QList<ZT_GUI_Page> two_pages(int second_orientation = 0)
+{
+    ZT_GUI_Page a, b;
+    a.m_str_guid = "{p-a}";
+    a.m_str_caption = "Wohnen";
+    b.m_str_guid = "{p-b}";
+    b.m_str_caption = "Schlafen";
+    b.m_page_orientation = second_orientation;
+    return {a, b};
+}
+
 } // namespace
 
 class Tst_Settings_Menu : public QObject {
@@ -110,6 +123,7 @@ private slots:
     void settings_modes();
     void page_buttons();
     void page_link_menu();
+    void page_link_menu_by_right_click();
     void system_entries_data();
     void system_entries();
     void system_entry_switched_off();
@@ -217,12 +231,7 @@ void Tst_Settings_Menu::page_buttons()
 void Tst_Settings_Menu::page_link_menu()
 {
     Menu_World w;
-    ZT_GUI_Page a, b;
-    a.m_str_guid = "{p-a}";
-    a.m_str_caption = "Wohnen";
-    b.m_str_guid = "{p-b}";
-    b.m_str_caption = "Schlafen";
-    w.world.m_store->m_gui_pages = {a, b};
+    w.world.m_store->m_gui_pages = two_pages();
     auto *menu = w.add<CZT_Gui_Control_App_Hausstatus_Einstellungen>(w.world.page(), tile_record(1506, 100, 100));
     const QList<ZT_Page_Link_Item> items = menu->page_link_items();
     QCOMPARE(items.size(), 4 * (2 + 2));
@@ -412,6 +421,56 @@ void Tst_Settings_Menu::shots()
         QVERIFY(sys->options_popup()->isVisible());
         QVERIFY(save_shot37(w.world.page(), QStringLiteral("system_popup_%1").arg(o)));
     }
+}
+
+void Tst_Settings_Menu::page_link_menu_by_right_click()
+{
+    Editor_World ew;
+    ew.world.m_store->m_gui_pages = two_pages(1);
+    ZT_GUI_Control r = tile_record(1506, 100, 100);
+    set_param(r, 23, "{p-b}"); // page 2 links "Schlafen"
+    CZT_Gui_Control_App_Hausstatus_Einstellungen tile(ew.world.page(), r);
+    tile.apply_properties();
+    tile.show();
+    tile.set_selected(true);
+    ew.world.page()->m_list_controls.append(&tile);
+    QStringList shape;       // "S" submenu, "A" entry, "-" separator
+    QList<QImage> icons;     // of the submenu entries, in order
+    QList<bool> ticked;
+    auto image = [](const QIcon &i) { return i.pixmap(16, 16).toImage(); };
+    set_logic_link_runner([&](QMenu *menu) {
+        for (QAction *act : menu->actions()) {
+            shape << (act->isSeparator() ? "-" : act->menu() ? "S" : "A");
+            if (!act->menu())
+                continue;
+            for (QAction *e : act->menu()->actions()) {
+                icons << image(e->icon());
+                ticked << e->isChecked();
+            }
+        }
+        return QStringLiteral("P:0:{p-b}");
+    });
+    send_mouse(&tile, QEvent::MouseButtonPress, QPoint(50, 50), Qt::RightButton);
+    send_mouse(&tile, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::RightButton);
+    set_logic_link_runner(nullptr);
+    ew.world.page()->m_list_controls.removeOne(&tile);
+    QCOMPARE(ew.host.m_reloads, QList<CZT_Gui_Control *>{&tile}); // the only one selected
+    QStringList want;
+    for (int k = 0; k < 4; ++k)
+        want << "S" << "A" << "A" << "-";
+    QCOMPARE(shape, want);
+    QCOMPARE(icons.size(), 8);
+    const QImage hor = image(QIcon(QStringLiteral(":/images/icons/page_hor.png")));
+    const QImage ver = image(QIcon(QStringLiteral(":/images/icons/page_ver.png")));
+    const QImage ver_sel = image(QIcon(QStringLiteral(":/images/icons/page_ver_sel.png")));
+    QVERIFY(!hor.isNull() && !ver.isNull() && !ver_sel.isNull() && ver != ver_sel);
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(icons[2 * k], hor);
+        QCOMPARE(icons[2 * k + 1], k == 1 ? ver_sel : ver);
+        QCOMPARE(ticked[2 * k + 1], k == 1);
+    }
+    QCOMPARE(tile.m_page_id[0], QStringLiteral("{p-b}"));
+    QCOMPARE(tile.get_param(21), QStringLiteral("{p-b}"));
 }
 
 TARNO_TEST_MAIN(Tst_Settings_Menu)

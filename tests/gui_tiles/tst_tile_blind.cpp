@@ -725,6 +725,13 @@ void Tst_Tile_Blind::dimmer_steps_data()
     QTest::newRow("plus 95 step 10") << QByteArray("10") << 95 << k_dim_plus << L{100} << false;
     QTest::newRow("minus 5 step 10") << QByteArray("10") << 5 << k_dim_minus << L{0} << false;
     QTest::newRow("plus 50 step 10") << QByteArray("10") << 50 << k_dim_plus << L{60} << false;
+    // A step that is no number is 0; any step keeps the value within 0..100.
+    QTest::newRow("plus 30 step abc") << QByteArray("abc") << 30 << k_dim_plus << L{30} << false;
+    QTest::newRow("minus 30 step abc") << QByteArray("abc") << 30 << k_dim_minus << L{30} << false;
+    QTest::newRow("minus 50 step -100") << QByteArray("-100") << 50 << k_dim_minus << L{100} << false;
+    QTest::newRow("plus 50 step -100") << QByteArray("-100") << 50 << k_dim_plus << L{0} << false;
+    QTest::newRow("minus 50 step -1e9") << QByteArray("-1e9") << 50 << k_dim_minus << L{100} << false;
+    QTest::newRow("plus 50 step -1e9") << QByteArray("-1e9") << 50 << k_dim_plus << L{0} << false;
     QTest::newRow("bar") << QByteArray("10") << 50 << k_dim_bar << L{} << true;
     QTest::newRow("caption") << QByteArray("10") << 50 << k_caption << L{} << false;
 }
@@ -744,6 +751,7 @@ void Tst_Tile_Blind::dimmer_steps()
     QCOMPARE(tile->m_value, double(start));
     tap(tile, at);
     QCOMPARE(online.writes_to(k_dim), writes);
+    QCOMPARE(tile->m_value, writes.isEmpty() ? double(start) : double(writes.last()));
     QCOMPARE(tile->popup()->isVisible(), popup);
     // a step that turned into a move writes nothing
     if (!popup) {
@@ -831,6 +839,15 @@ void Tst_Tile_Blind::dimmer_popup_steps()
     QCOMPARE(all_writes(online), (QMap<QString, QList<int>>{{addr_key(k_dim), {100, 0}}}));
     tap(pop, mid(pop->m_rect_ok));
     QVERIFY(!pop->isVisible());
+    // The popup's step that is no number is 0 as well.
+    set_param(d.record, 7, "abc");
+    tile = d.make();
+    tile->m_value = 30;
+    tap(tile, k_dim_bar);
+    pop = tile->popup();
+    tap(pop, mid(pop->m_rect_plus));
+    QCOMPARE(all_writes(online), (QMap<QString, QList<int>>{{addr_key(k_dim), {30}}}));
+    QCOMPARE(tile->m_value, 30.0);
 }
 
 void Tst_Tile_Blind::dimmer_offline_follows()
