@@ -543,6 +543,11 @@ void Tst_App_Late_Pages::late_page_button_takes_no_edge()
     QVERIFY(w.pages().at(1)->controls_deferred());
     w.goPage(1);
     QVERIFY(w.current_page() == w.pages().at(1));
+    // No page change ran: Back has no page left to return to and goes
+    // back in page order.
+    w.goPrevPage();
+    QVERIFY(w.current_page() == w.pages().at(0));
+    w.goPage(1);
     QVERIFY(bit(0));
     QVERIFY(w.current_page() == w.pages().at(1));
     QVERIFY(bit(1));
