@@ -545,7 +545,7 @@ void CZT_Forgel_Main_App::reconnect()
     if (!r)
         return;
     g_network_client->connect_to_target(r);
-    set_banner(QStringLiteral("Warte auf Verbindung"), 10, true);
+    set_banner(tr("Warte auf Verbindung"), 10, true);
 }
 
 void CZT_Forgel_Main_App::on_connect(bool connected, ZT_Routes::_route route)
@@ -553,7 +553,7 @@ void CZT_Forgel_Main_App::on_connect(bool connected, ZT_Routes::_route route)
     m_logged_in = false;
     m_file_requested = false;
     if (connected) {
-        set_banner(QStringLiteral("Verbunden, warte auf Login"), 20, true);
+        set_banner(tr("Verbunden, warte auf Login"), 20, true);
         m_btn_status->set_icon(QStringLiteral(":/images/icons/online_connect_on.png"));
         const QByteArray login = route.serialize();
         if (g_network_client)
@@ -580,7 +580,7 @@ void CZT_Forgel_Main_App::on_connect(bool connected, ZT_Routes::_route route)
 
 void CZT_Forgel_Main_App::send_boot_request()
 {
-    set_banner(QStringLiteral("Lade Projekt"), 30, true);
+    set_banner(tr("Lade Projekt"), 30, true);
     m_file_requested =
         g_network_client && g_network_client->send_text(k_file_request, QByteArray(boot_project_name()));
 }
@@ -616,7 +616,7 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
         switch (id) {
         case k_login_ok:
             m_logged_in = true;
-            set_banner(QStringLiteral("Login OK, warte auf Daten.."), 35, banner_shown());
+            set_banner(tr("Login OK, warte auf Daten.."), 35, banner_shown());
             if (g_network_client)
                 g_network_client->send_cmd(305);
             m_login_countdown = 20;
@@ -630,7 +630,7 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
             break;
         case k_file_reply:
             m_login_countdown = 0;
-            set_banner(QStringLiteral("Daten geladen"), 80, true);
+            set_banner(tr("Daten geladen"), 80, true);
             if (!data || msg->size < k_file_name_field + 1) {
                 TRACE(2, k_app_trace_module, "FORGEL_MAIN_APP::ON_MESSAGE: short file message (%u bytes) ignored\n",
                       msg->size);
@@ -653,7 +653,7 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
             if (parts.size() != 2)
                 break;
             const double kbyte = QLocale::c().toDouble(QString::fromLatin1(parts.at(1)).trimmed()) / 1000.0;
-            set_banner(QStringLiteral("Empfange: %1 kByte, bitte warten").arg(kbyte), 40, true);
+            set_banner(tr("Empfange: %1 kByte, bitte warten").arg(kbyte), 40, true);
             break;
         }
         case k_sysinfo:
@@ -662,12 +662,12 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
             break;
         case k_update_running:
             if (g_settings && g_settings->m_app_netvar_update_in_background)
-                set_banner(QStringLiteral("Aktualisierung läuft"), 100, false);
+                set_banner(tr("Aktualisierung läuft"), 100, false);
             else
-                set_banner(QStringLiteral("Aktualisierung läuft"), 90, true);
+                set_banner(tr("Aktualisierung läuft"), 90, true);
             break;
         case k_update_finished:
-            set_banner(QStringLiteral("Aktualisierung beendet"), 100, false);
+            set_banner(tr("Aktualisierung beendet"), 100, false);
             if (g_network_client) {
                 g_network_client->send_cmd(k_after_update);
                 g_network_client->send_cmd(k_online_confirm);
@@ -702,7 +702,7 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
             slot_reload();
             break;
         case k_relay_not_registered:
-            set_banner(QStringLiteral("Steuerung nicht am tarnovalis online Server angemeldet."), 100, true);
+            set_banner(tr("Steuerung nicht am tarnovalis online Server angemeldet."), 100, true);
             if (g_network_client)
                 g_network_client->close_connection();
             break;
@@ -737,7 +737,7 @@ void CZT_Forgel_Main_App::receive_boot_project(CZT_Network_Msg *msg, unsigned ch
     if (result != ZT_Download_Result::ok) {
         TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP::BOOT_PROJECT: %s (%s)\n", zt_download_result_text(result),
               local.constData());
-        set_banner(QStringLiteral("Fehler beim Empfangen der Daten"), 80, true);
+        set_banner(tr("Fehler beim Empfangen der Daten"), 80, true);
         if (result != ZT_Download_Result::not_replaced)
             return;
         g_project_store->load(local);
@@ -750,7 +750,7 @@ void CZT_Forgel_Main_App::receive_boot_project(CZT_Network_Msg *msg, unsigned ch
     project_changed();
     rebuild_pages();
     update_title();
-    set_banner(QStringLiteral("Aktualisierung"), 80, banner_shown());
+    set_banner(tr("Aktualisierung"), 80, banner_shown());
 }
 
 void CZT_Forgel_Main_App::tick(int ms)
@@ -781,8 +781,7 @@ void CZT_Forgel_Main_App::on_telegram(ZT_Addr_Tgm tgm)
 
 void CZT_Forgel_Main_App::forward_message_to_pages(CZT_Network_Msg *msg, unsigned char *data)
 {
-    for (CZT_Gui_Control_Container *page : m_page_set->pages())
-        page->forward_message(msg, data);
+    m_page_set->forward_message(msg, data);
 }
 
 void CZT_Forgel_Main_App::forward_telegram_to_pages(const ZT_Addr_Tgm &tgm)

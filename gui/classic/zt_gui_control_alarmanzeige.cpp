@@ -177,7 +177,8 @@ void CZT_Gui_Control_Alarmanzeige::on_port_value(ZT_Addr_Db *entry, int index, d
 {
     CZT_Gui_Control::on_port_value(entry, index, value);
     if (index == 3) {
-        if (m_change_page && status_code(m_alarm_status) != 1 && status_code(value) == 1 && m_container) {
+        // An alarm that stood before the page was built turns no page.
+        if (m_change_page && !restoring_values() && status_code(m_alarm_status) != 1 && status_code(value) == 1 && m_container) {
             const QString page = QString::fromUtf8(m_container->m_page.m_str_guid);
             host()->go_page_by_guid(page, page);
         }

@@ -91,7 +91,14 @@ void CZT_Gui_Control_Analoganzeige::apply_properties()
 
 void CZT_Gui_Control_Analoganzeige::update_display_text()
 {
-    m_display_text = m_format.isEmpty() ? m_text : m_text + format_value(0, m_format, m_factor, m_offset);
+    // A format without a conversion shows the caption alone for a number
+    // (texts, times and dates show as they are).
+    const int typ = get_addr_db(0).m_data_typ;
+    const bool as_text = typ == 15 || typ == 3 || typ == 4;
+    if (m_format.isEmpty() || (!as_text && zt_format_conversion(m_format.toUtf8()) == '%'))
+        m_display_text = m_text;
+    else
+        m_display_text = m_text + format_value(0, m_format, m_factor, m_offset);
 }
 
 QList<ZT_Property_Row> CZT_Gui_Control_Analoganzeige::property_rows() const

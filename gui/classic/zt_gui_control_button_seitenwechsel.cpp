@@ -128,7 +128,9 @@ void CZT_Gui_Control_Button_Seitenwechsel::on_port_value(ZT_Addr_Db *entry, int 
         return;
     const bool last_zero = m_last_value == 0.0;
     const bool now_zero = value == 0.0; // NaN counts as not 0
-    if ((m_auto_mode == Rising && last_zero && !now_zero) || (m_auto_mode == Falling && !last_zero && now_zero))
+    // A value taken when the page is built is no edge.
+    if (!restoring_values() &&
+        ((m_auto_mode == Rising && last_zero && !now_zero) || (m_auto_mode == Falling && !last_zero && now_zero)))
         change_page();
     m_last_value = value;
 }

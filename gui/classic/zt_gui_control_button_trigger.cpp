@@ -82,7 +82,10 @@ void CZT_Gui_Control_Button_Trigger::build_property_page(CZT_Dlg_GUI_Control_Pro
 bool CZT_Gui_Control_Button_Trigger::on_telegram(ZT_Addr_Tgm tgm)
 {
     const bool mine = CZT_Gui_Control::on_telegram(tgm);
-    if (!mine || tgm.m_cmd != ZT_TGM_CMD_WRITE)
+    // A page built late takes the value it finds as the last one, running
+    // nothing.
+    const bool restoring = restoring_values();
+    if (!mine || (tgm.m_cmd != ZT_TGM_CMD_WRITE && !restoring))
         return mine;
     const ZT_Addr link = get_addr(0);
     if (link == ZT_Addr())
@@ -93,7 +96,7 @@ bool CZT_Gui_Control_Button_Trigger::on_telegram(ZT_Addr_Tgm tgm)
     if (!entry || !entry->is_address(tgm.m_addr_group) || !host()->play())
         return mine;
     m_current_value = zt_entry_value(entry);
-    if (m_trigger.take(m_current_value))
+    if (m_trigger.take(m_current_value) && !restoring)
         run_action(false);
     return mine;
 }

@@ -105,7 +105,9 @@ void CZT_Gui_Control_Sprachumschaltung::on_port_value(ZT_Addr_Db *entry, int ind
 {
     CZT_Gui_Control::on_port_value(entry, index, value);
     // A value that is no finite number selects nothing.
-    if (index != 0 || !std::isfinite(value))
+    // The language is switched by a value that arrives, not by the one a
+    // page built late finds.
+    if (index != 0 || !std::isfinite(value) || restoring_values())
         return;
     const double position = std::trunc(value);
     if (position < 0.0 || position >= m_languages.size())

@@ -343,6 +343,27 @@ QList<ZT_Addr> CZT_Gui_Control::telegram_keys()
     return keys;
 }
 
+void CZT_Gui_Control::restore_values()
+{
+    ZT_Gui_Host *h = host();
+    const bool outer = m_restoring_values;
+    m_restoring_values = true;
+    QList<ZT_Addr> done; // a control has a few addresses
+    for (const ZT_Addr &a : telegram_keys()) {
+        if (a.is_null() || done.contains(a))
+            continue;
+        done.append(a);
+        const ZT_Addr_Db *e = control_host_entry(h, a);
+        if (!e || !e->is_address(a))
+            continue;
+        ZT_Addr_Tgm tgm;
+        tgm.fill_from_addr_db(*e, ZT_TGM_CMD_RESP, 2, 4, ZT_Addr());
+        on_telegram(tgm);
+    }
+    m_restoring_values = outer;
+    update_tick();
+}
+
 bool CZT_Gui_Control::on_telegram(ZT_Addr_Tgm tgm)
 {
     if (tgm.m_cmd == ZT_TGM_CMD_READ || tgm.m_addr_group.is_null())
@@ -595,7 +616,7 @@ void CZT_Gui_Control::apply_font()
 
 QString CZT_Gui_Control::update_tooltip()
 {
-    QString t = QStringLiteral("<b>Typ: %1</b><br>").arg(type_title());
+    QString t = QStringLiteral("<b>%1</b><br>").arg(tr("Typ: %1").arg(type_title()).toHtmlEscaped());
     if (m_record.m_activ == 0)
         t += QStringLiteral("<br>") + tr("Deaktiviert");
     setToolTip(t);

@@ -78,6 +78,14 @@ public:
     virtual CZT_Gui_Control *parent_control();
     virtual QString help_page() = 0;
 
+    // A control built after the values arrived (its page built late) takes
+    // the program's current ones: for each address of telegram_keys() that
+    // the address tree holds, once, the entry's value as the controller's
+    // answer to a read. What only a write starts (page changes, triggers,
+    // a language switch) does not run: restoring_values() is true meanwhile.
+    virtual void restore_values();
+    bool restoring_values() const { return m_restoring_values; }
+
     // Group addresses whose telegrams this control takes (own and listening
     // addresses of its linked entries, disable and hide); the page indexes
     // its controls by them.
@@ -222,6 +230,7 @@ private:
     CZT_Gui_Control *m_tick_owner = nullptr;
     // on the page's tick list (the page sets and clears it)
     bool m_tick_joined = false;
+    bool m_restoring_values = false;
     friend class CZT_Gui_Control_Container;
 };
 

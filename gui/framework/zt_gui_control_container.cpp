@@ -4,6 +4,7 @@
 
 #include <QGestureEvent>
 #include <algorithm>
+#include <cstring>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPinchGesture>
@@ -17,6 +18,7 @@
 #include "gui/framework/zt_gui_editor.h"
 #include "gui/framework/zt_gui_host.h"
 #include "model/zt_addr.h"
+#include "model/zt_gui_types.h"
 #include "net/zt_msg_ids.h"
 #include "net/zt_network_msg.h"
 
@@ -130,9 +132,61 @@ void CZT_Gui_Control_Container::ensure_controls()
     attach_controls();
     fit_controls();
     refresh_controls();
+    // What arrived before the page was built.
+    const QList<CZT_Gui_Control *> built = m_list_controls;
+    for (CZT_Gui_Control *c : built)
+        c->restore_values();
+    if (m_received_settings)
+        m_received_settings->replay(this);
     // Indexes over several pages learn of the new controls.
     if (!m_list_controls.isEmpty())
         zt_telegram_keys_changed(m_list_controls.first());
+}
+
+void ZT_Gui_Received_Settings::take(const CZT_Network_Msg *msg, const unsigned char *data)
+{
+    if (!msg)
+        return;
+    if (msg->id == zt_msg::k_local_disconnected) {
+        clear();
+        return;
+    }
+    if (msg->id != zt_msg::k_block_settings || !data || msg->size == 0)
+        return;
+    const int len = int(qMin<quint32>(msg->size, 0x7fffffff));
+    const void *end = std::memchr(data, '\0', size_t(len));
+    const QByteArray text(reinterpret_cast<const char *>(data),
+                          end ? int(static_cast<const unsigned char *>(end) - data) : len);
+    // "key;settings", a leading ';' skipped; a reply without its text part
+    // changes nothing for a control, so it is not kept.
+    const int from = text.startsWith(';') ? 1 : 0;
+    const int sep = text.indexOf(';', from);
+    if (sep <= from || sep + 1 >= text.size())
+        return;
+    const QByteArray key = text.mid(from, sep - from);
+    if (!m_payloads.contains(key))
+        m_keys.append(key);
+    m_payloads.insert(key, text);
+}
+
+void ZT_Gui_Received_Settings::clear()
+{
+    m_keys.clear();
+    m_payloads.clear();
+}
+
+void ZT_Gui_Received_Settings::replay(CZT_Gui_Control_Container *page) const
+{
+    for (const QByteArray &key : m_keys) {
+        QByteArray payload = m_payloads.value(key);
+        payload.append('\0');
+        CZT_Network_Msg msg{};
+        msg.id = zt_msg::k_block_settings;
+        msg.size = quint32(payload.size());
+        msg.size_padded = zt_msg_padded_size(msg.size);
+        msg.cob_id = k_msg_cob_id;
+        page->forward_message(&msg, reinterpret_cast<unsigned char *>(payload.data()));
+    }
 }
 
 QList<CZT_Gui_Control_Container *> gui_built_pages(const QList<CZT_Gui_Control_Container *> &pages)
@@ -322,6 +376,7 @@ bool CZT_Gui_Control_Container::eventFilter(QObject *watched, QEvent *event)
         if (host()->app_mode()) {
             m_drag_scroll_active = false;
             m_point_press = m_point_drag = me->screenPos().toPoint();
+            mouse_swipe_press(watched, me);
         }
         const bool was_busy = tick_busy();
         m_pressed = true;
@@ -330,6 +385,7 @@ bool CZT_Gui_Control_Container::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseButtonRelease:
+        mouse_swipe_release(static_cast<QMouseEvent *>(event));
         m_point_press = m_point_drag = QPoint(0, 0);
         m_drag_scroll_blocked = false;
         m_pressed = false;
@@ -349,6 +405,48 @@ bool CZT_Gui_Control_Container::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+QPoint scroll_position(const QScrollArea *area)
+{
+    if (!area)
+        return QPoint();
+    return QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+}
+} // namespace
+
+void CZT_Gui_Control_Container::mouse_swipe_press(QObject *watched, QMouseEvent *event)
+{
+    // A touch swipe comes as a gesture; the mouse events made from the
+    // touch do not swipe again. A control that turns pages itself keeps
+    // its drags.
+    if (event == m_swipe_press)
+        return;
+    m_swipe_press = event;
+    const auto *control = qobject_cast<CZT_Gui_Control *>(watched);
+    m_swipe_armed = event->button() == Qt::LeftButton && event->source() == Qt::MouseEventNotSynthesized &&
+                    !(control && (gui_type_flags(control->m_record.m_typ) & k_gui_type_own_swipe));
+    m_swipe_from = event->screenPos().toPoint();
+    m_swipe_scroll = scroll_position(m_scroll_area);
+}
+
+void CZT_Gui_Control_Container::mouse_swipe_release(QMouseEvent *event)
+{
+    m_swipe_press = nullptr;
+    if (!m_swipe_armed)
+        return;
+    m_swipe_armed = false;
+    // Not while a slider or a popup takes the pointer, nor when the drag
+    // scrolled the page.
+    if (!host()->app_mode() || !host()->play() || m_drag_scroll_blocked || event->button() != Qt::LeftButton ||
+        scroll_position(m_scroll_area) != m_swipe_scroll)
+        return;
+    const QPoint d = event->screenPos().toPoint() - m_swipe_from;
+    if (qAbs(d.x()) <= k_mouse_swipe_distance && qAbs(d.y()) <= k_mouse_swipe_distance)
+        return;
+    // The larger distance gives the direction.
+    on_swipe(qAbs(d.x()) >= qAbs(d.y()) ? d.x() < 0 : d.y() < 0);
 }
 
 void CZT_Gui_Control_Container::drag_scroll(const QPoint &p)

@@ -25,6 +25,25 @@ struct CZT_Network_Msg;
 class QGestureEvent;
 class QPixmap;
 
+class CZT_Gui_Control_Container;
+
+// The last settings string (601) received for each block key, until the
+// link drops (1100): what a page built late hands to its controls, as they
+// would have taken it had they been built before.
+class ZT_Gui_Received_Settings {
+public:
+    // Keeps a 601 (its payload up to the first zero byte); 1100 forgets all.
+    void take(const CZT_Network_Msg *msg, const unsigned char *data);
+    void clear();
+    int count() const { return m_keys.size(); }
+    // Each kept 601 once to every control of the page, oldest key first.
+    void replay(CZT_Gui_Control_Container *page) const;
+
+private:
+    QList<QByteArray> m_keys;
+    QHash<QByteArray, QByteArray> m_payloads;
+};
+
 class CZT_Gui_Control_Container : public QWidget {
     Q_OBJECT
 public:
@@ -62,8 +81,14 @@ public:
     // The operator window builds a hidden page's controls when it is first
     // shown, or when a control reads another page's controls: defer marks
     // the page unbuilt, ensure_controls builds it once (controls read from
-    // the project, placed, fitted and refreshed).
-    void defer_controls() { m_controls_deferred = true; }
+    // the project, placed, fitted and refreshed), and the new controls then
+    // take what the program holds: the address tree's values and the
+    // settings strings received (null: none kept).
+    void defer_controls(const ZT_Gui_Received_Settings *received = nullptr)
+    {
+        m_controls_deferred = true;
+        m_received_settings = received;
+    }
     bool controls_deferred() const { return m_controls_deferred; }
     void ensure_controls();
     void attach_controls();
@@ -102,6 +127,9 @@ public:
     // Gesture steps (the gesture events call them): a finished swipe, and a
     // pinch whose scale factor changed and/or that finished.
     void on_swipe(bool left_or_up);
+    // A mouse drag across the page is a swipe too (a desktop without
+    // touch): more than this many pixels between press and release.
+    static constexpr int k_mouse_swipe_distance = 50;
     void on_pinch(double total_scale, bool scale_changed, bool finished);
 
 signals:
@@ -161,6 +189,13 @@ private:
     void gesture_event(QGestureEvent *event);
     void scale_control_once(CZT_Gui_Control *control, double fx, double fy, QSet<CZT_Gui_Control *> &visited);
     void drag_scroll(const QPoint &p);
+    void mouse_swipe_press(QObject *watched, QMouseEvent *event);
+    void mouse_swipe_release(QMouseEvent *event);
+    // the press of a possible mouse swipe and the scroll positions then
+    bool m_swipe_armed = false;
+    const QEvent *m_swipe_press = nullptr; // the press, seen again when a control passes it on
+    QPoint m_swipe_from;
+    QPoint m_swipe_scroll;
     void fit_controls();
     // the child index of scale_control and fit_controls
     struct Scaling_Scope;
@@ -174,6 +209,7 @@ private:
     std::unique_ptr<CZT_Gui_Control_Undo> m_undo;
     bool m_paste_running = false;
     bool m_controls_deferred = false;
+    const ZT_Gui_Received_Settings *m_received_settings = nullptr;
     void sort_ticking();
     std::vector<CZT_Gui_Control *> m_ticking;
     bool m_ticking_sorted = true;

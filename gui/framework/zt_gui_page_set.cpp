@@ -47,7 +47,7 @@ void CZT_Gui_Page_Set::rebuild(ZT_Project_Store *store, const ZT_Routes::_route 
             m_stack->addWidget(a);
             m_areas.append(a);
             // Built when first shown or when a control reads them.
-            a->m_container->defer_controls();
+            a->m_container->defer_controls(&m_received);
         }
     }
     m_pages_ready = true;
@@ -220,6 +220,13 @@ void CZT_Gui_Page_Set::refresh_views()
 {
     for (CZT_Gui_Control_Container_Sv *a : m_areas)
         a->m_container->refresh_controls();
+}
+
+void CZT_Gui_Page_Set::forward_message(CZT_Network_Msg *msg, unsigned char *data)
+{
+    for (CZT_Gui_Control_Container_Sv *a : m_areas)
+        a->m_container->forward_message(msg, data);
+    m_received.take(msg, data);
 }
 
 void CZT_Gui_Page_Set::tick(int ms)

@@ -11,12 +11,14 @@
 #include <functional>
 #include <vector>
 
+#include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_telegram_index.h"
 #include "model/zt_addr_tgm.h"
 #include "model/zt_gui_page.h"
 #include "model/zt_routes.h"
 
 class CZT_Gui_Control;
+struct CZT_Network_Msg;
 class CZT_Gui_Control_Container;
 class CZT_Gui_Control_Container_Sv;
 class QStackedWidget;
@@ -68,6 +70,10 @@ public:
 
     void refresh_views();
     void tick(int ms);
+    // A controller message to every page; the settings strings among them
+    // are kept for the pages built later.
+    void forward_message(CZT_Network_Msg *msg, unsigned char *data);
+    const ZT_Gui_Received_Settings &received_settings() const { return m_received; }
     // Every page in order, through one index over all pages' controls.
     void forward_telegram(const ZT_Addr_Tgm &tgm);
     // After a page's controls changed outside rebuild.
@@ -90,4 +96,5 @@ private:
     ZT_Gui_Telegram_Index m_index;
     bool m_index_all = false; // a control takes every telegram: walk the pages
     ZT_Gui_Host *m_host = nullptr;
+    ZT_Gui_Received_Settings m_received;
 };

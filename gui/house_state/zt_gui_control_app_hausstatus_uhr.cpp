@@ -285,7 +285,8 @@ bool CZT_Gui_Control_App_Hausstatus_Uhr::on_telegram(ZT_Addr_Tgm tgm)
 {
     if (!m_copy.m_str_guid.isEmpty() && !(m_copy.m_addr_db_lock == ZT_Addr())
         && tgm.m_addr_group == m_copy.m_addr_db_lock) {
-        if (zt_clock_lock_toggles(tgm, m_copy))
+        // The lock's value a page built late finds toggles nothing.
+        if (!restoring_values() && zt_clock_lock_toggles(tgm, m_copy))
             toggle_active();
         update();
     }

@@ -9,6 +9,7 @@
 #include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/framework/zt_gui_help.h"
+#include "support/scoped_language.h"
 #include "support/test_registry.h"
 
 using namespace tiles_test;
@@ -86,6 +87,8 @@ private slots:
     void lookup_first_selected();
     void lookup_popup_pair();
     void lookup_quick_start();
+    void tooltip_in_interface_language_data();
+    void tooltip_in_interface_language();
 };
 
 void Tst_Classic_Help::every_row_through_the_factory_data()
@@ -173,6 +176,29 @@ void Tst_Classic_Help::lookup_quick_start()
     QCOMPARE(gui_help_path({world.page()}), QString("data_html/zt_forgel/zt-quickstart.html"));
     QCOMPARE(gui_help_path({}), QString("data_html/zt_forgel/zt-quickstart.html"));
     QVERIFY(!gui_first_selected_control({world.page()}));
+}
+
+// The editor's tooltip names the type in the interface language.
+void Tst_Classic_Help::tooltip_in_interface_language_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("de") << "de" << "<b>Typ: Analoganzeige</b><br>";
+    QTest::newRow("en") << "en" << "<b>Type: Analogue gauge</b><br>";
+    QTest::newRow("ru") << "ru" << "<b>Тип: Аналоговый индикатор</b><br>";
+}
+
+void Tst_Classic_Help::tooltip_in_interface_language()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, tip);
+    tt::Scoped_Language language(lang);
+    QVERIFY(language.ok());
+    Tile_World world;
+    CZT_Gui_Control *c = help_add(world.page(), 19, "{c}");
+    QVERIFY(c);
+    QCOMPARE(c->update_tooltip(), tip);
+    QCOMPARE(c->toolTip(), tip);
 }
 
 TARNO_TEST_MAIN(Tst_Classic_Help)

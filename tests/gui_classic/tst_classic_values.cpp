@@ -976,8 +976,9 @@ void Tst_Classic_Values::gauge_values_data()
     QTest::newRow("full minimum") << true << 1.0 << 0.0 << "%.0f" << 0 << 0.0 << 90.0 << "Druck 0";
     QTest::newRow("full quarter") << true << 1.0 << 0.0 << "%.0f" << 25 << 25.0 << 180.0 << "Druck 25";
     QTest::newRow("full maximum") << true << 1.0 << 0.0 << "%.0f" << 100 << 100.0 << 450.0 << "Druck 100";
-    // A format without conversion: the text and the plain number.
-    QTest::newRow("format 0") << false << 1.0 << 0.0 << "0" << 42 << 42.0 << 248.4 << "Druck 42";
+    // A format without conversion (the default "0"): the text alone.
+    QTest::newRow("format 0") << false << 1.0 << 0.0 << "0" << 42 << 42.0 << 248.4 << "Druck ";
+    QTest::newRow("literal format") << false << 1.0 << 0.0 << "bar" << 42 << 42.0 << 248.4 << "Druck ";
     QTest::newRow("no format") << false << 1.0 << 0.0 << "" << 42 << 42.0 << 248.4 << "Druck ";
 }
 

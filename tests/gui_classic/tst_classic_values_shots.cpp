@@ -68,6 +68,8 @@ private slots:
     void level_shots();
     void gauge_shots_data();
     void gauge_shots();
+    void gauge_text_line_data();
+    void gauge_text_line();
     void keypad_dialog_shot();
     void catalogues_data();
     void catalogues();
@@ -260,6 +262,43 @@ void Tst_Classic_Values_Shots::gauge_shots()
         g.tick(100);
     QCOMPARE(g.m_shown, double(byte));
     save_shot(&g, QStringLiteral("gauge_%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+}
+
+// A floating-point value: the default format shows the caption alone on
+// the dial, a format with a conversion the value as it asks.
+void Tst_Classic_Values_Shots::gauge_text_line_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("default_format") << QByteArray("0") << 9 << "Temp ";
+    QTest::newRow("one_decimal") << QByteArray("%.1f °C") << 9 << "Temp 21.7 °C";
+    QTest::newRow("text_address") << QByteArray("0") << 15 << "Temp Flur";
+}
+
+void Tst_Classic_Values_Shots::gauge_text_line()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, typ);
+    QFETCH(QString, text);
+    Tile_World world;
+    ZT_Addr_Db *e = world.add_addr(1, 1, 1, "Temp", typ, 21.7);
+    QVERIFY(e);
+    if (typ == 15)
+        e->set_text_value("Flur");
+    ZT_GUI_Control r = tile_record(19, 200, 200);
+    set_addr(r, 0, ZT_Addr(1, 1, 1));
+    set_param(r, 0, "Temp ");
+    set_param(r, 9, format);
+    CZT_Gui_Control_Analoganzeige g(world.page(), r);
+    g.apply_properties();
+    g.show();
+    ZT_Addr_Tgm tgm;
+    tgm.m_cmd = ZT_TGM_CMD_WRITE;
+    tgm.m_addr_group = ZT_Addr(1, 1, 1);
+    QVERIFY(g.on_telegram(tgm));
+    QCOMPARE(g.m_display_text, text);
+    save_shot(&g, QStringLiteral("gauge_text_%1").arg(QString::fromLatin1(QTest::currentDataTag())));
 }
 
 void Tst_Classic_Values_Shots::keypad_dialog_shot()

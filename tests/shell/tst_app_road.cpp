@@ -15,6 +15,7 @@
 #include "support/fake_stdout.h"
 #include "support/test_registry.h"
 #include "tst_app_support.h"
+#include <QSettings>
 
 using tt::Fake_Controller;
 
@@ -120,6 +121,8 @@ private slots:
     void clock_and_scene_replaced_when_different();
     void failed_transfer_reported();
     void clock_status_asks_after_login();
+    void banner_in_interface_language_data();
+    void banner_in_interface_language();
 
 private:
     // Local copy with one route to the fake; the window shown and connected.
@@ -744,6 +747,53 @@ void Tst_App_Road::clock_status_asks_after_login()
     QVERIFY(m_fake->wait_for_message(184));
     QTRY_COMPARE(tile->status_text(), QStringLiteral("Status Uhren: Arbeit"));
     QCOMPARE(m_fake->count(186), 0); // no tap
+}
+
+// The banner's texts follow the interface language; German stays as it is.
+void Tst_App_Road::banner_in_interface_language_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("de") << "de"
+                        << QStringList{"Warte auf Verbindung", "Verbunden, warte auf Login",
+                                       "Login OK, warte auf Daten..", "Empfange: 1.5 kByte, bitte warten",
+                                       "Aktualisierung läuft", "Aktualisierung beendet"};
+    QTest::newRow("en") << "en"
+                        << QStringList{"Waiting for connection", "Connected, waiting for login",
+                                       "Login OK, waiting for data..", "Receiving: 1.5 kByte, please wait",
+                                       "Update running", "Update finished"};
+    QTest::newRow("ru") << "ru"
+                        << QStringList{"Ожидание соединения", "Соединено, ожидание входа",
+                                       "Вход выполнен, ожидание данных..",
+                                       "Приём: 1.5 кБайт, пожалуйста, подождите", "Идёт обновление",
+                                       "Обновление завершено"};
+}
+
+void Tst_App_Road::banner_in_interface_language()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, texts);
+    {
+        QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Global"));
+        s.setValue(QStringLiteral("m_str_language_main"), lang);
+        s.sync();
+    }
+    app_write_project(m_local.toUtf8(), k_guid, 1000, {app_route(m_fake->host_port())});
+    Test_App w;
+    w.show();
+    QCOMPARE(w.banner_text(), texts[0]);
+    QVERIFY(m_fake->wait_for_message(9));
+    QCOMPARE(w.banner_text(), texts[1]);
+    m_fake->send_message(11);
+    QVERIFY(m_fake->wait_for_message(305));
+    QCOMPARE(w.banner_text(), texts[2]);
+    m_fake->send_message(28, Fake_Controller::text("f.ztp;1500"));
+    QTRY_VERIFY(w.page_messages.contains(28));
+    QCOMPARE(w.banner_text(), texts[3]);
+    m_fake->send_message(34);
+    QTRY_COMPARE(w.banner_text(), texts[4]);
+    m_fake->send_message(35);
+    QTRY_COMPARE(w.banner_text(), texts[5]);
 }
 
 TARNO_TEST_MAIN(Tst_App_Road)

@@ -14,6 +14,10 @@
 #include "net/zt_dlg_app_wizard.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
+#include "gui/framework/zt_gui_control.h"
+#include "gui/framework/zt_gui_control_container.h"
+#include "support/scoped_value.h"
+#include "tarno_valis_common/zt_globals.h"
 #include "support/test_registry.h"
 #include "tst_app_support.h"
 
@@ -62,6 +66,8 @@ private slots:
     void page_visibility();
     void ticks_reach_pages();
     void pages_built_for_route_user();
+    void mouse_drag_turns_pages_data();
+    void mouse_drag_turns_pages();
     void settings_accepted_sets_window_state();
     void real_wizard_and_target_list();
     void wizard_at_start_centred_on_screen();
@@ -506,6 +512,98 @@ void Tst_App_Window::pages_built_for_route_user()
     QVERIFY(w.current_page() == w.pages().at(1));
     w.goHomePage();
     QVERIFY(w.current_page() == w.pages().at(0));
+}
+
+// A desktop without touch: a mouse drag across the page turns it as a swipe
+// does (right or down: the next page, left or up: the previous one), by
+// the larger distance; short drags, other buttons and drags of a control
+// that turns pages itself do not.
+void Tst_App_Window::mouse_drag_turns_pages_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QPoint>("drag");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("to");
+    const int left = Qt::LeftButton;
+    QTest::newRow("right: next") << 0 << "page" << QPoint(120, 0) << left << 1;
+    QTest::newRow("down: next") << 0 << "page" << QPoint(0, 90) << left << 1;
+    QTest::newRow("mostly right, a little up: next") << 0 << "page" << QPoint(120, -60) << left << 1;
+    QTest::newRow("left: previous") << 1 << "page" << QPoint(-120, 0) << left << 0;
+    QTest::newRow("up: previous") << 1 << "page" << QPoint(0, -90) << left << 0;
+    QTest::newRow("left on the first page: stays") << 0 << "page" << QPoint(-120, 0) << left << 0;
+    QTest::newRow("right on the last page: stays") << 1 << "page" << QPoint(120, 0) << left << 1;
+    QTest::newRow("51 px: next") << 0 << "page" << QPoint(51, 0) << left << 1;
+    QTest::newRow("50 px: stays") << 0 << "page" << QPoint(50, 0) << left << 0;
+    QTest::newRow("from a tile: next") << 0 << "tile" << QPoint(120, 0) << left << 1;
+    QTest::newRow("page navigation strip: its own") << 0 << "strip" << QPoint(0, 90) << left << 0;
+    QTest::newRow("right button: stays") << 0 << "page" << QPoint(120, 0) << int(Qt::RightButton) << 0;
+}
+
+void Tst_App_Window::mouse_drag_turns_pages()
+{
+    QFETCH(int, from);
+    QFETCH(QString, where);
+    QFETCH(QPoint, drag);
+    QFETCH(int, button);
+    QFETCH(int, to);
+    const tt::Scoped_Value<bool> app(g_app_mode, true); // as start-up sets it
+    {
+        ZT_Project_Store store;
+        QVERIFY(store.load(m_local.toUtf8()));
+        store.reset();
+        store.create_tables();
+        store.m_project.m_str_gud = "{g}";
+        store.m_routes.m_list_route = {app_route("127.0.0.1:1", "anna")};
+        for (int i = 0; i < 2; ++i) {
+            ZT_GUI_Page p;
+            p.m_str_guid = "{p" + QByteArray::number(i) + "}";
+            p.m_width = 800;
+            p.m_height = 450;
+            // A switch tile and a page navigation strip on each page.
+            for (int typ : {109, 1504}) {
+                ZT_GUI_Control c;
+                c.m_typ = typ;
+                c.m_str_guid = "{c" + QByteArray::number(i) + QByteArray::number(typ) + "}";
+                c.m_str_guid_parent_page = p.m_str_guid;
+                c.m_x = typ == 109 ? 20 : 400;
+                c.m_y = 20;
+                c.m_width = 300;
+                c.m_height = 150;
+                p.m_list_control.append(c);
+            }
+            store.m_gui_pages.append(p);
+        }
+        QVERIFY(store.save(false, true));
+        store.close_project();
+    }
+    Test_App w;
+    w.resize(1000, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.slot_hor();
+    QVERIFY(w.bottom_bar()->isHidden());
+    QCOMPARE(w.pages().size(), 2);
+    w.goPage(from);
+    CZT_Gui_Control_Container *page = w.current_page();
+    QVERIFY(page == w.pages().at(from));
+    QWidget *target = page;
+    if (where != QLatin1String("page")) {
+        const int typ = where == QLatin1String("tile") ? 109 : 1504;
+        target = nullptr;
+        for (CZT_Gui_Control *c : page->m_list_controls)
+            if (c->m_record.m_typ == typ)
+                target = c;
+        QVERIFY(target);
+    }
+    const QPoint start = where == QLatin1String("page") ? QPoint(page->width() / 2 - 60, page->height() - 120)
+                                                        : QPoint(target->width() / 2 - 60, target->height() / 4);
+    const auto b = Qt::MouseButton(button);
+    QTest::mousePress(target, b, Qt::NoModifier, start);
+    QTest::mouseMove(target, start + drag / 2);
+    QTest::mouseMove(target, start + drag);
+    QTest::mouseRelease(target, b, Qt::NoModifier, start + drag);
+    QVERIFY(w.current_page() == w.pages().at(to));
 }
 
 void Tst_App_Window::ticks_reach_pages()

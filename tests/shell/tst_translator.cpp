@@ -383,7 +383,13 @@ void Tst_Translator::catalogues_hold_every_ts_message()
     QVERIFY(qm.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
     for (const Ts_Message &m : messages) {
         QVERIFY2(m.finished && !m.translation.isEmpty(), qPrintable(m.source));
-        if (lang == QLatin1String("de"))
+        // A source text the program writes in English ("Ready" of the
+        // workbench's status bar) has its German word in the German
+        // catalogue; every other source is German and stays as it is.
+        const bool english_source = m.source == QLatin1String("Ready");
+        if (lang == QLatin1String("de") && english_source)
+            QVERIFY2(m.translation != m.source, qPrintable(m.source));
+        else if (lang == QLatin1String("de"))
             QCOMPARE(m.translation, m.source);
         else if (m.shell_own && m.source.size() > 3 && m.source != QLatin1String("APP") &&
                  m.source != QLatin1String(" min"))

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QListWidget>
@@ -86,6 +87,8 @@ private slots:
     void new_project();
     void navigator_rows_and_clicks();
     void keep_alive_only_online();
+    void status_bar_in_interface_language_data();
+    void status_bar_in_interface_language();
 
 private:
     // A window whose start-up manager is left with result `result`.
@@ -680,6 +683,31 @@ void Tst_Forgel_Window::keep_alive_only_online()
     w->m_online = false;
     w->tick(100);
     QVERIFY(!w->keep_alive_countdown().running());
+    delete w;
+}
+
+// The status bar's first message in the interface language: German from
+// the German catalogue, not the English source word.
+void Tst_Forgel_Window::status_bar_in_interface_language_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("de") << "de" << "Bereit";
+    QTest::newRow("en") << "en" << "Ready";
+    QTest::newRow("ru") << "ru" << "Готово";
+}
+
+void Tst_Forgel_Window::status_bar_in_interface_language()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, text);
+    {
+        QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Global"));
+        s.setValue(QStringLiteral("m_str_language_main"), lang);
+        s.sync();
+    }
+    Test_Dev *w = make_window(0);
+    QCOMPARE(w->statusBar()->currentMessage(), text);
     delete w;
 }
 

@@ -351,7 +351,7 @@ Visualisierung</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation>Ready</translation>
+        <translation>Bereit</translation>
     </message>
 </context>
 <context>

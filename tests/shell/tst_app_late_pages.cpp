@@ -1,0 +1,559 @@
+// Pages of the operator window that are built when first shown start from
+// what the window already holds: the address tree's values and the settings
+// strings received. Every control type that shows a value, on a page built
+// before the values came and on a page built after, shows the same and
+// sends the same on its next press.
+#include <QtTest>
+
+#include <QImage>
+#include <memory>
+
+#include "gui/framework/zt_gui_control.h"
+#include "gui/framework/zt_gui_control_container.h"
+#include "gui/framework/zt_gui_control_factory.h"
+#include "gui/framework/zt_gui_popup_iface.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
+#include "gui/house_state/zt_gui_control_app_hausstatus_raumregler.h"
+#include "model/zt_addr_tgm.h"
+#include "model/zt_logic_page.h"
+#include "model/zt_project.h"
+#include "settings_records/ctrl_settings_base.h"
+#include "support/fake_controller.h"
+#include "support/gui_test_host.h"
+#include "support/scoped_value.h"
+#include "tarno_valis_common/zt_globals.h"
+#include "support/test_registry.h"
+#include "tst_app_support.h"
+
+using tt::Fake_Controller;
+
+namespace {
+const QByteArray k_guid = "{11111111-2222-3333-4444-555555555555}";
+constexpr int k_columns = 4;
+constexpr int k_per_page = 12;
+constexpr int k_cell_w = 250;
+constexpr int k_cell_h = 150;
+
+// The operator window with its boxes and dialogs kept from the screen; the
+// pages, their hosts and the client are the window's own.
+class Late_App : public CZT_Forgel_Main_App {
+public:
+    Late_App() : CZT_Forgel_Main_App(nullptr) {}
+
+protected:
+    QDialog *create_wizard() override { return new QDialog(this); }
+    void show_box(QMessageBox::Icon, const QString &) override {}
+};
+
+// One control type that shows values: its links and, when it links to a
+// block, the block's type and the settings text the controller sends.
+struct Shown_Type {
+    int typ = 0;
+    int addrs = 0;
+    int logic_type = 0;
+    unsigned link_param = 0;
+    QByteArray key;      // settings key
+    QByteArray settings; // text of the 601 after the key
+};
+
+// A value of each link: not 0, not the same for neighbours.
+double link_value(int seq, int index)
+{
+    static const double values[] = {1, 21.5, 3.2, 31989.7, 22.25, 40, 1, 55, 2, 23, 7, 64, 12, 1, 80, 3};
+    return values[(index + seq) % int(sizeof values / sizeof values[0])];
+}
+
+ZT_Addr link_addr(int seq, int index) { return ZT_Addr(20, seq, index + 1); }
+
+// Every number of a settings text moved by one: a text other than the
+// defaults.
+QByteArray changed_settings(const QByteArray &text)
+{
+    QList<QByteArray> fields = text.split('#');
+    for (QByteArray &f : fields) {
+        bool ok = false;
+        const int v = f.toInt(&ok);
+        if (ok)
+            f = QByteArray::number(v == 0 ? 1 : v + 1);
+    }
+    return fields.join('#');
+}
+
+// What each type declares, read from a control made on a page of its own.
+QList<Shown_Type> shown_types()
+{
+    ZT_Project_Store store;
+    Gui_Test_Host host;
+    host.m_store = &store;
+    ZT_GUI_Page page;
+    CZT_Gui_Control_Container_Sv area(nullptr, nullptr, page, &host);
+    QList<Shown_Type> out;
+    int seq = 0;
+    for (int typ : gui_control_type_ids()) {
+        if (!gui_control_maker(typ))
+            continue;
+        ZT_GUI_Control r;
+        r.m_typ = typ;
+        r.m_str_guid = "{probe-" + QByteArray::number(typ) + "}";
+        r.m_width = k_cell_w - 10;
+        r.m_height = k_cell_h - 10;
+        CZT_Gui_Control *c = area.m_container->create_control(r, false);
+        if (!c)
+            continue;
+        Shown_Type t;
+        t.typ = typ;
+        t.addrs = c->m_record.m_list_addr.size();
+        if (auto *hs = qobject_cast<CZT_Gui_Control_App_Hausstatus_Base *>(c)) {
+            if (const ZT_Hausstatus_Link_Row *row = hs->link_row()) {
+                if (CTRL_Settings_Base *rec = hs->settings_record()) {
+                    t.logic_type = row->logic_type;
+                    t.link_param = row->link_param;
+                    const QByteArray guid = "{block-" + QByteArray::number(typ) + "}";
+                    t.key = row->key_hs ? guid + "_hs" : guid;
+                    rec->load_defaults();
+                    t.settings = changed_settings(rec->serialize());
+                }
+            }
+        }
+        delete c;
+        if (t.addrs > 0 || t.logic_type)
+            out.append(t);
+        ++seq;
+    }
+    return out;
+}
+
+QByteArray block_guid(const Shown_Type &t) { return "{block-" + QByteArray::number(t.typ) + "}"; }
+
+ZT_GUI_Control control_record(const Shown_Type &t, int seq, int cell, bool late)
+{
+    ZT_GUI_Control r;
+    r.m_typ = t.typ;
+    r.m_str_guid = "{c-" + QByteArray(late ? "b" : "a") + QByteArray::number(t.typ) + "}";
+    r.m_x = (cell % k_columns) * k_cell_w + 5;
+    r.m_y = (cell / k_columns) * k_cell_h + 5;
+    r.m_width = k_cell_w - 10;
+    r.m_height = k_cell_h - 10;
+    for (int i = 0; i < t.addrs; ++i) {
+        ZT_GUI_Control::_addr a;
+        a.m_addr = link_addr(seq, i);
+        r.m_list_addr.append(a);
+    }
+    if (t.logic_type) {
+        while (r.m_list_param.size() <= int(t.link_param)) {
+            ZT_GUI_Control::_param p;
+            p.m_use_it = -1;
+            r.m_list_param.append(p);
+        }
+        r.m_list_param[int(t.link_param)].m_str_value = block_guid(t);
+        r.m_list_param[int(t.link_param)].m_use_it = 1;
+    }
+    return r;
+}
+
+// Pages "a<n>" (built before the values come) and then "b<n>" (built late),
+// each with the same controls.
+bool write_project(const QString &path, const QList<Shown_Type> &types, const ZT_Routes::_route &route)
+{
+    ZT_Project_Store store;
+    if (!store.load(path.toUtf8()))
+        return false;
+    store.reset();
+    store.create_tables();
+    store.m_project.m_str_name = "zt_app.ztp";
+    store.m_project.m_str_gud = k_guid;
+    store.m_project.m_tm_modified = 1000;
+    store.m_routes.m_list_route = {route};
+    ZT_LOGIC_Page logic;
+    logic.m_str_guid = "{logic}";
+    for (int seq = 0; seq < types.size(); ++seq) {
+        const Shown_Type &t = types[seq];
+        for (int i = 0; i < t.addrs; ++i) {
+            const ZT_Addr a = link_addr(seq, i);
+            store.m_addr_tree.add_or_update_addr_db(
+                ZT_Addr_Db(a.hg, a.mg, a.ug, "Wert " + QByteArray::number(seq) + "/" + QByteArray::number(i), 9));
+        }
+        if (t.logic_type) {
+            ZT_LOGIC_Control b;
+            b.m_typ = t.logic_type;
+            b.m_str_guid = block_guid(t);
+            b.m_str_guid_parent_page = logic.m_str_guid;
+            logic.m_list_control.append(b);
+        }
+    }
+    store.m_logic_pages.append(logic);
+    const int pages = (types.size() + k_per_page - 1) / k_per_page;
+    for (int late = 0; late < 2; ++late)
+        for (int n = 0; n < pages; ++n) {
+            ZT_GUI_Page p;
+            p.m_str_guid = QByteArray(late ? "{b" : "{a") + QByteArray::number(n) + "}";
+            p.m_width = k_columns * k_cell_w;
+            p.m_height = (k_per_page / k_columns) * k_cell_h;
+            for (int k = 0; k < k_per_page && n * k_per_page + k < types.size(); ++k) {
+                const int seq = n * k_per_page + k;
+                ZT_GUI_Control c = control_record(types[seq], seq, k, late != 0);
+                c.m_str_guid_parent_page = p.m_str_guid;
+                p.m_list_control.append(c);
+            }
+            store.m_gui_pages.append(p);
+        }
+    const bool ok = store.save(false, true);
+    store.close_project();
+    return ok;
+}
+
+CZT_Gui_Control *find_control(CZT_Gui_Control_Container *page, int typ)
+{
+    if (!page)
+        return nullptr;
+    for (CZT_Gui_Control *c : page->m_list_controls)
+        if (c->m_record.m_typ == typ && c->parentWidget() == page)
+            return c;
+    return nullptr;
+}
+
+// Telegrams (13) and settings writes (602) that reached the fake, as the
+// text of each; a marker round trip first, so that all have arrived.
+QStringList writes(Fake_Controller &fake)
+{
+    g_network_client->send_cmd(2000);
+    if (!fake.wait_for_message(2000))
+        return {QStringLiteral("no marker")};
+    QStringList out;
+    for (const tt::Fake_Message &m : fake.received()) {
+        if (m.id() == 13) {
+            ZT_Addr_Tgm tgm;
+            tgm.assign_wire(m.payload.constData(), m.payload.size());
+            out << QString::fromLatin1(tgm.to_text("13"));
+        } else if (m.id() == 602 || m.id() == 600) {
+            out << QString::number(m.id()) + QLatin1Char(' ') + QString::fromUtf8(m.payload);
+        }
+    }
+    fake.clear_received();
+    return out;
+}
+
+struct Tree_Values {
+    QList<QPair<ZT_Addr, QByteArray>> data;
+    void take(const QList<Shown_Type> &types)
+    {
+        data.clear();
+        for (int seq = 0; seq < types.size(); ++seq)
+            for (int i = 0; i < types[seq].addrs; ++i)
+                if (ZT_Addr_Db *e = g_project_store->m_addr_tree.find_addr_db(link_addr(seq, i)))
+                    data.append({e->address(),
+                                 QByteArray(reinterpret_cast<const char *>(e->get_data()), k_addr_data_size)});
+    }
+    void put_back() const
+    {
+        for (const auto &d : data)
+            if (ZT_Addr_Db *e = g_project_store->m_addr_tree.find_addr_db(d.first))
+                std::memcpy(e->get_data(), d.second.constData(), k_addr_data_size);
+    }
+};
+
+// A mouse event straight to the widget, the button held as the user holds
+// it.
+void send_mouse(QWidget *w, QEvent::Type type, const QPoint &p)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent e(type, p, w->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void close_popups(CZT_Gui_Control *c)
+{
+    for (ZT_Gui_Popup_Iface *p : c->m_list_popups)
+        if (p->popup_widget() && p->popup_widget()->isVisible())
+            p->popup_widget()->hide();
+    set_zt_popup_open(false);
+}
+
+// A press and release at the middle: what the control sends then.
+void settle(CZT_Forgel_Main_App &w);
+
+QStringList press_writes(CZT_Forgel_Main_App &w, Fake_Controller &fake, CZT_Gui_Control *c, const Tree_Values &tree)
+{
+    tree.put_back();
+    fake.clear_received();
+    const QPoint mid(c->width() / 2, c->height() / 2);
+    send_mouse(c, QEvent::MouseButtonPress, mid);
+    send_mouse(c, QEvent::MouseButtonRelease, mid);
+    settle(w); // what a control sends on its ticks after the press
+    const QStringList out = writes(fake);
+    close_popups(c);
+    tree.put_back();
+    return out;
+}
+
+void settle(CZT_Forgel_Main_App &w)
+{
+    for (int i = 1; i <= 30; ++i) {
+        w.tick(100);
+        if (i % 3 == 0)
+            w.tick(300);
+    }
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+class Tst_App_Late_Pages : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void late_page_shows_what_arrived_before();
+    void late_room_climate_dial_starts_from_set_point();
+    void late_page_button_takes_no_edge();
+
+private:
+    // The window logged in against the fake, the project equal: 33 sent.
+    bool start(Late_App &w);
+
+    QTemporaryDir *m_dir = nullptr;
+    Fake_Controller *m_fake = nullptr;
+    QString m_local;
+};
+
+void Tst_App_Late_Pages::init()
+{
+    app_clear_settings();
+    m_dir = new QTemporaryDir;
+    app_settings(m_dir->path());
+    m_local = m_dir->path() + QStringLiteral("/zt_app.ztp");
+    m_fake = new Fake_Controller;
+    QVERIFY(m_fake->listen());
+}
+
+void Tst_App_Late_Pages::cleanup()
+{
+    delete m_fake;
+    m_fake = nullptr;
+    delete m_dir;
+    m_dir = nullptr;
+    app_clear_settings();
+}
+
+bool Tst_App_Late_Pages::start(Late_App &w)
+{
+    w.resize(1100, 760);
+    w.show();
+    if (!m_fake->wait_for_message(9))
+        return false;
+    m_fake->send_message(11);
+    if (!m_fake->wait_for_message(305))
+        return false;
+    ZT_Project p;
+    p.m_str_gud = k_guid;
+    p.m_tm_modified = 1000;
+    m_fake->send_message(103, Fake_Controller::text(p.serialize()));
+    return m_fake->wait_for_message(33);
+}
+
+void Tst_App_Late_Pages::late_page_shows_what_arrived_before()
+{
+    const tt::Scoped_Value<bool> app(g_app_mode, true); // as start-up sets it
+    zt_register_visual_controls();
+    const QList<Shown_Type> types = shown_types();
+    QVERIFY(types.size() > 40);
+    QVERIFY(write_project(m_local, types, app_route(m_fake->host_port())));
+    Late_App w;
+    QVERIFY(start(w));
+    const int pages = (types.size() + k_per_page - 1) / k_per_page;
+    QCOMPARE(w.pages().size(), 2 * pages);
+    // The early pages are built now, before the values come.
+    for (int n = 0; n < pages; ++n) {
+        w.goPage(n);
+        QVERIFY(!w.pages().at(n)->controls_deferred());
+    }
+    for (int n = 0; n < pages; ++n)
+        QVERIFY(w.pages().at(pages + n)->controls_deferred());
+    // The values and settings strings, then a marker round trip.
+    for (int seq = 0; seq < types.size(); ++seq) {
+        const Shown_Type &t = types[seq];
+        for (int i = 0; i < t.addrs; ++i) {
+            const ZT_Addr a = link_addr(seq, i);
+            ZT_Addr_Db e(a.hg, a.mg, a.ug, "v", 9);
+            e.set_value(link_value(seq, i));
+            ZT_Addr_Tgm tgm;
+            tgm.fill_from_addr_db(e, ZT_TGM_CMD_WRITE, 2, 4, ZT_Addr());
+            m_fake->send_message(13, QByteArray(tgm.wire_data(), tgm.wire_length()));
+        }
+        if (t.logic_type)
+            m_fake->send_message(601, Fake_Controller::text(t.key + ';' + t.settings));
+    }
+    m_fake->send_message(35);
+    QVERIFY(m_fake->wait_for_message(1198));
+    m_fake->clear_received();
+    QCOMPARE(w.pages().at(0)->controls_deferred(), false);
+
+    Tree_Values tree;
+    tree.take(types);
+    QDir().mkpath(QStringLiteral("/tmp/shots/late_pages"));
+    QStringList differ;
+    int compared = 0;
+    for (int n = 0; n < pages; ++n) {
+        w.goPage(n);
+        settle(w);
+        QList<QImage> early_images;
+        QList<QStringList> early_writes;
+        for (int k = 0; k < k_per_page && n * k_per_page + k < types.size(); ++k) {
+            CZT_Gui_Control *c = find_control(w.pages().at(n), types[n * k_per_page + k].typ);
+            QVERIFY(c);
+            early_images << c->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        }
+        for (int k = 0; k < k_per_page && n * k_per_page + k < types.size(); ++k)
+            early_writes << press_writes(w, *m_fake, find_control(w.pages().at(n), types[n * k_per_page + k].typ), tree);
+        w.goPage(pages + n); // built now
+        CZT_Gui_Control_Container *late = w.pages().at(pages + n);
+        QVERIFY(!late->controls_deferred());
+        settle(w);
+        for (int k = 0; k < k_per_page && n * k_per_page + k < types.size(); ++k) {
+            const int typ = types[n * k_per_page + k].typ;
+            CZT_Gui_Control *c = find_control(late, typ);
+            QVERIFY(c);
+            const QImage image = c->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            // The sequence symbol of a running colour sequence turns on the
+            // tick: its angle counts the ticks since the value came.
+            const bool turning = typ == 1526;
+            if (!turning && image != early_images[k]) {
+                differ << QStringLiteral("type %1: painted image").arg(typ);
+                early_images[k].save(QStringLiteral("/tmp/shots/late_pages/%1_early.png").arg(typ));
+                image.save(QStringLiteral("/tmp/shots/late_pages/%1_late.png").arg(typ));
+            }
+            const QStringList sent = press_writes(w, *m_fake, c, tree);
+            if (sent != early_writes[k])
+                differ << QStringLiteral("type %1: writes %2 | %3")
+                              .arg(typ)
+                              .arg(early_writes[k].join(QLatin1Char(',')), sent.join(QLatin1Char(',')));
+            ++compared;
+        }
+    }
+    QCOMPARE(compared, types.size());
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
+}
+
+// The resident's road: Soll Komfort 21.5 arrives right after 33, the page
+// with the room-climate tile is opened later; the set-point popup shows
+// 21.5 and its first step up writes 22.0, not the minimum.
+void Tst_App_Late_Pages::late_room_climate_dial_starts_from_set_point()
+{
+    const tt::Scoped_Value<bool> app(g_app_mode, true);
+    zt_register_visual_controls();
+    Shown_Type t;
+    for (const Shown_Type &s : shown_types())
+        if (s.typ == CZT_Gui_Control_App_Hausstatus_Raumregler::k_gui_type)
+            t = s;
+    QCOMPARE(t.typ, 1507);
+    QVERIFY(write_project(m_local, {t}, app_route(m_fake->host_port())));
+    Late_App w;
+    QVERIFY(start(w));
+    QCOMPARE(w.pages().size(), 2);
+    QVERIFY(w.pages().at(1)->controls_deferred());
+    ZT_Addr_Db e(20, 0, 2, "Soll", 9);
+    e.set_value(21.5);
+    ZT_Addr_Tgm tgm;
+    tgm.fill_from_addr_db(e, ZT_TGM_CMD_WRITE, 2, 4, ZT_Addr());
+    m_fake->send_message(13, QByteArray(tgm.wire_data(), tgm.wire_length()));
+    m_fake->send_message(601, Fake_Controller::text(t.key + ';' + t.settings));
+    m_fake->send_message(35);
+    QVERIFY(m_fake->wait_for_message(1198));
+    m_fake->clear_received();
+    w.goPage(1);
+    auto *tile = qobject_cast<CZT_Gui_Control_App_Hausstatus_Raumregler *>(find_control(w.current_page(), 1507));
+    QVERIFY(tile);
+    QVERIFY(tile->m_settings.is_received());
+    // A tap on the dial opens the popup, a drag up on its dial steps once.
+    const QPoint dial = tile->m_rect_dial.center().toPoint();
+    QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, dial);
+    QTest::mouseRelease(tile, Qt::LeftButton, Qt::NoModifier, dial);
+    CZT_Gui_Control_App_Hausstatus_Raumregler_Popup *popup = tile->m_popup;
+    QVERIFY(popup && popup->isVisible());
+    const QPoint from = popup->m_rect_dial.center().toPoint();
+    const QPoint to = from - QPoint(0, int(popup->m_rect_dial.height() / 8));
+    send_mouse(popup, QEvent::MouseButtonPress, from);
+    send_mouse(popup, QEvent::MouseMove, to);
+    send_mouse(popup, QEvent::MouseButtonRelease, to);
+    QList<double> values;
+    g_network_client->send_cmd(2000);
+    QVERIFY(m_fake->wait_for_message(2000));
+    for (const tt::Fake_Message &m : m_fake->received(13)) {
+        ZT_Addr_Tgm sent;
+        sent.assign_wire(m.payload.constData(), m.payload.size());
+        if (!(sent.m_addr_group == ZT_Addr(20, 0, 2)))
+            continue;
+        ZT_Addr_Db v(20, 0, 2, "v", 9);
+        v.set_data_from_tgm(sent);
+        values << v.get_value();
+    }
+    QCOMPARE(values, (QList<double>{22.0}));
+}
+
+// A page-change button with the automatic change on a rising edge, on a
+// page built after its address went to 1: opening that page is no edge, so
+// the page stays; the next rising edge turns to the target as before.
+void Tst_App_Late_Pages::late_page_button_takes_no_edge()
+{
+    const tt::Scoped_Value<bool> app(g_app_mode, true);
+    zt_register_visual_controls();
+    {
+        ZT_Project_Store store;
+        QVERIFY(store.load(m_local.toUtf8()));
+        store.reset();
+        store.create_tables();
+        store.m_project.m_str_gud = k_guid;
+        store.m_project.m_tm_modified = 1000;
+        store.m_routes.m_list_route = {app_route(m_fake->host_port())};
+        store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(20, 0, 1, "Klingel", 1));
+        for (const char *guid : {"{a}", "{b}"}) {
+            ZT_GUI_Page p;
+            p.m_str_guid = guid;
+            store.m_gui_pages.append(p);
+        }
+        ZT_GUI_Control c;
+        c.m_typ = 121;
+        c.m_str_guid = "{button}";
+        c.m_str_guid_parent_page = "{b}";
+        c.m_width = 200;
+        c.m_height = 60;
+        ZT_GUI_Control::_addr a;
+        a.m_addr = ZT_Addr(20, 0, 1);
+        c.m_list_addr.append(a);
+        while (c.m_list_param.size() <= 13) {
+            ZT_GUI_Control::_param prm;
+            prm.m_use_it = 1;
+            c.m_list_param.append(prm);
+        }
+        c.m_list_param[11].m_str_value = "{a}"; // target page
+        c.m_list_param[13].m_str_value = "0";   // on a rising edge
+        store.m_gui_pages[1].m_list_control.append(c);
+        QVERIFY(store.save(false, true));
+        store.close_project();
+    }
+    Late_App w;
+    QVERIFY(start(w));
+    auto bit = [this](int v) {
+        m_fake->clear_received();
+        m_fake->send_message(13, Fake_Controller::telegram(20, 0, 1, QByteArray(1, char(v)), ZT_TGM_CMD_WRITE, 1));
+        m_fake->send_message(35);
+        return m_fake->wait_for_message(1198);
+    };
+    QVERIFY(bit(1));
+    QVERIFY(w.pages().at(1)->controls_deferred());
+    w.goPage(1);
+    QVERIFY(w.current_page() == w.pages().at(1));
+    // No page change ran: Back has no page left to return to and goes
+    // back in page order.
+    w.goPrevPage();
+    QVERIFY(w.current_page() == w.pages().at(0));
+    w.goPage(1);
+    QVERIFY(bit(0));
+    QVERIFY(w.current_page() == w.pages().at(1));
+    QVERIFY(bit(1));
+    QVERIFY(w.current_page() == w.pages().at(0));
+}
+
+TARNO_TEST_MAIN(Tst_App_Late_Pages)
+
+#include "tst_app_late_pages.moc"
