@@ -730,10 +730,6 @@ void CZT_Logic_Control::layout_pins()
 
 void CZT_Logic_Control::set_selected(bool selected)
 {
-    // Only a block whose look changes repaints: a page clears the selection
-    // of all its blocks when shown, and Qt weighs each block that asks for
-    // a repaint against all its siblings.
-    const bool changed = selected != m_selected || (!selected && (m_hover_input != -1 || m_hover_output != -1));
     m_selected = selected;
     if (ZT_Logic_Host *host = logic_host()) {
         if (selected) {
@@ -744,8 +740,7 @@ void CZT_Logic_Control::set_selected(bool selected)
             m_hover_input = -1;
             m_hover_output = -1;
         }
-        if (changed)
-            update();
+        update();
     }
 }
 

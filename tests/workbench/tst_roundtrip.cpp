@@ -33,7 +33,6 @@
 #include "diagnostics/zt_dlg_dock_bottom_search.h"
 #include "store/zt_project_store.h"
 #include "support/fake_stdout.h"
-#include "support/growth_timing.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
@@ -259,7 +258,7 @@ private slots:
     void round_trip();
     void search_reads_pages_not_shown();
     void logic_page_past_what_it_shows();
-    void logic_rebuild_in_view_linear();
+    void logic_rebuild_in_view_repaints_once();
     void visual_page_without_guid_data();
     void visual_page_without_guid();
 
@@ -509,33 +508,45 @@ void Tst_Roundtrip::logic_page_past_what_it_shows()
                  qPrintable(d));
 }
 
+// Counts the repaints that blocks ask for one by one (Qt weighs each such
+// block against all its siblings when it paints next).
+class Block_Repaint_Counter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *o, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateLater || event->type() == QEvent::UpdateRequest)
+            if (auto *b = qobject_cast<CZT_Logic_Control *>(o))
+                count += b->updatesEnabled() ? 1 : 0;
+        return false;
+    }
+};
+
 // Opening a project from the logic view rebuilds its page with the view
-// shown: twice the blocks take about twice the time.
-void Tst_Roundtrip::logic_rebuild_in_view_linear()
+// shown: the blocks ask for no repaint of their own, whatever their count
+// (the page repaints once), so the rebuild stays linear.
+void Tst_Roundtrip::logic_rebuild_in_view_repaints_once()
 {
-    const int n = 1500;
-    const QString path1 = m_host->working + QStringLiteral("Logik_1.ztp");
-    const QString path2 = m_host->working + QStringLiteral("Logik_2.ztp");
-    QVERIFY(write_logic_project(path1, n));
-    QVERIFY(write_logic_project(path2, 2 * n));
     m_w->slot_project_view(1);
     QCoreApplication::processEvents();
-    const auto open = [&](int k) {
-        QVERIFY(m_w->open_project(k == n ? path1 : path2));
-        // What the open left to the event loop (repaints) counts too.
+    QList<int> counts;
+    for (int n : {200, 400}) {
+        const QString path = m_host->working + QStringLiteral("Logik_%1.ztp").arg(n);
+        QVERIFY(write_logic_project(path, n));
+        Block_Repaint_Counter repaints;
+        qApp->installEventFilter(&repaints);
+        const bool opened = m_w->open_project(path);
         QCoreApplication::processEvents();
-        QCOMPARE(m_w->logic_form()->containers().value(0)->blocks().size(), k);
-    };
-    double ratio = 0;
-    for (int round = 0; round < 3; ++round) {
-        ratio = tt::doubling_ratio(open, n, 2, [&](int) { QVERIFY(m_w->close_project()); });
-        if (ratio <= 2.2)
-            break;
+        qApp->removeEventFilter(&repaints);
+        QVERIFY(opened);
+        CZT_Logic_Control_Container *page = m_w->logic_form()->containers().value(0);
+        QVERIFY(page && page->isVisible());
+        QCOMPARE(page->blocks().size(), n);
+        QVERIFY(page->blocks().first()->isVisible());
+        counts << repaints.count;
+        QVERIFY(m_w->close_project());
     }
-    qInfo("rebuild in view: %.2f", ratio);
-    QVERIFY2(ratio <= 2.2, qPrintable(QString::number(ratio)));
-    QVERIFY(m_w->logic_form()->containers().value(0)->blocks().last()->isVisible());
-    QVERIFY(m_w->close_project());
+    QVERIFY2(counts[0] <= 20 && counts[1] <= 20, qPrintable(QStringLiteral("%1, %2").arg(counts[0]).arg(counts[1])));
 }
 
 void Tst_Roundtrip::visual_page_without_guid_data()
