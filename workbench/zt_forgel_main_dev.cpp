@@ -10,9 +10,12 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -154,6 +157,11 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
     m_stack_views->addWidget(m_logger_form);
     setCentralWidget(m_stack_views);
 
+    // Placed before the project manager opens, which centres on it; a
+    // stored geometry replaces it at the first view switch.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        if (!QSettings(k_org, QStringLiteral("ViewState")).contains(QStringLiteral("_geometry")))
+            setGeometry(first_start_geometry(screen->availableGeometry()));
     slot_project_view(g_settings ? static_cast<int>(g_settings->m_last_view) : 0);
     sync_all(false);
 
@@ -206,6 +214,13 @@ void CZT_Forgel_Main_Dev::show_at_start(bool hidden, bool tray_available)
         hide();
     else
         show();
+}
+
+QRect CZT_Forgel_Main_Dev::first_start_geometry(const QRect &area)
+{
+    const QSize size(area.width() * 9 / 10, area.height() * 9 / 10);
+    return QRect(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2,
+                 size.width(), size.height());
 }
 
 ZT_Project_Host *CZT_Forgel_Main_Dev::project_host() const

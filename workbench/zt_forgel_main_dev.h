@@ -74,6 +74,9 @@ public:
     bool start_abandoned() const { return m_close_on_show; }
     // Hidden into the tray when asked and a tray exists, else shown.
     void show_at_start(bool hidden, bool tray_available);
+    // Where the window opens while no geometry is stored: most of the
+    // screen's free area, in its middle.
+    static QRect first_start_geometry(const QRect &area);
 
     // Base operations.
     void tick(int ms) override;

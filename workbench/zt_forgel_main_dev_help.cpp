@@ -108,7 +108,8 @@ void CZT_Forgel_Main_Dev::slot_help_local()
                            QStringLiteral("-enableRemoteControl")},
                           QIODevice::ReadWrite);
     if (!m_help_process->waitForStarted(k_viewer_start_ms))
-        notice(tr("Fehler Aufruf:") + viewer);
+        notice(tr("Fehler Aufruf: %1\nDas Hilfeprogramm wird in der Einstellung %2 festgelegt.")
+                   .arg(viewer, QStringLiteral("m_str_help_viewer")));
 }
 
 void CZT_Forgel_Main_Dev::slot_help_local(const QString &str_url)

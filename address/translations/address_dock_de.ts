@@ -87,6 +87,14 @@
         <source>Ausgewählte Adressen exportieren (ZTA)</source>
         <translation>Ausgewählte Adressen exportieren (ZTA)</translation>
     </message>
+    <message>
+        <source>Neue Hauptgruppe, Adressen importieren und exportieren</source>
+        <translation>Neue Hauptgruppe, Adressen importieren und exportieren</translation>
+    </message>
+    <message>
+        <source>Auswahl löschen</source>
+        <translation>Auswahl löschen</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Dlg_Dock_Address_Drop_Label</name>

@@ -87,6 +87,14 @@
         <source>Ausgewählte Adressen exportieren (ZTA)</source>
         <translation>Export selected addresses (ZTA)</translation>
     </message>
+    <message>
+        <source>Neue Hauptgruppe, Adressen importieren und exportieren</source>
+        <translation>New main group, import and export addresses</translation>
+    </message>
+    <message>
+        <source>Auswahl löschen</source>
+        <translation>Delete the selection</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Dlg_Dock_Address_Drop_Label</name>

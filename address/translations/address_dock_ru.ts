@@ -87,6 +87,14 @@
         <source>Ausgewählte Adressen exportieren (ZTA)</source>
         <translation>Экспорт выбранных адресов (ZTA)</translation>
     </message>
+    <message>
+        <source>Neue Hauptgruppe, Adressen importieren und exportieren</source>
+        <translation>Новая главная группа, импорт и экспорт адресов</translation>
+    </message>
+    <message>
+        <source>Auswahl löschen</source>
+        <translation>Удалить выбранное</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Dlg_Dock_Address_Drop_Label</name>

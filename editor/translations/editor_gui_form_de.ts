@@ -43,6 +43,22 @@
       <source>Seite wirklich löschen?</source>
       <translation>Seite wirklich löschen?</translation>
     </message>
+    <message>
+      <source>Erste Seite</source>
+      <translation>Erste Seite</translation>
+    </message>
+    <message>
+      <source>Vorherige Seite</source>
+      <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+      <source>Nächste Seite</source>
+      <translation>Nächste Seite</translation>
+    </message>
+    <message>
+      <source>Letzte Seite</source>
+      <translation>Letzte Seite</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Dlg_GUI_Select_Page</name>

@@ -43,6 +43,22 @@
       <source>Seite wirklich löschen?</source>
       <translation>Really delete the page?</translation>
     </message>
+    <message>
+      <source>Erste Seite</source>
+      <translation>First page</translation>
+    </message>
+    <message>
+      <source>Vorherige Seite</source>
+      <translation>Previous page</translation>
+    </message>
+    <message>
+      <source>Nächste Seite</source>
+      <translation>Next page</translation>
+    </message>
+    <message>
+      <source>Letzte Seite</source>
+      <translation>Last page</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Dlg_GUI_Select_Page</name>

@@ -43,6 +43,22 @@
       <source>Seite wirklich löschen?</source>
       <translation>Действительно удалить страницу?</translation>
     </message>
+    <message>
+      <source>Erste Seite</source>
+      <translation>Первая страница</translation>
+    </message>
+    <message>
+      <source>Vorherige Seite</source>
+      <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+      <source>Nächste Seite</source>
+      <translation>Следующая страница</translation>
+    </message>
+    <message>
+      <source>Letzte Seite</source>
+      <translation>Последняя страница</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Dlg_GUI_Select_Page</name>

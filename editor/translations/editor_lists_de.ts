@@ -113,5 +113,13 @@
       <source>...</source>
       <translation>...</translation>
     </message>
+    <message>
+      <source>Reihenfolge. Bedienelement nach oben verschieben</source>
+      <translation>Reihenfolge. Bedienelement nach oben verschieben</translation>
+    </message>
+    <message>
+      <source>Reihenfolge. Bedienelement nach unten verschieben</source>
+      <translation>Reihenfolge. Bedienelement nach unten verschieben</translation>
+    </message>
 </context>
 </TS>

@@ -113,5 +113,13 @@
       <source>...</source>
       <translation>...</translation>
     </message>
+    <message>
+      <source>Reihenfolge. Bedienelement nach oben verschieben</source>
+      <translation>Order. Move control up</translation>
+    </message>
+    <message>
+      <source>Reihenfolge. Bedienelement nach unten verschieben</source>
+      <translation>Order. Move control down</translation>
+    </message>
 </context>
 </TS>

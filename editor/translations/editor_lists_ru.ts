@@ -113,5 +113,13 @@
       <source>...</source>
       <translation>...</translation>
     </message>
+    <message>
+      <source>Reihenfolge. Bedienelement nach oben verschieben</source>
+      <translation>Порядок. Переместить элемент вверх</translation>
+    </message>
+    <message>
+      <source>Reihenfolge. Bedienelement nach unten verschieben</source>
+      <translation>Порядок. Переместить элемент вниз</translation>
+    </message>
 </context>
 </TS>

@@ -59,8 +59,14 @@ CZT_Gui_Control_Container::CZT_Gui_Control_Container(CZT_Gui_Control_Container_S
     : QWidget(parent), m_tab_form(tab_form), m_scroll_area(parent), m_host(host),
       m_undo(new CZT_Gui_Control_Undo(this))
 {
-    if (page.m_str_guid.isEmpty())
+    if (page.m_str_guid.isEmpty()) {
         page.m_str_guid = QUuid::createUuid().toString().toUtf8();
+        // The page's controls were read as its own by the empty GUID: they
+        // follow the new one, so that the page keeps them when written.
+        for (ZT_GUI_Control &c : page.m_list_control)
+            if (c.m_str_guid_parent_page.isEmpty())
+                c.m_str_guid_parent_page = page.m_str_guid;
+    }
     m_page = page;
     m_page.m_list_control = page.m_list_control;
     setAcceptDrops(true);

@@ -311,6 +311,40 @@ void CZT_Dlg_Logic_Control_Properties::load_rows()
     }
     ui->m_frame_param_opt->setMinimumHeight(std::max(100, (int(m_list_editor.size()) + m_extra_lines) * row_height()));
     update_enabled();
+    order_tabs();
+}
+
+void CZT_Dlg_Logic_Control_Properties::order_tabs()
+{
+    QList<QWidget *> chain;
+    const auto take = [&chain](QWidget *w) {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            chain.append(w);
+            return;
+        }
+        // A row of the block's own (a row of buttons): its parts in order.
+        for (QWidget *child : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->focusPolicy() & Qt::TabFocus)
+                chain.append(child);
+    };
+    for (int row = 0; row < m_row; ++row) {
+        QWidget *left = nullptr;
+        for (int column = 0; column < 2; ++column) {
+            QLayoutItem *item = ui->m_grid_layout->itemAtPosition(row, column);
+            QWidget *w = item ? item->widget() : nullptr;
+            // A check box spans both columns.
+            if (w && w != left)
+                take(w);
+            left = w;
+        }
+    }
+    chain << ui->m_checkBox_aktiv << ui->m_comboBox_typ_vke << ui->m_spinBox_zyklisch_senden << ui->m_Edit_name
+          << ui->m_lineEdit_id << ui->m_pushButton_Ok << ui->m_pushButton_Cancel << ui->m_pushButton_Apply;
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    // Shown, the dialog starts at the top.
+    if (!isVisible())
+        chain.first()->setFocus();
 }
 
 int CZT_Dlg_Logic_Control_Properties::row_height()

@@ -56,7 +56,8 @@ public:
     void set_param_value(int index, const QString &text);
     void set_param_caption(int index, const QString &text);
 
-    // Loads the rows and sizes the parameter frame; exec does it first.
+    // Loads the rows, sizes the parameter frame and orders the tab chain;
+    // exec does it first.
     void load_rows();
     // Height of one parameter row.
     static int row_height();
@@ -84,6 +85,9 @@ private:
     };
     QString widget_text(const _editor &row) const;
     void watch_changes(QWidget *editor);
+    // Tab runs top to bottom, left to right: the parameter rows, the fixed
+    // settings, then the buttons.
+    void order_tabs();
     QList<_enabling> m_list_enabling;
 
     Ui::CZT_Dlg_Logic_Control_Properties *ui;

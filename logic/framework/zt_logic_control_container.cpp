@@ -30,6 +30,7 @@
 #include "logic/framework/zt_logic_undo.h"
 #include "net/zt_online_host.h"
 #include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_trace.h"
 
 namespace {
 
@@ -131,20 +132,58 @@ void CZT_Logic_Control_Container::sync_blocks(bool to_project)
         // A page missing from the project is not stored anywhere.
         if (!project_page)
             return;
-        project_page->m_list_control.clear();
-        for (CZT_Logic_Control *block : qAsConst(m_list_controls))
-            project_page->add_or_update_control(block->record());
+        // In one pass: a later block of the same GUID replaces the earlier.
+        QList<ZT_LOGIC_Control> &records = project_page->m_list_control;
+        records.clear();
+        records.reserve(m_list_controls.size() + m_unshown.size());
+        QHash<QByteArray, int> at;
+        at.reserve(m_list_controls.size());
+        for (CZT_Logic_Control *block : qAsConst(m_list_controls)) {
+            const ZT_LOGIC_Control &record = block->record();
+            const auto found = at.constFind(record.m_str_guid);
+            if (found == at.constEnd()) {
+                at.insert(record.m_str_guid, records.size());
+                records.append(record);
+            } else {
+                ZT_LOGIC_Control given(record);
+                records[found.value()].set_text(given.serialize());
+            }
+        }
+        // The read ones not built go back as they came, after the blocks.
+        for (const ZT_LOGIC_Control &record : qAsConst(m_unshown))
+            records.append(record);
         return;
     }
     const QList<CZT_Logic_Control *> old = m_list_controls;
     m_list_controls.clear();
     qDeleteAll(old);
+    m_unshown.clear();
     pins_changed();
-    if (project_page)
-        for (ZT_LOGIC_Control &record : project_page->m_list_control)
-            create_logic_control(&record);
+    if (project_page) {
+        QList<ZT_LOGIC_Control> &records = project_page->m_list_control;
+        const int built = std::min(int(records.size()), k_logic_page_max_blocks);
+        for (int i = 0; i < built; ++i)
+            create_logic_control(&records[i]);
+        for (int i = built; i < records.size(); ++i)
+            m_unshown.append(records[i]);
+    }
     update_minimum_size();
     set_modified(false);
+}
+
+void CZT_Logic_Control_Container::report_unshown()
+{
+    if (m_unshown.isEmpty())
+        return;
+    const int all = m_list_controls.size() + m_unshown.size();
+    TRACE(1, 1, "LOGIC PAGE %s: %d BLOCKS READ, %d SHOWN, %d KEPT UNSHOWN\n", m_page.m_str_guid.constData(), all,
+          int(m_list_controls.size()), int(m_unshown.size()));
+    canvas_info(this,
+                tr("Die Seite „%1“ enthält %2 Logiken, gezeigt werden höchstens %3. Die übrigen %4 bleiben unverändert im Projekt.")
+                    .arg(QString::fromUtf8(m_page.m_str_caption))
+                    .arg(all)
+                    .arg(k_logic_page_max_blocks)
+                    .arg(m_unshown.size()));
 }
 
 void CZT_Logic_Control_Container::update_minimum_size()

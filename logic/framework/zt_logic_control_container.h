@@ -24,7 +24,8 @@ class CZT_Logic_Control_Container_Sv;
 extern const char k_logic_clipboard_format[];
 // A paste of more blocks than this asks first.
 extern const int k_paste_ask_blocks;
-// A paste that would leave more blocks on the page is refused. Qt paints
+// A paste that would leave more blocks on the page is refused, and a page
+// read with more shows only these many. Qt paints
 // siblings that share the repainted area one recursion level each: 20,000
 // piled up at one place paint, some 26,000 overflow an 8 MB stack.
 extern const int k_logic_page_max_blocks;
@@ -40,7 +41,13 @@ public:
 
     CZT_Logic_Control *create_logic_control(ZT_LOGIC_Control *record);
     CZT_Logic_Control *create_new_block(int type, int x, int y);
+    // Read: the page's records become blocks, up to what a page holds; the
+    // records past it are kept as read and written back after the blocks.
     void sync_blocks(bool to_project);
+    // Records of the page read but not built (past what a page holds).
+    int unshown_count() const { return m_unshown.size(); }
+    // Tells the user (message and trace line) of the records not built.
+    void report_unshown();
     void update_minimum_size();
     int count_blocks_of_type(int type) const;
     bool check_instance_limit(int type, int max);
@@ -153,6 +160,7 @@ private:
     CZT_Logic_Main_Form *m_main_form;
     CZT_Logic_Control_Container_Sv *m_scroll_area = nullptr;
     QList<CZT_Logic_Control *> m_list_controls;
+    QList<ZT_LOGIC_Control> m_unshown;
     QList<QPointer<CZT_Logic_Control>> m_ticking;
     bool m_modified = false;
     bool m_pasting = false;

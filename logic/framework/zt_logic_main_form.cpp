@@ -1,5 +1,6 @@
 #include "logic/framework/zt_logic_main_form.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <algorithm>
 #include <QGridLayout>
@@ -158,6 +159,11 @@ void CZT_Logic_Main_Form::sync_pages(bool to_project)
         m_syncing = false;
         return;
     }
+    // Rebuilt with repaints off: each block shown on the way posts a repaint
+    // of its own, and Qt weighs every such block against all its siblings.
+    // Delivered while off they are void; the tabs repaint once at the end.
+    const bool updates = m_tabs->updatesEnabled();
+    m_tabs->setUpdatesEnabled(false);
     remove_all_tabs();
     for (const ZT_LOGIC_Page &page : qAsConst(store->m_logic_pages))
         add_page_tab(page, true);
@@ -173,10 +179,15 @@ void CZT_Logic_Main_Form::sync_pages(bool to_project)
         m_tabs->setCurrentIndex(store->m_project.m_last_page_logic);
     else
         store->m_project.m_last_page_logic = 0;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    m_tabs->setUpdatesEnabled(updates);
     env.rebuild_page_tree();
     env.rebuild_navigator();
     m_syncing = false;
     set_modified(false);
+    // Pages read with more blocks than a page shows say so once built.
+    for (CZT_Logic_Control_Container *c : containers())
+        c->report_unshown();
 }
 
 void CZT_Logic_Main_Form::repaint_pages()

@@ -52,6 +52,8 @@ private slots:
     void tooltips();
     void tooltip_set_only_on_change();
     void painting();
+    void long_name_cut_at_its_end_data();
+    void long_name_cut_at_its_end();
 };
 
 void Tst_Block_Base::declarations()
@@ -406,6 +408,56 @@ void Tst_Block_Base::painting()
     const QImage it = cmp2->grab().toImage();
     QVERIFY(i7 != it);
     QVERIFY(ot::screenshot(&canvas, QStringLiteral("i50/block_painting")));
+}
+
+void Tst_Block_Base::long_name_cut_at_its_end_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("one line") << "Licht bei Bewegung in der Nacht";
+    QTest::newRow("long second line") << "Flur\\nLicht bei Bewegung in der Nacht";
+    QTest::newRow("two long lines") << "Licht bei Bewegung in der Nacht\nRollo Süd bei Sonne und Wind";
+    QTest::newRow("short") << "Flur";
+}
+
+// A name wider than its block shows its start, each line cut at its end:
+// the block paints as one whose name is that cut text.
+void Tst_Block_Base::long_name_cut_at_its_end()
+{
+    QFETCH(QString, name);
+    Raster_Host host;
+    set_logic_host(&host);
+    lt::Test_Blocks blocks;
+    ZT_LOGIC_Page page = lt::page("P", 0);
+    CZT_Logic_Control_Container canvas(nullptr, nullptr, &page);
+    canvas.resize(600, 200);
+    ZT_LOGIC_Control r = lt::block(50, 10, 10, page.m_str_guid, name.toUtf8());
+    Tst_Block b(&canvas, r);
+    // Painted once first: the block lays itself out for the paint.
+    const QImage got = b.grab().toImage();
+    QFont f = b.m_font;
+    f.setFamily(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(1, int(0.7 * b.pitch())));
+    const QFontMetrics fm(f);
+    const int room = b.width() - 4 * b.pitch();
+    QStringList lines = QString(name).replace(QStringLiteral("\\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = fm.elidedText(line, Qt::ElideRight, room);
+    const QString cut = lines.join(QLatin1Char('\n'));
+    if (name.startsWith(QLatin1String("Licht"))) {
+        QVERIFY2(fm.horizontalAdvance(lines[0]) < fm.horizontalAdvance(name.section(QLatin1Char('\n'), 0, 0)),
+                 qPrintable(cut));
+        QVERIFY2(lines[0].startsWith(QLatin1String("Licht bei")) && lines[0].endsWith(QChar(0x2026)),
+                 qPrintable(cut));
+    }
+    ZT_LOGIC_Control shown = r;
+    shown.m_str_name = cut.toUtf8();
+    Tst_Block reference(&canvas, shown);
+    const QImage want = reference.grab().toImage();
+    QCOMPARE(reference.size(), b.size());
+    QVERIFY2(got == want, qPrintable(cut));
+    b.move(10, 10);
+    reference.hide();
+    QVERIFY(ot::screenshot(&canvas, QStringLiteral("i120/block_name_") + QTest::currentDataTag()));
 }
 
 TARNO_TEST_MAIN(Tst_Block_Base)

@@ -91,6 +91,7 @@ private slots:
     void dialog_fixed_settings_and_frame();
     void dialog_apply_twice_at_fake_controller();
     void dialog_apply_then_revert_ok();
+    void dialog_tab_order_and_default();
     void undo_after_drag();
     void undo_compare_cases();
     void undo_bounded();
@@ -854,6 +855,78 @@ void Tst_Block_Edit::dialog_in_three_languages()
     QCoreApplication::removeTranslator(&tr);
     QCOMPARE(apply_text, apply);
     QCOMPARE(active_text, active);
+}
+
+// Tab runs top to bottom and left to right: the parameter rows, the fixed
+// settings, then OK, Abbrechen and Übernehmen, and round again; Return in a
+// row presses OK.
+void Tst_Block_Edit::dialog_tab_order_and_default()
+{
+    open_page();
+    CZT_Logic_Control *b = block(3);
+    while (b->record().m_list_param.size() < 5)
+        b->record().m_list_param.append(ZT_LOGIC_Control::_param());
+    b->set_param_value(4, QStringLiteral("Flur"));
+    CZT_Dlg_Logic_Control_Properties dlg(b);
+    dlg.add_check_box(1)->setObjectName(QStringLiteral("row check"));
+    dlg.add_double_spin_box(0)->setObjectName(QStringLiteral("row number"));
+    QComboBox *choice = dlg.add_combo_box(2);
+    choice->setObjectName(QStringLiteral("row choice"));
+    choice->addItems({QStringLiteral("Sekunden"), QStringLiteral("Minuten")});
+    const QList<QPushButton *> own = dlg.add_button_row(QStringLiteral("Adressen"), {QStringLiteral("Erzeugen"), QStringLiteral("Löschen")}, 7);
+    own[0]->setObjectName(QStringLiteral("row button 1"));
+    own[1]->setObjectName(QStringLiteral("row button 2"));
+    QLineEdit *text = dlg.add_line_edit(4);
+    text->setObjectName(QStringLiteral("row text"));
+    dlg.load_rows();
+    dlg.resize(466, 479);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QApplication::setActiveWindow(&dlg);
+    QTRY_VERIFY(dlg.isActiveWindow());
+    const auto focused = [] {
+        QWidget *w = QApplication::focusWidget();
+        // A spin box's line edit stands for the box.
+        while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) &&
+               w->parentWidget())
+            w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    };
+    const QStringList order{QStringLiteral("row check"),
+                            QStringLiteral("row number"),
+                            QStringLiteral("row choice"),
+                            QStringLiteral("row button 1"),
+                            QStringLiteral("row button 2"),
+                            QStringLiteral("row text"),
+                            QStringLiteral("m_checkBox_aktiv"),
+                            QStringLiteral("m_comboBox_typ_vke"),
+                            QStringLiteral("m_spinBox_zyklisch_senden"),
+                            QStringLiteral("m_Edit_name"),
+                            QStringLiteral("m_lineEdit_id"),
+                            QStringLiteral("m_pushButton_Ok"),
+                            QStringLiteral("m_pushButton_Cancel"),
+                            QStringLiteral("m_pushButton_Apply"),
+                            QStringLiteral("row check")};
+    QStringList seen{focused()};
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << focused();
+    }
+    QCOMPARE(seen, order);
+    // The name field passes Tab on instead of taking it as text.
+    QCOMPARE(dlg.findChild<QPlainTextEdit *>(QStringLiteral("m_Edit_name"))->toPlainText(), QStringLiteral("T"));
+    // Back from the first row to the last button.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(focused(), QStringLiteral("m_pushButton_Apply"));
+    // Away from the buttons, OK is the default again.
+    text->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    QVERIFY(dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Ok"))->isDefault());
+    QTest::keyClicks(text, QStringLiteral("-Sued"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(dlg.result(), 1);
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(b->param_value(4), QStringLiteral("Flur-Sued"));
 }
 
 TARNO_TEST_MAIN(Tst_Block_Edit)

@@ -48,6 +48,7 @@ const char k_fake_viewer[] = "#!/bin/sh\n"
 
 const char k_admin_text[] = "Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator "
                             "aus um diese Funktion auszuführen.";
+const char k_viewer_text[] = "Fehler Aufruf: %1\nDas Hilfeprogramm wird in der Einstellung %2 festgelegt.";
 
 class Help_Dev : public CZT_Forgel_Main_Dev {
 public:
@@ -204,17 +205,30 @@ void Tst_Forgel_Help_Service::viewer_started_reused_restarted()
     delete w;
 }
 
+// The path after a blank, and the setting that names the viewer.
 void Tst_Forgel_Help_Service::missing_viewer()
 {
+    const auto text = [](const QString &viewer) {
+        return QStringLiteral("Fehler Aufruf: %1\nDas Hilfeprogramm wird in der Einstellung m_str_help_viewer "
+                              "festgelegt.")
+            .arg(viewer);
+    };
     Help_Dev *w = make_window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QApplication::setActiveWindow(w);
+    w->stack_views()->currentWidget()->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(w->notices, QStringList{text(viewer_file("assistant.exe"))});
     w->slot_help_local(QStringLiteral("data_html/zt_forgel/a.html"));
-    QCOMPARE(w->notices, QStringList{QStringLiteral("Fehler Aufruf:") + viewer_file("assistant.exe")});
+    QCOMPARE(w->notices.last(), text(viewer_file("assistant.exe")));
     QVERIFY(w->help_process()->state() == QProcess::NotRunning);
     // The viewer named by the setting.
     QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"))
         .setValue(QStringLiteral("m_str_help_viewer"), m_dir->path() + QLatin1String("/none/viewer"));
     w->slot_help_local();
-    QCOMPARE(w->notices.last(), QStringLiteral("Fehler Aufruf:") + m_dir->path() + QLatin1String("/none/viewer"));
+    QCOMPARE(w->notices.last(), text(m_dir->path() + QLatin1String("/none/viewer")));
     delete w;
 }
 
@@ -655,7 +669,7 @@ void Tst_Forgel_Help_Service::texts_translated()
     QFETCH(QString, lang);
     QTranslator t;
     QVERIFY(t.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
-    for (const char *text : {k_admin_text, "Fehler Aufruf:", "Fehler beim Aufruf der Url", "Windows Dienst",
+    for (const char *text : {k_admin_text, k_viewer_text, "Fehler beim Aufruf der Url", "Windows Dienst",
                              "Dienst starten", "Dienst beenden", "Dienst (neu) installieren", "Dienst entfernen"}) {
         const QString done = t.translate("CZT_Forgel_Main_Dev", text);
         QVERIFY2(!done.isEmpty() && done != QString::fromUtf8(text), text);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QToolBar>
+#include <QScreen>
 #include <QToolButton>
 
 #include "address/zt_dlg_dock_address.h"
@@ -74,6 +75,7 @@ private slots:
     void bottom_docks();
     void fresh_start_shows_variablen_only();
     void view_switch_keeps_geometry_and_docks();
+    void first_start_places_window_and_manager();
     void hardware_view_and_hosts();
     void logic_edit_seen_and_refill_reaches_view_0();
     void close_questions_data();
@@ -363,6 +365,56 @@ void Tst_Forgel_Window::fresh_start_shows_variablen_only()
     QVERIFY(!g->m_ToolBar_top_logic->isVisible());
     QVERIFY(!g->m_ToolBar_top_gui->isVisible());
     delete w;
+}
+
+// No geometry stored: the window takes most of the screen, in its middle,
+// before the project manager opens; the manager opens centred on it.
+void Tst_Forgel_Window::first_start_places_window_and_manager()
+{
+    QRect manager;
+    m_host->fill_dialog = [&manager](QDialog *dlg) {
+        if (qobject_cast<CZT_Dlg_Project_Open *>(dlg)) {
+            manager = dlg->frameGeometry();
+            dlg->done(0);
+        }
+    };
+    auto *w = new Test_Dev(m_host);
+    m_host->fill_dialog = nullptr;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Never below the window's minimum height.
+    const QRect placed = CZT_Forgel_Main_Dev::first_start_geometry(area);
+    QCOMPARE(w->geometry().topLeft(), placed.topLeft());
+    QCOMPARE(w->width(), placed.width());
+    QVERIFY(w->height() >= placed.height());
+    QVERIFY(placed.width() >= area.width() * 8 / 10 && placed.height() >= area.height() * 8 / 10);
+    QCOMPARE(placed.center(), area.center());
+    QVERIFY(!manager.isEmpty());
+    // Centred across the window; up and down the screen holds it (here the
+    // window's minimum height is more than the test screen's).
+    QVERIFY2(qAbs(manager.center().x() - w->geometry().center().x()) <= 20 &&
+                 area.contains(manager.center()) && w->geometry().contains(manager.center()),
+             qPrintable(QStringLiteral("manager at %1,%2 %3x%4")
+                            .arg(manager.x())
+                            .arg(manager.y())
+                            .arg(manager.width())
+                            .arg(manager.height())));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->geometry().topLeft(), placed.topLeft());
+    delete w;
+    // Once a geometry is stored (a view switch stores it), it is the one
+    // taken.
+    Test_Dev *again = make_window(0);
+    again->show();
+    again->setGeometry(30, 40, 1100, 1400);
+    QCoreApplication::processEvents();
+    const QRect stored = again->geometry();
+    QVERIFY(stored.size() != placed.size());
+    again->slot_project_view(1);
+    delete again;
+    Test_Dev *third = make_window(0);
+    QCOMPARE(third->geometry(), stored);
+    delete third;
 }
 
 void Tst_Forgel_Window::view_switch_keeps_geometry_and_docks()

@@ -32,6 +32,7 @@
 #include "store/zt_database.h"
 #include "diagnostics/zt_dlg_dock_bottom_search.h"
 #include "store/zt_project_store.h"
+#include "support/fake_stdout.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
@@ -215,6 +216,36 @@ int make_project(int argc, char **argv)
     return ok ? 0 : 1;
 }
 
+// A project with one logic page of n AND blocks side by side on a grid.
+bool write_logic_project(const QString &path, int n)
+{
+    QFile::remove(path);
+    ZT_Project_Store s;
+    if (!s.load(QFile::encodeName(path)))
+        return false;
+    s.create_tables();
+    s.m_project.m_str_name = "Logik";
+    ZT_LOGIC_Page page{QByteArray()};
+    page.m_str_guid = "{00000000-0000-4000-8000-0000000000d1}";
+    page.m_str_caption = "Licht";
+    page.m_list_control.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        ZT_LOGIC_Control b;
+        b.m_typ = 50;
+        b.m_x = 16 + (i % 50) * 200;
+        b.m_y = 16 + (i / 50) * 120;
+        b.m_str_guid = QByteArray("{00000000-0000-4000-8000-") + QByteArray::number(i).rightJustified(12, '0') + '}';
+        b.m_str_guid_parent_page = page.m_str_guid;
+        b.m_str_name = "Baustein " + QByteArray::number(i);
+        b.serialize();
+        page.m_list_control.append(b);
+    }
+    s.m_logic_pages.append(page);
+    const bool ok = s.save(false, true);
+    s.close_project();
+    return ok;
+}
+
 } // namespace
 
 class Tst_Roundtrip : public QObject {
@@ -226,6 +257,10 @@ private slots:
     void round_trip_data();
     void round_trip();
     void search_reads_pages_not_shown();
+    void logic_page_past_what_it_shows();
+    void logic_rebuild_in_view_repaints_once();
+    void visual_page_without_guid_data();
+    void visual_page_without_guid();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -408,6 +443,173 @@ void Tst_Roundtrip::search_reads_pages_not_shown()
         for (int col = 0; col < tree->columnCount(); ++col)
             rows << tree->topLevelItem(i)->text(col);
     QVERIFY2(rows.contains(QStringLiteral("Hausstatus")), qPrintable(rows.join('|')));
+}
+
+// A page read with more blocks than a page holds: the blocks past the
+// limit are not built (a message and a trace line say so), the view
+// paints, and a save writes every record back as read. (A full page piled
+// up at one place paints too: the logic editor's bounds test.)
+void Tst_Roundtrip::logic_page_past_what_it_shows()
+{
+    const int n = k_logic_page_max_blocks + 3;
+    const QString path = m_host->working + QStringLiteral("Stapel.ztp");
+    const QString copy = m_host->working + QStringLiteral("Stapel_vorher.ztp");
+    QVERIFY(write_logic_project(path, n));
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(path, copy));
+    m_w->slot_project_view(1);
+    m_boxes->clear();
+    QByteArray trace;
+    {
+        tt::Fake_Stdout out;
+        QVERIFY(m_w->open_project(path));
+        trace = out.text();
+    }
+    QCOMPARE(m_boxes->texts, QStringList{QStringLiteral("Die Seite „Licht“ enthält %1 Logiken, gezeigt werden höchstens "
+                                                        "%2. Die übrigen 3 bleiben unverändert im Projekt.")
+                                             .arg(n)
+                                             .arg(k_logic_page_max_blocks)});
+    QVERIFY2(trace.contains(QByteArray("LOGIC PAGE {00000000-0000-4000-8000-0000000000d1}: ") + QByteArray::number(n) +
+                            " BLOCKS READ, " + QByteArray::number(k_logic_page_max_blocks) +
+                            " SHOWN, 3 KEPT UNSHOWN"),
+             trace.constData());
+    CZT_Logic_Control_Container *page = m_w->logic_form()->containers().value(0);
+    QVERIFY(page);
+    QCOMPARE(page->blocks().size(), k_logic_page_max_blocks);
+    QCOMPARE(page->unshown_count(), 3);
+    QVERIFY(!m_w->is_modified());
+    // The first paint of the view.
+    QCoreApplication::processEvents();
+    QVERIFY(page->isVisible());
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("i120/logic_page_past_its_limit")));
+    QVERIFY(m_w->save_project());
+    QVERIFY(m_w->close_project());
+    // Every block in its place; the ones not built byte for byte as read
+    // (a built block writes the pins it declares).
+    ZT_Database before, after;
+    QVERIFY(before.open(QFile::encodeName(copy), false) && after.open(QFile::encodeName(path), false));
+    const QList<QByteArray> was = rows_of(before, QStringLiteral("ZT_LOGIC_Control"));
+    const QList<QByteArray> is = rows_of(after, QStringLiteral("ZT_LOGIC_Control"));
+    QCOMPARE(is.size(), n);
+    const auto guid_of = [](const QByteArray &text) {
+        for (const auto &f : fields_of(text))
+            if (f.first == "m_str_guid")
+                return f.second;
+        return QByteArray();
+    };
+    int moved = 0;
+    for (int i = 0; i < n; ++i)
+        moved += guid_of(is[i]) == guid_of(was[i]) ? 0 : 1;
+    QCOMPARE(moved, 0);
+    QCOMPARE(is.mid(k_logic_page_max_blocks), was.mid(k_logic_page_max_blocks));
+    const QStringList diffs = differences(copy, path);
+    for (const QString &d : diffs)
+        QVERIFY2(d.startsWith(QLatin1String("ZT_LOGIC_Control row ")) || d.startsWith(QLatin1String("ZT_PROJECT")),
+                 qPrintable(d));
+}
+
+// Counts the repaints that blocks ask for one by one (Qt weighs each such
+// block against all its siblings when it paints next).
+class Block_Repaint_Counter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *o, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateLater || event->type() == QEvent::UpdateRequest)
+            if (auto *b = qobject_cast<CZT_Logic_Control *>(o))
+                count += b->updatesEnabled() ? 1 : 0;
+        return false;
+    }
+};
+
+// Opening a project from the logic view rebuilds its page with the view
+// shown: the blocks ask for no repaint of their own, whatever their count
+// (the page repaints once), so the rebuild stays linear.
+void Tst_Roundtrip::logic_rebuild_in_view_repaints_once()
+{
+    m_w->slot_project_view(1);
+    QCoreApplication::processEvents();
+    QList<int> counts;
+    for (int n : {200, 400}) {
+        const QString path = m_host->working + QStringLiteral("Logik_%1.ztp").arg(n);
+        QVERIFY(write_logic_project(path, n));
+        Block_Repaint_Counter repaints;
+        qApp->installEventFilter(&repaints);
+        const bool opened = m_w->open_project(path);
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&repaints);
+        QVERIFY(opened);
+        CZT_Logic_Control_Container *page = m_w->logic_form()->containers().value(0);
+        QVERIFY(page && page->isVisible());
+        QCOMPARE(page->blocks().size(), n);
+        QVERIFY(page->blocks().first()->isVisible());
+        counts << repaints.count;
+        QVERIFY(m_w->close_project());
+    }
+    QVERIFY2(counts[0] <= 20 && counts[1] <= 20, qPrintable(QStringLiteral("%1, %2").arg(counts[0]).arg(counts[1])));
+}
+
+void Tst_Roundtrip::visual_page_without_guid_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::newRow("shown in the visualisation view") << 2;
+    QTest::newRow("not shown, from the logic view") << 1;
+}
+
+// A visualisation page stored without a GUID gets one; its controls follow
+// it, so that open and save keep the page with every control.
+void Tst_Roundtrip::visual_page_without_guid()
+{
+    QFETCH(int, view);
+    const QString path = m_host->working + QStringLiteral("Ohne_Guid.ztp");
+    QFile::remove(path);
+    QStringList before;
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(QFile::encodeName(path)));
+        s.create_tables();
+        s.m_project.m_str_name = "Ohne";
+        ZT_GUI_Page page;
+        page.m_str_caption = "Wohnen";
+        for (int i = 0; i < 3; ++i) {
+            ZT_GUI_Control c;
+            c.m_typ = 1;
+            c.m_x = 20 + 120 * i;
+            c.m_y = 40;
+            c.m_str_name = "Taste " + QByteArray::number(i);
+            c.m_str_guid = QByteArray("{00000000-0000-4000-8000-00000000c0") + QByteArray::number(i).rightJustified(2, '0') + '}';
+            c.serialize();
+            before << QString::fromUtf8(c.m_str_guid + ' ' + c.m_str_name) + QStringLiteral(" %1,%2").arg(c.m_x).arg(c.m_y);
+            page.m_list_control.append(c);
+        }
+        s.m_gui_pages.append(page);
+        QVERIFY(s.save(false, true));
+        s.close_project();
+    }
+    m_w->slot_project_view(view);
+    QVERIFY(m_w->open_project(path));
+    QCoreApplication::processEvents();
+    if (view == 2) {
+        const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages[0]->m_list_controls.size(), 3);
+        QVERIFY(ot::screenshot(m_w, QStringLiteral("i120/visual_page_without_guid")));
+    }
+    QVERIFY(m_w->save_project());
+    QVERIFY(m_w->close_project());
+    ZT_Project_Store s;
+    QVERIFY(s.load(QFile::encodeName(path)));
+    QCOMPARE(s.m_gui_pages.size(), 1);
+    const ZT_GUI_Page &page = s.m_gui_pages[0];
+    QVERIFY(!page.m_str_guid.isEmpty());
+    QCOMPARE(page.m_str_caption, QByteArray("Wohnen"));
+    QStringList after;
+    for (const ZT_GUI_Control &c : page.m_list_control) {
+        QCOMPARE(c.m_str_guid_parent_page, page.m_str_guid);
+        after << QString::fromUtf8(c.m_str_guid + ' ' + c.m_str_name) + QStringLiteral(" %1,%2").arg(c.m_x).arg(c.m_y);
+    }
+    QCOMPARE(after, before);
+    s.close_project();
 }
 
 namespace {

@@ -21,6 +21,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include "address/zt_dlg_dock_address.h"
@@ -135,6 +137,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void new_project_from_template();
+    void icon_buttons_have_tooltips();
     void palette_drop();
     void address_onto_control();
     void property_panel_edits() { property_panel_edits(true); }
@@ -264,6 +267,55 @@ void Tst_Visual_Editor::new_project_from_template()
     QCOMPARE(shown->size(), QSize(4, 3));
     QCOMPARE(h->project_pixmap(QStringLiteral("probe.png")), shown);
     QVERIFY(g_project_store->delete_file("probe.png"));
+}
+
+// Every button of the view that shows an icon only says what it does in
+// its tooltip, in each language.
+void Tst_Visual_Editor::icon_buttons_have_tooltips()
+{
+    m_w->slot_project_view(2);
+    QCoreApplication::processEvents();
+    QStringList bare, tips;
+    for (QAbstractButton *b : m_w->findChildren<QAbstractButton *>()) {
+        if (!b->isVisible())
+            continue;
+        auto *tool = qobject_cast<QToolButton *>(b);
+        const bool icon_only =
+            b->text().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !b->icon().isNull());
+        if (!icon_only || (tool && tool->defaultAction()))
+            continue;
+        if (b->toolTip().isEmpty())
+            bare << b->objectName() + QLatin1Char('(') + QString::fromLatin1(b->metaObject()->className()) +
+                        QLatin1Char(')');
+        else
+            tips << b->toolTip();
+    }
+    QVERIFY2(bare.isEmpty(), qPrintable(bare.join(QLatin1Char(' '))));
+    for (const char *tip : {"Erste Seite", "Vorherige Seite", "Nächste Seite", "Letzte Seite", "Auswahl löschen",
+                            "Neue Hauptgruppe, Adressen importieren und exportieren",
+                            "Reihenfolge. Bedienelement nach oben verschieben",
+                            "Reihenfolge. Bedienelement nach unten verschieben"})
+        QVERIFY2(tips.contains(QString::fromUtf8(tip)), tip);
+    const struct {
+        const char *context, *text;
+    } rows[] = {
+        {"CZT_Gui_Main_Form", "Erste Seite"},
+        {"CZT_Gui_Main_Form", "Vorherige Seite"},
+        {"CZT_Gui_Main_Form", "Nächste Seite"},
+        {"CZT_Gui_Main_Form", "Letzte Seite"},
+        {"CZT_Dlg_Dock_Address", "Auswahl löschen"},
+        {"CZT_Dlg_Dock_Address", "Neue Hauptgruppe, Adressen importieren und exportieren"},
+        {"CZT_Dlg_Gui_Select_Control", "Reihenfolge. Bedienelement nach oben verschieben"},
+        {"CZT_Dlg_Gui_Select_Control", "Reihenfolge. Bedienelement nach unten verschieben"},
+    };
+    for (const char *lang : {"en", "ru"}) {
+        QTranslator t;
+        QVERIFY(t.load(QStringLiteral(":/translations/qt_%1.qm").arg(QLatin1String(lang))));
+        for (const auto &row : rows) {
+            const QString done = t.translate(row.context, row.text);
+            QVERIFY2(!done.isEmpty() && done != QString::fromUtf8(row.text), row.text);
+        }
+    }
 }
 
 void Tst_Visual_Editor::palette_drop()

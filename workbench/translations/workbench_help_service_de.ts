@@ -8,8 +8,10 @@
         <translation>Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen.</translation>
     </message>
     <message>
-        <source>Fehler Aufruf:</source>
-        <translation>Fehler Aufruf:</translation>
+        <source>Fehler Aufruf: %1
+Das Hilfeprogramm wird in der Einstellung %2 festgelegt.</source>
+        <translation>Fehler Aufruf: %1
+Das Hilfeprogramm wird in der Einstellung %2 festgelegt.</translation>
     </message>
     <message>
         <source>Fehler beim Aufruf der Url</source>

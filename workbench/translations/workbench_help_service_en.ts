@@ -8,8 +8,10 @@
         <translation>Error while running the function. Please run the application as administrator to run this function.</translation>
     </message>
     <message>
-        <source>Fehler Aufruf:</source>
-        <translation>Error calling:</translation>
+        <source>Fehler Aufruf: %1
+Das Hilfeprogramm wird in der Einstellung %2 festgelegt.</source>
+        <translation>Error calling: %1
+The help viewer is set in the setting %2.</translation>
     </message>
     <message>
         <source>Fehler beim Aufruf der Url</source>

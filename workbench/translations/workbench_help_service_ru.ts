@@ -8,8 +8,10 @@
         <translation>Ошибка при выполнении функции. Запустите приложение от имени администратора, чтобы выполнить эту функцию.</translation>
     </message>
     <message>
-        <source>Fehler Aufruf:</source>
-        <translation>Ошибка вызова:</translation>
+        <source>Fehler Aufruf: %1
+Das Hilfeprogramm wird in der Einstellung %2 festgelegt.</source>
+        <translation>Ошибка вызова: %1
+Программа справки задаётся параметром %2.</translation>
     </message>
     <message>
         <source>Fehler beim Aufruf der Url</source>
