@@ -99,6 +99,21 @@ QString CZT_Dlg_Bootproject::size_warning(qint64 size)
                     QString::number(double(size) / 1000000.0, 'g', 6));
 }
 
+qint64 CZT_Dlg_Bootproject::transfer_limit()
+{
+    return qint64(k_msg_max_payload) - k_file_name_field;
+}
+
+QString CZT_Dlg_Bootproject::transfer_limit_text(qint64 size)
+{
+    if (size <= transfer_limit())
+        return QString();
+    return tr("Das Projekt ist zu groß, um als Bootprojekt übertragen zu werden: %1 Bytes, höchstens %2 Bytes sind "
+              "möglich. Löschen oder verkleinern Sie große Grafiken.")
+        .arg(size)
+        .arg(transfer_limit());
+}
+
 QString CZT_Dlg_Bootproject::address_limit_text(int board_type, int count)
 {
     if ((board_type != 2 && board_type != 4) || count <= k_max_addresses_small)
@@ -119,7 +134,9 @@ void CZT_Dlg_Bootproject::start_upload(bool stamp_time)
         return;
     }
 
-    const QString warning = size_warning(QFileInfo(QString::fromLocal8Bit(g_project_store->project_path())).size());
+    const qint64 size = QFileInfo(QString::fromUtf8(g_project_store->project_path())).size();
+    const QString too_large = transfer_limit_text(size);
+    const QString warning = too_large.isEmpty() ? size_warning(size) : too_large;
     if (!warning.isEmpty())
         info_box(warning);
     const QByteArray &bt = g_project_store->m_sysinfo.m_str_boardtyp;

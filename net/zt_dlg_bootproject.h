@@ -35,6 +35,11 @@ public:
 
     // Warning for a project file of this size; empty up to the limit.
     static QString size_warning(qint64 size);
+    // Largest project file the controller can send back in one message (the
+    // message's payload less the file name field).
+    static qint64 transfer_limit();
+    // "too large to transfer" with size and limit; empty up to the limit.
+    static QString transfer_limit_text(qint64 size);
     // Refusal for too many addresses on board types 2 and 4; empty otherwise.
     static QString address_limit_text(int board_type, int count);
 

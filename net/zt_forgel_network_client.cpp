@@ -159,6 +159,14 @@ void CZT_Forgel_Network_Client::close_connection()
     forget_header();
 }
 
+void CZT_Forgel_Network_Client::drop_connection()
+{
+    m_socket->abort();
+    if (m_connected)
+        slot_disconnected();
+    forget_header();
+}
+
 void CZT_Forgel_Network_Client::slot_timeout()
 {
     if (m_socket->state() == QAbstractSocket::UnconnectedState && m_auto_reconnect) {
@@ -276,6 +284,7 @@ void CZT_Forgel_Network_Client::slot_readyRead()
         const qint64 got = m_socket->read(m_reader.reserve(want), want);
         if (got <= 0)
             break;
+        m_received_bytes += quint64(got);
         m_reader.commit(int(got));
     }
     m_busy = false;

@@ -44,6 +44,11 @@ public:
     bool connect_to_relay(ZT_Routes::_route *route);
     // Stops the retries and drops the connection; emits onConnectClient(false).
     void close_connection();
+    // Drops the connection as if the peer had gone: the retries go on at
+    // the reconnect interval.
+    void drop_connection();
+    // Bytes read from the socket since the client was made.
+    quint64 received_bytes() const { return m_received_bytes; }
 
     // Frames and writes one message, connected or not.
     bool send_msg(unsigned int id, unsigned int size, const void *payload);
@@ -125,6 +130,7 @@ private:
     bool m_resume_posted = false; // the next slice waits in the event queue
     // Counts every drop of the received bytes (close, loss, bad header).
     unsigned m_dropped = 0;
+    quint64 m_received_bytes = 0;
     ZT_Frame_Reader m_reader;
     std::unique_ptr<ZT_Crypt> m_crypt; // released under the framing's cipher lock
 };

@@ -1,6 +1,8 @@
 #include "shell/zt_dlg_settings.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -14,6 +16,9 @@
 #include "tarno_valis_common/zt_globals.h"
 #include "tarno_valis_common/zt_dialog_fit.h"
 #include "ui_zt_dlg_settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 CZT_Dlg_Settings *g_settings = nullptr;
 const char CZT_Dlg_Settings::k_default_longitude[] = "16.373819";
@@ -115,9 +120,27 @@ void CZT_Dlg_Settings::load_settings()
     m_str_panel_password = read_text(s, "m_str_panel_password", QString());
 }
 
+void zt_keep_settings_private(const QSettings &settings)
+{
+    if (settings.format() != QSettings::NativeFormat && settings.format() != QSettings::IniFormat)
+        return;
+    const QString name = settings.fileName();
+    if (name.isEmpty())
+        return;
+    if (!QFileInfo::exists(name)) {
+        // Born private: the writer keeps the modes of the file it replaces.
+        QDir().mkpath(QFileInfo(name).absolutePath());
+        const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 void CZT_Dlg_Settings::save_settings()
 {
     QSettings s{QLatin1String(k_settings_org), QLatin1String(k_app)};
+    zt_keep_settings_private(s);
     auto put = [&s](const char *key, const QVariant &v) { s.setValue(QLatin1String(key), v); };
     put("m_str_working_dir__", m_str_working_dir__);
     put("m_str_last_archiv_dir_to", m_str_last_archiv_dir_to);
@@ -153,6 +176,7 @@ void CZT_Dlg_Settings::save_settings()
     put("m_str_mail_recipient", m_str_mail_recipient);
     put("m_str_panel_password", m_str_panel_password);
     s.sync();
+    zt_keep_settings_private(s);
 }
 
 void CZT_Dlg_Settings::fill_form()
@@ -330,8 +354,10 @@ void CZT_Dlg_Settings::slot_downloadFinished(QNetworkReply *data)
 void CZT_Dlg_Settings::save_geometry(const QString &organisation, QWidget *window)
 {
     QSettings s(organisation, QStringLiteral("ViewState"));
+    zt_keep_settings_private(s);
     s.setValue(QStringLiteral("_geometry"), window->saveGeometry());
     s.sync();
+    zt_keep_settings_private(s);
 }
 
 void CZT_Dlg_Settings::restore_geometry(const QString &organisation, QWidget *window)
@@ -344,8 +370,10 @@ void CZT_Dlg_Settings::restore_geometry(const QString &organisation, QWidget *wi
 void CZT_Dlg_Settings::save_window_state(const QString &organisation, QMainWindow *window, int view)
 {
     QSettings s(organisation, QStringLiteral("_ViewState_%1").arg(view));
+    zt_keep_settings_private(s);
     s.setValue(QStringLiteral("_windowState"), window->saveState(0));
     s.sync();
+    zt_keep_settings_private(s);
 }
 
 void CZT_Dlg_Settings::restore_window_state(const QString &organisation, QMainWindow *window, int view)

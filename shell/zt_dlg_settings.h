@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QMainWindow;
+class QSettings;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -133,3 +134,8 @@ extern CZT_Dlg_Settings *g_settings;
 // Shows the workbench's local help page (path inside the help collection);
 // set by a workbench window, null in the operator program.
 extern void (*g_workbench_local_help)(const QString &page);
+
+// The settings file readable and writable by its owner alone (it holds the
+// panel password and the cipher key): created so before the first write,
+// narrowed when it exists with wider modes. Call before and after sync().
+void zt_keep_settings_private(const QSettings &settings);

@@ -248,9 +248,11 @@ void CZT_Forgel_Main::set_language(const QString &language_main, const QString &
     m_str_language_usr = language_usr;
     {
         QSettings s{QLatin1String(k_main_org), QLatin1String(k_app_global)};
+        zt_keep_settings_private(s);
         s.setValue(QStringLiteral("m_str_language_main"), m_str_language_main);
         s.setValue(QStringLiteral("m_str_language_usr"), m_str_language_usr);
         s.sync();
+        zt_keep_settings_private(s);
     }
     if (m_translator) {
         if (m_translator_installed)

@@ -55,6 +55,8 @@ namespace {
 constexpr unsigned k_app_trace_module = 4;
 constexpr int k_version_check_period_s = 604800;
 constexpr int k_file_name_field = 255;
+// 30 s in 100 ms ticks.
+constexpr int k_transfer_idle_ticks = 300;
 const char k_window_org[] = "tarnovalis-APP-V2";
 const char k_local_project[] = "zt_app.ztp";
 
@@ -474,6 +476,8 @@ void CZT_Forgel_Main_App::project_changed()
 
 void CZT_Forgel_Main_App::set_banner(const QString &text, int value, bool shown)
 {
+    if (m_transfer_failed)
+        return;
     m_status_label->setText(text);
     m_progress->setValue(value);
     m_banner->setVisible(shown);
@@ -580,9 +584,42 @@ void CZT_Forgel_Main_App::on_connect(bool connected, ZT_Routes::_route route)
 
 void CZT_Forgel_Main_App::send_boot_request()
 {
+    m_transfer_failed = false;
     set_banner(tr("Lade Projekt"), 30, true);
+    m_announced_size = -1;
+    m_transfer_idle_ticks = 0;
+    m_transfer_seen_bytes = g_network_client ? g_network_client->received_bytes() : 0;
     m_file_requested =
         g_network_client && g_network_client->send_text(k_file_request, QByteArray(boot_project_name()));
+}
+
+void CZT_Forgel_Main_App::fail_transfer(const char *reason)
+{
+    TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP::BOOT_PROJECT: %s (%s)\n", reason, local_project_path().constData());
+    m_transfer_failed = false;
+    set_banner(tr("Fehler beim Empfangen der Daten"), 80, true);
+    m_transfer_failed = true;
+}
+
+void CZT_Forgel_Main_App::watch_transfer()
+{
+    if (!m_file_requested || !g_network_client || !g_network_client->is_connected()) {
+        m_transfer_idle_ticks = 0;
+        return;
+    }
+    const quint64 bytes = g_network_client->received_bytes();
+    if (bytes != m_transfer_seen_bytes) {
+        m_transfer_seen_bytes = bytes;
+        m_transfer_idle_ticks = 0;
+        return;
+    }
+    if (++m_transfer_idle_ticks < k_transfer_idle_ticks)
+        return;
+    m_file_requested = false;
+    m_transfer_idle_ticks = 0;
+    fail_transfer("nothing received for 30 s");
+    // Made again by the client's own retries.
+    g_network_client->drop_connection();
 }
 
 void CZT_Forgel_Main_App::take_record_text(ZT_Data &record, CZT_Network_Msg *msg, unsigned char *data)
@@ -637,7 +674,11 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
                 break;
             }
             m_file_requested = false;
-            receive_boot_project(msg, data);
+            if (qint64(msg->size) - k_file_name_field != m_announced_size)
+                fail_transfer("file size differs from the announced one");
+            else
+                receive_boot_project(msg, data);
+            m_announced_size = -1;
             if (g_network_client)
                 g_network_client->send_cmd(k_values_request);
             break;
@@ -652,6 +693,9 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
             const QList<QByteArray> parts = zt_msg_text(msg, data).split(';');
             if (parts.size() != 2)
                 break;
+            bool size_ok = false;
+            const qint64 size = parts.at(1).trimmed().toLongLong(&size_ok);
+            m_announced_size = size_ok && size >= 0 ? size : -1;
             const double kbyte = QLocale::c().toDouble(QString::fromLatin1(parts.at(1)).trimmed()) / 1000.0;
             set_banner(tr("Empfange: %1 kByte, bitte warten").arg(kbyte), 40, true);
             break;
@@ -735,14 +779,15 @@ void CZT_Forgel_Main_App::receive_boot_project(CZT_Network_Msg *msg, unsigned ch
     const ZT_Download_Result result = zt_install_project_download(
         content, local, g_project_store->m_routes, [] { g_project_store->close_project(); });
     if (result != ZT_Download_Result::ok) {
-        TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP::BOOT_PROJECT: %s (%s)\n", zt_download_result_text(result),
-              local.constData());
-        set_banner(tr("Fehler beim Empfangen der Daten"), 80, true);
-        if (result != ZT_Download_Result::not_replaced)
-            return;
-        g_project_store->load(local);
-        show_box(QMessageBox::Critical, tr("Fehler beim Speichern der Datei") + QLatin1Char('\n') +
-                                            QString::fromUtf8(local));
+        fail_transfer(zt_download_result_text(result));
+        if (result == ZT_Download_Result::not_replaced)
+            g_project_store->load(local);
+        // The file could not be written (full disk, no rights): said in a box;
+        // a damaged or foreign file only in the banner.
+        if (result == ZT_Download_Result::not_replaced || result == ZT_Download_Result::not_written ||
+            result == ZT_Download_Result::routes_failed)
+            show_box(QMessageBox::Critical, tr("Fehler beim Speichern der Datei") + QLatin1Char('\n') +
+                                                QString::fromUtf8(local));
         return;
     }
     if (!g_project_store->load(local))
@@ -756,6 +801,8 @@ void CZT_Forgel_Main_App::receive_boot_project(CZT_Network_Msg *msg, unsigned ch
 void CZT_Forgel_Main_App::tick(int ms)
 {
     tick_pages(ms);
+    if (ms == 100)
+        watch_transfer();
     if (ms == 1000) {
         if (m_login_countdown > 0 && --m_login_countdown == 0) {
             TRACE(2, k_app_trace_module, "FORGEL_MAIN_APP: log-in not answered, connecting again\n");

@@ -167,6 +167,11 @@ private:
     void set_banner(const QString &text, int value, bool shown);
     void send_boot_request();
     void receive_boot_project(CZT_Network_Msg *msg, unsigned char *data);
+    // The boot project did not come: the banner says so until the next
+    // request.
+    void fail_transfer(const char *reason);
+    // A requested file that receives nothing for this long is given up.
+    void watch_transfer();
     void take_record_text(ZT_Data &record, CZT_Network_Msg *msg, unsigned char *data);
     // Loaded another project: languages and image cache follow.
     void project_changed();
@@ -215,4 +220,10 @@ private:
     bool m_logged_in = false;
     // A 25 is waiting for its 26 or 27.
     bool m_file_requested = false;
+    // Size the 28 announced (-1: none yet).
+    qint64 m_announced_size = -1;
+    // 100 ms ticks without a byte while a file is requested.
+    int m_transfer_idle_ticks = 0;
+    quint64 m_transfer_seen_bytes = 0;
+    bool m_transfer_failed = false;
 };

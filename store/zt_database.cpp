@@ -306,11 +306,34 @@ bool ZT_Database::write_record(const char *table, ZT_Data &record, bool delete_f
         report_error_text("invalid table name", SQLITE_MISUSE);
         return false;
     }
-    if (delete_first && !exec(table_sql("DELETE FROM ", table, "").constData()))
-        return false;
     const QByteArray text = record.serialize();
-    clear_error();
-    return insert_text_row(table, text);
+    if (!delete_first) {
+        clear_error();
+        return insert_text_row(table, text);
+    }
+    // Emptying and refilling the table is one unit, inside a save's
+    // transaction as well as alone: a failure or a kill between the two
+    // keeps the old row.
+    const bool outermost = !in_transaction();
+    if (!exec("SAVEPOINT ZT_REPLACE_RECORD"))
+        return false;
+    const bool ok = exec(table_sql("DELETE FROM ", table, "").constData()) && insert_text_row(table, text);
+    if (!ok) {
+        const QByteArray error = m_last_error;
+        const int code = m_last_code;
+        exec("ROLLBACK TO ZT_REPLACE_RECORD");
+        exec("RELEASE ZT_REPLACE_RECORD");
+        m_last_error = error;
+        m_last_code = code;
+        return false;
+    }
+    if (exec("RELEASE ZT_REPLACE_RECORD"))
+        return true;
+    // The commit of a savepoint of its own failed (disk full): nothing stays
+    // open behind it.
+    if (outermost)
+        rollback_transaction();
+    return false;
 }
 
 bool ZT_Database::append_dated_record(const char *table, zt_ulong date, const QByteArray &text)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "store/zt_row_reader.h"
 #include "tarno_valis_common/zt_critical_section.h"
@@ -265,6 +266,7 @@ void ZT_Project_Store::close_project()
 {
     reset();
     m_project_path.clear();
+    m_seen = Seen_File();
     close();
 }
 
@@ -299,6 +301,67 @@ bool ZT_Project_Store::load(const QByteArray &path)
         m_last_code = code;
         return false;
     }
+    take_as_seen();
+    return true;
+}
+
+ZT_Project_Store::Seen_File ZT_Project_Store::seen_file()
+{
+    Seen_File seen;
+    if (!is_open())
+        return seen;
+    seen.data_version = query_text("PRAGMA data_version");
+    struct stat st {};
+    if (::stat(m_project_path.constData(), &st) == 0) {
+        seen.device = quint64(st.st_dev);
+        seen.inode = quint64(st.st_ino);
+    }
+    return seen;
+}
+
+void ZT_Project_Store::take_as_seen()
+{
+    m_seen = seen_file();
+}
+
+bool ZT_Project_Store::changed_elsewhere()
+{
+    if (!is_project_open())
+        return false;
+    const Seen_File now = seen_file();
+    // A version that cannot be read (the file locked by another writer) is
+    // no sign of a change: the save itself reports the lock.
+    const bool version_changed = !now.data_version.isEmpty() && !m_seen.data_version.isEmpty() &&
+                                 now.data_version != m_seen.data_version;
+    return version_changed || now.device != m_seen.device || now.inode != m_seen.inode;
+}
+
+bool ZT_Project_Store::move_to_copy(const QByteArray &path)
+{
+    if (!is_project_open())
+        return false;
+    clear_error();
+    {
+        ZT_Statement copy;
+        int rc = copy.prepare(handle(), "VACUUM INTO ?");
+        if (rc == SQLITE_OK) {
+            copy.bind_text(1, zt_sqlite_path(path));
+            rc = copy.step();
+        }
+        if (rc != SQLITE_DONE && rc != SQLITE_OK) {
+            report_db_error(rc);
+            return false;
+        }
+    }
+    const QByteArray old_path = m_project_path;
+    if (!open(path, false)) {
+        const QByteArray error = m_last_error;
+        open(old_path, false);
+        m_last_error = error.isEmpty() ? QByteArray("cannot open the copy") : error;
+        return false;
+    }
+    m_project_path = path;
+    take_as_seen();
     return true;
 }
 

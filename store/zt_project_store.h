@@ -69,6 +69,18 @@ public:
     // or when the file cannot be written.
     bool write_xml_export();
 
+    // Whether another connection (another program) committed to the open
+    // file, or the file was replaced, since it was loaded or last taken as
+    // seen. The store's own writes do not count.
+    bool changed_elsewhere();
+    // The file as it is now counts as seen.
+    void take_as_seen();
+    // A consistent copy of the open file (records and embedded files as
+    // they are on disk) is written to path, which must not exist; the store
+    // then works on the copy. The records in memory are not written: a save
+    // follows. False (and the store stays on its file) when it fails.
+    bool move_to_copy(const QByteArray &path);
+
     const QByteArray &project_path() const { return m_project_path; }
     bool is_project_open() const { return is_open() && !m_project_path.isEmpty(); }
     const QByteArray &xml_export_path() const { return m_xml.export_path(); }
@@ -112,6 +124,15 @@ private:
     bool write_gui_pages();
     bool write_logic_pages();
     void write_xml_addr_tree(QTextStream &out);
+
+    // The file as last seen: SQLite's data version and the file's identity.
+    struct Seen_File {
+        QByteArray data_version;
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+    Seen_File seen_file();
+    Seen_File m_seen;
 
     QByteArray m_project_path;
     ZT_Xml_Writer m_xml;

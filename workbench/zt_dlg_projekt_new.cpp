@@ -7,6 +7,7 @@
 
 #include "model/zt_project.h"
 #include "resources/zt_resources.h"
+#include "shell/zt_dlg_settings.h"
 #include "store/zt_database.h"
 #include "tarno_valis_common/zt_dialog_fit.h"
 #include "ui_zt_dlg_projekt_new.h"
@@ -150,8 +151,11 @@ void CZT_Dlg_Projekt_New::on_buttonBox_accepted()
     m_mark_project_changed_on_scene = ui->m_checkbox_mark_project_changed_on_scene->isChecked() ? 1 : 0;
     {
         QSettings s{QLatin1String(k_new_org), QLatin1String(k_new_app)};
+        zt_keep_settings_private(s);
         s.setValue(QLatin1String(k_new_key_clock), m_mark_project_changed_on_clock);
         s.setValue(QLatin1String(k_new_key_scene), m_mark_project_changed_on_scene);
+        s.sync();
+        zt_keep_settings_private(s);
     }
     if (!m_mode) {
         QString name;

@@ -436,15 +436,10 @@ void CZT_Forgel_Main_Dev::tick(int ms)
     if (ms != 100)
         return;
     if (m_autosave.tick()) {
-        if (is_modified() && !project_path().isEmpty()) {
-            // Automatic save: a rotation step, the editors written, no stamp,
-            // no VACUUM, the mark kept; failures are not shown.
-            push_wait_cursor();
-            rotate_history();
-            sync_all(true);
-            g_project_store->save(false, true);
-            pop_wait_cursor();
-        }
+        // Automatic save: a rotation step, the editors written, no stamp,
+        // no VACUUM, the mark kept; failures are not shown.
+        if (is_modified() && !project_path().isEmpty())
+            slot_project_auto_save();
         restart_autosave();
     }
     if (!m_online) {

@@ -248,6 +248,12 @@ public:
     // (stamped only when modified), VACUUM, the mark cleared. A failed
     // save keeps the mark and runs no VACUUM; false then.
     bool save_project();
+    // Before the window's memory goes over the project file: when another
+    // program changed the file since this window opened or last saved it,
+    // asks to save anyway, under another name (the store then works on a
+    // copy of the file there) or not at all.
+    enum class Changed_File { go_on, cancelled };
+    Changed_File confirm_changed_file();
     // The project file opened (a failure leaves "[Unbenannt]"); true when
     // opened.
     bool open_project(const QString &path);
@@ -463,6 +469,8 @@ private:
     ZT_Tick_Countdown m_autosave;
     ZT_Tick_Countdown m_keep_alive;
     QDateTime m_time_project_file;
+    // A failed history copy was told; cleared by the next one made.
+    bool m_history_failure_said = false;
     QProcess *m_help_process = nullptr;
     std::unique_ptr<ZT_Service_Control> m_own_service;
     ZT_Service_Control *m_service = nullptr;

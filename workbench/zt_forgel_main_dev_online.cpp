@@ -842,7 +842,7 @@ void CZT_Forgel_Main_Dev::slot_cmd_ZT_FILE_REQUEST_OK()
     const QString old_path = project_path();
     QString proposal = m_str_requested_file;
     if (QFileInfo(m_str_requested_file).baseName().toLower() == QLatin1String("tarno_valis_boot_project")) {
-        proposal = QFileInfo(QString::fromLatin1(g_project_store->project_path())).baseName();
+        proposal = QFileInfo(QString::fromUtf8(g_project_store->project_path())).baseName();
         if (proposal.isEmpty())
             proposal = QStringLiteral("boot_project");
     }
@@ -864,8 +864,13 @@ void CZT_Forgel_Main_Dev::slot_cmd_ZT_FILE_REQUEST_OK()
 
     if (g_project_store->is_project_open()) {
         sync_all(true);
-        if (!g_project_store->save(false, true))
-            TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: open project not saved before the download\n");
+        // The download closes the open project: it goes on only once the
+        // project's edits are in its file.
+        if (!g_project_store->save(false, true)) {
+            TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: open project not saved, download stopped\n");
+            notice(tr("Fehler beim Speichern der Datei: ") + QString::fromUtf8(g_project_store->get_last_error()));
+            return;
+        }
     }
     if (QFileInfo::exists(target) &&
         ask(tr("Lokales Projekt überschreiben?"), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)

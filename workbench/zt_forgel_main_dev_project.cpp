@@ -14,10 +14,12 @@
 #include "hardware/controller/zt_hardware_main_form.h"
 #include "logger/zt_logger_main_form.h"
 #include "logic/framework/zt_logic_main_form.h"
+#include "net/zt_dlg_bootproject.h"
 #include "net/zt_forgel_network_client.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_wait_cursor.h"
 #include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_trace.h"
 #include "workbench/zt_dlg_project_navi.h"
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_dlg_projekt_new.h"
@@ -29,6 +31,7 @@
 namespace {
 
 constexpr int k_rotate_period_ms = 1800000;
+constexpr int k_dev_project_trace = 4;
 
 void progress_step(QProgressDialog *progress, int value)
 {
@@ -139,10 +142,62 @@ bool CZT_Forgel_Main_Dev::close_project()
     return true;
 }
 
+CZT_Forgel_Main_Dev::Changed_File CZT_Forgel_Main_Dev::confirm_changed_file()
+{
+    if (!g_project_store->changed_elsewhere())
+        return Changed_File::go_on;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("tarnovalis"),
+                    tr("Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Beim "
+                       "Speichern gehen diese Änderungen verloren."),
+                    QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *anyway = box.addButton(tr("Trotzdem speichern"), QMessageBox::AcceptRole);
+    QPushButton *other = box.addButton(tr("Unter anderem Namen speichern"), QMessageBox::ActionRole);
+    box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() == anyway) {
+        g_project_store->take_as_seen();
+        return Changed_File::go_on;
+    }
+    if (box.clickedButton() != other)
+        return Changed_File::cancelled;
+    const QString current = project_path();
+    QString target = project_host()->save_file_at(this, tr("Projekt speichern unter"),
+                                                  tr("%1 Projekt (*.ztp)").arg(QStringLiteral("tarnovalis")),
+                                                  project_host()->working_folder() + QFileInfo(current).fileName());
+    if (target.isEmpty())
+        return Changed_File::cancelled;
+    if (!target.contains(QLatin1String(".ztp")))
+        target += QLatin1String(".ztp");
+    if (QFileInfo(target).absoluteFilePath() == QFileInfo(current).absoluteFilePath()) {
+        g_project_store->take_as_seen();
+        return Changed_File::go_on;
+    }
+    if (QFileInfo::exists(target)) {
+        if (ask(tr("Datei bereits vorhanden, überschreiben?"), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return Changed_File::cancelled;
+        if (!QFile::remove(target)) {
+            notice(tr("Fehler beim Speichern der Datei: ") + target);
+            return Changed_File::cancelled;
+        }
+    }
+    if (!g_project_store->move_to_copy(target.toUtf8())) {
+        notice(tr("Fehler beim Speichern der Datei: ") + QString::fromUtf8(g_project_store->get_last_error()));
+        return Changed_File::cancelled;
+    }
+    g_project_store->m_project.m_str_filename = g_project_store->project_path();
+    remember_last_project(project_path());
+    m_time_project_file = QFileInfo(project_path()).lastModified();
+    update_title();
+    return Changed_File::go_on;
+}
+
 bool CZT_Forgel_Main_Dev::save_project()
 {
     if (project_path().isEmpty())
         return true;
+    if (confirm_changed_file() == Changed_File::cancelled)
+        return false;
     push_wait_cursor();
     sync_all(true);
     g_project_store->m_project.m_str_filename = g_project_store->project_path();
@@ -156,6 +211,10 @@ bool CZT_Forgel_Main_Dev::save_project()
     g_project_store->exec("VACUUM");
     set_modified(false);
     restart_autosave();
+    // Saved all the same: the controller could not send it back.
+    const QString too_large = CZT_Dlg_Bootproject::transfer_limit_text(QFileInfo(project_path()).size());
+    if (!too_large.isEmpty())
+        notice(too_large);
     return true;
 }
 
@@ -168,7 +227,11 @@ void CZT_Forgel_Main_Dev::slot_project_auto_save()
     push_wait_cursor();
     rotate_history();
     sync_all(true);
-    g_project_store->save(false, true);
+    // Over another program's changes only when the user says so.
+    if (g_project_store->changed_elsewhere())
+        TRACE(1, k_dev_project_trace, "FORGEL_MAIN_DEV: file changed elsewhere, no automatic save\n");
+    else
+        g_project_store->save(false, true);
     pop_wait_cursor();
 }
 
@@ -183,16 +246,28 @@ void CZT_Forgel_Main_Dev::rotate_history()
     const int oldest = g_settings ? static_cast<int>(g_settings->m_history) : 0;
     if (oldest <= 0)
         return;
-    m_time_project_file = changed;
-    const QString h = project_host()->working_folder() + QLatin1String("history/") + QFileInfo(path).fileName();
+    const QString folder = project_host()->working_folder() + QLatin1String("history/");
+    const QString h = folder + QFileInfo(path).fileName();
     auto numbered = [&h](int n) { return QStringLiteral("%1.%2").arg(h).arg(n); };
-    QFile::copy(path, h);
+    // The copies shift only once the new one is complete: a full disk costs
+    // no backup. Without the history folder no copies are kept.
+    QFile::remove(h);
+    if (!QFile::copy(path, h)) {
+        QFile::remove(h);
+        TRACE(1, k_dev_project_trace, "FORGEL_MAIN_DEV: history copy not written: %s\n", h.toUtf8().constData());
+        if (QFileInfo(folder).isDir() && !m_history_failure_said) {
+            m_history_failure_said = true;
+            notice(tr("Die Sicherungskopie des Projekts konnte nicht geschrieben werden: %1").arg(h));
+        }
+        return;
+    }
+    m_history_failure_said = false;
+    m_time_project_file = changed;
     QFile::remove(numbered(oldest));
     for (int n = oldest; n >= 1; --n)
         QFile::rename(numbered(n - 1), numbered(n));
     QFile::remove(numbered(0));
-    QFile::copy(h, numbered(0));
-    QFile::remove(h);
+    QFile::rename(h, numbered(0));
 }
 
 void CZT_Forgel_Main_Dev::slot_project_rotate()

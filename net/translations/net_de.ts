@@ -101,6 +101,10 @@ Bitte reduzieren Sie die Anzahl der Adressen um das Projekt zu übertragen.</tra
       <source>Bootprojekt erfolgreich übertragen.</source>
       <translation>Bootprojekt erfolgreich übertragen.</translation>
     </message>
+    <message>
+      <source>Das Projekt ist zu groß, um als Bootprojekt übertragen zu werden: %1 Bytes, höchstens %2 Bytes sind möglich. Löschen oder verkleinern Sie große Grafiken.</source>
+      <translation>Das Projekt ist zu groß, um als Bootprojekt übertragen zu werden: %1 Bytes, höchstens %2 Bytes sind möglich. Löschen oder verkleinern Sie große Grafiken.</translation>
+    </message>
   </context>
   <context>
     <name>CZT_Dlg_ConnectToHost</name>

@@ -101,6 +101,10 @@ Please reduce the number of addresses to transfer the project.</translation>
       <source>Bootprojekt erfolgreich übertragen.</source>
       <translation>Boot project transferred successfully.</translation>
     </message>
+    <message>
+      <source>Das Projekt ist zu groß, um als Bootprojekt übertragen zu werden: %1 Bytes, höchstens %2 Bytes sind möglich. Löschen oder verkleinern Sie große Grafiken.</source>
+      <translation>The project is too large to be transferred as a boot project: %1 bytes, at most %2 bytes are possible. Delete or shrink large images.</translation>
+    </message>
   </context>
   <context>
     <name>CZT_Dlg_ConnectToHost</name>

@@ -439,6 +439,25 @@ private slots:
         }
     }
 
+    void transfer_limit_text_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("at the limit") << qint64(16776928) << false;
+        QTest::newRow("one byte more") << qint64(16776929) << true;
+    }
+    void transfer_limit_text()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, said);
+        // A message carries 16,777,183 bytes: the file name field and the file.
+        QCOMPARE(CZT_Dlg_Bootproject::transfer_limit() + 255, qint64(16777183));
+        const QString text = CZT_Dlg_Bootproject::transfer_limit_text(size);
+        QCOMPARE(!text.isEmpty(), said);
+        if (said)
+            QVERIFY2(text.contains(QStringLiteral(": %1 Bytes, höchstens 16776928 Bytes").arg(size)), qPrintable(text));
+    }
+
     void trace_lines_data()
     {
         QTest::addColumn<QByteArray>("line");

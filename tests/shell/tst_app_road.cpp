@@ -14,6 +14,7 @@
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
 #include "support/test_registry.h"
+#include "support/test_util.h"
 #include "tst_app_support.h"
 #include <QSettings>
 
@@ -83,6 +84,12 @@ QByteArray damaged_index_project()
     return bytes;
 }
 
+// Message 28 for a file of that content.
+QByteArray announcement(const QByteArray &content)
+{
+    return Fake_Controller::text("tarno_valis_boot_project.ztp;" + QByteArray::number(content.size()));
+}
+
 QList<quint32> ids(const Fake_Controller &fake)
 {
     QList<quint32> out;
@@ -120,6 +127,10 @@ private slots:
     void file_announcement();
     void clock_and_scene_replaced_when_different();
     void failed_transfer_reported();
+    void file_of_another_size_refused_data();
+    void file_of_another_size_refused();
+    void full_disk_said_and_kept_in_banner();
+    void silent_transfer_given_up();
     void clock_status_asks_after_login();
     void banner_in_interface_language_data();
     void banner_in_interface_language();
@@ -128,6 +139,9 @@ private:
     // Local copy with one route to the fake; the window shown and connected.
     bool start(Test_App *&w, const ZT_Routes::_route &route);
     bool login(Test_App *w);
+    // Logged in, the controller reports another project, the window asks
+    // for the boot project.
+    bool boot_project_requested(Test_App *w);
 
     QTemporaryDir *m_dir = nullptr;
     Fake_Controller *m_fake = nullptr;
@@ -166,6 +180,14 @@ bool Tst_App_Road::login(Test_App *w)
 {
     m_fake->send_message(11);
     return m_fake->wait_for_message(305) && w->logged_in();
+}
+
+bool Tst_App_Road::boot_project_requested(Test_App *w)
+{
+    if (!login(w))
+        return false;
+    m_fake->send_message(103, project_text(k_other_guid, 1));
+    return m_fake->wait_for_message(25);
 }
 
 void Tst_App_Road::road_with_equal_project()
@@ -267,8 +289,10 @@ void Tst_App_Road::road_with_download()
     QCOMPARE(w->banner_value(), 30);
     QCOMPARE(m_fake->count(33), 0);
 
-    m_fake->send_message(28, Fake_Controller::text("tarno_valis_boot_project.ztp;123456"));
-    QTRY_COMPARE(w->banner_text(), QStringLiteral("Empfange: 123.456 kByte, bitte warten"));
+    m_fake->send_message(28, Fake_Controller::text("tarno_valis_boot_project.ztp;" +
+                                                   QByteArray::number(remote_file.size())));
+    QTRY_COMPARE(w->banner_text(),
+                 QStringLiteral("Empfange: %1 kByte, bitte warten").arg(remote_file.size() / 1000.0));
     QCOMPARE(w->banner_value(), 40);
     QCOMPARE(w->login_countdown(), 0);
 
@@ -334,10 +358,12 @@ void Tst_App_Road::broken_download_keeps_old_copy()
 
     m_fake->send_message(103, project_text(k_other_guid, 1));
     QVERIFY(m_fake->wait_for_message(25));
+    m_fake->send_message(28, announcement(content));
     m_fake->send_message(26, file_payload(content));
     QVERIFY(m_fake->wait_for_message(33));
 
     QCOMPARE(w->banner_text(), QStringLiteral("Fehler beim Empfangen der Daten"));
+    QVERIFY(w->boxes.isEmpty());
     QVERIFY(w->banner_shown());
     QCOMPARE(app_read_file(m_local), before);
     QVERIFY(g_project_store->is_project_open());
@@ -706,6 +732,120 @@ void Tst_App_Road::failed_transfer_reported()
     QCOMPARE(w->banner_text(), QStringLiteral("Lade Projekt"));
     // The request is no longer outstanding: a late file is not taken.
     QVERIFY(!w->file_requested());
+}
+
+void Tst_App_Road::file_of_another_size_refused_data()
+{
+    QTest::addColumn<int>("announced"); // difference to the real size; 0: no 28
+    QTest::newRow("28 announces more") << 1000;
+    QTest::newRow("28 announces less") << -1;
+    QTest::newRow("no 28") << 0;
+}
+
+// A file that is not the one announced (cut short, or longer) is not
+// installed, even when it would pass as a project.
+void Tst_App_Road::file_of_another_size_refused()
+{
+    QFETCH(int, announced);
+    const QString remote_path = m_dir->path() + QStringLiteral("/controller.ztp");
+    QVERIFY(app_write_project(remote_path.toUtf8(), k_other_guid, 5000, {}));
+    const QByteArray remote_file = app_read_file(remote_path);
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    const QByteArray before = app_read_file(m_local);
+    QVERIFY(boot_project_requested(w));
+    if (announced != 0)
+        m_fake->send_message(28, Fake_Controller::text("tarno_valis_boot_project.ztp;" +
+                                                       QByteArray::number(remote_file.size() + announced)));
+    m_fake->send_message(26, file_payload(remote_file));
+    QVERIFY(m_fake->wait_for_message(33));
+    QCOMPARE(w->banner_text(), QStringLiteral("Fehler beim Empfangen der Daten"));
+    QCOMPARE(app_read_file(m_local), before);
+    QCOMPARE(g_project_store->m_project.m_str_gud, k_guid);
+}
+
+// No room for the file: a box says so, and the banner keeps the failure
+// while the controller goes on (34, 35) until the next transfer.
+void Tst_App_Road::full_disk_said_and_kept_in_banner()
+{
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    const QString remote_path = m_dir->path() + QStringLiteral("/controller.ztp");
+    QVERIFY(app_write_project(remote_path.toUtf8(), k_other_guid, 5000, {}));
+    const QByteArray remote_file = app_read_file(remote_path);
+    const QByteArray before = app_read_file(m_local);
+    QVERIFY(boot_project_requested(w));
+    {
+        tt::Scoped_File_Size_Limit full(1024);
+        QVERIFY(full.active());
+        m_fake->send_message(28, announcement(remote_file));
+        m_fake->send_message(26, file_payload(remote_file));
+        QVERIFY(m_fake->wait_for_message(33));
+    }
+    QCOMPARE(w->boxes.size(), 1);
+    QCOMPARE(w->boxes.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(w->boxes.at(0).text, QStringLiteral("Fehler beim Speichern der Datei\n") + m_local);
+    QCOMPARE(app_read_file(m_local), before);
+    QCOMPARE(g_project_store->m_project.m_str_gud, k_guid);
+    QVERIFY(!QFile::exists(m_local + QStringLiteral(".download")));
+
+    m_fake->send_message(34);
+    m_fake->send_message(35);
+    QVERIFY(m_fake->wait_for_message(1198));
+    QCOMPARE(w->banner_text(), QStringLiteral("Fehler beim Empfangen der Daten"));
+    QVERIFY(w->banner_shown());
+    // The next transfer starts afresh.
+    m_fake->send_message(103, project_text(k_other_guid, 2));
+    QTRY_COMPARE(m_fake->count(25), 2);
+    QCOMPARE(w->banner_text(), QStringLiteral("Lade Projekt"));
+    m_fake->send_message(28, announcement(remote_file));
+    m_fake->send_message(26, file_payload(remote_file));
+    QTRY_COMPARE(g_project_store->m_project.m_str_gud, k_other_guid);
+}
+
+// The controller falls silent in the middle of the file, its socket open:
+// after 30 s without a byte the transfer is given up, the link dropped and
+// made again by the client's own retries.
+void Tst_App_Road::silent_transfer_given_up()
+{
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    // The test alone counts the time.
+    w->killTimer(w->tick_timer_id());
+    g_network_client->set_reconnect_interval(200);
+    w->reconnect();
+    QVERIFY(m_fake->wait_for_connections(2));
+    QVERIFY(m_fake->wait_for_message(9));
+    const QByteArray before = app_read_file(m_local);
+    QVERIFY(boot_project_requested(w));
+    const QByteArray file(5000, 'x');
+    m_fake->send_message(28, announcement(file));
+    QTRY_COMPARE(w->banner_value(), 40);
+    for (int i = 0; i < 299; ++i)
+        w->tick(100);
+    // Bytes of the 26 arrive: the 30 s start again.
+    const quint64 received = g_network_client->received_bytes();
+    const QByteArray frame = m_fake->frame(26, file_payload(file));
+    m_fake->send_raw(frame.left(frame.size() / 2));
+    QVERIFY(m_fake->flush());
+    QTRY_VERIFY(g_network_client->received_bytes() > received);
+    for (int i = 0; i < 300; ++i)
+        w->tick(100);
+    Fake_Controller::pump(100);
+    QVERIFY(g_network_client->is_connected());
+    QCOMPARE(w->banner_text(), QStringLiteral("Empfange: 5 kByte, bitte warten"));
+    const int accepted = m_fake->accepted_count();
+    w->tick(100);
+    QVERIFY(!w->file_requested());
+    QCOMPARE(w->banner_text(), QStringLiteral("Fehler beim Empfangen der Daten"));
+    QVERIFY(w->banner_shown());
+    QVERIFY(!g_network_client->is_connected());
+    QVERIFY(m_fake->wait_for_connections(accepted + 1));
+    QTRY_COMPARE(m_fake->count(9), 3);
+    QCOMPARE(app_read_file(m_local), before);
 }
 
 // A page shown before the link stands asks for its state once logged in.

@@ -27,6 +27,7 @@ bool always_accessible(QNetworkAccessManager *)
 #include "support/test_registry.h"
 #include "tarno_valis_common/zt_globals.h"
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -142,6 +143,8 @@ private slots:
     void version_check_at_start_and_on_tick();
     void no_version_check_without_host_or_switch();
     void window_layout_saved_and_restored();
+    void settings_files_private_data();
+    void settings_files_private();
     void screenshots();
 
 private:
@@ -582,6 +585,50 @@ void Tst_Settings::window_layout_saved_and_restored()
     // Nothing stored: nothing changes.
     d.restore_geometry(QStringLiteral("tarnovalis-Forgel-V2"), &other);
     QCOMPARE(other.size(), QSize(400, 300));
+}
+
+void Tst_Settings::settings_files_private_data()
+{
+    QTest::addColumn<bool>("layout");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("common, new file") << false << -1;
+    QTest::newRow("common, existing 0644") << false << 0644;
+    QTest::newRow("common, existing 0666") << false << 0666;
+    QTest::newRow("window layout, new file") << true << -1;
+    QTest::newRow("window layout, existing 0644") << true << 0644;
+}
+
+// The settings hold the panel password and the cipher key: whatever the
+// file's modes were, after a write only its owner may read it.
+void Tst_Settings::settings_files_private()
+{
+    QFETCH(bool, layout);
+    QFETCH(int, mode);
+    const QString org = QStringLiteral("tarnovalis-Test-V2");
+    QSettings probe = layout ? QSettings(org, QStringLiteral("ViewState")) : common();
+    const QString file = probe.fileName();
+    QFile::remove(file);
+    if (mode >= 0) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(mode)) == 0);
+    }
+    CZT_Dlg_Settings d;
+    if (layout) {
+        QMainWindow w;
+        d.save_geometry(org, &w);
+    } else {
+        d.m_str_panel_password = QStringLiteral("4711");
+        d.save_settings();
+        QCOMPARE(common().value(QStringLiteral("m_str_panel_password")).toString(), QStringLiteral("4711"));
+    }
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+    if (layout)
+        QFile::remove(file);
 }
 
 void Tst_Settings::screenshots()

@@ -7,10 +7,13 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryFile>
+#include <functional>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace st {
 
@@ -124,5 +127,56 @@ private:
     int m_saved = -1;
     QByteArray m_text;
 };
+
+// A process killed in the middle of a write: run() forks, and the child
+// runs the work and ends at once, with no cleanup, when one of its SQLite
+// connections (opened after the fork) starts a statement beginning with the
+// given text. True when the child ended exactly there.
+class Kill_At_Statement {
+public:
+    static bool run(const QByteArray &statement, const std::function<void()> &work)
+    {
+        std::fflush(stdout);
+        const pid_t pid = ::fork();
+        if (pid < 0)
+            return false;
+        if (pid == 0) {
+            prefix() = statement;
+            sqlite3_auto_extension(reinterpret_cast<void (*)()>(&entry));
+            work();
+            ::_exit(0);
+        }
+        int status = 0;
+        if (::waitpid(pid, &status, 0) != pid)
+            return false;
+        return WIFEXITED(status) && WEXITSTATUS(status) == k_killed;
+    }
+
+private:
+    static constexpr int k_killed = 86;
+    static QByteArray &prefix()
+    {
+        static QByteArray p;
+        return p;
+    }
+    static int on_statement(unsigned, void *, void *stmt, void *)
+    {
+        const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(stmt));
+        if (sql && std::strncmp(sql, prefix().constData(), size_t(prefix().size())) == 0)
+            ::_exit(k_killed);
+        return 0;
+    }
+    static int entry(sqlite3 *db, char **, const void *)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &on_statement, nullptr);
+        return SQLITE_OK;
+    }
+};
+
+// SQLite's own check of the whole file: "ok" alone.
+inline bool intact(const QString &path)
+{
+    return query_column(path, "PRAGMA integrity_check") == QList<QByteArray>{"ok"};
+}
 
 } // namespace st

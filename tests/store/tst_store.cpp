@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "store/zt_project_download.h"
 #include "store/zt_project_store.h"
 #include "store_project_fill.h"
 #include "store_test_support.h"
@@ -93,6 +94,9 @@ private slots:
     void order_survives_vacuum();
     void logger_tables_hold_rows_in_list_order();
     void large_page_and_middle_group_load_fast();
+    void kill_between_delete_and_insert_keeps_row_data();
+    void kill_between_delete_and_insert_keeps_row();
+    void download_after_a_killed_one_starts_clean();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -734,6 +738,116 @@ void TstStore::logger_tables_hold_rows_in_list_order()
     QCOMPARE(back.m_settings_logger.m_list_ch[2].serialize(), channels[2]);
     QCOMPARE(back.m_settings_logger.m_list_view.size(), 1);
     QCOMPARE(back.m_settings_logger.m_max_size_db_records, zt_ulong(3000000000u));
+}
+
+void TstStore::kill_between_delete_and_insert_keeps_row_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<int>("write");
+    QTest::newRow("routes alone") << QByteArray("ZT_ROUTES") << 0;
+    QTest::newRow("clock") << QByteArray("ZT_SETTINGS_CLOCK") << 1;
+    QTest::newRow("scene") << QByteArray("ZT_SETTINGS_SCENE") << 2;
+    QTest::newRow("one record replaced") << QByteArray("ZT_PROJECT") << 3;
+}
+
+// The process dies after the table was emptied and before the new row went
+// in: the file still holds the old row.
+void TstStore::kill_between_delete_and_insert_keeps_row()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(int, write);
+    const QString p = path("killed.ztp");
+    make_saved_project(p);
+    const QList<QByteArray> before = st::query_column(p, ("SELECT DATA FROM " + table).constData());
+    QCOMPARE(before.size(), 1);
+    const bool killed = st::Kill_At_Statement::run("INSERT INTO " + table, [&] {
+        ZT_Project_Store s;
+        s.set_read_ahead(false);
+        if (!s.load(p.toUtf8()))
+            return;
+        s.m_routes.m_list_route[0].m_str_ip = "10.0.0.9";
+        s.m_project.m_str_name = "neu";
+        switch (write) {
+        case 0:
+            s.save_routes();
+            break;
+        case 1:
+            s.save_clock();
+            break;
+        case 2:
+            s.save_scene();
+            break;
+        default:
+            s.write_record(table.constData(), s.m_project, true);
+            break;
+        }
+    });
+    QVERIFY(killed);
+    QVERIFY(st::intact(p));
+    QCOMPARE(st::query_column(p, ("SELECT DATA FROM " + table).constData()), before);
+    ZT_Project_Store back;
+    QVERIFY(back.load(p.toUtf8()));
+    QCOMPARE(back.m_routes.m_list_route.size(), 1);
+    QCOMPARE(back.m_routes.m_list_route[0].m_str_ip, QByteArray("10.0.0.5"));
+    QCOMPARE(back.m_project.m_str_name, QByteArray("Haus"));
+}
+
+// A process killed in the middle of a large write into the temporary file
+// of a download (its cache had already spilled pages into the file) leaves
+// that file with a hot journal; the next download is not spoilt by them.
+void TstStore::download_after_a_killed_one_starts_clean()
+{
+    const QString first = path("first.ztp");
+    make_saved_project(first);
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(first.toUtf8()));
+        for (int i = 1; i <= 3000; ++i)
+            s.m_addr_tree.add_addr_db(3, 1 + i / 250, 1 + i % 250)->m_str_comment = "Kanal " + QByteArray::number(i);
+        QVERIFY(s.save(true, true));
+    }
+    const QString second = path("second.ztp");
+    QFile::remove(second);
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(second.toUtf8()));
+        s.m_project.m_str_gud = "{guid-2}";
+        s.m_addr_tree.add_or_update_addr_hg(ZT_Addr_HG(2, "Heizung"));
+        for (int i = 1; i <= 400; ++i)
+            s.m_addr_tree.add_addr_db(2, 1, i)->m_str_comment = "Ventil " + QByteArray::number(i);
+        QVERIFY(s.save(true, true));
+    }
+    const QString target = path("zt_app.ztp");
+    make_saved_project(target);
+    ZT_Routes routes;
+    ZT_Routes::_route r;
+    r.m_str_ip = "192.168.1.7";
+    routes.m_list_route.append(r);
+    const QByteArray temp = (target + QStringLiteral(".download")).toUtf8();
+    QVERIFY(st::write_all(QString::fromUtf8(temp), st::read_all(first)));
+    const bool killed = st::Kill_At_Statement::run("COMMIT", [&] {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(temp.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            return;
+        sqlite3_exec(db, "PRAGMA cache_size=10", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "UPDATE ZT_ADDR SET DATA=DATA||'x'", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    QVERIFY(killed);
+    QVERIFY(QFile::exists(QString::fromUtf8(temp + "-journal")));
+    QVERIFY(!st::intact(QString::fromUtf8(temp)));
+
+    QCOMPARE(zt_install_project_download(st::read_all(second), target.toUtf8(), routes), ZT_Download_Result::ok);
+    QVERIFY(st::intact(target));
+    QVERIFY(!QFile::exists(QString::fromUtf8(temp)));
+    QVERIFY(!QFile::exists(QString::fromUtf8(temp + "-journal")));
+    ZT_Project_Store back;
+    QVERIFY(back.load(target.toUtf8()));
+    QCOMPARE(back.m_project.m_str_gud, QByteArray("{guid-2}"));
+    QVERIFY(back.m_addr_tree.find_addr_db(2, 1, 400));
+    QCOMPARE(back.m_routes.m_list_route.size(), 1);
+    QCOMPARE(back.m_routes.m_list_route[0].m_str_ip, QByteArray("192.168.1.7"));
 }
 
 TARNO_TEST_GUILESS_MAIN(TstStore)

@@ -44,6 +44,8 @@ public:
     QList<QMessageBox::StandardButton> answers;
     QStringList menu_choices;
     QStringList menu_entries; // entries of every menu seen, "|"-joined per menu
+    // A prompt answer: Return pressed on the proposal as it stands.
+    static QString return_key() { return QStringLiteral("\x1b<Return>"); }
     QStringList prompt_answers;
     QStringList prompt_labels;
     // What each prompt proposed (its number for a number prompt).
@@ -114,6 +116,12 @@ private:
                 prompt_values << (number ? QString::number(prompt->intValue()) : prompt->textValue());
                 prompt_masked << (!number && prompt->textEchoMode() == QLineEdit::Password);
                 const QString answer = prompt_answers.isEmpty() ? QString() : prompt_answers.takeFirst();
+                if (answer == return_key()) {
+                    QWidget *target = prompt->focusWidget() ? prompt->focusWidget() : prompt;
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(target, &press);
+                    return;
+                }
                 bool is_number = false;
                 const int value = answer.toInt(&is_number);
                 if (answer.isNull()) {

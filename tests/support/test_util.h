@@ -15,6 +15,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace tt {
 
@@ -34,5 +36,32 @@ QString source_path(const QString &relative);
 // CPU time of the calling thread in milliseconds: unlike wall time it does
 // not grow while other work keeps the machine busy.
 qint64 thread_cpu_ms();
+
+// A full disk for this process while it lives: no regular file can grow
+// beyond the given size (writes fail with EFBIG instead of raising SIGXFSZ).
+class Scoped_File_Size_Limit {
+public:
+    explicit Scoped_File_Size_Limit(rlim_t bytes)
+    {
+        m_ok = ::getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_ok = m_ok && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~Scoped_File_Size_Limit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    Scoped_File_Size_Limit(const Scoped_File_Size_Limit &) = delete;
+    Scoped_File_Size_Limit &operator=(const Scoped_File_Size_Limit &) = delete;
+    bool active() const { return m_ok; }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = SIG_DFL;
+    bool m_ok = false;
+};
 
 } // namespace tt

@@ -23,6 +23,7 @@
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_program_folders.h"
 #include "store/zt_database.h"
+#include "support/test_util.h"
 #include "workbench/zt_dlg_project_navi.h"
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_dlg_projekt_new.h"
@@ -86,6 +87,9 @@ private slots:
     void auto_save_by_ticks();
     void history_rotation_data();
     void history_rotation();
+    void history_kept_on_a_full_disk();
+    void too_large_to_transfer_said_on_save_data();
+    void too_large_to_transfer_said_on_save();
     void new_project();
     void navigator_rows_and_clicks();
     void keep_alive_only_online();
@@ -666,6 +670,108 @@ void Tst_Forgel_Window::history_rotation()
     for (int n = 0; n < copies; ++n)
         QVERIFY2(found.contains(QStringLiteral("Haus.ztp.%1").arg(n)), qPrintable(found.join(',')));
     delete w;
+}
+
+// No room for the new copy: the copies there stay as they are, the user is
+// told once; with room again the rotation goes on.
+void Tst_Forgel_Window::history_kept_on_a_full_disk()
+{
+    Test_Dev *w = make_window(0);
+    g_settings->m_history = 3;
+    const QString folder = m_host->working + QStringLiteral("history/");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString path = make_project(QStringLiteral("Haus.ztp"));
+    QVERIFY(w->open_project(path));
+    QFile file(path);
+    QDateTime when = QDateTime::currentDateTime();
+    auto touch = [&] {
+        when = when.addSecs(60);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+        file.close();
+    };
+    for (int i = 0; i < 4; ++i) {
+        touch();
+        w->rotate_history();
+        // Each copy tells which rotation made it.
+        QFile mark(folder + QStringLiteral("Haus.ztp.0"));
+        QVERIFY(mark.open(QIODevice::Append));
+        mark.write(QByteArray::number(i));
+        mark.close();
+    }
+    auto copies = [&] {
+        QMap<QString, QByteArray> out;
+        for (const QString &name : QDir(folder).entryList(QDir::Files))
+            out.insert(name, read_bytes(folder + name));
+        return out;
+    };
+    const QMap<QString, QByteArray> before = copies();
+    QCOMPARE(before.size(), 4);
+    w->notices.clear();
+    {
+        tt::Scoped_File_Size_Limit full(1024);
+        QVERIFY(full.active());
+        for (int i = 0; i < 3; ++i) {
+            touch();
+            w->rotate_history();
+        }
+    }
+    QCOMPARE(copies(), before);
+    QCOMPARE(w->notices.size(), 1);
+    QVERIFY2(w->notices.at(0).startsWith(
+                 QStringLiteral("Die Sicherungskopie des Projekts konnte nicht geschrieben werden: ")),
+             qPrintable(w->notices.at(0)));
+    // Room again: the next rotation copies and shifts.
+    w->rotate_history();
+    const QMap<QString, QByteArray> after = copies();
+    QCOMPARE(after.size(), 4);
+    QCOMPARE(after.value(QStringLiteral("Haus.ztp.0")), read_bytes(path));
+    QCOMPARE(after.value(QStringLiteral("Haus.ztp.1")), before.value(QStringLiteral("Haus.ztp.0")));
+    QCOMPARE(w->notices.size(), 1);
+    delete w;
+}
+
+void Tst_Forgel_Window::too_large_to_transfer_said_on_save_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::newRow("small project") << false;
+    QTest::newRow("larger than a message") << true;
+}
+
+// Ctrl+S on a project the controller could not send back in one message:
+// saved, and the user learns its size and the limit.
+void Tst_Forgel_Window::too_large_to_transfer_said_on_save()
+{
+    QFETCH(bool, large);
+    Test_Dev *w = make_window(0);
+    const QString path = make_project(QStringLiteral("Gross.ztp"));
+    QVERIFY(w->open_project(path));
+    if (large)
+        QVERIFY(g_project_store->put_file(QByteArray("gross.png"),
+                                          QByteArray(int(CZT_Dlg_Bootproject::transfer_limit()), '\x5a')));
+    g_project_store->m_project.m_str_comment = "neu";
+    w->set_modified(true);
+    w->notices.clear();
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!w->is_modified());
+    const qint64 size = QFileInfo(path).size();
+    QCOMPARE(size > CZT_Dlg_Bootproject::transfer_limit(), large);
+    if (!large) {
+        QVERIFY(w->notices.isEmpty());
+    } else {
+        QCOMPARE(w->notices.size(), 1);
+        QCOMPARE(w->notices.at(0),
+                 QStringLiteral("Das Projekt ist zu groß, um als Bootprojekt übertragen zu werden: %1 Bytes, höchstens "
+                                "16776928 Bytes sind möglich. Löschen oder verkleinern Sie große Grafiken.")
+                     .arg(size));
+    }
+    QCOMPARE(read_project(path).m_str_comment, QByteArray("neu"));
+    delete w;
+    QFile::remove(path);
 }
 
 void Tst_Forgel_Window::new_project()

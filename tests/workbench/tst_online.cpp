@@ -208,6 +208,10 @@ private slots:
     void download_no_keeps_project();
     void download_keeps_routes();
     void damaged_download_keeps_old_project();
+    void download_stops_when_the_open_project_cannot_be_saved();
+    void save_over_another_windows_change_data();
+    void save_over_another_windows_change();
+    void download_proposes_the_file_name_as_it_is();
     void commands();
     void menu_bootproject_and_sysinfo();
     void bootproject_upload_clears_marks();
@@ -1030,6 +1034,143 @@ void Tst_Workbench_Online::damaged_download_keeps_old_project()
     QCOMPARE(g_project_store->m_project.m_str_gud, k_guid);
     QVERIFY(g_project_store->m_addr_tree.find_addr_db(1, 1, 2));
     QVERIFY(!QFileInfo::exists(m_path + QStringLiteral(".download")));
+}
+
+// The disk is full when the open project is saved before the download: the
+// download stops with the save's message, the edits stay open and marked.
+void Tst_Workbench_Online::download_stops_when_the_open_project_cannot_be_saved()
+{
+    QVERIFY(login());
+    const QByteArray before = file_bytes(m_path);
+    g_project_store->m_project.m_str_comment = "ungespeichert";
+    m_w->set_modified(true);
+    m_w->notices.clear();
+    const QByteArray remote = controller_project(m_dir->path());
+    ot::Box_Watcher watcher;
+    watcher.prompt_answers << QStringLiteral("Haus");
+    std::unique_ptr<tt::Scoped_File_Size_Limit> full(new tt::Scoped_File_Size_Limit(1024));
+    QVERIFY(full->active());
+    // Should it get as far as replacing the project, the disk has room again.
+    m_w->on_ask = [&](const QString &) { full.reset(); };
+    m_w->answers << QMessageBox::Yes;
+    m_w->slot_online_download_project_auto();
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
+    m_fake->send_message(zt_msg::k_file_reply, file_payload("tarno_valis_boot_project.ztp", remote));
+    QTRY_COMPARE(m_w->notices.size(), 1);
+    full.reset();
+    m_w->on_ask = nullptr;
+    QVERIFY2(m_w->notices.at(0).startsWith(QStringLiteral("Fehler beim Speichern der Datei: ")) &&
+                 m_w->notices.at(0).size() > 33,
+             qPrintable(m_w->notices.at(0)));
+    QVERIFY(m_w->asked.isEmpty());
+    QVERIFY(m_w->is_modified());
+    QCOMPARE(QString::fromUtf8(g_project_store->project_path()), m_path);
+    QCOMPARE(g_project_store->m_project.m_str_gud, k_guid);
+    QCOMPARE(g_project_store->m_project.m_str_comment, QByteArray("ungespeichert"));
+    QCOMPARE(file_bytes(m_path), before);
+    QVERIFY(g_network_client->is_connected());
+    m_w->answers.clear();
+}
+
+// A project file named with umlauts: Return on the proposal writes the
+// download under that very name and remembers it.
+void Tst_Workbench_Online::download_proposes_the_file_name_as_it_is()
+{
+    const QString named = m_host->working + QStringLiteral("Haus Müller.ztp");
+    QVERIFY(m_w->close_project());
+    QFile::remove(named);
+    QVERIFY(QFile::copy(m_path, named));
+    QVERIFY(m_w->open_project(named));
+    QVERIFY(login());
+    ot::Box_Watcher watcher;
+    watcher.prompt_answers << ot::Box_Watcher::return_key();
+    m_w->answers << QMessageBox::Yes;
+    m_w->slot_online_download_project_auto();
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
+    m_fake->send_message(zt_msg::k_file_reply,
+                         file_payload("tarno_valis_boot_project.ztp", controller_project(m_dir->path())));
+    QTRY_COMPARE(g_project_store->m_project.m_str_gud, k_other_guid);
+    QCOMPARE(watcher.prompt_values, QStringList{QStringLiteral("Haus Müller")});
+    QCOMPARE(m_w->asked, QStringList{QStringLiteral("Lokales Projekt überschreiben?")});
+    QCOMPARE(QString::fromUtf8(g_project_store->project_path()), named);
+    QCOMPARE(g_settings->m_str_last_project, named);
+    QVERIFY(!QFile::exists(QString::fromLatin1(named.toUtf8())));
+    // The tests after it share the fixture's project.
+    fresh();
+    QFile::remove(named);
+}
+
+void Tst_Workbench_Online::save_over_another_windows_change_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("comment");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("file unchanged elsewhere") << QString() << QByteArray("Haus") << QByteArray("mein") << false;
+    QTest::newRow("cancel") << QStringLiteral("Abbrechen") << QByteArray("Anderer") << QByteArray() << false;
+    QTest::newRow("save anyway") << QStringLiteral("Trotzdem speichern") << QByteArray("Haus") << QByteArray("mein")
+                                 << false;
+    QTest::newRow("another name") << QStringLiteral("Unter anderem Namen speichern") << QByteArray("Anderer")
+                                  << QByteArray() << true;
+}
+
+// A second workbench (a store of its own) saved the project after this
+// window opened it: Ctrl+S asks before it writes over that change.
+void Tst_Workbench_Online::save_over_another_windows_change()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, comment);
+    QFETCH(bool, moved);
+    const QString copy = m_host->working + QStringLiteral("Haus Kopie.ztp");
+    QFile::remove(copy);
+    m_host->chosen_file = copy;
+    if (!button.isEmpty()) {
+        ZT_Project_Store other;
+        QVERIFY(other.load(m_path.toUtf8()));
+        other.m_project.m_str_name = "Anderer";
+        QVERIFY(other.save(true, true));
+    }
+    g_project_store->m_project.m_str_comment = "mein";
+    m_w->set_modified(true);
+    Button_Clicker clicker;
+    clicker.captions << button;
+    QApplication::setActiveWindow(m_w);
+    QTest::keyClick(m_w, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(clicker.texts, button.isEmpty() ? QStringList()
+                                             : QStringList{QStringLiteral(
+                                                   "Die Projektdatei wurde seit dem Öffnen von einem anderen Programm "
+                                                   "geändert. Beim Speichern gehen diese Änderungen verloren.")});
+    const bool saved = button != QStringLiteral("Abbrechen");
+    QCOMPARE(m_w->is_modified(), !saved);
+    {
+        ZT_Project_Store back;
+        QVERIFY(back.load(m_path.toUtf8()));
+        QCOMPARE(back.m_project.m_str_name, name);
+        QCOMPARE(back.m_project.m_str_comment, comment);
+    }
+    QCOMPARE(QString::fromUtf8(g_project_store->project_path()), moved ? copy : m_path);
+    QCOMPARE(QFileInfo::exists(copy), moved);
+    if (moved) {
+        ZT_Project_Store back;
+        QVERIFY(back.load(copy.toUtf8()));
+        QCOMPARE(back.m_project.m_str_name, QByteArray("Haus"));
+        QCOMPARE(back.m_project.m_str_comment, QByteArray("mein"));
+        QVERIFY(back.m_addr_tree.find_addr_db(1, 1, 2));
+        QCOMPARE(g_settings->m_str_last_project, copy);
+    }
+    if (saved) {
+        // Its own save is no change elsewhere: the next one asks nothing.
+        m_w->set_modified(true);
+        QApplication::setActiveWindow(m_w);
+        QTest::keyClick(m_w, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!m_w->is_modified());
+        QCOMPARE(clicker.texts.size(), button.isEmpty() ? 0 : 1);
+    }
+    if (moved) {
+        fresh();
+        QFile::remove(copy);
+    }
 }
 
 // ---- Commands ----

@@ -420,6 +420,34 @@ Visualisierung</source>
         <source>Fehler beim Speichern der Datei: </source>
         <translation>Ошибка при сохранении файла: </translation>
     </message>
+    <message>
+        <source>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Beim Speichern gehen diese Änderungen verloren.</source>
+        <translation>Файл проекта был изменён другой программой после открытия. При сохранении эти изменения будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Trotzdem speichern</source>
+        <translation>Всё равно сохранить</translation>
+    </message>
+    <message>
+        <source>Unter anderem Namen speichern</source>
+        <translation>Сохранить под другим именем</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter</source>
+        <translation>Сохранить проект как</translation>
+    </message>
+    <message>
+        <source>%1 Projekt (*.ztp)</source>
+        <translation>Проект %1 (*.ztp)</translation>
+    </message>
+    <message>
+        <source>Datei bereits vorhanden, überschreiben?</source>
+        <translation>Файл уже существует. Перезаписать?</translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie des Projekts konnte nicht geschrieben werden: %1</source>
+        <translation>Не удалось записать резервную копию проекта: %1</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Hardware_Main_Form</name>
