@@ -127,7 +127,6 @@ private slots:
     void programme_removed_and_copied_back();
     void edit_routing();
     void edit_commands_reach_both_forms();
-    void logic_one_undo_per_command_data();
     void logic_one_undo_per_command();
     void libraries_mark_project();
     void libraries_show_the_projects_files();
@@ -586,17 +585,9 @@ void Tst_Forgel_Help_Service::edit_commands_reach_both_forms()
 }
 
 // Each command of the logic view, made as the user makes it, is taken back
-// by exactly one Ctrl+Z sent to the window.
-void Tst_Forgel_Help_Service::logic_one_undo_per_command_data()
-{
-    QTest::addColumn<QString>("command");
-    for (const char *c : {"move", "arrow key", "Oben ausrichten", "paste", "delete"})
-        QTest::newRow(c) << QString::fromUtf8(c);
-}
-
+// by exactly one Ctrl+Z sent to the window (one window for the table).
 void Tst_Forgel_Help_Service::logic_one_undo_per_command()
 {
-    QFETCH(QString, command);
     Help_Dev *w = make_window();
     w->resize(1200, 800);
     w->show();
@@ -609,7 +600,6 @@ void Tst_Forgel_Help_Service::logic_one_undo_per_command()
     CZT_Logic_Control_Container *canvas = w->logic_form()->add_page_tab(lp);
     QTabWidget *tabs = w->logic_form()->tab_widget();
     tabs->setCurrentIndex(tabs->count() - 1);
-    QList<CZT_Logic_Control *> blocks;
     for (int i = 0; i < 2; ++i) {
         ZT_LOGIC_Control lr;
         lr.m_typ = 1;
@@ -617,8 +607,7 @@ void Tst_Forgel_Help_Service::logic_one_undo_per_command()
         lr.m_y = 40 + 96 * i;
         lr.m_str_guid = QByteArray("{00000000-0000-4000-8000-0000000000e") + QByteArray::number(2 + i) + "}";
         lr.m_str_guid_parent_page = lp.m_str_guid;
-        blocks << canvas->create_logic_control(&lr);
-        blocks.last()->show();
+        canvas->create_logic_control(&lr)->show();
     }
     QCoreApplication::processEvents();
     auto state = [canvas] {
@@ -633,40 +622,45 @@ void Tst_Forgel_Help_Service::logic_one_undo_per_command()
         out.sort();
         return out;
     };
-    const QPoint body(blocks[0]->width() / 2, blocks[0]->height() / 2);
-    QTest::mouseClick(blocks[0], Qt::LeftButton, Qt::NoModifier, body);
-    if (command == QLatin1String("Oben ausrichten"))
-        QTest::mouseClick(blocks[1], Qt::LeftButton, Qt::ControlModifier, body);
-    const QStringList before = state();
-    if (command == QLatin1String("move")) {
-        QTest::mousePress(blocks[0], Qt::LeftButton, Qt::NoModifier, body);
-        const QPoint to = body + QPoint(40, 24);
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(blocks[0]->mapToGlobal(to)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(blocks[0], &move);
-        QTest::mouseRelease(blocks[0], Qt::LeftButton, Qt::NoModifier, to);
-    } else if (command == QLatin1String("arrow key")) {
-        QTest::keyClick(blocks[0], Qt::Key_Right);
-    } else if (command == QLatin1String("Oben ausrichten")) {
-        bool clicked = false;
-        for (QToolBar *bar : w->findChildren<QToolBar *>())
-            if (auto *b = qobject_cast<QToolButton *>(bar->widgetForAction(w->init_gui()->m_action_logic_arrange_same_top)))
-                if (!clicked && b->isVisible()) {
-                    QTest::mouseClick(b, Qt::LeftButton);
-                    clicked = true;
-                }
-        QVERIFY(clicked);
-    } else if (command == QLatin1String("paste")) {
-        QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
-        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
-    } else if (command == QLatin1String("delete")) {
-        QTest::keyClick(w, Qt::Key_Delete);
+    QToolButton *same_top = nullptr;
+    for (QToolBar *bar : w->findChildren<QToolBar *>())
+        if (auto *b = qobject_cast<QToolButton *>(bar->widgetForAction(w->init_gui()->m_action_logic_arrange_same_top)))
+            if (b->isVisible())
+                same_top = b;
+    QVERIFY(same_top);
+    for (const QString command : {"move", "arrow key", "Oben ausrichten", "paste", "delete"}) {
+        // The blocks in creation order (a delete undone makes new ones).
+        QList<CZT_Logic_Control *> blocks = canvas->blocks();
+        QCOMPARE(blocks.size(), 2);
+        canvas->clear_selection(nullptr);
+        const QPoint body(blocks[0]->width() / 2, blocks[0]->height() / 2);
+        QTest::mouseClick(blocks[0], Qt::LeftButton, Qt::NoModifier, body);
+        if (command == QLatin1String("Oben ausrichten"))
+            QTest::mouseClick(blocks[1], Qt::LeftButton, Qt::ControlModifier, body);
+        const QStringList before = state();
+        if (command == QLatin1String("move")) {
+            QTest::mousePress(blocks[0], Qt::LeftButton, Qt::NoModifier, body);
+            const QPoint to = body + QPoint(40, 24);
+            QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(blocks[0]->mapToGlobal(to)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(blocks[0], &move);
+            QTest::mouseRelease(blocks[0], Qt::LeftButton, Qt::NoModifier, to);
+        } else if (command == QLatin1String("arrow key")) {
+            QTest::keyClick(blocks[0], Qt::Key_Right);
+        } else if (command == QLatin1String("Oben ausrichten")) {
+            QTest::mouseClick(same_top, Qt::LeftButton);
+        } else if (command == QLatin1String("paste")) {
+            QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        } else if (command == QLatin1String("delete")) {
+            QTest::keyClick(w, Qt::Key_Delete);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY2(state() != before, qPrintable(command));
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QVERIFY2(state() == before, qPrintable(command + QLatin1Char('\n') + state().join(QLatin1Char('\n'))));
     }
-    QCoreApplication::processEvents();
-    QVERIFY2(state() != before, qPrintable(state().join(QLatin1Char('\n'))));
-    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    QVERIFY2(state() == before, qPrintable(state().join(QLatin1Char('\n'))));
     delete w;
 }
 
