@@ -399,6 +399,11 @@ void CZT_Logic_Control::mousePressEvent(QMouseEvent *event)
         m_press_x = event->pos().x();
         m_press_y = event->pos().y();
         set_selected(true);
+        if (m_container) {
+            const ZT_Logic_Undo_Step step(m_container);
+            for (CZT_Logic_Control *b : m_container->selected_blocks())
+                b->push_undo();
+        }
         m_hover_input = input_pin_at(event->pos());
         m_hover_output = output_pin_at(event->pos());
         if (m_container && m_hover_input >= 0) {
@@ -441,9 +446,6 @@ void CZT_Logic_Control::mouseMoveEvent(QMouseEvent *event)
         if (g_connect_state == 1 || host->play() || dist < 6)
             return;
         m_dragging = true;
-        // The drag is one undo step: the group as it was before.
-        if (m_container)
-            m_container->undo_history().push_blocks(m_container->selected_blocks());
     }
     if (m_dragging) {
         const int dx = pos.x() - m_press_x;
@@ -490,6 +492,11 @@ void CZT_Logic_Control::mouseReleaseEvent(QMouseEvent *event)
         return;
     if (m_dragging && m_container)
         m_container->update_minimum_size();
+    if (m_pressed && m_container) {
+        const ZT_Logic_Undo_Step step(m_container);
+        for (CZT_Logic_Control *b : m_container->selected_blocks())
+            b->push_undo();
+    }
     m_hover_input = m_hover_output = -1;
     m_pressed = m_dragging = false;
     update();
@@ -513,6 +520,7 @@ void CZT_Logic_Control::keyPressEvent(QKeyEvent *event)
     const int step = host->raster_on() && host->raster_move() > 0 ? host->raster_move() : 1;
     const int dx = key == Qt::Key_Left ? -step : (key == Qt::Key_Right ? step : 0);
     const int dy = key == Qt::Key_Up ? -step : (key == Qt::Key_Down ? step : 0);
+    // Each key is one undo step: the group as it was before.
     m_container->undo_history().push_blocks(group);
     for (CZT_Logic_Control *b : group)
         b->move_block_to(b->m_record.m_x + dx, b->m_record.m_y + dy);

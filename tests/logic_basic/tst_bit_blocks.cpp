@@ -401,7 +401,7 @@ void Tst_Bit_Blocks::undo_count_change()
     CZT_Logic_Control *b = build(50, {QStringLiteral("4")});
     for (int i = 0; i < 4; ++i)
         b->record().m_list_io_input[i].io = ZT_Addr_Db(1, 2, i + 1, "Adresse", 1);
-    // A click only selects; the dialog records the state before.
+    // The press that selects the block records the state before.
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(b->width() / 2, 4));
     with_dialog(b, [](CZT_Dlg_Logic_Control_Properties *dlg) {
         static_cast<QDoubleSpinBox *>(dlg->editor_of(0))->setValue(2);
@@ -409,8 +409,8 @@ void Tst_Bit_Blocks::undo_count_change()
     });
     QCOMPARE(bt::labels(b->record().m_list_io_input), QStringLiteral("E1 E2"));
     QCOMPARE(b->param_value(0), QStringLiteral("2"));
-    // The state before the dialog and the applied one: one undo takes the
-    // dialog's change back.
+    // The state of the press and the applied one: one undo takes the
+    // dialog's change back (the applied state changes nothing).
     QCOMPARE(canvas()->undo_history().snapshots().size(), 2);
     QCOMPARE(b->record().m_list_io_input.size(), 2);
     canvas()->undo_history().undo();
