@@ -211,10 +211,18 @@ const Property_Kind_Makers k_kinds[] = {
     {9, make_file, nullptr, nullptr},
 };
 
-void panel_snapshot(CZT_Gui_Control *c)
+QList<CZT_Gui_Control *> with_shown(QList<CZT_Gui_Control *> controls, CZT_Gui_Control *shown)
 {
-    if (c->m_container && c->m_container->undo_history())
-        c->m_container->undo_history()->push(CZT_Gui_Control_Undo::k_changed, c->m_record);
+    if (shown && !controls.contains(shown))
+        controls.prepend(shown);
+    return controls;
+}
+
+// An edit of the panel is one undo step: the controls as they were before.
+void record_step(const QList<CZT_Gui_Control *> &controls)
+{
+    if (!controls.isEmpty() && controls.first()->m_container && controls.first()->m_container->undo_history())
+        controls.first()->m_container->undo_history()->push_controls(CZT_Gui_Control_Undo::k_changed, controls);
 }
 
 void set_param_text(CZT_Gui_Control *c, int p, const QString &text)
@@ -589,11 +597,11 @@ void CZT_Dlg_GUI_Control_Properties::propagate(const Property_Row *row, const QS
         return;
     const bool filling = m_filling;
     m_filling = true;
-    for (CZT_Gui_Control *c : selection(true)) {
-        panel_snapshot(c);
+    const QList<CZT_Gui_Control *> controls = selection(true);
+    record_step(controls);
+    for (CZT_Gui_Control *c : controls) {
         set_param_text(c, row->param, text);
         c->properties_changed();
-        panel_snapshot(c);
     }
     m_filling = filling;
 }
@@ -601,11 +609,12 @@ void CZT_Dlg_GUI_Control_Properties::propagate(const Property_Row *row, const QS
 template <typename F>
 void CZT_Dlg_GUI_Control_Properties::propagate_general(F set, bool snapshot)
 {
-    for (CZT_Gui_Control *c : selection(false)) {
+    const QList<CZT_Gui_Control *> controls = selection(false);
+    if (snapshot)
+        record_step(controls);
+    for (CZT_Gui_Control *c : controls) {
         set(c->m_record);
         c->properties_changed();
-        if (snapshot)
-            panel_snapshot(c);
     }
 }
 
@@ -715,6 +724,7 @@ void CZT_Dlg_GUI_Control_Properties::slot_x_valueChanged(int v)
 {
     if (!editing())
         return;
+    record_step(with_shown(selection(false), m_shown));
     m_shown->move_selection_by(v - m_shown->m_record.m_x, 0);
     if (m_shown && m_shown->m_container)
         m_shown->m_container->set_modified(true);
@@ -724,6 +734,7 @@ void CZT_Dlg_GUI_Control_Properties::slot_y_valueChanged(int v)
 {
     if (!editing())
         return;
+    record_step(with_shown(selection(false), m_shown));
     m_shown->move_selection_by(0, v - m_shown->m_record.m_y);
     if (m_shown && m_shown->m_container)
         m_shown->m_container->set_modified(true);
@@ -733,6 +744,7 @@ void CZT_Dlg_GUI_Control_Properties::resize_to(bool width, int v)
 {
     if (!editing())
         return;
+    record_step(with_shown(selection(false), m_shown));
     ZT_GUI_Control &s = m_shown->m_record;
     const int delta = v - (width ? s.m_width : s.m_height);
     for (CZT_Gui_Control *c : selection(false)) {

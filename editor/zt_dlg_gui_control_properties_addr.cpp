@@ -20,10 +20,17 @@
 
 namespace {
 
+// An edit of the links is one undo step: the control and the selected
+// controls of its type that take its links, as they were before.
 void link_panel_snapshot(CZT_Gui_Control *c)
 {
-    if (c->m_container && c->m_container->undo_history())
-        c->m_container->undo_history()->push(CZT_Gui_Control_Undo::k_changed, c->m_record);
+    if (!c->m_container || !c->m_container->undo_history())
+        return;
+    QList<CZT_Gui_Control *> controls{c};
+    for (CZT_Gui_Control *o : c->m_container->selected_controls())
+        if (o != c && o->m_record.m_typ == c->m_record.m_typ)
+            controls.append(o);
+    c->m_container->undo_history()->push_controls(CZT_Gui_Control_Undo::k_changed, controls);
 }
 
 } // namespace
@@ -161,7 +168,6 @@ void CZT_Dlg_GUI_Control_Properties_Addr::set_control(CZT_Gui_Control *control, 
                 show_stored(row, a);
         }
         copy_links_to_selection(control);
-        link_panel_snapshot(control);
         resize_columns();
     }
     m_guard = false;

@@ -12,6 +12,7 @@
 
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
+#include "gui/framework/zt_gui_control_undo.h"
 #include "gui/framework/zt_gui_editor.h"
 #include "gui/framework/zt_gui_help.h"
 #include "gui/framework/zt_gui_host.h"
@@ -539,10 +540,14 @@ void CZT_Gui_Main_Form::select_all()
 
 namespace {
 
-// The focused page's selection, or an empty list.
+// The focused page's selection, or an empty list; the command's undo step
+// holds the selection as it was before.
 QList<CZT_Gui_Control *> arrange_targets(CZT_Gui_Control_Container *page)
 {
-    return page ? page->selected_controls() : QList<CZT_Gui_Control *>();
+    const QList<CZT_Gui_Control *> selected = page ? page->selected_controls() : QList<CZT_Gui_Control *>();
+    if (!selected.isEmpty())
+        page->undo_history()->push_controls(CZT_Gui_Control_Undo::k_changed, selected);
+    return selected;
 }
 
 void store_geometry(CZT_Gui_Control *c)

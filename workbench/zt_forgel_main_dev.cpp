@@ -132,6 +132,8 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
     m_gui_select_page = new CZT_Dlg_GUI_Select_Page(m_gui_form, this);
     m_gui_select_control = new CZT_Dlg_Gui_Select_Control(this);
     m_project_navi = new CZT_Dlg_Project_Navi(this, this);
+    m_image_library = new CZT_Dlg_GUI_Select_Image(this);
+    m_sound_library = new CZT_Dlg_GUI_Select_Wav(this);
     m_logic_new_control = new CZT_Dlg_LOGIC_New_Control(this, experimental);
     m_logic_properties_addr = new CZT_Dlg_LOGIC_Properties_Addr(this);
     m_logic_form = new CZT_Logic_Main_Form(this);
@@ -726,13 +728,10 @@ QListWidget *CZT_Forgel_Main_Dev::Editor::palette_list(const QObject *source)
 
 bool CZT_Forgel_Main_Dev::Editor::run_library(bool sound, QString *name)
 {
-    std::unique_ptr<CZT_Dlg_GUI_Library_Base> dlg;
-    if (sound)
-        dlg.reset(new CZT_Dlg_GUI_Select_Wav(window));
-    else
-        dlg.reset(new CZT_Dlg_GUI_Select_Image(window));
+    CZT_Dlg_GUI_Library_Base *dlg = sound ? static_cast<CZT_Dlg_GUI_Library_Base *>(window->m_sound_library)
+                                          : window->m_image_library;
     dlg->m_str_selected = *name;
-    if (window->project_host()->run_dialog(dlg.get()) != QDialog::Accepted)
+    if (window->project_host()->run_dialog(dlg) != QDialog::Accepted)
         return false;
     *name = dlg->m_str_selected;
     return true;

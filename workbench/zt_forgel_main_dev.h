@@ -40,6 +40,8 @@ class CZT_Dlg_LOGIC_New_Control;
 class CZT_Dlg_LOGIC_Properties_Addr;
 class CZT_Dlg_Logic_Select_Page;
 class CZT_Dlg_Project_Navi;
+class CZT_Dlg_GUI_Select_Image;
+class CZT_Dlg_GUI_Select_Wav;
 class CZT_Forgel_Main_Init_Gui;
 class CZT_Gui_Main_Form;
 class CZT_Hardware_Main_Form;
@@ -224,6 +226,9 @@ public:
     CZT_Dlg_Dock_Bottom_Diag *dock_diag() const { return m_dock_diag; }
     CZT_Dlg_Dock_Bottom_Search *dock_search() const { return m_dock_search; }
     CZT_Dlg_Project_Navi *project_navi() const { return m_project_navi; }
+    // The project's image and sound libraries, reloaded with every project.
+    CZT_Dlg_GUI_Select_Image *image_library() const { return m_image_library; }
+    CZT_Dlg_GUI_Select_Wav *sound_library() const { return m_sound_library; }
     CZT_Dlg_Bootproject *bootproject_dialog() const { return m_dlg_bootproject; }
     const ZT_Tick_Countdown &autosave_countdown() const { return m_autosave; }
     const ZT_Tick_Countdown &keep_alive_countdown() const { return m_keep_alive; }
@@ -413,6 +418,8 @@ private:
     CZT_Dlg_Logic_Select_Page *m_logic_select_page = nullptr;
     CZT_Dlg_LOGIC_Properties_Addr *m_logic_properties_addr = nullptr;
     CZT_Dlg_Project_Navi *m_project_navi = nullptr;
+    CZT_Dlg_GUI_Select_Image *m_image_library = nullptr;
+    CZT_Dlg_GUI_Select_Wav *m_sound_library = nullptr;
     CZT_Dlg_Bootproject *m_dlg_bootproject = nullptr;
     QProgressDialog *m_progress = nullptr;
     ZT_Project_Host *m_projects = nullptr;

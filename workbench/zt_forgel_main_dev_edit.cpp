@@ -96,15 +96,13 @@ void CZT_Forgel_Main_Dev::slot_edit_select_all()
 
 void CZT_Forgel_Main_Dev::slot_edit_images()
 {
-    CZT_Dlg_GUI_Select_Image dlg(this);
-    if (project_host()->run_dialog(&dlg) == QDialog::Accepted)
+    if (project_host()->run_dialog(m_image_library) == QDialog::Accepted)
         set_modified(true);
 }
 
 void CZT_Forgel_Main_Dev::slot_edit_wav()
 {
-    CZT_Dlg_GUI_Select_Wav dlg(this);
-    if (project_host()->run_dialog(&dlg) == QDialog::Accepted)
+    if (project_host()->run_dialog(m_sound_library) == QDialog::Accepted)
         set_modified(true);
 }
 

@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include "address/zt_dlg_dock_address.h"
+#include "editor/zt_dlg_gui_select_image.h"
+#include "editor/zt_dlg_gui_select_wav.h"
 #include "editor/zt_gui_main_form.h"
 #include "hardware/controller/zt_hardware_main_form.h"
 #include "logger/zt_logger_main_form.h"
@@ -55,8 +57,11 @@ void CZT_Forgel_Main_Dev::sync_all(bool to_project)
     m_logic_form->sync_pages(to_project);
     m_logger_form->apply_settings(to_project);
     m_building_editors = was_building;
-    if (!to_project)
+    if (!to_project) {
         m_project_navi->rebuild();
+        m_image_library->reload_images();
+        m_sound_library->reload_sounds();
+    }
     if (g_project_store)
         if (ZT_Routes::_route *route = g_project_store->m_routes.get_default_route())
             m_init_gui->m_button_target->setText(QString::fromUtf8(route->m_str_ip));

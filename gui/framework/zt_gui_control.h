@@ -175,6 +175,8 @@ public:
     bool m_selected = false;
     bool m_held = false;
     bool m_moved = false;
+    // The held press has recorded its undo step (at its first change).
+    bool m_press_recorded = false;
     // A left press that has not yet ended in a click or a cancel.
     bool m_press_open = false;
     int m_handle = -1;
@@ -219,7 +221,10 @@ private:
     bool edit_double_click(QMouseEvent *event);
     void drop_addresses(QDropEvent *event, ZT_Gui_Editor *editor);
     void drop_palette_type(QDropEvent *event, QListWidget *list);
+    // One undo step: the selection's records as they are now.
     void push_selection_snapshots();
+    // The held press's step, once.
+    void record_press_step();
     void compute_handles();
     void cancel_open_press();
     void size_scene_checkbox();

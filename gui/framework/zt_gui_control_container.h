@@ -74,6 +74,9 @@ public:
     // Every control below the widget, at any depth, leaves the list (not
     // destroyed).
     void remove_child_controls(QWidget *widget);
+    // The control and every control below it leave the page and are
+    // destroyed (undo of a creation).
+    void remove_control(CZT_Gui_Control *control);
     // Snapping to the move raster is off while a paste places controls.
     bool raster_suspended() const { return m_paste_running; }
 

@@ -266,6 +266,18 @@ void CZT_Gui_Control_Container::slot_cut()
     slot_delete();
 }
 
+void CZT_Gui_Control_Container::remove_control(CZT_Gui_Control *control)
+{
+    if (m_current_control == control)
+        m_current_control = nullptr;
+    if (ZT_Gui_Editor *ed = editor())
+        ed->clear_control();
+    remove_child_controls(control);
+    if (m_list_controls.removeOne(control))
+        delete control;
+    rebuild_telegram_index();
+}
+
 void CZT_Gui_Control_Container::slot_delete()
 {
     ZT_Gui_Editor *ed = editor();
@@ -275,6 +287,7 @@ void CZT_Gui_Control_Container::slot_delete()
     // Holders are recorded after everything they hold, so that undoing
     // re-creates a holder before its children.
     const QList<CZT_Gui_Control *> selected = selected_controls();
+    const CZT_Gui_Control_Undo::Step_Scope step(*m_undo);
     for (CZT_Gui_Control *c : selected) {
         if (!c->m_record.m_str_guid_parent_control.isEmpty()) {
             CZT_Gui_Control *holder = c->parent_control();
@@ -385,6 +398,8 @@ void CZT_Gui_Control_Container::slot_paste()
         c->attach_to_parent();
     }
     rebuild_telegram_index();
+    // The paste is one step: undone, the copies go again.
+    m_undo->push_controls(CZT_Gui_Control_Undo::k_added, pasted);
     if (m_scroll_area && !pasted.isEmpty())
         m_scroll_area->ensureWidgetVisible(pasted.first(), 50, 50);
     update();
@@ -485,6 +500,7 @@ void CZT_Gui_Control_Container::dropEvent(QDropEvent *event)
         const int y = qMin(qRound(event->posF().y()), m_page.m_height_virt - 10);
         if (CZT_Gui_Control *c = new_control(list->currentItem()->type(), x, y)) {
             c->snap_to_raster();
+            m_undo->push_controls(CZT_Gui_Control_Undo::k_added, {c});
             ed->load_page(this);
             host()->set_modified(true);
         }

@@ -119,10 +119,17 @@ void CZT_Gui_Control::move_selection_by(int dx, int dy)
 
 void CZT_Gui_Control::push_selection_snapshots()
 {
-    if (!m_container)
+    if (m_container)
+        m_container->undo_history()->push_controls(CZT_Gui_Control_Undo::k_changed,
+                                                   m_container->selected_controls());
+}
+
+void CZT_Gui_Control::record_press_step()
+{
+    if (m_press_recorded)
         return;
-    for (CZT_Gui_Control *c : m_container->selected_controls())
-        m_container->undo_history()->push(CZT_Gui_Control_Undo::k_changed, c->m_record);
+    m_press_recorded = true;
+    push_selection_snapshots();
 }
 
 bool CZT_Gui_Control::edit_press(QMouseEvent *event)
@@ -143,6 +150,7 @@ bool CZT_Gui_Control::edit_press(QMouseEvent *event)
         }
         m_held = true;
         m_moved = false;
+        m_press_recorded = false;
         m_point_press = event->localPos().toPoint();
         m_handle = -1;
         for (int i = 0; i < 8; ++i) {
@@ -159,7 +167,6 @@ bool CZT_Gui_Control::edit_press(QMouseEvent *event)
             QCursor::setPos(mapToGlobal(anchors[i]));
             break;
         }
-        push_selection_snapshots();
     } else if (event->button() == Qt::RightButton) {
         set_selected(true);
         on_right_click();
@@ -192,6 +199,8 @@ bool CZT_Gui_Control::edit_move(QMouseEvent *event)
         }
         if (on_bottom_edge(m_handle) && h0 + dy >= k_min_size)
             h = h0 + dy;
+        // The resize is one step, recorded before its first change.
+        record_press_step();
         if (x + w <= 0)
             x = 0;
         if (y + h <= 0)
@@ -210,6 +219,7 @@ bool CZT_Gui_Control::edit_move(QMouseEvent *event)
         const QPoint p = event->localPos().toPoint();
         const QPoint d = p - m_point_press;
         if (m_moved || qAbs(d.x()) + qAbs(d.y()) > 5) {
+            record_press_step();
             m_moved = true;
             move_selection_by(d.x(), d.y());
             ed->set_control(this, false);
@@ -239,10 +249,8 @@ bool CZT_Gui_Control::edit_release(QMouseEvent *event)
                 if (r.m_y > page.m_height_virt)
                     r.m_y = page.m_height_virt - 10;
                 c->move(r.m_x, r.m_y);
-                m_container->undo_history()->push(CZT_Gui_Control_Undo::k_changed, r);
             }
         }
-        push_selection_snapshots();
     }
     return true;
 }
@@ -254,7 +262,10 @@ bool CZT_Gui_Control::edit_key(QKeyEvent *event)
         return false;
     // A raster below 1 moves by single pixels.
     const int step = ed->raster_on() && ed->raster_move() > 0 ? ed->raster_move() : 1;
-    switch (event->key()) {
+    const int key = event->key();
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)
+        push_selection_snapshots();
+    switch (key) {
     case Qt::Key_Left:
         move_selection_by(-step, 0);
         break;
@@ -366,6 +377,10 @@ void CZT_Gui_Control::drop_addresses(QDropEvent *event, ZT_Gui_Editor *ed)
     const QList<QTreeWidgetItem *> items = ed->address_dock()->address_tree()->selectedItems();
     event->acceptProposedAction();
     const QList<CZT_Gui_Control *> sel = m_container ? m_container->selected_controls() : QList<CZT_Gui_Control *>();
+    // The drop is one step: the links and names it changes come back.
+    if (m_container)
+        m_container->undo_history()->push_controls(CZT_Gui_Control_Undo::k_changed,
+                                                   sel.contains(this) ? sel : sel + QList<CZT_Gui_Control *>{this});
     if (sel.size() > 1 && items.size() > 1) {
         // Pairs: control i takes item i on its first link.
         for (int i = 0; i < sel.size() && i < items.size(); ++i) {
@@ -429,6 +444,7 @@ void CZT_Gui_Control::drop_palette_type(QDropEvent *event, QListWidget *list)
     if (c->geometry().bottom() + 1 > height())
         c->move(c->x(), height() - c->height());
     c->show();
+    m_container->undo_history()->push_controls(CZT_Gui_Control_Undo::k_added, {c});
     if (ZT_Gui_Editor *ed = editor())
         ed->load_page(m_container);
 }

@@ -36,48 +36,92 @@ void ZT_Gui_Undo_Fields::restore(ZT_GUI_Control &r, const ZT_GUI_Control &o)
         r.m_list_param[i].m_str_value = o.m_list_param[i].m_str_value;
 }
 
-void CZT_Gui_Control_Undo::push(int action, const ZT_GUI_Control &record)
+void CZT_Gui_Control_Undo::push(int action, const ZT_GUI_Control &record, bool compare)
 {
     ZT_Gui_Editor *editor = m_canvas ? m_canvas->editor() : nullptr;
     if (!editor)
         return;
-    add(action, record);
+    add(action, record, compare);
     editor->set_undo_enabled(!is_empty());
 }
 
-void CZT_Gui_Control_Undo::undo()
+void CZT_Gui_Control_Undo::push_controls(int action, const QList<CZT_Gui_Control *> &controls)
 {
-    if (is_empty() || !m_canvas)
-        return;
-    const _snapshot s = take_newest();
-    if (s.m_action == k_changed) {
-        m_canvas->slot_clear_selection(nullptr);
-        CZT_Gui_Control *control = nullptr;
-        for (CZT_Gui_Control *c : m_canvas->m_list_controls)
-            if (c->m_record.m_str_guid == s.m_control.m_str_guid) {
-                control = c;
-                break;
-            }
-        if (control) {
+    const Step_Scope step(*this);
+    for (CZT_Gui_Control *c : controls)
+        push(action, c->m_record, false);
+}
+
+CZT_Gui_Control *CZT_Gui_Control_Undo::find(const QByteArray &guid) const
+{
+    for (CZT_Gui_Control *c : m_canvas->m_list_controls)
+        if (c->m_record.m_str_guid == guid)
+            return c;
+    return nullptr;
+}
+
+bool CZT_Gui_Control_Undo::changes(const QList<_snapshot> &step) const
+{
+    for (const _snapshot &s : step) {
+        CZT_Gui_Control *c = find(s.m_control.m_str_guid);
+        if (s.m_action == k_deleted ? !c : c && (s.m_action == k_added || ZT_Gui_Undo_Fields::differ(s.m_control, c->m_record)))
+            return true;
+    }
+    return false;
+}
+
+void CZT_Gui_Control_Undo::restore_step(const QList<_snapshot> &step)
+{
+    m_canvas->slot_clear_selection(nullptr);
+    QList<CZT_Gui_Control *> restored;
+    QList<CZT_Gui_Control *> removed;
+    bool created = false;
+    // Newest first: a holder deleted after its children comes back first.
+    for (int i = step.size() - 1; i >= 0; --i) {
+        const _snapshot &s = step[i];
+        CZT_Gui_Control *control = find(s.m_control.m_str_guid);
+        if (s.m_action == k_changed && control) {
             ZT_GUI_Control &r = control->m_record;
             restore(r, s.m_control);
             control->setGeometry(r.m_x, r.m_y, r.m_width, r.m_height);
             control->apply_properties();
             // The links may have changed: the page's address index follows.
             zt_telegram_keys_changed(control);
-            control->set_selected(true);
-            m_canvas->set_modified(true);
+            if (!restored.contains(control))
+                restored.append(control);
+        } else if (s.m_action == k_deleted && !control) {
+            ZT_GUI_Control record = s.m_control;
+            control = m_canvas->create_control(record, true);
+            control->attach_to_parent();
+            control->show();
+            zt_telegram_keys_changed(control);
+            restored.append(control);
+            created = true;
+        } else if (s.m_action == k_added && control && !removed.contains(control)) {
+            removed.append(control);
+            restored.removeOne(control);
         }
-    } else if (s.m_action == k_deleted) {
-        ZT_GUI_Control record = s.m_control;
-        CZT_Gui_Control *control = m_canvas->create_control(record, true);
-        control->attach_to_parent();
-        control->show();
-        zt_telegram_keys_changed(control);
-        control->set_selected(true);
-        m_canvas->set_modified(true);
+    }
+    for (CZT_Gui_Control *c : qAsConst(removed))
+        m_canvas->remove_control(c);
+    for (CZT_Gui_Control *c : qAsConst(restored))
+        c->set_selected(true);
+    m_canvas->set_modified(true);
+    if (created || !removed.isEmpty())
         if (ZT_Gui_Editor *editor = m_canvas->editor())
             editor->load_page(m_canvas);
+}
+
+void CZT_Gui_Control_Undo::undo()
+{
+    if (is_empty() || !m_canvas)
+        return;
+    while (!is_empty()) {
+        const QList<_snapshot> step = take_newest_step();
+        if (changes(step)) {
+            restore_step(step);
+            break;
+        }
     }
     if (ZT_Gui_Editor *editor = m_canvas->editor())
         editor->set_undo_enabled(!is_empty());

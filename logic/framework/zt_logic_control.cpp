@@ -520,6 +520,8 @@ void CZT_Logic_Control::keyPressEvent(QKeyEvent *event)
     const int step = host->raster_on() && host->raster_move() > 0 ? host->raster_move() : 1;
     const int dx = key == Qt::Key_Left ? -step : (key == Qt::Key_Right ? step : 0);
     const int dy = key == Qt::Key_Up ? -step : (key == Qt::Key_Down ? step : 0);
+    // Each key is one undo step: the group as it was before.
+    m_container->undo_history().push_blocks(group);
     for (CZT_Logic_Control *b : group)
         b->move_block_to(b->m_record.m_x + dx, b->m_record.m_y + dy);
     m_container->update();

@@ -71,18 +71,37 @@ void CZT_Logic_Control_Undo::push(int action, const ZT_LOGIC_Control &record, bo
     logic_env().set_undo_enabled(!is_empty());
 }
 
+void CZT_Logic_Control_Undo::push_blocks(const QList<CZT_Logic_Control *> &blocks)
+{
+    const Step_Scope step(*this);
+    for (CZT_Logic_Control *b : blocks)
+        push(k_changed, b->record(), false);
+}
+
 void CZT_Logic_Control_Undo::undo()
 {
     if (is_empty())
         return;
-    const QList<_snapshot> step = take_newest_step();
-    if (m_canvas) {
-        m_canvas->slot_clear_selection(nullptr);
-        // The first block of each GUID, looked up once for the whole step.
-        QHash<QByteArray, CZT_Logic_Control *> by_guid;
+    // The first block of each GUID, looked up once.
+    QHash<QByteArray, CZT_Logic_Control *> by_guid;
+    if (m_canvas)
         for (CZT_Logic_Control *b : m_canvas->blocks())
             if (!by_guid.contains(b->record().m_str_guid))
                 by_guid.insert(b->record().m_str_guid, b);
+    auto changes = [&by_guid](const QList<_snapshot> &step) {
+        for (const _snapshot &s : step) {
+            CZT_Logic_Control *b = by_guid.value(s.m_control.m_str_guid);
+            if (s.m_action == k_deleted ? !b
+                                        : b && (s.m_action == k_added || ZT_Logic_Undo_Fields::differ(s.m_control, b->record())))
+                return true;
+        }
+        return false;
+    };
+    QList<_snapshot> step = take_newest_step();
+    while (m_canvas && !changes(step) && !is_empty())
+        step = take_newest_step();
+    if (m_canvas) {
+        m_canvas->slot_clear_selection(nullptr);
         QList<CZT_Logic_Control *> restored;
         QSet<CZT_Logic_Control *> restored_set;
         QSet<CZT_Logic_Control *> removed;

@@ -5,6 +5,7 @@
 #include "model/zt_logic_page.h"
 #include "tarno_valis_common/zt_snapshot_history.h"
 
+class CZT_Logic_Control;
 class CZT_Logic_Control_Container;
 
 // What the logic history compares and restores: position, execution
@@ -22,8 +23,12 @@ public:
     // Records a snapshot (a change only when it differs, unless compare is
     // off); editing only.
     void push(int action, const ZT_LOGIC_Control &record, bool compare = true);
+    // One user command's step: each block's record as it is now, kept even
+    // when equal to an older one (it is the state before).
+    void push_blocks(const QList<CZT_Logic_Control *> &blocks);
     // Restores the newest step (one user command: every snapshot it took)
-    // and drops it.
+    // that still changes something and drops it; steps that would restore
+    // what the page already shows are dropped on the way.
     void undo();
     // Logic pages have no redo.
     void redo() {}

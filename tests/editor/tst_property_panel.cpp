@@ -561,7 +561,7 @@ void Tst_Property_Panel::propagation_by_type()
     QCOMPARE(m_a->get_param(4), QStringLiteral("neu"));
     QCOMPARE(b->get_param(4), QStringLiteral("neu"));
     QCOMPARE(o->get_param(4), QStringLiteral("abc"));
-    QCOMPARE(snapshots() - before, 4); // before and after, each control of the type
+    QCOMPARE(snapshots() - before, 2); // one step: each control of the type as it was before
     // General rows reach every selected control.
     m_panel->offset_box(false)->setValue(5);
     m_panel->align_combo(false)->setCurrentIndex(2);
@@ -684,7 +684,7 @@ void Tst_Property_Panel::cancelled_and_file_delete()
     m_panel->slot_button_image_del_clicked(img);
     QCOMPARE(m_a->get_param(6), QString());
     QCOMPARE(b->get_param(6), QString());
-    QCOMPARE(snapshots() - before, 4);
+    QCOMPARE(snapshots() - before, 2);
 }
 
 void Tst_Property_Panel::select_dock(const QList<ZT_Addr> &list)
@@ -830,11 +830,20 @@ void Tst_Property_Panel::addr_selection_snapshots()
     for (Probe *p : {m_a, b, c})
         QCOMPARE(p->m_record.m_list_addr[4].m_addr, ZT_Addr(1, 2, 5));
     QVERIFY(o->m_record.m_list_addr[4].m_addr.is_null());
+    // One step: the control and the selected ones of its type that took its
+    // links, as they were before; one undo takes the links back from all.
     const auto &snaps = m_sv->m_container->undo_history()->snapshots();
-    QCOMPARE(snaps.size(), 2);
-    QCOMPARE(snaps[0].m_control.m_str_guid, QByteArray("{a}"));
-    QCOMPARE(snaps[1].m_control.m_str_guid, QByteArray("{a}"));
-    QVERIFY(snaps[0].m_control.m_list_addr[4].m_addr.is_null());
+    QCOMPARE(snaps.size(), 3);
+    QCOMPARE(m_sv->m_container->undo_history()->step_count(), 1);
+    QStringList guids;
+    for (const auto &s : snaps) {
+        guids << QString::fromUtf8(s.m_control.m_str_guid);
+        QVERIFY(s.m_control.m_list_addr[4].m_addr.is_null());
+    }
+    QCOMPARE(guids, (QStringList{"{a}", "{b}", "{c}"}));
+    m_sv->m_container->undo_history()->undo();
+    for (Probe *p : {m_a, b, c})
+        QVERIFY(p->m_record.m_list_addr[4].m_addr.is_null());
 }
 
 void Tst_Property_Panel::addr_delete_needs_focus()

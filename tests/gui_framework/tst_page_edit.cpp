@@ -221,44 +221,44 @@ void Tst_Page_Edit::events_data()
     QTest::addColumn<QRect>("a_after");
     QTest::addColumn<QPoint>("b_after");
     QTest::addColumn<QStringList>("selected_after");
-    QTest::addColumn<int>("snapshots");
+    QTest::addColumn<int>("snapshots"); // of one step: the records before the command
 
     const QRect a(100, 100, 120, 60);
     QTest::newRow("right-centre handle") << 0 << "p115,30 M150,130 r" << QStringList() << QRect(100, 100, 51, 60)
-                                         << QPoint(300, 300) << QStringList{"a"} << 2;
+                                         << QPoint(300, 300) << QStringList{"a"} << 1;
     QTest::newRow("right-centre handle below 6 px") << 0 << "p115,30 M150,130 M104,130 r" << QStringList()
                                                     << QRect(100, 100, 51, 60) << QPoint(300, 300) << QStringList{"a"}
-                                                    << 2;
+                                                    << 1;
     QTest::newRow("left-centre handle") << 0 << "p0,30 M160,130 M216,130 r" << QStringList() << QRect(160, 100, 60, 60)
-                                        << QPoint(300, 300) << QStringList{"a"} << 2;
+                                        << QPoint(300, 300) << QStringList{"a"} << 1;
     QTest::newRow("bottom-right handle") << 0 << "p115,57 M250,200 r" << QStringList() << QRect(100, 100, 151, 100)
-                                         << QPoint(300, 300) << QStringList{"a"} << 2;
+                                         << QPoint(300, 300) << QStringList{"a"} << 1;
     QTest::newRow("top-left handle, raster 8") << 8 << "p0,0 M93,91 r" << QStringList() << QRect(88, 88, 128, 72)
-                                               << QPoint(300, 300) << QStringList{"a"} << 2;
+                                               << QPoint(300, 300) << QStringList{"a"} << 1;
     QTest::newRow("press and release") << 0 << "p20,20 r" << QStringList() << a << QPoint(300, 300)
-                                       << QStringList{"a"} << 1;
+                                       << QStringList{"a"} << 0;
     QTest::newRow("within 5 px nothing moves") << 0 << "p20,20 m23,22 r" << QStringList{"b"} << a << QPoint(300, 300)
-                                               << QStringList{"a"} << 1;
+                                               << QStringList{"a"} << 0;
     QTest::newRow("drag moves the selection") << 0 << "c20,20 m60,50 r" << QStringList{"b"}
                                               << QRect(140, 130, 120, 60) << QPoint(340, 330)
-                                              << QStringList{"a", "b"} << 6;
+                                              << QStringList{"a", "b"} << 2;
     QTest::newRow("drag left of the page clamps") << 0 << "p20,20 m-200,20 r" << QStringList()
                                                   << QRect(0, 100, 120, 60) << QPoint(300, 300) << QStringList{"a"}
-                                                  << 3;
+                                                  << 1;
     QTest::newRow("drag beyond the virtual width") << 0 << "p20,20 m1000,20 r" << QStringList()
                                                    << QRect(990, 100, 120, 60) << QPoint(300, 300)
-                                                   << QStringList{"a"} << 3;
-    QTest::newRow("Ctrl press deselects") << 0 << "c20,20 r" << QStringList{"a", "b"} << a << QPoint(300, 300)
-                                          << QStringList{"b"} << 1;
-    QTest::newRow("plain press clears the others") << 0 << "p20,20 r" << QStringList{"b"} << a << QPoint(300, 300)
                                                    << QStringList{"a"} << 1;
+    QTest::newRow("Ctrl press deselects") << 0 << "c20,20 r" << QStringList{"a", "b"} << a << QPoint(300, 300)
+                                          << QStringList{"b"} << 0;
+    QTest::newRow("plain press clears the others") << 0 << "p20,20 r" << QStringList{"b"} << a << QPoint(300, 300)
+                                                   << QStringList{"a"} << 0;
     QTest::newRow("arrow, raster 8: x 5 snaps to 8, others move 3") << 8 << "x1" << QStringList{"a", "b"}
                                                                     << QRect(8, 104, 120, 64) << QPoint(303, 300)
-                                                                    << QStringList{"a", "b"} << 0;
+                                                                    << QStringList{"a", "b"} << 2;
     QTest::newRow("arrow without raster") << 0 << "x-1" << QStringList{"a", "b"} << QRect(4, 104, 120, 60)
-                                          << QPoint(299, 300) << QStringList{"a", "b"} << 0;
+                                          << QPoint(299, 300) << QStringList{"a", "b"} << 2;
     QTest::newRow("arrow, raster 0 moves by 1") << -1 << "x1" << QStringList{"a"} << QRect(6, 104, 120, 60)
-                                                << QPoint(300, 300) << QStringList{"a"} << 0;
+                                                << QPoint(300, 300) << QStringList{"a"} << 1;
     QTest::newRow("double click selects the children") << 0 << "d20,20" << QStringList() << a << QPoint(300, 300)
                                                        << QStringList{"k1", "k2"} << 0;
 }
@@ -313,15 +313,19 @@ void Tst_Page_Edit::events()
         selected.append(QString::fromUtf8(c->m_record.m_str_guid));
     QCOMPARE(selected, selected_after);
     QCOMPARE(page()->undo_history()->snapshots().size(), snapshots);
+    QCOMPARE(page()->undo_history()->step_count(), snapshots > 0 ? 1 : 0);
     if (snapshots > 0 && selected_after.contains("a")) {
-        // The press recorded the state before, the release the state after.
+        // The command's one step holds the state before it; one undo puts
+        // it back.
         QList<ZT_GUI_Control> of_a;
         for (const auto &s : page()->undo_history()->snapshots())
             if (s.m_control.m_str_guid == "a")
                 of_a.append(s.m_control);
-        QVERIFY(!of_a.isEmpty());
-        QCOMPARE(QPoint(of_a.first().m_x, of_a.first().m_y), a_before.topLeft());
-        QCOMPARE(QPoint(of_a.last().m_x, of_a.last().m_y), a_after.topLeft());
+        QCOMPARE(of_a.size(), 1);
+        QCOMPARE(QRect(of_a.first().m_x, of_a.first().m_y, of_a.first().m_width, of_a.first().m_height), a_before);
+        page()->undo_history()->undo();
+        QCOMPARE(a->geometry(), a_before);
+        QCOMPARE(QPoint(b->m_record.m_x, b->m_record.m_y), QPoint(300, 300));
     }
     if (steps.startsWith(QLatin1Char('d')))
         QCOMPARE(page()->m_current_control, k1);
@@ -620,9 +624,14 @@ void Tst_Page_Edit::delete_order()
     QVERIFY(page()->is_modified());
     QVERIFY(m_ed.panel_clears >= 2);
     QCOMPARE(m_ed.list_loads.last(), page());
-    // Undo comes back in reverse: the container first.
+    // One undo brings back the whole delete, in reverse: the container
+    // first.
     page()->slot_undo();
-    QCOMPARE(page()->m_list_controls.last()->m_record.m_str_guid, QByteArray("cont"));
+    QStringList back;
+    for (CZT_Gui_Control *c : page()->m_list_controls)
+        back << QString::fromUtf8(c->m_record.m_str_guid);
+    QCOMPARE(back, (QStringList{"other", "cont", "k2", "k3", "k1"}));
+    QVERIFY(page()->undo_history()->is_empty());
 }
 
 void Tst_Page_Edit::undo_history()
@@ -671,14 +680,13 @@ void Tst_Page_Edit::undo_restores_deleted_holder_first()
     page()->slot_delete();
     QVERIFY(page()->m_list_controls.isEmpty());
     page()->set_modified(false);
+    // One delete, one undo: the holder comes back first, then its children
+    // inside it.
     page()->slot_undo();
-    QCOMPARE(page()->m_list_controls.size(), 1);
+    QCOMPARE(page()->m_list_controls.size(), 3);
     CZT_Gui_Control *cont = page()->m_list_controls.first();
     QCOMPARE(cont->m_record.m_str_guid, QByteArray("cont"));
     QVERIFY(page()->is_modified());
-    page()->slot_undo();
-    page()->slot_undo();
-    QCOMPARE(page()->m_list_controls.size(), 3);
     for (int i = 1; i < 3; ++i) {
         QCOMPARE(page()->m_list_controls[i]->m_record.m_str_guid_parent_control, QByteArray("cont"));
         QCOMPARE(page()->m_list_controls[i]->parentWidget(), cont);

@@ -409,12 +409,12 @@ void Tst_Bit_Blocks::undo_count_change()
     });
     QCOMPARE(bt::labels(b->record().m_list_io_input), QStringLiteral("E1 E2"));
     QCOMPARE(b->param_value(0), QStringLiteral("2"));
-    // The newest snapshot is the applied state, the one before it the
-    // state of the press that opened the dialog.
+    // The state of the press and the applied one: one undo takes the
+    // dialog's change back (the applied state changes nothing).
     QCOMPARE(canvas()->undo_history().snapshots().size(), 2);
-    canvas()->undo_history().undo();
     QCOMPARE(b->record().m_list_io_input.size(), 2);
     canvas()->undo_history().undo();
+    QVERIFY(canvas()->undo_history().is_empty());
     QCOMPARE(b->param_value(0), QStringLiteral("4"));
     QCOMPARE(bt::labels(b->record().m_list_io_input), QStringLiteral("E1 E2 E3 E4"));
     for (int i = 0; i < 4; ++i)

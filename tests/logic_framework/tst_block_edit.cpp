@@ -197,13 +197,13 @@ void Tst_Block_Edit::mouse_and_keys_data()
     QTest::newRow("press, release, press, drag") << false << false << ""
                                                  << "press A; release A 0,0; press A; move A 10,0; release A 10,0"
                                                  << "A=26,16" << "A" << "16,26" << true;
-    QTest::newRow("key left at 3") << false << false << "A" << "at A 3,16; key A Left" << "A=2,16" << "A" << ""
+    QTest::newRow("key left at 3") << false << false << "A" << "at A 3,16; key A Left" << "A=2,16" << "A" << "3"
                                    << true;
     QTest::newRow("key left at 3, raster 8") << true << false << "A" << "at A 3,16; key A Left" << "A=0,16" << "A"
-                                             << "" << true;
-    QTest::newRow("key right, raster 8") << true << false << "A" << "key A Right" << "A=24,16" << "A" << "" << true;
-    QTest::newRow("key up at 0") << false << false << "A" << "at A 16,0; key A Up" << "A=16,0" << "A" << "" << true;
-    QTest::newRow("key down, group") << false << false << "AB" << "key A Down" << "A=16,17 B=300,17" << "AB" << ""
+                                             << "3" << true;
+    QTest::newRow("key right, raster 8") << true << false << "A" << "key A Right" << "A=24,16" << "A" << "16" << true;
+    QTest::newRow("key up at 0") << false << false << "A" << "at A 16,0; key A Up" << "A=16,0" << "A" << "16" << true;
+    QTest::newRow("key down, group") << false << false << "AB" << "key A Down" << "A=16,17 B=300,17" << "AB" << "16,300"
                                      << true;
     QTest::newRow("other key") << false << false << "A" << "key A A" << "A=16,16" << "A" << "" << false;
     QTest::newRow("key without selection") << false << false << "" << "key A Left" << "A=16,16" << "" << "" << false;
@@ -528,8 +528,7 @@ void Tst_Block_Edit::undo_after_drag()
     edit_mouse(b, QEvent::MouseMove, body(b) + QPoint(10, 0), Qt::NoButton, Qt::NoModifier);
     edit_mouse(b, QEvent::MouseButtonRelease, body(b) + QPoint(10, 0), Qt::LeftButton, Qt::NoModifier);
     QCOMPARE(h.size(), 2);
-    canvas()->slot_undo();
-    QCOMPARE(b->record().m_x, 26); // the newest snapshot: the state after
+    // The state after the drag changes nothing: one undo takes the drag back.
     canvas()->slot_undo();
     QCOMPARE(b->record().m_x, 16);
     QCOMPARE(b->pos().x(), 16);

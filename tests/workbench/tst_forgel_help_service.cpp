@@ -4,6 +4,9 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QPushButton>
 #include <QDockWidget>
 #include <QMenu>
 #include <QProcess>
@@ -11,11 +14,18 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 
 #include "address/zt_dlg_dock_address.h"
+#include "editor/zt_dlg_gui_library_base.h"
+#include "editor/zt_dlg_gui_select_image.h"
+#include "editor/zt_dlg_gui_select_wav.h"
 #include "editor/zt_gui_main_form.h"
+#include "gui/framework/zt_gui_editor.h"
+#include "store/zt_project_store.h"
 #include "support/fake_service_control.h"
 #include "support/test_registry.h"
 #include "gui/framework/zt_gui_control.h"
@@ -118,7 +128,9 @@ private slots:
     void programme_removed_and_copied_back();
     void edit_routing();
     void edit_commands_reach_both_forms();
+    void logic_one_undo_per_command();
     void libraries_mark_project();
+    void libraries_show_the_projects_files();
     void settings_rearm_autosave();
     void connect_tools_exclusive();
     void texts_translated_data();
@@ -586,6 +598,86 @@ void Tst_Forgel_Help_Service::edit_commands_reach_both_forms()
     delete w;
 }
 
+// Each command of the logic view, made as the user makes it, is taken back
+// by exactly one Ctrl+Z sent to the window (one window for the table).
+void Tst_Forgel_Help_Service::logic_one_undo_per_command()
+{
+    Help_Dev *w = make_window();
+    w->resize(1200, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QApplication::setActiveWindow(w);
+    w->slot_project_view(1);
+    ZT_LOGIC_Page lp;
+    lp.m_str_guid = "{00000000-0000-4000-8000-0000000000e1}";
+    lp.m_str_caption = "Licht";
+    CZT_Logic_Control_Container *canvas = w->logic_form()->add_page_tab(lp);
+    QTabWidget *tabs = w->logic_form()->tab_widget();
+    tabs->setCurrentIndex(tabs->count() - 1);
+    for (int i = 0; i < 2; ++i) {
+        ZT_LOGIC_Control lr;
+        lr.m_typ = 1;
+        lr.m_x = 40 + 200 * i;
+        lr.m_y = 40 + 96 * i;
+        lr.m_str_guid = QByteArray("{00000000-0000-4000-8000-0000000000e") + QByteArray::number(2 + i) + "}";
+        lr.m_str_guid_parent_page = lp.m_str_guid;
+        canvas->create_logic_control(&lr)->show();
+    }
+    QCoreApplication::processEvents();
+    auto state = [canvas] {
+        QStringList out;
+        for (CZT_Logic_Control *b : canvas->blocks())
+            out << QStringLiteral("%1 %2,%3 %4,%5")
+                       .arg(QString::fromUtf8(b->record().m_str_guid))
+                       .arg(b->record().m_x)
+                       .arg(b->record().m_y)
+                       .arg(b->x())
+                       .arg(b->y());
+        out.sort();
+        return out;
+    };
+    QToolButton *same_top = nullptr;
+    for (QToolBar *bar : w->findChildren<QToolBar *>())
+        if (auto *b = qobject_cast<QToolButton *>(bar->widgetForAction(w->init_gui()->m_action_logic_arrange_same_top)))
+            if (b->isVisible())
+                same_top = b;
+    QVERIFY(same_top);
+    for (const QString command : {"move", "arrow key", "Oben ausrichten", "paste", "delete"}) {
+        // The blocks in creation order (a delete undone makes new ones).
+        QList<CZT_Logic_Control *> blocks = canvas->blocks();
+        QCOMPARE(blocks.size(), 2);
+        canvas->clear_selection(nullptr);
+        const QPoint body(blocks[0]->width() / 2, blocks[0]->height() / 2);
+        QTest::mouseClick(blocks[0], Qt::LeftButton, Qt::NoModifier, body);
+        if (command == QLatin1String("Oben ausrichten"))
+            QTest::mouseClick(blocks[1], Qt::LeftButton, Qt::ControlModifier, body);
+        const QStringList before = state();
+        if (command == QLatin1String("move")) {
+            QTest::mousePress(blocks[0], Qt::LeftButton, Qt::NoModifier, body);
+            const QPoint to = body + QPoint(40, 24);
+            QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(blocks[0]->mapToGlobal(to)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(blocks[0], &move);
+            QTest::mouseRelease(blocks[0], Qt::LeftButton, Qt::NoModifier, to);
+        } else if (command == QLatin1String("arrow key")) {
+            QTest::keyClick(blocks[0], Qt::Key_Right);
+        } else if (command == QLatin1String("Oben ausrichten")) {
+            QTest::mouseClick(same_top, Qt::LeftButton);
+        } else if (command == QLatin1String("paste")) {
+            QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        } else if (command == QLatin1String("delete")) {
+            QTest::keyClick(w, Qt::Key_Delete);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY2(state() != before, qPrintable(command));
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QVERIFY2(state() == before, qPrintable(command + QLatin1Char('\n') + state().join(QLatin1Char('\n'))));
+    }
+    delete w;
+}
+
 void Tst_Forgel_Help_Service::libraries_mark_project()
 {
     const QString path = m_host->working + QStringLiteral("Haus.ztp");
@@ -620,6 +712,80 @@ void Tst_Forgel_Help_Service::libraries_mark_project()
         QCOMPARE(seen, QLatin1String(row.dialog));
         QCOMPARE(w->is_modified(), row.marks);
     }
+    delete w;
+}
+
+// The window's one image and one sound library list the project's files as
+// soon as it is open, through the menu and through the property panel's
+// service alike; a project opened later replaces the list.
+void Tst_Forgel_Help_Service::libraries_show_the_projects_files()
+{
+    const QString path = m_host->working + QStringLiteral("Haus.ztp");
+    QVERIFY(write_project(path, "Haus", "", "{00000000-0000-0000-0000-000000000001}", 100));
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(QFile::encodeName(path)));
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+        QVERIFY(s.put_file("a.png", png));
+        QVERIFY(s.put_file("b.png", png));
+        QVERIFY(s.put_file("klingel.wav", QByteArray("RIFF....WAVE")));
+        QVERIFY(s.save(false, true));
+        s.close_project();
+    }
+    const QString other = m_host->working + QStringLiteral("Leer.ztp");
+    QVERIFY(write_project(other, "Leer", "", "{00000000-0000-0000-0000-000000000002}", 100));
+    Help_Dev *w = make_window();
+    QVERIFY(w->open_project(path));
+    auto rows = [](QDialog *dlg) {
+        QStringList out;
+        QTreeWidget *tree = static_cast<CZT_Dlg_GUI_Library_Base *>(dlg)->tree();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            out << tree->topLevelItem(i)->text(0);
+        out.sort();
+        return out;
+    };
+    QList<QDialog *> seen;
+    QStringList listed;
+    // The menu's libraries: the list at once, without "Aktualisieren".
+    for (QAction *action : {w->init_gui()->m_action_edit_images, w->init_gui()->m_action_edit_wav}) {
+        m_host->fill_dialog = [&](QDialog *dlg) {
+            seen << dlg;
+            listed << rows(dlg).join(QLatin1Char(','));
+            dlg->done(QDialog::Rejected);
+        };
+        action->trigger();
+    }
+    QCOMPARE(listed, (QStringList{"a.png,b.png", "klingel.wav"}));
+    QCOMPARE(seen, (QList<QDialog *>{w->image_library(), w->sound_library()}));
+    // The image row's library: the preset row is current, "Ok" takes the
+    // row the user picks.
+    m_host->fill_dialog = [&](QDialog *dlg) {
+        seen << dlg;
+        QTreeWidget *tree = static_cast<CZT_Dlg_GUI_Library_Base *>(dlg)->tree();
+        QVERIFY(tree->currentItem());
+        QCOMPARE(tree->currentItem()->text(0), QStringLiteral("b.png"));
+        tree->setCurrentItem(tree->findItems(QStringLiteral("a.png"), Qt::MatchExactly).value(0));
+        dlg->findChild<QPushButton *>(QStringLiteral("pushButton_Ok"))->click();
+    };
+    QString name = QStringLiteral("b.png");
+    QVERIFY(w->gui_editor()->run_library(false, &name));
+    QCOMPARE(name, QStringLiteral("a.png"));
+    QCOMPARE(seen.last(), static_cast<QDialog *>(w->image_library()));
+    // Another project: its (empty) lists.
+    QVERIFY(w->open_project(other));
+    m_host->fill_dialog = [&](QDialog *dlg) {
+        listed << rows(dlg).join(QLatin1Char(','));
+        dlg->done(QDialog::Rejected);
+    };
+    listed.clear();
+    w->init_gui()->m_action_edit_images->trigger();
+    w->init_gui()->m_action_edit_wav->trigger();
+    m_host->fill_dialog = nullptr;
+    QCOMPARE(listed, (QStringList{QString(), QString()}));
     delete w;
 }
 

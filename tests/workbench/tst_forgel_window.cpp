@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QScreen>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "address/zt_dlg_dock_address.h"
 #include "gui/framework/zt_gui_control_factory.h"
@@ -36,6 +37,7 @@
 #include "model/zt_logic_page.h"
 #include "hardware/controller/zt_hardware_main_form.h"
 #include "hardware/controller/zt_hw_settings_base.h"
+#include "support/online_test_util.h"
 #include "support/test_registry.h"
 
 using G = CZT_Forgel_Main_Init_Gui;
@@ -804,25 +806,97 @@ void Tst_Forgel_Window::new_project()
     delete w;
 }
 
+namespace {
+QImage icon_image(const QIcon &icon) { return icon.pixmap(16, 16).toImage(); }
+QImage icon_image(const char *name) { return icon_image(QIcon(QStringLiteral(":/images/icons/") + QLatin1String(name))); }
+} // namespace
+
+// The navigator follows the editors' tabs: a page added with "+" is listed
+// at once. Visualisation first, then the programme, with their icons; the
+// GUID column hidden; a click on a page shows it in its view, a click on a
+// branch does nothing.
 void Tst_Forgel_Window::navigator_rows_and_clicks()
 {
     Test_Dev *w = make_window(0);
     const QString path = m_host->working + QStringLiteral("Haus.ztp");
     QVERIFY(write_project_with_pages(path, "Wohnen", "Licht"));
     QVERIFY(w->open_project(path));
-    QTreeWidget *tree = w->project_navi()->tree();
-    QCOMPARE(tree->topLevelItemCount(), 2);
-    QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("Licht"));
-    QCOMPARE(tree->topLevelItem(1)->child(0)->text(0), QStringLiteral("Wohnen"));
-    emit tree->itemClicked(tree->topLevelItem(0)->child(0), 0);
-    QCOMPARE(w->view(), 1);
-    emit tree->itemClicked(tree->topLevelItem(1)->child(0), 0);
-    QCOMPARE(w->view(), 2);
-    // The shown page only while the visualisation view shows.
+    w->resize(1200, 800);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->slot_project_view(1);
+    {
+        ot::Box_Watcher watcher;
+        watcher.menu_choices << QStringLiteral("Unterprogramm");
+        watcher.prompt_answers << QStringLiteral("Keller");
+        auto *add = w->logic_form()->findChild<QToolButton *>(QStringLiteral("m_toolButton_addPage"));
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(watcher.prompt_labels.size(), 1);
+    }
+    QCOMPARE(w->logic_form()->containers().size(), 2);
+    QAction *open_navi = w->init_gui()->m_action_project_view_navi;
+    if (!open_navi->isChecked())
+        open_navi->trigger();
+    CZT_Dlg_Project_Navi *navi = w->project_navi();
+    QTreeWidget *tree = navi->tree();
+    QTRY_VERIFY(tree->isVisible());
+    QCOMPARE(tree->columnCount(), 2);
+    QVERIFY(!tree->isHeaderHidden());
+    QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Name"));
+    QVERIFY(tree->isColumnHidden(1));
+    QCOMPARE(tree->dragDropMode(), QAbstractItemView::InternalMove);
+    QStringList buttons;
+    for (const char *name : {"m_toolButton_add_building", "m_toolButton_add_floor", "m_toolButton_add_room",
+                             "m_toolButton_del"}) {
+        auto *b = navi->findChild<QToolButton *>(QLatin1String(name));
+        QVERIFY2(b && b->isVisible(), name);
+        QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        buttons << b->text();
+    }
+    QCOMPARE(buttons, (QStringList{"Gebäude", "Geschoss", "Raum", "löschen"}));
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem *visu = tree->topLevelItem(0);
+    QTreeWidgetItem *logic = tree->topLevelItem(1);
+    QCOMPARE(visu->text(0), QStringLiteral("Visualisierung"));
+    QCOMPARE(logic->text(0), QStringLiteral("Programm"));
+    QCOMPARE(icon_image(visu->icon(0)), icon_image("page_hor.png"));
+    QCOMPARE(icon_image(logic->icon(0)), icon_image("logik_hp.png"));
+    QCOMPARE(visu->childCount(), 1);
+    QCOMPARE(visu->child(0)->text(0), QStringLiteral("Wohnen"));
+    QCOMPARE(visu->child(0)->type(), 0);
+    QCOMPARE(icon_image(visu->child(0)->icon(0)), icon_image("page_hor.png"));
+    QCOMPARE(logic->childCount(), 2);
+    QCOMPARE(logic->child(0)->text(0), QStringLiteral("Licht"));
+    QCOMPARE(logic->child(0)->text(1), QStringLiteral("{00000000-0000-4000-8000-0000000000c2}"));
+    QCOMPARE(icon_image(logic->child(0)->icon(0)), icon_image("logik_hp.png"));
+    QCOMPARE(logic->child(1)->text(0), QStringLiteral("Keller"));
+    QCOMPARE(logic->child(1)->type(), 1);
+    QCOMPARE(icon_image(logic->child(1)->icon(0)), icon_image("logik_up.png"));
+    // The shown tab's row is marked.
+    QVERIFY(logic->child(1)->isSelected());
+    QVERIFY(!logic->child(0)->isSelected());
+    // Another tab made current: its row becomes the current one, its
+    // branch opens.
+    w->logic_form()->tab_widget()->setCurrentIndex(0);
+    QCOMPARE(tree->currentItem(), logic->child(0));
+    QVERIFY(logic->isExpanded());
+    visu->setExpanded(true);
+    QVERIFY(ot::screenshot(navi, QStringLiteral("workbench/project_navigator")));
+    auto click = [tree](QTreeWidgetItem *item) {
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+    };
+    // A branch: nothing.
+    click(visu);
+    QCOMPARE(w->view(), 1);
+    click(visu->child(0));
+    QCOMPARE(w->view(), 2);
     QCOMPARE(w->current_page(), w->pages().value(0));
-    QVERIFY(w->current_page());
+    click(logic->child(1));
+    QCOMPARE(w->view(), 1);
+    QCOMPARE(w->logic_form()->tab_widget()->currentIndex(), 1);
+    // The shown page only while the visualisation view shows.
     w->slot_project_view(0);
     QVERIFY(!w->current_page());
     delete w;

@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -144,6 +145,8 @@ private slots:
     void mouse_and_text_steps();
     void address_onto_link_row();
     void undo_and_redo_each_step();
+    void one_undo_per_command_data();
+    void one_undo_per_command();
     void close_asks();
     void page_properties_from_context_menu();
     void lists_follow_selection();
@@ -338,11 +341,9 @@ void Tst_Visual_Editor::palette_drop()
     // Snapped to the move raster of 8.
     QCOMPARE(c->pos(), QPoint(200, 296));
     m_new_guid = c->m_record.m_str_guid;
-    // A new control is no step of the undo history (it records changes
-    // and deletions); the page is marked.
-    QVERIFY(m_w->windowTitle().contains(QLatin1Char('*')));
-    QVERIFY(!m_w->init_gui()->m_action_edit_undo->isEnabled());
-    m_states << page_state(page());
+    // The drop is the first step of the undo history; the page is marked.
+    m_states << m_template_state;
+    step_done();
     // The control list shows the new control.
     auto *list_dock = part<CZT_Dlg_Gui_Select_Control>(m_w);
     QTreeWidget *rows = list_dock->findChild<QTreeWidget *>();
@@ -385,22 +386,28 @@ void Tst_Visual_Editor::edit_steps(bool record)
     QCOMPARE(control(m_new_guid)->m_record.m_list_param[0].m_str_value, QByteArray("Küche"));
 }
 
-// X, Y and width in the panel: the page is marked (the panel's position
-// rows record no undo step).
+// X, Y and width in the panel, each a step; the page is marked. A click
+// without a move is none.
 void Tst_Visual_Editor::property_panel_edits(bool record)
 {
     CZT_Gui_Control *c = control(m_new_guid);
+    const int undo_steps = page()->undo_history()->step_count();
     QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QCOMPARE(page()->undo_history()->step_count(), undo_steps);
     auto *panel = part<CZT_Dlg_GUI_Control_Properties>(m_w);
     QCOMPARE(panel->shown_control(), c);
     panel->geometry_box(0)->setValue(320);
+    if (record)
+        step_done();
     panel->geometry_box(1)->setValue(336);
+    if (record)
+        step_done();
     const int height = c->height();
     panel->geometry_box(2)->setValue(240);
+    if (record)
+        step_done();
     QCOMPARE(control(m_new_guid)->geometry(), QRect(320, 336, 240, height));
     QVERIFY(m_w->windowTitle().contains(QLatin1Char('*')));
-    if (record)
-        m_states << page_state(page());
 }
 
 void Tst_Visual_Editor::mouse_and_text_steps() { edit_steps(true); }
@@ -413,17 +420,14 @@ void Tst_Visual_Editor::drop_address(int sub, QWidget *target, QPoint at)
     QVERIFY(drop_at(target, CZT_Dlg_Dock_Address_Tree::make_drag_data(row), at));
 }
 
-// Onto the control itself: its value link (no step of the undo history,
-// which records the panels' changes).
+// Onto the control itself: its value link, a step of its own.
 void Tst_Visual_Editor::address_onto_control()
 {
     CZT_Gui_Control *c = control(m_new_guid);
     drop_address(1, c, QPoint(20, 20));
     QCOMPARE(format_addr_text(control(m_new_guid)->m_record.m_list_addr.value(0).m_addr), QByteArray("1/0/1"));
     QCOMPARE(part<CZT_Dlg_GUI_Control_Properties>(m_w)->shown_control(), control(m_new_guid));
-    QVERIFY(m_w->windowTitle().contains(QLatin1Char('*')));
-    m_states.last() = page_state(page());
-    QVERIFY(m_states.last() != m_template_state);
+    step_done();
 }
 
 // Onto the link panel's feedback row.
@@ -445,11 +449,11 @@ void Tst_Visual_Editor::address_onto_link_row()
     step_done();
 }
 
-// The page's history restores its snapshots newest first: Ctrl+Z walks
-// back through every step in order to the state before the first, then
-// the action is off. The visual pages have no redo: Ctrl+Y (the redo
-// action's key) changes nothing and the action stays off. The edits are
-// made again afterwards for the save.
+// One Ctrl+Z takes back one step, newest first: each press goes back
+// exactly one state. The visual pages have no redo: Ctrl+Y (the redo
+// action's key) changes nothing and the action stays off. The drop stays
+// (its undo is a row of the command table); the edits are made again
+// afterwards for the save.
 void Tst_Visual_Editor::undo_and_redo_each_step()
 {
     CZT_Forgel_Main_Init_Gui *g = m_w->init_gui();
@@ -459,41 +463,110 @@ void Tst_Visual_Editor::undo_and_redo_each_step()
     QApplication::setActiveWindow(m_w);
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_w));
     page()->setFocus();
+    // Drop, address, X, Y, width, move, resize, text, link row.
     const int steps = m_states.size() - 1;
-    QCOMPARE(steps, 5);
+    QCOMPARE(steps, 9);
     QVERIFY(!g->m_action_edit_redo->isEnabled());
     QTest::keyClick(m_w, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(page_state(page()), m_states.last());
-    int at = steps;
-    QList<int> seen;
     int undos = 0;
     connect(g->m_action_edit_undo, &QAction::triggered, this, [&undos] { ++undos; });
-    for (int presses = 0; g->m_action_edit_undo->isEnabled() && presses < 4 * steps; ++presses) {
+    for (int at = steps; at > 1; --at) {
         QTest::keyClick(m_w, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(undos, presses + 1);
-        const QStringList now = page_state(page());
-        if (now == m_states[at])
-            continue;
-        // Back to an earlier state, never forward or elsewhere.
-        const int j = m_states.mid(0, at).lastIndexOf(now);
-        QVERIFY2(j >= 0, qPrintable(QString::number(at) + QLatin1Char('\n') + now.join(QLatin1Char('\n'))));
-        seen << j;
-        at = j;
+        QCOMPARE(undos, steps - at + 1);
+        QVERIFY2(page_state(page()) == m_states[at - 1],
+                 qPrintable(QString::number(at) + QLatin1Char('\n') + page_state(page()).join(QLatin1Char('\n'))));
         QVERIFY(m_w->windowTitle().contains(QLatin1Char('*')));
     }
-    QCOMPARE(at, 0);
-    // Link row, text, resize and move each undone on its own.
-    for (int k = 1; k < steps; ++k)
-        QVERIFY2(seen.contains(k), qPrintable(QString::number(k)));
-    QVERIFY(!g->m_action_edit_undo->isEnabled());
+    QVERIFY(g->m_action_edit_undo->isEnabled());
     QTest::keyClick(m_w, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(page_state(page()), m_states.first());
+    QCOMPARE(page_state(page()), m_states[1]);
     QVERIFY(!g->m_action_edit_redo->isEnabled());
     // Again, for the save.
+    m_w->dock_address()->address_tree()->clearSelection();
+    drop_address(1, control(m_new_guid), QPoint(20, 20));
     property_panel_edits(false);
     edit_steps();
     QVERIFY(drop_on_link_row());
     QCOMPARE(page_state(page()), m_states.last());
+}
+
+// The button of an action in a shown tool bar, clicked with the mouse.
+bool click_tool_button(QWidget *window, QAction *action)
+{
+    for (QToolBar *bar : window->findChildren<QToolBar *>())
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
+            if (button->isVisible() && button->isEnabled()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return true;
+            }
+    return false;
+}
+
+// Each user command, made as the user makes it, is taken back by exactly
+// one Ctrl+Z sent to the window; the page is as before.
+void Tst_Visual_Editor::one_undo_per_command_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char *c : {"move", "resize", "arrow key", "Gleiche Größe", "Links ausrichten", "panel text",
+                          "panel X", "address drop", "palette drop", "paste", "delete"})
+        QTest::newRow(c) << QString::fromUtf8(c);
+}
+
+void Tst_Visual_Editor::one_undo_per_command()
+{
+    QFETCH(QString, command);
+    QApplication::setActiveWindow(m_w);
+    CZT_Forgel_Main_Init_Gui *g = m_w->init_gui();
+    CZT_Gui_Control *tile = control("{6f1d2a40-5b7e-4c1a-9d3e-000000000111}");
+    CZT_Gui_Control *sw = control(m_new_guid);
+    QVERIFY(tile && sw);
+    const bool two = command == QStringLiteral("Gleiche Größe") || command == QLatin1String("Links ausrichten");
+    page()->clear_selection(nullptr);
+    if (two)
+        QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseClick(sw, Qt::LeftButton, two ? Qt::ControlModifier : Qt::NoModifier, QPoint(20, 20));
+    QCOMPARE(page()->selected_controls().size(), two ? 2 : 1);
+    const QStringList before = page_state(page());
+    auto *panel = part<CZT_Dlg_GUI_Control_Properties>(m_w);
+    if (command == QLatin1String("move")) {
+        mouse_drag(sw, QPoint(30, 20), QPoint(70, 44));
+    } else if (command == QLatin1String("resize")) {
+        const QPoint corner = sw->m_rect_handles[7].center();
+        mouse_drag(sw, corner, corner + QPoint(30, 20));
+    } else if (command == QLatin1String("arrow key")) {
+        QTest::keyClick(sw, Qt::Key_Right);
+    } else if (command == QStringLiteral("Gleiche Größe")) {
+        QVERIFY(click_tool_button(m_w, g->m_action_gui_arrange_same_size));
+    } else if (command == QLatin1String("Links ausrichten")) {
+        QVERIFY(click_tool_button(m_w, g->m_action_gui_arrange_same_left));
+    } else if (command == QLatin1String("panel text")) {
+        QTest::keyClick(panel->editor_of_param(0), Qt::Key_X);
+    } else if (command == QLatin1String("panel X")) {
+        QTest::keyClick(panel->geometry_box(0), Qt::Key_Up);
+    } else if (command == QLatin1String("address drop")) {
+        drop_address(3, sw, QPoint(20, 20));
+    } else if (command == QLatin1String("palette drop")) {
+        QListWidget *list = nullptr;
+        for (QListWidget *l : part<CZT_Dlg_GUI_New_Control>(m_w)->page_lists())
+            for (int i = 0; i < l->count() && !list; ++i)
+                if (l->item(i)->type() == 109) {
+                    list = l;
+                    l->setCurrentRow(i);
+                }
+        QVERIFY(list);
+        QVERIFY(drop_at(page(), list->model()->mimeData({list->currentIndex()}), QPoint(603, 401)));
+    } else if (command == QLatin1String("paste")) {
+        QTest::keyClick(m_w, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(m_w, Qt::Key_V, Qt::ControlModifier);
+    } else if (command == QLatin1String("delete")) {
+        QTest::keyClick(m_w, Qt::Key_Delete);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY2(page_state(page()) != before, qPrintable(command + QLatin1Char('\n') + before.join(QLatin1Char('\n'))));
+    QTest::keyClick(m_w, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QVERIFY2(page_state(page()) == before, qPrintable(page_state(page()).join(QLatin1Char('\n'))));
 }
 
 void Tst_Visual_Editor::close_asks()

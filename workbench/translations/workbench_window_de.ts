@@ -466,5 +466,45 @@ Visualisierung</translation>
         <source>Visualisierung</source>
         <translation>Visualisierung</translation>
     </message>
+    <message>
+        <source>Gebäude</source>
+        <translation>Gebäude</translation>
+    </message>
+    <message>
+        <source>Geschoss</source>
+        <translation>Geschoss</translation>
+    </message>
+    <message>
+        <source>Raum</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>löschen</source>
+        <translation>löschen</translation>
+    </message>
+    <message>
+        <source>Neues Gebäude</source>
+        <translation>Neues Gebäude</translation>
+    </message>
+    <message>
+        <source>Neues Geschoss</source>
+        <translation>Neues Geschoss</translation>
+    </message>
+    <message>
+        <source>Neuer Raum</source>
+        <translation>Neuer Raum</translation>
+    </message>
+    <message>
+        <source>Reihenfolge. Seite nach oben verschieben</source>
+        <translation>Reihenfolge. Seite nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>GUID</source>
+        <translation>GUID</translation>
+    </message>
 </context>
 </TS>

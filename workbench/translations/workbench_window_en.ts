@@ -466,5 +466,45 @@ visualisation</translation>
         <source>Visualisierung</source>
         <translation>Visualisation</translation>
     </message>
+    <message>
+        <source>Gebäude</source>
+        <translation>Building</translation>
+    </message>
+    <message>
+        <source>Geschoss</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Raum</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>löschen</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Neues Gebäude</source>
+        <translation>New building</translation>
+    </message>
+    <message>
+        <source>Neues Geschoss</source>
+        <translation>New floor</translation>
+    </message>
+    <message>
+        <source>Neuer Raum</source>
+        <translation>New room</translation>
+    </message>
+    <message>
+        <source>Reihenfolge. Seite nach oben verschieben</source>
+        <translation>Order. Move page up</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>GUID</source>
+        <translation>GUID</translation>
+    </message>
 </context>
 </TS>

@@ -466,5 +466,45 @@ Visualisierung</source>
         <source>Visualisierung</source>
         <translation>Визуализация</translation>
     </message>
+    <message>
+        <source>Gebäude</source>
+        <translation>Здание</translation>
+    </message>
+    <message>
+        <source>Geschoss</source>
+        <translation>Этаж</translation>
+    </message>
+    <message>
+        <source>Raum</source>
+        <translation>Помещение</translation>
+    </message>
+    <message>
+        <source>löschen</source>
+        <translation>удалить</translation>
+    </message>
+    <message>
+        <source>Neues Gebäude</source>
+        <translation>Новое здание</translation>
+    </message>
+    <message>
+        <source>Neues Geschoss</source>
+        <translation>Новый этаж</translation>
+    </message>
+    <message>
+        <source>Neuer Raum</source>
+        <translation>Новое помещение</translation>
+    </message>
+    <message>
+        <source>Reihenfolge. Seite nach oben verschieben</source>
+        <translation>Порядок. Переместить страницу вверх</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>GUID</source>
+        <translation>GUID</translation>
+    </message>
 </context>
 </TS>
