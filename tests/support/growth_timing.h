@@ -1,6 +1,7 @@
 // Timing of answer paths: the growth of a run's time when its input
 // doubles (runs at n and 2n in turn, the quickest of each; a linear path
-// stays near 2, the tests fail above 2.5), and a run's time against an
+// stays near 2, the tests fail above 2.5), a run's time against a reference
+// run of known cost taken in turn with it, and a run's time against an
 // absolute bound. Both measure again when a result is over its bound, so
 // that a loaded machine does not fail them while a path that really grows
 // too fast fails every time. Times are the calling thread's processor
@@ -79,6 +80,35 @@ inline double doubling_ratio(const std::function<void(int)> &run, int n, int rep
         }
         ratio = double(twice) / double(std::max<qint64>(once, 1));
         if (ratio <= k_max_doubling_ratio)
+            break;
+    }
+    return ratio;
+}
+
+// Processor time of run() as a multiple of reference()'s: the two taken in
+// turn (so that a change of the machine's load falls on both, a busy core
+// stretches both alike), each one's quickest kept over every round;
+// prepare(), when given, runs untimed before each pair. Up to `attempts`
+// rounds of `repeats` pairs while above bound.
+inline double cost_ratio(const std::function<void()> &run, const std::function<void()> &reference, double bound,
+                         int repeats = 3, int attempts = 3, const std::function<void()> &prepare = {})
+{
+    qint64 best_run = -1;
+    qint64 best_ref = -1;
+    double ratio = 0;
+    for (int a = 0; a < attempts; ++a) {
+        for (int r = 0; r < repeats; ++r) {
+            if (prepare)
+                prepare();
+            const qint64 t1 = run_ns([&](int) { run(); }, 0);
+            if (prepare)
+                prepare();
+            const qint64 t2 = run_ns([&](int) { reference(); }, 0);
+            best_run = best_run < 0 ? t1 : std::min(best_run, t1);
+            best_ref = best_ref < 0 ? t2 : std::min(best_ref, t2);
+        }
+        ratio = double(best_run) / double(std::max<qint64>(best_ref, 1));
+        if (ratio <= bound)
             break;
     }
     return ratio;

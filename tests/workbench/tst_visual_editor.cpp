@@ -146,6 +146,7 @@ private slots:
     void lists_follow_selection();
     void save_and_reopen();
     void same_height_marks_project();
+    void hover_shows_handle_cursor();
     void login_play();
     void geometry_survives_restart();
 
@@ -535,6 +536,32 @@ void Tst_Visual_Editor::same_height_marks_project()
     QCOMPARE(sw->height(), tile->height());
     QVERIFY2(m_w->windowTitle().contains(QLatin1Char('*')), qPrintable(m_w->windowTitle()));
     QVERIFY(m_w->is_modified());
+}
+
+// Over a selected control's resize handles the cursor shows the handle's
+// arrows as the mouse passes, before any button is pressed.
+void Tst_Visual_Editor::hover_shows_handle_cursor()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    CZT_Gui_Control *tile = control("{6f1d2a40-5b7e-4c1a-9d3e-000000000111}");
+    QVERIFY(tile);
+    const QPoint centre = tile->rect().center();
+    QVERIFY(QApplication::widgetAt(tile->mapToGlobal(centre)) == tile);
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(tile->m_selected);
+    QTest::mouseMove(tile, centre);
+    QCOMPARE(tile->cursor().shape(), Qt::ArrowCursor);
+    const struct {
+        int handle;
+        Qt::CursorShape shape;
+    } rows[] = {{7, Qt::SizeFDiagCursor}, {4, Qt::SizeHorCursor}, {1, Qt::SizeVerCursor}, {5, Qt::SizeBDiagCursor}};
+    for (const auto &r : rows) {
+        QTest::mouseMove(tile, tile->m_rect_handles[r.handle].center());
+        QCOMPARE(tile->cursor().shape(), r.shape);
+    }
+    QTest::mouseMove(tile, centre);
+    QCOMPARE(tile->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(QApplication::mouseButtons(), Qt::NoButton);
 }
 
 void Tst_Visual_Editor::login_play()
