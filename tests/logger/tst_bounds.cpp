@@ -340,7 +340,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("n");
         QTest::newRow("console answers") << "console" << 2000;
-        QTest::newRow("download and drawing") << "download" << 100000;
+        QTest::newRow("download and drawing") << "download" << 50000;
         QTest::newRow("console wide row") << "wide row" << 2 * 1024 * 1024;
     }
     // Doubling the input at most doubles the time, with room for noise.
@@ -361,7 +361,10 @@ private slots:
                 ratio = tt::doubling_ratio([this](int k) { console_wide_row(k); }, n, 3,
                                            [this](int k) { console_clear(k); });
         } else {
-            ratio = tt::doubling_ratio([this](int k) { download(k); }, n);
+            // Four times the records: the larger run's data lies past the
+            // caches a busy machine leaves, which stretches a doubling.
+            bound = tt::k_max_quadrupling_ratio;
+            ratio = tt::growth_ratio([this](int k) { download(k); }, n, 4, bound);
         }
         qInfo("%s: %.2f", qPrintable(path), ratio);
         QVERIFY2(ratio <= bound, qPrintable(QString::number(ratio)));

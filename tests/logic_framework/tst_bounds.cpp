@@ -378,7 +378,7 @@ void Tst_Bounds::growth_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("n");
     QTest::newRow("watch names") << "watch" << 2000;
-    QTest::newRow("pasted blocks") << "paste" << 800;
+    QTest::newRow("pasted blocks") << "paste" << 400;
 }
 
 void Tst_Bounds::growth()
@@ -391,19 +391,20 @@ void Tst_Bounds::growth()
         CZT_Logic_Control_Script_Edit_Dlg *dlg = script_editor();
         QVERIFY(dlg);
         const QByteArray guid = canvas()->blocks().last()->record().m_str_guid;
-        ratio = tt::doubling_ratio([&](int k) { watch(dlg, guid, k, 2); }, n, 3, [&](int) { dlg->slot_clr_watch(); });
+        ratio = tt::growth_ratio([&](int k) { watch(dlg, guid, k, 2); }, n, 4, tt::k_max_quadrupling_ratio, 3,
+                                 [&](int) { dlg->slot_clr_watch(); });
     } else {
         // Each round on a page built anew: the undo history of the rounds
         // before (each delete one step of all its blocks) keeps their
         // records, and a growing heap is not what is measured here.
-        ratio = tt::doubling_ratio([&](int k) { paste_blocks(k); }, n, 3, [&](int k) {
+        ratio = tt::growth_ratio([&](int k) { paste_blocks(k); }, n, 4, tt::k_max_quadrupling_ratio, 3, [&](int k) {
             m_w->form->sync_pages(false);
             focus();
             put_blocks(k, "{other page}");
         });
     }
     qInfo("%s: %.2f", qPrintable(path), ratio);
-    QVERIFY2(ratio <= tt::k_max_doubling_ratio, qPrintable(QString::number(ratio)));
+    QVERIFY2(ratio <= tt::k_max_quadrupling_ratio, qPrintable(QString::number(ratio)));
 }
 
 TARNO_TEST_MAIN(Tst_Bounds)

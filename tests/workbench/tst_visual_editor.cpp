@@ -549,14 +549,18 @@ void Tst_Visual_Editor::hover_shows_handle_cursor()
     QVERIFY(QApplication::widgetAt(tile->mapToGlobal(centre)) == tile);
     QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, centre);
     QVERIFY(tile->m_selected);
+    QVERIFY(tile->hasMouseTracking());
     QTest::mouseMove(tile, centre);
     QCOMPARE(tile->cursor().shape(), Qt::ArrowCursor);
     const struct {
         int handle;
         Qt::CursorShape shape;
-    } rows[] = {{7, Qt::SizeFDiagCursor}, {4, Qt::SizeHorCursor}, {1, Qt::SizeVerCursor}, {5, Qt::SizeBDiagCursor}};
+    } rows[] = {{0, Qt::SizeFDiagCursor}, {1, Qt::SizeVerCursor}, {3, Qt::SizeHorCursor}}; // left and top: in view
     for (const auto &r : rows) {
-        QTest::mouseMove(tile, tile->m_rect_handles[r.handle].center());
+        const QPoint at = tile->m_rect_handles[r.handle].center();
+        QWidget *under = QApplication::widgetAt(tile->mapToGlobal(at));
+        QVERIFY2(under == tile, under ? under->metaObject()->className() : "nothing");
+        QTest::mouseMove(tile, at);
         QCOMPARE(tile->cursor().shape(), r.shape);
     }
     QTest::mouseMove(tile, centre);
