@@ -22,27 +22,29 @@
 
 namespace {
 
-enum class Row_When { always, first_ug, first_hg, first_mg, selection, submenu_end };
-enum class Row_Enabled { always, connected, offline, offline_listen, offline_selection };
-
 constexpr const char k_dock_box_title[] = "tarnovalis";
 constexpr const char k_dock_help_page[] = "data_html/zt_forgel/zt-forgel-adressen.html";
 
 } // namespace
 
 // One menu entry. text null: a separator; code k_row_submenu: the entries
-// up to the next Row_When::submenu_end go into a submenu of that text. A
+// up to the next When::submenu_end go into a submenu of that text. A
 // row without a command is shown disabled.
 struct ZT_Dock_Menu_Row {
-    Row_When when;
+    enum class When { always, first_ug, first_hg, first_mg, selection, submenu_end };
+    enum class Enabled { always, connected, offline, offline_listen, offline_selection };
+    When when;
     const char *text;
     const char *icon;
     int code;
-    Row_Enabled enabled;
+    Enabled enabled;
     void (*run)(CZT_Dlg_Dock_Address &dock);
 };
 
 namespace {
+
+using Row_When = ZT_Dock_Menu_Row::When;
+using Row_Enabled = ZT_Dock_Menu_Row::Enabled;
 
 constexpr int k_row_submenu = -1;
 

@@ -64,13 +64,18 @@ bool zt_msg_build_frame(ZT_Crypt &crypt, uint32_t id, const void *payload, uint3
     }
     CZT_Network_Msg msg;
     zt_msg_fill_header(msg, id, size);
-    frame.fill('\0', int(32 + msg.size_padded));
-    auto *out = reinterpret_cast<unsigned char *>(frame.data());
-    put_header(msg, out);
-    crypt_run(crypt, out, 32, true);
+    // The header is built aside: written into the frame's bytes, the
+    // compiler takes them for the empty array's.
+    unsigned char head[32];
+    put_header(msg, head);
+    crypt_run(crypt, head, 32, true);
+    frame.reserve(int(32 + msg.size_padded));
+    frame.append(reinterpret_cast<const char *>(head), 32);
+    frame.append(int(msg.size_padded), '\0');
     if (size != 0 && payload) {
-        std::memcpy(out + 32, payload, size);
-        crypt_run(crypt, out + 32, msg.size_padded, true);
+        auto *body = reinterpret_cast<unsigned char *>(frame.data()) + 32;
+        std::memcpy(body, payload, size);
+        crypt_run(crypt, body, msg.size_padded, true);
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "settings_records/ctrl_settings_base.h"
 #include "settings_records/ctrl_settings_hausstatus_base.h"
 
+#include <atomic>
+
 #include "model/zt_addr.h"
 #include "model/zt_data.h"
 #include "tarno_valis_common/zt_trace.h"
@@ -13,7 +15,11 @@ const unsigned int k_ctrl_trace_module = 1; // LOGIC
 // hostile reply costs no more than that.
 const int k_ctrl_max_fields = 16384;
 
+std::atomic<quint64> g_split_bytes{0};
+
 } // namespace
+
+quint64 ctrl_split_bytes() { return g_split_bytes.load(std::memory_order_relaxed); }
 
 // ---- readers and writers ------------------------------------------------------
 
@@ -21,7 +27,8 @@ QList<QByteArray> ctrl_split_fields(const QByteArray &text)
 {
     QList<QByteArray> out;
     int start = 0;
-    for (int i = 0; i < text.size() && out.size() < k_ctrl_max_fields; ++i) {
+    int i = 0;
+    for (; i < text.size() && out.size() < k_ctrl_max_fields; ++i) {
         if (text.at(i) == '#') {
             out.append(text.mid(start, i - start));
             start = i + 1;
@@ -29,6 +36,7 @@ QList<QByteArray> ctrl_split_fields(const QByteArray &text)
     }
     if (start < text.size() && out.size() < k_ctrl_max_fields)
         out.append(text.mid(start));
+    g_split_bytes.fetch_add(quint64(i), std::memory_order_relaxed);
     return out;
 }
 

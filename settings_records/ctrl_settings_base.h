@@ -34,6 +34,9 @@ enum : unsigned int {
 // an empty inner field stays; a last field without its '#' still counts.
 // At most 16,384 fields are taken, more than twice what any record holds.
 QList<QByteArray> ctrl_split_fields(const QByteArray &text);
+// Bytes of settings texts ctrl_split_fields has passed over since the start
+// of the process: the work of the readings, for bounds on it.
+quint64 ctrl_split_bytes();
 
 // Field readers over the split text; n counts from 0. An absent field gives
 // the default.

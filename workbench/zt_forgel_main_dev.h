@@ -400,6 +400,9 @@ private:
     // Runs one service command under the wait cursor; on failure the
     // administrator box, on success onRefreshMenu().
     void finish_service_command(bool ok);
+    // True, after saying so once, when no unit of the local server is
+    // installed for a command on it.
+    bool service_missing(ZT_Service_Control *s);
 
     CZT_Forgel_Main_Init_Gui *m_init_gui = nullptr;
     CZT_Hardware_Main_Form *m_hardware_form = nullptr;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -19,6 +20,10 @@
 namespace {
 
 const char k_server_name[] = "tarno_valis_svr.exe";
+
+// The watchers' debug lines, shown when asked for
+// (QT_LOGGING_RULES="tarnovalis.service.watch.debug=true").
+Q_LOGGING_CATEGORY(lc_watch, "tarnovalis.service.watch", QtInfoMsg)
 
 } // namespace
 
@@ -48,9 +53,19 @@ void CZT_Forgel_Main_Dev::finish_service_command(bool ok)
         critical(tr("Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen."));
 }
 
+bool CZT_Forgel_Main_Dev::service_missing(ZT_Service_Control *s)
+{
+    if (s->service_exists())
+        return false;
+    critical(tr("Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit „Dienst (neu) installieren“."));
+    return true;
+}
+
 void CZT_Forgel_Main_Dev::slot_extras_dienst_starten()
 {
     ZT_Service_Control *s = service_control();
+    if (service_missing(s))
+        return;
     push_wait_cursor();
     s->service_stop();
     const bool typed = s->service_set_start_type(ZT_Service_Control::k_start_auto);
@@ -62,6 +77,8 @@ void CZT_Forgel_Main_Dev::slot_extras_dienst_starten()
 void CZT_Forgel_Main_Dev::slot_extras_dienst_beenden()
 {
     ZT_Service_Control *s = service_control();
+    if (service_missing(s))
+        return;
     push_wait_cursor();
     const bool stopped = s->service_stop();
     const bool typed = s->service_set_start_type(ZT_Service_Control::k_start_disabled);
@@ -85,6 +102,8 @@ void CZT_Forgel_Main_Dev::slot_extras_dienst_installieren()
 void CZT_Forgel_Main_Dev::slot_extras_dienst_entfernen()
 {
     ZT_Service_Control *s = service_control();
+    if (service_missing(s))
+        return;
     push_wait_cursor();
     s->service_stop();
     const bool deleted = s->service_delete();
@@ -128,12 +147,12 @@ void CZT_Forgel_Main_Init_Gui::build_watchers()
     m_str_server_exe = folder + QLatin1String(k_server_name);
     m_watcher_folder = new QFileSystemWatcher(this);
     if (!folder.isEmpty() && m_watcher_folder->addPath(folder))
-        qDebug().noquote() << "Added " + folder;
+        qCDebug(lc_watch).noquote() << "Added " + folder;
     connect(m_watcher_folder, &QFileSystemWatcher::directoryChanged, this, &CZT_Forgel_Main_Init_Gui::on_folder_changed);
     if (QFileInfo(m_str_server_exe).isFile()) {
         m_watcher_server = new QFileSystemWatcher(this);
         if (m_watcher_server->addPath(m_str_server_exe))
-            qDebug().noquote() << "Added " + m_str_server_exe;
+            qCDebug(lc_watch).noquote() << "Added " + m_str_server_exe;
         connect(m_watcher_server, &QFileSystemWatcher::fileChanged, this, [this](const QString &path) {
             if (!QFileInfo::exists(path))
                 refresh_service_menu(path);
@@ -155,10 +174,10 @@ void CZT_Forgel_Main_Init_Gui::on_folder_changed(const QString &folder)
         } else {
             m_watcher_server->disconnect(this);
             if (m_watcher_server->removePath(path))
-                qDebug().noquote() << "Removed " + path;
+                qCDebug(lc_watch).noquote() << "Removed " + path;
         }
         if (m_watcher_server->addPath(path))
-            qDebug().noquote() << "Added " + path;
+            qCDebug(lc_watch).noquote() << "Added " + path;
         connect(m_watcher_server, &QFileSystemWatcher::fileChanged, this,
                 [this](const QString &changed) { refresh_service_menu(changed); });
     }

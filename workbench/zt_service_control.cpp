@@ -270,6 +270,10 @@ bool ZT_Service_Control::service_stop()
 
 int ZT_Service_Control::service_state()
 {
+    // No unit installed (or no manager to install one) is a state of its
+    // own, asked for at every start and menu: nothing failed.
+    if (!service_exists())
+        return k_state_none;
     int state = 0;
     return open_service(&state) ? state : k_state_none;
 }

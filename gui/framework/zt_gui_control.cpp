@@ -161,6 +161,9 @@ CZT_Gui_Control::CZT_Gui_Control(CZT_Gui_Control_Container *container, const ZT_
     if (container)
         m_tab_form = container->m_tab_form;
     setAcceptDrops(true);
+    // In the workbench the cursor follows the handles without a button held.
+    if (const ZT_Gui_Host *h = host(); h && !h->app_mode())
+        setMouseTracking(true);
     setGeometry(m_record.m_x, m_record.m_y, m_record.m_width, m_record.m_height);
     m_design_rect = QRect(m_record.m_x, m_record.m_y, m_record.m_width, m_record.m_height);
     setAutoFillBackground(false);

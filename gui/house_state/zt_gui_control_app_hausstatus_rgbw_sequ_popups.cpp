@@ -117,7 +117,13 @@ bool CZT_RGBW_SEQU_Popup_List::swap_steps(int a)
     CZT_RGBW_SEQU_Record *rec = edit_record();
     if (!rec)
         return false;
-    std::swap(rec->m_step[a], rec->m_step[a + 1]);
+    // The list taken anew (a few steps): a swap in place of a 52-byte step
+    // made GCC take the vector for the empty one (-Wstringop-overflow).
+    QVector<CTRL_Rgbw_Sequ_Step> steps;
+    steps.reserve(rec->m_step.size());
+    for (int i = 0; i < rec->m_step.size(); ++i)
+        steps.append(rec->m_step.at(i == a ? a + 1 : i == a + 1 ? a : i));
+    rec->m_step = steps;
     std::swap(m_angles[a], m_angles[a + 1]);
     if (m_editor) {
         // The editor keeps its step.

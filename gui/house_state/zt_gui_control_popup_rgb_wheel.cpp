@@ -125,8 +125,7 @@ void CZT_Gui_Control_Popup_Rgb_Wheel::layout_frame(QSize size)
 void CZT_Gui_Control_Popup_Rgb_Wheel::showEvent(QShowEvent *event)
 {
     CZT_Gui_Control_Popup_Base_Kovr::showEvent(event);
-    if (ZT_Rgb_Wheel_Tile *t = rgb_tile())
-        request_slots();
+    request_slots();
 }
 
 bool CZT_Gui_Control_Popup_Rgb_Wheel::parse_colour_slot(CZT_Network_Msg *msg, unsigned char *data)
@@ -149,8 +148,7 @@ void CZT_Gui_Control_Popup_Rgb_Wheel::on_message(CZT_Network_Msg *msg, unsigned 
     if (!msg)
         return;
     if (msg->id == 11 && isVisible()) {
-        if (ZT_Rgb_Wheel_Tile *t = rgb_tile())
-            request_slots();
+        request_slots();
     } else if (msg->id == CTRL_MSG_SETTINGS_REPLY) {
         parse_colour_slot(msg, data);
         update();

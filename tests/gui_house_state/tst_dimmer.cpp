@@ -3,7 +3,7 @@
 // popup with the settings exchange (600, 601, 602, 1100).
 #include "house_state_test_support.h"
 
-#include "support/growth_timing.h"
+#include "settings_records/ctrl_settings_base.h"
 #include "support/test_registry.h"
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
@@ -620,8 +620,8 @@ void Tst_Dimmer::relink_asks_for_the_new_key()
     QVERIFY(w.first().startsWith(other + ";"));
 }
 
-// A reply of 600,000 fields with numbers beyond any range: taken in a short
-// time, the presets shown within 0..100.
+// A reply of 600,000 fields with numbers beyond any range: read only as far
+// as a record can reach, the presets shown within 0..100.
 void Tst_Dimmer::huge_reply_is_bounded()
 {
     Dimmer_Fixture f;
@@ -639,15 +639,23 @@ void Tst_Dimmer::huge_reply_is_bounded()
     QPixmap pm(p->size());
     p->render(&pm);
     // The tile's own share, on another such text: the fields beyond any
-    // record are not read.
+    // record are not read. It passes over as many bytes of the text as for
+    // a reply of only as many fields as a settings text is read up to
+    // (reading all 600,000 fields passed over the whole text).
     QByteArray payload = k_block_guid + ";1#" + text;
-    CZT_Network_Msg m{};
-    m.id = 601;
-    m.size = uint32_t(payload.size());
-    const qint64 ms = tt::run_ms_within(
-        [&](int) { f.tile->on_message(&m, reinterpret_cast<unsigned char *>(payload.data())); },
-        0, 150);
-    QVERIFY2(ms < 150, qPrintable(QString::number(ms)));
+    QByteArray capped = k_block_guid + ";1#" + text.left(13 * 16383);
+    auto scanned = [&f](QByteArray &bytes) {
+        CZT_Network_Msg m{};
+        m.id = 601;
+        m.size = uint32_t(bytes.size());
+        const quint64 before = ctrl_split_bytes();
+        f.tile->on_message(&m, reinterpret_cast<unsigned char *>(bytes.data()));
+        return ctrl_split_bytes() - before;
+    };
+    const quint64 most = scanned(capped);
+    QVERIFY(most >= quint64(capped.size() - k_block_guid.size() - 1));
+    QCOMPARE(scanned(payload), most);
+    QVERIFY(f.tile->m_settings.is_received());
 }
 
 TARNO_TEST_MAIN(Tst_Dimmer)

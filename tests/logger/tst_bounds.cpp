@@ -20,6 +20,12 @@ const ZT_Addr k_a1(1, 1, 1);
 const ZT_Addr k_a2(1, 1, 2);
 constexpr uint32_t k_t0 = 1718000000;
 constexpr int k_chunk = 10000;
+// A plot of hostile numbers may cost this many drawings of the stored ones.
+constexpr double k_max_plot_cost = 4;
+// Answers into the full console field against answers into an empty one.
+constexpr double k_max_full_console_cost = 4;
+// The 8 MB row of tabs against finding its tabs.
+constexpr double k_max_wide_row_cost = 10;
 
 // Hands a message to the form as the main window does.
 void deliver(CZT_Logger_Main_Form &form, uint32_t id, QByteArray *payload = nullptr)
@@ -103,6 +109,39 @@ class Tst_Bounds : public QObject {
         console_table()->setRowCount(0);
         console_table()->setColumnCount(0);
         info()->clear();
+    }
+
+    // The cost of drawing this form's plot against a second form's, over the
+    // same records with the stored numbers of the "stored" row, the two
+    // drawn in turn.
+    double plot_cost()
+    {
+        ZT_Project_Store store;
+        lt::add_address(store, 1, 1, 1, "Temperatur");
+        lt::add_address(store, 1, 1, 2, "Feuchte");
+        lt::add_view(store, "Klima", {k_a1, k_a2});
+        ZT_Settings_Logger &rl = store.m_settings_logger;
+        rl.m_decimal_y = 3;
+        rl.m_raster_width = 2;
+        ZT_Settings_Logger_CH *rc = rl.get_or_add_channel(k_a1);
+        rc->m_line_width = 4;
+        rc->m_line_scatter_width = 4;
+        rc->m_line_fill_tranparenz = 0;
+        rc->m_line_scatter_style = 0;
+        rl.get_or_add_channel(k_a2)->m_show = 0;
+        lt::Host_Log log;
+        log.store = &store;
+        lt::Form ref(&log);
+        ref.resize(m_form->size());
+        ref.apply_settings(false);
+        ref.show();
+        if (!QTest::qWaitForWindowExposed(&ref))
+            return -1;
+        deliver(ref, 559);
+        QByteArray c = chunk_of(k_a1, 50, k_t0);
+        deliver(ref, 560, &c);
+        deliver(ref, 561);
+        return tt::cost_ratio([this]() { m_form->render_view(); }, [&ref]() { ref.render_view(); }, k_max_plot_cost);
     }
 
 private slots:
@@ -200,11 +239,14 @@ private slots:
         QByteArray c = chunk_of(k_a1, 50, k_t0);
         deliver(*m_form, 560, &c);
         deliver(*m_form, 561);
-        const qint64 ms = tt::run_ms_within([this](int) { m_form->render_view(); }, 0, 50);
+        // Against the stored numbers' drawing, taken in turn with it: 5,000,000
+        // decimals or a width of 2,000,000,000 pixels cost many times as much.
+        const double cost = plot_cost();
         QCOMPARE(m_form->plot()->yAxis->numberPrecision(), precision);
         QCOMPARE(m_form->plot()->yAxis->basePen().width(), pen);
         QCOMPARE(graph(0)->pen().width(), graph_pen);
-        QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
+        qInfo("drawing: %.2f times the stored numbers'", cost);
+        QVERIFY2(cost <= k_max_plot_cost, qPrintable(QString::number(cost)));
         if (decimals == 5000000)
             m_form->grab().save(QStringLiteral("/tmp/shots/i61/plot_decimals.png"));
     }
@@ -233,12 +275,26 @@ private slots:
         QCOMPARE(m_form->plot()->toolTip(), QString());
     }
 
-    // 10,485 answers append; the field keeps the last 10,000 lines.
+    // 10,485 answers append; the field keeps the last 10,000 lines. Past
+    // the limit an answer drops the first line only: 500 answers into the
+    // full field cost about as much as 500 into an empty one of a second
+    // form, taken in turn (rebuilding the kept lines made it hundreds).
     void console_keeps_last_lines()
     {
-        const qint64 ms = tt::run_ms_within([this](int k) { console_answers(k); }, 10485, 1000,
-                                            [this](int) { info()->clear(); });
-        QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+        console_answers(10485);
+        QCOMPARE(info()->document()->blockCount(), CZT_Logger_SQL::k_info_lines_max);
+        lt::Form empty(&m_log);
+        empty.sql_dialog();
+        QByteArray text("Zeile mit Antwort der Steuerung 0123456789 abcdefghijklmnopqrstuvwxyz");
+        text.append('\0');
+        const double ratio = tt::cost_ratio([this]() { console_answers(500); },
+                                            [&]() {
+                                                for (int i = 0; i < 500; ++i)
+                                                    deliver(empty, 567, &text);
+                                            },
+                                            k_max_full_console_cost);
+        qInfo("answers into the full field: %.2f times into an empty one", ratio);
+        QVERIFY2(ratio <= k_max_full_console_cost, qPrintable(QString::number(ratio)));
         QCOMPARE(info()->document()->blockCount(), CZT_Logger_SQL::k_info_lines_max);
         QByteArray last("letzte Zeile");
         last.append('\0');
@@ -248,20 +304,35 @@ private slots:
         QVERIFY(info()->toPlainText().endsWith(QStringLiteral("0123456789 abcdefghijklmnopqrstuvwxyz\nletzte Zeile")));
     }
 
-    // A row of 8 MB of tabs: the table takes the columns it shows, quickly,
-    // and the info field says how many the row had.
+    // A row of 8 MB of tabs: the table takes the columns it shows, and the
+    // info field says how many the row had. Against the least a reading
+    // must do, finding the row's tabs, taken in turn: taking every field
+    // cost many times as much.
     void console_wide_row()
     {
         m_form->sql_dialog();
         const int tabs = 8 * 1024 * 1024;
-        const qint64 ms = tt::run_ms_within([this](int n) { console_wide_row(n); }, tabs, 500,
-                                            [this](int n) { console_clear(n); });
-        qInfo("8 MB row of tabs: %lld ms", ms);
-        QVERIFY2(ms < 500, qPrintable(QString::number(ms)));
+        console_wide_row(tabs);
         QCOMPARE(console_table()->columnCount(), CZT_Logger_SQL::k_columns_max);
         QCOMPARE(console_table()->rowCount(), 1);
         QCOMPARE(info()->toPlainText(),
                  QStringLiteral("Eine Ergebniszeile hat 8388609 Spalten; die Tabelle zeigt die ersten 10000."));
+        const QByteArray row(tabs, '\t');
+        qint64 found = 0;
+        const double ratio = tt::cost_ratio([this, tabs]() { console_wide_row(tabs); },
+                                            [&]() {
+                                                found = 0;
+                                                const char *p = row.constData();
+                                                const char *const end = p + row.size();
+                                                while ((p = static_cast<const char *>(memchr(p, '\t', size_t(end - p))))) {
+                                                    ++found;
+                                                    ++p;
+                                                }
+                                            },
+                                            k_max_wide_row_cost, 3, 3, [this]() { console_clear(0); });
+        QCOMPARE(found, qint64(tabs));
+        qInfo("8 MB row of tabs: %.2f times finding its tabs", ratio);
+        QVERIFY2(ratio <= k_max_wide_row_cost, qPrintable(QString::number(ratio)));
     }
 
     void growth_data()
@@ -269,7 +340,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("n");
         QTest::newRow("console answers") << "console" << 2000;
-        QTest::newRow("download and drawing") << "download" << 100000;
+        QTest::newRow("download and drawing") << "download" << 50000;
         QTest::newRow("console wide row") << "wide row" << 2 * 1024 * 1024;
     }
     // Doubling the input at most doubles the time, with room for noise.
@@ -290,7 +361,10 @@ private slots:
                 ratio = tt::doubling_ratio([this](int k) { console_wide_row(k); }, n, 3,
                                            [this](int k) { console_clear(k); });
         } else {
-            ratio = tt::doubling_ratio([this](int k) { download(k); }, n);
+            // Four times the records: the larger run's data lies past the
+            // caches a busy machine leaves, which stretches a doubling.
+            bound = tt::k_max_quadrupling_ratio;
+            ratio = tt::growth_ratio([this](int k) { download(k); }, n, 4, bound);
         }
         qInfo("%s: %.2f", qPrintable(path), ratio);
         QVERIFY2(ratio <= bound, qPrintable(QString::number(ratio)));

@@ -41,6 +41,10 @@ public:
     void write_xml(QTextStream &) override {}
     void reserved() override {}
 };
+
+// Reversed pairs against the written order: the field index costs about
+// twice the forward reads.
+constexpr double k_out_of_order_cost = 8;
 } // namespace
 
 class TstCodec : public QObject {
@@ -533,29 +537,40 @@ void TstCodec::random_parse_lookups_wide_suffixes_match_plain_search()
 
 void TstCodec::out_of_order_parse_is_linear()
 {
-    // Each pair of fields read the other way round: a scan per lookup made
-    // the time per doubling of the record 4.
+    // Each pair of fields read the other way round, against the same record
+    // read in its written order (one forward pass) in turn with it: a scan
+    // per lookup made the reversed reads 40 times as costly at 2,000 fields,
+    // and the factor grows with the record.
     QByteArray text;
     Reader r;
     long long sum = 0;
-    int fields = 0;
+    const int fields = 2000;
+    bool reversed = true;
     r.reads = [&](const QByteArray &) {
         sum = 0;
-        for (int i = 0; i + 1 < fields; i += 2)
-            sum += r.get_int("m_list.m_value", -1, i + 1) + r.get_int("m_list.m_value", -1, i);
+        for (int i = 0; i + 1 < fields; i += 2) {
+            if (reversed)
+                sum += r.get_int("m_list.m_value", -1, i + 1) + r.get_int("m_list.m_value", -1, i);
+            else
+                sum += r.get_int("m_list.m_value", -1, i) + r.get_int("m_list.m_value", -1, i + 1);
+        }
     };
-    auto prepare = [&](int n) {
-        if (fields == n)
-            return;
-        fields = n;
-        text.clear();
-        for (int i = 0; i < n; ++i)
-            text += make_field("m_list.m_value", i, i);
-    };
-    // Sizes whose field index stays in the core's cache: past it, the larger
-    // run pays for the machine's other work in cache misses.
-    const double ratio = tt::doubling_ratio([&](int) { r.set_text(text); }, 2000, 3, prepare);
-    QVERIFY2(ratio <= tt::k_max_doubling_ratio, qPrintable(QString::number(ratio)));
+    for (int i = 0; i < fields; ++i)
+        text += make_field("m_list.m_value", i, i);
+    const double ratio = tt::cost_ratio(
+        [&]() {
+            reversed = true;
+            r.set_text(text);
+        },
+        [&]() {
+            reversed = false;
+            r.set_text(text);
+        },
+        k_out_of_order_cost, 5);
+    qInfo("reversed reads: %.2f times the ordered ones", ratio);
+    QVERIFY2(ratio <= k_out_of_order_cost, qPrintable(QString::number(ratio)));
+    reversed = true;
+    r.set_text(text);
     QCOMPARE(sum, (long long)(fields - 1) * fields / 2);
 }
 

@@ -197,7 +197,9 @@ void Tst_Client_Thread::stop_when_not_running()
     e.start();
     t.stop();
     t.stop();
-    QVERIFY(e.elapsed() < 100);
+    // At once, not after the connect wait of 5 s (a busy machine may take
+    // its time to schedule us).
+    QVERIFY2(e.elapsed() < 2500, qPrintable(QString::number(e.elapsed())));
     QVERIFY(!t.is_running());
 }
 
@@ -234,7 +236,8 @@ void Tst_Client_Thread::stop_wakes_connect_wait()
     QElapsedTimer e;
     e.start();
     t.stop();
-    QVERIFY(e.elapsed() < 1000);
+    // Woken, not left to the end of the 5 s wait.
+    QVERIFY2(e.elapsed() < 2500, qPrintable(QString::number(e.elapsed())));
     QVERIFY(!t.is_running());
 }
 

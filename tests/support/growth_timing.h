@@ -1,6 +1,7 @@
 // Timing of answer paths: the growth of a run's time when its input
 // doubles (runs at n and 2n in turn, the quickest of each; a linear path
-// stays near 2, the tests fail above 2.5), and a run's time against an
+// stays near 2, the tests fail above 2.5), a run's time against a reference
+// run of known cost taken in turn with it, and a run's time against an
 // absolute bound. Both measure again when a result is over its bound, so
 // that a loaded machine does not fail them while a path that really grows
 // too fast fails every time. Times are the calling thread's processor
@@ -60,25 +61,66 @@ inline qint64 best_run_ns(const std::function<void(int)> &run, int n, int repeat
     return best;
 }
 
-// time(2n) / time(n): runs at n and 2n taken in turn (so a change of the
-// machine's load falls on both), each size's quickest run kept over every
-// round; up to `attempts` rounds of `repeats` pairs while above
-// k_max_doubling_ratio.
-inline double doubling_ratio(const std::function<void(int)> &run, int n, int repeats = 3,
-                             const std::function<void(int)> &prepare = {}, int attempts = 3)
+// time(factor * n) / time(n): runs at n and factor * n taken in turn (so
+// that a change of the machine's load falls on both), each size's quickest
+// run kept over every round; up to `attempts` rounds of `repeats` pairs
+// while above bound.
+inline double growth_ratio(const std::function<void(int)> &run, int n, int factor, double bound, int repeats = 3,
+                           const std::function<void(int)> &prepare = {}, int attempts = 3)
 {
     qint64 once = -1;
-    qint64 twice = -1;
+    qint64 more = -1;
     double ratio = 0;
     for (int a = 0; a < attempts; ++a) {
         for (int r = 0; r < repeats; ++r) {
             const qint64 t1 = best_run_ns(run, n, 1, prepare);
-            const qint64 t2 = best_run_ns(run, 2 * n, 1, prepare);
+            const qint64 t2 = best_run_ns(run, factor * n, 1, prepare);
             once = once < 0 ? t1 : std::min(once, t1);
-            twice = twice < 0 ? t2 : std::min(twice, t2);
+            more = more < 0 ? t2 : std::min(more, t2);
         }
-        ratio = double(twice) / double(std::max<qint64>(once, 1));
-        if (ratio <= k_max_doubling_ratio)
+        ratio = double(more) / double(std::max<qint64>(once, 1));
+        if (ratio <= bound)
+            break;
+    }
+    return ratio;
+}
+
+// time(2n) / time(n), measured again while above k_max_doubling_ratio.
+inline double doubling_ratio(const std::function<void(int)> &run, int n, int repeats = 3,
+                             const std::function<void(int)> &prepare = {}, int attempts = 3)
+{
+    return growth_ratio(run, n, 2, k_max_doubling_ratio, repeats, prepare, attempts);
+}
+
+// Four times the input: a linear path stays near 4 and a quadratic one near
+// 16, so that a busy machine's stretch of the larger run (its data past
+// the caches the other work leaves) stays far from either.
+constexpr double k_max_quadrupling_ratio = 8;
+
+// Processor time of run() as a multiple of reference()'s: the two taken in
+// turn (so that a change of the machine's load falls on both, a busy core
+// stretches both alike), each one's quickest kept over every round;
+// prepare(), when given, runs untimed before each pair. Up to `attempts`
+// rounds of `repeats` pairs while above bound.
+inline double cost_ratio(const std::function<void()> &run, const std::function<void()> &reference, double bound,
+                         int repeats = 3, int attempts = 3, const std::function<void()> &prepare = {})
+{
+    qint64 best_run = -1;
+    qint64 best_ref = -1;
+    double ratio = 0;
+    for (int a = 0; a < attempts; ++a) {
+        for (int r = 0; r < repeats; ++r) {
+            if (prepare)
+                prepare();
+            const qint64 t1 = run_ns([&](int) { run(); }, 0);
+            if (prepare)
+                prepare();
+            const qint64 t2 = run_ns([&](int) { reference(); }, 0);
+            best_run = best_run < 0 ? t1 : std::min(best_run, t1);
+            best_ref = best_ref < 0 ? t2 : std::min(best_ref, t2);
+        }
+        ratio = double(best_run) / double(std::max<qint64>(best_ref, 1));
+        if (ratio <= bound)
             break;
     }
     return ratio;

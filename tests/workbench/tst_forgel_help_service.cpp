@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QPushButton>
 #include <QDockWidget>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -27,6 +29,7 @@
 #include "gui/framework/zt_gui_editor.h"
 #include "store/zt_project_store.h"
 #include "support/fake_service_control.h"
+#include "support/fake_stdout.h"
 #include "support/test_registry.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
@@ -59,6 +62,8 @@ const char k_fake_viewer[] = "#!/bin/sh\n"
 const char k_admin_text[] = "Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator "
                             "aus um diese Funktion auszuführen.";
 const char k_viewer_text[] = "Fehler Aufruf: %1\nDas Hilfeprogramm wird in der Einstellung %2 festgelegt.";
+const char k_missing_text[] = "Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit "
+                              "„Dienst (neu) installieren“.";
 
 class Help_Dev : public CZT_Forgel_Main_Dev {
 public:
@@ -103,6 +108,9 @@ QMenu *submenu(QMenu *menu)
     return nullptr;
 }
 
+QStringList g_messages;
+void keep_message(QtMsgType, const QMessageLogContext &, const QString &text) { g_messages << text; }
+
 QString command(const QString &page)
 {
     return QStringLiteral("setSource qthelp://de.tarnovalis.forgel/doc/") + page;
@@ -125,6 +133,7 @@ private slots:
     void service_commands();
     void menu_and_tray_by_state_data();
     void menu_and_tray_by_state();
+    void no_unit_quiet_at_start();
     void programme_removed_and_copied_back();
     void edit_routing();
     void edit_commands_reach_both_forms();
@@ -355,6 +364,7 @@ void Tst_Forgel_Help_Service::service_commands_data()
     QTest::newRow("start stopped") << true << 1 << none << 0 << true << true << 4 << 2;
     QTest::newRow("start running restarts") << true << 4 << none << 0 << true << true << 4 << 2;
     QTest::newRow("start not installed") << false << 1 << none << 0 << false << false << 1 << 4;
+    QTest::newRow("stop not installed") << false << 4 << none << 1 << false << false << 1 << 4;
     QTest::newRow("start, type refused") << true << 1 << QStringList{"set_start_type"} << 0 << false << true << 4 << 4;
     QTest::newRow("stop running") << true << 4 << none << 1 << true << true << 1 << 4;
     QTest::newRow("stop not running") << true << 1 << none << 1 << true << true << 1 << 4;
@@ -368,7 +378,8 @@ void Tst_Forgel_Help_Service::service_commands_data()
 }
 
 // Each command's success rule: the submenu refreshed, or the administrator
-// box and the submenu left.
+// box and the submenu left. Without an installed unit start, stop and
+// remove say so, once, and touch nothing.
 void Tst_Forgel_Help_Service::service_commands()
 {
     QFETCH(bool, installed);
@@ -393,7 +404,13 @@ void Tst_Forgel_Help_Service::service_commands()
                             &D::slot_extras_dienst_installieren, &D::slot_extras_dienst_entfernen};
     (w->*commands[cmd])();
     QCOMPARE(refreshed.count(), ok ? 1 : 0);
-    QCOMPARE(w->criticals, ok ? QStringList() : QStringList{QString::fromUtf8(k_admin_text)});
+    const bool missing = !installed && cmd != 2;
+    QCOMPARE(w->criticals, ok        ? QStringList()
+                           : missing ? QStringList{QString::fromUtf8(k_missing_text)}
+                                     : QStringList{QString::fromUtf8(k_admin_text)});
+    if (missing)
+        QCOMPARE(fake.calls.filter(QRegularExpression(QStringLiteral("^(start|stop|delete|set_start_type)"))),
+                 QStringList());
     QCOMPARE(wait_cursor_depth(), 0);
     QCOMPARE(fake.installed, installed_after);
     if (installed_after) {
@@ -463,6 +480,35 @@ void Tst_Forgel_Help_Service::menu_and_tray_by_state()
         QCOMPARE(fake.state, 4);
     }
     delete tray;
+    delete w;
+}
+
+// Where no unit of the local server is installed, the window starts, builds
+// its service submenu and tray and traces no error; start says so once.
+void Tst_Forgel_Help_Service::no_unit_quiet_at_start()
+{
+    tt::Fake_Stdout out;
+    g_messages.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keep_message);
+    Help_Dev *w = make_window();
+    w->init_gui()->slot_refresh_menu();
+    delete w->tray_menu();
+    qInstallMessageHandler(before);
+    QVERIFY2(!out.text().contains("ERR:"), out.text().constData());
+    // The watchers' lines only when asked for.
+    QVERIFY2(g_messages.filter(QStringLiteral("Added ")).isEmpty(), qPrintable(g_messages.join('\n')));
+    QLoggingCategory::setFilterRules(QStringLiteral("tarnovalis.service.watch.debug=true"));
+    qInstallMessageHandler(keep_message);
+    delete make_window();
+    qInstallMessageHandler(before);
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY2(g_messages.contains(QStringLiteral("Added ") + QFile::decodeName(g_exe_folder)),
+             qPrintable(g_messages.join('\n')));
+    QVERIFY(!w->init_gui()->m_action_extras_dienst_starten->isEnabled());
+    QVERIFY(!w->init_gui()->m_action_extras_dienst_entfernen->isEnabled());
+    w->slot_extras_dienst_starten();
+    QCOMPARE(w->criticals, QStringList{QString::fromUtf8(k_missing_text)});
+    QVERIFY2(!out.text().contains("ERR:"), out.text().constData());
     delete w;
 }
 

@@ -4,8 +4,11 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include "project_test_host.h"
+#include "store/zt_project_store.h"
 #include "workbench/zt_project_files.h"
 #include "support/test_registry.h"
 
@@ -21,6 +24,7 @@ private slots:
     void create_data();
     void create();
     void boxes_plain_text();
+    void template_made_without_errors();
 };
 
 void Tst_Project_Files::read_name_data()
@@ -236,6 +240,30 @@ void Tst_Project_Files::boxes_plain_text()
     const QString plain = QString::number(int(Qt::PlainText));
     QCOMPARE(seen, (QStringList{"tarnovalis|" + text + "|" + plain, "tarnovalis|" + text + "|" + plain,
                                 "|" + text + "|" + plain, "|" + text + "|" + plain}));
+}
+
+// The build's template maker writes its project without an error line (a
+// fresh file used to be read before it had tables).
+void Tst_Project_Files::template_made_without_errors()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("Haus.ztp"));
+    QProcess maker;
+    maker.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    maker.setProcessEnvironment(env);
+    maker.start(QStringLiteral(TARNO_TEMPLATE_MAKER), {target});
+    QVERIFY(maker.waitForFinished(60000));
+    const QByteArray out = maker.readAll();
+    QCOMPARE(maker.exitCode(), 0);
+    QVERIFY2(!out.contains("ERR"), out.constData());
+    ZT_Project_Store s;
+    QVERIFY(s.load(QFile::encodeName(target)));
+    QCOMPARE(s.m_project.m_str_name, QByteArray("Haus"));
+    QCOMPARE(s.m_gui_pages.size(), 1);
+    QCOMPARE(s.m_logic_pages.size(), 1);
+    s.close_project();
 }
 
 TARNO_TEST_MAIN(Tst_Project_Files)

@@ -152,6 +152,7 @@ private slots:
     void lists_follow_selection();
     void save_and_reopen();
     void same_height_marks_project();
+    void hover_shows_handle_cursor();
     void login_play();
     void geometry_survives_restart();
 
@@ -660,6 +661,36 @@ void Tst_Visual_Editor::same_height_marks_project()
     QCOMPARE(sw->height(), tile->height());
     QVERIFY2(m_w->windowTitle().contains(QLatin1Char('*')), qPrintable(m_w->windowTitle()));
     QVERIFY(m_w->is_modified());
+}
+
+// Over a selected control's resize handles the cursor shows the handle's
+// arrows as the mouse passes, before any button is pressed.
+void Tst_Visual_Editor::hover_shows_handle_cursor()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    CZT_Gui_Control *tile = control("{6f1d2a40-5b7e-4c1a-9d3e-000000000111}");
+    QVERIFY(tile);
+    const QPoint centre = tile->rect().center();
+    QVERIFY(QApplication::widgetAt(tile->mapToGlobal(centre)) == tile);
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(tile->m_selected);
+    QVERIFY(tile->hasMouseTracking());
+    QTest::mouseMove(tile, centre);
+    QCOMPARE(tile->cursor().shape(), Qt::ArrowCursor);
+    const struct {
+        int handle;
+        Qt::CursorShape shape;
+    } rows[] = {{0, Qt::SizeFDiagCursor}, {1, Qt::SizeVerCursor}, {3, Qt::SizeHorCursor}}; // left and top: in view
+    for (const auto &r : rows) {
+        const QPoint at = tile->m_rect_handles[r.handle].center();
+        QWidget *under = QApplication::widgetAt(tile->mapToGlobal(at));
+        QVERIFY2(under == tile, under ? under->metaObject()->className() : "nothing");
+        QTest::mouseMove(tile, at);
+        QCOMPARE(tile->cursor().shape(), r.shape);
+    }
+    QTest::mouseMove(tile, centre);
+    QCOMPARE(tile->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(QApplication::mouseButtons(), Qt::NoButton);
 }
 
 void Tst_Visual_Editor::login_play()

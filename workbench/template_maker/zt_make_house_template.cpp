@@ -122,8 +122,13 @@ int main(int argc, char **argv)
     QFile::remove(QFile::decodeName(temp));
     bool ok = false;
     {
+        // The file is made with its tables before the store reads it, so
+        // that the read finds them empty.
+        ZT_Project_Store fresh;
+        const bool made = fresh.open(temp, true) && fresh.create_tables();
+        fresh.close_project();
         ZT_Project_Store s;
-        if (s.load(temp) && s.create_tables()) {
+        if (made && s.load(temp) && s.create_tables()) {
             s.m_project.m_str_gud = "{6f1d2a40-5b7e-4c1a-9d3e-000000000001}";
             s.m_project.m_str_name = "Haus";
             s.m_project.m_str_comment = "Ein kleines Haus: Licht, Dimmer und Temperatur im Erdgeschoss, "

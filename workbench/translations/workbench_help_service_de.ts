@@ -4,6 +4,10 @@
 <context>
     <name>CZT_Forgel_Main_Dev</name>
     <message>
+        <source>Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit „Dienst (neu) installieren“.</source>
+        <translation>Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit „Dienst (neu) installieren“.</translation>
+    </message>
+    <message>
         <source>Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen.</source>
         <translation>Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>CZT_Forgel_Main_Dev</name>
     <message>
+        <source>Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit „Dienst (neu) installieren“.</source>
+        <translation>The local server is not installed as a service. Install it with “(Re)install service”.</translation>
+    </message>
+    <message>
         <source>Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen.</source>
         <translation>Error while running the function. Please run the application as administrator to run this function.</translation>
     </message>

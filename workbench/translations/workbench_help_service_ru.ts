@@ -4,6 +4,10 @@
 <context>
     <name>CZT_Forgel_Main_Dev</name>
     <message>
+        <source>Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit „Dienst (neu) installieren“.</source>
+        <translation>Локальный сервер не установлен как служба. Установите его командой «(Пере)установить службу».</translation>
+    </message>
+    <message>
         <source>Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen.</source>
         <translation>Ошибка при выполнении функции. Запустите приложение от имени администратора, чтобы выполнить эту функцию.</translation>
     </message>
