@@ -882,7 +882,6 @@ void CZT_Logger_Main_Form::render_view()
         ZT_Addr_Db *db = find_addr_db(a);
         if (!db)
             continue;
-        ch->m_list_log = QVector<ZT_Log_Record>();
         drawn.push_back({ch, db, i});
     }
 
@@ -897,8 +896,16 @@ void CZT_Logger_Main_Form::render_view()
                 return last = j;
         return drawn.size();
     };
-    for (const Drawn &d : drawn)
-        d.ch->m_list_log.reserve(int(m_address_counts.count(d.ch->m_addr)));
+    // A channel keeps its room from the last drawing (filling fresh memory
+    // costs more than the copy), unless that is more than twice its need.
+    for (const Drawn &d : drawn) {
+        QVector<ZT_Log_Record> &list = d.ch->m_list_log;
+        const int need = int(m_address_counts.count(d.ch->m_addr));
+        if (list.capacity() > 2 * qMax(need, 1))
+            list = QVector<ZT_Log_Record>();
+        list.clear();
+        list.reserve(need);
+    }
     for (ZT_Log_Record &r : m_list_log) {
         const std::size_t k = channel_of(r.m_tgm.m_addr_group);
         if (k == drawn.size())

@@ -480,32 +480,64 @@ void ZT_Addr_MG::write_xml(QTextStream &) {}
 
 ZT_Addr_Db *ZT_Addr_MG::add_db(const ZT_Addr &addr)
 {
+    const bool current = m_first_gen == addr_tree_generation();
     m_db.emplace_back();
     m_db.back().set_address(addr);
     touch();
+    index_append(current);
     return &m_db.back();
 }
 
 ZT_Addr_Db *ZT_Addr_MG::append_db(const ZT_Addr_Db &db)
 {
+    const bool current = m_first_gen == addr_tree_generation();
     m_db.push_back(db);
     touch();
+    index_append(current);
     return &m_db.back();
 }
 
 ZT_Addr_Db *ZT_Addr_MG::append_db(ZT_Addr_Db &&db)
 {
+    const bool current = m_first_gen == addr_tree_generation();
     m_db.push_back(std::move(db));
     touch();
+    index_append(current);
     return &m_db.back();
+}
+
+namespace {
+// Below this many entries a lookup scans the list.
+constexpr size_t k_mg_scan_max = 16;
+} // namespace
+
+void ZT_Addr_MG::index_append(bool was_current) const
+{
+    if (!was_current)
+        return;
+    const int ug = m_db.back().address().ug;
+    if (!m_first.contains(ug))
+        m_first.insert(ug, int(m_db.size()) - 1);
+    m_first_gen = addr_tree_generation();
 }
 
 ZT_Addr_Db *ZT_Addr_MG::find_db(int ug)
 {
-    for (ZT_Addr_Db &d : m_db)
-        if (d.address().ug == ug)
-            return &d;
-    return nullptr;
+    if (m_db.size() <= k_mg_scan_max) {
+        for (ZT_Addr_Db &d : m_db)
+            if (d.address().ug == ug)
+                return &d;
+        return nullptr;
+    }
+    if (m_first_gen != addr_tree_generation()) {
+        m_first.clear();
+        m_first.reserve(int(m_db.size()));
+        for (int j = int(m_db.size()) - 1; j >= 0; --j) // the first of a number wins
+            m_first.insert(m_db[size_t(j)].address().ug, j);
+        m_first_gen = addr_tree_generation();
+    }
+    const int i = m_first.value(ug, -1);
+    return i < 0 ? nullptr : &m_db[size_t(i)];
 }
 
 const ZT_Addr_Db *ZT_Addr_MG::find_db(int ug) const

@@ -159,7 +159,13 @@ public:
 
 private:
     friend class ZT_Addr_Tree;
+    // The first position of each sub group, built at a lookup in a long list
+    // and kept while only appends change the tree.
+    void index_append(bool was_current) const;
+
     std::vector<ZT_Addr_Db> m_db;
+    mutable QHash<int, int> m_first;
+    mutable uint64_t m_first_gen = 0;
 };
 
 class ZT_Addr_HG : public ZT_Data {

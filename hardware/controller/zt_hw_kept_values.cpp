@@ -6,34 +6,44 @@
 
 ZT_HW_Kept_Values::~ZT_HW_Kept_Values()
 {
-    for (const QMetaObject::Connection &c : m_connections)
-        QObject::disconnect(c);
+    for (const QVector<QMetaObject::Connection> &list : qAsConst(m_watched))
+        for (const QMetaObject::Connection &c : list)
+            QObject::disconnect(c);
+}
+
+void ZT_HW_Kept_Values::watched(QObject *editor, QVector<QMetaObject::Connection> connections)
+{
+    connections.append(QObject::connect(editor, &QObject::destroyed, [this, editor] {
+        m_kept.remove(editor);
+        m_watched.remove(editor);
+    }));
+    m_watched.insert(editor, connections);
 }
 
 void ZT_HW_Kept_Values::watch(QSpinBox *spin)
 {
     if (m_watched.contains(spin))
         return;
-    m_watched.append(spin);
     auto forget = [this, spin] {
         if (!m_showing)
             m_kept.remove(spin);
     };
-    m_connections.append(QObject::connect(spin, qOverload<int>(&QSpinBox::valueChanged), forget));
+    QVector<QMetaObject::Connection> c;
+    c.append(QObject::connect(spin, qOverload<int>(&QSpinBox::valueChanged), forget));
     // Typing the value it already shows is an edit too.
     if (QLineEdit *edit = spin->findChild<QLineEdit *>())
-        m_connections.append(QObject::connect(edit, &QLineEdit::textEdited, forget));
+        c.append(QObject::connect(edit, &QLineEdit::textEdited, forget));
+    watched(spin, c);
 }
 
 void ZT_HW_Kept_Values::watch(QComboBox *combo)
 {
     if (m_watched.contains(combo))
         return;
-    m_watched.append(combo);
-    m_connections.append(QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), [this, combo] {
-        if (!m_showing)
-            m_kept.remove(combo);
-    }));
+    watched(combo, {QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), [this, combo] {
+                if (!m_showing)
+                    m_kept.remove(combo);
+            })});
 }
 
 void ZT_HW_Kept_Values::show(QSpinBox *spin, int stored)

@@ -33,9 +33,11 @@ public:
 private:
     void watch(QSpinBox *spin);
     void watch(QComboBox *combo);
+    // An editor's connections; a destroyed editor is forgotten, so that one
+    // made later at its address starts afresh.
+    void watched(QObject *editor, QVector<QMetaObject::Connection> connections);
 
     QHash<const QObject *, int> m_kept;
-    QVector<const QObject *> m_watched;
-    QVector<QMetaObject::Connection> m_connections;
+    QHash<const QObject *, QVector<QMetaObject::Connection>> m_watched;
     bool m_showing = false;
 };

@@ -66,11 +66,29 @@ void CZT_HW_Settings_Base::sync_settings(bool to_project)
     m_updating = true;
     if (!to_project) {
         record_to_widgets();
-        if (ZT_Data *r = record())
+        m_str_shown.clear();
+        if (ZT_Data *r = record()) {
             m_str_snapshot = r->serialize();
+            // What the widgets hold of the record: where they cannot show
+            // a stored value, the record keeps it until the widgets change.
+            widgets_to_record();
+            QByteArray shown = r->serialize();
+            if (shown != m_str_snapshot) {
+                r->set_text(m_str_snapshot);
+                m_str_shown = std::move(shown);
+            }
+        }
         set_modified(false);
     } else {
+        ZT_Data *r = m_str_shown.isEmpty() ? nullptr : record();
+        const QByteArray before = r ? r->serialize() : QByteArray();
         widgets_to_record();
+        if (r) {
+            if (r->serialize() == m_str_shown)
+                r->set_text(before);
+            else
+                m_str_shown.clear(); // edited: the record is the widgets' now
+        }
         check_modified();
         if (is_modified()) {
             send_settings();

@@ -132,6 +132,9 @@ protected:
 
     ZT_HW_Form *m_owner = nullptr;
     QByteArray m_str_snapshot;
+    // The record as the widgets wrote it right after the load, where that
+    // differs from the stored record (else empty).
+    QByteArray m_str_shown;
     bool m_modified = false;
     bool m_updating = false; // true while sync_settings runs
 

@@ -269,8 +269,6 @@ CZT_HW_Settings_Scene::CZT_HW_Settings_Scene(QWidget *parent, ZT_HW_Form *owner)
     ui->m_toolButton_time_minus->setEnabled(false);
     show_editor_page(2);
     on_m_pushButton_show_bit_addr_clicked();
-    // The info's two lines fit whatever the font.
-    ui->m_label_szene_info->setMinimumHeight(qMax(30, 2 * fontMetrics().lineSpacing() + 4));
     ui->m_pushButton_apply_scene_count->hide();
     ui->m_groupBox_global_scene_nr->hide();
 }

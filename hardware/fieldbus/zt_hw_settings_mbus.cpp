@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
+#include <cstdlib>
 
 #include "hardware/controller/zt_hw_cell_table.h"
 #include "hardware/controller/zt_hw_settings_serial.h"
@@ -117,10 +118,10 @@ void CZT_HW_Settings_MBus::fill_row(QTreeWidgetItem *row, const ZT_MBus_Meter &e
     QTreeWidget *t = ui->m_treeWidget;
     cell<QLineEdit>(t, row, k_col_name)->setText(QString::fromUtf8(entry.m_str_name));
     cell<QLineEdit>(t, row, k_col_id)->setText(QString::fromUtf8(entry.m_id));
-    cell<QComboBox>(t, row, k_col_typ)->setCurrentIndex(entry.m_typ);
-    cell<QComboBox>(t, row, k_col_frames)->setCurrentIndex(entry.m_multi_frame);
-    cell<QSpinBox>(t, row, k_col_mg)->setValue(entry.m_ug);
-    cell<QSpinBox>(t, row, k_col_interval)->setValue(entry.m_interval);
+    m_kept.show(cell<QComboBox>(t, row, k_col_typ), entry.m_typ);
+    m_kept.show(cell<QComboBox>(t, row, k_col_frames), entry.m_multi_frame);
+    m_kept.show(cell<QSpinBox>(t, row, k_col_mg), entry.m_ug);
+    m_kept.show(cell<QSpinBox>(t, row, k_col_interval), entry.m_interval);
     row->setText(k_col_port, QString::fromUtf8(entry.m_str_com_param));
     row->setText(k_col_data, QString::fromUtf8(entry.m_str_index_data));
 }
@@ -132,10 +133,10 @@ ZT_MBus_Meter CZT_HW_Settings_MBus::read_row(QTreeWidgetItem *row) const
     entry.m_use_it = 1;
     entry.m_str_name = cell<QLineEdit>(t, row, k_col_name)->text().toUtf8();
     entry.m_id = cell<QLineEdit>(t, row, k_col_id)->text().toUtf8();
-    entry.m_ug = cell<QSpinBox>(t, row, k_col_mg)->value();
-    entry.m_interval = cell<QSpinBox>(t, row, k_col_interval)->value();
-    entry.m_typ = cell<QComboBox>(t, row, k_col_typ)->currentIndex();
-    entry.m_multi_frame = cell<QComboBox>(t, row, k_col_frames)->currentIndex();
+    entry.m_ug = m_kept.value(cell<QSpinBox>(t, row, k_col_mg));
+    entry.m_interval = m_kept.value(cell<QSpinBox>(t, row, k_col_interval));
+    entry.m_typ = m_kept.value(cell<QComboBox>(t, row, k_col_typ));
+    entry.m_multi_frame = m_kept.value(cell<QComboBox>(t, row, k_col_frames));
     entry.m_str_com_param = row->text(k_col_port).toUtf8();
     entry.m_str_index_data = row->text(k_col_data).toUtf8();
     return entry;
@@ -215,17 +216,21 @@ void CZT_HW_Settings_MBus::on_message(CZT_Network_Msg *msg, unsigned char *data)
 
 void CZT_HW_Settings_MBus::mark_answer(const QByteArray &text)
 {
-    ZT_MBus_Frame frame;
-    frame.parse(ZT_MBus_Frame::bytes_from_hex(text));
-    if (frame.address() < 0)
-        return; // no long frame
-    const QString primary = QString::number(frame.address());
-    const QString ident = frame.id_digits();
+    // Read from fixed places of the hexadecimal text (three characters a
+    // byte): the address field, and the identification number's four bytes
+    // most significant first; the frame is not checked.
+    if (text.size() <= 16)
+        return;
+    const QString primary = QString::number(std::strtol(text.mid(15, 2).constData(), nullptr, 16));
+    QString ident;
+    if (text.size() >= 32)
+        for (int at : {30, 27, 24, 21})
+            ident += QString::fromLatin1(text.mid(at, 2));
     QTreeWidget *t = ui->m_treeWidget;
     for (int i = 0; i < t->topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = t->topLevelItem(i);
         const QString id = cell<QLineEdit>(t, row, k_col_id)->text();
-        if (id == primary || (!ident.isEmpty() && id == ident))
+        if (id == primary || id == ident)
             row->setBackground(k_col_status, QBrush(Qt::green));
     }
 }
@@ -407,13 +412,23 @@ void CZT_HW_Settings_MBus::on_m_treeWidget_customContextMenuRequested(const QPoi
 
 void CZT_HW_Settings_MBus::generate_row_addresses(QTreeWidgetItem *row)
 {
+    const QByteArray id = cell<QLineEdit>(ui->m_treeWidget, row, k_col_id)->text().toUtf8();
     sync_settings(true);
     set_modified(true);
+    // The record's first meter of that ID, whichever row was clicked.
+    const ZT_Settings_MBus *r = mbus();
+    const ZT_MBus_Meter *entry = nullptr;
+    for (int i = 0; r && !entry && i < r->m_list_meter.size(); ++i)
+        if (r->m_list_meter[i].m_id == id)
+            entry = &r->m_list_meter[i];
+    if (!entry)
+        return;
+    const ZT_MBus_Meter meter = *entry;
     {
         ZT_HW_Addr_Generation gen(m_owner);
         if (!gen.tree())
             return;
-        generate_meter_addresses(gen, read_row(row));
+        generate_meter_addresses(gen, meter);
     }
     info_box(tr("Variablen erfolgreich generiert"));
 }
@@ -421,8 +436,7 @@ void CZT_HW_Settings_MBus::generate_row_addresses(QTreeWidgetItem *row)
 void CZT_HW_Settings_MBus::generate_meter_addresses(ZT_HW_Addr_Generation &gen, const ZT_MBus_Meter &entry)
 {
     ZT_Addr_Tree &tree = *gen.tree();
-    // The main group is named here, not after the first meter's group.
-    gen.main_group(k_main_group, QByteArrayLiteral("M-BUS"));
+    // A missing main group is made by the middle group, with its name.
     tree.remove_addr_mg(k_main_group, entry.m_ug);
     gen.middle_group(k_main_group, entry.m_ug,
                      QStringLiteral("ID: %1, %2").arg(entry.m_ug).arg(QString::fromUtf8(entry.m_str_name)).toUtf8());
@@ -454,7 +468,8 @@ void CZT_HW_Settings_MBus::on_m_pushButton_generate_addresses_clicked()
         if (!gen.tree() || !r)
             return;
         ZT_Addr_Tree &tree = *gen.tree();
-        gen.main_group(k_main_group, QByteArrayLiteral("M-BUS"));
+        if (!tree.find_addr_hg(k_main_group))
+            gen.main_group(k_main_group, QByteArrayLiteral("M-BUS"));
         for (ZT_Addr_HG *hg = tree.find_addr_hg(k_main_group); hg && hg->mg_count() > 0;
              hg = tree.find_addr_hg(k_main_group))
             tree.remove_addr_mg(k_main_group, hg->mg(0)->m_num_mg);

@@ -12,6 +12,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include "hardware/controller/zt_hw_kept_values.h"
 #include "hardware/controller/zt_hw_settings_base.h"
 #include "settings_records/zt_settings_mbus.h"
 
@@ -97,4 +98,6 @@ private:
     CZT_HW_Settings_MBus_Search *m_search = nullptr;
     QVector<ZT_MBus_Meter> m_copy; // entries as they were at the copy
     int m_loads = 0; // table rebuilds; a row taken before a dialog is stale after one
+    // The stored numbers of cells beyond their editors' ranges or items.
+    ZT_HW_Kept_Values m_kept;
 };

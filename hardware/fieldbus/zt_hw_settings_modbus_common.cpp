@@ -52,7 +52,10 @@ void fill_function_codes(QComboBox *combo)
 
 int cell_int(const QString &text)
 {
-    return zt_cell_number(text);
+    // A cell holds the record's number as written, negative ones included.
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : zt_cell_number(text);
 }
 
 double cell_real(const QString &text)
@@ -121,51 +124,43 @@ void cell_to_editor(Number_Rule rule, const QString &cell, QWidget *w)
     }
 }
 
-QString bounded_cell(Number_Rule rule, const QString &cell, const QWidget *w)
-{
-    switch (rule) {
-    case nr_int: {
-        const auto *spin = static_cast<const QSpinBox *>(w);
-        bool ok = false;
-        const qlonglong value = cell.trimmed().toLongLong(&ok);
-        if (ok && value >= spin->minimum() && value <= spin->maximum())
-            return cell;
-        return QString::number(qBound(spin->minimum(), cell_int(cell), spin->maximum()));
-    }
-    case nr_real: {
-        const auto *spin = static_cast<const QDoubleSpinBox *>(w);
-        bool ok = false;
-        const double value = cell.trimmed().toDouble(&ok);
-        if (ok && std::isfinite(value) && value >= spin->minimum() && value <= spin->maximum())
-            return cell;
-        return real_cell(qBound(spin->minimum(), cell_real(cell), spin->maximum()));
-    }
-    default:
-        return cell;
-    }
-}
-
 QString stored_cell(Number_Rule rule, const QString &cell, const QWidget *w)
 {
-    switch (rule) {
+    // A cell without a number (a new row's) takes the editor's.
+    bool number = true;
+    if (rule != nr_text)
+        cell.trimmed().toDouble(&number);
+    bool shown = false;
+    switch (number ? rule : nr_text) {
+    case nr_text:
+        shown = number && static_cast<const QLineEdit *>(w)->text() == cell;
+        break;
     case nr_int: {
         const auto *spin = static_cast<const QSpinBox *>(w);
-        if (spin->value() == qBound(spin->minimum(), cell_int(cell), spin->maximum()))
-            return bounded_cell(rule, cell, w);
+        shown = spin->value() == qBound(spin->minimum(), cell_int(cell), spin->maximum());
         break;
     }
+    case nr_flag:
+        shown = static_cast<const QCheckBox *>(w)->isChecked() == (cell_int(cell) != 0);
+        break;
+    case nr_index: {
+        const auto *combo = static_cast<const QComboBox *>(w);
+        const int index = cell_int(cell);
+        shown = combo->currentIndex() == (index >= 0 && index < combo->count() ? index : -1);
+        break;
+    }
+    case nr_code:
+        shown = static_cast<const QComboBox *>(w)->currentIndex() == index_of_function_code(cell_int(cell));
+        break;
     case nr_real: {
         // QDoubleSpinBox rounds to its decimals through this text form.
         const auto *spin = static_cast<const QDoubleSpinBox *>(w);
-        const double shown = QString::number(cell_real(cell), 'f', spin->decimals()).toDouble();
-        if (spin->value() == qBound(spin->minimum(), shown, spin->maximum()))
-            return bounded_cell(rule, cell, w);
+        const double value = QString::number(cell_real(cell), 'f', spin->decimals()).toDouble();
+        shown = spin->value() == qBound(spin->minimum(), value, spin->maximum());
         break;
     }
-    default:
-        break;
     }
-    return editor_cell(rule, w);
+    return shown ? cell : editor_cell(rule, w);
 }
 
 void on_editor_change(QWidget *w, QObject *context, const std::function<void()> &changed)

@@ -26,7 +26,8 @@ int index_of_function_code(int code);
 // Fills a function-code combo with the table's texts in index order.
 void fill_function_codes(QComboBox *combo);
 
-// A cell's integer: unsigned decimal, anything else 0, capped at INT_MAX.
+// A cell's integer: a decimal int as written (a sign allowed), else an
+// unsigned decimal capped at INT_MAX, anything else 0.
 int cell_int(const QString &text);
 // A cell's real number (C locale); no number or not finite: 0.
 double cell_real(const QString &text);
@@ -47,12 +48,9 @@ enum Number_Rule {
 // boxes clamp to their ranges).
 QString editor_cell(Number_Rule rule, const QWidget *editor);
 void cell_to_editor(Number_Rule rule, const QString &cell, QWidget *editor);
-// A cell as it goes into the record: a number within its editor's range
-// stays as it stands (nothing rounded), one outside it, or no number, is
-// the bound the editor shows for it. Other rules: the cell.
-QString bounded_cell(Number_Rule rule, const QString &cell, const QWidget *editor);
-// The editor's cell, or bounded_cell while the editor still holds what
-// cell_to_editor showed of the cell: a visit changes nothing in range.
+// The editor's cell, or the cell as it stands while the editor still holds
+// what cell_to_editor showed of it: a visit changes nothing, a stored value
+// beyond the editor's range or items included.
 QString stored_cell(Number_Rule rule, const QString &cell, const QWidget *editor);
 // Runs `changed` on the editor's change signal (text, value, click, index).
 void on_editor_change(QWidget *editor, QObject *context, const std::function<void()> &changed);

@@ -198,19 +198,12 @@ void CZT_HW_Settings_Modbus_Master::node_to_item(const ZT_Modbus_Node &node, QTr
     set_node_icon(item);
 }
 
-QString CZT_HW_Settings_Modbus_Master::record_cell(int type, const Master_Column_Row &row,
-                                                  const QTreeWidgetItem *item) const
-{
-    const QWidget *w = editor(type, row.column);
-    return w ? bounded_cell(row.rule, item->text(row.column), w) : item->text(row.column);
-}
-
 ZT_Modbus_Node CZT_HW_Settings_Modbus_Master::item_to_node(const QTreeWidgetItem *item) const
 {
     ZT_Modbus_Node node;
     for (const Master_Column_Row &row : master_columns()) {
         if (row.node_int)
-            node.*row.node_int = cell_int(record_cell(k_mb_node, row, item));
+            node.*row.node_int = cell_int(item->text(row.column));
         else if (row.node_text)
             node.*row.node_text = item->text(row.column).toUtf8();
     }
@@ -235,9 +228,9 @@ ZT_Modbus_Register CZT_HW_Settings_Modbus_Master::item_to_register(const QTreeWi
     ZT_Modbus_Register reg;
     for (const Master_Column_Row &row : master_columns()) {
         if (row.reg_int)
-            reg.*row.reg_int = cell_int(record_cell(k_mb_register, row, item));
+            reg.*row.reg_int = cell_int(item->text(row.column));
         else if (row.reg_real)
-            reg.*row.reg_real = cell_real(record_cell(k_mb_register, row, item));
+            reg.*row.reg_real = cell_real(item->text(row.column));
         else if (row.reg_text)
             reg.*row.reg_text = item->text(row.column).toUtf8();
     }
@@ -286,7 +279,7 @@ void CZT_HW_Settings_Modbus_Master::record_to_widgets()
     if (m_owner)
         m_owner->push_wait_cursor();
     ui->m_checkbox_useit->setChecked(r->m_use_it != 0);
-    ui->m_spinBox_sleep_time->setValue(r->m_sleeptime);
+    m_kept.show(ui->m_spinBox_sleep_time, r->m_sleeptime);
     QTreeWidget *t = ui->m_treeWidget;
     t->clear();
     for (const ZT_Modbus_Node &node : r->m_list_node) {
@@ -315,7 +308,7 @@ void CZT_HW_Settings_Modbus_Master::widgets_to_record()
     if (QTreeWidgetItem *current = t->currentItem())
         store_item(current);
     r->m_use_it = ui->m_checkbox_useit->isChecked() ? 1 : 0;
-    r->m_sleeptime = ui->m_spinBox_sleep_time->value();
+    r->m_sleeptime = m_kept.value(ui->m_spinBox_sleep_time);
     r->m_list_node.clear();
     for (int i = 0; i < t->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = t->topLevelItem(i);

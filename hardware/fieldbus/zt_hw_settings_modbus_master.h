@@ -14,6 +14,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include "hardware/controller/zt_hw_kept_values.h"
 #include "hardware/controller/zt_hw_settings_base.h"
 #include "hardware/fieldbus/zt_hw_settings_modbus_common.h"
 
@@ -135,11 +136,11 @@ private slots:
     void on_m_pushButton_node_ser_port_clicked();
 
 private:
+    ZT_HW_Kept_Values m_kept; // the record's numbers beyond their editors
     ZT_Settings_MODBUS_MASTER *master() const;
     static QTreeWidgetItem *node_of(QTreeWidgetItem *item);
     void node_to_item(const ZT_Modbus_Node &node, QTreeWidgetItem *item) const;
     // A row's cell for the record: numbers held to their editor's range.
-    QString record_cell(int type, const zt_modbus::Master_Column_Row &row, const QTreeWidgetItem *item) const;
     ZT_Modbus_Node item_to_node(const QTreeWidgetItem *item) const;
     static void register_to_item(const ZT_Modbus_Register &reg, QTreeWidgetItem *item);
     ZT_Modbus_Register item_to_register(const QTreeWidgetItem *item) const;

@@ -158,8 +158,8 @@ void CZT_HW_Settings_Modbus_Slave::record_to_widgets()
         m_owner->push_wait_cursor();
     m_tree->clear();
     ui->m_checkbox_useit->setChecked(r->m_use_it != 0);
-    ui->m_spinBox_node_id->setValue(r->m_id);
-    ui->m_spinBox_node_ip_port->setValue(r->m_port);
+    m_kept.show(ui->m_spinBox_node_id, r->m_id);
+    m_kept.show(ui->m_spinBox_node_ip_port, r->m_port);
     for (const ZT_Modbus_Slave_Entry &entry : r->m_list_entry) {
         auto *row = new QTreeWidgetItem(m_tree);
         row->setFlags(row->flags() | Qt::ItemIsEditable);
@@ -188,17 +188,15 @@ void CZT_HW_Settings_Modbus_Slave::widgets_to_record()
     if (m_owner)
         m_owner->push_wait_cursor();
     r->m_use_it = ui->m_checkbox_useit->isChecked() ? 1 : 0;
-    r->m_id = ui->m_spinBox_node_id->value();
-    r->m_port = ui->m_spinBox_node_ip_port->value();
+    r->m_id = m_kept.value(ui->m_spinBox_node_id);
+    r->m_port = m_kept.value(ui->m_spinBox_node_ip_port);
     r->m_list_entry.clear();
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *row = m_tree->topLevelItem(i);
         ZT_Modbus_Slave_Entry entry;
         entry.m_anzahl = 1;
         for (const Slave_Column_Row &c : slave_columns()) {
-            // Numbers held to their editor's range.
-            const QWidget *w = m_editors[c.column];
-            const QString cell = w ? bounded_cell(c.rule, row->text(c.column), w) : row->text(c.column);
+            const QString cell = row->text(c.column);
             if (c.entry_int)
                 entry.*c.entry_int = cell_int(cell);
             else if (c.entry_real)

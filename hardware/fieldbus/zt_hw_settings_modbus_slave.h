@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "hardware/controller/zt_hw_drop_tree.h"
+#include "hardware/controller/zt_hw_kept_values.h"
 #include "hardware/controller/zt_hw_settings_base.h"
 #include "hardware/fieldbus/zt_hw_settings_modbus_common.h"
 
@@ -97,6 +98,7 @@ private slots:
     void slot_tree_customContextMenuRequested(const QPoint &pos);
 
 private:
+    ZT_HW_Kept_Values m_kept; // the record's numbers beyond their editors
     ZT_Settings_MODBUS_SLAVE *slave() const;
     void show_register_row(QTreeWidgetItem *row);
     void store_register_row(QTreeWidgetItem *row);

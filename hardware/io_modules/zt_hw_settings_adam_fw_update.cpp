@@ -77,15 +77,16 @@ void CZT_HW_Settings_Adam_Fw_Update::on_m_pushButton_start_clicked()
         info(tr("Bitte wählen Sie zuerst eine Datei aus"));
         return;
     }
-    if (!m_owner || !m_owner->connected()) {
-        info(tr("Keine Verbindung zur Steuerung"));
+    if (!m_owner)
         return;
-    }
     // One byte of ID goes out: a larger ID would reach another module.
     if (m_module_id < 0 || m_module_id > zt_adam::k_max_id) {
         critical(tr("Modul-ID %1 kann nicht aktualisiert werden (höchstens %2).").arg(m_module_id).arg(zt_adam::k_max_id));
         return;
     }
+    if (QMessageBox::question(this, QString::fromLatin1(k_zt_box_title), tr("Update wirklich durchführen?"),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
     const QFileInfo fi(path);
     if (!fi.isFile() || fi.size() == 0) {
         critical(tr("Fehler beim Öffnen der Datei."));
@@ -95,13 +96,6 @@ void CZT_HW_Settings_Adam_Fw_Update::on_m_pushButton_start_clicked()
         critical(tr("Datei zu groß für die Übertragung."));
         return;
     }
-    const QString question = tr("Update von %1 (%2 Bytes) auf Modul %3 wirklich durchführen?")
-                                 .arg(fi.fileName())
-                                 .arg(fi.size())
-                                 .arg(m_module_id);
-    if (QMessageBox::question(this, QString::fromLatin1(k_zt_box_title), question,
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         critical(tr("Fehler beim Öffnen der Datei."));
@@ -115,14 +109,12 @@ void CZT_HW_Settings_Adam_Fw_Update::on_m_pushButton_start_clicked()
         critical(tr("Fehler beim Öffnen der Datei."));
         return;
     }
-    if (!m_owner->send_data(zt_msg::k_module_firmware, payload)) {
-        info(tr("Keine Verbindung zur Steuerung"));
-        return;
-    }
     ui->m_progressBar->setRange(0, size);
     ui->m_progressBar->setValue(0);
     ui->m_label_progress->clear();
     ui->m_frame_progress->show();
+    // Offline the message is dropped without a word; the frame shows 0.
+    m_owner->send_data(zt_msg::k_module_firmware, payload);
     ui->m_pushButton_start->setEnabled(false);
 }
 

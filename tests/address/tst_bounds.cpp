@@ -191,6 +191,32 @@ private slots:
         QVERIFY(m_boxes->texts.isEmpty());
     }
 
+    // Addresses added one at a time into one middle group, each looked up
+    // first as the commands and the import do.
+    void one_by_one_into_one_middle_group()
+    {
+        constexpr int n = 8000;
+        ZT_Addr_Tree &tree = m_store->m_addr_tree;
+        auto prepare = [&](int) { tree.clear_addr_tree(); };
+        auto run = [&](int k) {
+            for (int ug = 1; ug <= k; ++ug) {
+                QVERIFY(!tree.find_addr_db(ZT_Addr(1, 1, ug)));
+                tree.add_or_update_addr_db(ZT_Addr_Db(1, 1, ug, "Licht", 1));
+            }
+            QCOMPARE(tree.count_addr_db(), k);
+        };
+        const double ratio = growth_ratio(run, prepare, n);
+        QVERIFY2(ratio <= k_growth_max, qPrintable(QString::number(ratio)));
+        // each found where it was put, and an update replaces the entry
+        QCOMPARE(tree.find_addr_db(ZT_Addr(1, 1, 2 * n))->address(), ZT_Addr(1, 1, 2 * n));
+        tree.add_or_update_addr_db(ZT_Addr_Db(1, 1, 7, "Neu", 5));
+        QCOMPARE(tree.find_addr_db(ZT_Addr(1, 1, 7))->m_str_comment, QByteArray("Neu"));
+        QCOMPARE(tree.count_addr_db(), 2 * n);
+        tree.remove_addr_db(1, 1, 7);
+        QVERIFY(!tree.find_addr_db(ZT_Addr(1, 1, 7)));
+        QCOMPARE(tree.find_addr_db(ZT_Addr(1, 1, 8))->address(), ZT_Addr(1, 1, 8));
+    }
+
     void long_field_data()
     {
         QTest::addColumn<bool>("esf");

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <qcustomplot.h>
+#include <sys/resource.h>
 
 #include "logger/zt_logger_sql.h"
 #include "support/growth_timing.h"
@@ -198,6 +199,31 @@ private slots:
         const double resident_bound = TARNO_TEST_ASAN ? 4e9 * 9 / 8 : 4e9;
         QVERIFY2(double(peak) < resident_bound, qPrintable(QString::number(peak)));
         QCOMPARE(m_log.depth(), 0);
+    }
+
+    // Drawing the same download again fills each channel's list in the room
+    // it has: no fresh memory is faulted in for the copies of the records.
+    void redraw_reuses_channel_room()
+    {
+        constexpr int n = 200000;
+        download(n);
+        const ZT_Settings_Logger_CH *ch = m_store->m_settings_logger.find_channel(k_a1);
+        QVERIFY(ch);
+        QCOMPARE(ch->m_list_log.size(), n / 2);
+        const ZT_Log_Record *room = ch->m_list_log.constData();
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        m_form->render_view();
+        getrusage(RUSAGE_SELF, &after);
+        QCOMPARE(ch->m_list_log.size(), n / 2);
+        QCOMPARE(ch->m_list_log.constData(), room);
+        const long pages = long(n) * long(sizeof(ZT_Log_Record)) / 4096; // both channels' lists
+        const long faults = after.ru_minflt - before.ru_minflt;
+        QVERIFY2(faults < pages / 4, qPrintable(QStringLiteral("%1 faults, %2 pages").arg(faults).arg(pages)));
+        // a smaller download gives the room back
+        download(2 * k_chunk);
+        QCOMPARE(ch->m_list_log.size(), k_chunk);
+        QCOMPARE(ch->m_list_log.capacity(), k_chunk);
     }
 
     void plot_numbers_data()

@@ -155,6 +155,7 @@ private slots:
     void add_or_update_db_zero_address();
     void insert_in_order();
     void add_addr_db_twice();
+    void long_group_lookups();
     void find_first_groups_only();
     void remove_operations();
     void counts_and_clear();
@@ -572,6 +573,29 @@ void TstAddrTree::add_addr_db_twice()
     QCOMPARE(tree.count_addr_db(), 2);
     QCOMPARE(tree.find_addr_db(1, 2, 3)->m_str_comment, QByteArray("first"));
     QCOMPARE(shape(tree), QByteArray("1:[1/2:{1/2/3 1/2/3 }]"));
+}
+
+// A long middle group: the first entry of a sub group is found after
+// appends, a changed address, a removal and a copy of the group.
+void TstAddrTree::long_group_lookups()
+{
+    ZT_Addr_Tree tree;
+    for (int ug = 0; ug < 40; ++ug)
+        tree.add_addr_db(1, 2, ug)->m_str_comment = "a" + QByteArray::number(ug);
+    QCOMPARE(tree.find_addr_db(1, 2, 39)->m_str_comment, QByteArray("a39"));
+    tree.add_addr_db(1, 2, 5)->m_str_comment = "second 5";
+    tree.add_addr_db(1, 2, 77)->m_str_comment = "a77";
+    QCOMPARE(tree.find_addr_db(1, 2, 5)->m_str_comment, QByteArray("a5"));
+    QCOMPARE(tree.find_addr_db(1, 2, 77)->m_str_comment, QByteArray("a77"));
+    tree.find_addr_db(1, 2, 7)->set_address(1, 2, 700);
+    QVERIFY(!tree.find_addr_db(1, 2, 7));
+    QCOMPARE(tree.find_addr_db(1, 2, 700)->m_str_comment, QByteArray("a7"));
+    tree.remove_addr_db(1, 2, 5);
+    QCOMPARE(tree.find_addr_db(1, 2, 5)->m_str_comment, QByteArray("second 5"));
+    QCOMPARE(tree.find_addr_db(1, 2, 6)->m_str_comment, QByteArray("a6"));
+    const ZT_Addr_MG copy = *tree.find_addr_mg(1, 2);
+    QCOMPARE(copy.find_db(39)->m_str_comment, QByteArray("a39"));
+    QVERIFY(!copy.find_db(41));
 }
 
 void TstAddrTree::find_first_groups_only()

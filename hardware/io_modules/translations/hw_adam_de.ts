@@ -318,10 +318,6 @@
       <translation>Bitte wählen Sie zuerst eine Datei aus</translation>
     </message>
     <message>
-      <source>Keine Verbindung zur Steuerung</source>
-      <translation>Keine Verbindung zur Steuerung</translation>
-    </message>
-    <message>
       <source>Modul-ID %1 kann nicht aktualisiert werden (höchstens %2).</source>
       <translation>Modul-ID %1 kann nicht aktualisiert werden (höchstens %2).</translation>
     </message>
@@ -334,8 +330,8 @@
       <translation>Datei zu groß für die Übertragung.</translation>
     </message>
     <message>
-      <source>Update von %1 (%2 Bytes) auf Modul %3 wirklich durchführen?</source>
-      <translation>Update von %1 (%2 Bytes) auf Modul %3 wirklich durchführen?</translation>
+      <source>Update wirklich durchführen?</source>
+      <translation>Update wirklich durchführen?</translation>
     </message>
     <message>
       <source>%1 von %2 Bytes</source>

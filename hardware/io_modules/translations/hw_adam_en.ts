@@ -318,10 +318,6 @@
       <translation>Please choose a file first</translation>
     </message>
     <message>
-      <source>Keine Verbindung zur Steuerung</source>
-      <translation>No connection to the controller</translation>
-    </message>
-    <message>
       <source>Modul-ID %1 kann nicht aktualisiert werden (höchstens %2).</source>
       <translation>Module ID %1 cannot be updated (at most %2).</translation>
     </message>
@@ -334,8 +330,8 @@
       <translation>File too large to transfer.</translation>
     </message>
     <message>
-      <source>Update von %1 (%2 Bytes) auf Modul %3 wirklich durchführen?</source>
-      <translation>Really update module %3 with %1 (%2 bytes)?</translation>
+      <source>Update wirklich durchführen?</source>
+      <translation>Really perform the update?</translation>
     </message>
     <message>
       <source>%1 von %2 Bytes</source>

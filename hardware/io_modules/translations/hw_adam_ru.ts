@@ -318,10 +318,6 @@
       <translation>Сначала выберите файл</translation>
     </message>
     <message>
-      <source>Keine Verbindung zur Steuerung</source>
-      <translation>Нет связи с контроллером</translation>
-    </message>
-    <message>
       <source>Modul-ID %1 kann nicht aktualisiert werden (höchstens %2).</source>
       <translation>Модуль с ID %1 обновить нельзя (не более %2).</translation>
     </message>
@@ -334,8 +330,8 @@
       <translation>Файл слишком велик для передачи.</translation>
     </message>
     <message>
-      <source>Update von %1 (%2 Bytes) auf Modul %3 wirklich durchführen?</source>
-      <translation>Действительно обновить модуль %3 файлом %1 (%2 байт)?</translation>
+      <source>Update wirklich durchführen?</source>
+      <translation>Действительно выполнить обновление?</translation>
     </message>
     <message>
       <source>%1 von %2 Bytes</source>

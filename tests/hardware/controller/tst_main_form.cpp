@@ -2,8 +2,11 @@
 // the tick and poll, the hand-over of the window's calls, help and the
 // password question. Record pages of a test table run against the fake
 // controller.
+#include <QAbstractButton>
+#include <algorithm>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTreeWidget>
 #include <QtTest>
@@ -12,6 +15,7 @@
 #include "hardware/controller/zt_hw_settings_main.h"
 #include "hardware/controller/zt_hw_settings_svr_update.h"
 #include "model/zt_addr_tgm.h"
+#include "store/store_project_fill.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"
@@ -101,6 +105,37 @@ bool same_icon(const QIcon &a, const char *resource)
     return a.pixmap(16).toImage() == QIcon(QString::fromLatin1(resource)).pixmap(16).toImage();
 }
 
+
+// Every number of a record text made hostile: whole numbers become `whole`,
+// numbers with a point `real`; texts and addresses stay, and so do the use
+// flags of DMX adapters and channels, which the DMX page sets to 1 when it
+// shows them.
+QByteArray hostile_numbers(const QByteArray &text, const QByteArray &whole, const QByteArray &real)
+{
+    static const QRegularExpression k_whole(QStringLiteral("^-?[0-9]+$"));
+    static const QRegularExpression k_real(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
+    QByteArray out;
+    int at = 0;
+    while (at < text.size()) {
+        const int value = text.indexOf('\x02', at);
+        const int end = value < 0 ? -1 : text.indexOf('\x03', value);
+        if (end < 0) {
+            out += text.mid(at);
+            break;
+        }
+        const QByteArray key = text.mid(at, value - at);
+        const QByteArray v = text.mid(value + 1, end - value - 1);
+        const QString sv = QString::fromLatin1(v);
+        out += text.mid(at, value + 1 - at);
+        if (key.startsWith("dmx_") && key.endsWith("m_use_it"))
+            out += v;
+        else
+            out += k_whole.match(sv).hasMatch() ? whole : k_real.match(sv).hasMatch() ? real : v;
+        out += '\x03';
+        at = end + 1;
+    }
+    return out;
+}
 } // namespace
 
 class Tst_Main_Form : public QObject {
@@ -211,9 +246,68 @@ private slots:
             if (r.make) {
                 QCOMPARE(form.current_page()->metaObject()->className(), r.class_name);
                 QCOMPARE(form.current_type(), r.type);
+                // every page header has the one style
+                if (auto *header = form.current_page()->findChild<QAbstractButton *>(QStringLiteral("m_checkbox_useit")))
+                    QVERIFY2(header->styleSheet() == QLatin1String("border-bottom-style: outset;\nborder-bottom-width: 1px;\n"
+                                                                   "border-bottom-color: black;\npadding: 4px;"),
+                             r.class_name);
             } else {
                 QCOMPARE(form.current_page(), static_cast<QWidget *>(form.overview()));
             }
+        }
+    }
+
+    // Every page of the program's table, shown and left without an edit
+    // over records whose numbers lie beyond what its editors hold: every
+    // record stays as stored and nothing is marked changed.
+    void program_pages_keep_hostile_records_data()
+    {
+        QTest::addColumn<QByteArray>("whole");
+        QTest::addColumn<QByteArray>("real");
+        QTest::newRow("large") << QByteArray("2147483647") << QByteArray("99999999999.500000");
+        // a negative number ends most lists: the values of the records' own
+        // fields and the first members' are hostile
+        QTest::newRow("negative") << QByteArray("-7") << QByteArray("-0.500000");
+    }
+    void program_pages_keep_hostile_records()
+    {
+        QFETCH(QByteArray, whole);
+        QFETCH(QByteArray, real);
+        HW_Test_Host host;
+        ZT_Project_Store store;
+        host.m_store = &store;
+        host.m_can_esd = true;
+        fill::fill_settings(store, fill::Sizes());
+        int count = 0;
+        const ZT_Settings_Info *family = zt_settings_family(&count);
+        QMap<QByteArray, QByteArray> stored;
+        for (int i = 0; i < count; ++i) {
+            ZT_Data &r = family[i].member(store);
+            r.set_text(hostile_numbers(r.serialize(), whole, real));
+            stored.insert(family[i].record, r.serialize());
+        }
+        QVERIFY(std::any_of(stored.cbegin(), stored.cend(),
+                            [&](const QByteArray &t) { return t.contains("\x02" + whole + "\x03"); }));
+        Form form(nullptr, &host);
+        form.resize(1200, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (const Form::Page_Row &row : Form::page_rows()) {
+            if (!row.make)
+                continue;
+            form.show_page(row.type);
+            form.show_page(0); // the overview: the page is left
+            for (int i = 0; i < count; ++i) {
+                const QList<QByteArray> now = family[i].member(store).serialize().split('\x03');
+                const QList<QByteArray> was = stored.value(family[i].record).split('\x03');
+                int at = 0;
+                while (at < now.size() && at < was.size() && now[at] == was[at])
+                    ++at;
+                QVERIFY2(now == was, QByteArray(row.class_name) + " changed " + family[i].record + ": " +
+                                         now.value(at).replace('\x02', '=') + " was " +
+                                         was.value(at).replace('\x02', '='));
+            }
+            QVERIFY2(!host.modified_calls.contains(true), row.class_name);
         }
     }
 

@@ -154,6 +154,11 @@ private slots:
         QCOMPARE(w<QSpinBox>("m_spinBox_scene_offs_save")->value(), 128);
         QCOMPARE(w<QLabel>("m_label_szene_info")->text(),
                  QStringLiteral("Szene laden 1-128\nSzene 1 speichern 129, alles Abbrechen = 257"));
+        // the info keeps its height of 30 on a tall page
+        m_page->resize(900, 1400);
+        QTRY_COMPARE(w<QLabel>("m_label_szene_info")->height(), 30);
+        QCOMPARE(w<QLabel>("m_label_szene_info")->minimumHeight(), 30);
+        QCOMPARE(w<QLabel>("m_label_szene_info")->maximumHeight(), 30);
         QCOMPARE(w<QStackedWidget>("m_stackedWidget")->currentIndex(), 2);
         // Only the six columns are shown.
         QList<int> shown;
@@ -537,17 +542,21 @@ private slots:
         QTest::addColumn<QStringList>("choices"); // captions chosen in the menu
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QByteArray>("written");
+        // Left without a change the links stay as stored; a change writes
+        // them in tab order.
         const QList<QByteArray> abc{"{a}=A", "{b}=B", "{c}=C"};
-        QTest::newRow("tab order") << abc << QByteArray("{b};{a}") << QStringList() << "A, B" << QByteArray("{a};{b}");
+        QTest::newRow("tab order") << abc << QByteArray("{b};{a}") << QStringList() << "A, B" << QByteArray("{b};{a}");
         QTest::newRow("C twice") << abc << QByteArray("{b};{a}") << QStringList{"C", "C"} << "A, B"
-                                 << QByteArray("{a};{b}");
+                                 << QByteArray("{b};{a}");
         QTest::newRow("C once") << abc << QByteArray("{a}") << QStringList{"C"} << "A, C" << QByteArray("{a};{c}");
-        QTest::newRow("named twice") << abc << QByteArray("{a};{a}") << QStringList() << "A" << QByteArray("{a}");
-        QTest::newRow("gone page") << abc << QByteArray("{x};{c}") << QStringList() << "C" << QByteArray("{c}");
+        QTest::newRow("C once, tab order") << abc << QByteArray("{b};{a}") << QStringList{"C"} << "A, B, C"
+                                           << QByteArray("{a};{b};{c}");
+        QTest::newRow("named twice") << abc << QByteArray("{a};{a}") << QStringList() << "A" << QByteArray("{a};{a}");
+        QTest::newRow("gone page") << abc << QByteArray("{x};{c}") << QStringList() << "C" << QByteArray("{x};{c}");
         QTest::newRow("one caption") << QList<QByteArray>{"{a}=Haus", "{b}=Haus"} << QByteArray("{a};{b}")
                                      << QStringList() << "Haus, Haus" << QByteArray("{a};{b}");
         QTest::newRow("no pages") << QList<QByteArray>() << QByteArray("{a};{b}") << QStringList() << ""
-                                  << QByteArray();
+                                  << QByteArray("{a};{b}");
     }
     void page_links()
     {

@@ -111,11 +111,14 @@ private slots:
         QCOMPARE(page->spin(k_io8_id, 9)->maximum(), 127);
         QCOMPARE(page->findChild<QLabel *>(QStringLiteral("label_23"))->text(), QStringLiteral("IO 56: 10"));
         QCOMPARE(page->findChild<QLabel *>(QStringLiteral("label_13"))->text(), QStringLiteral("IO 8: 1"));
-        // The clamped serial counts as a change.
+        // Left without an edit, the serial beyond the spin box stays as
+        // stored and nothing is sent.
+        const QByteArray before = esd().serialize();
         QVERIFY(m_rig->leave(page.get()));
-        QCOMPARE(m_rig->sent_ids(), (QList<quint32>{120, 122}));
-        QCOMPARE(esd().m_serial_io_8[9], zt_ulong(900000000));
-        QCOMPARE(m_rig->fake.received(120).first().payload, esd().serialize() + '\0');
+        QVERIFY(m_rig->sent_ids().isEmpty());
+        QCOMPARE(esd().m_serial_io_8[9], zt_ulong(4000000000u));
+        QCOMPARE(esd().serialize(), before);
+        QVERIFY(!m_rig->host.modified_calls.contains(true));
 
         // The header stores and sends at once and leaves the page marked.
         page->show();

@@ -97,6 +97,12 @@ private slots:
         QCOMPARE(ui()->m_lineEdit_comm_port->isVisible(), port_field);
         QCOMPARE(ui()->IP_Gateway_Box->isEnabled(), gateway_box);
         QVERIFY(m_rig->leave(m_page.get()));
+        // Left without an edit, the record stays as stored.
+        QCOMPARE(record().m_use_knx_onboard, 7);
+        // An edit writes the flag of the type.
+        m_page->show();
+        ui()->m_checkbox_useit->click();
+        QVERIFY(m_rig->leave(m_page.get()));
         QCOMPARE(record().m_use_knx_onboard, onboard);
         // The port name stays whatever the type.
         QCOMPARE(record().m_str_com_port, QByteArray("/dev/knx9"));

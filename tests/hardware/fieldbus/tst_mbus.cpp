@@ -4,6 +4,7 @@
 // and the raw recording of the diagnosis dock's M-Bus tab; screenshots in
 // three languages.
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -211,6 +212,54 @@ private slots:
         QCOMPARE(sent(), QList<quint32>({43}));
     }
 
+    // Stored numbers beyond the cells' ranges and items go back as stored,
+    // shown and left or with the name edited; a chosen item is sent.
+    void stored_numbers_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("edit");
+        for (bool edit : {false, true}) {
+            const char *how = edit ? ", name edited" : "";
+            QTest::newRow(qPrintable(QStringLiteral("2147483647%1").arg(how))) << 2147483647 << edit;
+            QTest::newRow(qPrintable(QStringLiteral("-1%1").arg(how))) << -1 << edit;
+        }
+    }
+    void stored_numbers()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, edit);
+        ZT_MBus_Meter m = meter("A", "1", stored);
+        m.m_typ = stored;
+        m.m_multi_frame = stored;
+        m.m_interval = stored;
+        load({m, meter("B", "2", 2)});
+        const QByteArray before = record().serialize();
+        m_rig->host.modified_calls.clear();
+        if (edit) {
+            QLineEdit *name = cell<QLineEdit>(0, Page::k_col_name);
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("Heizung"));
+        }
+        QVERIFY(m_rig->leave(m_page.get()));
+        const ZT_MBus_Meter &got = record().m_list_meter.value(0);
+        QCOMPARE(got.m_typ, stored);
+        QCOMPARE(got.m_multi_frame, stored);
+        QCOMPARE(got.m_interval, stored);
+        QCOMPARE(got.m_ug, stored);
+        QCOMPARE(QString::fromUtf8(got.m_str_name), edit ? QStringLiteral("Heizung") : QStringLiteral("A"));
+        if (!edit) {
+            QCOMPARE(record().serialize(), before);
+            QVERIFY(!m_rig->host.modified_calls.contains(true));
+        }
+        QCOMPARE(sent(), edit ? QList<quint32>({218, 219, 43}) : QList<quint32>({43}));
+        // an item chosen in the cell is what goes back
+        m_page->show();
+        cell<QComboBox>(0, Page::k_col_typ)->setCurrentIndex(1);
+        QVERIFY(m_rig->leave(m_page.get()));
+        QCOMPARE(record().m_list_meter.value(0).m_typ, 1);
+        QCOMPARE(record().m_list_meter.value(0).m_multi_frame, stored);
+    }
+
     // Texts longer than a line edit keeps by default go back whole.
     void long_texts_data()
     {
@@ -310,8 +359,16 @@ private slots:
         QTest::addColumn<QList<int>>("rows");
         QTest::newRow("address 0A") << answer_from(0x0A) << QList<int>({0});
         QTest::newRow("identification") << frame_text("ACW_Itron-BM-plus-m") << QList<int>({1, 3});
-        QTest::newRow("20 characters") << QByteArray("68 3C 3C 68 08 0A 72") << QList<int>();
-        QTest::newRow("checksum wrong") << answer_from(0x0A).replace("16", "17") << QList<int>();
+        QTest::newRow("identification, checksum wrong")
+            << frame_text("ACW_Itron-BM-plus-m").replace(frame_text("ACW_Itron-BM-plus-m").size() - 5, 2, "00")
+            << QList<int>({1, 3});
+        // Without an identification text the rows without an ID match it.
+        QTest::newRow("20 characters") << QByteArray("68 3C 3C 68 08 0A 72") << QList<int>({0, 2});
+        QTest::newRow("17 characters") << QByteArray("68 3C 3C 68 08 0A") << QList<int>({0, 2});
+        QTest::newRow("31 characters") << QByteArray("68 3C 3C 68 08 08 72 78 56 34 1") << QList<int>({2, 3});
+        QTest::newRow("16 characters") << QByteArray("68 3C 3C 68 08 0") << QList<int>();
+        QTest::newRow("checksum wrong") << answer_from(0x0A).replace(answer_from(0x0A).size() - 5, 2, "00")
+                                        << QList<int>({0});
     }
     void answer_marks()
     {
@@ -339,14 +396,18 @@ private slots:
         QFETCH(int, multi);
         QFETCH(QList<int>, subs);
         QFETCH(QStringList, names);
-        // Two meters with one ID: each row generates its own.
-        load({meter("Other", "7", 3, "0#X#1#0#0;"), meter("Heat", "7", 5, "1#A#1#0#1;1#B#1#0#2;", multi)});
+        // Two meters with one ID: the other row generates the first meter.
+        load({meter("Heat", "7", 5, "1#A#1#0#1;1#B#1#0#2;", multi), meter("Other", "7", 3, "0#X#1#0#0;")});
         ot::Box_Watcher boxes;
-        m_page->generate_row_addresses(row(1));
+        boxes.menu_choices = QStringList{QStringLiteral("Variablen generieren")};
+        const QPoint at = tree()->visualItemRect(row(1)).center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, tree()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree()->viewport(), &menu);
         QCOMPARE(boxes.texts, QStringList({"Variablen erfolgreich generiert"}));
         const ZT_Addr_Tree &t = m_rig->store.m_addr_tree;
         QVERIFY(!t.find_addr_mg(Page::k_main_group, 3));
-        QCOMPARE(t.find_addr_hg(Page::k_main_group)->m_str_name, QByteArray("M-BUS"));
+        // the missing main group made with the middle group's name
+        QCOMPARE(t.find_addr_hg(Page::k_main_group)->m_str_name, QByteArray("ID: 5, Heat"));
         const ZT_Addr_MG *mg = t.find_addr_mg(Page::k_main_group, 5);
         QVERIFY(mg);
         QCOMPARE(mg->m_str_name, QByteArray("ID: 5, Heat"));
@@ -360,14 +421,22 @@ private slots:
         }
         QCOMPARE(m_host.dock.modified_calls.value(0, false), true);
 
-        // All meters, a middle group no meter uses any more removed.
+        // All meters, a middle group no meter uses any more removed; the
+        // main group keeps its name.
+        m_rig->store.m_addr_tree.add_or_update_addr_hg(ZT_Addr_HG(Page::k_main_group, "Zähler"));
         m_rig->store.m_addr_tree.add_or_update_addr_mg(ZT_Addr_MG(Page::k_main_group, 40, "alt"));
         boxes.answers = {QMessageBox::Yes};
         m_page->form()->m_pushButton_generate_addresses->click();
         QVERIFY(!t.find_addr_mg(Page::k_main_group, 40));
-        QCOMPARE(t.find_addr_hg(Page::k_main_group)->m_str_name, QByteArray("M-BUS"));
+        QCOMPARE(t.find_addr_hg(Page::k_main_group)->m_str_name, QByteArray("Zähler"));
         QVERIFY(t.find_addr_db(Page::k_main_group, 3, 0));
         QCOMPARE(t.find_addr_mg(Page::k_main_group, 5)->db_count(), subs.size());
+        // a missing main group is named "M-BUS"
+        m_rig->store.m_addr_tree.remove_addr_hg(Page::k_main_group);
+        boxes.answers = {QMessageBox::Yes};
+        m_page->form()->m_pushButton_generate_addresses->click();
+        QCOMPARE(t.find_addr_hg(Page::k_main_group)->m_str_name, QByteArray("M-BUS"));
+        QCOMPARE(t.find_addr_hg(Page::k_main_group)->mg_count(), 2);
     }
 
     void data_dialog_from_page()

@@ -202,8 +202,10 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::newRow("15") << 15 << 6 << -1 << "15";
         QTest::newRow("index 7") << 3 << 2 << 7 << "16";
-        QTest::newRow("0") << 0 << 0 << -1 << "1";
-        QTest::newRow("99") << 99 << 0 << -1 << "1";
+        // an unknown code stays as stored until a code is chosen
+        QTest::newRow("0") << 0 << 0 << -1 << "0";
+        QTest::newRow("99") << 99 << 0 << -1 << "99";
+        QTest::newRow("99, chosen") << 99 << 0 << 1 << "2";
     }
     void function_codes()
     {
@@ -274,38 +276,39 @@ private slots:
         QVERIFY(m_rig->sent_ids().isEmpty());
     }
 
-    // A stored number left unedited goes back as stored while its editor
-    // can hold it; beyond the editor's range the editor's bound is sent,
-    // whether the row was visited or not.
+    // A stored number left unedited goes back exactly as stored, also where
+    // its editor cannot hold it, whether the row was visited or not and
+    // whether another field of the page was edited.
     void stored_numbers_data()
     {
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<bool>("visit");
-        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<bool>("edit"); // the node's name changed
         const QByteArray reg = "node__0m_register_";
-        for (bool visit : {false, true}) {
-            const char *how = visit ? ", visited" : "";
-            QTest::newRow(qPrintable(QStringLiteral("interval 4294967295%1").arg(how)))
-                << reg + "read_time_0" << QByteArray("4294967295") << visit << QByteArray("999999999");
-            QTest::newRow(qPrintable(QStringLiteral("factor 1e308%1").arg(how)))
-                << reg + "factor_0" << QByteArray("1e308") << visit << QByteArray("100000.000000");
-            QTest::newRow(qPrintable(QStringLiteral("factor 1234567%1").arg(how)))
-                << reg + "factor_0" << QByteArray("1234567") << visit << QByteArray("100000.000000");
-            QTest::newRow(qPrintable(QStringLiteral("factor -1%1").arg(how)))
-                << reg + "factor_0" << QByteArray("-1") << visit << QByteArray("0.000000");
-            QTest::newRow(qPrintable(QStringLiteral("address -1%1").arg(how)))
-                << reg + "address_0" << QByteArray("-1") << visit << QByteArray("0");
-            QTest::newRow(qPrintable(QStringLiteral("count 7%1").arg(how)))
-                << reg + "anzahl_0" << QByteArray("7") << visit << QByteArray("4");
-            QTest::newRow(qPrintable(QStringLiteral("slave id 300%1").arg(how)))
-                << QByteArray("m_node_id_mg_0") << QByteArray("300") << visit << QByteArray("250");
-            QTest::newRow(qPrintable(QStringLiteral("timeout 40000%1").arg(how)))
-                << QByteArray("m_node_read_timeout_0") << QByteArray("40000") << visit << QByteArray("32000");
-            QTest::newRow(qPrintable(QStringLiteral("interval in range%1").arg(how)))
-                << reg + "read_time_0" << QByteArray("999999999") << visit << QByteArray();
-            QTest::newRow(qPrintable(QStringLiteral("factor in range%1").arg(how)))
-                << reg + "factor_0" << QByteArray("0.123457") << visit << QByteArray();
+        for (int how = 0; how < 3; ++how) {
+            const bool visit = how > 0, edit = how == 2;
+            const char *tag = how == 0 ? "" : how == 1 ? ", visited" : ", name edited";
+            auto row = [&](const char *name, const QByteArray &key, const char *stored) {
+                QTest::newRow(qPrintable(QString::fromLatin1(name) + QLatin1String(tag)))
+                    << key << QByteArray(stored) << visit << edit;
+            };
+            row("interval 4294967295", reg + "read_time_0", "4294967295");
+            row("factor 1e308", reg + "factor_0", "1e308");
+            row("factor 1234567", reg + "factor_0", "1234567");
+            row("factor -0.5", reg + "factor_0", "-0.5");
+            row("address -1", reg + "address_0", "-1");
+            row("count 0", reg + "anzahl_0", "0");
+            row("count 7", reg + "anzahl_0", "7");
+            row("data type 2147483647", reg + "datatyp_reg_0", "2147483647");
+            row("function code 99", reg + "function_code_0", "99");
+            row("active 5", reg + "activ_0", "5");
+            row("slave id 300", "m_node_id_mg_0", "300");
+            row("timeout 40000", "m_node_read_timeout_0", "40000");
+            row("protocol 2147483647", "m_node_protocol_0", "2147483647");
+            row("sleep time -3", "m_sleeptime", "-3");
+            row("interval in range", reg + "read_time_0", "999999999");
+            row("factor in range", reg + "factor_0", "0.123457");
         }
     }
     void stored_numbers()
@@ -313,7 +316,7 @@ private slots:
         QFETCH(QByteArray, key);
         QFETCH(QByteArray, stored);
         QFETCH(bool, visit);
-        QFETCH(QByteArray, sent);
+        QFETCH(bool, edit);
         ZT_Settings_MODBUS_MASTER r;
         r.m_use_it = 1;
         r.m_list_node = {node("A", 1, 1, {reg(0, 1, 1, "a"), reg(1, 1, 1, "b")})};
@@ -334,17 +337,47 @@ private slots:
             tree()->setCurrentItem(top(0)->child(0));
             tree()->setCurrentItem(top(0)->child(1));
         }
-        QVERIFY(m_rig->leave(m_page.get()));
-        const QByteArray after = record().serialize();
-        if (sent.isEmpty()) {
-            QCOMPARE(after.split('\x03'), before.split('\x03'));
-            QVERIFY(m_rig->sent_ids().isEmpty());
-            return;
+        if (edit) {
+            tree()->setCurrentItem(top(0));
+            QLineEdit *name = m_page->findChild<QLineEdit *>(QStringLiteral("m_lineEdit_node_name"));
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("B"));
+            tree()->setCurrentItem(top(0)->child(0));
         }
-        const int from = after.indexOf('\x03' + field) + 1 + field.size();
-        QCOMPARE(after.mid(from, after.indexOf('\x03', from) - from), sent);
-        QCOMPARE(m_rig->sent_ids(), (QList<quint32>{170, 171}));
-        QCOMPARE(m_rig->fake.received(170).first().payload, after + '\0');
+        QVERIFY(m_rig->leave(m_page.get()));
+        QByteArray want = before;
+        if (edit)
+            want.replace("m_node_name_0\x02" "A\x03", "m_node_name_0\x02" "B\x03");
+        QCOMPARE(record().serialize().split('\x03'), want.split('\x03'));
+        QCOMPARE(m_rig->sent_ids(), edit ? (QList<quint32>{170, 171}) : QList<quint32>());
+        QCOMPARE(m_rig->host.modified_calls.contains(true), edit);
+    }
+
+    // What is typed keeps the editor's bounds.
+    void typed_numbers_keep_the_bounds()
+    {
+        ZT_Settings_MODBUS_MASTER r;
+        r.m_use_it = 1;
+        r.m_list_node = {node("A", 1, 1, {reg(0, 1, 1, "a")})};
+        record().set_text(r.serialize());
+        record().parse();
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        tree()->setCurrentItem(top(0)->child(0));
+        QDoubleSpinBox *factor = m_page->findChild<QDoubleSpinBox *>(QStringLiteral("m_doubleSpinBox_register_faktor"));
+        QSpinBox *count = m_page->findChild<QSpinBox *>(QStringLiteral("m_spinBox_register_anzahl"));
+        factor->selectAll();
+        QTest::keyClicks(factor, QStringLiteral("-9999999"));
+        QTest::keyClick(factor, Qt::Key_Enter);
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("99"));
+        QTest::keyClick(count, Qt::Key_Enter);
+        QVERIFY(m_rig->leave(m_page.get()));
+        const ZT_Modbus_Register &got = record().m_list_node[0].m_list_register[0];
+        QVERIFY(got.m_register_factor >= factor->minimum() && got.m_register_factor <= factor->maximum());
+        QVERIFY(got.m_register_anzahl >= count->minimum() && got.m_register_anzahl <= count->maximum());
+        QCOMPARE(got.m_register_factor, factor->value());
+        QCOMPARE(got.m_register_anzahl, count->value());
     }
 
     // Texts longer than a line edit keeps by default: a visit of the row

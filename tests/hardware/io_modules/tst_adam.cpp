@@ -667,7 +667,7 @@ private slots:
         ot::Box_Watcher boxes;
         boxes.answers = {QMessageBox::Yes};
         fw()->form()->m_pushButton_start->click();
-        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Update von dx3.zfw (1000 Bytes) auf Modul 5 wirklich durchführen?")});
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Update wirklich durchführen?")});
         QVERIFY(m_rig->settle());
         const QList<tt::Fake_Message> sent = m_rig->fake.received(zt_msg::k_module_firmware);
         QCOMPARE(sent.size(), 1);
@@ -709,19 +709,21 @@ private slots:
         QTest::addColumn<QString>("file"); // "empty", "large", "missing" or a normal file
         QTest::addColumn<int>("id");
         QTest::addColumn<bool>("online");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("empty file") << "empty" << 5 << true << "Fehler beim Öffnen der Datei.";
-        QTest::newRow("missing file") << "missing" << 5 << true << "Fehler beim Öffnen der Datei.";
-        QTest::newRow("offline") << "ok" << 5 << false << "Keine Verbindung zur Steuerung";
-        QTest::newRow("too large") << "large" << 5 << true << "Datei zu groß für die Übertragung.";
-        QTest::newRow("ID 256") << "ok" << 256 << true << "Modul-ID 256 kann nicht aktualisiert werden (höchstens 255).";
+        QTest::addColumn<QStringList>("texts");
+        const QString ask = QStringLiteral("Update wirklich durchführen?");
+        QTest::newRow("empty file") << "empty" << 5 << true << QStringList{ask, "Fehler beim Öffnen der Datei."};
+        QTest::newRow("missing file") << "missing" << 5 << true << QStringList{ask, "Fehler beim Öffnen der Datei."};
+        QTest::newRow("too large") << "large" << 5 << true << QStringList{ask, "Datei zu groß für die Übertragung."};
+        QTest::newRow("answered No") << "ok" << 5 << true << QStringList{ask};
+        QTest::newRow("ID 256") << "ok" << 256 << true
+                                << QStringList{"Modul-ID 256 kann nicht aktualisiert werden (höchstens 255)."};
     }
     void firmware_refused()
     {
         QFETCH(QString, file);
         QFETCH(int, id);
         QFETCH(bool, online);
-        QFETCH(QString, text);
+        QFETCH(QStringList, texts);
         QString path;
         if (file == QLatin1String("empty")) {
             path = write_file(QStringLiteral("empty.zfw"), QByteArray());
@@ -742,10 +744,32 @@ private slots:
         fw()->set_file(path);
         fw()->show();
         ot::Box_Watcher boxes;
+        boxes.answers = {QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("answered No") ? QMessageBox::No
+                                                                                                   : QMessageBox::Yes};
         fw()->form()->m_pushButton_start->click();
-        QCOMPARE(boxes.texts, QStringList{text});
+        QCOMPARE(boxes.texts, texts);
         QVERIFY(fw()->form()->m_pushButton_start->isEnabled());
         QVERIFY(!fw()->form()->m_frame_progress->isVisible());
+        QVERIFY(m_rig->settle());
+        QCOMPARE(m_rig->fake.count(zt_msg::k_module_firmware), 0);
+    }
+
+    // Offline the question is asked all the same; the message is dropped
+    // without a box and the dialog shows the transfer at 0.
+    void firmware_offline()
+    {
+        m_rig->disconnect_client();
+        fw()->set_module_id(5);
+        fw()->set_file(write_file(QStringLiteral("ok.zfw"), QByteArray(10, 'f')));
+        fw()->show();
+        ot::Box_Watcher boxes;
+        boxes.answers = {QMessageBox::Yes};
+        fw()->form()->m_pushButton_start->click();
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Update wirklich durchführen?")});
+        QVERIFY(fw()->form()->m_frame_progress->isVisible());
+        QCOMPARE(fw()->form()->m_progressBar->value(), 0);
+        QCOMPARE(fw()->form()->m_progressBar->maximum(), 10);
+        QVERIFY(!fw()->form()->m_pushButton_start->isEnabled());
         QVERIFY(m_rig->settle());
         QCOMPARE(m_rig->fake.count(zt_msg::k_module_firmware), 0);
     }
