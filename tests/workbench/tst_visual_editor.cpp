@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -671,6 +672,12 @@ void Tst_Visual_Editor::hover_shows_handle_cursor()
     CZT_Gui_Control *tile = control("{6f1d2a40-5b7e-4c1a-9d3e-000000000111}");
     QVERIFY(tile);
     const QPoint centre = tile->rect().center();
+    // The pointer finds only what lies on a screen: bring the tile there,
+    // wherever the window was placed.
+    const QRect screen = m_w->screen()->geometry();
+    m_w->move(m_w->pos() + screen.center() - tile->mapToGlobal(centre));
+    QTRY_VERIFY(screen.contains(tile->mapToGlobal(tile->rect().topLeft())) &&
+                screen.contains(tile->mapToGlobal(tile->rect().bottomRight())));
     QVERIFY(QApplication::widgetAt(tile->mapToGlobal(centre)) == tile);
     QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, centre);
     QVERIFY(tile->m_selected);
