@@ -497,6 +497,13 @@ void Tst_Forgel_Help_Service::no_unit_quiet_at_start()
     QVERIFY2(!out.text().contains("ERR:"), out.text().constData());
     // The watchers' lines only when asked for.
     QVERIFY2(g_messages.filter(QStringLiteral("Added ")).isEmpty(), qPrintable(g_messages.join('\n')));
+    QVERIFY(!w->init_gui()->m_action_extras_dienst_starten->isEnabled());
+    QVERIFY(!w->init_gui()->m_action_extras_dienst_entfernen->isEnabled());
+    w->slot_extras_dienst_starten();
+    QCOMPARE(w->criticals, QStringList{QString::fromUtf8(k_missing_text)});
+    QVERIFY2(!out.text().contains("ERR:"), out.text().constData());
+    // One window at a time: a window's store and settings are the process's.
+    delete w;
     QLoggingCategory::setFilterRules(QStringLiteral("tarnovalis.service.watch.debug=true"));
     qInstallMessageHandler(keep_message);
     delete make_window();
@@ -504,12 +511,6 @@ void Tst_Forgel_Help_Service::no_unit_quiet_at_start()
     QLoggingCategory::setFilterRules(QString());
     QVERIFY2(g_messages.contains(QStringLiteral("Added ") + QFile::decodeName(g_exe_folder)),
              qPrintable(g_messages.join('\n')));
-    QVERIFY(!w->init_gui()->m_action_extras_dienst_starten->isEnabled());
-    QVERIFY(!w->init_gui()->m_action_extras_dienst_entfernen->isEnabled());
-    w->slot_extras_dienst_starten();
-    QCOMPARE(w->criticals, QStringList{QString::fromUtf8(k_missing_text)});
-    QVERIFY2(!out.text().contains("ERR:"), out.text().constData());
-    delete w;
 }
 
 void Tst_Forgel_Help_Service::programme_removed_and_copied_back()
