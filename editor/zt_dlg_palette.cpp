@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QMimeData>
 #include <QIcon>
+#include <QAbstractButton>
+#include <QLayout>
 #include <QListWidget>
+#include <QStyle>
 #include <QToolBox>
 #include <cstring>
 
@@ -41,6 +44,26 @@ void CZT_Dlg_Palette::build(QToolBox *box, const ZT_Palette_Row *rows, int count
             continue;
         add_type_entry(list, r.type_id);
     }
+}
+
+int CZT_Dlg_Palette::title_width() const
+{
+    if (!m_box)
+        return 0;
+    const QFontMetrics fm(m_box->font());
+    int widest = 0;
+    for (int i = 0; i < m_box->count(); ++i)
+        widest = qMax(widest, fm.horizontalAdvance(m_box->itemText(i)));
+    const int icon = m_box->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_box);
+    int tab = qMax(icon, fm.height()) + 8;
+    for (const QAbstractButton *button : m_box->findChildren<QAbstractButton *>())
+        tab = qMax(tab, button->sizeHint().height());
+    // The tab's margins and icon gap, its slanted end (as wide as 20 px
+    // plus its height), the tool box frame and the form's margins.
+    int frame = 2 * m_box->frameWidth();
+    if (layout())
+        frame += layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    return widest + icon + 40 + 20 + tab + frame;
 }
 
 namespace {

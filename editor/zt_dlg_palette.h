@@ -24,6 +24,9 @@ public:
     // The page list that is the drag source, else null.
     QListWidget *find_list(const QObject *source) const;
     const QList<QListWidget *> &page_lists() const { return m_lists; }
+    // The width at which every page title shows whole on its tab, clear of
+    // the tab's slanted end.
+    int title_width() const;
 
 protected:
     explicit CZT_Dlg_Palette(QWidget *parent) : QWidget(parent) {}

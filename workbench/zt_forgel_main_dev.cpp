@@ -159,11 +159,14 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
     m_stack_views->addWidget(m_logger_form);
     setCentralWidget(m_stack_views);
 
+    for (int i = 0; i < m_stack_views->count(); ++i)
+        m_view_policies.append(m_stack_views->widget(i)->sizePolicy());
+
     // Placed before the project manager opens, which centres on it; a
     // stored geometry replaces it at the first view switch.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         if (!QSettings(k_org, QStringLiteral("ViewState")).contains(QStringLiteral("_geometry")))
-            setGeometry(first_start_geometry(screen->availableGeometry()));
+            place_at_first_start(screen->availableGeometry());
     slot_project_view(g_settings ? static_cast<int>(g_settings->m_last_view) : 0);
     sync_all(false);
 
@@ -225,6 +228,43 @@ QRect CZT_Forgel_Main_Dev::first_start_geometry(const QRect &area)
                  size.width(), size.height());
 }
 
+void CZT_Forgel_Main_Dev::place_at_first_start(const QRect &area)
+{
+    setGeometry(first_start_geometry(area));
+    m_size_docks = 0xf;
+    size_docks(m_view);
+}
+
+void CZT_Forgel_Main_Dev::size_docks(int view)
+{
+    // Once per view, against the shown window's layout.
+    if (view < 0 || view > 3 || !(m_size_docks & (1 << view)) || !isVisible())
+        return;
+    m_size_docks &= ~(1 << view);
+    if (QSettings(k_org, QStringLiteral("_ViewState_%1").arg(view)).contains(QStringLiteral("_windowState")))
+        return;
+    CZT_Forgel_Main_Init_Gui *g = m_init_gui;
+    // The left column: the palette as wide as its page titles; in the visual
+    // view the property panel below it takes what the palette leaves.
+    const auto palette_width = [](QDockWidget *dock, const CZT_Dlg_Palette *palette) {
+        return palette->title_width() + dock->sizeHint().width() - palette->sizeHint().width();
+    };
+    // The right column a fifth of the window, the view takes what is left.
+    QDockWidget *right = g->m_dock_knx_addr;
+    resizeDocks({right}, {qMax(right->minimumSizeHint().width(), width() / 5)}, Qt::Horizontal);
+    if (view == 1) {
+        resizeDocks({g->m_dock_logic_new_control}, {palette_width(g->m_dock_logic_new_control, m_logic_new_control)},
+                    Qt::Horizontal);
+    } else if (view == 2) {
+        resizeDocks({g->m_dock_gui_new_control}, {palette_width(g->m_dock_gui_new_control, m_gui_new_control)},
+                    Qt::Horizontal);
+        const int column = centralWidget()->height();
+        const int palette = qMax(g->m_dock_gui_new_control->minimumSizeHint().height(), column * 2 / 5);
+        resizeDocks({g->m_dock_gui_new_control, g->m_dock_gui_options_controls}, {palette, column - palette},
+                    Qt::Vertical);
+    }
+}
+
 ZT_Project_Host *CZT_Forgel_Main_Dev::project_host() const
 {
     return m_projects ? m_projects : ZT_Project_Host::program();
@@ -275,8 +315,14 @@ void CZT_Forgel_Main_Dev::slot_project_view(int num)
     if (num >= 0 && num <= 3)
         for (const View_Row &row : rows)
             row.widget->setVisible(row.show[num] == 1);
-    if (num >= 0 && num < m_stack_views->count())
+    if (num >= 0 && num < m_stack_views->count()) {
         m_stack_views->setCurrentIndex(num);
+        // Only the shown view's minimum counts: the hidden ones would keep
+        // the docks narrow.
+        for (int i = 0; i < m_stack_views->count(); ++i)
+            m_stack_views->widget(i)->setSizePolicy(
+                i == num ? m_view_policies.value(i) : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+    }
     if (g_settings) {
         g_settings->save_settings();
         g_settings->restore_window_state(k_org, this, num);
@@ -292,6 +338,7 @@ void CZT_Forgel_Main_Dev::slot_project_view(int num)
         setGeometry(geometry);
     }
     slot_project_view_toggle_toolbar();
+    size_docks(num);
     g->m_button_search->setChecked(g->m_dock_bottom_search->isVisible());
     g->m_button_diag->setChecked(g->m_dock_bottom_diag->isVisible());
     m_view = num;
@@ -415,6 +462,9 @@ void CZT_Forgel_Main_Dev::closeEvent(QCloseEvent *event)
 void CZT_Forgel_Main_Dev::showEvent(QShowEvent *event)
 {
     CZT_Forgel_Main::showEvent(event);
+    // Once the shown window's layout has settled.
+    if (!event->spontaneous() && m_size_docks)
+        QTimer::singleShot(0, this, [this] { size_docks(m_view); });
     if (m_close_on_show)
         QTimer::singleShot(0, this, &QWidget::close);
 }

@@ -8,7 +8,9 @@
 
 #include <QDateTime>
 #include <QSystemTrayIcon>
+#include <QSizePolicy>
 #include <QUrl>
+#include <QVector>
 #include <memory>
 
 #include "address/zt_address_host.h"
@@ -79,6 +81,10 @@ public:
     // Where the window opens while no geometry is stored: most of the
     // screen's free area, in its middle.
     static QRect first_start_geometry(const QRect &area);
+    // A start without stored geometry: the window takes first_start_geometry
+    // of `area`, and each view shown without a stored layout sizes its
+    // docks so that the palettes' page titles and the property rows show.
+    void place_at_first_start(const QRect &area);
 
     // Base operations.
     void tick(int ms) override;
@@ -471,6 +477,12 @@ private:
     // the diagnosis dock.
     void bring_search_to_front();
     int m_view = -1;
+    // No geometry was stored at the start: the views (bits 0 to 3) whose
+    // docks are still to be sized when first shown without a stored layout.
+    int m_size_docks = 0;
+    void size_docks(int view);
+    // The views' own size policies; hidden views ignore theirs.
+    QVector<QSizePolicy> m_view_policies;
     bool m_close_on_show = false;
     // sync_all is building the editors from the project.
     bool m_building_editors = false;

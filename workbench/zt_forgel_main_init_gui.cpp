@@ -296,6 +296,10 @@ void G::build_docks(const QList<QWidget *> &widgets)
         dock->setStyleSheet(
             QStringLiteral("QDockWidget::title { text-align: left; background: darkgray; padding-left: 5px;}"));
         dock->setObjectName(QLatin1String(rows[i].object_name));
+        // Hidden before it joins the window: a layout run while all docks
+        // are placed would take their stacked heights as the window's
+        // minimum.
+        dock->hide();
         if (i < widgets.size() && widgets[i])
             dock->setWidget(widgets[i]);
         m_window->addDockWidget(static_cast<Qt::DockWidgetArea>(rows[i].area), dock);

@@ -10,13 +10,20 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QToolBar>
 #include <QScreen>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTabBar>
+#include <QToolBox>
+#include <QAbstractButton>
 
 #include "address/zt_dlg_dock_address.h"
+#include "editor/zt_dlg_gui_control_properties.h"
+#include "editor/zt_dlg_logic_new_control.h"
+#include "editor/zt_dlg_gui_new_control.h"
 #include "gui/framework/zt_gui_control_factory.h"
 #include "net/zt_dlg_bootproject.h"
 
@@ -79,6 +86,8 @@ private slots:
     void fresh_start_shows_variablen_only();
     void view_switch_keeps_geometry_and_docks();
     void first_start_places_window_and_manager();
+    void first_start_sizes_docks_data();
+    void first_start_sizes_docks();
     void hardware_view_and_hosts();
     void logic_edit_seen_and_refill_reaches_view_0();
     void close_questions_data();
@@ -421,6 +430,93 @@ void Tst_Forgel_Window::first_start_places_window_and_manager()
     Test_Dev *third = make_window(0);
     QCOMPARE(third->geometry(), stored);
     delete third;
+}
+
+void Tst_Forgel_Window::first_start_sizes_docks_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::newRow("1600x1000") << QRect(0, 0, 1600, 960);
+    QTest::newRow("1280x800") << QRect(0, 0, 1280, 760);
+}
+
+namespace {
+
+// Page titles of a palette cut by its tab (the tab's text begins after its
+// margin and icon and must end before the tab's slanted end).
+QStringList cut_titles(QWidget *palette)
+{
+    QStringList cut;
+    auto *box = palette->findChild<QToolBox *>();
+    const int icon = box->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, box);
+    for (QAbstractButton *tab : box->findChildren<QAbstractButton *>()) {
+        const int end = 15 + 4 + icon + 6 + tab->fontMetrics().horizontalAdvance(tab->text());
+        if (!tab->isVisible() || end > tab->width() - (20 + tab->height()))
+            cut << QStringLiteral("%1 (%2 of %3)").arg(tab->text()).arg(end).arg(tab->width());
+    }
+    return cut;
+}
+
+} // namespace
+
+// No geometry stored: on common screens both palettes show their page
+// titles whole and the property panel its rows; the window fits the screen.
+void Tst_Forgel_Window::first_start_sizes_docks()
+{
+    QFETCH(QRect, area);
+    QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common")).setValue(QStringLiteral("m_last_view"), 2);
+    Test_Dev *w = make_window(0);
+    QCOMPARE(w->view(), 2);
+    w->place_at_first_start(area);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+    QCOMPARE(w->geometry(), CZT_Forgel_Main_Dev::first_start_geometry(area));
+    const QString dir = QStringLiteral("/tmp/shots/first_start/");
+    QDir().mkpath(dir);
+    QWidget *visual = w->findChild<CZT_Dlg_GUI_New_Control *>();
+    QVERIFY(w->grab().save(dir + QStringLiteral("visual_%1.png").arg(QTest::currentDataTag())));
+    QCOMPARE(cut_titles(visual), QStringList());
+    auto *props = w->findChild<CZT_Dlg_GUI_Control_Properties *>();
+    // The user brings the panel to the front by its tab.
+    QTabBar *tabs = nullptr;
+    int tab = -1;
+    for (QTabBar *bar : w->findChildren<QTabBar *>())
+        for (int i = 0; i < bar->count() && bar->isVisible(); ++i)
+            if (bar->tabText(i) == QLatin1String("Eigenschaften"))
+                tabs = bar, tab = i;
+    QVERIFY(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(dir + QStringLiteral("properties_%1.png").arg(QTest::currentDataTag())));
+    QTreeWidget *tree = props->tree();
+    QVERIFY(tree->isVisible());
+    QVERIFY(tree->topLevelItemCount() > 0);
+    const int row = tree->visualItemRect(tree->topLevelItem(0)).height();
+    QVERIFY2(tree->viewport()->height() >= 8 * row, qPrintable(QString::number(tree->viewport()->height() / row)));
+    // The editor's page keeps a good share.
+    QVERIFY(w->centralWidget()->width() >= w->width() / 4);
+    w->slot_project_view(1);
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(dir + QStringLiteral("logic_%1.png").arg(QTest::currentDataTag())));
+    QCOMPARE(cut_titles(w->findChild<CZT_Dlg_LOGIC_New_Control *>()), QStringList());
+    QCOMPARE(w->geometry(), CZT_Forgel_Main_Dev::first_start_geometry(area));
+    // A layout the user left is kept at the next start.
+    QDockWidget *palette = w->init_gui()->m_dock_logic_new_control;
+    w->resizeDocks({palette}, {150}, Qt::Horizontal);
+    QCoreApplication::processEvents();
+    const int narrowed = palette->width();
+    QVERIFY(narrowed < 200);
+    w->slot_project_view(2);
+    delete w;
+    QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common")).setValue(QStringLiteral("m_last_view"), 1);
+    w = make_window(0);
+    w->place_at_first_start(area);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+    QCOMPARE(w->view(), 1);
+    QCOMPARE(w->init_gui()->m_dock_logic_new_control->width(), narrowed);
+    delete w;
 }
 
 void Tst_Forgel_Window::view_switch_keeps_geometry_and_docks()
