@@ -156,7 +156,7 @@ private slots:
     void one_middle_group()
     {
         QFETCH(bool, esf);
-        constexpr int n = 4000;
+        constexpr int n = 6000;
         QMap<int, QString> files;
         for (int k : {n, 4 * n}) {
             files[k] = path(esf ? "many.esf" : "many.zta") + QString::number(k);
@@ -193,7 +193,7 @@ private slots:
     // first as the commands and the import do.
     void one_by_one_into_one_middle_group()
     {
-        constexpr int n = 4000;
+        constexpr int n = 6000;
         ZT_Addr_Tree &tree = m_store->m_addr_tree;
         auto prepare = [&](int) { tree.clear_addr_tree(); };
         auto run = [&](int k) {

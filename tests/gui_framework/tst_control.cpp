@@ -651,9 +651,9 @@ void Tst_Control::fit_is_linear()
         pages[n] = std::move(sv);
     };
     // Small pages: both fit in the processor's caches, so the pair of
-    // runs compares work and not cache misses (a walk per control gives 3.6
-    // a doubling from 250, 12 for four times 125).
-    const int n = 125;
+    // runs compares work and not cache misses (a walk of the list per
+    // control comparing parent keys gives 10 here).
+    const int n = 250;
     build(n);
     build(4 * n);
     QVERIFY(!QTest::currentTestFailed());
@@ -669,6 +669,7 @@ void Tst_Control::fit_is_linear()
     const double f = 700.0 / 1000;
     QCOMPARE(last->geometry(), QRect(int((4 * n - 1) % 50 * 20 * f), int((4 * n - 1) / 50 * 10 * f), 14, 7));
     const double ratio = tt::growth_ratio(fit, n, 4, tt::k_max_quadrupling_ratio);
+    qInfo("fit of %d controls against %d: %.2f", 4 * n, n, ratio);
     QVERIFY2(ratio <= tt::k_max_quadrupling_ratio, qPrintable(QString::number(ratio)));
 }
 
