@@ -78,14 +78,12 @@ extern "C" void __sanitizer_malloc_hook(const volatile void *, size_t)
 
 namespace {
 
-// What a doubling of the input may cost at most.
-constexpr double k_growth_max = 2.2;
-
-// time(2n) / time(n) in user-mode processor time (the kernel's share is
+// time(4n) / time(n) in user-mode processor time (the kernel's share is
 // mostly first touches of fresh pages, whose cost varies widely on a
-// virtual machine), of a run at n and one at 2n taken in turn, so that both
+// virtual machine), of a run at n and one at 4n taken in turn, so that both
 // meet the same load of a shared machine; the lowest ratio of up to five
-// such pairs, which end once one is within k_growth_max.
+// such pairs, which end once one is within tt::k_max_quadrupling_ratio (a
+// linear path stays near 4, a quadratic one near 16).
 double growth_ratio(const std::function<void(int)> &run, const std::function<void(int)> &prepare, int n)
 {
     auto user_ns = [&](int k) {
@@ -95,9 +93,9 @@ double growth_ratio(const std::function<void(int)> &run, const std::function<voi
         return qMax<qint64>(tt::thread_user_ns() - start, 1);
     };
     double ratio = 0;
-    for (int pair = 0; pair < 5 && (pair == 0 || ratio > k_growth_max); ++pair) {
+    for (int pair = 0; pair < 5 && (pair == 0 || ratio > tt::k_max_quadrupling_ratio); ++pair) {
         const qint64 once = user_ns(n);
-        const double r = double(user_ns(2 * n)) / double(once);
+        const double r = double(user_ns(4 * n)) / double(once);
         ratio = pair == 0 ? r : qMin(ratio, r);
     }
     return ratio;
@@ -158,9 +156,9 @@ private slots:
     void one_middle_group()
     {
         QFETCH(bool, esf);
-        constexpr int n = 8000;
+        constexpr int n = 6000;
         QMap<int, QString> files;
-        for (int k : {n, 2 * n}) {
+        for (int k : {n, 4 * n}) {
             files[k] = path(esf ? "many.esf" : "many.zta") + QString::number(k);
             QVERIFY(it::write_file(files[k], many_addresses(esf, k)));
         }
@@ -183,11 +181,11 @@ private slots:
             QCOMPARE(m_store->m_addr_tree.count_addr_db(), k);
         };
         const double ratio = growth_ratio(run, prepare, n);
-        QVERIFY2(ratio <= k_growth_max, qPrintable(QString::number(ratio)));
+        QVERIFY2(ratio <= tt::k_max_quadrupling_ratio, qPrintable(QString::number(ratio)));
         const ZT_Addr_MG *mg = m_store->m_addr_tree.find_addr_mg(1, 1);
         QVERIFY(mg);
         QCOMPARE(mg->db(0)->address(), ZT_Addr(1, 1, 1));
-        QCOMPARE(mg->db(2 * n - 1)->address(), ZT_Addr(1, 1, 2 * n));
+        QCOMPARE(mg->db(4 * n - 1)->address(), ZT_Addr(1, 1, 4 * n));
         QVERIFY(m_boxes->texts.isEmpty());
     }
 
@@ -195,7 +193,7 @@ private slots:
     // first as the commands and the import do.
     void one_by_one_into_one_middle_group()
     {
-        constexpr int n = 8000;
+        constexpr int n = 6000;
         ZT_Addr_Tree &tree = m_store->m_addr_tree;
         auto prepare = [&](int) { tree.clear_addr_tree(); };
         auto run = [&](int k) {
@@ -206,12 +204,12 @@ private slots:
             QCOMPARE(tree.count_addr_db(), k);
         };
         const double ratio = growth_ratio(run, prepare, n);
-        QVERIFY2(ratio <= k_growth_max, qPrintable(QString::number(ratio)));
+        QVERIFY2(ratio <= tt::k_max_quadrupling_ratio, qPrintable(QString::number(ratio)));
         // each found where it was put, and an update replaces the entry
-        QCOMPARE(tree.find_addr_db(ZT_Addr(1, 1, 2 * n))->address(), ZT_Addr(1, 1, 2 * n));
+        QCOMPARE(tree.find_addr_db(ZT_Addr(1, 1, 4 * n))->address(), ZT_Addr(1, 1, 4 * n));
         tree.add_or_update_addr_db(ZT_Addr_Db(1, 1, 7, "Neu", 5));
         QCOMPARE(tree.find_addr_db(ZT_Addr(1, 1, 7))->m_str_comment, QByteArray("Neu"));
-        QCOMPARE(tree.count_addr_db(), 2 * n);
+        QCOMPARE(tree.count_addr_db(), 4 * n);
         tree.remove_addr_db(1, 1, 7);
         QVERIFY(!tree.find_addr_db(ZT_Addr(1, 1, 7)));
         QCOMPARE(tree.find_addr_db(ZT_Addr(1, 1, 8))->address(), ZT_Addr(1, 1, 8));

@@ -651,10 +651,11 @@ void Tst_Control::fit_is_linear()
         pages[n] = std::move(sv);
     };
     // Small pages: both fit in the processor's caches, so the pair of
-    // runs compares work and not cache misses (a walk per control gives 3.6).
+    // runs compares work and not cache misses (a walk of the list per
+    // control comparing parent keys gives 10 here).
     const int n = 250;
     build(n);
-    build(2 * n);
+    build(4 * n);
     QVERIFY(!QTest::currentTestFailed());
     auto fit = [&](int size) {
         CZT_Gui_Control_Container *c = pages.at(size)->m_container;
@@ -662,13 +663,14 @@ void Tst_Control::fit_is_linear()
             send_resize(c, round % 2 ? QSize(700, 700) : QSize(900, 900));
     };
     fit(n);
-    fit(2 * n);
+    fit(4 * n);
     // the fit did its work: the last control sits where 700 x 700 puts it
-    const CZT_Gui_Control *last = pages.at(2 * n)->m_container->m_list_controls.at(2 * (2 * n - 1));
+    const CZT_Gui_Control *last = pages.at(4 * n)->m_container->m_list_controls.at(2 * (4 * n - 1));
     const double f = 700.0 / 1000;
-    QCOMPARE(last->geometry(), QRect(int((2 * n - 1) % 50 * 20 * f), int((2 * n - 1) / 50 * 10 * f), 14, 7));
-    const double ratio = tt::doubling_ratio(fit, n, 3);
-    QVERIFY2(ratio <= tt::k_max_doubling_ratio, qPrintable(QString::number(ratio)));
+    QCOMPARE(last->geometry(), QRect(int((4 * n - 1) % 50 * 20 * f), int((4 * n - 1) / 50 * 10 * f), 14, 7));
+    const double ratio = tt::growth_ratio(fit, n, 4, tt::k_max_quadrupling_ratio);
+    qInfo("fit of %d controls against %d: %.2f", 4 * n, n, ratio);
+    QVERIFY2(ratio <= tt::k_max_quadrupling_ratio, qPrintable(QString::number(ratio)));
 }
 
 // A 20 x 10 red image drawn into a 100 x 100 white canvas; the expected

@@ -6,6 +6,8 @@
 #include "tile_test_support.h"
 
 #include <QDir>
+#include <memory>
+#include <vector>
 
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/tiles/zt_gui_control_app_dimmer.h"
@@ -941,16 +943,21 @@ void Tst_Tile_Blind::shots()
 
 namespace {
 
-// User-mode milliseconds of painting w, the quickest of up to three paints
-// while over 50 ms (a busy machine stretches a thread's processor time);
-// the picture goes to /tmp/shots/i59/<shot>.png.
-qint64 render_ms(QWidget *w, const QString &shot)
+// A hostile paint's processor time as a multiple of the same control's
+// paint at a plain value, the two taken in turn (a busy machine stretches
+// both alike): a loop over a hostile range costs hundreds of times a plain
+// paint. The picture goes to /tmp/shots/i59/<shot>.png.
+constexpr double k_max_paint_ratio = 4;
+
+double paint_ratio(QWidget *w, QWidget *plain, const QString &shot)
 {
     QPixmap pm(w->size());
-    const qint64 ms = tt::run_ms_within([&](int) { w->render(&pm); }, 0, 50);
+    QPixmap plain_pm(plain->size());
+    const double ratio = tt::cost_ratio([&] { w->render(&pm); }, [&] { plain->render(&plain_pm); }, k_max_paint_ratio);
+    qInfo("%s: %.2f", qPrintable(shot), ratio);
     QDir().mkpath(QStringLiteral("/tmp/shots/i59"));
     pm.save(QStringLiteral("/tmp/shots/i59/%1.png").arg(shot));
-    return ms;
+    return ratio;
 }
 
 // The entry of the address as a 4-byte float holding the value, handed to
@@ -986,37 +993,42 @@ void Tst_Tile_Blind::huge_levels_paint_fast()
     QFETCH(int, typ);
     QFETCH(double, value);
     QFETCH(QByteArray, step);
-    std::unique_ptr<Blind_World> blind;
-    std::unique_ptr<Dimmer_World> dim;
-    CZT_Gui_Control *tile = nullptr;
-    QWidget *popup = nullptr;
-    if (typ == 106) {
-        blind.reset(new Blind_World(typ));
-        CZT_Gui_Control_App_Rollo_Base *t = blind->make();
-        float_telegram(blind->world, t, k_height_rm, value);
-        float_telegram(blind->world, t, k_height, value);
-        t->open_popup();
-        tile = t;
-        popup = t->popup();
-    } else {
-        dim.reset(new Dimmer_World(0, 0));
-        set_param(dim->record, 6, step);
-        set_param(dim->record, 7, step);
-        CZT_Gui_Control_App_Dimmer *t = dim->make();
-        float_telegram(dim->world, t, k_dim_rm, value);
-        float_telegram(dim->world, t, k_dim, value);
+    // The tile with its popup open at a level and step; the plain one at
+    // half the scale.
+    std::vector<std::unique_ptr<Blind_World>> blinds;
+    std::vector<std::unique_ptr<Dimmer_World>> dims;
+    auto make = [&](double level, const QByteArray &by) -> std::pair<CZT_Gui_Control *, QWidget *> {
+        if (typ == 106) {
+            blinds.emplace_back(new Blind_World(typ));
+            Blind_World &b = *blinds.back();
+            CZT_Gui_Control_App_Rollo_Base *t = b.make();
+            float_telegram(b.world, t, k_height_rm, level);
+            float_telegram(b.world, t, k_height, level);
+            t->open_popup();
+            return {t, t->popup()};
+        }
+        dims.emplace_back(new Dimmer_World(0, 0));
+        Dimmer_World &d = *dims.back();
+        set_param(d.record, 6, by);
+        set_param(d.record, 7, by);
+        CZT_Gui_Control_App_Dimmer *t = d.make();
+        float_telegram(d.world, t, k_dim_rm, level);
+        float_telegram(d.world, t, k_dim, level);
         for (int i = 0; i < 3; ++i) {
             tap(t, QPoint(t->width() - 5, t->height() / 2));
             tap(t, QPoint(5, t->height() / 2));
         }
         t->open_popup();
-        tile = t;
-        popup = t->popup();
-    }
-    QVERIFY(popup && popup->isVisible());
+        return {t, t->popup()};
+    };
+    const auto plain = make(50, "10");
+    const auto hostile = make(value, step);
+    QVERIFY(plain.second && hostile.second && hostile.second->isVisible());
     const QString shot = QStringLiteral("level_%1_%2_%3").arg(typ).arg(value).arg(QString::fromLatin1(step));
-    QVERIFY(render_ms(tile, shot + QStringLiteral("_tile")) < 50);
-    QVERIFY(render_ms(popup, shot + QStringLiteral("_popup")) < 50);
+    const double tile = paint_ratio(hostile.first, plain.first, shot + QStringLiteral("_tile"));
+    QVERIFY2(tile <= k_max_paint_ratio, qPrintable(QString::number(tile)));
+    const double popup = paint_ratio(hostile.second, plain.second, shot + QStringLiteral("_popup"));
+    QVERIFY2(popup <= k_max_paint_ratio, qPrintable(QString::number(popup)));
 }
 
 void Tst_Tile_Blind::frame_huge_width_paints_data()
@@ -1035,17 +1047,28 @@ void Tst_Tile_Blind::frame_huge_width_paints()
     QFETCH(QByteArray, width);
     QFETCH(QByteArray, three_d);
     Tile_World world;
-    ZT_GUI_Control r = tile_record(1121, 300, 200);
-    set_param(r, 3, width);
-    set_param(r, 4, three_d);
-    for (int k = 5; k <= 8; ++k)
-        set_param(r, k, "1");
-    std::unique_ptr<CZT_Gui_Control> frame(create_gui_control(world.page(), r));
-    QVERIFY(frame);
-    frame->setGeometry(0, 0, 300, 200);
-    frame->apply_properties();
-    frame->show();
-    QVERIFY(render_ms(frame.get(), QStringLiteral("frame_%1_3d%2").arg(QString::fromLatin1(width), QString::fromLatin1(three_d))) < 50);
+    // The frame of this width, the plain one of the widest edge drawn
+    // (half the tile).
+    auto make = [&](const QByteArray &w) {
+        ZT_GUI_Control r = tile_record(1121, 300, 200);
+        set_param(r, 3, w);
+        set_param(r, 4, three_d);
+        for (int k = 5; k <= 8; ++k)
+            set_param(r, k, "1");
+        std::unique_ptr<CZT_Gui_Control> frame(create_gui_control(world.page(), r));
+        if (frame) {
+            frame->setGeometry(0, 0, 300, 200);
+            frame->apply_properties();
+            frame->show();
+        }
+        return frame;
+    };
+    std::unique_ptr<CZT_Gui_Control> plain = make("100");
+    std::unique_ptr<CZT_Gui_Control> frame = make(width);
+    QVERIFY(plain && frame);
+    const double ratio = paint_ratio(frame.get(), plain.get(),
+                                     QStringLiteral("frame_%1_3d%2").arg(QString::fromLatin1(width), QString::fromLatin1(three_d)));
+    QVERIFY2(ratio <= k_max_paint_ratio, qPrintable(QString::number(ratio)));
 }
 
 TARNO_TEST_MAIN(Tst_Tile_Blind)

@@ -238,6 +238,13 @@ void Tst_Display_Blocks::width_change_after_paint()
     QCOMPARE(b->width(), wide);
 }
 
+namespace {
+
+// What a block's paint may cost against a plain paint of its area.
+constexpr double k_max_paint_ratio = 4;
+
+} // namespace
+
 void Tst_Display_Blocks::hostile_widths_data()
 {
     QTest::addColumn<int>("typ");
@@ -263,10 +270,23 @@ void Tst_Display_Blocks::hostile_widths()
     // As wide as a page can draw, no wider; the stored text stays.
     QCOMPARE(b->width(), int(k_zt_max_pixels));
     QCOMPARE(b->record().m_list_param.value(values.size() - 1).m_str_value, values.last().toUtf8());
-    // The whole block painted.
+    // The whole block painted at the cost of filling its area with a frame
+    // and its texts drawn once, the two taken in turn (a busy machine
+    // stretches both alike): a paint that loops over a hostile number or
+    // draws beyond its area costs many times that.
     QPixmap pm(b->size());
-    const qint64 ms = tt::run_ms_within([&](int) { b->render(&pm); }, 0, 50);
-    QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
+    QPixmap plain_pm(b->size());
+    const QString texts = QString::fromUtf8(r.m_str_name) + QLatin1Char(' ') + values.join(QLatin1Char(' '));
+    auto plain = [&plain_pm, &texts, b] {
+        QPainter p(&plain_pm);
+        p.setFont(b->font());
+        p.fillRect(plain_pm.rect(), Qt::white);
+        p.drawRect(plain_pm.rect().adjusted(0, 0, -1, -1));
+        p.drawText(plain_pm.rect(), Qt::AlignLeft | Qt::AlignVCenter, texts);
+    };
+    const double ratio = tt::cost_ratio([&] { b->render(&pm); }, plain, k_max_paint_ratio);
+    qInfo("paint against a plain one: %.2f", ratio);
+    QVERIFY2(ratio <= k_max_paint_ratio, qPrintable(QString::number(ratio)));
     // Its start, to look at.
     QDir().mkpath(QStringLiteral("/tmp/shots/i110"));
     QVERIFY(b->grab(QRect(0, 0, 320, b->height()))

@@ -1,10 +1,12 @@
 #include <QtTest>
 #include <QSettings>
+#include <map>
 
 #include "model/zt_project.h"
 #include "model/zt_routes.h"
 #include "model/zt_sysinfo.h"
 #include "support/record_xml.h"
+#include "support/growth_timing.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
 
@@ -210,52 +212,45 @@ QByteArray unnamed_rooms(int count)
     return text;
 }
 
-// Best of three in the thread's CPU time, so that a busy machine does not
-// decide the figure.
-qint64 parse_ms(const QByteArray &text, int *rooms)
+// The rooms of a parsed project.
+int room_count(const ZT_Project &p)
 {
-    qint64 ms = -1;
-    for (int run = 0; run < 3; ++run) {
-        const qint64 start = tt::thread_cpu_ms();
-        const ZT_Project q(text);
-        const qint64 one = tt::thread_cpu_ms() - start;
-        if (ms < 0 || one < ms)
-            ms = one;
-    }
-    const ZT_Project p(text);
-    *rooms = 0;
+    int rooms = 0;
     for (const auto &b : p.m_buildings)
         for (const auto &f : b.m_floors)
-            *rooms += f.m_rooms.size();
-    return ms;
+            rooms += f.m_rooms.size();
+    return rooms;
 }
 
 } // namespace
 
 void TstCoreRecords::project_many_absent_keys_linear()
 {
-    const QByteArray half = unnamed_rooms(16000);
-    const QByteArray full = unnamed_rooms(32000); // about 1.9 MB, within one message 103
-    QVERIFY(full.size() > 1800000);
-    int rooms = 0;
-    const qint64 half_ms = parse_ms(half, &rooms);
-    QCOMPARE(rooms, 16000);
-    const qint64 full_ms = parse_ms(full, &rooms);
-    QCOMPARE(rooms, 32000);
-    qInfo("rooms parsed: 16000 in %lld ms, 32000 in %lld ms", half_ms, full_ms);
-    const ZT_Project p(full);
+    const int n = 8000;
+    std::map<int, QByteArray> texts;
+    texts[n] = unnamed_rooms(n);
+    texts[4 * n] = unnamed_rooms(4 * n); // about 1.9 MB, within one message 103
+    QVERIFY(texts[4 * n].size() > 1800000);
+    QCOMPARE(room_count(ZT_Project(texts[n])), n);
+    const ZT_Project p(texts[4 * n]);
+    QCOMPARE(room_count(p), 4 * n);
     QCOMPARE(p.m_buildings[0].m_floors.size(), 126);
     QCOMPARE(p.m_buildings[0].m_floors[125].m_rooms.size(), 32000 - 125 * 255);
     QVERIFY(p.m_buildings[0].m_floors[7].m_rooms[9].m_str_name.isEmpty());
-    // Twice the rooms take about twice the time (quadratic parsing took 11 s).
-    QVERIFY2(full_ms <= 3 * half_ms + 100, qPrintable(QString::number(full_ms)));
-    // Loose bounds: the ratio above is the real check, and a loaded
-    // machine stretches even the thread's CPU time (shared caches).
+    // Four times the rooms take about four times the time, the two parses
+    // taken in turn (quadratic parsing took 11 s for 32000, near 16 times
+    // 8000).
+    const double ratio = tt::growth_ratio([&texts](int k) { const ZT_Project q(texts.at(k)); }, n, 4,
+                                          tt::k_max_quadrupling_ratio);
+    qInfo("rooms parsed: %d against %d, ratio %.2f", 4 * n, n, ratio);
+    QVERIFY2(ratio <= tt::k_max_quadrupling_ratio, qPrintable(QString::number(ratio)));
+    // Loose bounds: the ratio above is the real check.
 #if TARNO_TEST_ASAN
     const qint64 limit = 5000;
 #else
     const qint64 limit = 1500;
 #endif
+    const qint64 full_ms = tt::run_ms_within([&texts](int k) { const ZT_Project q(texts.at(k)); }, 4 * n, limit);
     QVERIFY2(full_ms < limit, qPrintable(QString::number(full_ms)));
 }
 

@@ -16,6 +16,9 @@ using namespace zt_clock;
 
 namespace {
 
+// What show and leave may cost against the bare fill.
+constexpr double k_max_ratio = 3.0;
+
 void fill_record(ZT_Settings_Clock &r)
 {
     r.m_use_it = 1;
@@ -101,21 +104,14 @@ private slots:
 
         // The two alternate, so that the machine's state meets both alike;
         // the quickest of each counts.
-        qint64 ours = -1;
-        qint64 theirs = -1;
-        double ratio = 0;
-        for (int round = 0; round < 6 && (round < 2 || ratio > 3.0); ++round) {
-            const qint64 o = tt::run_ns([&](int) {
+        const double ratio = tt::cost_ratio(
+            [&] {
                 page.show();
                 page.hide();
-            }, 1);
-            const qint64 t = tt::run_ns([&](int) { bare_fill(bare, full); }, 1);
-            ours = ours < 0 ? o : std::min(ours, o);
-            theirs = theirs < 0 ? t : std::min(theirs, t);
-            ratio = double(ours) / double(std::max<qint64>(theirs, 1));
-        }
-        qInfo("show and leave %.0f ms, bare fill %.0f ms, ratio %.2f", ours / 1e6, theirs / 1e6, ratio);
-        QVERIFY2(ratio <= 3.0, qPrintable(QStringLiteral("ratio %1").arg(ratio)));
+            },
+            [&] { bare_fill(bare, full); }, k_max_ratio, 2, 4);
+        qInfo("show and leave against a bare fill: ratio %.2f", ratio);
+        QVERIFY2(ratio <= k_max_ratio, qPrintable(QStringLiteral("ratio %1").arg(ratio)));
         QCOMPARE(bare.topLevelItemCount(), ZT_Settings_Clock::k_max_clocks);
         QCOMPARE(page.tree()->topLevelItemCount(), ZT_Settings_Clock::k_max_clocks);
         QCOMPARE(page.tree()->topLevelItem(254)->childCount(), ZT_Settings_Clock::k_max_timers);

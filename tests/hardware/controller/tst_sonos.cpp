@@ -357,18 +357,12 @@ private slots:
 
     // Every show rebuilds the table: its rows are built while the table is
     // hidden and only the rows in view make their cell widgets, so it stays
-    // linear and quick at the record's limit (a release build takes a few
-    // hundredths of a second; with every row's widgets it took about half a
-    // second, built visible 24 s).
+    // linear and quick at the record's limit (with every row's widgets a
+    // show took ten times as long, built visible 24 s).
     void show_of_a_full_record()
     {
-#ifdef NDEBUG
-        const qint64 limit_ms = 300;
-#else
-        const qint64 limit_ms = 8000;
-#endif
-        // At most 2.2 per doubling, measured again while above.
-        const double max_ratio = 2.2;
+        // Only a hang reaches it.
+        const qint64 hang_ms = 8000;
         m_page->resize(800, 600);
         // A show with what it leaves to the event loop (layout, painting).
         auto show = [this](int) {
@@ -384,19 +378,31 @@ private slots:
         show(full);
         leave(full);
         // Shown again: the old rows go, the new ones come.
-        const qint64 ms = tt::run_ms_within(show, full, limit_ms, leave);
+        const qint64 ms = tt::run_ms_within(show, full, hang_ms, leave);
         qInfo("show of %d commands: %lld ms", full, ms);
         QCOMPARE(tree()->topLevelItemCount(), full);
+        // Cell widgets in the rows in view only.
+        int shown = 0;
+        int made = 0;
+        for (int i = 0; i < full; ++i) {
+            QTreeWidgetItem *item = tree()->topLevelItem(i);
+            shown += tree()->visualItemRect(item).intersects(tree()->viewport()->rect()) ? 1 : 0;
+            made += tree()->itemWidget(item, Page::col_zone) ? 1 : 0;
+        }
+        // (The rows made while the table was laid out before its widgets
+        // were a few more.)
+        QVERIFY(shown > 0 && shown < full / 8);
+        QVERIFY2(made >= shown && made <= 2 * shown, qPrintable(QStringLiteral("%1 of %2").arg(made).arg(shown)));
         QCOMPARE(line(full - 1, Page::col_data), QStringLiteral("Daten"));
         QCOMPARE(combo(full - 1, Page::col_cmd)->currentIndex(), (full - 1) % 13);
         // Columns fitted to the cell widgets although the table was hidden.
         QVERIFY(tree()->columnWidth(Page::col_cmd) >= combo(0, Page::col_cmd)->sizeHint().width());
-        QVERIFY2(ms <= limit_ms, qPrintable(QString::number(ms)));
+        QVERIFY2(ms <= hang_ms, qPrintable(QString::number(ms)));
 
-        // Growth of the build: n rows into an empty table against 2n. (The
-        // first painting of the cell widgets after it grows faster in Qt,
-        // which compares every shown widget with its siblings; it is part
-        // of the bound above.)
+        // Growth of the build: n rows into an empty table against 4n (a
+        // linear build near 4, one that walks the table per row near 16).
+        // (The first painting of the cell widgets after it grows faster in
+        // Qt, which compares every shown widget with its siblings.)
         auto build = [this](int) { m_page->show(); };
         auto empty_then = [this, leave](int n) {
             leave(n);
@@ -404,11 +410,9 @@ private slots:
             QCoreApplication::processEvents();
             fill(n);
         };
-        double ratio = 0;
-        for (int a = 0; a < 3 && (a == 0 || ratio > max_ratio); ++a)
-            ratio = tt::doubling_ratio(build, full / 4, 3, empty_then);
-        qInfo("doubling ratio %.2f", ratio);
-        QVERIFY2(ratio <= max_ratio, qPrintable(QString::number(ratio)));
+        const double ratio = tt::growth_ratio(build, full / 8, 4, tt::k_max_quadrupling_ratio, 3, empty_then);
+        qInfo("quadrupling ratio %.2f", ratio);
+        QVERIFY2(ratio <= tt::k_max_quadrupling_ratio, qPrintable(QString::number(ratio)));
         m_page->hide();
     }
 
