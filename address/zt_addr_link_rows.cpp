@@ -7,7 +7,7 @@
 #include "address/zt_dlg_dock_address_item.h"
 #include "address/zt_dlg_dock_address_tree.h"
 #include "model/zt_addr.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "tarno_valis_common/zt_drag_origin.h"
 
 namespace zt_link_rows {

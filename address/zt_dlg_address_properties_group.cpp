@@ -5,6 +5,7 @@
 #include "address/zt_addr_name_pattern.h"
 #include "address/zt_dlg_dock_address.h"
 #include "address/zt_dlg_dock_address_tree.h"
+#include "net/zt_message_box.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_dlg_address_properties_group.h"
 

@@ -9,6 +9,7 @@
 #include "address/zt_dlg_dock_address.h"
 #include "address/zt_dlg_dock_address_tree.h"
 #include "model/zt_eis.h"
+#include "net/zt_message_box.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_dlg_address_properties_ug.h"
 

@@ -13,7 +13,7 @@
 #include "address/zt_dlg_dock_address_item.h"
 #include "model/zt_addr.h"
 #include "model/zt_addr_tgm.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 
 class CZT_Dlg_Address_Properties_UG;
 class CZT_Dlg_Dock_Address_Tree;

@@ -7,7 +7,7 @@
 
 #include "address/zt_address_host.h"
 #include "address/zt_dlg_dock_address_item.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_drag_origin.h"
 

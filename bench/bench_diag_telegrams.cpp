@@ -23,7 +23,8 @@
 #include "diagnostics/zt_diag_host.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag_tgm.h"
 #include "model/zt_addr_tgm.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "store/zt_project_store.h"
 
 namespace {
@@ -137,7 +138,7 @@ int main(int argc, char **argv)
     app.processEvents();
     QTableWidget *table = tab.table();
     CZT_Network_Msg header{};
-    header.id = 41;
+    header.id = zt_msg::k_diag_telegram;
     header.size = 300;
     header.time_sec = 1709640245;
 

@@ -52,7 +52,7 @@
 
 #include "bench_bare.h"
 #include "bench_loopback.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
 
@@ -172,7 +172,7 @@ int controller(int argc, char **argv, const char *port_file, const char *project
         switch (m.id()) {
         case k_login_operator:
         case k_login_workbench: f.send_message(k_login_ok); break;
-        case 305:
+        case k_project_identity_request:
             if (identity.isEmpty()) {
                 ZT_Project_Store store;
                 if (store.load(project))
@@ -269,7 +269,7 @@ private:
         QByteArray rest;
         for (const tt::Fake_Message &m : m_framer.parse_frames(m_buffer, &rest)) {
             switch (m.id()) {
-            case k_login_ok: send(305); break;
+            case k_login_ok: send(k_project_identity_request); break;
             case k_project: send(k_values_request); break;
             case k_update_finished:
                 send(k_after_update);

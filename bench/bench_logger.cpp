@@ -29,6 +29,7 @@
 #include "logger/zt_logger_host.h"
 #include "logger/zt_logger_main_form.h"
 #include "model/zt_eis.h"
+#include "model/zt_msg_ids.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_globals.h"
 
@@ -254,11 +255,11 @@ struct Size_Case {
 
 void feed(CZT_Logger_Main_Form &form, Size_Case &c)
 {
-    CZT_Network_Msg h = bench_header(559, 0);
+    CZT_Network_Msg h = bench_header(zt_msg::k_log_begin, 0);
     form.on_message(&h, nullptr);
     for (int first = 0; first < c.records; first += k_chunk_records) {
         const int n = std::min(k_chunk_records, c.records - first);
-        h = bench_header(560, uint32_t(n) * uint32_t(sizeof(ZT_Log_Record)));
+        h = bench_header(zt_msg::k_log_chunk, uint32_t(n) * uint32_t(sizeof(ZT_Log_Record)));
         form.on_message(&h, reinterpret_cast<unsigned char *>(c.source.data() + first));
     }
 }
@@ -320,7 +321,7 @@ int main(int argc, char **argv)
                     c.draw.add(drawn);
                 }
                 c.points = check_plot(form.plot(), c.source, c.ok);
-                CZT_Network_Msg begin = bench_header(559, 0);
+                CZT_Network_Msg begin = bench_header(zt_msg::k_log_begin, 0);
                 form.on_message(&begin, nullptr); // drops the download
             } else {
                 bench::Stopwatch w;

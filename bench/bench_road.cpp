@@ -58,7 +58,7 @@
 #include "gui/tiles/zt_gui_control_app_schalter.h"
 #include "model/zt_project.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "shell/zt_application.h"
 #include "shell/zt_forgel_main_app.h"
 #include "store/zt_project_store.h"
@@ -283,7 +283,7 @@ int run_controller(int argc, char **argv, int n, double rate)
         switch (m.id()) {
         case k_login_operator:
         case k_login_workbench: f.send_message(k_login_ok); break;
-        case 305: {
+        case k_project_identity_request: {
             ZT_Project p;
             p.m_str_gud = k_guid;
             p.m_tm_modified = k_stamp;

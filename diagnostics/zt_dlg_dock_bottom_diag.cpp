@@ -4,8 +4,8 @@
 #include "diagnostics/zt_dlg_dock_bottom_diag_tgm.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag_trace.h"
 #include "model/zt_addr_tgm.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "tarno_valis_common/zt_trace.h"
 #include "ui_zt_dlg_dock_bottom_diag.h"
 

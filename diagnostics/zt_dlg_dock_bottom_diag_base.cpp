@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QTableWidget>
 
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "diagnostics/zt_diag_knx_row.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag_trace.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "ui_zt_dlg_dock_bottom_diag_raw.h"
 
 namespace {

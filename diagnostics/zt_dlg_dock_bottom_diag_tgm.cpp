@@ -14,7 +14,7 @@
 #include "diagnostics/zt_dlg_dock_bottom_diag_trace.h"
 #include "model/zt_addr_tgm.h"
 #include "model/zt_eis.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_trace.h"
 #include "ui_zt_dlg_dock_bottom_diag_tgm.h"

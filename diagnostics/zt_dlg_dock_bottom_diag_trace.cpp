@@ -3,7 +3,7 @@
 #include <QTableWidgetItem>
 #include <ctime>
 
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 #include "tarno_valis_common/zt_trace.h"
 #include "ui_zt_dlg_dock_bottom_diag_trace.h"
 

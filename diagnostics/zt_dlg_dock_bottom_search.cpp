@@ -18,7 +18,7 @@
 #include "hardware/controller/zt_hw_settings_scene.h"
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_control_container.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_dlg_dock_bottom_search.h"
 

@@ -13,7 +13,7 @@
 #include "gui/framework/zt_gui_editor.h"
 #include "gui/framework/zt_gui_host.h"
 #include "model/zt_addr.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "resources/zt_resources.h"
 #include "ui_zt_dlg_gui_control_properties_addr.h"
 #include "tarno_valis_common/zt_drag_origin.h"

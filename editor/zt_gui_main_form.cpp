@@ -18,7 +18,7 @@
 #include "gui/framework/zt_gui_host.h"
 #include "model/zt_addr_tgm.h"
 #include "model/zt_gui_page.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "net/zt_upload.h"
 #include "resources/zt_resources.h"
 #include "shell/zt_layout.h"

@@ -30,7 +30,7 @@
 #include "logger/zt_logger_sql.h"
 #include "logger/zt_logger_view_global.h"
 #include "model/zt_eis.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "resources/zt_resources.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_globals.h"

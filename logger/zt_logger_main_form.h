@@ -16,7 +16,7 @@
 
 #include "logger/zt_logger_host.h"
 #include "model/zt_addr_tgm.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 #include "settings_records/zt_settings_logger.h"
 
 class QCPGraph;

@@ -5,15 +5,11 @@
 #include <cstring>
 
 #include "logger/zt_logger_host.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "tarno_valis_common/zt_msg_sender.h"
 
 namespace {
-
-constexpr unsigned int k_sql_statement = 566;
-constexpr unsigned int k_sql_text = 567;
-constexpr unsigned int k_sql_row = 568;
 
 const char *const k_sql_templates[] = {
     "SELECT * FROM ZT_LOG_V1 ;",
@@ -119,7 +115,7 @@ void CZT_Logger_SQL::on_pushButton_Start_clicked()
             return;
         }
     }
-    sender->send_text(k_sql_statement, sql.toLatin1());
+    sender->send_text(zt_msg::k_log_query, sql.toLatin1());
 }
 
 void CZT_Logger_SQL::on_pushButton_Exit_clicked()
@@ -131,9 +127,9 @@ void CZT_Logger_SQL::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     if (!msg || !data)
         return;
-    if (msg->id == k_sql_text) {
+    if (msg->id == zt_msg::k_log_query_result) {
         add_info(sql_payload_text(data, msg->size));
-    } else if (msg->id == k_sql_row) {
+    } else if (msg->id == zt_msg::k_log_console_message) {
         add_row(data, msg->size);
     }
 }

@@ -1,8 +1,10 @@
 #include "net/zt_dlg_bootproject.h"
 
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
+#include "net/zt_address_dock.h"
+#include "net/zt_message_box.h"
 #include "net/zt_online_host.h"
 #include "net/zt_upload.h"
 #include "store/zt_project_store.h"

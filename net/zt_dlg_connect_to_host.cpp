@@ -2,7 +2,7 @@
 #include "resources/zt_resources.h"
 
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_online_host.h"
+#include "net/zt_message_box.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_dlg_connect_to_host.h"
 

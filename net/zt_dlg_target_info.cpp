@@ -2,8 +2,8 @@
 
 #include "model/zt_data.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "net/zt_version.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_dlg_target_info.h"

@@ -1,7 +1,7 @@
 #include "net/zt_forgel_network_client.h"
 
 #include "model/zt_addr.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "net/zt_value_lookup.h"
 #include "tarno_valis_common/zt_common_settings.h"
 #include "tarno_valis_common/zt_trace.h"

@@ -14,7 +14,7 @@
 #include "model/zt_addr_tgm.h"
 #include "model/zt_routes.h"
 #include "net/zt_frame_reader.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 #include "tarno_valis_common/zt_crypt.h"
 #include "tarno_valis_common/zt_msg_sender.h"
 

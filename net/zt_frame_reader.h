@@ -6,7 +6,7 @@
 
 #include <QByteArray>
 
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 
 class ZT_Crypt;
 

@@ -2,8 +2,8 @@
 
 #include "net/zt_dlg_password.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_online_host.h"
+#include "model/zt_msg_ids.h"
+#include "net/zt_message_box.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_crypt.h"
 

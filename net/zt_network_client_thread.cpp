@@ -1,8 +1,8 @@
 #include "net/zt_network_client_thread.h"
 
 #include "model/zt_addr_tgm.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "tarno_valis_common/zt_crypt.h"
 #include "tarno_valis_common/zt_trace.h"
 

@@ -1,8 +1,8 @@
 #include "net/zt_upload.h"
 
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "settings_records/zt_settings_logger.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_trace.h"

@@ -1,4 +1,5 @@
 #include "settings_records/ctrl_settings_base.h"
+#include "model/zt_msg_ids.h"
 #include "settings_records/ctrl_settings_hausstatus_base.h"
 
 #include <atomic>
@@ -293,11 +294,11 @@ QByteArray CTRL_Settings_Base::serialize()
 
 bool CTRL_Settings_Base::on_message(unsigned int id, const char *data, int len)
 {
-    if (id == CTRL_MSG_DISCONNECTED) {
+    if (id == zt_msg::k_local_disconnected) {
         m_received = 0;
         return true;
     }
-    if (id != CTRL_MSG_SETTINGS_REPLY || !data || len <= 0 || m_str_guid.isEmpty())
+    if (id != zt_msg::k_block_settings || !data || len <= 0 || m_str_guid.isEmpty())
         return false;
     const char *end = static_cast<const char *>(std::memchr(data, '\0', size_t(len)));
     const QByteArray payload(data, end ? int(end - data) : len);

@@ -9,11 +9,11 @@
 // writer (ctrl_read_layout / ctrl_write_layout) work through those tables.
 //
 // Exchange with the controller (zt_settings_exchange.h sends through the
-// sender its caller passes):
-//   600  GUID                       asked for
-//   601  GUID ";" settings text     on_message: parsed when the GUID matches
-//   602  GUID ";" settings text     written; refused until a 601 matched
-//   1100                            on_message: link lost, not received again
+// sender its caller passes; ids of zt_msg, model/zt_msg_ids.h):
+//   k_block_settings_request  GUID                    asked for
+//   k_block_settings          GUID ";" settings text  on_message: parsed when the GUID matches
+//   k_block_settings_write    GUID ";" settings text  written; refused until a reply matched
+//   k_local_disconnected                              on_message: link lost, not received again
 #pragma once
 
 #include <QByteArray>
@@ -21,13 +21,6 @@
 
 class CTRL_Settings_Base;
 struct ZT_Addr;
-
-enum : unsigned int {
-    CTRL_MSG_SETTINGS_REQUEST = 600,
-    CTRL_MSG_SETTINGS_REPLY = 601,
-    CTRL_MSG_SETTINGS_WRITE = 602,
-    CTRL_MSG_DISCONNECTED = 1100,
-};
 
 // Splits a settings text at '#'. Every field ends in '#', so a leading '#'
 // is an empty first field (kept, so that later fields keep their indexes);

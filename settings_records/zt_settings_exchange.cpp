@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ QList<QByteArray> zt_settings_reply_parts(const unsigned char *data, int len)
 
 bool zt_settings_reply_for(const QByteArray &key, const CZT_Network_Msg *msg, const unsigned char *data)
 {
-    if (!msg || msg->id != CTRL_MSG_SETTINGS_REPLY || key.isEmpty())
+    if (!msg || msg->id != zt_msg::k_block_settings || key.isEmpty())
         return false;
     const QList<QByteArray> parts = zt_settings_reply_parts(data, hausstatus_payload_length(msg, data));
     return parts.size() >= 2 && parts[0] == key;
@@ -48,7 +49,7 @@ bool zt_settings_request(const ZT_Settings_Send &send, const CTRL_Settings_Base 
     const QByteArray key = record.get_guid();
     if (!send || key.isEmpty())
         return false;
-    return send(CTRL_MSG_SETTINGS_REQUEST, key);
+    return send(zt_msg::k_block_settings_request, key);
 }
 
 bool zt_settings_write(const ZT_Settings_Send &send, CTRL_Settings_Base &record)
@@ -59,7 +60,7 @@ bool zt_settings_write(const ZT_Settings_Send &send, CTRL_Settings_Base &record)
     const QByteArray key = record.get_guid();
     if (!send || key.isEmpty())
         return false;
-    return send(CTRL_MSG_SETTINGS_WRITE, key + ';' + record.serialize());
+    return send(zt_msg::k_block_settings_write, key + ';' + record.serialize());
 }
 
 bool zt_settings_rekey(CTRL_Settings_Base &record, const QByteArray &key)
@@ -76,11 +77,11 @@ ZT_Settings_Answer zt_settings_on_message(CTRL_Settings_Base &record, const CZT_
 {
     if (!msg)
         return ZT_Settings_Answer::None;
-    if (msg->id == CTRL_MSG_DISCONNECTED) {
-        record.on_message(CTRL_MSG_DISCONNECTED, nullptr, 0);
+    if (msg->id == zt_msg::k_local_disconnected) {
+        record.on_message(zt_msg::k_local_disconnected, nullptr, 0);
         return ZT_Settings_Answer::Lost;
     }
-    if (msg->id != CTRL_MSG_SETTINGS_REPLY)
+    if (msg->id != zt_msg::k_block_settings)
         return ZT_Settings_Answer::None;
     const QByteArray key = record.get_guid();
     const QList<QByteArray> parts = zt_settings_reply_parts(data, hausstatus_payload_length(msg, data));
@@ -92,6 +93,6 @@ ZT_Settings_Answer zt_settings_on_message(CTRL_Settings_Base &record, const CZT_
         return ZT_Settings_Answer::Received;
     }
     const QByteArray one = key + ';' + parts[1];
-    record.on_message(CTRL_MSG_SETTINGS_REPLY, one.constData(), one.size());
+    record.on_message(zt_msg::k_block_settings, one.constData(), one.size());
     return ZT_Settings_Answer::Received;
 }

@@ -1,4 +1,5 @@
 #include "settings_records/zt_settings_logger.h"
+#include "model/zt_msg_ids.h"
 #include "tarno_valis_common/zt_msg_sender.h"
 #include "tarno_valis_common/zt_trace.h"
 
@@ -284,12 +285,12 @@ bool ZT_Settings_Logger::upload(ZT_Msg_Sender *sender)
         TRACE(2, k_logger_trace_module, "LOGGER SETTINGS: NOT CONNECTED\n");
         return false;
     }
-    bool ok = sender->send_text(550, QByteArray()) && sender->send_text(551, serialize());
+    bool ok = sender->send_text(zt_msg::k_logger_begin, QByteArray()) && sender->send_text(zt_msg::k_logger_settings, serialize());
     for (int i = 0; ok && i < m_list_ch.size(); ++i)
-        ok = sender->send_text(552, m_list_ch[i].serialize());
+        ok = sender->send_text(zt_msg::k_logger_channel, m_list_ch[i].serialize());
     for (int i = 0; ok && i < m_list_view.size(); ++i)
-        ok = sender->send_text(553, m_list_view[i].serialize());
-    ok = ok && sender->send_text(555, QByteArray());
+        ok = sender->send_text(zt_msg::k_logger_view, m_list_view[i].serialize());
+    ok = ok && sender->send_text(zt_msg::k_logger_end, QByteArray());
     if (!ok)
         TRACE(1, k_logger_trace_module, "LOGGER SETTINGS: SEND FAILED\n");
     return ok;

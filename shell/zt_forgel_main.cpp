@@ -12,6 +12,7 @@
 #include <QTimerEvent>
 
 #include "gui/framework/zt_paint_pacer.h"
+#include "model/zt_msg_ids.h"
 #include "net/zt_forgel_network_client.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
@@ -26,8 +27,6 @@ CZT_Forgel_Main *g_main_window = nullptr;
 
 namespace {
 constexpr unsigned k_main_trace_module = 4;
-constexpr unsigned int k_msg_update_running = 34;
-constexpr unsigned int k_msg_update_finished = 35;
 constexpr int k_replay_batch = 101;
 
 CZT_Forgel_Main::Page_Refresh_Fn g_page_refresh = nullptr;
@@ -214,9 +213,9 @@ void CZT_Forgel_Main::timerEvent(QTimerEvent *event)
 void CZT_Forgel_Main::slot_onDataReadClient(CZT_Network_Msg *msg, unsigned char *data)
 {
     if (msg) {
-        if (msg->id == k_msg_update_running)
+        if (msg->id == zt_msg::k_update_running)
             m_update_running = true;
-        else if (msg->id == k_msg_update_finished)
+        else if (msg->id == zt_msg::k_update_finished)
             m_update_running = false;
     }
     on_message(msg, data);

@@ -14,7 +14,7 @@
 
 #include "model/zt_addr_tgm.h"
 #include "model/zt_routes.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 #include "shell/zt_tick_fanout.h"
 
 class CZT_GUITranslator;

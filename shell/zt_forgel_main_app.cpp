@@ -36,7 +36,7 @@
 #include "net/zt_dlg_app_target.h"
 #include "net/zt_dlg_app_wizard.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
 #include "shell/zt_logger_host_app.h"
@@ -655,7 +655,7 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
             m_logged_in = true;
             set_banner(tr("Login OK, warte auf Daten.."), 35, banner_shown());
             if (g_network_client)
-                g_network_client->send_cmd(305);
+                g_network_client->send_cmd(k_project_identity_request);
             m_login_countdown = 20;
             break;
         case k_login_refused:
@@ -737,7 +737,7 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
                 take_record_text(g_project_store->m_settings_scene, msg, data);
             break;
         case k_online:
-        case 306:
+        case k_online_306:
         case k_online_confirm:
             m_online = true;
             m_login_countdown = 0;

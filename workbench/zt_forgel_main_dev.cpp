@@ -38,15 +38,17 @@
 #include "editor/zt_gui_main_form.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_page_set.h"
-#include "hardware/controller/zt_hardware_main_form.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "logger/zt_logger_host.h"
 #include "logger/zt_logger_main_form.h"
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_dlg_logic_properties_addr.h"
 #include "logic/framework/zt_dlg_logic_select_page.h"
 #include "logic/framework/zt_logic_main_form.h"
+#include "model/zt_msg_ids.h"
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_dlg_bootproject.h"
+#include "net/zt_address_dock.h"
 #include "net/zt_online_host.h"
 #include "net/zt_upload.h"
 #include "shell/zt_dlg_about.h"
@@ -67,7 +69,6 @@ namespace {
 const QString k_org = QStringLiteral("tarnovalis-Forgel-V2");
 constexpr int k_rotate_ms = 1800000;
 constexpr int k_keep_alive_ticks = 100; // 10 s
-constexpr unsigned k_msg_keep_alive = 2000;
 
 // What the data-monitoring form takes from the workbench.
 class Logger_Host : public ZT_Logger_Host {
@@ -500,7 +501,7 @@ void CZT_Forgel_Main_Dev::tick(int ms)
         if (!m_keep_alive.running())
             m_keep_alive.arm(k_keep_alive_ticks, k_keep_alive_ticks);
         if (m_keep_alive.tick() && g_network_client)
-            g_network_client->send_cmd(k_msg_keep_alive);
+            g_network_client->send_cmd(zt_msg::k_keep_alive);
     }
 }
 

@@ -52,6 +52,7 @@ class CZT_Logic_Main_Form;
 class QProcess;
 class QProgressDialog;
 class QStackedWidget;
+class ZT_Address_Dock;
 class ZT_Project_Host;
 struct ZT_Dev_Online;
 class ZT_Service_Control;

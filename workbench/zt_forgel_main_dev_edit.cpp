@@ -10,7 +10,7 @@
 #include "editor/zt_dlg_gui_select_lng.h"
 #include "editor/zt_dlg_gui_select_wav.h"
 #include "editor/zt_gui_main_form.h"
-#include "hardware/controller/zt_hardware_main_form.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "logic/framework/zt_dlg_logic_properties_addr.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "shell/zt_dlg_settings.h"

@@ -11,7 +11,7 @@
 #include "address/zt_dlg_dock_address.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag.h"
 #include "editor/zt_gui_main_form.h"
-#include "hardware/controller/zt_hardware_main_form.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "logger/zt_logger_main_form.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "shell/zt_dlg_about.h"

@@ -18,17 +18,19 @@
 #include "address/zt_dlg_dock_address.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag.h"
 #include "editor/zt_gui_main_form.h"
-#include "hardware/controller/zt_hardware_main_form.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "logger/zt_logger_main_form.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "model/zt_data.h"
+#include "model/zt_msg_ids.h"
 #include "net/zt_dlg_bootproject.h"
 #include "net/zt_dlg_connect_to_host.h"
 #include "net/zt_dlg_select_target.h"
 #include "net/zt_dlg_target_info.h"
 #include "net/zt_forgel_network_client.h"
 #include "net/zt_logon_retry.h"
-#include "net/zt_msg_ids.h"
+#include "net/zt_message_box.h"
+#include "net/zt_online_host.h"
 #include "net/zt_upload.h"
 #include "net/zt_version.h"
 #include "shell/zt_dlg_settings.h"
@@ -578,7 +580,7 @@ void ZT_Dev_Online::login_ok(D &w, CZT_Network_Msg *, unsigned char *)
     O::close_connect_dialog(w);
     w.m_logged_in = true;
     if (!w.m_selecting_target)
-        w.send_cmd(305);
+        w.send_cmd(zt_msg::k_project_identity_request);
     if (dev_controller_version() >= k_dev_min_controller)
         O::progress(w, 10, W::tr("Verbindung Ok, Empfange Daten..."));
 }
@@ -731,7 +733,7 @@ const ZT_Dev_Online::Row *ZT_Dev_Online::find(unsigned int id)
         {k_command_failed, logged_in, command_failed},
         {k_project, logged_in, project},
         {k_online, logged_in, online_on},
-        {306, logged_in, online_on},
+        {k_online_306, logged_in, online_on},
         {k_online_confirm, logged_in, online_on},
         {k_addr_begin, logged_in, addr_record},
         {k_addr_main_group, logged_in, addr_record},

@@ -13,7 +13,7 @@
 #include "editor/zt_dlg_gui_select_image.h"
 #include "editor/zt_dlg_gui_select_wav.h"
 #include "editor/zt_gui_main_form.h"
-#include "hardware/controller/zt_hardware_main_form.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "logger/zt_logger_main_form.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "net/zt_dlg_bootproject.h"

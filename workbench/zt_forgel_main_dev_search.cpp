@@ -11,7 +11,7 @@
 #include "diagnostics/zt_dlg_dock_bottom_search.h"
 #include "editor/zt_gui_main_form.h"
 #include "gui/framework/zt_gui_control_container.h"
-#include "hardware/controller/zt_hardware_main_form.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "workbench/zt_forgel_main_init_gui.h"
 

@@ -15,8 +15,8 @@
 #include "gui/framework/zt_gui_telegram_index.h"
 #include "gui/framework/zt_text_fit.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "resources/zt_resources.h"
 
 namespace {

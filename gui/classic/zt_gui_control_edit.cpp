@@ -8,7 +8,7 @@
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "model/zt_addr.h"
 #include "model/zt_addr_tgm.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "store/zt_project_store.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_value_scaling.h"
 #include "gui/tiles/zt_keypad_reader.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "gui/framework/zt_gui_host.h"
 #include "model/zt_addr.h"
 #include "model/zt_gui_types.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 CZT_Gui_Control_Container_Sv::CZT_Gui_Control_Container_Sv(QWidget *parent, CZT_Gui_Main_Form *tab_form,
                                                            ZT_GUI_Page &page, ZT_Gui_Host *host)

@@ -21,7 +21,7 @@
 #include "gui/framework/zt_gui_popup_iface.h"
 #include "model/zt_data.h"
 #include "model/zt_gui_types.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "tarno_valis_common/zt_clipboard_records.h"
 #include "tarno_valis_common/zt_drag_origin.h"
 

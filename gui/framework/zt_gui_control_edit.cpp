@@ -16,7 +16,7 @@
 #include "gui/framework/zt_gui_editor.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_telegram_index.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "tarno_valis_common/zt_raster_snap.h"
 #include "tarno_valis_common/zt_drag_origin.h"
 

@@ -9,7 +9,8 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_hausstatus_logic.h"
 #include "gui/framework/zt_gui_border_style.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 
@@ -278,7 +279,7 @@ void CZT_Gui_Control_App_Hausstatus_AW_Sim_Popup_Status::showEvent(QShowEvent *e
 void CZT_Gui_Control_App_Hausstatus_AW_Sim_Popup_Status::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);
-    if (msg && msg->id == 601)
+    if (msg && msg->id == zt_msg::k_block_settings)
         update();
 }
 

@@ -15,7 +15,7 @@
 #include "gui/house_state/zt_hausstatus_settings.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 #include "settings_records/ctrl_settings_base.h"
 
 namespace {

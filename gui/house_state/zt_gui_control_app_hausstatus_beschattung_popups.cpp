@@ -7,7 +7,8 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_beschattung.h"
 #include "gui/tiles/zt_keypad_reader.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ bool CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Kovr::received() const
 void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Kovr::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);
-    if (shading_msg_is(msg, 601))
+    if (shading_msg_is(msg, zt_msg::k_block_settings))
         update();
 }
 
@@ -226,7 +227,7 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Gruppe::showEve
 void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Gruppe::on_message(CZT_Network_Msg *msg,
                                                                                    unsigned char *data)
 {
-    if (shading_msg_is(msg, 601))
+    if (shading_msg_is(msg, zt_msg::k_block_settings))
         m_copy.follow();
     CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Kovr::on_message(msg, data);
 }
@@ -764,7 +765,7 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::on
     // The record arrived after the popup was shown: that is what a close
     // restores, as long as nothing was edited.
     CZT_Gui_Control_App_Hausstatus_Beschattung *t = tile();
-    if (t && shading_msg_is(msg, 601) && isVisible() && !m_edited && t->m_settings.is_received()) {
+    if (t && shading_msg_is(msg, zt_msg::k_block_settings) && isVisible() && !m_edited && t->m_settings.is_received()) {
         m_backup = t->m_settings;
         m_backup_received = true;
     }

@@ -8,7 +8,8 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_bwm.h"
 #include "gui/tiles/zt_keypad_reader.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ void CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen::showEvent(QShowEvent *
 void CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);
-    if (msg && msg->id == CTRL_MSG_SETTINGS_REPLY)
+    if (msg && msg->id == zt_msg::k_block_settings)
         update();
 }
 
@@ -459,7 +460,7 @@ void CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder::slot_keyboard_o
 void CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);
-    if (!msg || msg->id != CTRL_MSG_SETTINGS_REPLY)
+    if (!msg || msg->id != zt_msg::k_block_settings)
         return;
     CZT_Gui_Control_App_Hausstatus_BWM *t = tile();
     if (t && zt_settings_reply_for(t->m_settings.get_guid(), msg, data))

@@ -10,7 +10,8 @@
 #include "gui/framework/zt_value_scaling.h"
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "gui/tiles/zt_keypad_reader.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "settings_records/ctrl_settings_base.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
@@ -293,7 +294,7 @@ void CZT_Gui_Control_Popup_Climate_Setpoint::layout_frame(QSize size)
 void CZT_Gui_Control_Popup_Climate_Setpoint::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);
-    if (msg && msg->id == CTRL_MSG_SETTINGS_REPLY)
+    if (msg && msg->id == zt_msg::k_block_settings)
         update();
 }
 

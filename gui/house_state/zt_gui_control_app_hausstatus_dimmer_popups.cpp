@@ -10,7 +10,8 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_dimmer.h"
 #include "gui/tiles/zt_keypad_reader.h"
 #include "model/zt_data.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::showEvent(QShowEvent *eve
         t->request_settings();
     if (t->host()->connected() && !t->m_record.m_str_guid.isEmpty())
         for (int i = 0; i < 4; ++i)
-            t->host()->send_text(CTRL_MSG_SETTINGS_REQUEST, t->m_record.m_str_guid + make_index_suffix(i));
+            t->host()->send_text(zt_msg::k_block_settings_request, t->m_record.m_str_guid + make_index_suffix(i));
 }
 
 void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::paintEvent(QPaintEvent *event)
@@ -254,7 +255,7 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::on_tick(int ms)
 void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);
-    if (msg && msg->id == CTRL_MSG_SETTINGS_REPLY && isVisible())
+    if (msg && msg->id == zt_msg::k_block_settings && isVisible())
         update();
 }
 

@@ -12,7 +12,8 @@
 #include "gui/house_state/zt_hausstatus_logic.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_keypad_reader.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 
@@ -366,7 +367,7 @@ void CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Status::showEvent(QShowEven
 void CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Status::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);
-    if (msg && msg->id == CTRL_MSG_SETTINGS_REPLY)
+    if (msg && msg->id == zt_msg::k_block_settings)
         update();
 }
 
@@ -729,10 +730,10 @@ void CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc::on_message(CZT_Networ
     CZT_Gui_Control_App_Hausstatus_Hausstatus *t = tile();
     if (!t || !msg)
         return;
-    if (msg->id == CTRL_MSG_SETTINGS_REPLY) {
+    if (msg->id == zt_msg::k_block_settings) {
         m_copy.follow();
         update();
-    } else if (msg->id == CTRL_MSG_DISCONNECTED) {
+    } else if (msg->id == zt_msg::k_local_disconnected) {
         update();
     }
 }

@@ -10,8 +10,8 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_hmlo_popups.h"
 #include "gui/house_state/zt_hausstatus_logic.h"
 #include "gui/house_state/zt_house_state_tiles.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_hmlo.h"
 #include "gui/tiles/zt_keypad_reader.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ QString hmlo_number_text(double v)
 
 bool hmlo_is_601(const CZT_Network_Msg *msg)
 {
-    return msg && msg->id == CTRL_MSG_SETTINGS_REPLY;
+    return msg && msg->id == zt_msg::k_block_settings;
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_popups.h"
 #include "gui/house_state/zt_hausstatus_logic.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void CZT_Gui_Control_App_Hausstatus_RGBW::showEvent(QShowEvent *event)
 
 void CZT_Gui_Control_App_Hausstatus_RGBW::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
-    if (msg && msg->id == 35)
+    if (msg && msg->id == zt_msg::k_update_finished)
         request_if_switching();
     CZT_Gui_Control_App_Hausstatus_RGBW_Base::on_message(msg, data);
 }

@@ -10,7 +10,8 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ_color.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 using Sequ_Tile = CZT_Gui_Control_App_Hausstatus_RGBW_SEQU;
 
@@ -505,7 +506,7 @@ void CZT_RGBW_SEQU_Popup_Sequ_Edit::take_colour()
 void CZT_RGBW_SEQU_Popup_Sequ_Edit::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);
-    if (msg && msg->id == 601)
+    if (msg && msg->id == zt_msg::k_block_settings)
         update();
 }
 

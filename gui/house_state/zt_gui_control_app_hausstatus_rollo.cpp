@@ -2,7 +2,8 @@
 
 #include "gui/house_state/zt_blind_symbols.h"
 
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -634,7 +635,7 @@ void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::on_port_value(ZT_Addr_Db *
 void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);
-    if (msg && msg->id == CTRL_MSG_SETTINGS_REPLY && isVisible())
+    if (msg && msg->id == zt_msg::k_block_settings && isVisible())
         update();
 }
 

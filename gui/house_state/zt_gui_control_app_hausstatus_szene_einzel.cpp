@@ -9,7 +9,8 @@
 #include "gui/house_state/zt_hausstatus_link_menu.h"
 #include "gui/house_state/zt_hausstatus_logic.h"
 #include "gui/tiles/zt_scene_exchange.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Einzel::resizeEvent(QResizeEvent *even
 
 void CZT_Gui_Control_App_Hausstatus_Szene_Einzel::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
-    if (msg && msg->id == 196 && m_playing && zt_msg_text(msg, data) == m_str_scene.toUtf8()) {
+    if (msg && msg->id == zt_msg::k_scene_list_empty && m_playing && zt_msg_text(msg, data) == m_str_scene.toUtf8()) {
         m_playing = false;
         update();
     }

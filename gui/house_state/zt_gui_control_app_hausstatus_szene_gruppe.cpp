@@ -11,7 +11,8 @@
 #include "gui/house_state/zt_hausstatus_scene.h"
 #include "gui/tiles/zt_clock_list_model.h"
 #include "gui/tiles/zt_scene_exchange.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 
@@ -358,10 +359,10 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup_List::on_message(CZT_Netw
     CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);
     if (!msg)
         return;
-    if (msg->id == 195) {
+    if (msg->id == zt_msg::k_scene_list) {
         m_running = QString::fromUtf8(zt_msg_text(msg, data));
         update();
-    } else if (msg->id == 196) {
+    } else if (msg->id == zt_msg::k_scene_list_empty) {
         m_running.clear();
         update();
     }

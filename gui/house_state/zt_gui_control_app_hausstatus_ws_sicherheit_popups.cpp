@@ -7,7 +7,8 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_ws_sicherheit.h"
 #include "gui/tiles/zt_keypad_reader.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ void CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Menu::mouseReleaseEvent(
 void CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Menu::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);
-    if (msg && msg->id == CTRL_MSG_SETTINGS_REPLY && isVisible())
+    if (msg && msg->id == zt_msg::k_block_settings && isVisible())
         update();
 }
 

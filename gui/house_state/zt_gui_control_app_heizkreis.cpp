@@ -14,7 +14,7 @@
 #include "gui/house_state/zt_hausstatus_settings.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_tiles_resources.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_keypad_reader.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "settings_records/ctrl_settings_base.h"
 
 namespace {
@@ -119,7 +120,7 @@ void CZT_Gui_Control_App_Heizkreis_Popup_Betr::showEvent(QShowEvent *event)
 void CZT_Gui_Control_App_Heizkreis_Popup_Betr::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Zt::on_message(msg, data);
-    if (msg && msg->id == CTRL_MSG_SETTINGS_REPLY) {
+    if (msg && msg->id == zt_msg::k_block_settings) {
         m_copy.follow();
         update();
     }
@@ -319,7 +320,7 @@ void CZT_Gui_Control_App_Heizkreis_Popup_Uhr::showEvent(QShowEvent *event)
 void CZT_Gui_Control_App_Heizkreis_Popup_Uhr::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Zt::on_message(msg, data);
-    if (msg && msg->id == CTRL_MSG_SETTINGS_REPLY) {
+    if (msg && msg->id == zt_msg::k_block_settings) {
         m_copy.follow();
         update();
     }

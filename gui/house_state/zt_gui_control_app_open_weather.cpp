@@ -17,7 +17,8 @@
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/framework/zt_gui_border_style.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ void CZT_Gui_Control_App_Open_Weather::mousePressEvent(QMouseEvent *event)
 
 void CZT_Gui_Control_App_Open_Weather::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
-    if (msg && msg->id == 35 && !m_current.is_received())
+    if (msg && msg->id == zt_msg::k_update_finished && !m_current.is_received())
         request_current();
     // 1100 marks both records not received; what they hold stays shown.
     const ZT_Settings_Answer current = zt_settings_on_message(m_current, msg, data);
@@ -476,7 +477,7 @@ void CZT_Gui_Control_App_Open_Weather_Popup::showEvent(QShowEvent *event)
 void CZT_Gui_Control_App_Open_Weather_Popup::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Zt::on_message(msg, data);
-    if (msg && msg->id == CTRL_MSG_SETTINGS_REPLY)
+    if (msg && msg->id == zt_msg::k_block_settings)
         update();
 }
 

@@ -16,7 +16,7 @@
 #include "gui/house_state/zt_hausstatus_settings.h"
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "gui/tiles/zt_keypad_reader.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 #include "settings_records/ctrl_settings_base.h"
 
 namespace {

@@ -5,7 +5,8 @@
 #include <QPainter>
 
 #include "gui/house_state/zt_comfort_link.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "settings_records/ctrl_settings_base.h"
 
 // ---- colour popup -----------------------------------------------------------
@@ -45,7 +46,7 @@ void CZT_Gui_Control_App_Rgb_Popup_Options::layout_frame(QSize size)
 void CZT_Gui_Control_App_Rgb_Popup_Options::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Zt::on_message(msg, data);
-    if (msg && msg->id == CTRL_MSG_SETTINGS_REPLY)
+    if (msg && msg->id == zt_msg::k_block_settings)
         update();
 }
 

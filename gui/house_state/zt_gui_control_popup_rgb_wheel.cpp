@@ -10,7 +10,8 @@
 #include "gui/house_state/zt_comfort_link.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
 #include "gui/house_state/zt_gui_control_popup_hausstatus_brush.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "settings_records/ctrl_settings_base.h"
 
 namespace {
@@ -131,7 +132,7 @@ void CZT_Gui_Control_Popup_Rgb_Wheel::showEvent(QShowEvent *event)
 bool CZT_Gui_Control_Popup_Rgb_Wheel::parse_colour_slot(CZT_Network_Msg *msg, unsigned char *data)
 {
     ZT_Rgb_Wheel_Tile *t = rgb_tile();
-    if (!t || !msg || msg->id != CTRL_MSG_SETTINGS_REPLY)
+    if (!t || !msg || msg->id != zt_msg::k_block_settings)
         return false;
     const std::optional<ZT_Rgb_Slot> s =
         zt_rgb_slot_parse(t->rgb_guid(), data, int(qMin<quint32>(msg->size, 0x7fffffff)));
@@ -147,9 +148,9 @@ void CZT_Gui_Control_Popup_Rgb_Wheel::on_message(CZT_Network_Msg *msg, unsigned 
 {
     if (!msg)
         return;
-    if (msg->id == 11 && isVisible()) {
+    if (msg->id == zt_msg::k_login_ok && isVisible()) {
         request_slots();
-    } else if (msg->id == CTRL_MSG_SETTINGS_REPLY) {
+    } else if (msg->id == zt_msg::k_block_settings) {
         parse_colour_slot(msg, data);
         update();
     }

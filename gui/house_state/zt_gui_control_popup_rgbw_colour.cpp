@@ -6,7 +6,8 @@
 
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_keypad_reader.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 using Rgbw_Colour_Base = CZT_Gui_Control_App_Hausstatus_RGBW_Base;
 
@@ -150,7 +151,7 @@ void CZT_RGBW_Popup_Colour_Core::on_tick(int ms)
 void CZT_RGBW_Popup_Colour_Core::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_Gui_Control_Popup_Base_Kovr::on_message(msg, data);
-    if (msg && msg->id == 601)
+    if (msg && msg->id == zt_msg::k_block_settings)
         update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_hausstatus_settings.h"
+#include "model/zt_msg_ids.h"
 #include "settings_records/ctrl_settings_base.h"
 
 namespace {
@@ -76,7 +77,7 @@ int zt_rgb_request_slots(ZT_Gui_Host *host, const QByteArray &guid)
         return 0;
     int sent = 0;
     for (int n = 0; n < k_rgb_slot_count; ++n)
-        sent += host->send_text(CTRL_MSG_SETTINGS_REQUEST, zt_rgb_slot_key(guid, n)) ? 1 : 0;
+        sent += host->send_text(zt_msg::k_block_settings_request, zt_rgb_slot_key(guid, n)) ? 1 : 0;
     return sent;
 }
 
@@ -85,5 +86,5 @@ bool zt_rgb_write_slot(ZT_Gui_Host *host, const QByteArray &guid, const ZT_Rgb_S
     const QByteArray text = zt_rgb_slot_write_text(guid, slot);
     if (!host || text.isEmpty() || !host->connected())
         return false;
-    return host->send_text(CTRL_MSG_SETTINGS_WRITE, text);
+    return host->send_text(zt_msg::k_block_settings_write, text);
 }

@@ -6,7 +6,7 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "model/zt_addr_tgm.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "store/zt_project_store.h"
 
 namespace {

@@ -13,7 +13,8 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_border_style.h"
 #include "gui/tiles/zt_tiles_resources.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "store/zt_project_store.h"
 
 namespace {
@@ -140,7 +141,7 @@ bool CZT_Gui_Control_App_IP_Cam::may_request() const
 
 void CZT_Gui_Control_App_IP_Cam::request_snapshot()
 {
-    host()->send_text(202, m_guid.toLatin1());
+    host()->send_text(zt_msg::k_cam_picture_request, m_guid.toLatin1());
     m_reply.arm(ip_cam_ticks(timeout_seconds()));
     update_tick();
 }
@@ -187,16 +188,16 @@ void CZT_Gui_Control_App_IP_Cam::take_answer(const unsigned char *data, uint32_t
 void CZT_Gui_Control_App_IP_Cam::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     if (msg) {
-        if (msg->id == 203 && data) {
+        if (msg->id == zt_msg::k_cam_picture && data) {
             // The camera's name within its field and within the payload.
             CZT_Network_Msg name_part = *msg;
             name_part.size = qMin<uint32_t>(msg->size, uint32_t(k_name_field));
             if (!m_guid.isEmpty() && QString::fromLatin1(zt_msg_text(&name_part, data)) == m_guid)
                 take_answer(data, msg->size);
-        } else if (msg->id == 204) {
+        } else if (msg->id == zt_msg::k_cam_no_picture) {
             if (m_enabled)
                 schedule_next();
-        } else if (msg->id == 11) {
+        } else if (msg->id == zt_msg::k_login_ok) {
             if (isVisible() && m_enabled) {
                 m_request.arm(ip_cam_ticks(m_interval));
                 update_tick();

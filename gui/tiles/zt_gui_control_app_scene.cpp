@@ -13,7 +13,8 @@
 #include "gui/tiles/zt_scene_exchange.h"
 #include "gui/tiles/zt_tiles_resources.h"
 #include "model/zt_addr.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "store/zt_project_store.h"
 
 const char k_scene_menu_take_name[] = "Name";
@@ -201,7 +202,7 @@ bool CZT_Gui_Control_App_Scene::send_scene_message(unsigned id)
 
 void CZT_Gui_Control_App_Scene::learn_scene()
 {
-    if (send_scene_message(197))
+    if (send_scene_message(zt_msg::k_scene_confirmed))
         show_msgbox_ok(tr("Szene gespeichert!"), this, 0);
 }
 
@@ -213,7 +214,7 @@ void CZT_Gui_Control_App_Scene::on_click(QPoint pos)
         return;
     if (m_view == Compact) {
         // The running flag follows 195.
-        send_scene_message(194);
+        send_scene_message(zt_msg::k_scene_start);
         return;
     }
     if (m_guid.isEmpty()) {
@@ -221,7 +222,7 @@ void CZT_Gui_Control_App_Scene::on_click(QPoint pos)
         return;
     }
     if (m_rect_start.contains(pos)) {
-        if (send_scene_message(194)) {
+        if (send_scene_message(zt_msg::k_scene_start)) {
             m_running = true;
             update();
         }
@@ -241,9 +242,9 @@ void CZT_Gui_Control_App_Scene::slot_MsgBox_YesNo(int b)
 
 void CZT_Gui_Control_App_Scene::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
-    if (msg && (msg->id == 195 || msg->id == 196) && !m_guid.isEmpty() &&
+    if (msg && (msg->id == zt_msg::k_scene_list || msg->id == zt_msg::k_scene_list_empty) && !m_guid.isEmpty() &&
         QString::fromLatin1(zt_msg_text(msg, data)) == m_guid) {
-        m_running = msg->id == 195;
+        m_running = msg->id == zt_msg::k_scene_list;
         update();
     }
     CZT_Gui_Control_App_Tile::on_message(msg, data);

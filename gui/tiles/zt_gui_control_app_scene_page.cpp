@@ -15,7 +15,8 @@
 #include "gui/tiles/zt_scene_exchange.h"
 #include "gui/tiles/zt_tiles_resources.h"
 #include "model/zt_addr.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "store/zt_project_store.h"
 
 namespace {
@@ -366,10 +367,10 @@ void CZT_Gui_Control_App_Scene_Page_Popup_List::on_message(CZT_Network_Msg *msg,
     CZT_Gui_Control_Popup_Base::on_message(msg, data);
     if (!msg)
         return;
-    if (msg->id == 195) {
+    if (msg->id == zt_msg::k_scene_list) {
         m_running = QString::fromUtf8(zt_msg_text(msg, data));
         update();
-    } else if (msg->id == 196) {
+    } else if (msg->id == zt_msg::k_scene_list_empty) {
         m_running.clear();
         update();
     }

@@ -12,8 +12,8 @@
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "model/zt_addr.h"
 #include "model/zt_addr_tgm.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 
@@ -22,10 +22,6 @@ const ZT_Tile_Param_Decl k_uhr_group_params[] = {
     {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Uhr_Group", "Hintergrund"), "191919"},
     {6, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Uhr_Group", "Schrift"), "FFFFFF"},
 };
-
-const unsigned k_uhr_group_ask = 184;
-const unsigned k_uhr_group_answer = 185;
-const unsigned k_uhr_group_set = 186;
 
 ZT_Addr uhr_group_addr(ZT_Gui_Host *host)
 {
@@ -70,7 +66,7 @@ void CZT_Gui_Control_App_Uhr_Group::resizeEvent(QResizeEvent *event)
 void CZT_Gui_Control_App_Uhr_Group::ask_index()
 {
     if (uhr_group_addr(host()) == ZT_Addr())
-        host()->send_cmd(k_uhr_group_ask);
+        host()->send_cmd(zt_msg::k_clock_184);
 }
 
 void CZT_Gui_Control_App_Uhr_Group::showEvent(QShowEvent *event)
@@ -131,7 +127,7 @@ bool CZT_Gui_Control_App_Uhr_Group::step(int delta)
     const ZT_Addr a = uhr_group_addr(host());
     if (!(a == ZT_Addr()))
         host()->send_value(a, double(i));
-    host()->send_text(k_uhr_group_set, QByteArray::number(i));
+    host()->send_text(zt_msg::k_clock_186, QByteArray::number(i));
     update();
     return true;
 }
@@ -158,7 +154,7 @@ void CZT_Gui_Control_App_Uhr_Group::on_message(CZT_Network_Msg *msg, unsigned ch
         }
         update();
     }
-    if (msg && msg->id == k_uhr_group_answer && data) {
+    if (msg && msg->id == zt_msg::k_online && data) {
         // The index is decimal text within the payload only.
         const QByteArray text = zt_msg_text(msg, data);
         bool ok = false;

@@ -11,8 +11,8 @@
 #include "gui/tiles/zt_clock_edit_model.h"
 #include "gui/tiles/zt_gui_control_app_uhr_popup_edit.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "gui/tiles/zt_scene_exchange.h"
 
 #include "gui/framework/zt_gui_host.h"
+#include "model/zt_msg_ids.h"
 #include "store/zt_project_store.h"
 
 ZT_Settings_Scene *zt_project_scenes(ZT_Gui_Host *host)
@@ -31,7 +32,7 @@ bool zt_start_scene(ZT_Gui_Host *host, const QByteArray &guid)
 {
     if (!host || guid.isEmpty() || !host->connected())
         return false;
-    return host->send_text(194, guid);
+    return host->send_text(zt_msg::k_scene_start, guid);
 }
 
 bool zt_upload_scene_change(ZT_Gui_Host *host, const QByteArray &scene_guid,
@@ -46,7 +47,7 @@ bool zt_upload_scene_change(ZT_Gui_Host *host, const QByteArray &scene_guid,
         return false;
     const ZT_Settings_Scene::Scene before = *s;
     change(*s);
-    if (!host->send_text(192, scenes->serialize())) {
+    if (!host->send_text(zt_msg::k_settings_scene, scenes->serialize())) {
         // Not sent: the project keeps the scenes the controller has.
         if (ZT_Settings_Scene::Scene *again = zt_find_scene(host, guid))
             *again = before;
@@ -55,15 +56,15 @@ bool zt_upload_scene_change(ZT_Gui_Host *host, const QByteArray &scene_guid,
     }
     switch (tail) {
     case ZT_Scene_Upload_Tail::Guid_Then_Load:
-        host->send_text(1197, guid);
-        host->send_cmd(193);
+        host->send_text(zt_msg::k_scene_1197, guid);
+        host->send_cmd(zt_msg::k_settings_scene_apply);
         break;
     case ZT_Scene_Upload_Tail::Load_Then_Guid:
-        host->send_cmd(193);
-        host->send_text(1197, guid);
+        host->send_cmd(zt_msg::k_settings_scene_apply);
+        host->send_text(zt_msg::k_scene_1197, guid);
         break;
     case ZT_Scene_Upload_Tail::Guid_Only:
-        host->send_text(1197, guid);
+        host->send_text(zt_msg::k_scene_1197, guid);
         break;
     }
     return true;

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 
-#include "net/zt_online_host.h"
+#include "net/zt_message_box.h"
 
 CZT_HW_Direct_Page::CZT_HW_Direct_Page(QWidget *parent, ZT_HW_Form *owner)
     : QWidget(parent), CZT_HW_Settings_Base(this, owner)

@@ -4,7 +4,7 @@
 #include <QDropEvent>
 
 #include "hardware/controller/zt_hw_settings_base.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 
 CZT_HW_Drop_Tree::CZT_HW_Drop_Tree(QWidget *parent, CZT_HW_Settings_Base *page, Drop drop)
     : QTreeWidget(parent), m_page(page), m_drop(std::move(drop))

@@ -6,8 +6,8 @@
 //   const ZT_HW_Msg_Table<CZT_HW_Settings_Svr_Time> &messages() {
 //       using T = ZT_HW_Msg_Table<CZT_HW_Settings_Svr_Time>;
 //       static const T table = {
-//           {320, T::k_out, T::k_none, nullptr},
-//           {321, T::k_in, T::k_text, &CZT_HW_Settings_Svr_Time::on_time},
+//           {zt_msg::k_time_request, T::k_out, T::k_none, nullptr},
+//           {zt_msg::k_time, T::k_in, T::k_text, &CZT_HW_Settings_Svr_Time::on_time},
 //       };
 //       return table;
 //   }
@@ -18,7 +18,7 @@
 #include <initializer_list>
 
 #include "hardware/controller/zt_hw_form.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 
 template <class Page>
 class ZT_HW_Msg_Table {

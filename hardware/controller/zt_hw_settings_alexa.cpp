@@ -6,7 +6,7 @@
 #include "address/zt_addr_link_rows.h"
 #include "gui/framework/zt_gui_control.h"
 #include "model/zt_eis.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_hw_settings_alexa.h"
 

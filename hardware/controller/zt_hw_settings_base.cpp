@@ -5,8 +5,9 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "net/zt_network_msg.h"
-#include "net/zt_online_host.h"
+#include "model/zt_network_msg.h"
+#include "net/zt_address_dock.h"
+#include "net/zt_message_box.h"
 #include "settings_records/zt_settings_family.h"
 #include "store/zt_project_store.h"
 

@@ -3,7 +3,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "net/zt_online_host.h"
+#include "net/zt_message_box.h"
 #include "settings_records/zt_settings_clock.h"
 #include "ui_zt_hw_settings_clock_edit_status.h"
 

@@ -3,7 +3,7 @@
 #include <QComboBox>
 
 #include "hardware/controller/zt_hw_settings_serial.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_hw_settings_elsner.h"
 #include "ui_zt_hw_settings_serial.h"

@@ -6,13 +6,11 @@
 
 #include "hardware/controller/zt_hw_password_cell.h"
 #include "model/zt_data.h"
+#include "model/zt_msg_ids.h"
 #include "settings_records/zt_settings_family.h"
 #include "ui_zt_hw_settings_host.h"
 
 namespace {
-
-constexpr unsigned int k_msg_status_request = 216;
-constexpr unsigned int k_msg_status = 217;
 
 // A cell read as a decimal integer; 0 for a text that is none.
 int cell_int(const QTreeWidgetItem *row, int column)
@@ -28,8 +26,8 @@ const CZT_HW_Settings_Host::Messages &CZT_HW_Settings_Host::messages()
 {
     using T = Messages;
     static const T table = {
-        {k_msg_status_request, T::k_out, T::k_none, nullptr},
-        {k_msg_status, T::k_in, T::k_text, &CZT_HW_Settings_Host::on_status},
+        {zt_msg::k_host_state_request, T::k_out, T::k_none, nullptr},
+        {zt_msg::k_host_states, T::k_in, T::k_text, &CZT_HW_Settings_Host::on_status},
     };
     return table;
 }
@@ -136,7 +134,7 @@ void CZT_HW_Settings_Host::widgets_to_record()
 void CZT_HW_Settings_Host::page_shown()
 {
     CZT_HW_Settings_Base::page_shown();
-    messages().send(m_owner, k_msg_status_request);
+    messages().send(m_owner, zt_msg::k_host_state_request);
 }
 
 void CZT_HW_Settings_Host::on_message(CZT_Network_Msg *msg, unsigned char *data)
@@ -148,7 +146,7 @@ void CZT_HW_Settings_Host::on_message(CZT_Network_Msg *msg, unsigned char *data)
 void CZT_HW_Settings_Host::poll_status()
 {
     if (isVisible())
-        messages().send(m_owner, k_msg_status_request);
+        messages().send(m_owner, zt_msg::k_host_state_request);
 }
 
 void CZT_HW_Settings_Host::on_status(const QByteArray &text)

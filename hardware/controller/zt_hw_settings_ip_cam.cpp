@@ -9,16 +9,12 @@
 #include <QTreeWidget>
 #include <QUuid>
 
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_hw_settings_ip_cam.h"
 
 namespace {
-
-constexpr unsigned k_msg_settings = 200;
-constexpr unsigned k_msg_request = 202;
-constexpr unsigned k_msg_picture = 203;
-constexpr unsigned k_msg_timeout = 204;
 
 QImage read_picture(const QByteArray &bytes, int max_side)
 {
@@ -154,13 +150,13 @@ void CZT_HW_Settings_IP_Cam::on_message(CZT_Network_Msg *msg, unsigned char *dat
     if (!msg)
         return;
     switch (msg->id) {
-    case k_msg_settings:
+    case zt_msg::k_settings_ip_cam:
         CZT_HW_Settings_Base::on_message(msg, data);
         break;
-    case k_msg_picture:
+    case zt_msg::k_cam_picture:
         on_picture(data ? QByteArray(reinterpret_cast<const char *>(data), int(msg->size)) : QByteArray());
         break;
-    case k_msg_timeout:
+    case zt_msg::k_cam_no_picture:
         show_status(tested_item(), QStringLiteral("Fehler Timeout"), Qt::red);
         request_next_picture(false);
         break;
@@ -191,7 +187,7 @@ void CZT_HW_Settings_IP_Cam::request_next_picture(bool restart)
     }
     m_test_countdown = k_test_ticks;
     m_test_guid = r->m_list_cam.at(m_test_index).m_str_guid;
-    m_owner->send_text(k_msg_request, m_test_guid);
+    m_owner->send_text(zt_msg::k_cam_picture_request, m_test_guid);
 }
 
 void CZT_HW_Settings_IP_Cam::on_timer()

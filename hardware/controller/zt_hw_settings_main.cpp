@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "ui_zt_hw_settings_main.h"
 
 namespace {

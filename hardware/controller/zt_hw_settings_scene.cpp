@@ -16,8 +16,8 @@
 #include "address/zt_dlg_dock_address_drop_label.h"
 #include "address/zt_dlg_dock_address_item.h"
 #include "gui/framework/zt_gui_control_container.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_online_host.h"
+#include "model/zt_msg_ids.h"
+#include "net/zt_address_dock.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_hw_settings_scene.h"
 

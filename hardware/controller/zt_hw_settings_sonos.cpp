@@ -7,7 +7,7 @@
 #include "address/zt_addr_link_rows.h"
 #include "hardware/controller/zt_hw_cell_table.h"
 #include "hardware/controller/zt_hw_text_edit.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_hw_settings_sonos.h"
 

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "ui_zt_hw_settings_svr_ip.h"
 
 const CZT_HW_Settings_Svr_IP::Messages &CZT_HW_Settings_Svr_IP::messages()

@@ -1,6 +1,6 @@
 #include "hardware/controller/zt_hw_settings_svr_passwd.h"
 
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_crypt.h"
 #include "ui_zt_hw_settings_svr_passwd.h"

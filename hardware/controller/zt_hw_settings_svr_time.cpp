@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "ui_zt_hw_settings_svr_time.h"
 
 const CZT_HW_Settings_Svr_Time::Messages &CZT_HW_Settings_Svr_Time::messages()

@@ -1,9 +1,9 @@
 #include "hardware/controller/zt_hw_settings_svr_update.h"
 
 #include "model/zt_data.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
-#include "net/zt_online_host.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
+#include "net/zt_message_box.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_hw_settings_svr_update.h"
 

@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 
 #include "hardware/controller/zt_hw_password_cell.h"
-#include "net/zt_online_host.h"
+#include "net/zt_message_box.h"
 #include "settings_records/zt_settings_family.h"
 #include "ui_zt_hw_settings_user.h"
 

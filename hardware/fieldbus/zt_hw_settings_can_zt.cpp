@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QSpinBox>
 
-#include "hardware/fieldbus/zt_hw_addr_generation.h"
+#include "hardware/controller/zt_hw_addr_generation.h"
 #include "model/zt_addr.h"
 #include "settings_records/zt_settings_can.h"
 #include "ui_zt_hw_settings_can_zt.h"

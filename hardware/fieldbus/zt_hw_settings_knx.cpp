@@ -7,6 +7,7 @@
 #include "hardware/controller/zt_hw_msg_table.h"
 #include "hardware/controller/zt_hw_text_edit.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
+#include "model/zt_msg_ids.h"
 #include "settings_records/zt_settings_knx.h"
 #include "ui_zt_hw_settings_knx.h"
 
@@ -72,9 +73,9 @@ const ZT_HW_Msg_Table<CZT_HW_Settings_KNX> &knx_messages()
 {
     using T = ZT_HW_Msg_Table<CZT_HW_Settings_KNX>;
     static const T table = {
-        {113, T::k_out, T::k_none, nullptr},
-        {114, T::k_in, T::k_text, &CZT_HW_Settings_KNX::on_port_status},
-        {116, T::k_in, T::k_text, &CZT_HW_Settings_KNX::on_gateway_status},
+        {zt_msg::k_knx_state_request, T::k_out, T::k_none, nullptr},
+        {zt_msg::k_knx_114, T::k_in, T::k_text, &CZT_HW_Settings_KNX::on_port_status},
+        {zt_msg::k_knx_ip_states, T::k_in, T::k_text, &CZT_HW_Settings_KNX::on_gateway_status},
     };
     return table;
 }
@@ -225,13 +226,13 @@ void CZT_HW_Settings_KNX::widgets_to_record()
 void CZT_HW_Settings_KNX::page_shown()
 {
     CZT_HW_Settings_Base::page_shown();
-    knx_messages().send(m_owner, 113);
+    knx_messages().send(m_owner, zt_msg::k_knx_state_request);
 }
 
 void CZT_HW_Settings_KNX::poll_status()
 {
     if (isVisible())
-        knx_messages().send(m_owner, 113);
+        knx_messages().send(m_owner, zt_msg::k_knx_state_request);
 }
 
 void CZT_HW_Settings_KNX::on_message(CZT_Network_Msg *msg, unsigned char *data)

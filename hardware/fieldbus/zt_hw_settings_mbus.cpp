@@ -9,17 +9,16 @@
 #include <QTreeWidget>
 #include <cstdlib>
 
+#include "hardware/controller/zt_hw_addr_generation.h"
 #include "hardware/controller/zt_hw_cell_table.h"
 #include "hardware/controller/zt_hw_settings_serial.h"
 #include "hardware/controller/zt_hw_text_edit.h"
-#include "hardware/fieldbus/zt_hw_addr_generation.h"
 #include "hardware/fieldbus/zt_hw_settings_mbus_data.h"
 #include "hardware/fieldbus/zt_hw_settings_mbus_search.h"
 #include "hardware/fieldbus/zt_mbus_frame.h"
 #include "model/zt_addr.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
-#include "net/zt_online_host.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_hw_settings_mbus.h"
 #include "ui_zt_hw_settings_serial.h"

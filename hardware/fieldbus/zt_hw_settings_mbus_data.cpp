@@ -6,7 +6,7 @@
 #include <QMessageBox>
 
 #include "hardware/fieldbus/zt_mbus_frame.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "settings_records/zt_settings_mbus.h"
 #include "ui_zt_hw_settings_mbus_data.h"
 

@@ -3,7 +3,7 @@
 #include <QScrollBar>
 
 #include "hardware/controller/zt_hw_settings_serial.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "ui_zt_hw_settings_mbus_search.h"
 #include "ui_zt_hw_settings_serial.h"
 

@@ -14,13 +14,14 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include "hardware/controller/zt_hw_addr_generation.h"
 #include "hardware/controller/zt_hw_settings_serial.h"
 #include "hardware/controller/zt_hw_text_edit.h"
-#include "hardware/fieldbus/zt_hw_addr_generation.h"
 #include "hardware/fieldbus/zt_hw_settings_modbus_common.h"
 #include "model/zt_addr.h"
 #include "model/zt_eis.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
+#include "net/zt_message_box.h"
 #include "settings_records/zt_settings_modbus.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_local8bit.h"

@@ -10,7 +10,7 @@
 #include <QSpinBox>
 
 #include "model/zt_addr.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "settings_records/zt_settings_modbus.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_hw_settings_modbus_slave.h"

@@ -7,10 +7,11 @@
 
 #include "gui/framework/zt_bounded_number.h"
 #include "gui/framework/zt_logic_link.h"
-#include "hardware/fieldbus/zt_hw_addr_generation.h"
+#include "hardware/controller/zt_hw_addr_generation.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "model/zt_addr.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "settings_records/zt_settings_owfs.h"
 #include "ui_zt_hw_settings_owfs.h"
 
@@ -55,8 +56,6 @@ const QVector<Column_Row> &owfs_columns()
 
 namespace {
 
-constexpr unsigned k_msg_request = 163;
-constexpr unsigned k_msg_report = 164;
 const char k_no_value[] = "-.--";
 
 } // namespace
@@ -198,7 +197,7 @@ void CZT_HW_Settings_Owfs::on_message(CZT_Network_Msg *msg, unsigned char *data)
         return;
     CZT_HW_Settings_Base::on_message(msg, data);
     // An empty report is a report too: no devices.
-    if (msg->id == k_msg_report)
+    if (msg->id == zt_msg::k_owfs_devices)
         on_report(zt_msg_text(msg, data));
 }
 
@@ -226,7 +225,7 @@ void CZT_HW_Settings_Owfs::on_m_toolButton_update_clicked()
     QTreeWidget *t = ui->m_treeWidget;
     for (int i = 0; i < t->topLevelItemCount(); ++i)
         t->topLevelItem(i)->setText(zt_owfs::col_value, QLatin1String(k_no_value));
-    m_owner->send_cmd(k_msg_request);
+    m_owner->send_cmd(zt_msg::k_owfs_scan);
 }
 
 void CZT_HW_Settings_Owfs::fill_device_menu(QMenu *menu) const
@@ -247,7 +246,7 @@ void CZT_HW_Settings_Owfs::on_m_toolButton_add_clicked()
         return;
     }
     // The list of the last report is offered; this asks for the next one.
-    m_owner->send_cmd(k_msg_request);
+    m_owner->send_cmd(zt_msg::k_owfs_scan);
     if (m_lines.isEmpty()) {
         // One literal: the catalogue test reads the source.
         info_box(tr("Keine 1-Wire Geräte gefunden. Hinweis: Nach Anschluss neuer Geräte kann es bis zu 2 Minuten dauern bis diese erkannt werden."));

@@ -7,13 +7,13 @@
 #include <climits>
 
 #include "gui/framework/zt_bounded_number.h"
-#include "hardware/fieldbus/zt_hw_addr_generation.h"
+#include "hardware/controller/zt_hw_addr_generation.h"
 #include "hardware/io_modules/zt_adam_catalogue.h"
 #include "hardware/io_modules/zt_hw_settings_adam_fw_update.h"
 #include "hardware/io_modules/zt_hw_settings_adam_prg.h"
 #include "model/zt_addr.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_online_host.h"
+#include "model/zt_msg_ids.h"
+#include "net/zt_address_dock.h"
 #include "settings_records/zt_settings_adam.h"
 #include "ui_zt_hw_settings_adam.h"
 

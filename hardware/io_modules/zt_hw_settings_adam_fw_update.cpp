@@ -8,9 +8,9 @@
 
 #include "hardware/controller/zt_hw_form.h"
 #include "hardware/io_modules/zt_adam_catalogue.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_network_msg.h"
-#include "net/zt_online_host.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
+#include "net/zt_message_box.h"
 #include "ui_zt_hw_settings_adam_fw_update.h"
 
 const ZT_HW_Msg_Table<CZT_HW_Settings_Adam_Fw_Update> &CZT_HW_Settings_Adam_Fw_Update::messages()

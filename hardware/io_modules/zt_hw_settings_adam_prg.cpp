@@ -7,8 +7,8 @@
 
 #include "hardware/controller/zt_hw_form.h"
 #include "hardware/io_modules/zt_adam_catalogue.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_online_host.h"
+#include "model/zt_msg_ids.h"
+#include "net/zt_message_box.h"
 #include "ui_zt_hw_settings_adam_prg.h"
 
 namespace {

@@ -7,14 +7,15 @@
 #include <QMetaObject>
 
 #include "gui/framework/zt_bounded_number.h"
-#include "hardware/fieldbus/zt_hw_addr_generation.h"
+#include "hardware/controller/zt_hw_addr_generation.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "hardware/io_modules/zt_hw_settings_ixb_catalogue.h"
 #include "hardware/io_modules/zt_hw_settings_ixb_dlg_io_list.h"
 #include "hardware/io_modules/zt_hw_settings_ixb_dlg_opt.h"
 #include "model/zt_addr.h"
-#include "net/zt_network_msg.h"
-#include "net/zt_online_host.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
+#include "net/zt_message_box.h"
 #include "settings_records/zt_settings_ixb.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_hw_settings_ixb.h"
@@ -100,9 +101,9 @@ const ZT_HW_Msg_Table<CZT_HW_Settings_IXB> &CZT_HW_Settings_IXB::messages()
 {
     using T = ZT_HW_Msg_Table<CZT_HW_Settings_IXB>;
     static const T table = {
-        {354, T::k_out, T::k_text, nullptr},
-        {355, T::k_in, T::k_text, &CZT_HW_Settings_IXB::on_module_list},
-        {356, T::k_in, T::k_none, &CZT_HW_Settings_IXB::on_read_error},
+        {zt_msg::k_ixb_read, T::k_out, T::k_text, nullptr},
+        {zt_msg::k_ixb_config, T::k_in, T::k_text, &CZT_HW_Settings_IXB::on_module_list},
+        {zt_msg::k_ixb_read_failed, T::k_in, T::k_none, &CZT_HW_Settings_IXB::on_read_error},
     };
     return table;
 }
@@ -233,7 +234,7 @@ void CZT_HW_Settings_IXB::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     CZT_HW_Settings_Base::on_message(msg, data);
     // A list without any text is a list without modules.
-    if (!messages().dispatch(*this, msg, data) && msg && msg->id == 355)
+    if (!messages().dispatch(*this, msg, data) && msg && msg->id == zt_msg::k_ixb_config)
         on_module_list(QByteArray());
 }
 
@@ -718,7 +719,7 @@ bool CZT_HW_Settings_IXB::request_bus_config(QTreeWidgetItem *item)
     // The reply goes to this head while it is in the tree.
     const int request = ++m_next_request;
     head->setData(col_cpu, Qt::UserRole, request);
-    if (!messages().send(m_owner, 354, head->text(col_id).toUtf8())) {
+    if (!messages().send(m_owner, zt_msg::k_ixb_read, head->text(col_id).toUtf8())) {
         m_request = 0;
         return false;
     }

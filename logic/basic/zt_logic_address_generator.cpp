@@ -8,7 +8,7 @@
 #include <climits>
 #include <memory>
 
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_host.h"
 #include "logic/framework/zt_logic_registry.h"

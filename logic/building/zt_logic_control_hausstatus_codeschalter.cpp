@@ -11,7 +11,8 @@
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_host.h"
 #include "logic/framework/zt_logic_registry.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_msg_ids.h"
+#include "model/zt_network_msg.h"
 #include "ui_zt_logic_control_hausstatus_codeschalter_dlg.h"
 
 namespace {
@@ -178,7 +179,7 @@ ZT_Settings_Send CZT_Logic_Control_Hausstatus_Codeschalter::settings_sender() co
 void CZT_Logic_Control_Hausstatus_Codeschalter::on_message(CZT_Network_Msg *header, const char *data)
 {
     CZT_Logic_Control_Generating::on_message(header, data);
-    if (!header || header->id != CTRL_MSG_SETTINGS_REPLY || !data || !logic_env().is_logged_in())
+    if (!header || header->id != zt_msg::k_block_settings || !data || !logic_env().is_logged_in())
         return;
     // GUID ";" settings text, within the message's size; the GUID exactly,
     // the text not empty.

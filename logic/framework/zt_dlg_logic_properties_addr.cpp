@@ -15,7 +15,7 @@
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_host.h"
 #include "logic/framework/zt_logic_undo.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "resources/zt_resources.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_dlg_logic_properties_addr.h"

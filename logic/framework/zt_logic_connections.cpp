@@ -12,7 +12,6 @@
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "logic/framework/zt_logic_host.h"
-#include "net/zt_online_host.h"
 
 const char k_logic_connection_prefix[] = "_@ac_";
 

@@ -24,7 +24,9 @@
 #include "logic/framework/zt_logic_raster.h"
 #include "logic/framework/zt_logic_registry.h"
 #include "logic/framework/zt_logic_undo.h"
-#include "net/zt_online_host.h"
+#include "model/zt_msg_ids.h"
+#include "net/zt_address_dock.h"
+#include "net/zt_message_box.h"
 #include "store/zt_project_store.h"
 
 namespace {
@@ -323,7 +325,7 @@ void CZT_Logic_Control::show_properties()
 void CZT_Logic_Control::apply_changes()
 {
     // Sent only while connected; the page upload carries it otherwise.
-    logic_env().send_text(523, m_record.serialize());
+    logic_env().send_text(zt_msg::k_logic_block, m_record.serialize());
     if (m_container)
         m_container->set_modified(true);
     relayout();

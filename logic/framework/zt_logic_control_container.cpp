@@ -1,5 +1,6 @@
 #include "logic/framework/zt_logic_control_container.h"
 
+#include "model/zt_msg_ids.h"
 #include "tarno_valis_common/zt_clipboard_records.h"
 
 #include <QApplication>
@@ -28,15 +29,12 @@
 #include "logic/framework/zt_logic_raster.h"
 #include "logic/framework/zt_logic_registry.h"
 #include "logic/framework/zt_logic_undo.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
+#include "net/zt_message_box.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_trace.h"
 
 namespace {
-
-constexpr unsigned int k_msg_logic_values_on = 525;
-constexpr unsigned int k_msg_logic_values_call = 526;
-constexpr unsigned int k_msg_logic_values_off = 527;
 
 void canvas_info(QWidget *parent, const QString &text)
 {
@@ -540,25 +538,25 @@ bool CZT_Logic_Control_Container::send_page_text(unsigned int id, const QByteArr
 void CZT_Logic_Control_Container::request_online_values(bool on)
 {
     if (!on) {
-        send_page_text(k_msg_logic_values_off, m_page.m_str_guid);
+        send_page_text(zt_msg::k_logic_online_stop, m_page.m_str_guid);
         return;
     }
     if (m_page.m_typ == 1) {
         if (m_list_caller_guids.isEmpty() || m_caller_index >= m_list_caller_guids.size())
             return;
-        send_page_text(k_msg_logic_values_off, m_page.m_str_guid);
-        send_page_text(k_msg_logic_values_on, m_page.m_str_guid);
-        send_page_text(k_msg_logic_values_call,
+        send_page_text(zt_msg::k_logic_online_stop, m_page.m_str_guid);
+        send_page_text(zt_msg::k_logic_online_request, m_page.m_str_guid);
+        send_page_text(zt_msg::k_logic_526,
                        QString::fromUtf8(m_list_caller_guids[m_caller_index]).toLatin1());
         return;
     }
-    send_page_text(k_msg_logic_values_on, m_page.m_str_guid);
+    send_page_text(zt_msg::k_logic_online_request, m_page.m_str_guid);
 }
 
 void CZT_Logic_Control_Container::set_online(bool logged_in)
 {
     if (logged_in && isVisible() && logic_env().play())
-        send_page_text(k_msg_logic_values_on, m_page.m_str_guid);
+        send_page_text(zt_msg::k_logic_online_request, m_page.m_str_guid);
     update();
 }
 

@@ -15,7 +15,7 @@
 
 #include "model/zt_addr_tgm.h"
 #include "model/zt_logic_page.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 
 class CZT_Logic_Control;
 class CZT_Logic_Control_Container_Sv;

@@ -15,8 +15,8 @@
 #include "logic/framework/zt_logic_host.h"
 #include "logic/framework/zt_logic_script_highlight.h"
 #include "model/zt_data.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_online_host.h"
+#include "model/zt_msg_ids.h"
+#include "net/zt_message_box.h"
 #include "resources/zt_resources.h"
 #include "ui_zt_logic_control_script_edit_dlg.h"
 

@@ -8,7 +8,7 @@
 #include <QPoint>
 #include <QTextEdit>
 
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 
 class CQFrame_Logic_Script_Highlight;
 class CZT_Logic_Control_Script;

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "model/zt_addr_tgm.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 
 class CZT_Logic_Control;
 class CZT_Logic_Control_Container;

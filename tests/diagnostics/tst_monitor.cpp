@@ -15,7 +15,7 @@
 #include "diagnostics/zt_dlg_dock_bottom_diag.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag_tgm.h"
 #include "model/zt_eis.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 #include "support/diag_test_host.h"
 #include "support/test_registry.h"
 #include "tarno_valis_common/zt_trace.h"

@@ -22,7 +22,7 @@
 #include "editor/zt_gui_main_form.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
-#include "hardware/controller/zt_hardware_main_form.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "hardware/controller/zt_hw_settings_clock.h"
 #include "hardware/controller/zt_hw_settings_scene.h"
 #include "logic/framework/zt_logic_control.h"

@@ -17,7 +17,7 @@
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "shell/zt_forgel_main.h"
 #include "shell/zt_gui_translator.h"
 #include "store/zt_project_store.h"

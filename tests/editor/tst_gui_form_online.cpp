@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "gui_form_test_window.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 #include "support/fake_controller.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"

@@ -30,7 +30,7 @@
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_control_app_tile.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "store/zt_project_store.h"
 #include "support/gui_test_editor.h"
 #include "support/gui_test_host.h"

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include "fuzz_common.h"
+#include "model/zt_msg_ids.h"
 #include "settings_records/ctrl_settings_blind_scene.h"
 #include "settings_records/ctrl_settings_code_switch.h"
 #include "settings_records/ctrl_settings_hausstatus.h"
@@ -19,13 +20,13 @@ template <class Record> void take(const QByteArray &payload)
 {
     Record r;
     r.set_guid("{fuzz}");
-    if (r.on_message(CTRL_MSG_SETTINGS_REPLY, payload.constData(), payload.size())) {
+    if (r.on_message(zt_msg::k_block_settings, payload.constData(), payload.size())) {
         // A second text as the controller would send it after a write.
-        r.on_message(CTRL_MSG_SETTINGS_REPLY, payload.constData(), payload.size());
+        r.on_message(zt_msg::k_block_settings, payload.constData(), payload.size());
         // Written to a link that takes anything: the text is built.
         zt_settings_write([](unsigned int, const QByteArray &) { return true; }, r);
     }
-    r.on_message(CTRL_MSG_DISCONNECTED, nullptr, 0);
+    r.on_message(zt_msg::k_local_disconnected, nullptr, 0);
     r.load_defaults();
 }
 
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CTRL_Settings_Hausstatus r;
         r.set_guid(fz::bytes(data + 1, std::min<size_t>(size - 1, 8)));
         const QByteArray raw = fz::bytes(data + 1, size - 1);
-        r.on_message(CTRL_MSG_SETTINGS_REPLY, raw.constData(), raw.size());
+        r.on_message(zt_msg::k_block_settings, raw.constData(), raw.size());
         break;
     }
     }

@@ -19,7 +19,7 @@
 #include "gui/tiles/zt_pin_gate.h"
 #include "gui_classic/classic_test_support.h"
 #include "gui_classic/link_test_support.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "support/growth_timing.h"
 #include "support/test_registry.h"
 

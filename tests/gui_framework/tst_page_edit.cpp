@@ -17,7 +17,7 @@
 #include "gui/framework/zt_gui_control_undo.h"
 #include "gui/framework/zt_gui_editor.h"
 #include "model/zt_gui_types.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "store/zt_project_store.h"
 #include "support/gui_test_editor.h"
 #include "support/gui_test_host.h"

@@ -14,7 +14,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_hmlo_popups.h"
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/house_state/zt_house_state_tiles.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "shell/zt_gui_translator.h"
 #include "support/test_registry.h"
 

@@ -14,7 +14,7 @@
 #include "gui/framework/zt_gui_host.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
 #include "support/gui_test_host.h"

@@ -18,7 +18,7 @@
 #include "logic/framework/zt_logic_undo.h"
 #include "logic_basic/bit_test_util.h"
 #include "logic_basic/gen_test_util.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 #include "support/catalogue.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"

@@ -3,7 +3,7 @@
 
 #include "model/zt_addr.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"

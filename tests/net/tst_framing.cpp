@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "net/zt_frame_reader.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
 #include "support/test_registry.h"

@@ -9,7 +9,8 @@
 
 #include "net/zt_dlg_bootproject.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
+#include "net/zt_online_host.h"
 #include "net/zt_upload.h"
 #include "support/online_test_util.h"
 #include "store/zt_project_store.h"

@@ -6,7 +6,7 @@
 
 #include "net/zt_dlg_target_info.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 #include "support/online_test_util.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "support/fake_controller.h"
 #include "support/test_registry.h"
 

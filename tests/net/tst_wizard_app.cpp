@@ -4,7 +4,7 @@
 
 #include "net/zt_dlg_app_wizard.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "support/fake_controller.h"
 #include "support/fake_udp_responder.h"
 #include "support/test_registry.h"

@@ -23,8 +23,9 @@
 
 #include "diagnostics/zt_diag_host.h"
 #include "model/zt_addr.h"
+#include "model/zt_msg_ids.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
 
@@ -129,7 +130,7 @@ public:
                 tt::Fake_Controller::pump(10);
         QList<Diag_Request> out;
         for (const tt::Fake_Message &m : fake.received())
-            if (m.id() == 42 || m.id() == 43)
+            if (m.id() == zt_msg::k_diag_start || m.id() == zt_msg::k_diag_stop)
                 out.append(Diag_Request(m.id(), m.payload.size() == 4 ? qFromLittleEndian<quint32>(m.payload.constData())
                                                                      : 0xFFFFFFFFu));
         fake.clear_received();

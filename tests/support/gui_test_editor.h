@@ -10,7 +10,7 @@
 #include <QStringList>
 
 #include "gui/framework/zt_gui_editor.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 
 class Gui_Test_Editor : public ZT_Gui_Editor {
 public:

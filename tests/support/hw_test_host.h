@@ -23,9 +23,10 @@
 #include "hardware/controller/zt_hw_form.h"
 #include "hardware/controller/zt_hw_settings_base.h"
 #include "model/zt_addr.h"
+#include "model/zt_msg_ids.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_network_msg.h"
-#include "net/zt_online_host.h"
+#include "model/zt_network_msg.h"
+#include "net/zt_address_dock.h"
 #include "settings_records/zt_settings_family.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
@@ -89,23 +90,23 @@ public:
     bool upload_addresses() override
     {
         ++uploads;
-        if (!m_store || !send_text(500, QByteArray()))
+        if (!m_store || !send_text(zt_msg::k_addr_begin, QByteArray()))
             return false;
         ZT_Addr_Tree &tree = m_store->m_addr_tree;
         for (int h = 0; h < tree.hg_count(); ++h) {
             ZT_Addr_HG *hg = tree.hg(h);
-            if (!send_text(501, hg->serialize()))
+            if (!send_text(zt_msg::k_addr_main_group, hg->serialize()))
                 return false;
             for (int m = 0; m < hg->mg_count(); ++m) {
                 ZT_Addr_MG *mg = hg->mg(m);
-                if (!send_text(502, mg->serialize()))
+                if (!send_text(zt_msg::k_addr_middle_group, mg->serialize()))
                     return false;
                 for (int d = 0; d < mg->db_count(); ++d)
-                    if (!send_text(503, mg->db(d)->serialize()))
+                    if (!send_text(zt_msg::k_addr_entry, mg->db(d)->serialize()))
                         return false;
             }
         }
-        return send_text(504, QByteArray());
+        return send_text(zt_msg::k_addr_end, QByteArray());
     }
     void apply_play() override { ++play_applied; }
     QString working_dir() const override { return m_working_dir; }

@@ -27,8 +27,8 @@
 #include "logic/framework/zt_logic_main_form.h"
 #include "logic/framework/zt_logic_registry.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_msg_ids.h"
-#include "net/zt_online_host.h"
+#include "model/zt_msg_ids.h"
+#include "net/zt_address_dock.h"
 #include "net/zt_upload.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_forgel_main.h"
@@ -191,7 +191,7 @@ public:
             if (form)
                 form->set_online(true);
         }
-        if (msg && msg->id == 524 && form)
+        if (msg && msg->id == zt_msg::k_logic_end && form)
             form->sync_pages(false);
         if (form)
             form->on_message(msg, reinterpret_cast<const char *>(data));

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "net/zt_address_dock.h"
 #include "net/zt_online_host.h"
 
 namespace ot {

@@ -42,7 +42,7 @@
 #include "workbench/zt_forgel_main_init_gui.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "model/zt_logic_page.h"
-#include "hardware/controller/zt_hardware_main_form.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "hardware/controller/zt_hw_settings_base.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"

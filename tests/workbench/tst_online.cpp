@@ -24,7 +24,7 @@
 #include "net/zt_dlg_select_target.h"
 #include "net/zt_dlg_target_info.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "project_test_host.h"
 #include "shell/zt_dlg_settings.h"
 #include "store/zt_project_store.h"

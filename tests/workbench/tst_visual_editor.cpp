@@ -43,7 +43,7 @@
 #include "gui/tiles/zt_gui_control_app_value.h"
 #include "logic/basic/zt_logic_basic_blocks.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "project_test_host.h"
 #include "shell/zt_dlg_settings.h"
 #include "store/zt_project_store.h"

@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "address/zt_dlg_dock_address_item.h"
-#include "hardware/controller/zt_hardware_main_form.h"
 #include "hardware/controller/zt_hw_settings_alexa.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"

@@ -19,10 +19,10 @@
 #include <QtTest>
 
 #include "address/zt_dlg_dock_address_drop_label.h"
-#include "hardware/controller/zt_hardware_main_form.h"
 #include "hardware/controller/zt_hw_clock_columns.h"
 #include "hardware/controller/zt_hw_settings_clock.h"
 #include "hardware/controller/zt_hw_settings_clock_edit_status.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"

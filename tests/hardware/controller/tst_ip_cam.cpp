@@ -8,8 +8,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "hardware/controller/zt_hardware_main_form.h"
 #include "hardware/controller/zt_hw_settings_ip_cam.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "support/hw_test_host.h"
 #include "support/test_registry.h"
 

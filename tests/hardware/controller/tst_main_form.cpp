@@ -11,9 +11,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "hardware/controller/zt_hardware_main_form.h"
 #include "hardware/controller/zt_hw_settings_main.h"
 #include "hardware/controller/zt_hw_settings_svr_update.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "model/zt_addr_tgm.h"
 #include "store/store_project_fill.h"
 #include "support/hw_test_host.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "hardware/controller/zt_hardware_main_form.h"
 #include "hardware/controller/zt_hw_settings_main.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"

@@ -6,9 +6,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "hardware/controller/zt_hardware_main_form.h"
 #include "hardware/controller/zt_hw_settings_main.h"
 #include "hardware/controller/zt_hw_settings_serial.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "shell/zt_gui_translator.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"

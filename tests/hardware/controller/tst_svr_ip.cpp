@@ -7,10 +7,10 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "hardware/controller/zt_hardware_main_form.h"
 #include "hardware/controller/zt_hw_settings_svr_ip.h"
 #include "hardware/controller/zt_hw_settings_svr_passwd.h"
 #include "hardware/controller/zt_hw_settings_svr_time.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"

@@ -8,9 +8,9 @@
 #include <QSpinBox>
 #include <QtTest>
 
-#include "hardware/controller/zt_hardware_main_form.h"
 #include "hardware/fieldbus/zt_hw_settings_can_hmi.h"
 #include "hardware/fieldbus/zt_hw_settings_can_zt.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "model/zt_addr.h"
 #include "settings_records/zt_settings_can.h"
 #include "support/catalogue.h"

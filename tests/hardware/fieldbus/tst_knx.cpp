@@ -12,8 +12,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "hardware/controller/zt_hardware_main_form.h"
 #include "hardware/fieldbus/zt_hw_settings_knx.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 #include "settings_records/zt_settings_knx.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"

@@ -16,7 +16,7 @@
 #include "hardware/io_modules/zt_hw_settings_adam.h"
 #include "hardware/io_modules/zt_hw_settings_adam_fw_update.h"
 #include "hardware/io_modules/zt_hw_settings_adam_prg.h"
-#include "net/zt_msg_ids.h"
+#include "model/zt_msg_ids.h"
 #include "settings_records/zt_settings_adam.h"
 #include "adam_test_support.h"
 #include "support/hw_test_host.h"

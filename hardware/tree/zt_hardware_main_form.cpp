@@ -1,4 +1,4 @@
-#include "hardware/controller/zt_hardware_main_form.h"
+#include "hardware/tree/zt_hardware_main_form.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -34,7 +34,8 @@
 #include "hardware/io_modules/zt_hw_settings_adam.h"
 #include "hardware/io_modules/zt_hw_settings_ixb.h"
 #include "model/zt_addr_tgm.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
+#include "net/zt_message_box.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_crypt.h"
 #include "ui_zt_hardware_main_form.h"

@@ -1,4 +1,4 @@
-#include "net/zt_network_msg.h"
+#include "model/zt_network_msg.h"
 
 #include "tarno_valis_common/zt_crypt.h"
 #include "tarno_valis_common/zt_globals.h"

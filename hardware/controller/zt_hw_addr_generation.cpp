@@ -1,8 +1,8 @@
-#include "hardware/fieldbus/zt_hw_addr_generation.h"
+#include "hardware/controller/zt_hw_addr_generation.h"
 
 #include "hardware/controller/zt_hw_form.h"
 #include "model/zt_addr.h"
-#include "net/zt_online_host.h"
+#include "net/zt_address_dock.h"
 #include "store/zt_project_store.h"
 
 ZT_HW_Addr_Generation::ZT_HW_Addr_Generation(ZT_HW_Form *owner) : m_owner(owner)
