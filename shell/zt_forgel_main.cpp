@@ -128,8 +128,6 @@ bool CZT_Forgel_Main::is_modified()
     return m_modified;
 }
 
-void CZT_Forgel_Main::spare_hook() {}
-
 void CZT_Forgel_Main::on_connect(bool, ZT_Routes::_route) {}
 
 void CZT_Forgel_Main::on_message(CZT_Network_Msg *, unsigned char *) {}

@@ -33,7 +33,6 @@ public:
     virtual void update_title();
     virtual void set_modified(bool modified);
     virtual bool is_modified();
-    virtual void spare_hook();
     virtual void on_connect(bool connected, ZT_Routes::_route route);
     virtual void on_message(CZT_Network_Msg *msg, unsigned char *data);
     virtual void on_telegram(ZT_Addr_Tgm tgm);
