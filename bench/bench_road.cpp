@@ -53,6 +53,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/zt_forgel_main_app.h"
 #include "bench_timing.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/tiles/zt_gui_control_app_schalter.h"
@@ -60,7 +61,6 @@
 #include "net/zt_forgel_network_client.h"
 #include "model/zt_msg_ids.h"
 #include "shell/zt_application.h"
-#include "shell/zt_forgel_main_app.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
 #include "tarno_valis_common/zt_globals.h"

@@ -13,7 +13,7 @@ env_fail() {
 }
 
 : "${build:?the build folder}"
-app=$build/shell/tarnovalis
+app=$build/app/tarnovalis
 workbench=$build/workbench/tarnovalis-forgel
 helper=$build/bench/bench_large_project
 for f in "$app" "$workbench" "$helper"; do

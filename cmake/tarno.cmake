@@ -91,12 +91,14 @@ function(tarno_unity_rest)
 endfunction()
 
 # tarno_add_library(<name> [DEPENDS libs...] [EXTRA_SOURCES files...])
-# Takes every .cpp/.h/.ui/.qrc of the calling folder (not its subfolders).
+# Takes every .cpp/.h/.ui/.qrc of the calling folder (not its subfolders)
+# but main.cpp, the entry of a program that the folder makes.
 function(tarno_add_library name)
   cmake_parse_arguments(A "" "" "DEPENDS;EXTRA_SOURCES" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   if(NOT srcs AND NOT A_EXTRA_SOURCES)
     set(srcs ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
   endif()

@@ -10,7 +10,7 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_forgel_main.h"
-#include "shell/zt_wait_cursor.h"
+#include "tarno_valis_common/zt_wait_cursor.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_local8bit.h"
 

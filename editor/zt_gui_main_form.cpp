@@ -21,8 +21,8 @@
 #include "model/zt_msg_ids.h"
 #include "net/zt_upload.h"
 #include "resources/zt_resources.h"
-#include "shell/zt_layout.h"
 #include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_layout.h"
 #include "ui_zt_gui_main_form.h"
 
 namespace {

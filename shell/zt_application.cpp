@@ -5,8 +5,9 @@
 #include <clocale>
 
 #include "shell/zt_forgel_main.h"
-#include "shell/zt_forgel_main_app.h"
 #include "shell/zt_program_folders.h"
+#include "tarno_valis_common/zt_globals.h"
+#include "tarno_valis_common/zt_trace.h"
 
 void zt_prepare_platform()
 {
@@ -28,8 +29,33 @@ void zt_setup_application(QApplication &app)
     (void)app;
 }
 
-CZT_Forgel_Main *zt_create_operator_window()
+int zt_run_program(int &argc, char **argv, bool always_app_mode, const ZT_Window_Maker &make_window)
 {
-    // The window sets g_app_window itself.
-    return new CZT_Forgel_Main_App(nullptr);
+    g_app_window = nullptr;
+    g_forgel_window = nullptr;
+    g_trace_file_path.clear();
+
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    zt_prepare_platform();
+    QApplication app(argc, argv);
+    // The executable's own path needs the application object.
+    init_program_folders(QCoreApplication::applicationFilePath().toUtf8(), true);
+    zt_setup_application(app);
+
+    const ZT_Start_Switches sw = zt_read_start_switches(QCoreApplication::arguments());
+    g_start_hidden = sw.tray;
+    g_app_mode = sw.app || always_app_mode;
+
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication::setPalette(QApplication::palette());
+
+    CZT_Forgel_Main *window = make_window();
+    if (!window)
+        return 0;
+
+    const int rc = app.exec();
+    delete window;
+    g_app_window = nullptr;
+    g_forgel_window = nullptr;
+    return rc;
 }

@@ -1,5 +1,8 @@
-// Start-up steps around the application object.
+// Start-up steps around the application object, and the run of a program
+// around its window.
 #pragma once
+
+#include <functional>
 
 class QApplication;
 class CZT_Forgel_Main;
@@ -19,5 +22,13 @@ void zt_prepare_platform();
 // without hinting.
 void zt_setup_application(QApplication &app);
 
-// Builds the operator window (no parent) and stores it in g_app_window.
-CZT_Forgel_Main *zt_create_operator_window();
+// Builds and shows the program's window; null ends the program at once
+// with exit code 0.
+using ZT_Window_Maker = std::function<CZT_Forgel_Main *()>;
+
+// The whole run of a program: the platform settings, the application
+// object, the program's folders, the switches (g_start_hidden from "-tray",
+// g_app_mode from "-app", or always when always_app_mode), the window of
+// make_window, the event loop, and the window's deletion after it. Returns
+// the loop's exit code.
+int zt_run_program(int &argc, char **argv, bool always_app_mode, const ZT_Window_Maker &make_window);

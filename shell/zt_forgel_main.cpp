@@ -21,6 +21,7 @@
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_local8bit.h"
 #include "tarno_valis_common/zt_trace.h"
+#include "tarno_valis_common/zt_wait_cursor.h"
 #include "net/zt_version.h"
 
 CZT_Forgel_Main *g_main_window = nullptr;
@@ -46,6 +47,7 @@ CZT_Forgel_Main::CZT_Forgel_Main(QWidget *parent) : QMainWindow(parent)
     reload_translator();
 
     g_main_window = this;
+    set_wait_cursor_window([]() -> QWidget * { return g_main_window; });
     g_project_store = new ZT_Project_Store;
     // The form of the settings is made when the dialog is first opened.
     g_settings = new CZT_Dlg_Settings(this, false);

@@ -1,7 +1,5 @@
 #include "workbench/zt_forgel_main_dev.h"
 
-#include "shell/zt_forgel_main_app.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,7 +52,8 @@
 #include "shell/zt_dlg_about.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_program_folders.h"
-#include "shell/zt_wait_cursor.h"
+#include "shell/zt_visual_controls.h"
+#include "tarno_valis_common/zt_wait_cursor.h"
 #include "store/zt_project_store.h"
 #include "workbench/zt_dlg_project_navi.h"
 #include "workbench/zt_dlg_project_open.h"

@@ -11,7 +11,7 @@
 #include <QMessageBox>
 
 #include "shell/zt_program_folders.h"
-#include "shell/zt_wait_cursor.h"
+#include "tarno_valis_common/zt_wait_cursor.h"
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"
 #include "workbench/zt_project_host.h"

@@ -12,8 +12,8 @@
 #include "logic/framework/zt_dlg_logic_control_properties.h"
 #include "logic/framework/zt_logic_host.h"
 #include "logic/framework/zt_logic_registry.h"
-#include "shell/zt_wait_cursor.h"
 #include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_wait_cursor.h"
 
 namespace {
 

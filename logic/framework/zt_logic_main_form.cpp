@@ -18,8 +18,8 @@
 #include "model/zt_msg_ids.h"
 #include "net/zt_message_box.h"
 #include "resources/zt_resources.h"
-#include "shell/zt_layout.h"
 #include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_layout.h"
 #include "ui_zt_logic_main_form.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "model/zt_logic_page.h"
 #include "model/zt_project.h"
 #include "settings_records/ctrl_settings_base.h"
+#include "shell/zt_visual_controls.h"
 #include "support/fake_controller.h"
 #include "support/gui_test_host.h"
 #include "support/scoped_value.h"

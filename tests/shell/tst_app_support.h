@@ -7,10 +7,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "app/zt_forgel_main_app.h"
 #include "logger/zt_logger_main_form.h"
 #include "net/zt_forgel_network_client.h"
 #include "shell/zt_dlg_settings.h"
-#include "shell/zt_forgel_main_app.h"
 #include "shell/zt_program_folders.h"
 #include "store/zt_project_store.h"
 

@@ -11,7 +11,7 @@
 #include "shell/zt_forgel_main.h"
 #include "shell/zt_gui_translator.h"
 #include "shell/zt_program_folders.h"
-#include "shell/zt_wait_cursor.h"
+#include "tarno_valis_common/zt_wait_cursor.h"
 #include "shell_test_boxes.h"
 #include "shell_test_window.h"
 #include "store/zt_project_store.h"

@@ -42,7 +42,7 @@
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
 #include "shell/zt_program_folders.h"
-#include "shell/zt_wait_cursor.h"
+#include "tarno_valis_common/zt_wait_cursor.h"
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"

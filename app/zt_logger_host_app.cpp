@@ -1,11 +1,11 @@
-#include "shell/zt_logger_host_app.h"
+#include "app/zt_logger_host_app.h"
 
+#include "app/zt_forgel_main_app.h"
 #include "shell/zt_dlg_settings.h"
-#include "shell/zt_forgel_main_app.h"
 #include "shell/zt_program_folders.h"
-#include "shell/zt_wait_cursor.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_msg_sender.h"
+#include "tarno_valis_common/zt_wait_cursor.h"
 
 bool ZT_Logger_Host_App::play() const
 {

@@ -1,10 +1,7 @@
-#include "shell/zt_forgel_main_app.h"
+#include "app/zt_forgel_main_app.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_page_set.h"
-#include "gui/house_state/zt_house_state_tiles.h"
-#include "gui/tiles/zt_gui_operator_tiles.h"
-#include "gui/classic/zt_gui_classic_controls.h"
 #include "resources/zt_resources.h"
 
 #include <QGuiApplication>
@@ -32,6 +29,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "app/zt_logger_host_app.h"
 #include "logger/zt_logger_main_form.h"
 #include "net/zt_dlg_app_target.h"
 #include "net/zt_dlg_app_wizard.h"
@@ -39,8 +37,8 @@
 #include "model/zt_msg_ids.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
-#include "shell/zt_logger_host_app.h"
 #include "shell/zt_program_folders.h"
+#include "shell/zt_visual_controls.h"
 #include "store/zt_project_download.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_dialog_fit.h"
@@ -173,13 +171,6 @@ void CZT_Forgel_Main_App::ToolButton::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------------------
 // Construction
-
-void zt_register_visual_controls()
-{
-    register_operator_tiles();
-    register_house_state_tiles();
-    register_classic_controls();
-}
 
 CZT_Forgel_Main_App::CZT_Forgel_Main_App(QWidget *parent) : CZT_Forgel_Main(parent)
 {
@@ -1158,4 +1149,19 @@ void CZT_Forgel_Main_App::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->ignore();
+}
+
+CZT_Forgel_Main *zt_create_operator_window()
+{
+    return new CZT_Forgel_Main_App(nullptr);
+}
+
+CZT_Forgel_Main *zt_show_operator_window()
+{
+    CZT_Forgel_Main *window = zt_create_operator_window();
+    if (g_settings && g_settings->_m_app_full_screen)
+        window->showFullScreen();
+    else
+        window->show();
+    return window;
 }

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "shell/zt_layout.h"
+#include "tarno_valis_common/zt_layout.h"
 #include "support/test_registry.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/zt_layout.h"
+#include "tarno_valis_common/zt_layout.h"
 
 #include <QWidget>
 

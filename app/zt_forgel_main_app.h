@@ -17,9 +17,6 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 
-// The classes of every visual control family, for both windows.
-void zt_register_visual_controls();
-
 class CZT_Forgel_Main_App : public CZT_Forgel_Main {
     Q_OBJECT
 public:
@@ -227,3 +224,9 @@ private:
     quint64 m_transfer_seen_bytes = 0;
     bool m_transfer_failed = false;
 };
+
+// Builds the operator window (no parent); it sets g_app_window itself.
+CZT_Forgel_Main *zt_create_operator_window();
+// Builds the operator window and shows it full screen when the setting
+// _m_app_full_screen is on, else as a normal window.
+CZT_Forgel_Main *zt_show_operator_window();
