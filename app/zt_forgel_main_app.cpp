@@ -728,7 +728,7 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
                 take_record_text(g_project_store->m_settings_scene, msg, data);
             break;
         case k_online:
-        case k_online_306:
+        case k_online_also:
         case k_online_confirm:
             m_online = true;
             m_login_countdown = 0;

@@ -55,7 +55,7 @@ constexpr unsigned int k_project_identity_request = 305; // out: none, after 11;
 constexpr unsigned int k_routes = 105;             // out: record text of ZT_Routes
 constexpr unsigned int k_after_update = 181;       // out: none, after 35
 constexpr unsigned int k_online = 185;             // in: text, a number (also the time-switch group after 184)
-constexpr unsigned int k_online_306 = 306;         // in: any, counts as online as 185 does
+constexpr unsigned int k_online_also = 306;        // in: any, counts as online as 185 does
 constexpr unsigned int k_reload_gui = 650;         // both: none
 constexpr unsigned int k_online_confirm = 1198;    // both: none
 

@@ -733,7 +733,7 @@ const ZT_Dev_Online::Row *ZT_Dev_Online::find(unsigned int id)
         {k_command_failed, logged_in, command_failed},
         {k_project, logged_in, project},
         {k_online, logged_in, online_on},
-        {k_online_306, logged_in, online_on},
+        {k_online_also, logged_in, online_on},
         {k_online_confirm, logged_in, online_on},
         {k_addr_begin, logged_in, addr_record},
         {k_addr_main_group, logged_in, addr_record},
