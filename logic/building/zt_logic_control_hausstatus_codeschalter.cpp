@@ -16,7 +16,6 @@
 
 namespace {
 
-#define TR(text) QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", text)
 #define N(array) int(sizeof(array) / sizeof((array)[0]))
 #define PINS(array) array, N(array)
 const char k_cs[] = "CZT_Logic_Control_Hausstatus_Codeschalter";
@@ -28,42 +27,42 @@ constexpr double k_cs_hi = 4294967295.0;
 using Cs = CZT_Logic_Control_Hausstatus_Codeschalter;
 
 const ZT_Logic_Pin_Desc k_cs_in[] = {
-    {"HS", TR("Hausstatus Byte")},       {"FG", TR("Freigabe")},
-    {"CB", TR("Code Wert*")},            {"C0", TR("Code Bit 0")},
-    {"C1", TR("Code Bit 1")},            {"C2", TR("Code Bit 2")},
-    {"C3", TR("Code Bit 3")},            {"C4", TR("Code Bit 4")},
-    {"C5", TR("Code Bit 5")},            {"C6", TR("Code Bit 6")},
-    {"C7", TR("Code Bit 7")},            {"C8", TR("Code Bit 8")},
-    {"C9", TR("Code Bit 9")},            {"BB", TR("Benutzer Byte*")},
-    {"B0", TR("Benutzer Bit 0")},        {"B1", TR("Benutzer Bit 1")},
-    {"B2", TR("Benutzer Bit 2")},        {"B3", TR("Benutzer Bit 3")},
-    {"B4", TR("Benutzer Bit 4")},        {"B5", TR("Benutzer Bit 5")},
-    {"B6", TR("Benutzer Bit 6")},        {"B7", TR("Benutzer Bit 7")},
-    {"B8", TR("Benutzer Bit 8")},        {"B9", TR("Benutzer Bit 9")},
-    {"OZ", TR("One Time Code Zeit")},    {"OT", TR("One Time Code Trigger")}};
+    {"HS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Hausstatus Byte")},       {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Freigabe")},
+    {"CB", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Wert*")},            {"C0", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 0")},
+    {"C1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 1")},            {"C2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 2")},
+    {"C3", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 3")},            {"C4", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 4")},
+    {"C5", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 5")},            {"C6", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 6")},
+    {"C7", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 7")},            {"C8", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 8")},
+    {"C9", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 9")},            {"BB", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Byte*")},
+    {"B0", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 0")},        {"B1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 1")},
+    {"B2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 2")},        {"B3", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 3")},
+    {"B4", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 4")},        {"B5", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 5")},
+    {"B6", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 6")},        {"B7", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 7")},
+    {"B8", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 8")},        {"B9", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 9")},
+    {"OZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "One Time Code Zeit")},    {"OT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "One Time Code Trigger")}};
 const ZT_Logic_Pin_Desc k_cs_out[] = {
-    {"CR", TR("Code richtig")},          {"BN", TR("Code richtig Benutzer")},
-    {"CF", TR("Code falsch")},           {"CG", TR("Code gesperrt")},
-    {"CZ", TR("Code Sperre Zeit")},      {"OC", TR("One Time Code")},
-    {"OT", TR("One Time Code Trigger")}, {"OZ", TR("One Time Code Zeit")},
-    {"B0", TR("RM Benutzer Bit 0")},     {"B1", TR("RM Benutzer Bit 1")},
-    {"B2", TR("RM Benutzer Bit 2")},     {"B3", TR("RM Benutzer Bit 3")},
-    {"B4", TR("RM Benutzer Bit 4")},     {"B5", TR("RM Benutzer Bit 5")},
-    {"B6", TR("RM Benutzer Bit 6")},     {"B7", TR("RM Benutzer Bit 7")},
-    {"B8", TR("RM Benutzer Bit 8")},     {"B9", TR("RM Benutzer Bit 9")}};
+    {"CR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code richtig")},          {"BN", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code richtig Benutzer")},
+    {"CF", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code falsch")},           {"CG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code gesperrt")},
+    {"CZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Sperre Zeit")},      {"OC", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "One Time Code")},
+    {"OT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "One Time Code Trigger")}, {"OZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "One Time Code Zeit")},
+    {"B0", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 0")},     {"B1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 1")},
+    {"B2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 2")},     {"B3", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 3")},
+    {"B4", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 4")},     {"B5", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 5")},
+    {"B6", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 6")},     {"B7", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 7")},
+    {"B8", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 8")},     {"B9", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 9")}};
 // Parameter 6 is no setting of its own: it takes the caption and default
 // of parameter 7, as declaring 7 on a shorter list gives it.
-const ZT_Logic_Param_Desc k_cs_params[] = {{TR("Tasten Anzahl"), "4"},
-                                           {TR("Tasten Beschriftung (\",\" getrennt)"), "0,1,2,3,4,5,6,7,8,9"},
-                                           {TR("Benutzer Beschriftung (\",\" getrennt)"),
+const ZT_Logic_Param_Desc k_cs_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Tasten Anzahl"), "4"},
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Tasten Beschriftung (\",\" getrennt)"), "0,1,2,3,4,5,6,7,8,9"},
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Beschriftung (\",\" getrennt)"),
                                             "B0,B1,B2,B3,B4,B5,B6,B7,B8,B9"},
-                                           {TR("Codelänge"), "4"},
-                                           {TR("Zeit Code Eingabe"), "10"},
-                                           {TR("Anzahl Versuche bis Sperre"), "10"},
-                                           {TR("Zeit Code Sperre"), "60"},
-                                           {TR("Zeit Code Sperre"), "60"},
-                                           {TR("One Time code Zeitfaktor"), "0"},
-                                           {TR("Tasten Filter"), "0.2"}};
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Codelänge"), "4"},
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Zeit Code Eingabe"), "10"},
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Anzahl Versuche bis Sperre"), "10"},
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Zeit Code Sperre"), "60"},
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Zeit Code Sperre"), "60"},
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "One Time code Zeitfaktor"), "0"},
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Tasten Filter"), "0.2"}};
 const ZT_Logic_Dialog_Row_Desc k_cs_rows[] = {
     zt_row_number(0, 0, Cs::k_key_row_min, Cs::k_max_keys, 2),
     zt_row_number(3, 0, Cs::k_min_code_length, Cs::k_max_code_length),
@@ -72,59 +71,59 @@ const ZT_Logic_Dialog_Row_Desc k_cs_rows[] = {
     zt_row_number(5, 0),
     zt_row_number(7, 0, k_cs_lo, k_cs_hi, 1.0, " s"),
     zt_row_choice(8, "Sekunden|Minuten|Stunden|Tage"),
-    zt_row_buttons(Cs::k_keys_id, TR("Tastenbeschriftung"), TR("Bearbeiten")),
-    zt_row_buttons(Cs::k_users_id, TR("Benutzer"), TR("Bearbeiten")),
-    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id, TR("Adressen generieren"), TR("Start"))};
+    zt_row_buttons(Cs::k_keys_id, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Tastenbeschriftung"), QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Bearbeiten")),
+    zt_row_buttons(Cs::k_users_id, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer"), QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Bearbeiten")),
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Adressen generieren"), QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Start"))};
 
 const ZT_Logic_Block_Desc k_cs_desc = {PINS(k_cs_in),   PINS(k_cs_out), PINS(k_cs_params),
                                        PINS(k_cs_rows), "zt-logik-hausstatus-codeschalter.html"};
 
 // 44 addresses from s on; the enable gets an address but no link.
 const ZT_Logic_Gen_Var k_cs_vars[] = {
-    zt_gen_fixed(620, 0, 100, TR("Hausstatus Byte"), 14, k_cs_input, 0),
-    zt_gen_var(0, TR("Freigabe"), 1, k_cs_no_pin, -1),
-    zt_gen_var(1, TR("Code Wert"), 11, k_cs_input, 2),
-    zt_gen_var(2, TR("Code Bit 0"), 1, k_cs_input, 3),
-    zt_gen_var(3, TR("Code Bit 1"), 1, k_cs_input, 4),
-    zt_gen_var(4, TR("Code Bit 2"), 1, k_cs_input, 5),
-    zt_gen_var(5, TR("Code Bit 3"), 1, k_cs_input, 6),
-    zt_gen_var(6, TR("Code Bit 4"), 1, k_cs_input, 7),
-    zt_gen_var(7, TR("Code Bit 5"), 1, k_cs_input, 8),
-    zt_gen_var(8, TR("Code Bit 6"), 1, k_cs_input, 9),
-    zt_gen_var(9, TR("Code Bit 7"), 1, k_cs_input, 10),
-    zt_gen_var(10, TR("Code Bit 8"), 1, k_cs_input, 11),
-    zt_gen_var(11, TR("Code Bit 9"), 1, k_cs_input, 12),
-    zt_gen_var(12, TR("Benutzer Byte"), 11, k_cs_input, 13),
-    zt_gen_var(13, TR("Benutzer Bit 0"), 1, k_cs_input, 14),
-    zt_gen_var(14, TR("Benutzer Bit 1"), 1, k_cs_input, 15),
-    zt_gen_var(15, TR("Benutzer Bit 2"), 1, k_cs_input, 16),
-    zt_gen_var(16, TR("Benutzer Bit 3"), 1, k_cs_input, 17),
-    zt_gen_var(17, TR("Benutzer Bit 4"), 1, k_cs_input, 18),
-    zt_gen_var(18, TR("Benutzer Bit 5"), 1, k_cs_input, 19),
-    zt_gen_var(19, TR("Benutzer Bit 6"), 1, k_cs_input, 20),
-    zt_gen_var(20, TR("Benutzer Bit 7"), 1, k_cs_input, 21),
-    zt_gen_var(21, TR("Benutzer Bit 8"), 1, k_cs_input, 22),
-    zt_gen_var(22, TR("Benutzer Bit 9"), 1, k_cs_input, 23),
-    zt_gen_var(23, TR("One Time Code Zeit"), 17, k_cs_input, 24),
-    zt_gen_var(24, TR("One Time Code Trigger"), 1, k_cs_input, 25),
-    zt_gen_var(25, TR("Code richtig"), 1, k_cs_output, 0),
-    zt_gen_var(26, TR("Code richtig Benutzer"), 14, k_cs_output, 1),
-    zt_gen_var(27, TR("Code falsch"), 1, k_cs_output, 2),
-    zt_gen_var(28, TR("Code gesperrt"), 1, k_cs_output, 3),
-    zt_gen_var(29, TR("Code Sperre Zeit"), 11, k_cs_output, 4),
-    zt_gen_var(30, TR("One Time Code"), 11, k_cs_output, 5),
-    zt_gen_var(31, TR("RM One Time Code Trigger"), 1, k_cs_output, 6),
-    zt_gen_var(32, TR("RM One Time Code Zeit"), 17, k_cs_output, 7),
-    zt_gen_var(33, TR("RM Benutzer Bit 0"), 1, k_cs_output, 8),
-    zt_gen_var(34, TR("RM Benutzer Bit 1"), 1, k_cs_output, 9),
-    zt_gen_var(35, TR("RM Benutzer Bit 2"), 1, k_cs_output, 10),
-    zt_gen_var(36, TR("RM Benutzer Bit 3"), 1, k_cs_output, 11),
-    zt_gen_var(37, TR("RM Benutzer Bit 4"), 1, k_cs_output, 12),
-    zt_gen_var(38, TR("RM Benutzer Bit 5"), 1, k_cs_output, 13),
-    zt_gen_var(39, TR("RM Benutzer Bit 6"), 1, k_cs_output, 14),
-    zt_gen_var(40, TR("RM Benutzer Bit 7"), 1, k_cs_output, 15),
-    zt_gen_var(41, TR("RM Benutzer Bit 8"), 1, k_cs_output, 16),
-    zt_gen_var(42, TR("RM Benutzer Bit 9"), 1, k_cs_output, 17)};
+    zt_gen_fixed(620, 0, 100, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Hausstatus Byte"), 14, k_cs_input, 0),
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Freigabe"), 1, k_cs_no_pin, -1),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Wert"), 11, k_cs_input, 2),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 0"), 1, k_cs_input, 3),
+    zt_gen_var(3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 1"), 1, k_cs_input, 4),
+    zt_gen_var(4, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 2"), 1, k_cs_input, 5),
+    zt_gen_var(5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 3"), 1, k_cs_input, 6),
+    zt_gen_var(6, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 4"), 1, k_cs_input, 7),
+    zt_gen_var(7, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 5"), 1, k_cs_input, 8),
+    zt_gen_var(8, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 6"), 1, k_cs_input, 9),
+    zt_gen_var(9, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 7"), 1, k_cs_input, 10),
+    zt_gen_var(10, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 8"), 1, k_cs_input, 11),
+    zt_gen_var(11, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Bit 9"), 1, k_cs_input, 12),
+    zt_gen_var(12, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Byte"), 11, k_cs_input, 13),
+    zt_gen_var(13, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 0"), 1, k_cs_input, 14),
+    zt_gen_var(14, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 1"), 1, k_cs_input, 15),
+    zt_gen_var(15, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 2"), 1, k_cs_input, 16),
+    zt_gen_var(16, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 3"), 1, k_cs_input, 17),
+    zt_gen_var(17, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 4"), 1, k_cs_input, 18),
+    zt_gen_var(18, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 5"), 1, k_cs_input, 19),
+    zt_gen_var(19, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 6"), 1, k_cs_input, 20),
+    zt_gen_var(20, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 7"), 1, k_cs_input, 21),
+    zt_gen_var(21, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 8"), 1, k_cs_input, 22),
+    zt_gen_var(22, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Benutzer Bit 9"), 1, k_cs_input, 23),
+    zt_gen_var(23, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "One Time Code Zeit"), 17, k_cs_input, 24),
+    zt_gen_var(24, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "One Time Code Trigger"), 1, k_cs_input, 25),
+    zt_gen_var(25, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code richtig"), 1, k_cs_output, 0),
+    zt_gen_var(26, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code richtig Benutzer"), 14, k_cs_output, 1),
+    zt_gen_var(27, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code falsch"), 1, k_cs_output, 2),
+    zt_gen_var(28, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code gesperrt"), 1, k_cs_output, 3),
+    zt_gen_var(29, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "Code Sperre Zeit"), 11, k_cs_output, 4),
+    zt_gen_var(30, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "One Time Code"), 11, k_cs_output, 5),
+    zt_gen_var(31, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM One Time Code Trigger"), 1, k_cs_output, 6),
+    zt_gen_var(32, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM One Time Code Zeit"), 17, k_cs_output, 7),
+    zt_gen_var(33, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 0"), 1, k_cs_output, 8),
+    zt_gen_var(34, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 1"), 1, k_cs_output, 9),
+    zt_gen_var(35, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 2"), 1, k_cs_output, 10),
+    zt_gen_var(36, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 3"), 1, k_cs_output, 11),
+    zt_gen_var(37, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 4"), 1, k_cs_output, 12),
+    zt_gen_var(38, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 5"), 1, k_cs_output, 13),
+    zt_gen_var(39, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 6"), 1, k_cs_output, 14),
+    zt_gen_var(40, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 7"), 1, k_cs_output, 15),
+    zt_gen_var(41, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 8"), 1, k_cs_output, 16),
+    zt_gen_var(42, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Codeschalter", "RM Benutzer Bit 9"), 1, k_cs_output, 17)};
 
 const ZT_Logic_Gen_Desc k_cs_generator =
     house_state_generator(631, "CODESCHALTER", k_cs, ZT_Logic_Gen_Desc::k_apply_first, PINS(k_cs_vars));
@@ -444,6 +443,5 @@ void CZT_Logic_Control_Hausstatus_Codeschalter_Dlg::accept()
         QDialog::accept();
 }
 
-#undef TR
 #undef N
 #undef PINS
