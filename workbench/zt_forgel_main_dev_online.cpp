@@ -623,7 +623,8 @@ void ZT_Dev_Online::file_announce(D &w, CZT_Network_Msg *msg, unsigned char *dat
         return;
     const double kbyte = zt_strtod(parts.at(1).constData(), parts.at(1).size()) / 1000.0;
     O::progress(w, 60,
-                CZT_Forgel_Main_Dev::tr("Datei: %1, %2 kB").arg(QString::fromUtf8(parts.at(0)), QString::number(kbyte, 'g', 6)));
+                CZT_Forgel_Main_Dev::tr("Datei: %1, %2 kB")
+                    .arg(QString::fromUtf8(parts.at(0)), QString::number(kbyte, 'g', 6)));
 }
 
 void ZT_Dev_Online::sysinfo(D &w, CZT_Network_Msg *msg, unsigned char *data)
@@ -694,7 +695,8 @@ void ZT_Dev_Online::online_off(D &w, CZT_Network_Msg *, unsigned char *)
 void ZT_Dev_Online::relay_not_registered(D &w, CZT_Network_Msg *, unsigned char *)
 {
     O::close_connect_dialog(w);
-    zt_open_box(&w, QMessageBox::Information, CZT_Forgel_Main_Dev::tr("Steuerung nicht am tarnovalis online Server angemeldet."));
+    zt_open_box(&w, QMessageBox::Information,
+                CZT_Forgel_Main_Dev::tr("Steuerung nicht am tarnovalis online Server angemeldet."));
     if (g_network_client)
         g_network_client->close_connection();
 }

@@ -13,15 +13,15 @@
 
 namespace {
 
-
 const ZT_Hausstatus_Link_Row k_awsim_link = {
     CZT_Gui_Control_App_Hausstatus_AW_Sim::k_logic_type,
     10,
     true,
     false,
     true,
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Keine Logiken von Typ Hausstatus vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus an um "
-             "diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim",
+                      "Keine Logiken von Typ Hausstatus vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus an um "
+                      "diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_AW_Sim",
     false,
     true, // the link stays when its block is gone
@@ -56,7 +56,8 @@ CZT_Gui_Control_App_Hausstatus_AW_Sim::CZT_Gui_Control_App_Hausstatus_AW_Sim(CZT
     const bool portrait = o == 1;
     const ZT_Tile_Param_Decl params[] = {
         {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Text"), "Anwesenheitssimulation"},
-        {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Hintergrund"), portrait ? "dfdfdf" : "42484e"},
+        {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Hintergrund"),
+         portrait ? "dfdfdf" : "42484e"},
         {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Vordergrund"), "f3f4f5"},
         {6, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Schrift"), portrait ? "000000" : "ffffff"},
         {3, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Icons"), "0"},
@@ -67,9 +68,12 @@ CZT_Gui_Control_App_Hausstatus_AW_Sim::CZT_Gui_Control_App_Hausstatus_AW_Sim(CZT
         {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Schrift/Linie"), "000000"},
     };
     declare_params(params, tile_decl_count(params));
-    declare_param(8, 4, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Rahmen"))),
+    declare_param(8, 4,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(6, 5, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Ansicht"))), QStringLiteral("%1").arg(o));
+    declare_param(6, 5,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Ansicht"))),
+                  QStringLiteral("%1").arg(o));
     m_settings.parse(QByteArray());
 }
 

@@ -28,10 +28,18 @@ const ZT_Tile_Param_Decl k_shading_params[] = {
 };
 
 const char *const k_shading_port_captions[] = {
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Freigabe"),        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Hausstatus"),     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Helligkeit"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Windsicherheit"),  QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Azimut"),         QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Elevation"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Raum Sollwert"),   QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Raum Istwert"),   QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Manuell LZ"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Manuell KZ"),      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Manuell Restzeit"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Status"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Freigabe"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Hausstatus"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Helligkeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Windsicherheit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Azimut"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Elevation"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Raum Sollwert"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Raum Istwert"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Manuell LZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Manuell KZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Manuell Restzeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Status"),
 };
 
 const ZT_Hausstatus_Link_Row k_shading_link = {
@@ -40,8 +48,9 @@ const ZT_Hausstatus_Link_Row k_shading_link = {
     true,
     true,
     true,
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Keine Logiken von Typ Beschattung vorhanden. Legen Sie zuerst Logiken vom Typ Beschattung an um "
-               "diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung",
+                      "Keine Logiken von Typ Beschattung vorhanden. Legen Sie zuerst Logiken vom Typ Beschattung an um "
+                      "diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Beschattung",
     true, // in Login/Play too
     false,
@@ -69,8 +78,9 @@ CZT_Gui_Control_App_Hausstatus_Beschattung::CZT_Gui_Control_App_Hausstatus_Besch
     for (int i = 0; i < k_fixed_ports; ++i)
         declare_addr_tr(unsigned(i), k_shading_port_captions[i]);
     declare_params(k_shading_params, tile_decl_count(k_shading_params));
-    declare_param(6, 6, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Ansicht"))),
-                  QStringLiteral("%1").arg(page_orientation()));
+    declare_param(
+        6, 6, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Ansicht"))),
+        QStringLiteral("%1").arg(page_orientation()));
     m_popup_menu = new CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen(this);
     m_popup_parameters = new CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung(this);
     m_popup_groups = new CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Gruppe(this);

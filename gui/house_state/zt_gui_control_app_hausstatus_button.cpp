@@ -44,12 +44,23 @@ CZT_Gui_Control_App_Hausstatus_Button::CZT_Gui_Control_App_Hausstatus_Button(CZT
     const QString bg = o == 1 ? QStringLiteral("dfdfdf") : QStringLiteral("42484e");
     const QString fg = o == 1 ? QStringLiteral("000000") : QStringLiteral("ffffff");
     declare_params(k_button_params, tile_decl_count(k_button_params));
-    declare_param(6, 4, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Hintergrund aus"))), bg);
-    declare_param(6, 5, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Hintergrund ein"))), bg);
-    declare_param(6, 6, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Schrift aus"))), fg);
-    declare_param(6, 7, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Schrift ein"))), fg);
-    declare_param(3, 8, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Ansicht"))), QStringLiteral("%1").arg(o));
-    declare_param(8, 9, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Rahmen"))),
+    declare_param(
+        6, 4, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Hintergrund aus"))),
+        bg);
+    declare_param(
+        6, 5, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Hintergrund ein"))),
+        bg);
+    declare_param(6, 6,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Schrift aus"))),
+                  fg);
+    declare_param(6, 7,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Schrift ein"))),
+                  fg);
+    declare_param(3, 8,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Ansicht"))),
+                  QStringLiteral("%1").arg(o));
+    declare_param(8, 9,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
     declare_params(k_button_params_tail, tile_decl_count(k_button_params_tail));
 }

@@ -26,9 +26,15 @@ const ZT_Tile_Param_Decl k_bwm_params[] = {
 };
 
 const char *const k_bwm_addr_captions[CZT_Gui_Control_App_Hausstatus_BWM::Addr_Count] = {
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Freigabe"),        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Hausstatus"),      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Bewegungsmelder"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Helligkeit"),      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Taster"),          QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Beleuchtung Bit"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Beleuchtung Wert"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Restzeit"),       QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Freigabe Helligkeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Freigabe"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Hausstatus"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Bewegungsmelder"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Helligkeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Taster"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Beleuchtung Bit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Beleuchtung Wert"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Restzeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Freigabe Helligkeit"),
     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Freigabe Uhr"),
 };
 
@@ -38,8 +44,10 @@ const ZT_Hausstatus_Link_Row k_bwm_link = {
     true, // key GUID + "_hs"
     true, // "Verknüpfung aufheben"
     true, // link first, then the panels
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Keine Logiken von Typ Bewegungsmelder vorhanden. Legen Sie zuerst Logiken vom Typ Bewegungsmelder an "
-           "um diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP(
+        "CZT_Gui_Control_App_Hausstatus_BWM",
+        "Keine Logiken von Typ Bewegungsmelder vorhanden. Legen Sie zuerst Logiken vom Typ Bewegungsmelder an "
+        "um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_BWM",
     false,
     true, // the link stays when its block is gone

@@ -12,19 +12,40 @@
 
 namespace {
 
-
 const char *const k_codesw_addr_captions[] = {
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Hausstatus Byte"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Freigabe"),      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Wert"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 0"),      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 1"),    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 2"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 3"),      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 4"),    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 5"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 6"),      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 7"),    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 8"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 9"),      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Byte"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 0"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 1"),  QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 2"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 3"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 4"),  QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 5"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 6"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 7"),  QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 8"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 9"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "One Time Code Zeit"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "One Time Code Trigger"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code richtig"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code richtig Benutzer"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code falsch"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code gesperrt"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Sperre Zeit"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "One Time Code"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "One Time Code Trigger"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Hausstatus Byte"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Freigabe"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Wert"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 0"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 1"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 2"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 3"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 4"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 5"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 6"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 7"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 8"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 9"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Byte"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 0"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 1"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 2"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 3"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 4"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 5"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 6"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 7"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 8"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 9"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "One Time Code Zeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "One Time Code Trigger"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code richtig"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code richtig Benutzer"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code falsch"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code gesperrt"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Sperre Zeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "One Time Code"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "One Time Code Trigger"),
     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "One Time Code Zeit"),
 };
 
@@ -47,8 +68,9 @@ const ZT_Hausstatus_Link_Row k_codesw_link = {
     false,
     false,
     true,
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Keine Logiken von Typ Hausstatus vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus an um "
-              "diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter",
+                      "Keine Logiken von Typ Hausstatus vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus an um "
+                      "diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Codeschalter",
     false,
     true, // the link stays when its block is gone
@@ -79,9 +101,12 @@ CZT_Gui_Control_App_Hausstatus_Codeschalter::CZT_Gui_Control_App_Hausstatus_Code
         declare_addr_tr(i, k_codesw_addr_captions[i]);
     declare_params(k_codesw_params, tile_decl_count(k_codesw_params));
     const int o = page_orientation();
-    declare_param(8, 4, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Rahmen"))),
-                  o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(6, 5, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Ansicht"))), QStringLiteral("%1").arg(o));
+    declare_param(
+        8, 4, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Rahmen"))),
+        o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
+    declare_param(
+        6, 5, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Ansicht"))),
+        QStringLiteral("%1").arg(o));
     m_settings.parse(QByteArray());
 }
 

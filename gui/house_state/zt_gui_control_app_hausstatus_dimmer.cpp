@@ -41,8 +41,9 @@ const ZT_Hausstatus_Link_Row k_dimmer_link = {
     false,
     true,
     false,
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Keine Logiken von Typ Hausstatus Dimmer vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus "
-              "Dimmer an um diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer",
+                      "Keine Logiken von Typ Hausstatus Dimmer vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus "
+                      "Dimmer an um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Dimmer",
     false,
     false,
@@ -60,9 +61,12 @@ CZT_Gui_Control_App_Hausstatus_Dimmer::CZT_Gui_Control_App_Hausstatus_Dimmer(CZT
     declare_addr_tr(3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Wert RM"));
     declare_params(k_dimmer_params, tile_decl_count(k_dimmer_params));
     const int o = page_orientation();
-    declare_param(8, 9, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Rahmen"))),
+    declare_param(8, 9,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(6, 10, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Ansicht"))), QStringLiteral("%1").arg(o));
+    declare_param(6, 10,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Ansicht"))),
+                  QStringLiteral("%1").arg(o));
 }
 
 const ZT_Hausstatus_Link_Row *CZT_Gui_Control_App_Hausstatus_Dimmer::link_row() const

@@ -30,9 +30,20 @@ const ZT_Tile_Param_Decl k_hmlo_params[] = {
 };
 
 const char *const k_hmlo_ports[] = {
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Hausstatus"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "High_KZ"),   QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "High_LZ"),   QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "High_LED"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Middle_KZ"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Middle_LZ"),  QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Middle_LED"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Low_KZ"),   QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Low_LZ"),   QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Low_LED"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Off_KZ"),     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Off_LZ"),    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Off_LED"),   QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Gruppe Dimmen"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Hausstatus"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "High_KZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "High_LZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "High_LED"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Middle_KZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Middle_LZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Middle_LED"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Low_KZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Low_LZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Low_LED"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Off_KZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Off_LZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Off_LED"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Gruppe Dimmen"),
 };
 
 const char *const k_hmlo_icon_names[4] = {"high", "middle", "low", "off"};
@@ -44,8 +55,10 @@ const ZT_Hausstatus_Link_Row k_hmlo_link = {
     false,
     false,
     true,
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Keine Logiken von Typ HMLO vorhanden. Legen Sie zuerst Logiken vom Typ HMLO an um diese dann mit "
-            "Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP(
+        "CZT_Gui_Control_App_Hausstatus_HMLO",
+        "Keine Logiken von Typ HMLO vorhanden. Legen Sie zuerst Logiken vom Typ HMLO an um diese dann mit "
+        "Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_HMLO",
     false,
     true, // a GUID that names no block leaves the links as they were
@@ -68,7 +81,8 @@ CZT_Gui_Control_App_Hausstatus_HMLO::CZT_Gui_Control_App_Hausstatus_HMLO(CZT_Gui
     const int o = page_orientation();
     declare_param(8, 5, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(3, 6, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Ansicht"))), QStringLiteral("%1").arg(o));
+    declare_param(3, 6, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Ansicht"))),
+                  QStringLiteral("%1").arg(o));
     m_popup_switch = new CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Schalten(this);
     m_popup_edit = new CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten(this);
     m_popup_group = new CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Gruppe_Einstellen(this);
@@ -123,7 +137,9 @@ void CZT_Gui_Control_App_Hausstatus_HMLO::copy_block_addresses(const ZT_LOGIC_Co
         if (const ZT_Addr_Db *e = host()->find_addr(pin.address()))
             pin = *e;
         list[FIRST_OUTPUT_PORT + n].m_addr = pin.address();
-        const QString caption = tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Ausgang"))) + QStringLiteral(" %1").arg(n + 1);
+        const QString caption =
+            tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Ausgang"))) +
+            QStringLiteral(" %1").arg(n + 1);
         list[FIRST_OUTPUT_PORT + n].m_str_caption = caption.toUtf8();
         for (int level = 0; level < LEVELS; ++level)
             m_settings.set_output(level, n, pin);

@@ -277,9 +277,12 @@ struct Hmlo_Menu_Button {
 
 // In the order of CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten::Button.
 const Hmlo_Menu_Button k_hmlo_menu[] = {
-    {0, 0, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Speichern")}, {1, 0, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "LED setzen")},
-    {2, 0, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Gruppen H")}, {2, 2, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Gruppen M")},
-    {3, 0, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Gruppen L")}, {3, 2, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Gruppen O")},
+    {0, 0, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Speichern")},
+    {1, 0, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "LED setzen")},
+    {2, 0, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Gruppen H")},
+    {2, 2, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Gruppen M")},
+    {3, 0, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Gruppen L")},
+    {3, 2, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Gruppen O")},
     {4, 1, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Beenden")},
 };
 

@@ -45,8 +45,9 @@ const ZT_Hausstatus_Link_Row k_raumregler_link = {
     false,
     true,
     true,
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Keine Logiken von Typ Hausstatus Raumregler vorhanden. Legen Sie zuerst Logiken vom Typ "
-                  "Hausstatus Raumregler an um diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler",
+                      "Keine Logiken von Typ Hausstatus Raumregler vorhanden. Legen Sie zuerst Logiken vom Typ "
+                      "Hausstatus Raumregler an um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Raumregler",
     false,
     true,
@@ -72,7 +73,8 @@ CZT_Gui_Control_App_Hausstatus_Raumregler::CZT_Gui_Control_App_Hausstatus_Raumre
     for (const char *caption : k_raumregler_addrs)
         declare_addr_tr(i++, caption);
     declare_params(k_raumregler_params, tile_decl_count(k_raumregler_params));
-    declare_view_params(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Rahmen"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Ansicht"));
+    declare_view_params(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Rahmen"),
+                        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Ansicht"));
 }
 
 const ZT_Hausstatus_Link_Row *CZT_Gui_Control_App_Hausstatus_Raumregler::link_row() const

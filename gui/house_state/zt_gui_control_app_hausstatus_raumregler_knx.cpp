@@ -56,7 +56,8 @@ CZT_Gui_Control_App_Hausstatus_Raumregler_KNX::CZT_Gui_Control_App_Hausstatus_Ra
     for (const char *caption : k_raumregler_knx_addrs)
         declare_addr_tr(i++, caption);
     declare_params(k_raumregler_knx_params, tile_decl_count(k_raumregler_knx_params));
-    declare_view_params(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Rahmen"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Ansicht"));
+    declare_view_params(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Rahmen"),
+                        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Ansicht"));
 }
 
 void CZT_Gui_Control_App_Hausstatus_Raumregler_KNX::apply_properties()

@@ -28,9 +28,15 @@ const ZT_Tile_Param_Decl k_hs_rgb_params_after_view[] = {
 };
 
 const char *const k_hs_rgb_links[] = {
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Farbnummer"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Farbe speichern"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Farbe laden"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Ablauf Start"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Zeit Farbe"),    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Rot"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Grün"),         QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Blau"),          QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Weiß"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Farbnummer"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Farbe speichern"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Farbe laden"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Ablauf Start"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Zeit Farbe"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Rot"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Grün"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Blau"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Weiß"),
 };
 
 const ZT_Hausstatus_Link_Row k_hs_rgb_link = {
@@ -39,11 +45,12 @@ const ZT_Hausstatus_Link_Row k_hs_rgb_link = {
     false,
     false,
     true,
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Keine Logiken von Typ RGB vorhanden. Legen Sie zuerst Logiken vom Typ RGBW an um diese dann mit "
-              "Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB",
+                      "Keine Logiken von Typ RGB vorhanden. Legen Sie zuerst Logiken vom Typ RGBW an um diese dann mit "
+                      "Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_RGB",
-    true,  // the menu is offered in Login/Play too
-    true,  // a GUID that names no block keeps links and count
+    true, // the menu is offered in Login/Play too
+    true, // a GUID that names no block keeps links and count
 };
 
 } // namespace
@@ -58,7 +65,8 @@ CZT_Gui_Control_App_Hausstatus_RGB::CZT_Gui_Control_App_Hausstatus_RGB(CZT_Gui_C
     const int o = page_orientation();
     declare_param(8, 4, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(3, 5, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Ansicht"))), QStringLiteral("%1").arg(o));
+    declare_param(3, 5, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Ansicht"))),
+                  QStringLiteral("%1").arg(o));
     declare_params(k_hs_rgb_params_after_view, tile_decl_count(k_hs_rgb_params_after_view));
     m_popup = new CZT_Gui_Control_App_Hausstatus_RGB_Popup(this);
 }

@@ -26,8 +26,12 @@ const ZT_Tile_Param_Decl k_hs_rgbw_params_after_view[] = {
 };
 
 const char *const k_hs_rgbw_links[] = {
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Hausstatus Byte"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Rot"),  QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Grün"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Blau"),            QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Weiß"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Orange"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Hausstatus Byte"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Rot"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Grün"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Blau"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Weiß"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Orange"),
 };
 
 const ZT_Hausstatus_Link_Row k_hs_rgbw_link = {
@@ -36,8 +40,10 @@ const ZT_Hausstatus_Link_Row k_hs_rgbw_link = {
     false, // the key is the GUID
     true,
     true,
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Keine Logiken von Typ RGBW vorhanden. Legen Sie zuerst Logiken vom Typ RGBW an um diese dann mit "
-               "Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP(
+        "CZT_Gui_Control_App_Hausstatus_RGBW",
+        "Keine Logiken von Typ RGBW vorhanden. Legen Sie zuerst Logiken vom Typ RGBW an um diese dann mit "
+        "Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_RGBW",
     true, // the menu is offered in Login/Play too
     true, // a GUID that names no block keeps the link and the links

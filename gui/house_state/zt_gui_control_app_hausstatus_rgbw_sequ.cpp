@@ -12,15 +12,16 @@
 
 namespace {
 
-
 const ZT_Hausstatus_Link_Row k_sequ_link = {
     CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::k_logic_type,
     10,
     false, // the key is the GUID
     true,
     true,
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Keine Logiken vom Typ Hausstatus RGBW Sequenz vorhanden. Legen Sie zuerst eine solche Logik an, um "
-            "sie dann mit dem Bedienelement zu verknüpfen."),
+    QT_TRANSLATE_NOOP(
+        "CZT_Gui_Control_App_Hausstatus_RGBW_SEQU",
+        "Keine Logiken vom Typ Hausstatus RGBW Sequenz vorhanden. Legen Sie zuerst eine solche Logik an, um "
+        "sie dann mit dem Bedienelement zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_RGBW_SEQU",
     false,
     true, // the link stays when its block is gone
@@ -33,9 +34,15 @@ CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::CZT_Gui_Control_App_Hausstatus_RGBW_SE
     : CZT_Gui_Control_App_Hausstatus_RGBW_Base(container, record)
 {
     static const char *const k_ports[] = {
-        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Hausstatus Byte"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Sequenz start"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Rot"),
-        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Grün"),            QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Blau"),          QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Weiß"),
-        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Orange"),          QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Sequ. Zeit"),    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Sequ. Nummer"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Hausstatus Byte"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Sequenz start"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Rot"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Grün"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Blau"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Weiß"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Orange"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Sequ. Zeit"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Sequ. Nummer"),
     };
     for (unsigned i = 0; i < sizeof k_ports / sizeof k_ports[0]; ++i)
         declare_addr_tr(i, k_ports[i]);
@@ -51,7 +58,9 @@ CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::CZT_Gui_Control_App_Hausstatus_RGBW_SE
         {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Schrift/Linie"), "000000"},
     };
     declare_params(params, tile_decl_count(params));
-    declare_param(3, 3, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Ansicht"))), QStringLiteral("%1").arg(page_orientation()));
+    declare_param(3, 3,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Ansicht"))),
+                  QStringLiteral("%1").arg(page_orientation()));
     m_settings.parse(QByteArray());
 }
 

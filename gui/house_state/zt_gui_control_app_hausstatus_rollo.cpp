@@ -32,8 +32,12 @@ const ZT_Tile_Param_Decl k_rollo_params[] = {
     {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Schrift/Linie"), "000000"},
 };
 
-const char *const k_rollo_addr[] = {QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Langzeit"),    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Kurzzeit"),     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Höhe Wert"),
-                                    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Lamelle Wert"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Höhe Wert RM"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Lamelle Wert RM")};
+const char *const k_rollo_addr[] = {QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Langzeit"),
+                                    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Kurzzeit"),
+                                    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Höhe Wert"),
+                                    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Lamelle Wert"),
+                                    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Höhe Wert RM"),
+                                    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Lamelle Wert RM")};
 
 const ZT_Hausstatus_Link_Row k_rollo_link = {
     CZT_Gui_Control_App_Hausstatus_Rollo::k_logic_type,
@@ -41,8 +45,10 @@ const ZT_Hausstatus_Link_Row k_rollo_link = {
     false, // key: the GUID
     true,
     true,
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Keine Logiken von Typ Hausstatus Rollo vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus Rollo "
-             "an um diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP(
+        "CZT_Gui_Control_App_Hausstatus_Rollo",
+        "Keine Logiken von Typ Hausstatus Rollo vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus Rollo "
+        "an um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Rollo",
     false,
     false,
@@ -71,7 +77,9 @@ CZT_Gui_Control_App_Hausstatus_Rollo::CZT_Gui_Control_App_Hausstatus_Rollo(CZT_G
     const int o = container ? container->m_page.m_page_orientation : 0;
     declare_param(8, 9, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(3, 10, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Ansicht"))), QStringLiteral("%1").arg(o));
+    declare_param(3, 10,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Ansicht"))),
+                  QStringLiteral("%1").arg(o));
 }
 
 const ZT_Hausstatus_Link_Row *CZT_Gui_Control_App_Hausstatus_Rollo::link_row() const

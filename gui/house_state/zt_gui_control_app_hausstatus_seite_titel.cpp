@@ -26,7 +26,8 @@ struct Title_Bar_Param {
 const Title_Bar_Param k_title_bar_params[] = {
     {6, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seite_Titel", "Hintergrund"), "6b8ea5", "191919"},
     {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seite_Titel", "Schrift"), "FFFFFF", "FFFFFF"},
-    {8, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seite_Titel", "Rahmen"), "1;0;0;0;0;#000000", "1;0;0;0;0;#ffffff"},
+    {8, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seite_Titel", "Rahmen"), "1;0;0;0;0;#000000",
+     "1;0;0;0;0;#ffffff"},
     {7, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seite_Titel", "Icon Rechts"), "", ""},
     {7, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seite_Titel", "Icon Links"), "", ""},
     {5, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seite_Titel", "Titel"), "Titel", "Titel"},

@@ -42,7 +42,8 @@ CZT_Gui_Control_App_Hausstatus_Szene_Einzel::CZT_Gui_Control_App_Hausstatus_Szen
         {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Text"), "Szene"},
         {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Vordergrund"), "f3f4f5"},
         {6, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Schrift"), "000000"},
-        {8, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Rahmen"), portrait ? "1;0;0;0;1;#000000" : "1;0;0;0;0;#000000"},
+        {8, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Rahmen"),
+         portrait ? "1;0;0;0;1;#000000" : "1;0;0;0;0;#000000"},
         {7, 8, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Icon"), portrait ? "1" : "0"},
         {2, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Icon Abstand"), "0.08"},
         {3, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Ansicht"), view.constData()},
@@ -52,7 +53,8 @@ CZT_Gui_Control_App_Hausstatus_Szene_Einzel::CZT_Gui_Control_App_Hausstatus_Szen
         {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Titelleiste"), "434b51"},
         {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Hintergrund"), "dfdfdf"},
         {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Schrift/Linie"), "000000"},
-        {6, 19, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Hintergrund"), portrait ? "dfdfdf" : "434b51"},
+        {6, 19, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Hintergrund"),
+         portrait ? "dfdfdf" : "434b51"},
     };
     declare_params(params, tile_decl_count(params));
     m_settings.load_defaults();

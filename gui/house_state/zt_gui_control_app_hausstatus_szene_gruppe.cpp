@@ -15,15 +15,15 @@
 
 namespace {
 
-
 const ZT_Hausstatus_Link_Row k_szene_gruppe_link = {
     CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::k_logic_type,
     14,
     false, // the block's GUID is the settings key
     true,
     true,
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Keine Logiken von Typ Hausstatus Szene Gruppe vorhanden. Legen Sie zuerst Logiken vom Typ "
-                    "Hausstatus Szene Gruppe an um diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe",
+                      "Keine Logiken von Typ Hausstatus Szene Gruppe vorhanden. Legen Sie zuerst Logiken vom Typ "
+                      "Hausstatus Szene Gruppe an um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Szene_Gruppe",
     false,
     true, // a GUID naming no block stays the key; the list stays empty
@@ -49,7 +49,8 @@ CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::CZT_Gui_Control_App_Hausstatus_Szen
         {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Text"), "Szene"},
         {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Vordergrund"), "f3f4f5"},
         {6, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Schrift"), "000000"},
-        {8, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Rahmen"), portrait ? "1;0;0;0;1;#000000" : "1;0;0;0;0;#000000"},
+        {8, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Rahmen"),
+         portrait ? "1;0;0;0;1;#000000" : "1;0;0;0;0;#000000"},
         {7, 8, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Icon"), portrait ? "1" : "0"},
         {2, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Icon Abstand"), "0.08"},
         {3, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Ansicht"), view.constData()},
@@ -59,7 +60,8 @@ CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::CZT_Gui_Control_App_Hausstatus_Szen
         {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Titelleiste"), "434b51"},
         {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Hintergrund"), "dfdfdf"},
         {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Schrift/Linie"), "000000"},
-        {6, 19, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Hintergrund"), portrait ? "dfdfdf" : "434b51"},
+        {6, 19, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Hintergrund"),
+         portrait ? "dfdfdf" : "434b51"},
     };
     declare_params(params, tile_decl_count(params));
     m_settings.m_scene_count = 5;

@@ -66,7 +66,8 @@ CZT_Gui_Control_App_Hausstatus_Uhr::CZT_Gui_Control_App_Hausstatus_Uhr(CZT_Gui_C
     const int o = container ? container->m_page.m_page_orientation : 0;
     declare_param(8, 3, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(3, 4, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Ansicht"))), QStringLiteral("%1").arg(o));
+    declare_param(3, 4, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Ansicht"))),
+                  QStringLiteral("%1").arg(o));
     declare_params(k_hs_uhr_params_tail, tile_decl_count(k_hs_uhr_params_tail));
 }
 
@@ -329,7 +330,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Uhr::property_rows() const
     for (int i : {0, 1, 2, 22, 23})
         rows.append(ZT_Property_Row(look, i));
     ZT_Property_Row view(look, 4, ZT_Property_Editor::Combobox);
-    view.items = QStringList{hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Horizontal")), hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Vertikal"))};
+    view.items = QStringList{hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Horizontal")),
+                             hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Vertikal"))};
     rows.append(view);
     rows.append(ZT_Property_Row(frame, 3));
     for (int i : {5, 6, 7})
@@ -337,7 +339,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Uhr::property_rows() const
     for (int i : {21, 24, 25})
         rows.append(ZT_Property_Row(allow, i));
     ZT_Property_Row mode(popup, 19, ZT_Property_Editor::Combobox);
-    mode.items = QStringList{hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Langer klick")), hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Kurzer klick"))};
+    mode.items = QStringList{hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Langer klick")),
+                             hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Kurzer klick"))};
     rows.append(mode);
     ZT_Property_Row hold(popup, 15, ZT_Property_Editor::Spinbox);
     hold.min = 0.0;

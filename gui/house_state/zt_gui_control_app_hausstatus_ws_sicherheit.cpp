@@ -32,9 +32,16 @@ const ZT_Tile_Param_Decl k_ws_safety_params[] = {
 };
 
 const char *const k_ws_safety_addr_captions[CZT_Gui_Control_App_Hausstatus_WS_Sicherheit::Addr_Count] = {
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Hausstatus"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Temperatur"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Helligkeit"),     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Wind"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Regen"),      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Sicherheit"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Windalarm"),      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Windalarm Zeit"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Regenalarm"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Regenalarm Zeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Hausstatus"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Temperatur"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Helligkeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Wind"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Regen"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Sicherheit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Windalarm"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Windalarm Zeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Regenalarm"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Regenalarm Zeit"),
 };
 
 const ZT_Hausstatus_Link_Row k_ws_safety_link = {
@@ -43,8 +50,10 @@ const ZT_Hausstatus_Link_Row k_ws_safety_link = {
     false, // key: the GUID
     true,  // "Verknüpfung aufheben"
     true,  // link first, then the panels
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Keine Logiken von Typ Hausstatus Wetterstation vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus "
-           "Wetterstation an um diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP(
+        "CZT_Gui_Control_App_Hausstatus_WS_Sicherheit",
+        "Keine Logiken von Typ Hausstatus Wetterstation vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus "
+        "Wetterstation an um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_WS_Sicherheit",
     false,
     true, // a GUID without block keeps its key and the links
@@ -65,10 +74,12 @@ CZT_Gui_Control_App_Hausstatus_WS_Sicherheit::CZT_Gui_Control_App_Hausstatus_WS_
     for (unsigned i = 0; i < Addr_Count; ++i)
         declare_addr_tr(i, k_ws_safety_addr_captions[i]);
     declare_params(k_ws_safety_params, tile_decl_count(k_ws_safety_params));
-    declare_param(8, 6, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Rahmen"))),
-                  page_orientation() != 0 ? QStringLiteral("1;0;0;0;1;#000000")
-                                          : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(3, 7, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Ansicht"))), QStringLiteral("%1").arg(page_orientation()));
+    declare_param(
+        8, 6, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Rahmen"))),
+        page_orientation() != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
+    declare_param(
+        3, 7, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Ansicht"))),
+        QStringLiteral("%1").arg(page_orientation()));
 }
 
 CZT_Gui_Control_App_Hausstatus_WS_Sicherheit::~CZT_Gui_Control_App_Hausstatus_WS_Sicherheit() = default;

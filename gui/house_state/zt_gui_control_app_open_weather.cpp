@@ -43,7 +43,8 @@ struct OW_Param_Row {
 };
 
 const OW_Param_Row k_open_weather_params[] = {
-    {0, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Text"), "", QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Online Wetter")},
+    {0, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Text"), "",
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Online Wetter")},
     {1, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Hintergrund"), "dfdfdf", "191919"},
     {2, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Schrift/Linie"), "000000", "FFFFFF"},
     {3, 8, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Rahmen"), nullptr, "1;0;0;0;0;#000000"},
@@ -53,9 +54,10 @@ const OW_Param_Row k_open_weather_params[] = {
     {25, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "ID"), "", ""},
 };
 
-const char k_open_weather_no_block[] =
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Keine Logiken vom Typ Online Wetter vorhanden. Legen Sie zuerst eine Logik vom Typ Online Wetter an, um "
-          "sie mit einem Bedienelement zu verknüpfen.");
+const char k_open_weather_no_block[] = QT_TRANSLATE_NOOP(
+    "CZT_Gui_Control_App_Open_Weather",
+    "Keine Logiken vom Typ Online Wetter vorhanden. Legen Sie zuerst eine Logik vom Typ Online Wetter an, um "
+    "sie mit einem Bedienelement zu verknüpfen.");
 
 QFont ow_font_px(const QFont &base, double px)
 {

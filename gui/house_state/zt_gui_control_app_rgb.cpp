@@ -36,9 +36,15 @@ const ZT_Tile_Param_Decl k_rgb_params[] = {
 };
 
 const char *const k_rgb_ports[] = {
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Farbnummer"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Farbe speichern"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Farbe laden"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Ablauf Start"), QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Zeit Farbe"),    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Rot"),
-    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Grün"),         QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Blau"),          QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Weiß"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Farbnummer"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Farbe speichern"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Farbe laden"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Ablauf Start"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Zeit Farbe"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Rot"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Grün"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Blau"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Weiß"),
 };
 
 int rgb_tile_colour_count(double v)

@@ -42,7 +42,9 @@
 
 const QVector<const char *> &CZT_Hardware_Main_Form::categories()
 {
-    static const QVector<const char *> c = {QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Allgemein"), QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Bussysteme/Vernetzung"), QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Funktionen")};
+    static const QVector<const char *> c = {QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Allgemein"),
+                                            QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Bussysteme/Vernetzung"),
+                                            QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Funktionen")};
     return c;
 }
 
@@ -51,8 +53,9 @@ const QVector<const char *> &CZT_Hardware_Main_Form::categories()
 const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_rows()
 {
     static const QVector<Page_Row> rows = {
-        {k_general, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Remote Update"), nullptr, 29, "CZT_HW_Settings_Svr_Update",
-         &make_page<CZT_HW_Settings_Svr_Update>, "zt-forgel-hw-config-svr-update.html", k_row_stays_enabled},
+        {k_general, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Remote Update"), nullptr, 29,
+         "CZT_HW_Settings_Svr_Update", &make_page<CZT_HW_Settings_Svr_Update>, "zt-forgel-hw-config-svr-update.html",
+         k_row_stays_enabled},
 
         {k_general, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Zeit/Datum"), nullptr, 2, "CZT_HW_Settings_Svr_Time",
          &make_page<CZT_HW_Settings_Svr_Time>, "zt-forgel-hw-config-zeit-datum.html", k_row_stays_enabled},
@@ -60,8 +63,8 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
         {k_general, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Passwort"), nullptr, 3, "CZT_HW_Settings_Svr_Passwd",
          &make_page<CZT_HW_Settings_Svr_Passwd>, "zt-forgel-hw-config-passwort.html", k_row_stays_enabled},
 
-        {k_general, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Benutzerverwaltung"), nullptr, 4, "CZT_HW_Settings_User",
-         &make_page<CZT_HW_Settings_User>, "zt-forgel-hw-config-benutzer.html", 0},
+        {k_general, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Benutzerverwaltung"), nullptr, 4,
+         "CZT_HW_Settings_User", &make_page<CZT_HW_Settings_User>, "zt-forgel-hw-config-benutzer.html", 0},
 
         {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "IO Bus DCON"), nullptr, 14, "CZT_HW_Settings_Adam",
          &make_page<CZT_HW_Settings_Adam>, "zt-forgel-hw-config-dcon.html", 0},
@@ -75,11 +78,13 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
         {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "KNX"), nullptr, 10, "CZT_HW_Settings_KNX",
          &make_page<CZT_HW_Settings_KNX>, "zt-forgel-hw-config-knx.html", 0},
 
-        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Modbus Master"), nullptr, 11, "CZT_HW_Settings_Modbus_Master",
-         &make_page<CZT_HW_Settings_Modbus_Master>, "zt-forgel-hw-config-modbus-master.html", 0},
+        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Modbus Master"), nullptr, 11,
+         "CZT_HW_Settings_Modbus_Master", &make_page<CZT_HW_Settings_Modbus_Master>,
+         "zt-forgel-hw-config-modbus-master.html", 0},
 
-        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Modbus Slave"), nullptr, 12, "CZT_HW_Settings_Modbus_Slave",
-         &make_page<CZT_HW_Settings_Modbus_Slave>, "zt-forgel-hw-config-modbus-slave.html", 0},
+        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Modbus Slave"), nullptr, 12,
+         "CZT_HW_Settings_Modbus_Slave", &make_page<CZT_HW_Settings_Modbus_Slave>,
+         "zt-forgel-hw-config-modbus-slave.html", 0},
 
         {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "1-Wire"), nullptr, 13, "CZT_HW_Settings_Owfs",
          &make_page<CZT_HW_Settings_Owfs>, "zt-forgel-hw-config-1-wire.html", 0},
@@ -102,8 +107,8 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
         {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Sonos"), nullptr, 32, "CZT_HW_Settings_Sonos",
          &make_page<CZT_HW_Settings_Sonos>, "zt-forgel-hw-config-sonos.html", 0},
 
-        {k_functions, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Ablaufsteuerung"), nullptr, 20, "CZT_HW_Settings_Scene",
-         &make_page<CZT_HW_Settings_Scene>, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
+        {k_functions, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Ablaufsteuerung"), nullptr, 20,
+         "CZT_HW_Settings_Scene", &make_page<CZT_HW_Settings_Scene>, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
 
         {k_functions, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Uhren"), nullptr, 22, "CZT_HW_Settings_Clock",
          &make_page<CZT_HW_Settings_Clock>, "zt-forgel-hw-config-uhren.html", 0},
@@ -112,14 +117,14 @@ const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_ro
          &make_page<CZT_HW_Settings_Mail>, "zt-forgel-hw-config-email.html", 0},
 
         // Without a tree entry.
-        {k_no_entry, nullptr, nullptr, 1, "CZT_HW_Settings_Svr_IP",
-         &make_page<CZT_HW_Settings_Svr_IP>, nullptr, k_row_stays_enabled},
+        {k_no_entry, nullptr, nullptr, 1, "CZT_HW_Settings_Svr_IP", &make_page<CZT_HW_Settings_Svr_IP>, nullptr,
+         k_row_stays_enabled},
 
-        {k_no_entry, nullptr, nullptr, 15, "CZT_HW_Settings_Can_HMI",
-         &make_page<CZT_HW_Settings_Can_HMI>, "zt-forgel-hw-config-can-hmi.html", 0},
+        {k_no_entry, nullptr, nullptr, 15, "CZT_HW_Settings_Can_HMI", &make_page<CZT_HW_Settings_Can_HMI>,
+         "zt-forgel-hw-config-can-hmi.html", 0},
 
-        {k_no_entry, nullptr, nullptr, 21, "CZT_HW_Settings_AWSim",
-         &make_page<CZT_HW_Settings_AWSim>, "zt-forgel-hw-config-aw-sim.html", 0},
+        {k_no_entry, nullptr, nullptr, 21, "CZT_HW_Settings_AWSim", &make_page<CZT_HW_Settings_AWSim>,
+         "zt-forgel-hw-config-aw-sim.html", 0},
     };
     return rows;
 }

@@ -69,7 +69,9 @@ bool box(CZT_Logic_Control *block, QMessageBox::Icon icon, const QString &text, 
 bool invalid_box(CZT_Logic_Control *block)
 {
     return box(block, QMessageBox::Critical,
-               QCoreApplication::translate("ZT_Logic_Address_Generator", "Adresse nicht gültig! Bitte geben Sie eine Adresse im Format \"hg/mg/ug\" z.B. \"100/0/0\" an."),
+               QCoreApplication::translate(
+                   "ZT_Logic_Address_Generator",
+                   "Adresse nicht gültig! Bitte geben Sie eine Adresse im Format \"hg/mg/ug\" z.B. \"100/0/0\" an."),
                QMessageBox::Ok);
 }
 
@@ -366,7 +368,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         exists = tree.find_addr_mg(start.hg, start.mg);
     if (exists) {
         int answer = 0;
-        if (!box(block, QMessageBox::Question, QCoreApplication::translate("ZT_Logic_Address_Generator", "Adresse bereits vorhanden, löschen?"),
+        if (!box(block, QMessageBox::Question,
+                 QCoreApplication::translate("ZT_Logic_Address_Generator", "Adresse bereits vorhanden, löschen?"),
                  QMessageBox::Yes | QMessageBox::No, &answer) ||
             answer != QMessageBox::Yes)
             return false;
@@ -454,7 +457,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         dock->set_modified(true);
     }
     pop_wait_cursor();
-    box(block, QMessageBox::Information, QCoreApplication::translate("ZT_Logic_Address_Generator", "Variablen erfolgreich generiert"), QMessageBox::Ok);
+    box(block, QMessageBox::Information,
+        QCoreApplication::translate("ZT_Logic_Address_Generator", "Variablen erfolgreich generiert"), QMessageBox::Ok);
     return true;
 }
 

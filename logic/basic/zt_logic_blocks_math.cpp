@@ -17,17 +17,21 @@ constexpr ZT_Logic_Count_Rule math_count(unsigned maximum)
 // 300 Addition: its inputs are built by its class.
 #define M_ADD "CZT_Logic_Control_Math_Add"
 const ZT_Logic_Pin_Desc k_add_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Add", "Ausgang 1")}};
-const ZT_Logic_Param_Desc k_add_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Add", "Anzahl Eingänge"), "2"}, {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Add", "Event Update"), "0"}};
+const ZT_Logic_Param_Desc k_add_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Add", "Anzahl Eingänge"), "2"},
+                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Add", "Event Update"), "0"}};
 const Row k_add_rows[] = {zt_row_number(0, 0, 2, 32), zt_row_choice(1, "Aus|Ein")};
 constexpr ZT_Logic_Count_Rule k_add_count = math_count(0);
 
 // 301 Subtraktion, 302 Multiplikation ("Reserve" has no row), 303 Division
-const ZT_Logic_Pin_Desc k_sub_in[] = {{"E1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sub", "Minuend")}, {"E2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sub", "Subtrahend")}};
+const ZT_Logic_Pin_Desc k_sub_in[] = {{"E1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sub", "Minuend")},
+                                      {"E2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sub", "Subtrahend")}};
 const ZT_Logic_Pin_Desc k_sub_out[] = {{"PR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sub", "Differenz")}};
-const ZT_Logic_Pin_Desc k_mul_in[] = {{"MK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mul", "Multiplikator")}, {"MD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mul", "Multiplikand")}};
+const ZT_Logic_Pin_Desc k_mul_in[] = {{"MK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mul", "Multiplikator")},
+                                      {"MD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mul", "Multiplikand")}};
 const ZT_Logic_Pin_Desc k_mul_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mul", "Ergebnis")}};
 const ZT_Logic_Param_Desc k_mul_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mul", "Reserve"), "1"}};
-const ZT_Logic_Pin_Desc k_div_in[] = {{"DD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Div", "Dividend")}, {"DV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Div", "Divisor")}};
+const ZT_Logic_Pin_Desc k_div_in[] = {{"DD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Div", "Dividend")},
+                                      {"DV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Div", "Divisor")}};
 const ZT_Logic_Pin_Desc k_div_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Div", "Ergebnis")}};
 
 // 304 Absolutwert
@@ -38,40 +42,52 @@ const Row k_abs_rows[] = {
     zt_row_choice(0, "Absolutwert|Umwandlung positiv|Umwandlung negativ|Nur positiv|Nur negativ", true)};
 
 // 306 Minimum, 307 Maximum
-const ZT_Logic_Pin_Desc k_min_out[] = {{"MI", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Minimum")}, {"MO", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Minimum+Offset")}};
-const ZT_Logic_Param_Desc k_min_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Anzahl Eingänge"), "2"},
-                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Offset Ausgang"), "0"},
-                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Offset nur bei Min ungleich 0 addieren"), "0"}};
-const ZT_Logic_Pin_Desc k_max_out[] = {{"MA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Maximum")}, {"MO", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Maximum+Offset")}};
-const ZT_Logic_Param_Desc k_max_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Anzahl Eingänge"), "2"},
-                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Offset Ausgang"), "0"},
-                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Offset nur bei Max ungleich 0 addieren"), "0"}};
+const ZT_Logic_Pin_Desc k_min_out[] = {{"MI", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Minimum")},
+                                       {"MO", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Minimum+Offset")}};
+const ZT_Logic_Param_Desc k_min_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Anzahl Eingänge"), "2"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Offset Ausgang"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Offset nur bei Min ungleich 0 addieren"), "0"}};
+const ZT_Logic_Pin_Desc k_max_out[] = {{"MA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Maximum")},
+                                       {"MO", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Maximum+Offset")}};
+const ZT_Logic_Param_Desc k_max_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Anzahl Eingänge"), "2"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Offset Ausgang"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Offset nur bei Max ungleich 0 addieren"), "0"}};
 const Row k_min_rows[] = {zt_row_number(0, 0, 2, 32), zt_row_number(1, 3), zt_row_check(2)};
-const ZT_Logic_Pin_Rule k_min_rules[] = {
-    {0, 0, math_count(0), CZT_Logic_Control::k_label_prefix_always, "E", 1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Eingang"), true, 1}};
-const ZT_Logic_Pin_Rule k_max_rules[] = {
-    {0, 0, math_count(0), CZT_Logic_Control::k_label_prefix_always, "E", 1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Eingang"), true, 1}};
+const ZT_Logic_Pin_Rule k_min_rules[] = {{0, 0, math_count(0), CZT_Logic_Control::k_label_prefix_always, "E", 1,
+                                          QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Eingang"), true, 1}};
+const ZT_Logic_Pin_Rule k_max_rules[] = {{0, 0, math_count(0), CZT_Logic_Control::k_label_prefix_always, "E", 1,
+                                          QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Eingang"), true, 1}};
 
 // 308 Potenzieren, 309 n-te Wurzel, 310 Modulo
-const ZT_Logic_Pin_Desc k_pow_in[] = {{"BA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Pod", "Basis")}, {"EX", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Pod", "Exponent")}};
+const ZT_Logic_Pin_Desc k_pow_in[] = {{"BA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Pod", "Basis")},
+                                      {"EX", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Pod", "Exponent")}};
 const ZT_Logic_Pin_Desc k_pow_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Pod", "Wert")}};
-const ZT_Logic_Pin_Desc k_root_in[] = {{"WR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Rad", "Wert (Radikant)")}, {"WE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Rad", "Wurzel (Wurzelexponent)")}};
+const ZT_Logic_Pin_Desc k_root_in[] = {
+    {"WR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Rad", "Wert (Radikant)")},
+    {"WE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Rad", "Wurzel (Wurzelexponent)")}};
 const ZT_Logic_Pin_Desc k_root_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Rad", "Wert")}};
-const ZT_Logic_Pin_Desc k_mod_in[] = {{"DD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mod", "Dividend")}, {"DV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mod", "Divisor")}};
+const ZT_Logic_Pin_Desc k_mod_in[] = {{"DD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mod", "Dividend")},
+                                      {"DV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mod", "Divisor")}};
 const ZT_Logic_Pin_Desc k_mod_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mod", "Rest")}};
 
 // 311 Durchschnitt: the count row holds what a record holds.
 const ZT_Logic_Pin_Desc k_avr_out[] = {{"DS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Avr", "Durchschnitt")}};
 const ZT_Logic_Param_Desc k_avr_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Avr", "Anzahl Eingänge"), "2"}};
 const Row k_avr_rows[] = {zt_row_number(0, 0, 2, ZT_LOGIC_Control::k_max_io)};
-const ZT_Logic_Pin_Rule k_avr_rules[] = {
-    {0, 0, math_count(0), CZT_Logic_Control::k_label_prefix_always, "E", 1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Avr", "Eingang"), true, 1}};
+const ZT_Logic_Pin_Rule k_avr_rules[] = {{0, 0, math_count(0), CZT_Logic_Control::k_label_prefix_always, "E", 1,
+                                          QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Avr", "Eingang"), true, 1}};
 
 // 312, 313 timestamp conversions
-const ZT_Logic_Pin_Desc k_ts2d_in[] = {{"ZS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Timestamp_To_Date", "Zeitstempel")}};
-const ZT_Logic_Pin_Desc k_ts2d_out[] = {{"DA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Timestamp_To_Date", "Datum")}, {"ZE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Timestamp_To_Date", "Zeit")}};
-const ZT_Logic_Pin_Desc k_d2ts_in[] = {{"DA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Date_To_Timestamp", "Datum")}, {"ZE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Date_To_Timestamp", "Zeit")}};
-const ZT_Logic_Pin_Desc k_d2ts_out[] = {{"ZS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Date_To_Timestamp", "Zeitstempel")}};
+const ZT_Logic_Pin_Desc k_ts2d_in[] = {
+    {"ZS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Timestamp_To_Date", "Zeitstempel")}};
+const ZT_Logic_Pin_Desc k_ts2d_out[] = {{"DA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Timestamp_To_Date", "Datum")},
+                                        {"ZE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Timestamp_To_Date", "Zeit")}};
+const ZT_Logic_Pin_Desc k_d2ts_in[] = {{"DA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Date_To_Timestamp", "Datum")},
+                                       {"ZE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Date_To_Timestamp", "Zeit")}};
+const ZT_Logic_Pin_Desc k_d2ts_out[] = {
+    {"ZS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Date_To_Timestamp", "Zeitstempel")}};
 
 #define N(array) int(sizeof(array) / sizeof((array)[0]))
 #define PINS(array) array, N(array)

@@ -10,20 +10,31 @@ namespace {
 #define PINS(array) array, N(array)
 #define SUN "CZT_Logic_Control_Math_Sun"
 
-const ZT_Logic_Pin_Desc k_sun_in[] = {{"OA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Offset Aufgang")}, {"OU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Offset Untergang")}};
-const ZT_Logic_Pin_Desc k_sun_out[] = {{"AU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Aufgang/Untergang")}, {"AZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Azimut")},
-                                       {"EL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Elevation")},         {"AH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Zeit Aufgang h")},
-                                       {"AM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Zeit Aufgang m")},    {"UH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Zeit Untergang h")},
+const ZT_Logic_Pin_Desc k_sun_in[] = {{"OA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Offset Aufgang")},
+                                      {"OU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Offset Untergang")}};
+const ZT_Logic_Pin_Desc k_sun_out[] = {{"AU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Aufgang/Untergang")},
+                                       {"AZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Azimut")},
+                                       {"EL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Elevation")},
+                                       {"AH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Zeit Aufgang h")},
+                                       {"AM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Zeit Aufgang m")},
+                                       {"UH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Zeit Untergang h")},
                                        {"UM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Zeit Untergang m")}};
 // The position's defaults come from the program setting.
-const ZT_Logic_Param_Desc k_sun_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Längengrad"), ""},
-                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Breitengrad"), ""},
-                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Zeitzone (1=AUT)"), "1"},
-                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Ausgang Aufgang"), "1"},
-                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Ausgang Untergang"), "0"}};
+const ZT_Logic_Param_Desc k_sun_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Längengrad"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Breitengrad"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Zeitzone (1=AUT)"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Ausgang Aufgang"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Ausgang Untergang"), "0"}};
 const ZT_Logic_Dialog_Row_Desc k_sun_rows[] = {
-    zt_row_number(0, 6), zt_row_number(1, 6), zt_row_number(2, 0), zt_row_number(3), zt_row_number(4),
-    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id, QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Adressen generieren"), QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Start"))};
+    zt_row_number(0, 6),
+    zt_row_number(1, 6),
+    zt_row_number(2, 0),
+    zt_row_number(3),
+    zt_row_number(4),
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sun", "Start"))};
 const ZT_Logic_Block_Desc k_sun_desc = {PINS(k_sun_in),     PINS(k_sun_out), PINS(k_sun_params),
                                         PINS(k_sun_rows),   "zt-logik-berechnungen-sonnenstand.html"};
 

@@ -14,50 +14,75 @@ constexpr double k_hi = 4294967295.0;
 
 // 1105 Taupunkt
 #define TAU "CZT_Logic_Control_Heizung_Taupunkt"
-const ZT_Logic_Pin_Desc k_tau_in[] = {{"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Taupunkt", "Temperatur")}, {"FP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Taupunkt", "Feuchte in Prozent")}};
-const ZT_Logic_Pin_Desc k_tau_out[] = {{"TP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Taupunkt", "Taupunkt")}, {"TW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Taupunkt", "Taupunkt erreicht")}};
-const ZT_Logic_Param_Desc k_tau_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Taupunkt", "Hysterese"), "0.5"}};
+const ZT_Logic_Pin_Desc k_tau_in[] = {
+    {"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Taupunkt", "Temperatur")},
+    {"FP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Taupunkt", "Feuchte in Prozent")}};
+const ZT_Logic_Pin_Desc k_tau_out[] = {
+    {"TP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Taupunkt", "Taupunkt")},
+    {"TW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Taupunkt", "Taupunkt erreicht")}};
+const ZT_Logic_Param_Desc k_tau_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Taupunkt", "Hysterese"), "0.5"}};
 const Row k_tau_rows[] = {zt_row_number(0, 2)};
 
 // 1100 Zweipunktregler 1
 #define ZP1 "CZT_Logic_Control_Heizung_Zweipunktregler1"
 const ZT_Logic_Pin_Desc k_zp1_in[] = {
-    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Freigabe")}, {"IW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Istwert")}, {"SW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Sollwert")}};
-const ZT_Logic_Pin_Desc k_zp1_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Ausgang")}};
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Freigabe")},
+    {"IW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Istwert")},
+    {"SW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Sollwert")}};
+const ZT_Logic_Pin_Desc k_zp1_out[] = {
+    {"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Ausgang")}};
 const ZT_Logic_Param_Desc k_zp1_params[] = {
-    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Regelzeit in Sekunden"), "5"}, {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Hysterese"), "0.5"}, {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Typ Hysterese"), "0"}};
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Regelzeit in Sekunden"), "5"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Hysterese"), "0.5"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Typ Hysterese"), "0"}};
 const Row k_zp1_rows[] = {zt_row_number(0, 0), zt_row_number(1, 2),
                           zt_row_choice(2, "Plus/Minus|Minus|Plus", true)};
 
 // 1101 Zweipunktregler 2
 #define ZP2 "CZT_Logic_Control_Heizung_Zweipunktregler2"
-const ZT_Logic_Pin_Desc k_zp2_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Freigabe")},
-                                      {"IW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Istwert")},
-                                      {"SE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Sollwert Ein")},
-                                      {"SA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Sollwert Aus")}};
-const ZT_Logic_Pin_Desc k_zp2_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Ausgang")}};
-const ZT_Logic_Param_Desc k_zp2_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Regelzeit in Sekunden"), "0"}};
+const ZT_Logic_Pin_Desc k_zp2_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Freigabe")},
+    {"IW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Istwert")},
+    {"SE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Sollwert Ein")},
+    {"SA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Sollwert Aus")}};
+const ZT_Logic_Pin_Desc k_zp2_out[] = {
+    {"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Ausgang")}};
+const ZT_Logic_Param_Desc k_zp2_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Regelzeit in Sekunden"), "0"}};
 const Row k_one_number_rows[] = {zt_row_number(0, 0)};
 
 // 1107 Dreipunktregler
 #define DP "CZT_Logic_Control_Heizung_Dreipunktregler"
-const ZT_Logic_Pin_Desc k_dp_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Freigabe")},
-                                     {"IW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Istwert")},
-                                     {"SU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Sollwert Unten")},
-                                     {"SO", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Sollwert Oben")}};
-const ZT_Logic_Pin_Desc k_dp_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Ausgang Unten")}, {"A2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Ausgang Oben")}};
-const ZT_Logic_Param_Desc k_dp_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Regelzeit in Sekunden"), "0"}};
+const ZT_Logic_Pin_Desc k_dp_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Freigabe")},
+    {"IW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Istwert")},
+    {"SU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Sollwert Unten")},
+    {"SO", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Sollwert Oben")}};
+const ZT_Logic_Pin_Desc k_dp_out[] = {
+    {"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Ausgang Unten")},
+    {"A2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Ausgang Oben")}};
+const ZT_Logic_Param_Desc k_dp_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Regelzeit in Sekunden"), "0"}};
 
 // 1102 PID Regler
 #define PID "CZT_Logic_Control_Heizung_PID_Regler"
-const ZT_Logic_Pin_Desc k_pid_in[] = {
-    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Freigabe")}, {"IW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Istwert")}, {"SW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Sollwert")}};
+const ZT_Logic_Pin_Desc k_pid_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Freigabe")},
+                                      {"IW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Istwert")},
+                                      {"SW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Sollwert")}};
 const ZT_Logic_Pin_Desc k_pid_out[] = {
-    {"YS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Stellgröße")}, {"YP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Prozent")}, {"YD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Digital PWM")}};
+    {"YS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Stellgröße")},
+    {"YP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Prozent")},
+    {"YD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Digital PWM")}};
 const ZT_Logic_Param_Desc k_pid_params[] = {
-    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Regelzeit"), "10"},       {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "P: Verstärkung"), "10"},  {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "I: Nachstellzeit"), "1"},
-    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "D: Differential"), "0"},  {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Ausgang Minimum"), "-255"}, {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Ausgang Maximum"), "255"},
-    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "PWM Zeitbasis"), "10"},   {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Typ Prozentausgang"), "0"}};
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Regelzeit"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "P: Verstärkung"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "I: Nachstellzeit"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "D: Differential"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Ausgang Minimum"), "-255"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Ausgang Maximum"), "255"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "PWM Zeitbasis"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Typ Prozentausgang"), "0"}};
 const Row k_pid_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, " s"),
                           zt_row_number(1, 4),
                           zt_row_number(2, 4, k_lo, k_hi, 1.0, " s"),

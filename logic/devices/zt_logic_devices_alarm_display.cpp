@@ -5,22 +5,27 @@
 
 namespace {
 
-
 constexpr ZT_Logic_Pin_Desc k_alarm_in[] = {
-    {"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Trigger")}, {"RA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Reset Alarm")}, {"RZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Reset Zähler")}};
+    {"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Trigger")},
+    {"RA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Reset Alarm")},
+    {"RZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Reset Zähler")}};
 constexpr ZT_Logic_Pin_Desc k_alarm_out[] = {
-    {"AS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Alarm Status")}, {"AA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Alarm Anzahl")}, {"AR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Alarm Reset")}};
-const ZT_Logic_Param_Desc k_alarm_params[] = {
-    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Trigger"), "0"}, {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Reset"), "0"}, {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Wert aus"), "0"}, {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Wert ein"), "1"}};
+    {"AS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Alarm Status")},
+    {"AA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Alarm Anzahl")},
+    {"AR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Alarm Reset")}};
+const ZT_Logic_Param_Desc k_alarm_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Trigger"), "0"},
+                                              {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Reset"), "0"},
+                                              {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Wert aus"), "0"},
+                                              {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Wert ein"), "1"}};
 const ZT_Logic_Dialog_Row_Desc k_alarm_rows[] = {
     zt_row_choice(0, "Steigende Flanke|Fallende Flanke|Bei Änderung|Bei Telegramm 1|Bei Telegramm 0|"
                      "Bei allen Telegrammen"),
-    zt_row_choice(1, "Reset mit Wert aus|Reset mit Wert aus/ein|Reset mit Wert aus/ein/aus"),
-    zt_row_number(2),
+    zt_row_choice(1, "Reset mit Wert aus|Reset mit Wert aus/ein|Reset mit Wert aus/ein/aus"), zt_row_number(2),
     zt_row_number(3),
-    
-        zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Adressen generieren"),
-        QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Start"))};
+
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarmanzeige", "Start"))};
 const ZT_Logic_Block_Desc k_alarm_desc = {ZT_DEVICE_LIST(k_alarm_in), ZT_DEVICE_LIST(k_alarm_out),
                                           ZT_DEVICE_LIST(k_alarm_params), ZT_DEVICE_LIST(k_alarm_rows), nullptr};
 

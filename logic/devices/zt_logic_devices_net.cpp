@@ -11,15 +11,19 @@ using Cond = ZT_Logic_Row_Condition;
 // 901 Taster: the short-press values serve "Licht" only, the long-press
 // on value "Licht" and every "LZ" entry, the off value "Licht" and the
 // entries ending in "Ein/Aus".
-constexpr ZT_Logic_Pin_Desc k_taster_in[] = {{"TA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Taster")}};
-constexpr ZT_Logic_Pin_Desc k_taster_out[] = {{"KZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Funktion 1")}, {"LZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Funktion 2")}};
-const ZT_Logic_Param_Desc k_taster_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Funktion"), "0"},
-                                               {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Zeit langer Tastendruck"), "1.00"},
-                                               {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Zeit Kontaktentprellung"), "0.02"},
-                                               {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "EIN Wert kurzer Tastendruck (Licht/Szene)"), "1"},
-                                               {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "AUS Wert kurzer Tastendruck (Licht/Szene)"), "0"},
-                                               {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "EIN Wert langer Tastendruck (Licht/Szene)"), "1"},
-                                               {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "AUS Wert langer Tastendruck (Licht/Szene)"), "0"}};
+constexpr ZT_Logic_Pin_Desc k_taster_in[] = {
+    {"TA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Taster")}};
+constexpr ZT_Logic_Pin_Desc k_taster_out[] = {
+    {"KZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Funktion 1")},
+    {"LZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Funktion 2")}};
+const ZT_Logic_Param_Desc k_taster_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Funktion"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Zeit langer Tastendruck"), "1.00"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Zeit Kontaktentprellung"), "0.02"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "EIN Wert kurzer Tastendruck (Licht/Szene)"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "AUS Wert kurzer Tastendruck (Licht/Szene)"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "EIN Wert langer Tastendruck (Licht/Szene)"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "AUS Wert langer Tastendruck (Licht/Szene)"), "0"}};
 const Cond k_taster_light[] = {{0, "0"}};
 const Cond k_taster_long_on[] = {{0, "0|4|5|6|7|8|9"}};
 const Cond k_taster_long_off[] = {{0, "0|6|7|9"}};
@@ -40,13 +44,15 @@ const ZT_Logic_Block_Desc k_taster_desc = {ZT_DEVICE_LIST(k_taster_in),     ZT_D
 // 903 Netzwerk Eingang: "Daten in" for "TCP-RAW Data In", the expression
 // for "TCP-RAW Regex"; the expression row stands before "Daten out".
 constexpr ZT_Logic_Pin_Desc k_net_in_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Freigabe")}};
-constexpr ZT_Logic_Pin_Desc k_net_in_out[] = {
-    {"PL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Puls")}, {"VL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Wert")}, {"TC", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Anzahl Threads")}};
-const ZT_Logic_Param_Desc k_net_in_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Protokoll"), "0"},
-                                               {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Port"), "8181"},
-                                               {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Daten in"), ""},
-                                               {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Daten out"), ""},
-                                               {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Antwort Auswertung (Reg.Exp.)"), ""}};
+constexpr ZT_Logic_Pin_Desc k_net_in_out[] = {{"PL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Puls")},
+                                              {"VL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Wert")},
+                                              {"TC", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Anzahl Threads")}};
+const ZT_Logic_Param_Desc k_net_in_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Protokoll"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Port"), "8181"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Daten in"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Daten out"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Antwort Auswertung (Reg.Exp.)"), ""}};
 const Cond k_net_in_data[] = {{0, "1"}};
 const Cond k_net_in_regex[] = {{0, "0"}};
 const ZT_Logic_Dialog_Row_Desc k_net_in_rows[] = {zt_row_choice(0, "TCP-RAW Regex|TCP-RAW Data In|TCP-RAW API"),
@@ -59,25 +65,29 @@ const ZT_Logic_Block_Desc k_net_in_desc = {ZT_DEVICE_LIST(k_net_in_in),     ZT_D
                                            nullptr};
 
 // 904 Netzwerk Ausgang: address and credentials serve the HTTP protocols.
-constexpr ZT_Logic_Pin_Desc k_net_out_in[] = {{"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Trigger")}, {"VL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Wert")}};
+constexpr ZT_Logic_Pin_Desc k_net_out_in[] = {{"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Trigger")},
+                                              {"VL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Wert")}};
 constexpr ZT_Logic_Pin_Desc k_net_out_out[] = {
-    {"VL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Wert")}, {"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Fehler")}, {"TC", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Anzahl Threads")}};
-const ZT_Logic_Param_Desc k_net_out_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Trigger"), "0"},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Protokoll"), "0"},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Host"), "192.168.1.x"},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Port"), "80"},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Url"), ""},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Benutzer"), ""},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Passwort"), ""},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Daten senden"), ""},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Daten als Hex String"), "0"},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Antwort Auswertung (Reg.Exp.)"), ""},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Wiederholen"), "0"},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Wartezeit"), "0"},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Suche start"), ""},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Suche ende"), ""},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Suche Anzahl"), "0"},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Diagnose Level"), "0"}};
+    {"VL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Wert")},
+    {"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Fehler")},
+    {"TC", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Anzahl Threads")}};
+const ZT_Logic_Param_Desc k_net_out_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Trigger"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Protokoll"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Host"), "192.168.1.x"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Port"), "80"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Url"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Benutzer"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Passwort"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Daten senden"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Daten als Hex String"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Antwort Auswertung (Reg.Exp.)"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Wiederholen"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Wartezeit"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Suche start"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Suche ende"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Suche Anzahl"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Diagnose Level"), "0"}};
 const Cond k_net_out_http[] = {{1, "2|3"}};
 const ZT_Logic_Dialog_Row_Desc k_net_out_rows[] = {
     zt_row_choice(0, ZT_DEVICE_TRIGGER_ITEMS),
@@ -102,7 +112,8 @@ const ZT_Logic_Block_Desc k_net_out_desc = {ZT_DEVICE_LIST(k_net_out_in),     ZT
 
 // 1903 Netzwerk API
 constexpr ZT_Logic_Pin_Desc k_net_api_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_API", "Freigabe")}};
-constexpr ZT_Logic_Pin_Desc k_net_api_out[] = {{"TC", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_API", "Anzahl Threads")}};
+constexpr ZT_Logic_Pin_Desc k_net_api_out[] = {
+    {"TC", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_API", "Anzahl Threads")}};
 const ZT_Logic_Param_Desc k_net_api_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_API", "Port"), "9000"}};
 const ZT_Logic_Dialog_Row_Desc k_net_api_rows[] = {zt_row_number(0, 0)};
 const ZT_Logic_Block_Desc k_net_api_desc = {ZT_DEVICE_LIST(k_net_api_in),     ZT_DEVICE_LIST(k_net_api_out),
@@ -112,9 +123,10 @@ const ZT_Logic_Block_Desc k_net_api_desc = {ZT_DEVICE_LIST(k_net_api_in),     ZT
 // 905 Wake on LAN: MAC and broadcast address as typed.
 constexpr ZT_Logic_Pin_Desc k_net_wol_in[] = {{"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Wol", "Trigger")}};
 constexpr ZT_Logic_Pin_Desc k_net_wol_out[] = {{"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Wol", "Fehler")}};
-const ZT_Logic_Param_Desc k_net_wol_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Wol", "Trigger"), "0"},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Wol", "Mac"), "00:00:00:00:00:00"},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Wol", "Broadcast"), "192.168.1.255"}};
+const ZT_Logic_Param_Desc k_net_wol_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Wol", "Trigger"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Wol", "Mac"), "00:00:00:00:00:00"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Wol", "Broadcast"), "192.168.1.255"}};
 const ZT_Logic_Dialog_Row_Desc k_net_wol_rows[] = {zt_row_choice(0, ZT_DEVICE_TRIGGER_ITEMS), zt_row_text(1),
                                                    zt_row_text(2)};
 const ZT_Logic_Block_Desc k_net_wol_desc = {ZT_DEVICE_LIST(k_net_wol_in),     ZT_DEVICE_LIST(k_net_wol_out),

@@ -12,15 +12,17 @@ namespace {
 #define JABLOTRON "CZT_Logic_Control_Jablotron"
 
 // ABI: MC1500, MC1200 and MC1100.
-constexpr ZT_Logic_Pin_Desc k_abi_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Freigabe")}, {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Reset")}};
+constexpr ZT_Logic_Pin_Desc k_abi_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Freigabe")},
+                                          {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Reset")}};
 constexpr ZT_Logic_Pin_Desc k_abi_out[] = {{"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Kommunikationsfehler")}};
 const ZT_Logic_Param_Desc k_abi_params[] = {
-    {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Schnittstelle"), "0"}, {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Schnittstelle Manuell"), ""},
-                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Baudrate"), "8"},
-                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Typ"), "0"},
-                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Anzahl Sicherungsbereiche"), "2"},
-                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Anzahl Meldebereiche"), "0"},
-                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Anzahl Meldergruppen"), "8"}};
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Schnittstelle"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Schnittstelle Manuell"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Baudrate"), "8"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Typ"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Anzahl Sicherungsbereiche"), "2"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Anzahl Meldebereiche"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Anzahl Meldergruppen"), "8"}};
 // The page's ranges, also what a generator reads at most.
 constexpr unsigned k_abi_areas_max = 16;
 constexpr unsigned k_abi_zones_max = 8;
@@ -32,9 +34,10 @@ const ZT_Logic_Dialog_Row_Desc k_abi_rows[] = {
     zt_row_number(4, 0, 0, k_abi_areas_max),
     zt_row_number(5, 0, 0, k_abi_zones_max),
     zt_row_number(6, 0, 0, k_abi_groups_max),
-    
-        zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id, QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Adressen generieren"),
-        QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Start"))};
+
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Start"))};
 const ZT_Logic_Block_Desc k_abi_desc = {ZT_DEVICE_LIST(k_abi_in),     ZT_DEVICE_LIST(k_abi_out),
                                         ZT_DEVICE_LIST(k_abi_params), ZT_DEVICE_LIST(k_abi_rows), nullptr};
 // In the start's middle group from the start sub group; the enable input
@@ -45,31 +48,36 @@ const ZT_Logic_Gen_Var k_abi_vars[] = {zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logi
 const ZT_Logic_Gen_Group k_abi_groups[] = {{-1, -1, "Logik Ein- Ausgänge"}};
 
 // Jablotron.
-constexpr ZT_Logic_Pin_Desc k_jablotron_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Freigabe")},
-                                                {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Reset Fehler")}};
-constexpr ZT_Logic_Pin_Desc k_jablotron_out[] = {{"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Kommunikationsfehler")}};
+constexpr ZT_Logic_Pin_Desc k_jablotron_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Freigabe")},
+    {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Reset Fehler")}};
+constexpr ZT_Logic_Pin_Desc k_jablotron_out[] = {
+    {"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Kommunikationsfehler")}};
 constexpr int k_password_param = 4;
 const ZT_Logic_Param_Desc k_jablotron_params[] = {
-    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Schnittstelle"), "0"}, {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Schnittstelle Manuell"), ""},
-                                                  {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Seriennummer"), ""},
-                                                  {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Benutzer"), "0"},
-                                                  {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Passwort"), ""},
-                                                  {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Anzahl Bereiche"), "16"},
-                                                  {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Anzahl PG Ausgänge"), "16"},
-                                                  {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Anzahl Melder"), "16"},
-                                                  {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Diagnoselevel"), "0"}};
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Schnittstelle"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Schnittstelle Manuell"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Seriennummer"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Benutzer"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Passwort"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Anzahl Bereiche"), "16"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Anzahl PG Ausgänge"), "16"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Anzahl Melder"), "16"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Diagnoselevel"), "0"}};
 constexpr qlonglong k_jablotron_count_max = 999;
-const ZT_Logic_Dialog_Row_Desc k_jablotron_rows[] = {ZT_DEVICE_SERIAL_ROWS,
-                                                     zt_row_number(2, 0),
-                                                     zt_row_text(3),
-                                                     zt_row_masked_text(k_password_param),
-                                                     zt_row_number(5, 2, 0, k_jablotron_count_max),
-                                                     zt_row_number(6, 2, 0, k_jablotron_count_max),
-                                                     zt_row_number(7, 2, 0, k_jablotron_count_max),
-                                                     zt_row_number(8, 0),
-                                                     
-                                                         zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id, QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Adressen generieren"),
-                                                         QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Start"))};
+const ZT_Logic_Dialog_Row_Desc k_jablotron_rows[] = {
+    ZT_DEVICE_SERIAL_ROWS,
+    zt_row_number(2, 0),
+    zt_row_text(3),
+    zt_row_masked_text(k_password_param),
+    zt_row_number(5, 2, 0, k_jablotron_count_max),
+    zt_row_number(6, 2, 0, k_jablotron_count_max),
+    zt_row_number(7, 2, 0, k_jablotron_count_max),
+    zt_row_number(8, 0),
+
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Start"))};
 const ZT_Logic_Block_Desc k_jablotron_desc = {ZT_DEVICE_LIST(k_jablotron_in),     ZT_DEVICE_LIST(k_jablotron_out),
                                               ZT_DEVICE_LIST(k_jablotron_params), ZT_DEVICE_LIST(k_jablotron_rows),
                                               nullptr};
@@ -236,14 +244,17 @@ bool jablotron_tables(CZT_Logic_Control *block, const ZT_Addr &start, ZT_Logic_G
     const int D = jablotron_count(block, 7);
     Table_Writer w{out, start.hg};
     w.group(0, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "Zentral"));
-    ensure_jablotron_addr(w, 0, 1, 11, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "Kommunikationsfehler Anzahl"), 1, 0);
-    ensure_jablotron_addr(w, 0, 2, 1, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "Reset Kommunikationsfehler"), 0, 1);
+    ensure_jablotron_addr(
+        w, 0, 1, 11, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "Kommunikationsfehler Anzahl"), 1, 0);
+    ensure_jablotron_addr(
+        w, 0, 2, 1, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "Reset Kommunikationsfehler"), 0, 1);
     w.group(1, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "Scharf/Teilscharf/Unscharf"));
     for (int i = 1; i <= A; ++i)
         ensure_jablotron_addr(w, 1, i, 14, QStringLiteral("B %1: S/TS/US").arg(i));
     w.group(2, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "RM Scharf/Teilscharf/Unscharf"));
     for (int i = 1; i <= A; ++i)
-        ensure_jablotron_addr(w, 2, i, 14, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "RM B %1: S/TS/US").arg(i));
+        ensure_jablotron_addr(w, 2, i, 14,
+                              QCoreApplication::translate("CZT_Logic_Control_Jablotron", "RM B %1: S/TS/US").arg(i));
     w.group(3, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "Ausgänge PG"));
     for (int j = 1; j <= P; ++j)
         ensure_jablotron_addr(w, 3, j, 1, QStringLiteral("PG %1").arg(j));

@@ -11,15 +11,21 @@ constexpr ZT_Logic_Pin_Desc k_rgb_in[] = {{"FA", QT_TRANSLATE_NOOP("CZT_Logic_Co
                                       {"LD", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Farbe laden")},
                                       {"ST", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Ablauf Start")},
                                       {"TC", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Zeit Farbe")}};
-constexpr ZT_Logic_Pin_Desc k_rgb_out[] = {
-    {"RT", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Rot")}, {"GN", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Grün")}, {"BL", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Blau")}, {"WS", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Weiß")}};
+constexpr ZT_Logic_Pin_Desc k_rgb_out[] = {{"RT", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Rot")},
+                                           {"GN", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Grün")},
+                                           {"BL", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Blau")},
+                                           {"WS", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Weiß")}};
 // Stored as they stand until the page writes them.
 const ZT_Logic_Param_Desc k_rgb_params[] = {
-    {QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Dimmzeit"), "1.0"}, {QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Anzahl Farben"), "8.0"}, {QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Ausgänge immer aktualisieren"), "0"}};
-const ZT_Logic_Dialog_Row_Desc k_rgb_rows[] = {zt_row_number(0, 1), zt_row_number(1, 0), zt_row_check(2),
-                                               
-                                                   zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id, QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Adressen generieren"),
-                                                   QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Start"))};
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Dimmzeit"), "1.0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Anzahl Farben"), "8.0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Ausgänge immer aktualisieren"), "0"}};
+const ZT_Logic_Dialog_Row_Desc k_rgb_rows[] = {
+    zt_row_number(0, 1), zt_row_number(1, 0), zt_row_check(2),
+
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Start"))};
 const ZT_Logic_Block_Desc k_rgb_desc = {ZT_DEVICE_LIST(k_rgb_in),     ZT_DEVICE_LIST(k_rgb_out),
                                         ZT_DEVICE_LIST(k_rgb_params), ZT_DEVICE_LIST(k_rgb_rows), nullptr};
 

@@ -7,47 +7,53 @@ namespace {
 
 #define SAUNA "CZT_Logic_Control_Sentiotec"
 
-constexpr ZT_Logic_Pin_Desc k_sauna_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Freigabe (optional)")},
-                                        {"01", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Sauna ein/aus")},
-                                        {"02", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Sauna Temperatur")},
-                                        {"03", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Verdampfer ein/aus")},
-                                        {"04", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Verdampfer Temperatur")},
-                                        {"05", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Licht ein/aus")},
-                                        {"06", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Licht Wert")},
-                                        {"07", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Lüfter ein/aus")},
-                                        {"08", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Lüfter Wert")},
-                                        {"09", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Zusatzausgang ein/aus")},
-                                        {"10", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Zusatzausgang Wert")},
-                                        {"11", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Vorwahlzeit ein/aus")},
-                                        {"12", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Vorwahlzeit Wert")},
-                                        {"13", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Benutzerprogramme ein/aus")},
-                                        {"14", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Benutzerprogramme Wert")},
-                                        {"15", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Heizzeitbegrenzung Wert")}};
-constexpr ZT_Logic_Pin_Desc k_sauna_out[] = {{"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Kommunikationsfehler")},
-                                         {"01", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Sauna ein/aus")},
-                                         {"02", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Sauna Temperatur")},
-                                         {"03", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Verdampfer ein/aus")},
-                                         {"04", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Verdampfer Temperatur")},
-                                         {"05", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Licht ein/aus")},
-                                         {"06", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Licht Wert")},
-                                         {"07", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Lüfter ein/aus")},
-                                         {"08", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Lüfter Wert")},
-                                         {"09", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Zusatzausgang ein/aus")},
-                                         {"10", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Zusatzausgang Wert")},
-                                         {"11", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Vorwahlzeit ein/aus")},
-                                         {"12", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Vorwahlzeit Wert")},
-                                         {"13", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Benutzerprogramme ein/aus")},
-                                         {"14", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Benutzerprogramme Wert")},
-                                         {"15", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Heizzeitbegrenzung Wert")},
-                                         {"16", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Ofentemperatur")},
-                                         {"17", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Banktemperatur")},
-                                         {"18", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Feuchte")},
-                                         {"19", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Folientemperatur")}};
+constexpr ZT_Logic_Pin_Desc k_sauna_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Freigabe (optional)")},
+    {"01", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Sauna ein/aus")},
+    {"02", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Sauna Temperatur")},
+    {"03", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Verdampfer ein/aus")},
+    {"04", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Verdampfer Temperatur")},
+    {"05", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Licht ein/aus")},
+    {"06", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Licht Wert")},
+    {"07", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Lüfter ein/aus")},
+    {"08", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Lüfter Wert")},
+    {"09", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Zusatzausgang ein/aus")},
+    {"10", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Zusatzausgang Wert")},
+    {"11", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Vorwahlzeit ein/aus")},
+    {"12", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Vorwahlzeit Wert")},
+    {"13", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Benutzerprogramme ein/aus")},
+    {"14", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Benutzerprogramme Wert")},
+    {"15", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Heizzeitbegrenzung Wert")}};
+constexpr ZT_Logic_Pin_Desc k_sauna_out[] = {
+    {"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Kommunikationsfehler")},
+    {"01", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Sauna ein/aus")},
+    {"02", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Sauna Temperatur")},
+    {"03", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Verdampfer ein/aus")},
+    {"04", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Verdampfer Temperatur")},
+    {"05", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Licht ein/aus")},
+    {"06", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Licht Wert")},
+    {"07", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Lüfter ein/aus")},
+    {"08", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Lüfter Wert")},
+    {"09", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Zusatzausgang ein/aus")},
+    {"10", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Zusatzausgang Wert")},
+    {"11", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Vorwahlzeit ein/aus")},
+    {"12", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Vorwahlzeit Wert")},
+    {"13", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Benutzerprogramme ein/aus")},
+    {"14", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Benutzerprogramme Wert")},
+    {"15", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Heizzeitbegrenzung Wert")},
+    {"16", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Ofentemperatur")},
+    {"17", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Banktemperatur")},
+    {"18", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Feuchte")},
+    {"19", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Folientemperatur")}};
 const ZT_Logic_Param_Desc k_sauna_params[] = {
-    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Schnittstelle"), "0"}, {QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Schnittstelle Manuell"), ""}, {QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Diagnose"), "0"}};
-const ZT_Logic_Dialog_Row_Desc k_sauna_rows[] = {ZT_DEVICE_SERIAL_ROWS, zt_row_check(2), 
-    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id, QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Adressen generieren"),
-    QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Start"))};
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Schnittstelle"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Schnittstelle Manuell"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Diagnose"), "0"}};
+const ZT_Logic_Dialog_Row_Desc k_sauna_rows[] = {
+    ZT_DEVICE_SERIAL_ROWS, zt_row_check(2),
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Start"))};
 const ZT_Logic_Block_Desc k_sauna_desc = {ZT_DEVICE_LIST(k_sauna_in), ZT_DEVICE_LIST(k_sauna_out),
                                           ZT_DEVICE_LIST(k_sauna_params), ZT_DEVICE_LIST(k_sauna_rows), nullptr};
 

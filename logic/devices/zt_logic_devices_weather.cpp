@@ -10,26 +10,28 @@ namespace {
 #define WEATHER "CZT_Logic_Control_Open_Weather"
 constexpr unsigned k_weather_days_param = 3;
 constexpr int k_weather_days_max = 4;
-constexpr ZT_Logic_Pin_Desc k_weather_out[] = {{"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Kommunikationsfehler")},
-                                               {"TM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Temperatur °")},
-                                               {"LF", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Luftfeuchtigkeit %")},
-                                               {"LD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Luftdruck hPa")},
-                                               {"WM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Wind m/s")},
-                                               {"WK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Wind km/h")},
-                                               {"BW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Bewölkung")},
-                                               {"ID", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "ID")}};
+constexpr ZT_Logic_Pin_Desc k_weather_out[] = {
+    {"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Kommunikationsfehler")},
+    {"TM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Temperatur °")},
+    {"LF", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Luftfeuchtigkeit %")},
+    {"LD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Luftdruck hPa")},
+    {"WM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Wind m/s")},
+    {"WK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Wind km/h")},
+    {"BW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Bewölkung")},
+    {"ID", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "ID")}};
 // The position's defaults come from the program settings.
-const ZT_Logic_Param_Desc k_weather_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Längengrad"), ""},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Breitengrad"), ""},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Typ ID"), "0"},
-                                                {QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Vorhersage Tage"), "1"}};
-const ZT_Logic_Dialog_Row_Desc k_weather_rows[] = {zt_row_number(0, 6),
-                                                   zt_row_number(1, 6),
-                                                   zt_row_number(int(k_weather_days_param), 0, 1, k_weather_days_max),
-                                                   zt_row_choice(2, "Vereinfacht|Detailliert"),
-                                                   
-                                                       zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id, QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Adressen generieren"),
-                                                       QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Start"))};
+const ZT_Logic_Param_Desc k_weather_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Längengrad"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Breitengrad"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Typ ID"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Vorhersage Tage"), "1"}};
+const ZT_Logic_Dialog_Row_Desc k_weather_rows[] = {
+    zt_row_number(0, 6), zt_row_number(1, 6), zt_row_number(int(k_weather_days_param), 0, 1, k_weather_days_max),
+    zt_row_choice(2, "Vereinfacht|Detailliert"),
+
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Start"))};
 const ZT_Logic_Block_Desc k_weather_desc = {nullptr, 0, ZT_DEVICE_LIST(k_weather_out), ZT_DEVICE_LIST(k_weather_params),
                                             ZT_DEVICE_LIST(k_weather_rows), nullptr};
 

@@ -1199,7 +1199,8 @@ void CZT_Logic_Control_Placeholder::paintEvent(QPaintEvent *event)
     paint_texts(painter, type_title());
     painter.setPen(QPen(Qt::darkGray, 1));
     painter.drawText(rect().adjusted(m_pitch, 2 * m_pitch, -m_pitch, -m_pitch / 2), Qt::AlignCenter,
-                     CZT_Logic_Control::tr("Logik noch nicht implementiert") + QLatin1Char('\n') + CZT_Logic_Control::tr("das ist ein Platzhalter"));
+                     CZT_Logic_Control::tr("Logik noch nicht implementiert") + QLatin1Char('\n') +
+                         CZT_Logic_Control::tr("das ist ein Platzhalter"));
     paint_pins(painter);
 }
 
