@@ -374,6 +374,11 @@ const Gen k_wss_gen =
 // 1106 Mischer einfach, 1112 Mischer RL begrenzt: the page is not applied.
 #define ME "CZT_Logic_Control_Heizung_Mischer_Einfach"
 #define MRL "CZT_Logic_Control_Heizung_Mischer_RL"
+// The rows both mixers share, their address row last.
+#define MIXER_ROWS(address_row)                                                                                   \
+    zt_row_number(0, 0, k_lo, k_hi, 1.0, " s"), zt_row_number(1, 3), zt_row_number(4, 0, k_lo, k_hi, 1.0, " s"),  \
+        zt_row_number(5, 0, k_lo, k_hi, 1.0, " s"), zt_row_number(6, 0, k_lo, k_hi, 1.0, " s"),                    \
+        zt_row_number(7, 1, k_lo, k_hi, 1.0, " °"), address_row
 const ZT_Logic_Pin_Desc k_me_in[] = {
     {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Freigabe")},
     {"SW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Sollwert*")},
@@ -397,15 +402,8 @@ const ZT_Logic_Param_Desc k_me_params[] = {
     {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Min. Pause PWM"), "20"},
     {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Max. Puls PWM"), "10"},
     {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Hysterese"), "1"}};
-const Row k_me_rows[] = {
-    zt_row_number(0, 0, k_lo, k_hi, 1.0, " s"),
-    zt_row_number(1, 3),
-    zt_row_number(4, 0, k_lo, k_hi, 1.0, " s"),
-    zt_row_number(5, 0, k_lo, k_hi, 1.0, " s"),
-    zt_row_number(6, 0, k_lo, k_hi, 1.0, " s"),
-    zt_row_number(7, 1, k_lo, k_hi, 1.0, " °"),
-    zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Adressen generieren"),
-                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Start"))};
+const Row k_me_rows[] = {MIXER_ROWS(zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Adressen generieren"),
+                                                  QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Start")))};
 const ZT_Logic_Gen_Var k_me_vars[] = {
     zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Freigabe"), 1, k_in, 0),
     zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Sollwert*"), 17, k_in, 1),
@@ -438,15 +436,8 @@ const ZT_Logic_Param_Desc k_mrl_params[] = {
     {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Min. Pause PWM"), "20"},
     {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Max. Puls PWM"), "10"},
     {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Hysterese"), "2"}};
-const Row k_mrl_rows[] = {
-    zt_row_number(0, 0, k_lo, k_hi, 1.0, " s"),
-    zt_row_number(1, 3),
-    zt_row_number(4, 0, k_lo, k_hi, 1.0, " s"),
-    zt_row_number(5, 0, k_lo, k_hi, 1.0, " s"),
-    zt_row_number(6, 0, k_lo, k_hi, 1.0, " s"),
-    zt_row_number(7, 1, k_lo, k_hi, 1.0, " °"),
-    zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Adressen generieren"),
-                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Start"))};
+const Row k_mrl_rows[] = {MIXER_ROWS(zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Adressen generieren"),
+                                                  QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Start")))};
 const ZT_Logic_Gen_Var k_mrl_vars[] = {
     zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Freigabe"), 1, k_in, 0),
     zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Sollwert*"), 17, k_in, 1),
@@ -675,6 +666,7 @@ void register_heizung_logic_blocks()
 #undef WSS
 #undef ME
 #undef MRL
+#undef MIXER_ROWS
 #undef MM
 #undef MRA
 #undef RR
