@@ -104,7 +104,7 @@ struct ZT_Dev_Online {
     }
     static void upload_whole_project(D &w)
     {
-        progress(w, 50, D::tr("Übertrage Projekt, bitte warten..."));
+        progress(w, 50, CZT_Forgel_Main_Dev::tr("Übertrage Projekt, bitte warten..."));
         w.m_progress->show();
         w.sync_all(true);
         ::upload_project(true);
@@ -582,7 +582,7 @@ void ZT_Dev_Online::login_ok(D &w, CZT_Network_Msg *, unsigned char *)
     if (!w.m_selecting_target)
         w.send_cmd(zt_msg::k_project_identity_request);
     if (dev_controller_version() >= k_dev_min_controller)
-        O::progress(w, 10, W::tr("Verbindung Ok, Empfange Daten..."));
+        O::progress(w, 10, CZT_Forgel_Main_Dev::tr("Verbindung Ok, Empfange Daten..."));
 }
 
 void ZT_Dev_Online::login_refused(D &w, CZT_Network_Msg *, unsigned char *)
@@ -613,7 +613,7 @@ void ZT_Dev_Online::file_reply(D &w, CZT_Network_Msg *msg, unsigned char *data)
 void ZT_Dev_Online::file_failed(D &w, CZT_Network_Msg *, unsigned char *)
 {
     w.m_file_requested = false;
-    zt_open_box(&w, QMessageBox::Critical, W::tr("Fehler beim Download der Datei."));
+    zt_open_box(&w, QMessageBox::Critical, CZT_Forgel_Main_Dev::tr("Fehler beim Download der Datei."));
 }
 
 void ZT_Dev_Online::file_announce(D &w, CZT_Network_Msg *msg, unsigned char *data)
@@ -625,7 +625,8 @@ void ZT_Dev_Online::file_announce(D &w, CZT_Network_Msg *msg, unsigned char *dat
         return;
     const double kbyte = zt_strtod(parts.at(1).constData(), parts.at(1).size()) / 1000.0;
     O::progress(w, 60,
-                W::tr("Datei: %1, %2 kB").arg(QString::fromUtf8(parts.at(0)), QString::number(kbyte, 'g', 6)));
+                CZT_Forgel_Main_Dev::tr("Datei: %1, %2 kB")
+                    .arg(QString::fromUtf8(parts.at(0)), QString::number(kbyte, 'g', 6)));
 }
 
 void ZT_Dev_Online::sysinfo(D &w, CZT_Network_Msg *msg, unsigned char *data)
@@ -644,7 +645,7 @@ void ZT_Dev_Online::update_running(D &w, CZT_Network_Msg *msg, unsigned char *da
     if (data && msg->size >= 4)
         w.m_tgm_expected = int(quint32(data[0]) | quint32(data[1]) << 8 | quint32(data[2]) << 16 |
                                quint32(data[3]) << 24);
-    O::progress(w, 10, W::tr("Aktualisierung..."));
+    O::progress(w, 10, CZT_Forgel_Main_Dev::tr("Aktualisierung..."));
     w.m_progress->show();
 }
 
@@ -665,14 +666,14 @@ void ZT_Dev_Online::command_done(D &w, CZT_Network_Msg *, unsigned char *)
     if (w.m_dlg_bootproject->isVisible())
         return;
     pop_wait_cursor();
-    zt_open_box(&w, QMessageBox::Information, W::tr("Befehl erfolgreich ausgeführt."));
+    zt_open_box(&w, QMessageBox::Information, CZT_Forgel_Main_Dev::tr("Befehl erfolgreich ausgeführt."));
 }
 
 void ZT_Dev_Online::command_failed(D &w, CZT_Network_Msg *msg, unsigned char *data)
 {
     pop_wait_cursor();
     zt_open_box(&w, QMessageBox::Information,
-                W::tr("Fehler beim Ausführen des Befehls: ") + from_local8bit(O::text(msg, data)));
+                CZT_Forgel_Main_Dev::tr("Fehler beim Ausführen des Befehls: ") + from_local8bit(O::text(msg, data)));
 }
 
 void ZT_Dev_Online::project(D &w, CZT_Network_Msg *msg, unsigned char *data)
@@ -696,7 +697,8 @@ void ZT_Dev_Online::online_off(D &w, CZT_Network_Msg *, unsigned char *)
 void ZT_Dev_Online::relay_not_registered(D &w, CZT_Network_Msg *, unsigned char *)
 {
     O::close_connect_dialog(w);
-    zt_open_box(&w, QMessageBox::Information, W::tr("Steuerung nicht am tarnovalis online Server angemeldet."));
+    zt_open_box(&w, QMessageBox::Information,
+                CZT_Forgel_Main_Dev::tr("Steuerung nicht am tarnovalis online Server angemeldet."));
     if (g_network_client)
         g_network_client->close_connection();
 }
@@ -705,12 +707,12 @@ void ZT_Dev_Online::relay_reachable(D &w, CZT_Network_Msg *, unsigned char *)
 {
     ZT_Routes::_route *route = g_project_store ? g_project_store->m_routes.get_default_route() : nullptr;
     if (!route) {
-        zt_open_box(&w, QMessageBox::Information, W::tr("Feler default Route"));
+        zt_open_box(&w, QMessageBox::Information, CZT_Forgel_Main_Dev::tr("Feler default Route"));
         return;
     }
     w.send_text(zt_msg::k_login_workbench, route->serialize());
     O::close_connect_dialog(w);
-    O::progress(w, 5, W::tr("Verbindung Ok, warte auf Login..."));
+    O::progress(w, 5, CZT_Forgel_Main_Dev::tr("Verbindung Ok, warte auf Login..."));
 }
 
 const ZT_Dev_Online::Row *ZT_Dev_Online::find(unsigned int id)
@@ -780,9 +782,9 @@ bool ZT_Dev_Online::ask_load_or_overwrite(D &w, const QString &text, const QStri
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("tarnovalis"), text, QMessageBox::NoButton, &w);
     box.setTextFormat(Qt::PlainText);
-    QPushButton *from = box.addButton(D::tr("Aus Steuerung laden"), load_role);
+    QPushButton *from = box.addButton(CZT_Forgel_Main_Dev::tr("Aus Steuerung laden"), load_role);
     QPushButton *to = box.addButton(overwrite, QMessageBox::AcceptRole);
-    box.addButton(D::tr("Abbrechen"), QMessageBox::RejectRole);
+    box.addButton(CZT_Forgel_Main_Dev::tr("Abbrechen"), QMessageBox::RejectRole);
     box.exec();
     *load = box.clickedButton() == from;
     return *load || box.clickedButton() == to;

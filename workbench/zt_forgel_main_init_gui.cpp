@@ -21,132 +21,130 @@
 
 namespace {
 
-using G = CZT_Forgel_Main_Init_Gui;
 using D = CZT_Forgel_Main_Dev;
-constexpr int k_chk = G::k_checkable;
-constexpr int k_off = G::k_disabled;
-constexpr int k_sm = G::k_sep_menu;
-constexpr int k_sb = G::k_sep_bar;
-constexpr G::Place k_no{-1, 0};
+constexpr int k_chk = CZT_Forgel_Main_Init_Gui::k_checkable;
+constexpr int k_off = CZT_Forgel_Main_Init_Gui::k_disabled;
+constexpr int k_sm = CZT_Forgel_Main_Init_Gui::k_sep_menu;
+constexpr int k_sb = CZT_Forgel_Main_Init_Gui::k_sep_bar;
+constexpr CZT_Forgel_Main_Init_Gui::Place k_no{-1, 0};
 constexpr int k_menu_service = 6; // the submenu "Windows Dienst"
 
-G::Place m(int where, int pos) { return {where, pos}; }
+CZT_Forgel_Main_Init_Gui::Place m(int where, int pos) { return {where, pos}; }
 
 } // namespace
 
 #define ROW(name, slot, text, icon, std_key, key, flags, menu, bar0, bar1)                                             \
-    G::Action_Row { &G::m_action_##name, slot, text, icon, std_key, key, flags, menu, {bar0, bar1} }
-#define TXT(t) QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", t)
+    CZT_Forgel_Main_Init_Gui::Action_Row { &CZT_Forgel_Main_Init_Gui::m_action_##name, slot, text, icon, std_key, key, flags, menu, {bar0, bar1} }
 
-const QVector<G::Action_Row> &G::action_rows()
+const QVector<CZT_Forgel_Main_Init_Gui::Action_Row> &CZT_Forgel_Main_Init_Gui::action_rows()
 {
     static const QVector<Action_Row> rows = {
-        ROW(project_new, &D::slot_project_new, TXT("Neu"), "doc_new.png", QKeySequence::New, 0, 0, m(k_menu_project, 0), m(k_bar_project, 0), k_no),
-        ROW(project_open, &D::slot_project_open, TXT("Öffnen"), "doc_open.png", QKeySequence::Open, 0, 0, m(k_menu_project, 1), m(k_bar_project, 1), k_no),
-        ROW(project_close, &D::slot_project_close, TXT("Projekt schließen"), "", QKeySequence::Close, 0, 0, m(k_menu_project, 2), k_no, k_no),
-        ROW(project_save, &D::slot_project_save, TXT("Speichern"), "disk_1.png", QKeySequence::Save, 0, 0, m(k_menu_project, 3), m(k_bar_project, 2), k_no),
-        ROW(project_prop, &D::slot_project_prop, TXT("Eigenschaften"), "", 0, 0, 0, m(k_menu_project, 4), k_no, k_no),
-        ROW(project_exit, &D::slot_project_exit, TXT("Beenden"), "", QKeySequence::Quit, 0, 0, m(k_menu_project, 5), k_no, k_no),
-        ROW(project_view_hardware, &D::slot_project_view_hardware, TXT("Steuerung\nkonfigurieren"), "steuerung.png", 0, 0, k_chk, m(k_menu_view, 0), m(k_bar_view_top, 0), m(k_bar_view_left, 0)),
-        ROW(project_view_logic, &D::slot_project_view_logic, TXT("Programm\nLogikfunktionen"), "logik.png", 0, 0, k_chk, m(k_menu_view, 1), m(k_bar_view_top, 1), m(k_bar_view_left, 1)),
-        ROW(project_view_visu, &D::slot_project_view_visu, TXT("Layout\nVisualisierung"), "visu.png", 0, 0, k_chk, m(k_menu_view, 2), m(k_bar_view_top, 2), m(k_bar_view_left, 2)),
-        ROW(project_view_logger, &D::slot_project_view_logger, TXT("Datenmonitoring"), "monitor.png", 0, 0, k_chk | k_checked, m(k_menu_view, 3), m(k_bar_view_top, 3), m(k_bar_view_left, 3)),
-        ROW(project_view_navi, &D::slot_project_view_navi, TXT("Navigation"), "archiv.png", 0, 0, k_chk, k_no, k_no, k_no),
-        ROW(project_view_toggle_toolbar, &D::slot_project_view_toggle_toolbar, TXT("Toolbar ein- ausblenden"), "werkzeug.png", 0, 0, k_chk | k_sm, m(k_menu_view, 5), k_no, k_no),
-        ROW(project_view_toggle_diagnose, &D::slot_project_view_toggle_diagnose, TXT("Diagnose"), "Diagnose.png", 0, 0, k_sm, m(k_menu_view, 4), k_no, k_no),
-        ROW(edit_undo, &D::slot_edit_undo, TXT("Rückgängig"), "redo.png", QKeySequence::Undo, 0, k_off, m(k_menu_edit, 0), m(k_bar_project, 3), k_no),
-        ROW(edit_redo, &D::slot_edit_redo, TXT("Wiederholen"), "redo.png", QKeySequence::Redo, 0, k_off, m(k_menu_edit, 1), k_no, k_no),
-        ROW(edit_copy, &D::slot_edit_copy, TXT("Kopieren"), "edit_copy.png", QKeySequence::Copy, 0, 0, m(k_menu_edit, 2), k_no, k_no),
-        ROW(edit_cut, &D::slot_edit_cut, TXT("Ausschneiden"), "edit_cut.png", QKeySequence::Cut, 0, 0, m(k_menu_edit, 3), k_no, k_no),
-        ROW(edit_paste, &D::slot_edit_paste, TXT("Einfügen"), "edit_paste.png", QKeySequence::Paste, 0, 0, m(k_menu_edit, 4), k_no, k_no),
-        ROW(edit_delete, &D::slot_edit_delete, TXT("Löschen"), "cancel.png", QKeySequence::Delete, 0, 0, m(k_menu_edit, 5), k_no, k_no),
-        ROW(edit_find, &D::slot_edit_find, TXT("Suchen"), "suchen.png", QKeySequence::Find, 0, k_sm, m(k_menu_edit, 6), k_no, k_no),
-        ROW(edit_select_all, &D::slot_edit_select_all, TXT("Alles auswählen"), "checkbox_on.png", QKeySequence::SelectAll, 0, 0, m(k_menu_edit, 7), k_no, k_no),
-        ROW(edit_images, &D::slot_edit_images, TXT("Grafiken"), "", 0, 0, k_sm, m(k_menu_edit, 8), k_no, k_no),
-        ROW(edit_wav, &D::slot_edit_wav, TXT("Klänge"), "", 0, 0, 0, m(k_menu_edit, 9), k_no, k_no),
-        ROW(edit_lng, &D::slot_edit_lng, TXT("Benutzerdefinierte Sprachen"), "", 0, 0, 0, m(k_menu_edit, 10), k_no, k_no),
-        ROW(logic_connect, &D::slot_logic_connect, TXT("Verbinden"), "connect.png", 0, 0, k_chk, k_no, m(k_bar_logic, 0), k_no),
-        ROW(logic_disconnect, &D::slot_logic_disconnect, TXT("Trennen"), "disconnect.png", 0, 0, k_chk, k_no, m(k_bar_logic, 1), k_no),
-        ROW(logic_show_value, &D::slot_logic_show_value, TXT("Werte anzeigen"), "123.png", 0, 0, k_chk, k_no, m(k_bar_logic, 3), k_no),
-        ROW(logic_check_multiple_out, &D::slot_logic_check_multiple_out, TXT("Ausgänge auf doppelte Verwendung prüfen"), "io_out.png", 0, 0, 0, k_no, m(k_bar_logic, 4), k_no),
-        ROW(logic_check_valid_addr, &D::slot_logic_check_valid_addr, TXT("Auf ungültige Adressen prüfen"), "addr_check_valid.png", 0, 0, 0, k_no, m(k_bar_logic, 5), k_no),
-        ROW(logic_raster, &D::slot_logic_raster, TXT("Raster"), "arrange_raster.png", 0, 0, k_chk | k_sb, k_no, m(k_bar_logic, 2), k_no),
-        ROW(logic_arrange_same_left, &D::slot_logic_arrange_same_left, TXT("Links ausrichten"), "arrange_same_left.png", 0, 0, k_sb, k_no, m(k_bar_logic, 6), k_no),
-        ROW(logic_arrange_same_top, &D::slot_logic_arrange_same_top, TXT("Oben ausrichten"), "arrange_same_top.png", 0, 0, 0, k_no, m(k_bar_logic, 7), k_no),
-        ROW(logic_arrange_same_right, &D::slot_logic_arrange_same_right, TXT("Rechts ausrichten"), "arrange_same_right.png", 0, 0, 0, k_no, m(k_bar_logic, 8), k_no),
-        ROW(logic_arrange_same_bottom, &D::slot_logic_arrange_same_bottom, TXT("Unten ausrichten"), "arrange_same_bottom.png", 0, 0, 0, k_no, m(k_bar_logic, 9), k_no),
-        ROW(logic_arrange_raster_hor, &D::slot_logic_arrange_raster_hor, TXT("Aufteilen Horizontal"), "arrange_raster_hor.png", 0, 0, 0, k_no, m(k_bar_logic, 10), k_no),
-        ROW(logic_arrange_raster_ver, &D::slot_logic_arrange_raster_ver, TXT("Aufteilen Vertikal"), "arrange_raster_ver.png", 0, 0, 0, k_no, m(k_bar_logic, 11), k_no),
-        ROW(gui_raster, &D::slot_gui_raster, TXT("Raster"), "arrange_raster.png", 0, 0, k_chk, k_no, m(k_bar_gui, 0), k_no),
-        ROW(gui_check_valid_addr, &D::slot_gui_check_valid_addr, TXT("Auf ungültige Adressen prüfen"), "addr_check_valid.png", 0, 0, 0, k_no, m(k_bar_gui, 1), k_no),
-        ROW(gui_drag_drop_take_name, nullptr, TXT("Bei Drag & Drop aus dem Adressfenster Adresse verknüpfen und Kommentar der Adresse gleichzeitig als Überschrift des Bedienelementes übernehmen (auch möglich mit Alt Taste)"), "drag_drop_take_name.png", 0, 0, k_chk, k_no, m(k_bar_gui, 2), k_no),
-        ROW(gui_arrange_same_size, &D::slot_gui_arrange_same_size, TXT("Gleiche Größe"), "arrange_same_size.png", 0, 0, k_sb, k_no, m(k_bar_gui, 3), k_no),
-        ROW(gui_arrange_same_width, &D::slot_gui_arrange_same_width, TXT("Gleiche Breite"), "arrange_same_width.png", 0, 0, 0, k_no, m(k_bar_gui, 4), k_no),
-        ROW(gui_arrange_same_height, &D::slot_gui_arrange_same_height, TXT("Gleiche Höhe"), "arrange_same_height.png", 0, 0, 0, k_no, m(k_bar_gui, 5), k_no),
-        ROW(gui_arrange_same_left, &D::slot_gui_arrange_same_left, TXT("Links ausrichten"), "arrange_same_left.png", 0, 0, 0, k_no, m(k_bar_gui, 6), k_no),
-        ROW(gui_arrange_same_top, &D::slot_gui_arrange_same_top, TXT("Oben ausrichten"), "arrange_same_top.png", 0, 0, 0, k_no, m(k_bar_gui, 7), k_no),
-        ROW(gui_arrange_same_right, &D::slot_gui_arrange_same_right, TXT("Rechts ausrichten"), "arrange_same_right.png", 0, 0, 0, k_no, m(k_bar_gui, 8), k_no),
-        ROW(gui_arrange_same_bottom, &D::slot_gui_arrange_same_bottom, TXT("Unten ausrichten"), "arrange_same_bottom.png", 0, 0, 0, k_no, m(k_bar_gui, 9), k_no),
-        ROW(gui_arrange_raster_hor, &D::slot_gui_arrange_raster_hor, TXT("Aufteilen Horizontal"), "arrange_raster_hor.png", 0, 0, 0, k_no, m(k_bar_gui, 10), k_no),
-        ROW(gui_arrange_raster_ver, &D::slot_gui_arrange_raster_ver, TXT("Aufteilen Vertikal"), "arrange_raster_ver.png", 0, 0, 0, k_no, m(k_bar_gui, 11), k_no),
-        ROW(gui_arrange_center_hor, &D::slot_gui_arrange_center_hor, TXT("Zentrieren Horizontal"), "arrange_center_ver.png", 0, 0, 0, k_no, m(k_bar_gui, 12), k_no),
-        ROW(gui_arrange_center_ver, &D::slot_gui_arrange_center_ver, TXT("Zentrieren Vertikal"), "arrange_center_hor.png", 0, 0, 0, k_no, m(k_bar_gui, 13), k_no),
-        ROW(extras_settings, &D::slot_extras_settings, TXT("Einstellungen"), "werkzeug.png", 0, 0, 0, m(k_menu_extras, 0), k_no, k_no),
-        ROW(extras_dienst_starten, &D::slot_extras_dienst_starten, TXT("Dienst starten"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 0), k_no, k_no),
-        ROW(extras_dienst_beenden, &D::slot_extras_dienst_beenden, TXT("Dienst beenden"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 1), k_no, k_no),
-        ROW(extras_dienst_installieren, &D::slot_extras_dienst_installieren, TXT("Dienst (neu) installieren"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 2), k_no, k_no),
-        ROW(extras_dienst_entfernen, &D::slot_extras_dienst_entfernen, TXT("Dienst entfernen"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 3), k_no, k_no),
-        ROW(online_zielsystem, &D::slot_online_zielsystem, TXT("Zielsystem Auswahl"), "broadcast_search.png", 0, 0, 0, m(k_menu_online, 0), m(k_bar_online, 0), k_no),
-        ROW(online_login, &D::slot_online_login, TXT("Einloggen\tF11"), "online_connect_off.png", 0, Qt::Key_F11, k_chk, m(k_menu_online, 1), m(k_bar_online, 1), k_no),
-        ROW(online_download_project, &D::slot_online_download_project, TXT("Projekt aus Zielsystem laden"), "project_from_control.png", 0, 0, k_off, m(k_menu_online, 2), m(k_bar_online, 3), k_no),
-        ROW(online_play, &D::slot_online_play, TXT("Login/Play"), "play_re.png", 0, Qt::Key_F5, k_chk | k_sb, k_no, m(k_bar_online, 4), k_no),
-        ROW(online_bootproject, &D::slot_online_bootproject, TXT("Bootprojekt erzeugen"), "project_to_control.png", 0, 0, k_off, m(k_menu_online, 3), m(k_bar_online, 2), k_no),
-        ROW(online_request_debit_values, &D::slot_online_request_debit_values, TXT("Aktuelle Werte anfordern"), "project_from_control.png", 0, 0, k_off, k_no, k_no, k_no),
-        ROW(online_save_debit_values, &D::slot_online_save_debit_values, TXT("Persistente Werte speichern"), "disk_1.png", 0, 0, k_off, m(k_menu_online, 4), k_no, k_no),
-        ROW(online_simulation, &D::slot_online_simulation, TXT("Bussimulation"), "play_re.png", 0, 0, k_off | k_chk, m(k_menu_online, 5), k_no, k_no),
-        ROW(online_reload_gui, &D::slot_online_reload_gui, TXT("An allen Clients Projekt neu laden"), "project_from_control.png", 0, 0, k_off | k_sm, m(k_menu_online, 7), k_no, k_no),
-        ROW(online_reboot, &D::slot_online_reboot, TXT("Neustart"), "update.png", 0, 0, k_off, m(k_menu_online, 8), k_no, k_no),
-        ROW(online_urloeschen, &D::slot_online_urloeschen, TXT("Urlöschen"), "stop_2.png", 0, 0, k_off, m(k_menu_online, 9), k_no, k_no),
-        ROW(online_sysinfo, &D::slot_online_sysinfo, TXT("Remote Systeminformationen"), "edit.png", 0, 0, k_off | k_sm, m(k_menu_online, 6), k_no, k_no),
-        ROW(help_online, &D::slot_help_online, TXT("Onlinehilfe"), "", 0, 0, 0, m(k_menu_help, 1), k_no, k_no),
-        ROW(help_local, &D::slot_help_local, TXT("Handbuch"), "", 0, 0, 0, m(k_menu_help, 2), k_no, k_no),
-        ROW(help, &D::slot_help, TXT("Kontexthilfe"), "", QKeySequence::HelpContents, 0, 0, m(k_menu_help, 0), k_no, k_no),
-        ROW(help_quick_at, &CZT_Forgel_Main::slot_help_quick_at, TXT("Quick Support EU"), "", 0, 0, k_sm, m(k_menu_help, 3), k_no, k_no),
-        ROW(help_quick_ch, &CZT_Forgel_Main::slot_help_quick_ch, TXT("Quick Support Schweiz"), "", 0, 0, 0, m(k_menu_help, 4), k_no, k_no),
-        ROW(help_changelog, &D::slot_help_changelog, TXT("Changelog"), "", 0, 0, k_sm, m(k_menu_help, 5), k_no, k_no),
-        ROW(help_about, &D::slot_help_about, TXT("Über %1 Forgel"), "", 0, 0, 0, m(k_menu_help, 6), k_no, k_no),
+        ROW(project_new, &D::slot_project_new, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Neu"), "doc_new.png", QKeySequence::New, 0, 0, m(k_menu_project, 0), m(k_bar_project, 0), k_no),
+        ROW(project_open, &D::slot_project_open, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Öffnen"), "doc_open.png", QKeySequence::Open, 0, 0, m(k_menu_project, 1), m(k_bar_project, 1), k_no),
+        ROW(project_close, &D::slot_project_close, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Projekt schließen"), "", QKeySequence::Close, 0, 0, m(k_menu_project, 2), k_no, k_no),
+        ROW(project_save, &D::slot_project_save, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Speichern"), "disk_1.png", QKeySequence::Save, 0, 0, m(k_menu_project, 3), m(k_bar_project, 2), k_no),
+        ROW(project_prop, &D::slot_project_prop, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Eigenschaften"), "", 0, 0, 0, m(k_menu_project, 4), k_no, k_no),
+        ROW(project_exit, &D::slot_project_exit, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Beenden"), "", QKeySequence::Quit, 0, 0, m(k_menu_project, 5), k_no, k_no),
+        ROW(project_view_hardware, &D::slot_project_view_hardware, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Steuerung\nkonfigurieren"), "steuerung.png", 0, 0, k_chk, m(k_menu_view, 0), m(k_bar_view_top, 0), m(k_bar_view_left, 0)),
+        ROW(project_view_logic, &D::slot_project_view_logic, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Programm\nLogikfunktionen"), "logik.png", 0, 0, k_chk, m(k_menu_view, 1), m(k_bar_view_top, 1), m(k_bar_view_left, 1)),
+        ROW(project_view_visu, &D::slot_project_view_visu, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Layout\nVisualisierung"), "visu.png", 0, 0, k_chk, m(k_menu_view, 2), m(k_bar_view_top, 2), m(k_bar_view_left, 2)),
+        ROW(project_view_logger, &D::slot_project_view_logger, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Datenmonitoring"), "monitor.png", 0, 0, k_chk | k_checked, m(k_menu_view, 3), m(k_bar_view_top, 3), m(k_bar_view_left, 3)),
+        ROW(project_view_navi, &D::slot_project_view_navi, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Navigation"), "archiv.png", 0, 0, k_chk, k_no, k_no, k_no),
+        ROW(project_view_toggle_toolbar, &D::slot_project_view_toggle_toolbar, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Toolbar ein- ausblenden"), "werkzeug.png", 0, 0, k_chk | k_sm, m(k_menu_view, 5), k_no, k_no),
+        ROW(project_view_toggle_diagnose, &D::slot_project_view_toggle_diagnose, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Diagnose"), "Diagnose.png", 0, 0, k_sm, m(k_menu_view, 4), k_no, k_no),
+        ROW(edit_undo, &D::slot_edit_undo, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Rückgängig"), "redo.png", QKeySequence::Undo, 0, k_off, m(k_menu_edit, 0), m(k_bar_project, 3), k_no),
+        ROW(edit_redo, &D::slot_edit_redo, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Wiederholen"), "redo.png", QKeySequence::Redo, 0, k_off, m(k_menu_edit, 1), k_no, k_no),
+        ROW(edit_copy, &D::slot_edit_copy, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Kopieren"), "edit_copy.png", QKeySequence::Copy, 0, 0, m(k_menu_edit, 2), k_no, k_no),
+        ROW(edit_cut, &D::slot_edit_cut, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Ausschneiden"), "edit_cut.png", QKeySequence::Cut, 0, 0, m(k_menu_edit, 3), k_no, k_no),
+        ROW(edit_paste, &D::slot_edit_paste, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Einfügen"), "edit_paste.png", QKeySequence::Paste, 0, 0, m(k_menu_edit, 4), k_no, k_no),
+        ROW(edit_delete, &D::slot_edit_delete, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Löschen"), "cancel.png", QKeySequence::Delete, 0, 0, m(k_menu_edit, 5), k_no, k_no),
+        ROW(edit_find, &D::slot_edit_find, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Suchen"), "suchen.png", QKeySequence::Find, 0, k_sm, m(k_menu_edit, 6), k_no, k_no),
+        ROW(edit_select_all, &D::slot_edit_select_all, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Alles auswählen"), "checkbox_on.png", QKeySequence::SelectAll, 0, 0, m(k_menu_edit, 7), k_no, k_no),
+        ROW(edit_images, &D::slot_edit_images, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Grafiken"), "", 0, 0, k_sm, m(k_menu_edit, 8), k_no, k_no),
+        ROW(edit_wav, &D::slot_edit_wav, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Klänge"), "", 0, 0, 0, m(k_menu_edit, 9), k_no, k_no),
+        ROW(edit_lng, &D::slot_edit_lng, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Benutzerdefinierte Sprachen"), "", 0, 0, 0, m(k_menu_edit, 10), k_no, k_no),
+        ROW(logic_connect, &D::slot_logic_connect, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Verbinden"), "connect.png", 0, 0, k_chk, k_no, m(k_bar_logic, 0), k_no),
+        ROW(logic_disconnect, &D::slot_logic_disconnect, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Trennen"), "disconnect.png", 0, 0, k_chk, k_no, m(k_bar_logic, 1), k_no),
+        ROW(logic_show_value, &D::slot_logic_show_value, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Werte anzeigen"), "123.png", 0, 0, k_chk, k_no, m(k_bar_logic, 3), k_no),
+        ROW(logic_check_multiple_out, &D::slot_logic_check_multiple_out, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Ausgänge auf doppelte Verwendung prüfen"), "io_out.png", 0, 0, 0, k_no, m(k_bar_logic, 4), k_no),
+        ROW(logic_check_valid_addr, &D::slot_logic_check_valid_addr, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Auf ungültige Adressen prüfen"), "addr_check_valid.png", 0, 0, 0, k_no, m(k_bar_logic, 5), k_no),
+        ROW(logic_raster, &D::slot_logic_raster, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Raster"), "arrange_raster.png", 0, 0, k_chk | k_sb, k_no, m(k_bar_logic, 2), k_no),
+        ROW(logic_arrange_same_left, &D::slot_logic_arrange_same_left, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Links ausrichten"), "arrange_same_left.png", 0, 0, k_sb, k_no, m(k_bar_logic, 6), k_no),
+        ROW(logic_arrange_same_top, &D::slot_logic_arrange_same_top, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Oben ausrichten"), "arrange_same_top.png", 0, 0, 0, k_no, m(k_bar_logic, 7), k_no),
+        ROW(logic_arrange_same_right, &D::slot_logic_arrange_same_right, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Rechts ausrichten"), "arrange_same_right.png", 0, 0, 0, k_no, m(k_bar_logic, 8), k_no),
+        ROW(logic_arrange_same_bottom, &D::slot_logic_arrange_same_bottom, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Unten ausrichten"), "arrange_same_bottom.png", 0, 0, 0, k_no, m(k_bar_logic, 9), k_no),
+        ROW(logic_arrange_raster_hor, &D::slot_logic_arrange_raster_hor, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aufteilen Horizontal"), "arrange_raster_hor.png", 0, 0, 0, k_no, m(k_bar_logic, 10), k_no),
+        ROW(logic_arrange_raster_ver, &D::slot_logic_arrange_raster_ver, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aufteilen Vertikal"), "arrange_raster_ver.png", 0, 0, 0, k_no, m(k_bar_logic, 11), k_no),
+        ROW(gui_raster, &D::slot_gui_raster, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Raster"), "arrange_raster.png", 0, 0, k_chk, k_no, m(k_bar_gui, 0), k_no),
+        ROW(gui_check_valid_addr, &D::slot_gui_check_valid_addr, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Auf ungültige Adressen prüfen"), "addr_check_valid.png", 0, 0, 0, k_no, m(k_bar_gui, 1), k_no),
+        ROW(gui_drag_drop_take_name, nullptr, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Bei Drag & Drop aus dem Adressfenster Adresse verknüpfen und Kommentar der Adresse gleichzeitig als Überschrift des Bedienelementes übernehmen (auch möglich mit Alt Taste)"), "drag_drop_take_name.png", 0, 0, k_chk, k_no, m(k_bar_gui, 2), k_no),
+        ROW(gui_arrange_same_size, &D::slot_gui_arrange_same_size, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Gleiche Größe"), "arrange_same_size.png", 0, 0, k_sb, k_no, m(k_bar_gui, 3), k_no),
+        ROW(gui_arrange_same_width, &D::slot_gui_arrange_same_width, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Gleiche Breite"), "arrange_same_width.png", 0, 0, 0, k_no, m(k_bar_gui, 4), k_no),
+        ROW(gui_arrange_same_height, &D::slot_gui_arrange_same_height, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Gleiche Höhe"), "arrange_same_height.png", 0, 0, 0, k_no, m(k_bar_gui, 5), k_no),
+        ROW(gui_arrange_same_left, &D::slot_gui_arrange_same_left, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Links ausrichten"), "arrange_same_left.png", 0, 0, 0, k_no, m(k_bar_gui, 6), k_no),
+        ROW(gui_arrange_same_top, &D::slot_gui_arrange_same_top, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Oben ausrichten"), "arrange_same_top.png", 0, 0, 0, k_no, m(k_bar_gui, 7), k_no),
+        ROW(gui_arrange_same_right, &D::slot_gui_arrange_same_right, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Rechts ausrichten"), "arrange_same_right.png", 0, 0, 0, k_no, m(k_bar_gui, 8), k_no),
+        ROW(gui_arrange_same_bottom, &D::slot_gui_arrange_same_bottom, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Unten ausrichten"), "arrange_same_bottom.png", 0, 0, 0, k_no, m(k_bar_gui, 9), k_no),
+        ROW(gui_arrange_raster_hor, &D::slot_gui_arrange_raster_hor, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aufteilen Horizontal"), "arrange_raster_hor.png", 0, 0, 0, k_no, m(k_bar_gui, 10), k_no),
+        ROW(gui_arrange_raster_ver, &D::slot_gui_arrange_raster_ver, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aufteilen Vertikal"), "arrange_raster_ver.png", 0, 0, 0, k_no, m(k_bar_gui, 11), k_no),
+        ROW(gui_arrange_center_hor, &D::slot_gui_arrange_center_hor, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Zentrieren Horizontal"), "arrange_center_ver.png", 0, 0, 0, k_no, m(k_bar_gui, 12), k_no),
+        ROW(gui_arrange_center_ver, &D::slot_gui_arrange_center_ver, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Zentrieren Vertikal"), "arrange_center_hor.png", 0, 0, 0, k_no, m(k_bar_gui, 13), k_no),
+        ROW(extras_settings, &D::slot_extras_settings, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Einstellungen"), "werkzeug.png", 0, 0, 0, m(k_menu_extras, 0), k_no, k_no),
+        ROW(extras_dienst_starten, &D::slot_extras_dienst_starten, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Dienst starten"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 0), k_no, k_no),
+        ROW(extras_dienst_beenden, &D::slot_extras_dienst_beenden, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Dienst beenden"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 1), k_no, k_no),
+        ROW(extras_dienst_installieren, &D::slot_extras_dienst_installieren, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Dienst (neu) installieren"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 2), k_no, k_no),
+        ROW(extras_dienst_entfernen, &D::slot_extras_dienst_entfernen, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Dienst entfernen"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 3), k_no, k_no),
+        ROW(online_zielsystem, &D::slot_online_zielsystem, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Zielsystem Auswahl"), "broadcast_search.png", 0, 0, 0, m(k_menu_online, 0), m(k_bar_online, 0), k_no),
+        ROW(online_login, &D::slot_online_login, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Einloggen\tF11"), "online_connect_off.png", 0, Qt::Key_F11, k_chk, m(k_menu_online, 1), m(k_bar_online, 1), k_no),
+        ROW(online_download_project, &D::slot_online_download_project, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Projekt aus Zielsystem laden"), "project_from_control.png", 0, 0, k_off, m(k_menu_online, 2), m(k_bar_online, 3), k_no),
+        ROW(online_play, &D::slot_online_play, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Login/Play"), "play_re.png", 0, Qt::Key_F5, k_chk | k_sb, k_no, m(k_bar_online, 4), k_no),
+        ROW(online_bootproject, &D::slot_online_bootproject, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Bootprojekt erzeugen"), "project_to_control.png", 0, 0, k_off, m(k_menu_online, 3), m(k_bar_online, 2), k_no),
+        ROW(online_request_debit_values, &D::slot_online_request_debit_values, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aktuelle Werte anfordern"), "project_from_control.png", 0, 0, k_off, k_no, k_no, k_no),
+        ROW(online_save_debit_values, &D::slot_online_save_debit_values, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Persistente Werte speichern"), "disk_1.png", 0, 0, k_off, m(k_menu_online, 4), k_no, k_no),
+        ROW(online_simulation, &D::slot_online_simulation, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Bussimulation"), "play_re.png", 0, 0, k_off | k_chk, m(k_menu_online, 5), k_no, k_no),
+        ROW(online_reload_gui, &D::slot_online_reload_gui, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "An allen Clients Projekt neu laden"), "project_from_control.png", 0, 0, k_off | k_sm, m(k_menu_online, 7), k_no, k_no),
+        ROW(online_reboot, &D::slot_online_reboot, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Neustart"), "update.png", 0, 0, k_off, m(k_menu_online, 8), k_no, k_no),
+        ROW(online_urloeschen, &D::slot_online_urloeschen, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Urlöschen"), "stop_2.png", 0, 0, k_off, m(k_menu_online, 9), k_no, k_no),
+        ROW(online_sysinfo, &D::slot_online_sysinfo, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Remote Systeminformationen"), "edit.png", 0, 0, k_off | k_sm, m(k_menu_online, 6), k_no, k_no),
+        ROW(help_online, &D::slot_help_online, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Onlinehilfe"), "", 0, 0, 0, m(k_menu_help, 1), k_no, k_no),
+        ROW(help_local, &D::slot_help_local, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Handbuch"), "", 0, 0, 0, m(k_menu_help, 2), k_no, k_no),
+        ROW(help, &D::slot_help, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Kontexthilfe"), "", QKeySequence::HelpContents, 0, 0, m(k_menu_help, 0), k_no, k_no),
+        ROW(help_quick_at, &CZT_Forgel_Main::slot_help_quick_at, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Quick Support EU"), "", 0, 0, k_sm, m(k_menu_help, 3), k_no, k_no),
+        ROW(help_quick_ch, &CZT_Forgel_Main::slot_help_quick_ch, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Quick Support Schweiz"), "", 0, 0, 0, m(k_menu_help, 4), k_no, k_no),
+        ROW(help_changelog, &D::slot_help_changelog, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Changelog"), "", 0, 0, k_sm, m(k_menu_help, 5), k_no, k_no),
+        ROW(help_about, &D::slot_help_about, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Über %1 Forgel"), "", 0, 0, 0, m(k_menu_help, 6), k_no, k_no),
     };
     return rows;
 }
 
-const QVector<G::Dock_Row> &G::dock_rows()
+const QVector<CZT_Forgel_Main_Init_Gui::Dock_Row> &CZT_Forgel_Main_Init_Gui::dock_rows()
 {
     static const QVector<Dock_Row> rows = {
-        {&G::m_dock_gui_new_control, TXT("Bedienelemente"), "m_dock_gui_new_control", Qt::LeftDockWidgetArea, -1},
-        {&G::m_dock_gui_select_page, TXT("Seite"), "m_dock_gui_select_page", Qt::RightDockWidgetArea, 4},
-        {&G::m_dock_gui_select_control, TXT("Bedienelement"), "m_dock_gui_select_control", Qt::LeftDockWidgetArea, 3},
-        {&G::m_dock_gui_options_controls, TXT("Eigenschaften"), "m_dock_gui_options_controls", Qt::LeftDockWidgetArea, 2},
-        {&G::m_dock_gui_options_addr, TXT("Verknüpfungen"), "m_dock_gui_options_addr", Qt::RightDockWidgetArea, 1},
-        {&G::m_dock_logic_new_control, TXT("Programm"), "m_dock_logic_new_control", Qt::LeftDockWidgetArea, -1},
-        {&G::m_dock_logic_options_addr, TXT("Verknüpfungen"), "m_dock_logic_options_addr", Qt::RightDockWidgetArea, 7},
-        {&G::m_dock_logic_select_page, TXT("Seite"), "m_dock_logic_select_page", Qt::RightDockWidgetArea, 6},
-        {&G::m_dock_knx_addr, TXT("Variablen"), "m_dock_knx_addr", Qt::RightDockWidgetArea, 9},
-        {&G::m_dock_navi, TXT("Navigation"), "m_dock_navi", Qt::RightDockWidgetArea, 8},
-        {&G::m_dock_bottom_diag, TXT("Diagnose"), "m_dock_bottom_diag", Qt::BottomDockWidgetArea, 11},
-        {&G::m_dock_bottom_search, TXT("Suchen"), "m_dock_bottom_search", Qt::BottomDockWidgetArea, 10},
+        {&CZT_Forgel_Main_Init_Gui::m_dock_gui_new_control, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Bedienelemente"), "m_dock_gui_new_control", Qt::LeftDockWidgetArea, -1},
+        {&CZT_Forgel_Main_Init_Gui::m_dock_gui_select_page, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Seite"), "m_dock_gui_select_page", Qt::RightDockWidgetArea, 4},
+        {&CZT_Forgel_Main_Init_Gui::m_dock_gui_select_control, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Bedienelement"), "m_dock_gui_select_control", Qt::LeftDockWidgetArea, 3},
+        {&CZT_Forgel_Main_Init_Gui::m_dock_gui_options_controls, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Eigenschaften"), "m_dock_gui_options_controls", Qt::LeftDockWidgetArea, 2},
+        {&CZT_Forgel_Main_Init_Gui::m_dock_gui_options_addr, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Verknüpfungen"), "m_dock_gui_options_addr", Qt::RightDockWidgetArea, 1},
+        {&CZT_Forgel_Main_Init_Gui::m_dock_logic_new_control, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Programm"), "m_dock_logic_new_control", Qt::LeftDockWidgetArea, -1},
+        {&CZT_Forgel_Main_Init_Gui::m_dock_logic_options_addr, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Verknüpfungen"), "m_dock_logic_options_addr", Qt::RightDockWidgetArea, 7},
+        {&CZT_Forgel_Main_Init_Gui::m_dock_logic_select_page, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Seite"), "m_dock_logic_select_page", Qt::RightDockWidgetArea, 6},
+        {&CZT_Forgel_Main_Init_Gui::m_dock_knx_addr, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Variablen"), "m_dock_knx_addr", Qt::RightDockWidgetArea, 9},
+        {&CZT_Forgel_Main_Init_Gui::m_dock_navi, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Navigation"), "m_dock_navi", Qt::RightDockWidgetArea, 8},
+        {&CZT_Forgel_Main_Init_Gui::m_dock_bottom_diag, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Diagnose"), "m_dock_bottom_diag", Qt::BottomDockWidgetArea, 11},
+        {&CZT_Forgel_Main_Init_Gui::m_dock_bottom_search, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Suchen"), "m_dock_bottom_search", Qt::BottomDockWidgetArea, 10},
     };
     return rows;
 }
 
-QString G::row_text(const Action_Row &row)
+QString CZT_Forgel_Main_Init_Gui::row_text(const Action_Row &row)
 {
     const QString text = QCoreApplication::translate("CZT_Forgel_Main_Init_Gui", row.text);
-    if (row.member == &G::m_action_help_about)
+    if (row.member == &CZT_Forgel_Main_Init_Gui::m_action_help_about)
         return text.arg(QStringLiteral("tarnovalis"));
     return text;
 }
 
-G::CZT_Forgel_Main_Init_Gui(CZT_Forgel_Main_Dev *window, const QList<QWidget *> &dock_widgets)
+CZT_Forgel_Main_Init_Gui::CZT_Forgel_Main_Init_Gui(CZT_Forgel_Main_Dev *window, const QList<QWidget *> &dock_widgets)
     : QObject(nullptr), m_window(window), m_dev(window)
 {
     build_status_bar();
@@ -158,11 +156,11 @@ G::CZT_Forgel_Main_Init_Gui(CZT_Forgel_Main_Dev *window, const QList<QWidget *> 
     m_tray_icon = new QSystemTrayIcon(QIcon(QStringLiteral(":/images/icons/logo_icon.png")), window);
     connect(m_tray_icon, &QSystemTrayIcon::activated, window, &CZT_Forgel_Main_Dev::slot_tray_activated);
     m_tray_icon->show();
-    connect(window, &CZT_Forgel_Main_Dev::onRefreshMenu, this, &G::slot_refresh_menu);
+    connect(window, &CZT_Forgel_Main_Dev::onRefreshMenu, this, &CZT_Forgel_Main_Init_Gui::slot_refresh_menu);
     refresh_service_menu(m_str_server_exe);
 }
 
-void G::build_status_bar()
+void CZT_Forgel_Main_Init_Gui::build_status_bar()
 {
     QStatusBar *bar = m_window->statusBar();
     m_button_search = new QToolButton(bar);
@@ -188,7 +186,7 @@ void G::build_status_bar()
     bar->showMessage(tr("Ready"));
 }
 
-void G::build_actions()
+void CZT_Forgel_Main_Init_Gui::build_actions()
 {
     for (const Action_Row &row : action_rows()) {
         auto *a = new QAction(row_text(row), m_window);
@@ -217,21 +215,21 @@ void G::build_actions()
 namespace {
 
 // The rows placed in one menu or toolbar, by position.
-QVector<const G::Action_Row *> placed(int where, bool bar)
+QVector<const CZT_Forgel_Main_Init_Gui::Action_Row *> placed(int where, bool bar)
 {
-    QVector<QPair<int, const G::Action_Row *>> found;
-    for (const G::Action_Row &row : G::action_rows()) {
+    QVector<QPair<int, const CZT_Forgel_Main_Init_Gui::Action_Row *>> found;
+    for (const CZT_Forgel_Main_Init_Gui::Action_Row &row : CZT_Forgel_Main_Init_Gui::action_rows()) {
         if (!bar && row.menu.where == where)
             found.append({row.menu.pos, &row});
-        for (const G::Place &p : row.bar)
+        for (const CZT_Forgel_Main_Init_Gui::Place &p : row.bar)
             if (bar && p.where == where)
                 found.append({p.pos, &row});
     }
     std::sort(found.begin(), found.end(),
-              [](const QPair<int, const G::Action_Row *> &a, const QPair<int, const G::Action_Row *> &b) {
+              [](const QPair<int, const CZT_Forgel_Main_Init_Gui::Action_Row *> &a, const QPair<int, const CZT_Forgel_Main_Init_Gui::Action_Row *> &b) {
                   return a.first < b.first;
               });
-    QVector<const G::Action_Row *> rows;
+    QVector<const CZT_Forgel_Main_Init_Gui::Action_Row *> rows;
     for (const auto &f : found)
         rows.append(f.second);
     return rows;
@@ -239,7 +237,7 @@ QVector<const G::Action_Row *> placed(int where, bool bar)
 
 } // namespace
 
-void G::build_toolbars()
+void CZT_Forgel_Main_Init_Gui::build_toolbars()
 {
     struct Bar_Row {
         const char *title;
@@ -247,12 +245,12 @@ void G::build_toolbars()
         Qt::ToolBarArea area;
     };
     static const Bar_Row bars[] = {
-        {TXT("Projekt"), "m_ToolBar_top_projekt", Qt::TopToolBarArea},
-        {TXT("Online"), "m_ToolBar_top_online", Qt::TopToolBarArea},
-        {TXT("Ansicht oben"), "m_ToolBar_switch_view_top", Qt::TopToolBarArea},
-        {TXT("Logik"), "m_ToolBar_top_logic", Qt::TopToolBarArea},
-        {TXT("Designer"), "m_ToolBar_top_gui", Qt::TopToolBarArea},
-        {TXT("Ansicht links"), "m_ToolBar_switch_view_left", Qt::LeftToolBarArea},
+        {QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Projekt"), "m_ToolBar_top_projekt", Qt::TopToolBarArea},
+        {QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Online"), "m_ToolBar_top_online", Qt::TopToolBarArea},
+        {QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Ansicht oben"), "m_ToolBar_switch_view_top", Qt::TopToolBarArea},
+        {QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Logik"), "m_ToolBar_top_logic", Qt::TopToolBarArea},
+        {QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Designer"), "m_ToolBar_top_gui", Qt::TopToolBarArea},
+        {QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Ansicht links"), "m_ToolBar_switch_view_left", Qt::LeftToolBarArea},
     };
     QToolBar *made[6] = {};
     for (int i = 0; i < 6; ++i) {
@@ -288,7 +286,7 @@ void G::build_toolbars()
     m_ToolBar_switch_view_left = made[k_bar_view_left];
 }
 
-void G::build_docks(const QList<QWidget *> &widgets)
+void CZT_Forgel_Main_Init_Gui::build_docks(const QList<QWidget *> &widgets)
 {
     const QVector<Dock_Row> &rows = dock_rows();
     for (int i = 0; i < rows.size(); ++i) {
@@ -316,10 +314,10 @@ void G::build_docks(const QList<QWidget *> &widgets)
     }
 }
 
-void G::build_menus()
+void CZT_Forgel_Main_Init_Gui::build_menus()
 {
-    static const char *const titles[] = {TXT("Projekt"), TXT("Bearbeiten"), TXT("Ansicht"),
-                                         TXT("Online"), TXT("Extras"), TXT("Hilfe")};
+    static const char *const titles[] = {QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Projekt"), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Bearbeiten"), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Ansicht"),
+                                         QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Online"), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Extras"), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Hilfe")};
     QMenuBar *bar = m_window->menuBar();
     for (int i = 0; i < 6; ++i) {
         QMenu *menu = bar->addMenu(QCoreApplication::translate("CZT_Forgel_Main_Init_Gui", titles[i]));

@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Das Zeichen „%1“ (U+%2) ist in Latin-1 nicht darstellbar.</source>
-        <translation>The character "%1" (U+%2) cannot be written in Latin-1.</translation>
+        <translation>The character &quot;%1&quot; (U+%2) cannot be written in Latin-1.</translation>
     </message>
 </context>
 </TS>

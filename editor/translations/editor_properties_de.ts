@@ -4,146 +4,146 @@
 <context>
     <name>CZT_Dlg_GUI_Control_Properties</name>
     <message>
-      <source>Eigenschaften</source>
-      <translation>Eigenschaften</translation>
+        <source>Eigenschaften</source>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
-      <source>EIN</source>
-      <translation>EIN</translation>
+        <source>EIN</source>
+        <translation>EIN</translation>
     </message>
     <message>
-      <source>AUS</source>
-      <translation>AUS</translation>
+        <source>AUS</source>
+        <translation>AUS</translation>
     </message>
     <message>
-      <source>Eigenschaft</source>
-      <translation>Eigenschaft</translation>
+        <source>Eigenschaft</source>
+        <translation>Eigenschaft</translation>
     </message>
     <message>
-      <source>Wert</source>
-      <translation>Wert</translation>
+        <source>Wert</source>
+        <translation>Wert</translation>
     </message>
     <message>
-      <source>Allgemein</source>
-      <translation>Allgemein</translation>
+        <source>Allgemein</source>
+        <translation>Allgemein</translation>
     </message>
     <message>
-      <source>Name</source>
-      <translation>Name</translation>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
-      <source>Transparenz</source>
-      <translation>Transparenz</translation>
+        <source>Transparenz</source>
+        <translation>Transparenz</translation>
     </message>
     <message>
-      <source>Position</source>
-      <translation>Position</translation>
+        <source>Position</source>
+        <translation>Position</translation>
     </message>
     <message>
-      <source>Breite</source>
-      <translation>Breite</translation>
+        <source>Breite</source>
+        <translation>Breite</translation>
     </message>
     <message>
-      <source>Höhe</source>
-      <translation>Höhe</translation>
+        <source>Höhe</source>
+        <translation>Höhe</translation>
     </message>
     <message>
-      <source>Schriftart</source>
-      <translation>Schriftart</translation>
+        <source>Schriftart</source>
+        <translation>Schriftart</translation>
     </message>
     <message>
-      <source>Schrift</source>
-      <translation>Schrift</translation>
+        <source>Schrift</source>
+        <translation>Schrift</translation>
     </message>
     <message>
-      <source>Horizontal</source>
-      <translation>Horizontal</translation>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
     </message>
     <message>
-      <source>Vertikal</source>
-      <translation>Vertikal</translation>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
     </message>
     <message>
-      <source>Links</source>
-      <translation>Links</translation>
+        <source>Links</source>
+        <translation>Links</translation>
     </message>
     <message>
-      <source>Zentriert</source>
-      <translation>Zentriert</translation>
+        <source>Zentriert</source>
+        <translation>Zentriert</translation>
     </message>
     <message>
-      <source>Rechts</source>
-      <translation>Rechts</translation>
+        <source>Rechts</source>
+        <translation>Rechts</translation>
     </message>
     <message>
-      <source>Oben</source>
-      <translation>Oben</translation>
+        <source>Oben</source>
+        <translation>Oben</translation>
     </message>
     <message>
-      <source>Mitte</source>
-      <translation>Mitte</translation>
+        <source>Mitte</source>
+        <translation>Mitte</translation>
     </message>
     <message>
-      <source>Unten</source>
-      <translation>Unten</translation>
+        <source>Unten</source>
+        <translation>Unten</translation>
     </message>
     <message>
-      <source>Offset X</source>
-      <translation>Offset X</translation>
+        <source>Offset X</source>
+        <translation>Offset X</translation>
     </message>
     <message>
-      <source>Offset Y</source>
-      <translation>Offset Y</translation>
+        <source>Offset Y</source>
+        <translation>Offset Y</translation>
     </message>
     <message>
-      <source>Farbe</source>
-      <translation>Farbe</translation>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
     </message>
 </context>
 <context>
     <name>CZT_Dlg_GUI_Control_Properties_Frame</name>
     <message>
-      <source>Farbe</source>
-      <translation>Farbe</translation>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
     </message>
     <message>
-      <source>Breite</source>
-      <translation>Breite</translation>
+        <source>Breite</source>
+        <translation>Breite</translation>
     </message>
     <message>
-      <source>Links</source>
-      <translation>Links</translation>
+        <source>Links</source>
+        <translation>Links</translation>
     </message>
     <message>
-      <source>Rechts</source>
-      <translation>Rechts</translation>
+        <source>Rechts</source>
+        <translation>Rechts</translation>
     </message>
     <message>
-      <source>Oben</source>
-      <translation>Oben</translation>
+        <source>Oben</source>
+        <translation>Oben</translation>
     </message>
     <message>
-      <source>Unten</source>
-      <translation>Unten</translation>
+        <source>Unten</source>
+        <translation>Unten</translation>
     </message>
 </context>
 <context>
     <name>CZT_Dlg_GUI_Control_Properties_Addr</name>
     <message>
-      <source>Adressen</source>
-      <translation>Adressen</translation>
+        <source>Adressen</source>
+        <translation>Adressen</translation>
     </message>
     <message>
-      <source>Name</source>
-      <translation>Name</translation>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
-      <source>Adresse</source>
-      <translation>Adresse</translation>
+        <source>Adresse</source>
+        <translation>Adresse</translation>
     </message>
     <message>
-      <source>Löschen</source>
-      <translation>Löschen</translation>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 </TS>

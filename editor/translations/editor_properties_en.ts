@@ -4,146 +4,146 @@
 <context>
     <name>CZT_Dlg_GUI_Control_Properties</name>
     <message>
-      <source>Eigenschaften</source>
-      <translation>Properties</translation>
+        <source>Eigenschaften</source>
+        <translation>Properties</translation>
     </message>
     <message>
-      <source>EIN</source>
-      <translation>ON</translation>
+        <source>EIN</source>
+        <translation>ON</translation>
     </message>
     <message>
-      <source>AUS</source>
-      <translation>OFF</translation>
+        <source>AUS</source>
+        <translation>OFF</translation>
     </message>
     <message>
-      <source>Eigenschaft</source>
-      <translation>Property</translation>
+        <source>Eigenschaft</source>
+        <translation>Property</translation>
     </message>
     <message>
-      <source>Wert</source>
-      <translation>Value</translation>
+        <source>Wert</source>
+        <translation>Value</translation>
     </message>
     <message>
-      <source>Allgemein</source>
-      <translation>General</translation>
+        <source>Allgemein</source>
+        <translation>General</translation>
     </message>
     <message>
-      <source>Name</source>
-      <translation>Name</translation>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
-      <source>Transparenz</source>
-      <translation>Transparency</translation>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
     </message>
     <message>
-      <source>Position</source>
-      <translation>Position</translation>
+        <source>Position</source>
+        <translation>Position</translation>
     </message>
     <message>
-      <source>Breite</source>
-      <translation>Width</translation>
+        <source>Breite</source>
+        <translation>Width</translation>
     </message>
     <message>
-      <source>Höhe</source>
-      <translation>Height</translation>
+        <source>Höhe</source>
+        <translation>Height</translation>
     </message>
     <message>
-      <source>Schriftart</source>
-      <translation>Font</translation>
+        <source>Schriftart</source>
+        <translation>Font</translation>
     </message>
     <message>
-      <source>Schrift</source>
-      <translation>Typeface</translation>
+        <source>Schrift</source>
+        <translation>Typeface</translation>
     </message>
     <message>
-      <source>Horizontal</source>
-      <translation>Horizontal</translation>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
     </message>
     <message>
-      <source>Vertikal</source>
-      <translation>Vertical</translation>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
     </message>
     <message>
-      <source>Links</source>
-      <translation>Left</translation>
+        <source>Links</source>
+        <translation>Left</translation>
     </message>
     <message>
-      <source>Zentriert</source>
-      <translation>Centred</translation>
+        <source>Zentriert</source>
+        <translation>Centred</translation>
     </message>
     <message>
-      <source>Rechts</source>
-      <translation>Right</translation>
+        <source>Rechts</source>
+        <translation>Right</translation>
     </message>
     <message>
-      <source>Oben</source>
-      <translation>Top</translation>
+        <source>Oben</source>
+        <translation>Top</translation>
     </message>
     <message>
-      <source>Mitte</source>
-      <translation>Middle</translation>
+        <source>Mitte</source>
+        <translation>Middle</translation>
     </message>
     <message>
-      <source>Unten</source>
-      <translation>Bottom</translation>
+        <source>Unten</source>
+        <translation>Bottom</translation>
     </message>
     <message>
-      <source>Offset X</source>
-      <translation>Offset X</translation>
+        <source>Offset X</source>
+        <translation>Offset X</translation>
     </message>
     <message>
-      <source>Offset Y</source>
-      <translation>Offset Y</translation>
+        <source>Offset Y</source>
+        <translation>Offset Y</translation>
     </message>
     <message>
-      <source>Farbe</source>
-      <translation>Colour</translation>
+        <source>Farbe</source>
+        <translation>Colour</translation>
     </message>
 </context>
 <context>
     <name>CZT_Dlg_GUI_Control_Properties_Frame</name>
     <message>
-      <source>Farbe</source>
-      <translation>Colour</translation>
+        <source>Farbe</source>
+        <translation>Colour</translation>
     </message>
     <message>
-      <source>Breite</source>
-      <translation>Width</translation>
+        <source>Breite</source>
+        <translation>Width</translation>
     </message>
     <message>
-      <source>Links</source>
-      <translation>Left</translation>
+        <source>Links</source>
+        <translation>Left</translation>
     </message>
     <message>
-      <source>Rechts</source>
-      <translation>Right</translation>
+        <source>Rechts</source>
+        <translation>Right</translation>
     </message>
     <message>
-      <source>Oben</source>
-      <translation>Top</translation>
+        <source>Oben</source>
+        <translation>Top</translation>
     </message>
     <message>
-      <source>Unten</source>
-      <translation>Bottom</translation>
+        <source>Unten</source>
+        <translation>Bottom</translation>
     </message>
 </context>
 <context>
     <name>CZT_Dlg_GUI_Control_Properties_Addr</name>
     <message>
-      <source>Adressen</source>
-      <translation>Addresses</translation>
+        <source>Adressen</source>
+        <translation>Addresses</translation>
     </message>
     <message>
-      <source>Name</source>
-      <translation>Name</translation>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
-      <source>Adresse</source>
-      <translation>Address</translation>
+        <source>Adresse</source>
+        <translation>Address</translation>
     </message>
     <message>
-      <source>Löschen</source>
-      <translation>Delete</translation>
+        <source>Löschen</source>
+        <translation>Delete</translation>
     </message>
 </context>
 </TS>

@@ -4,146 +4,146 @@
 <context>
     <name>CZT_Dlg_GUI_Control_Properties</name>
     <message>
-      <source>Eigenschaften</source>
-      <translation>Свойства</translation>
+        <source>Eigenschaften</source>
+        <translation>Свойства</translation>
     </message>
     <message>
-      <source>EIN</source>
-      <translation>ВКЛ</translation>
+        <source>EIN</source>
+        <translation>ВКЛ</translation>
     </message>
     <message>
-      <source>AUS</source>
-      <translation>ВЫКЛ</translation>
+        <source>AUS</source>
+        <translation>ВЫКЛ</translation>
     </message>
     <message>
-      <source>Eigenschaft</source>
-      <translation>Свойство</translation>
+        <source>Eigenschaft</source>
+        <translation>Свойство</translation>
     </message>
     <message>
-      <source>Wert</source>
-      <translation>Значение</translation>
+        <source>Wert</source>
+        <translation>Значение</translation>
     </message>
     <message>
-      <source>Allgemein</source>
-      <translation>Общие</translation>
+        <source>Allgemein</source>
+        <translation>Общие</translation>
     </message>
     <message>
-      <source>Name</source>
-      <translation>Имя</translation>
+        <source>Name</source>
+        <translation>Имя</translation>
     </message>
     <message>
-      <source>Transparenz</source>
-      <translation>Прозрачность</translation>
+        <source>Transparenz</source>
+        <translation>Прозрачность</translation>
     </message>
     <message>
-      <source>Position</source>
-      <translation>Положение</translation>
+        <source>Position</source>
+        <translation>Положение</translation>
     </message>
     <message>
-      <source>Breite</source>
-      <translation>Ширина</translation>
+        <source>Breite</source>
+        <translation>Ширина</translation>
     </message>
     <message>
-      <source>Höhe</source>
-      <translation>Высота</translation>
+        <source>Höhe</source>
+        <translation>Высота</translation>
     </message>
     <message>
-      <source>Schriftart</source>
-      <translation>Шрифт</translation>
+        <source>Schriftart</source>
+        <translation>Шрифт</translation>
     </message>
     <message>
-      <source>Schrift</source>
-      <translation>Гарнитура</translation>
+        <source>Schrift</source>
+        <translation>Гарнитура</translation>
     </message>
     <message>
-      <source>Horizontal</source>
-      <translation>По горизонтали</translation>
+        <source>Horizontal</source>
+        <translation>По горизонтали</translation>
     </message>
     <message>
-      <source>Vertikal</source>
-      <translation>По вертикали</translation>
+        <source>Vertikal</source>
+        <translation>По вертикали</translation>
     </message>
     <message>
-      <source>Links</source>
-      <translation>Слева</translation>
+        <source>Links</source>
+        <translation>Слева</translation>
     </message>
     <message>
-      <source>Zentriert</source>
-      <translation>По центру</translation>
+        <source>Zentriert</source>
+        <translation>По центру</translation>
     </message>
     <message>
-      <source>Rechts</source>
-      <translation>Справа</translation>
+        <source>Rechts</source>
+        <translation>Справа</translation>
     </message>
     <message>
-      <source>Oben</source>
-      <translation>Сверху</translation>
+        <source>Oben</source>
+        <translation>Сверху</translation>
     </message>
     <message>
-      <source>Mitte</source>
-      <translation>Посередине</translation>
+        <source>Mitte</source>
+        <translation>Посередине</translation>
     </message>
     <message>
-      <source>Unten</source>
-      <translation>Снизу</translation>
+        <source>Unten</source>
+        <translation>Снизу</translation>
     </message>
     <message>
-      <source>Offset X</source>
-      <translation>Смещение X</translation>
+        <source>Offset X</source>
+        <translation>Смещение X</translation>
     </message>
     <message>
-      <source>Offset Y</source>
-      <translation>Смещение Y</translation>
+        <source>Offset Y</source>
+        <translation>Смещение Y</translation>
     </message>
     <message>
-      <source>Farbe</source>
-      <translation>Цвет</translation>
+        <source>Farbe</source>
+        <translation>Цвет</translation>
     </message>
 </context>
 <context>
     <name>CZT_Dlg_GUI_Control_Properties_Frame</name>
     <message>
-      <source>Farbe</source>
-      <translation>Цвет</translation>
+        <source>Farbe</source>
+        <translation>Цвет</translation>
     </message>
     <message>
-      <source>Breite</source>
-      <translation>Ширина</translation>
+        <source>Breite</source>
+        <translation>Ширина</translation>
     </message>
     <message>
-      <source>Links</source>
-      <translation>Слева</translation>
+        <source>Links</source>
+        <translation>Слева</translation>
     </message>
     <message>
-      <source>Rechts</source>
-      <translation>Справа</translation>
+        <source>Rechts</source>
+        <translation>Справа</translation>
     </message>
     <message>
-      <source>Oben</source>
-      <translation>Сверху</translation>
+        <source>Oben</source>
+        <translation>Сверху</translation>
     </message>
     <message>
-      <source>Unten</source>
-      <translation>Снизу</translation>
+        <source>Unten</source>
+        <translation>Снизу</translation>
     </message>
 </context>
 <context>
     <name>CZT_Dlg_GUI_Control_Properties_Addr</name>
     <message>
-      <source>Adressen</source>
-      <translation>Адреса</translation>
+        <source>Adressen</source>
+        <translation>Адреса</translation>
     </message>
     <message>
-      <source>Name</source>
-      <translation>Имя</translation>
+        <source>Name</source>
+        <translation>Имя</translation>
     </message>
     <message>
-      <source>Adresse</source>
-      <translation>Адрес</translation>
+        <source>Adresse</source>
+        <translation>Адрес</translation>
     </message>
     <message>
-      <source>Löschen</source>
-      <translation>Удалить</translation>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 </TS>

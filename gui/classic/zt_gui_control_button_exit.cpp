@@ -10,7 +10,8 @@ namespace {
 const char k_exit_ctx[] = "CZT_Gui_Control_Button_Exit";
 
 const ZT_Classic_Param_Decl k_exit_params[] = {
-    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Exit", "Text"), "Exit"},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Exit", "Text"),
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Exit", "Exit")},
     {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Exit", "Hintergrund"), "191919"},
     {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Exit", "Linie"), "474747"},
     {6, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Exit", "Schrift"), "FFFFFF"},

@@ -15,7 +15,8 @@ const char k_flip_ctx[] = "CZT_Gui_Control_Button_FlipSwitch";
 const ZT_Classic_Param_Decl k_flip_params[] = {
     {2, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_FlipSwitch", "Wert Ein"), "1"},
     {2, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_FlipSwitch", "Wert Aus"), "0"},
-    {5, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_FlipSwitch", "Text"), "Button"},
+    {5, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_FlipSwitch", "Text"),
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_FlipSwitch", "Button")},
     {7, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_FlipSwitch", "Icon Aus"), ""},
     {7, 11, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_FlipSwitch", "Icon Ein"), ""},
     {2, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_FlipSwitch", "Linie außen"), "2"},

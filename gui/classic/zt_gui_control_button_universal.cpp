@@ -12,8 +12,10 @@ namespace {
 const char k_universal_ctx[] = "CZT_Gui_Control_Button_Universal";
 
 const ZT_Classic_Param_Decl k_universal_params[] = {
-    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Universal", "Text aus"), "Button aus"},
-    {5, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Universal", "Text ein"), "Button ein"},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Universal", "Text aus"),
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Universal", "Button aus")},
+    {5, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Universal", "Text ein"),
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Universal", "Button ein")},
     {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Universal", "Hintergrund aus"), "191919"},
     {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Universal", "Hintergrund ein"), "00FF00"},
     {6, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Universal", "Linie"), "474747"},

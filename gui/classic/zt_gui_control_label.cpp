@@ -21,7 +21,8 @@ const ZT_Classic_Param_Decl k_label_text_params[] = {
 };
 
 const ZT_Classic_Param_Decl k_label_value_params[] = {
-    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_Label_Value", "Text"), "Wert: "},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_Label_Value", "Text"),
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_Label_Value", "Wert: ")},
     {4, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_Label_Value", "Format"), "%d%%"},
     {2, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_Label_Value", "Faktor"), "1"},
     {2, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_Label_Value", "Offset"), "0"},

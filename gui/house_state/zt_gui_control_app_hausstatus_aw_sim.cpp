@@ -14,16 +14,15 @@
 
 namespace {
 
-#define AWSIM_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", text)
-
 const ZT_Hausstatus_Link_Row k_awsim_link = {
     CZT_Gui_Control_App_Hausstatus_AW_Sim::k_logic_type,
     10,
     true,
     false,
     true,
-    AWSIM_TR("Keine Logiken von Typ Hausstatus vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus an um "
-             "diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim",
+                      "Keine Logiken von Typ Hausstatus vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus an um "
+                      "diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_AW_Sim",
     false,
     true, // the link stays when its block is gone
@@ -52,26 +51,30 @@ CZT_Gui_Control_App_Hausstatus_AW_Sim::CZT_Gui_Control_App_Hausstatus_AW_Sim(CZT
                                                                              const ZT_GUI_Control &record)
     : CZT_Gui_Control_App_Hausstatus_Base(container, record)
 {
-    declare_addr_tr(0, AWSIM_TR("Hausstatus Byte"));
-    declare_addr_tr(1, AWSIM_TR("Betriebsart"));
+    declare_addr_tr(0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Hausstatus Byte"));
+    declare_addr_tr(1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Betriebsart"));
     const int o = page_orientation();
     const bool portrait = o == 1;
     const ZT_Tile_Param_Decl params[] = {
-        {5, 0, AWSIM_TR("Text"), "Anwesenheitssimulation"},
-        {6, 1, AWSIM_TR("Hintergrund"), portrait ? "dfdfdf" : "42484e"},
-        {6, 2, AWSIM_TR("Vordergrund"), "f3f4f5"},
-        {6, 3, AWSIM_TR("Schrift"), portrait ? "000000" : "ffffff"},
-        {3, 6, AWSIM_TR("Icons"), "0"},
-        {2, 7, AWSIM_TR("Icon Abstand"), "0.08"},
-        {5, 10, AWSIM_TR("ID"), ""},
-        {6, 16, AWSIM_TR("Titelleiste"), "434b51"},
-        {6, 17, AWSIM_TR("Hintergrund"), "dfdfdf"},
-        {6, 18, AWSIM_TR("Schrift/Linie"), "000000"},
+        {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Text"), "Anwesenheitssimulation"},
+        {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Hintergrund"),
+         portrait ? "dfdfdf" : "42484e"},
+        {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Vordergrund"), "f3f4f5"},
+        {6, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Schrift"), portrait ? "000000" : "ffffff"},
+        {3, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Icons"), "0"},
+        {2, 7, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Icon Abstand"), "0.08"},
+        {5, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "ID"), ""},
+        {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Titelleiste"), "434b51"},
+        {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Hintergrund"), "dfdfdf"},
+        {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Schrift/Linie"), "000000"},
     };
     declare_params(params, tile_decl_count(params));
-    declare_param(8, 4, tile_tr(QString::fromUtf8(AWSIM_TR("Rahmen"))),
+    declare_param(8, 4,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(6, 5, tile_tr(QString::fromUtf8(AWSIM_TR("Ansicht"))), QStringLiteral("%1").arg(o));
+    declare_param(6, 5,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_AW_Sim", "Ansicht"))),
+                  QStringLiteral("%1").arg(o));
     m_settings.parse(QByteArray());
 }
 

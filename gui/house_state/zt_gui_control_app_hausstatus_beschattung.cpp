@@ -11,28 +11,35 @@
 
 namespace {
 
-#define SHADING_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", text)
 
 const ZT_Tile_Param_Decl k_shading_params[] = {
-    {5, 0, SHADING_TR("Text"), "Beschattung"},
-    {6, 1, SHADING_TR("Hintergrund"), "dfdfdf"},
-    {6, 2, SHADING_TR("Vordergrund"), "f3f4f5"},
-    {6, 3, SHADING_TR("Titelleiste"), "434b51"},
-    {6, 4, SHADING_TR("Schrift/Linie"), "000000"},
-    {2, 5, SHADING_TR("Linie Breite"), "2"},
-    {7, 7, SHADING_TR("Grundriss"), ""},
-    {5, 10, SHADING_TR("ID"), ""},
-    {2, 15, SHADING_TR("Grundriss Rotation"), "0.0"},
-    {6, 16, SHADING_TR("Titelleiste"), "434b51"},
-    {6, 17, SHADING_TR("Hintergrund"), "dfdfdf"},
-    {6, 18, SHADING_TR("Schrift/Linie"), "000000"},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Text"), "Beschattung"},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Hintergrund"), "dfdfdf"},
+    {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Vordergrund"), "f3f4f5"},
+    {6, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Titelleiste"), "434b51"},
+    {6, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Schrift/Linie"), "000000"},
+    {2, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Linie Breite"), "2"},
+    {7, 7, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Grundriss"), ""},
+    {5, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "ID"), ""},
+    {2, 15, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Grundriss Rotation"), "0.0"},
+    {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Titelleiste"), "434b51"},
+    {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Hintergrund"), "dfdfdf"},
+    {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Schrift/Linie"), "000000"},
 };
 
 const char *const k_shading_port_captions[] = {
-    SHADING_TR("Freigabe"),        SHADING_TR("Hausstatus"),     SHADING_TR("Helligkeit"),
-    SHADING_TR("Windsicherheit"),  SHADING_TR("Azimut"),         SHADING_TR("Elevation"),
-    SHADING_TR("Raum Sollwert"),   SHADING_TR("Raum Istwert"),   SHADING_TR("Manuell LZ"),
-    SHADING_TR("Manuell KZ"),      SHADING_TR("Manuell Restzeit"), SHADING_TR("Status"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Freigabe"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Hausstatus"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Helligkeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Windsicherheit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Azimut"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Elevation"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Raum Sollwert"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Raum Istwert"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Manuell LZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Manuell KZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Manuell Restzeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Status"),
 };
 
 const ZT_Hausstatus_Link_Row k_shading_link = {
@@ -41,8 +48,9 @@ const ZT_Hausstatus_Link_Row k_shading_link = {
     true,
     true,
     true,
-    SHADING_TR("Keine Logiken von Typ Beschattung vorhanden. Legen Sie zuerst Logiken vom Typ Beschattung an um "
-               "diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung",
+                      "Keine Logiken von Typ Beschattung vorhanden. Legen Sie zuerst Logiken vom Typ Beschattung an um "
+                      "diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Beschattung",
     true, // in Login/Play too
     false,
@@ -70,8 +78,9 @@ CZT_Gui_Control_App_Hausstatus_Beschattung::CZT_Gui_Control_App_Hausstatus_Besch
     for (int i = 0; i < k_fixed_ports; ++i)
         declare_addr_tr(unsigned(i), k_shading_port_captions[i]);
     declare_params(k_shading_params, tile_decl_count(k_shading_params));
-    declare_param(6, 6, tile_tr(QString::fromUtf8(SHADING_TR("Ansicht"))),
-                  QStringLiteral("%1").arg(page_orientation()));
+    declare_param(
+        6, 6, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Beschattung", "Ansicht"))),
+        QStringLiteral("%1").arg(page_orientation()));
     m_popup_menu = new CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen(this);
     m_popup_parameters = new CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung(this);
     m_popup_groups = new CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Gruppe(this);

@@ -10,27 +10,26 @@
 
 namespace {
 
-#define BUTTON_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", text)
 
 const ZT_Tile_Param_Decl k_button_params[] = {
-    {5, 0, BUTTON_TR("Text Aus"), "Button aus"},
-    {5, 1, BUTTON_TR("Text Ein"), "Button ein"},
-    {7, 2, BUTTON_TR("Icon aus"), ""},
-    {7, 3, BUTTON_TR("Icon ein"), ""},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Text Aus"), "Button aus"},
+    {5, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Text Ein"), "Button ein"},
+    {7, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Icon aus"), ""},
+    {7, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Icon ein"), ""},
 };
 
 const ZT_Tile_Param_Decl k_button_params_tail[] = {
-    {2, 10, BUTTON_TR("Wert aus"), "0"},
-    {2, 11, BUTTON_TR("Wert ein"), "1"},
-    {3, 12, BUTTON_TR("Funktion"), "0"},
-    {3, 13, BUTTON_TR("Wertänderung\nignorieren"), "0"},
+    {2, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Wert aus"), "0"},
+    {2, 11, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Wert ein"), "1"},
+    {3, 12, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Funktion"), "0"},
+    {3, 13, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Wertänderung\nignorieren"), "0"},
 };
 
 const char *const k_button_functions[] = {
-    BUTTON_TR("Umschalten Toggeln"),
-    BUTTON_TR("Umschalten Ein/Aus Wert"),
-    BUTTON_TR("Nur Ein Wert"),
-    BUTTON_TR("Taster"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Umschalten Toggeln"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Umschalten Ein/Aus Wert"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Nur Ein Wert"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Taster"),
 };
 
 } // namespace
@@ -39,18 +38,29 @@ CZT_Gui_Control_App_Hausstatus_Button::CZT_Gui_Control_App_Hausstatus_Button(CZT
                                                                              const ZT_GUI_Control &record)
     : CZT_Gui_Control_App_Hausstatus_Base(container, record)
 {
-    declare_addr_tr(0, BUTTON_TR("Schaltadresse"));
-    declare_addr_tr(1, BUTTON_TR("Schaltadresse RM"));
+    declare_addr_tr(0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Schaltadresse"));
+    declare_addr_tr(1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Schaltadresse RM"));
     const int o = container ? container->m_page.m_page_orientation : 0;
     const QString bg = o == 1 ? QStringLiteral("dfdfdf") : QStringLiteral("42484e");
     const QString fg = o == 1 ? QStringLiteral("000000") : QStringLiteral("ffffff");
     declare_params(k_button_params, tile_decl_count(k_button_params));
-    declare_param(6, 4, tile_tr(QString::fromUtf8(BUTTON_TR("Hintergrund aus"))), bg);
-    declare_param(6, 5, tile_tr(QString::fromUtf8(BUTTON_TR("Hintergrund ein"))), bg);
-    declare_param(6, 6, tile_tr(QString::fromUtf8(BUTTON_TR("Schrift aus"))), fg);
-    declare_param(6, 7, tile_tr(QString::fromUtf8(BUTTON_TR("Schrift ein"))), fg);
-    declare_param(3, 8, tile_tr(QString::fromUtf8(BUTTON_TR("Ansicht"))), QStringLiteral("%1").arg(o));
-    declare_param(8, 9, tile_tr(QString::fromUtf8(BUTTON_TR("Rahmen"))),
+    declare_param(
+        6, 4, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Hintergrund aus"))),
+        bg);
+    declare_param(
+        6, 5, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Hintergrund ein"))),
+        bg);
+    declare_param(6, 6,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Schrift aus"))),
+                  fg);
+    declare_param(6, 7,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Schrift ein"))),
+                  fg);
+    declare_param(3, 8,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Ansicht"))),
+                  QStringLiteral("%1").arg(o));
+    declare_param(8, 9,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Button", "Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
     declare_params(k_button_params_tail, tile_decl_count(k_button_params_tail));
 }

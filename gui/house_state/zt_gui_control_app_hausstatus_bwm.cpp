@@ -10,27 +10,32 @@
 
 namespace {
 
-#define BWM_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", text)
 
 const ZT_Tile_Param_Decl k_bwm_params[] = {
-    {5, 0, BWM_TR("Text"), "Melder"},
-    {6, 1, BWM_TR("Hintergrund"), "dfdfdf"},
-    {6, 2, BWM_TR("Vordergrund"), "f3f4f5"},
-    {6, 3, BWM_TR("Titelleiste"), "434b51"},
-    {6, 4, BWM_TR("Schrift/Linie"), "000000"},
-    {2, 5, BWM_TR("Linie Breite"), "2"},
-    {5, 10, BWM_TR("ID"), ""},
-    {2, 15, BWM_TR("Zeit Popup"), "1.0"},
-    {6, 16, BWM_TR("Titelleiste"), "434b51"},
-    {6, 17, BWM_TR("Hintergrund"), "dfdfdf"},
-    {6, 18, BWM_TR("Schrift/Linie"), "000000"},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Text"), "Melder"},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Hintergrund"), "dfdfdf"},
+    {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Vordergrund"), "f3f4f5"},
+    {6, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Titelleiste"), "434b51"},
+    {6, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Schrift/Linie"), "000000"},
+    {2, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Linie Breite"), "2"},
+    {5, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "ID"), ""},
+    {2, 15, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Zeit Popup"), "1.0"},
+    {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Titelleiste"), "434b51"},
+    {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Hintergrund"), "dfdfdf"},
+    {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Schrift/Linie"), "000000"},
 };
 
 const char *const k_bwm_addr_captions[CZT_Gui_Control_App_Hausstatus_BWM::Addr_Count] = {
-    BWM_TR("Freigabe"),        BWM_TR("Hausstatus"),      BWM_TR("Bewegungsmelder"),
-    BWM_TR("Helligkeit"),      BWM_TR("Taster"),          BWM_TR("Beleuchtung Bit"),
-    BWM_TR("Beleuchtung Wert"), BWM_TR("Restzeit"),       BWM_TR("Freigabe Helligkeit"),
-    BWM_TR("Freigabe Uhr"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Freigabe"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Hausstatus"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Bewegungsmelder"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Helligkeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Taster"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Beleuchtung Bit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Beleuchtung Wert"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Restzeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Freigabe Helligkeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Freigabe Uhr"),
 };
 
 const ZT_Hausstatus_Link_Row k_bwm_link = {
@@ -39,8 +44,10 @@ const ZT_Hausstatus_Link_Row k_bwm_link = {
     true, // key GUID + "_hs"
     true, // "Verknüpfung aufheben"
     true, // link first, then the panels
-    BWM_TR("Keine Logiken von Typ Bewegungsmelder vorhanden. Legen Sie zuerst Logiken vom Typ Bewegungsmelder an "
-           "um diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP(
+        "CZT_Gui_Control_App_Hausstatus_BWM",
+        "Keine Logiken von Typ Bewegungsmelder vorhanden. Legen Sie zuerst Logiken vom Typ Bewegungsmelder an "
+        "um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_BWM",
     false,
     true, // the link stays when its block is gone
@@ -78,7 +85,7 @@ CZT_Gui_Control_App_Hausstatus_BWM::CZT_Gui_Control_App_Hausstatus_BWM(CZT_Gui_C
     for (unsigned i = 0; i < Addr_Count; ++i)
         declare_addr_tr(i, k_bwm_addr_captions[i]);
     declare_params(k_bwm_params, tile_decl_count(k_bwm_params));
-    declare_param(6, 6, tile_tr(QString::fromUtf8(BWM_TR("Ansicht"))),
+    declare_param(6, 6, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM", "Ansicht"))),
                   QStringLiteral("%1").arg(page_orientation()));
     // Loaded once into the window's cache; the popups take them from there.
     for (const BWM_Status_Row &r : k_bwm_status)

@@ -12,35 +12,54 @@
 
 namespace {
 
-#define CODESW_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", text)
-#define CODEKB_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter_Keyboard", text)
-
 const char *const k_codesw_addr_captions[] = {
-    CODESW_TR("Hausstatus Byte"), CODESW_TR("Freigabe"),      CODESW_TR("Code Wert"),
-    CODESW_TR("Code Bit 0"),      CODESW_TR("Code Bit 1"),    CODESW_TR("Code Bit 2"),
-    CODESW_TR("Code Bit 3"),      CODESW_TR("Code Bit 4"),    CODESW_TR("Code Bit 5"),
-    CODESW_TR("Code Bit 6"),      CODESW_TR("Code Bit 7"),    CODESW_TR("Code Bit 8"),
-    CODESW_TR("Code Bit 9"),      CODESW_TR("Benutzer Byte"), CODESW_TR("Benutzer Bit 0"),
-    CODESW_TR("Benutzer Bit 1"),  CODESW_TR("Benutzer Bit 2"), CODESW_TR("Benutzer Bit 3"),
-    CODESW_TR("Benutzer Bit 4"),  CODESW_TR("Benutzer Bit 5"), CODESW_TR("Benutzer Bit 6"),
-    CODESW_TR("Benutzer Bit 7"),  CODESW_TR("Benutzer Bit 8"), CODESW_TR("Benutzer Bit 9"),
-    CODESW_TR("One Time Code Zeit"), CODESW_TR("One Time Code Trigger"), CODESW_TR("Code richtig"),
-    CODESW_TR("Code richtig Benutzer"), CODESW_TR("Code falsch"), CODESW_TR("Code gesperrt"),
-    CODESW_TR("Code Sperre Zeit"), CODESW_TR("One Time Code"), CODESW_TR("One Time Code Trigger"),
-    CODESW_TR("One Time Code Zeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Hausstatus Byte"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Freigabe"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Wert"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 0"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 1"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 2"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 3"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 4"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 5"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 6"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 7"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 8"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Bit 9"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Byte"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 0"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 1"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 2"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 3"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 4"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 5"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 6"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 7"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 8"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Benutzer Bit 9"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "One Time Code Zeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "One Time Code Trigger"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code richtig"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code richtig Benutzer"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code falsch"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code gesperrt"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Code Sperre Zeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "One Time Code"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "One Time Code Trigger"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "One Time Code Zeit"),
 };
 
 const ZT_Tile_Param_Decl k_codesw_params[] = {
-    {5, 0, CODESW_TR("Text"), "Codeschalter"},
-    {6, 1, CODESW_TR("Hintergrund"), "dfdfdf"},
-    {6, 2, CODESW_TR("Schrift"), "000000"},
-    {7, 6, CODESW_TR("Icon"), ""},
-    {2, 7, CODESW_TR("Icon Abstand"), "0.08"},
-    {5, 11, CODESW_TR("ID"), ""},
-    {1, 15, CODESW_TR("Pin änderbar"), "0"},
-    {6, 16, CODESW_TR("Titelleiste"), "434b51"},
-    {6, 17, CODESW_TR("Hintergrund"), "dfdfdf"},
-    {6, 18, CODESW_TR("Schrift/Linie"), "000000"},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Text"), "Codeschalter"},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Hintergrund"), "dfdfdf"},
+    {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Schrift"), "000000"},
+    {7, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Icon"), ""},
+    {2, 7, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Icon Abstand"), "0.08"},
+    {5, 11, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "ID"), ""},
+    {1, 15, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Pin änderbar"), "0"},
+    {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Titelleiste"), "434b51"},
+    {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Hintergrund"), "dfdfdf"},
+    {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Schrift/Linie"), "000000"},
 };
 
 const ZT_Hausstatus_Link_Row k_codesw_link = {
@@ -49,8 +68,9 @@ const ZT_Hausstatus_Link_Row k_codesw_link = {
     false,
     false,
     true,
-    CODESW_TR("Keine Logiken von Typ Hausstatus vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus an um "
-              "diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter",
+                      "Keine Logiken von Typ Hausstatus vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus an um "
+                      "diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Codeschalter",
     false,
     true, // the link stays when its block is gone
@@ -81,9 +101,12 @@ CZT_Gui_Control_App_Hausstatus_Codeschalter::CZT_Gui_Control_App_Hausstatus_Code
         declare_addr_tr(i, k_codesw_addr_captions[i]);
     declare_params(k_codesw_params, tile_decl_count(k_codesw_params));
     const int o = page_orientation();
-    declare_param(8, 4, tile_tr(QString::fromUtf8(CODESW_TR("Rahmen"))),
-                  o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(6, 5, tile_tr(QString::fromUtf8(CODESW_TR("Ansicht"))), QStringLiteral("%1").arg(o));
+    declare_param(
+        8, 4, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Rahmen"))),
+        o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
+    declare_param(
+        6, 5, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Codeschalter", "Ansicht"))),
+        QStringLiteral("%1").arg(o));
     m_settings.parse(QByteArray());
 }
 

@@ -16,24 +16,23 @@
 
 namespace {
 
-#define DIMMER_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", text)
 
 const ZT_Tile_Param_Decl k_dimmer_params[] = {
-    {5, 0, DIMMER_TR("Text"), "Licht"},
-    {6, 1, DIMMER_TR("Hintergrund"), "dfdfdf"},
-    {6, 2, DIMMER_TR("Vordergrund"), "f3f4f5"},
-    {6, 3, DIMMER_TR("Titelleiste"), "434b51"},
-    {6, 4, DIMMER_TR("Schrift"), "000000"},
-    {6, 5, DIMMER_TR("Ring Grad. Begin"), "fcfadb"},
-    {6, 6, DIMMER_TR("Ring Grad. Ende"), "ede880"},
-    {6, 8, DIMMER_TR("Ring Hintergrund"), "ccd1d5"},
-    {7, 11, DIMMER_TR("Icon aus"), ""},
-    {7, 12, DIMMER_TR("Icon ein"), ""},
-    {5, 14, DIMMER_TR("ID"), ""},
-    {2, 15, DIMMER_TR("Zeit Popup"), "0.5"},
-    {6, 16, DIMMER_TR("Titelleiste"), "434b51"},
-    {6, 17, DIMMER_TR("Hintergrund"), "dfdfdf"},
-    {6, 18, DIMMER_TR("Schrift/Linie"), "000000"},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Text"), "Licht"},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Hintergrund"), "dfdfdf"},
+    {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Vordergrund"), "f3f4f5"},
+    {6, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Titelleiste"), "434b51"},
+    {6, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Schrift"), "000000"},
+    {6, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Ring Grad. Begin"), "fcfadb"},
+    {6, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Ring Grad. Ende"), "ede880"},
+    {6, 8, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Ring Hintergrund"), "ccd1d5"},
+    {7, 11, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Icon aus"), ""},
+    {7, 12, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Icon ein"), ""},
+    {5, 14, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "ID"), ""},
+    {2, 15, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Zeit Popup"), "0.5"},
+    {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Titelleiste"), "434b51"},
+    {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Hintergrund"), "dfdfdf"},
+    {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Schrift/Linie"), "000000"},
 };
 
 const ZT_Hausstatus_Link_Row k_dimmer_link = {
@@ -42,8 +41,9 @@ const ZT_Hausstatus_Link_Row k_dimmer_link = {
     false,
     true,
     false,
-    DIMMER_TR("Keine Logiken von Typ Hausstatus Dimmer vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus "
-              "Dimmer an um diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer",
+                      "Keine Logiken von Typ Hausstatus Dimmer vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus "
+                      "Dimmer an um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Dimmer",
     false,
     false,
@@ -55,15 +55,18 @@ CZT_Gui_Control_App_Hausstatus_Dimmer::CZT_Gui_Control_App_Hausstatus_Dimmer(CZT
                                                                              const ZT_GUI_Control &record)
     : CZT_Gui_Control_App_Hausstatus_Base(container, record)
 {
-    declare_addr_tr(0, DIMMER_TR("Schalten"));
-    declare_addr_tr(1, DIMMER_TR("Wert"));
-    declare_addr_tr(2, DIMMER_TR("Schalten RM"));
-    declare_addr_tr(3, DIMMER_TR("Wert RM"));
+    declare_addr_tr(0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Schalten"));
+    declare_addr_tr(1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Wert"));
+    declare_addr_tr(2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Schalten RM"));
+    declare_addr_tr(3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Wert RM"));
     declare_params(k_dimmer_params, tile_decl_count(k_dimmer_params));
     const int o = page_orientation();
-    declare_param(8, 9, tile_tr(QString::fromUtf8(DIMMER_TR("Rahmen"))),
+    declare_param(8, 9,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(6, 10, tile_tr(QString::fromUtf8(DIMMER_TR("Ansicht"))), QStringLiteral("%1").arg(o));
+    declare_param(6, 10,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Dimmer", "Ansicht"))),
+                  QStringLiteral("%1").arg(o));
 }
 
 const ZT_Hausstatus_Link_Row *CZT_Gui_Control_App_Hausstatus_Dimmer::link_row() const

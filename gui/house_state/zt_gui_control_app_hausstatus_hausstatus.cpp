@@ -17,25 +17,30 @@
 
 namespace {
 
-#define HSMODE_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", text)
-#define HSCALC_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", text)
 
 const ZT_Tile_Param_Decl k_hsmode_params[] = {
-    {5, 0, HSMODE_TR("Text"), "Hausstatus"},
-    {6, 2, HSMODE_TR("Vordergrund"), "f3f4f5"},
-    {3, 6, HSMODE_TR("Icons"), "0"},
-    {2, 9, HSMODE_TR("Icon Abstand"), "0.08"},
-    {5, 10, HSMODE_TR("ID"), ""},
-    {6, 16, HSMODE_TR("Titelleiste"), "434b51"},
-    {6, 17, HSMODE_TR("Hintergrund"), "dfdfdf"},
-    {6, 18, HSMODE_TR("Schrift/Linie"), "000000"},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Text"), "Hausstatus"},
+    {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Vordergrund"), "f3f4f5"},
+    {3, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Icons"), "0"},
+    {2, 9, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Icon Abstand"), "0.08"},
+    {5, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "ID"), ""},
+    {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Titelleiste"), "434b51"},
+    {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Hintergrund"), "dfdfdf"},
+    {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Schrift/Linie"), "000000"},
 };
 
 const char *const k_hsmode_addr[] = {
-    HSMODE_TR("Anwesenheit"),        HSMODE_TR("Helligkeit"),    HSMODE_TR("Typ"),
-    HSMODE_TR("Hausstatus_Byte"),    HSMODE_TR("Anwesend"),      HSMODE_TR("Abwesend_KZ"),
-    HSMODE_TR("Abwesend_LZ"),        HSMODE_TR("Zeit_Sonnenaufgang"), HSMODE_TR("Zeit_Tag"),
-    HSMODE_TR("Zeit_Sonnenuntergang"), HSMODE_TR("Zeit_Nacht"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Anwesenheit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Helligkeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Typ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Hausstatus_Byte"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Anwesend"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Abwesend_KZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Abwesend_LZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Zeit_Sonnenaufgang"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Zeit_Tag"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Zeit_Sonnenuntergang"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Zeit_Nacht"),
 };
 
 const ZT_Hausstatus_Link_Row k_hsmode_link = {
@@ -44,8 +49,10 @@ const ZT_Hausstatus_Link_Row k_hsmode_link = {
     true, // key GUID + "_hs"
     false,
     true,
-    HSMODE_TR("Keine Logiken von Typ Hausstatus vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus an um diese "
-              "dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP(
+        "CZT_Gui_Control_App_Hausstatus_Hausstatus",
+        "Keine Logiken von Typ Hausstatus vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus an um diese "
+        "dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Hausstatus",
     false,
     false,
@@ -68,13 +75,18 @@ CZT_Gui_Control_App_Hausstatus_Hausstatus::CZT_Gui_Control_App_Hausstatus_Hausst
         declare_addr_tr(i, k_hsmode_addr[i]);
     const int o = page_orientation();
     declare_params(k_hsmode_params, tile_decl_count(k_hsmode_params));
-    declare_param(6, 1, tile_tr(QString::fromUtf8(HSMODE_TR("Hintergrund"))),
-                  o == 1 ? QStringLiteral("dfdfdf") : QStringLiteral("42484e"));
-    declare_param(6, 3, tile_tr(QString::fromUtf8(HSMODE_TR("Schrift"))),
+    declare_param(
+        6, 1, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Hintergrund"))),
+        o == 1 ? QStringLiteral("dfdfdf") : QStringLiteral("42484e"));
+    declare_param(6, 3,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Schrift"))),
                   o == 1 ? QStringLiteral("000000") : QStringLiteral("ffffff"));
-    declare_param(8, 4, tile_tr(QString::fromUtf8(HSMODE_TR("Rahmen"))),
+    declare_param(8, 4,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(3, 5, tile_tr(QString::fromUtf8(HSMODE_TR("Ansicht"))), QStringLiteral("%1").arg(o));
+    declare_param(3, 5,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus", "Ansicht"))),
+                  QStringLiteral("%1").arg(o));
     m_popup_status = new CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Status(this);
     for (int i = 0; i < 3; ++i)
         m_pixmap_presence[i] = host()->cached_pixmap(presence_icon(i, false));
@@ -378,40 +390,87 @@ namespace {
 using CV = ZT_Hausstatus_Calc_Value;
 
 const ZT_Hausstatus_Calc_Row k_hscalc_sun_rows[] = {
-    {4, ":/images/icons/setting_daemmerung_morgen.png", HSCALC_TR("Morgen"), HSCALC_TR("Sonnenaufgang"),
-     {{CV::Sun_Morning, 0, "m_rc_morgen_value", "%1 Min"}, {}}, 1},
-    {5, ":/images/icons/setting_tag.png", HSCALC_TR("Tag"), HSCALC_TR("Sonnenaufgang"),
-     {{CV::Sun_Day, 0, "m_rc_tag_value", "%1 Min"}, {}}, 1},
-    {6, ":/images/icons/setting_daemmerung_abend.png", HSCALC_TR("Abend"), HSCALC_TR("Sonnenuntergang"),
-     {{CV::Sun_Evening, 0, "m_rc_abend_value", "%1 Min"}, {}}, 1},
-    {7, ":/images/icons/setting_nacht.png", HSCALC_TR("Nacht"), HSCALC_TR("Sonnenuntergang"),
-     {{CV::Sun_Night, 0, "m_rc_nacht_value", "%1 Min"}, {}}, 1},
+    {4,
+     ":/images/icons/setting_daemmerung_morgen.png",
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Morgen"),
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Sonnenaufgang"),
+     {{CV::Sun_Morning, 0, "m_rc_morgen_value", "%1 Min"}, {}},
+     1},
+    {5,
+     ":/images/icons/setting_tag.png",
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Tag"),
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Sonnenaufgang"),
+     {{CV::Sun_Day, 0, "m_rc_tag_value", "%1 Min"}, {}},
+     1},
+    {6,
+     ":/images/icons/setting_daemmerung_abend.png",
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Abend"),
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Sonnenuntergang"),
+     {{CV::Sun_Evening, 0, "m_rc_abend_value", "%1 Min"}, {}},
+     1},
+    {7,
+     ":/images/icons/setting_nacht.png",
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Nacht"),
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Sonnenuntergang"),
+     {{CV::Sun_Night, 0, "m_rc_nacht_value", "%1 Min"}, {}},
+     1},
 };
 
 const ZT_Hausstatus_Calc_Row k_hscalc_lux_rows[] = {
-    {3, ":/images/icons/setting_tag.png", HSCALC_TR("Tag"), HSCALC_TR("Schwellwert"),
-     {{CV::Lux_Day, 0, "m_rc_tag_value", "%1 Lux"}, {}}, 1},
-    {4, ":/images/icons/setting_daemmerung.png", HSCALC_TR("Dämmerung"), HSCALC_TR("Schwellwert"),
-     {{CV::Lux_Twilight, 0, "m_rc_daemmerung_value", "%1 Lux"}, {}}, 1},
-    {5, ":/images/icons/setting_nacht.png", HSCALC_TR("Nacht"), HSCALC_TR("Schwellwert"),
-     {{CV::Lux_Night, 0, "m_rc_nacht_value", "%1 Lux"}, {}}, 1},
+    {3,
+     ":/images/icons/setting_tag.png",
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Tag"),
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Schwellwert"),
+     {{CV::Lux_Day, 0, "m_rc_tag_value", "%1 Lux"}, {}},
+     1},
+    {4,
+     ":/images/icons/setting_daemmerung.png",
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Dämmerung"),
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Schwellwert"),
+     {{CV::Lux_Twilight, 0, "m_rc_daemmerung_value", "%1 Lux"}, {}},
+     1},
+    {5,
+     ":/images/icons/setting_nacht.png",
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Nacht"),
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Schwellwert"),
+     {{CV::Lux_Night, 0, "m_rc_nacht_value", "%1 Lux"}, {}},
+     1},
 };
 
 const ZT_Hausstatus_Calc_Row k_hscalc_time_rows[] = {
-    {2, ":/images/icons/setting_daemmerung_morgen.png", HSCALC_TR("Morgen"), nullptr,
-     {{CV::Timer_Hour, 0, "m_rc_morgen_value_h", "%1 h"}, {CV::Timer_Minute, 0, "m_rc_morgen_value_m", "%1 m"}}, 2},
-    {3, ":/images/icons/setting_tag.png", HSCALC_TR("Tag"), nullptr,
-     {{CV::Timer_Hour, 1, "m_rc_tag_value_h", "%1 h"}, {CV::Timer_Minute, 1, "m_rc_tag_value_m", "%1 m"}}, 2},
-    {4, ":/images/icons/setting_daemmerung_abend.png", HSCALC_TR("Abend"), nullptr,
-     {{CV::Timer_Hour, 2, "m_rc_abend_value_h", "%1 h"}, {CV::Timer_Minute, 2, "m_rc_abend_value_m", "%1 m"}}, 2},
-    {5, ":/images/icons/setting_nacht.png", HSCALC_TR("Nacht"), nullptr,
-     {{CV::Timer_Hour, 3, "m_rc_nacht_value_h", "%1 h"}, {CV::Timer_Minute, 3, "m_rc_nacht_value_m", "%1 m"}}, 2},
+    {2,
+     ":/images/icons/setting_daemmerung_morgen.png",
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Morgen"),
+     nullptr,
+     {{CV::Timer_Hour, 0, "m_rc_morgen_value_h", "%1 h"}, {CV::Timer_Minute, 0, "m_rc_morgen_value_m", "%1 m"}},
+     2},
+    {3,
+     ":/images/icons/setting_tag.png",
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Tag"),
+     nullptr,
+     {{CV::Timer_Hour, 1, "m_rc_tag_value_h", "%1 h"}, {CV::Timer_Minute, 1, "m_rc_tag_value_m", "%1 m"}},
+     2},
+    {4,
+     ":/images/icons/setting_daemmerung_abend.png",
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Abend"),
+     nullptr,
+     {{CV::Timer_Hour, 2, "m_rc_abend_value_h", "%1 h"}, {CV::Timer_Minute, 2, "m_rc_abend_value_m", "%1 m"}},
+     2},
+    {5,
+     ":/images/icons/setting_nacht.png",
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Nacht"),
+     nullptr,
+     {{CV::Timer_Hour, 3, "m_rc_nacht_value_h", "%1 h"}, {CV::Timer_Minute, 3, "m_rc_nacht_value_m", "%1 m"}},
+     2},
 };
 
 const ZT_Hausstatus_Calc_Page k_hscalc_pages[] = {
-    {0, HSCALC_TR("Berechnung über Sonnenstand"), ZT_Hausstatus_Calc_Info::Sun_Times, k_hscalc_sun_rows, 4},
-    {1, HSCALC_TR("Berechnung über Helligkeit"), ZT_Hausstatus_Calc_Info::Brightness, k_hscalc_lux_rows, 3},
-    {2, HSCALC_TR("Berechnung über Zeit"), ZT_Hausstatus_Calc_Info::Sun_Times, k_hscalc_time_rows, 4},
+    {0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Berechnung über Sonnenstand"),
+     ZT_Hausstatus_Calc_Info::Sun_Times, k_hscalc_sun_rows, 4},
+    {1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Berechnung über Helligkeit"),
+     ZT_Hausstatus_Calc_Info::Brightness, k_hscalc_lux_rows, 3},
+    {2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc", "Berechnung über Zeit"),
+     ZT_Hausstatus_Calc_Info::Sun_Times, k_hscalc_time_rows, 4},
 };
 
 QString hscalc_tr(const char *text)

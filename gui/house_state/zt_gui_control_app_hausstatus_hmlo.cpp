@@ -15,25 +15,35 @@
 
 namespace {
 
-#define HMLO_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", text)
 
 const ZT_Tile_Param_Decl k_hmlo_params[] = {
-    {5, 0, HMLO_TR("Text"), "HMLO"},
-    {6, 1, HMLO_TR("Hintergrund"), "dfdfdf"},
-    {6, 2, HMLO_TR("Vordergrund"), "f3f4f5"},
-    {6, 4, HMLO_TR("Schrift"), "000000"},
-    {1, 7, HMLO_TR("Speichern immer erlauben"), "1"},
-    {5, 10, HMLO_TR("ID"), ""},
-    {2, 15, HMLO_TR("Zeit speichern"), "1.0"},
-    {6, 16, HMLO_TR("Titelleiste"), "434b51"},
-    {6, 17, HMLO_TR("Hintergrund"), "dfdfdf"},
-    {6, 18, HMLO_TR("Schrift/Linie"), "000000"},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Text"), "HMLO"},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Hintergrund"), "dfdfdf"},
+    {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Vordergrund"), "f3f4f5"},
+    {6, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Schrift"), "000000"},
+    {1, 7, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Speichern immer erlauben"), "1"},
+    {5, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "ID"), ""},
+    {2, 15, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Zeit speichern"), "1.0"},
+    {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Titelleiste"), "434b51"},
+    {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Hintergrund"), "dfdfdf"},
+    {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Schrift/Linie"), "000000"},
 };
 
 const char *const k_hmlo_ports[] = {
-    HMLO_TR("Hausstatus"), HMLO_TR("High_KZ"),   HMLO_TR("High_LZ"),   HMLO_TR("High_LED"), HMLO_TR("Middle_KZ"),
-    HMLO_TR("Middle_LZ"),  HMLO_TR("Middle_LED"), HMLO_TR("Low_KZ"),   HMLO_TR("Low_LZ"),   HMLO_TR("Low_LED"),
-    HMLO_TR("Off_KZ"),     HMLO_TR("Off_LZ"),    HMLO_TR("Off_LED"),   HMLO_TR("Gruppe Dimmen"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Hausstatus"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "High_KZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "High_LZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "High_LED"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Middle_KZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Middle_LZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Middle_LED"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Low_KZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Low_LZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Low_LED"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Off_KZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Off_LZ"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Off_LED"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Gruppe Dimmen"),
 };
 
 const char *const k_hmlo_icon_names[4] = {"high", "middle", "low", "off"};
@@ -45,8 +55,10 @@ const ZT_Hausstatus_Link_Row k_hmlo_link = {
     false,
     false,
     true,
-    HMLO_TR("Keine Logiken von Typ HMLO vorhanden. Legen Sie zuerst Logiken vom Typ HMLO an um diese dann mit "
-            "Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP(
+        "CZT_Gui_Control_App_Hausstatus_HMLO",
+        "Keine Logiken von Typ HMLO vorhanden. Legen Sie zuerst Logiken vom Typ HMLO an um diese dann mit "
+        "Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_HMLO",
     false,
     true, // a GUID that names no block leaves the links as they were
@@ -67,9 +79,10 @@ CZT_Gui_Control_App_Hausstatus_HMLO::CZT_Gui_Control_App_Hausstatus_HMLO(CZT_Gui
         declare_addr_tr(i, k_hmlo_ports[i]);
     declare_params(k_hmlo_params, tile_decl_count(k_hmlo_params));
     const int o = page_orientation();
-    declare_param(8, 5, tile_tr(QString::fromUtf8(HMLO_TR("Rahmen"))),
+    declare_param(8, 5, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(3, 6, tile_tr(QString::fromUtf8(HMLO_TR("Ansicht"))), QStringLiteral("%1").arg(o));
+    declare_param(3, 6, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Ansicht"))),
+                  QStringLiteral("%1").arg(o));
     m_popup_switch = new CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Schalten(this);
     m_popup_edit = new CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten(this);
     m_popup_group = new CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Gruppe_Einstellen(this);
@@ -124,7 +137,9 @@ void CZT_Gui_Control_App_Hausstatus_HMLO::copy_block_addresses(const ZT_LOGIC_Co
         if (const ZT_Addr_Db *e = host()->find_addr(pin.address()))
             pin = *e;
         list[FIRST_OUTPUT_PORT + n].m_addr = pin.address();
-        const QString caption = tile_tr(QString::fromUtf8(HMLO_TR("Ausgang"))) + QStringLiteral(" %1").arg(n + 1);
+        const QString caption =
+            tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO", "Ausgang"))) +
+            QStringLiteral(" %1").arg(n + 1);
         list[FIRST_OUTPUT_PORT + n].m_str_caption = caption.toUtf8();
         for (int level = 0; level < LEVELS; ++level)
             m_settings.set_output(level, n, pin);

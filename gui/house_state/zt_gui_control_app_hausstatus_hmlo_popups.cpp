@@ -275,14 +275,16 @@ struct Hmlo_Menu_Button {
     const char *text;
 };
 
-#define HMLO_MENU_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", text)
 
 // In the order of CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten::Button.
 const Hmlo_Menu_Button k_hmlo_menu[] = {
-    {0, 0, 4, HMLO_MENU_TR("Speichern")}, {1, 0, 4, HMLO_MENU_TR("LED setzen")},
-    {2, 0, 2, HMLO_MENU_TR("Gruppen H")}, {2, 2, 2, HMLO_MENU_TR("Gruppen M")},
-    {3, 0, 2, HMLO_MENU_TR("Gruppen L")}, {3, 2, 2, HMLO_MENU_TR("Gruppen O")},
-    {4, 1, 2, HMLO_MENU_TR("Beenden")},
+    {0, 0, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Speichern")},
+    {1, 0, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "LED setzen")},
+    {2, 0, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Gruppen H")},
+    {2, 2, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Gruppen M")},
+    {3, 0, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Gruppen L")},
+    {3, 2, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Gruppen O")},
+    {4, 1, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten", "Beenden")},
 };
 
 // Painting order of the buttons.

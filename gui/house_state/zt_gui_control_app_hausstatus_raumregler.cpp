@@ -9,35 +9,34 @@
 
 namespace {
 
-#define RAUMREGLER_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", text)
 
 const ZT_Tile_Param_Decl k_raumregler_params[] = {
-    {5, 0, RAUMREGLER_TR("Text"), "Raumregler"},
-    {6, 1, RAUMREGLER_TR("Hintergrund"), "dfdfdf"},
-    {6, 2, RAUMREGLER_TR("Vordergrund"), "f3f4f5"},
-    {6, 3, RAUMREGLER_TR("Schrift"), "000000"},
-    {2, 6, RAUMREGLER_TR("Schrittweite"), "0.5"},
-    {2, 7, RAUMREGLER_TR("Minimum"), "0"},
-    {2, 8, RAUMREGLER_TR("Maximum"), "30"},
-    {2, 10, RAUMREGLER_TR("Soll Faktor"), "1"},
-    {6, 11, RAUMREGLER_TR("Titelleiste"), "434b51"},
-    {6, 12, RAUMREGLER_TR("Hintergrund"), "dfdfdf"},
-    {6, 13, RAUMREGLER_TR("Schrift/Linie"), "000000"},
-    {5, 14, RAUMREGLER_TR("ID"), ""},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Text"), "Raumregler"},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Hintergrund"), "dfdfdf"},
+    {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Vordergrund"), "f3f4f5"},
+    {6, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Schrift"), "000000"},
+    {2, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Schrittweite"), "0.5"},
+    {2, 7, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Minimum"), "0"},
+    {2, 8, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Maximum"), "30"},
+    {2, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Soll Faktor"), "1"},
+    {6, 11, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Titelleiste"), "434b51"},
+    {6, 12, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Hintergrund"), "dfdfdf"},
+    {6, 13, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Schrift/Linie"), "000000"},
+    {5, 14, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "ID"), ""},
 };
 
 const char *const k_raumregler_addrs[] = {
-    RAUMREGLER_TR("Hausstatus"),
-    RAUMREGLER_TR("Soll Komfort*"),
-    RAUMREGLER_TR("Heizen/Kühlen(1=Heizen)"),
-    RAUMREGLER_TR("Fensterkontakt (1=Offen)"),
-    RAUMREGLER_TR("Raumtemperatur*"),
-    RAUMREGLER_TR("Ventil Heizen"),
-    RAUMREGLER_TR("Ventil Kuehlen"),
-    RAUMREGLER_TR("Ventil Heizen+Kuehlen"),
-    RAUMREGLER_TR("Regler Extern Betriebsart"),
-    RAUMREGLER_TR("Regler Extern Sollwert"),
-    RAUMREGLER_TR("Info Status"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Hausstatus"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Soll Komfort*"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Heizen/Kühlen(1=Heizen)"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Fensterkontakt (1=Offen)"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Raumtemperatur*"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Ventil Heizen"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Ventil Kuehlen"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Ventil Heizen+Kuehlen"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Regler Extern Betriebsart"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Regler Extern Sollwert"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Info Status"),
 };
 
 const ZT_Hausstatus_Link_Row k_raumregler_link = {
@@ -46,8 +45,9 @@ const ZT_Hausstatus_Link_Row k_raumregler_link = {
     false,
     true,
     true,
-    RAUMREGLER_TR("Keine Logiken von Typ Hausstatus Raumregler vorhanden. Legen Sie zuerst Logiken vom Typ "
-                  "Hausstatus Raumregler an um diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler",
+                      "Keine Logiken von Typ Hausstatus Raumregler vorhanden. Legen Sie zuerst Logiken vom Typ "
+                      "Hausstatus Raumregler an um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Raumregler",
     false,
     true,
@@ -73,7 +73,8 @@ CZT_Gui_Control_App_Hausstatus_Raumregler::CZT_Gui_Control_App_Hausstatus_Raumre
     for (const char *caption : k_raumregler_addrs)
         declare_addr_tr(i++, caption);
     declare_params(k_raumregler_params, tile_decl_count(k_raumregler_params));
-    declare_view_params(RAUMREGLER_TR("Rahmen"), RAUMREGLER_TR("Ansicht"));
+    declare_view_params(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Rahmen"),
+                        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler", "Ansicht"));
 }
 
 const ZT_Hausstatus_Link_Row *CZT_Gui_Control_App_Hausstatus_Raumregler::link_row() const

@@ -6,38 +6,37 @@
 
 namespace {
 
-#define RAUMREGLER_KNX_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", text)
 
 const ZT_Tile_Param_Decl k_raumregler_knx_params[] = {
-    {5, 0, RAUMREGLER_KNX_TR("Text"), "Raumregler"},
-    {6, 1, RAUMREGLER_KNX_TR("Hintergrund"), "dfdfdf"},
-    {6, 2, RAUMREGLER_KNX_TR("Vordergrund"), "f3f4f5"},
-    {6, 3, RAUMREGLER_KNX_TR("Schrift"), "000000"},
-    {2, 6, RAUMREGLER_KNX_TR("Schrittweite"), "0.5"},
-    {2, 7, RAUMREGLER_KNX_TR("Minimum"), "0"},
-    {2, 8, RAUMREGLER_KNX_TR("Maximum"), "30"},
-    {2, 9, RAUMREGLER_KNX_TR("Soll Offset"), "0"},
-    {2, 10, RAUMREGLER_KNX_TR("Soll Faktor"), "1"},
-    {6, 11, RAUMREGLER_KNX_TR("Titelleiste"), "434b51"},
-    {6, 12, RAUMREGLER_KNX_TR("Hintergrund"), "dfdfdf"},
-    {6, 13, RAUMREGLER_KNX_TR("Schrift/Linie"), "000000"},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Text"), "Raumregler"},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Hintergrund"), "dfdfdf"},
+    {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Vordergrund"), "f3f4f5"},
+    {6, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Schrift"), "000000"},
+    {2, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Schrittweite"), "0.5"},
+    {2, 7, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Minimum"), "0"},
+    {2, 8, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Maximum"), "30"},
+    {2, 9, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Soll Offset"), "0"},
+    {2, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Soll Faktor"), "1"},
+    {6, 11, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Titelleiste"), "434b51"},
+    {6, 12, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Hintergrund"), "dfdfdf"},
+    {6, 13, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Schrift/Linie"), "000000"},
 };
 
 const char *const k_raumregler_knx_addrs[] = {
-    RAUMREGLER_KNX_TR("Betriebsart*"),
-    RAUMREGLER_KNX_TR("Soll Komfort*"),
-    RAUMREGLER_KNX_TR("Soll Standby*"),
-    RAUMREGLER_KNX_TR("Soll Nacht*"),
-    RAUMREGLER_KNX_TR("Soll Frost*"),
-    RAUMREGLER_KNX_TR("Soll RM"),
-    RAUMREGLER_KNX_TR("Raum Istwert*"),
-    RAUMREGLER_KNX_TR("Kühlen Stellgröße RM"),
-    RAUMREGLER_KNX_TR("Heizen Stellgröße RM"),
-    RAUMREGLER_KNX_TR("Heizen+Kühlen Stellgröße RM"),
-    RAUMREGLER_KNX_TR("Heiz/Kühlbetrieb RM"),
-    RAUMREGLER_KNX_TR("Freigabe heizen RM"),
-    RAUMREGLER_KNX_TR("Freigabe kühlen RM"),
-    RAUMREGLER_KNX_TR("Fensterkontakt RM"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Betriebsart*"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Soll Komfort*"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Soll Standby*"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Soll Nacht*"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Soll Frost*"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Soll RM"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Raum Istwert*"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Kühlen Stellgröße RM"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Heizen Stellgröße RM"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Heizen+Kühlen Stellgröße RM"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Heiz/Kühlbetrieb RM"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Freigabe heizen RM"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Freigabe kühlen RM"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Fensterkontakt RM"),
 };
 
 const char *const k_raumregler_knx_mode_icons[4] = {
@@ -57,7 +56,8 @@ CZT_Gui_Control_App_Hausstatus_Raumregler_KNX::CZT_Gui_Control_App_Hausstatus_Ra
     for (const char *caption : k_raumregler_knx_addrs)
         declare_addr_tr(i++, caption);
     declare_params(k_raumregler_knx_params, tile_decl_count(k_raumregler_knx_params));
-    declare_view_params(RAUMREGLER_KNX_TR("Rahmen"), RAUMREGLER_KNX_TR("Ansicht"));
+    declare_view_params(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Rahmen"),
+                        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Raumregler_KNX", "Ansicht"));
 }
 
 void CZT_Gui_Control_App_Hausstatus_Raumregler_KNX::apply_properties()

@@ -10,28 +10,33 @@
 
 namespace {
 
-#define HS_RGB_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", text)
 
 const ZT_Tile_Param_Decl k_hs_rgb_params[] = {
-    {5, 0, HS_RGB_TR("Text"), "RGB"},
-    {6, 1, HS_RGB_TR("Hintergrund"), "dfdfdf"},
-    {6, 2, HS_RGB_TR("Vordergrund"), "f3f4f5"},
-    {6, 3, HS_RGB_TR("Schrift"), "000000"},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Text"), "RGB"},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Hintergrund"), "dfdfdf"},
+    {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Vordergrund"), "f3f4f5"},
+    {6, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Schrift"), "000000"},
 };
 
 const ZT_Tile_Param_Decl k_hs_rgb_params_after_view[] = {
-    {1, 9, HS_RGB_TR("Weißkanal"), "1"},
-    {2, 10, HS_RGB_TR("Anzahl Farben"), "27"},
-    {5, 11, HS_RGB_TR("ID"), ""},
-    {6, 16, HS_RGB_TR("Titelleiste"), "434b51"},
-    {6, 17, HS_RGB_TR("Hintergrund"), "dfdfdf"},
-    {6, 18, HS_RGB_TR("Schrift/Linie"), "000000"},
+    {1, 9, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Weißkanal"), "1"},
+    {2, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Anzahl Farben"), "27"},
+    {5, 11, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "ID"), ""},
+    {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Titelleiste"), "434b51"},
+    {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Hintergrund"), "dfdfdf"},
+    {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Schrift/Linie"), "000000"},
 };
 
 const char *const k_hs_rgb_links[] = {
-    HS_RGB_TR("Farbnummer"), HS_RGB_TR("Farbe speichern"), HS_RGB_TR("Farbe laden"),
-    HS_RGB_TR("Ablauf Start"), HS_RGB_TR("Zeit Farbe"),    HS_RGB_TR("Rot"),
-    HS_RGB_TR("Grün"),         HS_RGB_TR("Blau"),          HS_RGB_TR("Weiß"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Farbnummer"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Farbe speichern"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Farbe laden"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Ablauf Start"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Zeit Farbe"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Rot"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Grün"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Blau"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Weiß"),
 };
 
 const ZT_Hausstatus_Link_Row k_hs_rgb_link = {
@@ -40,11 +45,12 @@ const ZT_Hausstatus_Link_Row k_hs_rgb_link = {
     false,
     false,
     true,
-    HS_RGB_TR("Keine Logiken von Typ RGB vorhanden. Legen Sie zuerst Logiken vom Typ RGBW an um diese dann mit "
-              "Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB",
+                      "Keine Logiken von Typ RGB vorhanden. Legen Sie zuerst Logiken vom Typ RGBW an um diese dann mit "
+                      "Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_RGB",
-    true,  // the menu is offered in Login/Play too
-    true,  // a GUID that names no block keeps links and count
+    true, // the menu is offered in Login/Play too
+    true, // a GUID that names no block keeps links and count
 };
 
 } // namespace
@@ -57,9 +63,10 @@ CZT_Gui_Control_App_Hausstatus_RGB::CZT_Gui_Control_App_Hausstatus_RGB(CZT_Gui_C
         declare_addr_tr(i, k_hs_rgb_links[i]);
     declare_params(k_hs_rgb_params, tile_decl_count(k_hs_rgb_params));
     const int o = page_orientation();
-    declare_param(8, 4, tile_tr(QString::fromUtf8(HS_RGB_TR("Rahmen"))),
+    declare_param(8, 4, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(3, 5, tile_tr(QString::fromUtf8(HS_RGB_TR("Ansicht"))), QStringLiteral("%1").arg(o));
+    declare_param(3, 5, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGB", "Ansicht"))),
+                  QStringLiteral("%1").arg(o));
     declare_params(k_hs_rgb_params_after_view, tile_decl_count(k_hs_rgb_params_after_view));
     m_popup = new CZT_Gui_Control_App_Hausstatus_RGB_Popup(this);
 }

@@ -10,26 +10,29 @@
 
 namespace {
 
-#define HS_RGBW_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", text)
 
 const ZT_Tile_Param_Decl k_hs_rgbw_params_before_view[] = {
-    {5, 0, HS_RGBW_TR("Text"), "RGBW"},
-    {6, 1, HS_RGBW_TR("Hintergrund"), "dfdfdf"},
-    {6, 2, HS_RGBW_TR("Schrift/Linie"), "000000"},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Text"), "RGBW"},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Hintergrund"), "dfdfdf"},
+    {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Schrift/Linie"), "000000"},
 };
 
 const ZT_Tile_Param_Decl k_hs_rgbw_params_after_view[] = {
-    {3, 4, HS_RGBW_TR("Kurzer Klick"), "1"},
-    {1, 5, HS_RGBW_TR("Weißkanal darstellen"), "1"},
-    {5, 10, HS_RGBW_TR("ID"), ""},
-    {6, 16, HS_RGBW_TR("Titelleiste"), "434b51"},
-    {6, 17, HS_RGBW_TR("Hintergrund"), "dfdfdf"},
-    {6, 18, HS_RGBW_TR("Schrift/Linie"), "000000"},
+    {3, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Kurzer Klick"), "1"},
+    {1, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Weißkanal darstellen"), "1"},
+    {5, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "ID"), ""},
+    {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Titelleiste"), "434b51"},
+    {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Hintergrund"), "dfdfdf"},
+    {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Schrift/Linie"), "000000"},
 };
 
 const char *const k_hs_rgbw_links[] = {
-    HS_RGBW_TR("Hausstatus Byte"), HS_RGBW_TR("Rot"),  HS_RGBW_TR("Grün"),
-    HS_RGBW_TR("Blau"),            HS_RGBW_TR("Weiß"), HS_RGBW_TR("Orange"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Hausstatus Byte"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Rot"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Grün"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Blau"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Weiß"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Orange"),
 };
 
 const ZT_Hausstatus_Link_Row k_hs_rgbw_link = {
@@ -38,8 +41,10 @@ const ZT_Hausstatus_Link_Row k_hs_rgbw_link = {
     false, // the key is the GUID
     true,
     true,
-    HS_RGBW_TR("Keine Logiken von Typ RGBW vorhanden. Legen Sie zuerst Logiken vom Typ RGBW an um diese dann mit "
-               "Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP(
+        "CZT_Gui_Control_App_Hausstatus_RGBW",
+        "Keine Logiken von Typ RGBW vorhanden. Legen Sie zuerst Logiken vom Typ RGBW an um diese dann mit "
+        "Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_RGBW",
     true, // the menu is offered in Login/Play too
     true, // a GUID that names no block keeps the link and the links
@@ -62,7 +67,7 @@ CZT_Gui_Control_App_Hausstatus_RGBW::CZT_Gui_Control_App_Hausstatus_RGBW(CZT_Gui
     for (unsigned i = 0; i < sizeof k_hs_rgbw_links / sizeof k_hs_rgbw_links[0]; ++i)
         declare_addr_tr(i, k_hs_rgbw_links[i]);
     declare_params(k_hs_rgbw_params_before_view, tile_decl_count(k_hs_rgbw_params_before_view));
-    declare_param(3, 3, tile_tr(QString::fromUtf8(HS_RGBW_TR("Ansicht"))),
+    declare_param(3, 3, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW", "Ansicht"))),
                   QStringLiteral("%1").arg(page_orientation()));
     declare_params(k_hs_rgbw_params_after_view, tile_decl_count(k_hs_rgbw_params_after_view));
 }

@@ -12,16 +12,16 @@
 
 namespace {
 
-#define SEQU_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", text)
-
 const ZT_Hausstatus_Link_Row k_sequ_link = {
     CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::k_logic_type,
     10,
     false, // the key is the GUID
     true,
     true,
-    SEQU_TR("Keine Logiken vom Typ Hausstatus RGBW Sequenz vorhanden. Legen Sie zuerst eine solche Logik an, um "
-            "sie dann mit dem Bedienelement zu verknüpfen."),
+    QT_TRANSLATE_NOOP(
+        "CZT_Gui_Control_App_Hausstatus_RGBW_SEQU",
+        "Keine Logiken vom Typ Hausstatus RGBW Sequenz vorhanden. Legen Sie zuerst eine solche Logik an, um "
+        "sie dann mit dem Bedienelement zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_RGBW_SEQU",
     false,
     true, // the link stays when its block is gone
@@ -34,25 +34,33 @@ CZT_Gui_Control_App_Hausstatus_RGBW_SEQU::CZT_Gui_Control_App_Hausstatus_RGBW_SE
     : CZT_Gui_Control_App_Hausstatus_RGBW_Base(container, record)
 {
     static const char *const k_ports[] = {
-        SEQU_TR("Hausstatus Byte"), SEQU_TR("Sequenz start"), SEQU_TR("Rot"),
-        SEQU_TR("Grün"),            SEQU_TR("Blau"),          SEQU_TR("Weiß"),
-        SEQU_TR("Orange"),          SEQU_TR("Sequ. Zeit"),    SEQU_TR("Sequ. Nummer"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Hausstatus Byte"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Sequenz start"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Rot"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Grün"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Blau"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Weiß"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Orange"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Sequ. Zeit"),
+        QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Sequ. Nummer"),
     };
     for (unsigned i = 0; i < sizeof k_ports / sizeof k_ports[0]; ++i)
         declare_addr_tr(i, k_ports[i]);
     const ZT_Tile_Param_Decl params[] = {
-        {5, 0, SEQU_TR("Text"), "RGBW Sequenz"},
-        {6, 1, SEQU_TR("Hintergrund"), "dfdfdf"},
-        {6, 2, SEQU_TR("Schrift/Linie"), "000000"},
-        {1, 4, SEQU_TR("Animation anzeigen"), "1"},
-        {1, 5, SEQU_TR("Weißkanal darstellen"), "1"},
-        {5, 10, SEQU_TR("ID"), "000000"},
-        {6, 16, SEQU_TR("Titelleiste"), "434b51"},
-        {6, 17, SEQU_TR("Hintergrund"), "dfdfdf"},
-        {6, 18, SEQU_TR("Schrift/Linie"), "000000"},
+        {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Text"), "RGBW Sequenz"},
+        {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Hintergrund"), "dfdfdf"},
+        {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Schrift/Linie"), "000000"},
+        {1, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Animation anzeigen"), "1"},
+        {1, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Weißkanal darstellen"), "1"},
+        {5, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "ID"), "000000"},
+        {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Titelleiste"), "434b51"},
+        {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Hintergrund"), "dfdfdf"},
+        {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Schrift/Linie"), "000000"},
     };
     declare_params(params, tile_decl_count(params));
-    declare_param(3, 3, tile_tr(QString::fromUtf8(SEQU_TR("Ansicht"))), QStringLiteral("%1").arg(page_orientation()));
+    declare_param(3, 3,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_RGBW_SEQU", "Ansicht"))),
+                  QStringLiteral("%1").arg(page_orientation()));
     m_settings.parse(QByteArray());
 }
 

@@ -15,12 +15,11 @@
 
 using Sequ_Tile = CZT_Gui_Control_App_Hausstatus_RGBW_SEQU;
 
-#define SEQU_POPUP_TR(text) QT_TRANSLATE_NOOP("CZT_RGBW_SEQU_Popup_List", text)
 
 const ZT_RGBW_SEQU_Kind_Row k_rgbw_sequ_kinds[3] = {
-    {SEQU_POPUP_TR("Überblenden"), ":/images/icons/rgbw_sequ_typ_ueberblenden.png"},
-    {SEQU_POPUP_TR("Direkt"), ":/images/icons/rgbw_sequ_typ_direkt.png"},
-    {SEQU_POPUP_TR("Beibehalten"), ":/images/icons/rgbw_sequ_typ_beibehalten.png"},
+    {QT_TRANSLATE_NOOP("CZT_RGBW_SEQU_Popup_List", "Überblenden"), ":/images/icons/rgbw_sequ_typ_ueberblenden.png"},
+    {QT_TRANSLATE_NOOP("CZT_RGBW_SEQU_Popup_List", "Direkt"), ":/images/icons/rgbw_sequ_typ_direkt.png"},
+    {QT_TRANSLATE_NOOP("CZT_RGBW_SEQU_Popup_List", "Beibehalten"), ":/images/icons/rgbw_sequ_typ_beibehalten.png"},
 };
 
 namespace {

@@ -18,24 +18,27 @@
 
 namespace {
 
-#define ROLLO_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", text)
 
 const ZT_Tile_Param_Decl k_rollo_params[] = {
-    {5, 0, ROLLO_TR("Text"), "Jalousie"},
-    {6, 1, ROLLO_TR("Hintergrund"), "dfdfdf"},
-    {6, 2, ROLLO_TR("Vordergrund"), "979a9c"},
-    {6, 4, ROLLO_TR("Schrift"), "000000"},
-    {6, 5, ROLLO_TR("Fortschritt Hintergrund"), "80b3e6"},
-    {6, 6, ROLLO_TR("Fortschritt Vordergrund"), "000000"},
-    {5, 14, ROLLO_TR("ID"), ""},
-    {2, 15, ROLLO_TR("Zeit Popup"), "1.0"},
-    {6, 16, ROLLO_TR("Titelleiste"), "434b51"},
-    {6, 17, ROLLO_TR("Hintergrund"), "dfdfdf"},
-    {6, 18, ROLLO_TR("Schrift/Linie"), "000000"},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Text"), "Jalousie"},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Hintergrund"), "dfdfdf"},
+    {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Vordergrund"), "979a9c"},
+    {6, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Schrift"), "000000"},
+    {6, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Fortschritt Hintergrund"), "80b3e6"},
+    {6, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Fortschritt Vordergrund"), "000000"},
+    {5, 14, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "ID"), ""},
+    {2, 15, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Zeit Popup"), "1.0"},
+    {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Titelleiste"), "434b51"},
+    {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Hintergrund"), "dfdfdf"},
+    {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Schrift/Linie"), "000000"},
 };
 
-const char *const k_rollo_addr[] = {ROLLO_TR("Langzeit"),    ROLLO_TR("Kurzzeit"),     ROLLO_TR("Höhe Wert"),
-                                    ROLLO_TR("Lamelle Wert"), ROLLO_TR("Höhe Wert RM"), ROLLO_TR("Lamelle Wert RM")};
+const char *const k_rollo_addr[] = {QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Langzeit"),
+                                    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Kurzzeit"),
+                                    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Höhe Wert"),
+                                    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Lamelle Wert"),
+                                    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Höhe Wert RM"),
+                                    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Lamelle Wert RM")};
 
 const ZT_Hausstatus_Link_Row k_rollo_link = {
     CZT_Gui_Control_App_Hausstatus_Rollo::k_logic_type,
@@ -43,8 +46,10 @@ const ZT_Hausstatus_Link_Row k_rollo_link = {
     false, // key: the GUID
     true,
     true,
-    ROLLO_TR("Keine Logiken von Typ Hausstatus Rollo vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus Rollo "
-             "an um diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP(
+        "CZT_Gui_Control_App_Hausstatus_Rollo",
+        "Keine Logiken von Typ Hausstatus Rollo vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus Rollo "
+        "an um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Rollo",
     false,
     false,
@@ -71,9 +76,11 @@ CZT_Gui_Control_App_Hausstatus_Rollo::CZT_Gui_Control_App_Hausstatus_Rollo(CZT_G
         declare_addr_tr(i, k_rollo_addr[i]);
     declare_params(k_rollo_params, tile_decl_count(k_rollo_params));
     const int o = container ? container->m_page.m_page_orientation : 0;
-    declare_param(8, 9, tile_tr(QString::fromUtf8(ROLLO_TR("Rahmen"))),
+    declare_param(8, 9, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(3, 10, tile_tr(QString::fromUtf8(ROLLO_TR("Ansicht"))), QStringLiteral("%1").arg(o));
+    declare_param(3, 10,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Rollo", "Ansicht"))),
+                  QStringLiteral("%1").arg(o));
 }
 
 const ZT_Hausstatus_Link_Row *CZT_Gui_Control_App_Hausstatus_Rollo::link_row() const

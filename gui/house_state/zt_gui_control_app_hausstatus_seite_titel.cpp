@@ -14,7 +14,6 @@
 
 namespace {
 
-#define TITLE_BAR_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seite_Titel", text)
 
 struct Title_Bar_Param {
     int kind;
@@ -25,13 +24,14 @@ struct Title_Bar_Param {
 };
 
 const Title_Bar_Param k_title_bar_params[] = {
-    {6, 0, TITLE_BAR_TR("Hintergrund"), "6b8ea5", "191919"},
-    {6, 1, TITLE_BAR_TR("Schrift"), "FFFFFF", "FFFFFF"},
-    {8, 5, TITLE_BAR_TR("Rahmen"), "1;0;0;0;0;#000000", "1;0;0;0;0;#ffffff"},
-    {7, 2, TITLE_BAR_TR("Icon Rechts"), "", ""},
-    {7, 4, TITLE_BAR_TR("Icon Links"), "", ""},
-    {5, 3, TITLE_BAR_TR("Titel"), "Titel", "Titel"},
-    {5, 15, TITLE_BAR_TR("Seite"), "", ""},
+    {6, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seite_Titel", "Hintergrund"), "6b8ea5", "191919"},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seite_Titel", "Schrift"), "FFFFFF", "FFFFFF"},
+    {8, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seite_Titel", "Rahmen"), "1;0;0;0;0;#000000",
+     "1;0;0;0;0;#ffffff"},
+    {7, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seite_Titel", "Icon Rechts"), "", ""},
+    {7, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seite_Titel", "Icon Links"), "", ""},
+    {5, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seite_Titel", "Titel"), "Titel", "Titel"},
+    {5, 15, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seite_Titel", "Seite"), "", ""},
 };
 
 // x from first to last (inclusive), the full height.

@@ -14,7 +14,6 @@
 
 namespace {
 
-#define PAGE_SWITCH_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel", text)
 
 struct Page_Switch_Param {
     int kind;
@@ -25,17 +24,18 @@ struct Page_Switch_Param {
 };
 
 const Page_Switch_Param k_page_switch_params[] = {
-    {5, 0, PAGE_SWITCH_TR("Text"), "Seite", nullptr},
-    {6, 1, PAGE_SWITCH_TR("Hintergrund"), "42484e", "dfdfdf"},
-    {6, 2, PAGE_SWITCH_TR("Schrift"), "ffffff", "000000"},
-    {8, 3, PAGE_SWITCH_TR("Rahmen"), "1;0;0;0;0;#000000", "1;0;0;0;1;#000000"},
-    {7, 4, PAGE_SWITCH_TR("Icon"), "", nullptr},
-    {2, 7, PAGE_SWITCH_TR("Icon Abstand"), "0.08", nullptr},
-    {5, 5, PAGE_SWITCH_TR("Pin"), "", nullptr},
-    {3, 6, PAGE_SWITCH_TR("Ansicht"), "0", "1"},
-    {5, 15, PAGE_SWITCH_TR("Seite"), "", nullptr},
-    {5, 16, PAGE_SWITCH_TR("Seite User"), "", nullptr},
-    {1, 20, PAGE_SWITCH_TR("Ziel Benutzerabhängig"), "0", nullptr},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel", "Text"), "Seite", nullptr},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel", "Hintergrund"), "42484e", "dfdfdf"},
+    {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel", "Schrift"), "ffffff", "000000"},
+    {8, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel", "Rahmen"), "1;0;0;0;0;#000000",
+     "1;0;0;0;1;#000000"},
+    {7, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel", "Icon"), "", nullptr},
+    {2, 7, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel", "Icon Abstand"), "0.08", nullptr},
+    {5, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel", "Pin"), "", nullptr},
+    {3, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel", "Ansicht"), "0", "1"},
+    {5, 15, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel", "Seite"), "", nullptr},
+    {5, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel", "Seite User"), "", nullptr},
+    {1, 20, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel", "Ziel Benutzerabhängig"), "0", nullptr},
 };
 
 const char k_page_switch_root[] = "root";

@@ -20,23 +20,22 @@
 
 namespace {
 
-#define GROUP_SWITCH_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", text)
 
 const ZT_Tile_Param_Decl k_group_switch_params[] = {
-    {5, 0, GROUP_SWITCH_TR("Text"), "Seite"},
-    {6, 1, GROUP_SWITCH_TR("Hintergrund"), "dfdfdf"},
-    {6, 3, GROUP_SWITCH_TR("Schrift"), "000000"},
-    {8, 4, GROUP_SWITCH_TR("Rahmen"), "1;0;0;0;0;#000000"},
-    {5, 5, GROUP_SWITCH_TR("Pin"), ""},
-    {3, 6, GROUP_SWITCH_TR("Ansicht"), "0"},
-    {3, 7, GROUP_SWITCH_TR("Anzeige"), "0"},
-    {1, 8, GROUP_SWITCH_TR("Wert anzeigen"), "1"},
-    {5, 10, GROUP_SWITCH_TR("ID"), ""},
-    {2, 15, GROUP_SWITCH_TR("Zeit Popup"), "1.0"},
-    {6, 16, GROUP_SWITCH_TR("Titelleiste"), "434b51"},
-    {6, 17, GROUP_SWITCH_TR("Hintergrund"), "dfdfdf"},
-    {6, 18, GROUP_SWITCH_TR("Vordergrund"), "f3f4f5"},
-    {6, 19, GROUP_SWITCH_TR("Schrift/Linie"), "000000"},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", "Text"), "Seite"},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", "Hintergrund"), "dfdfdf"},
+    {6, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", "Schrift"), "000000"},
+    {8, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", "Rahmen"), "1;0;0;0;0;#000000"},
+    {5, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", "Pin"), ""},
+    {3, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", "Ansicht"), "0"},
+    {3, 7, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", "Anzeige"), "0"},
+    {1, 8, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", "Wert anzeigen"), "1"},
+    {5, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", "ID"), ""},
+    {2, 15, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", "Zeit Popup"), "1.0"},
+    {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", "Titelleiste"), "434b51"},
+    {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", "Hintergrund"), "dfdfdf"},
+    {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", "Vordergrund"), "f3f4f5"},
+    {6, 19, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", "Schrift/Linie"), "000000"},
 };
 
 // The lights of a target page by type: how the tile tells one is on and
@@ -150,7 +149,7 @@ CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe::CZT_Gui_Control_App_Haussta
     CZT_Gui_Control_Container *container, const ZT_GUI_Control &record)
     : CZT_Gui_Control_App_Hausstatus_Base(container, record), m_pin_gate(new ZT_Pin_Gate(this))
 {
-    declare_addr_tr(0, GROUP_SWITCH_TR("Anzeige Wert"));
+    declare_addr_tr(0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe", "Anzeige Wert"));
     const int orientation = page_orientation();
     for (const ZT_Tile_Param_Decl &d : k_group_switch_params) {
         QString def = QString::fromUtf8(d.def);

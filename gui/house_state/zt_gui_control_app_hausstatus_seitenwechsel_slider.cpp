@@ -14,19 +14,18 @@
 
 namespace {
 
-#define PAGE_SLIDER_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider", text)
 
 const ZT_Tile_Param_Decl k_page_slider_params[] = {
-    {6, 0, PAGE_SLIDER_TR("Hintergrund"), "42484e"},
-    {6, 1, PAGE_SLIDER_TR("Linie"), "ffffff"},
-    {2, 2, PAGE_SLIDER_TR("Linie Breite"), "2"},
-    {6, 3, PAGE_SLIDER_TR("Kreis ein"), "6b8ea5"},
-    {6, 4, PAGE_SLIDER_TR("Kreis aus"), "eaeaea"},
-    {2, 5, PAGE_SLIDER_TR("Kreis Größe"), "85"},
-    {1, 6, PAGE_SLIDER_TR("Einstellungen"), "1"},
-    {5, 15, PAGE_SLIDER_TR("Seite Begin"), ""},
-    {5, 16, PAGE_SLIDER_TR("Seite End"), ""},
-    {5, 17, PAGE_SLIDER_TR("Seiten"), ""},
+    {6, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider", "Hintergrund"), "42484e"},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider", "Linie"), "ffffff"},
+    {2, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider", "Linie Breite"), "2"},
+    {6, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider", "Kreis ein"), "6b8ea5"},
+    {6, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider", "Kreis aus"), "eaeaea"},
+    {2, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider", "Kreis Größe"), "85"},
+    {1, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider", "Einstellungen"), "1"},
+    {5, 15, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider", "Seite Begin"), ""},
+    {5, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider", "Seite End"), ""},
+    {5, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider", "Seiten"), ""},
 };
 
 ZT_Page_Dialog_Runner &page_dialog_runner()
@@ -60,7 +59,7 @@ CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider::CZT_Gui_Control_App_Haussta
     CZT_Gui_Control_Container *container, const ZT_GUI_Control &record)
     : CZT_Gui_Control_App_Hausstatus_Base(container, record)
 {
-    declare_addr_tr(0, PAGE_SLIDER_TR("Wert"));
+    declare_addr_tr(0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider", "Wert"));
     declare_params(k_page_slider_params, tile_decl_count(k_page_slider_params));
 }
 

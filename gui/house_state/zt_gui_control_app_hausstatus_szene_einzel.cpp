@@ -14,7 +14,6 @@
 
 namespace {
 
-#define SZENE_EINZEL_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", text)
 
 const ZT_Hausstatus_Link_Row k_szene_einzel_link = {
     CZT_Gui_Control_App_Hausstatus_Szene_Einzel::k_logic_type,
@@ -36,25 +35,27 @@ CZT_Gui_Control_App_Hausstatus_Szene_Einzel::CZT_Gui_Control_App_Hausstatus_Szen
 {
     m_icon = host()->cached_pixmap(QStringLiteral(":/images/icons/szene_grau.png"));
     m_play = host()->cached_pixmap(QStringLiteral(":/images/icons/play_re.png"));
-    declare_addr_tr(0, SZENE_EINZEL_TR("Hausstatus"));
+    declare_addr_tr(0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Hausstatus"));
     const int o = page_orientation();
     const bool portrait = o != 0;
     const QByteArray view = QByteArray::number(o);
     const ZT_Tile_Param_Decl params[] = {
-        {5, 0, SZENE_EINZEL_TR("Text"), "Szene"},
-        {6, 2, SZENE_EINZEL_TR("Vordergrund"), "f3f4f5"},
-        {6, 4, SZENE_EINZEL_TR("Schrift"), "000000"},
-        {8, 5, SZENE_EINZEL_TR("Rahmen"), portrait ? "1;0;0;0;1;#000000" : "1;0;0;0;0;#000000"},
-        {7, 8, SZENE_EINZEL_TR("Icon"), portrait ? "1" : "0"},
-        {2, 10, SZENE_EINZEL_TR("Icon Abstand"), "0.08"},
-        {3, 6, SZENE_EINZEL_TR("Ansicht"), view.constData()},
-        {1, 7, SZENE_EINZEL_TR("Speichern erlauben"), "1"},
-        {5, 13, SZENE_EINZEL_TR("ID Szene"), ""},
-        {5, 14, SZENE_EINZEL_TR("ID Logik"), ""},
-        {6, 16, SZENE_EINZEL_TR("Titelleiste"), "434b51"},
-        {6, 17, SZENE_EINZEL_TR("Hintergrund"), "dfdfdf"},
-        {6, 18, SZENE_EINZEL_TR("Schrift/Linie"), "000000"},
-        {6, 19, SZENE_EINZEL_TR("Hintergrund"), portrait ? "dfdfdf" : "434b51"},
+        {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Text"), "Szene"},
+        {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Vordergrund"), "f3f4f5"},
+        {6, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Schrift"), "000000"},
+        {8, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Rahmen"),
+         portrait ? "1;0;0;0;1;#000000" : "1;0;0;0;0;#000000"},
+        {7, 8, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Icon"), portrait ? "1" : "0"},
+        {2, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Icon Abstand"), "0.08"},
+        {3, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Ansicht"), view.constData()},
+        {1, 7, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Speichern erlauben"), "1"},
+        {5, 13, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "ID Szene"), ""},
+        {5, 14, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "ID Logik"), ""},
+        {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Titelleiste"), "434b51"},
+        {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Hintergrund"), "dfdfdf"},
+        {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Schrift/Linie"), "000000"},
+        {6, 19, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Einzel", "Hintergrund"),
+         portrait ? "dfdfdf" : "434b51"},
     };
     declare_params(params, tile_decl_count(params));
     m_settings.load_defaults();

@@ -16,16 +16,15 @@
 
 namespace {
 
-#define SZENE_GRUPPE_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", text)
-
 const ZT_Hausstatus_Link_Row k_szene_gruppe_link = {
     CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::k_logic_type,
     14,
     false, // the block's GUID is the settings key
     true,
     true,
-    SZENE_GRUPPE_TR("Keine Logiken von Typ Hausstatus Szene Gruppe vorhanden. Legen Sie zuerst Logiken vom Typ "
-                    "Hausstatus Szene Gruppe an um diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe",
+                      "Keine Logiken von Typ Hausstatus Szene Gruppe vorhanden. Legen Sie zuerst Logiken vom Typ "
+                      "Hausstatus Szene Gruppe an um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Szene_Gruppe",
     false,
     true, // a GUID naming no block stays the key; the list stays empty
@@ -40,28 +39,30 @@ CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::CZT_Gui_Control_App_Hausstatus_Szen
     : CZT_Gui_Control_App_Hausstatus_Base(container, record)
 {
     m_icon = host()->cached_pixmap(QStringLiteral(":/images/icons/szene_grau.png"));
-    declare_addr_tr(0, SZENE_GRUPPE_TR("Hausstatus"));
-    declare_addr_tr(1, SZENE_GRUPPE_TR("Aktuelle Szene"));
-    declare_addr_tr(2, SZENE_GRUPPE_TR("Erste Szene"));
-    declare_addr_tr(3, SZENE_GRUPPE_TR("Anzahl Szenen"));
+    declare_addr_tr(0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Hausstatus"));
+    declare_addr_tr(1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Aktuelle Szene"));
+    declare_addr_tr(2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Erste Szene"));
+    declare_addr_tr(3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Anzahl Szenen"));
     const int o = page_orientation();
     const bool portrait = o != 0;
     const QByteArray view = QByteArray::number(o);
     const ZT_Tile_Param_Decl params[] = {
-        {5, 0, SZENE_GRUPPE_TR("Text"), "Szene"},
-        {6, 2, SZENE_GRUPPE_TR("Vordergrund"), "f3f4f5"},
-        {6, 4, SZENE_GRUPPE_TR("Schrift"), "000000"},
-        {8, 5, SZENE_GRUPPE_TR("Rahmen"), portrait ? "1;0;0;0;1;#000000" : "1;0;0;0;0;#000000"},
-        {7, 8, SZENE_GRUPPE_TR("Icon"), portrait ? "1" : "0"},
-        {2, 10, SZENE_GRUPPE_TR("Icon Abstand"), "0.08"},
-        {3, 6, SZENE_GRUPPE_TR("Ansicht"), view.constData()},
-        {1, 7, SZENE_GRUPPE_TR("Speichern erlauben"), "1"},
-        {5, 14, SZENE_GRUPPE_TR("ID"), ""},
-        {2, 15, SZENE_GRUPPE_TR("Zeit Popup"), "1.0"},
-        {6, 16, SZENE_GRUPPE_TR("Titelleiste"), "434b51"},
-        {6, 17, SZENE_GRUPPE_TR("Hintergrund"), "dfdfdf"},
-        {6, 18, SZENE_GRUPPE_TR("Schrift/Linie"), "000000"},
-        {6, 19, SZENE_GRUPPE_TR("Hintergrund"), portrait ? "dfdfdf" : "434b51"},
+        {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Text"), "Szene"},
+        {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Vordergrund"), "f3f4f5"},
+        {6, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Schrift"), "000000"},
+        {8, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Rahmen"),
+         portrait ? "1;0;0;0;1;#000000" : "1;0;0;0;0;#000000"},
+        {7, 8, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Icon"), portrait ? "1" : "0"},
+        {2, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Icon Abstand"), "0.08"},
+        {3, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Ansicht"), view.constData()},
+        {1, 7, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Speichern erlauben"), "1"},
+        {5, 14, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "ID"), ""},
+        {2, 15, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Zeit Popup"), "1.0"},
+        {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Titelleiste"), "434b51"},
+        {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Hintergrund"), "dfdfdf"},
+        {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Schrift/Linie"), "000000"},
+        {6, 19, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Szene_Gruppe", "Hintergrund"),
+         portrait ? "dfdfdf" : "434b51"},
     };
     declare_params(params, tile_decl_count(params));
     m_settings.m_scene_count = 5;

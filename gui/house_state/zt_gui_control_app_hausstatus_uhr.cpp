@@ -18,33 +18,32 @@
 
 namespace {
 
-#define HS_UHR_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", text)
 
 const char k_hs_uhr_ctx[] = "CZT_Gui_Control_App_Hausstatus_Uhr";
 
 // Declared in this order; the frame (3) and the view (4) follow the first
 // three with defaults by the page orientation.
 const ZT_Tile_Param_Decl k_hs_uhr_params_head[] = {
-    {5, 0, HS_UHR_TR("Text"), "Uhr"},
-    {6, 1, HS_UHR_TR("Hintergrund"), "dfdfdf"},
-    {6, 2, HS_UHR_TR("Schrift"), "000000"},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Text"), "Uhr"},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Hintergrund"), "dfdfdf"},
+    {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Schrift"), "000000"},
 };
 
 const ZT_Tile_Param_Decl k_hs_uhr_params_tail[] = {
-    {2, 5, HS_UHR_TR("Wert ändern"), "1"},
-    {2, 6, HS_UHR_TR("Zeit ändern"), "1"},
-    {2, 7, HS_UHR_TR("Zeit hinzufügen/löschen"), "1"},
-    {1, 24, HS_UHR_TR("Wert senden"), "0"},
-    {5, 10, HS_UHR_TR("Uhr"), ""},
-    {2, 15, HS_UHR_TR("Zeit Popup"), "0.5"},
-    {6, 16, HS_UHR_TR("Titelleiste"), "434b51"},
-    {6, 17, HS_UHR_TR("Hintergrund"), "dfdfdf"},
-    {6, 18, HS_UHR_TR("Schrift/Linie"), "000000"},
-    {3, 19, HS_UHR_TR("Anzeige mit"), "0"},
-    {1, 21, HS_UHR_TR("Typ Woche/Jahresuhr"), "0"},
-    {5, 22, HS_UHR_TR("Text Wert ein"), ""},
-    {5, 23, HS_UHR_TR("Text Wert aus"), ""},
-    {1, 25, HS_UHR_TR("Hand/Auto"), "1"},
+    {2, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Wert ändern"), "1"},
+    {2, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Zeit ändern"), "1"},
+    {2, 7, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Zeit hinzufügen/löschen"), "1"},
+    {1, 24, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Wert senden"), "0"},
+    {5, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Uhr"), ""},
+    {2, 15, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Zeit Popup"), "0.5"},
+    {6, 16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Titelleiste"), "434b51"},
+    {6, 17, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Hintergrund"), "dfdfdf"},
+    {6, 18, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Schrift/Linie"), "000000"},
+    {3, 19, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Anzeige mit"), "0"},
+    {1, 21, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Typ Woche/Jahresuhr"), "0"},
+    {5, 22, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Text Wert ein"), ""},
+    {5, 23, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Text Wert aus"), ""},
+    {1, 25, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Hand/Auto"), "1"},
 };
 
 QString hs_uhr_tr(const char *text)
@@ -65,9 +64,10 @@ CZT_Gui_Control_App_Hausstatus_Uhr::CZT_Gui_Control_App_Hausstatus_Uhr(CZT_Gui_C
     m_copy.m_active = 0;
     declare_params(k_hs_uhr_params_head, tile_decl_count(k_hs_uhr_params_head));
     const int o = container ? container->m_page.m_page_orientation : 0;
-    declare_param(8, 3, tile_tr(QString::fromUtf8(HS_UHR_TR("Rahmen"))),
+    declare_param(8, 3, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Rahmen"))),
                   o != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(3, 4, tile_tr(QString::fromUtf8(HS_UHR_TR("Ansicht"))), QStringLiteral("%1").arg(o));
+    declare_param(3, 4, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Ansicht"))),
+                  QStringLiteral("%1").arg(o));
     declare_params(k_hs_uhr_params_tail, tile_decl_count(k_hs_uhr_params_tail));
 }
 
@@ -322,15 +322,16 @@ QStringList CZT_Gui_Control_App_Hausstatus_Uhr::texts()
 
 QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Uhr::property_rows() const
 {
-    const QString look = hs_uhr_tr(HS_UHR_TR("Darstellung"));
-    const QString frame = hs_uhr_tr(HS_UHR_TR("Rahmen"));
-    const QString allow = hs_uhr_tr(HS_UHR_TR("Ändern erlauben"));
-    const QString popup = hs_uhr_tr(HS_UHR_TR("Popup"));
+    const QString look = hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Darstellung"));
+    const QString frame = hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Rahmen"));
+    const QString allow = hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Ändern erlauben"));
+    const QString popup = hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Popup"));
     QList<ZT_Property_Row> rows;
     for (int i : {0, 1, 2, 22, 23})
         rows.append(ZT_Property_Row(look, i));
     ZT_Property_Row view(look, 4, ZT_Property_Editor::Combobox);
-    view.items = QStringList{hs_uhr_tr(HS_UHR_TR("Horizontal")), hs_uhr_tr(HS_UHR_TR("Vertikal"))};
+    view.items = QStringList{hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Horizontal")),
+                             hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Vertikal"))};
     rows.append(view);
     rows.append(ZT_Property_Row(frame, 3));
     for (int i : {5, 6, 7})
@@ -338,7 +339,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Uhr::property_rows() const
     for (int i : {21, 24, 25})
         rows.append(ZT_Property_Row(allow, i));
     ZT_Property_Row mode(popup, 19, ZT_Property_Editor::Combobox);
-    mode.items = QStringList{hs_uhr_tr(HS_UHR_TR("Langer klick")), hs_uhr_tr(HS_UHR_TR("Kurzer klick"))};
+    mode.items = QStringList{hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Langer klick")),
+                             hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Kurzer klick"))};
     rows.append(mode);
     ZT_Property_Row hold(popup, 15, ZT_Property_Editor::Spinbox);
     hold.min = 0.0;

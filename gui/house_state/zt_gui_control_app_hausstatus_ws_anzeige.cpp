@@ -12,24 +12,27 @@
 
 namespace {
 
-#define WSA_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", text)
-
 const ZT_Tile_Param_Decl k_ws_anzeige_params[] = {
-    {5, 0, WSA_TR("Text"), WSA_TR("Wetterstation")},
-    {6, 1, WSA_TR("Hintergrund"), "dfdfdf"},
-    {6, 2, WSA_TR("Schrift/Linie"), "000000"},
-    {2, 10, WSA_TR("Skal. Temp. Min"), "-10"},
-    {2, 11, WSA_TR("Skal. Temp. Max"), "40"},
-    {2, 12, WSA_TR("Skal. Wind. Max"), "80"},
-    {6, 20, WSA_TR("Titelleiste"), "434b51"},
-    {6, 21, WSA_TR("Hintergrund"), "dfdfdf"},
-    {6, 22, WSA_TR("Schrift/Linie"), "000000"},
-    {5, 25, WSA_TR("ID"), ""},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Text"),
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Wetterstation")},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Hintergrund"), "dfdfdf"},
+    {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Schrift/Linie"), "000000"},
+    {2, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Skal. Temp. Min"), "-10"},
+    {2, 11, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Skal. Temp. Max"), "40"},
+    {2, 12, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Skal. Wind. Max"), "80"},
+    {6, 20, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Titelleiste"), "434b51"},
+    {6, 21, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Hintergrund"), "dfdfdf"},
+    {6, 22, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Schrift/Linie"), "000000"},
+    {5, 25, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "ID"), ""},
 };
 
 const char *const k_ws_anzeige_addr_captions[CZT_Gui_Control_App_Hausstatus_WS_Anzeige::Addr_Count] = {
-    WSA_TR("Hausstatus"), WSA_TR("Temperatur"), WSA_TR("Helligkeit"),
-    WSA_TR("Wind"),       WSA_TR("Regen"),      WSA_TR("Status"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Hausstatus"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Temperatur"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Helligkeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Wind"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Regen"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Status"),
 };
 
 const ZT_Hausstatus_Link_Row k_ws_anzeige_link = {
@@ -38,8 +41,10 @@ const ZT_Hausstatus_Link_Row k_ws_anzeige_link = {
     false, // key: the GUID (no settings are exchanged)
     true,  // "Verknüpfung aufheben"
     true,  // link first, then the panels
-    WSA_TR("Keine Logiken von Typ Hausstatus Wetterstation vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus "
-           "Wetterstation an um diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP(
+        "CZT_Gui_Control_App_Hausstatus_WS_Anzeige",
+        "Keine Logiken von Typ Hausstatus Wetterstation vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus "
+        "Wetterstation an um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_WS_Anzeige",
     false,
     true, // a GUID without block keeps the links
@@ -69,9 +74,9 @@ CZT_Gui_Control_App_Hausstatus_WS_Anzeige::CZT_Gui_Control_App_Hausstatus_WS_Anz
     for (unsigned i = 0; i < Addr_Count; ++i)
         declare_addr_tr(i, k_ws_anzeige_addr_captions[i]);
     declare_params(k_ws_anzeige_params, tile_decl_count(k_ws_anzeige_params));
-    declare_param(8, 4, tile_tr(QString::fromUtf8(WSA_TR("Rahmen"))),
-                  page_orientation() != 0 ? QStringLiteral("1;0;0;0;1;#000000")
-                                          : QStringLiteral("1;0;0;0;0;#000000"));
+    declare_param(8, 4,
+                  tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Anzeige", "Rahmen"))),
+                  page_orientation() != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
     m_pixmap_no_sun = host()->cached_pixmap(QStringLiteral(":/images/icons/beschattung_sonne_grau.png"));
     m_pixmap_sun = host()->cached_pixmap(QStringLiteral(":/images/icons/beschattung_sonne_gelb.png"));
     m_pixmap_rain = host()->cached_pixmap(QStringLiteral(":/images/icons/ws_regen_dunkel.png"));

@@ -15,27 +15,33 @@
 
 namespace {
 
-#define WSS_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", text)
 
 const ZT_Tile_Param_Decl k_ws_safety_params[] = {
-    {5, 0, WSS_TR("Text"), "Text"},
-    {6, 1, WSS_TR("Hintergrund"), "dfdfdf"},
-    {6, 2, WSS_TR("Schrift"), "000000"},
-    {6, 3, WSS_TR("Linie"), "676767"},
-    {6, 4, WSS_TR("Alarm"), "ff0000"},
-    {6, 5, WSS_TR("Kein Alarm"), "dfdfdf"},
-    {1, 8, WSS_TR("Bei Klick in-/aktiv"), "1"},
-    {5, 9, WSS_TR("Pin"), ""},
-    {6, 10, WSS_TR("Titelleiste"), "434b51"},
-    {6, 11, WSS_TR("Hintergrund"), "dfdfdf"},
-    {6, 12, WSS_TR("Schrift/Linie"), "000000"},
-    {5, 15, WSS_TR("ID"), ""},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Text"), "Text"},
+    {6, 1, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Hintergrund"), "dfdfdf"},
+    {6, 2, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Schrift"), "000000"},
+    {6, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Linie"), "676767"},
+    {6, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Alarm"), "ff0000"},
+    {6, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Kein Alarm"), "dfdfdf"},
+    {1, 8, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Bei Klick in-/aktiv"), "1"},
+    {5, 9, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Pin"), ""},
+    {6, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Titelleiste"), "434b51"},
+    {6, 11, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Hintergrund"), "dfdfdf"},
+    {6, 12, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Schrift/Linie"), "000000"},
+    {5, 15, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "ID"), ""},
 };
 
 const char *const k_ws_safety_addr_captions[CZT_Gui_Control_App_Hausstatus_WS_Sicherheit::Addr_Count] = {
-    WSS_TR("Hausstatus"), WSS_TR("Temperatur"), WSS_TR("Helligkeit"),     WSS_TR("Wind"),
-    WSS_TR("Regen"),      WSS_TR("Sicherheit"), WSS_TR("Windalarm"),      WSS_TR("Windalarm Zeit"),
-    WSS_TR("Regenalarm"), WSS_TR("Regenalarm Zeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Hausstatus"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Temperatur"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Helligkeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Wind"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Regen"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Sicherheit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Windalarm"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Windalarm Zeit"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Regenalarm"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Regenalarm Zeit"),
 };
 
 const ZT_Hausstatus_Link_Row k_ws_safety_link = {
@@ -44,8 +50,10 @@ const ZT_Hausstatus_Link_Row k_ws_safety_link = {
     false, // key: the GUID
     true,  // "Verknüpfung aufheben"
     true,  // link first, then the panels
-    WSS_TR("Keine Logiken von Typ Hausstatus Wetterstation vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus "
-           "Wetterstation an um diese dann mit Bedienelemente zu verknüpfen."),
+    QT_TRANSLATE_NOOP(
+        "CZT_Gui_Control_App_Hausstatus_WS_Sicherheit",
+        "Keine Logiken von Typ Hausstatus Wetterstation vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus "
+        "Wetterstation an um diese dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_WS_Sicherheit",
     false,
     true, // a GUID without block keeps its key and the links
@@ -66,10 +74,12 @@ CZT_Gui_Control_App_Hausstatus_WS_Sicherheit::CZT_Gui_Control_App_Hausstatus_WS_
     for (unsigned i = 0; i < Addr_Count; ++i)
         declare_addr_tr(i, k_ws_safety_addr_captions[i]);
     declare_params(k_ws_safety_params, tile_decl_count(k_ws_safety_params));
-    declare_param(8, 6, tile_tr(QString::fromUtf8(WSS_TR("Rahmen"))),
-                  page_orientation() != 0 ? QStringLiteral("1;0;0;0;1;#000000")
-                                          : QStringLiteral("1;0;0;0;0;#000000"));
-    declare_param(3, 7, tile_tr(QString::fromUtf8(WSS_TR("Ansicht"))), QStringLiteral("%1").arg(page_orientation()));
+    declare_param(
+        8, 6, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Rahmen"))),
+        page_orientation() != 0 ? QStringLiteral("1;0;0;0;1;#000000") : QStringLiteral("1;0;0;0;0;#000000"));
+    declare_param(
+        3, 7, tile_tr(QString::fromUtf8(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit", "Ansicht"))),
+        QStringLiteral("%1").arg(page_orientation()));
 }
 
 CZT_Gui_Control_App_Hausstatus_WS_Sicherheit::~CZT_Gui_Control_App_Hausstatus_WS_Sicherheit() = default;

@@ -15,7 +15,6 @@ namespace {
 using WS_Tile = CZT_Gui_Control_App_Hausstatus_WS_Sicherheit;
 using WS_Settings = CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Einstellen;
 
-#define WSP_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Einstellen", text)
 
 // A cell of the settings popup's grid: row, column, spans, margin (below 0
 // the default).
@@ -65,20 +64,22 @@ const WS_Popup_Cell k_ws_settings_cells[WS_Settings::E_Count][2] = {
 };
 
 const WS_Settings::Value_Row k_ws_value_rows[WS_Settings::k_value_rows] = {
-    {WS_Settings::E_On_Icon, WS_Settings::E_On_Text, WS_Settings::E_On_Value, WSP_TR("Aktiv über:"),
+    {WS_Settings::E_On_Icon, WS_Settings::E_On_Text, WS_Settings::E_On_Value,
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Einstellen", "Aktiv über:"),
      ":/images/icons/ws_aktiv_ueber.png", &CTRL_Settings_Hausstatus_WS_Sicherheit::m_wind_on_above,
      "m_rc_sichherheit_wind_aktiv_ueber_button", "%1 km/h", true},
-    {WS_Settings::E_Off_Icon, WS_Settings::E_Off_Text, WS_Settings::E_Off_Value, WSP_TR("Inaktiv unter:"),
+    {WS_Settings::E_Off_Icon, WS_Settings::E_Off_Text, WS_Settings::E_Off_Value,
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Einstellen", "Inaktiv unter:"),
      ":/images/icons/ws_inaktiv_unter.png", &CTRL_Settings_Hausstatus_WS_Sicherheit::m_wind_off_below,
      "m_rc_sichherheit_wind_inaktiv_unter_button", "%1 km/h", true},
     {WS_Settings::E_Wind_Delay_Icon, WS_Settings::E_Wind_Delay_Text, WS_Settings::E_Wind_Delay_Value,
-     WSP_TR("Verzögerung:"), ":/images/icons/zeit_verzoegerung.png",
-     &CTRL_Settings_Hausstatus_WS_Sicherheit::m_wind_delay, "m_rc_sichherheit_wind_verzoegerung_button", "%1 Sek",
-     true},
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Einstellen", "Verzögerung:"),
+     ":/images/icons/zeit_verzoegerung.png", &CTRL_Settings_Hausstatus_WS_Sicherheit::m_wind_delay,
+     "m_rc_sichherheit_wind_verzoegerung_button", "%1 Sek", true},
     {WS_Settings::E_Rain_Delay_Icon, WS_Settings::E_Rain_Delay_Text, WS_Settings::E_Rain_Delay_Value,
-     WSP_TR("Verzögerung:"), ":/images/icons/zeit_verzoegerung.png",
-     &CTRL_Settings_Hausstatus_WS_Sicherheit::m_rain_delay, "m_rc_sichherheit_regen_verzoegerung_button", "%1 Sek",
-     false},
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Einstellen", "Verzögerung:"),
+     ":/images/icons/zeit_verzoegerung.png", &CTRL_Settings_Hausstatus_WS_Sicherheit::m_rain_delay,
+     "m_rc_sichherheit_regen_verzoegerung_button", "%1 Sek", false},
 };
 
 const QColor k_ws_dark_grey(0x80, 0x80, 0x80);

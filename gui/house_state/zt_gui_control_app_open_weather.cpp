@@ -28,7 +28,6 @@ QString ow_empty()
     return QStringLiteral("--");
 }
 
-#define OW_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", text)
 
 // The pictures compiled in.
 const char *const k_weather_picture_codes[] = {"01d", "01n", "02d", "02n", "03d", "03n", "04d", "04n", "09d",
@@ -45,19 +44,21 @@ struct OW_Param_Row {
 };
 
 const OW_Param_Row k_open_weather_params[] = {
-    {0, 5, OW_TR("Text"), "", OW_TR("Online Wetter")},
-    {1, 6, OW_TR("Hintergrund"), "dfdfdf", "191919"},
-    {2, 6, OW_TR("Schrift/Linie"), "000000", "FFFFFF"},
-    {3, 8, OW_TR("Rahmen"), nullptr, "1;0;0;0;0;#000000"},
-    {20, 6, OW_TR("Titelleiste"), "434b51", "FFFFFF"},
-    {21, 6, OW_TR("Hintergrund"), "dfdfdf", "191919"},
-    {22, 6, OW_TR("Schrift/Linie"), "000000", "FFFFFF"},
-    {25, 5, OW_TR("ID"), "", ""},
+    {0, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Text"), "",
+     QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Online Wetter")},
+    {1, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Hintergrund"), "dfdfdf", "191919"},
+    {2, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Schrift/Linie"), "000000", "FFFFFF"},
+    {3, 8, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Rahmen"), nullptr, "1;0;0;0;0;#000000"},
+    {20, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Titelleiste"), "434b51", "FFFFFF"},
+    {21, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Hintergrund"), "dfdfdf", "191919"},
+    {22, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "Schrift/Linie"), "000000", "FFFFFF"},
+    {25, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Open_Weather", "ID"), "", ""},
 };
 
-const char k_open_weather_no_block[] =
-    OW_TR("Keine Logiken vom Typ Online Wetter vorhanden. Legen Sie zuerst eine Logik vom Typ Online Wetter an, um "
-          "sie mit einem Bedienelement zu verknüpfen.");
+const char k_open_weather_no_block[] = QT_TRANSLATE_NOOP(
+    "CZT_Gui_Control_App_Open_Weather",
+    "Keine Logiken vom Typ Online Wetter vorhanden. Legen Sie zuerst eine Logik vom Typ Online Wetter an, um "
+    "sie mit einem Bedienelement zu verknüpfen.");
 
 QFont ow_font_px(const QFont &base, double px)
 {

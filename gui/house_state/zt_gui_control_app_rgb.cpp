@@ -21,25 +21,30 @@
 
 namespace {
 
-#define RGB_TR(text) QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", text)
 
 const ZT_Tile_Param_Decl k_rgb_params[] = {
-    {5, 0, RGB_TR("Text"), "RGB"},
-    {6, 3, RGB_TR("Hintergrund"), "191919"},
-    {6, 4, RGB_TR("Schalter Aus"), "2D2D2D"},
-    {6, 5, RGB_TR("Schalter Ein"), "00FF00"},
-    {6, 6, RGB_TR("Schrift"), "FFFFFF"},
-    {1, 7, RGB_TR("Farbe anzeigen"), "1"},
-    {6, 8, RGB_TR("Ansicht"), "0"},
-    {1, 9, RGB_TR("Weißkanal"), "1"},
-    {2, 10, RGB_TR("Anzahl Farben"), "8"},
-    {5, 11, RGB_TR("ID"), ""},
+    {5, 0, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Text"), "RGB"},
+    {6, 3, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Hintergrund"), "191919"},
+    {6, 4, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Schalter Aus"), "2D2D2D"},
+    {6, 5, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Schalter Ein"), "00FF00"},
+    {6, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Schrift"), "FFFFFF"},
+    {1, 7, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Farbe anzeigen"), "1"},
+    {6, 8, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Ansicht"), "0"},
+    {1, 9, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Weißkanal"), "1"},
+    {2, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Anzahl Farben"), "8"},
+    {5, 11, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "ID"), ""},
 };
 
 const char *const k_rgb_ports[] = {
-    RGB_TR("Farbnummer"), RGB_TR("Farbe speichern"), RGB_TR("Farbe laden"),
-    RGB_TR("Ablauf Start"), RGB_TR("Zeit Farbe"),    RGB_TR("Rot"),
-    RGB_TR("Grün"),         RGB_TR("Blau"),          RGB_TR("Weiß"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Farbnummer"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Farbe speichern"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Farbe laden"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Ablauf Start"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Zeit Farbe"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Rot"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Grün"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Blau"),
+    QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Rgb", "Weiß"),
 };
 
 int rgb_tile_colour_count(double v)

@@ -194,7 +194,7 @@ QList<ZT_Addr> CZT_Gui_Control_App_Uhr_Group::telegram_keys()
 
 QList<ZT_Property_Row> CZT_Gui_Control_App_Uhr_Group::property_rows() const
 {
-    const QString look = QCoreApplication::translate("CZT_Gui_Control_App_Uhr_Group", QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Uhr_Group", "Darstellung"));
+    const QString look = tr("Darstellung");
     return {ZT_Property_Row(look, 0), ZT_Property_Row(look, 2), ZT_Property_Row(look, 3)};
 }
 

@@ -40,11 +40,12 @@
 #include "tarno_valis_common/zt_crypt.h"
 #include "ui_zt_hardware_main_form.h"
 
-#define HW_TR(text) QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", text)
 
 const QVector<const char *> &CZT_Hardware_Main_Form::categories()
 {
-    static const QVector<const char *> c = {HW_TR("Allgemein"), HW_TR("Bussysteme/Vernetzung"), HW_TR("Funktionen")};
+    static const QVector<const char *> c = {QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Allgemein"),
+                                            QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Bussysteme/Vernetzung"),
+                                            QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Funktionen")};
     return c;
 }
 
@@ -53,80 +54,82 @@ const QVector<const char *> &CZT_Hardware_Main_Form::categories()
 const QVector<CZT_Hardware_Main_Form::Page_Row> &CZT_Hardware_Main_Form::page_rows()
 {
     static const QVector<Page_Row> rows = {
-        {k_general, HW_TR("Remote Update"), nullptr, 29, "CZT_HW_Settings_Svr_Update",
-         &make_page<CZT_HW_Settings_Svr_Update>, "zt-forgel-hw-config-svr-update.html", k_row_stays_enabled},
+        {k_general, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Remote Update"), nullptr, 29,
+         "CZT_HW_Settings_Svr_Update", &make_page<CZT_HW_Settings_Svr_Update>, "zt-forgel-hw-config-svr-update.html",
+         k_row_stays_enabled},
 
-        {k_general, HW_TR("Zeit/Datum"), nullptr, 2, "CZT_HW_Settings_Svr_Time",
+        {k_general, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Zeit/Datum"), nullptr, 2, "CZT_HW_Settings_Svr_Time",
          &make_page<CZT_HW_Settings_Svr_Time>, "zt-forgel-hw-config-zeit-datum.html", k_row_stays_enabled},
 
-        {k_general, HW_TR("Passwort"), nullptr, 3, "CZT_HW_Settings_Svr_Passwd",
+        {k_general, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Passwort"), nullptr, 3, "CZT_HW_Settings_Svr_Passwd",
          &make_page<CZT_HW_Settings_Svr_Passwd>, "zt-forgel-hw-config-passwort.html", k_row_stays_enabled},
 
-        {k_general, HW_TR("Benutzerverwaltung"), nullptr, 4, "CZT_HW_Settings_User",
-         &make_page<CZT_HW_Settings_User>, "zt-forgel-hw-config-benutzer.html", 0},
+        {k_general, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Benutzerverwaltung"), nullptr, 4,
+         "CZT_HW_Settings_User", &make_page<CZT_HW_Settings_User>, "zt-forgel-hw-config-benutzer.html", 0},
 
-        {k_buses, HW_TR("IO Bus DCON"), nullptr, 14, "CZT_HW_Settings_Adam",
+        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "IO Bus DCON"), nullptr, 14, "CZT_HW_Settings_Adam",
          &make_page<CZT_HW_Settings_Adam>, "zt-forgel-hw-config-dcon.html", 0},
 
-        {k_buses, HW_TR("IO %1"), "tarnovalis", 30, "CZT_HW_Settings_IXB",
+        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "IO %1"), "tarnovalis", 30, "CZT_HW_Settings_IXB",
          &make_page<CZT_HW_Settings_IXB>, "zt-forgel-hw-config-io-tarno-valis.html", 0},
 
-        {k_buses, HW_TR("IO Bus CANopen"), nullptr, 16, "CZT_HW_Settings_Can_ZT",
+        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "IO Bus CANopen"), nullptr, 16, "CZT_HW_Settings_Can_ZT",
          &make_page<CZT_HW_Settings_Can_ZT>, "zt-forgel-hw-config-can-open.html", k_row_can_esd},
 
-        {k_buses, HW_TR("KNX"), nullptr, 10, "CZT_HW_Settings_KNX",
+        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "KNX"), nullptr, 10, "CZT_HW_Settings_KNX",
          &make_page<CZT_HW_Settings_KNX>, "zt-forgel-hw-config-knx.html", 0},
 
-        {k_buses, HW_TR("Modbus Master"), nullptr, 11, "CZT_HW_Settings_Modbus_Master",
-         &make_page<CZT_HW_Settings_Modbus_Master>, "zt-forgel-hw-config-modbus-master.html", 0},
+        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Modbus Master"), nullptr, 11,
+         "CZT_HW_Settings_Modbus_Master", &make_page<CZT_HW_Settings_Modbus_Master>,
+         "zt-forgel-hw-config-modbus-master.html", 0},
 
-        {k_buses, HW_TR("Modbus Slave"), nullptr, 12, "CZT_HW_Settings_Modbus_Slave",
-         &make_page<CZT_HW_Settings_Modbus_Slave>, "zt-forgel-hw-config-modbus-slave.html", 0},
+        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Modbus Slave"), nullptr, 12,
+         "CZT_HW_Settings_Modbus_Slave", &make_page<CZT_HW_Settings_Modbus_Slave>,
+         "zt-forgel-hw-config-modbus-slave.html", 0},
 
-        {k_buses, HW_TR("1-Wire"), nullptr, 13, "CZT_HW_Settings_Owfs",
+        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "1-Wire"), nullptr, 13, "CZT_HW_Settings_Owfs",
          &make_page<CZT_HW_Settings_Owfs>, "zt-forgel-hw-config-1-wire.html", 0},
 
-        {k_buses, HW_TR("IP Kamera"), nullptr, 24, "CZT_HW_Settings_IP_Cam",
+        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "IP Kamera"), nullptr, 24, "CZT_HW_Settings_IP_Cam",
          &make_page<CZT_HW_Settings_IP_Cam>, "zt-forgel-hw-config-ip-kamera.html", 0},
 
-        {k_buses, HW_TR("Leitrechner"), nullptr, 26, "CZT_HW_Settings_Host",
+        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Leitrechner"), nullptr, 26, "CZT_HW_Settings_Host",
          &make_page<CZT_HW_Settings_Host>, "zt-forgel-hw-config-leitrechner.html", 0},
 
-        {k_buses, HW_TR("M-BUS"), nullptr, 27, "CZT_HW_Settings_MBus",
+        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "M-BUS"), nullptr, 27, "CZT_HW_Settings_MBus",
          &make_page<CZT_HW_Settings_MBus>, "zt-forgel-hw-config-m-bus.html", 0},
 
-        {k_buses, HW_TR("DMX"), nullptr, 28, "CZT_HW_Settings_DMX",
+        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "DMX"), nullptr, 28, "CZT_HW_Settings_DMX",
          &make_page<CZT_HW_Settings_DMX>, "zt-forgel-hw-config-dmx.html", 0},
 
-        {k_buses, HW_TR("Alexa"), nullptr, 31, "CZT_HW_Settings_Alexa",
+        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Alexa"), nullptr, 31, "CZT_HW_Settings_Alexa",
          &make_page<CZT_HW_Settings_Alexa>, "zt-forgel-hw-config-alexa.html", 0},
 
-        {k_buses, HW_TR("Sonos"), nullptr, 32, "CZT_HW_Settings_Sonos",
+        {k_buses, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Sonos"), nullptr, 32, "CZT_HW_Settings_Sonos",
          &make_page<CZT_HW_Settings_Sonos>, "zt-forgel-hw-config-sonos.html", 0},
 
-        {k_functions, HW_TR("Ablaufsteuerung"), nullptr, 20, "CZT_HW_Settings_Scene",
-         &make_page<CZT_HW_Settings_Scene>, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
+        {k_functions, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Ablaufsteuerung"), nullptr, 20,
+         "CZT_HW_Settings_Scene", &make_page<CZT_HW_Settings_Scene>, "zt-forgel-hw-config-ablaufsteuerung.html", 0},
 
-        {k_functions, HW_TR("Uhren"), nullptr, 22, "CZT_HW_Settings_Clock",
+        {k_functions, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Uhren"), nullptr, 22, "CZT_HW_Settings_Clock",
          &make_page<CZT_HW_Settings_Clock>, "zt-forgel-hw-config-uhren.html", 0},
 
-        {k_functions, HW_TR("Email/Alarm"), nullptr, 25, "CZT_HW_Settings_Mail",
+        {k_functions, QT_TRANSLATE_NOOP("CZT_Hardware_Main_Form", "Email/Alarm"), nullptr, 25, "CZT_HW_Settings_Mail",
          &make_page<CZT_HW_Settings_Mail>, "zt-forgel-hw-config-email.html", 0},
 
         // Without a tree entry.
-        {k_no_entry, nullptr, nullptr, 1, "CZT_HW_Settings_Svr_IP",
-         &make_page<CZT_HW_Settings_Svr_IP>, nullptr, k_row_stays_enabled},
+        {k_no_entry, nullptr, nullptr, 1, "CZT_HW_Settings_Svr_IP", &make_page<CZT_HW_Settings_Svr_IP>, nullptr,
+         k_row_stays_enabled},
 
-        {k_no_entry, nullptr, nullptr, 15, "CZT_HW_Settings_Can_HMI",
-         &make_page<CZT_HW_Settings_Can_HMI>, "zt-forgel-hw-config-can-hmi.html", 0},
+        {k_no_entry, nullptr, nullptr, 15, "CZT_HW_Settings_Can_HMI", &make_page<CZT_HW_Settings_Can_HMI>,
+         "zt-forgel-hw-config-can-hmi.html", 0},
 
-        {k_no_entry, nullptr, nullptr, 21, "CZT_HW_Settings_AWSim",
-         &make_page<CZT_HW_Settings_AWSim>, "zt-forgel-hw-config-aw-sim.html", 0},
+        {k_no_entry, nullptr, nullptr, 21, "CZT_HW_Settings_AWSim", &make_page<CZT_HW_Settings_AWSim>,
+         "zt-forgel-hw-config-aw-sim.html", 0},
     };
     return rows;
 }
 
-#undef HW_TR
 
 namespace {
 

@@ -573,8 +573,8 @@ Bitte laden Sie erst die Daten vom Server.</translation>
         <translation>DELETE (Adresse+Wert)</translation>
     </message>
     <message>
-        <source>Das Zeichen "%1" (U+%2) kann nicht gesendet werden. Der Befehl wurde nicht gesendet.</source>
-        <translation>Das Zeichen "%1" (U+%2) kann nicht gesendet werden. Der Befehl wurde nicht gesendet.</translation>
+        <source>Das Zeichen &quot;%1&quot; (U+%2) kann nicht gesendet werden. Der Befehl wurde nicht gesendet.</source>
+        <translation>Das Zeichen &quot;%1&quot; (U+%2) kann nicht gesendet werden. Der Befehl wurde nicht gesendet.</translation>
     </message>
     <message>
         <source>Keine Verbindung zur Steuerung</source>

@@ -573,8 +573,8 @@ Please load the data from the server first.</translation>
         <translation>DELETE (address+value)</translation>
     </message>
     <message>
-        <source>Das Zeichen "%1" (U+%2) kann nicht gesendet werden. Der Befehl wurde nicht gesendet.</source>
-        <translation>The character "%1" (U+%2) cannot be sent. The statement was not sent.</translation>
+        <source>Das Zeichen &quot;%1&quot; (U+%2) kann nicht gesendet werden. Der Befehl wurde nicht gesendet.</source>
+        <translation>The character &quot;%1&quot; (U+%2) cannot be sent. The statement was not sent.</translation>
     </message>
     <message>
         <source>Keine Verbindung zur Steuerung</source>

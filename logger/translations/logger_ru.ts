@@ -573,7 +573,7 @@ Bitte laden Sie erst die Daten vom Server.</source>
         <translation>DELETE (адрес+значение)</translation>
     </message>
     <message>
-        <source>Das Zeichen "%1" (U+%2) kann nicht gesendet werden. Der Befehl wurde nicht gesendet.</source>
+        <source>Das Zeichen &quot;%1&quot; (U+%2) kann nicht gesendet werden. Der Befehl wurde nicht gesendet.</source>
         <translation>Символ «%1» (U+%2) не может быть отправлен. Команда не отправлена.</translation>
     </message>
     <message>

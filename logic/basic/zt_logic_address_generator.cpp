@@ -17,13 +17,7 @@
 
 namespace {
 
-const char k_ctx[] = "ZT_Logic_Address_Generator";
 constexpr int k_middle_max = 32000;
-
-QString gtr(const char *text)
-{
-    return QCoreApplication::translate(k_ctx, text);
-}
 
 QHash<QByteArray, QString> &memories()
 {
@@ -75,7 +69,9 @@ bool box(CZT_Logic_Control *block, QMessageBox::Icon icon, const QString &text, 
 bool invalid_box(CZT_Logic_Control *block)
 {
     return box(block, QMessageBox::Critical,
-               gtr("Adresse nicht gültig! Bitte geben Sie eine Adresse im Format \"hg/mg/ug\" z.B. \"100/0/0\" an."),
+               QCoreApplication::translate(
+                   "ZT_Logic_Address_Generator",
+                   "Adresse nicht gültig! Bitte geben Sie eine Adresse im Format \"hg/mg/ug\" z.B. \"100/0/0\" an."),
                QMessageBox::Ok);
 }
 
@@ -286,8 +282,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
             memory = QString::fromLatin1(format_addr_text(proposal, '/'));
         }
         auto *prompt = new QInputDialog(block);
-        prompt->setWindowTitle(gtr("Adressen generieren"));
-        prompt->setLabelText(gtr("Startadresse (Format: 1/1/1)"));
+        prompt->setWindowTitle(QCoreApplication::translate("ZT_Logic_Address_Generator", "Adressen generieren"));
+        prompt->setLabelText(QCoreApplication::translate("ZT_Logic_Address_Generator", "Startadresse (Format: 1/1/1)"));
         prompt->setTextEchoMode(QLineEdit::Normal);
         prompt->setTextValue(memory);
         // The prompt is gone once exec_guarded returns: its text is taken here.
@@ -307,8 +303,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         }
     } else if (desc.kind == ZT_Logic_Gen_Desc::k_middle_prompt) {
         auto *prompt = new QInputDialog(block);
-        prompt->setWindowTitle(gtr("Adressen generieren"));
-        prompt->setLabelText(gtr("Mittelgruppe"));
+        prompt->setWindowTitle(QCoreApplication::translate("ZT_Logic_Address_Generator", "Adressen generieren"));
+        prompt->setLabelText(QCoreApplication::translate("ZT_Logic_Address_Generator", "Mittelgruppe"));
         prompt->setInputMode(QInputDialog::IntInput);
         prompt->setIntRange(0, k_middle_max);
         prompt->setIntStep(1);
@@ -372,7 +368,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         exists = tree.find_addr_mg(start.hg, start.mg);
     if (exists) {
         int answer = 0;
-        if (!box(block, QMessageBox::Question, gtr("Adresse bereits vorhanden, löschen?"),
+        if (!box(block, QMessageBox::Question,
+                 QCoreApplication::translate("ZT_Logic_Address_Generator", "Adresse bereits vorhanden, löschen?"),
                  QMessageBox::Yes | QMessageBox::No, &answer) ||
             answer != QMessageBox::Yes)
             return false;
@@ -460,7 +457,8 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         dock->set_modified(true);
     }
     pop_wait_cursor();
-    box(block, QMessageBox::Information, gtr("Variablen erfolgreich generiert"), QMessageBox::Ok);
+    box(block, QMessageBox::Information,
+        QCoreApplication::translate("ZT_Logic_Address_Generator", "Variablen erfolgreich generiert"), QMessageBox::Ok);
     return true;
 }
 

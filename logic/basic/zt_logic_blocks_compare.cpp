@@ -7,29 +7,32 @@ namespace {
 
 using Row = ZT_Logic_Dialog_Row_Desc;
 
-#define TR(context, text) QT_TRANSLATE_NOOP(context, text)
 
 // The comparator codes' symbols read alike in every language.
 const char *const k_comparators = "=|!=|<|>|<=|>=";
 
 // 200-205 Vergleich: "Vergleicher" is preset by the type's row.
 #define CMP "CZT_Logic_Control_Vergleich"
-const ZT_Logic_Pin_Desc k_cmp_in[] = {{"E1", TR(CMP, "Wert 1")}, {"E2", TR(CMP, "Wert 2")}};
-const ZT_Logic_Pin_Desc k_cmp_out[] = {{"A1", TR(CMP, "A1")}};
-const ZT_Logic_Param_Desc k_cmp_params[] = {
-    {TR(CMP, "Hysterese"), "0.0"}, {TR(CMP, "Typ Hysterese"), "0"}, {TR(CMP, "Vergleicher"), ""}};
+const ZT_Logic_Pin_Desc k_cmp_in[] = {{"E1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich", "Wert 1")},
+                                      {"E2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich", "Wert 2")}};
+const ZT_Logic_Pin_Desc k_cmp_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich", "A1")}};
+const ZT_Logic_Param_Desc k_cmp_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich", "Hysterese"), "0.0"},
+                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich", "Typ Hysterese"), "0"},
+                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich", "Vergleicher"), ""}};
 const Row k_cmp_rows[] = {zt_row_number(0), zt_row_choice(1, "Plus/Minus|Minus|Plus", true),
                           zt_row_choice(2, k_comparators)};
 constexpr unsigned k_cmp_param = 2;
 
 // 210 Schwellwert
 #define S1S2 "CZT_Logic_Control_Vergleich_S1_S2"
-const ZT_Logic_Pin_Desc k_s1s2_in[] = {{"FG", TR(S1S2, "Freigabe")},
-                                       {"IW", TR(S1S2, "Istwert*")},
-                                       {"S1", TR(S1S2, "Sollwert 1*")},
-                                       {"S2", TR(S1S2, "Sollwert 2*")}};
-const ZT_Logic_Pin_Desc k_s1s2_out[] = {{"A1", TR(S1S2, "A1")}};
-const ZT_Logic_Param_Desc k_s1s2_params[] = {{TR(S1S2, "Typ Vergleich"), "0"}, {TR(S1S2, "Typ Freigabe"), "0"}};
+const ZT_Logic_Pin_Desc k_s1s2_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich_S1_S2", "Freigabe")},
+                                       {"IW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich_S1_S2", "Istwert*")},
+                                       {"S1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich_S1_S2", "Sollwert 1*")},
+                                       {"S2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich_S1_S2", "Sollwert 2*")}};
+const ZT_Logic_Pin_Desc k_s1s2_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich_S1_S2", "A1")}};
+const ZT_Logic_Param_Desc k_s1s2_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich_S1_S2", "Typ Vergleich"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich_S1_S2", "Typ Freigabe"), "0"}};
 const Row k_s1s2_rows[] = {
     zt_row_choice(0,
                   "IW<S1=EIN/IW>S2=AUS|IW<S1=AUS/IW>S2=EIN|IW>S1=EIN/IW<S2=AUS|"
@@ -42,10 +45,12 @@ const char *const k_s1s2_titles[] = {"IW<S1=EIN/IW>S2=AUS", "IW<S1=AUS/IW>S2=EIN
                                      "IW>S1=AUS/IW<S2=EIN", "IW>S1 UND IW<S2=EIN"};
 
 // 220 Wenn
-#define IF "CZT_Logic_Control_Wenn"
-const ZT_Logic_Pin_Desc k_if_in[] = {{"E1", TR(IF, "Wert 1")}, {"E2", TR(IF, "Wert 2")}, {"S1", TR(IF, "Send")}};
-const ZT_Logic_Pin_Desc k_if_out[] = {{"A1", TR(IF, "A1")}};
-const ZT_Logic_Param_Desc k_if_params[] = {{TR(IF, "Vergleicher"), "0"}, {TR(IF, "Epsilon"), "0.0"}};
+const ZT_Logic_Pin_Desc k_if_in[] = {{"E1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Wenn", "Wert 1")},
+                                     {"E2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Wenn", "Wert 2")},
+                                     {"S1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Wenn", "Send")}};
+const ZT_Logic_Pin_Desc k_if_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Wenn", "A1")}};
+const ZT_Logic_Param_Desc k_if_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Wenn", "Vergleicher"), "0"},
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Wenn", "Epsilon"), "0.0"}};
 const Row k_if_rows[] = {zt_row_choice(0, k_comparators), zt_row_number(1)};
 
 #define N(array) int(sizeof(array) / sizeof((array)[0]))
@@ -127,9 +132,23 @@ QString CZT_Logic_Control_Vergleich_S1_S2::face_title() const
     return type_title();
 }
 
-#undef TR
 #undef CMP
 #undef S1S2
-#undef IF
 #undef N
 #undef PINS
+
+// The items of the translated choice lists, each translated on its own.
+namespace {
+[[maybe_unused]] const char *const k_blocks_compare_choice_items[] = {
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich", "Minus"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich", "Plus"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich", "Plus/Minus"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich_S1_S2", "Freigabe aus = Ausgang aus"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich_S1_S2", "Freigabe aus = Ausgang unverändert"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich_S1_S2", "IW<S1=AUS/IW>S2=EIN"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich_S1_S2", "IW<S1=EIN/IW>S2=AUS"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich_S1_S2", "IW>=S1 UND IW<=S2=EIN"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich_S1_S2", "IW>S1=AUS/IW<S2=EIN"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Vergleich_S1_S2", "IW>S1=EIN/IW<S2=AUS"),
+};
+} // namespace

@@ -6,7 +6,6 @@
 
 namespace {
 
-#define TR(context, text) QT_TRANSLATE_NOOP(context, text)
 #define N(array) int(sizeof(array) / sizeof((array)[0]))
 #define PINS(array) array, N(array)
 #define NONE nullptr, 0
@@ -14,22 +13,25 @@ namespace {
 // 1200 CSV: inputs 01 .. n after "TR" and "RT".
 #define CSV "CZT_Logic_Control_Counter_CSV"
 constexpr unsigned k_csv_max_inputs = 126;
-const ZT_Logic_Pin_Desc k_csv_in[] = {{"TR", TR(CSV, "Trigger")}, {"RT", TR(CSV, "Rotation")}};
-const ZT_Logic_Pin_Desc k_csv_out[] = {{"ER", TR(CSV, "Fehler")}};
+const ZT_Logic_Pin_Desc k_csv_in[] = {{"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Trigger")},
+                                      {"RT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Rotation")}};
+const ZT_Logic_Pin_Desc k_csv_out[] = {{"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Fehler")}};
 // The file name's default is the block's GUID.
-const ZT_Logic_Param_Desc k_csv_params[] = {{TR(CSV, "Anzahl Eingänge"), "1"},
-                                            {TR(CSV, "Dateiname"), ""},
-                                            {TR(CSV, "Max. Anzahl Rotation"), "10"},
-                                            {TR(CSV, "Spaltenüberschriften\n(Trennzeichen=\";\")"), "Spalte1;Spalte2;"},
-                                            {TR(CSV, "Datum"), "1"},
-                                            {TR(CSV, "Zeit"), "1"},
-                                            {TR(CSV, "Zahlenformat"), "%f"},
-                                            {TR(CSV, "Kommazeichen"), "0"},
-                                            {TR(CSV, "Email Senden"), ""},
-                                            {TR(CSV, "Email Adresse"), ""},
-                                            {TR(CSV, "Email Betreff"), "Betreff"},
-                                            {TR(CSV, "Email Text"), "Emailtext"},
-                                            {TR(CSV, "Email Wartezeit"), "30"}};
+const ZT_Logic_Param_Desc k_csv_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Anzahl Eingänge"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Dateiname"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Max. Anzahl Rotation"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Spaltenüberschriften\n(Trennzeichen=\";\")"),
+     "Spalte1;Spalte2;"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Datum"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Zeit"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Zahlenformat"), "%f"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Kommazeichen"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Email Senden"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Email Adresse"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Email Betreff"), "Betreff"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Email Text"), "Emailtext"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Email Wartezeit"), "30"}};
 const ZT_Logic_Dialog_Row_Desc k_csv_rows[] = {
     zt_row_number(0, 0, 1, k_csv_max_inputs),
     zt_row_text(1),
@@ -46,27 +48,41 @@ const ZT_Logic_Dialog_Row_Desc k_csv_rows[] = {
     zt_row_number(12, 0, -4294967295.0, 4294967295.0, 1.0, " s")};
 constexpr ZT_Logic_Count_Rule k_csv_count = {0, CZT_Logic_Control::k_count_leading, 1, k_csv_max_inputs, true,
                                              nullptr, 0};
-const ZT_Logic_Pin_Rule k_csv_rules[] = {
-    {0, 2, k_csv_count, CZT_Logic_Control::k_label_two_digits, "", 1, TR(CSV, "Eingang"), true, 1}};
+const ZT_Logic_Pin_Rule k_csv_rules[] = {{0, 2, k_csv_count, CZT_Logic_Control::k_label_two_digits, "", 1,
+                                          QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_CSV", "Eingang"), true, 1}};
 
 // 1201 STWMJ: "Reserve" has no row and keeps its value.
 #define STWMJ "CZT_Logic_Control_Counter_STWMJ"
-const ZT_Logic_Pin_Desc k_stwmj_in[] = {{"WT", TR(STWMJ, "Wert")}, {"RS", TR(STWMJ, "Reset")}};
-const ZT_Logic_Pin_Desc k_stwmj_out[] = {
-    {"SA", TR(STWMJ, "Stunde aktuell")}, {"TA", TR(STWMJ, "Tag aktuell")},   {"WA", TR(STWMJ, "Woche aktuell")},
-    {"MA", TR(STWMJ, "Monat aktuell")},  {"JA", TR(STWMJ, "Jahr aktuell")},  {"SV", TR(STWMJ, "Stunde vorher")},
-    {"TV", TR(STWMJ, "Tag vorher")},     {"WV", TR(STWMJ, "Woche vorher")},  {"MV", TR(STWMJ, "Monat vorher")},
-    {"JV", TR(STWMJ, "Jahr vorher")}};
-const ZT_Logic_Param_Desc k_stwmj_params[] = {{TR(STWMJ, "Reserve"), "1"}};
-const ZT_Logic_Dialog_Row_Desc k_stwmj_rows[] = {zt_row_buttons(
-    CZT_Logic_Control_Generating::k_generate_id, TR(STWMJ, "Adressen generieren"), TR(STWMJ, "Start"))};
+const ZT_Logic_Pin_Desc k_stwmj_in[] = {{"WT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Wert")},
+                                        {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Reset")}};
+const ZT_Logic_Pin_Desc k_stwmj_out[] = {{"SA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Stunde aktuell")},
+                                         {"TA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Tag aktuell")},
+                                         {"WA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Woche aktuell")},
+                                         {"MA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Monat aktuell")},
+                                         {"JA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Jahr aktuell")},
+                                         {"SV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Stunde vorher")},
+                                         {"TV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Tag vorher")},
+                                         {"WV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Woche vorher")},
+                                         {"MV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Monat vorher")},
+                                         {"JV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Jahr vorher")}};
+const ZT_Logic_Param_Desc k_stwmj_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Reserve"), "1"}};
+const ZT_Logic_Dialog_Row_Desc k_stwmj_rows[] = {
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Start"))};
 const ZT_Logic_Gen_Var k_stwmj_vars[] = {
-    zt_gen_var(0, TR(STWMJ, "Wert"), 17, 0, 0),           zt_gen_var(1, TR(STWMJ, "Reset"), 1, 0, 1),
-    zt_gen_var(2, TR(STWMJ, "Stunde aktuell"), 17, 1, 0), zt_gen_var(3, TR(STWMJ, "Tag aktuell"), 17, 1, 1),
-    zt_gen_var(4, TR(STWMJ, "Woche aktuell"), 17, 1, 2),  zt_gen_var(5, TR(STWMJ, "Monat aktuell"), 17, 1, 3),
-    zt_gen_var(6, TR(STWMJ, "Jahr aktuell"), 17, 1, 4),   zt_gen_var(7, TR(STWMJ, "Stunde vorher"), 17, 1, 5),
-    zt_gen_var(8, TR(STWMJ, "Tag vorher"), 17, 1, 6),     zt_gen_var(9, TR(STWMJ, "Woche vorher"), 17, 1, 7),
-    zt_gen_var(10, TR(STWMJ, "Monat vorher"), 17, 1, 8),  zt_gen_var(11, TR(STWMJ, "Jahr vorher"), 17, 1, 9),
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Wert"), 17, 0, 0),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Reset"), 1, 0, 1),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Stunde aktuell"), 17, 1, 0),
+    zt_gen_var(3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Tag aktuell"), 17, 1, 1),
+    zt_gen_var(4, QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Woche aktuell"), 17, 1, 2),
+    zt_gen_var(5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Monat aktuell"), 17, 1, 3),
+    zt_gen_var(6, QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Jahr aktuell"), 17, 1, 4),
+    zt_gen_var(7, QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Stunde vorher"), 17, 1, 5),
+    zt_gen_var(8, QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Tag vorher"), 17, 1, 6),
+    zt_gen_var(9, QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Woche vorher"), 17, 1, 7),
+    zt_gen_var(10, QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Monat vorher"), 17, 1, 8),
+    zt_gen_var(11, QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_STWMJ", "Jahr vorher"), 17, 1, 9),
 };
 // A fresh 500/0/0 every run; the middle group keeps the name's line breaks.
 const ZT_Logic_Gen_Desc k_stwmj_generator = {ZT_Logic_Gen_Desc::k_start_address,
@@ -91,47 +107,61 @@ const ZT_Logic_Gen_Desc k_stwmj_generator = {ZT_Logic_Gen_Desc::k_start_address,
 
 // 1202 Impuls
 #define IMPULS "CZT_Logic_Control_Counter_Impuls"
-const ZT_Logic_Pin_Desc k_impuls_in[] = {{"TR", TR(IMPULS, "Trigger")}, {"RS", TR(IMPULS, "Reset")}};
-const ZT_Logic_Pin_Desc k_impuls_out[] = {{"ZS", TR(IMPULS, "Zählerstand")}};
-const ZT_Logic_Param_Desc k_impuls_params[] = {{TR(IMPULS, "Trigger"), "0"}, {TR(IMPULS, "Inkrement"), "1"}};
+const ZT_Logic_Pin_Desc k_impuls_in[] = {{"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Impuls", "Trigger")},
+                                         {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Impuls", "Reset")}};
+const ZT_Logic_Pin_Desc k_impuls_out[] = {{"ZS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Impuls", "Zählerstand")}};
+const ZT_Logic_Param_Desc k_impuls_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Impuls", "Trigger"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Impuls", "Inkrement"), "1"}};
 const ZT_Logic_Dialog_Row_Desc k_impuls_rows[] = {
     zt_row_choice(0, "Steigende Flanke|Fallende Flanke|Flankenwechsel|Telegramm", true),
     zt_row_number(1, 4)};
 
 // 1203 Einschaltzeit
 #define UPTIME "CZT_Logic_Control_Counter_Uptime"
-const ZT_Logic_Pin_Desc k_uptime_in[] = {{"TR", TR(UPTIME, "Trigger")}, {"RS", TR(UPTIME, "Reset")}};
-const ZT_Logic_Pin_Desc k_uptime_out[] = {{"ZA", TR(UPTIME, "Zählerstand aktuell")},
-                                          {"ZG", TR(UPTIME, "Zählerstand gesamt")}};
+const ZT_Logic_Pin_Desc k_uptime_in[] = {{"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Uptime", "Trigger")},
+                                         {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Uptime", "Reset")}};
+const ZT_Logic_Pin_Desc k_uptime_out[] = {
+    {"ZA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Uptime", "Zählerstand aktuell")},
+    {"ZG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Uptime", "Zählerstand gesamt")}};
 
 // 1204 Durchschn.Gleitend
 #define AVR "CZT_Logic_Control_Counter_Avr_Gleitend"
-const ZT_Logic_Pin_Desc k_avr_g_in[] = {{"TR", TR(AVR, "Trigger")}, {"RS", TR(AVR, "Reset")}};
-const ZT_Logic_Pin_Desc k_avr_g_out[] = {{"DA", TR(AVR, "Durchschnitt aktuell")},
-                                         {"DG", TR(AVR, "Durchschnitt gesamt")},
-                                         {"OK", TR(AVR, "Durchschnitt OK")}};
-const ZT_Logic_Param_Desc k_avr_g_params[] = {{TR(AVR, "Messwerte Zeit"), "60"}, {TR(AVR, "Messwerte Anzahl"), "60"}};
+const ZT_Logic_Pin_Desc k_avr_g_in[] = {{"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Avr_Gleitend", "Trigger")},
+                                        {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Avr_Gleitend", "Reset")}};
+const ZT_Logic_Pin_Desc k_avr_g_out[] = {
+    {"DA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Avr_Gleitend", "Durchschnitt aktuell")},
+    {"DG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Avr_Gleitend", "Durchschnitt gesamt")},
+    {"OK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Avr_Gleitend", "Durchschnitt OK")}};
+const ZT_Logic_Param_Desc k_avr_g_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Avr_Gleitend", "Messwerte Zeit"), "60"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Avr_Gleitend", "Messwerte Anzahl"), "60"}};
 const ZT_Logic_Dialog_Row_Desc k_avr_g_rows[] = {zt_row_number(0, 0), zt_row_number(1, 0)};
 
 // 1205 Auf/Ab
 #define UPDOWN "CZT_Logic_Control_Counter_UpDown"
-const ZT_Logic_Pin_Desc k_updown_in[] = {{"RS", TR(UPDOWN, "Reset")}, {"AU", TR(UPDOWN, "Auf")}, {"AB", TR(UPDOWN, "Ab")}};
-const ZT_Logic_Pin_Desc k_updown_out[] = {{"WA", TR(UPDOWN, "Wert aktuell")},
-                                          {"MI", TR(UPDOWN, "Minimum erreicht")},
-                                          {"MA", TR(UPDOWN, "Maximum erreicht")}};
-const ZT_Logic_Param_Desc k_updown_params[] = {{TR(UPDOWN, "Schritt"), "1"},
-                                               {TR(UPDOWN, "Minimum"), "0"},
-                                               {TR(UPDOWN, "Maximum"), "0"},
-                                               {TR(UPDOWN, "Wert nach Reset"), "0"},
-                                               {TR(UPDOWN, "Auto Reset kleiner Minimum"), "0"},
-                                               {TR(UPDOWN, "Auto Reset größer Maximum"), "0"}};
+const ZT_Logic_Pin_Desc k_updown_in[] = {{"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_UpDown", "Reset")},
+                                         {"AU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_UpDown", "Auf")},
+                                         {"AB", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_UpDown", "Ab")}};
+const ZT_Logic_Pin_Desc k_updown_out[] = {
+    {"WA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_UpDown", "Wert aktuell")},
+    {"MI", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_UpDown", "Minimum erreicht")},
+    {"MA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_UpDown", "Maximum erreicht")}};
+const ZT_Logic_Param_Desc k_updown_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_UpDown", "Schritt"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_UpDown", "Minimum"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_UpDown", "Maximum"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_UpDown", "Wert nach Reset"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_UpDown", "Auto Reset kleiner Minimum"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_UpDown", "Auto Reset größer Maximum"), "0"}};
 const ZT_Logic_Dialog_Row_Desc k_updown_rows[] = {zt_row_number(0), zt_row_number(1), zt_row_number(2),
                                                   zt_row_number(3), zt_row_check(4),  zt_row_check(5)};
 
 // 1206 kWh
 #define KWH "CZT_Logic_Control_Counter_KWH"
-const ZT_Logic_Pin_Desc k_kwh_in[] = {{"LP", TR(KWH, "Leistung P")}, {"RS", TR(KWH, "Reset")}};
-const ZT_Logic_Pin_Desc k_kwh_out[] = {{"KW", TR(KWH, "Leistung in kWh")}};
+const ZT_Logic_Pin_Desc k_kwh_in[] = {{"LP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_KWH", "Leistung P")},
+                                      {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_KWH", "Reset")}};
+const ZT_Logic_Pin_Desc k_kwh_out[] = {{"KW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_KWH", "Leistung in kWh")}};
 
 struct Counter_Row {
     int type_id;
@@ -232,7 +262,6 @@ void CZT_Logic_Control_Counter_CSV::apply_changes()
     CZT_Logic_Control_Described::apply_changes();
 }
 
-#undef TR
 #undef N
 #undef PINS
 #undef NONE
@@ -243,3 +272,13 @@ void CZT_Logic_Control_Counter_CSV::apply_changes()
 #undef AVR
 #undef UPDOWN
 #undef KWH
+
+// The items of the translated choice lists, each translated on its own.
+namespace {
+[[maybe_unused]] const char *const k_blocks_counter_choice_items[] = {
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Impuls", "Fallende Flanke"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Impuls", "Flankenwechsel"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Impuls", "Steigende Flanke"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Counter_Impuls", "Telegramm"),
+};
+} // namespace

@@ -7,7 +7,6 @@ namespace {
 
 using Row = ZT_Logic_Dialog_Row_Desc;
 
-#define TR(context, text) QT_TRANSLATE_NOOP(context, text)
 
 // A count of inputs, at least two, written back; 0: the record's bound.
 constexpr ZT_Logic_Count_Rule math_count(unsigned maximum)
@@ -17,74 +16,78 @@ constexpr ZT_Logic_Count_Rule math_count(unsigned maximum)
 
 // 300 Addition: its inputs are built by its class.
 #define M_ADD "CZT_Logic_Control_Math_Add"
-const ZT_Logic_Pin_Desc k_add_out[] = {{"A1", TR(M_ADD, "Ausgang 1")}};
-const ZT_Logic_Param_Desc k_add_params[] = {{TR(M_ADD, "Anzahl Eingänge"), "2"}, {TR(M_ADD, "Event Update"), "0"}};
+const ZT_Logic_Pin_Desc k_add_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Add", "Ausgang 1")}};
+const ZT_Logic_Param_Desc k_add_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Add", "Anzahl Eingänge"), "2"},
+                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Add", "Event Update"), "0"}};
 const Row k_add_rows[] = {zt_row_number(0, 0, 2, 32), zt_row_choice(1, "Aus|Ein")};
 constexpr ZT_Logic_Count_Rule k_add_count = math_count(0);
 
 // 301 Subtraktion, 302 Multiplikation ("Reserve" has no row), 303 Division
-#define M_SUB "CZT_Logic_Control_Math_Sub"
-#define M_MUL "CZT_Logic_Control_Math_Mul"
-#define M_DIV "CZT_Logic_Control_Math_Div"
-const ZT_Logic_Pin_Desc k_sub_in[] = {{"E1", TR(M_SUB, "Minuend")}, {"E2", TR(M_SUB, "Subtrahend")}};
-const ZT_Logic_Pin_Desc k_sub_out[] = {{"PR", TR(M_SUB, "Differenz")}};
-const ZT_Logic_Pin_Desc k_mul_in[] = {{"MK", TR(M_MUL, "Multiplikator")}, {"MD", TR(M_MUL, "Multiplikand")}};
-const ZT_Logic_Pin_Desc k_mul_out[] = {{"A1", TR(M_MUL, "Ergebnis")}};
-const ZT_Logic_Param_Desc k_mul_params[] = {{TR(M_MUL, "Reserve"), "1"}};
-const ZT_Logic_Pin_Desc k_div_in[] = {{"DD", TR(M_DIV, "Dividend")}, {"DV", TR(M_DIV, "Divisor")}};
-const ZT_Logic_Pin_Desc k_div_out[] = {{"A1", TR(M_DIV, "Ergebnis")}};
+const ZT_Logic_Pin_Desc k_sub_in[] = {{"E1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sub", "Minuend")},
+                                      {"E2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sub", "Subtrahend")}};
+const ZT_Logic_Pin_Desc k_sub_out[] = {{"PR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Sub", "Differenz")}};
+const ZT_Logic_Pin_Desc k_mul_in[] = {{"MK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mul", "Multiplikator")},
+                                      {"MD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mul", "Multiplikand")}};
+const ZT_Logic_Pin_Desc k_mul_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mul", "Ergebnis")}};
+const ZT_Logic_Param_Desc k_mul_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mul", "Reserve"), "1"}};
+const ZT_Logic_Pin_Desc k_div_in[] = {{"DD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Div", "Dividend")},
+                                      {"DV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Div", "Divisor")}};
+const ZT_Logic_Pin_Desc k_div_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Div", "Ergebnis")}};
 
 // 304 Absolutwert
-#define M_ABS "CZT_Logic_Control_Math_Abs"
-const ZT_Logic_Pin_Desc k_abs_in[] = {{"V1", TR(M_ABS, "Variable")}};
-const ZT_Logic_Pin_Desc k_abs_out[] = {{"A1", TR(M_ABS, "Ergebnis")}};
-const ZT_Logic_Param_Desc k_abs_params[] = {{TR(M_ABS, "Typ"), "0"}};
+const ZT_Logic_Pin_Desc k_abs_in[] = {{"V1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Abs", "Variable")}};
+const ZT_Logic_Pin_Desc k_abs_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Abs", "Ergebnis")}};
+const ZT_Logic_Param_Desc k_abs_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Abs", "Typ"), "0"}};
 const Row k_abs_rows[] = {
     zt_row_choice(0, "Absolutwert|Umwandlung positiv|Umwandlung negativ|Nur positiv|Nur negativ", true)};
 
 // 306 Minimum, 307 Maximum
-#define M_MIN "CZT_Logic_Control_Math_Min"
-#define M_MAX "CZT_Logic_Control_Math_Max"
-const ZT_Logic_Pin_Desc k_min_out[] = {{"MI", TR(M_MIN, "Minimum")}, {"MO", TR(M_MIN, "Minimum+Offset")}};
-const ZT_Logic_Param_Desc k_min_params[] = {{TR(M_MIN, "Anzahl Eingänge"), "2"},
-                                            {TR(M_MIN, "Offset Ausgang"), "0"},
-                                            {TR(M_MIN, "Offset nur bei Min ungleich 0 addieren"), "0"}};
-const ZT_Logic_Pin_Desc k_max_out[] = {{"MA", TR(M_MAX, "Maximum")}, {"MO", TR(M_MAX, "Maximum+Offset")}};
-const ZT_Logic_Param_Desc k_max_params[] = {{TR(M_MAX, "Anzahl Eingänge"), "2"},
-                                            {TR(M_MAX, "Offset Ausgang"), "0"},
-                                            {TR(M_MAX, "Offset nur bei Max ungleich 0 addieren"), "0"}};
+const ZT_Logic_Pin_Desc k_min_out[] = {{"MI", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Minimum")},
+                                       {"MO", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Minimum+Offset")}};
+const ZT_Logic_Param_Desc k_min_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Anzahl Eingänge"), "2"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Offset Ausgang"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Offset nur bei Min ungleich 0 addieren"), "0"}};
+const ZT_Logic_Pin_Desc k_max_out[] = {{"MA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Maximum")},
+                                       {"MO", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Maximum+Offset")}};
+const ZT_Logic_Param_Desc k_max_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Anzahl Eingänge"), "2"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Offset Ausgang"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Offset nur bei Max ungleich 0 addieren"), "0"}};
 const Row k_min_rows[] = {zt_row_number(0, 0, 2, 32), zt_row_number(1, 3), zt_row_check(2)};
-const ZT_Logic_Pin_Rule k_min_rules[] = {
-    {0, 0, math_count(0), CZT_Logic_Control::k_label_prefix_always, "E", 1, TR(M_MIN, "Eingang"), true, 1}};
-const ZT_Logic_Pin_Rule k_max_rules[] = {
-    {0, 0, math_count(0), CZT_Logic_Control::k_label_prefix_always, "E", 1, TR(M_MAX, "Eingang"), true, 1}};
+const ZT_Logic_Pin_Rule k_min_rules[] = {{0, 0, math_count(0), CZT_Logic_Control::k_label_prefix_always, "E", 1,
+                                          QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Min", "Eingang"), true, 1}};
+const ZT_Logic_Pin_Rule k_max_rules[] = {{0, 0, math_count(0), CZT_Logic_Control::k_label_prefix_always, "E", 1,
+                                          QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Max", "Eingang"), true, 1}};
 
 // 308 Potenzieren, 309 n-te Wurzel, 310 Modulo
-#define M_POW "CZT_Logic_Control_Math_Pod"
-#define M_ROOT "CZT_Logic_Control_Math_Rad"
-#define M_MOD "CZT_Logic_Control_Math_Mod"
-const ZT_Logic_Pin_Desc k_pow_in[] = {{"BA", TR(M_POW, "Basis")}, {"EX", TR(M_POW, "Exponent")}};
-const ZT_Logic_Pin_Desc k_pow_out[] = {{"A1", TR(M_POW, "Wert")}};
-const ZT_Logic_Pin_Desc k_root_in[] = {{"WR", TR(M_ROOT, "Wert (Radikant)")}, {"WE", TR(M_ROOT, "Wurzel (Wurzelexponent)")}};
-const ZT_Logic_Pin_Desc k_root_out[] = {{"A1", TR(M_ROOT, "Wert")}};
-const ZT_Logic_Pin_Desc k_mod_in[] = {{"DD", TR(M_MOD, "Dividend")}, {"DV", TR(M_MOD, "Divisor")}};
-const ZT_Logic_Pin_Desc k_mod_out[] = {{"A1", TR(M_MOD, "Rest")}};
+const ZT_Logic_Pin_Desc k_pow_in[] = {{"BA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Pod", "Basis")},
+                                      {"EX", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Pod", "Exponent")}};
+const ZT_Logic_Pin_Desc k_pow_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Pod", "Wert")}};
+const ZT_Logic_Pin_Desc k_root_in[] = {
+    {"WR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Rad", "Wert (Radikant)")},
+    {"WE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Rad", "Wurzel (Wurzelexponent)")}};
+const ZT_Logic_Pin_Desc k_root_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Rad", "Wert")}};
+const ZT_Logic_Pin_Desc k_mod_in[] = {{"DD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mod", "Dividend")},
+                                      {"DV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mod", "Divisor")}};
+const ZT_Logic_Pin_Desc k_mod_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mod", "Rest")}};
 
 // 311 Durchschnitt: the count row holds what a record holds.
-#define M_AVR "CZT_Logic_Control_Math_Avr"
-const ZT_Logic_Pin_Desc k_avr_out[] = {{"DS", TR(M_AVR, "Durchschnitt")}};
-const ZT_Logic_Param_Desc k_avr_params[] = {{TR(M_AVR, "Anzahl Eingänge"), "2"}};
+const ZT_Logic_Pin_Desc k_avr_out[] = {{"DS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Avr", "Durchschnitt")}};
+const ZT_Logic_Param_Desc k_avr_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Avr", "Anzahl Eingänge"), "2"}};
 const Row k_avr_rows[] = {zt_row_number(0, 0, 2, ZT_LOGIC_Control::k_max_io)};
-const ZT_Logic_Pin_Rule k_avr_rules[] = {
-    {0, 0, math_count(0), CZT_Logic_Control::k_label_prefix_always, "E", 1, TR(M_AVR, "Eingang"), true, 1}};
+const ZT_Logic_Pin_Rule k_avr_rules[] = {{0, 0, math_count(0), CZT_Logic_Control::k_label_prefix_always, "E", 1,
+                                          QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Avr", "Eingang"), true, 1}};
 
 // 312, 313 timestamp conversions
-#define TS2D "CZT_Logic_Control_Math_Timestamp_To_Date"
-#define D2TS "CZT_Logic_Control_Math_Date_To_Timestamp"
-const ZT_Logic_Pin_Desc k_ts2d_in[] = {{"ZS", TR(TS2D, "Zeitstempel")}};
-const ZT_Logic_Pin_Desc k_ts2d_out[] = {{"DA", TR(TS2D, "Datum")}, {"ZE", TR(TS2D, "Zeit")}};
-const ZT_Logic_Pin_Desc k_d2ts_in[] = {{"DA", TR(D2TS, "Datum")}, {"ZE", TR(D2TS, "Zeit")}};
-const ZT_Logic_Pin_Desc k_d2ts_out[] = {{"ZS", TR(D2TS, "Zeitstempel")}};
+const ZT_Logic_Pin_Desc k_ts2d_in[] = {
+    {"ZS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Timestamp_To_Date", "Zeitstempel")}};
+const ZT_Logic_Pin_Desc k_ts2d_out[] = {{"DA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Timestamp_To_Date", "Datum")},
+                                        {"ZE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Timestamp_To_Date", "Zeit")}};
+const ZT_Logic_Pin_Desc k_d2ts_in[] = {{"DA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Date_To_Timestamp", "Datum")},
+                                       {"ZE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Date_To_Timestamp", "Zeit")}};
+const ZT_Logic_Pin_Desc k_d2ts_out[] = {
+    {"ZS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Date_To_Timestamp", "Zeitstempel")}};
 
 #define N(array) int(sizeof(array) / sizeof((array)[0]))
 #define PINS(array) array, N(array)
@@ -189,20 +192,18 @@ void CZT_Logic_Control_Math_Add::rebuild_pins()
     relayout();
 }
 
-#undef TR
 #undef M_ADD
-#undef M_SUB
-#undef M_MUL
-#undef M_DIV
-#undef M_ABS
-#undef M_MIN
-#undef M_MAX
-#undef M_POW
-#undef M_ROOT
-#undef M_MOD
-#undef M_AVR
-#undef TS2D
-#undef D2TS
 #undef N
 #undef PINS
 #undef NONE
+
+// The items of the translated choice lists, each translated on its own.
+namespace {
+[[maybe_unused]] const char *const k_blocks_math_choice_items[] = {
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Abs", "Absolutwert"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Abs", "Nur negativ"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Abs", "Nur positiv"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Abs", "Umwandlung negativ"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Abs", "Umwandlung positiv"),
+};
+} // namespace

@@ -13,18 +13,20 @@
 namespace {
 
 using Row = ZT_Logic_Dialog_Row_Desc;
-#define TR(context, text) QT_TRANSLATE_NOOP(context, text)
 
 // 66 Telegramm-Eingang: only-on box and on-value while the use-values box
 // is on, the off-value while it is on and the only-on box off.
 #define TIN "CZT_Logic_Control_Bit_Tgm_In"
-const ZT_Logic_Pin_Desc k_tin_in[] = {{"E1", TR(TIN, "Adresse Telegramm")}};
-const ZT_Logic_Pin_Desc k_tin_out[] = {{"A1", TR(TIN, "Ausgang")}};
+const ZT_Logic_Pin_Desc k_tin_in[] = {{"E1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Tgm_In", "Adresse Telegramm")}};
+const ZT_Logic_Pin_Desc k_tin_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Tgm_In", "Ausgang")}};
 const ZT_Logic_Param_Desc k_tin_params[] = {
-    {TR(TIN, "Typ"), "0"},          {TR(TIN, "Impulszeit"), "2.0"},
-    {TR(TIN, "Nur Schreibbefehle"), "1"}, {TR(TIN, "Wert ein/aus verwenden"), "0"},
-    {TR(TIN, "Nur Wert ein senden"), "0"}, {TR(TIN, "Wert ein"), "1"},
-    {TR(TIN, "Wert aus"), "0"}};
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Tgm_In", "Typ"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Tgm_In", "Impulszeit"), "2.0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Tgm_In", "Nur Schreibbefehle"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Tgm_In", "Wert ein/aus verwenden"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Tgm_In", "Nur Wert ein senden"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Tgm_In", "Wert ein"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Tgm_In", "Wert aus"), "0"}};
 const ZT_Logic_Row_Condition k_tin_used[] = {{3, "1"}};
 const ZT_Logic_Row_Condition k_tin_off[] = {{3, "1"}, {4, "0"}};
 const Row k_tin_rows[] = {
@@ -42,11 +44,12 @@ const Row k_tin_rows[] = {
 #define TOUT "CZT_Logic_Control_Bit_Tgm_Out"
 const ZT_Logic_Pin_Desc k_tout_in[] = {{"E1", "Eingang"}};
 const ZT_Logic_Pin_Desc k_tout_out[] = {{"A1", "Adresse Telegramm"}};
-const ZT_Logic_Param_Desc k_tout_params[] = {{TR(TOUT, "Typ"), "0"},
-                                             {TR(TOUT, "Wert Ein/Aus verwenden"), "0"},
-                                             {TR(TOUT, "Nur Wert Ein senden"), "0"},
-                                             {TR(TOUT, "Wert Ein"), "1"},
-                                             {TR(TOUT, "Wert Aus"), "0"}};
+const ZT_Logic_Param_Desc k_tout_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Tgm_Out", "Typ"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Tgm_Out", "Wert Ein/Aus verwenden"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Tgm_Out", "Nur Wert Ein senden"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Tgm_Out", "Wert Ein"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Tgm_Out", "Wert Aus"), "0"}};
 const ZT_Logic_Row_Condition k_tout_used[] = {{1, "1"}};
 const ZT_Logic_Row_Condition k_tout_off[] = {{1, "1"}, {2, "0"}};
 const Row k_tout_rows[] = {zt_row_choice(0, "Bei Änderung|Steigende Flanke|Fallende Flanke"),
@@ -63,33 +66,52 @@ const Row k_tout_rows[] = {zt_row_choice(0, "Bei Änderung|Steigende Flanke|Fall
 // 72 Szene start Trigger
 #define SST "CZT_Logic_Control_Bit_Scene_Start_Trigger"
 const ZT_Logic_Pin_Desc k_sst_in[] = {{"WE", "Wert"}};
-const ZT_Logic_Pin_Desc k_sst_out[] = {{"WA", TR(SST, "Ausgang Wert")}};
-const ZT_Logic_Param_Desc k_sst_params[] = {{TR(SST, "Szene"), ""}, {TR(SST, "Typ"), ""}, {TR(SST, "Wert"), ""}};
+const ZT_Logic_Pin_Desc k_sst_out[] = {
+    {"WA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start_Trigger", "Ausgang Wert")}};
+const ZT_Logic_Param_Desc k_sst_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start_Trigger", "Szene"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start_Trigger", "Typ"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start_Trigger", "Wert"), ""}};
 const Row k_sst_rows[] = {SCENE_ROW, zt_row_choice(1, "Wert senden|0-1-0 Impuls"), zt_row_number(2)};
 
 // 73 Szene start
 #define SS "CZT_Logic_Control_Bit_Scene_Start"
-const ZT_Logic_Pin_Desc k_ss_in[] = {{"TR", "Trigger"}, {"FG", TR(SS, "Freigabe")}};
-const ZT_Logic_Param_Desc k_ss_params[] = {{TR(SS, "Szene"), ""}, {TR(SS, "Typ"), ""}};
+const ZT_Logic_Pin_Desc k_ss_in[] = {{"TR", "Trigger"},
+                                     {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start", "Freigabe")}};
+const ZT_Logic_Param_Desc k_ss_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start", "Szene"), ""},
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start", "Typ"), ""}};
 const Row k_ss_rows[] = {SCENE_ROW, zt_row_choice(1, EDGES, true)};
 
 // 74 Szene: outputs A1 .. A10, 11, ... by parameter 0, at least 1.
 #define SC "CZT_Logic_Control_Bit_Scene"
 const ZT_Logic_Pin_Desc k_sc_in[] = {{"FG", "Freigabe"}, {"SL", "Szene laden"}, {"SS", "Szene speichern"}};
-const ZT_Logic_Param_Desc k_sc_params[] = {
-    {TR(SC, "Anzahl Ausgänge"), "1"}, {TR(SC, "Trigger"), "0"}, {TR(SC, "Wartezeit"), "0.1"}};
+const ZT_Logic_Param_Desc k_sc_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene", "Anzahl Ausgänge"), "1"},
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene", "Trigger"), "0"},
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene", "Wartezeit"), "0.1"}};
 const Row k_sc_rows[] = {zt_row_number(0, 0, 1, 128), zt_row_choice(1, EDGES, true),
                          zt_row_number(2, 1, -4294967295.0, 4294967295.0, 1.0, " s")};
 constexpr ZT_Logic_Count_Rule k_sc_count = {0, CZT_Logic_Control::k_count_leading, 1, 128, true, nullptr, 0};
-const ZT_Logic_Pin_Rule k_sc_rules[] = {
-    {1, 0, k_sc_count, CZT_Logic_Control::k_label_prefix_to_10, "A", 1, TR(SC, "Ausgang %1"), true, 1}};
+const ZT_Logic_Pin_Rule k_sc_rules[] = {{1, 0, k_sc_count, CZT_Logic_Control::k_label_prefix_to_10, "A", 1,
+                                         QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene", "Ausgang %1"), true, 1}};
 
 // The edge items are translated in both contexts.
 [[maybe_unused]] const char *const k_edge_items[] = {
-    TR(SS, "Steigende Flanke"), TR(SS, "Fallende Flanke"), TR(SS, "Flankenwechsel"), TR(SS, "Telegramm"),
-    TR(SS, "Telegramm 1"),      TR(SS, "Telegramm 0"),     TR(SC, "Steigende Flanke"), TR(SC, "Fallende Flanke"),
-    TR(SC, "Flankenwechsel"),   TR(SC, "Telegramm"),       TR(SC, "Telegramm 1"),      TR(SC, "Telegramm 0"),
-    TR(SS, "Auswahl Szene"),    TR(SS, "..."),             TR(SST, "Auswahl Szene"),   TR(SST, "...")};
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start", "Steigende Flanke"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start", "Fallende Flanke"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start", "Flankenwechsel"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start", "Telegramm"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start", "Telegramm 1"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start", "Telegramm 0"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene", "Steigende Flanke"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene", "Fallende Flanke"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene", "Flankenwechsel"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene", "Telegramm"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene", "Telegramm 1"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene", "Telegramm 0"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start", "Auswahl Szene"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start", "..."),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start_Trigger", "Auswahl Szene"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Scene_Start_Trigger", "...")};
 
 #define N(array) int(sizeof(array) / sizeof((array)[0]))
 #define PINS(array) array, N(array)
@@ -206,7 +228,6 @@ void CZT_Logic_Control_Bit_Scene_Start::slot_select_scene()
     host.set_project_modified(true);
 }
 
-#undef TR
 #undef TIN
 #undef TOUT
 #undef SCENE_ROW

@@ -10,7 +10,6 @@ using Row = ZT_Logic_Dialog_Row_Desc;
 constexpr double k_lo = -4294967295.0;
 constexpr double k_hi = 4294967295.0;
 
-#define TR(context, text) QT_TRANSLATE_NOOP(context, text)
 
 // The choice lists of the family; their items are not translated.
 const char *const k_time_base = "100 ms|Sekunden|Minuten|Stunden";
@@ -24,105 +23,142 @@ const char *const k_ms = " ms";
 #define TON "CZT_Logic_Control_Timer_TON"
 #define TOFF "CZT_Logic_Control_Timer_TOFF"
 #define TPULS "CZT_Logic_Control_Timer_TPULS"
-const ZT_Logic_Pin_Desc k_ton_in[] = {{"FG", TR(TON, "Freigabe")}, {"TE", TR(TON, "Zeit")}};
-const ZT_Logic_Pin_Desc k_ton_out[] = {{"TA", TR(TON, "Ausgang")}, {"DT", TR(TON, "Restzeit")}};
-const ZT_Logic_Param_Desc k_ton_params[] = {{TR(TON, "Zeitbasis"), "1"}};
-const ZT_Logic_Pin_Desc k_toff_in[] = {{"FG", TR(TOFF, "Freigabe")}, {"TE", TR(TOFF, "Zeit")}};
-const ZT_Logic_Pin_Desc k_toff_out[] = {{"TA", TR(TOFF, "Ausgang")}, {"DT", TR(TOFF, "Restzeit")}};
-const ZT_Logic_Param_Desc k_toff_params[] = {{TR(TOFF, "Zeitbasis"), "1"}};
-const ZT_Logic_Pin_Desc k_tpuls_in[] = {{"FG", TR(TPULS, "Freigabe")}, {"TE", TR(TPULS, "Zeit")}};
-const ZT_Logic_Pin_Desc k_tpuls_out[] = {{"TA", TR(TPULS, "Ausgang")}, {"DT", TR(TPULS, "Restzeit")}};
-const ZT_Logic_Param_Desc k_tpuls_params[] = {{TR(TPULS, "Zeitbasis"), "1"}, {TR(TPULS, "Nachtriggern"), "0"}};
+const ZT_Logic_Pin_Desc k_ton_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TON", "Freigabe")},
+                                      {"TE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TON", "Zeit")}};
+const ZT_Logic_Pin_Desc k_ton_out[] = {{"TA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TON", "Ausgang")},
+                                       {"DT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TON", "Restzeit")}};
+const ZT_Logic_Param_Desc k_ton_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TON", "Zeitbasis"), "1"}};
+const ZT_Logic_Pin_Desc k_toff_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TOFF", "Freigabe")},
+                                       {"TE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TOFF", "Zeit")}};
+const ZT_Logic_Pin_Desc k_toff_out[] = {{"TA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TOFF", "Ausgang")},
+                                        {"DT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TOFF", "Restzeit")}};
+const ZT_Logic_Param_Desc k_toff_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TOFF", "Zeitbasis"), "1"}};
+const ZT_Logic_Pin_Desc k_tpuls_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TPULS", "Freigabe")},
+                                        {"TE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TPULS", "Zeit")}};
+const ZT_Logic_Pin_Desc k_tpuls_out[] = {{"TA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TPULS", "Ausgang")},
+                                         {"DT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TPULS", "Restzeit")}};
+const ZT_Logic_Param_Desc k_tpuls_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TPULS", "Zeitbasis"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TPULS", "Nachtriggern"), "0"}};
 const Row k_time_base_rows[] = {zt_row_choice(0, k_time_base)};
 const Row k_tpuls_rows[] = {zt_row_choice(0, k_time_base), zt_row_check(1)};
 
 // 103 Takt
-#define TAKT "CZT_Logic_Control_Timer_Takt"
-const ZT_Logic_Pin_Desc k_takt_in[] = {
-    {"FG", TR(TAKT, "Freigabe")}, {"TE", TR(TAKT, "Taktzeit Ein")}, {"TA", TR(TAKT, "Taktzeit Aus")}};
-const ZT_Logic_Pin_Desc k_takt_out[] = {{"TA", TR(TAKT, "Takt")}, {"DT", TR(TAKT, "Restzeit")}};
-const ZT_Logic_Param_Desc k_takt_params[] = {{TR(TAKT, "Zeitbasis"), "1"}};
+const ZT_Logic_Pin_Desc k_takt_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Takt", "Freigabe")},
+                                       {"TE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Takt", "Taktzeit Ein")},
+                                       {"TA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Takt", "Taktzeit Aus")}};
+const ZT_Logic_Pin_Desc k_takt_out[] = {{"TA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Takt", "Takt")},
+                                        {"DT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Takt", "Restzeit")}};
+const ZT_Logic_Param_Desc k_takt_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Takt", "Zeitbasis"), "1"}};
 
 // 104 Zeit/Datum Puls
-#define RPULS "CZT_Logic_Control_Timer_Reset_PULS"
-const ZT_Logic_Pin_Desc k_rpuls_in[] = {{"FG", TR(RPULS, "Freigabe")}};
-const ZT_Logic_Pin_Desc k_rpuls_out[] = {
-    {"P1", TR(RPULS, "Puls 1")}, {"P2", TR(RPULS, "Puls 2")}, {"TM", TR(RPULS, "Puls Zeit")}};
-const ZT_Logic_Param_Desc k_rpuls_params[] = {{TR(RPULS, "Zeitbasis"), "0"}, {TR(RPULS, "Pulszeit"), "10"}};
+const ZT_Logic_Pin_Desc k_rpuls_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Reset_PULS", "Freigabe")}};
+const ZT_Logic_Pin_Desc k_rpuls_out[] = {{"P1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Reset_PULS", "Puls 1")},
+                                         {"P2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Reset_PULS", "Puls 2")},
+                                         {"TM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Reset_PULS", "Puls Zeit")}};
+const ZT_Logic_Param_Desc k_rpuls_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Reset_PULS", "Zeitbasis"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Reset_PULS", "Pulszeit"), "10"}};
 const Row k_rpuls_rows[] = {zt_row_choice(0, k_pulse_period), zt_row_number(1, 0, k_lo, k_hi, 1.0, k_s)};
 
 // 105 PWM
 #define PWM "CZT_Logic_Control_Timer_PWM"
-const ZT_Logic_Pin_Desc k_pwm_in[] = {{"FG", TR(PWM, "Freigabe")}, {"PR", TR(PWM, "Wert")}};
-const ZT_Logic_Pin_Desc k_pwm_out[] = {{"P1", TR(PWM, "Puls")}, {"TM", TR(PWM, "Puls Zeit")}};
-const ZT_Logic_Param_Desc k_pwm_params[] = {
-    {TR(PWM, "Pulszeit"), "60"}, {TR(PWM, "Minimum"), "0"}, {TR(PWM, "Maximum"), "100"}};
+const ZT_Logic_Pin_Desc k_pwm_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_PWM", "Freigabe")},
+                                      {"PR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_PWM", "Wert")}};
+const ZT_Logic_Pin_Desc k_pwm_out[] = {{"P1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_PWM", "Puls")},
+                                       {"TM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_PWM", "Puls Zeit")}};
+const ZT_Logic_Param_Desc k_pwm_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_PWM", "Pulszeit"), "60"},
+                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_PWM", "Minimum"), "0"},
+                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_PWM", "Maximum"), "100"}};
 const Row k_pwm_rows[] = {zt_row_number(0, 3, k_lo, k_hi, 1.0, k_s), zt_row_number(1, 3), zt_row_number(2, 3)};
 
 // 106 TGM Überwachung
 #define CHECK "CZT_Logic_Control_Timer_TgmCheck"
-const ZT_Logic_Pin_Desc k_check_in[] = {{"TG", TR(CHECK, "Telegramm")}, {"RS", TR(CHECK, "Reset")}};
-const ZT_Logic_Pin_Desc k_check_out[] = {{"ER", TR(CHECK, "Fehler")}, {"TM", TR(CHECK, "Zeit Rest")}};
+const ZT_Logic_Pin_Desc k_check_in[] = {{"TG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmCheck", "Telegramm")},
+                                        {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmCheck", "Reset")}};
+const ZT_Logic_Pin_Desc k_check_out[] = {{"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmCheck", "Fehler")},
+                                         {"TM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmCheck", "Zeit Rest")}};
 const ZT_Logic_Param_Desc k_check_params[] = {
-    {TR(CHECK, "Zeit Überwachung"), "10"}, {TR(CHECK, "Autom. Reset"), "1"}, {TR(CHECK, "Fehler addieren"), "0"}};
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmCheck", "Zeit Überwachung"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmCheck", "Autom. Reset"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmCheck", "Fehler addieren"), "0"}};
 const Row k_check_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, k_s), zt_row_check(1), zt_row_check(2),
                             zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
-                                           TR(CHECK, "Adressen generieren"), TR(CHECK, "Start"))};
+                                           QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmCheck", "Adressen generieren"),
+                                           QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmCheck", "Start"))};
 
 // 107 TGM zyklisch lesen
-#define READ "CZT_Logic_Control_Timer_TgmRead_Zyklisch"
-const ZT_Logic_Pin_Desc k_read_in[] = {{"TG", TR(READ, "Adresse")}};
-const ZT_Logic_Pin_Desc k_read_out[] = {{"TM", TR(READ, "Anzahl")}};
-const ZT_Logic_Param_Desc k_read_params[] = {{TR(READ, "Zeit Lesen"), "10"}};
+const ZT_Logic_Pin_Desc k_read_in[] = {
+    {"TG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmRead_Zyklisch", "Adresse")}};
+const ZT_Logic_Pin_Desc k_read_out[] = {
+    {"TM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmRead_Zyklisch", "Anzahl")}};
+const ZT_Logic_Param_Desc k_read_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmRead_Zyklisch", "Zeit Lesen"), "10"}};
 const Row k_read_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, k_s)};
 
 // 108 Kontaktentprellung
-#define CONTACT "CZT_Logic_Control_Timer_Kontakt"
-const ZT_Logic_Pin_Desc k_contact_in[] = {{"E1", TR(CONTACT, "Eingang")}};
-const ZT_Logic_Pin_Desc k_contact_out[] = {{"A1", TR(CONTACT, "Ausgang")}};
-const ZT_Logic_Param_Desc k_contact_params[] = {{TR(CONTACT, "Zeit s"), "0.1"}};
+const ZT_Logic_Pin_Desc k_contact_in[] = {{"E1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Kontakt", "Eingang")}};
+const ZT_Logic_Pin_Desc k_contact_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Kontakt", "Ausgang")}};
+const ZT_Logic_Param_Desc k_contact_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Kontakt", "Zeit s"), "0.1"}};
 const Row k_contact_rows[] = {zt_row_number(0, 2, k_lo, k_hi, 1.0, k_s)};
 
 // 109 Zeit Server
 #define SERVER "CZT_Logic_Control_Timer_Timeserver"
-const ZT_Logic_Pin_Desc k_server_out[] = {{"ZT", TR(SERVER, "Zeit*")},  {"DT", TR(SERVER, "Datum*")},
-                                          {"TH", TR(SERVER, "Stunde")}, {"TM", TR(SERVER, "Minute")},
-                                          {"TS", TR(SERVER, "Sekunde")}, {"TD", TR(SERVER, "Tag")},
-                                          {"TM", TR(SERVER, "Monat")},  {"TY", TR(SERVER, "Jahr")}};
-const ZT_Logic_Param_Desc k_server_params[] = {{TR(SERVER, "Zyklisch senden s"), "60"}};
-const Row k_server_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, k_s),
-                             zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
-                                            TR(SERVER, "Adressen generieren"), TR(SERVER, "Start"))};
+const ZT_Logic_Pin_Desc k_server_out[] = {{"ZT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Timeserver", "Zeit*")},
+                                          {"DT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Timeserver", "Datum*")},
+                                          {"TH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Timeserver", "Stunde")},
+                                          {"TM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Timeserver", "Minute")},
+                                          {"TS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Timeserver", "Sekunde")},
+                                          {"TD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Timeserver", "Tag")},
+                                          {"TM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Timeserver", "Monat")},
+                                          {"TY", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Timeserver", "Jahr")}};
+const ZT_Logic_Param_Desc k_server_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Timeserver", "Zyklisch senden s"), "60"}};
+const Row k_server_rows[] = {
+    zt_row_number(0, 0, k_lo, k_hi, 1.0, k_s),
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Timeserver", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Timeserver", "Start"))};
 
 // 110 Treppenhaus: "Bei 0 Telegramm ausschalten" has no row and keeps its value.
-#define STAIRS "CZT_Logic_Control_Timer_Treppe"
-const ZT_Logic_Pin_Desc k_stairs_in[] = {{"FG", TR(STAIRS, "Freigabe")}, {"TE", TR(STAIRS, "Zeit")}};
-const ZT_Logic_Pin_Desc k_stairs_out[] = {{"TA", TR(STAIRS, "Ausgang")}, {"DT", TR(STAIRS, "Restzeit")}};
-const ZT_Logic_Param_Desc k_stairs_params[] = {{TR(STAIRS, "Zeitbasis"), "1"},
-                                               {TR(STAIRS, "Trigger"), "2"},
-                                               {TR(STAIRS, "Zeit nachtriggern"), "1"},
-                                               {TR(STAIRS, "Ein/Aus umschalten"), "0"},
-                                               {TR(STAIRS, "Bei 0 Telegramm ausschalten"), "0"}};
+const ZT_Logic_Pin_Desc k_stairs_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Treppe", "Freigabe")},
+                                         {"TE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Treppe", "Zeit")}};
+const ZT_Logic_Pin_Desc k_stairs_out[] = {{"TA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Treppe", "Ausgang")},
+                                          {"DT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Treppe", "Restzeit")}};
+const ZT_Logic_Param_Desc k_stairs_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Treppe", "Zeitbasis"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Treppe", "Trigger"), "2"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Treppe", "Zeit nachtriggern"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Treppe", "Ein/Aus umschalten"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Treppe", "Bei 0 Telegramm ausschalten"), "0"}};
 const Row k_stairs_rows[] = {zt_row_choice(0, k_time_base), zt_row_choice(1, k_trigger_kind), zt_row_check(2),
                              zt_row_check(3)};
 
 // 111 Zeit Client, 112 TGM zyklisch senden
-#define SLAVE "CZT_Logic_Control_Timer_Timeslave"
-#define WRITE "CZT_Logic_Control_Timer_TgmWrite_Zyklisch"
-const ZT_Logic_Pin_Desc k_slave_in[] = {{"ZT", TR(SLAVE, "Zeit*")}, {"DT", TR(SLAVE, "Datum*")}};
-const ZT_Logic_Pin_Desc k_slave_out[] = {{"ST", TR(SLAVE, "Status")}};
-const ZT_Logic_Pin_Desc k_write_in[] = {{"FG", TR(WRITE, "Freigabe")}, {"TM", TR(WRITE, "Zeit")}, {"WT", TR(WRITE, "Wert")}};
-const ZT_Logic_Pin_Desc k_write_out[] = {{"TG", TR(WRITE, "Telegramm")}, {"TM", TR(WRITE, "Restzeit")}};
+const ZT_Logic_Pin_Desc k_slave_in[] = {{"ZT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Timeslave", "Zeit*")},
+                                        {"DT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Timeslave", "Datum*")}};
+const ZT_Logic_Pin_Desc k_slave_out[] = {{"ST", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_Timeslave", "Status")}};
+const ZT_Logic_Pin_Desc k_write_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmWrite_Zyklisch", "Freigabe")},
+    {"TM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmWrite_Zyklisch", "Zeit")},
+    {"WT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmWrite_Zyklisch", "Wert")}};
+const ZT_Logic_Pin_Desc k_write_out[] = {
+    {"TG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmWrite_Zyklisch", "Telegramm")},
+    {"TM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmWrite_Zyklisch", "Restzeit")}};
 
 // 9107 TGM lesen Trigger: pairs 01 .. n, at least one.
-#define TRIGGER "CZT_Logic_Control_Timer_TgmRead_Trigger"
 const ZT_Logic_Param_Desc k_trigger_params[] = {
-    {TR(TRIGGER, "Anzahl IO"), "1"}, {TR(TRIGGER, "Nur Schreibbefehle"), "1"}, {TR(TRIGGER, "Verzögerung"), "0"}};
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmRead_Trigger", "Anzahl IO"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmRead_Trigger", "Nur Schreibbefehle"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmRead_Trigger", "Verzögerung"), "0"}};
 const Row k_trigger_rows[] = {zt_row_number(0, 0, 1, 64), zt_row_check(1), zt_row_number(2, 0, k_lo, k_hi, 1.0, k_ms)};
 constexpr ZT_Logic_Count_Rule k_pair_count = {0, CZT_Logic_Control::k_count_leading, 1, 0, true, nullptr, 0};
 const ZT_Logic_Pin_Rule k_trigger_rules[] = {
-    {0, 0, k_pair_count, CZT_Logic_Control::k_label_two_digits, "", 1, TR(TRIGGER, "Eingang"), true, 1},
-    {1, 0, k_pair_count, CZT_Logic_Control::k_label_two_digits, "", 1, TR(TRIGGER, "Ausgang"), true, 1}};
+    {0, 0, k_pair_count, CZT_Logic_Control::k_label_two_digits, "", 1,
+     QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmRead_Trigger", "Eingang"), true, 1},
+    {1, 0, k_pair_count, CZT_Logic_Control::k_label_two_digits, "", 1,
+     QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmRead_Trigger", "Ausgang"), true, 1}};
 
 #define N(array) int(sizeof(array) / sizeof((array)[0]))
 #define PINS(array) array, N(array)
@@ -168,7 +204,7 @@ const Timer_Row k_timer_rows[] = {
 // Both create their variables under a fixed main group in the middle
 // group the user enters; the watchdog from sub group 1 on.
 const ZT_Logic_Gen_Var k_check_vars[] = {
-    zt_gen_var(1, TR(CHECK, "Reset"), 1, 0, 1),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Timer_TgmCheck", "Reset"), 1, 0, 1),
     zt_gen_var(2, "Fehler", 11, 1, 0, false),
 };
 const ZT_Logic_Gen_Var k_server_vars[] = {
@@ -220,21 +256,12 @@ void register_timer_logic_blocks()
     register_generating_blocks(generating, N(generating));
 }
 
-#undef TR
 #undef TON
 #undef TOFF
 #undef TPULS
-#undef TAKT
-#undef RPULS
 #undef PWM
 #undef CHECK
-#undef READ
-#undef CONTACT
 #undef SERVER
-#undef STAIRS
-#undef SLAVE
-#undef WRITE
-#undef TRIGGER
 #undef N
 #undef PINS
 #undef NONE

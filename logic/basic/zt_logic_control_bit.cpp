@@ -24,41 +24,43 @@ constexpr ZT_Logic_Count_Rule count_at_least(unsigned p, unsigned minimum)
 
 // Captions are translated in the class's context; the few that are not
 // have no entry in its catalogue.
-#define TR(context, text) QT_TRANSLATE_NOOP(context, text)
 
 // 50 UND, 51 ODER, 52 Excl.ODER
-#define AND "CZT_Logic_Control_Bit_And"
-#define OR "CZT_Logic_Control_Bit_Or"
-#define XOR "CZT_Logic_Control_Bit_XOr"
-const ZT_Logic_Pin_Desc k_and_out[] = {{"A1", TR(AND, "Ausgang 1")}};
+const ZT_Logic_Pin_Desc k_and_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_And", "Ausgang 1")}};
 const ZT_Logic_Pin_Desc k_or_out[] = {{"A1", "Ausgang 1"}};
-const ZT_Logic_Param_Desc k_and_params[] = {
-    {TR(AND, "Anzahl Eingänge"), "2"}, {TR(AND, "Wert bei Aus"), "0"}, {TR(AND, "Wert bei Ein"), "1"}};
-const ZT_Logic_Param_Desc k_or_params[] = {
-    {TR(OR, "Anzahl Eingänge"), "2"}, {TR(OR, "Wert bei Aus"), "0"}, {TR(OR, "Wert bei Ein"), "1"}};
-const ZT_Logic_Param_Desc k_xor_params[] = {{TR(XOR, "Anzahl Eingänge"), "2"}};
+const ZT_Logic_Param_Desc k_and_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_And", "Anzahl Eingänge"), "2"},
+                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_And", "Wert bei Aus"), "0"},
+                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_And", "Wert bei Ein"), "1"}};
+const ZT_Logic_Param_Desc k_or_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Or", "Anzahl Eingänge"), "2"},
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Or", "Wert bei Aus"), "0"},
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Or", "Wert bei Ein"), "1"}};
+const ZT_Logic_Param_Desc k_xor_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_XOr", "Anzahl Eingänge"), "2"}};
 const Row k_and_rows[] = {zt_row_number(0, 0, 2, 32), zt_row_number(1), zt_row_number(2)};
 const Row k_xor_rows[] = {zt_row_number(0, 0, 2, 32)};
-const ZT_Logic_Pin_Rule k_and_rules[] = {
-    {k_in, 0, count_at_least(0, 2), k_to_9, "E", 1, TR(AND, "Eingang"), true, 1}};
-const ZT_Logic_Pin_Rule k_or_rules[] = {{k_in, 0, count_at_least(0, 2), k_to_9, "E", 1, TR(OR, "Eingang"), true, 1}};
-const ZT_Logic_Pin_Rule k_xor_rules[] = {
-    {k_in, 0, count_at_least(0, 2), k_always, "E", 1, TR(XOR, "Eingang"), true, 1}};
+const ZT_Logic_Pin_Rule k_and_rules[] = {{k_in, 0, count_at_least(0, 2), k_to_9, "E", 1,
+                                          QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_And", "Eingang"), true, 1}};
+const ZT_Logic_Pin_Rule k_or_rules[] = {
+    {k_in, 0, count_at_least(0, 2), k_to_9, "E", 1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Or", "Eingang"), true, 1}};
+const ZT_Logic_Pin_Rule k_xor_rules[] = {{k_in, 0, count_at_least(0, 2), k_always, "E", 1,
+                                          QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_XOr", "Eingang"), true, 1}};
 
 // 53 Inverter
 #define INV "CZT_Logic_Control_Bit_Inv"
-const ZT_Logic_Param_Desc k_inv_params[] = {{TR(INV, "Anzahl Ein-Ausgänge"), "1"}};
+const ZT_Logic_Param_Desc k_inv_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Inv", "Anzahl Ein-Ausgänge"), "1"}};
 const Row k_inv_rows[] = {zt_row_number(0, 0, 1, 32)};
 const ZT_Logic_Pin_Rule k_inv_rules[] = {
-    {k_in, 0, count_at_least(0, 1), k_two, "", 1, TR(INV, "Eingang"), true, 1},
-    {k_out, 0, count_at_least(0, 1), k_two, "", 1, TR(INV, "Ausgang"), true, 1}};
+    {k_in, 0, count_at_least(0, 1), k_two, "", 1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Inv", "Eingang"), true, 1},
+    {k_out, 0, count_at_least(0, 1), k_two, "", 1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Inv", "Ausgang"), true, 1}};
 
 // 54 Zuw. 1-1: "Wert Ein" and "Wert Aus" only while "Wert Ein/Aus verwenden".
-#define Z11 "CZT_Logic_Control_Bit_Zuweisung_1_1"
 const ZT_Logic_Param_Desc k_z11_params[] = {
-    {TR(Z11, "Anzahl Ein-Ausgänge"), "1"}, {TR(Z11, "Wert Ein/Aus verwenden"), "0"},
-    {TR(Z11, "Wert Ein"), "1"},           {TR(Z11, "Wert Aus"), "0"},
-    {TR(Z11, "Nur Schreibbefehle"), "1"},  {TR(Z11, "Ausgänge immer aktualisieren"), "0"}};
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Zuweisung_1_1", "Anzahl Ein-Ausgänge"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Zuweisung_1_1", "Wert Ein/Aus verwenden"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Zuweisung_1_1", "Wert Ein"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Zuweisung_1_1", "Wert Aus"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Zuweisung_1_1", "Nur Schreibbefehle"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Zuweisung_1_1", "Ausgänge immer aktualisieren"), "0"}};
 const ZT_Logic_Row_Condition k_z11_values_used[] = {{1, "1"}};
 const Row k_z11_rows[] = {zt_row_number(0, 0, 1, 64),
                           zt_row_check(1),
@@ -66,90 +68,101 @@ const Row k_z11_rows[] = {zt_row_number(0, 0, 1, 64),
                           zt_row_enabled_when(zt_row_number(3), k_z11_values_used, 1),
                           zt_row_check(4),
                           zt_row_check(5)};
-const ZT_Logic_Pin_Rule k_z11_rules[] = {
-    {k_in, 0, count_at_least(0, 1), k_two, "", 1, TR(Z11, "Eingang"), true, 1},
-    {k_out, 0, count_at_least(0, 1), k_two, "", 1, TR(Z11, "Ausgang"), true, 1}};
+const ZT_Logic_Pin_Rule k_z11_rules[] = {{k_in, 0, count_at_least(0, 1), k_two, "", 1,
+                                          QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Zuweisung_1_1", "Eingang"), true, 1},
+                                         {k_out, 0, count_at_least(0, 1), k_two, "", 1,
+                                          QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Zuweisung_1_1", "Ausgang"), true,
+                                          1}};
 
 // 55 Zuw. 1-N
-#define Z1N "CZT_Logic_Control_Bit_Zuweisung_1_N"
 const ZT_Logic_Pin_Desc k_z1n_in[] = {{"E1", "Eingang"}};
-const ZT_Logic_Param_Desc k_z1n_params[] = {{TR(Z1N, "Anzahl Ausgänge"), "1"},
-                                            {TR(Z1N, "Nur Schreibbefehle"), "0"},
-                                            {TR(Z1N, "Ausgänge immer aktualisieren"), "0"}};
+const ZT_Logic_Param_Desc k_z1n_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Zuweisung_1_N", "Anzahl Ausgänge"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Zuweisung_1_N", "Nur Schreibbefehle"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Zuweisung_1_N", "Ausgänge immer aktualisieren"), "0"}};
 const Row k_z1n_rows[] = {zt_row_number(0, 0, 1, 32), zt_row_check(1), zt_row_check(2)};
-const ZT_Logic_Pin_Rule k_z1n_rules[] = {
-    {k_out, 0, count_at_least(0, 1), k_to_10, "A", 1, TR(Z1N, "Ausgang %1"), true, 1}};
+const ZT_Logic_Pin_Rule k_z1n_rules[] = {{k_out, 0, count_at_least(0, 1), k_to_10, "A", 1,
+                                          QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Zuweisung_1_N", "Ausgang %1"), true,
+                                          1}};
 
 // 60 E-Wahlsch.: input 0 stays the selector.
-#define EWS "CZT_Logic_Control_Bit_Eingangswahlschalter"
-const ZT_Logic_Pin_Desc k_ews_in[] = {{"WS", TR(EWS, "Nummer Eingang")}};
-const ZT_Logic_Pin_Desc k_ews_out[] = {{"A1", TR(EWS, "Ausgang Wert")}};
-const ZT_Logic_Param_Desc k_ews_params[] = {{TR(EWS, "Anzahl Eingänge"), "2"}};
+const ZT_Logic_Pin_Desc k_ews_in[] = {
+    {"WS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Eingangswahlschalter", "Nummer Eingang")}};
+const ZT_Logic_Pin_Desc k_ews_out[] = {
+    {"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Eingangswahlschalter", "Ausgang Wert")}};
+const ZT_Logic_Param_Desc k_ews_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Eingangswahlschalter", "Anzahl Eingänge"), "2"}};
 const Row k_ews_rows[] = {zt_row_number(0, 0, 2, 32)};
 const ZT_Logic_Pin_Rule k_ews_rules[] = {{k_in, 1, count_at_least(0, 2), k_always, "W", 0, "Wert Eingang %1", false, 0}};
 
 // 61 Hand/Auto: only the fixed rows.
 #define HA "CZT_Logic_Control_Bit_HandAuto"
-const ZT_Logic_Pin_Desc k_ha_in[] = {{"BA", TR(HA, "Betriebsart")},
-                                     {"AU", TR(HA, "0: Automatik")},
-                                     {"HE", TR(HA, "1: Handbetrieb ein")},
-                                     {"HA", TR(HA, "2: Handbetrieb aus")}};
-const ZT_Logic_Pin_Desc k_ha_out[] = {{"A1", TR(HA, "Ausgang Wert")}};
+const ZT_Logic_Pin_Desc k_ha_in[] = {{"BA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_HandAuto", "Betriebsart")},
+                                     {"AU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_HandAuto", "0: Automatik")},
+                                     {"HE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_HandAuto", "1: Handbetrieb ein")},
+                                     {"HA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_HandAuto", "2: Handbetrieb aus")}};
+const ZT_Logic_Pin_Desc k_ha_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_HandAuto", "Ausgang Wert")}};
 
 // 62 Set/Reset
 #define SR "CZT_Logic_Control_Bit_SetReset"
-const ZT_Logic_Pin_Desc k_sr_in[] = {{"SE", TR(SR, "Set")}, {"RS", TR(SR, "Reset")}, {"SR", TR(SR, "Set/Reset")}};
-const ZT_Logic_Pin_Desc k_sr_out[] = {{"A1", TR(SR, "Ausgang Wert")}};
-const ZT_Logic_Param_Desc k_sr_params[] = {{TR(SR, "Typ"), "0"}};
+const ZT_Logic_Pin_Desc k_sr_in[] = {{"SE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_SetReset", "Set")},
+                                     {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_SetReset", "Reset")},
+                                     {"SR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_SetReset", "Set/Reset")}};
+const ZT_Logic_Pin_Desc k_sr_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_SetReset", "Ausgang Wert")}};
+const ZT_Logic_Param_Desc k_sr_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_SetReset", "Typ"), "0"}};
 const Row k_sr_rows[] = {zt_row_choice(0, "Standard|Set hat Vorrang|Reset hat Vorrang")};
 
 // 63 A-Wahlsch.
-#define AWS "CZT_Logic_Control_Bit_Ausgangswahlschalter"
-const ZT_Logic_Pin_Desc k_aws_in[] = {{"WS", TR(AWS, "Nummer Ausgang")}, {"WT", TR(AWS, "Wert Ausgang")}};
-const ZT_Logic_Param_Desc k_aws_params[] = {{TR(AWS, "Anzahl Ausgänge"), "2"},
-                                            {TR(AWS, "Typ"), "0"},
-                                            {TR(AWS, "Verzögerung"), "1"},
-                                            {TR(AWS, "Offset"), "0"}};
+const ZT_Logic_Pin_Desc k_aws_in[] = {
+    {"WS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Ausgangswahlschalter", "Nummer Ausgang")},
+    {"WT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Ausgangswahlschalter", "Wert Ausgang")}};
+const ZT_Logic_Param_Desc k_aws_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Ausgangswahlschalter", "Anzahl Ausgänge"), "2"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Ausgangswahlschalter", "Typ"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Ausgangswahlschalter", "Verzögerung"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Ausgangswahlschalter", "Offset"), "0"}};
 const Row k_aws_rows[] = {zt_row_number(0, 0, 2, 32), zt_row_choice(1, "Exklusive|Inklusive"), zt_row_number(2, 0),
                           zt_row_number(3, 0)};
 const ZT_Logic_Pin_Rule k_aws_rules[] = {
-    {k_out, 0, count_at_least(0, 2), k_always, "W", 1, TR(AWS, "Wert Ausgang"), true, 0}};
+    {k_out, 0, count_at_least(0, 2), k_always, "W", 1,
+     QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Ausgangswahlschalter", "Wert Ausgang"), true, 0}};
 
 // 64 Pack, 65 Un-Pack: the count follows the type; beyond type 2 none.
-#define PACK "CZT_Logic_Control_Bit_Pack"
-#define UNPACK "CZT_Logic_Control_Bit_UnPack"
 const unsigned k_pack_counts[] = {8, 2, 4};
 constexpr ZT_Logic_Count_Rule k_pack_count = {0, CZT_Logic_Control::k_count_type_map, 0, 0, false, k_pack_counts, 3};
-const ZT_Logic_Pin_Desc k_pack_out[] = {{"A1", TR(PACK, "Ausgang Wert")}};
-const ZT_Logic_Param_Desc k_pack_params[] = {{TR(PACK, "Typ"), "0"}};
+const ZT_Logic_Pin_Desc k_pack_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Pack", "Ausgang Wert")}};
+const ZT_Logic_Param_Desc k_pack_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Pack", "Typ"), "0"}};
 const Row k_pack_rows[] = {zt_row_choice(0, "Bit in Byte|Byte in Word|Byte in DWord")};
 const ZT_Logic_Pin_Rule k_pack_rules[] = {{k_in, 0, k_pack_count, k_always, "E", 1, "Wert %1", false, 0}};
 const ZT_Logic_Pin_Desc k_unpack_in[] = {{"E1", "Eingang Wert"}};
-const ZT_Logic_Param_Desc k_unpack_params[] = {{TR(UNPACK, "Typ"), "0"}};
+const ZT_Logic_Param_Desc k_unpack_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_UnPack", "Typ"), "0"}};
 const Row k_unpack_rows[] = {zt_row_choice(0, "Byte in Bit|Word in Byte|DWord in Byte")};
 const ZT_Logic_Pin_Rule k_unpack_rules[] = {{k_out, 0, k_pack_count, k_always, "A", 1, "Wert %1", false, 0}};
 
 // 68 Initialisierung, 69 Tor
-#define INIT "CZT_Logic_Control_Bit_Init"
-#define TOR "CZT_Logic_Control_Bit_Tor"
-const ZT_Logic_Pin_Desc k_init_out[] = {{"A1", TR(INIT, "Ausgang")}};
-const ZT_Logic_Param_Desc k_init_params[] = {{TR(INIT, "Wert"), "0"}, {TR(INIT, "Verzögerung in s"), "5"}};
+const ZT_Logic_Pin_Desc k_init_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Init", "Ausgang")}};
+const ZT_Logic_Param_Desc k_init_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Init", "Wert"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Init", "Verzögerung in s"), "5"}};
 const Row k_init_rows[] = {zt_row_number(0), zt_row_number(1, 1)};
 const ZT_Logic_Pin_Desc k_tor_in[] = {{"TG", "Tgm. Eingang"}, {"FG", "Freigabe"}};
 const ZT_Logic_Pin_Desc k_tor_out[] = {{"TG", "Tgm. Ausgang"}};
-const ZT_Logic_Param_Desc k_tor_params[] = {{TR(TOR, "Bei Freigabe Ausgang setzen"), "0"}};
+const ZT_Logic_Param_Desc k_tor_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Tor", "Bei Freigabe Ausgang setzen"), "0"}};
 const Row k_tor_rows[] = {zt_row_check(0)};
 
 // 70 Trennwand: its pins are built by its class.
 #define WALL "CZT_Logic_Control_Bit_Trennwand"
-const ZT_Logic_Param_Desc k_wall_params[] = {{TR(WALL, "Anzahl Trennwände"), "1"}, {TR(WALL, "Filter in s"), "1"}};
+const ZT_Logic_Param_Desc k_wall_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Trennwand", "Anzahl Trennwände"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Trennwand", "Filter in s"), "1"}};
 const Row k_wall_rows[] = {zt_row_number(0, 0, 1, 32), zt_row_number(1, 1, 0.1, 4294967295.0, 0.1)};
 
 // 71 Wert/Stufe: the whole text a number, 2 to 64, never written back.
-#define STEP "CZT_Logic_Control_Bit_Stufe"
 const ZT_Logic_Pin_Desc k_step_in[] = {{"E1", "Eingang Wert"}};
-const ZT_Logic_Param_Desc k_step_params[] = {
-    {TR(STEP, "Typ"), "0"}, {TR(STEP, "Anzahl Ausgänge"), "2"}, {TR(STEP, "Offset"), "0"}};
+const ZT_Logic_Param_Desc k_step_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Stufe", "Typ"), "0"},
+                                             {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Stufe", "Anzahl Ausgänge"), "2"},
+                                             {QT_TRANSLATE_NOOP("CZT_Logic_Control_Bit_Stufe", "Offset"), "0"}};
 const Row k_step_rows[] = {zt_row_choice(0, "Inklusive|Exklusive"), zt_row_number(1, 0, 1, 64),
                            zt_row_choice(2, "Begin bei 0|Begin bei 1")};
 constexpr ZT_Logic_Count_Rule k_step_count = {1, CZT_Logic_Control::k_count_whole, 2, 64, false, nullptr, 0};
@@ -283,23 +296,10 @@ void CZT_Logic_Control_Bit_Trennwand::rebuild_pins()
     relayout();
 }
 
-#undef TR
-#undef AND
-#undef OR
-#undef XOR
 #undef INV
-#undef Z11
-#undef Z1N
-#undef EWS
 #undef HA
 #undef SR
-#undef AWS
-#undef PACK
-#undef UNPACK
-#undef INIT
-#undef TOR
 #undef WALL
-#undef STEP
 #undef N
 #undef PINS
 #undef NONE

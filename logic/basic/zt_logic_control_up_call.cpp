@@ -11,7 +11,6 @@
 
 namespace {
 
-#define TR(context, text) QT_TRANSLATE_NOOP(context, text)
 
 constexpr int k_sub_programme_page = 1;
 constexpr int k_up_inputs = 1001;
@@ -21,16 +20,17 @@ constexpr int k_up_outputs = 1002;
 constexpr ZT_Logic_Count_Rule k_up_pair_count = {0, CZT_Logic_Control::k_count_leading, 1, 0, true, nullptr, 0};
 
 // 1001 Unterprogramm Eingänge
-#define UPIN "CZT_Logic_Control_UP_Inputs"
-const ZT_Logic_Param_Desc k_upin_params[] = {{TR(UPIN, "Anzahl Eingänge"), "0"}};
+const ZT_Logic_Param_Desc k_upin_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_UP_Inputs", "Anzahl Eingänge"), "0"}};
 const ZT_Logic_Dialog_Row_Desc k_upin_rows[] = {zt_row_number(0, 0, 1, 64)};
-const ZT_Logic_Pin_Rule k_upin_rules[] = {
-    {0, 0, k_up_pair_count, CZT_Logic_Control::k_label_prefix_always, "E", 1, TR(UPIN, "Eingang"), true, 1},
-    {1, 0, k_up_pair_count, CZT_Logic_Control::k_label_prefix_always, "A", 1, TR(UPIN, "Ausgang"), true, 1}};
+const ZT_Logic_Pin_Rule k_upin_rules[] = {{0, 0, k_up_pair_count, CZT_Logic_Control::k_label_prefix_always, "E", 1,
+                                           QT_TRANSLATE_NOOP("CZT_Logic_Control_UP_Inputs", "Eingang"), true, 1},
+                                          {1, 0, k_up_pair_count, CZT_Logic_Control::k_label_prefix_always, "A", 1,
+                                           QT_TRANSLATE_NOOP("CZT_Logic_Control_UP_Inputs", "Ausgang"), true, 1}};
 
 // 1002 Unterprogramm Ausgänge: its pin captions are not translated.
-#define UPOUT "CZT_Logic_Control_UP_Outputs"
-const ZT_Logic_Param_Desc k_upout_params[] = {{TR(UPOUT, "Anzahl Ausgänge"), "0"}};
+const ZT_Logic_Param_Desc k_upout_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_UP_Outputs", "Anzahl Ausgänge"), "0"}};
 const ZT_Logic_Dialog_Row_Desc k_upout_rows[] = {zt_row_number(0, 0, 1, 32)};
 const ZT_Logic_Pin_Rule k_upout_rules[] = {
     {0, 0, k_up_pair_count, CZT_Logic_Control::k_label_prefix_always, "E", 1, "Eingang %1", false, 1},
@@ -38,8 +38,9 @@ const ZT_Logic_Pin_Rule k_upout_rules[] = {
 
 // 1000 Unterprogramm Aufruf
 #define UPCALL "CZT_Logic_Control_UP_Call"
-const ZT_Logic_Param_Desc k_upcall_params[] = {{TR(UPCALL, "Unterprogramm Name"), ""},
-                                               {TR(UPCALL, "Unterprogramm GUID"), ""}};
+const ZT_Logic_Param_Desc k_upcall_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_UP_Call", "Unterprogramm Name"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_UP_Call", "Unterprogramm GUID"), ""}};
 
 #define N(array) int(sizeof(array) / sizeof((array)[0]))
 #define PINS(array) array, N(array)
@@ -199,9 +200,6 @@ void CZT_Logic_Control_UP_Call::apply_changes()
     CZT_Logic_Control_Described::apply_changes();
 }
 
-#undef TR
-#undef UPIN
-#undef UPOUT
 #undef UPCALL
 #undef N
 #undef PINS

@@ -14,7 +14,6 @@ namespace {
 // Named apart: the folder builds as one unit.
 namespace sa {
 
-#define TR(context, text) QT_TRANSLATE_NOOP(context, text)
 #define N(array) int(sizeof(array) / sizeof((array)[0]))
 #define PINS(array) array, N(array)
 #define NONE nullptr, 0
@@ -36,40 +35,67 @@ constexpr Gen start_gen(int main_group, const char *main_name, const char *conte
                0, Gen::k_exist_start, Gen::k_apply_first, vars, var_count, 0, 0, 0};
 }
 
-#define GEN_ROW(context) zt_row_buttons(k_generate, TR(context, "Adressen generieren"), TR(context, "Start"))
-#define HS_BYTE(context) zt_gen_fixed(620, 0, 100, TR(context, "Hausstatus Byte"), 14, k_in, 0)
 
 // 924 Hausstatus Szene Gruppe: the count held at 128 after an accepted page.
 #define SG "CZT_Logic_Control_Hausstatus_Scene_Gruppe"
-const ZT_Logic_Pin_Desc k_sg_in[] = {{"HS", TR(SG, "Hausstatus Byte")}};
+const ZT_Logic_Pin_Desc k_sg_in[] = {
+    {"HS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Gruppe", "Hausstatus Byte")}};
 const ZT_Logic_Pin_Desc k_sg_out[] = {
-    {"SZ", TR(SG, "Szene gestartet")}, {"S1", TR(SG, "Erste Szene")}, {"SA", TR(SG, "Szenen Anzahl")}};
-const ZT_Logic_Param_Desc k_sg_params[] = {{TR(SG, "Erste Szene"), "1"}, {TR(SG, "Anzahl Szenen"), "2"}};
-const Row k_sg_rows[] = {zt_row_number(0, 0, 1, 128), zt_row_number(1, 0, 1, 128), GEN_ROW(SG)};
-const ZT_Logic_Gen_Var k_sg_vars[] = {HS_BYTE(SG), zt_gen_var(0, TR(SG, "Szene gestartet"), 14, k_out, 0),
-                                      zt_gen_var(1, TR(SG, "Erste Szene"), 14, k_out, 1),
-                                      zt_gen_var(2, TR(SG, "Szenen Anzahl"), 14, k_out, 2)};
+    {"SZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Gruppe", "Szene gestartet")},
+    {"S1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Gruppe", "Erste Szene")},
+    {"SA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Gruppe", "Szenen Anzahl")}};
+const ZT_Logic_Param_Desc k_sg_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Gruppe", "Erste Szene"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Gruppe", "Anzahl Szenen"), "2"}};
+const Row k_sg_rows[] = {
+    zt_row_number(0, 0, 1, 128), zt_row_number(1, 0, 1, 128),
+    zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Gruppe", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Gruppe", "Start"))};
+const ZT_Logic_Gen_Var k_sg_vars[] = {
+    zt_gen_fixed(620, 0, 100, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Gruppe", "Hausstatus Byte"), 14,
+                 k_in, 0),
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Gruppe", "Szene gestartet"), 14, k_out, 0),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Gruppe", "Erste Szene"), 14, k_out, 1),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Gruppe", "Szenen Anzahl"), 14, k_out, 2)};
 
 // 927 Hausstatus Szene Einzel: parameter 0 set by the scene menu only.
 #define SE "CZT_Logic_Control_Hausstatus_Scene_Einzel"
-const ZT_Logic_Pin_Desc k_se_in[] = {{"HS", TR(SE, "Hausstatus Byte")}};
-const ZT_Logic_Pin_Desc k_se_out[] = {{"SS", TR(SE, "Szene gestartet")}};
-const ZT_Logic_Param_Desc k_se_params[] = {{TR(SE, "Szene"), ""}};
+const ZT_Logic_Pin_Desc k_se_in[] = {
+    {"HS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Einzel", "Hausstatus Byte")}};
+const ZT_Logic_Pin_Desc k_se_out[] = {
+    {"SS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Einzel", "Szene gestartet")}};
+const ZT_Logic_Param_Desc k_se_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Einzel", "Szene"), ""}};
 const Row k_se_rows[] = {
-    zt_row_buttons(CZT_Logic_Control_Hausstatus_Scene_Einzel::k_select_id, TR(SE, "Auswahl Szene"), TR(SE, "...")),
-    GEN_ROW(SE)};
-const ZT_Logic_Gen_Var k_se_vars[] = {HS_BYTE(SE), zt_gen_var(0, TR(SE, "Szene gestartet"), 14, k_out, 0)};
+    zt_row_buttons(CZT_Logic_Control_Hausstatus_Scene_Einzel::k_select_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Einzel", "Auswahl Szene"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Einzel", "...")),
+    zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Einzel", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Einzel", "Start"))};
+const ZT_Logic_Gen_Var k_se_vars[] = {
+    zt_gen_fixed(620, 0, 100, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Einzel", "Hausstatus Byte"), 14,
+                 k_in, 0),
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_Scene_Einzel", "Szene gestartet"), 14, k_out, 0)};
 
 // 934 Hausstatus Anwesenheit Sim.: value outputs by count (none for 0),
 // addresses in main group 635 under the entered middle group.
 #define AW "CZT_Logic_Control_Hausstatus_AW_Sim"
-const ZT_Logic_Pin_Desc k_aw_in[] = {{"HS", TR(AW, "Hausstatus Byte")}, {"BA", TR(AW, "Betriebsart")}};
-const ZT_Logic_Param_Desc k_aw_params[] = {{TR(AW, "Anzahl Ausgänge"), "8"}, {TR(AW, "Diagnose Level"), "0"}};
-const Row k_aw_rows[] = {zt_row_number(0, 0, 1, 99), zt_row_number(1, 0, 0, 1), GEN_ROW(AW)};
+const ZT_Logic_Pin_Desc k_aw_in[] = {
+    {"HS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_AW_Sim", "Hausstatus Byte")},
+    {"BA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_AW_Sim", "Betriebsart")}};
+const ZT_Logic_Param_Desc k_aw_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_AW_Sim", "Anzahl Ausgänge"), "8"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_AW_Sim", "Diagnose Level"), "0"}};
+const Row k_aw_rows[] = {zt_row_number(0, 0, 1, 99), zt_row_number(1, 0, 0, 1),
+                         zt_row_buttons(k_generate,
+                                        QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_AW_Sim", "Adressen generieren"),
+                                        QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_AW_Sim", "Start"))};
 const ZT_Logic_Pin_Rule k_aw_rules[] = {{k_out, 0, {0, Control::k_count_whole, 0, 0, false, nullptr, 0},
                                          Control::k_label_prefix_to_9, "A", 1, "Wert %1", false, 1}};
-const ZT_Logic_Gen_Var k_aw_vars[] = {HS_BYTE(AW), zt_gen_var(0, TR(AW, "Betriebsart(0=Aus,1=Play,2=Rec,3=Tst)"), 14,
-                                                              k_in, 1)};
+const ZT_Logic_Gen_Var k_aw_vars[] = {
+    zt_gen_fixed(620, 0, 100, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_AW_Sim", "Hausstatus Byte"), 14, k_in, 0),
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_AW_Sim", "Betriebsart(0=Aus,1=Play,2=Rec,3=Tst)"), 14,
+               k_in, 1)};
 const Gen k_aw_generator = {Gen::k_middle_prompt, 635, "Anwesenheit Sim.", AW, false, Gen::k_own_type, nullptr,
                             0, nullptr, 0, Gen::k_exist_start, Gen::k_apply_first, PINS(k_aw_vars), 0, 0, 0};
 
@@ -81,7 +107,6 @@ const Gen k_aw_generator = {Gen::k_middle_prompt, 635, "Anwesenheit Sim.", AW, f
         k_in, first, {0, Control::k_count_leading, 1, 0, true, nullptr, 0}, Control::k_label_fixed, "ID", 1,     \
             caption, false, 1                                                                                      \
     }
-#define READY_CHOICE(c) TR(c, "1 = Bereit|0 = Bereit")
 
 // 1020 Meldeanlage Melder: pin captions as written; the address names of
 // the same texts are translated.
@@ -89,112 +114,148 @@ const Gen k_aw_generator = {Gen::k_middle_prompt, 635, "Anwesenheit Sim.", AW, f
 const ZT_Logic_Pin_Desc k_me_in[] = {{"ME", "Melder"}, {"SA", "Sabotage"}};
 const ZT_Logic_Pin_Desc k_me_out[] = {
     {"ID", "ID"}, {"BR", "Bereit"}, {"BS", "Bereit scharfschalten"}, {"SA", "Sabotage"}};
-const ZT_Logic_Param_Desc k_me_params[] = {{TR(ME, "Melder Typ"), "0"},
-                                           {TR(ME, "Melder Überwachung"), "0"},
-                                           {TR(ME, "Melder Zyklisch lesen"), "0"},
-                                           {TR(ME, "Sabotage Typ"), "1"},
-                                           {TR(ME, "Sabotage Überwachung"), "0"},
-                                           {TR(ME, "Sabotage Zyklisch lesen"), "0"},
-                                           {TR(ME, "Immer bereit"), "0"}};
+const ZT_Logic_Param_Desc k_me_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "Melder Typ"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "Melder Überwachung"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "Melder Zyklisch lesen"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "Sabotage Typ"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "Sabotage Überwachung"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "Sabotage Zyklisch lesen"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "Immer bereit"), "0"}};
 const Row k_me_rows[] = {zt_row_number(1, 0, k_lo, k_hi, 1.0, " s"),
                          zt_row_check(2),
-                         zt_row_choice(0, READY_CHOICE(ME), true),
+                         zt_row_choice(0, "1 = Bereit|0 = Bereit", true),
                          zt_row_number(4, 0, k_lo, k_hi, 1.0, " s"),
                          zt_row_check(5),
-                         zt_row_choice(3, READY_CHOICE(ME), true),
+                         zt_row_choice(3, "1 = Bereit|0 = Bereit", true),
                          zt_row_check(6),
-                         GEN_ROW(ME)};
-const ZT_Logic_Gen_Var k_me_vars[] = {zt_gen_var(0, TR(ME, "Melder"), 1, k_no_pin, -1),
-                                      zt_gen_var(1, TR(ME, "Sabotage"), 1, k_no_pin, -1),
-                                      zt_gen_var(2, TR(ME, "ID"), 1, k_no_pin, -1),
-                                      zt_gen_var(3, TR(ME, "Bereit"), 1, k_out, 1),
-                                      zt_gen_var(4, TR(ME, "Bereit scharfschalten"), 1, k_out, 2),
-                                      zt_gen_var(5, TR(ME, "Sabotage"), 1, k_out, 3)};
+                         zt_row_buttons(k_generate,
+                                        QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "Adressen generieren"),
+                                        QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "Start"))};
+const ZT_Logic_Gen_Var k_me_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "Melder"), 1, k_no_pin, -1),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "Sabotage"), 1, k_no_pin, -1),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "ID"), 1, k_no_pin, -1),
+    zt_gen_var(3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "Bereit"), 1, k_out, 1),
+    zt_gen_var(4, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "Bereit scharfschalten"), 1, k_out, 2),
+    zt_gen_var(5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "Sabotage"), 1, k_out, 3)};
 
 // 1021 Meldeanlage Bereich
 #define BE "CZT_Logic_Control_Alarm_Bereich"
 const ZT_Logic_Pin_Desc k_be_out[] = {
     {"ID", "ID"}, {"BR", "Bereit"}, {"BS", "Bereit scharfschalten"}, {"SA", "Sabotage"}};
-const ZT_Logic_Param_Desc k_be_params[] = {{TR(BE, "Anzahl Melder"), "0"}, {TR(BE, "Typ"), "0"}};
-const Row k_be_rows[] = {zt_row_number(0, 0, 1, 32), zt_row_choice(1, TR(BE, "Innen|Außen"), true), GEN_ROW(BE)};
+const ZT_Logic_Param_Desc k_be_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Bereich", "Anzahl Melder"), "0"},
+                                           {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Bereich", "Typ"), "0"}};
+const Row k_be_rows[] = {zt_row_number(0, 0, 1, 32), zt_row_choice(1, "Innen|Außen", true),
+                         zt_row_buttons(k_generate,
+                                        QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Bereich", "Adressen generieren"),
+                                        QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Bereich", "Start"))};
 const ZT_Logic_Pin_Rule k_be_rules[] = {ID_RULE(0, "ID Melder %1")};
-const ZT_Logic_Gen_Var k_be_vars[] = {zt_gen_var(0, TR(BE, "ID"), 1, k_no_pin, -1),
-                                      zt_gen_var(1, TR(BE, "Bereit"), 1, k_out, 1),
-                                      zt_gen_var(2, TR(BE, "Bereit scharfschalten"), 1, k_out, 2),
-                                      zt_gen_var(3, TR(BE, "Sabotage"), 1, k_out, 3)};
+const ZT_Logic_Gen_Var k_be_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Bereich", "ID"), 1, k_no_pin, -1),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Bereich", "Bereit"), 1, k_out, 1),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Bereich", "Bereit scharfschalten"), 1, k_out, 2),
+    zt_gen_var(3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Bereich", "Sabotage"), 1, k_out, 3)};
 
 // 1023 Meldeanlage Zentrale Einfach
 #define ZE "CZT_Logic_Control_Alarm_Zentrale_Einfach"
-const ZT_Logic_Pin_Desc k_ze_in[] = {{"SU", TR(ZE, "Scharf/Unscharf")}, {"RS", TR(ZE, "Rückstellen")}};
-const ZT_Logic_Pin_Desc k_ze_out[] = {{"BR", TR(ZE, "Bereit")},           {"SV", TR(ZE, "Scharf Vorwarnung")},
-                                      {"IZ", TR(ZE, "Scharf Zeit")},      {"SF", TR(ZE, "Scharf")},
-                                      {"AV", TR(ZE, "Alarm Vorwarnung")}, {"AZ", TR(ZE, "Alarm Zeit")},
-                                      {"AL", TR(ZE, "Alarm")}};
-const ZT_Logic_Param_Desc k_ze_params[] = {{TR(ZE, "Anzahl Bereiche"), "0"},
-                                           {TR(ZE, "Verzögerung scharf"), "10"},
-                                           {TR(ZE, "Verzögerung Alarm"), "10"},
-                                           {TR(ZE, "Rückstellen immer erlauben"), "1"},
-                                           {TR(ZE, "Mit Unscharf Rückstellen"), "1"}};
-const Row k_ze_rows[] = {zt_row_number(0, 0, 1, 32),
-                         zt_row_number(1, 0, k_lo, k_hi, 1.0, " s"),
-                         zt_row_number(2, 0, k_lo, k_hi, 1.0, " s"),
-                         zt_row_check(3),
-                         zt_row_check(4),
-                         GEN_ROW(ZE)};
+const ZT_Logic_Pin_Desc k_ze_in[] = {
+    {"SU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Scharf/Unscharf")},
+    {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Rückstellen")}};
+const ZT_Logic_Pin_Desc k_ze_out[] = {
+    {"BR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Bereit")},
+    {"SV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Scharf Vorwarnung")},
+    {"IZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Scharf Zeit")},
+    {"SF", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Scharf")},
+    {"AV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Alarm Vorwarnung")},
+    {"AZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Alarm Zeit")},
+    {"AL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Alarm")}};
+const ZT_Logic_Param_Desc k_ze_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Anzahl Bereiche"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Verzögerung scharf"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Verzögerung Alarm"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Rückstellen immer erlauben"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Mit Unscharf Rückstellen"), "1"}};
+const Row k_ze_rows[] = {
+    zt_row_number(0, 0, 1, 32),
+    zt_row_number(1, 0, k_lo, k_hi, 1.0, " s"),
+    zt_row_number(2, 0, k_lo, k_hi, 1.0, " s"),
+    zt_row_check(3),
+    zt_row_check(4),
+    zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Start"))};
 const ZT_Logic_Pin_Rule k_ze_rules[] = {ID_RULE(2, "ID %1")};
-const ZT_Logic_Gen_Var k_ze_vars[] = {zt_gen_var(0, TR(ZE, "Scharf/Unscharf"), 1, k_in, 0),
-                                      zt_gen_var(1, TR(ZE, "Rückstellen"), 1, k_in, 1),
-                                      zt_gen_var(2, TR(ZE, "Bereit"), 1, k_out, 0),
-                                      zt_gen_var(3, TR(ZE, "Scharf Vorwarnung"), 1, k_out, 1),
-                                      zt_gen_var(4, TR(ZE, "Scharf Zeit"), 11, k_out, 2),
-                                      zt_gen_var(5, TR(ZE, "Scharf"), 1, k_out, 3),
-                                      zt_gen_var(6, TR(ZE, "Alarm Vorwarnung"), 1, k_out, 4),
-                                      zt_gen_var(7, TR(ZE, "Alarm Vorwarnung Zeit"), 11, k_out, 5),
-                                      zt_gen_var(8, TR(ZE, "Alarm"), 1, k_out, 6)};
+const ZT_Logic_Gen_Var k_ze_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Scharf/Unscharf"), 1, k_in, 0),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Rückstellen"), 1, k_in, 1),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Bereit"), 1, k_out, 0),
+    zt_gen_var(3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Scharf Vorwarnung"), 1, k_out, 1),
+    zt_gen_var(4, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Scharf Zeit"), 11, k_out, 2),
+    zt_gen_var(5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Scharf"), 1, k_out, 3),
+    zt_gen_var(6, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Alarm Vorwarnung"), 1, k_out, 4),
+    zt_gen_var(7, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Alarm Vorwarnung Zeit"), 11, k_out, 5),
+    zt_gen_var(8, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Alarm"), 1, k_out, 6)};
 
 // 1022 Meldeanlage Zentrale innen/außen
 #define ZI "CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen"
 const ZT_Logic_Pin_Desc k_zi_in[] = {
-    {"AS", TR(ZI, "Außenbereich S/US")}, {"IS", TR(ZI, "Außen+Innenbereich S/US")}, {"RS", TR(ZI, "Rückstellen")}};
-const ZT_Logic_Pin_Desc k_zi_out[] = {{"IB", TR(ZI, "Außen+Innen bereit")},
-                                      {"IV", TR(ZI, "Außen+Innen scharf Vorwarnung")},
-                                      {"IZ", TR(ZI, "Außen+Innen scharf Zeit")},
-                                      {"IS", TR(ZI, "Außen+Innen scharf")},
-                                      {"AB", TR(ZI, "Außen bereit")},
-                                      {"AV", TR(ZI, "Außen scharf Vorwarnung")},
-                                      {"AZ", TR(ZI, "Außen scharf Zeit")},
-                                      {"AS", TR(ZI, "Außen scharf")},
-                                      {"AV", TR(ZI, "Alarm Vorwarnung")},
-                                      {"AZ", TR(ZI, "Alarm Zeit")},
-                                      {"AL", TR(ZI, "Alarm")}};
-const ZT_Logic_Param_Desc k_zi_params[] = {{TR(ZI, "Anzahl Bereiche"), "0"},
-                                           {TR(ZI, "Verzögerung scharf innen"), "10"},
-                                           {TR(ZI, "Verzögerung scharf außen"), "10"},
-                                           {TR(ZI, "Verzögerung Alarm"), "10"},
-                                           {TR(ZI, "Rückstellen immer erlauben"), "1"},
-                                           {TR(ZI, "Mit Unscharf Rückstellen"), "1"}};
-const Row k_zi_rows[] = {zt_row_number(0, 0, 1, 32),
-                         zt_row_number(1, 0, k_lo, k_hi, 1.0, " s"),
-                         zt_row_number(2, 0, k_lo, k_hi, 1.0, " s"),
-                         zt_row_number(3, 0, k_lo, k_hi, 1.0, " s"),
-                         zt_row_check(4),
-                         zt_row_check(5),
-                         GEN_ROW(ZI)};
+    {"AS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außenbereich S/US")},
+    {"IS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen+Innenbereich S/US")},
+    {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Rückstellen")}};
+const ZT_Logic_Pin_Desc k_zi_out[] = {
+    {"IB", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen+Innen bereit")},
+    {"IV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen+Innen scharf Vorwarnung")},
+    {"IZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen+Innen scharf Zeit")},
+    {"IS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen+Innen scharf")},
+    {"AB", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen bereit")},
+    {"AV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen scharf Vorwarnung")},
+    {"AZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen scharf Zeit")},
+    {"AS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen scharf")},
+    {"AV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Alarm Vorwarnung")},
+    {"AZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Alarm Zeit")},
+    {"AL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Alarm")}};
+const ZT_Logic_Param_Desc k_zi_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Anzahl Bereiche"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Verzögerung scharf innen"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Verzögerung scharf außen"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Verzögerung Alarm"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Rückstellen immer erlauben"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Mit Unscharf Rückstellen"), "1"}};
+const Row k_zi_rows[] = {
+    zt_row_number(0, 0, 1, 32),
+    zt_row_number(1, 0, k_lo, k_hi, 1.0, " s"),
+    zt_row_number(2, 0, k_lo, k_hi, 1.0, " s"),
+    zt_row_number(3, 0, k_lo, k_hi, 1.0, " s"),
+    zt_row_check(4),
+    zt_row_check(5),
+    zt_row_buttons(k_generate,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Start"))};
 const ZT_Logic_Pin_Rule k_zi_rules[] = {ID_RULE(3, "ID %1")};
-const ZT_Logic_Gen_Var k_zi_vars[] = {zt_gen_var(0, TR(ZI, "Außen scharf/unscharf"), 1, k_in, 0),
-                                      zt_gen_var(1, TR(ZI, "Innen scharf/unscharf"), 1, k_in, 1),
-                                      zt_gen_var(2, TR(ZI, "Rückstellen"), 1, k_in, 2),
-                                      zt_gen_var(3, TR(ZI, "Außen+Innen bereit"), 1, k_out, 0),
-                                      zt_gen_var(4, TR(ZI, "Außen+Innen scharf Vorwarnung"), 1, k_out, 1),
-                                      zt_gen_var(5, TR(ZI, "Außen+Innen scharf Zeit"), 11, k_out, 2),
-                                      zt_gen_var(6, TR(ZI, "Außen+Innen scharf"), 1, k_out, 3),
-                                      zt_gen_var(7, TR(ZI, "Außen bereit"), 1, k_out, 4),
-                                      zt_gen_var(8, TR(ZI, "Außen scharf Vorwarnung"), 1, k_out, 5),
-                                      zt_gen_var(9, TR(ZI, "Außen scharf Zeit"), 11, k_out, 6),
-                                      zt_gen_var(10, TR(ZI, "Außen scharf"), 1, k_out, 7),
-                                      zt_gen_var(11, TR(ZI, "Alarm Vorwarnung"), 1, k_out, 8),
-                                      zt_gen_var(12, TR(ZI, "Alarm Vorwarnung Zeit"), 11, k_out, 9),
-                                      zt_gen_var(13, TR(ZI, "Alarm"), 1, k_out, 10)};
+const ZT_Logic_Gen_Var k_zi_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen scharf/unscharf"), 1, k_in,
+               0),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Innen scharf/unscharf"), 1, k_in,
+               1),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Rückstellen"), 1, k_in, 2),
+    zt_gen_var(3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen+Innen bereit"), 1, k_out,
+               0),
+    zt_gen_var(4, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen+Innen scharf Vorwarnung"),
+               1, k_out, 1),
+    zt_gen_var(5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen+Innen scharf Zeit"), 11,
+               k_out, 2),
+    zt_gen_var(6, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen+Innen scharf"), 1, k_out,
+               3),
+    zt_gen_var(7, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen bereit"), 1, k_out, 4),
+    zt_gen_var(8, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen scharf Vorwarnung"), 1,
+               k_out, 5),
+    zt_gen_var(9, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen scharf Zeit"), 11, k_out,
+               6),
+    zt_gen_var(10, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Außen scharf"), 1, k_out, 7),
+    zt_gen_var(11, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Alarm Vorwarnung"), 1, k_out, 8),
+    zt_gen_var(12, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Alarm Vorwarnung Zeit"), 11,
+               k_out, 9),
+    zt_gen_var(13, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Alarm"), 1, k_out, 10)};
 
 struct Block_Row {
     int type_id;
@@ -322,19 +383,25 @@ void CZT_Logic_Control_Hausstatus_Scene_Einzel::slot_select_scene()
     }
 }
 
-#undef TR
 #undef N
 #undef PINS
 #undef NONE
-#undef GEN_ROW
-#undef HS_BYTE
 #undef SG
 #undef SE
 #undef AW
 #undef ALARM_HELP
 #undef ID_RULE
-#undef READY_CHOICE
 #undef ME
 #undef BE
 #undef ZE
 #undef ZI
+
+// The items of the translated choice lists, each translated on its own.
+namespace {
+[[maybe_unused]] const char *const k_blocks_scene_alarm_choice_items[] = {
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "1 = Bereit"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "0 = Bereit"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Bereich", "Innen"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Bereich", "Außen"),
+};
+} // namespace

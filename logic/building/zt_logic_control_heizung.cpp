@@ -6,11 +6,9 @@
 // Named, as the folder's files are built as one unit.
 namespace heizung_rows {
 
-#define TR(context, text) QT_TRANSLATE_NOOP(context, text)
 #define N(array) int(sizeof(array) / sizeof((array)[0]))
 #define PINS(array) array, N(array)
 #define NONE nullptr, 0
-#define GEN_ROW(context) zt_row_buttons(k_generate, TR(context, "Adressen generieren"), TR(context, "Start"))
 
 using Row = ZT_Logic_Dialog_Row_Desc;
 using Gen = ZT_Logic_Gen_Desc;
@@ -33,96 +31,117 @@ constexpr Gen start_gen(int main_group, const char *main_name, const char *conte
 
 // The enables of the house, and their middle group as the change-over,
 // the blind-actuator mixer and the room controller store it.
-#define ENABLE_HEAT(context, name, pin) zt_gen_fixed(617, 10, 0, TR(context, name), 1, k_in, pin)
-#define ENABLE_COOL(context, name, pin) zt_gen_fixed(617, 10, 1, TR(context, name), 1, k_in, pin)
 const ZT_Logic_Gen_Group k_enable_group[] = {{617, 10, "Heizen/Kühlen"}};
 // Heating and heating/cooling curves are numbered in one sequence.
 const int k_curve_types[] = {1104, 1113};
 
 // 1104 Heizkurve
 #define HK "CZT_Logic_Control_Heizung_Heizkurve"
-const ZT_Logic_Pin_Desc k_hk_in[] = {{"FG", TR(HK, "Freigabe")},
-                                     {"RS", TR(HK, "Raumsollwert*")},
-                                     {"RT", TR(HK, "Raumtemperatur")},
-                                     {"AT", TR(HK, "Außentemperatur*")},
-                                     {"HK", TR(HK, "Heizkurve/Steilheit*")},
-                                     {"HP", TR(HK, "Parallelverschiebung")}};
-const ZT_Logic_Pin_Desc k_hk_out[] = {{"VL", TR(HK, "Vorlauf Soll")}};
-const ZT_Logic_Param_Desc k_hk_params[] = {{TR(HK, "Heizkurve Vorlauf Minimum"), "20"},
-                                           {TR(HK, "Heizkurve Vorlauf Maximum"), "40"},
-                                           {TR(HK, "Heizkurve Raumfühlereinfluss"), "0"}};
+const ZT_Logic_Pin_Desc k_hk_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Freigabe")},
+    {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Raumsollwert*")},
+    {"RT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Raumtemperatur")},
+    {"AT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Außentemperatur*")},
+    {"HK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Heizkurve/Steilheit*")},
+    {"HP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Parallelverschiebung")}};
+const ZT_Logic_Pin_Desc k_hk_out[] = {{"VL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Vorlauf Soll")}};
+const ZT_Logic_Param_Desc k_hk_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Heizkurve Vorlauf Minimum"), "20"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Heizkurve Vorlauf Maximum"), "40"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Heizkurve Raumfühlereinfluss"), "0"}};
 const Row k_hk_rows[] = {zt_row_number(0, 1), zt_row_number(1, 1), zt_row_number(2, 0, 0, 100, 1.0, " %"),
-                         GEN_ROW(HK)};
-const ZT_Logic_Gen_Var k_hk_vars[] = {zt_gen_var(0, TR(HK, "Freigabe"), 1, k_no_pin, -1),
-                                      zt_gen_var(1, TR(HK, "Raumsollwert*"), 17, k_in, 1),
-                                      zt_gen_var(2, TR(HK, "Raumtemperatur"), 17, k_in, 2),
-                                      zt_gen_var(3, TR(HK, "Außentemperatur*"), 17, k_in, 3),
-                                      zt_gen_var(4, TR(HK, "Heizkurve/Steilheit*"), 17, k_in, 4),
-                                      zt_gen_var(5, TR(HK, "Parallelverschiebung"), 17, k_in, 5),
-                                      zt_gen_var(6, TR(HK, "Vorlauf Soll"), 17, k_out, 0)};
+                         zt_row_buttons(k_generate,
+                                        QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Adressen generieren"),
+                                        QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Start"))};
+const ZT_Logic_Gen_Var k_hk_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Freigabe"), 1, k_no_pin, -1),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Raumsollwert*"), 17, k_in, 1),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Raumtemperatur"), 17, k_in, 2),
+    zt_gen_var(3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Außentemperatur*"), 17, k_in, 3),
+    zt_gen_var(4, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Heizkurve/Steilheit*"), 17, k_in, 4),
+    zt_gen_var(5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Parallelverschiebung"), 17, k_in, 5),
+    zt_gen_var(6, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkurve", "Vorlauf Soll"), 17, k_out, 0)};
 
 // 1113 Heiz-Kühlkurve
 #define HKK "CZT_Logic_Control_Heizung_HeizKuehlkurve"
-const ZT_Logic_Pin_Desc k_hkk_in[] = {{"FG", TR(HKK, "Freigabe")},
-                                      {"RS", TR(HKK, "Raumsollwert*")},
-                                      {"RT", TR(HKK, "Raumtemperatur")},
-                                      {"AT", TR(HKK, "Außentemperatur*")},
-                                      {"HK", TR(HKK, "Heizkurve/Steilheit*")},
-                                      {"HP", TR(HKK, "Heizkurve Parallelverschiebung")},
-                                      {"KE", TR(HKK, "Freigabe Kühlen")},
-                                      {"KK", TR(HKK, "Kühlkurve/Steilheit*")},
-                                      {"KP", TR(HKK, "Kühlung Parallelverschiebung")}};
-const ZT_Logic_Pin_Desc k_hkk_out[] = {{"VL", TR(HKK, "Vorlauf Soll")}};
+const ZT_Logic_Pin_Desc k_hkk_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Freigabe")},
+    {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Raumsollwert*")},
+    {"RT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Raumtemperatur")},
+    {"AT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Außentemperatur*")},
+    {"HK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Heizkurve/Steilheit*")},
+    {"HP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Heizkurve Parallelverschiebung")},
+    {"KE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Freigabe Kühlen")},
+    {"KK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Kühlkurve/Steilheit*")},
+    {"KP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Kühlung Parallelverschiebung")}};
+const ZT_Logic_Pin_Desc k_hkk_out[] = {
+    {"VL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Vorlauf Soll")}};
 const ZT_Logic_Param_Desc k_hkk_params[] = {
-    {TR(HKK, "Heizkurve Vorlauf Minimum"), "20"}, {TR(HKK, "Heizkurve Vorlauf Maximum"), "40"},
-    {TR(HKK, "Heizkurve Raumfühlereinfluss"), "0"}, {TR(HKK, "Kühlkurve Vorlauf Minimum"), "18"},
-    {TR(HKK, "Kühlkurve Vorlauf Maximum"), "25"},   {TR(HKK, "Kühlkurve Raumfühlereinfluss"), "0"}};
-const Row k_hkk_rows[] = {zt_row_number(0, 1), zt_row_number(1, 1), zt_row_number(2, 0, 0, 100, 1.0, " %"),
-                          zt_row_number(3, 1), zt_row_number(4, 1), zt_row_number(5, 0, 0, 100, 1.0, " %"),
-                          GEN_ROW(HKK)};
-const ZT_Logic_Gen_Var k_hkk_vars[] = {zt_gen_var(0, TR(HKK, "Freigabe"), 1, k_no_pin, -1),
-                                       zt_gen_var(1, TR(HKK, "Raumsollwert*"), 17, k_in, 1),
-                                       zt_gen_var(2, TR(HKK, "Raumtemperatur"), 17, k_in, 2),
-                                       zt_gen_var(3, TR(HKK, "Außentemperatur*"), 17, k_in, 3),
-                                       zt_gen_var(4, TR(HKK, "Heizkurve/Steilheit*"), 17, k_in, 4),
-                                       zt_gen_var(5, TR(HKK, "Heizkurve Parallelverschiebung"), 17, k_in, 5),
-                                       ENABLE_COOL(HKK, "Freigabe Kühlen", 6),
-                                       zt_gen_var(6, TR(HKK, "Kühlkurve/Steilheit*"), 17, k_in, 7),
-                                       zt_gen_var(7, TR(HKK, "Kühlung Parallelverschiebung"), 17, k_in, 8),
-                                       zt_gen_var(8, TR(HKK, "Vorlauf Soll"), 17, k_out, 0)};
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Heizkurve Vorlauf Minimum"), "20"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Heizkurve Vorlauf Maximum"), "40"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Heizkurve Raumfühlereinfluss"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Kühlkurve Vorlauf Minimum"), "18"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Kühlkurve Vorlauf Maximum"), "25"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Kühlkurve Raumfühlereinfluss"), "0"}};
+const Row k_hkk_rows[] = {
+    zt_row_number(0, 1),
+    zt_row_number(1, 1),
+    zt_row_number(2, 0, 0, 100, 1.0, " %"),
+    zt_row_number(3, 1),
+    zt_row_number(4, 1),
+    zt_row_number(5, 0, 0, 100, 1.0, " %"),
+    zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Start"))};
+const ZT_Logic_Gen_Var k_hkk_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Freigabe"), 1, k_no_pin, -1),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Raumsollwert*"), 17, k_in, 1),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Raumtemperatur"), 17, k_in, 2),
+    zt_gen_var(3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Außentemperatur*"), 17, k_in, 3),
+    zt_gen_var(4, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Heizkurve/Steilheit*"), 17, k_in, 4),
+    zt_gen_var(5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Heizkurve Parallelverschiebung"), 17,
+               k_in, 5),
+    zt_gen_fixed(617, 10, 1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Freigabe Kühlen"), 1, k_in,
+                 6),
+    zt_gen_var(6, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Kühlkurve/Steilheit*"), 17, k_in, 7),
+    zt_gen_var(7, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Kühlung Parallelverschiebung"), 17,
+               k_in, 8),
+    zt_gen_var(8, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HeizKuehlkurve", "Vorlauf Soll"), 17, k_out, 0)};
 
 // 1111 Heizkreis: the outputs' addresses made but not linked.
 #define KR "CZT_Logic_Control_Heizung_Heizkreis"
-const ZT_Logic_Pin_Desc k_kr_in[] = {{"BA", TR(KR, "Betriebsart")},
-                                     {"SK", TR(KR, "Soll Komfort*")},
-                                     {"SS", TR(KR, "Soll Standby")},
-                                     {"SN", TR(KR, "Soll Nacht")},
-                                     {"SF", TR(KR, "Soll Frost")},
-                                     {"VT", TR(KR, "Vorlauftemperatur*")},
-                                     {"AT", TR(KR, "Außentemperatur*")},
-                                     {"RT", TR(KR, "Raumtemperatur")},
-                                     {"FH", TR(KR, "Freigabe heizen")},
-                                     {"FK", TR(KR, "Freigabe kühlen")},
-                                     {"FP", TR(KR, "Freigabe Pumpe")},
-                                     {"HK", TR(KR, "Heizbetrieb Heizkurve +/-")},
-                                     {"HP", TR(KR, "Heizbetrieb Parallelverschiebung +/-")},
-                                     {"KK", TR(KR, "Kühlbetrieb Kühlkurve +/-")},
-                                     {"KP", TR(KR, "Kühlbetrieb Parallelverschiebung +/-")}};
-const ZT_Logic_Pin_Desc k_kr_out[] = {{"AU", TR(KR, "Auf")},
-                                      {"ZU", TR(KR, "Zu")},
-                                      {"PR", TR(KR, "Prozentwert")},
-                                      {"PU", TR(KR, "Pumpe")},
-                                      {"IV", TR(KR, "Info VL Sollwert")},
-                                      {"TM", TR(KR, "Info Timer PWM")},
-                                      {"IS", TR(KR, "Info Status Bitcodiert")}};
-const ZT_Logic_Param_Desc k_kr_params[] = {{TR(KR, "Verstärkung"), "0.1"},
-                                           {TR(KR, "Heizen Vorlauf Minimum"), "0"},
-                                           {TR(KR, "Heizen Vorlauf Maximum"), "40"},
-                                           {TR(KR, "Kühlen Vorlauf Minimum"), "19"},
-                                           {TR(KR, "Kühlen Vorlauf Maximum"), "25"},
-                                           {TR(KR, "Raumfühereinfluss"), "0"},
-                                           {TR(KR, "Mischer Laufzeit"), "120"},
-                                           {TR(KR, "Hysterese"), "2"}};
+const ZT_Logic_Pin_Desc k_kr_in[] = {
+    {"BA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Betriebsart")},
+    {"SK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Soll Komfort*")},
+    {"SS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Soll Standby")},
+    {"SN", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Soll Nacht")},
+    {"SF", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Soll Frost")},
+    {"VT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Vorlauftemperatur*")},
+    {"AT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Außentemperatur*")},
+    {"RT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Raumtemperatur")},
+    {"FH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Freigabe heizen")},
+    {"FK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Freigabe kühlen")},
+    {"FP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Freigabe Pumpe")},
+    {"HK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Heizbetrieb Heizkurve +/-")},
+    {"HP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Heizbetrieb Parallelverschiebung +/-")},
+    {"KK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Kühlbetrieb Kühlkurve +/-")},
+    {"KP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Kühlbetrieb Parallelverschiebung +/-")}};
+const ZT_Logic_Pin_Desc k_kr_out[] = {
+    {"AU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Auf")},
+    {"ZU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Zu")},
+    {"PR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Prozentwert")},
+    {"PU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Pumpe")},
+    {"IV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Info VL Sollwert")},
+    {"TM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Info Timer PWM")},
+    {"IS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Info Status Bitcodiert")}};
+const ZT_Logic_Param_Desc k_kr_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Verstärkung"), "0.1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Heizen Vorlauf Minimum"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Heizen Vorlauf Maximum"), "40"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Kühlen Vorlauf Minimum"), "19"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Kühlen Vorlauf Maximum"), "25"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Raumfühereinfluss"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Mischer Laufzeit"), "120"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Hysterese"), "2"}};
 const Row k_kr_rows[] = {zt_row_number(0, 4),
                          zt_row_number(1, 0),
                          zt_row_number(2, 0),
@@ -131,175 +150,216 @@ const Row k_kr_rows[] = {zt_row_number(0, 4),
                          zt_row_number(5, 0, k_lo, k_hi, 1.0, " %"),
                          zt_row_number(6, 0, k_lo, k_hi, 1.0, " s"),
                          zt_row_number(7, 0, k_lo, k_hi, 1.0, " °"),
-                         GEN_ROW(KR)};
-const ZT_Logic_Gen_Var k_kr_vars[] = {zt_gen_var(0, TR(KR, "Betriebsart"), 14, k_in, 0),
-                                      zt_gen_var(1, TR(KR, "Soll Komfort*"), 9, k_in, 1),
-                                      zt_gen_var(2, TR(KR, "Soll Standby"), 9, k_in, 2),
-                                      zt_gen_var(3, TR(KR, "Soll Nacht"), 9, k_in, 3),
-                                      zt_gen_var(4, TR(KR, "Soll Frost"), 9, k_in, 4),
-                                      zt_gen_var(5, TR(KR, "Vorlauftemperatur*"), 9, k_in, 5),
-                                      zt_gen_var(6, TR(KR, "Außentemperatur*"), 9, k_in, 6),
-                                      zt_gen_var(7, TR(KR, "Raumtemperatur"), 9, k_in, 7),
-                                      ENABLE_HEAT(KR, "Freigabe heizen", 8),
-                                      ENABLE_COOL(KR, "Freigabe kühlen", 9),
-                                      zt_gen_var(10, TR(KR, "Freigabe Pumpe"), 1, k_no_pin, -1),
-                                      zt_gen_var(11, TR(KR, "Heizbetrieb Heizkurve +/-"), 9, k_in, 11),
-                                      zt_gen_var(12, TR(KR, "Heizbetrieb Parallelverschiebung +/-"), 9, k_in, 12),
-                                      zt_gen_var(13, TR(KR, "Kühlbetrieb Kühlkurve +/-"), 9, k_in, 13),
-                                      zt_gen_var(14, TR(KR, "Kühlbetrieb Parallelverschiebung +/-"), 9, k_in, 14),
-                                      zt_gen_var(15, TR(KR, "Auf"), 1, k_no_pin, -1),
-                                      zt_gen_var(16, TR(KR, "Zu"), 1, k_no_pin, -1),
-                                      zt_gen_var(17, TR(KR, "Prozentwert"), 6, k_no_pin, -1),
-                                      zt_gen_var(18, TR(KR, "Pumpe"), 1, k_no_pin, -1),
-                                      zt_gen_var(19, TR(KR, "Info VL Sollwert"), 9, k_no_pin, -1),
-                                      zt_gen_var(20, TR(KR, "Info Timer PWM"), 11, k_no_pin, -1),
-                                      zt_gen_var(21, TR(KR, "Info Status Bitkodiert"), 11, k_no_pin, -1)};
+                         zt_row_buttons(k_generate,
+                                        QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Adressen generieren"),
+                                        QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Start"))};
+const ZT_Logic_Gen_Var k_kr_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Betriebsart"), 14, k_in, 0),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Soll Komfort*"), 9, k_in, 1),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Soll Standby"), 9, k_in, 2),
+    zt_gen_var(3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Soll Nacht"), 9, k_in, 3),
+    zt_gen_var(4, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Soll Frost"), 9, k_in, 4),
+    zt_gen_var(5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Vorlauftemperatur*"), 9, k_in, 5),
+    zt_gen_var(6, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Außentemperatur*"), 9, k_in, 6),
+    zt_gen_var(7, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Raumtemperatur"), 9, k_in, 7),
+    zt_gen_fixed(617, 10, 0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Freigabe heizen"), 1, k_in, 8),
+    zt_gen_fixed(617, 10, 1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Freigabe kühlen"), 1, k_in, 9),
+    zt_gen_var(10, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Freigabe Pumpe"), 1, k_no_pin, -1),
+    zt_gen_var(11, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Heizbetrieb Heizkurve +/-"), 9, k_in, 11),
+    zt_gen_var(12, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Heizbetrieb Parallelverschiebung +/-"), 9,
+               k_in, 12),
+    zt_gen_var(13, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Kühlbetrieb Kühlkurve +/-"), 9, k_in, 13),
+    zt_gen_var(14, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Kühlbetrieb Parallelverschiebung +/-"), 9,
+               k_in, 14),
+    zt_gen_var(15, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Auf"), 1, k_no_pin, -1),
+    zt_gen_var(16, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Zu"), 1, k_no_pin, -1),
+    zt_gen_var(17, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Prozentwert"), 6, k_no_pin, -1),
+    zt_gen_var(18, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Pumpe"), 1, k_no_pin, -1),
+    zt_gen_var(19, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Info VL Sollwert"), 9, k_no_pin, -1),
+    zt_gen_var(20, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Info Timer PWM"), 11, k_no_pin, -1),
+    zt_gen_var(21, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Heizkreis", "Info Status Bitkodiert"), 11, k_no_pin,
+               -1)};
 
 // 1110 HZ/KÜ Umschaltung: publishes the enables.
 #define UM "CZT_Logic_Control_Heizung_HzKu_Umschaltung"
-const ZT_Logic_Pin_Desc k_um_in[] = {{"FG", TR(UM, "Freigabe")},
-                                     {"AT", TR(UM, "Außentemperatur*")},
-                                     {"TD", TR(UM, "Tage Durchschnitt (1-7)*")},
-                                     {"GH", TR(UM, "Grenzwert Heizen*")},
-                                     {"GK", TR(UM, "Grenzwert Kühlen*")}};
+const ZT_Logic_Pin_Desc k_um_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Freigabe")},
+    {"AT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Außentemperatur*")},
+    {"TD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Tage Durchschnitt (1-7)*")},
+    {"GH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Grenzwert Heizen*")},
+    {"GK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Grenzwert Kühlen*")}};
 const ZT_Logic_Pin_Desc k_um_out[] = {
-    {"FH", TR(UM, "Freigabe heizen")}, {"FK", TR(UM, "Freigabe kühlen")}, {"DS", TR(UM, "Durchschnitt")}};
-const ZT_Logic_Param_Desc k_um_params[] = {{TR(UM, "Reserve"), "130"}};
-const Row k_um_rows[] = {GEN_ROW(UM)};
-const ZT_Logic_Gen_Var k_um_vars[] = {zt_gen_var(0, TR(UM, "Freigabe"), 1, k_no_pin, -1),
-                                      zt_gen_var(1, TR(UM, "Außentemperatur*"), 17, k_in, 1),
-                                      zt_gen_var(2, TR(UM, "Tage Durchschnitt (1-7)*"), 14, k_in, 2),
-                                      zt_gen_var(3, TR(UM, "Grenzwert heizen*"), 17, k_in, 3),
-                                      zt_gen_var(4, TR(UM, "Grenzwert kühlen*"), 17, k_in, 4),
-                                      zt_gen_fixed(617, 10, 0, TR(UM, "Freigabe heizen"), 1, k_out, 0),
-                                      zt_gen_fixed(617, 10, 1, TR(UM, "Freigabe kühlen"), 1, k_out, 1),
-                                      zt_gen_var(5, TR(UM, "Durchschnitt"), 17, k_out, 2)};
+    {"FH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Freigabe heizen")},
+    {"FK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Freigabe kühlen")},
+    {"DS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Durchschnitt")}};
+const ZT_Logic_Param_Desc k_um_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Reserve"), "130"}};
+const Row k_um_rows[] = {
+    zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Start"))};
+const ZT_Logic_Gen_Var k_um_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Freigabe"), 1, k_no_pin, -1),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Außentemperatur*"), 17, k_in, 1),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Tage Durchschnitt (1-7)*"), 14, k_in,
+               2),
+    zt_gen_var(3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Grenzwert heizen*"), 17, k_in, 3),
+    zt_gen_var(4, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Grenzwert kühlen*"), 17, k_in, 4),
+    zt_gen_fixed(617, 10, 0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Freigabe heizen"), 1,
+                 k_out, 0),
+    zt_gen_fixed(617, 10, 1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Freigabe kühlen"), 1,
+                 k_out, 1),
+    zt_gen_var(5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_HzKu_Umschaltung", "Durchschnitt"), 17, k_out, 2)};
 
 // 1150 WS System Zentrale: fixed at 611/0/0, every pin linked.
 #define WSM "CZT_Logic_Control_Heizung_WS_System_Master"
-const ZT_Logic_Pin_Desc k_wsm_in[] = {{"BA", TR(WSM, "Betriebsart")},
-                                      {"PE", TR(WSM, "Pool ein")},
-                                      {"PA", TR(WSM, "Pool Anz. Speicher")},
-                                      {"PT", TR(WSM, "Pool max. Temp.")}};
-const ZT_Logic_Pin_Desc k_wsm_out[] = {{"WW", TR(WSM, "Anforderung WW")},
-                                       {"HZ", TR(WSM, "Anforderung Heizen")},
-                                       {"VL", TR(WSM, "T. Netz VL SOLL")},
-                                       {"WA", TR(WSM, "WW-Ladung aktiv AUTO")},
-                                       {"WH", TR(WSM, "WW-Ladung aktiv Hand")},
-                                       {"VK", TR(WSM, "WW-Komfortladung aktiv")},
-                                       {"WN", TR(WSM, "WW-E_Nachheizung aktiv")},
-                                       {"EK", TR(WSM, "WW-E_Komfort aktiv")},
-                                       {"ST", TR(WSM, "Schritt")},
-                                       {"ST", TR(WSM, "Schritt Timer")}};
-const ZT_Logic_Param_Desc k_wsm_params[] = {{TR(WSM, "Laufzeit"), "120"}};
-const Row k_wsm_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, " s"), GEN_ROW(WSM)};
-const ZT_Logic_Gen_Var k_wsm_vars[] = {zt_gen_var(0, TR(WSM, "Betriebsart"), 14, k_in, 0),
-                                       zt_gen_var(1, TR(WSM, "Pool ein"), 1, k_in, 1),
-                                       zt_gen_var(2, TR(WSM, "Pool Anz. Speicher"), 14, k_in, 2),
-                                       zt_gen_var(3, TR(WSM, "Pool max. Temp."), 17, k_in, 3),
-                                       zt_gen_var(4, TR(WSM, "Anforderung WW"), 1, k_out, 0),
-                                       zt_gen_var(5, TR(WSM, "Anforderung Heizen"), 1, k_out, 1),
-                                       zt_gen_var(6, TR(WSM, "T. Netz VL SOLL"), 1, k_out, 2),
-                                       zt_gen_var(7, TR(WSM, "WW-Ladung aktiv AUTO"), 1, k_out, 3),
-                                       zt_gen_var(8, TR(WSM, "WW-Ladung aktiv Hand"), 1, k_out, 4),
-                                       zt_gen_var(9, TR(WSM, "WW-Komfortladung aktiv"), 1, k_out, 5),
-                                       zt_gen_var(10, TR(WSM, "WW-E_Nachheizung aktiv"), 1, k_out, 6),
-                                       zt_gen_var(11, TR(WSM, "WW-E_Komfort aktiv"), 1, k_out, 7),
-                                       zt_gen_var(12, TR(WSM, "Schritt"), 11, k_out, 8),
-                                       zt_gen_var(13, TR(WSM, "Schritt Timer"), 11, k_out, 9)};
+const ZT_Logic_Pin_Desc k_wsm_in[] = {
+    {"BA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Betriebsart")},
+    {"PE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Pool ein")},
+    {"PA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Pool Anz. Speicher")},
+    {"PT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Pool max. Temp.")}};
+const ZT_Logic_Pin_Desc k_wsm_out[] = {
+    {"WW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Anforderung WW")},
+    {"HZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Anforderung Heizen")},
+    {"VL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "T. Netz VL SOLL")},
+    {"WA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "WW-Ladung aktiv AUTO")},
+    {"WH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "WW-Ladung aktiv Hand")},
+    {"VK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "WW-Komfortladung aktiv")},
+    {"WN", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "WW-E_Nachheizung aktiv")},
+    {"EK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "WW-E_Komfort aktiv")},
+    {"ST", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Schritt")},
+    {"ST", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Schritt Timer")}};
+const ZT_Logic_Param_Desc k_wsm_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Laufzeit"), "120"}};
+const Row k_wsm_rows[] = {
+    zt_row_number(0, 0, k_lo, k_hi, 1.0, " s"),
+    zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Start"))};
+const ZT_Logic_Gen_Var k_wsm_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Betriebsart"), 14, k_in, 0),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Pool ein"), 1, k_in, 1),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Pool Anz. Speicher"), 14, k_in, 2),
+    zt_gen_var(3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Pool max. Temp."), 17, k_in, 3),
+    zt_gen_var(4, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Anforderung WW"), 1, k_out, 0),
+    zt_gen_var(5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Anforderung Heizen"), 1, k_out, 1),
+    zt_gen_var(6, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "T. Netz VL SOLL"), 1, k_out, 2),
+    zt_gen_var(7, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "WW-Ladung aktiv AUTO"), 1, k_out, 3),
+    zt_gen_var(8, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "WW-Ladung aktiv Hand"), 1, k_out, 4),
+    zt_gen_var(9, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "WW-Komfortladung aktiv"), 1, k_out,
+               5),
+    zt_gen_var(10, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "WW-E_Nachheizung aktiv"), 1, k_out,
+               6),
+    zt_gen_var(11, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "WW-E_Komfort aktiv"), 1, k_out, 7),
+    zt_gen_var(12, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Schritt"), 11, k_out, 8),
+    zt_gen_var(13, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Master", "Schritt Timer"), 11, k_out, 9)};
 const Gen k_wsm_gen = {Gen::k_fixed_groups, 611, "WS SYSTEM MASTER", WSM, false, Gen::k_own_type, NONE, NONE,
                        Gen::k_exist_start, Gen::k_apply_first, PINS(k_wsm_vars), 611, 0, 0};
 
 // 1151 WS System Modul: middle group m from the module address, the
 // physical values in 1000/m, the internal ones in 612/m.
 #define WSS "CZT_Logic_Control_Heizung_WS_System_Slave"
-const ZT_Logic_Pin_Desc k_wss_in[] = {{"F1", TR(WSS, "Speicher Mitte")},
-                                      {"F2", TR(WSS, "Speicher Unten")},
-                                      {"F3", TR(WSS, "VL Heizung")},
-                                      {"F4", TR(WSS, "RL Heizung")},
-                                      {"F5", TR(WSS, "Reserve")},
-                                      {"F6", TR(WSS, "Reserve")},
-                                      {"F7", TR(WSS, "RBG Betriebsart")},
-                                      {"F8", TR(WSS, "RBG Temperatur")},
-                                      {"I1", TR(WSS, "Dig. Eing. 1")},
-                                      {"I2", TR(WSS, "Dig. Eing. 2")},
-                                      {"BA", TR(WSS, "APP Betriebsart (1-3)")},
-                                      {"SS", TR(WSS, "APP 3: Soll Offs. Sonne")},
-                                      {"R1", TR(WSS, "Reserve")},
-                                      {"SM", TR(WSS, "APP 1: Soll Mond")},
-                                      {"BS", TR(WSS, "Basis Soll Sonne")},
-                                      {"AB", TR(WSS, "Absenkbetrieb")},
-                                      {"R2", TR(WSS, "Reserve")},
-                                      {"R3", TR(WSS, "Reserve")}};
-const ZT_Logic_Pin_Desc k_wss_out[] = {{"A1", TR(WSS, "Ventil Laden")},
-                                       {"A2", TR(WSS, "Ventil Bypass")},
-                                       {"A3", TR(WSS, "Ventil Zone")},
-                                       {"A4", TR(WSS, "Reserve")},
-                                       {"A5", TR(WSS, "Reserve")},
-                                       {"A6", TR(WSS, "Heizstab")},
-                                       {"A7", TR(WSS, "Reserve")},
-                                       {"A8", TR(WSS, "Reserve")},
-                                       {"A9", TR(WSS, "Reserve")},
-                                       {"10", TR(WSS, "Anforderung WW")},
-                                       {"11", TR(WSS, "RBG Betriebsart (info)")},
-                                       {"12", TR(WSS, "RBG Sollwert (info)")},
-                                       {"13", TR(WSS, "RBG Istwert (info)")},
-                                       {"14", TR(WSS, "Info Schritt")},
-                                       {"15", TR(WSS, "Info Freigabe Pool")}};
-const ZT_Logic_Param_Desc k_wss_params[] = {{TR(WSS, "Modul Adresse (1-32)"), "0"},
-                                            {TR(WSS, "Hysterese Heizbetrieb"), "0.7"},
-                                            {TR(WSS, "RBG Offset Betriebsart"), "0"},
-                                            {TR(WSS, "RBG Offset Istwert"), "0"},
-                                            {TR(WSS, "RBG Grenzwert Hoch (Sonne)"), "144"},
-                                            {TR(WSS, "RBG Grenzwert Mittel (Uhr)"), "100"},
-                                            {TR(WSS, "RBG Grenzwert Niedrig (Mond)"), "14"},
-                                            {TR(WSS, "RBG Skalierung Soll +/-3 Grad"), "0.25641"},
-                                            {TR(WSS, "Eingänge Filter"), "120"}};
-const Row k_wss_rows[] = {zt_row_number(0, 0, 0, 255),
-                          zt_row_number(1),
-                          zt_row_number(2),
-                          zt_row_number(3),
-                          zt_row_number(4),
-                          zt_row_number(5),
-                          zt_row_number(6),
-                          zt_row_number(7, 5),
-                          zt_row_number(8, 0, 0, 32000, 1.0, " s"),
-                          GEN_ROW(WSS)};
-#define IN612(offset, name, eis, direction, pin) zt_gen_var_in(612, offset, TR(WSS, name), eis, direction, pin)
-const ZT_Logic_Gen_Var k_wss_vars[] = {zt_gen_var(0, TR(WSS, "Speicher Mitte"), 9, k_in, 0),
-                                       zt_gen_var(1, TR(WSS, "Speicher Unten"), 9, k_in, 1),
-                                       zt_gen_var(2, TR(WSS, "VL Heizung"), 9, k_in, 2),
-                                       zt_gen_var(3, TR(WSS, "RL Heizung"), 9, k_in, 3),
-                                       zt_gen_var(4, TR(WSS, "Reserve"), 9, k_in, 4),
-                                       zt_gen_var(5, TR(WSS, "Reserve"), 9, k_in, 5),
-                                       zt_gen_var(6, TR(WSS, "RBG Betriebsart"), 9, k_in, 6),
-                                       zt_gen_var(7, TR(WSS, "RBG Temperatur"), 9, k_in, 7),
-                                       zt_gen_var(8, TR(WSS, "Dig. Eing. 1"), 1, k_in, 8),
-                                       zt_gen_var(9, TR(WSS, "Dig. Eing. 2"), 1, k_in, 9),
-                                       IN612(0, "APP Betriebsart (1-3)", 14, k_in, 10),
-                                       IN612(1, "APP 3: Soll Offs. Sonne", 9, k_in, 11),
-                                       IN612(2, "Reserve", 9, k_in, 12),
-                                       IN612(3, "APP 1: Soll Mond", 9, k_in, 13),
-                                       IN612(4, "Basis Soll Sonne", 9, k_in, 14),
-                                       IN612(5, "Reserve", 9, k_in, 15),
-                                       IN612(6, "Reserve", 9, k_in, 16),
-                                       IN612(7, "Reserve", 9, k_in, 17),
-                                       zt_gen_var(10, TR(WSS, "Ventil Laden"), 1, k_out, 0),
-                                       zt_gen_var(11, TR(WSS, "Ventil Bypass"), 1, k_out, 1),
-                                       zt_gen_var(12, TR(WSS, "Ventil Zone"), 1, k_out, 2),
-                                       zt_gen_var(13, TR(WSS, "Reserve"), 1, k_out, 3),
-                                       zt_gen_var(14, TR(WSS, "Reserve"), 1, k_out, 4),
-                                       zt_gen_var(15, TR(WSS, "Heizstab"), 1, k_out, 5),
-                                       zt_gen_var(16, TR(WSS, "Reserve"), 1, k_out, 6),
-                                       zt_gen_var(17, TR(WSS, "Reserve"), 1, k_out, 7),
-                                       zt_gen_var(18, TR(WSS, "Reserve"), 1, k_out, 8),
-                                       IN612(8, "Anforderung WW", 1, k_out, 9),
-                                       IN612(9, "RBG Betriebsart (info)", 9, k_out, 10),
-                                       IN612(10, "RBG Sollwert (info)", 9, k_out, 11),
-                                       IN612(11, "RBG Istwert (info)", 9, k_out, 12),
-                                       IN612(12, "Info Schritt", 11, k_out, 13),
-                                       IN612(13, "Info Freigabe Pool", 1, k_out, 14),
-                                       IN612(14, "Info Kommunikationsfehler", 1, k_no_pin, -1)};
+const ZT_Logic_Pin_Desc k_wss_in[] = {
+    {"F1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Speicher Mitte")},
+    {"F2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Speicher Unten")},
+    {"F3", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "VL Heizung")},
+    {"F4", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RL Heizung")},
+    {"F5", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve")},
+    {"F6", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve")},
+    {"F7", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Betriebsart")},
+    {"F8", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Temperatur")},
+    {"I1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Dig. Eing. 1")},
+    {"I2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Dig. Eing. 2")},
+    {"BA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "APP Betriebsart (1-3)")},
+    {"SS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "APP 3: Soll Offs. Sonne")},
+    {"R1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve")},
+    {"SM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "APP 1: Soll Mond")},
+    {"BS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Basis Soll Sonne")},
+    {"AB", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Absenkbetrieb")},
+    {"R2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve")},
+    {"R3", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve")}};
+const ZT_Logic_Pin_Desc k_wss_out[] = {
+    {"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Ventil Laden")},
+    {"A2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Ventil Bypass")},
+    {"A3", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Ventil Zone")},
+    {"A4", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve")},
+    {"A5", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve")},
+    {"A6", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Heizstab")},
+    {"A7", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve")},
+    {"A8", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve")},
+    {"A9", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve")},
+    {"10", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Anforderung WW")},
+    {"11", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Betriebsart (info)")},
+    {"12", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Sollwert (info)")},
+    {"13", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Istwert (info)")},
+    {"14", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Info Schritt")},
+    {"15", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Info Freigabe Pool")}};
+const ZT_Logic_Param_Desc k_wss_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Modul Adresse (1-32)"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Hysterese Heizbetrieb"), "0.7"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Offset Betriebsart"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Offset Istwert"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Grenzwert Hoch (Sonne)"), "144"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Grenzwert Mittel (Uhr)"), "100"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Grenzwert Niedrig (Mond)"), "14"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Skalierung Soll +/-3 Grad"), "0.25641"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Eingänge Filter"), "120"}};
+const Row k_wss_rows[] = {
+    zt_row_number(0, 0, 0, 255),
+    zt_row_number(1),
+    zt_row_number(2),
+    zt_row_number(3),
+    zt_row_number(4),
+    zt_row_number(5),
+    zt_row_number(6),
+    zt_row_number(7, 5),
+    zt_row_number(8, 0, 0, 32000, 1.0, " s"),
+    zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Start"))};
+const ZT_Logic_Gen_Var k_wss_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Speicher Mitte"), 9, k_in, 0),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Speicher Unten"), 9, k_in, 1),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "VL Heizung"), 9, k_in, 2),
+    zt_gen_var(3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RL Heizung"), 9, k_in, 3),
+    zt_gen_var(4, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve"), 9, k_in, 4),
+    zt_gen_var(5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve"), 9, k_in, 5),
+    zt_gen_var(6, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Betriebsart"), 9, k_in, 6),
+    zt_gen_var(7, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Temperatur"), 9, k_in, 7),
+    zt_gen_var(8, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Dig. Eing. 1"), 1, k_in, 8),
+    zt_gen_var(9, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Dig. Eing. 2"), 1, k_in, 9),
+    zt_gen_var_in(612, 0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "APP Betriebsart (1-3)"), 14,
+                  k_in, 10),
+    zt_gen_var_in(612, 1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "APP 3: Soll Offs. Sonne"), 9,
+                  k_in, 11),
+    zt_gen_var_in(612, 2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve"), 9, k_in, 12),
+    zt_gen_var_in(612, 3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "APP 1: Soll Mond"), 9, k_in,
+                  13),
+    zt_gen_var_in(612, 4, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Basis Soll Sonne"), 9, k_in,
+                  14),
+    zt_gen_var_in(612, 5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve"), 9, k_in, 15),
+    zt_gen_var_in(612, 6, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve"), 9, k_in, 16),
+    zt_gen_var_in(612, 7, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve"), 9, k_in, 17),
+    zt_gen_var(10, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Ventil Laden"), 1, k_out, 0),
+    zt_gen_var(11, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Ventil Bypass"), 1, k_out, 1),
+    zt_gen_var(12, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Ventil Zone"), 1, k_out, 2),
+    zt_gen_var(13, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve"), 1, k_out, 3),
+    zt_gen_var(14, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve"), 1, k_out, 4),
+    zt_gen_var(15, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Heizstab"), 1, k_out, 5),
+    zt_gen_var(16, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve"), 1, k_out, 6),
+    zt_gen_var(17, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve"), 1, k_out, 7),
+    zt_gen_var(18, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Reserve"), 1, k_out, 8),
+    zt_gen_var_in(612, 8, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Anforderung WW"), 1, k_out,
+                  9),
+    zt_gen_var_in(612, 9, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Betriebsart (info)"), 9,
+                  k_out, 10),
+    zt_gen_var_in(612, 10, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Sollwert (info)"), 9,
+                  k_out, 11),
+    zt_gen_var_in(612, 11, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "RBG Istwert (info)"), 9,
+                  k_out, 12),
+    zt_gen_var_in(612, 12, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Info Schritt"), 11, k_out,
+                  13),
+    zt_gen_var_in(612, 13, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Info Freigabe Pool"), 1,
+                  k_out, 14),
+    zt_gen_var_in(612, 14, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_WS_System_Slave", "Info Kommunikationsfehler"),
+                  1, k_no_pin, -1)};
 const ZT_Logic_Gen_Group k_wss_groups[] = {{612, -1, nullptr, "WS SYSTEM IO MODUL INTERN"}};
 // Asks when 1000/m/0 or 612/m/0 exists.
 constexpr Gen also_asking_612(Gen g)
@@ -314,146 +374,190 @@ const Gen k_wss_gen =
 // 1106 Mischer einfach, 1112 Mischer RL begrenzt: the page is not applied.
 #define ME "CZT_Logic_Control_Heizung_Mischer_Einfach"
 #define MRL "CZT_Logic_Control_Heizung_Mischer_RL"
-#define MIXER_OUTPUTS(c)                                                                                          \
-    {"AU", TR(c, "Auf")}, {"ZU", TR(c, "Zu")}, {"PR", TR(c, "Prozent")}, {"PU", TR(c, "Pumpe")},                  \
-        {"ST", TR(c, "Info Status")}, {"IY", TR(c, "Info Y")}, {"IP", TR(c, "Info PWM")}
-#define MIXER_ROWS(c)                                                                                             \
+// The rows both mixers share, their address row last.
+#define MIXER_ROWS(address_row)                                                                                   \
     zt_row_number(0, 0, k_lo, k_hi, 1.0, " s"), zt_row_number(1, 3), zt_row_number(4, 0, k_lo, k_hi, 1.0, " s"),  \
         zt_row_number(5, 0, k_lo, k_hi, 1.0, " s"), zt_row_number(6, 0, k_lo, k_hi, 1.0, " s"),                    \
-        zt_row_number(7, 1, k_lo, k_hi, 1.0, " °"), GEN_ROW(c)
-const ZT_Logic_Pin_Desc k_me_in[] = {{"FG", TR(ME, "Freigabe")},
-                                     {"SW", TR(ME, "Sollwert*")},
-                                     {"IW", TR(ME, "Istwert*")},
-                                     {"KE", TR(ME, "Kühlen ein")}};
-const ZT_Logic_Pin_Desc k_me_out[] = {MIXER_OUTPUTS(ME)};
+        zt_row_number(7, 1, k_lo, k_hi, 1.0, " °"), address_row
+const ZT_Logic_Pin_Desc k_me_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Freigabe")},
+    {"SW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Sollwert*")},
+    {"IW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Istwert*")},
+    {"KE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Kühlen ein")}};
+const ZT_Logic_Pin_Desc k_me_out[] = {
+    {"AU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Auf")},
+    {"ZU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Zu")},
+    {"PR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Prozent")},
+    {"PU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Pumpe")},
+    {"ST", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Info Status")},
+    {"IY", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Info Y")},
+    {"IP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Info PWM")}};
 // Entries 2 and 3 declared without caption, not shown.
-const ZT_Logic_Param_Desc k_me_params[] = {{TR(ME, "Laufzeit Mischer"), "120"},
-                                           {TR(ME, "Verstärkung P"), "3.0"},
-                                           {"", "0.0"},
-                                           {"", "10"},
-                                           {TR(ME, "Zeit PWM"), "60"},
-                                           {TR(ME, "Min. Pause PWM"), "20"},
-                                           {TR(ME, "Max. Puls PWM"), "10"},
-                                           {TR(ME, "Hysterese"), "1"}};
-const Row k_me_rows[] = {MIXER_ROWS(ME)};
-const ZT_Logic_Gen_Var k_me_vars[] = {zt_gen_var(0, TR(ME, "Freigabe"), 1, k_in, 0),
-                                      zt_gen_var(1, TR(ME, "Sollwert*"), 17, k_in, 1),
-                                      zt_gen_var(2, TR(ME, "Istwert*"), 17, k_in, 2),
-                                      zt_gen_var(3, TR(ME, "Kühlen ein"), 1, k_in, 3),
-                                      zt_gen_var(4, TR(ME, "Info Status"), 11, k_out, 4),
-                                      zt_gen_var(5, TR(ME, "Info Y"), 14, k_out, 5),
-                                      zt_gen_var(6, TR(ME, "Info PWM"), 11, k_out, 6)};
-const ZT_Logic_Pin_Desc k_mrl_in[] = {{"FG", TR(MRL, "Freigabe")},
-                                      {"SW", TR(MRL, "Sollwert*")},
-                                      {"IV", TR(MRL, "Istwert VL*")},
-                                      {"IR", TR(MRL, "Istwert RL*")},
-                                      {"RB", TR(MRL, "RL Begrenzung*")}};
-const ZT_Logic_Pin_Desc k_mrl_out[] = {MIXER_OUTPUTS(MRL)};
+const ZT_Logic_Param_Desc k_me_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Laufzeit Mischer"), "120"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Verstärkung P"), "3.0"},
+    {"", "0.0"},
+    {"", "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Zeit PWM"), "60"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Min. Pause PWM"), "20"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Max. Puls PWM"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Hysterese"), "1"}};
+const Row k_me_rows[] = {MIXER_ROWS(zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Adressen generieren"),
+                                                  QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Start")))};
+const ZT_Logic_Gen_Var k_me_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Freigabe"), 1, k_in, 0),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Sollwert*"), 17, k_in, 1),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Istwert*"), 17, k_in, 2),
+    zt_gen_var(3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Kühlen ein"), 1, k_in, 3),
+    zt_gen_var(4, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Info Status"), 11, k_out, 4),
+    zt_gen_var(5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Info Y"), 14, k_out, 5),
+    zt_gen_var(6, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Einfach", "Info PWM"), 11, k_out, 6)};
+const ZT_Logic_Pin_Desc k_mrl_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Freigabe")},
+    {"SW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Sollwert*")},
+    {"IV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Istwert VL*")},
+    {"IR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Istwert RL*")},
+    {"RB", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "RL Begrenzung*")}};
+const ZT_Logic_Pin_Desc k_mrl_out[] = {{"AU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Auf")},
+                                       {"ZU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Zu")},
+                                       {"PR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Prozent")},
+                                       {"PU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Pumpe")},
+                                       {"ST", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Info Status")},
+                                       {"IY", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Info Y")},
+                                       {"IP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Info PWM")}};
 // Parameter 4 is declared after 1: a new block's entries 2 and 3 grow
 // with its caption and default.
-const ZT_Logic_Param_Desc k_mrl_params[] = {{TR(MRL, "Laufzeit Mischer"), "120"},
-                                            {TR(MRL, "Verstärkung P"), "1.7"},
-                                            {nullptr, nullptr},
-                                            {nullptr, nullptr},
-                                            {TR(MRL, "Zeit PWM"), "60"},
-                                            {TR(MRL, "Min. Pause PWM"), "20"},
-                                            {TR(MRL, "Max. Puls PWM"), "10"},
-                                            {TR(MRL, "Hysterese"), "2"}};
-const Row k_mrl_rows[] = {MIXER_ROWS(MRL)};
-const ZT_Logic_Gen_Var k_mrl_vars[] = {zt_gen_var(0, TR(MRL, "Freigabe"), 1, k_in, 0),
-                                       zt_gen_var(1, TR(MRL, "Sollwert*"), 17, k_in, 1),
-                                       zt_gen_var(2, TR(MRL, "Istwert VL*"), 17, k_in, 2),
-                                       zt_gen_var(3, TR(MRL, "Istwert RL*"), 17, k_in, 3),
-                                       zt_gen_var(4, TR(MRL, "Begrenzung RL*"), 17, k_in, 4),
-                                       zt_gen_var(5, TR(MRL, "Info Status"), 11, k_no_pin, -1),
-                                       zt_gen_var(6, TR(MRL, "Info Y"), 14, k_no_pin, -1),
-                                       zt_gen_var(7, TR(MRL, "Info PWM"), 11, k_no_pin, -1)};
+const ZT_Logic_Param_Desc k_mrl_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Laufzeit Mischer"), "120"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Verstärkung P"), "1.7"},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Zeit PWM"), "60"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Min. Pause PWM"), "20"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Max. Puls PWM"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Hysterese"), "2"}};
+const Row k_mrl_rows[] = {MIXER_ROWS(zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Adressen generieren"),
+                                                  QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Start")))};
+const ZT_Logic_Gen_Var k_mrl_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Freigabe"), 1, k_in, 0),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Sollwert*"), 17, k_in, 1),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Istwert VL*"), 17, k_in, 2),
+    zt_gen_var(3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Istwert RL*"), 17, k_in, 3),
+    zt_gen_var(4, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Begrenzung RL*"), 17, k_in, 4),
+    zt_gen_var(5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Info Status"), 11, k_no_pin, -1),
+    zt_gen_var(6, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Info Y"), 14, k_no_pin, -1),
+    zt_gen_var(7, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_RL", "Info PWM"), 11, k_no_pin, -1)};
 
 // 1108 Mischer manuell: no generator.
 #define MM "CZT_Logic_Control_Heizung_Mischer_Manuell"
-const ZT_Logic_Pin_Desc k_mm_in[] = {{"FG", TR(MM, "Freigabe")}, {"SW", TR(MM, "Sollwert in %*")}};
-const ZT_Logic_Pin_Desc k_mm_out[] = {{"AU", TR(MM, "MK Auf")}, {"ZU", TR(MM, "MK Zu")}};
-const ZT_Logic_Param_Desc k_mm_params[] = {{TR(MM, "Laufzeit Mischer"), "120"}};
+const ZT_Logic_Pin_Desc k_mm_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Manuell", "Freigabe")},
+    {"SW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Manuell", "Sollwert in %*")}};
+const ZT_Logic_Pin_Desc k_mm_out[] = {{"AU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Manuell", "MK Auf")},
+                                      {"ZU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Manuell", "MK Zu")}};
+const ZT_Logic_Param_Desc k_mm_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Manuell", "Laufzeit Mischer"), "120"}};
 const Row k_mm_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, " s")};
 
 // 1114 Mischer Rollo Akt.: stores the enables' middle group, no address in it.
 #define MRA "CZT_Logic_Control_Heizung_Mischer_Rollo_Akt"
-const ZT_Logic_Pin_Desc k_mra_in[] = {{"AU", TR(MRA, "Auf*")}, {"ZU", TR(MRA, "Zu*")}};
-const ZT_Logic_Pin_Desc k_mra_out[] = {{"LZ", TR(MRA, "Langzeit")}, {"KZ", TR(MRA, "Kurzzeit")}};
-const Row k_mra_rows[] = {GEN_ROW(MRA)};
-const ZT_Logic_Gen_Var k_mra_vars[] = {zt_gen_var(0, TR(MRA, "Langzeit"), 1, k_out, 0),
-                                       zt_gen_var(1, TR(MRA, "Kurzzeit"), 1, k_out, 1)};
+const ZT_Logic_Pin_Desc k_mra_in[] = {{"AU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Rollo_Akt", "Auf*")},
+                                      {"ZU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Rollo_Akt", "Zu*")}};
+const ZT_Logic_Pin_Desc k_mra_out[] = {
+    {"LZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Rollo_Akt", "Langzeit")},
+    {"KZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Rollo_Akt", "Kurzzeit")}};
+const Row k_mra_rows[] = {
+    zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Rollo_Akt", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Rollo_Akt", "Start"))};
+const ZT_Logic_Gen_Var k_mra_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Rollo_Akt", "Langzeit"), 1, k_out, 0),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Mischer_Rollo_Akt", "Kurzzeit"), 1, k_out, 1)};
 
 // 1103 Raumregler: P and I only for PI control (the choice at index 0);
 // the valves' EIS type follows the control type.
 #define RR "CZT_Logic_Control_Heizung_Raumregler"
-const ZT_Logic_Pin_Desc k_rr_in[] = {{"BA", TR(RR, "Betriebsart")},
-                                     {"SK", TR(RR, "Soll Komfort*")},
-                                     {"SS", TR(RR, "Soll Standby")},
-                                     {"SN", TR(RR, "Soll Nacht")},
-                                     {"SF", TR(RR, "Soll Frost")},
-                                     {"BH", TR(RR, "Basissollwert Heizen")},
-                                     {"BK", TR(RR, "Basissollwert Kühlen")},
-                                     {"FH", TR(RR, "Freigabe Heizen")},
-                                     {"FK", TR(RR, "Freigabe Kühlen")},
-                                     {"AW", TR(RR, "Anwesend BWM (1=Anwesend)")},
-                                     {"FK", TR(RR, "Fensterkontakt (1=Offen)")},
-                                     {"RT", TR(RR, "Raumtemperatur*")}};
-const ZT_Logic_Pin_Desc k_rr_out[] = {{"VH", TR(RR, "Ventil Heizen")},
-                                      {"VK", TR(RR, "Ventil Kuehlen")},
-                                      {"HK", TR(RR, "Ventil Heizen+Kuehlen")},
-                                      {"IS", TR(RR, "Info Soll RM")},
-                                      {"IY", TR(RR, "Info Y")},
-                                      {"IH", TR(RR, "Info Umsch. Heizen")},
-                                      {"IK", TR(RR, "Info Umsch. Kühlen")},
-                                      {"IS", TR(RR, "Info Status")}};
-const ZT_Logic_Param_Desc k_rr_params[] = {{TR(RR, "Reglertyp"), "0"},
-                                           {TR(RR, "Regelzeit"), "30"},
-                                           {TR(RR, "P: Verstärkung"), "80"},
-                                           {TR(RR, "I: Nachstellzeit"), "1"},
-                                           {TR(RR, "Fensterkontakt Invertieren (1=geschlossen)"), "0"},
-                                           {TR(RR, "Fensterkontakt Verzögerung"), "900"},
-                                           {TR(RR, "Hysterese Zweipunkt"), "1"}};
+const ZT_Logic_Pin_Desc k_rr_in[] = {
+    {"BA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Betriebsart")},
+    {"SK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Soll Komfort*")},
+    {"SS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Soll Standby")},
+    {"SN", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Soll Nacht")},
+    {"SF", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Soll Frost")},
+    {"BH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Basissollwert Heizen")},
+    {"BK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Basissollwert Kühlen")},
+    {"FH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Freigabe Heizen")},
+    {"FK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Freigabe Kühlen")},
+    {"AW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Anwesend BWM (1=Anwesend)")},
+    {"FK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Fensterkontakt (1=Offen)")},
+    {"RT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Raumtemperatur*")}};
+const ZT_Logic_Pin_Desc k_rr_out[] = {
+    {"VH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Ventil Heizen")},
+    {"VK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Ventil Kuehlen")},
+    {"HK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Ventil Heizen+Kuehlen")},
+    {"IS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Info Soll RM")},
+    {"IY", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Info Y")},
+    {"IH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Info Umsch. Heizen")},
+    {"IK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Info Umsch. Kühlen")},
+    {"IS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Info Status")}};
+const ZT_Logic_Param_Desc k_rr_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Reglertyp"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Regelzeit"), "30"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "P: Verstärkung"), "80"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "I: Nachstellzeit"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Fensterkontakt Invertieren (1=geschlossen)"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Fensterkontakt Verzögerung"), "900"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Hysterese Zweipunkt"), "1"}};
 const ZT_Logic_Row_Condition k_rr_pi[] = {{0, "0"}};
-const Row k_rr_rows[] = {zt_row_choice(0, TR(RR, "Stetig (0-100%) PI|Zweipunkt"), true),
-                         zt_row_number(1, 0, k_lo, k_hi, 1.0, " s"),
-                         zt_row_enabled_when(zt_row_number(2, 4), k_rr_pi, 1),
-                         zt_row_enabled_when(zt_row_number(3, 4, k_lo, k_hi, 1.0, " s"), k_rr_pi, 1),
-                         zt_row_check(4),
-                         zt_row_number(5, 0, k_lo, k_hi, 1.0, " s"),
-                         zt_row_number(6, 1, k_lo, k_hi, 1.0, " °"),
-                         GEN_ROW(RR)};
-#define VALVE(offset, name, pin) zt_gen_var_eis_param(offset, TR(RR, name), 0, 6, 1, k_out, pin)
-const ZT_Logic_Gen_Var k_rr_vars[] = {zt_gen_var(0, TR(RR, "Betriebsart"), 14, k_in, 0),
-                                      zt_gen_var(1, TR(RR, "Soll Komfort*"), 9, k_in, 1),
-                                      zt_gen_var(2, TR(RR, "Soll Standby"), 9, k_in, 2),
-                                      zt_gen_var(3, TR(RR, "Soll Nacht"), 9, k_in, 3),
-                                      zt_gen_var(4, TR(RR, "Soll Frost"), 9, k_in, 4),
-                                      zt_gen_var(5, TR(RR, "Basissollwert Heizen"), 9, k_in, 5),
-                                      zt_gen_var(6, TR(RR, "Basissollwert Kühlen"), 9, k_in, 6),
-                                      ENABLE_HEAT(RR, "Freigabe Heizen", 7),
-                                      ENABLE_COOL(RR, "Freigabe Kühlen", 8),
-                                      zt_gen_var(7, TR(RR, "Anwesend BWM (1=Anwesend)"), 1, k_no_pin, -1),
-                                      zt_gen_var(8, TR(RR, "Fensterkontakt (1=Offen)"), 1, k_no_pin, -1),
-                                      zt_gen_var(9, TR(RR, "Raumtemperatur*"), 5, k_in, 11),
-                                      VALVE(10, "Ventil Heizen", 0),
-                                      VALVE(11, "Ventil Kuehlen", 1),
-                                      VALVE(12, "Ventil Heizen+Kuehlen", 2),
-                                      zt_gen_var(13, TR(RR, "Info Soll RM"), 9, k_out, 3),
-                                      zt_gen_var(14, TR(RR, "Info Y"), 9, k_no_pin, -1),
-                                      zt_gen_var(15, TR(RR, "Info Umsch. Heizen"), 9, k_no_pin, -1),
-                                      zt_gen_var(16, TR(RR, "Info Umsch. Kühlen"), 9, k_no_pin, -1),
-                                      zt_gen_var(17, TR(RR, "Info Status"), 11, k_no_pin, -1)};
+const Row k_rr_rows[] = {
+    zt_row_choice(0, "Stetig (0-100%) PI|Zweipunkt", true),
+    zt_row_number(1, 0, k_lo, k_hi, 1.0, " s"),
+    zt_row_enabled_when(zt_row_number(2, 4), k_rr_pi, 1),
+    zt_row_enabled_when(zt_row_number(3, 4, k_lo, k_hi, 1.0, " s"), k_rr_pi, 1),
+    zt_row_check(4),
+    zt_row_number(5, 0, k_lo, k_hi, 1.0, " s"),
+    zt_row_number(6, 1, k_lo, k_hi, 1.0, " °"),
+    zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Start"))};
+const ZT_Logic_Gen_Var k_rr_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Betriebsart"), 14, k_in, 0),
+    zt_gen_var(1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Soll Komfort*"), 9, k_in, 1),
+    zt_gen_var(2, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Soll Standby"), 9, k_in, 2),
+    zt_gen_var(3, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Soll Nacht"), 9, k_in, 3),
+    zt_gen_var(4, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Soll Frost"), 9, k_in, 4),
+    zt_gen_var(5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Basissollwert Heizen"), 9, k_in, 5),
+    zt_gen_var(6, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Basissollwert Kühlen"), 9, k_in, 6),
+    zt_gen_fixed(617, 10, 0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Freigabe Heizen"), 1, k_in, 7),
+    zt_gen_fixed(617, 10, 1, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Freigabe Kühlen"), 1, k_in, 8),
+    zt_gen_var(7, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Anwesend BWM (1=Anwesend)"), 1, k_no_pin,
+               -1),
+    zt_gen_var(8, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Fensterkontakt (1=Offen)"), 1, k_no_pin,
+               -1),
+    zt_gen_var(9, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Raumtemperatur*"), 5, k_in, 11),
+    zt_gen_var_eis_param(10, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Ventil Heizen"), 0, 6, 1, k_out,
+                         0),
+    zt_gen_var_eis_param(11, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Ventil Kuehlen"), 0, 6, 1,
+                         k_out, 1),
+    zt_gen_var_eis_param(12, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Ventil Heizen+Kuehlen"), 0, 6,
+                         1, k_out, 2),
+    zt_gen_var(13, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Info Soll RM"), 9, k_out, 3),
+    zt_gen_var(14, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Info Y"), 9, k_no_pin, -1),
+    zt_gen_var(15, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Info Umsch. Heizen"), 9, k_no_pin, -1),
+    zt_gen_var(16, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Info Umsch. Kühlen"), 9, k_no_pin, -1),
+    zt_gen_var(17, QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Info Status"), 11, k_no_pin, -1)};
 
 // 1109 Raumbediengerät: no generator.
 #define RBG "CZT_Logic_Control_Heizung_Raumbediengeraet"
-const ZT_Logic_Pin_Desc k_rbg_in[] = {{"RT", TR(RBG, "Sensorkreis")}, {"BA", TR(RBG, "Betriebsart+Poti")}};
+const ZT_Logic_Pin_Desc k_rbg_in[] = {
+    {"RT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumbediengeraet", "Sensorkreis")},
+    {"BA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumbediengeraet", "Betriebsart+Poti")}};
 const ZT_Logic_Pin_Desc k_rbg_out[] = {
-    {"BA", TR(RBG, "Betriebsart 0/1/2")}, {"SW", TR(RBG, "Sollwert")}, {"IW", TR(RBG, "Istwert")}};
-const ZT_Logic_Param_Desc k_rbg_params[] = {{TR(RBG, "Grenzwert Hoch (Sonne)"), "130"},
-                                            {TR(RBG, "Grenzwert Mittel (Uhr)"), "86"},
-                                            {TR(RBG, "Grenzwert Niedrig (Mond)"), "0"},
-                                            {TR(RBG, "Offset Istwert"), "0"}};
+    {"BA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumbediengeraet", "Betriebsart 0/1/2")},
+    {"SW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumbediengeraet", "Sollwert")},
+    {"IW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumbediengeraet", "Istwert")}};
+const ZT_Logic_Param_Desc k_rbg_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumbediengeraet", "Grenzwert Hoch (Sonne)"), "130"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumbediengeraet", "Grenzwert Mittel (Uhr)"), "86"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumbediengeraet", "Grenzwert Niedrig (Mond)"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumbediengeraet", "Offset Istwert"), "0"}};
 const Row k_rbg_rows[] = {zt_row_number(0, 2), zt_row_number(1, 2), zt_row_number(2, 2), zt_row_number(3, 3)};
 
 struct Heizung_Row {
@@ -551,26 +655,27 @@ void register_heizung_logic_blocks()
     register_generating_blocks(rows.constData(), rows.size());
 }
 
-#undef TR
 #undef N
 #undef PINS
 #undef NONE
-#undef GEN_ROW
-#undef ENABLE_HEAT
-#undef ENABLE_COOL
 #undef HK
 #undef HKK
 #undef KR
 #undef UM
 #undef WSM
 #undef WSS
-#undef IN612
 #undef ME
 #undef MRL
-#undef MIXER_OUTPUTS
 #undef MIXER_ROWS
 #undef MM
 #undef MRA
 #undef RR
-#undef VALVE
 #undef RBG
+
+// The items of the translated choice lists, each translated on its own.
+namespace {
+[[maybe_unused]] const char *const k_control_heizung_choice_items[] = {
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Stetig (0-100%) PI"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Raumregler", "Zweipunkt"),
+};
+} // namespace

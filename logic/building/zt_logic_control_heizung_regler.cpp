@@ -6,7 +6,6 @@
 namespace {
 
 using Row = ZT_Logic_Dialog_Row_Desc;
-#define TR(context, text) QT_TRANSLATE_NOOP(context, text)
 #define N(array) int(sizeof(array) / sizeof((array)[0]))
 #define PINS(array) array, N(array)
 
@@ -15,50 +14,75 @@ constexpr double k_hi = 4294967295.0;
 
 // 1105 Taupunkt
 #define TAU "CZT_Logic_Control_Heizung_Taupunkt"
-const ZT_Logic_Pin_Desc k_tau_in[] = {{"TR", TR(TAU, "Temperatur")}, {"FP", TR(TAU, "Feuchte in Prozent")}};
-const ZT_Logic_Pin_Desc k_tau_out[] = {{"TP", TR(TAU, "Taupunkt")}, {"TW", TR(TAU, "Taupunkt erreicht")}};
-const ZT_Logic_Param_Desc k_tau_params[] = {{TR(TAU, "Hysterese"), "0.5"}};
+const ZT_Logic_Pin_Desc k_tau_in[] = {
+    {"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Taupunkt", "Temperatur")},
+    {"FP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Taupunkt", "Feuchte in Prozent")}};
+const ZT_Logic_Pin_Desc k_tau_out[] = {
+    {"TP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Taupunkt", "Taupunkt")},
+    {"TW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Taupunkt", "Taupunkt erreicht")}};
+const ZT_Logic_Param_Desc k_tau_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Taupunkt", "Hysterese"), "0.5"}};
 const Row k_tau_rows[] = {zt_row_number(0, 2)};
 
 // 1100 Zweipunktregler 1
 #define ZP1 "CZT_Logic_Control_Heizung_Zweipunktregler1"
 const ZT_Logic_Pin_Desc k_zp1_in[] = {
-    {"FG", TR(ZP1, "Freigabe")}, {"IW", TR(ZP1, "Istwert")}, {"SW", TR(ZP1, "Sollwert")}};
-const ZT_Logic_Pin_Desc k_zp1_out[] = {{"A1", TR(ZP1, "Ausgang")}};
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Freigabe")},
+    {"IW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Istwert")},
+    {"SW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Sollwert")}};
+const ZT_Logic_Pin_Desc k_zp1_out[] = {
+    {"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Ausgang")}};
 const ZT_Logic_Param_Desc k_zp1_params[] = {
-    {TR(ZP1, "Regelzeit in Sekunden"), "5"}, {TR(ZP1, "Hysterese"), "0.5"}, {TR(ZP1, "Typ Hysterese"), "0"}};
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Regelzeit in Sekunden"), "5"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Hysterese"), "0.5"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Typ Hysterese"), "0"}};
 const Row k_zp1_rows[] = {zt_row_number(0, 0), zt_row_number(1, 2),
                           zt_row_choice(2, "Plus/Minus|Minus|Plus", true)};
 
 // 1101 Zweipunktregler 2
 #define ZP2 "CZT_Logic_Control_Heizung_Zweipunktregler2"
-const ZT_Logic_Pin_Desc k_zp2_in[] = {{"FG", TR(ZP2, "Freigabe")},
-                                      {"IW", TR(ZP2, "Istwert")},
-                                      {"SE", TR(ZP2, "Sollwert Ein")},
-                                      {"SA", TR(ZP2, "Sollwert Aus")}};
-const ZT_Logic_Pin_Desc k_zp2_out[] = {{"A1", TR(ZP2, "Ausgang")}};
-const ZT_Logic_Param_Desc k_zp2_params[] = {{TR(ZP2, "Regelzeit in Sekunden"), "0"}};
+const ZT_Logic_Pin_Desc k_zp2_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Freigabe")},
+    {"IW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Istwert")},
+    {"SE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Sollwert Ein")},
+    {"SA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Sollwert Aus")}};
+const ZT_Logic_Pin_Desc k_zp2_out[] = {
+    {"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Ausgang")}};
+const ZT_Logic_Param_Desc k_zp2_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler2", "Regelzeit in Sekunden"), "0"}};
 const Row k_one_number_rows[] = {zt_row_number(0, 0)};
 
 // 1107 Dreipunktregler
 #define DP "CZT_Logic_Control_Heizung_Dreipunktregler"
-const ZT_Logic_Pin_Desc k_dp_in[] = {{"FG", TR(DP, "Freigabe")},
-                                     {"IW", TR(DP, "Istwert")},
-                                     {"SU", TR(DP, "Sollwert Unten")},
-                                     {"SO", TR(DP, "Sollwert Oben")}};
-const ZT_Logic_Pin_Desc k_dp_out[] = {{"A1", TR(DP, "Ausgang Unten")}, {"A2", TR(DP, "Ausgang Oben")}};
-const ZT_Logic_Param_Desc k_dp_params[] = {{TR(DP, "Regelzeit in Sekunden"), "0"}};
+const ZT_Logic_Pin_Desc k_dp_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Freigabe")},
+    {"IW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Istwert")},
+    {"SU", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Sollwert Unten")},
+    {"SO", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Sollwert Oben")}};
+const ZT_Logic_Pin_Desc k_dp_out[] = {
+    {"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Ausgang Unten")},
+    {"A2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Ausgang Oben")}};
+const ZT_Logic_Param_Desc k_dp_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Dreipunktregler", "Regelzeit in Sekunden"), "0"}};
 
 // 1102 PID Regler
 #define PID "CZT_Logic_Control_Heizung_PID_Regler"
-const ZT_Logic_Pin_Desc k_pid_in[] = {
-    {"FG", TR(PID, "Freigabe")}, {"IW", TR(PID, "Istwert")}, {"SW", TR(PID, "Sollwert")}};
+const ZT_Logic_Pin_Desc k_pid_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Freigabe")},
+                                      {"IW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Istwert")},
+                                      {"SW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Sollwert")}};
 const ZT_Logic_Pin_Desc k_pid_out[] = {
-    {"YS", TR(PID, "Stellgröße")}, {"YP", TR(PID, "Prozent")}, {"YD", TR(PID, "Digital PWM")}};
+    {"YS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Stellgröße")},
+    {"YP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Prozent")},
+    {"YD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Digital PWM")}};
 const ZT_Logic_Param_Desc k_pid_params[] = {
-    {TR(PID, "Regelzeit"), "10"},       {TR(PID, "P: Verstärkung"), "10"},  {TR(PID, "I: Nachstellzeit"), "1"},
-    {TR(PID, "D: Differential"), "0"},  {TR(PID, "Ausgang Minimum"), "-255"}, {TR(PID, "Ausgang Maximum"), "255"},
-    {TR(PID, "PWM Zeitbasis"), "10"},   {TR(PID, "Typ Prozentausgang"), "0"}};
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Regelzeit"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "P: Verstärkung"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "I: Nachstellzeit"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "D: Differential"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Ausgang Minimum"), "-255"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Ausgang Maximum"), "255"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "PWM Zeitbasis"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Typ Prozentausgang"), "0"}};
 const Row k_pid_rows[] = {zt_row_number(0, 0, k_lo, k_hi, 1.0, " s"),
                           zt_row_number(1, 4),
                           zt_row_number(2, 4, k_lo, k_hi, 1.0, " s"),
@@ -114,7 +138,6 @@ void register_heizung_regler_logic_blocks()
         register_logic_block_desc(row.type_id, &row.desc);
 }
 
-#undef TR
 #undef N
 #undef PINS
 #undef TAU
@@ -122,3 +145,14 @@ void register_heizung_regler_logic_blocks()
 #undef ZP2
 #undef DP
 #undef PID
+
+// The items of the translated choice lists, each translated on its own.
+namespace {
+[[maybe_unused]] const char *const k_control_heizung_regler_choice_items[] = {
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Plus/Minus"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Minus"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_Zweipunktregler1", "Plus"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Absolut"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Heizung_PID_Regler", "Inkementell"),
+};
+} // namespace

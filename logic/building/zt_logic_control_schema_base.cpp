@@ -11,11 +11,9 @@ namespace {
 // Named apart: the folder builds as one unit.
 namespace schema_rows {
 
-#define TR(context, text) QT_TRANSLATE_NOOP(context, text)
 #define N(array) int(sizeof(array) / sizeof((array)[0]))
 #define PINS(array) array, N(array)
 #define NONE nullptr, 0
-#define GEN_ROW(context) zt_row_buttons(k_generate, TR(context, "Adressen generieren"), TR(context, "Start"))
 
 using Row = ZT_Logic_Dialog_Row_Desc;
 using Gen = ZT_Logic_Gen_Desc;
@@ -39,75 +37,88 @@ const Gen k_no_gen = {Gen::k_none, 0, nullptr, nullptr, false, Gen::k_own_type, 
 
 // 1120 Schema 00 Pufferladung
 #define S00 "CZT_Logic_Control_Schema_00"
-const ZT_Logic_Pin_Desc k_s00_in[] = {{"FG", TR(S00, "Freigabe")},
-                                      {"T1", TR(S00, "Temp. Puffer unten*")},
-                                      {"T2", TR(S00, "Temp. Puffer oben*")},
-                                      {"T3", TR(S00, "Temp. Vorlauf")},
-                                      {"SW", TR(S00, "Sollwert*")}};
-const ZT_Logic_Pin_Desc k_s00_out[] = {
-    {"AF", TR(S00, "Anforderung")}, {"P1", TR(S00, "Pumpe")}, {"SW", TR(S00, "Sollwert (info)")}};
-const ZT_Logic_Param_Desc k_s00_params[] = {{TR(S00, "Hysterese Ein"), "0"}, {TR(S00, "Hysterese Aus"), "0"}};
+const ZT_Logic_Pin_Desc k_s00_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_00", "Freigabe")},
+                                      {"T1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_00", "Temp. Puffer unten*")},
+                                      {"T2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_00", "Temp. Puffer oben*")},
+                                      {"T3", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_00", "Temp. Vorlauf")},
+                                      {"SW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_00", "Sollwert*")}};
+const ZT_Logic_Pin_Desc k_s00_out[] = {{"AF", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_00", "Anforderung")},
+                                       {"P1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_00", "Pumpe")},
+                                       {"SW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_00", "Sollwert (info)")}};
+const ZT_Logic_Param_Desc k_s00_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_00", "Hysterese Ein"), "0"},
+                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_00", "Hysterese Aus"), "0"}};
 const Row k_s00_rows[] = {zt_row_number(0, 1), zt_row_number(1, 1)};
 
 // 1121 Schema 01 Solar 1
 #define S01 "CZT_Logic_Control_Schema_01"
-const ZT_Logic_Pin_Desc k_s01_in[] = {{"T1", TR(S01, "Temp. Puffer unten*")}, {"T2", TR(S01, "Temp. Solar*")}};
-const ZT_Logic_Pin_Desc k_s01_out[] = {{"P1", TR(S01, "Pumpe")}, {"PR", TR(S01, "Regelung 0-100%")}};
-const ZT_Logic_Param_Desc k_s01_params[] = {{TR(S01, "Max. Solar"), "120"},
-                                            {TR(S01, "Max. Puffer"), "80"},
-                                            {TR(S01, "Min. Diff. Puffer-Solar Ein"), "15"},
-                                            {TR(S01, "Min. Diff. Puffer-Solar Aus"), "10"},
-                                            {TR(S01, "Regelung Verstärkung"), "4"}};
+const ZT_Logic_Pin_Desc k_s01_in[] = {{"T1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_01", "Temp. Puffer unten*")},
+                                      {"T2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_01", "Temp. Solar*")}};
+const ZT_Logic_Pin_Desc k_s01_out[] = {{"P1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_01", "Pumpe")},
+                                       {"PR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_01", "Regelung 0-100%")}};
+const ZT_Logic_Param_Desc k_s01_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_01", "Max. Solar"), "120"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_01", "Max. Puffer"), "80"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_01", "Min. Diff. Puffer-Solar Ein"), "15"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_01", "Min. Diff. Puffer-Solar Aus"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_01", "Regelung Verstärkung"), "4"}};
 const Row k_s01_rows[] = {zt_row_number(0, 1), zt_row_number(1, 1), zt_row_number(2, 1), zt_row_number(3, 1),
                           zt_row_number(4, 1)};
 
 // 1122 Schema 02 Solar 2
 #define S02 "CZT_Logic_Control_Schema_02"
-const ZT_Logic_Pin_Desc k_s02_in[] = {
-    {"T1", TR(S02, "Temp. Boiler")}, {"T2", TR(S02, "Temp. Puffer")}, {"T3", TR(S02, "Temp. Solar")}};
-const ZT_Logic_Pin_Desc k_s02_out[] = {
-    {"P1", TR(S02, "Pumpe")}, {"V1", TR(S02, "Ventil Puffer")}, {"PR", TR(S02, "Regelung 0-100%")}};
-const ZT_Logic_Param_Desc k_s02_params[] = {{TR(S02, "Max. Solar"), "120"},
-                                            {TR(S02, "Max. Boiler"), "80"},
-                                            {TR(S02, "Max. Puffer"), "80"},
-                                            {TR(S02, "Min. Diff. Puffer-Solar Ein"), "15"},
-                                            {TR(S02, "Min. Diff. Puffer-Solar Aus"), "10"},
-                                            {TR(S02, "Regelung Verstärkung"), "4"}};
+const ZT_Logic_Pin_Desc k_s02_in[] = {{"T1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_02", "Temp. Boiler")},
+                                      {"T2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_02", "Temp. Puffer")},
+                                      {"T3", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_02", "Temp. Solar")}};
+const ZT_Logic_Pin_Desc k_s02_out[] = {{"P1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_02", "Pumpe")},
+                                       {"V1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_02", "Ventil Puffer")},
+                                       {"PR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_02", "Regelung 0-100%")}};
+const ZT_Logic_Param_Desc k_s02_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_02", "Max. Solar"), "120"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_02", "Max. Boiler"), "80"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_02", "Max. Puffer"), "80"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_02", "Min. Diff. Puffer-Solar Ein"), "15"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_02", "Min. Diff. Puffer-Solar Aus"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_02", "Regelung Verstärkung"), "4"}};
 const Row k_s02_rows[] = {zt_row_number(0, 1), zt_row_number(1, 1), zt_row_number(2, 1),
                           zt_row_number(3, 1), zt_row_number(4, 1), zt_row_number(5, 1)};
 
 // 1123 Schema 03 Solar 3
 #define S03 "CZT_Logic_Control_Schema_03"
-const ZT_Logic_Pin_Desc k_s03_in[] = {
-    {"T1", TR(S03, "Temp. Puffer Unten")}, {"T2", TR(S03, "Temp. Puffer Oben")}, {"T3", TR(S03, "Temp. Solar")}};
-const ZT_Logic_Pin_Desc k_s03_out[] = {
-    {"P1", TR(S03, "Pumpe")}, {"V1", TR(S03, "Ventil Puffer Oben")}, {"PR", TR(S03, "Regelung 0-100%")}};
-const ZT_Logic_Param_Desc k_s03_params[] = {{TR(S03, "Max. Solar"), "120"},
-                                            {TR(S03, "Max. Puffer"), "80"},
-                                            {TR(S03, "Min. Diff. Puffer-Solar Ein"), "15"},
-                                            {TR(S03, "Min. Diff. Puffer-Solar Aus"), "10"},
-                                            {TR(S03, "Regelung Verstärkung"), "4"}};
+const ZT_Logic_Pin_Desc k_s03_in[] = {{"T1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_03", "Temp. Puffer Unten")},
+                                      {"T2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_03", "Temp. Puffer Oben")},
+                                      {"T3", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_03", "Temp. Solar")}};
+const ZT_Logic_Pin_Desc k_s03_out[] = {{"P1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_03", "Pumpe")},
+                                       {"V1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_03", "Ventil Puffer Oben")},
+                                       {"PR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_03", "Regelung 0-100%")}};
+const ZT_Logic_Param_Desc k_s03_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_03", "Max. Solar"), "120"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_03", "Max. Puffer"), "80"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_03", "Min. Diff. Puffer-Solar Ein"), "15"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_03", "Min. Diff. Puffer-Solar Aus"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_03", "Regelung Verstärkung"), "4"}};
 const Row k_s03_rows[] = {zt_row_number(0, 1), zt_row_number(1, 1), zt_row_number(2, 1), zt_row_number(3, 1),
                           zt_row_number(4, 1)};
 
 // 1124 Schema 04 Solar 4
 #define S04 "CZT_Logic_Control_Schema_04"
-const ZT_Logic_Pin_Desc k_s04_in[] = {{"T1", TR(S04, "Temp. Solar 1")},
-                                      {"T2", TR(S04, "Temp. Solar 2")},
-                                      {"T3", TR(S04, "Temp. Boiler unten")},
-                                      {"T4", TR(S04, "Temp. Puffer unten")}};
-const ZT_Logic_Pin_Desc k_s04_out[] = {{"V1", TR(S04, "Umschaltventil (1=Richtung Boiler)")},
-                                       {"P1", TR(S04, "Pumpe Solar 1")},
-                                       {"P2", TR(S04, "Pumpe Solar 2")}};
-const ZT_Logic_Param_Desc k_s04_params[] = {{TR(S04, "Max. Solar"), "120"},
-                                            {TR(S04, "Max. Puffer"), "85"},
-                                            {TR(S04, "Max. Boiler"), "65"},
-                                            {TR(S04, "Differenz Puffer-Solar Ein"), "10"},
-                                            {TR(S04, "Differenz Puffer-Solar Aus"), "5"},
-                                            {TR(S04, "Differenz Boiler-Solar Ein"), "15"},
-                                            {TR(S04, "Differenz Boiler-Solar Aus"), "10"},
-                                            {TR(S04, "Umschaltung Boiler->Puffer s"), "500"},
-                                            {TR(S04, "Vorrang"), "0"}};
+const ZT_Logic_Pin_Desc k_s04_in[] = {{"T1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Temp. Solar 1")},
+                                      {"T2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Temp. Solar 2")},
+                                      {"T3", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Temp. Boiler unten")},
+                                      {"T4", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Temp. Puffer unten")}};
+const ZT_Logic_Pin_Desc k_s04_out[] = {
+    {"V1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Umschaltventil (1=Richtung Boiler)")},
+    {"P1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Pumpe Solar 1")},
+    {"P2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Pumpe Solar 2")}};
+const ZT_Logic_Param_Desc k_s04_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Max. Solar"), "120"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Max. Puffer"), "85"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Max. Boiler"), "65"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Differenz Puffer-Solar Ein"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Differenz Puffer-Solar Aus"), "5"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Differenz Boiler-Solar Ein"), "15"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Differenz Boiler-Solar Aus"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Umschaltung Boiler->Puffer s"), "500"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Vorrang"), "0"}};
 const Row k_s04_rows[] = {zt_row_number(0, 1),        zt_row_number(1, 1), zt_row_number(2, 1),
                           zt_row_number(3, 1),        zt_row_number(4, 1), zt_row_number(5, 1),
                           zt_row_number(6, 1),        zt_row_number(7, 0, 60, 32000),
@@ -115,24 +126,34 @@ const Row k_s04_rows[] = {zt_row_number(0, 1),        zt_row_number(1, 1), zt_ro
 
 // 1170 Schema 100 Rückspülventil: three names differ from their captions.
 #define S100 "CZT_Logic_Control_Schema_100_Rspv"
-const ZT_Logic_Pin_Desc k_s100_in[] = {{"BA", TR(S100, "Betriebsart (0=Aus,1=Filtern usw.)")},
-                                       {"PO", TR(S100, "Ventil Position Erreicht")},
-                                       {"ZF", TR(S100, "Start Zyklus Filtern")},
-                                       {"ZR", TR(S100, "Start Zyklus Rueckspülen)")},
-                                       {"FZ", TR(S100, "Zeit filtern h")},
-                                       {"ZRZ", TR(S100, "Zykl. Rückspülen Zeit Rückspülen")},
-                                       {"ZNZ", TR(S100, "Zykl. Rückspülen Zeit Nachspülen")}};
-const ZT_Logic_Pin_Desc k_s100_out[] = {{"FI", TR(S100, "1: Filtern")},   {"EL", TR(S100, "2: Entleeren")},
-                                        {"GS", TR(S100, "3: Geschlossen")}, {"RS", TR(S100, "4: Rückspülen")},
-                                        {"ZI", TR(S100, "5: Zirkulieren")}, {"NS", TR(S100, "6: Nachspülen")},
-                                        {"FP", TR(S100, "Filterpumpe")},    {"TM", TR(S100, "Timer (Info)")},
-                                        {"ST", TR(S100, "Schritt (Info)")}};
-const ZT_Logic_Param_Desc k_s100_params[] = {{TR(S100, "Zykl. Rückspülen Zeit Rückspülen"), "180"},
-                                             {TR(S100, "Zykl. Rückspülen Zeit Nachspülen"), "30"},
-                                             {TR(S100, "Zykl. Filtern Zeit"), "20"}};
+const ZT_Logic_Pin_Desc k_s100_in[] = {
+    {"BA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "Betriebsart (0=Aus,1=Filtern usw.)")},
+    {"PO", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "Ventil Position Erreicht")},
+    {"ZF", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "Start Zyklus Filtern")},
+    {"ZR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "Start Zyklus Rueckspülen)")},
+    {"FZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "Zeit filtern h")},
+    {"ZRZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "Zykl. Rückspülen Zeit Rückspülen")},
+    {"ZNZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "Zykl. Rückspülen Zeit Nachspülen")}};
+const ZT_Logic_Pin_Desc k_s100_out[] = {
+    {"FI", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "1: Filtern")},
+    {"EL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "2: Entleeren")},
+    {"GS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "3: Geschlossen")},
+    {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "4: Rückspülen")},
+    {"ZI", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "5: Zirkulieren")},
+    {"NS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "6: Nachspülen")},
+    {"FP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "Filterpumpe")},
+    {"TM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "Timer (Info)")},
+    {"ST", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "Schritt (Info)")}};
+const ZT_Logic_Param_Desc k_s100_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "Zykl. Rückspülen Zeit Rückspülen"), "180"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "Zykl. Rückspülen Zeit Nachspülen"), "30"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "Zykl. Filtern Zeit"), "20"}};
 const Row k_s100_rows[] = {zt_row_number(0, 0, -4294967295.0, 4294967295.0, 1.0, " s"),
                            zt_row_number(1, 0, -4294967295.0, 4294967295.0, 1.0, " s"),
-                           zt_row_number(2, 0, -4294967295.0, 4294967295.0, 1.0, " h"), GEN_ROW(S100)};
+                           zt_row_number(2, 0, -4294967295.0, 4294967295.0, 1.0, " h"),
+                           zt_row_buttons(k_generate,
+                                          QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "Adressen generieren"),
+                                          QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_100_Rspv", "Start"))};
 const ZT_Logic_Gen_Var k_s100_vars[] = {VAR(0, "Betriebsart (0=Aus,1=Filtern usw.)", 14, k_in, 0),
                                         VAR(1, "Ventil Position Erreicht", 1, k_in, 1),
                                         VAR(2, "Start Zyklus Filtern", 1, k_in, 2),
@@ -152,33 +173,44 @@ const ZT_Logic_Gen_Var k_s100_vars[] = {VAR(0, "Betriebsart (0=Aus,1=Filtern usw
 
 // 1171 Schema 101 Wärmeerzeuger+Boiler
 #define S101 "CZT_Logic_Control_Schema_101_Wez_Boiler"
-const ZT_Logic_Pin_Desc k_s101_in[] = {{"T1", TR(S101, "Temp. Wärmeerzeuger")},
-                                       {"T2", TR(S101, "Temp. Boiler oben")},
-                                       {"T3", TR(S101, "Temp. Boiler unten")},
-                                       {"SH", TR(S101, "Soll Heizbetrieb")},
-                                       {"SW", TR(S101, "Soll Warmwasserbetrieb")},
-                                       {"SL", TR(S101, "Soll Legionellenausheizung")},
-                                       {"FH", TR(S101, "Freigabe Heizen")},
-                                       {"FW", TR(S101, "Freigabe Warmwasser")},
-                                       {"FL", TR(S101, "Freigabe Legionellenausheizung")}};
-const ZT_Logic_Pin_Desc k_s101_out[] = {{"AB", TR(S101, "Anforderung Kessel Bit")},
-                                        {"AT", TR(S101, "Anforderung Kessel Temperatur")},
-                                        {"AP", TR(S101, "Anforderung Kessel Prozent")},
-                                        {"AH", TR(S101, "Heizbetrieb aktiv")},
-                                        {"AW", TR(S101, "Warmwasserbereitung aktiv")},
-                                        {"AL", TR(S101, "Legionellenausheizung aktiv")},
-                                        {"LZ", TR(S101, "Legionellenausheizung Zeit")}};
-const ZT_Logic_Param_Desc k_s101_params[] = {{TR(S101, "Kessel Hysterese Ein"), "0"},
-                                             {TR(S101, "Kessel Hysterese Aus"), "0"},
-                                             {TR(S101, "Boiler Hysterese Ein"), "0"},
-                                             {TR(S101, "Boiler Hysterese Aus"), "0"},
-                                             {TR(S101, "Soll Überhöhung Heibetrieb"), "10"},
-                                             {TR(S101, "Soll Überhöhung Warmwasserbereitung"), "10"},
-                                             {TR(S101, "Kessel Temperatur bei 100%"), "80"},
-                                             {TR(S101, "Legionellenausheizung Stunden"), "168"}};
-const Row k_s101_rows[] = {zt_row_number(0), zt_row_number(1), zt_row_number(2), zt_row_number(3),
-                           zt_row_number(4), zt_row_number(5), zt_row_number(6),
-                           zt_row_number(7, 1, -4294967295.0, 4294967295.0, 1.0, " h"), GEN_ROW(S101)};
+const ZT_Logic_Pin_Desc k_s101_in[] = {
+    {"T1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Temp. Wärmeerzeuger")},
+    {"T2", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Temp. Boiler oben")},
+    {"T3", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Temp. Boiler unten")},
+    {"SH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Soll Heizbetrieb")},
+    {"SW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Soll Warmwasserbetrieb")},
+    {"SL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Soll Legionellenausheizung")},
+    {"FH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Freigabe Heizen")},
+    {"FW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Freigabe Warmwasser")},
+    {"FL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Freigabe Legionellenausheizung")}};
+const ZT_Logic_Pin_Desc k_s101_out[] = {
+    {"AB", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Anforderung Kessel Bit")},
+    {"AT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Anforderung Kessel Temperatur")},
+    {"AP", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Anforderung Kessel Prozent")},
+    {"AH", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Heizbetrieb aktiv")},
+    {"AW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Warmwasserbereitung aktiv")},
+    {"AL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Legionellenausheizung aktiv")},
+    {"LZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Legionellenausheizung Zeit")}};
+const ZT_Logic_Param_Desc k_s101_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Kessel Hysterese Ein"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Kessel Hysterese Aus"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Boiler Hysterese Ein"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Boiler Hysterese Aus"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Soll Überhöhung Heibetrieb"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Soll Überhöhung Warmwasserbereitung"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Kessel Temperatur bei 100%"), "80"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Legionellenausheizung Stunden"), "168"}};
+const Row k_s101_rows[] = {
+    zt_row_number(0),
+    zt_row_number(1),
+    zt_row_number(2),
+    zt_row_number(3),
+    zt_row_number(4),
+    zt_row_number(5),
+    zt_row_number(6),
+    zt_row_number(7, 1, -4294967295.0, 4294967295.0, 1.0, " h"),
+    zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_101_Wez_Boiler", "Start"))};
 const ZT_Logic_Gen_Var k_s101_vars[] = {VAR(0, "Temp. Wärmeerzeuger", 17, k_in, 0),
                                         VAR(1, "Temp. Boiler oben", 17, k_in, 1),
                                         VAR(2, "Temp. Boiler unten", 17, k_in, 2),
@@ -199,8 +231,12 @@ const ZT_Logic_Gen_Var k_s101_vars[] = {VAR(0, "Temp. Wärmeerzeuger", 17, k_in,
 // 1172 Schema 102 Beregnung einfach: a valve pair per count on both sides,
 // the fixed pins after them; captions and names stand as written.
 #define S102 "CZT_Logic_Control_Schema_102_Beregnung"
-const ZT_Logic_Param_Desc k_s102_params[] = {{TR(S102, "Anzahl Ventile"), "4"}};
-const Row k_s102_rows[] = {zt_row_number(0, 0, 1, 31), GEN_ROW(S102)};
+const ZT_Logic_Param_Desc k_s102_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_102_Beregnung", "Anzahl Ventile"), "4"}};
+const Row k_s102_rows[] = {
+    zt_row_number(0, 0, 1, 31),
+    zt_row_buttons(k_generate, QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_102_Beregnung", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_102_Beregnung", "Start"))};
 constexpr ZT_Logic_Count_Rule k_valves = {0, Control::k_count_leading, 0, 0, false, nullptr, 0};
 const ZT_Logic_Pin_Member k_s102_in_valve[] = {{"F", "Ventil %1 Freigabe"}, {"t", "Ventil %1 Laufzeit"}};
 const ZT_Logic_Pin_Member k_s102_out_valve[] = {{"V", "Ventil %1 Ausgang"}, {"Z", "Ventil %1 Restzeit"}};
@@ -369,11 +405,9 @@ void CZT_Logic_Control_Schema_Base::paintEvent(QPaintEvent *event)
     paint_pins(painter);
 }
 
-#undef TR
 #undef N
 #undef PINS
 #undef NONE
-#undef GEN_ROW
 #undef VAR
 #undef S00
 #undef S01
@@ -383,3 +417,11 @@ void CZT_Logic_Control_Schema_Base::paintEvent(QPaintEvent *event)
 #undef S100
 #undef S101
 #undef S102
+
+// The items of the translated choice lists, each translated on its own.
+namespace {
+[[maybe_unused]] const char *const k_control_schema_base_choice_items[] = {
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Boiler"),
+    QT_TRANSLATE_NOOP("CZT_Logic_Control_Schema_04", "Puffer"),
+};
+} // namespace

@@ -100,17 +100,12 @@ template <typename T, int N> constexpr int zt_device_count(const T (&)[N])
 }
 #define ZT_DEVICE_LIST(array) array, zt_device_count(array)
 
-// The serial interface pair at the head of a block's parameters: the
-// choice (stored as its index) and the interface typed by hand, enabled
-// while the choice reads "Manuell" (5).
-#define ZT_DEVICE_SERIAL_PARAMS(context)                                                                      \
-    {QT_TRANSLATE_NOOP(context, "Schnittstelle"), "0"}, {QT_TRANSLATE_NOOP(context, "Schnittstelle Manuell"), ""}
+// The rows of the serial interface pair at the head of a block's
+// parameters ("Schnittstelle", "Schnittstelle Manuell"): the choice (stored
+// as its index) and the interface typed by hand, enabled while the choice
+// reads "Manuell" (5).
 #define ZT_DEVICE_SERIAL_ROWS                                                                                  \
     zt_row_choice(0, "tarnovalis CPU Onboard|tarnovalis USB Stick 1|tarnovalis USB Stick 2|"                   \
                      "tarnovalis USB Stick 3|tarnovalis USB Stick 4|Manuell"),                                 \
         zt_row_enabled_when(zt_row_text(1), k_device_serial_manual, 1)
 extern const ZT_Logic_Row_Condition k_device_serial_manual[1];
-// The address row, last on a generating block's page.
-#define ZT_DEVICE_ADDRESS_ROW(context)                                                                         \
-    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id, QT_TRANSLATE_NOOP(context, "Adressen generieren"), \
-                   QT_TRANSLATE_NOOP(context, "Start"))

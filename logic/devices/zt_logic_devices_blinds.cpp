@@ -7,37 +7,52 @@ namespace {
 
 // The four share their captions' context.
 #define ROLLO_CONTEXT "ZT_Logic_Blind_Blocks"
-#define ROLLO_TR(text) QT_TRANSLATE_NOOP(ROLLO_CONTEXT, text)
 
 // Roller blinds take the first three inputs, venetian blinds all four;
 // the digital outputs are the motor's two and the feedback, the KNX ones
 // only the feedback (height, then slats).
-constexpr ZT_Logic_Pin_Desc k_rollo_in[] = {
-    {"LZ", ROLLO_TR("Langzeit")}, {"KZ", ROLLO_TR("Kurzzeit")}, {"HW", ROLLO_TR("Höhe Wert")}, {"LW", ROLLO_TR("Lamelle Wert")}};
-constexpr ZT_Logic_Pin_Desc k_rollo_digital_out[] = {{"AU", ROLLO_TR("Auf")},
-                                                     {"AB", ROLLO_TR("Ab")},
-                                                     {"RH", ROLLO_TR("RM Höhe Wert")},
-                                                     {"RL", ROLLO_TR("RM Lamelle Wert")}};
-constexpr ZT_Logic_Pin_Desc k_rollo_knx_out[] = {{"RH", ROLLO_TR("RM Höhe Wert")}, {"RL", ROLLO_TR("RM Lamelle Wert")}};
+constexpr ZT_Logic_Pin_Desc k_rollo_in[] = {{"LZ", QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Langzeit")},
+                                            {"KZ", QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Kurzzeit")},
+                                            {"HW", QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Höhe Wert")},
+                                            {"LW", QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Lamelle Wert")}};
+constexpr ZT_Logic_Pin_Desc k_rollo_digital_out[] = {
+    {"AU", QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Auf")},
+    {"AB", QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Ab")},
+    {"RH", QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "RM Höhe Wert")},
+    {"RL", QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "RM Lamelle Wert")}};
+constexpr ZT_Logic_Pin_Desc k_rollo_knx_out[] = {{"RH", QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "RM Höhe Wert")},
+                                                 {"RL", QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "RM Lamelle Wert")}};
 
 const ZT_Logic_Param_Desc k_rollo_ro_params[] = {
-    {ROLLO_TR("Laufzeit Höhe"), "120"}, {ROLLO_TR("Laufzeit Kurzzeit"), "0.2"}, {ROLLO_TR("Überfahren"), "10"}};
-const ZT_Logic_Param_Desc k_rollo_ra_params[] = {{ROLLO_TR("Laufzeit Höhe"), "120"},
-                                                 {ROLLO_TR("Laufzeit Lamelle"), "2"},
-                                                 {ROLLO_TR("Laufzeit Kurzzeit"), "0.5"},
-                                                 {ROLLO_TR("Überfahren"), "10"}};
+    {QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Laufzeit Höhe"), "120"},
+    {QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Laufzeit Kurzzeit"), "0.2"},
+    {QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Überfahren"), "10"}};
+const ZT_Logic_Param_Desc k_rollo_ra_params[] = {
+    {QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Laufzeit Höhe"), "120"},
+    {QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Laufzeit Lamelle"), "2"},
+    {QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Laufzeit Kurzzeit"), "0.5"},
+    {QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Überfahren"), "10"}};
 const ZT_Logic_Param_Desc k_rollo_rk_params[] = {
-    {ROLLO_TR("Laufzeit Höhe"), "120"}, {ROLLO_TR("Laufzeit Kurzzeit"), "0.5"}, {ROLLO_TR("Überfahren"), "10"}};
-const ZT_Logic_Param_Desc k_rollo_ak_params[] = {{ROLLO_TR("Laufzeit Höhe"), "120"},
-                                                 {ROLLO_TR("Laufzeit Lamelle"), "10"},
-                                                 {ROLLO_TR("Laufzeit Kurzzeit"), "0.2"},
-                                                 {ROLLO_TR("Überfahren"), "10"}};
+    {QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Laufzeit Höhe"), "120"},
+    {QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Laufzeit Kurzzeit"), "0.5"},
+    {QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Überfahren"), "10"}};
+const ZT_Logic_Param_Desc k_rollo_ak_params[] = {
+    {QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Laufzeit Höhe"), "120"},
+    {QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Laufzeit Lamelle"), "10"},
+    {QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Laufzeit Kurzzeit"), "0.2"},
+    {QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Überfahren"), "10"}};
 
 // One number of one decimal per parameter, then the address row.
-const ZT_Logic_Dialog_Row_Desc k_rollo_three_rows[] = {zt_row_number(0, 1), zt_row_number(1, 1),
-                                                       zt_row_number(2, 1), ZT_DEVICE_ADDRESS_ROW(ROLLO_CONTEXT)};
-const ZT_Logic_Dialog_Row_Desc k_rollo_four_rows[] = {zt_row_number(0, 1), zt_row_number(1, 1), zt_row_number(2, 1),
-                                                      zt_row_number(3, 1), ZT_DEVICE_ADDRESS_ROW(ROLLO_CONTEXT)};
+const ZT_Logic_Dialog_Row_Desc k_rollo_three_rows[] = {
+    zt_row_number(0, 1), zt_row_number(1, 1), zt_row_number(2, 1),
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Start"))};
+const ZT_Logic_Dialog_Row_Desc k_rollo_four_rows[] = {
+    zt_row_number(0, 1), zt_row_number(1, 1), zt_row_number(2, 1), zt_row_number(3, 1),
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("ZT_Logic_Blind_Blocks", "Start"))};
 
 const ZT_Logic_Block_Desc k_rollo_ro_desc = {k_rollo_in, 3, k_rollo_digital_out, 3,
                                              ZT_DEVICE_LIST(k_rollo_ro_params), ZT_DEVICE_LIST(k_rollo_three_rows),
@@ -95,5 +110,4 @@ ZT_Logic_Device_Part rollo_device_part(int type_id)
     }
 }
 
-#undef ROLLO_TR
 #undef ROLLO_CONTEXT

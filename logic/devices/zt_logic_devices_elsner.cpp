@@ -9,43 +9,45 @@
 namespace {
 
 #define ELSNER "CZT_Logic_Control_Elsner"
-#define ELSNER_TR(text) QT_TRANSLATE_NOOP(ELSNER, text)
 
-constexpr ZT_Logic_Pin_Desc k_elsner_in[] = {{"FG", ELSNER_TR("Freigabe")}};
+constexpr ZT_Logic_Pin_Desc k_elsner_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Freigabe")}};
 // The fixed outputs, then those of the GPS receiver.
 constexpr ZT_Logic_Pin_Desc k_elsner_out[] = {
-    {"AT", ELSNER_TR("Außentemperatur Grad")}, {"HS", ELSNER_TR("Helligkeit Süd")},
-    {"HW", ELSNER_TR("Helligkeit West")},      {"HO", ELSNER_TR("Helligkeit Ost")},
-    {"DM", ELSNER_TR("Dämmerung 1/0")},        {"TL", ELSNER_TR("Tageslicht")},
-    {"WM", ELSNER_TR("Wind m/s")},             {"WK", ELSNER_TR("Wind km/h")},
-    {"RE", ELSNER_TR("Regen 1/0")},            {"ER", ELSNER_TR("Kommunikationsfehler")},
-    {"HM", ELSNER_TR("Helligkeit Maximum")},   {"WT", ELSNER_TR("Wochentag: 1-7")},
-    {"DT", ELSNER_TR("Datum: Tag")},           {"DM", ELSNER_TR("Datum: Monat")},
-    {"DJ", ELSNER_TR("Datum: Jahr")},          {"US", ELSNER_TR("Uhrzeit: Std")},
-    {"UM", ELSNER_TR("Uhrzeit: Min")},         {"US", ELSNER_TR("Uhrzeit: Sec")},
-    {"SZ", ELSNER_TR("Sommerzeit")},           {"AZ", ELSNER_TR("Azimut")},
-    {"EL", ELSNER_TR("Elevation")},            {"LG", ELSNER_TR("Längengrad")},
-    {"BG", ELSNER_TR("Breitengrad")},          {"KD", ELSNER_TR("KNX Datum")},
-    {"KZ", ELSNER_TR("KNX Zeit")}};
+    {"AT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Außentemperatur Grad")}, {"HS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Helligkeit Süd")},
+    {"HW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Helligkeit West")},      {"HO", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Helligkeit Ost")},
+    {"DM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Dämmerung 1/0")},        {"TL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Tageslicht")},
+    {"WM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Wind m/s")},             {"WK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Wind km/h")},
+    {"RE", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Regen 1/0")},            {"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Kommunikationsfehler")},
+    {"HM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Helligkeit Maximum")},   {"WT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Wochentag: 1-7")},
+    {"DT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Datum: Tag")},           {"DM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Datum: Monat")},
+    {"DJ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Datum: Jahr")},          {"US", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Uhrzeit: Std")},
+    {"UM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Uhrzeit: Min")},         {"US", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Uhrzeit: Sec")},
+    {"SZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Sommerzeit")},           {"AZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Azimut")},
+    {"EL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Elevation")},            {"LG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Längengrad")},
+    {"BG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Breitengrad")},          {"KD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "KNX Datum")},
+    {"KZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "KNX Zeit")}};
 constexpr int k_elsner_outputs = zt_device_count(k_elsner_out);
 // EIS types of sub groups 0 to 24.
 constexpr int k_elsner_eis[k_elsner_outputs] = {17, 17, 17, 17, 1,  17, 17, 17, 17, 1,  17, 17, 17,
                                                 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 4,  3};
 
-const ZT_Logic_Param_Desc k_elsner_params[] = {ZT_DEVICE_SERIAL_PARAMS(ELSNER),
-                                               {ELSNER_TR("Zeitzone (1=AUT)"), "1"},
-                                               {ELSNER_TR("Sommer/Winterzeit korrigieren"), "1"},
-                                               {ELSNER_TR("Diagnoselevel"), "0"},
-                                               {ELSNER_TR("Helligkeit"), "1"},
-                                               {ELSNER_TR("GPS"), "0"}};
+const ZT_Logic_Param_Desc k_elsner_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Schnittstelle"), "0"}, {QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Schnittstelle Manuell"), ""},
+                                               {QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Zeitzone (1=AUT)"), "1"},
+                                               {QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Sommer/Winterzeit korrigieren"), "1"},
+                                               {QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Diagnoselevel"), "0"},
+                                               {QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Helligkeit"), "1"},
+                                               {QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "GPS"), "0"}};
 const ZT_Logic_Dialog_Row_Desc k_elsner_rows[] = {
     ZT_DEVICE_SERIAL_ROWS,
     zt_row_number(2, 0),
     zt_row_check(3),
-    zt_row_choice(5, ELSNER_TR("kLux") "|" ELSNER_TR("Lux"), true),
+    zt_row_choice(5, QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "kLux") "|" QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Lux"), true),
     zt_row_number(4, 0),
-    zt_row_choice(6, ELSNER_TR("Ohne GPS Empfänger") "|" ELSNER_TR("Mit GPS Empfänger"), true),
-    ZT_DEVICE_ADDRESS_ROW(ELSNER)};
+    zt_row_choice(6, QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Ohne GPS Empfänger") "|" QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Mit GPS Empfänger"), true),
+    
+        zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id, QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Adressen generieren"),
+        QT_TRANSLATE_NOOP("CZT_Logic_Control_Elsner", "Start"))};
 const ZT_Logic_Block_Desc k_elsner_desc = {ZT_DEVICE_LIST(k_elsner_in),     k_elsner_out,
                                            CZT_Logic_Control_Elsner::k_fixed_outputs, ZT_DEVICE_LIST(k_elsner_params),
                                            ZT_DEVICE_LIST(k_elsner_rows),   nullptr};
@@ -133,5 +135,4 @@ void CZT_Logic_Control_Elsner::show_properties()
         zt_device_follow_pins(this);
 }
 
-#undef ELSNER_TR
 #undef ELSNER

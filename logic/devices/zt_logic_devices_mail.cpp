@@ -13,16 +13,18 @@ namespace {
 
 // 902 Mail: "Trigger", then one value input per "Anzahl Werte", as many
 // as the record holds beside it.
-#define MAIL "CZT_Logic_Control_Mail"
-#define MAIL_TR(text) QT_TRANSLATE_NOOP(MAIL, text)
 constexpr unsigned k_mail_count_param = 6;
-constexpr ZT_Logic_Pin_Desc k_mail_in[] = {{"TR", MAIL_TR("Trigger")}};
-constexpr ZT_Logic_Pin_Desc k_mail_out[] = {
-    {"AZ", MAIL_TR("Anzahl")}, {"ER", MAIL_TR("Fehler")}, {"DT", MAIL_TR("Filterzeit")}};
-const ZT_Logic_Param_Desc k_mail_params[] = {{MAIL_TR("Trigger"), "0"},     {MAIL_TR("Filter"), "500"},
-                                             {MAIL_TR("Empfänger"), ""},   {MAIL_TR("Betreff"), "Alarm"},
-                                             {MAIL_TR("Text"), "Emailtext"}, {MAIL_TR("Anhang"), ""},
-                                             {MAIL_TR("Anzahl Werte"), ""}};
+constexpr ZT_Logic_Pin_Desc k_mail_in[] = {{"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Mail", "Trigger")}};
+constexpr ZT_Logic_Pin_Desc k_mail_out[] = {{"AZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Mail", "Anzahl")},
+                                            {"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Mail", "Fehler")},
+                                            {"DT", QT_TRANSLATE_NOOP("CZT_Logic_Control_Mail", "Filterzeit")}};
+const ZT_Logic_Param_Desc k_mail_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Mail", "Trigger"), "0"},
+                                             {QT_TRANSLATE_NOOP("CZT_Logic_Control_Mail", "Filter"), "500"},
+                                             {QT_TRANSLATE_NOOP("CZT_Logic_Control_Mail", "Empfänger"), ""},
+                                             {QT_TRANSLATE_NOOP("CZT_Logic_Control_Mail", "Betreff"), "Alarm"},
+                                             {QT_TRANSLATE_NOOP("CZT_Logic_Control_Mail", "Text"), "Emailtext"},
+                                             {QT_TRANSLATE_NOOP("CZT_Logic_Control_Mail", "Anhang"), ""},
+                                             {QT_TRANSLATE_NOOP("CZT_Logic_Control_Mail", "Anzahl Werte"), ""}};
 const ZT_Logic_Dialog_Row_Desc k_mail_rows[] = {
     zt_row_choice(0, ZT_DEVICE_TRIGGER_ITEMS "|Bei jedem Telegramm"),
     zt_row_number(1, 0, -4294967295.0, 4294967295.0, 1, " s"),
@@ -41,15 +43,20 @@ const ZT_Logic_Block_Desc k_mail_desc = {ZT_DEVICE_LIST(k_mail_in),     ZT_DEVIC
 
 // 1920 IP Kam. Snapshot: the camera's GUID in "ID", chosen from a menu.
 #define CAM "CZT_Logic_Control_IP_Cam_Snapshot"
-#define CAM_TR(text) QT_TRANSLATE_NOOP(CAM, text)
 constexpr unsigned k_cam_id_param = 8;
-constexpr ZT_Logic_Pin_Desc k_cam_in[] = {{"TR", CAM_TR("Trigger")}, {"RS", CAM_TR("Reset")}};
-constexpr ZT_Logic_Pin_Desc k_cam_out[] = {{"AZ", CAM_TR("Anzahl")}};
-const ZT_Logic_Param_Desc k_cam_params[] = {{CAM_TR("Trigger"), "0"},          {CAM_TR("Max. Anzahl"), "10"},
-                                            {CAM_TR("Verzögerung"), "0"},      {CAM_TR("Anzahl"), "1"},
-                                            {CAM_TR("Email"), ""},             {CAM_TR("Betreff"), "Betreff"},
-                                            {CAM_TR("Text"), "Emailtext"},     {CAM_TR("Dateierweiterung"), "jpg"},
-                                            {CAM_TR("ID"), ""}};
+constexpr ZT_Logic_Pin_Desc k_cam_in[] = {{"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "Trigger")},
+                                          {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "Reset")}};
+constexpr ZT_Logic_Pin_Desc k_cam_out[] = {{"AZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "Anzahl")}};
+const ZT_Logic_Param_Desc k_cam_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "Trigger"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "Max. Anzahl"), "10"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "Verzögerung"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "Anzahl"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "Email"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "Betreff"), "Betreff"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "Text"), "Emailtext"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "Dateierweiterung"), "jpg"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "ID"), ""}};
 const ZT_Logic_Dialog_Row_Desc k_cam_rows[] = {
     zt_row_choice(0, ZT_DEVICE_TRIGGER_ITEMS "|Bei Telegramm|Bei Telegramm 1|Bei Telegramm 0"),
     zt_row_number(1, 0, 1, 100),
@@ -59,17 +66,19 @@ const ZT_Logic_Dialog_Row_Desc k_cam_rows[] = {
     zt_row_text(5),
     zt_row_text(6),
     zt_row_text(7),
-    zt_row_buttons(CZT_Logic_Control_IP_Cam_Snapshot::k_select_id, CAM_TR("ID Kamera"), CAM_TR("Auswahl")),
-    ZT_DEVICE_ADDRESS_ROW(CAM)};
+    zt_row_buttons(CZT_Logic_Control_IP_Cam_Snapshot::k_select_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "ID Kamera"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "Auswahl")),
+
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_IP_Cam_Snapshot", "Start"))};
 const ZT_Logic_Block_Desc k_cam_desc = {ZT_DEVICE_LIST(k_cam_in),     ZT_DEVICE_LIST(k_cam_out),
                                         ZT_DEVICE_LIST(k_cam_params), ZT_DEVICE_LIST(k_cam_rows), nullptr};
 const ZT_Logic_Gen_Var k_cam_vars[] = {zt_gen_var(0, k_cam_in[0].caption, 1, 0, 0),
                                        zt_gen_var(1, k_cam_in[1].caption, 1, 0, 1),
                                        zt_gen_var(2, k_cam_out[0].caption, 14, 1, 0)};
 
-#undef MAIL_TR
-#undef MAIL
-#undef CAM_TR
 #undef CAM
 
 } // namespace

@@ -11,17 +11,19 @@ using Cond = ZT_Logic_Row_Condition;
 // 901 Taster: the short-press values serve "Licht" only, the long-press
 // on value "Licht" and every "LZ" entry, the off value "Licht" and the
 // entries ending in "Ein/Aus".
-#define TASTER "CZT_Logic_Control_Tasterschnittstelle"
-#define TASTER_TR(text) QT_TRANSLATE_NOOP(TASTER, text)
-constexpr ZT_Logic_Pin_Desc k_taster_in[] = {{"TA", TASTER_TR("Taster")}};
-constexpr ZT_Logic_Pin_Desc k_taster_out[] = {{"KZ", TASTER_TR("Funktion 1")}, {"LZ", TASTER_TR("Funktion 2")}};
-const ZT_Logic_Param_Desc k_taster_params[] = {{TASTER_TR("Funktion"), "0"},
-                                               {TASTER_TR("Zeit langer Tastendruck"), "1.00"},
-                                               {TASTER_TR("Zeit Kontaktentprellung"), "0.02"},
-                                               {TASTER_TR("EIN Wert kurzer Tastendruck (Licht/Szene)"), "1"},
-                                               {TASTER_TR("AUS Wert kurzer Tastendruck (Licht/Szene)"), "0"},
-                                               {TASTER_TR("EIN Wert langer Tastendruck (Licht/Szene)"), "1"},
-                                               {TASTER_TR("AUS Wert langer Tastendruck (Licht/Szene)"), "0"}};
+constexpr ZT_Logic_Pin_Desc k_taster_in[] = {
+    {"TA", QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Taster")}};
+constexpr ZT_Logic_Pin_Desc k_taster_out[] = {
+    {"KZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Funktion 1")},
+    {"LZ", QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Funktion 2")}};
+const ZT_Logic_Param_Desc k_taster_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Funktion"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Zeit langer Tastendruck"), "1.00"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "Zeit Kontaktentprellung"), "0.02"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "EIN Wert kurzer Tastendruck (Licht/Szene)"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "AUS Wert kurzer Tastendruck (Licht/Szene)"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "EIN Wert langer Tastendruck (Licht/Szene)"), "1"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Tasterschnittstelle", "AUS Wert langer Tastendruck (Licht/Szene)"), "0"}};
 const Cond k_taster_light[] = {{0, "0"}};
 const Cond k_taster_long_on[] = {{0, "0|4|5|6|7|8|9"}};
 const Cond k_taster_long_off[] = {{0, "0|6|7|9"}};
@@ -41,16 +43,16 @@ const ZT_Logic_Block_Desc k_taster_desc = {ZT_DEVICE_LIST(k_taster_in),     ZT_D
 
 // 903 Netzwerk Eingang: "Daten in" for "TCP-RAW Data In", the expression
 // for "TCP-RAW Regex"; the expression row stands before "Daten out".
-#define NET_IN "CZT_Logic_Control_Net_In"
-#define NET_IN_TR(text) QT_TRANSLATE_NOOP(NET_IN, text)
-constexpr ZT_Logic_Pin_Desc k_net_in_in[] = {{"FG", NET_IN_TR("Freigabe")}};
-constexpr ZT_Logic_Pin_Desc k_net_in_out[] = {
-    {"PL", NET_IN_TR("Puls")}, {"VL", NET_IN_TR("Wert")}, {"TC", NET_IN_TR("Anzahl Threads")}};
-const ZT_Logic_Param_Desc k_net_in_params[] = {{NET_IN_TR("Protokoll"), "0"},
-                                               {NET_IN_TR("Port"), "8181"},
-                                               {NET_IN_TR("Daten in"), ""},
-                                               {NET_IN_TR("Daten out"), ""},
-                                               {NET_IN_TR("Antwort Auswertung (Reg.Exp.)"), ""}};
+constexpr ZT_Logic_Pin_Desc k_net_in_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Freigabe")}};
+constexpr ZT_Logic_Pin_Desc k_net_in_out[] = {{"PL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Puls")},
+                                              {"VL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Wert")},
+                                              {"TC", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Anzahl Threads")}};
+const ZT_Logic_Param_Desc k_net_in_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Protokoll"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Port"), "8181"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Daten in"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Daten out"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_In", "Antwort Auswertung (Reg.Exp.)"), ""}};
 const Cond k_net_in_data[] = {{0, "1"}};
 const Cond k_net_in_regex[] = {{0, "0"}};
 const ZT_Logic_Dialog_Row_Desc k_net_in_rows[] = {zt_row_choice(0, "TCP-RAW Regex|TCP-RAW Data In|TCP-RAW API"),
@@ -63,27 +65,29 @@ const ZT_Logic_Block_Desc k_net_in_desc = {ZT_DEVICE_LIST(k_net_in_in),     ZT_D
                                            nullptr};
 
 // 904 Netzwerk Ausgang: address and credentials serve the HTTP protocols.
-#define NET_OUT "CZT_Logic_Control_Net_Out"
-#define NET_OUT_TR(text) QT_TRANSLATE_NOOP(NET_OUT, text)
-constexpr ZT_Logic_Pin_Desc k_net_out_in[] = {{"TR", NET_OUT_TR("Trigger")}, {"VL", NET_OUT_TR("Wert")}};
+constexpr ZT_Logic_Pin_Desc k_net_out_in[] = {{"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Trigger")},
+                                              {"VL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Wert")}};
 constexpr ZT_Logic_Pin_Desc k_net_out_out[] = {
-    {"VL", NET_OUT_TR("Wert")}, {"ER", NET_OUT_TR("Fehler")}, {"TC", NET_OUT_TR("Anzahl Threads")}};
-const ZT_Logic_Param_Desc k_net_out_params[] = {{NET_OUT_TR("Trigger"), "0"},
-                                                {NET_OUT_TR("Protokoll"), "0"},
-                                                {NET_OUT_TR("Host"), "192.168.1.x"},
-                                                {NET_OUT_TR("Port"), "80"},
-                                                {NET_OUT_TR("Url"), ""},
-                                                {NET_OUT_TR("Benutzer"), ""},
-                                                {NET_OUT_TR("Passwort"), ""},
-                                                {NET_OUT_TR("Daten senden"), ""},
-                                                {NET_OUT_TR("Daten als Hex String"), "0"},
-                                                {NET_OUT_TR("Antwort Auswertung (Reg.Exp.)"), ""},
-                                                {NET_OUT_TR("Wiederholen"), "0"},
-                                                {NET_OUT_TR("Wartezeit"), "0"},
-                                                {NET_OUT_TR("Suche start"), ""},
-                                                {NET_OUT_TR("Suche ende"), ""},
-                                                {NET_OUT_TR("Suche Anzahl"), "0"},
-                                                {NET_OUT_TR("Diagnose Level"), "0"}};
+    {"VL", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Wert")},
+    {"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Fehler")},
+    {"TC", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Anzahl Threads")}};
+const ZT_Logic_Param_Desc k_net_out_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Trigger"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Protokoll"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Host"), "192.168.1.x"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Port"), "80"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Url"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Benutzer"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Passwort"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Daten senden"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Daten als Hex String"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Antwort Auswertung (Reg.Exp.)"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Wiederholen"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Wartezeit"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Suche start"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Suche ende"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Suche Anzahl"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Out", "Diagnose Level"), "0"}};
 const Cond k_net_out_http[] = {{1, "2|3"}};
 const ZT_Logic_Dialog_Row_Desc k_net_out_rows[] = {
     zt_row_choice(0, ZT_DEVICE_TRIGGER_ITEMS),
@@ -107,22 +111,22 @@ const ZT_Logic_Block_Desc k_net_out_desc = {ZT_DEVICE_LIST(k_net_out_in),     ZT
                                             nullptr};
 
 // 1903 Netzwerk API
-#define NET_API "CZT_Logic_Control_Net_API"
-constexpr ZT_Logic_Pin_Desc k_net_api_in[] = {{"FG", QT_TRANSLATE_NOOP(NET_API, "Freigabe")}};
-constexpr ZT_Logic_Pin_Desc k_net_api_out[] = {{"TC", QT_TRANSLATE_NOOP(NET_API, "Anzahl Threads")}};
-const ZT_Logic_Param_Desc k_net_api_params[] = {{QT_TRANSLATE_NOOP(NET_API, "Port"), "9000"}};
+constexpr ZT_Logic_Pin_Desc k_net_api_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_API", "Freigabe")}};
+constexpr ZT_Logic_Pin_Desc k_net_api_out[] = {
+    {"TC", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_API", "Anzahl Threads")}};
+const ZT_Logic_Param_Desc k_net_api_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_API", "Port"), "9000"}};
 const ZT_Logic_Dialog_Row_Desc k_net_api_rows[] = {zt_row_number(0, 0)};
 const ZT_Logic_Block_Desc k_net_api_desc = {ZT_DEVICE_LIST(k_net_api_in),     ZT_DEVICE_LIST(k_net_api_out),
                                             ZT_DEVICE_LIST(k_net_api_params), ZT_DEVICE_LIST(k_net_api_rows),
                                             nullptr};
 
 // 905 Wake on LAN: MAC and broadcast address as typed.
-#define NET_WOL "CZT_Logic_Control_Net_Wol"
-constexpr ZT_Logic_Pin_Desc k_net_wol_in[] = {{"TR", QT_TRANSLATE_NOOP(NET_WOL, "Trigger")}};
-constexpr ZT_Logic_Pin_Desc k_net_wol_out[] = {{"ER", QT_TRANSLATE_NOOP(NET_WOL, "Fehler")}};
-const ZT_Logic_Param_Desc k_net_wol_params[] = {{QT_TRANSLATE_NOOP(NET_WOL, "Trigger"), "0"},
-                                                {QT_TRANSLATE_NOOP(NET_WOL, "Mac"), "00:00:00:00:00:00"},
-                                                {QT_TRANSLATE_NOOP(NET_WOL, "Broadcast"), "192.168.1.255"}};
+constexpr ZT_Logic_Pin_Desc k_net_wol_in[] = {{"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Wol", "Trigger")}};
+constexpr ZT_Logic_Pin_Desc k_net_wol_out[] = {{"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Wol", "Fehler")}};
+const ZT_Logic_Param_Desc k_net_wol_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Wol", "Trigger"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Wol", "Mac"), "00:00:00:00:00:00"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Net_Wol", "Broadcast"), "192.168.1.255"}};
 const ZT_Logic_Dialog_Row_Desc k_net_wol_rows[] = {zt_row_choice(0, ZT_DEVICE_TRIGGER_ITEMS), zt_row_text(1),
                                                    zt_row_text(2)};
 const ZT_Logic_Block_Desc k_net_wol_desc = {ZT_DEVICE_LIST(k_net_wol_in),     ZT_DEVICE_LIST(k_net_wol_out),
@@ -130,24 +134,14 @@ const ZT_Logic_Block_Desc k_net_wol_desc = {ZT_DEVICE_LIST(k_net_wol_in),     ZT
                                             nullptr};
 
 // 906 Befehl: the command line reaches the controller as typed.
-#define CMD "CZT_Logic_Control_Cmd"
-constexpr ZT_Logic_Pin_Desc k_cmd_in[] = {{"TR", QT_TRANSLATE_NOOP(CMD, "Trigger")}};
-constexpr ZT_Logic_Pin_Desc k_cmd_out[] = {{"TC", QT_TRANSLATE_NOOP(CMD, "Anzahl Threads")}};
-const ZT_Logic_Param_Desc k_cmd_params[] = {{QT_TRANSLATE_NOOP(CMD, "Trigger"), "0"},
-                                            {QT_TRANSLATE_NOOP(CMD, "Befehl"), ""}};
+constexpr ZT_Logic_Pin_Desc k_cmd_in[] = {{"TR", QT_TRANSLATE_NOOP("CZT_Logic_Control_Cmd", "Trigger")}};
+constexpr ZT_Logic_Pin_Desc k_cmd_out[] = {{"TC", QT_TRANSLATE_NOOP("CZT_Logic_Control_Cmd", "Anzahl Threads")}};
+const ZT_Logic_Param_Desc k_cmd_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Cmd", "Trigger"), "0"},
+                                            {QT_TRANSLATE_NOOP("CZT_Logic_Control_Cmd", "Befehl"), ""}};
 const ZT_Logic_Dialog_Row_Desc k_cmd_rows[] = {zt_row_choice(0, ZT_DEVICE_TRIGGER_ITEMS), zt_row_text(1)};
 const ZT_Logic_Block_Desc k_cmd_desc = {ZT_DEVICE_LIST(k_cmd_in),     ZT_DEVICE_LIST(k_cmd_out),
                                         ZT_DEVICE_LIST(k_cmd_params), ZT_DEVICE_LIST(k_cmd_rows), nullptr};
 
-#undef TASTER_TR
-#undef TASTER
-#undef NET_IN_TR
-#undef NET_IN
-#undef NET_OUT_TR
-#undef NET_OUT
-#undef NET_API
-#undef NET_WOL
-#undef CMD
 
 } // namespace
 

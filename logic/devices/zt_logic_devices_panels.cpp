@@ -9,19 +9,20 @@
 namespace {
 
 #define ABI "CZT_Logic_Control_ABI"
-#define ABI_TR(text) QT_TRANSLATE_NOOP(ABI, text)
 #define JABLOTRON "CZT_Logic_Control_Jablotron"
-#define JABLOTRON_TR(text) QT_TRANSLATE_NOOP(JABLOTRON, text)
 
 // ABI: MC1500, MC1200 and MC1100.
-constexpr ZT_Logic_Pin_Desc k_abi_in[] = {{"FG", ABI_TR("Freigabe")}, {"RS", ABI_TR("Reset")}};
-constexpr ZT_Logic_Pin_Desc k_abi_out[] = {{"ER", ABI_TR("Kommunikationsfehler")}};
-const ZT_Logic_Param_Desc k_abi_params[] = {ZT_DEVICE_SERIAL_PARAMS(ABI),
-                                            {ABI_TR("Baudrate"), "8"},
-                                            {ABI_TR("Typ"), "0"},
-                                            {ABI_TR("Anzahl Sicherungsbereiche"), "2"},
-                                            {ABI_TR("Anzahl Meldebereiche"), "0"},
-                                            {ABI_TR("Anzahl Meldergruppen"), "8"}};
+constexpr ZT_Logic_Pin_Desc k_abi_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Freigabe")},
+                                          {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Reset")}};
+constexpr ZT_Logic_Pin_Desc k_abi_out[] = {{"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Kommunikationsfehler")}};
+const ZT_Logic_Param_Desc k_abi_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Schnittstelle"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Schnittstelle Manuell"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Baudrate"), "8"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Typ"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Anzahl Sicherungsbereiche"), "2"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Anzahl Meldebereiche"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Anzahl Meldergruppen"), "8"}};
 // The page's ranges, also what a generator reads at most.
 constexpr unsigned k_abi_areas_max = 16;
 constexpr unsigned k_abi_zones_max = 8;
@@ -33,39 +34,50 @@ const ZT_Logic_Dialog_Row_Desc k_abi_rows[] = {
     zt_row_number(4, 0, 0, k_abi_areas_max),
     zt_row_number(5, 0, 0, k_abi_zones_max),
     zt_row_number(6, 0, 0, k_abi_groups_max),
-    ZT_DEVICE_ADDRESS_ROW(ABI)};
+
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Start"))};
 const ZT_Logic_Block_Desc k_abi_desc = {ZT_DEVICE_LIST(k_abi_in),     ZT_DEVICE_LIST(k_abi_out),
                                         ZT_DEVICE_LIST(k_abi_params), ZT_DEVICE_LIST(k_abi_rows), nullptr};
 // In the start's middle group from the start sub group; the enable input
 // keeps its link.
-const ZT_Logic_Gen_Var k_abi_vars[] = {zt_gen_var(0, ABI_TR("Freigabe"), 1, -1, -1),
+const ZT_Logic_Gen_Var k_abi_vars[] = {zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_ABI", "Freigabe"), 1, -1, -1),
                                        zt_gen_var(1, k_abi_in[1].caption, 1, 0, 1),
                                        zt_gen_var(2, k_abi_out[0].caption, 11, 1, 0)};
 const ZT_Logic_Gen_Group k_abi_groups[] = {{-1, -1, "Logik Ein- Ausgänge"}};
 
 // Jablotron.
-constexpr ZT_Logic_Pin_Desc k_jablotron_in[] = {{"FG", JABLOTRON_TR("Freigabe")},
-                                                {"RS", JABLOTRON_TR("Reset Fehler")}};
-constexpr ZT_Logic_Pin_Desc k_jablotron_out[] = {{"ER", JABLOTRON_TR("Kommunikationsfehler")}};
+constexpr ZT_Logic_Pin_Desc k_jablotron_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Freigabe")},
+    {"RS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Reset Fehler")}};
+constexpr ZT_Logic_Pin_Desc k_jablotron_out[] = {
+    {"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Kommunikationsfehler")}};
 constexpr int k_password_param = 4;
-const ZT_Logic_Param_Desc k_jablotron_params[] = {ZT_DEVICE_SERIAL_PARAMS(JABLOTRON),
-                                                  {JABLOTRON_TR("Seriennummer"), ""},
-                                                  {JABLOTRON_TR("Benutzer"), "0"},
-                                                  {JABLOTRON_TR("Passwort"), ""},
-                                                  {JABLOTRON_TR("Anzahl Bereiche"), "16"},
-                                                  {JABLOTRON_TR("Anzahl PG Ausgänge"), "16"},
-                                                  {JABLOTRON_TR("Anzahl Melder"), "16"},
-                                                  {JABLOTRON_TR("Diagnoselevel"), "0"}};
+const ZT_Logic_Param_Desc k_jablotron_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Schnittstelle"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Schnittstelle Manuell"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Seriennummer"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Benutzer"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Passwort"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Anzahl Bereiche"), "16"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Anzahl PG Ausgänge"), "16"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Anzahl Melder"), "16"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Diagnoselevel"), "0"}};
 constexpr qlonglong k_jablotron_count_max = 999;
-const ZT_Logic_Dialog_Row_Desc k_jablotron_rows[] = {ZT_DEVICE_SERIAL_ROWS,
-                                                     zt_row_number(2, 0),
-                                                     zt_row_text(3),
-                                                     zt_row_masked_text(k_password_param),
-                                                     zt_row_number(5, 2, 0, k_jablotron_count_max),
-                                                     zt_row_number(6, 2, 0, k_jablotron_count_max),
-                                                     zt_row_number(7, 2, 0, k_jablotron_count_max),
-                                                     zt_row_number(8, 0),
-                                                     ZT_DEVICE_ADDRESS_ROW(JABLOTRON)};
+const ZT_Logic_Dialog_Row_Desc k_jablotron_rows[] = {
+    ZT_DEVICE_SERIAL_ROWS,
+    zt_row_number(2, 0),
+    zt_row_text(3),
+    zt_row_masked_text(k_password_param),
+    zt_row_number(5, 2, 0, k_jablotron_count_max),
+    zt_row_number(6, 2, 0, k_jablotron_count_max),
+    zt_row_number(7, 2, 0, k_jablotron_count_max),
+    zt_row_number(8, 0),
+
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Jablotron", "Start"))};
 const ZT_Logic_Block_Desc k_jablotron_desc = {ZT_DEVICE_LIST(k_jablotron_in),     ZT_DEVICE_LIST(k_jablotron_out),
                                               ZT_DEVICE_LIST(k_jablotron_params), ZT_DEVICE_LIST(k_jablotron_rows),
                                               nullptr};
@@ -227,27 +239,29 @@ void ensure_jablotron_addr(Table_Writer &w, int mg, int ug, int eis, const QStri
 // 1700/0 to 1700/5, sub group 0 free.
 bool jablotron_tables(CZT_Logic_Control *block, const ZT_Addr &start, ZT_Logic_Gen_Tables *out)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate(JABLOTRON, text); };
     const int A = jablotron_count(block, 5);
     const int P = jablotron_count(block, 6);
     const int D = jablotron_count(block, 7);
     Table_Writer w{out, start.hg};
-    w.group(0, tr(JABLOTRON_TR("Zentral")));
-    ensure_jablotron_addr(w, 0, 1, 11, tr(JABLOTRON_TR("Kommunikationsfehler Anzahl")), 1, 0);
-    ensure_jablotron_addr(w, 0, 2, 1, tr(JABLOTRON_TR("Reset Kommunikationsfehler")), 0, 1);
-    w.group(1, tr(JABLOTRON_TR("Scharf/Teilscharf/Unscharf")));
+    w.group(0, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "Zentral"));
+    ensure_jablotron_addr(
+        w, 0, 1, 11, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "Kommunikationsfehler Anzahl"), 1, 0);
+    ensure_jablotron_addr(
+        w, 0, 2, 1, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "Reset Kommunikationsfehler"), 0, 1);
+    w.group(1, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "Scharf/Teilscharf/Unscharf"));
     for (int i = 1; i <= A; ++i)
         ensure_jablotron_addr(w, 1, i, 14, QStringLiteral("B %1: S/TS/US").arg(i));
-    w.group(2, tr(JABLOTRON_TR("RM Scharf/Teilscharf/Unscharf")));
+    w.group(2, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "RM Scharf/Teilscharf/Unscharf"));
     for (int i = 1; i <= A; ++i)
-        ensure_jablotron_addr(w, 2, i, 14, tr(JABLOTRON_TR("RM B %1: S/TS/US")).arg(i));
-    w.group(3, tr(JABLOTRON_TR("Ausgänge PG")));
+        ensure_jablotron_addr(w, 2, i, 14,
+                              QCoreApplication::translate("CZT_Logic_Control_Jablotron", "RM B %1: S/TS/US").arg(i));
+    w.group(3, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "Ausgänge PG"));
     for (int j = 1; j <= P; ++j)
         ensure_jablotron_addr(w, 3, j, 1, QStringLiteral("PG %1").arg(j));
-    w.group(4, tr(JABLOTRON_TR("RM Ausgänge PG")));
+    w.group(4, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "RM Ausgänge PG"));
     for (int j = 1; j <= P; ++j)
         ensure_jablotron_addr(w, 4, j, 1, QStringLiteral("RM PG %1").arg(j));
-    w.group(5, tr(JABLOTRON_TR("RM Melder")));
+    w.group(5, QCoreApplication::translate("CZT_Logic_Control_Jablotron", "RM Melder"));
     for (int j = 1; j <= D; ++j)
         ensure_jablotron_addr(w, 5, j, 1, QStringLiteral("M %1").arg(j));
     return true;
@@ -296,7 +310,5 @@ CZT_Logic_Control *make_jablotron_block(CZT_Logic_Control_Container *container, 
     return b;
 }
 
-#undef ABI_TR
 #undef ABI
-#undef JABLOTRON_TR
 #undef JABLOTRON

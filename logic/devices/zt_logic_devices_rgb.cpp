@@ -5,20 +5,27 @@
 
 namespace {
 
-#define RGB_TR(text) QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", text)
 
-constexpr ZT_Logic_Pin_Desc k_rgb_in[] = {{"FA", RGB_TR("Farbnummer")},
-                                      {"SP", RGB_TR("Farbe speichern")},
-                                      {"LD", RGB_TR("Farbe laden")},
-                                      {"ST", RGB_TR("Ablauf Start")},
-                                      {"TC", RGB_TR("Zeit Farbe")}};
-constexpr ZT_Logic_Pin_Desc k_rgb_out[] = {
-    {"RT", RGB_TR("Rot")}, {"GN", RGB_TR("Grün")}, {"BL", RGB_TR("Blau")}, {"WS", RGB_TR("Weiß")}};
+constexpr ZT_Logic_Pin_Desc k_rgb_in[] = {{"FA", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Farbnummer")},
+                                      {"SP", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Farbe speichern")},
+                                      {"LD", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Farbe laden")},
+                                      {"ST", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Ablauf Start")},
+                                      {"TC", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Zeit Farbe")}};
+constexpr ZT_Logic_Pin_Desc k_rgb_out[] = {{"RT", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Rot")},
+                                           {"GN", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Grün")},
+                                           {"BL", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Blau")},
+                                           {"WS", QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Weiß")}};
 // Stored as they stand until the page writes them.
 const ZT_Logic_Param_Desc k_rgb_params[] = {
-    {RGB_TR("Dimmzeit"), "1.0"}, {RGB_TR("Anzahl Farben"), "8.0"}, {RGB_TR("Ausgänge immer aktualisieren"), "0"}};
-const ZT_Logic_Dialog_Row_Desc k_rgb_rows[] = {zt_row_number(0, 1), zt_row_number(1, 0), zt_row_check(2),
-                                               ZT_DEVICE_ADDRESS_ROW("CZT_Logic_Control_RGB")};
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Dimmzeit"), "1.0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Anzahl Farben"), "8.0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Ausgänge immer aktualisieren"), "0"}};
+const ZT_Logic_Dialog_Row_Desc k_rgb_rows[] = {
+    zt_row_number(0, 1), zt_row_number(1, 0), zt_row_check(2),
+
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_RGB", "Start"))};
 const ZT_Logic_Block_Desc k_rgb_desc = {ZT_DEVICE_LIST(k_rgb_in),     ZT_DEVICE_LIST(k_rgb_out),
                                         ZT_DEVICE_LIST(k_rgb_params), ZT_DEVICE_LIST(k_rgb_rows), nullptr};
 
@@ -29,7 +36,6 @@ const ZT_Logic_Gen_Var k_rgb_vars[] = {
     zt_gen_var(6, k_rgb_out[1].caption, 14, 1, 1),         zt_gen_var(7, k_rgb_out[2].caption, 14, 1, 2),
     zt_gen_var(8, k_rgb_out[3].caption, 14, 1, 3)};
 
-#undef RGB_TR
 
 } // namespace
 

@@ -6,46 +6,54 @@
 namespace {
 
 #define SAUNA "CZT_Logic_Control_Sentiotec"
-#define SAUNA_TR(text) QT_TRANSLATE_NOOP(SAUNA, text)
 
-constexpr ZT_Logic_Pin_Desc k_sauna_in[] = {{"FG", SAUNA_TR("Freigabe (optional)")},
-                                        {"01", SAUNA_TR("Sauna ein/aus")},
-                                        {"02", SAUNA_TR("Sauna Temperatur")},
-                                        {"03", SAUNA_TR("Verdampfer ein/aus")},
-                                        {"04", SAUNA_TR("Verdampfer Temperatur")},
-                                        {"05", SAUNA_TR("Licht ein/aus")},
-                                        {"06", SAUNA_TR("Licht Wert")},
-                                        {"07", SAUNA_TR("Lüfter ein/aus")},
-                                        {"08", SAUNA_TR("Lüfter Wert")},
-                                        {"09", SAUNA_TR("Zusatzausgang ein/aus")},
-                                        {"10", SAUNA_TR("Zusatzausgang Wert")},
-                                        {"11", SAUNA_TR("Vorwahlzeit ein/aus")},
-                                        {"12", SAUNA_TR("Vorwahlzeit Wert")},
-                                        {"13", SAUNA_TR("Benutzerprogramme ein/aus")},
-                                        {"14", SAUNA_TR("Benutzerprogramme Wert")},
-                                        {"15", SAUNA_TR("Heizzeitbegrenzung Wert")}};
-constexpr ZT_Logic_Pin_Desc k_sauna_out[] = {{"ER", SAUNA_TR("Kommunikationsfehler")},
-                                         {"01", SAUNA_TR("Status Sauna ein/aus")},
-                                         {"02", SAUNA_TR("Status Sauna Temperatur")},
-                                         {"03", SAUNA_TR("Status Verdampfer ein/aus")},
-                                         {"04", SAUNA_TR("Status Verdampfer Temperatur")},
-                                         {"05", SAUNA_TR("Status Licht ein/aus")},
-                                         {"06", SAUNA_TR("Status Licht Wert")},
-                                         {"07", SAUNA_TR("Status Lüfter ein/aus")},
-                                         {"08", SAUNA_TR("Status Lüfter Wert")},
-                                         {"09", SAUNA_TR("Status Zusatzausgang ein/aus")},
-                                         {"10", SAUNA_TR("Status Zusatzausgang Wert")},
-                                         {"11", SAUNA_TR("Status Vorwahlzeit ein/aus")},
-                                         {"12", SAUNA_TR("Status Vorwahlzeit Wert")},
-                                         {"13", SAUNA_TR("Status Benutzerprogramme ein/aus")},
-                                         {"14", SAUNA_TR("Status Benutzerprogramme Wert")},
-                                         {"15", SAUNA_TR("Status Heizzeitbegrenzung Wert")},
-                                         {"16", SAUNA_TR("Status Ofentemperatur")},
-                                         {"17", SAUNA_TR("Status Banktemperatur")},
-                                         {"18", SAUNA_TR("Status Feuchte")},
-                                         {"19", SAUNA_TR("Status Folientemperatur")}};
-const ZT_Logic_Param_Desc k_sauna_params[] = {ZT_DEVICE_SERIAL_PARAMS(SAUNA), {SAUNA_TR("Diagnose"), "0"}};
-const ZT_Logic_Dialog_Row_Desc k_sauna_rows[] = {ZT_DEVICE_SERIAL_ROWS, zt_row_check(2), ZT_DEVICE_ADDRESS_ROW(SAUNA)};
+constexpr ZT_Logic_Pin_Desc k_sauna_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Freigabe (optional)")},
+    {"01", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Sauna ein/aus")},
+    {"02", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Sauna Temperatur")},
+    {"03", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Verdampfer ein/aus")},
+    {"04", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Verdampfer Temperatur")},
+    {"05", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Licht ein/aus")},
+    {"06", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Licht Wert")},
+    {"07", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Lüfter ein/aus")},
+    {"08", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Lüfter Wert")},
+    {"09", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Zusatzausgang ein/aus")},
+    {"10", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Zusatzausgang Wert")},
+    {"11", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Vorwahlzeit ein/aus")},
+    {"12", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Vorwahlzeit Wert")},
+    {"13", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Benutzerprogramme ein/aus")},
+    {"14", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Benutzerprogramme Wert")},
+    {"15", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Heizzeitbegrenzung Wert")}};
+constexpr ZT_Logic_Pin_Desc k_sauna_out[] = {
+    {"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Kommunikationsfehler")},
+    {"01", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Sauna ein/aus")},
+    {"02", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Sauna Temperatur")},
+    {"03", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Verdampfer ein/aus")},
+    {"04", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Verdampfer Temperatur")},
+    {"05", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Licht ein/aus")},
+    {"06", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Licht Wert")},
+    {"07", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Lüfter ein/aus")},
+    {"08", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Lüfter Wert")},
+    {"09", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Zusatzausgang ein/aus")},
+    {"10", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Zusatzausgang Wert")},
+    {"11", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Vorwahlzeit ein/aus")},
+    {"12", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Vorwahlzeit Wert")},
+    {"13", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Benutzerprogramme ein/aus")},
+    {"14", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Benutzerprogramme Wert")},
+    {"15", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Heizzeitbegrenzung Wert")},
+    {"16", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Ofentemperatur")},
+    {"17", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Banktemperatur")},
+    {"18", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Feuchte")},
+    {"19", QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Status Folientemperatur")}};
+const ZT_Logic_Param_Desc k_sauna_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Schnittstelle"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Schnittstelle Manuell"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Diagnose"), "0"}};
+const ZT_Logic_Dialog_Row_Desc k_sauna_rows[] = {
+    ZT_DEVICE_SERIAL_ROWS, zt_row_check(2),
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Sentiotec", "Start"))};
 const ZT_Logic_Block_Desc k_sauna_desc = {ZT_DEVICE_LIST(k_sauna_in), ZT_DEVICE_LIST(k_sauna_out),
                                           ZT_DEVICE_LIST(k_sauna_params), ZT_DEVICE_LIST(k_sauna_rows), nullptr};
 
@@ -98,7 +106,6 @@ const ZT_Logic_Gen_Var k_sauna_vars[] = {
     sauna_status(18, 17),
     sauna_status(19, 17)};
 
-#undef SAUNA_TR
 #undef SAUNA
 
 } // namespace

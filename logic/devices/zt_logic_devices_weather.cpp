@@ -8,27 +8,30 @@
 namespace {
 
 #define WEATHER "CZT_Logic_Control_Open_Weather"
-#define WEATHER_TR(text) QT_TRANSLATE_NOOP(WEATHER, text)
 constexpr unsigned k_weather_days_param = 3;
 constexpr int k_weather_days_max = 4;
-constexpr ZT_Logic_Pin_Desc k_weather_out[] = {{"ER", WEATHER_TR("Kommunikationsfehler")},
-                                               {"TM", WEATHER_TR("Temperatur °")},
-                                               {"LF", WEATHER_TR("Luftfeuchtigkeit %")},
-                                               {"LD", WEATHER_TR("Luftdruck hPa")},
-                                               {"WM", WEATHER_TR("Wind m/s")},
-                                               {"WK", WEATHER_TR("Wind km/h")},
-                                               {"BW", WEATHER_TR("Bewölkung")},
-                                               {"ID", WEATHER_TR("ID")}};
+constexpr ZT_Logic_Pin_Desc k_weather_out[] = {
+    {"ER", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Kommunikationsfehler")},
+    {"TM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Temperatur °")},
+    {"LF", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Luftfeuchtigkeit %")},
+    {"LD", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Luftdruck hPa")},
+    {"WM", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Wind m/s")},
+    {"WK", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Wind km/h")},
+    {"BW", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Bewölkung")},
+    {"ID", QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "ID")}};
 // The position's defaults come from the program settings.
-const ZT_Logic_Param_Desc k_weather_params[] = {{WEATHER_TR("Längengrad"), ""},
-                                                {WEATHER_TR("Breitengrad"), ""},
-                                                {WEATHER_TR("Typ ID"), "0"},
-                                                {WEATHER_TR("Vorhersage Tage"), "1"}};
-const ZT_Logic_Dialog_Row_Desc k_weather_rows[] = {zt_row_number(0, 6),
-                                                   zt_row_number(1, 6),
-                                                   zt_row_number(int(k_weather_days_param), 0, 1, k_weather_days_max),
-                                                   zt_row_choice(2, "Vereinfacht|Detailliert"),
-                                                   ZT_DEVICE_ADDRESS_ROW(WEATHER)};
+const ZT_Logic_Param_Desc k_weather_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Längengrad"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Breitengrad"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Typ ID"), "0"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Vorhersage Tage"), "1"}};
+const ZT_Logic_Dialog_Row_Desc k_weather_rows[] = {
+    zt_row_number(0, 6), zt_row_number(1, 6), zt_row_number(int(k_weather_days_param), 0, 1, k_weather_days_max),
+    zt_row_choice(2, "Vereinfacht|Detailliert"),
+
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_Open_Weather", "Start"))};
 const ZT_Logic_Block_Desc k_weather_desc = {nullptr, 0, ZT_DEVICE_LIST(k_weather_out), ZT_DEVICE_LIST(k_weather_params),
                                             ZT_DEVICE_LIST(k_weather_rows), nullptr};
 
@@ -53,7 +56,6 @@ const ZT_Logic_Gen_Var k_weather_day_vars[] = {weather_day(0, "Tag +%1: Temperat
                                                weather_day(6, "Tag +%1: Bewölkung"),
                                                weather_day(7, "Tag +%1: ID")};
 
-#undef WEATHER_TR
 #undef WEATHER
 
 } // namespace

@@ -16,19 +16,18 @@
 
 namespace {
 
-#define JSON_TR(text) QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", text)
-#define FRONIUS_TR(text) QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", text)
+constexpr ZT_Logic_Pin_Desc k_json_in[] = {{"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Freigabe (optional)")}};
+constexpr ZT_Logic_Pin_Desc k_fronius_in[] = {
+    {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "Freigabe (optional)")}};
 
-constexpr ZT_Logic_Pin_Desc k_json_in[] = {{"FG", JSON_TR("Freigabe (optional)")}};
-constexpr ZT_Logic_Pin_Desc k_fronius_in[] = {{"FG", FRONIUS_TR("Freigabe (optional)")}};
-
-const ZT_Logic_Param_Desc k_json_params[] = {{JSON_TR("IP Adresse"), "192.168.1.100"},
-                                             {JSON_TR("URL"), "test.json"},
-                                             {JSON_TR("Daten"), "Pfad:zum:Datensatz"},
-                                             {JSON_TR("Authentification"), ""},
-                                             {JSON_TR("Intervall s"), "120"},
-                                             {JSON_TR("Tiemout Abfrage s"), "4"},
-                                             {JSON_TR("Debug Level"), "0"}};
+const ZT_Logic_Param_Desc k_json_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "IP Adresse"), "192.168.1.100"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "URL"), "test.json"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Daten"), "Pfad:zum:Datensatz"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Authentification"), ""},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Intervall s"), "120"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Tiemout Abfrage s"), "4"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Debug Level"), "0"}};
 
 #define FRONIUS_DEVICE_PATHS                                                                                   \
     "Body:Data:DAY_ENERGY:Value;Body:Data:DeviceStatus:StatusCode;Body:Data:FAC:Value;Body:Data:IAC:Value;"   \
@@ -36,34 +35,46 @@ const ZT_Logic_Param_Desc k_json_params[] = {{JSON_TR("IP Adresse"), "192.168.1.
     "Body:Data:UAC:Value;Body:Data:UDC:Value;Body:Data:YEAR_ENERGY:Value"
 #define FRONIUS_DEVICE_URL "/solar_api/v1/GetInverterRealtimeData.cgi?Scope=Device&DeviceId=1&DataCollection=CommonInverterData"
 
-const ZT_Logic_Param_Desc k_fronius_params[] = {{FRONIUS_TR("IP Adresse"), "192.168.1.200"},
-                                                {FRONIUS_TR("URL"), FRONIUS_DEVICE_URL},
-                                                {FRONIUS_TR("Daten"), FRONIUS_DEVICE_PATHS},
-                                                {FRONIUS_TR("Intervall s"), "120"},
-                                                {FRONIUS_TR("Tiemout Abfrage s"), "4"},
-                                                {FRONIUS_TR("Debug Level"), "0"}};
+const ZT_Logic_Param_Desc k_fronius_params[] = {
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "IP Adresse"), "192.168.1.200"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "URL"), FRONIUS_DEVICE_URL},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "Daten"), FRONIUS_DEVICE_PATHS},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "Intervall s"), "120"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "Tiemout Abfrage s"), "4"},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "Debug Level"), "0"}};
 
 using B = CZT_Logic_Control_JSON;
 
 const ZT_Logic_Dialog_Row_Desc k_json_rows[] = {
     zt_row_text(0),
     zt_row_text(1),
-    zt_row_buttons(B::k_button_data, JSON_TR("Daten"), JSON_TR("Bearbeiten")),
-    zt_row_buttons(B::k_button_template, JSON_TR("Vorlage"), JSON_TR("Vorlage")),
-    zt_row_buttons(B::k_button_auth, JSON_TR("Authentification"), JSON_TR("Bearbeiten")),
+    zt_row_buttons(B::k_button_data, QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Daten"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Bearbeiten")),
+    zt_row_buttons(B::k_button_template, QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Vorlage"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Vorlage")),
+    zt_row_buttons(B::k_button_auth, QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Authentification"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Bearbeiten")),
     zt_row_number(4, 0, 10, 65000, 1, " s"),
     zt_row_number(5, 0, 1, 60, 1, " s"),
     zt_row_number(6, 0),
-    ZT_DEVICE_ADDRESS_ROW("CZT_Logic_Control_JSON")};
+
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Start"))};
 const ZT_Logic_Dialog_Row_Desc k_fronius_rows[] = {
     zt_row_text(0),
     zt_row_text(1),
-    zt_row_buttons(B::k_button_data, FRONIUS_TR("Daten"), FRONIUS_TR("Bearbeiten")),
-    zt_row_buttons(B::k_button_template, FRONIUS_TR("Vorlage"), FRONIUS_TR("Vorlage")),
+    zt_row_buttons(B::k_button_data, QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "Daten"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "Bearbeiten")),
+    zt_row_buttons(B::k_button_template, QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "Vorlage"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "Vorlage")),
     zt_row_number(3, 0, 10, 65000, 1, " s"),
     zt_row_number(4, 0, 1, 60, 1, " s"),
     zt_row_number(5, 0),
-    ZT_DEVICE_ADDRESS_ROW("CZT_Logic_Control_WR_Fronius")};
+
+    zt_row_buttons(CZT_Logic_Control_Generating::k_generate_id,
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "Adressen generieren"),
+                   QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "Start"))};
 
 // The outputs come from "Daten" (rebuild_pins).
 const ZT_Logic_Block_Desc k_json_desc = {ZT_DEVICE_LIST(k_json_in),     nullptr, 0, ZT_DEVICE_LIST(k_json_params),
@@ -73,38 +84,41 @@ const ZT_Logic_Block_Desc k_fronius_desc = {ZT_DEVICE_LIST(k_fronius_in),   null
                                             nullptr};
 
 // Written at the middle group's sub group 0, linked to nothing.
-const ZT_Logic_Gen_Var k_json_vars[] = {zt_gen_var(0, JSON_TR("Freigabe"), 1, -1, -1)};
-const ZT_Logic_Gen_Var k_fronius_vars[] = {zt_gen_var(0, FRONIUS_TR("Freigabe"), 1, -1, -1)};
+const ZT_Logic_Gen_Var k_json_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Freigabe"), 1, -1, -1)};
+const ZT_Logic_Gen_Var k_fronius_vars[] = {
+    zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "Freigabe"), 1, -1, -1)};
 
 #define AWATTAR_DAY(n)                                                                                         \
     "data:" #n ":start_timestamp;data:" #n ":end_timestamp;data:" #n ":marketprice;data:" #n ":unit;"
 const ZT_Logic_Web_Template k_json_templates[] = {
-    {JSON_TR("AWATTAR"), "", "https://api.awattar.at/v1/marketdata",
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "AWATTAR"), "", "https://api.awattar.at/v1/marketdata",
      AWATTAR_DAY(0) AWATTAR_DAY(1) AWATTAR_DAY(2) AWATTAR_DAY(3) AWATTAR_DAY(4) AWATTAR_DAY(5) AWATTAR_DAY(6)},
-    {JSON_TR("World Time API"), "", "http://worldtimeapi.org/api/timezone/Europe/Vienna",
-     "datetime;day_of_week;day_of_year;week_number;timezone"}};
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "World Time API"), "",
+     "http://worldtimeapi.org/api/timezone/Europe/Vienna", "datetime;day_of_week;day_of_year;week_number;timezone"}};
 #undef AWATTAR_DAY
 
 #define METER(name) "Body:Data:0:" #name
 const ZT_Logic_Web_Template k_fronius_templates[] = {
-    {FRONIUS_TR("GetInverterRealtimeData, System"), nullptr, "/solar_api/v1/GetInverterRealtimeData.cgi?Scope=System",
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "GetInverterRealtimeData, System"), nullptr,
+     "/solar_api/v1/GetInverterRealtimeData.cgi?Scope=System",
      "Body:Data:DAY_ENERGY:Values:1;Body:Data:PAC:Values:1;Body:Data:TOTAL_ENERGY:Values:1;"
      "Body:Data:YEAR_ENERGY:Values:1"},
-    {FRONIUS_TR("GetInverterRealtimeData, Device=1"), nullptr, FRONIUS_DEVICE_URL, FRONIUS_DEVICE_PATHS},
-    {FRONIUS_TR("GetMeterRealtimeData"), nullptr, "/solar_api/v1/GetMeterRealtimeData.cgi?Scope=System",
-     METER(Current_AC_Phase_1) ";" METER(Current_AC_Phase_2) ";" METER(Current_AC_Phase_3) ";"
-     METER(Frequency_Phase_Average) ";" METER(Meter_Location_Current) ";" METER(PowerApparent_S_Phase_1) ";"
-     METER(PowerApparent_S_Phase_2) ";" METER(PowerApparent_S_Phase_3) ";" METER(PowerApparent_S_Sum) ";"
-     METER(PowerReal_P_Phase_1) ";" METER(PowerReal_P_Phase_2) ";" METER(PowerReal_P_Phase_3) ";"
-     METER(PowerReal_P_Sum) ";" METER(Voltage_AC_PhaseToPhase_12) ";" METER(Voltage_AC_PhaseToPhase_23) ";"
-     METER(Voltage_AC_PhaseToPhase_31) ";" METER(Voltage_AC_Phase_1) ";" METER(Voltage_AC_Phase_2) ";"
-     METER(Voltage_AC_Phase_3)},
-    {FRONIUS_TR("GetStorageRealtimeData.cgi System"), nullptr, "/solar_api/v1/GetStorageRealtimeData.cgi?Scope=System",
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "GetInverterRealtimeData, Device=1"), nullptr,
+     FRONIUS_DEVICE_URL, FRONIUS_DEVICE_PATHS},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "GetMeterRealtimeData"), nullptr,
+     "/solar_api/v1/GetMeterRealtimeData.cgi?Scope=System",
+     METER(Current_AC_Phase_1) ";" METER(Current_AC_Phase_2) ";" METER(Current_AC_Phase_3) ";" METER(Frequency_Phase_Average) ";" METER(
+         Meter_Location_Current) ";" METER(PowerApparent_S_Phase_1) ";" METER(PowerApparent_S_Phase_2) ";" METER(PowerApparent_S_Phase_3) ";" METER(PowerApparent_S_Sum) ";" METER(PowerReal_P_Phase_1) ";" METER(PowerReal_P_Phase_2) ";" METER(PowerReal_P_Phase_3) ";" METER(PowerReal_P_Sum) ";" METER(Voltage_AC_PhaseToPhase_12) ";" METER(Voltage_AC_PhaseToPhase_23) ";" METER(Voltage_AC_PhaseToPhase_31) ";" METER(Voltage_AC_Phase_1) ";" METER(Voltage_AC_Phase_2) ";" METER(Voltage_AC_Phase_3)},
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "GetStorageRealtimeData.cgi System"), nullptr,
+     "/solar_api/v1/GetStorageRealtimeData.cgi?Scope=System",
      "Body:Data:0:Controller:Current_DC;Body:Data:0:Controller:Voltage_DC;"
      "Body:Data:0:Controller:StateOfCharge_Relative"},
-    {FRONIUS_TR("GetPowerFlowRealtimeData.fcgi"), nullptr, "/solar_api/v1/GetPowerFlowRealtimeData.fcgi",
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "GetPowerFlowRealtimeData.fcgi"), nullptr,
+     "/solar_api/v1/GetPowerFlowRealtimeData.fcgi",
      "Body:Data:Site:P_Akku;Body:Data:Site:P_Grid;Body:Data:Site:P_Load;Body:Data:Site:P_PV;Body:Inverters:1:SOC"},
-    {FRONIUS_TR("GetMeterRealtimeData, Smartmeter"), nullptr, "/solar_api/v1/GetMeterRealtimeData.cgi?Scope=System",
+    {QT_TRANSLATE_NOOP("CZT_Logic_Control_WR_Fronius", "GetMeterRealtimeData, Smartmeter"), nullptr,
+     "/solar_api/v1/GetMeterRealtimeData.cgi?Scope=System",
      "Body:Data:PowerReal_P_Phase_1;Body:Data:PowerReal_P_Phase_2;Body:Data:PowerReal_P_Phase_3;"
      "Body:Data:PowerReal_P_Sum"}};
 #undef METER
@@ -332,8 +346,8 @@ void CZT_Logic_Control_JSON::slot_auth()
     const QString stored = param_value(k_auth_param);
     const QString initial = stored.isEmpty() ? QStringLiteral("Name:Password") : stored;
     auto *prompt = new QInputDialog(this);
-    prompt->setWindowTitle(translated(JSON_TR("Authentification")));
-    prompt->setLabelText(translated(JSON_TR("Name:Password")));
+    prompt->setWindowTitle(translated(QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Authentification")));
+    prompt->setLabelText(translated(QT_TRANSLATE_NOOP("CZT_Logic_Control_JSON", "Name:Password")));
     prompt->setTextEchoMode(QLineEdit::Password);
     prompt->setTextValue(initial);
     QString entered;
@@ -443,5 +457,3 @@ void CZT_Logic_Control_JSON_Dlg::accept()
     QDialog::accept();
 }
 
-#undef JSON_TR
-#undef FRONIUS_TR

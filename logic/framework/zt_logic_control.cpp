@@ -1173,8 +1173,8 @@ void CZT_Logic_Control_Placeholder::relayout()
     f.setFamily(QStringLiteral("Arial"));
     f.setPixelSize(std::max(1, int(0.7 * m_pitch)));
     const QFontMetrics fm(f);
-    const int text_w = std::max(fm.horizontalAdvance(tr("Logik noch nicht implementiert")),
-                                fm.horizontalAdvance(tr("das ist ein Platzhalter")));
+    const int text_w = std::max(fm.horizontalAdvance(CZT_Logic_Control::tr("Logik noch nicht implementiert")),
+                                fm.horizontalAdvance(CZT_Logic_Control::tr("das ist ein Platzhalter")));
     const int w = std::max(width(), text_w + 3 * m_pitch);
     const int h = std::max(height(), 5 * m_pitch);
     if (h != height() || w != width()) {
@@ -1201,7 +1201,8 @@ void CZT_Logic_Control_Placeholder::paintEvent(QPaintEvent *event)
     paint_texts(painter, type_title());
     painter.setPen(QPen(Qt::darkGray, 1));
     painter.drawText(rect().adjusted(m_pitch, 2 * m_pitch, -m_pitch, -m_pitch / 2), Qt::AlignCenter,
-                     tr("Logik noch nicht implementiert") + QLatin1Char('\n') + tr("das ist ein Platzhalter"));
+                     CZT_Logic_Control::tr("Logik noch nicht implementiert") + QLatin1Char('\n') +
+                         CZT_Logic_Control::tr("das ist ein Platzhalter"));
     paint_pins(painter);
 }
 

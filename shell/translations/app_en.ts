@@ -143,8 +143,8 @@
         <translation>About %1 %2</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;%1%2&lt;/h3&gt;&lt;h4&gt;Version: %3&lt;/h4&gt;&lt;br/&gt;Built on %4&lt;br/&gt;&lt;br/&gt;Email: &lt;a href='mailto:%5'&gt;%5&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;Copyright %6 &lt;a href='%7'&gt;%8&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;</source>
-        <translation>&lt;h3&gt;%1%2&lt;/h3&gt;&lt;h4&gt;Version: %3&lt;/h4&gt;&lt;br/&gt;Built on %4&lt;br/&gt;&lt;br/&gt;Email: &lt;a href='mailto:%5'&gt;%5&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;Copyright %6 &lt;a href='%7'&gt;%8&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;</translation>
+        <source>&lt;h3&gt;%1%2&lt;/h3&gt;&lt;h4&gt;Version: %3&lt;/h4&gt;&lt;br/&gt;Built on %4&lt;br/&gt;&lt;br/&gt;Email: &lt;a href=&apos;mailto:%5&apos;&gt;%5&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;Copyright %6 &lt;a href=&apos;%7&apos;&gt;%8&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;</source>
+        <translation>&lt;h3&gt;%1%2&lt;/h3&gt;&lt;h4&gt;Version: %3&lt;/h4&gt;&lt;br/&gt;Built on %4&lt;br/&gt;&lt;br/&gt;Email: &lt;a href=&apos;mailto:%5&apos;&gt;%5&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;Copyright %6 &lt;a href=&apos;%7&apos;&gt;%8&lt;/a&gt;&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
 </context>
 <context>

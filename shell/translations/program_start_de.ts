@@ -4,8 +4,8 @@
 <context>
     <name>CZT_Dlg_Settings</name>
     <message>
-      <source>Programmaufrufe durch Buttons erlauben</source>
-      <translation>Programmaufrufe durch Buttons erlauben</translation>
+        <source>Programmaufrufe durch Buttons erlauben</source>
+        <translation>Programmaufrufe durch Buttons erlauben</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>CZT_Dlg_Settings</name>
     <message>
-      <source>Programmaufrufe durch Buttons erlauben</source>
-      <translation>Allow buttons to start programmes</translation>
+        <source>Programmaufrufe durch Buttons erlauben</source>
+        <translation>Allow buttons to start programmes</translation>
     </message>
 </context>
 </TS>

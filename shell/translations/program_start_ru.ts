@@ -4,8 +4,8 @@
 <context>
     <name>CZT_Dlg_Settings</name>
     <message>
-      <source>Programmaufrufe durch Buttons erlauben</source>
-      <translation>Разрешить запуск программ кнопками</translation>
+        <source>Programmaufrufe durch Buttons erlauben</source>
+        <translation>Разрешить запуск программ кнопками</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>CZT_Dlg_Settings</name>
     <message>
-      <source>Empfänger neuer Mail-Bausteine</source>
-      <translation>Empfänger neuer Mail-Bausteine</translation>
+        <source>Empfänger neuer Mail-Bausteine</source>
+        <translation>Empfänger neuer Mail-Bausteine</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>CZT_Dlg_Settings</name>
     <message>
-      <source>Empfänger neuer Mail-Bausteine</source>
-      <translation>Recipient of new mail blocks</translation>
+        <source>Empfänger neuer Mail-Bausteine</source>
+        <translation>Recipient of new mail blocks</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>CZT_Dlg_Settings</name>
     <message>
-      <source>Empfänger neuer Mail-Bausteine</source>
-      <translation>Получатель новых почтовых блоков</translation>
+        <source>Empfänger neuer Mail-Bausteine</source>
+        <translation>Получатель новых почтовых блоков</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>CZT_Dlg_Settings</name>
     <message>
-      <source>Passwort neuer Alarmzentralen</source>
-      <translation>Passwort neuer Alarmzentralen</translation>
+        <source>Passwort neuer Alarmzentralen</source>
+        <translation>Passwort neuer Alarmzentralen</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>CZT_Dlg_Settings</name>
     <message>
-      <source>Passwort neuer Alarmzentralen</source>
-      <translation>Password of new alarm panels</translation>
+        <source>Passwort neuer Alarmzentralen</source>
+        <translation>Password of new alarm panels</translation>
     </message>
 </context>
 </TS>

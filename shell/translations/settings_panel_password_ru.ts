@@ -4,8 +4,8 @@
 <context>
     <name>CZT_Dlg_Settings</name>
     <message>
-      <source>Passwort neuer Alarmzentralen</source>
-      <translation>Пароль новых охранных панелей</translation>
+        <source>Passwort neuer Alarmzentralen</source>
+        <translation>Пароль новых охранных панелей</translation>
     </message>
 </context>
 </TS>

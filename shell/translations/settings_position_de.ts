@@ -4,16 +4,16 @@
 <context>
     <name>CZT_Dlg_Settings</name>
     <message>
-      <source>Standardposition (Dezimalgrad)</source>
-      <translation>Standardposition (Dezimalgrad)</translation>
+        <source>Standardposition (Dezimalgrad)</source>
+        <translation>Standardposition (Dezimalgrad)</translation>
     </message>
     <message>
-      <source>Längengrad</source>
-      <translation>Längengrad</translation>
+        <source>Längengrad</source>
+        <translation>Längengrad</translation>
     </message>
     <message>
-      <source>Breitengrad</source>
-      <translation>Breitengrad</translation>
+        <source>Breitengrad</source>
+        <translation>Breitengrad</translation>
     </message>
 </context>
 </TS>

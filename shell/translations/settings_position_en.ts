@@ -4,16 +4,16 @@
 <context>
     <name>CZT_Dlg_Settings</name>
     <message>
-      <source>Standardposition (Dezimalgrad)</source>
-      <translation>Default position (decimal degrees)</translation>
+        <source>Standardposition (Dezimalgrad)</source>
+        <translation>Default position (decimal degrees)</translation>
     </message>
     <message>
-      <source>Längengrad</source>
-      <translation>Longitude</translation>
+        <source>Längengrad</source>
+        <translation>Longitude</translation>
     </message>
     <message>
-      <source>Breitengrad</source>
-      <translation>Latitude</translation>
+        <source>Breitengrad</source>
+        <translation>Latitude</translation>
     </message>
 </context>
 </TS>

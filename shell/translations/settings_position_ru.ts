@@ -4,16 +4,16 @@
 <context>
     <name>CZT_Dlg_Settings</name>
     <message>
-      <source>Standardposition (Dezimalgrad)</source>
-      <translation>Позиция по умолчанию (десятичные градусы)</translation>
+        <source>Standardposition (Dezimalgrad)</source>
+        <translation>Позиция по умолчанию (десятичные градусы)</translation>
     </message>
     <message>
-      <source>Längengrad</source>
-      <translation>Долгота</translation>
+        <source>Längengrad</source>
+        <translation>Долгота</translation>
     </message>
     <message>
-      <source>Breitengrad</source>
-      <translation>Широта</translation>
+        <source>Breitengrad</source>
+        <translation>Широта</translation>
     </message>
 </context>
 </TS>

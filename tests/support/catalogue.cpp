@@ -12,9 +12,9 @@ QByteArray read_file(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QMap<Catalogue_Key, QString> read_catalogue(const QString &path, QString *language)
+QMap<Catalogue_Key, Catalogue_Entry> read_catalogue_entries(const QString &path, QString *language)
 {
-    QMap<Catalogue_Key, QString> out;
+    QMap<Catalogue_Key, Catalogue_Entry> out;
     QXmlStreamReader xml(read_file(path));
     QString context, source;
     while (!xml.atEnd()) {
@@ -27,10 +27,23 @@ QMap<Catalogue_Key, QString> read_catalogue(const QString &path, QString *langua
             context = xml.readElementText();
         else if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation"))
-            out.insert(Catalogue_Key(context, source), xml.readElementText());
+        else if (xml.name() == QLatin1String("translation")) {
+            Catalogue_Entry e;
+            e.finished = xml.attributes().value(QLatin1String("type")) != QLatin1String("unfinished");
+            e.translation = xml.readElementText();
+            out.insert(Catalogue_Key(context, source), e);
+        }
     }
-    return xml.hasError() ? QMap<Catalogue_Key, QString>() : out;
+    return xml.hasError() ? QMap<Catalogue_Key, Catalogue_Entry>() : out;
+}
+
+QMap<Catalogue_Key, QString> read_catalogue(const QString &path, QString *language)
+{
+    QMap<Catalogue_Key, QString> out;
+    const QMap<Catalogue_Key, Catalogue_Entry> entries = read_catalogue_entries(path, language);
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        out.insert(it.key(), it.value().translation);
+    return out;
 }
 
 QSet<Catalogue_Key> form_texts(const QString &path)

@@ -17,6 +17,14 @@ QByteArray read_file(const QString &path);
 // context + source -> translation of a .ts file; empty when it is not
 // well-formed. The file's language goes to *language.
 QMap<Catalogue_Key, QString> read_catalogue(const QString &path, QString *language);
+// An entry of a catalogue: its translation and whether it is finished (no
+// type="unfinished").
+struct Catalogue_Entry {
+    QString translation;
+    bool finished = true;
+};
+// context + source -> entry of a .ts file; empty when it is not well-formed.
+QMap<Catalogue_Key, Catalogue_Entry> read_catalogue_entries(const QString &path, QString *language);
 // Texts of a form (strings not marked notr) under its class name.
 QSet<Catalogue_Key> form_texts(const QString &path);
 // Texts of the tr("...") calls of a source, all under one context.

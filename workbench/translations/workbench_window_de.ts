@@ -450,13 +450,6 @@ Visualisierung</translation>
     </message>
 </context>
 <context>
-    <name>CZT_Hardware_Main_Form</name>
-    <message>
-        <source>Remote Update</source>
-        <translation>Remote Update</translation>
-    </message>
-</context>
-<context>
     <name>CZT_Dlg_Project_Navi</name>
     <message>
         <source>Programm</source>

@@ -155,7 +155,7 @@ visualisation</translation>
     </message>
     <message>
         <source>Bei Drag &amp; Drop aus dem Adressfenster Adresse verknüpfen und Kommentar der Adresse gleichzeitig als Überschrift des Bedienelementes übernehmen (auch möglich mit Alt Taste)</source>
-        <translation>On drag and drop from the address window, link the address and take its comment as the control's caption (also possible with the Alt key)</translation>
+        <translation>On drag and drop from the address window, link the address and take its comment as the control&apos;s caption (also possible with the Alt key)</translation>
     </message>
     <message>
         <source>Gleiche Größe</source>
@@ -447,13 +447,6 @@ visualisation</translation>
     <message>
         <source>Die Sicherungskopie des Projekts konnte nicht geschrieben werden: %1</source>
         <translation>The backup copy of the project could not be written: %1</translation>
-    </message>
-</context>
-<context>
-    <name>CZT_Hardware_Main_Form</name>
-    <message>
-        <source>Remote Update</source>
-        <translation>Remote update</translation>
     </message>
 </context>
 <context>

@@ -450,13 +450,6 @@ Visualisierung</source>
     </message>
 </context>
 <context>
-    <name>CZT_Hardware_Main_Form</name>
-    <message>
-        <source>Remote Update</source>
-        <translation>Удалённое обновление</translation>
-    </message>
-</context>
-<context>
     <name>CZT_Dlg_Project_Navi</name>
     <message>
         <source>Programm</source>

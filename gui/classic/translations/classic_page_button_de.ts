@@ -4,128 +4,128 @@
 <context>
     <name>CZT_Gui_Control_Button_Seitenwechsel</name>
     <message>
-      <source>Text</source>
-      <translation>Text</translation>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
     <message>
-      <source>Hintergrund</source>
-      <translation>Hintergrund</translation>
+        <source>Hintergrund</source>
+        <translation>Hintergrund</translation>
     </message>
     <message>
-      <source>Linie</source>
-      <translation>Linie</translation>
+        <source>Linie</source>
+        <translation>Linie</translation>
     </message>
     <message>
-      <source>Schrift</source>
-      <translation>Schrift</translation>
+        <source>Schrift</source>
+        <translation>Schrift</translation>
     </message>
     <message>
-      <source>Rahmen</source>
-      <translation>Rahmen</translation>
+        <source>Rahmen</source>
+        <translation>Rahmen</translation>
     </message>
     <message>
-      <source>Linie außen</source>
-      <translation>Linie außen</translation>
+        <source>Linie außen</source>
+        <translation>Linie außen</translation>
     </message>
     <message>
-      <source>Grafik</source>
-      <translation>Grafik</translation>
+        <source>Grafik</source>
+        <translation>Grafik</translation>
     </message>
     <message>
-      <source>Horizontal</source>
-      <translation>Horizontal</translation>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
     </message>
     <message>
-      <source>Vertikal</source>
-      <translation>Vertikal</translation>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
     </message>
     <message>
-      <source>Zoom</source>
-      <translation>Zoom</translation>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
     </message>
     <message>
-      <source>Proportional</source>
-      <translation>Proportional</translation>
+        <source>Proportional</source>
+        <translation>Proportional</translation>
     </message>
     <message>
-      <source>Icon Abstand</source>
-      <translation>Icon Abstand</translation>
+        <source>Icon Abstand</source>
+        <translation>Icon Abstand</translation>
     </message>
     <message>
-      <source>Seite</source>
-      <translation>Seite</translation>
+        <source>Seite</source>
+        <translation>Seite</translation>
     </message>
     <message>
-      <source>Pin</source>
-      <translation>Pin</translation>
+        <source>Pin</source>
+        <translation>Pin</translation>
     </message>
     <message>
-      <source>Auto Seitenwechsel</source>
-      <translation>Auto Seitenwechsel</translation>
+        <source>Auto Seitenwechsel</source>
+        <translation>Auto Seitenwechsel</translation>
     </message>
     <message>
-      <source>Auto Rücksprung</source>
-      <translation>Auto Rücksprung</translation>
+        <source>Auto Rücksprung</source>
+        <translation>Auto Rücksprung</translation>
     </message>
     <message>
-      <source>Seitenwechsel</source>
-      <translation>Seitenwechsel</translation>
+        <source>Seitenwechsel</source>
+        <translation>Seitenwechsel</translation>
     </message>
     <message>
-      <source>Darstellung</source>
-      <translation>Darstellung</translation>
+        <source>Darstellung</source>
+        <translation>Darstellung</translation>
     </message>
     <message>
-      <source>Ohne</source>
-      <translation>Ohne</translation>
+        <source>Ohne</source>
+        <translation>Ohne</translation>
     </message>
     <message>
-      <source>Flach</source>
-      <translation>Flach</translation>
+        <source>Flach</source>
+        <translation>Flach</translation>
     </message>
     <message>
-      <source>Angehoben</source>
-      <translation>Angehoben</translation>
+        <source>Angehoben</source>
+        <translation>Angehoben</translation>
     </message>
     <message>
-      <source>Links</source>
-      <translation>Links</translation>
+        <source>Links</source>
+        <translation>Links</translation>
     </message>
     <message>
-      <source>Zentriert</source>
-      <translation>Zentriert</translation>
+        <source>Zentriert</source>
+        <translation>Zentriert</translation>
     </message>
     <message>
-      <source>Rechts</source>
-      <translation>Rechts</translation>
+        <source>Rechts</source>
+        <translation>Rechts</translation>
     </message>
     <message>
-      <source>Oben</source>
-      <translation>Oben</translation>
+        <source>Oben</source>
+        <translation>Oben</translation>
     </message>
     <message>
-      <source>Mitte</source>
-      <translation>Mitte</translation>
+        <source>Mitte</source>
+        <translation>Mitte</translation>
     </message>
     <message>
-      <source>Unten</source>
-      <translation>Unten</translation>
+        <source>Unten</source>
+        <translation>Unten</translation>
     </message>
     <message>
-      <source>Steigende Flanke</source>
-      <translation>Steigende Flanke</translation>
+        <source>Steigende Flanke</source>
+        <translation>Steigende Flanke</translation>
     </message>
     <message>
-      <source>Fallende Flanke</source>
-      <translation>Fallende Flanke</translation>
+        <source>Fallende Flanke</source>
+        <translation>Fallende Flanke</translation>
     </message>
     <message>
-      <source>Bei jedem Telegramm</source>
-      <translation>Bei jedem Telegramm</translation>
+        <source>Bei jedem Telegramm</source>
+        <translation>Bei jedem Telegramm</translation>
     </message>
     <message>
-      <source>Zielseite</source>
-      <translation>Zielseite</translation>
+        <source>Zielseite</source>
+        <translation>Zielseite</translation>
     </message>
 </context>
 </TS>

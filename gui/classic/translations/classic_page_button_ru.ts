@@ -4,128 +4,128 @@
 <context>
     <name>CZT_Gui_Control_Button_Seitenwechsel</name>
     <message>
-      <source>Text</source>
-      <translation>Текст</translation>
+        <source>Text</source>
+        <translation>Текст</translation>
     </message>
     <message>
-      <source>Hintergrund</source>
-      <translation>Фон</translation>
+        <source>Hintergrund</source>
+        <translation>Фон</translation>
     </message>
     <message>
-      <source>Linie</source>
-      <translation>Линия</translation>
+        <source>Linie</source>
+        <translation>Линия</translation>
     </message>
     <message>
-      <source>Schrift</source>
-      <translation>Шрифт</translation>
+        <source>Schrift</source>
+        <translation>Шрифт</translation>
     </message>
     <message>
-      <source>Rahmen</source>
-      <translation>Рамка</translation>
+        <source>Rahmen</source>
+        <translation>Рамка</translation>
     </message>
     <message>
-      <source>Linie außen</source>
-      <translation>Внешняя линия</translation>
+        <source>Linie außen</source>
+        <translation>Внешняя линия</translation>
     </message>
     <message>
-      <source>Grafik</source>
-      <translation>Изображение</translation>
+        <source>Grafik</source>
+        <translation>Изображение</translation>
     </message>
     <message>
-      <source>Horizontal</source>
-      <translation>По горизонтали</translation>
+        <source>Horizontal</source>
+        <translation>По горизонтали</translation>
     </message>
     <message>
-      <source>Vertikal</source>
-      <translation>По вертикали</translation>
+        <source>Vertikal</source>
+        <translation>По вертикали</translation>
     </message>
     <message>
-      <source>Zoom</source>
-      <translation>Масштабировать</translation>
+        <source>Zoom</source>
+        <translation>Масштабировать</translation>
     </message>
     <message>
-      <source>Proportional</source>
-      <translation>Пропорционально</translation>
+        <source>Proportional</source>
+        <translation>Пропорционально</translation>
     </message>
     <message>
-      <source>Icon Abstand</source>
-      <translation>Отступ значка</translation>
+        <source>Icon Abstand</source>
+        <translation>Отступ значка</translation>
     </message>
     <message>
-      <source>Seite</source>
-      <translation>Страница</translation>
+        <source>Seite</source>
+        <translation>Страница</translation>
     </message>
     <message>
-      <source>Pin</source>
-      <translation>PIN</translation>
+        <source>Pin</source>
+        <translation>PIN</translation>
     </message>
     <message>
-      <source>Auto Seitenwechsel</source>
-      <translation>Автосмена страницы</translation>
+        <source>Auto Seitenwechsel</source>
+        <translation>Автосмена страницы</translation>
     </message>
     <message>
-      <source>Auto Rücksprung</source>
-      <translation>Автовозврат</translation>
+        <source>Auto Rücksprung</source>
+        <translation>Автовозврат</translation>
     </message>
     <message>
-      <source>Seitenwechsel</source>
-      <translation>Смена страницы</translation>
+        <source>Seitenwechsel</source>
+        <translation>Смена страницы</translation>
     </message>
     <message>
-      <source>Darstellung</source>
-      <translation>Оформление</translation>
+        <source>Darstellung</source>
+        <translation>Оформление</translation>
     </message>
     <message>
-      <source>Ohne</source>
-      <translation>Без</translation>
+        <source>Ohne</source>
+        <translation>Без</translation>
     </message>
     <message>
-      <source>Flach</source>
-      <translation>Плоская</translation>
+        <source>Flach</source>
+        <translation>Плоская</translation>
     </message>
     <message>
-      <source>Angehoben</source>
-      <translation>Приподнятая</translation>
+        <source>Angehoben</source>
+        <translation>Приподнятая</translation>
     </message>
     <message>
-      <source>Links</source>
-      <translation>Слева</translation>
+        <source>Links</source>
+        <translation>Слева</translation>
     </message>
     <message>
-      <source>Zentriert</source>
-      <translation>По центру</translation>
+        <source>Zentriert</source>
+        <translation>По центру</translation>
     </message>
     <message>
-      <source>Rechts</source>
-      <translation>Справа</translation>
+        <source>Rechts</source>
+        <translation>Справа</translation>
     </message>
     <message>
-      <source>Oben</source>
-      <translation>Сверху</translation>
+        <source>Oben</source>
+        <translation>Сверху</translation>
     </message>
     <message>
-      <source>Mitte</source>
-      <translation>Посередине</translation>
+        <source>Mitte</source>
+        <translation>Посередине</translation>
     </message>
     <message>
-      <source>Unten</source>
-      <translation>Снизу</translation>
+        <source>Unten</source>
+        <translation>Снизу</translation>
     </message>
     <message>
-      <source>Steigende Flanke</source>
-      <translation>Передний фронт</translation>
+        <source>Steigende Flanke</source>
+        <translation>Передний фронт</translation>
     </message>
     <message>
-      <source>Fallende Flanke</source>
-      <translation>Задний фронт</translation>
+        <source>Fallende Flanke</source>
+        <translation>Задний фронт</translation>
     </message>
     <message>
-      <source>Bei jedem Telegramm</source>
-      <translation>При каждой телеграмме</translation>
+        <source>Bei jedem Telegramm</source>
+        <translation>При каждой телеграмме</translation>
     </message>
     <message>
-      <source>Zielseite</source>
-      <translation>Целевая страница</translation>
+        <source>Zielseite</source>
+        <translation>Целевая страница</translation>
     </message>
 </context>
 </TS>

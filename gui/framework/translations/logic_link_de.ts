@@ -4,20 +4,20 @@
 <context>
     <name>ZT_Logic_Link_Menu</name>
     <message>
-      <source>Szene</source>
-      <translation>Szene</translation>
+        <source>Szene</source>
+        <translation>Szene</translation>
     </message>
     <message>
-      <source>Logik</source>
-      <translation>Logik</translation>
+        <source>Logik</source>
+        <translation>Logik</translation>
     </message>
     <message>
-      <source>Name übernehmen</source>
-      <translation>Name übernehmen</translation>
+        <source>Name übernehmen</source>
+        <translation>Name übernehmen</translation>
     </message>
     <message>
-      <source>Verknüpfung aufheben</source>
-      <translation>Verknüpfung aufheben</translation>
+        <source>Verknüpfung aufheben</source>
+        <translation>Verknüpfung aufheben</translation>
     </message>
 </context>
 </TS>

@@ -4,20 +4,20 @@
 <context>
     <name>ZT_Logic_Link_Menu</name>
     <message>
-      <source>Szene</source>
-      <translation>Scene</translation>
+        <source>Szene</source>
+        <translation>Scene</translation>
     </message>
     <message>
-      <source>Logik</source>
-      <translation>Logic</translation>
+        <source>Logik</source>
+        <translation>Logic</translation>
     </message>
     <message>
-      <source>Name übernehmen</source>
-      <translation>Take over name</translation>
+        <source>Name übernehmen</source>
+        <translation>Take over name</translation>
     </message>
     <message>
-      <source>Verknüpfung aufheben</source>
-      <translation>Remove link</translation>
+        <source>Verknüpfung aufheben</source>
+        <translation>Remove link</translation>
     </message>
 </context>
 </TS>

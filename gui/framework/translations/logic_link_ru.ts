@@ -4,20 +4,20 @@
 <context>
     <name>ZT_Logic_Link_Menu</name>
     <message>
-      <source>Szene</source>
-      <translation>Сцена</translation>
+        <source>Szene</source>
+        <translation>Сцена</translation>
     </message>
     <message>
-      <source>Logik</source>
-      <translation>Логика</translation>
+        <source>Logik</source>
+        <translation>Логика</translation>
     </message>
     <message>
-      <source>Name übernehmen</source>
-      <translation>Взять имя</translation>
+        <source>Name übernehmen</source>
+        <translation>Взять имя</translation>
     </message>
     <message>
-      <source>Verknüpfung aufheben</source>
-      <translation>Удалить связь</translation>
+        <source>Verknüpfung aufheben</source>
+        <translation>Удалить связь</translation>
     </message>
 </context>
 </TS>

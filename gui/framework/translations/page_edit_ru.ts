@@ -4,12 +4,12 @@
 <context>
     <name>CZT_Gui_Control_Container</name>
     <message>
-      <source>Eigenschaften</source>
-      <translation>Свойства</translation>
+        <source>Eigenschaften</source>
+        <translation>Свойства</translation>
     </message>
     <message>
-      <source>Wichtig: Elemente aus diesem Bereich können in der Schweiz nur von der Firma KOVRAN verwendet werden.</source>
-      <translation>Важно: в Швейцарии элементы этого раздела может использовать только фирма KOVRAN.</translation>
+        <source>Wichtig: Elemente aus diesem Bereich können in der Schweiz nur von der Firma KOVRAN verwendet werden.</source>
+        <translation>Важно: в Швейцарии элементы этого раздела может использовать только фирма KOVRAN.</translation>
     </message>
 </context>
 </TS>

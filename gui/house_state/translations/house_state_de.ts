@@ -4,240 +4,240 @@
 <context>
     <name>CZT_Gui_Control_App_Hausstatus_Base</name>
     <message>
-      <source>Keine Logik mit dem Bedienelement verknüpft. Klicken Sie mit der rechten maustaste auf das Bedienelement und verknüpfen es mit einer entsprechenden Logik.</source>
-      <translation>Keine Logik mit dem Bedienelement verknüpft. Klicken Sie mit der rechten maustaste auf das Bedienelement und verknüpfen es mit einer entsprechenden Logik.</translation>
+        <source>Keine Logik mit dem Bedienelement verknüpft. Klicken Sie mit der rechten maustaste auf das Bedienelement und verknüpfen es mit einer entsprechenden Logik.</source>
+        <translation>Keine Logik mit dem Bedienelement verknüpft. Klicken Sie mit der rechten maustaste auf das Bedienelement und verknüpfen es mit einer entsprechenden Logik.</translation>
     </message>
 </context>
 <context>
     <name>CZT_Gui_Control_App_Hausstatus_Button</name>
     <message>
-      <source>Ansicht</source>
-      <translation>Ansicht</translation>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
     </message>
     <message>
-      <source>Darstellung</source>
-      <translation>Darstellung</translation>
+        <source>Darstellung</source>
+        <translation>Darstellung</translation>
     </message>
     <message>
-      <source>Funktion</source>
-      <translation>Funktion</translation>
+        <source>Funktion</source>
+        <translation>Funktion</translation>
     </message>
     <message>
-      <source>Hintergrund aus</source>
-      <translation>Hintergrund aus</translation>
+        <source>Hintergrund aus</source>
+        <translation>Hintergrund aus</translation>
     </message>
     <message>
-      <source>Hintergrund ein</source>
-      <translation>Hintergrund ein</translation>
+        <source>Hintergrund ein</source>
+        <translation>Hintergrund ein</translation>
     </message>
     <message>
-      <source>Icon aus</source>
-      <translation>Icon aus</translation>
+        <source>Icon aus</source>
+        <translation>Icon aus</translation>
     </message>
     <message>
-      <source>Icon ein</source>
-      <translation>Icon ein</translation>
+        <source>Icon ein</source>
+        <translation>Icon ein</translation>
     </message>
     <message>
-      <source>Nur Ein Wert</source>
-      <translation>Nur Ein Wert</translation>
+        <source>Nur Ein Wert</source>
+        <translation>Nur Ein Wert</translation>
     </message>
     <message>
-      <source>Rahmen</source>
-      <translation>Rahmen</translation>
+        <source>Rahmen</source>
+        <translation>Rahmen</translation>
     </message>
     <message>
-      <source>Schaltadresse</source>
-      <translation>Schaltadresse</translation>
+        <source>Schaltadresse</source>
+        <translation>Schaltadresse</translation>
     </message>
     <message>
-      <source>Schaltadresse RM</source>
-      <translation>Schaltadresse RM</translation>
+        <source>Schaltadresse RM</source>
+        <translation>Schaltadresse RM</translation>
     </message>
     <message>
-      <source>Schrift aus</source>
-      <translation>Schrift aus</translation>
+        <source>Schrift aus</source>
+        <translation>Schrift aus</translation>
     </message>
     <message>
-      <source>Schrift ein</source>
-      <translation>Schrift ein</translation>
+        <source>Schrift ein</source>
+        <translation>Schrift ein</translation>
     </message>
     <message>
-      <source>Taster</source>
-      <translation>Taster</translation>
+        <source>Taster</source>
+        <translation>Taster</translation>
     </message>
     <message>
-      <source>Text Aus</source>
-      <translation>Text Aus</translation>
+        <source>Text Aus</source>
+        <translation>Text Aus</translation>
     </message>
     <message>
-      <source>Text Ein</source>
-      <translation>Text Ein</translation>
+        <source>Text Ein</source>
+        <translation>Text Ein</translation>
     </message>
     <message>
-      <source>Umschalten Ein/Aus Wert</source>
-      <translation>Umschalten Ein/Aus Wert</translation>
+        <source>Umschalten Ein/Aus Wert</source>
+        <translation>Umschalten Ein/Aus Wert</translation>
     </message>
     <message>
-      <source>Umschalten Toggeln</source>
-      <translation>Umschalten Toggeln</translation>
+        <source>Umschalten Toggeln</source>
+        <translation>Umschalten Toggeln</translation>
     </message>
     <message>
-      <source>Wert aus</source>
-      <translation>Wert aus</translation>
+        <source>Wert aus</source>
+        <translation>Wert aus</translation>
     </message>
     <message>
-      <source>Wert ein</source>
-      <translation>Wert ein</translation>
+        <source>Wert ein</source>
+        <translation>Wert ein</translation>
     </message>
     <message>
-      <source>Wertänderung
+        <source>Wertänderung
 ignorieren</source>
-      <translation>Wertänderung
+        <translation>Wertänderung
 ignorieren</translation>
     </message>
 </context>
 <context>
     <name>CZT_Gui_Control_App_Hausstatus_Dimmer</name>
     <message>
-      <source>Ansicht</source>
-      <translation>Ansicht</translation>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
     </message>
     <message>
-      <source>Bedienelement</source>
-      <translation>Bedienelement</translation>
+        <source>Bedienelement</source>
+        <translation>Bedienelement</translation>
     </message>
     <message>
-      <source>Hintergrund</source>
-      <translation>Hintergrund</translation>
+        <source>Hintergrund</source>
+        <translation>Hintergrund</translation>
     </message>
     <message>
-      <source>Horizontal</source>
-      <translation>Horizontal</translation>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
     </message>
     <message>
-      <source>ID</source>
-      <translation>ID</translation>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
     <message>
-      <source>Icon aus</source>
-      <translation>Icon aus</translation>
+        <source>Icon aus</source>
+        <translation>Icon aus</translation>
     </message>
     <message>
-      <source>Icon ein</source>
-      <translation>Icon ein</translation>
+        <source>Icon ein</source>
+        <translation>Icon ein</translation>
     </message>
     <message>
-      <source>Keine Logiken von Typ Hausstatus Dimmer vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus Dimmer an um diese dann mit Bedienelemente zu verknüpfen.</source>
-      <translation>Keine Logiken von Typ Hausstatus Dimmer vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus Dimmer an um diese dann mit Bedienelemente zu verknüpfen.</translation>
+        <source>Keine Logiken von Typ Hausstatus Dimmer vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus Dimmer an um diese dann mit Bedienelemente zu verknüpfen.</source>
+        <translation>Keine Logiken von Typ Hausstatus Dimmer vorhanden. Legen Sie zuerst Logiken vom Typ Hausstatus Dimmer an um diese dann mit Bedienelemente zu verknüpfen.</translation>
     </message>
     <message>
-      <source>Popup</source>
-      <translation>Popup</translation>
+        <source>Popup</source>
+        <translation>Popup</translation>
     </message>
     <message>
-      <source>Rahmen</source>
-      <translation>Rahmen</translation>
+        <source>Rahmen</source>
+        <translation>Rahmen</translation>
     </message>
     <message>
-      <source>Ring Grad. Begin</source>
-      <translation>Ring Grad. Begin</translation>
+        <source>Ring Grad. Begin</source>
+        <translation>Ring Grad. Begin</translation>
     </message>
     <message>
-      <source>Ring Grad. Ende</source>
-      <translation>Ring Grad. Ende</translation>
+        <source>Ring Grad. Ende</source>
+        <translation>Ring Grad. Ende</translation>
     </message>
     <message>
-      <source>Ring Hintergrund</source>
-      <translation>Ring Hintergrund</translation>
+        <source>Ring Hintergrund</source>
+        <translation>Ring Hintergrund</translation>
     </message>
     <message>
-      <source>Schalten</source>
-      <translation>Schalten</translation>
+        <source>Schalten</source>
+        <translation>Schalten</translation>
     </message>
     <message>
-      <source>Schalten RM</source>
-      <translation>Schalten RM</translation>
+        <source>Schalten RM</source>
+        <translation>Schalten RM</translation>
     </message>
     <message>
-      <source>Schrift</source>
-      <translation>Schrift</translation>
+        <source>Schrift</source>
+        <translation>Schrift</translation>
     </message>
     <message>
-      <source>Schrift/Linie</source>
-      <translation>Schrift/Linie</translation>
+        <source>Schrift/Linie</source>
+        <translation>Schrift/Linie</translation>
     </message>
     <message>
-      <source>Text</source>
-      <translation>Text</translation>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
     <message>
-      <source>Titelleiste</source>
-      <translation>Titelleiste</translation>
+        <source>Titelleiste</source>
+        <translation>Titelleiste</translation>
     </message>
     <message>
-      <source>Vertikal</source>
-      <translation>Vertikal</translation>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
     </message>
     <message>
-      <source>Vordergrund</source>
-      <translation>Vordergrund</translation>
+        <source>Vordergrund</source>
+        <translation>Vordergrund</translation>
     </message>
     <message>
-      <source>Wert</source>
-      <translation>Wert</translation>
+        <source>Wert</source>
+        <translation>Wert</translation>
     </message>
     <message>
-      <source>Wert RM</source>
-      <translation>Wert RM</translation>
+        <source>Wert RM</source>
+        <translation>Wert RM</translation>
     </message>
     <message>
-      <source>Zeit Popup</source>
-      <translation>Zeit Popup</translation>
+        <source>Zeit Popup</source>
+        <translation>Zeit Popup</translation>
     </message>
 </context>
 <context>
     <name>CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Hausstatus</name>
     <message>
-      <source>Aus</source>
-      <translation>Aus</translation>
+        <source>Aus</source>
+        <translation>Aus</translation>
     </message>
     <message>
-      <source>Ein</source>
-      <translation>Ein</translation>
+        <source>Ein</source>
+        <translation>Ein</translation>
     </message>
 </context>
 <context>
     <name>CZT_Gui_Control_Popup_Hausstatus_Brush</name>
     <message>
-      <source>Die Einstellungen der Logik wurden noch nicht von der Steuerung empfangen. Es wurde nichts gespeichert.</source>
-      <translation>Die Einstellungen der Logik wurden noch nicht von der Steuerung empfangen. Es wurde nichts gespeichert.</translation>
+        <source>Die Einstellungen der Logik wurden noch nicht von der Steuerung empfangen. Es wurde nichts gespeichert.</source>
+        <translation>Die Einstellungen der Logik wurden noch nicht von der Steuerung empfangen. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
-      <source>Keine Verbindung zur Steuerung</source>
-      <translation>Keine Verbindung zur Steuerung</translation>
+        <source>Keine Verbindung zur Steuerung</source>
+        <translation>Keine Verbindung zur Steuerung</translation>
     </message>
     <message>
-      <source>Lade Daten
+        <source>Lade Daten
 Bitte warten
 ...</source>
-      <translation>Lade Daten
+        <translation>Lade Daten
 Bitte warten
 ...</translation>
     </message>
     <message>
-      <source>Nur bei Wechsel
+        <source>Nur bei Wechsel
 Anwesend/Abwesend</source>
-      <translation>Nur bei Wechsel
+        <translation>Nur bei Wechsel
 Anwesend/Abwesend</translation>
     </message>
     <message>
-      <source>aktiv</source>
-      <translation>aktiv</translation>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
     </message>
     <message>
-      <source>inaktiv</source>
-      <translation>inaktiv</translation>
+        <source>inaktiv</source>
+        <translation>inaktiv</translation>
     </message>
 </context>
 </TS>

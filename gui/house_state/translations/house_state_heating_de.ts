@@ -4,190 +4,190 @@
 <context>
     <name>CZT_Gui_Control_App_Heizkreis</name>
     <message>
-      <source>Ansicht</source>
-      <translation>Ansicht</translation>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
     </message>
     <message>
-      <source>Auf</source>
-      <translation>Auf</translation>
+        <source>Auf</source>
+        <translation>Auf</translation>
     </message>
     <message>
-      <source>Außentemperatur*</source>
-      <translation>Außentemperatur*</translation>
+        <source>Außentemperatur*</source>
+        <translation>Außentemperatur*</translation>
     </message>
     <message>
-      <source>Betriebsart</source>
-      <translation>Betriebsart</translation>
+        <source>Betriebsart</source>
+        <translation>Betriebsart</translation>
     </message>
     <message>
-      <source>Darstellung</source>
-      <translation>Darstellung</translation>
+        <source>Darstellung</source>
+        <translation>Darstellung</translation>
     </message>
     <message>
-      <source>Freigabe Pumpe</source>
-      <translation>Freigabe Pumpe</translation>
+        <source>Freigabe Pumpe</source>
+        <translation>Freigabe Pumpe</translation>
     </message>
     <message>
-      <source>Freigabe heizen</source>
-      <translation>Freigabe heizen</translation>
+        <source>Freigabe heizen</source>
+        <translation>Freigabe heizen</translation>
     </message>
     <message>
-      <source>Freigabe kühlen</source>
-      <translation>Freigabe kühlen</translation>
+        <source>Freigabe kühlen</source>
+        <translation>Freigabe kühlen</translation>
     </message>
     <message>
-      <source>Heizbetrieb Heizkurve +/-</source>
-      <translation>Heizbetrieb Heizkurve +/-</translation>
+        <source>Heizbetrieb Heizkurve +/-</source>
+        <translation>Heizbetrieb Heizkurve +/-</translation>
     </message>
     <message>
-      <source>Heizbetrieb Parallelverschiebung +/-</source>
-      <translation>Heizbetrieb Parallelverschiebung +/-</translation>
+        <source>Heizbetrieb Parallelverschiebung +/-</source>
+        <translation>Heizbetrieb Parallelverschiebung +/-</translation>
     </message>
     <message>
-      <source>Hintergrund</source>
-      <translation>Hintergrund</translation>
+        <source>Hintergrund</source>
+        <translation>Hintergrund</translation>
     </message>
     <message>
-      <source>ID</source>
-      <translation>ID</translation>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
     <message>
-      <source>Info Status Bitcodiert</source>
-      <translation>Info Status Bitcodiert</translation>
+        <source>Info Status Bitcodiert</source>
+        <translation>Info Status Bitcodiert</translation>
     </message>
     <message>
-      <source>Info Timer PWM</source>
-      <translation>Info Timer PWM</translation>
+        <source>Info Timer PWM</source>
+        <translation>Info Timer PWM</translation>
     </message>
     <message>
-      <source>Info VL Sollwert</source>
-      <translation>Info VL Sollwert</translation>
+        <source>Info VL Sollwert</source>
+        <translation>Info VL Sollwert</translation>
     </message>
     <message>
-      <source>Ist</source>
-      <translation>Ist</translation>
+        <source>Ist</source>
+        <translation>Ist</translation>
     </message>
     <message>
-      <source>Keine Logiken von Typ Heizkreis vorhanden.</source>
-      <translation>Keine Logiken von Typ Heizkreis vorhanden.</translation>
+        <source>Keine Logiken von Typ Heizkreis vorhanden.</source>
+        <translation>Keine Logiken von Typ Heizkreis vorhanden.</translation>
     </message>
     <message>
-      <source>Kühlbetrieb Kühlkurve +/-</source>
-      <translation>Kühlbetrieb Kühlkurve +/-</translation>
+        <source>Kühlbetrieb Kühlkurve +/-</source>
+        <translation>Kühlbetrieb Kühlkurve +/-</translation>
     </message>
     <message>
-      <source>Kühlbetrieb Parallelverschiebung +/-</source>
-      <translation>Kühlbetrieb Parallelverschiebung +/-</translation>
+        <source>Kühlbetrieb Parallelverschiebung +/-</source>
+        <translation>Kühlbetrieb Parallelverschiebung +/-</translation>
     </message>
     <message>
-      <source>Maximum</source>
-      <translation>Maximum</translation>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
     </message>
     <message>
-      <source>Minimum</source>
-      <translation>Minimum</translation>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
     </message>
     <message>
-      <source>Prozentwert</source>
-      <translation>Prozentwert</translation>
+        <source>Prozentwert</source>
+        <translation>Prozentwert</translation>
     </message>
     <message>
-      <source>Pumpe</source>
-      <translation>Pumpe</translation>
+        <source>Pumpe</source>
+        <translation>Pumpe</translation>
     </message>
     <message>
-      <source>Raumtemperatur</source>
-      <translation>Raumtemperatur</translation>
+        <source>Raumtemperatur</source>
+        <translation>Raumtemperatur</translation>
     </message>
     <message>
-      <source>Schrift</source>
-      <translation>Schrift</translation>
+        <source>Schrift</source>
+        <translation>Schrift</translation>
     </message>
     <message>
-      <source>Schrittweite</source>
-      <translation>Schrittweite</translation>
+        <source>Schrittweite</source>
+        <translation>Schrittweite</translation>
     </message>
     <message>
-      <source>Soll</source>
-      <translation>Soll</translation>
+        <source>Soll</source>
+        <translation>Soll</translation>
     </message>
     <message>
-      <source>Soll Faktor</source>
-      <translation>Soll Faktor</translation>
+        <source>Soll Faktor</source>
+        <translation>Soll Faktor</translation>
     </message>
     <message>
-      <source>Soll Frost</source>
-      <translation>Soll Frost</translation>
+        <source>Soll Frost</source>
+        <translation>Soll Frost</translation>
     </message>
     <message>
-      <source>Soll Frost änderbar</source>
-      <translation>Soll Frost änderbar</translation>
+        <source>Soll Frost änderbar</source>
+        <translation>Soll Frost änderbar</translation>
     </message>
     <message>
-      <source>Soll Komfort*</source>
-      <translation>Soll Komfort*</translation>
+        <source>Soll Komfort*</source>
+        <translation>Soll Komfort*</translation>
     </message>
     <message>
-      <source>Soll Nacht</source>
-      <translation>Soll Nacht</translation>
+        <source>Soll Nacht</source>
+        <translation>Soll Nacht</translation>
     </message>
     <message>
-      <source>Soll Offset</source>
-      <translation>Soll Offset</translation>
+        <source>Soll Offset</source>
+        <translation>Soll Offset</translation>
     </message>
     <message>
-      <source>Soll Standby</source>
-      <translation>Soll Standby</translation>
+        <source>Soll Standby</source>
+        <translation>Soll Standby</translation>
     </message>
     <message>
-      <source>Text</source>
-      <translation>Text</translation>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
     <message>
-      <source>Vorlauftemperatur*</source>
-      <translation>Vorlauftemperatur*</translation>
+        <source>Vorlauftemperatur*</source>
+        <translation>Vorlauftemperatur*</translation>
     </message>
     <message>
-      <source>Wert</source>
-      <translation>Wert</translation>
+        <source>Wert</source>
+        <translation>Wert</translation>
     </message>
     <message>
-      <source>Zu</source>
-      <translation>Zu</translation>
+        <source>Zu</source>
+        <translation>Zu</translation>
     </message>
 </context>
 <context>
     <name>CZT_Gui_Control_App_Heizkreis_Popup_Betr</name>
     <message>
-      <source>Auto</source>
-      <translation>Auto</translation>
+        <source>Auto</source>
+        <translation>Auto</translation>
     </message>
     <message>
-      <source>Betriebsart</source>
-      <translation>Betriebsart</translation>
+        <source>Betriebsart</source>
+        <translation>Betriebsart</translation>
     </message>
     <message>
-      <source>Hand</source>
-      <translation>Hand</translation>
+        <source>Hand</source>
+        <translation>Hand</translation>
     </message>
     <message>
-      <source>Sollwert</source>
-      <translation>Sollwert</translation>
+        <source>Sollwert</source>
+        <translation>Sollwert</translation>
     </message>
 </context>
 <context>
     <name>CZT_Gui_Control_App_Heizkreis_Popup_Uhr</name>
     <message>
-      <source>Betriebsart</source>
-      <translation>Betriebsart</translation>
+        <source>Betriebsart</source>
+        <translation>Betriebsart</translation>
     </message>
     <message>
-      <source>Einstellungen</source>
-      <translation>Einstellungen</translation>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
     </message>
     <message>
-      <source>Zeit</source>
-      <translation>Zeit</translation>
+        <source>Zeit</source>
+        <translation>Zeit</translation>
     </message>
 </context>
 </TS>

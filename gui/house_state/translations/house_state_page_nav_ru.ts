@@ -4,311 +4,311 @@
 <context>
     <name>CZT_Gui_Control_App_Hausstatus_Seite_Titel</name>
     <message>
-      <source>Darstellung</source>
-      <translation>Оформление</translation>
+        <source>Darstellung</source>
+        <translation>Оформление</translation>
     </message>
     <message>
-      <source>Hintergrund</source>
-      <translation>Фон</translation>
+        <source>Hintergrund</source>
+        <translation>Фон</translation>
     </message>
     <message>
-      <source>Icon Links</source>
-      <translation>Значок слева</translation>
+        <source>Icon Links</source>
+        <translation>Значок слева</translation>
     </message>
     <message>
-      <source>Icon Rechts</source>
-      <translation>Значок справа</translation>
+        <source>Icon Rechts</source>
+        <translation>Значок справа</translation>
     </message>
     <message>
-      <source>Rahmen</source>
-      <translation>Рамка</translation>
+        <source>Rahmen</source>
+        <translation>Рамка</translation>
     </message>
     <message>
-      <source>Rücksprung auf Aufrufseite</source>
-      <translation>Возврат на вызывающую страницу</translation>
+        <source>Rücksprung auf Aufrufseite</source>
+        <translation>Возврат на вызывающую страницу</translation>
     </message>
     <message>
-      <source>Schrift</source>
-      <translation>Шрифт</translation>
+        <source>Schrift</source>
+        <translation>Шрифт</translation>
     </message>
     <message>
-      <source>Seite</source>
-      <translation>Страница</translation>
+        <source>Seite</source>
+        <translation>Страница</translation>
     </message>
     <message>
-      <source>Titel</source>
-      <translation>Заголовок</translation>
+        <source>Titel</source>
+        <translation>Заголовок</translation>
     </message>
     <message>
-      <source>Zielseite</source>
-      <translation>Целевая страница</translation>
+        <source>Zielseite</source>
+        <translation>Целевая страница</translation>
     </message>
 </context>
 <context>
     <name>CZT_Gui_Control_App_Hausstatus_Seitenwechsel</name>
     <message>
-      <source>Ansicht</source>
-      <translation>Вид</translation>
+        <source>Ansicht</source>
+        <translation>Вид</translation>
     </message>
     <message>
-      <source>Darstellung</source>
-      <translation>Оформление</translation>
+        <source>Darstellung</source>
+        <translation>Оформление</translation>
     </message>
     <message>
-      <source>Hintergrund</source>
-      <translation>Фон</translation>
+        <source>Hintergrund</source>
+        <translation>Фон</translation>
     </message>
     <message>
-      <source>Horizontal</source>
-      <translation>Горизонтально</translation>
+        <source>Horizontal</source>
+        <translation>Горизонтально</translation>
     </message>
     <message>
-      <source>Icon</source>
-      <translation>Значок</translation>
+        <source>Icon</source>
+        <translation>Значок</translation>
     </message>
     <message>
-      <source>Icon Abstand</source>
-      <translation>Отступ значка</translation>
+        <source>Icon Abstand</source>
+        <translation>Отступ значка</translation>
     </message>
     <message>
-      <source>Keine Benutzer vorhanden. Legen Sie unter Hardwarekonfiguration - Benutzer neue Benutezr an, oder deaktivieren Sie die Option "Ziel Benutzerabhängig"</source>
-      <translation>Пользователи отсутствуют. Создайте пользователей в разделе «Конфигурация оборудования - Пользователи» или отключите опцию «Цель зависит от пользователя»</translation>
+        <source>Keine Benutzer vorhanden. Legen Sie unter Hardwarekonfiguration - Benutzer neue Benutezr an, oder deaktivieren Sie die Option &quot;Ziel Benutzerabhängig&quot;</source>
+        <translation>Пользователи отсутствуют. Создайте пользователей в разделе «Конфигурация оборудования - Пользователи» или отключите опцию «Цель зависит от пользователя»</translation>
     </message>
     <message>
-      <source>Pin</source>
-      <translation>PIN</translation>
+        <source>Pin</source>
+        <translation>PIN</translation>
     </message>
     <message>
-      <source>Rahmen</source>
-      <translation>Рамка</translation>
+        <source>Rahmen</source>
+        <translation>Рамка</translation>
     </message>
     <message>
-      <source>Schrift</source>
-      <translation>Шрифт</translation>
+        <source>Schrift</source>
+        <translation>Шрифт</translation>
     </message>
     <message>
-      <source>Seite</source>
-      <translation>Страница</translation>
+        <source>Seite</source>
+        <translation>Страница</translation>
     </message>
     <message>
-      <source>Seite User</source>
-      <translation>Страница пользователя</translation>
+        <source>Seite User</source>
+        <translation>Страница пользователя</translation>
     </message>
     <message>
-      <source>Text</source>
-      <translation>Текст</translation>
+        <source>Text</source>
+        <translation>Текст</translation>
     </message>
     <message>
-      <source>Vertikal</source>
-      <translation>Вертикально</translation>
+        <source>Vertikal</source>
+        <translation>Вертикально</translation>
     </message>
     <message>
-      <source>Ziel</source>
-      <translation>Цель</translation>
+        <source>Ziel</source>
+        <translation>Цель</translation>
     </message>
     <message>
-      <source>Ziel Benutzerabhängig</source>
-      <translation>Цель зависит от пользователя</translation>
+        <source>Ziel Benutzerabhängig</source>
+        <translation>Цель зависит от пользователя</translation>
     </message>
     <message>
-      <source>Zielseite</source>
-      <translation>Целевая страница</translation>
+        <source>Zielseite</source>
+        <translation>Целевая страница</translation>
     </message>
 </context>
 <context>
     <name>CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe</name>
     <message>
-      <source>%1 Jalousie %2 oben</source>
-      <translation>Жалюзи: %1, вверху: %2</translation>
+        <source>%1 Jalousie %2 oben</source>
+        <translation>Жалюзи: %1, вверху: %2</translation>
     </message>
     <message>
-      <source>%1 Jalousie %2 unten</source>
-      <translation>Жалюзи: %1, внизу: %2</translation>
+        <source>%1 Jalousie %2 unten</source>
+        <translation>Жалюзи: %1, внизу: %2</translation>
     </message>
     <message>
-      <source>%1 Jalousien %2 oben</source>
-      <translation>Жалюзи: %1, вверху: %2</translation>
+        <source>%1 Jalousien %2 oben</source>
+        <translation>Жалюзи: %1, вверху: %2</translation>
     </message>
     <message>
-      <source>%1 Jalousien %2 unten</source>
-      <translation>Жалюзи: %1, внизу: %2</translation>
+        <source>%1 Jalousien %2 unten</source>
+        <translation>Жалюзи: %1, внизу: %2</translation>
     </message>
     <message>
-      <source>%1 Lichtgruppe %2 aus</source>
-      <translation>Свет: %1, выкл.: %2</translation>
+        <source>%1 Lichtgruppe %2 aus</source>
+        <translation>Свет: %1, выкл.: %2</translation>
     </message>
     <message>
-      <source>%1 Lichtgruppe %2 ein</source>
-      <translation>Свет: %1, вкл.: %2</translation>
+        <source>%1 Lichtgruppe %2 ein</source>
+        <translation>Свет: %1, вкл.: %2</translation>
     </message>
     <message>
-      <source>%1 Lichtgruppen %2 aus</source>
-      <translation>Свет: %1, выкл.: %2</translation>
+        <source>%1 Lichtgruppen %2 aus</source>
+        <translation>Свет: %1, выкл.: %2</translation>
     </message>
     <message>
-      <source>%1 Lichtgruppen %2 ein</source>
-      <translation>Свет: %1, вкл.: %2</translation>
+        <source>%1 Lichtgruppen %2 ein</source>
+        <translation>Свет: %1, вкл.: %2</translation>
     </message>
     <message>
-      <source>Ansicht</source>
-      <translation>Вид</translation>
+        <source>Ansicht</source>
+        <translation>Вид</translation>
     </message>
     <message>
-      <source>Anzeige</source>
-      <translation>Отображение</translation>
+        <source>Anzeige</source>
+        <translation>Отображение</translation>
     </message>
     <message>
-      <source>Anzeige Wert</source>
-      <translation>Отображаемое значение</translation>
+        <source>Anzeige Wert</source>
+        <translation>Отображаемое значение</translation>
     </message>
     <message>
-      <source>Darstellung</source>
-      <translation>Оформление</translation>
+        <source>Darstellung</source>
+        <translation>Оформление</translation>
     </message>
     <message>
-      <source>Hintergrund</source>
-      <translation>Фон</translation>
+        <source>Hintergrund</source>
+        <translation>Фон</translation>
     </message>
     <message>
-      <source>Horizontal</source>
-      <translation>Горизонтально</translation>
+        <source>Horizontal</source>
+        <translation>Горизонтально</translation>
     </message>
     <message>
-      <source>ID</source>
-      <translation>ID</translation>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
     <message>
-      <source>Licht+Rollo</source>
-      <translation>Свет+жалюзи</translation>
+        <source>Licht+Rollo</source>
+        <translation>Свет+жалюзи</translation>
     </message>
     <message>
-      <source>Nur Licht</source>
-      <translation>Только свет</translation>
+        <source>Nur Licht</source>
+        <translation>Только свет</translation>
     </message>
     <message>
-      <source>Nur Rollo</source>
-      <translation>Только жалюзи</translation>
+        <source>Nur Rollo</source>
+        <translation>Только жалюзи</translation>
     </message>
     <message>
-      <source>Pin</source>
-      <translation>PIN</translation>
+        <source>Pin</source>
+        <translation>PIN</translation>
     </message>
     <message>
-      <source>Popup</source>
-      <translation>Всплывающее окно</translation>
+        <source>Popup</source>
+        <translation>Всплывающее окно</translation>
     </message>
     <message>
-      <source>Rahmen</source>
-      <translation>Рамка</translation>
+        <source>Rahmen</source>
+        <translation>Рамка</translation>
     </message>
     <message>
-      <source>Schrift</source>
-      <translation>Шрифт</translation>
+        <source>Schrift</source>
+        <translation>Шрифт</translation>
     </message>
     <message>
-      <source>Schrift/Linie</source>
-      <translation>Шрифт/линия</translation>
+        <source>Schrift/Linie</source>
+        <translation>Шрифт/линия</translation>
     </message>
     <message>
-      <source>Text</source>
-      <translation>Текст</translation>
+        <source>Text</source>
+        <translation>Текст</translation>
     </message>
     <message>
-      <source>Titelleiste</source>
-      <translation>Строка заголовка</translation>
+        <source>Titelleiste</source>
+        <translation>Строка заголовка</translation>
     </message>
     <message>
-      <source>Vertikal</source>
-      <translation>Вертикально</translation>
+        <source>Vertikal</source>
+        <translation>Вертикально</translation>
     </message>
     <message>
-      <source>Vordergrund</source>
-      <translation>Передний план</translation>
+        <source>Vordergrund</source>
+        <translation>Передний план</translation>
     </message>
     <message>
-      <source>Wert anzeigen</source>
-      <translation>Показывать значение</translation>
+        <source>Wert anzeigen</source>
+        <translation>Показывать значение</translation>
     </message>
     <message>
-      <source>Zeit Popup</source>
-      <translation>Время до всплывающего окна</translation>
+        <source>Zeit Popup</source>
+        <translation>Время до всплывающего окна</translation>
     </message>
     <message>
-      <source>Zielseite</source>
-      <translation>Целевая страница</translation>
+        <source>Zielseite</source>
+        <translation>Целевая страница</translation>
     </message>
 </context>
 <context>
     <name>CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe_Popup</name>
     <message>
-      <source>Beenden</source>
-      <translation>Закрыть</translation>
+        <source>Beenden</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider</name>
     <message>
-      <source>Darstellung</source>
-      <translation>Оформление</translation>
+        <source>Darstellung</source>
+        <translation>Оформление</translation>
     </message>
     <message>
-      <source>Einstellungen</source>
-      <translation>Настройки</translation>
+        <source>Einstellungen</source>
+        <translation>Настройки</translation>
     </message>
     <message>
-      <source>Hintergrund</source>
-      <translation>Фон</translation>
+        <source>Hintergrund</source>
+        <translation>Фон</translation>
     </message>
     <message>
-      <source>Kreis Größe</source>
-      <translation>Размер точки</translation>
+        <source>Kreis Größe</source>
+        <translation>Размер точки</translation>
     </message>
     <message>
-      <source>Kreis aus</source>
-      <translation>Точка выкл.</translation>
+        <source>Kreis aus</source>
+        <translation>Точка выкл.</translation>
     </message>
     <message>
-      <source>Kreis ein</source>
-      <translation>Точка вкл.</translation>
+        <source>Kreis ein</source>
+        <translation>Точка вкл.</translation>
     </message>
     <message>
-      <source>Linie</source>
-      <translation>Линия</translation>
+        <source>Linie</source>
+        <translation>Линия</translation>
     </message>
     <message>
-      <source>Linie Breite</source>
-      <translation>Толщина линии</translation>
+        <source>Linie Breite</source>
+        <translation>Толщина линии</translation>
     </message>
     <message>
-      <source>Seite Begin</source>
-      <translation>Первая страница</translation>
+        <source>Seite Begin</source>
+        <translation>Первая страница</translation>
     </message>
     <message>
-      <source>Seite End</source>
-      <translation>Последняя страница</translation>
+        <source>Seite End</source>
+        <translation>Последняя страница</translation>
     </message>
     <message>
-      <source>Seiten</source>
-      <translation>Страницы</translation>
+        <source>Seiten</source>
+        <translation>Страницы</translation>
     </message>
     <message>
-      <source>Wert</source>
-      <translation>Значение</translation>
+        <source>Wert</source>
+        <translation>Значение</translation>
     </message>
 </context>
 <context>
     <name>CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider_Dlg_Sel</name>
     <message>
-      <source>Abbrechen</source>
-      <translation>Отмена</translation>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
     </message>
     <message>
-      <source>Auswahl Seiten</source>
-      <translation>Выбор страниц</translation>
+        <source>Auswahl Seiten</source>
+        <translation>Выбор страниц</translation>
     </message>
     <message>
-      <source>Ok</source>
-      <translation>ОК</translation>
+        <source>Ok</source>
+        <translation>ОК</translation>
     </message>
 </context>
 </TS>

@@ -4,187 +4,187 @@
 <context>
     <name>CZT_Gui_Control_App_Hausstatus_Einstellungen</name>
     <message>
-      <source>Beenden</source>
-      <translation>Выход</translation>
+        <source>Beenden</source>
+        <translation>Выход</translation>
     </message>
     <message>
-      <source>Darstellung</source>
-      <translation>Вид</translation>
+        <source>Darstellung</source>
+        <translation>Вид</translation>
     </message>
     <message>
-      <source>Grau</source>
-      <translation>Серый</translation>
+        <source>Grau</source>
+        <translation>Серый</translation>
     </message>
     <message>
-      <source>Hintergrund</source>
-      <translation>Фон</translation>
+        <source>Hintergrund</source>
+        <translation>Фон</translation>
     </message>
     <message>
-      <source>Icon Abstand</source>
-      <translation>Отступ значка</translation>
+        <source>Icon Abstand</source>
+        <translation>Отступ значка</translation>
     </message>
     <message>
-      <source>Icons</source>
-      <translation>Значки</translation>
+        <source>Icons</source>
+        <translation>Значки</translation>
     </message>
     <message>
-      <source>Optionale Seiten</source>
-      <translation>Дополнительные страницы</translation>
+        <source>Optionale Seiten</source>
+        <translation>Дополнительные страницы</translation>
     </message>
     <message>
-      <source>Pin</source>
-      <translation>PIN-код</translation>
+        <source>Pin</source>
+        <translation>PIN-код</translation>
     </message>
     <message>
-      <source>Popup</source>
-      <translation>Всплывающее окно</translation>
+        <source>Popup</source>
+        <translation>Всплывающее окно</translation>
     </message>
     <message>
-      <source>Schrift/Linie</source>
-      <translation>Текст/линия</translation>
+        <source>Schrift/Linie</source>
+        <translation>Текст/линия</translation>
     </message>
     <message>
-      <source>Seite</source>
-      <translation>Страница</translation>
+        <source>Seite</source>
+        <translation>Страница</translation>
     </message>
     <message>
-      <source>Seite 1 ID</source>
-      <translation>ID страницы 1</translation>
+        <source>Seite 1 ID</source>
+        <translation>ID страницы 1</translation>
     </message>
     <message>
-      <source>Seite 1 Text</source>
-      <translation>Текст страницы 1</translation>
+        <source>Seite 1 Text</source>
+        <translation>Текст страницы 1</translation>
     </message>
     <message>
-      <source>Seite 2 ID</source>
-      <translation>ID страницы 2</translation>
+        <source>Seite 2 ID</source>
+        <translation>ID страницы 2</translation>
     </message>
     <message>
-      <source>Seite 2 Text</source>
-      <translation>Текст страницы 2</translation>
+        <source>Seite 2 Text</source>
+        <translation>Текст страницы 2</translation>
     </message>
     <message>
-      <source>Seite 3 ID</source>
-      <translation>ID страницы 3</translation>
+        <source>Seite 3 ID</source>
+        <translation>ID страницы 3</translation>
     </message>
     <message>
-      <source>Seite 3 Text</source>
-      <translation>Текст страницы 3</translation>
+        <source>Seite 3 Text</source>
+        <translation>Текст страницы 3</translation>
     </message>
     <message>
-      <source>Seite 4 ID</source>
-      <translation>ID страницы 4</translation>
+        <source>Seite 4 ID</source>
+        <translation>ID страницы 4</translation>
     </message>
     <message>
-      <source>Seite 4 Text</source>
-      <translation>Текст страницы 4</translation>
+        <source>Seite 4 Text</source>
+        <translation>Текст страницы 4</translation>
     </message>
     <message>
-      <source>Szenen</source>
-      <translation>Сцены</translation>
+        <source>Szenen</source>
+        <translation>Сцены</translation>
     </message>
     <message>
-      <source>Titel übernehmen</source>
-      <translation>взять заголовок</translation>
+        <source>Titel übernehmen</source>
+        <translation>взять заголовок</translation>
     </message>
     <message>
-      <source>Titelleiste</source>
-      <translation>Строка заголовка</translation>
+        <source>Titelleiste</source>
+        <translation>Строка заголовка</translation>
     </message>
     <message>
-      <source>Verknüpfung löschen</source>
-      <translation>удалить связь</translation>
+        <source>Verknüpfung löschen</source>
+        <translation>удалить связь</translation>
     </message>
     <message>
-      <source>Verschiedenes</source>
-      <translation>Разное</translation>
+        <source>Verschiedenes</source>
+        <translation>Разное</translation>
     </message>
     <message>
-      <source>Weiß</source>
-      <translation>Белый</translation>
+        <source>Weiß</source>
+        <translation>Белый</translation>
     </message>
     <message>
-      <source>Überschrift</source>
-      <translation>Заголовок</translation>
+        <source>Überschrift</source>
+        <translation>Заголовок</translation>
     </message>
 </context>
 <context>
     <name>CZT_Gui_Control_App_System</name>
     <message>
-      <source>Assistent</source>
-      <translation>Мастер</translation>
+        <source>Assistent</source>
+        <translation>Мастер</translation>
     </message>
     <message>
-      <source>Beenden</source>
-      <translation>Выход</translation>
+        <source>Beenden</source>
+        <translation>Выход</translation>
     </message>
     <message>
-      <source>Berechtigungen</source>
-      <translation>Права</translation>
+        <source>Berechtigungen</source>
+        <translation>Права</translation>
     </message>
     <message>
-      <source>Darstellung</source>
-      <translation>Вид</translation>
+        <source>Darstellung</source>
+        <translation>Вид</translation>
     </message>
     <message>
-      <source>Datenmonitoring</source>
-      <translation>Мониторинг данных</translation>
+        <source>Datenmonitoring</source>
+        <translation>Мониторинг данных</translation>
     </message>
     <message>
-      <source>Einstellungen</source>
-      <translation>Настройки</translation>
+        <source>Einstellungen</source>
+        <translation>Настройки</translation>
     </message>
     <message>
-      <source>Grau</source>
-      <translation>Серый</translation>
+        <source>Grau</source>
+        <translation>Серый</translation>
     </message>
     <message>
-      <source>Hintergrund</source>
-      <translation>Фон</translation>
+        <source>Hintergrund</source>
+        <translation>Фон</translation>
     </message>
     <message>
-      <source>Icon Abstand</source>
-      <translation>Отступ значка</translation>
+        <source>Icon Abstand</source>
+        <translation>Отступ значка</translation>
     </message>
     <message>
-      <source>Icons</source>
-      <translation>Значки</translation>
+        <source>Icons</source>
+        <translation>Значки</translation>
     </message>
     <message>
-      <source>Pin</source>
-      <translation>PIN-код</translation>
+        <source>Pin</source>
+        <translation>PIN-код</translation>
     </message>
     <message>
-      <source>Popup</source>
-      <translation>Всплывающее окно</translation>
+        <source>Popup</source>
+        <translation>Всплывающее окно</translation>
     </message>
     <message>
-      <source>Projekt neu laden</source>
-      <translation>Перезагрузить проект</translation>
+        <source>Projekt neu laden</source>
+        <translation>Перезагрузить проект</translation>
     </message>
     <message>
-      <source>Schrift/Linie</source>
-      <translation>Текст/линия</translation>
+        <source>Schrift/Linie</source>
+        <translation>Текст/линия</translation>
     </message>
     <message>
-      <source>Titelleiste</source>
-      <translation>Строка заголовка</translation>
+        <source>Titelleiste</source>
+        <translation>Строка заголовка</translation>
     </message>
     <message>
-      <source>Toolbar ein/aus</source>
-      <translation>Панель вкл/выкл</translation>
+        <source>Toolbar ein/aus</source>
+        <translation>Панель вкл/выкл</translation>
     </message>
     <message>
-      <source>Weiß</source>
-      <translation>Белый</translation>
+        <source>Weiß</source>
+        <translation>Белый</translation>
     </message>
     <message>
-      <source>Zielsystem</source>
-      <translation>Целевая система</translation>
+        <source>Zielsystem</source>
+        <translation>Целевая система</translation>
     </message>
     <message>
-      <source>Überschrift</source>
-      <translation>Заголовок</translation>
+        <source>Überschrift</source>
+        <translation>Заголовок</translation>
     </message>
 </context>
 </TS>

@@ -4,104 +4,104 @@
 <context>
     <name>CZT_Gui_Control_App_Hausstatus_Uhr</name>
     <message>
-      <source>Ansicht</source>
-      <translation>Ansicht</translation>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
     </message>
     <message>
-      <source>Anzeige mit</source>
-      <translation>Anzeige mit</translation>
+        <source>Anzeige mit</source>
+        <translation>Anzeige mit</translation>
     </message>
     <message>
-      <source>Darstellung</source>
-      <translation>Darstellung</translation>
+        <source>Darstellung</source>
+        <translation>Darstellung</translation>
     </message>
     <message>
-      <source>Hand/Auto</source>
-      <translation>Hand/Auto</translation>
+        <source>Hand/Auto</source>
+        <translation>Hand/Auto</translation>
     </message>
     <message>
-      <source>Hintergrund</source>
-      <translation>Hintergrund</translation>
+        <source>Hintergrund</source>
+        <translation>Hintergrund</translation>
     </message>
     <message>
-      <source>Horizontal</source>
-      <translation>Horizontal</translation>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
     </message>
     <message>
-      <source>Kurzer klick</source>
-      <translation>Kurzer klick</translation>
+        <source>Kurzer klick</source>
+        <translation>Kurzer klick</translation>
     </message>
     <message>
-      <source>Langer klick</source>
-      <translation>Langer klick</translation>
+        <source>Langer klick</source>
+        <translation>Langer klick</translation>
     </message>
     <message>
-      <source>Popup</source>
-      <translation>Popup</translation>
+        <source>Popup</source>
+        <translation>Popup</translation>
     </message>
     <message>
-      <source>Rahmen</source>
-      <translation>Rahmen</translation>
+        <source>Rahmen</source>
+        <translation>Rahmen</translation>
     </message>
     <message>
-      <source>Schrift</source>
-      <translation>Schrift</translation>
+        <source>Schrift</source>
+        <translation>Schrift</translation>
     </message>
     <message>
-      <source>Schrift/Linie</source>
-      <translation>Schrift/Linie</translation>
+        <source>Schrift/Linie</source>
+        <translation>Schrift/Linie</translation>
     </message>
     <message>
-      <source>Text</source>
-      <translation>Text</translation>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
     <message>
-      <source>Text Wert aus</source>
-      <translation>Text Wert aus</translation>
+        <source>Text Wert aus</source>
+        <translation>Text Wert aus</translation>
     </message>
     <message>
-      <source>Text Wert ein</source>
-      <translation>Text Wert ein</translation>
+        <source>Text Wert ein</source>
+        <translation>Text Wert ein</translation>
     </message>
     <message>
-      <source>Titelleiste</source>
-      <translation>Titelleiste</translation>
+        <source>Titelleiste</source>
+        <translation>Titelleiste</translation>
     </message>
     <message>
-      <source>Typ Woche/Jahresuhr</source>
-      <translation>Typ Woche/Jahresuhr</translation>
+        <source>Typ Woche/Jahresuhr</source>
+        <translation>Typ Woche/Jahresuhr</translation>
     </message>
     <message>
-      <source>Uhr</source>
-      <translation>Uhr</translation>
+        <source>Uhr</source>
+        <translation>Uhr</translation>
     </message>
     <message>
-      <source>Vertikal</source>
-      <translation>Vertikal</translation>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
     </message>
     <message>
-      <source>Wert senden</source>
-      <translation>Wert senden</translation>
+        <source>Wert senden</source>
+        <translation>Wert senden</translation>
     </message>
     <message>
-      <source>Wert ändern</source>
-      <translation>Wert ändern</translation>
+        <source>Wert ändern</source>
+        <translation>Wert ändern</translation>
     </message>
     <message>
-      <source>Zeit Popup</source>
-      <translation>Zeit Popup</translation>
+        <source>Zeit Popup</source>
+        <translation>Zeit Popup</translation>
     </message>
     <message>
-      <source>Zeit hinzufügen/löschen</source>
-      <translation>Zeit hinzufügen/löschen</translation>
+        <source>Zeit hinzufügen/löschen</source>
+        <translation>Zeit hinzufügen/löschen</translation>
     </message>
     <message>
-      <source>Zeit ändern</source>
-      <translation>Zeit ändern</translation>
+        <source>Zeit ändern</source>
+        <translation>Zeit ändern</translation>
     </message>
     <message>
-      <source>Ändern erlauben</source>
-      <translation>Ändern erlauben</translation>
+        <source>Ändern erlauben</source>
+        <translation>Ändern erlauben</translation>
     </message>
 </context>
 </TS>

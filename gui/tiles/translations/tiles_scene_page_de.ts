@@ -4,99 +4,99 @@
 <context>
     <name>CZT_Gui_Control_App_Scene_Page</name>
     <message>
-      <source>Text</source>
-      <translation>Text</translation>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
     <message>
-      <source>Vordergrund</source>
-      <translation>Vordergrund</translation>
+        <source>Vordergrund</source>
+        <translation>Vordergrund</translation>
     </message>
     <message>
-      <source>Schrift</source>
-      <translation>Schrift</translation>
+        <source>Schrift</source>
+        <translation>Schrift</translation>
     </message>
     <message>
-      <source>Rahmen</source>
-      <translation>Rahmen</translation>
+        <source>Rahmen</source>
+        <translation>Rahmen</translation>
     </message>
     <message>
-      <source>Icon</source>
-      <translation>Icon</translation>
+        <source>Icon</source>
+        <translation>Icon</translation>
     </message>
     <message>
-      <source>Icon Abstand</source>
-      <translation>Icon Abstand</translation>
+        <source>Icon Abstand</source>
+        <translation>Icon Abstand</translation>
     </message>
     <message>
-      <source>Ansicht</source>
-      <translation>Ansicht</translation>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
     </message>
     <message>
-      <source>Speichern erlauben</source>
-      <translation>Speichern erlauben</translation>
+        <source>Speichern erlauben</source>
+        <translation>Speichern erlauben</translation>
     </message>
     <message>
-      <source>ID</source>
-      <translation>ID</translation>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
     <message>
-      <source>Zeit Popup</source>
-      <translation>Zeit Popup</translation>
+        <source>Zeit Popup</source>
+        <translation>Zeit Popup</translation>
     </message>
     <message>
-      <source>Titelleiste</source>
-      <translation>Titelleiste</translation>
+        <source>Titelleiste</source>
+        <translation>Titelleiste</translation>
     </message>
     <message>
-      <source>Hintergrund</source>
-      <translation>Hintergrund</translation>
+        <source>Hintergrund</source>
+        <translation>Hintergrund</translation>
     </message>
     <message>
-      <source>Schrift/Linie</source>
-      <translation>Schrift/Linie</translation>
+        <source>Schrift/Linie</source>
+        <translation>Schrift/Linie</translation>
     </message>
     <message>
-      <source>Darstellung</source>
-      <translation>Darstellung</translation>
+        <source>Darstellung</source>
+        <translation>Darstellung</translation>
     </message>
     <message>
-      <source>Popup</source>
-      <translation>Popup</translation>
+        <source>Popup</source>
+        <translation>Popup</translation>
     </message>
     <message>
-      <source>Weiß</source>
-      <translation>Weiß</translation>
+        <source>Weiß</source>
+        <translation>Weiß</translation>
     </message>
     <message>
-      <source>Grau</source>
-      <translation>Grau</translation>
+        <source>Grau</source>
+        <translation>Grau</translation>
     </message>
     <message>
-      <source>Horizontal</source>
-      <translation>Horizontal</translation>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
     </message>
     <message>
-      <source>Vertikal</source>
-      <translation>Vertikal</translation>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
     </message>
     <message>
-      <source>Keine Verbindung zur Steuerung</source>
-      <translation>Keine Verbindung zur Steuerung</translation>
+        <source>Keine Verbindung zur Steuerung</source>
+        <translation>Keine Verbindung zur Steuerung</translation>
     </message>
 </context>
 <context>
     <name>CZT_Gui_Control_App_Scene_Page_Popup_List</name>
     <message>
-      <source>Ausführen</source>
-      <translation>Ausführen</translation>
+        <source>Ausführen</source>
+        <translation>Ausführen</translation>
     </message>
     <message>
-      <source>Speichern</source>
-      <translation>Speichern</translation>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
     </message>
     <message>
-      <source>Beenden</source>
-      <translation>Beenden</translation>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 </TS>

@@ -1,309 +1,309 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
-  <context>
+<context>
     <name>CZT_HW_Settings_MBus</name>
     <message>
-      <source>M-BUS</source>
-      <translation>M-BUS</translation>
+        <source>M-BUS</source>
+        <translation>M-BUS</translation>
     </message>
     <message>
-      <source>Verwenden</source>
-      <translation>Verwenden</translation>
+        <source>Verwenden</source>
+        <translation>Verwenden</translation>
     </message>
     <message>
-      <source>Neu / Hinzufügen</source>
-      <translation>Neu / Hinzufügen</translation>
+        <source>Neu / Hinzufügen</source>
+        <translation>Neu / Hinzufügen</translation>
     </message>
     <message>
-      <source>...</source>
-      <translation>...</translation>
+        <source>...</source>
+        <translation>...</translation>
     </message>
     <message>
-      <source>Löschen</source>
-      <translation>Löschen</translation>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
     </message>
     <message>
-      <source>Über ID Suchen</source>
-      <translation>Über ID Suchen</translation>
+        <source>Über ID Suchen</source>
+        <translation>Über ID Suchen</translation>
     </message>
     <message>
-      <source>Alle Variablen neu generieren</source>
-      <translation>Alle Variablen neu generieren</translation>
+        <source>Alle Variablen neu generieren</source>
+        <translation>Alle Variablen neu generieren</translation>
     </message>
     <message>
-      <source>Name</source>
-      <translation>Name</translation>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
-      <source>ID oder SER.NR</source>
-      <translation>ID oder SER.NR</translation>
+        <source>ID oder SER.NR</source>
+        <translation>ID oder SER.NR</translation>
     </message>
     <message>
-      <source>MG</source>
-      <translation>MG</translation>
+        <source>MG</source>
+        <translation>MG</translation>
     </message>
     <message>
-      <source>Abfrageintervall s</source>
-      <translation>Abfrageintervall s</translation>
+        <source>Abfrageintervall s</source>
+        <translation>Abfrageintervall s</translation>
     </message>
     <message>
-      <source>Typ</source>
-      <translation>Typ</translation>
+        <source>Typ</source>
+        <translation>Typ</translation>
     </message>
     <message>
-      <source>Auslesung Anzahl</source>
-      <translation>Auslesung Anzahl</translation>
+        <source>Auslesung Anzahl</source>
+        <translation>Auslesung Anzahl</translation>
     </message>
     <message>
-      <source>Schnittstelle</source>
-      <translation>Schnittstelle</translation>
+        <source>Schnittstelle</source>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
-      <source>Daten</source>
-      <translation>Daten</translation>
+        <source>Daten</source>
+        <translation>Daten</translation>
     </message>
     <message>
-      <source>Status</source>
-      <translation>Status</translation>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
-      <source>Primäradressierung</source>
-      <translation>Primäradressierung</translation>
+        <source>Primäradressierung</source>
+        <translation>Primäradressierung</translation>
     </message>
     <message>
-      <source>Sekundäradressierung</source>
-      <translation>Sekundäradressierung</translation>
+        <source>Sekundäradressierung</source>
+        <translation>Sekundäradressierung</translation>
     </message>
     <message>
-      <source>Single Frame</source>
-      <translation>Single Frame</translation>
+        <source>Single Frame</source>
+        <translation>Single Frame</translation>
     </message>
     <message>
-      <source>Multi Frame</source>
-      <translation>Multi Frame</translation>
+        <source>Multi Frame</source>
+        <translation>Multi Frame</translation>
     </message>
     <message>
-      <source>Element wirklich löschen? Vorgang kann nicht rückgängig gemacht werden.</source>
-      <translation>Element wirklich löschen? Vorgang kann nicht rückgängig gemacht werden.</translation>
+        <source>Element wirklich löschen? Vorgang kann nicht rückgängig gemacht werden.</source>
+        <translation>Element wirklich löschen? Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-      <source>Keine Verbindung zur Steuerung</source>
-      <translation>Keine Verbindung zur Steuerung</translation>
+        <source>Keine Verbindung zur Steuerung</source>
+        <translation>Keine Verbindung zur Steuerung</translation>
     </message>
     <message>
-      <source>Parity (stand. gerade)</source>
-      <translation>Parity (stand. gerade)</translation>
+        <source>Parity (stand. gerade)</source>
+        <translation>Parity (stand. gerade)</translation>
     </message>
     <message>
-      <source>Variablen generieren</source>
-      <translation>Variablen generieren</translation>
+        <source>Variablen generieren</source>
+        <translation>Variablen generieren</translation>
     </message>
     <message>
-      <source>Kopieren</source>
-      <translation>Kopieren</translation>
+        <source>Kopieren</source>
+        <translation>Kopieren</translation>
     </message>
     <message>
-      <source>Einfügen</source>
-      <translation>Einfügen</translation>
+        <source>Einfügen</source>
+        <translation>Einfügen</translation>
     </message>
     <message>
-      <source>Variablen erfolgreich generiert</source>
-      <translation>Variablen erfolgreich generiert</translation>
+        <source>Variablen erfolgreich generiert</source>
+        <translation>Variablen erfolgreich generiert</translation>
     </message>
     <message>
-      <source>Mit dieser Funktion werden die Variablen der vorhandenen Module gelöscht, fortfahren?</source>
-      <translation>Mit dieser Funktion werden die Variablen der vorhandenen Module gelöscht, fortfahren?</translation>
+        <source>Mit dieser Funktion werden die Variablen der vorhandenen Module gelöscht, fortfahren?</source>
+        <translation>Mit dieser Funktion werden die Variablen der vorhandenen Module gelöscht, fortfahren?</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>CZT_HW_Settings_MBus_Data</name>
     <message>
-      <source>M-BUS Daten</source>
-      <translation>M-BUS Daten</translation>
+        <source>M-BUS Daten</source>
+        <translation>M-BUS Daten</translation>
     </message>
     <message>
-      <source>Neu / Hinzufügen</source>
-      <translation>Neu / Hinzufügen</translation>
+        <source>Neu / Hinzufügen</source>
+        <translation>Neu / Hinzufügen</translation>
     </message>
     <message>
-      <source>...</source>
-      <translation>...</translation>
+        <source>...</source>
+        <translation>...</translation>
     </message>
     <message>
-      <source>Löschen</source>
-      <translation>Löschen</translation>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
     </message>
     <message>
-      <source>Daten auslesen</source>
-      <translation>Daten auslesen</translation>
+        <source>Daten auslesen</source>
+        <translation>Daten auslesen</translation>
     </message>
     <message>
-      <source>Gesendet</source>
-      <translation>Gesendet</translation>
+        <source>Gesendet</source>
+        <translation>Gesendet</translation>
     </message>
     <message>
-      <source>Empfangen</source>
-      <translation>Empfangen</translation>
+        <source>Empfangen</source>
+        <translation>Empfangen</translation>
     </message>
     <message>
-      <source>300 Baud</source>
-      <translation>300 Baud</translation>
+        <source>300 Baud</source>
+        <translation>300 Baud</translation>
     </message>
     <message>
-      <source>600 Baud</source>
-      <translation>600 Baud</translation>
+        <source>600 Baud</source>
+        <translation>600 Baud</translation>
     </message>
     <message>
-      <source>1.200 Baud</source>
-      <translation>1.200 Baud</translation>
+        <source>1.200 Baud</source>
+        <translation>1.200 Baud</translation>
     </message>
     <message>
-      <source>2.400 Baud</source>
-      <translation>2.400 Baud</translation>
+        <source>2.400 Baud</source>
+        <translation>2.400 Baud</translation>
     </message>
     <message>
-      <source>4.800 Baud</source>
-      <translation>4.800 Baud</translation>
+        <source>4.800 Baud</source>
+        <translation>4.800 Baud</translation>
     </message>
     <message>
-      <source>9.600 Baud</source>
-      <translation>9.600 Baud</translation>
+        <source>9.600 Baud</source>
+        <translation>9.600 Baud</translation>
     </message>
     <message>
-      <source>Aktueller Wert</source>
-      <translation>Aktueller Wert</translation>
+        <source>Aktueller Wert</source>
+        <translation>Aktueller Wert</translation>
     </message>
     <message>
-      <source>Maximum Wert</source>
-      <translation>Maximum Wert</translation>
+        <source>Maximum Wert</source>
+        <translation>Maximum Wert</translation>
     </message>
     <message>
-      <source>Minimum Wert</source>
-      <translation>Minimum Wert</translation>
+        <source>Minimum Wert</source>
+        <translation>Minimum Wert</translation>
     </message>
     <message>
-      <source>Wert während Fehler Status</source>
-      <translation>Wert während Fehler Status</translation>
+        <source>Wert während Fehler Status</source>
+        <translation>Wert während Fehler Status</translation>
     </message>
     <message>
-      <source>Name: %1, ID: %2</source>
-      <translation>Name: %1, ID: %2</translation>
+        <source>Name: %1, ID: %2</source>
+        <translation>Name: %1, ID: %2</translation>
     </message>
     <message>
-      <source>Keine Verbindung zur Steuerung</source>
-      <translation>Keine Verbindung zur Steuerung</translation>
+        <source>Keine Verbindung zur Steuerung</source>
+        <translation>Keine Verbindung zur Steuerung</translation>
     </message>
     <message>
-      <source>Fehlermeldung des Zählers: %1</source>
-      <translation>Fehlermeldung des Zählers: %1</translation>
+        <source>Fehlermeldung des Zählers: %1</source>
+        <translation>Fehlermeldung des Zählers: %1</translation>
     </message>
     <message>
-      <source>Antwort nicht lesbar: %1</source>
-      <translation>Antwort nicht lesbar: %1</translation>
+        <source>Antwort nicht lesbar: %1</source>
+        <translation>Antwort nicht lesbar: %1</translation>
     </message>
     <message>
-      <source>Antwort mit fester Datenstruktur: sie hat keine Datensätze.</source>
-      <translation>Antwort mit fester Datenstruktur: sie hat keine Datensätze.</translation>
+        <source>Antwort mit fester Datenstruktur: sie hat keine Datensätze.</source>
+        <translation>Antwort mit fester Datenstruktur: sie hat keine Datensätze.</translation>
     </message>
     <message>
-      <source>Name</source>
-      <translation>Name</translation>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
-      <source>Primäradresse programmieren</source>
-      <translation>Primäradresse programmieren</translation>
+        <source>Primäradresse programmieren</source>
+        <translation>Primäradresse programmieren</translation>
     </message>
     <message>
-      <source>Baudrate programmieren</source>
-      <translation>Baudrate programmieren</translation>
+        <source>Baudrate programmieren</source>
+        <translation>Baudrate programmieren</translation>
     </message>
     <message>
-      <source>Aktuelle Primäradresse</source>
-      <translation>Aktuelle Primäradresse</translation>
+        <source>Aktuelle Primäradresse</source>
+        <translation>Aktuelle Primäradresse</translation>
     </message>
     <message>
-      <source>Neue Primäradresse</source>
-      <translation>Neue Primäradresse</translation>
+        <source>Neue Primäradresse</source>
+        <translation>Neue Primäradresse</translation>
     </message>
     <message>
-      <source>Auswahl Baudrate</source>
-      <translation>Auswahl Baudrate</translation>
+        <source>Auswahl Baudrate</source>
+        <translation>Auswahl Baudrate</translation>
     </message>
     <message>
-      <source>N</source>
-      <translation>N</translation>
+        <source>N</source>
+        <translation>N</translation>
     </message>
     <message>
-      <source>Index</source>
-      <translation>Index</translation>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
     <message>
-      <source>Faktor</source>
-      <translation>Faktor</translation>
+        <source>Faktor</source>
+        <translation>Faktor</translation>
     </message>
     <message>
-      <source>Offset</source>
-      <translation>Offset</translation>
+        <source>Offset</source>
+        <translation>Offset</translation>
     </message>
     <message>
-      <source>Wert</source>
-      <translation>Wert</translation>
+        <source>Wert</source>
+        <translation>Wert</translation>
     </message>
     <message>
-      <source>Einheit</source>
-      <translation>Einheit</translation>
+        <source>Einheit</source>
+        <translation>Einheit</translation>
     </message>
     <message>
-      <source>DIV</source>
-      <translation>DIV</translation>
+        <source>DIV</source>
+        <translation>DIV</translation>
     </message>
     <message>
-      <source>DIVE</source>
-      <translation>DIVE</translation>
+        <source>DIVE</source>
+        <translation>DIVE</translation>
     </message>
     <message>
-      <source>VIF</source>
-      <translation>VIF</translation>
+        <source>VIF</source>
+        <translation>VIF</translation>
     </message>
     <message>
-      <source>VIFE</source>
-      <translation>VIFE</translation>
+        <source>VIFE</source>
+        <translation>VIFE</translation>
     </message>
     <message>
-      <source>Info</source>
-      <translation>Info</translation>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>CZT_HW_Settings_MBus_Search</name>
     <message>
-      <source>M-Bus Geräte suchen</source>
-      <translation>M-Bus Geräte suchen</translation>
+        <source>M-Bus Geräte suchen</source>
+        <translation>M-Bus Geräte suchen</translation>
     </message>
     <message>
-      <source>Schnittstelle</source>
-      <translation>Schnittstelle</translation>
+        <source>Schnittstelle</source>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
-      <source>Start</source>
-      <translation>Start</translation>
+        <source>Start</source>
+        <translation>Start</translation>
     </message>
     <message>
-      <source>Stop</source>
-      <translation>Stop</translation>
+        <source>Stop</source>
+        <translation>Stop</translation>
     </message>
     <message>
-      <source>Beenden</source>
-      <translation>Beenden</translation>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
     </message>
     <message>
-      <source>Parity (stand. gerade)</source>
-      <translation>Parity (stand. gerade)</translation>
+        <source>Parity (stand. gerade)</source>
+        <translation>Parity (stand. gerade)</translation>
     </message>
     <message>
-      <source>SUCHE BEENDET</source>
-      <translation>SUCHE BEENDET</translation>
+        <source>SUCHE BEENDET</source>
+        <translation>SUCHE BEENDET</translation>
     </message>
-  </context>
+</context>
 </TS>

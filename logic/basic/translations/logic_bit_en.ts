@@ -4,293 +4,293 @@
 <context>
     <name>CZT_Logic_Control_Bit_And</name>
     <message>
-      <source>Anzahl Eingänge</source>
-      <translation>Number of inputs</translation>
+        <source>Anzahl Eingänge</source>
+        <translation>Number of inputs</translation>
     </message>
     <message>
-      <source>Ausgang 1</source>
-      <translation>Output 1</translation>
+        <source>Ausgang 1</source>
+        <translation>Output 1</translation>
     </message>
     <message>
-      <source>Eingang</source>
-      <translation>Input</translation>
+        <source>Eingang</source>
+        <translation>Input</translation>
     </message>
     <message>
-      <source>Wert bei Aus</source>
-      <translation>Value when off</translation>
+        <source>Wert bei Aus</source>
+        <translation>Value when off</translation>
     </message>
     <message>
-      <source>Wert bei Ein</source>
-      <translation>Value when on</translation>
+        <source>Wert bei Ein</source>
+        <translation>Value when on</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Or</name>
     <message>
-      <source>Anzahl Eingänge</source>
-      <translation>Number of inputs</translation>
+        <source>Anzahl Eingänge</source>
+        <translation>Number of inputs</translation>
     </message>
     <message>
-      <source>Eingang</source>
-      <translation>Input</translation>
+        <source>Eingang</source>
+        <translation>Input</translation>
     </message>
     <message>
-      <source>Wert bei Aus</source>
-      <translation>Value when off</translation>
+        <source>Wert bei Aus</source>
+        <translation>Value when off</translation>
     </message>
     <message>
-      <source>Wert bei Ein</source>
-      <translation>Value when on</translation>
+        <source>Wert bei Ein</source>
+        <translation>Value when on</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_XOr</name>
     <message>
-      <source>Anzahl Eingänge</source>
-      <translation>Number of inputs</translation>
+        <source>Anzahl Eingänge</source>
+        <translation>Number of inputs</translation>
     </message>
     <message>
-      <source>Eingang</source>
-      <translation>Input</translation>
+        <source>Eingang</source>
+        <translation>Input</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Inv</name>
     <message>
-      <source>Anzahl Ein-Ausgänge</source>
-      <translation>Number of inputs/outputs</translation>
+        <source>Anzahl Ein-Ausgänge</source>
+        <translation>Number of inputs/outputs</translation>
     </message>
     <message>
-      <source>Ausgang</source>
-      <translation>Output</translation>
+        <source>Ausgang</source>
+        <translation>Output</translation>
     </message>
     <message>
-      <source>Eingang</source>
-      <translation>Input</translation>
+        <source>Eingang</source>
+        <translation>Input</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Zuweisung_1_1</name>
     <message>
-      <source>Anzahl Ein-Ausgänge</source>
-      <translation>Number of inputs/outputs</translation>
+        <source>Anzahl Ein-Ausgänge</source>
+        <translation>Number of inputs/outputs</translation>
     </message>
     <message>
-      <source>Ausgang</source>
-      <translation>Output</translation>
+        <source>Ausgang</source>
+        <translation>Output</translation>
     </message>
     <message>
-      <source>Ausgänge immer aktualisieren</source>
-      <translation>Always update outputs</translation>
+        <source>Ausgänge immer aktualisieren</source>
+        <translation>Always update outputs</translation>
     </message>
     <message>
-      <source>Eingang</source>
-      <translation>Input</translation>
+        <source>Eingang</source>
+        <translation>Input</translation>
     </message>
     <message>
-      <source>Nur Schreibbefehle</source>
-      <translation>Write commands only</translation>
+        <source>Nur Schreibbefehle</source>
+        <translation>Write commands only</translation>
     </message>
     <message>
-      <source>Wert Aus</source>
-      <translation>Value off</translation>
+        <source>Wert Aus</source>
+        <translation>Value off</translation>
     </message>
     <message>
-      <source>Wert Ein</source>
-      <translation>Value on</translation>
+        <source>Wert Ein</source>
+        <translation>Value on</translation>
     </message>
     <message>
-      <source>Wert Ein/Aus verwenden</source>
-      <translation>Use on/off values</translation>
+        <source>Wert Ein/Aus verwenden</source>
+        <translation>Use on/off values</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Zuweisung_1_N</name>
     <message>
-      <source>Anzahl Ausgänge</source>
-      <translation>Number of outputs</translation>
+        <source>Anzahl Ausgänge</source>
+        <translation>Number of outputs</translation>
     </message>
     <message>
-      <source>Ausgang %1</source>
-      <translation>Output %1</translation>
+        <source>Ausgang %1</source>
+        <translation>Output %1</translation>
     </message>
     <message>
-      <source>Ausgänge immer aktualisieren</source>
-      <translation>Always update outputs</translation>
+        <source>Ausgänge immer aktualisieren</source>
+        <translation>Always update outputs</translation>
     </message>
     <message>
-      <source>Nur Schreibbefehle</source>
-      <translation>Write commands only</translation>
+        <source>Nur Schreibbefehle</source>
+        <translation>Write commands only</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Eingangswahlschalter</name>
     <message>
-      <source>Anzahl Eingänge</source>
-      <translation>Number of inputs</translation>
+        <source>Anzahl Eingänge</source>
+        <translation>Number of inputs</translation>
     </message>
     <message>
-      <source>Ausgang Wert</source>
-      <translation>Output value</translation>
+        <source>Ausgang Wert</source>
+        <translation>Output value</translation>
     </message>
     <message>
-      <source>Nummer Eingang</source>
-      <translation>Input number</translation>
+        <source>Nummer Eingang</source>
+        <translation>Input number</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_HandAuto</name>
     <message>
-      <source>0: Automatik</source>
-      <translation>0: Automatic</translation>
+        <source>0: Automatik</source>
+        <translation>0: Automatic</translation>
     </message>
     <message>
-      <source>1: Handbetrieb ein</source>
-      <translation>1: Manual on</translation>
+        <source>1: Handbetrieb ein</source>
+        <translation>1: Manual on</translation>
     </message>
     <message>
-      <source>2: Handbetrieb aus</source>
-      <translation>2: Manual off</translation>
+        <source>2: Handbetrieb aus</source>
+        <translation>2: Manual off</translation>
     </message>
     <message>
-      <source>Ausgang Wert</source>
-      <translation>Output value</translation>
+        <source>Ausgang Wert</source>
+        <translation>Output value</translation>
     </message>
     <message>
-      <source>Betriebsart</source>
-      <translation>Operating mode</translation>
+        <source>Betriebsart</source>
+        <translation>Operating mode</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_SetReset</name>
     <message>
-      <source>Ausgang Wert</source>
-      <translation>Output value</translation>
+        <source>Ausgang Wert</source>
+        <translation>Output value</translation>
     </message>
     <message>
-      <source>Reset</source>
-      <translation>Reset</translation>
+        <source>Reset</source>
+        <translation>Reset</translation>
     </message>
     <message>
-      <source>Set</source>
-      <translation>Set</translation>
+        <source>Set</source>
+        <translation>Set</translation>
     </message>
     <message>
-      <source>Set/Reset</source>
-      <translation>Set/Reset</translation>
+        <source>Set/Reset</source>
+        <translation>Set/Reset</translation>
     </message>
     <message>
-      <source>Typ</source>
-      <translation>Type</translation>
+        <source>Typ</source>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Ausgangswahlschalter</name>
     <message>
-      <source>Anzahl Ausgänge</source>
-      <translation>Number of outputs</translation>
+        <source>Anzahl Ausgänge</source>
+        <translation>Number of outputs</translation>
     </message>
     <message>
-      <source>Nummer Ausgang</source>
-      <translation>Output number</translation>
+        <source>Nummer Ausgang</source>
+        <translation>Output number</translation>
     </message>
     <message>
-      <source>Offset</source>
-      <translation>Offset</translation>
+        <source>Offset</source>
+        <translation>Offset</translation>
     </message>
     <message>
-      <source>Typ</source>
-      <translation>Type</translation>
+        <source>Typ</source>
+        <translation>Type</translation>
     </message>
     <message>
-      <source>Verzögerung</source>
-      <translation>Delay</translation>
+        <source>Verzögerung</source>
+        <translation>Delay</translation>
     </message>
     <message>
-      <source>Wert Ausgang</source>
-      <translation>Output value</translation>
+        <source>Wert Ausgang</source>
+        <translation>Output value</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Pack</name>
     <message>
-      <source>Ausgang Wert</source>
-      <translation>Output value</translation>
+        <source>Ausgang Wert</source>
+        <translation>Output value</translation>
     </message>
     <message>
-      <source>Typ</source>
-      <translation>Type</translation>
+        <source>Typ</source>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_UnPack</name>
     <message>
-      <source>Typ</source>
-      <translation>Type</translation>
+        <source>Typ</source>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Init</name>
     <message>
-      <source>Ausgang</source>
-      <translation>Output</translation>
+        <source>Ausgang</source>
+        <translation>Output</translation>
     </message>
     <message>
-      <source>Verzögerung in s</source>
-      <translation>Delay in s</translation>
+        <source>Verzögerung in s</source>
+        <translation>Delay in s</translation>
     </message>
     <message>
-      <source>Wert</source>
-      <translation>Value</translation>
+        <source>Wert</source>
+        <translation>Value</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Tor</name>
     <message>
-      <source>Bei Freigabe Ausgang setzen</source>
-      <translation>Set output on enable</translation>
+        <source>Bei Freigabe Ausgang setzen</source>
+        <translation>Set output on enable</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Trennwand</name>
     <message>
-      <source>(1=Zu)</source>
-      <translation>(1=closed)</translation>
+        <source>(1=Zu)</source>
+        <translation>(1=closed)</translation>
     </message>
     <message>
-      <source>Anzahl Trennwände</source>
-      <translation>Number of partition walls</translation>
+        <source>Anzahl Trennwände</source>
+        <translation>Number of partition walls</translation>
     </message>
     <message>
-      <source>Ausgang</source>
-      <translation>Output</translation>
+        <source>Ausgang</source>
+        <translation>Output</translation>
     </message>
     <message>
-      <source>Eingang</source>
-      <translation>Input</translation>
+        <source>Eingang</source>
+        <translation>Input</translation>
     </message>
     <message>
-      <source>Filter in s</source>
-      <translation>Filter in s</translation>
+        <source>Filter in s</source>
+        <translation>Filter in s</translation>
     </message>
     <message>
-      <source>Trennwand</source>
-      <translation>Partition wall</translation>
+        <source>Trennwand</source>
+        <translation>Partition wall</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Stufe</name>
     <message>
-      <source>Anzahl Ausgänge</source>
-      <translation>Number of outputs</translation>
+        <source>Anzahl Ausgänge</source>
+        <translation>Number of outputs</translation>
     </message>
     <message>
-      <source>Offset</source>
-      <translation>Offset</translation>
+        <source>Offset</source>
+        <translation>Offset</translation>
     </message>
     <message>
-      <source>Typ</source>
-      <translation>Type</translation>
+        <source>Typ</source>
+        <translation>Type</translation>
     </message>
 </context>
 </TS>

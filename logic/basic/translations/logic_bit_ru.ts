@@ -4,293 +4,293 @@
 <context>
     <name>CZT_Logic_Control_Bit_And</name>
     <message>
-      <source>Anzahl Eingänge</source>
-      <translation>Количество входов</translation>
+        <source>Anzahl Eingänge</source>
+        <translation>Количество входов</translation>
     </message>
     <message>
-      <source>Ausgang 1</source>
-      <translation>Выход 1</translation>
+        <source>Ausgang 1</source>
+        <translation>Выход 1</translation>
     </message>
     <message>
-      <source>Eingang</source>
-      <translation>Вход</translation>
+        <source>Eingang</source>
+        <translation>Вход</translation>
     </message>
     <message>
-      <source>Wert bei Aus</source>
-      <translation>Значение при выкл.</translation>
+        <source>Wert bei Aus</source>
+        <translation>Значение при выкл.</translation>
     </message>
     <message>
-      <source>Wert bei Ein</source>
-      <translation>Значение при вкл.</translation>
+        <source>Wert bei Ein</source>
+        <translation>Значение при вкл.</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Or</name>
     <message>
-      <source>Anzahl Eingänge</source>
-      <translation>Количество входов</translation>
+        <source>Anzahl Eingänge</source>
+        <translation>Количество входов</translation>
     </message>
     <message>
-      <source>Eingang</source>
-      <translation>Вход</translation>
+        <source>Eingang</source>
+        <translation>Вход</translation>
     </message>
     <message>
-      <source>Wert bei Aus</source>
-      <translation>Значение при выкл.</translation>
+        <source>Wert bei Aus</source>
+        <translation>Значение при выкл.</translation>
     </message>
     <message>
-      <source>Wert bei Ein</source>
-      <translation>Значение при вкл.</translation>
+        <source>Wert bei Ein</source>
+        <translation>Значение при вкл.</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_XOr</name>
     <message>
-      <source>Anzahl Eingänge</source>
-      <translation>Количество входов</translation>
+        <source>Anzahl Eingänge</source>
+        <translation>Количество входов</translation>
     </message>
     <message>
-      <source>Eingang</source>
-      <translation>Вход</translation>
+        <source>Eingang</source>
+        <translation>Вход</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Inv</name>
     <message>
-      <source>Anzahl Ein-Ausgänge</source>
-      <translation>Количество входов/выходов</translation>
+        <source>Anzahl Ein-Ausgänge</source>
+        <translation>Количество входов/выходов</translation>
     </message>
     <message>
-      <source>Ausgang</source>
-      <translation>Выход</translation>
+        <source>Ausgang</source>
+        <translation>Выход</translation>
     </message>
     <message>
-      <source>Eingang</source>
-      <translation>Вход</translation>
+        <source>Eingang</source>
+        <translation>Вход</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Zuweisung_1_1</name>
     <message>
-      <source>Anzahl Ein-Ausgänge</source>
-      <translation>Количество входов/выходов</translation>
+        <source>Anzahl Ein-Ausgänge</source>
+        <translation>Количество входов/выходов</translation>
     </message>
     <message>
-      <source>Ausgang</source>
-      <translation>Выход</translation>
+        <source>Ausgang</source>
+        <translation>Выход</translation>
     </message>
     <message>
-      <source>Ausgänge immer aktualisieren</source>
-      <translation>Всегда обновлять выходы</translation>
+        <source>Ausgänge immer aktualisieren</source>
+        <translation>Всегда обновлять выходы</translation>
     </message>
     <message>
-      <source>Eingang</source>
-      <translation>Вход</translation>
+        <source>Eingang</source>
+        <translation>Вход</translation>
     </message>
     <message>
-      <source>Nur Schreibbefehle</source>
-      <translation>Только команды записи</translation>
+        <source>Nur Schreibbefehle</source>
+        <translation>Только команды записи</translation>
     </message>
     <message>
-      <source>Wert Aus</source>
-      <translation>Значение выкл.</translation>
+        <source>Wert Aus</source>
+        <translation>Значение выкл.</translation>
     </message>
     <message>
-      <source>Wert Ein</source>
-      <translation>Значение вкл.</translation>
+        <source>Wert Ein</source>
+        <translation>Значение вкл.</translation>
     </message>
     <message>
-      <source>Wert Ein/Aus verwenden</source>
-      <translation>Использовать значения вкл./выкл.</translation>
+        <source>Wert Ein/Aus verwenden</source>
+        <translation>Использовать значения вкл./выкл.</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Zuweisung_1_N</name>
     <message>
-      <source>Anzahl Ausgänge</source>
-      <translation>Количество выходов</translation>
+        <source>Anzahl Ausgänge</source>
+        <translation>Количество выходов</translation>
     </message>
     <message>
-      <source>Ausgang %1</source>
-      <translation>Выход %1</translation>
+        <source>Ausgang %1</source>
+        <translation>Выход %1</translation>
     </message>
     <message>
-      <source>Ausgänge immer aktualisieren</source>
-      <translation>Всегда обновлять выходы</translation>
+        <source>Ausgänge immer aktualisieren</source>
+        <translation>Всегда обновлять выходы</translation>
     </message>
     <message>
-      <source>Nur Schreibbefehle</source>
-      <translation>Только команды записи</translation>
+        <source>Nur Schreibbefehle</source>
+        <translation>Только команды записи</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Eingangswahlschalter</name>
     <message>
-      <source>Anzahl Eingänge</source>
-      <translation>Количество входов</translation>
+        <source>Anzahl Eingänge</source>
+        <translation>Количество входов</translation>
     </message>
     <message>
-      <source>Ausgang Wert</source>
-      <translation>Выходное значение</translation>
+        <source>Ausgang Wert</source>
+        <translation>Выходное значение</translation>
     </message>
     <message>
-      <source>Nummer Eingang</source>
-      <translation>Номер входа</translation>
+        <source>Nummer Eingang</source>
+        <translation>Номер входа</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_HandAuto</name>
     <message>
-      <source>0: Automatik</source>
-      <translation>0: Автоматика</translation>
+        <source>0: Automatik</source>
+        <translation>0: Автоматика</translation>
     </message>
     <message>
-      <source>1: Handbetrieb ein</source>
-      <translation>1: Ручной режим вкл.</translation>
+        <source>1: Handbetrieb ein</source>
+        <translation>1: Ручной режим вкл.</translation>
     </message>
     <message>
-      <source>2: Handbetrieb aus</source>
-      <translation>2: Ручной режим выкл.</translation>
+        <source>2: Handbetrieb aus</source>
+        <translation>2: Ручной режим выкл.</translation>
     </message>
     <message>
-      <source>Ausgang Wert</source>
-      <translation>Выходное значение</translation>
+        <source>Ausgang Wert</source>
+        <translation>Выходное значение</translation>
     </message>
     <message>
-      <source>Betriebsart</source>
-      <translation>Режим работы</translation>
+        <source>Betriebsart</source>
+        <translation>Режим работы</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_SetReset</name>
     <message>
-      <source>Ausgang Wert</source>
-      <translation>Выходное значение</translation>
+        <source>Ausgang Wert</source>
+        <translation>Выходное значение</translation>
     </message>
     <message>
-      <source>Reset</source>
-      <translation>Сброс</translation>
+        <source>Reset</source>
+        <translation>Сброс</translation>
     </message>
     <message>
-      <source>Set</source>
-      <translation>Установка</translation>
+        <source>Set</source>
+        <translation>Установка</translation>
     </message>
     <message>
-      <source>Set/Reset</source>
-      <translation>Установка/сброс</translation>
+        <source>Set/Reset</source>
+        <translation>Установка/сброс</translation>
     </message>
     <message>
-      <source>Typ</source>
-      <translation>Тип</translation>
+        <source>Typ</source>
+        <translation>Тип</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Ausgangswahlschalter</name>
     <message>
-      <source>Anzahl Ausgänge</source>
-      <translation>Количество выходов</translation>
+        <source>Anzahl Ausgänge</source>
+        <translation>Количество выходов</translation>
     </message>
     <message>
-      <source>Nummer Ausgang</source>
-      <translation>Номер выхода</translation>
+        <source>Nummer Ausgang</source>
+        <translation>Номер выхода</translation>
     </message>
     <message>
-      <source>Offset</source>
-      <translation>Смещение</translation>
+        <source>Offset</source>
+        <translation>Смещение</translation>
     </message>
     <message>
-      <source>Typ</source>
-      <translation>Тип</translation>
+        <source>Typ</source>
+        <translation>Тип</translation>
     </message>
     <message>
-      <source>Verzögerung</source>
-      <translation>Задержка</translation>
+        <source>Verzögerung</source>
+        <translation>Задержка</translation>
     </message>
     <message>
-      <source>Wert Ausgang</source>
-      <translation>Значение выхода</translation>
+        <source>Wert Ausgang</source>
+        <translation>Значение выхода</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Pack</name>
     <message>
-      <source>Ausgang Wert</source>
-      <translation>Выходное значение</translation>
+        <source>Ausgang Wert</source>
+        <translation>Выходное значение</translation>
     </message>
     <message>
-      <source>Typ</source>
-      <translation>Тип</translation>
+        <source>Typ</source>
+        <translation>Тип</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_UnPack</name>
     <message>
-      <source>Typ</source>
-      <translation>Тип</translation>
+        <source>Typ</source>
+        <translation>Тип</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Init</name>
     <message>
-      <source>Ausgang</source>
-      <translation>Выход</translation>
+        <source>Ausgang</source>
+        <translation>Выход</translation>
     </message>
     <message>
-      <source>Verzögerung in s</source>
-      <translation>Задержка в с</translation>
+        <source>Verzögerung in s</source>
+        <translation>Задержка в с</translation>
     </message>
     <message>
-      <source>Wert</source>
-      <translation>Значение</translation>
+        <source>Wert</source>
+        <translation>Значение</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Tor</name>
     <message>
-      <source>Bei Freigabe Ausgang setzen</source>
-      <translation>Устанавливать выход при разрешении</translation>
+        <source>Bei Freigabe Ausgang setzen</source>
+        <translation>Устанавливать выход при разрешении</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Trennwand</name>
     <message>
-      <source>(1=Zu)</source>
-      <translation>(1=закрыто)</translation>
+        <source>(1=Zu)</source>
+        <translation>(1=закрыто)</translation>
     </message>
     <message>
-      <source>Anzahl Trennwände</source>
-      <translation>Количество перегородок</translation>
+        <source>Anzahl Trennwände</source>
+        <translation>Количество перегородок</translation>
     </message>
     <message>
-      <source>Ausgang</source>
-      <translation>Выход</translation>
+        <source>Ausgang</source>
+        <translation>Выход</translation>
     </message>
     <message>
-      <source>Eingang</source>
-      <translation>Вход</translation>
+        <source>Eingang</source>
+        <translation>Вход</translation>
     </message>
     <message>
-      <source>Filter in s</source>
-      <translation>Фильтр в с</translation>
+        <source>Filter in s</source>
+        <translation>Фильтр в с</translation>
     </message>
     <message>
-      <source>Trennwand</source>
-      <translation>Перегородка</translation>
+        <source>Trennwand</source>
+        <translation>Перегородка</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Bit_Stufe</name>
     <message>
-      <source>Anzahl Ausgänge</source>
-      <translation>Количество выходов</translation>
+        <source>Anzahl Ausgänge</source>
+        <translation>Количество выходов</translation>
     </message>
     <message>
-      <source>Offset</source>
-      <translation>Смещение</translation>
+        <source>Offset</source>
+        <translation>Смещение</translation>
     </message>
     <message>
-      <source>Typ</source>
-      <translation>Тип</translation>
+        <source>Typ</source>
+        <translation>Тип</translation>
     </message>
 </context>
 </TS>

@@ -4,28 +4,28 @@
 <context>
     <name>ZT_Logic_Address_Generator</name>
     <message>
-      <source>Adressen generieren</source>
-      <translation>Adressen generieren</translation>
+        <source>Adressen generieren</source>
+        <translation>Adressen generieren</translation>
     </message>
     <message>
-      <source>Startadresse (Format: 1/1/1)</source>
-      <translation>Startadresse (Format: 1/1/1)</translation>
+        <source>Startadresse (Format: 1/1/1)</source>
+        <translation>Startadresse (Format: 1/1/1)</translation>
     </message>
     <message>
-      <source>Mittelgruppe</source>
-      <translation>Mittelgruppe</translation>
+        <source>Mittelgruppe</source>
+        <translation>Mittelgruppe</translation>
     </message>
     <message>
-      <source>Adresse nicht gültig! Bitte geben Sie eine Adresse im Format "hg/mg/ug" z.B. "100/0/0" an.</source>
-      <translation>Adresse nicht gültig! Bitte geben Sie eine Adresse im Format "hg/mg/ug" z.B. "100/0/0" an.</translation>
+        <source>Adresse nicht gültig! Bitte geben Sie eine Adresse im Format &quot;hg/mg/ug&quot; z.B. &quot;100/0/0&quot; an.</source>
+        <translation>Adresse nicht gültig! Bitte geben Sie eine Adresse im Format &quot;hg/mg/ug&quot; z.B. &quot;100/0/0&quot; an.</translation>
     </message>
     <message>
-      <source>Adresse bereits vorhanden, löschen?</source>
-      <translation>Adresse bereits vorhanden, löschen?</translation>
+        <source>Adresse bereits vorhanden, löschen?</source>
+        <translation>Adresse bereits vorhanden, löschen?</translation>
     </message>
     <message>
-      <source>Variablen erfolgreich generiert</source>
-      <translation>Variablen erfolgreich generiert</translation>
+        <source>Variablen erfolgreich generiert</source>
+        <translation>Variablen erfolgreich generiert</translation>
     </message>
 </context>
 </TS>

@@ -4,192 +4,192 @@
 <context>
     <name>CZT_Logic_Control_Heizung_Taupunkt</name>
     <message>
-      <source>Temperatur</source>
-      <translation>Temperatur</translation>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
     </message>
     <message>
-      <source>Feuchte in Prozent</source>
-      <translation>Feuchte in Prozent</translation>
+        <source>Feuchte in Prozent</source>
+        <translation>Feuchte in Prozent</translation>
     </message>
     <message>
-      <source>Taupunkt</source>
-      <translation>Taupunkt</translation>
+        <source>Taupunkt</source>
+        <translation>Taupunkt</translation>
     </message>
     <message>
-      <source>Taupunkt erreicht</source>
-      <translation>Taupunkt erreicht</translation>
+        <source>Taupunkt erreicht</source>
+        <translation>Taupunkt erreicht</translation>
     </message>
     <message>
-      <source>Hysterese</source>
-      <translation>Hysterese</translation>
+        <source>Hysterese</source>
+        <translation>Hysterese</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Heizung_Zweipunktregler1</name>
     <message>
-      <source>Freigabe</source>
-      <translation>Freigabe</translation>
+        <source>Freigabe</source>
+        <translation>Freigabe</translation>
     </message>
     <message>
-      <source>Istwert</source>
-      <translation>Istwert</translation>
+        <source>Istwert</source>
+        <translation>Istwert</translation>
     </message>
     <message>
-      <source>Sollwert</source>
-      <translation>Sollwert</translation>
+        <source>Sollwert</source>
+        <translation>Sollwert</translation>
     </message>
     <message>
-      <source>Ausgang</source>
-      <translation>Ausgang</translation>
+        <source>Ausgang</source>
+        <translation>Ausgang</translation>
     </message>
     <message>
-      <source>Regelzeit in Sekunden</source>
-      <translation>Regelzeit in Sekunden</translation>
+        <source>Regelzeit in Sekunden</source>
+        <translation>Regelzeit in Sekunden</translation>
     </message>
     <message>
-      <source>Hysterese</source>
-      <translation>Hysterese</translation>
+        <source>Hysterese</source>
+        <translation>Hysterese</translation>
     </message>
     <message>
-      <source>Typ Hysterese</source>
-      <translation>Typ Hysterese</translation>
+        <source>Typ Hysterese</source>
+        <translation>Typ Hysterese</translation>
     </message>
     <message>
-      <source>Plus/Minus</source>
-      <translation>Plus/Minus</translation>
+        <source>Plus/Minus</source>
+        <translation>Plus/Minus</translation>
     </message>
     <message>
-      <source>Minus</source>
-      <translation>Minus</translation>
+        <source>Minus</source>
+        <translation>Minus</translation>
     </message>
     <message>
-      <source>Plus</source>
-      <translation>Plus</translation>
+        <source>Plus</source>
+        <translation>Plus</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Heizung_Zweipunktregler2</name>
     <message>
-      <source>Freigabe</source>
-      <translation>Freigabe</translation>
+        <source>Freigabe</source>
+        <translation>Freigabe</translation>
     </message>
     <message>
-      <source>Istwert</source>
-      <translation>Istwert</translation>
+        <source>Istwert</source>
+        <translation>Istwert</translation>
     </message>
     <message>
-      <source>Sollwert Ein</source>
-      <translation>Sollwert Ein</translation>
+        <source>Sollwert Ein</source>
+        <translation>Sollwert Ein</translation>
     </message>
     <message>
-      <source>Sollwert Aus</source>
-      <translation>Sollwert Aus</translation>
+        <source>Sollwert Aus</source>
+        <translation>Sollwert Aus</translation>
     </message>
     <message>
-      <source>Ausgang</source>
-      <translation>Ausgang</translation>
+        <source>Ausgang</source>
+        <translation>Ausgang</translation>
     </message>
     <message>
-      <source>Regelzeit in Sekunden</source>
-      <translation>Regelzeit in Sekunden</translation>
+        <source>Regelzeit in Sekunden</source>
+        <translation>Regelzeit in Sekunden</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Heizung_Dreipunktregler</name>
     <message>
-      <source>Freigabe</source>
-      <translation>Freigabe</translation>
+        <source>Freigabe</source>
+        <translation>Freigabe</translation>
     </message>
     <message>
-      <source>Istwert</source>
-      <translation>Istwert</translation>
+        <source>Istwert</source>
+        <translation>Istwert</translation>
     </message>
     <message>
-      <source>Sollwert Unten</source>
-      <translation>Sollwert Unten</translation>
+        <source>Sollwert Unten</source>
+        <translation>Sollwert Unten</translation>
     </message>
     <message>
-      <source>Sollwert Oben</source>
-      <translation>Sollwert Oben</translation>
+        <source>Sollwert Oben</source>
+        <translation>Sollwert Oben</translation>
     </message>
     <message>
-      <source>Ausgang Unten</source>
-      <translation>Ausgang Unten</translation>
+        <source>Ausgang Unten</source>
+        <translation>Ausgang Unten</translation>
     </message>
     <message>
-      <source>Ausgang Oben</source>
-      <translation>Ausgang Oben</translation>
+        <source>Ausgang Oben</source>
+        <translation>Ausgang Oben</translation>
     </message>
     <message>
-      <source>Regelzeit in Sekunden</source>
-      <translation>Regelzeit in Sekunden</translation>
+        <source>Regelzeit in Sekunden</source>
+        <translation>Regelzeit in Sekunden</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Heizung_PID_Regler</name>
     <message>
-      <source>Freigabe</source>
-      <translation>Freigabe</translation>
+        <source>Freigabe</source>
+        <translation>Freigabe</translation>
     </message>
     <message>
-      <source>Istwert</source>
-      <translation>Istwert</translation>
+        <source>Istwert</source>
+        <translation>Istwert</translation>
     </message>
     <message>
-      <source>Sollwert</source>
-      <translation>Sollwert</translation>
+        <source>Sollwert</source>
+        <translation>Sollwert</translation>
     </message>
     <message>
-      <source>Stellgröße</source>
-      <translation>Stellgröße</translation>
+        <source>Stellgröße</source>
+        <translation>Stellgröße</translation>
     </message>
     <message>
-      <source>Prozent</source>
-      <translation>Prozent</translation>
+        <source>Prozent</source>
+        <translation>Prozent</translation>
     </message>
     <message>
-      <source>Digital PWM</source>
-      <translation>Digital PWM</translation>
+        <source>Digital PWM</source>
+        <translation>Digital PWM</translation>
     </message>
     <message>
-      <source>Regelzeit</source>
-      <translation>Regelzeit</translation>
+        <source>Regelzeit</source>
+        <translation>Regelzeit</translation>
     </message>
     <message>
-      <source>P: Verstärkung</source>
-      <translation>P: Verstärkung</translation>
+        <source>P: Verstärkung</source>
+        <translation>P: Verstärkung</translation>
     </message>
     <message>
-      <source>I: Nachstellzeit</source>
-      <translation>I: Nachstellzeit</translation>
+        <source>I: Nachstellzeit</source>
+        <translation>I: Nachstellzeit</translation>
     </message>
     <message>
-      <source>D: Differential</source>
-      <translation>D: Differential</translation>
+        <source>D: Differential</source>
+        <translation>D: Differential</translation>
     </message>
     <message>
-      <source>Ausgang Minimum</source>
-      <translation>Ausgang Minimum</translation>
+        <source>Ausgang Minimum</source>
+        <translation>Ausgang Minimum</translation>
     </message>
     <message>
-      <source>Ausgang Maximum</source>
-      <translation>Ausgang Maximum</translation>
+        <source>Ausgang Maximum</source>
+        <translation>Ausgang Maximum</translation>
     </message>
     <message>
-      <source>PWM Zeitbasis</source>
-      <translation>PWM Zeitbasis</translation>
+        <source>PWM Zeitbasis</source>
+        <translation>PWM Zeitbasis</translation>
     </message>
     <message>
-      <source>Typ Prozentausgang</source>
-      <translation>Typ Prozentausgang</translation>
+        <source>Typ Prozentausgang</source>
+        <translation>Typ Prozentausgang</translation>
     </message>
     <message>
-      <source>Absolut</source>
-      <translation>Absolut</translation>
+        <source>Absolut</source>
+        <translation>Absolut</translation>
     </message>
     <message>
-      <source>Inkementell</source>
-      <translation>Inkementell</translation>
+        <source>Inkementell</source>
+        <translation>Inkementell</translation>
     </message>
 </context>
 </TS>

@@ -4,192 +4,192 @@
 <context>
     <name>CZT_Logic_Control_Heizung_Taupunkt</name>
     <message>
-      <source>Temperatur</source>
-      <translation>Температура</translation>
+        <source>Temperatur</source>
+        <translation>Температура</translation>
     </message>
     <message>
-      <source>Feuchte in Prozent</source>
-      <translation>Влажность в процентах</translation>
+        <source>Feuchte in Prozent</source>
+        <translation>Влажность в процентах</translation>
     </message>
     <message>
-      <source>Taupunkt</source>
-      <translation>Точка росы</translation>
+        <source>Taupunkt</source>
+        <translation>Точка росы</translation>
     </message>
     <message>
-      <source>Taupunkt erreicht</source>
-      <translation>Точка росы достигнута</translation>
+        <source>Taupunkt erreicht</source>
+        <translation>Точка росы достигнута</translation>
     </message>
     <message>
-      <source>Hysterese</source>
-      <translation>Гистерезис</translation>
+        <source>Hysterese</source>
+        <translation>Гистерезис</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Heizung_Zweipunktregler1</name>
     <message>
-      <source>Freigabe</source>
-      <translation>Разрешение</translation>
+        <source>Freigabe</source>
+        <translation>Разрешение</translation>
     </message>
     <message>
-      <source>Istwert</source>
-      <translation>Фактическое значение</translation>
+        <source>Istwert</source>
+        <translation>Фактическое значение</translation>
     </message>
     <message>
-      <source>Sollwert</source>
-      <translation>Уставка</translation>
+        <source>Sollwert</source>
+        <translation>Уставка</translation>
     </message>
     <message>
-      <source>Ausgang</source>
-      <translation>Выход</translation>
+        <source>Ausgang</source>
+        <translation>Выход</translation>
     </message>
     <message>
-      <source>Regelzeit in Sekunden</source>
-      <translation>Время регулирования в секундах</translation>
+        <source>Regelzeit in Sekunden</source>
+        <translation>Время регулирования в секундах</translation>
     </message>
     <message>
-      <source>Hysterese</source>
-      <translation>Гистерезис</translation>
+        <source>Hysterese</source>
+        <translation>Гистерезис</translation>
     </message>
     <message>
-      <source>Typ Hysterese</source>
-      <translation>Тип гистерезиса</translation>
+        <source>Typ Hysterese</source>
+        <translation>Тип гистерезиса</translation>
     </message>
     <message>
-      <source>Plus/Minus</source>
-      <translation>Плюс/минус</translation>
+        <source>Plus/Minus</source>
+        <translation>Плюс/минус</translation>
     </message>
     <message>
-      <source>Minus</source>
-      <translation>Минус</translation>
+        <source>Minus</source>
+        <translation>Минус</translation>
     </message>
     <message>
-      <source>Plus</source>
-      <translation>Плюс</translation>
+        <source>Plus</source>
+        <translation>Плюс</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Heizung_Zweipunktregler2</name>
     <message>
-      <source>Freigabe</source>
-      <translation>Разрешение</translation>
+        <source>Freigabe</source>
+        <translation>Разрешение</translation>
     </message>
     <message>
-      <source>Istwert</source>
-      <translation>Фактическое значение</translation>
+        <source>Istwert</source>
+        <translation>Фактическое значение</translation>
     </message>
     <message>
-      <source>Sollwert Ein</source>
-      <translation>Уставка вкл.</translation>
+        <source>Sollwert Ein</source>
+        <translation>Уставка вкл.</translation>
     </message>
     <message>
-      <source>Sollwert Aus</source>
-      <translation>Уставка выкл.</translation>
+        <source>Sollwert Aus</source>
+        <translation>Уставка выкл.</translation>
     </message>
     <message>
-      <source>Ausgang</source>
-      <translation>Выход</translation>
+        <source>Ausgang</source>
+        <translation>Выход</translation>
     </message>
     <message>
-      <source>Regelzeit in Sekunden</source>
-      <translation>Время регулирования в секундах</translation>
+        <source>Regelzeit in Sekunden</source>
+        <translation>Время регулирования в секундах</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Heizung_Dreipunktregler</name>
     <message>
-      <source>Freigabe</source>
-      <translation>Разрешение</translation>
+        <source>Freigabe</source>
+        <translation>Разрешение</translation>
     </message>
     <message>
-      <source>Istwert</source>
-      <translation>Фактическое значение</translation>
+        <source>Istwert</source>
+        <translation>Фактическое значение</translation>
     </message>
     <message>
-      <source>Sollwert Unten</source>
-      <translation>Нижняя уставка</translation>
+        <source>Sollwert Unten</source>
+        <translation>Нижняя уставка</translation>
     </message>
     <message>
-      <source>Sollwert Oben</source>
-      <translation>Верхняя уставка</translation>
+        <source>Sollwert Oben</source>
+        <translation>Верхняя уставка</translation>
     </message>
     <message>
-      <source>Ausgang Unten</source>
-      <translation>Нижний выход</translation>
+        <source>Ausgang Unten</source>
+        <translation>Нижний выход</translation>
     </message>
     <message>
-      <source>Ausgang Oben</source>
-      <translation>Верхний выход</translation>
+        <source>Ausgang Oben</source>
+        <translation>Верхний выход</translation>
     </message>
     <message>
-      <source>Regelzeit in Sekunden</source>
-      <translation>Время регулирования в секундах</translation>
+        <source>Regelzeit in Sekunden</source>
+        <translation>Время регулирования в секундах</translation>
     </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Heizung_PID_Regler</name>
     <message>
-      <source>Freigabe</source>
-      <translation>Разрешение</translation>
+        <source>Freigabe</source>
+        <translation>Разрешение</translation>
     </message>
     <message>
-      <source>Istwert</source>
-      <translation>Фактическое значение</translation>
+        <source>Istwert</source>
+        <translation>Фактическое значение</translation>
     </message>
     <message>
-      <source>Sollwert</source>
-      <translation>Уставка</translation>
+        <source>Sollwert</source>
+        <translation>Уставка</translation>
     </message>
     <message>
-      <source>Stellgröße</source>
-      <translation>Управляющее воздействие</translation>
+        <source>Stellgröße</source>
+        <translation>Управляющее воздействие</translation>
     </message>
     <message>
-      <source>Prozent</source>
-      <translation>Процент</translation>
+        <source>Prozent</source>
+        <translation>Процент</translation>
     </message>
     <message>
-      <source>Digital PWM</source>
-      <translation>Цифровой ШИМ</translation>
+        <source>Digital PWM</source>
+        <translation>Цифровой ШИМ</translation>
     </message>
     <message>
-      <source>Regelzeit</source>
-      <translation>Время цикла</translation>
+        <source>Regelzeit</source>
+        <translation>Время цикла</translation>
     </message>
     <message>
-      <source>P: Verstärkung</source>
-      <translation>P: усиление</translation>
+        <source>P: Verstärkung</source>
+        <translation>P: усиление</translation>
     </message>
     <message>
-      <source>I: Nachstellzeit</source>
-      <translation>I: время интегрирования</translation>
+        <source>I: Nachstellzeit</source>
+        <translation>I: время интегрирования</translation>
     </message>
     <message>
-      <source>D: Differential</source>
-      <translation>D: дифференциальная</translation>
+        <source>D: Differential</source>
+        <translation>D: дифференциальная</translation>
     </message>
     <message>
-      <source>Ausgang Minimum</source>
-      <translation>Минимум выхода</translation>
+        <source>Ausgang Minimum</source>
+        <translation>Минимум выхода</translation>
     </message>
     <message>
-      <source>Ausgang Maximum</source>
-      <translation>Максимум выхода</translation>
+        <source>Ausgang Maximum</source>
+        <translation>Максимум выхода</translation>
     </message>
     <message>
-      <source>PWM Zeitbasis</source>
-      <translation>Временная база ШИМ</translation>
+        <source>PWM Zeitbasis</source>
+        <translation>Временная база ШИМ</translation>
     </message>
     <message>
-      <source>Typ Prozentausgang</source>
-      <translation>Тип процентного выхода</translation>
+        <source>Typ Prozentausgang</source>
+        <translation>Тип процентного выхода</translation>
     </message>
     <message>
-      <source>Absolut</source>
-      <translation>Абсолютный</translation>
+        <source>Absolut</source>
+        <translation>Абсолютный</translation>
     </message>
     <message>
-      <source>Inkementell</source>
-      <translation>Инкрементный</translation>
+        <source>Inkementell</source>
+        <translation>Инкрементный</translation>
     </message>
 </context>
 </TS>

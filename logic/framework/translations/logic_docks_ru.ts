@@ -4,74 +4,74 @@
 <context>
     <name>CZT_Dlg_LOGIC_Properties_Addr</name>
     <message>
-      <source>AC</source>
-      <translation>AC</translation>
+        <source>AC</source>
+        <translation>AC</translation>
     </message>
     <message>
-      <source>Adresse</source>
-      <translation>Адрес</translation>
+        <source>Adresse</source>
+        <translation>Адрес</translation>
     </message>
     <message>
-      <source>Eigenschaften</source>
-      <translation>Свойства</translation>
+        <source>Eigenschaften</source>
+        <translation>Свойства</translation>
     </message>
     <message>
-      <source>Löschen</source>
-      <translation>Удалить</translation>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
     </message>
     <message>
-      <source>Name</source>
-      <translation>Имя</translation>
+        <source>Name</source>
+        <translation>Имя</translation>
     </message>
     <message>
-      <source>Verbindung suchen</source>
-      <translation>Найти соединение</translation>
+        <source>Verbindung suchen</source>
+        <translation>Найти соединение</translation>
     </message>
 </context>
 <context>
     <name>CZT_Dlg_Logic_Properties_Page</name>
     <message>
-      <source>Abbrechen</source>
-      <translation>Отмена</translation>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
     </message>
     <message>
-      <source>Eigenschaften Seite</source>
-      <translation>Свойства страницы</translation>
+        <source>Eigenschaften Seite</source>
+        <translation>Свойства страницы</translation>
     </message>
     <message>
-      <source>Min. Größe Logiken in Zeichen</source>
-      <translation>Мин. размер блоков в символах</translation>
+        <source>Min. Größe Logiken in Zeichen</source>
+        <translation>Мин. размер блоков в символах</translation>
     </message>
     <message>
-      <source>Name Seite</source>
-      <translation>Имя страницы</translation>
+        <source>Name Seite</source>
+        <translation>Имя страницы</translation>
     </message>
     <message>
-      <source>OK</source>
-      <translation>OK</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-      <source>Verzögert aktivieren</source>
-      <translation>Отложенная активация</translation>
+        <source>Verzögert aktivieren</source>
+        <translation>Отложенная активация</translation>
     </message>
     <message>
-      <source>Übernehmen</source>
-      <translation>Применить</translation>
+        <source>Übernehmen</source>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
     <name>CZT_Dlg_Logic_Select_Page</name>
     <message>
-      <source>GUID</source>
-      <translation>GUID</translation>
+        <source>GUID</source>
+        <translation>GUID</translation>
     </message>
     <message>
-      <source>Name</source>
-      <translation>Имя</translation>
+        <source>Name</source>
+        <translation>Имя</translation>
     </message>
     <message>
-      <source>Navigation</source>
-      <translation>Навигация</translation>
+        <source>Navigation</source>
+        <translation>Навигация</translation>
     </message>
 </context>
 </TS>

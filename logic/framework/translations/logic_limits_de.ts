@@ -4,16 +4,16 @@
 <context>
     <name>CZT_Logic_Control_Container</name>
     <message>
-      <source>%1 Elemente einfügen?</source>
-      <translation>%1 Elemente einfügen?</translation>
+        <source>%1 Elemente einfügen?</source>
+        <translation>%1 Elemente einfügen?</translation>
     </message>
     <message>
-      <source>Nicht eingefügt: Eine Seite fasst höchstens %1 Logiken, diese hat schon %2.</source>
-      <translation>Nicht eingefügt: Eine Seite fasst höchstens %1 Logiken, diese hat schon %2.</translation>
+        <source>Nicht eingefügt: Eine Seite fasst höchstens %1 Logiken, diese hat schon %2.</source>
+        <translation>Nicht eingefügt: Eine Seite fasst höchstens %1 Logiken, diese hat schon %2.</translation>
     </message>
     <message>
-      <source>Die Seite „%1“ enthält %2 Logiken, gezeigt werden höchstens %3. Die übrigen %4 bleiben unverändert im Projekt.</source>
-      <translation>Die Seite „%1“ enthält %2 Logiken, gezeigt werden höchstens %3. Die übrigen %4 bleiben unverändert im Projekt.</translation>
+        <source>Die Seite „%1“ enthält %2 Logiken, gezeigt werden höchstens %3. Die übrigen %4 bleiben unverändert im Projekt.</source>
+        <translation>Die Seite „%1“ enthält %2 Logiken, gezeigt werden höchstens %3. Die übrigen %4 bleiben unverändert im Projekt.</translation>
     </message>
 </context>
 </TS>

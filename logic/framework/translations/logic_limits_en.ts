@@ -4,16 +4,16 @@
 <context>
     <name>CZT_Logic_Control_Container</name>
     <message>
-      <source>%1 Elemente einfügen?</source>
-      <translation>Paste %1 elements?</translation>
+        <source>%1 Elemente einfügen?</source>
+        <translation>Paste %1 elements?</translation>
     </message>
     <message>
-      <source>Nicht eingefügt: Eine Seite fasst höchstens %1 Logiken, diese hat schon %2.</source>
-      <translation>Not pasted: a page holds at most %1 logic blocks, this one has %2 already.</translation>
+        <source>Nicht eingefügt: Eine Seite fasst höchstens %1 Logiken, diese hat schon %2.</source>
+        <translation>Not pasted: a page holds at most %1 logic blocks, this one has %2 already.</translation>
     </message>
     <message>
-      <source>Die Seite „%1“ enthält %2 Logiken, gezeigt werden höchstens %3. Die übrigen %4 bleiben unverändert im Projekt.</source>
-      <translation>The page “%1” holds %2 logic blocks; at most %3 are shown. The other %4 stay unchanged in the project.</translation>
+        <source>Die Seite „%1“ enthält %2 Logiken, gezeigt werden höchstens %3. Die übrigen %4 bleiben unverändert im Projekt.</source>
+        <translation>The page “%1” holds %2 logic blocks; at most %3 are shown. The other %4 stay unchanged in the project.</translation>
     </message>
 </context>
 </TS>
