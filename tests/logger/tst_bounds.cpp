@@ -377,7 +377,7 @@ private slots:
         } else {
             run = [this](int k) { download(k); };
         }
-        const double ratio = tt::growth_ratio(run, n, 4, tt::k_max_quadrupling_ratio, 3, prepare);
+        const double ratio = tt::growth_ratio(run, n, 4, tt::k_max_quadrupling_ratio, 1, prepare);
         qInfo("%s: %.2f", qPrintable(path), ratio);
         QVERIFY2(ratio <= tt::k_max_quadrupling_ratio, qPrintable(QString::number(ratio)));
     }

@@ -401,13 +401,13 @@ void Tst_Bounds::growth()
         CZT_Logic_Control_Script_Edit_Dlg *dlg = script_editor();
         QVERIFY(dlg);
         const QByteArray guid = canvas()->blocks().last()->record().m_str_guid;
-        ratio = tt::growth_ratio([&](int k) { watch(dlg, guid, k, 2); }, n, 4, tt::k_max_quadrupling_ratio, 3,
+        ratio = tt::growth_ratio([&](int k) { watch(dlg, guid, k, 2); }, n, 4, tt::k_max_quadrupling_ratio, 1,
                                  [&](int) { dlg->slot_clr_watch(); });
     } else {
         // Each round on a page built anew: the undo history of the rounds
         // before (each delete one step of all its blocks) keeps their
         // records, and a growing heap is not what is measured here.
-        ratio = tt::growth_ratio([&](int k) { paste_blocks(k); }, n, 4, tt::k_max_quadrupling_ratio, 3, [&](int k) {
+        ratio = tt::growth_ratio([&](int k) { paste_blocks(k); }, n, 4, tt::k_max_quadrupling_ratio, 1, [&](int k) {
             m_w->form->sync_pages(false);
             focus();
             put_blocks(k, "{other page}");
