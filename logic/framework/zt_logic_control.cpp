@@ -737,8 +737,9 @@ void CZT_Logic_Control::set_selected(bool selected)
     m_selected = selected;
     if (ZT_Logic_Host *host = logic_host()) {
         if (selected) {
-            // A paste shows its last block's pins once, at its end.
-            if (!m_container || !m_container->is_pasting())
+            // A paste or a selection of many shows its last block's pins
+            // once, at its end.
+            if (!m_container || (!m_container->is_pasting() && !m_container->is_selecting_many()))
                 host->show_block_pins(this);
         } else {
             m_hover_input = -1;

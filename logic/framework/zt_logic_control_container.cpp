@@ -266,8 +266,19 @@ void CZT_Logic_Control_Container::slot_select_all()
     ZT_Logic_Host *host = logic_host();
     if (!host || host->play() || !isVisible())
         return;
-    for (CZT_Logic_Control *block : qAsConst(m_list_controls))
+    select_blocks(m_list_controls);
+}
+
+void CZT_Logic_Control_Container::select_blocks(const QList<CZT_Logic_Control *> &blocks)
+{
+    if (blocks.isEmpty())
+        return;
+    m_selecting_many = true;
+    for (CZT_Logic_Control *block : blocks)
         block->set_selected(true);
+    m_selecting_many = false;
+    if (ZT_Logic_Host *host = logic_host())
+        host->show_block_pins(blocks.last());
 }
 
 void CZT_Logic_Control_Container::slot_copy()

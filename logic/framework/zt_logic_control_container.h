@@ -87,6 +87,10 @@ public:
     bool is_modified() const { return m_modified; }
     // A paste is building its copies.
     bool is_pasting() const { return m_pasting; }
+    // Selects the blocks; the pin dock shows the last one's pins once.
+    void select_blocks(const QList<CZT_Logic_Control *> &blocks);
+    // select_blocks is running: a block's selection leaves the pin dock.
+    bool is_selecting_many() const { return m_selecting_many; }
 
     QList<CZT_Logic_Control *> selected_blocks() const;
     void clear_selection(CZT_Logic_Control *except);
@@ -164,6 +168,7 @@ private:
     QList<QPointer<CZT_Logic_Control>> m_ticking;
     bool m_modified = false;
     bool m_pasting = false;
+    bool m_selecting_many = false;
     // remove_blocks is deleting blocks it took off the list already.
     bool m_removing = false;
     QRect m_rect_rubber;

@@ -142,11 +142,12 @@ void CZT_Logic_Control_Undo::undo()
             }
         }
         m_canvas->show_blocks(created);
+        QList<CZT_Logic_Control *> selected;
         for (CZT_Logic_Control *b : qAsConst(restored))
             if (!removed.contains(b))
-                b->set_selected(true);
-        for (CZT_Logic_Control *b : qAsConst(created))
-            b->set_selected(true);
+                selected.append(b);
+        selected += created;
+        m_canvas->select_blocks(selected);
         if (!created.isEmpty())
             m_canvas->update_minimum_size();
     }

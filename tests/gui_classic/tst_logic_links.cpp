@@ -1252,6 +1252,9 @@ void Tst_Logic_Links::snapshot_drag_and_scroll()
     QCOMPARE(p->m_scroll, -120 < p->scroll_limit() ? p->scroll_limit() : -120);
 }
 
+// 4,000 snapshot messages against decoding their 4,000 images.
+constexpr double k_max_snapshot_cost = 30;
+
 void Tst_Logic_Links::snapshot_list_bounded_data()
 {
     QTest::addColumn<QByteArray>("max_count");
@@ -1262,8 +1265,10 @@ void Tst_Logic_Links::snapshot_list_bounded_data()
 }
 
 // 4,000 snapshots in falling order: the list keeps the block's count (at
-// most 1,024) of the first entries in display order, each message in a
-// short time.
+// most 1,024) of the first entries in display order. Each message places
+// its entry without ordering the whole list again: the messages cost a few
+// times decoding their images, taken in turn (ordering the list at every
+// message cost many times as much).
 void Tst_Logic_Links::snapshot_list_bounded()
 {
     QFETCH(QByteArray, max_count);
@@ -1284,19 +1289,33 @@ void Tst_Logic_Links::snapshot_list_bounded()
     QVERIFY(p && p->isVisible());
     const QByteArray tiny = jpeg(Qt::red, 1, QSize(4, 4));
     const int n = 4000;
-    // The thread's user time: other work on the machine does not stretch it.
-    const qint64 start_ns = tt::thread_user_ns();
+    QList<QByteArray> payloads;
     for (int i = n; i >= 1; --i) {
         // Odd numbers first, then the even ones between them.
         const int k = i > n / 2 ? 2 * (i - n / 2) - 1 : 2 * i;
-        QByteArray payload = snapshot_payload("cam-7", "Bild", "snap." + QByteArray::number(k), tiny);
-        CZT_Network_Msg m{};
-        m.id = zt_msg::k_cam_snapshot;
-        m.size = uint32_t(payload.size());
-        p->on_message(&m, reinterpret_cast<unsigned char *>(payload.data()));
+        payloads << snapshot_payload("cam-7", "Bild", "snap." + QByteArray::number(k), tiny);
     }
-    const double per_message = double(tt::thread_user_ns() - start_ns) / 1e6 / n;
-    QVERIFY2(per_message < 5.0, qPrintable(QString::number(per_message)));
+    const auto feed = [&]() {
+        for (QByteArray &payload : payloads) {
+            CZT_Network_Msg m{};
+            m.id = zt_msg::k_cam_snapshot;
+            m.size = uint32_t(payload.size());
+            p->on_message(&m, reinterpret_cast<unsigned char *>(payload.data()));
+        }
+    };
+    const double cost = tt::cost_ratio(
+        feed,
+        [&]() {
+            for (int i = 0; i < n; ++i) {
+                QPixmap image;
+                image.loadFromData(tiny);
+            }
+        },
+        k_max_snapshot_cost, 1, 3, [p]() { p->m_entries.clear(); });
+    qInfo("4000 snapshots: %.2f times decoding their images", cost);
+    QVERIFY2(cost <= k_max_snapshot_cost, qPrintable(QString::number(cost)));
+    p->m_entries.clear();
+    feed();
     QCOMPARE(p->m_entries.size(), limit);
     QCOMPARE(p->m_cells.size(), limit);
     // Numbers up to 1000 in order, then those without such a number as

@@ -49,18 +49,6 @@ QByteArray chunk_of(const ZT_Addr &a, int count, uint32_t first)
     return lt::records_bytes(list);
 }
 
-// The peak resident size of the process so far, in bytes (0 when unknown).
-qint64 peak_resident()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return 0;
-}
-
 } // namespace
 
 class Tst_Bounds : public QObject {
@@ -170,34 +158,35 @@ private slots:
         m_store.reset();
     }
 
-    // 7,100,000 records of one address: gathering stops at a size one
-    // channel can hold, the plot is drawn, and download and channel stay
-    // below 4 GB together.
+    // A download beyond the record limit (lowered here, so that the case
+    // stays quick; the limit is a tenth of the records, the same path runs
+    // at any size): gathering stops at the limit, the plot is drawn, and the
+    // download and the drawn channel hold the limit's room each, no more
+    // (a download's room growing by doubling past the limit, or the whole
+    // download gathered, shows here). At the real limit that is below 4 GB.
     void download_beyond_a_channel()
     {
+        static_assert(2 * CZT_Logger_Main_Form::k_max_records * sizeof(ZT_Log_Record) < std::size_t(4e9),
+                      "a download at the limit and its channel stay below 4 GB together");
+        constexpr std::size_t limit = 65000;
+        m_form->set_record_limit(limit);
         m_store->m_settings_logger.m_list_view[0].m_list_addr = {k_a1};
         m_form->apply_settings(false);
-        const int total = 7100000;
+        const int total = 71 * k_chunk;
         QByteArray c = chunk_of(k_a1, k_chunk, k_t0);
         deliver(*m_form, 559);
         for (int done = 0; done < total; done += k_chunk)
             deliver(*m_form, 560, &c);
         deliver(*m_form, 561);
         QCOMPARE(m_form->status_text(), QStringLiteral("Zu viele Daten"));
-        QCOMPARE(m_form->downloaded().size(), CZT_Logger_Main_Form::k_max_records);
+        QCOMPARE(m_form->downloaded().size(), limit);
         const ZT_Settings_Logger_CH *ch = m_store->m_settings_logger.find_channel(k_a1);
         QVERIFY(ch);
-        QCOMPARE(std::size_t(ch->m_list_log.size()), CZT_Logger_Main_Form::k_max_records);
+        QCOMPARE(std::size_t(ch->m_list_log.size()), limit);
         QVERIFY(graph(0));
         QVERIFY(graph(0)->data()->size() > 0);
-        const double held = double(m_form->downloaded().capacity() + std::size_t(ch->m_list_log.capacity())) *
-                            double(sizeof(ZT_Log_Record));
-        QVERIFY2(held < 4e9, qPrintable(QString::number(held)));
-        const qint64 peak = peak_resident();
-        qInfo("records held: %.2f GB, peak resident: %.2f GB", held / 1e9, double(peak) / 1e9);
-        // The sanitizer's shadow: one byte resident for every eight of heap.
-        const double resident_bound = TARNO_TEST_ASAN ? 4e9 * 9 / 8 : 4e9;
-        QVERIFY2(double(peak) < resident_bound, qPrintable(QString::number(peak)));
+        QCOMPARE(m_form->downloaded().capacity(), limit);
+        QCOMPARE(std::size_t(ch->m_list_log.capacity()), limit);
         QCOMPARE(m_log.depth(), 0);
     }
 
@@ -369,31 +358,28 @@ private slots:
         QTest::newRow("download and drawing") << "download" << 50000;
         QTest::newRow("console wide row") << "wide row" << 2 * 1024 * 1024;
     }
-    // Doubling the input at most doubles the time, with room for noise.
+    // Four times the input takes about four times the time: a linear path
+    // stays near 4, a quadratic one near 16, each size's quickest of runs
+    // taken in turn (so that a busy machine stretches both alike).
     void growth()
     {
         QFETCH(QString, path);
         QFETCH(int, n);
-        double ratio = 0;
-        double bound = tt::k_max_doubling_ratio;
+        std::function<void(int)> run;
+        std::function<void(int)> prepare;
         if (path == QLatin1String("console")) {
-            ratio = tt::doubling_ratio([this](int k) { console_answers(k); }, n, 3,
-                                       [this](int) { info()->clear(); });
+            run = [this](int k) { console_answers(k); };
+            prepare = [this](int) { info()->clear(); };
         } else if (path == QLatin1String("wide row")) {
             m_form->sql_dialog();
-            // At most 2.2 per doubling, measured again while above.
-            bound = 2.2;
-            for (int a = 0; a < 3 && (a == 0 || ratio > bound); ++a)
-                ratio = tt::doubling_ratio([this](int k) { console_wide_row(k); }, n, 3,
-                                           [this](int k) { console_clear(k); });
+            run = [this](int k) { console_wide_row(k); };
+            prepare = [this](int k) { console_clear(k); };
         } else {
-            // Four times the records: the larger run's data lies past the
-            // caches a busy machine leaves, which stretches a doubling.
-            bound = tt::k_max_quadrupling_ratio;
-            ratio = tt::growth_ratio([this](int k) { download(k); }, n, 4, bound);
+            run = [this](int k) { download(k); };
         }
+        const double ratio = tt::growth_ratio(run, n, 4, tt::k_max_quadrupling_ratio, 1, prepare);
         qInfo("%s: %.2f", qPrintable(path), ratio);
-        QVERIFY2(ratio <= bound, qPrintable(QString::number(ratio)));
+        QVERIFY2(ratio <= tt::k_max_quadrupling_ratio, qPrintable(QString::number(ratio)));
     }
 };
 

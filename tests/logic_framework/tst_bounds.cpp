@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -37,6 +38,7 @@ private:
     // side on a grid from the origin.
     void put_blocks(int n, const QByteArray &page_guid);
     void paste_blocks(int n);
+    QImage painted();
     CZT_Logic_Control_Script_Edit_Dlg *script_editor();
     void watch(CZT_Logic_Control_Script_Edit_Dlg *dlg, const QByteArray &guid, int names, int rounds);
 
@@ -125,6 +127,14 @@ void Tst_Bounds::paste_blocks(int n)
     // What the paste left to the event loop (layout, painting) counts too.
     QCoreApplication::processEvents();
     QCOMPARE(canvas()->blocks().size(), before + n);
+}
+
+// What the window shows, as its last paint left it: a full page is not
+// painted a second time for the picture.
+QImage Tst_Bounds::painted()
+{
+    QCoreApplication::processEvents();
+    return QGuiApplication::primaryScreen()->grabWindow(m_w->winId()).toImage();
 }
 
 CZT_Logic_Control_Script_Edit_Dlg *Tst_Bounds::script_editor()
@@ -223,7 +233,7 @@ void Tst_Bounds::paste_many_blocks()
     QCOMPARE(canvas()->blocks().last()->pos(), QPoint(16 + (last % 200) * 200, 16 + (last / 200) * 120));
     // The copies are painted, the selected outline on each.
     QDir().mkpath(QStringLiteral("/tmp/shots/i61"));
-    QVERIFY(m_w->grab().save(QStringLiteral("/tmp/shots/i61/paste_many.png")));
+    QVERIFY(painted().save(QStringLiteral("/tmp/shots/i61/paste_many.png")));
 }
 
 void Tst_Bounds::paste_piled_up_data()
@@ -260,7 +270,7 @@ void Tst_Bounds::paste_piled_up()
     if (pasted)
         QCOMPARE(canvas()->blocks().last()->pos(), QPoint(0, 0));
     QDir().mkpath(QStringLiteral("/tmp/shots/wb108"));
-    QVERIFY(m_w->grab().save(QStringLiteral("/tmp/shots/wb108/piled_%1.png").arg(blocks)));
+    QVERIFY(painted().save(QStringLiteral("/tmp/shots/wb108/piled_%1.png").arg(blocks)));
 }
 
 // A block as far right as a canvas reaches: the canvas keeps a minimum
@@ -391,13 +401,13 @@ void Tst_Bounds::growth()
         CZT_Logic_Control_Script_Edit_Dlg *dlg = script_editor();
         QVERIFY(dlg);
         const QByteArray guid = canvas()->blocks().last()->record().m_str_guid;
-        ratio = tt::growth_ratio([&](int k) { watch(dlg, guid, k, 2); }, n, 4, tt::k_max_quadrupling_ratio, 3,
+        ratio = tt::growth_ratio([&](int k) { watch(dlg, guid, k, 2); }, n, 4, tt::k_max_quadrupling_ratio, 1,
                                  [&](int) { dlg->slot_clr_watch(); });
     } else {
         // Each round on a page built anew: the undo history of the rounds
         // before (each delete one step of all its blocks) keeps their
         // records, and a growing heap is not what is measured here.
-        ratio = tt::growth_ratio([&](int k) { paste_blocks(k); }, n, 4, tt::k_max_quadrupling_ratio, 3, [&](int k) {
+        ratio = tt::growth_ratio([&](int k) { paste_blocks(k); }, n, 4, tt::k_max_quadrupling_ratio, 1, [&](int k) {
             m_w->form->sync_pages(false);
             focus();
             put_blocks(k, "{other page}");

@@ -272,12 +272,21 @@ void Tst_Clipboard::delete_many_one_undo()
     }
     first->record().m_x = 16;
     QCOMPARE(canvas()->undo_history().step_count(), 100);
+    // Selecting them all shows the last one's pins, once (each block's
+    // pins in turn cost the dock's rows 2000 times over).
+    m_w->pin_dock.clear();
     m_w->form->select_all();
+    QCOMPARE(m_w->pin_dock, QList<CZT_Logic_Control *>{canvas()->blocks().last()});
+    QCOMPARE(canvas()->selected_blocks().size(), 2000);
     m_w->form->delete_selection();
     QVERIFY(canvas()->blocks().isEmpty());
     QCOMPARE(canvas()->undo_history().step_count(), 100);
+    m_w->pin_dock.clear();
     canvas()->slot_undo();
     QCOMPARE(canvas()->blocks().size(), 2000);
+    QVERIFY2(m_w->pin_dock.size() <= 2, qPrintable(QString::number(m_w->pin_dock.size())));
+    QCOMPARE(m_w->pin_dock.last(), canvas()->blocks().last());
+    QCOMPARE(canvas()->selected_blocks().size(), 2000);
     QList<QByteArray> back;
     for (CZT_Logic_Control *b : canvas()->blocks())
         back << b->record().m_str_guid;

@@ -86,14 +86,37 @@ QByteArray positions(const ZT_Addr_Tree &tree, const QList<ZT_Addr_Db *> &list)
     return s;
 }
 
-QByteArray tree_dump(const ZT_Addr_Tree &tree)
+// The fields an entry's text holds, and all its data bytes.
+bool same_entry(const ZT_Addr_Db &a, const ZT_Addr_Db &b)
 {
-    QByteArray s;
-    for (const ZT_Addr_HG &h : tree.hg_list())
-        for (const ZT_Addr_MG &m : h.mg_list())
-            for (const ZT_Addr_Db &d : m.db_list())
-                s += d.make_text() + QByteArray(reinterpret_cast<const char *>(d.get_data()), k_addr_data_size);
-    return s;
+    return a.address() == b.address() && a.listen_addresses() == b.listen_addresses()
+           && a.m_str_comment == b.m_str_comment && a.m_data_typ == b.m_data_typ
+           && a.m_data_signed == b.m_data_signed && a.m_fread_init == b.m_fread_init
+           && a.m_fread_zykl == b.m_fread_zykl && a.m_fread_ack == b.m_fread_ack
+           && std::memcmp(a.get_data(), b.get_data(), k_addr_data_size) == 0;
+}
+
+// The entries of two trees in tree order are the same. Field by field: the
+// whole tree's text, thousands of times over, made the randomised
+// comparison below take minutes with the sanitizers.
+bool same_entries(const ZT_Addr_Tree &a, const ZT_Addr_Tree &b)
+{
+    const auto entries = [](const ZT_Addr_Tree &tree) {
+        std::vector<const ZT_Addr_Db *> out;
+        for (const ZT_Addr_HG &h : tree.hg_list())
+            for (const ZT_Addr_MG &m : h.mg_list())
+                for (const ZT_Addr_Db &d : m.db_list())
+                    out.push_back(&d);
+        return out;
+    };
+    const std::vector<const ZT_Addr_Db *> ea = entries(a);
+    const std::vector<const ZT_Addr_Db *> eb = entries(b);
+    if (ea.size() != eb.size())
+        return false;
+    for (std::size_t i = 0; i < ea.size(); ++i)
+        if (!same_entry(*ea[i], *eb[i]))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -797,10 +820,10 @@ void TstTelegram::index_equals_full_walk()
 
             QCOMPARE(positions(tree, by_index), positions(reference, by_walk));
             QCOMPARE(flag_index, flag_walk);
-            QVERIFY(tree_dump(tree) == tree_dump(reference));
+            QVERIFY(same_entries(tree, reference));
             QCOMPARE(reached_in_place, by_walk.size());
             QCOMPARE(flag_in_place, flag_walk);
-            QVERIFY(tree_dump(in_place) == tree_dump(reference));
+            QVERIFY(same_entries(in_place, reference));
             ++compared;
             if (!by_walk.isEmpty())
                 ++non_empty;

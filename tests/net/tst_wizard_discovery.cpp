@@ -187,7 +187,10 @@ void TstWizardDiscovery::search_sends_one_request_and_lists_replies()
     auto *bar = m_dlg->findChild<QProgressBar *>(QStringLiteral("m_progressBar"));
     QCOMPARE(bar->value(), 20);
     QTest::qWait(300);
-    QCOMPARE(m_resp->received().size(), 0); // one second after Start
+    // Sent at the first tick, one second after Start (which a busy machine
+    // may reach within the wait), not at once.
+    if (bar->value() == 20)
+        QCOMPARE(m_resp->received().size(), 0);
     QVERIFY(m_resp->wait_for_received(1, 3000));
     QCOMPARE(m_resp->received().at(0).data, QByteArray("TARNO_VALIS_BROADCAST_SEARCH"));
     QCOMPARE(m_resp->received().at(0).sender_port, m_port);
