@@ -471,11 +471,10 @@ void Tst_Visual_Editor::undo_and_redo_each_step()
     QVERIFY(!g->m_action_edit_redo->isEnabled());
     QTest::keyClick(m_w, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(page_state(page()), m_states.last());
-    int undos = 0;
-    connect(g->m_action_edit_undo, &QAction::triggered, this, [&undos] { ++undos; });
+    QSignalSpy undos(g->m_action_edit_undo, &QAction::triggered);
     for (int at = steps; at > 1; --at) {
         QTest::keyClick(m_w, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(undos, steps - at + 1);
+        QCOMPARE(undos.count(), steps - at + 1);
         QVERIFY2(page_state(page()) == m_states[at - 1],
                  qPrintable(QString::number(at) + QLatin1Char('\n') + page_state(page()).join(QLatin1Char('\n'))));
         QVERIFY(m_w->windowTitle().contains(QLatin1Char('*')));
