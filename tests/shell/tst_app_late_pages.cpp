@@ -81,7 +81,7 @@ QByteArray changed_settings(const QByteArray &text)
 }
 
 // What each type declares, read from a control made on a page of its own.
-QList<Shown_Type> shown_types()
+QList<Shown_Type> read_shown_types()
 {
     ZT_Project_Store store;
     Gui_Test_Host host;
@@ -122,6 +122,13 @@ QList<Shown_Type> shown_types()
         ++seq;
     }
     return out;
+}
+
+// Read once: the type table does not change while the tests run.
+const QList<Shown_Type> &shown_types()
+{
+    static const QList<Shown_Type> types = read_shown_types();
+    return types;
 }
 
 QByteArray block_guid(const Shown_Type &t) { return "{block-" + QByteArray::number(t.typ) + "}"; }

@@ -478,6 +478,11 @@ void Tst_App_Road::relay_answer_on_direct_route_keeps_reconnecting()
     Test_App *w = nullptr;
     QVERIFY(start(w, app_route(m_fake->host_port())));
     std::unique_ptr<Test_App> owner(w);
+    // The retries every 200 ms instead of 10 s, from a link made again.
+    g_network_client->set_reconnect_interval(200);
+    w->reconnect();
+    QVERIFY(m_fake->wait_for_connections(2));
+    QTRY_COMPARE(m_fake->count(9), 2);
     QVERIFY(login(w));
     {
         tt::Fake_Stdout out;
@@ -487,10 +492,10 @@ void Tst_App_Road::relay_answer_on_direct_route_keeps_reconnecting()
     }
     QVERIFY(g_network_client->is_connected());
     QVERIFY(w->banner_text() != QStringLiteral("Steuerung nicht am tarnovalis online Server angemeldet."));
-    // A lost link is taken up again (at the next retry, 10 s).
+    // A lost link is taken up again at the next retry.
     m_fake->drop_connections();
-    QVERIFY(m_fake->wait_for_connections(2, 15000));
-    QTRY_COMPARE(m_fake->count(9), 2);
+    QVERIFY(m_fake->wait_for_connections(3));
+    QTRY_COMPARE(m_fake->count(9), 3);
 }
 
 void Tst_App_Road::box_during_telegram_stream_keeps_reading()
