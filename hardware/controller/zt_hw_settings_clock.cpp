@@ -43,8 +43,10 @@ CZT_HW_Settings_Clock::CZT_HW_Settings_Clock(QWidget *parent, ZT_HW_Form *owner)
     for (const Column_Row &row : columns())
         t->setColumnHidden(row.column, !row.shown);
     t->setSortingEnabled(false);
-    // The columns fit what is shown, switching times too once expanded.
-    connect(t, &QTreeWidget::itemExpanded, this, [this] { fit_columns(); });
+    // The columns fit what is shown, switching times too once expanded;
+    // queued, since the signal comes from inside the view's own item layout,
+    // which a column fit rebuilds.
+    connect(t, &QTreeWidget::itemExpanded, this, [this] { fit_columns(); }, Qt::QueuedConnection);
 
     ui->m_toolButton_add_tm->setEnabled(false);
     ui->m_stackedWidget->setCurrentIndex(k_page_empty);

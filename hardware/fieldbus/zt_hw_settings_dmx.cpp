@@ -136,8 +136,10 @@ CZT_HW_Settings_DMX::CZT_HW_Settings_DMX(QWidget *parent, ZT_HW_Form *owner)
     connect(m_tree, &QTreeWidget::itemClicked, this, &CZT_HW_Settings_DMX::slot_itemClicked);
     connect(m_tree, &QWidget::customContextMenuRequested, this,
             &CZT_HW_Settings_DMX::slot_tgm_customContextMenuRequested);
-    // The columns fit the channel rows too once they are expanded.
-    connect(m_tree, &QTreeWidget::itemExpanded, this, [this] { fit_columns(); });
+    // The columns fit the channel rows too once they are expanded; queued,
+    // since the signal comes from inside the view's own item layout, which a
+    // column fit rebuilds.
+    connect(m_tree, &QTreeWidget::itemExpanded, this, [this] { fit_columns(); }, Qt::QueuedConnection);
 
     for (const Drop_Mode &mode : drop_modes())
         ui->m_comboBox_drop_mode->addItem(tr(mode.label));
