@@ -86,11 +86,21 @@ namespace {
 // linear path stays near 4, a quadratic one near 16).
 double growth_ratio(const std::function<void(int)> &run, const std::function<void(int)> &prepare, int n)
 {
+    // The kernel splits a thread's time into user and system by ticks, so a
+    // run of under a tick (a release build's) may read none: runs repeat
+    // until their sum spans many ticks, the mean taken.
     auto user_ns = [&](int k) {
-        prepare(k);
-        const qint64 start = tt::thread_user_ns();
-        run(k);
-        return qMax<qint64>(tt::thread_user_ns() - start, 1);
+        constexpr qint64 k_min_ns = 50 * 1000 * 1000;
+        qint64 sum = 0;
+        int runs = 0;
+        while (sum < k_min_ns && runs < 1000) {
+            prepare(k);
+            const qint64 start = tt::thread_user_ns();
+            run(k);
+            sum += tt::thread_user_ns() - start;
+            ++runs;
+        }
+        return qMax<qint64>(sum / runs, 1);
     };
     double ratio = 0;
     for (int pair = 0; pair < 5 && (pair == 0 || ratio > tt::k_max_quadrupling_ratio); ++pair) {
