@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QSet>
 #include <climits>
 #include <memory>
 
@@ -334,23 +333,17 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
         return false;
     }
 
-    // The block's tables: valid addresses, none written twice.
+    // The block's tables: no entry at 0/0/0. An entry on an address the run
+    // wrote before replaces it there; pins linked to it stay linked.
     ZT_Logic_Gen_Tables tables;
     if (desc.tables) {
         const QPointer<CZT_Logic_Control> alive(block);
         const bool made = desc.tables(block, start, &tables);
         if (!alive)
             return false;
-        QSet<QPair<qint64, int>> seen;
-        const auto key = [](const ZT_Addr &a) { return qMakePair((qint64(a.hg) << 32) | quint32(a.mg), a.ug); };
-        for (const ZT_Addr &a : addresses)
-            seen.insert(key(a));
         bool valid = made;
-        for (int i = 0; valid && i < tables.entries.size(); ++i) {
-            const ZT_Addr &a = tables.entries[i].addr;
-            valid = !a.is_null() && !seen.contains(key(a));
-            seen.insert(key(a));
-        }
+        for (int i = 0; valid && i < tables.entries.size(); ++i)
+            valid = !tables.entries[i].addr.is_null();
         if (!valid) {
             invalid_box(block);
             return false;

@@ -179,8 +179,8 @@ struct ZT_Logic_Gen_Desc {
     int member_param = -1;
     int member_min = 0;
     int member_max = 0;
-    // The block's own tables: no entry at 0/0/0, no address twice in a
-    // run. Null: none.
+    // The block's own tables: no entry at 0/0/0; an entry on an address
+    // written before in the run replaces it. Null: none.
     ZT_Logic_Gen_Table_Maker tables = nullptr;
     // The run's middle group named so, not after the block.
     const char *middle_name = nullptr;

@@ -799,8 +799,14 @@ void Tst_Data_Panel_Blocks::panels_data()
     QTest::newRow("ABI no numbers read 0") << 919 << QStringList{"0", "", "8", "x", "2.5", "", "-3"} << ""
                                            << "1701/0/0" << k_ok
                                            << abi("100 Sicherungsbereiche: ; " + faults + commands) << "" << abi_links;
-    QTest::newRow("ABI start in 100 refused")
-        << 919 << QStringList() << "" << "1701/100/0" << k_invalid << "" << "" << "- -|-";
+    // The security areas replace the block's three entries; the pins keep
+    // their links, the middle group takes the areas' name.
+    QTest::newRow("ABI start in 100")
+        << 919 << QStringList() << "" << "1701/100/0" << k_ok
+        << QStringLiteral("1701 ABI[100 Sicherungsbereiche: 0-15; ") + groups8 + faults + commands
+        << "1701/100/0=1 SB 01 0=Unscharf,1=Scharf;1701/100/1=1 SB 01 0=Intern Scharf, 1=Extern Scharf;"
+           "1701/100/2=1 SB 01 1=Intern Bereit;1701/0/0=none"
+        << "- 1701/100/1|1701/100/2";
     const QString jab_links = QStringLiteral("- 1700/0/2|1700/0/1");
     const auto jab = [](int a, int p, int d) {
         const auto run = [](int n) { return n ? QStringLiteral("1-%1").arg(n) : QString(); };
