@@ -149,7 +149,7 @@ Rows index_pass(const QVector<Block> &blocks)
             outputs.append(o);
         }
     Rows rows;
-    for (int at : zt_search_shared_outputs(outputs))
+    for (int at : zt_search_output_pairs(outputs))
         rows.append({outputs[at].block, outputs[at].index});
     return rows;
 }
