@@ -1,9 +1,9 @@
 // The duplicate-output check of the search dock: its one pass with an
 // address index on 20,000 and on 200,000 outputs, beside a bare floor that
-// does the same work (the outputs grouped by address in a flat table, the
-// groups of more than one block listed in the order of their first
-// output), sizes and sides interleaved, the order turned every round, after
-// a warm-up round. Every shared address is written by two blocks or more;
+// does the same work (the candidate outputs chained by address in a flat
+// table, each block paired with the first later block in no pair yet),
+// sizes and sides interleaved, the order turned every round, after a
+// warm-up round. Every shared address is written by two blocks or more;
 // on 20,000 outputs the pairwise walk (every output with an address against
 // every output of every later block), run once and not timed, gives the
 // rows that both sides must list, in the same order; on 200,000 the two
@@ -83,18 +83,16 @@ Rows pairwise_walk(const QVector<Block> &blocks)
     return rows;
 }
 
-// The bare floor: the outputs of each address chained in scan order
-// through a flat table with linear probing; the groups whose outputs lie
-// in more than one block, in the order of their first output.
+// The bare floor: the outputs a later block can be paired by (feedback
+// outputs left out) chained per address in scan order through a flat table
+// with linear probing; each block in no pair yet, output by output, takes
+// the first such output of a later block in no pair yet, a cursor per
+// address skipping those that can pair no more.
 Rows bare_pass(const QVector<Block> &blocks)
 {
     struct Slot {
         quint64 key = 0; // 0: empty (0/0/0 never enters)
-        int group = 0;
-    };
-    struct Group {
-        int first, last, first_block;
-        bool shared;
+        int group = -1;
     };
     int count = 0;
     for (const Block &b : blocks)
@@ -103,35 +101,64 @@ Rows bare_pass(const QVector<Block> &blocks)
     while (capacity < size_t(count) * 2)
         capacity *= 2;
     std::vector<Slot> table(capacity);
-    std::vector<Group> groups;
+    std::vector<int> cursor, last;
     std::vector<QPair<int, int>> at(static_cast<size_t>(count));
     std::vector<int> next(size_t(count), -1);
+    std::vector<int> group_of(size_t(count), -1);
+    auto key_of = [](const ZT_Addr &a) {
+        return quint64(uint32_t(a.hg)) << 42 ^ quint64(uint32_t(a.mg)) << 21 ^ quint64(uint32_t(a.ug));
+    };
+    auto find = [&](quint64 key) {
+        size_t s = size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & (capacity - 1);
+        while (table[s].key != 0 && table[s].key != key)
+            s = (s + 1) & (capacity - 1);
+        return s;
+    };
     int n = 0;
     for (int b = 0; b < blocks.size(); ++b)
         for (int k = 0; k < blocks[b].outputs.size(); ++k, ++n) {
             const ZT_Addr &a = blocks[b].outputs[k];
             at[size_t(n)] = {b, k};
-            if (a.is_null() || zt_search_feedback_output(blocks[b].type, k))
+            if (a.is_null())
                 continue;
-            const quint64 key = quint64(uint32_t(a.hg)) << 42 ^ quint64(uint32_t(a.mg)) << 21 ^ quint64(uint32_t(a.ug));
-            size_t s = size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & (capacity - 1);
-            while (table[s].key != 0 && table[s].key != key)
-                s = (s + 1) & (capacity - 1);
+            const quint64 key = key_of(a);
+            const size_t s = find(key);
             if (table[s].key == 0) {
-                table[s] = Slot{key, int(groups.size())};
-                groups.push_back(Group{n, n, b, false});
-                continue;
+                if (zt_search_feedback_output(blocks[b].type, k))
+                    continue;
+                table[s] = Slot{key, int(cursor.size())};
+                cursor.push_back(n);
+                last.push_back(n);
+            } else if (!zt_search_feedback_output(blocks[b].type, k)) {
+                next[size_t(last[size_t(table[s].group)])] = n;
+                last[size_t(table[s].group)] = n;
             }
-            Group &g = groups[size_t(table[s].group)];
-            next[size_t(g.last)] = n;
-            g.last = n;
-            g.shared = g.shared || b != g.first_block;
+            group_of[size_t(n)] = table[s].group;
         }
+    std::vector<char> paired(size_t(blocks.size()), 0);
     Rows rows;
-    for (const Group &g : groups)
-        if (g.shared)
-            for (int i = g.first; i >= 0; i = next[size_t(i)])
-                rows.append(at[size_t(i)]);
+    for (int i = 0; i < count; ++i) {
+        const int a = at[size_t(i)].first;
+        const ZT_Addr &addr = blocks[a].outputs[at[size_t(i)].second];
+        if (paired[size_t(a)] || addr.is_null())
+            continue;
+        int g = group_of[size_t(i)];
+        if (g < 0) { // a feedback output seen before its address had a candidate
+            const size_t s = find(key_of(addr));
+            g = table[s].key == 0 ? -1 : table[s].group;
+            if (g < 0)
+                continue;
+        }
+        int &c = cursor[size_t(g)];
+        while (c >= 0 && (at[size_t(c)].first <= a || paired[size_t(at[size_t(c)].first)]))
+            c = next[size_t(c)];
+        if (c < 0)
+            continue;
+        rows.append(at[size_t(i)]);
+        rows.append(at[size_t(c)]);
+        paired[size_t(a)] = 1;
+        paired[size_t(at[size_t(c)].first)] = 1;
+    }
     return rows;
 }
 
@@ -149,7 +176,7 @@ Rows index_pass(const QVector<Block> &blocks)
             outputs.append(o);
         }
     Rows rows;
-    for (int at : zt_search_shared_outputs(outputs))
+    for (int at : zt_search_output_pairs(outputs))
         rows.append({outputs[at].block, outputs[at].index});
     return rows;
 }

@@ -40,7 +40,7 @@ constexpr int k_search_scroll_margin = 50;
 const char *const k_search_no_invalid_logic =
     QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Keine Logiken mit ungültigen Adressen gefunden!");
 const char *const k_search_no_invalid_control =
-    QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Keine Bedienelemente mit ungültigen Adressen gefunden!");
+    QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Keine Bedienelemente ungültigen Adressen gefunden!");
 const char *const k_search_no_multiple_outputs =
     QT_TRANSLATE_NOOP("CZT_Dlg_Dock_Bottom_Search", "Keine Ausgänge mit doppelter Verwendung gefunden!");
 
@@ -410,34 +410,18 @@ int CZT_Dlg_Dock_Bottom_Search::finish_check(const char *nothing_found)
 
 int CZT_Dlg_Dock_Bottom_Search::search_address(ZT_Addr_Db *entry)
 {
-    if (!entry) {
-        begin_search();
-        return 0;
-    }
-    return search_addresses({entry});
-}
-
-int CZT_Dlg_Dock_Bottom_Search::search_addresses(const QList<ZT_Addr_Db *> &entries)
-{
     begin_search();
-    if (entries.isEmpty())
+    if (!entry)
         return 0;
     setCursor(Qt::WaitCursor);
-    for (const ZT_Addr_Db *entry : entries)
-        if (entry)
-            scan_address(*entry);
-    return finish_search();
-}
-
-void CZT_Dlg_Dock_Bottom_Search::scan_address(const ZT_Addr_Db &entry)
-{
     // An entry always has a real address; 0/0/0 would match every unbound link.
-    if (entry.address().is_null())
-        return;
-    search_logic_pins(entry);
-    search_controls(entry);
-    search_clocks(entry);
-    search_scenes(entry);
+    if (!entry->address().is_null()) {
+        search_logic_pins(*entry);
+        search_controls(*entry);
+        search_clocks(*entry);
+        search_scenes(*entry);
+    }
+    return finish_search();
 }
 
 void CZT_Dlg_Dock_Bottom_Search::search_logic_pins(const ZT_Addr_Db &entry)
@@ -573,7 +557,7 @@ int CZT_Dlg_Dock_Bottom_Search::search_multiple_outputs()
             }
             ++number;
         }
-    for (int at : zt_search_shared_outputs(outputs)) {
+    for (int at : zt_search_output_pairs(outputs)) {
         const Where &w = where[at];
         add_logic_row(w.page, w.block, w.block->record().m_list_io_output[outputs[at].index].io, outputs[at].index,
                       pin_type(1));
@@ -619,13 +603,11 @@ void CZT_Dlg_Dock_Bottom_Search::drop_from(const QObject *source)
     ZT_Project_Store *store = m_host ? m_host->store() : nullptr;
     if (!dock || !dock->is_own_tree(source) || !dock->address_tree() || !store)
         return;
-    QList<ZT_Addr_Db *> entries;
+    // Each search empties the table: the last sub group's uses remain.
     for (QTreeWidgetItem *item : dock->address_tree()->selectedItems())
         if (auto *ug = dynamic_cast<CZT_Dlg_Dock_Address_Item_UG *>(item))
             if (ZT_Addr_Db *entry = store->m_addr_tree.find_addr_db(ug->m_hg, ug->m_mg, ug->m_ug))
-                entries.append(entry);
-    if (!entries.isEmpty())
-        search_addresses(entries);
+                search_address(entry);
 }
 
 void CZT_Dlg_Dock_Bottom_Search::on_m_toolButton_search_clicked()

@@ -61,8 +61,6 @@ public:
     // Every use of the entry's address; null only empties the table. The
     // number of rows.
     int search_address(ZT_Addr_Db *entry);
-    // The uses of each entry in turn, after one emptying of the table.
-    int search_addresses(const QList<ZT_Addr_Db *> &entries);
     // Every logic pin linked through the connection of that name (exact,
     // case-sensitive); an empty name only empties the table.
     int search_logic_connection(const QString &name);
@@ -111,7 +109,6 @@ private:
     int finish_search();
     // The checks' end: the box when nothing was found.
     int finish_check(const char *nothing_found);
-    void scan_address(const ZT_Addr_Db &entry);
     void search_logic_pins(const ZT_Addr_Db &entry);
     void search_controls(const ZT_Addr_Db &entry);
     void search_clocks(const ZT_Addr_Db &entry);

@@ -8,18 +8,6 @@ size_t ZT_Search_Addr_Hash::operator()(const ZT_Addr &a) const
     return std::hash<quint64>()(k);
 }
 
-namespace {
-
-// The outputs of one address, chained through `next` in scan order.
-struct Search_Output_Group {
-    int first = -1;
-    int last = -1;
-    int first_block = 0;
-    bool shared = false;
-};
-
-} // namespace
-
 bool zt_search_feedback_output(int block_type, int output_index)
 {
     if (block_type == 923)
@@ -29,33 +17,48 @@ bool zt_search_feedback_output(int block_type, int output_index)
     return false;
 }
 
-QVector<int> zt_search_shared_outputs(const QVector<ZT_Search_Output> &outputs)
+QVector<int> zt_search_output_pairs(const QVector<ZT_Search_Output> &outputs)
 {
+    // The outputs a later block can be paired by, per address, chained in
+    // scan order through `next`; `cursor` skips those that can pair no more
+    // (of a block not after the current one, or of a paired block).
     std::unordered_map<ZT_Addr, int, ZT_Search_Addr_Hash> index;
-    QVector<Search_Output_Group> groups;
+    QVector<int> cursor;
+    QVector<int> last;
     QVector<int> next(outputs.size(), -1);
+    int blocks = 0;
     for (int i = 0; i < outputs.size(); ++i) {
         const ZT_Search_Output &o = outputs[i];
-        if (o.feedback || o.addr.is_null())
+        blocks = qMax(blocks, o.block + 1);
+        if (o.feedback || o.addr.is_null() || o.block < 0)
             continue;
-        auto found = index.emplace(o.addr, groups.size());
+        auto found = index.emplace(o.addr, cursor.size());
         if (found.second) {
-            Search_Output_Group g;
-            g.first = g.last = i;
-            g.first_block = o.block;
-            groups.append(g);
-            continue;
+            cursor.append(i);
+            last.append(i);
+        } else {
+            next[last[found.first->second]] = i;
+            last[found.first->second] = i;
         }
-        Search_Output_Group &g = groups[found.first->second];
-        next[g.last] = i;
-        g.last = i;
-        if (o.block != g.first_block)
-            g.shared = true;
     }
+    QVector<bool> paired(blocks, false);
     QVector<int> rows;
-    for (const Search_Output_Group &g : groups)
-        if (g.shared)
-            for (int i = g.first; i >= 0; i = next[i])
-                rows.append(i);
+    for (int i = 0; i < outputs.size(); ++i) {
+        const ZT_Search_Output &a = outputs[i];
+        if (a.block < 0 || paired[a.block] || a.addr.is_null())
+            continue;
+        const auto found = index.find(a.addr);
+        if (found == index.end())
+            continue;
+        int &c = cursor[found->second];
+        while (c >= 0 && (outputs[c].block <= a.block || paired[outputs[c].block]))
+            c = next[c];
+        if (c < 0)
+            continue;
+        rows.append(i);
+        rows.append(c);
+        paired[a.block] = true;
+        paired[outputs[c].block] = true;
+    }
     return rows;
 }

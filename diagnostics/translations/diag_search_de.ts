@@ -56,8 +56,8 @@
         <translation>Keine Logiken mit ungültigen Adressen gefunden!</translation>
     </message>
     <message>
-        <source>Keine Bedienelemente mit ungültigen Adressen gefunden!</source>
-        <translation>Keine Bedienelemente mit ungültigen Adressen gefunden!</translation>
+        <source>Keine Bedienelemente ungültigen Adressen gefunden!</source>
+        <translation>Keine Bedienelemente ungültigen Adressen gefunden!</translation>
     </message>
     <message>
         <source>Keine Ausgänge mit doppelter Verwendung gefunden!</source>

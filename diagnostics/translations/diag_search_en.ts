@@ -56,7 +56,7 @@
         <translation>No logic blocks with invalid addresses found!</translation>
     </message>
     <message>
-        <source>Keine Bedienelemente mit ungültigen Adressen gefunden!</source>
+        <source>Keine Bedienelemente ungültigen Adressen gefunden!</source>
         <translation>No controls with invalid addresses found!</translation>
     </message>
     <message>

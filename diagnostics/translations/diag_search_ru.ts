@@ -56,7 +56,7 @@
         <translation>Логические блоки с недопустимыми адресами не найдены!</translation>
     </message>
     <message>
-        <source>Keine Bedienelemente mit ungültigen Adressen gefunden!</source>
+        <source>Keine Bedienelemente ungültigen Adressen gefunden!</source>
         <translation>Элементы управления с недопустимыми адресами не найдены!</translation>
     </message>
     <message>

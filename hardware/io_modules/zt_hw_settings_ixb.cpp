@@ -686,22 +686,6 @@ void CZT_HW_Settings_IXB::on_m_pushButton_generate_address_clicked()
 
 // --- read-back --------------------------------------------------------------
 
-QTreeWidgetItem *CZT_HW_Settings_IXB::head_by_request(int request) const
-{
-    if (request <= 0)
-        return nullptr;
-    QTreeWidget *t = ui->m_treeWidget;
-    for (int i = 0; i < t->topLevelItemCount(); ++i)
-        if (t->topLevelItem(i)->data(col_cpu, Qt::UserRole).toInt() == request)
-            return t->topLevelItem(i);
-    return nullptr;
-}
-
-QTreeWidgetItem *CZT_HW_Settings_IXB::request_head() const
-{
-    return head_by_request(m_request);
-}
-
 bool CZT_HW_Settings_IXB::request_bus_config(QTreeWidgetItem *item)
 {
     if (!m_owner || !m_owner->connected()) {
@@ -716,15 +700,7 @@ bool CZT_HW_Settings_IXB::request_bus_config(QTreeWidgetItem *item)
     }
     if (is_modified())
         sync_settings(true);
-    // The reply goes to this head while it is in the tree.
-    const int request = ++m_next_request;
-    head->setData(col_cpu, Qt::UserRole, request);
-    if (!messages().send(m_owner, zt_msg::k_ixb_read, head->text(col_id).toUtf8())) {
-        m_request = 0;
-        return false;
-    }
-    m_request = request;
-    return true;
+    return messages().send(m_owner, zt_msg::k_ixb_read, head->text(col_id).toUtf8());
 }
 
 void CZT_HW_Settings_IXB::on_m_toolButton_read_bus_config_clicked()
@@ -734,12 +710,7 @@ void CZT_HW_Settings_IXB::on_m_toolButton_read_bus_config_clicked()
 
 void CZT_HW_Settings_IXB::on_module_list(const QByteArray &text)
 {
-    const int request = m_request;
-    if (!request)
-        return; // not asked for
-    m_request = 0;
-    if (!head_by_request(request))
-        return;
+    // Every reply is offered, asked for or not.
     const QString reply = QString::fromUtf8(text);
     if (reply.split(QLatin1Char(';'), Qt::SkipEmptyParts).isEmpty()) {
         zt_open_box(this, QMessageBox::Information, tr("Keine IO Erweiterungen gefunden"));
@@ -748,38 +719,42 @@ void CZT_HW_Settings_IXB::on_module_list(const QByteArray &text)
     auto *dlg = new CZT_HW_Settings_IXB_Dlg_IO_List(this);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->set_module_list(reply);
-    connect(dlg, &QDialog::accepted, this, [this, dlg, request] {
+    connect(dlg, &QDialog::accepted, this, [this, dlg] {
         const QVector<int> types = dlg->selected_types;
-        take_modules(request, types);
+        take_modules(types);
     });
     // Opened once the message handler has returned.
     QMetaObject::invokeMethod(dlg, [dlg] { dlg->open(); }, Qt::QueuedConnection);
 }
 
-void CZT_HW_Settings_IXB::take_modules(int request, const QVector<int> &types)
+void CZT_HW_Settings_IXB::take_modules(const QVector<int> &types)
 {
-    QTreeWidgetItem *head = head_by_request(request);
-    if (!head)
+    // The modules go to the current row, and only when it is a head.
+    QTreeWidgetItem *head = ui->m_treeWidget->currentItem();
+    if (!head || head->type() != k_head)
         return;
-    if (head->childCount() > 0 && question_box(tr("Vorhandene IO Module vorher löschen"))) {
-        head = head_by_request(request); // the question's loop may have reloaded the tree
-        if (!head)
-            return;
-        while (head->childCount() > 0)
-            delete_item(head->child(head->childCount() - 1));
-        set_modified(true);
+    if (head->childCount() > 0) {
+        const int loads = m_loads;
+        const bool clear = question_box(tr("Vorhandene IO Module vorher löschen"));
+        if (loads != m_loads) {
+            // The question's loop rebuilt the tree: the row taken before is gone.
+            head = ui->m_treeWidget->currentItem();
+            if (!head || head->type() != k_head)
+                return;
+        }
+        if (clear && head->childCount() > 0) {
+            while (head->childCount() > 0)
+                delete_item(head->child(head->childCount() - 1));
+            set_modified(true);
+        }
     }
-    head = head_by_request(request);
     for (int type : types)
-        if (!head || !add_module_item(head, type))
+        if (!add_module_item(head, type))
             break;
 }
 
 void CZT_HW_Settings_IXB::on_read_error(const QByteArray &text)
 {
     (void)text;
-    if (!m_request)
-        return; // not asked for
-    m_request = 0;
     zt_open_box(this, QMessageBox::Information, tr("Fehler beim Lesen der IO Konfiguration"));
 }

@@ -91,8 +91,6 @@ public:
 
     QTreeWidget *tree() const;
     Ui::CZT_HW_Settings_IXB *form() const { return ui; }
-    // The head a read-back reply goes to, or null.
-    QTreeWidgetItem *request_head() const;
 
 protected:
     void record_to_widgets() override;
@@ -131,12 +129,9 @@ private:
     // Read-back replies.
     void on_module_list(const QByteArray &text);
     void on_read_error(const QByteArray &text);
-    void take_modules(int request, const QVector<int> &types);
-    QTreeWidgetItem *head_by_request(int request) const;
+    void take_modules(const QVector<int> &types);
 
     Ui::CZT_HW_Settings_IXB *ui;
-    int m_request = 0;      // the open read-back's number, 0: none
-    int m_next_request = 0; // numbers handed out so far
     // Counts the tree's reloads and deletions: a row taken before a menu, question or
     // dialog ran is used after it only when the tree was not rebuilt meanwhile.
     int m_loads = 0;

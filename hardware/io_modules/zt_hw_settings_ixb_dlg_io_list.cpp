@@ -37,13 +37,7 @@ void CZT_HW_Settings_IXB_Dlg_IO_List::set_module_list(const QString &reply)
         item->setText(0, CZT_HW_Settings_IXB::module_text(type, true));
         item->setText(1, CZT_HW_Settings_IXB::module_text(type, false));
         item->setText(2, parts.at(1));
-        if (type < 0) {
-            // Nothing of an unknown module can be taken over.
-            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
-            item->setData(0, Qt::CheckStateRole, Qt::Unchecked);
-        } else {
-            item->setCheckState(0, Qt::Checked);
-        }
+        item->setCheckState(0, Qt::Checked);
     }
     for (int c = 0; c < ui->m_treeWidget->columnCount(); ++c)
         ui->m_treeWidget->resizeColumnToContents(c);
@@ -55,7 +49,7 @@ void CZT_HW_Settings_IXB_Dlg_IO_List::on_m_pushButton_take_all_clicked()
     QTreeWidget *t = ui->m_treeWidget;
     for (int i = 0; i < t->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = t->topLevelItem(i);
-        if (item->type() >= 0 && item->checkState(0) == Qt::Checked)
+        if (item->checkState(0) == Qt::Checked)
             selected_types.append(item->type());
     }
     accept();

@@ -1,7 +1,7 @@
 // The modules the controller found on one head of the I/O bus (reply 355):
 // one row per reported module with its order code, description and
 // version, ticked to be taken over. A code outside the catalogue is shown
-// as "Unbekannt", unticked, and cannot be ticked.
+// as "Unbekannt" with the type -1.
 #pragma once
 
 #include <QDialog>

@@ -552,7 +552,8 @@ void Tst_Search::drop_two_sub_groups()
     QStringList got;
     for (int i = 0; i < tree()->topLevelItemCount(); ++i)
         got << tree()->topLevelItem(i)->text(2) + QLatin1Char('|') + tree()->topLevelItem(i)->text(Search::k_col_addr);
-    QCOMPARE(got, (QStringList{"Uhr Flur|5/5/5", "Oder Status|6/6/6", "Oder Status|6/6/6"}));
+    // Each search empties the table: only the last sub group's uses remain.
+    QCOMPARE(got, (QStringList{"Oder Status|6/6/6", "Oder Status|6/6/6"}));
 }
 
 void Tst_Search::invalid_logic_addresses()
@@ -585,7 +586,7 @@ void Tst_Search::invalid_control_addresses()
         g_project_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(7, 7, ug, "Bad", 1));
     m_w->dock_address()->sync_tree(false);
     QCOMPARE(m_w->dock_search()->search_invalid_control_addresses(), 0);
-    QCOMPARE(m_w->notices, QStringList{"Keine Bedienelemente mit ungültigen Adressen gefunden!"});
+    QCOMPARE(m_w->notices, QStringList{"Keine Bedienelemente ungültigen Adressen gefunden!"});
 }
 
 void Tst_Search::multiple_outputs()
@@ -596,16 +597,29 @@ void Tst_Search::multiple_outputs()
         got << QStringList{tree()->topLevelItem(i)->text(2), tree()->topLevelItem(i)->text(3),
                            tree()->topLevelItem(i)->text(4), tree()->topLevelItem(i)->text(Search::k_col_addr)}
                    .join('|');
-    // The dimmers' "RM Wert" and the blind's "Höhe Wert RM" before and after
-    // them are exempt; 6/6/6 (one block) and 1/2/3 (one output) are not shared.
-    QCOMPARE(got, (QStringList{"Und Wohnen|Ausgang|0|2/2/2", "Und Flur|Ausgang|0|2/2/2",
-                               "Inverter Bad|Ausgang|0|2/2/2"}));
+    // Pairs: the first dimmer's "RM Wert" counts as the earlier block's
+    // output; the blind's "Höhe Wert RM" and the second dimmer's "RM Wert"
+    // are exempt as the later block's; 6/6/6 (one block) and 1/2/3 (one
+    // output) are not shared.
+    QCOMPARE(got, (QStringList{"Dimmer Küche|Ausgang|3|2/2/2", "Und Wohnen|Ausgang|0|2/2/2",
+                               "Und Flur|Ausgang|0|2/2/2", "Inverter Bad|Ausgang|0|2/2/2"}));
     QVERIFY(search_shown());
     QVERIFY(m_w->notices.isEmpty());
-    // Two writers left: both listed; one left: the box.
-    delete block_by_guid(k_b3);
+    auto names = [this] {
+        QStringList out;
+        for (int i = 0; i < tree()->topLevelItemCount(); ++i)
+            out << tree()->topLevelItem(i)->text(2);
+        return out;
+    };
+    // Three writers: the first two; without the second, the first and the third.
+    delete block_by_guid("{d1}");
     QCOMPARE(m_w->dock_search()->search_multiple_outputs(), 2);
+    QCOMPARE(names(), (QStringList{"Und Wohnen", "Und Flur"}));
     delete block_by_guid(k_b2);
+    QCOMPARE(m_w->dock_search()->search_multiple_outputs(), 2);
+    QCOMPARE(names(), (QStringList{"Und Wohnen", "Inverter Bad"}));
+    // One writer left beside the feedback outputs: the box.
+    delete block_by_guid(k_b3);
     hide_both();
     m_w->slot_logic_check_multiple_out();
     QCOMPARE(tree()->topLevelItemCount(), 0);
@@ -660,14 +674,25 @@ void Tst_Search::shared_outputs_data()
         r.feedback = feedback;
         return r;
     };
-    QTest::newRow("three writers") << Output_List{o(0, 0, x), o(1, 0, x), o(2, 0, x)} << QVector<int>{0, 1, 2};
-    QTest::newRow("grouped by address") << Output_List{o(0, 0, x), o(1, 0, y), o(2, 0, x), o(3, 0, y)}
-                                        << QVector<int>{0, 2, 1, 3};
+    QTest::newRow("three writers") << Output_List{o(0, 0, x), o(1, 0, x), o(2, 0, x)} << QVector<int>{0, 1};
+    QTest::newRow("four writers") << Output_List{o(0, 0, x), o(1, 0, x), o(2, 0, x), o(3, 0, x)}
+                                  << QVector<int>{0, 1, 2, 3};
+    QTest::newRow("pairs in scan order") << Output_List{o(0, 0, x), o(1, 0, y), o(2, 0, x), o(3, 0, y)}
+                                         << QVector<int>{0, 2, 1, 3};
     QTest::newRow("one block") << Output_List{o(0, 0, x), o(0, 1, x)} << QVector<int>();
     QTest::newRow("one block and another") << Output_List{o(0, 0, x), o(0, 1, x), o(1, 0, x)}
-                                           << QVector<int>{0, 1, 2};
-    QTest::newRow("feedback earlier") << Output_List{o(0, 3, x, true), o(1, 0, x)} << QVector<int>();
+                                           << QVector<int>{0, 2};
+    // The earlier block's first output first: its pair is block 2, not block 1.
+    QTest::newRow("two collisions") << Output_List{o(0, 0, x), o(0, 1, y), o(1, 0, y), o(2, 0, x)}
+                                    << QVector<int>{0, 3};
+    QTest::newRow("later block's output first") << Output_List{o(0, 0, x), o(1, 0, y), o(1, 1, x)}
+                                                << QVector<int>{0, 2};
+    QTest::newRow("paired block not again") << Output_List{o(0, 0, x), o(1, 0, x), o(1, 1, y), o(2, 0, y)}
+                                            << QVector<int>{0, 1};
+    QTest::newRow("feedback earlier") << Output_List{o(0, 3, x, true), o(1, 0, x)} << QVector<int>{0, 1};
     QTest::newRow("feedback later") << Output_List{o(0, 0, x), o(1, 3, x, true)} << QVector<int>();
+    QTest::newRow("feedback block as the earlier")
+        << Output_List{o(0, 0, y), o(1, 3, x, true), o(2, 0, x)} << QVector<int>{1, 2};
     QTest::newRow("no address") << Output_List{o(0, 0, ZT_Addr()), o(1, 0, ZT_Addr())} << QVector<int>();
 }
 
@@ -675,7 +700,7 @@ void Tst_Search::shared_outputs()
 {
     QFETCH(Output_List, outputs);
     QFETCH(QVector<int>, rows);
-    QCOMPARE(zt_search_shared_outputs(outputs), rows);
+    QCOMPARE(zt_search_output_pairs(outputs), rows);
     QVERIFY(zt_search_feedback_output(923, 3) && zt_search_feedback_output(923, 2));
     QVERIFY(zt_search_feedback_output(920, 4) && zt_search_feedback_output(920, 5));
     QVERIFY(!zt_search_feedback_output(923, 1) && !zt_search_feedback_output(920, 3));

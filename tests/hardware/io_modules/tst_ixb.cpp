@@ -762,7 +762,7 @@ private slots:
         QTest::newRow("malformed ends") << "12:1.0;x;45:2.1" << QStringList{"ZT-XM02|16xIn digital 24V|1.0|1"};
         QTest::newRow("ranges") << ";20:a;;29:b;" << QStringList{"ZT-XM09|8xOut digital Relais|a|1",
                                                                  QString::fromUtf8("ZT-XM10|8xOut digital Relais Schließer (Handb.)|b|1")};
-        QTest::newRow("unknown") << "110:1.0;0:2" << QStringList{"Unbekannt|Unbekannt|1.0|0", "Unbekannt|Unbekannt|2|0"};
+        QTest::newRow("unknown") << "110:1.0;0:2" << QStringList{"Unbekannt|Unbekannt|1.0|1", "Unbekannt|Unbekannt|2|1"};
     }
     void list()
     {
@@ -771,68 +771,91 @@ private slots:
         CZT_HW_Settings_IXB_Dlg_IO_List dlg(nullptr);
         dlg.set_module_list(reply);
         QStringList got;
+        QVector<int> types;
         for (int i = 0; i < dlg.tree()->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *item = dlg.tree()->topLevelItem(i);
             got << QStringList{item->text(0), item->text(1), item->text(2),
                                item->checkState(0) == Qt::Checked ? "1" : "0"}
                        .join(QLatin1Char('|'));
-            // An unknown module cannot be ticked.
-            QCOMPARE(bool(item->flags() & Qt::ItemIsUserCheckable), item->type() >= 0);
+            // An unknown module is taken like any other.
+            QVERIFY(item->flags() & Qt::ItemIsUserCheckable);
+            types << item->type();
         }
         QCOMPARE(got, rows);
-        dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_take_all"))->click();
-        QCOMPARE(dlg.selected_types.size(), rows.size() - rows.filter(QStringLiteral("|0")).size());
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTest::mouseClick(dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_take_all")), Qt::LeftButton);
+        QCOMPARE(dlg.selected_types, types);
     }
 
     void read_back_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<int>("answer"); // to the question about existing modules
-        QTest::addColumn<QStringList>("modules");                // column "IO" of the head's modules afterwards
+        QTest::addColumn<bool>("on_head"); // the head current when the list is taken, else its module
+        QTest::addColumn<int>("answer");   // to the question about existing modules
+        QTest::addColumn<QStringList>("modules"); // column "IO" of the head's modules afterwards
+        QTest::addColumn<QStringList>("types");   // their column "Typ"
+        QTest::addColumn<QList<int>>("stored");   // their types in the record once the page is left
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("taken, old deleted") << QByteArray("12:1.03;170:2.0") << int(QMessageBox::Yes)
-                                            << QStringList{"ZT-XM02", "ZT-XM06"}
-                                            << QStringList{"Vorhandene IO Module vorher löschen"};
-        QTest::newRow("taken behind the old") << QByteArray("12:1.03;170:2.0") << int(QMessageBox::No)
-                                              << QStringList{"ZT-XM02", "ZT-XM04", "ZT-XM02", "ZT-XM06"}
-                                              << QStringList{"Vorhandene IO Module vorher löschen"};
-        QTest::newRow("unknown only") << QByteArray("110:1.0") << int(QMessageBox::No)
-                                      << QStringList{"ZT-XM02", "ZT-XM04"}
-                                      << QStringList{"Vorhandene IO Module vorher löschen"};
-        QTest::newRow("separators only") << QByteArray(";;") << int(QMessageBox::No) << QStringList{"ZT-XM02", "ZT-XM04"}
-                                         << QStringList{"Keine IO Erweiterungen gefunden"};
-        QTest::newRow("empty") << QByteArray() << int(QMessageBox::No) << QStringList{"ZT-XM02", "ZT-XM04"}
-                               << QStringList{"Keine IO Erweiterungen gefunden"};
+        const QStringList question{"Vorhandene IO Module vorher löschen"};
+        const QStringList none{"Keine IO Erweiterungen gefunden"};
+        QTest::newRow("taken, old deleted") << QByteArray("12:1.03;170:2.0") << true << int(QMessageBox::Yes)
+                                            << QStringList{"ZT-XM02", "ZT-XM06"} << QStringList{"2", "6"}
+                                            << QList<int>{2, 6} << question;
+        QTest::newRow("taken behind the old")
+            << QByteArray("12:1.03;170:2.0") << true << int(QMessageBox::No)
+            << QStringList{"ZT-XM02", "ZT-XM04", "ZT-XM02", "ZT-XM06"} << QStringList{"2", "4", "2", "6"}
+            << QList<int>{2, 4, 2, 6} << question;
+        QTest::newRow("unknown taken") << QByteArray("110:1.0") << true << int(QMessageBox::No)
+                                       << QStringList{"ZT-XM02", "ZT-XM04", "Unbekannt"} << QStringList{"2", "4", "-1"}
+                                       << QList<int>{2, 4, 0} << question;
+        QTest::newRow("module still current") << QByteArray("12:1.03") << false << int(QMessageBox::Yes)
+                                              << QStringList{"ZT-XM02", "ZT-XM04"} << QStringList{"2", "4"}
+                                              << QList<int>{2, 4} << QStringList();
+        QTest::newRow("separators only") << QByteArray(";;") << true << int(QMessageBox::No)
+                                         << QStringList{"ZT-XM02", "ZT-XM04"} << QStringList{"2", "4"}
+                                         << QList<int>{2, 4} << none;
+        QTest::newRow("empty") << QByteArray() << true << int(QMessageBox::No) << QStringList{"ZT-XM02", "ZT-XM04"}
+                               << QStringList{"2", "4"} << QList<int>{2, 4} << none;
     }
     void read_back()
     {
         QFETCH(QByteArray, reply);
+        QFETCH(bool, on_head);
         QFETCH(int, answer);
         QFETCH(QStringList, modules);
+        QFETCH(QStringList, types);
+        QFETCH(QList<int>, stored);
         QFETCH(QStringList, boxes);
         load_sample();
-        // A module current: the head is asked for, and the reply lands under it.
         tree()->setCurrentItem(top(0)->child(1));
         ui()->m_spinBox_io_priority->setValue(33);
         QVERIFY(page()->is_modified());
+        // Asked with the module or with its head current: the head's ID goes out.
+        if (on_head)
+            QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(top(0)).center());
+        QCOMPARE(tree()->currentItem(), on_head ? top(0) : top(0)->child(1));
         m_rig->fake.on_message(354, 355, reply.isEmpty() ? QByteArray() : tt::Fake_Controller::text(reply), true);
         ot::Box_Watcher watch;
         watch.answers = {QMessageBox::StandardButton(answer)};
         QStringList versions;
+        int dialogs = 0;
         watch.dialog_handler = [&](QWidget *w) {
             auto *dlg = qobject_cast<CZT_HW_Settings_IXB_Dlg_IO_List *>(w);
             if (!dlg)
                 return false;
             for (int i = 0; i < dlg->tree()->topLevelItemCount(); ++i)
                 versions << dlg->tree()->topLevelItem(i)->text(2);
+            ++dialogs;
             // Clicked from the event loop: the question that follows needs
             // the watcher's next turn.
             QPushButton *take = dlg->findChild<QPushButton *>(QStringLiteral("m_pushButton_take_all"));
-            QMetaObject::invokeMethod(take, [take] { take->click(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(take, [take] { QTest::mouseClick(take, Qt::LeftButton); }, Qt::QueuedConnection);
             return true;
         };
-        ui()->m_toolButton_read_bus_config->click();
+        QTest::mouseClick(ui()->m_toolButton_read_bus_config, Qt::LeftButton);
         QVERIFY(m_rig->settle());
+        QTRY_COMPARE(dialogs, boxes.contains(QStringLiteral("Keine IO Erweiterungen gefunden")) ? 0 : 1);
         QTRY_COMPARE(watch.texts, boxes);
         QCOMPARE(m_rig->sent_ids(), (QList<quint32>{350, 351, 354}));
         QByteArray asked;
@@ -842,10 +865,15 @@ private slots:
         QCOMPARE(asked, QByteArray("7", 2));
         QCOMPARE(record().m_list_device[0].m_list_io[1].m_priority, 33);
         QTRY_COMPARE(children(top(0), col_io), modules);
-        if (modules.size() == 2 && modules[0] == QLatin1String("ZT-XM02") && answer == QMessageBox::Yes)
+        if (on_head && answer == QMessageBox::Yes)
             QCOMPARE(versions, (QStringList{"1.03", "2.0"}));
+        QCOMPARE(children(top(0), col_typ), types);
         QCOMPARE(children(top(0), col_pos).last(), QString::number(modules.size()));
-        QCOMPARE(page()->request_head(), nullptr);
+        QVERIFY(m_rig->leave(page()));
+        QList<int> in_record;
+        for (const ZT_IXB_Module &m : record().m_list_device[0].m_list_io)
+            in_record << m.m_typ;
+        QCOMPARE(in_record, stored);
     }
 
     void read_back_rules()
@@ -853,41 +881,52 @@ private slots:
         load_sample();
         ot::Box_Watcher watch;
         int dialogs = 0;
+        bool take = true;
         watch.dialog_handler = [&](QWidget *w) {
             auto *dlg = qobject_cast<CZT_HW_Settings_IXB_Dlg_IO_List *>(w);
-            if (dlg) {
-                ++dialogs;
-                dlg->reject();
-            }
-            return dlg != nullptr;
+            if (!dlg)
+                return false;
+            ++dialogs;
+            QPushButton *button = dlg->findChild<QPushButton *>(
+                take ? QStringLiteral("m_pushButton_take_all") : QStringLiteral("m_pushButton_cancel"));
+            QMetaObject::invokeMethod(button, [button] { QTest::mouseClick(button, Qt::LeftButton); },
+                                      Qt::QueuedConnection);
+            return true;
         };
-        // Unasked replies change nothing.
+        // Replies nobody asked for are offered too, and land under the current head.
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(top(1)).center());
+        QCOMPARE(tree()->currentItem(), top(1));
         QVERIFY(m_rig->receive(355, tt::Fake_Controller::text("12:1.0")));
-        QVERIFY(m_rig->receive(356));
-        QTest::qWait(60);
-        QCOMPARE(dialogs, 0);
+        QTRY_COMPARE(dialogs, 1);
+        QTRY_COMPARE(children(top(1), col_io), QStringList{"ZT-XM02"});
         QCOMPARE(watch.texts, QStringList());
-        // No row chosen.
-        tree()->setCurrentItem(nullptr);
-        ui()->m_toolButton_read_bus_config->click();
-        QCOMPARE(watch.texts, QStringList{QString::fromUtf8("Wählen Sie zuerst eine CPU oder klicken Sie mit der "
-                                                            "rechten Maustaste auf die CPU und wählen dann auslesen "
-                                                            "auf dem Menü.")});
-        // A read error.
-        watch.clear();
-        QVERIFY(page()->request_bus_config(top(1)));
         QVERIFY(m_rig->receive(356));
         QTRY_COMPARE(watch.texts, QStringList{"Fehler beim Lesen der IO Konfiguration"});
         QCOMPARE(watch.titles, QStringList{"tarnovalis"});
-        // A reply after the head was reloaded away is ignored; cancel adds nothing.
-        QVERIFY(page()->request_bus_config(top(1)));
+        // Also while the page is hidden.
         page()->hide();
+        watch.clear();
+        QVERIFY(m_rig->receive(356));
+        QTRY_COMPARE(watch.texts, QStringList{"Fehler beim Lesen der IO Konfiguration"});
         page()->show();
-        QVERIFY(m_rig->receive(355, tt::Fake_Controller::text("12:1.0")));
-        QVERIFY(page()->request_bus_config(top(1)));
+        // No row chosen.
+        watch.clear();
+        tree()->setCurrentItem(nullptr);
+        QTest::mouseClick(ui()->m_toolButton_read_bus_config, Qt::LeftButton);
+        QCOMPARE(watch.texts, QStringList{QString::fromUtf8("Wählen Sie zuerst eine CPU oder klicken Sie mit der "
+                                                            "rechten Maustaste auf die CPU und wählen dann auslesen "
+                                                            "auf dem Menü.")});
+        // No current row when the list is taken: nothing added.
+        dialogs = 0;
         QVERIFY(m_rig->receive(355, tt::Fake_Controller::text("12:1.0")));
         QTRY_COMPARE(dialogs, 1);
-        QCOMPARE(top(1)->childCount(), 0);
+        QCOMPARE(top(0)->childCount() + top(1)->childCount(), 3);
+        // Cancelled: nothing added.
+        take = false;
+        tree()->setCurrentItem(top(1));
+        QVERIFY(m_rig->receive(355, tt::Fake_Controller::text("12:1.0")));
+        QTRY_COMPARE(dialogs, 2);
+        QCOMPARE(top(1)->childCount(), 1);
         // Offline: the box, nothing sent.
         m_rig->disconnect_client();
         m_rig->fake.clear_received();
@@ -897,38 +936,32 @@ private slots:
         QVERIFY(m_rig->fake.received().isEmpty());
     }
 
-    void reply_to_asked_head()
+    void reply_to_current_head()
     {
         load_sample();
         ot::Box_Watcher watch;
         watch.dialog_handler = [&](QWidget *w) {
             auto *dlg = qobject_cast<CZT_HW_Settings_IXB_Dlg_IO_List *>(w);
-            if (dlg)
-                dlg->findChild<QPushButton *>(QStringLiteral("m_pushButton_take_all"))->click();
-            return dlg != nullptr;
+            if (!dlg)
+                return false;
+            QPushButton *take = dlg->findChild<QPushButton *>(QStringLiteral("m_pushButton_take_all"));
+            QMetaObject::invokeMethod(take, [take] { QTest::mouseClick(take, Qt::LeftButton); }, Qt::QueuedConnection);
+            return true;
         };
+        // Asked for the CPU, another head current when the list is taken: the modules go there.
         QVERIFY(page()->request_bus_config(top(1)));
-        QCOMPARE(page()->request_head(), top(1));
-        // Another head current when the reply comes: the modules go to the CPU.
         tree()->setCurrentItem(top(0));
+        watch.answers = {QMessageBox::No};
         QVERIFY(m_rig->receive(355, tt::Fake_Controller::text("170:2.0;26:1.0")));
-        QTRY_COMPARE(children(top(1), col_io), (QStringList{"ZT-XM06", "ZT-XM10"}));
-        QCOMPARE(children(top(0), col_io), (QStringList{"ZT-XM02", "ZT-XM04"}));
-        QCOMPARE(watch.texts, QStringList());
+        QTRY_COMPARE(children(top(0), col_io), (QStringList{"ZT-XM02", "ZT-XM04", "ZT-XM06", "ZT-XM10"}));
+        QCOMPARE(top(1)->childCount(), 0);
+        QCOMPARE(watch.texts, QStringList{"Vorhandene IO Module vorher löschen"});
         QVERIFY(page()->is_modified());
         // Old modules deleted under a current head: the head's unstored
         // editor fields survive.
         tree()->setCurrentItem(top(0));
         ui()->m_spinBox_timeout->setValue(777);
         watch.answers = {QMessageBox::Yes};
-        watch.dialog_handler = [&](QWidget *w) {
-            auto *dlg = qobject_cast<CZT_HW_Settings_IXB_Dlg_IO_List *>(w);
-            if (!dlg)
-                return false;
-            QPushButton *take = dlg->findChild<QPushButton *>(QStringLiteral("m_pushButton_take_all"));
-            QMetaObject::invokeMethod(take, [take] { take->click(); }, Qt::QueuedConnection);
-            return true;
-        };
         QVERIFY(page()->request_bus_config(top(0)));
         QVERIFY(m_rig->receive(355, tt::Fake_Controller::text("12:1.0")));
         QTRY_COMPARE(children(top(0), col_io), QStringList{"ZT-XM02"});
@@ -939,7 +972,7 @@ private slots:
         QVERIFY(!page()->is_modified());
         ui()->m_toolButton_remove->click();
         QVERIFY(page()->is_modified());
-        QCOMPARE(children(top(0), col_io), QStringList{"ZT-XM04"});
+        QCOMPARE(children(top(0), col_io), (QStringList{"ZT-XM04", "ZT-XM06", "ZT-XM10"}));
     }
 
     void record_cycle()
