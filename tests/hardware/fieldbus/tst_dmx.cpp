@@ -412,6 +412,16 @@ private slots:
         m_page->timer_tick();
         QVERIFY(m_page->drop_addresses(&dock()));
         QCOMPARE(top(0)->childCount(), 4);
+        // The ticks of a hidden page do not open the gate.
+        QCOMPARE(m_page->drop_ticks_left(), 2);
+        m_page->hide();
+        m_page->timer_tick();
+        m_page->timer_tick();
+        m_page->show();
+        QCOMPARE(m_page->drop_ticks_left(), 2);
+        m_page->timer_tick();
+        m_page->timer_tick();
+        QCOMPARE(m_page->drop_ticks_left(), 0);
     }
 
     void limits_data()
