@@ -9,6 +9,7 @@
 #include "gui/framework/zt_bounded_number.h"
 #include "hardware/controller/zt_hw_settings_serial.h"
 #include "hardware/controller/zt_hw_text_edit.h"
+#include "hardware/fieldbus/zt_hw_settings_modbus_common.h"
 #include "model/zt_addr.h"
 #include "model/zt_network_msg.h"
 #include "net/zt_address_dock.h"
@@ -312,7 +313,9 @@ void CZT_HW_Settings_DMX::store_item(QTreeWidgetItem *item)
 {
     if (item->type() == k_adapter) {
         item->setText(col_name, ui->m_lineEdit_dmx_name->text());
-        item->setText(col_ip_port, QString::number(ui->m_spinBox_port->value()));
+        // A stored number beyond the box stays until the box is changed.
+        item->setText(col_ip_port,
+                      zt_modbus::stored_cell(zt_modbus::nr_int, item->text(col_ip_port), ui->m_spinBox_port));
         item->setText(col_ip_receive, ui->m_checkBox_receive->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         const QString ip = ip_text(ui->m_lineEdit_ip->text());
         if (ip.isNull()) {
@@ -324,7 +327,8 @@ void CZT_HW_Settings_DMX::store_item(QTreeWidgetItem *item)
         item->setText(col_typ, QString::number(qMax(0, ui->m_comboBox_typ->currentIndex())));
     } else {
         item->setText(col_init, ui->m_checkBox_init_start->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-        item->setText(col_channel, QString::number(ui->m_spinBox_channel->value()));
+        item->setText(col_channel,
+                      zt_modbus::stored_cell(zt_modbus::nr_int, item->text(col_channel), ui->m_spinBox_channel));
     }
 }
 

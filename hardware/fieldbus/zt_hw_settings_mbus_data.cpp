@@ -203,11 +203,11 @@ void CZT_HW_Settings_MBus_Data::on_data_frame(const QByteArray &text)
 {
     if (m_entry->m_typ != 0)
         return;
-    bool ok = false;
-    const int id = QString::fromUtf8(m_entry->m_id).toInt(&ok, 10);
+    // Byte 5 is a long frame's address field; a reply of this meter that
+    // cannot be read is shown too (its tool tip says why).
     const QByteArray bytes = ZT_MBus_Frame::bytes_from_hex(text, k_frame_buffer);
-    ZT_MBus_Frame frame;
-    if (!ok || !frame.read_frame(bytes) || frame.address() != id)
+    const int address = bytes.size() > 5 ? uchar(bytes[5]) : 0;
+    if (address != ZT_MBus_Frame::read_decimal(QString::fromUtf8(m_entry->m_id)))
         return;
     ui->m_lineEdit_receive->setText(QString::fromLatin1(text));
     show_frame(bytes, 0);
@@ -262,7 +262,10 @@ void CZT_HW_Settings_MBus_Data::show_frame(const QByteArray &bytes, int frame_nu
 void CZT_HW_Settings_MBus_Data::on_m_toolButton_add_slave_clicked()
 {
     const int index = ui->m_treeWidget_data->topLevelItemCount();
-    add_point({QString(), QString::number(index), tr("Name"), QStringLiteral("1"), QStringLiteral("0")}, true);
+    // The new point's name is a variable name sent to the controller, not a
+    // text of the window.
+    add_point({QString(), QString::number(index), QStringLiteral("Name"), QStringLiteral("1"), QStringLiteral("0")},
+              true);
 }
 
 void CZT_HW_Settings_MBus_Data::on_m_toolButton_remove_slave_clicked()

@@ -81,6 +81,14 @@ QString real_cell(double value)
     return text;
 }
 
+QString short_real_cell(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    const QString text = QStringLiteral("%1").arg(value);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
 QString editor_cell(Number_Rule rule, const QWidget *w)
 {
     switch (rule) {
@@ -96,6 +104,8 @@ QString editor_cell(Number_Rule rule, const QWidget *w)
         return QString::number(function_code_of_index(static_cast<const QComboBox *>(w)->currentIndex()));
     case nr_real:
         return real_cell(static_cast<const QDoubleSpinBox *>(w)->value());
+    case nr_short:
+        return short_real_cell(static_cast<const QDoubleSpinBox *>(w)->value());
     }
     return QString();
 }
@@ -119,6 +129,7 @@ void cell_to_editor(Number_Rule rule, const QString &cell, QWidget *w)
         static_cast<QComboBox *>(w)->setCurrentIndex(index_of_function_code(cell_int(cell)));
         break;
     case nr_real:
+    case nr_short:
         static_cast<QDoubleSpinBox *>(w)->setValue(cell_real(cell));
         break;
     }
@@ -152,7 +163,8 @@ QString stored_cell(Number_Rule rule, const QString &cell, const QWidget *w)
     case nr_code:
         shown = static_cast<const QComboBox *>(w)->currentIndex() == index_of_function_code(cell_int(cell));
         break;
-    case nr_real: {
+    case nr_real:
+    case nr_short: {
         // QDoubleSpinBox rounds to its decimals through this text form.
         const auto *spin = static_cast<const QDoubleSpinBox *>(w);
         const double value = QString::number(cell_real(cell), 'f', spin->decimals()).toDouble();

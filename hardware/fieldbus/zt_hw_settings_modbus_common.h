@@ -34,6 +34,9 @@ double cell_real(const QString &text);
 // A real number as the records write it ("%f"), trailing zeros dropped:
 // 1 for 1.0, 12345.678912, 1234567.
 QString real_cell(double value);
+// The shorter of fixed and exponent notation, six significant digits:
+// 1 for 1.0, 1e-07, 0.00012345, 1.23457e+06 for 1234567.
+QString short_real_cell(double value);
 
 // How a cell's text reads and which editor shows it.
 enum Number_Rule {
@@ -43,6 +46,7 @@ enum Number_Rule {
     nr_index, // combo, its index
     nr_code,  // function-code combo, the code
     nr_real,  // double spin box; the record's "%f" form
+    nr_short, // double spin box; short_real_cell
 };
 // An editor's value as its cell text, and a cell into its editor (spin
 // boxes clamp to their ranges).

@@ -74,8 +74,8 @@ const QVector<Master_Column_Row> &master_columns()
          nullptr, nullptr, nullptr, "m_checkBox_register_nur_aenderung", 21},
         {mm_reg_code, "Col_Register_FunctionCode", false, nr_code, nullptr, nullptr, &R::m_register_function_code,
          nullptr, nullptr, nullptr, "m_comboBox_register_function_code", 18},
-        {mm_reg_factor, "Col_Register_Factor", false, nr_real, nullptr, nullptr, nullptr, &R::m_register_factor, nullptr,
-         nullptr, "m_doubleSpinBox_register_faktor", 19},
+        {mm_reg_factor, "Col_Register_Factor", false, nr_short, nullptr, nullptr, nullptr, &R::m_register_factor,
+         nullptr, nullptr, "m_doubleSpinBox_register_faktor", 19},
         {mm_reg_interval, "Col_Register_Read_Time", false, nr_int, nullptr, nullptr, &R::m_register_read_time, nullptr,
          nullptr, nullptr, "m_spinBox_register_read_time", 20},
     };
@@ -90,6 +90,26 @@ namespace {
 
 const QString mm_icon_active = QStringLiteral(":/images/icons/logo_icon.png");
 const QString mm_icon_inactive = QStringLiteral(":/images/icons/cancel.png");
+
+// Beside a factor cell, the number it stands for: the cell shows six
+// significant digits, the record gets the number whole while the cell
+// still shows it.
+constexpr int k_exact_role = Qt::UserRole + 1;
+
+double factor_of(const QTreeWidgetItem *item, int column)
+{
+    const QString text = item->text(column);
+    const QVariant exact = item->data(column, k_exact_role);
+    if (exact.isValid() && short_real_cell(exact.toDouble()) == text)
+        return exact.toDouble();
+    return cell_real(text);
+}
+
+void set_factor(QTreeWidgetItem *item, int column, double value)
+{
+    item->setText(column, short_real_cell(value));
+    item->setData(column, k_exact_role, value);
+}
 
 // The column of a register template field, or -1.
 int column_of_template_field(int field)
@@ -217,7 +237,7 @@ void CZT_HW_Settings_Modbus_Master::register_to_item(const ZT_Modbus_Register &r
         if (row.reg_int)
             item->setText(row.column, QString::number(reg.*row.reg_int));
         else if (row.reg_real)
-            item->setText(row.column, real_cell(reg.*row.reg_real));
+            set_factor(item, row.column, reg.*row.reg_real);
         else if (row.reg_text)
             item->setText(row.column, QString::fromUtf8(reg.*row.reg_text));
     }
@@ -231,7 +251,7 @@ ZT_Modbus_Register CZT_HW_Settings_Modbus_Master::item_to_register(const QTreeWi
         if (row.reg_int)
             reg.*row.reg_int = cell_int(item->text(row.column));
         else if (row.reg_real)
-            reg.*row.reg_real = cell_real(item->text(row.column));
+            reg.*row.reg_real = factor_of(item, row.column);
         else if (row.reg_text)
             reg.*row.reg_text = item->text(row.column).toUtf8();
     }
@@ -347,9 +367,16 @@ void CZT_HW_Settings_Modbus_Master::show_item(QTreeWidgetItem *item)
 void CZT_HW_Settings_Modbus_Master::store_item(QTreeWidgetItem *item)
 {
     const int type = item->type() == k_mb_node ? k_mb_node : k_mb_register;
-    for (const Master_Column_Row &row : master_columns())
-        if (QWidget *w = editor(type, row.column))
-            item->setText(row.column, stored_cell(row.rule, item->text(row.column), w));
+    for (const Master_Column_Row &row : master_columns()) {
+        QWidget *w = editor(type, row.column);
+        if (!w)
+            continue;
+        const QString text = stored_cell(row.rule, item->text(row.column), w);
+        if (row.rule == nr_short && text != item->text(row.column))
+            set_factor(item, row.column, static_cast<QDoubleSpinBox *>(w)->value());
+        else
+            item->setText(row.column, text);
+    }
 }
 
 void CZT_HW_Settings_Modbus_Master::edit_column(int type, int column)
@@ -364,7 +391,10 @@ void CZT_HW_Settings_Modbus_Master::edit_column(int type, int column)
     for (QTreeWidgetItem *item : ui->m_treeWidget->selectedItems()) {
         if (item->type() != type)
             continue;
-        item->setText(column, text);
+        if (rule == nr_short)
+            set_factor(item, column, static_cast<QDoubleSpinBox *>(w)->value());
+        else
+            item->setText(column, text);
         if (column == mm_node_active && type == k_mb_node)
             set_node_icon(item);
         else if (column == mm_reg_active)
@@ -471,7 +501,7 @@ void CZT_HW_Settings_Modbus_Master::on_m_toolButton_add_address_clicked()
     auto *item = new QTreeWidgetItem(node, k_mb_register);
     item->setText(mm_name, QStringLiteral("Name Register"));
     item->setText(mm_reg_active, QStringLiteral("1"));
-    item->setText(mm_reg_factor, real_cell(1.0));
+    item->setText(mm_reg_factor, QStringLiteral("1.0"));
     item->setText(mm_reg_type, QStringLiteral("0"));
     item->setText(mm_reg_gen, QStringLiteral("17"));
     item->setText(mm_reg_change, QStringLiteral("1"));

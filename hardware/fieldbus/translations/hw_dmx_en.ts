@@ -28,14 +28,6 @@
         <translation>Drag &amp; drop mode</translation>
     </message>
     <message>
-        <source>Nach oben</source>
-        <translation>Up</translation>
-    </message>
-    <message>
-        <source>Nach unten</source>
-        <translation>Down</translation>
-    </message>
-    <message>
         <source>Variablen via Drag &amp; Drop in die Anzeige ziehen:</source>
         <translation>Drag variables into the view:</translation>
     </message>
@@ -62,14 +54,6 @@
     <message>
         <source>Schnittstelle</source>
         <translation>Interface</translation>
-    </message>
-    <message>
-        <source>IP-Adresse</source>
-        <translation>IP address</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
     </message>
     <message>
         <source>Empfangen</source>
@@ -106,6 +90,18 @@
     <message>
         <source>Neu nummerieren</source>
         <translation>Renumber</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos</translation>
+    </message>
+    <message>
+        <source>IP Adresse</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Port (10001)</source>
+        <translation>Port (10001)</translation>
     </message>
 </context>
 </TS>

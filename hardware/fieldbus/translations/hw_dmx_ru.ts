@@ -28,14 +28,6 @@
         <translation>Режим перетаскивания</translation>
     </message>
     <message>
-        <source>Nach oben</source>
-        <translation>Вверх</translation>
-    </message>
-    <message>
-        <source>Nach unten</source>
-        <translation>Вниз</translation>
-    </message>
-    <message>
         <source>Variablen via Drag &amp; Drop in die Anzeige ziehen:</source>
         <translation>Перетащите переменные в список:</translation>
     </message>
@@ -62,14 +54,6 @@
     <message>
         <source>Schnittstelle</source>
         <translation>Интерфейс</translation>
-    </message>
-    <message>
-        <source>IP-Adresse</source>
-        <translation>IP-адрес</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Порт</translation>
     </message>
     <message>
         <source>Empfangen</source>
@@ -106,6 +90,18 @@
     <message>
         <source>Neu nummerieren</source>
         <translation>Перенумеровать</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Поз.</translation>
+    </message>
+    <message>
+        <source>IP Adresse</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Port (10001)</source>
+        <translation>Порт (10001)</translation>
     </message>
 </context>
 </TS>

@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <algorithm>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -251,6 +253,29 @@ private slots:
                     QVERIFY2(header->styleSheet() == QLatin1String("border-bottom-style: outset;\nborder-bottom-width: 1px;\n"
                                                                    "border-bottom-color: black;\npadding: 4px;"),
                              r.class_name);
+                // the header above the frame, both in the page's grid
+                auto *grid = qobject_cast<QGridLayout *>(form.current_page()->layout());
+                auto *frame = form.current_page()->findChild<QFrame *>(QStringLiteral("m_frame_bg"));
+                // (the remote-update page lays out a form of its own)
+                if (!frame || r.type == 29)
+                    continue;
+                QVERIFY2(grid, r.class_name);
+                QVERIFY2(grid->itemAtPosition(1, 0) && grid->itemAtPosition(1, 0)->widget() == frame, r.class_name);
+                QVERIFY2(grid->itemAtPosition(0, 0) &&
+                             grid->itemAtPosition(0, 0)->widget()->objectName() == QLatin1String("m_checkbox_useit"),
+                         r.class_name);
+                QVERIFY2(frame->frameShape() == QFrame::StyledPanel && frame->frameShadow() == QFrame::Raised,
+                         r.class_name);
+                // the tool buttons that show their icon alone: "...", raised on
+                // hover, 24 x 24 (the clear buttons of address fields 20 x 20)
+                for (QToolButton *b : frame->findChildren<QToolButton *>()) {
+                    if (b->toolButtonStyle() != Qt::ToolButtonIconOnly || b->icon().isNull())
+                        continue;
+                    const QSize size = same_icon(b->icon(), ":/images/icons/cancel.png") ? QSize(20, 20) : QSize(24, 24);
+                    const QByteArray what = QByteArray(r.class_name) + ' ' + b->objectName().toLatin1();
+                    QVERIFY2(b->text() == QLatin1String("...") && b->iconSize() == size && b->autoRaise(),
+                             what.constData());
+                }
             } else {
                 QCOMPARE(form.current_page(), static_cast<QWidget *>(form.overview()));
             }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -192,6 +193,11 @@ private slots:
         auto *receive_box = child<QCheckBox>(page.get(), "m_checkBox_filter_receive");
         auto *send = child<QSpinBox>(page.get(), "m_spinBox_filter_send");
         auto *receive = child<QSpinBox>(page.get(), "m_spinBox_filter_receive");
+        // two columns: the boxes and their spin boxes
+        auto *grid = qobject_cast<QGridLayout *>(child<QFrame>(page.get(), "m_frame_bg")->layout());
+        QVERIFY(grid);
+        QCOMPARE(grid->columnCount(), 2);
+        QCOMPARE(grid->itemAtPosition(1, 1)->widget(), static_cast<QWidget *>(receive));
         QVERIFY(send->isEnabled() && receive->isEnabled());
         receive_box->click(); // ticked: both follow their boxes
         QVERIFY(receive->isEnabled() && !send->isEnabled());

@@ -280,6 +280,7 @@ private slots:
     {
         two_rows();
         record().m_list_cmd.append(command("Leer", 0, 0, "", ZT_Addr()));
+        m_page->resize(900, 420); // the address column in view
         show_clean();
         QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           tree()->visualRect(tree()->model()->index(1, Page::col_addr)).center());

@@ -4,6 +4,7 @@
 // and the record cycle (198, 199).
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -140,6 +141,60 @@ private slots:
         QVERIFY(m_rig->leave(m_page.get()));
         QVERIFY(m_rig->sent_ids().isEmpty());
         QCOMPARE(record().m_list_adapter.value(0).m_str_name, name);
+    }
+
+    void form()
+    {
+        QCOMPARE(ui()->label_4->text(), QStringLiteral("IP Adresse"));
+        QCOMPARE(ui()->label_5->text(), QStringLiteral("Port (10001)"));
+        QCOMPARE(ui()->m_spinBox_port->minimum(), 1);
+        QCOMPARE(ui()->m_spinBox_port->maximum(), 65000);
+        // the tool row, left to right
+        QStringList row;
+        for (int i = 0; i < ui()->horizontalLayout->count(); ++i) {
+            QLayoutItem *item = ui()->horizontalLayout->itemAt(i);
+            row << (item->widget() ? item->widget()->objectName() : QStringLiteral("space"));
+        }
+        QCOMPARE(row, (QStringList{"m_toolButton_add", "m_toolButton_remove", "space", "label_6",
+                                   "m_comboBox_drop_mode", "space", "label_13", "m_toolButton_up",
+                                   "m_toolButton_down"}));
+        QCOMPARE(ui()->label_13->text(), QStringLiteral("Pos"));
+        QVERIFY(ui()->m_toolButton_up->toolTip().isEmpty() && ui()->m_toolButton_down->toolTip().isEmpty());
+        for (QToolButton *b : {ui()->m_toolButton_add, ui()->m_toolButton_remove, ui()->m_toolButton_up,
+                               ui()->m_toolButton_down})
+            QVERIFY(b->autoRaise());
+    }
+
+    // A stored port or channel beyond its box goes back as stored when its
+    // row is only visited.
+    void stored_beyond_the_boxes_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("number");
+        QTest::newRow("above") << 65535 << 2000;
+        QTest::newRow("below") << 0 << 1025;
+    }
+    void stored_beyond_the_boxes()
+    {
+        QFETCH(int, port);
+        QFETCH(int, number);
+        ZT_Settings_DMX r;
+        r.m_list_adapter = {adapter("A", 1), adapter("B", 0)};
+        r.m_list_adapter[0].m_ip_port = port;
+        r.m_list_adapter[0].m_list_channel[0].m_channel = number;
+        load(r);
+        const QByteArray before = record().serialize();
+        auto click = [this](QTreeWidgetItem *item) {
+            QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree()->visualItemRect(item).center());
+        };
+        click(top(0));
+        QTest::keyClick(tree(), Qt::Key_Right);
+        click(top(0)->child(0));
+        click(top(1));
+        QVERIFY(m_rig->leave(m_page.get()));
+        QCOMPARE(record().serialize().split('\x03'), before.split('\x03'));
+        QVERIFY(m_rig->sent_ids().isEmpty());
     }
 
     void record_to_tree()
@@ -357,6 +412,16 @@ private slots:
         m_page->timer_tick();
         QVERIFY(m_page->drop_addresses(&dock()));
         QCOMPARE(top(0)->childCount(), 4);
+        // The ticks of a hidden page do not open the gate.
+        QCOMPARE(m_page->drop_ticks_left(), 2);
+        m_page->hide();
+        m_page->timer_tick();
+        m_page->timer_tick();
+        m_page->show();
+        QCOMPARE(m_page->drop_ticks_left(), 2);
+        m_page->timer_tick();
+        m_page->timer_tick();
+        QCOMPARE(m_page->drop_ticks_left(), 0);
     }
 
     void limits_data()

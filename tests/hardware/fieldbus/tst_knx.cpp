@@ -4,6 +4,7 @@
 // cycle (110, then 112) and its screenshots.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,20 @@ private slots:
     {
         m_page.reset();
         m_rig.reset();
+    }
+
+    // Every frame of the form a raised styled panel.
+    void form_frames()
+    {
+        show_with(ZT_Settings_KNX());
+        QStringList frames;
+        for (const QFrame *f : m_page->findChildren<QFrame *>())
+            if (f->metaObject() == &QFrame::staticMetaObject)
+                frames << f->objectName() + (f->frameShape() == QFrame::StyledPanel && f->frameShadow() == QFrame::Raised
+                                                 ? QString()
+                                                 : QStringLiteral(" flat"));
+        frames.sort();
+        QCOMPARE(frames, (QStringList{"frame", "m_frame_bg", "m_frame_bg_knx_onboard"}));
     }
 
     void interface_types_data()

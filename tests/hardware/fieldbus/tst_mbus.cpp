@@ -442,13 +442,17 @@ private slots:
     void data_dialog_from_page()
     {
         load({meter("Heat", "8", 5, "1#Alt#1#0#0;")});
+        // A new point's name is the variable name "Name" in every language
+        // of the window.
+        tt::Scoped_Language language(QStringLiteral("ru"));
+        QVERIFY(language.ok());
         ot::Box_Watcher boxes;
         boxes.dialog_handler = [](QWidget *w) {
             auto *dlg = qobject_cast<Data *>(w);
             if (!dlg)
                 return false;
             // One point added, then OK.
-            dlg->form()->m_toolButton_add_slave->click();
+            QTest::mouseClick(dlg->form()->m_toolButton_add_slave, Qt::LeftButton);
             dlg->form()->buttonBox->button(QDialogButtonBox::Ok)->click();
             return true;
         };
@@ -661,6 +665,18 @@ private slots:
         QVERIFY(m_rig->receive(221, acw));
         QCOMPARE(read->topLevelItemCount(), 17);
         m.m_typ = 0;
+
+        // A reply of this meter that cannot be read (its stop byte lost) is
+        // shown: it starts the listing afresh and the tool tip says why.
+        QByteArray broken = acw.trimmed();
+        broken.chop(2);
+        broken += "17";
+        QVERIFY(m_rig->receive(221, broken));
+        QCOMPARE(read->topLevelItemCount(), 0);
+        QCOMPARE(dlg.form()->m_lineEdit_receive->text(), QString::fromLatin1(broken));
+        QVERIFY(!dlg.form()->m_lineEdit_receive->toolTip().isEmpty());
+        QVERIFY(m_rig->receive(221, acw));
+        QCOMPARE(read->topLevelItemCount(), 9);
 
         // Fixed data and error answers add no rows; the tool tip says why.
         QVERIFY(m_rig->receive(230, "8;0;" + frame_text("manual_frame2")));

@@ -4,6 +4,7 @@
 // main group 1200, the list limits and the record cycle (170, 171).
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,7 +133,7 @@ private slots:
             QCOMPARE(tree()->isColumnHidden(c), !(c == mm_name || c == mm_node_id || c == mm_reg_address));
         QCOMPARE(ui()->m_comboBox_register_function_code->count(), 8);
         QCOMPARE(ui()->m_comboBox_register_datatyp_gen->count(), 18);
-        QCOMPARE(ui()->m_doubleSpinBox_register_faktor->decimals(), 6);
+        QCOMPARE(ui()->m_doubleSpinBox_register_faktor->decimals(), 8);
         QCOMPARE(ui()->m_spinBox_register_anzahl->minimum(), 1);
         QCOMPARE(ui()->m_spinBox_register_var_anzahl->maximum(), 255);
         QCOMPARE(ui()->m_stackedWidget->currentIndex(), int(CZT_HW_Settings_Modbus_Master::k_page_empty));
@@ -166,7 +167,7 @@ private slots:
         QTreeWidgetItem *r = top(0)->child(0);
         QVERIFY(r);
         QCOMPARE(tree()->currentItem(), r);
-        QCOMPARE(r->text(mm_reg_factor), QStringLiteral("1"));
+        QCOMPARE(r->text(mm_reg_factor), QStringLiteral("1.0"));
         QCOMPARE(r->text(mm_reg_gen), QStringLiteral("17"));
         tree()->setCurrentItem(top(1));
         QCOMPARE(r->text(mm_reg_count), QStringLiteral("1"));
@@ -263,17 +264,102 @@ private slots:
     {
         load({node("A", 1, 1, {reg(0, 1, 1, "a", 12345.678912), reg(1, 1, 1, "b", 99999.5)})});
         const QByteArray before = record().serialize();
-        QCOMPARE(top(0)->child(0)->text(mm_reg_factor), QStringLiteral("12345.678912"));
+        // The cells show six significant digits; the record keeps them all.
+        QCOMPARE(top(0)->child(0)->text(mm_reg_factor), QStringLiteral("12345.7"));
         QCOMPARE(top(0)->child(1)->text(mm_reg_factor), QStringLiteral("99999.5"));
         // Visiting a register rounds and clamps nothing that was not edited.
         tree()->setCurrentItem(top(0)->child(0));
         tree()->setCurrentItem(top(0)->child(1));
         tree()->setCurrentItem(top(0)->child(0));
-        QCOMPARE(top(0)->child(0)->text(mm_reg_factor), QStringLiteral("12345.678912"));
+        QCOMPARE(top(0)->child(0)->text(mm_reg_factor), QStringLiteral("12345.7"));
         QCOMPARE(top(0)->child(1)->text(mm_reg_factor), QStringLiteral("99999.5"));
         QVERIFY(m_rig->leave(m_page.get()));
         QCOMPARE(record().serialize().split('\x03'), before.split('\x03'));
         QVERIFY(m_rig->sent_ids().isEmpty());
+    }
+
+    // The factor cell in the short number form. Showing and leaving the page
+    // keeps the record's factor; a ".mod" file carries the cell's form; a
+    // typed factor reaches the record as typed.
+    void factor_forms_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("typed_cell");
+        QTest::addColumn<double>("typed_value");
+        QTest::newRow("1e-7") << 1e-7 << "1e-07" << "0.0000001" << "1e-07" << 1e-7;
+        QTest::newRow("0.00012345") << 0.00012345 << "0.00012345" << "0.00012345" << "0.00012345" << 0.00012345;
+        QTest::newRow("1234567") << 1234567.0 << "1.23457e+06" << "12345.678" << "12345.7" << 12345.678;
+    }
+    void factor_forms()
+    {
+        QFETCH(double, factor);
+        QFETCH(QString, cell);
+        QFETCH(QString, typed);
+        QFETCH(QString, typed_cell);
+        QFETCH(double, typed_value);
+        ZT_Modbus_Node n = node("A", 1, 1, {reg(0, 1, 1, "a", factor)});
+        n.m_node_tcp_close = 1;
+        // In the record as a template import leaves it (its text keeps six
+        // decimals only).
+        record().m_use_it = 1;
+        record().m_list_node = {n};
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QTreeWidgetItem *r = top(0)->child(0);
+        QCOMPARE(r->text(mm_reg_factor), cell);
+        auto click = [this](QTreeWidgetItem *item) {
+            QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree()->visualItemRect(item).center());
+        };
+        // Shown and left: the node, its register, the node again.
+        click(top(0));
+        QTest::keyClick(tree(), Qt::Key_Right);
+        QTest::keyClick(tree(), Qt::Key_Down);
+        QCOMPARE(tree()->currentItem(), r);
+        QCOMPARE(ui()->m_doubleSpinBox_register_faktor->value(),
+                 QString::number(qMin(factor, 100000.0), 'f', 8).toDouble());
+        QTest::keyClick(tree(), Qt::Key_Up);
+        QCOMPARE(r->text(mm_reg_factor), cell);
+        QVERIFY(m_rig->leave(m_page.get()));
+        QCOMPARE(record().m_list_node[0].m_list_register[0].m_register_factor, factor);
+        QVERIFY(m_rig->sent_ids().isEmpty());
+
+        // Exported and imported again.
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        click(top(0));
+        ot::Box_Watcher boxes;
+        m_rig->host.file_answers = QStringList{path("f.mod"), path("f.mod")};
+        boxes.menu_choices = QStringList{QStringLiteral("Exportieren")};
+        const QPoint at = tree()->visualItemRect(top(0)).center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, tree()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree()->viewport(), &menu);
+        QFile f(path("f.mod"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList lines = from_local8bit(f.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(fields(lines.value(1)).value(19), cell);
+        boxes.menu_choices = QStringList{QStringLiteral("Importieren")};
+        QTest::mouseClick(ui()->m_toolButton_add_unit, Qt::LeftButton);
+        QCOMPARE(tree()->topLevelItemCount(), 2);
+        QCOMPARE(top(1)->child(0)->text(mm_reg_factor), cell);
+        QVERIFY(boxes.texts.isEmpty());
+
+        // Typed into the first register.
+        click(top(0));
+        QTest::keyClick(tree(), Qt::Key_Right);
+        QTest::keyClick(tree(), Qt::Key_Down);
+        QDoubleSpinBox *box = ui()->m_doubleSpinBox_register_faktor;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(top(0)->child(0)->text(mm_reg_factor), typed_cell);
+        QVERIFY(m_rig->leave(m_page.get()));
+        QCOMPARE(record().m_list_node.size(), 2);
+        QCOMPARE(record().m_list_node[0].m_list_register[0].m_register_factor, typed_value);
+        QCOMPARE(record().m_list_node[1].m_list_register[0].m_register_factor, cell.toDouble());
     }
 
     // A stored number left unedited goes back exactly as stored, also where
