@@ -167,7 +167,7 @@ void CZT_HW_Settings_Base::edit_paste()
 
 void CZT_HW_Settings_Base::timer_tick()
 {
-    if (m_drop_ticks > 0)
+    if (m_drop_ticks > 0 && m_page && m_page->isVisible())
         --m_drop_ticks;
     on_timer();
 }

@@ -111,7 +111,8 @@ public:
     bool add_allowed(int count, int max);
 
     // Address drops: only from the address dock's tree, and not within
-    // k_drop_gate_ticks ticks after the last processed drop.
+    // k_drop_gate_ticks ticks after the last processed drop (only the ticks
+    // while the page is visible count).
     bool drop_allowed(const QObject *source) const;
     // A drop was processed: arms the gate.
     void drop_taken();

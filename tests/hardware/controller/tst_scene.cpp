@@ -274,6 +274,15 @@ private slots:
         QCOMPARE(record().m_list_scene[1].m_list_item.size(), 4);
         QCOMPARE(record().m_list_scene[1].m_list_item[1].m_addr, ZT_Addr(1, 2, 3));
         QCOMPARE(record().m_list_scene[1].m_list_item[1].m_value, 21.5);
+        // The gate counts only the ticks while the page is visible.
+        m_page->timer_tick();
+        m_page->timer_tick();
+        show_page();
+        tree()->setCurrentItem(scene(0));
+        QVERIFY(!m_page->drop_addresses(dock));
+        m_page->timer_tick();
+        m_page->timer_tick();
+        QVERIFY(m_page->drop_addresses(dock));
     }
 
     void limits_data()
