@@ -3,6 +3,7 @@
 // moves, copy and paste, removal, the click into the dock and the record
 // cycle (370, 371).
 #include <QCheckBox>
+#include <QFrame>
 #include <QToolButton>
 #include <QtTest>
 
@@ -133,6 +134,12 @@ private slots:
         const CZT_Hardware_Main_Form::Page_Row *row = CZT_Hardware_Main_Form::page_row(31);
         QVERIFY(row && row->make);
         QCOMPARE(m_page->windowTitle(), QStringLiteral("Alexa"));
+        auto *frame = m_page->findChild<QFrame *>(QStringLiteral("m_frame_bg"));
+        QVERIFY(frame);
+        QCOMPARE(frame->frameShape(), QFrame::StyledPanel);
+        QCOMPARE(frame->frameShadow(), QFrame::Raised);
+        for (const char *name : {"m_toolButton_add", "m_toolButton_remove", "m_toolButton_up", "m_toolButton_down"})
+            QCOMPARE(button(name)->text(), QStringLiteral("..."));
     }
 
     void new_ids()
