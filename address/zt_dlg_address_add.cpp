@@ -197,6 +197,10 @@ void CZT_Dlg_Address_Add::on_buttonBox_accepted()
     }
     ZT_Addr_Tree &tree = store->m_addr_tree;
     QTreeWidget *view = m_dock->get_tree();
+    // Middle groups need the dock's current row when OK is pressed; without
+    // one the dialog stays open.
+    if (m_level.level == 1 && !view->currentItem())
+        return;
     QSpinBox *spins[3] = {m_ui->m_spinBox_startmit_hg, m_ui->m_spinBox_startmit_mg, m_ui->m_spinBox_startmit_ug};
     const int level = m_level.level;
     ZT_Addr addr = m_parent;

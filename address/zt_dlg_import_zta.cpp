@@ -48,14 +48,13 @@ bool CZT_Dlg_Import_ZTA::load_file(const QString &path)
         while (reader.next(&line)) {
             const QByteArray bytes = zta_cut_line(line);
             const QList<QByteArray> f = zta_split_line(bytes);
-            ZT_Addr_Db db;
-            if (f.size() >= 3)
-                db.set_text(f.at(2));
-            // 0/0/0 is no address: nothing of such a line is taken
-            if (!db.has_address()) {
+            // a line of fewer than three fields is passed over, the reading goes on
+            if (f.size() < 3) {
                 skipped.add(QString::number(line.number));
                 continue;
             }
+            ZT_Addr_Db db;
+            db.set_text(f.at(2));
             ZT_Addr_HG hg;
             hg.set_text(f.at(0));
             ZT_Addr_MG mg;
@@ -106,7 +105,7 @@ void CZT_Dlg_Import_ZTA::import_line(const QByteArray &line, ZT_Addr_Merge &merg
     ZT_Addr_HG hg;
     ZT_Addr_MG mg;
     ZT_Addr_Db db;
-    if (!zta_parse_line(line, &hg, &mg, &db) || !db.has_address())
+    if (!zta_parse_line(line, &hg, &mg, &db))
         return;
     const int oh = m_ui->m_spinBox_offset_hg->value();
     const int om = m_ui->m_spinBox_offset_mg->value();

@@ -22,13 +22,13 @@ public:
     explicit CZT_Dlg_Import_ZTA(QWidget *parent = nullptr, ZT_Address_Host *host = nullptr);
     ~CZT_Dlg_Import_ZTA() override;
 
-    // Fills the table; false after an error message. Lines without an
-    // address (fewer than three fields, 0/0/0) are passed over and named in
-    // one message.
+    // Fills the table; false after an error message. Lines of fewer than
+    // three fields are passed over and named in one message; any other line
+    // is shown, also one that reads as 0/0/0.
     bool load_file(const QString &path);
     // Merges one line into the project's address tree with the offsets; a
-    // line without an address, or whose numbers leave the int range with
-    // the offsets, merges nothing.
+    // line of other than three fields, or whose numbers leave the int range
+    // with the offsets, merges nothing.
     void import_line(const QByteArray &line);
 
 private slots:

@@ -252,23 +252,54 @@ void CZT_HW_Settings_Alexa::move_current(int step)
     if (!current)
         return;
     set_modified(true);
-    QTreeWidgetItem *parent = current->type() == k_address ? current->parent() : nullptr;
-    const int count = parent ? parent->childCount() : m_tree->topLevelItemCount();
-    const int from = parent ? parent->indexOfChild(current) : m_tree->indexOfTopLevelItem(current);
-    const int to = from + step;
-    if (to < 0 || to >= count)
-        return;
-    const bool expanded = current->isExpanded();
-    if (parent) {
-        parent->takeChild(from);
-        parent->insertChild(to, current);
-    } else {
+    if (current->type() != k_address) {
+        const int from = m_tree->indexOfTopLevelItem(current);
+        const int to = from + step;
+        if (to < 0 || to >= m_tree->topLevelItemCount())
+            return;
+        const bool expanded = current->isExpanded();
         m_tree->takeTopLevelItem(from);
         m_tree->insertTopLevelItem(to, current);
+        current->setExpanded(expanded);
+        m_tree->setCurrentItem(current);
+        current->setSelected(true);
+        return;
     }
-    current->setExpanded(expanded);
-    m_tree->setCurrentItem(current);
-    current->setSelected(true);
+    // The selected address rows of the current row's device move together.
+    QTreeWidgetItem *device = current->parent();
+    const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
+    QList<QTreeWidgetItem *> rows;
+    int b = -1;
+    for (QTreeWidgetItem *row : selected)
+        if (row->type() == k_address && row->parent() == device) {
+            rows.append(row);
+            const int i = device->indexOfChild(row);
+            b = b < 0 ? i : qMin(b, i);
+        }
+    if (selected.isEmpty() || !rows.contains(selected.first()))
+        b = -1;
+    const bool was_updating = m_updating;
+    m_updating = true;
+    for (QTreeWidgetItem *row : rows) {
+        row->setSelected(false);
+        device->takeChild(device->indexOfChild(row));
+    }
+    for (QTreeWidgetItem *row : rows) {
+        const int n = device->childCount();
+        int at;
+        if (step < 0) {
+            b = qMax(1, qMin(b, n));
+            at = b - 1;
+        } else {
+            b = qMax(0, b < n ? b : n - 1);
+            at = b + 1;
+        }
+        // Never past the end: a row put there would be lost.
+        device->insertChild(qMin(at, n), row);
+        row->setSelected(true);
+    }
+    m_tree->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    m_updating = was_updating;
 }
 
 void CZT_HW_Settings_Alexa::on_m_toolButton_up_clicked()
@@ -283,13 +314,17 @@ void CZT_HW_Settings_Alexa::on_m_toolButton_down_clicked()
 
 bool CZT_HW_Settings_Alexa::drop_at(const QPoint &pos, const QObject *source)
 {
-    if (!drop_allowed(source))
+    ZT_Address_Dock *dock = m_owner ? m_owner->address_dock() : nullptr;
+    if (!dock || !source || !dock->is_own_tree(source))
         return false;
+    // The row under the drop becomes current, also for a drop the lock refuses.
     QTreeWidgetItem *row = m_tree->itemAt(pos);
     if (row) {
         row->setExpanded(true);
         m_tree->setCurrentItem(row);
     }
+    if (!drop_allowed(source))
+        return false;
     QTreeWidgetItem *device = device_of(row);
     set_modified(true);
     const QList<QTreeWidgetItem *> dropped = zt_link_rows::dropped_rows(m_owner->address_dock()->address_tree());
@@ -376,7 +411,11 @@ void CZT_HW_Settings_Alexa::edit_paste()
             info_box(tr(k_too_many));
             continue;
         }
+        const bool onto_address = m_tree->currentItem()->type() == k_address;
         if (QTreeWidgetItem *item = add_address(device, parse_addr_text(f.at(1 + col_addr).toLatin1()))) {
+            // Pasted with an address row current: the row is not editable.
+            if (onto_address)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             m_tree->setCurrentItem(item);
             item->setSelected(true);
         }

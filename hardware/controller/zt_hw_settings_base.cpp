@@ -69,17 +69,20 @@ void CZT_HW_Settings_Base::sync_settings(bool to_project)
         record_to_widgets();
         m_str_shown.clear();
         if (ZT_Data *r = record()) {
-            m_str_snapshot = r->serialize();
+            const QByteArray loaded = r->serialize();
             // What the widgets hold of the record: where they cannot show
             // a stored value, the record keeps it until the widgets change.
             widgets_to_record();
             QByteArray shown = r->serialize();
-            if (shown != m_str_snapshot) {
-                r->set_text(m_str_snapshot);
+            if (shown != loaded) {
+                r->set_text(loaded);
                 m_str_shown = std::move(shown);
             }
+            if (m_load_renews_snapshot)
+                m_str_snapshot = loaded;
         }
-        set_modified(false);
+        if (m_load_renews_snapshot)
+            set_modified(false);
     } else {
         ZT_Data *r = m_str_shown.isEmpty() ? nullptr : record();
         const QByteArray before = r ? r->serialize() : QByteArray();

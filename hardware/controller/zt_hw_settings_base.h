@@ -58,9 +58,10 @@ public:
     virtual void on_message(CZT_Network_Msg *msg, unsigned char *data);
     // False: the link dropped; true: the controller's project update ended.
     virtual void on_connect(bool connected);
-    // false: record into the widgets, snapshot renewed, clean. true: widgets
-    // into the record, compared, sent when changed (clean again only while
-    // Login/Play is on).
+    // false: record into the widgets, snapshot renewed, clean (a page that
+    // clears m_load_renews_snapshot keeps both). true: widgets into the
+    // record, compared, sent when changed (clean again only while Login/Play
+    // is on).
     virtual void sync_settings(bool to_project);
     // Compares the record's text with the snapshot, sets the flag from it
     // and renews the snapshot. Without a record: is_modified().
@@ -111,7 +112,8 @@ public:
     bool add_allowed(int count, int max);
 
     // Address drops: only from the address dock's tree, and not within
-    // k_drop_gate_ticks ticks after the last processed drop.
+    // k_drop_gate_ticks ticks after the last processed drop (only the ticks
+    // while the page is visible count).
     bool drop_allowed(const QObject *source) const;
     // A drop was processed: arms the gate.
     void drop_taken();
@@ -137,6 +139,10 @@ protected:
     QByteArray m_str_shown;
     bool m_modified = false;
     bool m_updating = false; // true while sync_settings runs
+    // False: loading leaves the snapshot and the flag as they are, so a
+    // record replaced since the last comparison (by the controller's N, by
+    // another project) counts as changed when the page is next stored.
+    bool m_load_renews_snapshot = true;
 
 private:
     friend class ZT_HW_Page_Watch;

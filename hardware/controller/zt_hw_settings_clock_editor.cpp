@@ -170,14 +170,14 @@ void CZT_HW_Settings_Clock::onDrop_Addr_Write(ZT_Addr a)
 {
     if (!take_edit())
         return;
-    write_selected(k_clock, [&](QTreeWidgetItem *item) { set_cell(item, col_addr_write, addr_text(a)); });
+    write_selected(-1, [&](QTreeWidgetItem *item) { set_cell(item, col_addr_write, addr_text(a)); });
 }
 
 void CZT_HW_Settings_Clock::onDrop_Addr_Lock(ZT_Addr a)
 {
     if (!take_edit())
         return;
-    write_selected(k_clock, [&](QTreeWidgetItem *item) { set_cell(item, col_addr_lock, addr_text(a)); });
+    write_selected(-1, [&](QTreeWidgetItem *item) { set_cell(item, col_addr_lock, addr_text(a)); });
 }
 
 void CZT_HW_Settings_Clock::on_m_toolButton_remove_addr_value_clicked()

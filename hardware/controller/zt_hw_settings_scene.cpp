@@ -617,19 +617,21 @@ void CZT_HW_Settings_Scene::on_m_toolButton_remove_clicked()
 {
     set_modified(true);
     const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
-    if (selected.isEmpty() || !question_box(tr("Szene/Adressen wirklich löschen?")))
+    if (selected.isEmpty())
         return;
-    QList<QTreeWidgetItem *> doomed;
-    for (QTreeWidgetItem *row : selected)
-        if (!is_address_row(row) || !selected.contains(row->parent()))
-            doomed.append(row);
-    // No row takes over the editor, which still shows a deleted one.
-    m_updating = true;
-    qDeleteAll(doomed);
-    m_tree->setCurrentItem(nullptr);
-    m_updating = false;
-    ui->m_toolButton_time_plus->setEnabled(false);
-    ui->m_toolButton_time_minus->setEnabled(false);
+    if (question_box(tr("Szene/Adressen wirklich löschen?"))) {
+        QList<QTreeWidgetItem *> doomed;
+        for (QTreeWidgetItem *row : selected)
+            if (!is_address_row(row) || !selected.contains(row->parent()))
+                doomed.append(row);
+        // No row takes over the editor, which still shows a deleted one.
+        m_updating = true;
+        qDeleteAll(doomed);
+        m_tree->setCurrentItem(nullptr);
+        m_updating = false;
+        ui->m_toolButton_time_plus->setEnabled(false);
+        ui->m_toolButton_time_minus->setEnabled(false);
+    }
     show_editor_page(2);
     renumber_scenes();
 }
@@ -1004,9 +1006,9 @@ void CZT_HW_Settings_Scene::paste_line(const Copied_Row &line)
         if (c != k_col_page_guids)
             set_cell(row, c, line.cells.at(c));
     if (line.kind == k_row_scene) {
+        // Without a page list; its icon comes with the next load.
         set_cell(row, k_col_guid, QUuid::createUuid().toString());
         sort_Visu(row);
-        set_active_icon(row);
     } else {
         row->setSelected(true);
     }

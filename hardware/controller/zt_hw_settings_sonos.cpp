@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QLineEdit>
 
 #include "address/zt_addr_link_rows.h"
@@ -43,6 +44,7 @@ CZT_HW_Settings_Sonos::CZT_HW_Settings_Sonos(QWidget *parent, ZT_HW_Form *owner)
       ui(new Ui::CZT_HW_Settings_Sonos)
 {
     m_updating = true;
+    m_load_renews_snapshot = false;
     ui->setupUi(this);
     m_tree = new CZT_HW_Settings_Sonos_Tree(ui->m_frame_bg_tree, this);
     m_tree->setObjectName(QStringLiteral("m_treeWidget"));
@@ -96,6 +98,7 @@ void CZT_HW_Settings_Sonos::add_row(const Command &cmd)
     // The cells' values wait in the item until the row comes into view.
     auto *item = new QTreeWidgetItem;
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    item->setData(col_zone, k_row_id_role, ++m_last_row_id);
     item->setData(col_zone, k_stored_role, QString::fromUtf8(cmd.m_str_zone));
     item->setData(col_trigger, k_stored_role, cmd.m_trigger);
     item->setData(col_cmd, k_stored_role, cmd.m_cmd);
@@ -270,9 +273,11 @@ void CZT_HW_Settings_Sonos::edit_copy()
     if (!table_has_focus())
         return;
     m_clip.clear();
-    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
-        if (m_tree->topLevelItem(i)->isSelected())
-            m_clip.append(row_to_command(m_tree->topLevelItem(i)));
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = m_tree->topLevelItem(i);
+        if (item->isSelected())
+            m_clip.append({item->data(col_zone, k_row_id_role).toULongLong(), row_to_command(item)});
+    }
     m_tree->clearSelection();
 }
 
@@ -282,10 +287,21 @@ void CZT_HW_Settings_Sonos::edit_paste()
         return;
     set_modified(true);
     const int room = qMax(0, ZT_Settings_Sonos::k_max_commands - m_tree->topLevelItemCount());
+    // The remembered rows still in the table, by number.
+    QHash<quint64, QTreeWidgetItem *> rows;
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = m_tree->topLevelItem(i);
+        rows.insert(item->data(col_zone, k_row_id_role).toULongLong(), item);
+    }
+    QList<Command> values;
+    for (int i = 0; i < m_clip.size() && i < room; ++i) {
+        QTreeWidgetItem *item = rows.value(m_clip[i].id);
+        values.append(item ? row_to_command(item) : m_clip[i].values);
+    }
     {
         ZT_HW_Hidden_Table hidden(m_tree);
-        for (int i = 0; i < m_clip.size() && i < room; ++i)
-            add_row(m_clip[i]);
+        for (const Command &cmd : values)
+            add_row(cmd);
         fit_columns();
     }
     m_cells->make_shown();

@@ -4,8 +4,11 @@
 // cells (made as the rows come into view). It edits ZT_Settings_Sonos (380,
 // then 381) in the record cycle of its base. Addresses are dropped from the
 // address dock onto a row; a click on a row selects its address in the dock.
-// Copy and paste use a buffer of the page's own that keeps the rows' values
-// of copy time.
+// Loading keeps the snapshot of the last comparison: a table that the
+// controller sent or another project brought is sent back when the page is
+// left. Copy and paste use a buffer of the page's own that remembers rows:
+// a paste takes their values of paste time, those of copy time for a row
+// that has left the table since.
 #pragma once
 
 #include <QList>
@@ -37,6 +40,13 @@ public:
     // row comes into view and has its widgets; a combo keeps its stored
     // index here until another entry is picked.
     static constexpr int k_stored_role = Qt::UserRole + 1;
+    // A row's number in the page (column 0), unique while the page lives.
+    static constexpr int k_row_id_role = Qt::UserRole + 2;
+    // A remembered row: its number and its values of copy time.
+    struct Clip_Row {
+        quint64 id = 0;
+        ZT_Settings_Sonos::Command values;
+    };
 
     CZT_HW_Settings_Sonos(QWidget *parent, ZT_HW_Form *owner);
     ~CZT_HW_Settings_Sonos() override;
@@ -49,7 +59,7 @@ public:
     static const QVector<const char *> &commands();
 
     QTreeWidget *tree() const { return m_tree; }
-    const QList<ZT_Settings_Sonos::Command> &clip() const { return m_clip; }
+    const QList<Clip_Row> &clip() const { return m_clip; }
     // An address drop at pos of the table (from the tree's drop event):
     // false when ignored.
     bool drop_at(const QPoint &pos, const QObject *source);
@@ -77,5 +87,6 @@ private:
     Ui::CZT_HW_Settings_Sonos *ui;
     CZT_HW_Settings_Sonos_Tree *m_tree;
     ZT_HW_Lazy_Cells *m_cells;
-    QList<ZT_Settings_Sonos::Command> m_clip;
+    QList<Clip_Row> m_clip;
+    quint64 m_last_row_id = 0;
 };

@@ -214,6 +214,32 @@ private slots:
             QCOMPARE(top_rows(f.view()), QStringList({"2", "3", "4", "5", "6"}));
     }
 
+    // OK in the middle-group dialog after the dock lost its current row:
+    // nothing is made and the dialog stays open.
+    void middle_ok_without_current()
+    {
+        gt::Dock_Fixture f({"2", "2/0"});
+        f.view()->setCurrentItem(f.row("2"));
+        CZT_Dlg_Address_Add_MG dlg(f.dock);
+        QVERIFY(dlg.propose());
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        f.view()->setCurrentItem(nullptr);
+        QPushButton *ok = gt::w<QDialogButtonBox>(&dlg, "buttonBox")->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.result(), 0);
+        QVERIFY(!f.tree().find_addr_mg(2, 1));
+        QVERIFY(!f.row("2/1"));
+        // with a current row again, OK makes the group and closes
+        f.view()->setCurrentItem(f.row("2"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), 1);
+        QVERIFY(f.tree().find_addr_mg(2, 1));
+        QVERIFY(f.row("2/1"));
+    }
+
     // --- the dock's rows -----------------------------------------------------
 
     void dock_rows_data()

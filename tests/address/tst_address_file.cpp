@@ -204,13 +204,17 @@ private slots:
         QCOMPARE(db->listen_addresses(), QVector<ZT_Addr>({ZT_Addr(4, 5, 6), ZT_Addr(7, 8, 9)}));
         QCOMPARE(tree().find_addr_hg(11)->m_str_name, QByteArray("Erdgeschoß"));
         QCOMPARE(tree().find_addr_mg(11, 2)->m_str_name, QByteArray("Flur äöü"));
-        // no line without an address, none whose numbers the offsets take out of the int range
+        // a line reading 0/0/0 takes the offsets like any other
         dlg.import_line(tt::fx("a^1|;b^2|;c^3|"));
+        QCOMPARE(tree().count_addr_db(), 2);
+        QVERIFY(tree().find_addr_db(10, 0, 5));
+        QVERIFY(tree().find_addr_mg(10, 0));
+        // none whose numbers the offsets take out of the int range
         ZT_Addr_Tree far;
         far.add_or_update_addr_db(ZT_Addr_Db(2147483640, 2, 3, "Fern", 1));
         dlg.import_line(line_of(far, 2147483640, 2, 3));
-        QCOMPARE(tree().count_addr_db(), 1);
-        QCOMPARE(tree().hg_count(), 1);
+        QCOMPARE(tree().count_addr_db(), 2);
+        QCOMPARE(tree().hg_count(), 2);
     }
 
     void merge_existing()
@@ -238,35 +242,39 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("loaded");
         QTest::addColumn<QStringList>("comments");
+        // after "Alle importieren": every entry, "address name", in tree order
+        QTest::addColumn<QStringList>("stored");
         ZT_Addr_Tree src;
         fill(src);
         const QByteArray a = line_of(src, 1, 2, 3), b = line_of(src, 1, 2, 4), c = line_of(src, 2, 0, 1);
         QTest::newRow("comments only") << QByteArray("; note\n\n# note\r\n\n") << "Fehler beim Lesen der Datei"
-                                       << false << QStringList();
-        QTest::newRow("empty") << QByteArray() << "Fehler beim Lesen der Datei" << false << QStringList();
+                                       << false << QStringList() << QStringList();
+        QTest::newRow("empty") << QByteArray() << "Fehler beim Lesen der Datei" << false << QStringList() << QStringList();
         QTest::newRow("short line in the middle")
             << QByteArray(a + "\n" + tt::fx("m_num_hg^1|;x^1|") + "\n; note\n" + tt::fx("y^2|") + "\n" + c + "\n")
-            << "Zeilen ohne lesbare Adresse übersprungen: 2, 4" << true << QStringList({"Licht; Flur", "Grüße"});
-        // 0/0/0 is no address: no main group 0, no middle group 0/0
-        QTest::newRow("three fields, no address")
+            << "Zeilen ohne lesbare Adresse übersprungen: 2, 4" << true << QStringList({"Licht; Flur", "Grüße"})
+            << QStringList({"1/2/3 Licht; Flur", "2/0/1 Grüße"});
+        // three fields whose address reads 0/0/0 (none given, 0/0/0, not a number): shown and
+        // imported, the last one into 0/0
+        QTest::newRow("three fields reading 0/0/0")
             << QByteArray("a;b;c\n" + a + "\n" + tt::fx("m_num_hg^0|;m_num_hg^0|m_num_mg^0|;m_addr_write^0/0/0|") + "\n" +
                           tt::fx("m_num_hg^1|;m_num_hg^1|m_num_mg^2|;m_addr_write^x|m_str_comment^n|") + "\n")
-            << "Zeilen ohne lesbare Adresse übersprungen: 1, 3, 4" << true << QStringList({"Licht; Flur"});
-        QTest::newRow("garbage") << QByteArray("\x01\xFF;\x80\x02;;\x03\xFE;\x9F\n")
-                                 << "Zeilen ohne lesbare Adresse übersprungen: 1" << true << QStringList();
+            << QString() << true << QStringList({"", "Licht; Flur", "", "n"}) << QStringList({"0/0/0 n", "1/2/3 Licht; Flur"});
+        QTest::newRow("garbage of three fields") << QByteArray("\x01\xFF;\x80\x02;;\x03\xFE;\x9F\n") << QString() << true
+                                                 << QStringList({""}) << QStringList({"0/0/0 "});
         QByteArray many;
         for (int i = 0; i < 1000; ++i)
             many += "x;y\n";
         QTest::newRow("many unreadable lines")
             << QByteArray(many + c) << "Zeilen ohne lesbare Adresse übersprungen: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, "
                                        "13, 14, 15, 16, 17, 18, 19, 20 und 980 weitere"
-            << true << QStringList({"Grüße"});
+            << true << QStringList({"Grüße"}) << QStringList({"2/0/1 Grüße"});
         QTest::newRow("CR line ends") << QByteArray(a + "\r" + b + "\r" + c) << QString() << true
-                                      << QStringList({"Licht; Flur", "Größe", "Grüße"});
+                                      << QStringList({"Licht; Flur", "Größe", "Grüße"}) << QStringList({"1/2/3 Licht; Flur", "1/2/4 Größe", "2/0/1 Grüße"});
         QTest::newRow("comments, CR LF") << QByteArray("# x\r\n" + a + "\r\n\r\n;y\r\n" + b + "\r\n") << QString() << true
-                                         << QStringList({"Licht; Flur", "Größe"});
+                                         << QStringList({"Licht; Flur", "Größe"}) << QStringList({"1/2/3 Licht; Flur", "1/2/4 Größe"});
         QTest::newRow("one group twice") << QByteArray(a + "\n" + b) << QString() << true
-                                         << QStringList({"Licht; Flur", "Größe"});
+                                         << QStringList({"Licht; Flur", "Größe"}) << QStringList({"1/2/3 Licht; Flur", "1/2/4 Größe"});
     }
     void load_messages()
     {
@@ -274,6 +282,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(bool, loaded);
         QFETCH(QStringList, comments);
+        QFETCH(QStringList, stored);
         QVERIFY(it::write_file(path("in.zta"), bytes));
         CZT_Dlg_Import_ZTA dlg(nullptr, &m_host);
         QCOMPARE(dlg.load_file(path("in.zta")), loaded);
@@ -288,9 +297,15 @@ private slots:
         auto *t = w<QTableWidget>(&dlg, "m_tableWidget");
         QCOMPARE(it::column(t, k_zta_col_comment), comments);
         if (loaded) {
-            w<QPushButton>(&dlg, "m_pushButton_import_all")->click();
-            QCOMPARE(tree().count_addr_db(), comments.size());
-            QVERIFY(!tree().find_addr_hg(0));
+            dlg.show();
+            QTest::mouseClick(w<QPushButton>(&dlg, "m_pushButton_import_all"), Qt::LeftButton);
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+            QStringList entries;
+            for (const ZT_Addr_HG &h : tree().hg_list())
+                for (const ZT_Addr_MG &m : h.mg_list())
+                    for (const ZT_Addr_Db &d : m.db_list())
+                        entries << QString::fromLatin1(format_addr_text(d.address())) + ' ' + QString::fromUtf8(d.m_str_comment);
+            QCOMPARE(entries, stored);
         }
     }
 
@@ -484,6 +499,7 @@ private slots:
             other.add_or_update_addr_hg(ZT_Addr_HG(7, "Neu"));
             other.add_or_update_addr_mg(ZT_Addr_MG(7, 1, "Neu"));
             other.add_or_update_addr_db(ZT_Addr_Db(7, 1, 1, "Neu", 1));
+            other.add_or_update_addr_db(ZT_Addr_Db(0, 0, 0, "Null", 1)); // read as 0/0/0, imported all the same
             QList<QByteArray> l;
             zta_lines_of_tree(other, &l);
             QVERIFY(zta_write_file(path("in.zta"), l));
@@ -496,7 +512,7 @@ private slots:
             if (!b)
                 return false;
             ++shown;
-            b->click();
+            QTest::mouseClick(b, Qt::LeftButton);
             return true;
         };
         const QList<QByteArray> before = it::tree_texts(tree());
@@ -507,6 +523,11 @@ private slots:
         QCOMPARE(m_dock->is_modified(), accept);
         const ZT_Addr a = esf ? ZT_Addr(1, 0, 1) : ZT_Addr(7, 1, 1);
         QCOMPARE(m_dock->find_item(a) != nullptr, accept);
+        if (!esf) {
+            QCOMPARE(m_dock->find_item(0, 0, 0) != nullptr, accept);
+            const ZT_Addr_MG *zero = tree().find_addr_mg(0, 0);
+            QCOMPARE(zero && zero->db_count() == 1 && zero->db(0)->m_str_comment == "Null", accept);
+        }
         if (!accept)
             QCOMPARE(it::tree_texts(tree()), before);
         QCOMPARE(m_host.waits, 0);

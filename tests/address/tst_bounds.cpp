@@ -307,9 +307,9 @@ private slots:
         QVERIFY(m_boxes->texts.isEmpty());
     }
 
-    // Random bytes as an address file (4 MB, some 30000 lines): nothing is
-    // imported, and one box names the first 20 lines passed over and counts
-    // the rest.
+    // Random bytes as an address file (4 MB, some 30000 lines): one box
+    // names the first 20 lines of fewer than three fields and counts the
+    // rest; the other lines read as 0/0/0 and all go into that one entry.
     void garbage()
     {
         constexpr int k_size = 4 * 1000 * 1000;
@@ -325,13 +325,19 @@ private slots:
         }
         CZT_Dlg_Import_ZTA dlg(nullptr, &m_host);
         QVERIFY(dlg.load_file(file));
-        QCOMPARE(dlg.findChild<QTableWidget *>(QStringLiteral("m_tableWidget"))->rowCount(), 0);
+        const QTableWidget *table = dlg.findChild<QTableWidget *>(QStringLiteral("m_tableWidget"));
+        QVERIFY(table->rowCount() > 0);
+        for (int row = 0; row < table->rowCount(); ++row)
+            QCOMPARE(table->item(row, k_zta_col_addr)->text(), QStringLiteral("0/0/0"));
         QCOMPARE(m_boxes->texts.size(), 1);
         const QRegularExpression box(QStringLiteral("^Zeilen ohne lesbare Adresse übersprungen: "
                                                     "((\\d+), ){19}(\\d+) und (\\d+) weitere$"));
         QVERIFY2(box.match(m_boxes->texts.value(0)).hasMatch(), qPrintable(m_boxes->texts.value(0).left(300)));
         dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_import_all"))->click();
-        QCOMPARE(m_store->m_addr_tree.hg_count(), 0);
+        const ZT_Addr_Tree &tree = m_store->m_addr_tree;
+        QCOMPARE(tree.hg_count(), 1);
+        QCOMPARE(tree.count_addr_db(), 1);
+        QVERIFY(tree.find_addr_mg(0, 0) && tree.find_addr_mg(0, 0)->db_count() == 1);
     }
 };
 

@@ -3,6 +3,7 @@
 // moves, copy and paste, removal, the click into the dock and the record
 // cycle (370, 371).
 #include <QCheckBox>
+#include <QFrame>
 #include <QToolButton>
 #include <QtTest>
 
@@ -133,6 +134,12 @@ private slots:
         const CZT_Hardware_Main_Form::Page_Row *row = CZT_Hardware_Main_Form::page_row(31);
         QVERIFY(row && row->make);
         QCOMPARE(m_page->windowTitle(), QStringLiteral("Alexa"));
+        auto *frame = m_page->findChild<QFrame *>(QStringLiteral("m_frame_bg"));
+        QVERIFY(frame);
+        QCOMPARE(frame->frameShape(), QFrame::StyledPanel);
+        QCOMPARE(frame->frameShadow(), QFrame::Raised);
+        for (const char *name : {"m_toolButton_add", "m_toolButton_remove", "m_toolButton_up", "m_toolButton_down"})
+            QCOMPARE(button(name)->text(), QStringLiteral("..."));
     }
 
     void new_ids()
@@ -206,6 +213,11 @@ private slots:
         select_in_dock({"3/1/3"});
         QVERIFY(!m_page->drop_at(QPoint(5, 5), dock_tree()));
         QCOMPARE(tree()->topLevelItemCount(), 1);
+        // A drop the lock refuses still makes the row under it current.
+        tree()->setCurrentItem(nullptr);
+        QVERIFY(!m_page->drop_at(tree()->visualItemRect(top(0)).center(), dock_tree()));
+        QCOMPARE(tree()->currentItem(), top(0));
+        QCOMPARE(top(0)->childCount(), 1);
     }
 
     void up_and_down()
@@ -225,6 +237,14 @@ private slots:
         tree()->setCurrentItem(top(0)->child(1));
         button("m_toolButton_up")->click();
         QCOMPARE(top(0)->child(0)->text(Page::col_addr), QStringLiteral("3/1/2"));
+        // Both address rows selected: they move together; at the bottom already.
+        tree()->setCurrentItem(top(0)->child(0));
+        top(0)->child(1)->setSelected(true);
+        button("m_toolButton_down")->click();
+        QCOMPARE(top(0)->child(0)->text(Page::col_addr), QStringLiteral("3/1/2"));
+        QCOMPARE(top(0)->child(1)->text(Page::col_addr), QStringLiteral("3/1/1"));
+        QVERIFY(top(0)->child(0)->isSelected() && top(0)->child(1)->isSelected());
+        QCOMPARE(tree()->currentItem(), top(0)->child(0));
     }
 
     void copy_and_paste()
@@ -243,6 +263,23 @@ private slots:
         QCOMPARE(top(1)->childCount(), 2);
         QCOMPARE(top(1)->child(0)->text(Page::col_addr), QStringLiteral("3/1/1"));
         QCOMPARE(top(1)->child(1)->text(Page::col_type), top(0)->child(1)->text(Page::col_type));
+        // An address row pasted onto a device is editable, onto an address row not.
+        QVERIFY(top(1)->child(0)->flags() & Qt::ItemIsEditable);
+        m_page->hide();
+        record().m_list_device = {device("A", "100", {ZT_Addr(3, 1, 1)}), device("B", "101", {ZT_Addr(3, 1, 2)}),
+                                  device("C", "102")};
+        show_clean();
+        tree()->setFocus();
+        tree()->setCurrentItem(top(1)->child(0));
+        m_page->edit_copy();
+        tree()->setCurrentItem(top(0)->child(0));
+        m_page->edit_paste();
+        QCOMPARE(top(0)->childCount(), 2);
+        QVERIFY(!(top(0)->child(1)->flags() & Qt::ItemIsEditable));
+        tree()->setCurrentItem(top(2));
+        m_page->edit_paste();
+        QCOMPARE(top(2)->childCount(), 1);
+        QVERIFY(top(2)->child(0)->flags() & Qt::ItemIsEditable);
     }
 
     void remove_with_own_address()

@@ -779,8 +779,14 @@ private slots:
         emit m_page->lock_label()->onDrop(ZT_Addr(4, 5, 6));
         QCOMPARE(a->text(col_addr_lock), QStringLiteral("4/5/6"));
         QCOMPARE(b->text(col_addr_lock), QStringLiteral("4/5/6"));
-        QCOMPARE(a->child(0)->text(col_addr_lock), QString());
+        // A dropped address goes into every selected row, a switching time too.
+        QCOMPARE(a->child(0)->text(col_addr_lock), QStringLiteral("4/5/6"));
+        emit m_page->write_label()->onDrop(ZT_Addr(1, 2, 3));
+        QCOMPARE(a->child(0)->text(col_addr_write), QStringLiteral("1/2/3"));
+        QCOMPARE(b->text(col_addr_write), QStringLiteral("1/2/3"));
         ui()->m_toolButton_remove_addr_value->click();
+        // Emptying the output address stays with the clocks.
+        QCOMPARE(a->child(0)->text(col_addr_write), QStringLiteral("1/2/3"));
         QCOMPARE(a->text(col_addr_write), QString());
         QCOMPARE(m_page->write_label()->address(), ZT_Addr());
         // The group switch goes into the record at once.

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
+#include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -116,6 +117,18 @@ private slots:
         const CZT_Hardware_Main_Form::Page_Row *row = CZT_Hardware_Main_Form::page_row(24);
         QVERIFY(row && row->make);
         QCOMPARE(QByteArray(row->class_name), QByteArray("CZT_HW_Settings_IP_Cam"));
+        // The frame holds a splitter with two flat buttons and the list.
+        auto *splitter = m_page->findChild<QSplitter *>();
+        QVERIFY(splitter && splitter->parentWidget()->objectName() == QLatin1String("m_frame_bg"));
+        for (const char *name : {"m_toolButton_add_cam", "m_toolButton_remove_cam"}) {
+            auto *b = m_page->findChild<QToolButton *>(QLatin1String(name));
+            QVERIFY(b && b->autoRaise() && splitter->isAncestorOf(b));
+            QCOMPARE(b->text(), QStringLiteral("..."));
+        }
+        QTreeWidget *t = m_page->tree();
+        QVERIFY(splitter->isAncestorOf(t));
+        QCOMPARE(t->contextMenuPolicy(), Qt::CustomContextMenu);
+        QCOMPARE(t->iconSize(), QSize(32, 32));
     }
 
     void show_and_leave_keeps_passwords()

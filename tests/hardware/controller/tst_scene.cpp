@@ -235,9 +235,12 @@ private slots:
         tree()->setCurrentItem(scene(1));
         tree()->setCurrentItem(scene(0));
         QCOMPARE(names(), (QStringList{"B", "C"}));
-        // No: nothing goes.
+        // No: nothing goes; the editor gives way to the empty page all the same.
+        QCOMPARE(w<QStackedWidget>("m_stackedWidget")->currentIndex(), 0);
         click("m_toolButton_remove");
         QCOMPARE(names(), (QStringList{"B", "C"}));
+        QCOMPARE(tree()->currentItem(), scene(0));
+        QCOMPARE(w<QStackedWidget>("m_stackedWidget")->currentIndex(), 2);
     }
 
     void drops_from_the_dock()
@@ -274,6 +277,15 @@ private slots:
         QCOMPARE(record().m_list_scene[1].m_list_item.size(), 4);
         QCOMPARE(record().m_list_scene[1].m_list_item[1].m_addr, ZT_Addr(1, 2, 3));
         QCOMPARE(record().m_list_scene[1].m_list_item[1].m_value, 21.5);
+        // The gate counts only the ticks while the page is visible.
+        m_page->timer_tick();
+        m_page->timer_tick();
+        show_page();
+        tree()->setCurrentItem(scene(0));
+        QVERIFY(!m_page->drop_addresses(dock));
+        m_page->timer_tick();
+        m_page->timer_tick();
+        QVERIFY(m_page->drop_addresses(dock));
     }
 
     void limits_data()
@@ -519,6 +531,9 @@ private slots:
         QCOMPARE(tree()->topLevelItemCount(), 2);
         QCOMPARE(scene(1)->childCount(), 2);
         QCOMPARE(scene(1)->text(Page::k_col_num), QStringLiteral("2"));
+        // The pasted scene has no icon until the next load.
+        QVERIFY(!scene(0)->icon(Page::k_col_num).isNull());
+        QVERIFY(scene(1)->icon(Page::k_col_num).isNull());
         m_page->hide();
         const Scene &a = record().m_list_scene[0];
         const Scene &b = record().m_list_scene[1];

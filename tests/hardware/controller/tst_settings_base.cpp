@@ -255,6 +255,11 @@ private slots:
         QVERIFY(!m_page->drop_allowed(&other));
         QVERIFY(!m_page->drop_allowed(nullptr));
         m_page->drop_taken();
+        // Ticks while the page is hidden do not count.
+        m_page->timer_tick();
+        m_page->timer_tick();
+        QVERIFY(!m_page->drop_allowed(&m_rig->host.dock.tree));
+        m_page->show();
         QVERIFY(!m_page->drop_allowed(&m_rig->host.dock.tree));
         // Only the ticks of the shown page count.
         m_page->timer_tick();

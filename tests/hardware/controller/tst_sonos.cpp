@@ -1,8 +1,8 @@
 // The audio-zone page against the fake controller: rows with their cell
 // widgets both ways, address drops from the dock, the click into the dock,
-// copy and paste, removal, the record cycle (380, 381), rows made as they
-// come into view, and the time of a show at the record's limit (listed
-// alone: it times).
+// copy and paste, removal, the record cycle (380, 381; loading keeps the
+// snapshot), rows made as they come into view, and the time of a show at
+// the record's limit (listed alone: it times).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -76,11 +76,20 @@ class Tst_Sonos : public QObject {
     QString line(int row, int column) { return qobject_cast<QLineEdit *>(cell(row, column))->text(); }
     QComboBox *combo(int row, int column) { return qobject_cast<QComboBox *>(cell(row, column)); }
     QString text(int row, int column) { return tree()->topLevelItem(row)->text(column); }
+    // The page as the form makes it on its first show: from the record the
+    // project holds (its snapshot).
+    void make_page()
+    {
+        m_page.reset(new Page(nullptr, m_host.get()));
+        m_rig->route_to(m_page.get());
+    }
+    // Two rows in the record, the page made over them.
     void two_rows()
     {
         record().m_use_it = 1;
         record().m_list_cmd = {command("Küche", 0, 0, "", ZT_Addr(1, 1, 1)),
                                command("Bad", 3, 9, "30", ZT_Addr(1, 1, 2))};
+        make_page();
     }
     void show_clean()
     {
@@ -155,8 +164,7 @@ private slots:
         m_host->m_client = &m_rig->client;
         for (int u = 1; u <= 3; ++u)
             m_rig->store.m_addr_tree.add_addr_db(1, 1, u)->m_str_comment = QByteArray("Taster ") + QByteArray::number(u);
-        m_page.reset(new Page(nullptr, m_host.get()));
-        m_rig->route_to(m_page.get());
+        make_page();
     }
     void cleanup()
     {
@@ -198,6 +206,7 @@ private slots:
         record().m_list_cmd[0].m_str_zone = text;
         record().m_list_cmd[0].m_str_data = text;
         const QByteArray before = record().serialize();
+        make_page();
         show_clean();
         QCOMPARE(line(0, Page::col_zone).size(), 65536);
         m_page->hide();
@@ -228,6 +237,7 @@ private slots:
     {
         record().m_list_cmd = {command("Flur", 7, 20, "", ZT_Addr())};
         const QByteArray before = record().serialize();
+        make_page();
         show_clean();
         QCOMPARE(combo(0, Page::col_trigger)->currentIndex(), -1);
         m_page->hide();
@@ -290,7 +300,9 @@ private slots:
         QVERIFY(m_host->rdock.selects.at(0) == ZT_Addr(1, 1, 2));
     }
 
-    void copy_paste_keeps_copy_time()
+    // A paste takes each remembered row's values at paste time, and those
+    // of copy time for a row removed since.
+    void copy_and_paste()
     {
         two_rows();
         show_clean();
@@ -300,15 +312,44 @@ private slots:
         m_page->edit_copy();
         QCOMPARE(m_page->clip().size(), 2);
         QVERIFY(tree()->selectedItems().isEmpty());
-        qobject_cast<QLineEdit *>(tree()->itemWidget(tree()->topLevelItem(0), Page::col_zone))->setText("Geändert");
+        QVERIFY(!m_page->is_modified());
+        // The user changes both rows after the copy.
+        auto *zone = qobject_cast<QLineEdit *>(cell(0, Page::col_zone));
+        zone->setFocus();
+        zone->selectAll();
+        QTest::keyClicks(zone, QStringLiteral("Garten"));
+        QComboBox *cmd = combo(1, Page::col_cmd);
+        cmd->setFocus();
+        QTest::keyClick(cmd, Qt::Key_Down);
+        QCOMPARE(cmd->currentIndex(), 10);
         m_page->edit_paste();
         m_page->edit_paste();
         QCOMPARE(tree()->topLevelItemCount(), 6);
-        QCOMPARE(line(2, Page::col_zone), QStringLiteral("Küche"));
-        QCOMPARE(line(5, Page::col_zone), QStringLiteral("Bad"));
-        QCOMPARE(combo(5, Page::col_cmd)->currentIndex(), 9);
-        QCOMPARE(text(4, Page::col_addr), QStringLiteral("1/1/1"));
+        for (int row : {2, 4}) {
+            QCOMPARE(line(row, Page::col_zone), QStringLiteral("Garten"));
+            QCOMPARE(text(row, Page::col_addr), QStringLiteral("1/1/1"));
+            QCOMPARE(line(row + 1, Page::col_zone), QStringLiteral("Bad"));
+            QCOMPARE(combo(row + 1, Page::col_cmd)->currentIndex(), 10);
+            QCOMPARE(line(row + 1, Page::col_data), QStringLiteral("30"));
+            QVERIFY(!tree()->topLevelItem(row)->isSelected() && !tree()->topLevelItem(row + 1)->isSelected());
+        }
         QVERIFY(m_page->is_modified());
+        // The second remembered row removed, the first changed again.
+        tree()->clearSelection();
+        tree()->topLevelItem(1)->setSelected(true);
+        ot::Box_Watcher boxes;
+        boxes.answers = {QMessageBox::Yes};
+        QTest::mouseClick(button("m_toolButton_remove"), Qt::LeftButton);
+        QCOMPARE(tree()->topLevelItemCount(), 5);
+        zone = qobject_cast<QLineEdit *>(cell(0, Page::col_zone));
+        zone->setFocus();
+        zone->selectAll();
+        QTest::keyClicks(zone, QStringLiteral("Wieder"));
+        m_page->edit_paste();
+        QCOMPARE(tree()->topLevelItemCount(), 7);
+        QCOMPARE(line(5, Page::col_zone), QStringLiteral("Wieder"));
+        QCOMPARE(line(6, Page::col_zone), QStringLiteral("Bad"));
+        QCOMPARE(combo(6, Page::col_cmd)->currentIndex(), 9);
     }
 
     void paste_up_to_the_limit()
@@ -554,6 +595,7 @@ private slots:
         record().m_list_cmd[full - 2].m_cmd = -1;
         record().m_list_cmd[full - 3].m_addr = ZT_Addr(20, 20, 300);
         const QByteArray before = record().serialize();
+        make_page();
         m_page->resize(800, 600);
         show_clean();
         QVERIFY(!tree()->itemWidget(tree()->topLevelItem(full - 1), Page::col_zone));
@@ -564,22 +606,54 @@ private slots:
         QVERIFY(m_rig->sent_ids().isEmpty());
     }
 
-    void received_table_replaces_rows()
+    // A received 380 replaces every row, unstored ones too, and leaves the
+    // snapshot and the mark as they were: leaving the page sends the
+    // received table back and marks the project.
+    void received_table_replaces_rows_and_goes_back()
     {
         two_rows();
         show_clean();
-        button("m_toolButton_add")->click();
+        QTest::mouseClick(button("m_toolButton_add"), Qt::LeftButton);
+        QCOMPARE(tree()->topLevelItemCount(), 3);
+        QVERIFY(!m_page->is_modified());
         ZT_Settings_Sonos other;
         other.m_use_it = 1;
         other.m_list_cmd = {command("Wohnen", 2, 11, "Jazz", ZT_Addr(1, 1, 3))};
         QVERIFY(m_rig->receive(380, tt::Fake_Controller::text(other.serialize())));
         QCOMPARE(tree()->topLevelItemCount(), 1);
         QCOMPARE(line(0, Page::col_zone), QStringLiteral("Wohnen"));
-        m_host->modified_calls.clear();
+        QCOMPARE(combo(0, Page::col_cmd)->currentText(), QStringLiteral("Favoriten"));
+        QVERIFY(!m_page->is_modified());
+        QVERIFY(m_host->modified_calls.isEmpty());
+        const QByteArray received = record().serialize();
         m_page->hide();
         QVERIFY(m_rig->settle());
-        QVERIFY(m_rig->sent_ids().isEmpty());
-        QVERIFY(!m_host->modified_calls.contains(true));
+        QCOMPARE(m_rig->sent_ids(), QList<quint32>({380, 381}));
+        QCOMPARE(m_rig->fake.received(380).at(0).payload, tt::Fake_Controller::text(received));
+        QCOMPARE(record().serialize(), received);
+        QVERIFY(m_host->modified_calls.contains(true));
+        QVERIFY(m_page->is_modified()); // not in Login/Play
+
+        // A typed edit goes out; a 380 to the hidden page then leaves the
+        // mark set, and the next leave sends that table back as well.
+        m_rig->fake.clear_received();
+        show_clean();
+        auto *zone = qobject_cast<QLineEdit *>(cell(0, Page::col_zone));
+        zone->setFocus();
+        QTest::keyClicks(zone, QStringLiteral(" Ost"));
+        QVERIFY(m_page->is_modified());
+        m_page->hide();
+        QVERIFY(m_rig->settle());
+        QCOMPARE(m_rig->sent_ids(), QList<quint32>({380, 381}));
+        m_rig->fake.clear_received();
+        QVERIFY(m_rig->receive(380, tt::Fake_Controller::text(received)));
+        QVERIFY(m_page->is_modified());
+        show_clean();
+        QCOMPARE(line(0, Page::col_zone), QStringLiteral("Wohnen"));
+        m_page->hide();
+        QVERIFY(m_rig->settle());
+        QCOMPARE(m_rig->fake.received(380).size(), 1);
+        QCOMPARE(m_rig->fake.received(380).at(0).payload, tt::Fake_Controller::text(received));
     }
 };
 
