@@ -881,12 +881,15 @@ private slots:
         load_sample();
         ot::Box_Watcher watch;
         int dialogs = 0;
+        int closed = 0;
         bool take = true;
         watch.dialog_handler = [&](QWidget *w) {
             auto *dlg = qobject_cast<CZT_HW_Settings_IXB_Dlg_IO_List *>(w);
             if (!dlg)
                 return false;
             ++dialogs;
+            // Counted when done: the next step may change the current row.
+            QObject::connect(dlg, &QDialog::finished, dlg, [&closed] { ++closed; });
             QPushButton *button = dlg->findChild<QPushButton *>(
                 take ? QStringLiteral("m_pushButton_take_all") : QStringLiteral("m_pushButton_cancel"));
             QMetaObject::invokeMethod(button, [button] { QTest::mouseClick(button, Qt::LeftButton); },
@@ -897,7 +900,7 @@ private slots:
         QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(top(1)).center());
         QCOMPARE(tree()->currentItem(), top(1));
         QVERIFY(m_rig->receive(355, tt::Fake_Controller::text("12:1.0")));
-        QTRY_COMPARE(dialogs, 1);
+        QTRY_COMPARE(closed, 1);
         QTRY_COMPARE(children(top(1), col_io), QStringList{"ZT-XM02"});
         QCOMPARE(watch.texts, QStringList());
         QVERIFY(m_rig->receive(356));
@@ -917,15 +920,15 @@ private slots:
                                                             "rechten Maustaste auf die CPU und wählen dann auslesen "
                                                             "auf dem Menü.")});
         // No current row when the list is taken: nothing added.
-        dialogs = 0;
+        closed = 0;
         QVERIFY(m_rig->receive(355, tt::Fake_Controller::text("12:1.0")));
-        QTRY_COMPARE(dialogs, 1);
+        QTRY_COMPARE(closed, 1);
         QCOMPARE(top(0)->childCount() + top(1)->childCount(), 3);
         // Cancelled: nothing added.
         take = false;
         tree()->setCurrentItem(top(1));
         QVERIFY(m_rig->receive(355, tt::Fake_Controller::text("12:1.0")));
-        QTRY_COMPARE(dialogs, 2);
+        QTRY_COMPARE(closed, 2);
         QCOMPARE(top(1)->childCount(), 1);
         // Offline: the box, nothing sent.
         m_rig->disconnect_client();
