@@ -711,8 +711,8 @@ void Tst_Heating_Blocks::shared_entries_written()
     }
 }
 
-// Start clicked in the open page, the prompt answered (empty: cancelled):
-// the wait cursor's depth at each block record sent, in order. A late apply
+// Start clicked in the open page of a block, the prompt answered (empty:
+// cancelled): the wait cursor's depth at each block record sent, in order. A late apply
 // comes with the cursor set; every run ends with it released.
 void Tst_Heating_Blocks::apply_under_wait_cursor_data()
 {
@@ -723,6 +723,8 @@ void Tst_Heating_Blocks::apply_under_wait_cursor_data()
     QTest::newRow("1111 cancelled") << 1111 << "" << "";
     QTest::newRow("1103 late") << 1103 << "600/2/0" << "1";
     QTest::newRow("1104 first") << 1104 << "618/0/0" << "0";
+    // The house-state room controller applies first and again late.
+    QTest::newRow("921 twice") << 921 << "624/0/0" << "0,1";
 }
 
 void Tst_Heating_Blocks::apply_under_wait_cursor()
