@@ -261,9 +261,11 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     const bool apply_first = row.apply == ZT_Logic_Gen_Desc::k_apply_first || row.apply == ZT_Logic_Gen_Desc::k_apply_twice;
     if (apply_first && !apply_open_dialog(block, open_dialog))
         return false;
-    // Member rows follow the pins, rebuilt from the applied count.
+    // Member rows follow the pins, rebuilt from the applied count; a row
+    // applied late rebuilds them only then.
     const bool has_members = logic_generator_has_members(row);
-    if (has_members || row.rebuild_after_apply)
+    const bool pins_follow = has_members || row.rebuild_after_apply;
+    if (pins_follow && row.apply != ZT_Logic_Gen_Desc::k_apply_after_checks)
         block->rebuild_pins();
     std::unique_ptr<ZT_Logic_Gen_Rows> rows(
         new ZT_Logic_Gen_Rows(row, logic_generator_members(block, row), context));
@@ -319,11 +321,11 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     } else {
         start = ZT_Addr(desc.fixed_hg, desc.fixed_mg, desc.fixed_ug);
         if (desc.middle_param >= 0) {
-            // The whole text an unsigned decimal number; none, or one past
-            // the middle groups, gives 0.
+            // The whole text an unsigned decimal number; none, or one that
+            // a middle group cannot hold, gives 0.
             bool ok = false;
             const qulonglong mg = block->param_value(unsigned(desc.middle_param)).toULongLong(&ok, 10);
-            start.mg = ok && mg <= qulonglong(k_middle_max) ? int(mg) : 0;
+            start.mg = ok && mg <= qulonglong(INT_MAX) ? int(mg) : 0;
         }
     }
 
@@ -369,23 +371,28 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     }
     if (desc.kind == ZT_Logic_Gen_Desc::k_start_address && desc.memory_after_checks)
         memory = entered;
+    // A late apply runs under the wait cursor.
+    push_wait_cursor();
     const bool apply_again =
         desc.apply == ZT_Logic_Gen_Desc::k_apply_after_checks || desc.apply == ZT_Logic_Gen_Desc::k_apply_twice;
-    if (apply_again && !apply_open_dialog(block, open_dialog))
+    if (apply_again && !apply_open_dialog(block, open_dialog)) {
+        pop_wait_cursor();
         return false;
+    }
     // A late apply may change the count: pins and rows follow it.
-    if (apply_again && has_members) {
+    if (apply_again && pins_follow)
         block->rebuild_pins();
+    if (apply_again && has_members) {
         rows.reset(new ZT_Logic_Gen_Rows(row, logic_generator_members(block, row), context));
         // `desc` went with the old rows.
         if (!logic_generator_addresses(rows->desc(), start, &addresses)) {
+            pop_wait_cursor();
             invalid_box(block);
             return false;
         }
     }
     const ZT_Logic_Gen_Desc &written = rows->desc();
 
-    push_wait_cursor();
     block->commit_own_change([&] {
         // Without a name the middle group's store names a missing main group.
         if (written.main_name)

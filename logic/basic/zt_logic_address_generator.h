@@ -149,8 +149,8 @@ struct ZT_Logic_Gen_Desc {
     int fixed_mg;
     int fixed_ug;
     // k_fixed_groups: the middle group is this parameter's whole text as an
-    // unsigned decimal number, 0 when it is none or past 32000 (what the
-    // prompt allows); below 0 the fixed one.
+    // unsigned decimal number, 0 when it is none or past what a middle
+    // group holds (2147483647); below 0 the fixed one.
     int middle_param = -1;
     // Start form: nothing remembered, every run proposes from "%1/0/0".
     bool fresh_proposal = false;

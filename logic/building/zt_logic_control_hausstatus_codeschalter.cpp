@@ -356,8 +356,9 @@ CZT_Logic_Control_Hausstatus_Codeschalter_Dlg::CZT_Logic_Control_Hausstatus_Code
     m_digits = new QRegularExpressionValidator(digits, this);
     auto *no_comma = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), this);
     for (int i = 0; i < CZT_Logic_Control_Hausstatus_Codeschalter::k_entries; ++i) {
+        // The key dialog's row numbers stay editable; nothing reads them.
         auto *item = new QTreeWidgetItem(m_tree, QStringList{QString::number(i)});
-        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        item->setFlags(m_mode == k_keys ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
         auto *text = new QLineEdit(this);
         text->setObjectName(QStringLiteral("m_text_%1").arg(i));
         m_tree->setItemWidget(item, 1, text);

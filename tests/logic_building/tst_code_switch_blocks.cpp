@@ -158,6 +158,8 @@ private slots:
     void key_dialog();
     void key_labels_shown_data();
     void key_labels_shown();
+    void row_numbers_data();
+    void row_numbers();
     void short_lists_leave_rows_empty();
     void pin_cells_data();
     void pin_cells();
@@ -518,6 +520,50 @@ void Tst_Code_Switch_Blocks::key_labels_shown()
     const QString stored = b->param_value(1);
     QCOMPARE(QString::fromUtf8(stored.toUtf8()), stored);
     QVERIFY(!stored.contains(QChar(QChar::ReplacementCharacter)));
+}
+
+// A double click on a row number and a typed text: the key dialog edits it
+// (and stores nothing of it), the user dialog does not.
+void Tst_Code_Switch_Blocks::row_numbers_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("keys") << int(Dlg::k_keys) << "x";
+    QTest::newRow("users") << int(Dlg::k_users) << "0";
+}
+
+void Tst_Code_Switch_Blocks::row_numbers()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, shown);
+    Block *b = code_switch(QStringLiteral("4"));
+    const QString keys = b->param_value(1);
+    const QString users = b->param_value(2);
+    QString seen;
+    QVERIFY(with_code_dialog(b, mode, [&](Dlg *d) {
+        QTreeWidget *tree = d->tree();
+        QTreeWidgetItem *item = tree->topLevelItem(0);
+        const QPoint at = tree->visualItemRect(item).topLeft() + QPoint(tree->columnWidth(0) / 2, 4);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+        // The item's editor: the one line edit in the tree that is no cell.
+        QLineEdit *editor = nullptr;
+        for (QLineEdit *e : tree->viewport()->findChildren<QLineEdit *>())
+            if (!e->objectName().startsWith(QLatin1String("m_")))
+                editor = e;
+        if (editor) {
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, QStringLiteral("x"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            // The delegate commits from a queued call.
+            QApplication::processEvents();
+        }
+        seen = item->text(0);
+        d->findChild<QPushButton *>(QStringLiteral("m_pushButton_Ok"))->click();
+    }));
+    QCOMPARE(seen, shown);
+    QCOMPARE(b->param_value(1), keys);
+    QCOMPARE(b->param_value(2), users);
 }
 
 void Tst_Code_Switch_Blocks::short_lists_leave_rows_empty()

@@ -757,6 +757,8 @@ void Tst_Energy_Schema_Blocks::generate_from_page_data()
     // The irrigation applies its page only after the prompt.
     QTest::newRow("irrigation 2 to 4") << 1172 << "2" << "count:4" << "607/2/0" << 7 << "607 Schema[2 Anlage: 0-20]";
     QTest::newRow("irrigation cancelled") << 1172 << "2" << "count:4" << "~" << 7 << "";
+    // A count stored while the valves stand at 4: they stay until the apply.
+    QTest::newRow("irrigation stored 2 over 4, cancelled") << 1172 << "4" << "stored:2" << "~" << 11 << "";
     QTest::newRow("shading renamed") << 1307 << "0" << "name:Süd" << "608/2/0" << 15
                                      << "608 Beschattung[2 Anlage: 0-18] 1400 [0 Azimut: 19-20]";
     QTest::newRow("PV load renamed") << 1301 << "10" << "name:Süd" << "609/2/0" << 3 << "609 Energie[2 Süd: 0-4]";
@@ -780,10 +782,14 @@ void Tst_Energy_Schema_Blocks::generate_from_page()
         const QString value = work.section(QLatin1Char(':'), 1);
         if (work.startsWith(QLatin1String("count")))
             bgt::set_editor(dlg, 0, value);
+        else if (work.startsWith(QLatin1String("stored")))
+            b->set_param_value(0, value);
         else
             dlg->findChild<QPlainTextEdit *>()->setPlainText(value);
     }));
     QCOMPARE(at_prompt, inputs_at_prompt);
+    if (tree.isEmpty())
+        QCOMPARE(b->record().m_list_io_input.size(), inputs_at_prompt);
     QCOMPARE(gt::tree_text(g_project_store->m_addr_tree), tree);
     if (work.startsWith(QLatin1String("name")))
         QCOMPARE(QString::fromUtf8(b->record().m_str_name), typ == 1307 ? QStringLiteral("Anlage") : QStringLiteral("Süd"));

@@ -94,6 +94,8 @@ private slots:
     void existence_question();
     void shared_entries_written_data();
     void shared_entries_written();
+    void apply_under_wait_cursor_data();
+    void apply_under_wait_cursor();
     void pages_data();
     void pages();
     void room_controller_page();
@@ -407,15 +409,22 @@ void Tst_Heating_Blocks::generate_data()
     QTest::newRow("1151 at 0")
         << "1151" << QStringList{"g0"} << "" << "" << "" << ok
         << "1000 WS SYSTEM IO MODUL[0 Raum: 0-18] 612 WS SYSTEM IO MODUL INTERN[0 Raum: 0-14]" << "" << "" << "";
-    // The module address read whole as an unsigned number; past the middle
-    // groups it gives 0.
+    // The module address read whole as an unsigned number; past what a
+    // middle group holds it gives 0.
     const QString at_zero = QStringLiteral("1000 WS SYSTEM IO MODUL[0 Raum: 0-18] 612 WS SYSTEM IO MODUL INTERN[0 Raum: 0-14]");
     QTest::newRow("1151 at 1e308") << "1151:1e308" << QStringList{"g0"} << "" << "" << "" << ok << at_zero << ""
                                    << "" << "";
     QTest::newRow("1151 at 4294967296") << "1151:4294967296" << QStringList{"g0"} << "" << "" << "" << ok << at_zero
                                         << "" << "" << "";
-    QTest::newRow("1151 at 32001") << "1151:32001" << QStringList{"g0"} << "" << "" << "" << ok << at_zero << ""
-                                   << "" << "";
+    QTest::newRow("1151 at 32001") << "1151:32001" << QStringList{"g0"} << "" << "" << "" << ok
+                                   << "1000 WS SYSTEM IO MODUL[32001 Raum: 0-18] 612 WS SYSTEM IO MODUL INTERN[32001 Raum: 0-14]"
+                                   << "" << "" << "";
+    QTest::newRow("1151 at 2147483647") << "1151:2147483647" << QStringList{"g0"} << "" << "" << "" << ok
+                                        << "1000 WS SYSTEM IO MODUL[2147483647 Raum: 0-18] 612 WS SYSTEM IO MODUL "
+                                           "INTERN[2147483647 Raum: 0-14]"
+                                        << "" << "" << "";
+    QTest::newRow("1151 at 2147483648") << "1151:2147483648" << QStringList{"g0"} << "" << "" << "" << ok << at_zero
+                                        << "" << "" << "";
     QTest::newRow("1151 at 7x") << "1151:7x" << QStringList{"g0"} << "" << "" << "" << ok << at_zero << "" << ""
                                 << "";
     QTest::newRow("1151 at 32000") << "1151:32000" << QStringList{"g0"} << "" << "" << "" << ok
@@ -700,6 +709,56 @@ void Tst_Heating_Blocks::shared_entries_written()
         const auto &pins = pin.startsWith(QLatin1Char('i')) ? b->record().m_list_io_input : b->record().m_list_io_output;
         QCOMPARE(pins.value(pin.mid(1).toInt()).io.address(), at);
     }
+}
+
+// Start clicked in the open page of a block, the prompt answered (empty:
+// cancelled): the wait cursor's depth at each block record sent, in order. A late apply
+// comes with the cursor set; every run ends with it released.
+void Tst_Heating_Blocks::apply_under_wait_cursor_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("depths");
+    QTest::newRow("1111 late") << 1111 << "617/0/0" << "1";
+    QTest::newRow("1111 cancelled") << 1111 << "" << "";
+    QTest::newRow("1103 late") << 1103 << "600/2/0" << "1";
+    QTest::newRow("1104 first") << 1104 << "618/0/0" << "0";
+    // The house-state room controller applies first and again late.
+    QTest::newRow("921 twice") << 921 << "624/0/0" << "0,1";
+}
+
+void Tst_Heating_Blocks::apply_under_wait_cursor()
+{
+    QFETCH(int, typ);
+    QFETCH(QString, answer);
+    QFETCH(QString, depths);
+    CZT_Logic_Control *b = build(typ);
+    m_w->sent_waits.clear();
+    m_boxes->prompt_answers = QStringList{answer};
+    bool seen = false;
+    m_boxes->dialog_handler = [&](QWidget *w) {
+        auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w);
+        if (!dlg || seen)
+            return false;
+        seen = true;
+        const QPointer<CZT_Dlg_Logic_Control_Properties> open(dlg);
+        QTimer::singleShot(0, dlg, [open] {
+            if (QPushButton *start = open ? gt::start_button(open) : nullptr)
+                QTest::mouseClick(start, Qt::LeftButton);
+            if (open && open->isVisible())
+                QTest::mouseClick(bt::button(open, "m_pushButton_Cancel"), Qt::LeftButton);
+        });
+        return true;
+    };
+    b->show_properties();
+    m_boxes->dialog_handler = nullptr;
+    QVERIFY(seen);
+    QStringList seen_depths;
+    for (const auto &s : qAsConst(m_w->sent_waits))
+        if (s.first == zt_msg::k_logic_block)
+            seen_depths << QString::number(s.second);
+    QCOMPARE(seen_depths.join(QLatin1Char(',')), depths);
+    QCOMPARE(wait_cursor_depth(), 0);
 }
 
 void Tst_Heating_Blocks::pages_data()

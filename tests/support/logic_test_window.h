@@ -33,6 +33,7 @@
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_forgel_main.h"
 #include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_wait_cursor.h"
 
 // The address dock's tree with its own rows (main group, middle group,
 // address), built from the project.
@@ -227,6 +228,7 @@ public:
     bool send_text(unsigned int id, const QByteArray &text) override
     {
         sent.append(qMakePair(id, text));
+        sent_waits.append(qMakePair(id, wait_cursor_depth()));
         return g_network_client && g_network_client->send_text(id, text);
     }
     bool upload_logic_pages() override
@@ -339,6 +341,8 @@ public:
     QList<bool> connects;
     QList<unsigned int> messages;
     QList<QPair<unsigned int, QByteArray>> sent;
+    // Each text's id with the wait cursor's depth when it was sent.
+    QList<QPair<unsigned int, int>> sent_waits;
     QList<CZT_Logic_Control *> pin_dock;
     QStringList navigator_pages;
     int navigator_rebuilds = 0;
