@@ -136,9 +136,7 @@ void CZT_Dlg_Bootproject::start_upload(bool stamp_time)
         return;
     }
 
-    const qint64 size = QFileInfo(QString::fromUtf8(g_project_store->project_path())).size();
-    const QString too_large = transfer_limit_text(size);
-    const QString warning = too_large.isEmpty() ? size_warning(size) : too_large;
+    const QString warning = size_warning(QFileInfo(QString::fromUtf8(g_project_store->project_path())).size());
     if (!warning.isEmpty())
         info_box(warning);
     const QByteArray &bt = g_project_store->m_sysinfo.m_str_boardtyp;

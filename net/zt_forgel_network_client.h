@@ -61,7 +61,7 @@ public:
     // Writes a value to a group address of the project's address tree.
     bool send_value(const ZT_Addr &group, double value);
     bool send_value(int hg, int mg, int ug, double value) { return send_value(ZT_Addr(hg, mg, ug), value); }
-    // A whole file as one payload; true when the file was read.
+    // A whole file as one payload; true when the file was read and sent.
     bool send_file(unsigned int id, const QString &path);
 
     bool is_connected() const override { return m_connected; }

@@ -377,6 +377,25 @@ private slots:
         QCOMPARE(m_fake->count(64), 0);
     }
 
+    void large_project_is_warned_and_sent()
+    {
+        // Larger than the limit of one message back from the controller: the
+        // upload still warns about the project size and goes on.
+        QVERIFY(m_store->put_file("bilder/gross.png", QByteArray(16800000, '\x5a')));
+        QVERIFY(m_store->save(false, true));
+        QVERIFY(QFileInfo(QString::fromUtf8(m_store->project_path())).size() > CZT_Dlg_Bootproject::transfer_limit());
+        connect_client();
+        m_dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+        QTest::mouseClick(start_button(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_boxes->texts.contains(QStringLiteral("Bootprojekt erfolgreich übertragen.")), 10000);
+        QCOMPARE(m_boxes->texts.size(), 2);
+        QVERIFY2(m_boxes->texts[0].startsWith(QStringLiteral("Vorsicht: Projektgröße übersteigt Maximale Größe! ")),
+                 qPrintable(m_boxes->texts[0]));
+        QVERIFY2(m_boxes->texts[0].contains(QStringLiteral("\n\nMaximum: 15.7772 MB, Projekt ")), qPrintable(m_boxes->texts[0]));
+        QCOMPARE(m_fake->count(64), 1);
+    }
+
     void address_limit_data()
     {
         QTest::addColumn<int>("board");
