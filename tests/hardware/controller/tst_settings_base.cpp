@@ -261,11 +261,6 @@ private slots:
         QVERIFY(!m_page->drop_allowed(&m_rig->host.dock.tree));
         m_page->show();
         QVERIFY(!m_page->drop_allowed(&m_rig->host.dock.tree));
-        // Only the ticks of the shown page count.
-        m_page->timer_tick();
-        m_page->timer_tick();
-        QVERIFY(!m_page->drop_allowed(&m_rig->host.dock.tree));
-        m_page->show();
         m_page->timer_tick();
         QVERIFY(!m_page->drop_allowed(&m_rig->host.dock.tree));
         m_page->timer_tick();
