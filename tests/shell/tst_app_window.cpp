@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QUuid>
 #include <memory>
+#include <sys/stat.h>
 
 #include "net/zt_dlg_app_target.h"
 #include "net/zt_dlg_app_wizard.h"
@@ -75,6 +76,8 @@ private slots:
     void real_wizard_and_target_list();
     void target_choice_writes_routes_only_data();
     void target_choice_writes_routes_only();
+    void settings_files_narrowed_when_read_data();
+    void settings_files_narrowed_when_read();
     void wizard_at_start_centred_on_screen();
 
 private:
@@ -765,6 +768,46 @@ void Tst_App_Window::target_choice_writes_routes_only()
     QCOMPARE(reread.m_routes.m_list_route.size(), remove ? 1 : 2);
     QCOMPARE(reread.m_routes.m_route_default, remove ? 0u : 1u);
     QCOMPARE(reread.m_routes.get_default_route()->m_str_name, QByteArray("zweite"));
+}
+
+void Tst_App_Window::settings_files_narrowed_when_read_data()
+{
+    QTest::addColumn<QString>("org");
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Common 0644") << "tarnovalis-V2" << "Common" << 0644;
+    QTest::newRow("Common 0666") << "tarnovalis-V2" << "Common" << 0666;
+    QTest::newRow("window geometry 0644") << "tarnovalis-APP-V2" << "ViewState" << 0644;
+    QTest::newRow("window state 0640") << "tarnovalis-APP-V2" << "_ViewState_0" << 0640;
+}
+
+// Only the operator program runs: a settings file that others may read
+// (Common holds the panel password and the link key) is narrowed to its
+// owner as soon as the window reads it, without a write of its own.
+void Tst_App_Window::settings_files_narrowed_when_read()
+{
+    QFETCH(QString, org);
+    QFETCH(QString, app);
+    QFETCH(int, mode);
+    QString file;
+    {
+        QSettings s(org, app);
+        if (app == QLatin1String("Common"))
+            s.setValue(QStringLiteral("m_str_panel_password"), QStringLiteral("4711"));
+        else
+            s.setValue(QStringLiteral("probe"), 1);
+        s.sync();
+        file = s.fileName();
+    }
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(mode)) == 0);
+    const QByteArray before = app_read_file(file);
+    struct stat st {};
+    Test_App w;
+    QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+    QCOMPARE(app_read_file(file), before);
+    if (app == QLatin1String("Common"))
+        QCOMPARE(g_settings->m_str_panel_password, QStringLiteral("4711"));
 }
 
 TARNO_TEST_MAIN(Tst_App_Window)

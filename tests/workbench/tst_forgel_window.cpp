@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QBuffer>
 #include <QDockWidget>
@@ -102,6 +104,8 @@ private slots:
     void open_refuses_what_is_no_project();
     void imported_file_waits_for_the_save_data();
     void imported_file_waits_for_the_save();
+    void settings_files_narrowed_when_read_data();
+    void settings_files_narrowed_when_read();
     void auto_save_by_ticks_data();
     void auto_save_by_ticks();
     void history_rotation_data();
@@ -849,6 +853,35 @@ void Tst_Forgel_Window::imported_file_waits_for_the_save()
     QCOMPARE(there, saved || replaces);
     if (there)
         QCOMPARE(disk, saved ? content : old_content);
+    delete w;
+}
+
+void Tst_Forgel_Window::settings_files_narrowed_when_read_data()
+{
+    QTest::addColumn<QString>("org");
+    QTest::addColumn<QString>("app");
+    QTest::newRow("window geometry") << "tarnovalis-Forgel-V2" << "ViewState";
+    QTest::newRow("window state of the first view") << "tarnovalis-Forgel-V2" << "_ViewState_0";
+}
+
+// The workbench narrows a settings file others may read to its owner when
+// it reads it at start (Common it writes at start as well).
+void Tst_Forgel_Window::settings_files_narrowed_when_read()
+{
+    QFETCH(QString, org);
+    QFETCH(QString, app);
+    QString file;
+    {
+        QSettings s(org, app);
+        s.setValue(QStringLiteral("probe"), 1);
+        s.sync();
+        file = s.fileName();
+    }
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0644) == 0);
+    Test_Dev *w = make_window(0);
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
     delete w;
 }
 
