@@ -146,8 +146,8 @@ private:
     Seen_File m_seen;
 
     // Embedded files put or deleted since the last save, one entry per
-    // name in the order of the changes; m_files_cleared: every file of the
-    // file goes.
+    // name in the order of the changes; m_files_cleared: the save first
+    // empties the file's table.
     struct Pending_File {
         QByteArray name;
         QByteArray content;

@@ -209,7 +209,6 @@ public:
 
     // ZT_Online_Host.
     void online_logout() override { slot_online_logout(); }
-    bool write_project(bool stamp) override;
     bool is_play() const override { return m_play; }
 
     // Online state and dialogs (zt_forgel_main_dev_online.cpp), for tests.
@@ -271,7 +270,10 @@ public:
     // the boot-project upload, the download): the question above, every
     // editor into the project, the store's save (stamp: a new change time).
     // False, with the failure said, when the user cancelled or it failed;
-    // the project stays open with its changes and its mark.
+    // the project stays open with its changes and its mark. Without a
+    // project only the editors' state goes into the records. (Also the
+    // online host's write, for the boot-project upload.)
+    bool write_project(bool stamp) override;
     // The project file opened (a failure leaves "[Unbenannt]"); true when
     // opened.
     bool open_project(const QString &path);

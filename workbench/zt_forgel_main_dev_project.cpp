@@ -206,6 +206,12 @@ CZT_Forgel_Main_Dev::Changed_File CZT_Forgel_Main_Dev::confirm_changed_file()
 
 bool CZT_Forgel_Main_Dev::write_project(bool stamp)
 {
+    // Without a project there is no file to write (the editors still give
+    // their state to the records).
+    if (project_path().isEmpty()) {
+        sync_all(true);
+        return true;
+    }
     if (confirm_changed_file() == Changed_File::cancelled)
         return false;
     push_wait_cursor();
