@@ -1075,7 +1075,9 @@ void CZT_Forgel_Main_App::slot_target()
             g_network_client->close_connection();
         const int index = target_list_choice(dlg);
         g_project_store->m_routes.m_route_default = index < 0 ? 0u : unsigned(index);
-        g_project_store->save(false, true);
+        // The routes alone: what else the file holds stays as it is there.
+        if (!g_project_store->save_routes())
+            TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: routes not saved\n");
         reconnect();
     });
     dlg->open();

@@ -94,7 +94,7 @@ void CZT_Dlg_App_Target::on_m_pushButton_delete_clicked()
         ZT_Routes &routes = g_project_store->m_routes;
         routes.m_list_route.removeAt(row);
         routes.m_route_default = zt_route_default_after_removal(routes.m_route_default, row, routes.m_list_route.size());
-        if (!g_project_store->save(false, true))
+        if (!g_project_store->save_routes())
             TRACE(1, 4, "CZT_Dlg_App_Target: saving after the deletion failed\n");
     }
     delete item;

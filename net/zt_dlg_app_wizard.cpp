@@ -419,7 +419,8 @@ void CZT_Dlg_App_Wizard::finish()
                 routes.remove_routes(ZT_Routes::BY_IP, r.m_str_ip);
             routes.m_list_route.append(r);
             routes.m_route_default = unsigned(routes.m_list_route.size() - 1);
-            if (!g_project_store->save(false, true))
+            // The routes alone: what else the file holds stays as it is there.
+            if (!g_project_store->save_routes())
                 TRACE(1, 4, "CZT_Dlg_App_Wizard: saving the new route failed\n");
         } else {
             TRACE(1, 4, "CZT_Dlg_App_Wizard: no project store, route not stored\n");

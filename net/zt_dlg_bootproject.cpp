@@ -154,10 +154,22 @@ void CZT_Dlg_Bootproject::start_upload(bool stamp_time)
     m_awaiting_done = false;
 
     add_message(tr("Speichere lokales Projekt"));
-    if (g_online_host)
-        g_online_host->sync_all(true);
-    if (!g_project_store->save(stamp_time, true))
-        TRACE(1, 4, "BOOTPROJECT: local save failed\n");
+    // Nothing goes to the controller that is not in the local file.
+    bool saved = false;
+    if (g_online_host) {
+        saved = g_online_host->write_project(stamp_time);
+    } else {
+        saved = g_project_store->save(stamp_time, true);
+        if (!saved)
+            info_box(tr("Fehler beim Speichern der Datei: ") + QString::fromUtf8(g_project_store->get_last_error()));
+    }
+    if (!saved) {
+        TRACE(1, 4, "BOOTPROJECT: local save failed or cancelled, upload stopped\n");
+        m_running = false;
+        add_message(tr("Lokales Projekt nicht gespeichert, Übertragung abgebrochen."));
+        ui->m_pushButton_start->setEnabled(true);
+        return;
+    }
 
     add_message(tr("Steuerung halt"));
     if (!g_network_client->send_cmd(zt_msg::k_halt)) {

@@ -14,6 +14,11 @@ public:
     virtual void sync_all(bool to_project) = 0;
     // The main window's project-modified mark.
     virtual void set_project_modified(bool modified) = 0;
+    // Writes the project as the window's own save does (it asks when
+    // another program changed the file, then every editor goes into the
+    // project and the store saves; stamp: a new change time). False when
+    // the user cancelled or the save failed; the window has said why.
+    virtual bool write_project(bool stamp) = 0;
     // Unchecks the log-in action and disconnects the network client.
     virtual void online_logout() = 0;
     // True while the play action is on.

@@ -83,6 +83,7 @@ double CZT_Dlg_Settings::parse_font_factor(const QString &text)
 void CZT_Dlg_Settings::load_settings()
 {
     QSettings s{QLatin1String(k_settings_org), QLatin1String(k_app)};
+    zt_narrow_settings_file(s);
     m_str_working_dir__ = with_trailing_separator(
         read_text(s, "m_str_working_dir__", QString::fromUtf8(g_default_project_folder)));
     const QString archiv = m_str_working_dir__ + QLatin1String("archiv/");
@@ -135,6 +136,19 @@ void zt_keep_settings_private(const QSettings &settings)
             ::close(fd);
     }
     QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void zt_narrow_settings_file(const QSettings &settings)
+{
+    if (settings.format() != QSettings::NativeFormat && settings.format() != QSettings::IniFormat)
+        return;
+    const QString name = settings.fileName();
+    if (name.isEmpty() || !QFileInfo::exists(name))
+        return;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (QFile::permissions(name) & others)
+        QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void CZT_Dlg_Settings::save_settings()
@@ -363,6 +377,7 @@ void CZT_Dlg_Settings::save_geometry(const QString &organisation, QWidget *windo
 void CZT_Dlg_Settings::restore_geometry(const QString &organisation, QWidget *window)
 {
     QSettings s(organisation, QStringLiteral("ViewState"));
+    zt_narrow_settings_file(s);
     window->restoreGeometry(s.value(QStringLiteral("_geometry")).toByteArray());
     s.sync();
 }
@@ -379,6 +394,7 @@ void CZT_Dlg_Settings::save_window_state(const QString &organisation, QMainWindo
 void CZT_Dlg_Settings::restore_window_state(const QString &organisation, QMainWindow *window, int view)
 {
     QSettings s(organisation, QStringLiteral("_ViewState_%1").arg(view));
+    zt_narrow_settings_file(s);
     window->restoreState(s.value(QStringLiteral("_windowState")).toByteArray(), 0);
     s.sync();
 }

@@ -139,3 +139,6 @@ extern void (*g_workbench_local_help)(const QString &page);
 // panel password and the cipher key): created so before the first write,
 // narrowed when it exists with wider modes. Call before and after sync().
 void zt_keep_settings_private(const QSettings &settings);
+// The same where a settings file is read: a file there that others may
+// read is narrowed to its owner; a missing file is not made.
+void zt_narrow_settings_file(const QSettings &settings);

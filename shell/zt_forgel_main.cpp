@@ -41,6 +41,7 @@ CZT_Forgel_Main::CZT_Forgel_Main(QWidget *parent) : QMainWindow(parent)
 {
     {
         QSettings s{QLatin1String(k_main_org), QLatin1String(k_app_global)};
+        zt_narrow_settings_file(s);
         m_str_language_main = s.value(QStringLiteral("m_str_language_main"), QStringLiteral("de")).toString();
         m_str_language_usr = s.value(QStringLiteral("m_str_language_usr"), QString()).toString();
     }

@@ -1,5 +1,7 @@
 #include "store/zt_database.h"
 
+#include <QFile>
+#include <filesystem>
 #include <sqlite3.h>
 
 #include "tarno_valis_common/zt_trace.h"
@@ -22,6 +24,23 @@ QByteArray zt_sqlite_path(const QByteArray &path)
     if (path.size() >= 5 && qstrnicmp(path.constData(), "file:", 5) == 0)
         return QByteArray("./") + path;
     return path;
+}
+
+void zt_remove_database_files(const QByteArray &path, bool with_file)
+{
+    const QString name = QString::fromUtf8(path);
+    for (const char *tail : {"-journal", "-wal", "-shm"})
+        QFile::remove(name + QLatin1String(tail));
+    if (with_file)
+        QFile::remove(name);
+}
+
+bool zt_replace_file(const QByteArray &from, const QByteArray &to)
+{
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::u8path(from.toStdString()), std::filesystem::u8path(to.toStdString()),
+                            error);
+    return !error;
 }
 
 // ---------------------------------------------------------------------------

@@ -119,3 +119,12 @@ protected:
 // The path as SQLite should see it: a relative name that SQLite would take
 // for a URI ("file:...") is given a leading "./".
 QByteArray zt_sqlite_path(const QByteArray &path);
+
+// Removes a database file and what SQLite may have left beside it (its
+// journal, WAL and shared-memory files): a journal left by a killed writer
+// would be taken as hot by the next opener of that name. With_file false
+// leaves the file itself.
+void zt_remove_database_files(const QByteArray &path, bool with_file = true);
+// Moves the file from over to in one step, replacing a file there; false
+// (both left as they were) when it fails.
+bool zt_replace_file(const QByteArray &from, const QByteArray &to);

@@ -61,16 +61,6 @@ ZT_Download_Result check_download(const QByteArray &content, const QByteArray &t
     return ZT_Download_Result::ok;
 }
 
-// The temporary file and what SQLite may have left beside it: a journal
-// left by a killed run would be taken as hot and played into the next
-// download.
-void remove_temporary(const QByteArray &temp)
-{
-    const QString name = QString::fromUtf8(temp);
-    for (const char *tail : {"-journal", "-wal", "-shm", ""})
-        QFile::remove(name + QLatin1String(tail));
-}
-
 } // namespace
 
 ZT_Download_Result zt_install_project_download(const QByteArray &content, const QByteArray &target,
@@ -78,9 +68,9 @@ ZT_Download_Result zt_install_project_download(const QByteArray &content, const 
 {
     const QByteArray temp = target + ".download";
     QByteArray bytes;
-    remove_temporary(temp);
+    zt_remove_database_files(temp);
     ZT_Download_Result result = check_download(content, temp, routes, &bytes);
-    remove_temporary(temp);
+    zt_remove_database_files(temp);
     if (result != ZT_Download_Result::ok)
         return result;
     if (before_replace)

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -267,6 +268,8 @@ void ZT_Project_Store::close_project()
     reset();
     m_project_path.clear();
     m_seen = Seen_File();
+    m_pending_files.clear();
+    m_files_cleared = false;
     close();
 }
 
@@ -341,17 +344,30 @@ bool ZT_Project_Store::move_to_copy(const QByteArray &path)
     if (!is_project_open())
         return false;
     clear_error();
+    // The copy gets the name only once it is whole: a kill or a full disk
+    // leaves nothing at path, and a leftover of either goes first.
+    const QByteArray temp = path + ".copy";
+    zt_remove_database_files(temp);
     {
         ZT_Statement copy;
         int rc = copy.prepare(handle(), "VACUUM INTO ?");
         if (rc == SQLITE_OK) {
-            copy.bind_text(1, zt_sqlite_path(path));
+            copy.bind_text(1, zt_sqlite_path(temp));
             rc = copy.step();
         }
         if (rc != SQLITE_DONE && rc != SQLITE_OK) {
             report_db_error(rc);
+            copy.finalize();
+            zt_remove_database_files(temp);
             return false;
         }
+    }
+    // What SQLite left beside a file of that name is not the copy's.
+    zt_remove_database_files(path, false);
+    if (!zt_replace_file(temp, path)) {
+        zt_remove_database_files(temp);
+        report_error_text("cannot put the copy in place", SQLITE_CANTOPEN);
+        return false;
     }
     const QByteArray old_path = m_project_path;
     if (!open(path, false)) {
@@ -363,6 +379,13 @@ bool ZT_Project_Store::move_to_copy(const QByteArray &path)
     m_project_path = path;
     take_as_seen();
     return true;
+}
+
+bool ZT_Project_Store::holds_project()
+{
+    if (!is_open())
+        return false;
+    return query_text("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='ZT_PROJECT'").toInt() > 0;
 }
 
 bool ZT_Project_Store::load_tables()
@@ -647,6 +670,8 @@ bool ZT_Project_Store::save(bool stamp, bool no_xml)
     if (ok)
         ok = write_logic_pages();
     if (ok)
+        ok = write_pending_files();
+    if (ok)
         ok = commit_transaction();
     if (!ok) {
         rollback_transaction();
@@ -654,6 +679,8 @@ bool ZT_Project_Store::save(bool stamp, bool no_xml)
         TRACE(1, k_store_trace_module, "SAVE FAILED, ROLLED BACK: %s\n", m_last_error.constData());
         return false;
     }
+    m_pending_files.clear();
+    m_files_cleared = false;
     return true;
 }
 
@@ -679,6 +706,61 @@ bool ZT_Project_Store::save_scene()
 // ---------------------------------------------------------------------------
 // Embedded files
 
+const ZT_Project_Store::Pending_File *ZT_Project_Store::pending_file(const QByteArray &name) const
+{
+    for (const Pending_File &f : m_pending_files)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+void ZT_Project_Store::set_pending_file(Pending_File &&file)
+{
+    // The newest change of a name replaces an older one and moves it last.
+    for (auto it = m_pending_files.begin(); it != m_pending_files.end(); ++it) {
+        if (it->name == file.name) {
+            m_pending_files.erase(it);
+            break;
+        }
+    }
+    m_pending_files.push_back(std::move(file));
+}
+
+// Inside the save's transaction: each change replaces the row of its name,
+// so the table's row order follows the order of the changes.
+bool ZT_Project_Store::write_pending_files()
+{
+    if (m_files_cleared && !exec("DELETE FROM ZT_FILES"))
+        return false;
+    ZT_Statement del, ins;
+    for (const Pending_File &f : m_pending_files) {
+        int rc = del.is_prepared() ? SQLITE_OK : del.prepare(handle(), "DELETE FROM ZT_FILES WHERE FILENAME=?");
+        if (rc == SQLITE_OK) {
+            del.bind_text(1, f.name);
+            rc = del.step();
+            del.reset();
+        }
+        if (rc != SQLITE_DONE) {
+            report_db_error(rc);
+            return false;
+        }
+        if (f.removed)
+            continue;
+        rc = ins.is_prepared() ? SQLITE_OK : ins.prepare(handle(), "INSERT INTO ZT_FILES(FILENAME,DATA) VALUES(?,?)");
+        if (rc == SQLITE_OK) {
+            ins.bind_text(1, f.name);
+            ins.bind_blob(2, f.content.constData(), f.content.size());
+            rc = ins.step();
+            ins.reset();
+        }
+        if (rc != SQLITE_DONE) {
+            report_db_error(rc);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ZT_Project_Store::put_file(const char *name, const char *data, int size)
 {
     if (!is_open())
@@ -688,45 +770,11 @@ bool ZT_Project_Store::put_file(const char *name, const char *data, int size)
         report_error_text("invalid file arguments", SQLITE_MISUSE);
         return false;
     }
-    // Delete and insert as one unit: a failed insert keeps the old file.
-    if (!exec("SAVEPOINT ZT_PUT_FILE"))
-        return false;
-    bool ok = true;
-    {
-        ZT_Statement del;
-        int rc = del.prepare(handle(), "DELETE FROM ZT_FILES WHERE FILENAME=?");
-        if (rc == SQLITE_OK) {
-            del.bind_text(1, name, int(qstrlen(name)));
-            rc = del.step();
-        }
-        if (rc != SQLITE_DONE && rc != SQLITE_OK) {
-            report_db_error(rc);
-            ok = false;
-        }
-    }
-    if (ok) {
-        ZT_Statement ins;
-        int rc = ins.prepare(handle(), "INSERT INTO ZT_FILES(FILENAME,DATA) VALUES(?,?)");
-        if (rc == SQLITE_OK) {
-            ins.bind_text(1, name, int(qstrlen(name)));
-            ins.bind_blob(2, data, size);
-            rc = ins.step();
-        }
-        if (rc != SQLITE_DONE) {
-            report_db_error(rc);
-            ok = false;
-        }
-    }
-    const QByteArray error = m_last_error;
-    const int code = m_last_code;
-    if (!ok)
-        exec("ROLLBACK TO ZT_PUT_FILE");
-    exec("RELEASE ZT_PUT_FILE");
-    if (!ok) {
-        m_last_error = error;
-        m_last_code = code;
-    }
-    return ok;
+    Pending_File f;
+    f.name = QByteArray(name);
+    f.content = QByteArray(data, size);
+    set_pending_file(std::move(f));
+    return true;
 }
 
 bool ZT_Project_Store::put_file(const QByteArray &name, const QByteArray &content)
@@ -740,6 +788,20 @@ bool ZT_Project_Store::get_file(const char *name, char **data, int *size)
         return false;
     *data = nullptr;
     *size = 0;
+    const QByteArray key(name);
+    if (const Pending_File *f = pending_file(key)) {
+        if (f->removed)
+            return false;
+        if (!f->content.isEmpty()) {
+            char *copy = new char[size_t(f->content.size())];
+            std::memcpy(copy, f->content.constData(), size_t(f->content.size()));
+            *data = copy;
+            *size = f->content.size();
+        }
+        return true;
+    }
+    if (m_files_cleared)
+        return false;
     ZT_Statement st;
     int rc = st.prepare(handle(), "SELECT DATA FROM ZT_FILES WHERE FILENAME=?");
     if (rc == SQLITE_OK) {
@@ -780,16 +842,10 @@ bool ZT_Project_Store::delete_file(const char *name)
     if (!is_open() || !name)
         return false;
     clear_error();
-    ZT_Statement st;
-    int rc = st.prepare(handle(), "DELETE FROM ZT_FILES WHERE FILENAME=?");
-    if (rc == SQLITE_OK) {
-        st.bind_text(1, name, int(qstrlen(name)));
-        rc = st.step();
-    }
-    if (rc != SQLITE_DONE) {
-        report_db_error(rc);
-        return false;
-    }
+    Pending_File f;
+    f.name = QByteArray(name);
+    f.removed = true;
+    set_pending_file(std::move(f));
     return true;
 }
 
@@ -798,16 +854,24 @@ QList<QByteArray> ZT_Project_Store::list_files()
     QList<QByteArray> names;
     if (!is_open())
         return names;
-    ZT_Statement st;
-    int rc = st.prepare(handle(), "SELECT FILENAME FROM ZT_FILES ORDER BY rowid");
-    if (rc != SQLITE_OK) {
-        report_db_error(rc);
-        return names;
+    if (!m_files_cleared) {
+        ZT_Statement st;
+        int rc = st.prepare(handle(), "SELECT FILENAME FROM ZT_FILES ORDER BY rowid");
+        if (rc != SQLITE_OK) {
+            report_db_error(rc);
+        } else {
+            while ((rc = st.step()) == SQLITE_ROW) {
+                QByteArray name = st.column_bytes(0);
+                if (!pending_file(name))
+                    names.append(std::move(name));
+            }
+            if (rc != SQLITE_DONE)
+                report_db_error(rc);
+        }
     }
-    while ((rc = st.step()) == SQLITE_ROW)
-        names.append(st.column_bytes(0));
-    if (rc != SQLITE_DONE)
-        report_db_error(rc);
+    for (const Pending_File &f : m_pending_files)
+        if (!f.removed)
+            names.append(f.name);
     return names;
 }
 
@@ -815,7 +879,9 @@ bool ZT_Project_Store::delete_all_files()
 {
     if (!is_open())
         return false;
-    return exec("DELETE FROM ZT_FILES");
+    m_pending_files.clear();
+    m_files_cleared = true;
+    return true;
 }
 
 bool ZT_Project_Store::files_have_rows(const char *columns)
@@ -835,6 +901,9 @@ bool ZT_Project_Store::files_have_rows(const char *columns)
     const QByteArray sql = "SELECT " + list + " FROM ZT_FILES";
     ZT_Statement st;
     int rc = st.prepare(handle(), sql.constData());
+    // Changes not yet saved count as the rows they will be.
+    if (rc == SQLITE_OK && files_pending())
+        return !list_files().isEmpty();
     if (rc == SQLITE_OK)
         rc = st.step();
     if (rc == SQLITE_ROW)

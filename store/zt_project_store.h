@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <vector>
 
 #include "model/zt_addr.h"
 #include "model/zt_gui_page.h"
@@ -53,14 +54,18 @@ public:
 
     // Embedded files. The name is compared byte for byte; content is
     // binary. get_file hands out a new[] array the caller delete[]s, or
-    // null for an empty file.
+    // null for an empty file. A put or delete is held in memory and becomes
+    // part of the next save, like every record; closing without a save
+    // leaves the file's embedded files as they were.
     bool put_file(const char *name, const char *data, int size);
     bool put_file(const QByteArray &name, const QByteArray &content);
     bool get_file(const char *name, char **data, int *size);
     bool get_file(const QByteArray &name, QByteArray *content);
     bool delete_file(const char *name);
-    // Names in insertion order.
+    // Names in insertion order (changes not yet saved last, in their order).
     QList<QByteArray> list_files();
+    // Whether puts or deletes wait for the next save.
+    bool files_pending() const { return m_files_cleared || !m_pending_files.empty(); }
     bool delete_all_files();
     // columns: a fixed column list of ours ("*" or plain names).
     bool files_have_rows(const char *columns);
@@ -76,10 +81,16 @@ public:
     // The file as it is now counts as seen.
     void take_as_seen();
     // A consistent copy of the open file (records and embedded files as
-    // they are on disk) is written to path, which must not exist; the store
-    // then works on the copy. The records in memory are not written: a save
-    // follows. False (and the store stays on its file) when it fails.
+    // they are on disk) is written beside path under a temporary name and,
+    // once whole, renamed to path (replacing a file there); the store then
+    // works on the copy. The records in memory are not written: a save
+    // follows. False (and the store stays on its file, path untouched) when
+    // it fails.
     bool move_to_copy(const QByteArray &path);
+
+    // Whether the open file holds the project table (a file of no bytes, or
+    // another program's database, does not).
+    bool holds_project();
 
     const QByteArray &project_path() const { return m_project_path; }
     bool is_project_open() const { return is_open() && !m_project_path.isEmpty(); }
@@ -133,6 +144,20 @@ private:
     };
     Seen_File seen_file();
     Seen_File m_seen;
+
+    // Embedded files put or deleted since the last save, one entry per
+    // name in the order of the changes; m_files_cleared: the save first
+    // empties the file's table.
+    struct Pending_File {
+        QByteArray name;
+        QByteArray content;
+        bool removed = false;
+    };
+    const Pending_File *pending_file(const QByteArray &name) const;
+    void set_pending_file(Pending_File &&file);
+    bool write_pending_files();
+    std::vector<Pending_File> m_pending_files;
+    bool m_files_cleared = false;
 
     QByteArray m_project_path;
     ZT_Xml_Writer m_xml;

@@ -30,6 +30,7 @@ CZT_Dlg_Projekt_New::CZT_Dlg_Projekt_New(QWidget *parent, ZT_Project_Host *host)
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     QSettings s{QLatin1String(k_new_org), QLatin1String(k_new_app)};
+    zt_narrow_settings_file(s);
     m_mark_project_changed_on_clock = s.value(QLatin1String(k_new_key_clock), 0).toInt() ? 1 : 0;
     m_mark_project_changed_on_scene = s.value(QLatin1String(k_new_key_scene), 0).toInt() ? 1 : 0;
     set_new_mode();

@@ -266,6 +266,14 @@ public:
     // copy of the file there) or not at all.
     enum class Changed_File { go_on, cancelled };
     Changed_File confirm_changed_file();
+    // The write of every save a command makes before it goes on (Ctrl+S,
+    // the boot-project upload, the download): the question above, every
+    // editor into the project, the store's save (stamp: a new change time).
+    // False, with the failure said, when the user cancelled or it failed;
+    // the project stays open with its changes and its mark. Without a
+    // project only the editors' state goes into the records. (Also the
+    // online host's write, for the boot-project upload.)
+    bool write_project(bool stamp) override;
     // The project file opened (a failure leaves "[Unbenannt]"); true when
     // opened.
     bool open_project(const QString &path);
@@ -494,6 +502,9 @@ private:
     QDateTime m_time_project_file;
     // A failed history copy was told; cleared by the next one made.
     bool m_history_failure_said = false;
+    // An automatic save left out for another program's change was said
+    // (until the file counts as seen again).
+    bool m_autosave_skip_said = false;
     QProcess *m_help_process = nullptr;
     std::unique_ptr<ZT_Service_Control> m_own_service;
     ZT_Service_Control *m_service = nullptr;

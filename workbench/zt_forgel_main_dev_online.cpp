@@ -843,7 +843,6 @@ void CZT_Forgel_Main_Dev::slot_cmd_ZT_FILE_REQUEST_OK()
         ~Release() { guard = false; }
     } release{m_cmd_guard};
 
-    const QString old_path = project_path();
     QString proposal = m_str_requested_file;
     if (QFileInfo(m_str_requested_file).baseName().toLower() == QLatin1String("tarno_valis_boot_project")) {
         proposal = QFileInfo(QString::fromUtf8(g_project_store->project_path())).baseName();
@@ -866,16 +865,14 @@ void CZT_Forgel_Main_Dev::slot_cmd_ZT_FILE_REQUEST_OK()
     const QString target = project_host()->working_folder() + name;
     const ZT_Routes routes = g_project_store->m_routes;
 
-    if (g_project_store->is_project_open()) {
-        sync_all(true);
-        // The download closes the open project: it goes on only once the
-        // project's edits are in its file.
-        if (!g_project_store->save(false, true)) {
-            TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: open project not saved, download stopped\n");
-            notice(tr("Fehler beim Speichern der Datei: ") + QString::fromUtf8(g_project_store->get_last_error()));
-            return;
-        }
+    // The download closes the open project: it goes on only once the
+    // project's edits are in its file, asked as Ctrl+S asks.
+    if (g_project_store->is_project_open() && !write_project(false)) {
+        TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: open project not saved, download stopped\n");
+        return;
     }
+    // The file the project is in now (another name may have been chosen).
+    const QString old_path = project_path();
     if (QFileInfo::exists(target) &&
         ask(tr("Lokales Projekt überschreiben?"), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;

@@ -84,12 +84,22 @@ bool CZT_Forgel_Main_Dev::open_project(const QString &path)
     m_progress->setLabelText(tr("Öffne Projekt..."));
     m_progress->show();
     progress_step(m_progress, 10);
-    const bool opened = g_project_store->load(path.toUtf8());
+    // A file that is there but holds no project (no bytes, another
+    // program's database) is not taken for an empty project.
+    const bool existed = QFileInfo::exists(path);
+    bool opened = g_project_store->load(path.toUtf8());
+    const bool no_project = opened && existed && !g_project_store->holds_project();
+    if (no_project) {
+        g_project_store->close_project();
+        opened = false;
+    }
     if (!opened) {
         pop_wait_cursor();
         m_progress->setValue(100);
         m_progress->hide();
-        notice(tr("Fehler beim Öffnen der Datei: ") + QString::fromUtf8(g_project_store->get_last_error()));
+        notice(no_project ? tr("Die Datei ist kein Projekt: %1").arg(path)
+                          : tr("Fehler beim Öffnen der Datei: ") +
+                                QString::fromUtf8(g_project_store->get_last_error()));
         push_wait_cursor();
     }
     progress_step(m_progress, 40);
@@ -106,6 +116,7 @@ bool CZT_Forgel_Main_Dev::open_project(const QString &path)
     update_title();
     set_modified(false);
     restart_autosave();
+    m_autosave_skip_said = false;
     m_time_project_file = QFileInfo(project_path()).lastModified();
     reload_translator();
     pop_wait_cursor();
@@ -178,14 +189,10 @@ CZT_Forgel_Main_Dev::Changed_File CZT_Forgel_Main_Dev::confirm_changed_file()
         g_project_store->take_as_seen();
         return Changed_File::go_on;
     }
-    if (QFileInfo::exists(target)) {
-        if (ask(tr("Datei bereits vorhanden, überschreiben?"), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-            return Changed_File::cancelled;
-        if (!QFile::remove(target)) {
-            notice(tr("Fehler beim Speichern der Datei: ") + target);
-            return Changed_File::cancelled;
-        }
-    }
+    // An older file there is replaced only by the whole copy.
+    if (QFileInfo::exists(target) &&
+        ask(tr("Datei bereits vorhanden, überschreiben?"), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return Changed_File::cancelled;
     if (!g_project_store->move_to_copy(target.toUtf8())) {
         notice(tr("Fehler beim Speichern der Datei: ") + QString::fromUtf8(g_project_store->get_last_error()));
         return Changed_File::cancelled;
@@ -197,22 +204,36 @@ CZT_Forgel_Main_Dev::Changed_File CZT_Forgel_Main_Dev::confirm_changed_file()
     return Changed_File::go_on;
 }
 
-bool CZT_Forgel_Main_Dev::save_project()
+bool CZT_Forgel_Main_Dev::write_project(bool stamp)
 {
-    if (project_path().isEmpty())
+    // Without a project there is no file to write (the editors still give
+    // their state to the records).
+    if (project_path().isEmpty()) {
+        sync_all(true);
         return true;
+    }
     if (confirm_changed_file() == Changed_File::cancelled)
         return false;
     push_wait_cursor();
     sync_all(true);
     g_project_store->m_project.m_str_filename = g_project_store->project_path();
-    const bool saved = g_project_store->save(is_modified(), true);
+    const bool saved = g_project_store->save(stamp, true);
     pop_wait_cursor();
     if (!saved) {
         // The mark stays and nothing is compacted: the changes are not lost.
         notice(tr("Fehler beim Speichern der Datei: ") + QString::fromUtf8(g_project_store->get_last_error()));
         return false;
     }
+    m_autosave_skip_said = false;
+    return true;
+}
+
+bool CZT_Forgel_Main_Dev::save_project()
+{
+    if (project_path().isEmpty())
+        return true;
+    if (!write_project(is_modified()))
+        return false;
     g_project_store->exec("VACUUM");
     set_modified(false);
     restart_autosave();
@@ -233,11 +254,17 @@ void CZT_Forgel_Main_Dev::slot_project_auto_save()
     rotate_history();
     sync_all(true);
     // Over another program's changes only when the user says so.
-    if (g_project_store->changed_elsewhere())
+    const bool elsewhere = g_project_store->changed_elsewhere();
+    if (elsewhere)
         TRACE(1, k_dev_project_trace, "FORGEL_MAIN_DEV: file changed elsewhere, no automatic save\n");
     else
         g_project_store->save(false, true);
     pop_wait_cursor();
+    if (elsewhere && !m_autosave_skip_said) {
+        m_autosave_skip_said = true;
+        notice(tr("Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Das automatische "
+                  "Speichern schreibt nicht über diese Änderungen; speichern Sie selbst (Strg+S)."));
+    }
 }
 
 void CZT_Forgel_Main_Dev::rotate_history()

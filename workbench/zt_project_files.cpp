@@ -89,26 +89,40 @@ ZT_Create_Result zt_create_project_file(const ZT_New_Project &values, ZT_Project
         host->notice(parent, QCoreApplication::translate("ZT_Project_Files", "Projekt bereits vorhanden!"));
         return ZT_Create_Result::refused;
     }
-    if (!values.template_path.isEmpty() && QFileInfo(values.template_path).isFile())
-        zt_copy_file_safely(values.template_path, values.path);
-
-    ZT_Project_Store store;
+    // The new file gets its identity under a temporary name and takes its
+    // name only then: a kill or a full disk never leaves the template (or
+    // an empty file) under the new name.
     const QByteArray path = QFile::encodeName(values.path);
-    const bool loaded = store.load(path);
-    if (loaded)
-        store.create_tables();
-    ZT_Project &p = store.m_project;
-    p.m_str_name = zt_project_base_name(values.path).toUtf8();
-    p.m_str_filename = values.path.toUtf8();
-    p.m_str_comment = values.comment.toUtf8();
-    p.m_str_gud = zt_new_project_guid();
-    p.m_mark_project_changed_on_clock = values.mark_on_clock ? 1 : 0;
-    p.m_mark_project_changed_on_scene = values.mark_on_scene ? 1 : 0;
-    if (!loaded || !store.save(true, true)) {
-        const QByteArray error = store.get_last_error();
+    const QByteArray temp = path + ".new";
+    zt_remove_database_files(temp);
+    if (!values.template_path.isEmpty() && QFileInfo(values.template_path).isFile())
+        zt_copy_file_safely(values.template_path, QFile::decodeName(temp));
+
+    QByteArray error;
+    {
+        ZT_Project_Store store;
+        store.set_read_ahead(false);
+        const bool loaded = store.load(temp);
+        ZT_Project &p = store.m_project;
+        p.m_str_name = zt_project_base_name(values.path).toUtf8();
+        p.m_str_filename = values.path.toUtf8();
+        p.m_str_comment = values.comment.toUtf8();
+        p.m_str_gud = zt_new_project_guid();
+        p.m_mark_project_changed_on_clock = values.mark_on_clock ? 1 : 0;
+        p.m_mark_project_changed_on_scene = values.mark_on_scene ? 1 : 0;
+        // The save makes the missing tables in its own transaction.
+        if (!loaded || !store.save(true, true))
+            error = store.get_last_error().isEmpty() ? QByteArray("cannot write ") + temp : store.get_last_error();
+        store.close_project();
+    }
+    zt_remove_database_files(temp, false);
+    if (error.isEmpty() && !zt_replace_file(temp, path))
+        error = "cannot rename " + temp;
+    if (!error.isEmpty()) {
+        zt_remove_database_files(temp);
         host->notice(parent, QCoreApplication::translate("ZT_Project_Files", "Fehler beim Speichern der Datei: ") +
                                  QString::fromUtf8(error));
+        return ZT_Create_Result::failed;
     }
-    store.close_project();
     return ZT_Create_Result::created;
 }

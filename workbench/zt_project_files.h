@@ -38,13 +38,15 @@ struct ZT_New_Project {
 };
 
 enum class ZT_Create_Result {
-    created,    // written (a failed save was reported, the file exists)
+    created,    // written with its new identity
     cancelled,  // the overwrite question was not answered Yes
-    refused     // the file is the open project or still exists
+    refused,    // the file is the open project or still exists
+    failed      // it could not be written (said); nothing is at the path
 };
 
 // Creates the project file: the overwrite question (untitled, Yes/No/Cancel),
 // removal, the template copy, a temporary store with its tables, the
-// identity with a new GUID and a stamped save without XML. The open project
-// is never overwritten. Boxes go through the host.
+// identity with a new GUID and a stamped save without XML, all under a
+// temporary name beside the path that is renamed to it when whole. The
+// open project is never overwritten. Boxes go through the host.
 ZT_Create_Result zt_create_project_file(const ZT_New_Project &values, ZT_Project_Host *host, QWidget *parent);

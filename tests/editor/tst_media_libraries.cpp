@@ -446,10 +446,11 @@ void Tst_Media_Libraries::remove_data()
                                 << QStringList{"Gross.png", "kaputt.png"};
     QTest::newRow("images no") << Images << QStringList{"Gross.png"} << false << "" << QStringList{};
     QTest::newRow("images failing") << Images << QStringList{"Gross.png", "kaputt.png"} << true << "Gross.png"
-                                    << QStringList{"kaputt.png"};
+                                    << QStringList{"Gross.png", "kaputt.png"};
     QTest::newRow("images none selected") << Images << QStringList{} << true << "" << QStringList{};
     QTest::newRow("sounds yes") << Sounds << QStringList{"alarm.WAV"} << true << "" << QStringList{"alarm.WAV"};
-    QTest::newRow("sounds failing") << Sounds << QStringList{"alarm.WAV"} << true << "alarm.WAV" << QStringList{};
+    QTest::newRow("sounds failing") << Sounds << QStringList{"alarm.WAV"} << true << "alarm.WAV"
+                                    << QStringList{"alarm.WAV"};
 }
 
 void Tst_Media_Libraries::remove()
@@ -459,6 +460,8 @@ void Tst_Media_Libraries::remove()
     QFETCH(bool, yes);
     QFETCH(QString, locked);
     QFETCH(QStringList, gone);
+    // The fixture's files in the project file.
+    QVERIFY(g_project_store->save(false, true));
     if (!locked.isEmpty()) {
         const QByteArray sql = "CREATE TRIGGER keep_file BEFORE DELETE ON ZT_FILES WHEN old.FILENAME='" +
                                to_local8bit(locked) + "' BEGIN SELECT RAISE(ABORT, 'locked'); END";
@@ -478,7 +481,17 @@ void Tst_Media_Libraries::remove()
         QCOMPARE(m_win->has(s), !gone.contains(s));
         QCOMPARE(row(d->tree(), s) != nullptr, !gone.contains(s));
     }
-    QCOMPARE(m_q.notices, locked.isEmpty() ? QStringList() : QStringList{"Fehler beim Löschen der Datei"});
+    // A delete is part of the next save: a file the project file refuses to
+    // give up fails that save, and the file keeps it.
+    QVERIFY(m_q.notices.isEmpty());
+    if (!locked.isEmpty()) {
+        QVERIFY(!g_project_store->save(false, true));
+        QCOMPARE(g_project_store->get_last_error(), QByteArray("locked"));
+        ZT_Project_Store other;
+        QVERIFY(other.load(g_project_store->project_path()));
+        QByteArray kept;
+        QVERIFY(other.get_file(to_local8bit(locked), &kept));
+    }
     QCOMPARE(m_win->m_modified_calls, QVector<bool>(gone.size(), true).toList());
     // The image library redraws the pages also without a selection.
     const bool redraw = kind == Images && (yes || selected.isEmpty());

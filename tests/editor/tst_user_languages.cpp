@@ -192,8 +192,7 @@ void Tst_User_Languages::new_language_data()
     QTest::newRow("already there") << "de" << false << "Sprache bereits vorhanden" << QStringList{"00", "de"}
                                    << false;
     QTest::newRow("nothing chosen") << "" << false << "" << QStringList{"00", "de"} << false;
-    QTest::newRow("store fails") << "fr" << true << "Fehler beim Speichern der Datei" << QStringList{"00", "de"}
-                                 << true;
+    QTest::newRow("store fails") << "fr" << true << "" << QStringList{"00", "de", "fr"} << true;
 }
 
 void Tst_User_Languages::new_language()
@@ -230,7 +229,17 @@ void Tst_User_Languages::new_language()
         QCOMPARE(list()->currentItem()->text(0), code);
         QVERIFY(list()->currentItem()->isSelected());
     }
-    QCOMPARE(m_win->has(QStringLiteral("fr.lng")), code == QLatin1String("fr") && !failing_store);
+    QCOMPARE(m_win->has(QStringLiteral("fr.lng")), code == QLatin1String("fr"));
+    // The new language is part of the next save: a file that refuses it
+    // fails that save and stays without it.
+    if (failing_store) {
+        QVERIFY(!g_project_store->save(false, true));
+        QCOMPARE(g_project_store->get_last_error(), QByteArray("full"));
+        ZT_Project_Store other;
+        QVERIFY(other.load(g_project_store->project_path()));
+        QByteArray none;
+        QVERIFY(!other.get_file(QByteArray("fr.lng"), &none));
+    }
 }
 
 void Tst_User_Languages::synchronise()

@@ -263,6 +263,14 @@ void TstWizardApp::lan_search_direct_test_stores_one_current_route()
     QCOMPARE(expect.m_str_user, QByteArray("root"));
     // Nothing stored or removed yet.
     QCOMPARE(wz::names(routes), QStringList({"Andere", "Alt"}));
+    // Another program changes the file meanwhile: finishing writes the
+    // routes alone, the other change stays.
+    {
+        ZT_Project_Store other;
+        QVERIFY(other.load(m_fix->path()));
+        other.m_project.m_str_name = "Anderer";
+        QVERIFY(other.save(false, true));
+    }
 
     QSignalSpy accepted(m_wiz.get(), &QDialog::accepted);
     next();
@@ -277,6 +285,9 @@ void TstWizardApp::lan_search_direct_test_stores_one_current_route()
     QCOMPARE(wz::names(file), QStringList({"Andere", "127.0.0.1"}));
     QCOMPARE(file.m_route_default, 1u);
     QCOMPARE(m_fix->reloaded_modified(), int64_t(1600000000));
+    ZT_Project_Store other;
+    QVERIFY(other.load(m_fix->path()));
+    QCOMPARE(other.m_project.m_str_name, QByteArray("Anderer"));
 }
 
 void TstWizardApp::relay_path_step_by_step()

@@ -54,6 +54,8 @@ QByteArray damaged_index_project()
             return QByteArray();
         for (int i = 0; i < 40; ++i)
             store.put_file(QByteArray("bild_") + QByteArray::number(i) + ".png", QByteArray(100, char('a' + i % 26)));
+        if (!store.save(false, true))
+            return QByteArray();
         store.close_project();
     }
     int root = 0;

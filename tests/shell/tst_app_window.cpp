@@ -5,10 +5,14 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLayout>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QScreen>
 #include <QUuid>
 #include <memory>
+#include <sys/stat.h>
 
 #include "net/zt_dlg_app_target.h"
 #include "net/zt_dlg_app_wizard.h"
@@ -70,6 +74,10 @@ private slots:
     void mouse_drag_turns_pages();
     void settings_accepted_sets_window_state();
     void real_wizard_and_target_list();
+    void target_choice_writes_routes_only_data();
+    void target_choice_writes_routes_only();
+    void settings_files_narrowed_when_read_data();
+    void settings_files_narrowed_when_read();
     void wizard_at_start_centred_on_screen();
 
 private:
@@ -694,6 +702,112 @@ void Tst_App_Window::real_wizard_and_target_list()
     list->accept();
     QCOMPARE(g_project_store->m_routes.m_route_default, 1u);
     QVERIFY(w.windowTitle().endsWith(QStringLiteral("127.0.0.1:2")));
+}
+
+void Tst_App_Window::target_choice_writes_routes_only_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("another route chosen") << false;
+    QTest::newRow("a route deleted") << true;
+}
+
+// Another program changed zt_app.ztp while the window had it open; the
+// user's choice in the target list ("Zielsystem", the status button)
+// writes the routes alone, the other change stays in the file.
+void Tst_App_Window::target_choice_writes_routes_only()
+{
+    QFETCH(bool, remove);
+    tt::Fake_Controller fake;
+    QVERIFY(fake.listen());
+    ZT_Routes::_route first = app_route("127.0.0.1:1");
+    first.m_str_name = "erste";
+    ZT_Routes::_route second = app_route(fake.host_port());
+    second.m_str_name = "zweite";
+    QVERIFY(app_write_project(m_local.toUtf8(), "{g}", 1, {first, second}));
+    CZT_Forgel_Main_App w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    {
+        ZT_Project_Store other;
+        QVERIFY(other.load(m_local.toUtf8()));
+        other.m_project.m_str_name = "Anderer";
+        ZT_GUI_Page page;
+        page.m_str_guid = "{00000000-0000-4000-8000-0000000000c7}";
+        page.m_str_caption = "Neu von dort";
+        other.m_gui_pages.append(page);
+        QVERIFY(other.save(true, true));
+    }
+    QTest::mouseClick(w.status_button(), Qt::LeftButton);
+    auto *list = qobject_cast<CZT_Dlg_App_Target *>(w.target_list());
+    QVERIFY(list);
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    auto *rows = list->findChild<QListWidget *>(QStringLiteral("m_listWidget"));
+    QCOMPARE(rows->count(), 2);
+    auto click_row = [rows](int row) {
+        const QRect r = rows->visualItemRect(rows->item(row));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    };
+    if (remove) {
+        click_row(0);
+        QTimer::singleShot(0, this, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Yes)->click();
+        });
+        QTest::mouseClick(list->findChild<QPushButton *>(QStringLiteral("m_pushButton_delete")), Qt::LeftButton);
+        QCOMPARE(rows->count(), 1);
+        click_row(0);
+    } else {
+        click_row(1);
+    }
+    QTest::mouseClick(list->findChild<QPushButton *>(QStringLiteral("m_pushButton_ok")), Qt::LeftButton);
+    QVERIFY(fake.wait_for_message(9));
+    ZT_Project_Store reread;
+    QVERIFY(reread.load(m_local.toUtf8()));
+    QCOMPARE(reread.m_project.m_str_name, QByteArray("Anderer"));
+    QCOMPARE(reread.m_gui_pages.size(), 1);
+    QCOMPARE(reread.m_routes.m_list_route.size(), remove ? 1 : 2);
+    QCOMPARE(reread.m_routes.m_route_default, remove ? 0u : 1u);
+    QCOMPARE(reread.m_routes.get_default_route()->m_str_name, QByteArray("zweite"));
+}
+
+void Tst_App_Window::settings_files_narrowed_when_read_data()
+{
+    QTest::addColumn<QString>("org");
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Common 0644") << "tarnovalis-V2" << "Common" << 0644;
+    QTest::newRow("Common 0666") << "tarnovalis-V2" << "Common" << 0666;
+    QTest::newRow("window geometry 0644") << "tarnovalis-APP-V2" << "ViewState" << 0644;
+    QTest::newRow("window state 0640") << "tarnovalis-APP-V2" << "_ViewState_0" << 0640;
+}
+
+// Only the operator program runs: a settings file that others may read
+// (Common holds the panel password and the link key) is narrowed to its
+// owner as soon as the window reads it, without a write of its own.
+void Tst_App_Window::settings_files_narrowed_when_read()
+{
+    QFETCH(QString, org);
+    QFETCH(QString, app);
+    QFETCH(int, mode);
+    QString file;
+    {
+        QSettings s(org, app);
+        if (app == QLatin1String("Common"))
+            s.setValue(QStringLiteral("m_str_panel_password"), QStringLiteral("4711"));
+        else
+            s.setValue(QStringLiteral("probe"), 1);
+        s.sync();
+        file = s.fileName();
+    }
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(mode)) == 0);
+    const QByteArray before = app_read_file(file);
+    struct stat st {};
+    Test_App w;
+    QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+    QCOMPARE(app_read_file(file), before);
+    if (app == QLatin1String("Common"))
+        QCOMPARE(g_settings->m_str_panel_password, QStringLiteral("4711"));
 }
 
 TARNO_TEST_MAIN(Tst_App_Window)

@@ -173,6 +173,100 @@ private:
     }
 };
 
+// The same with the moment taken from the disk: the child ends when one of
+// its SQLite connections first writes into a file whose path starts with
+// the given text (a wrapper around the default file system of SQLite,
+// installed in the child only). True when the child ended there.
+class Kill_At_Write {
+public:
+    static bool run(const QByteArray &path_prefix, const std::function<void()> &work)
+    {
+        std::fflush(stdout);
+        const pid_t pid = ::fork();
+        if (pid < 0)
+            return false;
+        if (pid == 0) {
+            prefix() = path_prefix;
+            install();
+            work();
+            ::_exit(0);
+        }
+        int status = 0;
+        if (::waitpid(pid, &status, 0) != pid)
+            return false;
+        return WIFEXITED(status) && WEXITSTATUS(status) == k_killed;
+    }
+
+private:
+    static constexpr int k_killed = 87;
+    struct File {
+        sqlite3_file base;
+        sqlite3_file *real;
+        bool watched;
+    };
+    static QByteArray &prefix()
+    {
+        static QByteArray p;
+        return p;
+    }
+    static sqlite3_vfs *&real_vfs()
+    {
+        static sqlite3_vfs *v = nullptr;
+        return v;
+    }
+    static sqlite3_file *real(sqlite3_file *f) { return reinterpret_cast<File *>(f)->real; }
+    static const sqlite3_io_methods *methods()
+    {
+        static const sqlite3_io_methods m = {
+            3,
+            [](sqlite3_file *f) { return real(f)->pMethods->xClose(real(f)); },
+            [](sqlite3_file *f, void *b, int n, sqlite3_int64 o) { return real(f)->pMethods->xRead(real(f), b, n, o); },
+            [](sqlite3_file *f, const void *b, int n, sqlite3_int64 o) {
+                if (reinterpret_cast<File *>(f)->watched)
+                    ::_exit(k_killed);
+                return real(f)->pMethods->xWrite(real(f), b, n, o);
+            },
+            [](sqlite3_file *f, sqlite3_int64 n) { return real(f)->pMethods->xTruncate(real(f), n); },
+            [](sqlite3_file *f, int flags) { return real(f)->pMethods->xSync(real(f), flags); },
+            [](sqlite3_file *f, sqlite3_int64 *n) { return real(f)->pMethods->xFileSize(real(f), n); },
+            [](sqlite3_file *f, int l) { return real(f)->pMethods->xLock(real(f), l); },
+            [](sqlite3_file *f, int l) { return real(f)->pMethods->xUnlock(real(f), l); },
+            [](sqlite3_file *f, int *r) { return real(f)->pMethods->xCheckReservedLock(real(f), r); },
+            [](sqlite3_file *f, int op, void *a) { return real(f)->pMethods->xFileControl(real(f), op, a); },
+            [](sqlite3_file *f) { return real(f)->pMethods->xSectorSize(real(f)); },
+            [](sqlite3_file *f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
+            [](sqlite3_file *f, int i, int n, int w, void volatile **p) {
+                return real(f)->pMethods->xShmMap(real(f), i, n, w, p);
+            },
+            [](sqlite3_file *f, int o, int n, int fl) { return real(f)->pMethods->xShmLock(real(f), o, n, fl); },
+            [](sqlite3_file *f) { real(f)->pMethods->xShmBarrier(real(f)); },
+            [](sqlite3_file *f, int d) { return real(f)->pMethods->xShmUnmap(real(f), d); },
+            [](sqlite3_file *f, sqlite3_int64 o, int n, void **p) { return real(f)->pMethods->xFetch(real(f), o, n, p); },
+            [](sqlite3_file *f, sqlite3_int64 o, void *p) { return real(f)->pMethods->xUnfetch(real(f), o, p); },
+        };
+        return &m;
+    }
+    static int open(sqlite3_vfs *, const char *name, sqlite3_file *f, int flags, int *out_flags)
+    {
+        File *file = reinterpret_cast<File *>(f);
+        file->real = reinterpret_cast<sqlite3_file *>(file + 1);
+        file->watched = name && std::strncmp(name, prefix().constData(), size_t(prefix().size())) == 0;
+        const int rc = real_vfs()->xOpen(real_vfs(), name, file->real, flags, out_flags);
+        file->base.pMethods = file->real->pMethods ? methods() : nullptr;
+        return rc;
+    }
+    static void install()
+    {
+        static sqlite3_vfs vfs;
+        real_vfs() = sqlite3_vfs_find(nullptr);
+        vfs = *real_vfs();
+        vfs.zName = "tarno_kill_at_write";
+        vfs.szOsFile = int(sizeof(File)) + real_vfs()->szOsFile;
+        vfs.xOpen = &open;
+        sqlite3_vfs_register(&vfs, 1);
+    }
+};
+
 // SQLite's own check of the whole file: "ok" alone.
 inline bool intact(const QString &path)
 {

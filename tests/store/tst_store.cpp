@@ -97,6 +97,8 @@ private slots:
     void kill_between_delete_and_insert_keeps_row_data();
     void kill_between_delete_and_insert_keeps_row();
     void download_after_a_killed_one_starts_clean();
+    void copy_under_another_name_is_whole_or_absent_data();
+    void copy_under_another_name_is_whole_or_absent();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -848,6 +850,72 @@ void TstStore::download_after_a_killed_one_starts_clean()
     QVERIFY(back.m_addr_tree.find_addr_db(2, 1, 400));
     QCOMPARE(back.m_routes.m_list_route.size(), 1);
     QCOMPARE(back.m_routes.m_list_route[0].m_str_ip, QByteArray("192.168.1.7"));
+}
+
+void TstStore::copy_under_another_name_is_whole_or_absent_data()
+{
+    QTest::addColumn<bool>("older");
+    QTest::addColumn<int>("fault");
+    for (bool older : {false, true}) {
+        const char *name = older ? "over an older file" : "new name";
+        QTest::newRow(qPrintable(QStringLiteral("%1, whole").arg(QLatin1String(name)))) << older << 0;
+        QTest::newRow(qPrintable(QStringLiteral("%1, killed while written").arg(QLatin1String(name)))) << older << 1;
+        QTest::newRow(qPrintable(QStringLiteral("%1, disk full").arg(QLatin1String(name)))) << older << 2;
+    }
+}
+
+// The copy of the open project made for another name: the name holds the
+// whole copy or what it held before, never a part of the copy; the open
+// file stays as it was.
+void TstStore::copy_under_another_name_is_whole_or_absent()
+{
+    QFETCH(bool, older);
+    QFETCH(int, fault);
+    const QString source = path("quelle.ztp");
+    const QString target = path("kopie.ztp");
+    make_saved_project(source);
+    QFile::remove(target);
+    QByteArray before;
+    if (older) {
+        QVERIFY(st::write_all(target, "ein älterer Inhalt"));
+        before = st::read_all(target);
+    }
+    const QByteArray source_bytes = st::read_all(source);
+    auto copy = [&](ZT_Project_Store &s) { return s.move_to_copy(target.toUtf8()); };
+    ZT_Project_Store s;
+    s.set_read_ahead(false);
+    QVERIFY(s.load(source.toUtf8()));
+    if (fault == 1) {
+        // The child's own store: a connection opened after the fork.
+        QVERIFY(st::Kill_At_Write::run(target.toUtf8(), [&] {
+            ZT_Project_Store mine;
+            mine.set_read_ahead(false);
+            if (mine.load(source.toUtf8()))
+                copy(mine);
+        }));
+    } else if (fault == 2) {
+        tt::Scoped_File_Size_Limit full(8192);
+        QVERIFY(full.active());
+        QVERIFY(!copy(s));
+        QVERIFY(!s.get_last_error().isEmpty());
+        QCOMPARE(QString::fromUtf8(s.project_path()), source);
+    } else {
+        QVERIFY(copy(s));
+        QCOMPARE(QString::fromUtf8(s.project_path()), target);
+    }
+    QCOMPARE(st::read_all(source), source_bytes);
+    if (fault != 0) {
+        QCOMPARE(QFile::exists(target), older);
+        QCOMPARE(st::read_all(target), before);
+        // A later copy is not spoilt by what the failed one left.
+        QVERIFY(copy(s));
+    }
+    QVERIFY(st::intact(target));
+    ZT_Project_Store back;
+    QVERIFY(back.load(target.toUtf8()));
+    QCOMPARE(back.m_project.m_str_gud, QByteArray("{guid-1}"));
+    QVERIFY(back.m_addr_tree.find_addr_db(1, 1, 20));
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("kopie.ztp?*")}, QDir::Files), QStringList());
 }
 
 TARNO_TEST_GUILESS_MAIN(TstStore)

@@ -21,6 +21,7 @@
 
 #include "net/zt_address_dock.h"
 #include "net/zt_online_host.h"
+#include "store/zt_project_store.h"
 
 namespace ot {
 
@@ -170,6 +171,13 @@ public:
             on_sync();
     }
     void set_project_modified(bool modified) override { modified_calls.append(modified); }
+    // As the window: every editor into the project, then the store's save.
+    bool write_project(bool stamp) override
+    {
+        write_calls.append(stamp);
+        sync_all(true);
+        return g_project_store && g_project_store->save(stamp, true);
+    }
     void online_logout() override
     {
         ++logouts;
@@ -181,6 +189,7 @@ public:
 
     QList<bool> sync_calls;
     QList<bool> modified_calls;
+    QList<bool> write_calls;
     int logouts = 0;
     bool play = false;
     Fake_Dock dock;

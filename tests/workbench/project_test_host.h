@@ -61,6 +61,11 @@ public:
         chooser_starts << title + QLatin1Char('|') + start;
         return chosen_file;
     }
+    QStringList open_files(QWidget *, const QString &title, const QString &, const QString &start) override
+    {
+        chooser_starts << title + QLatin1Char('|') + start;
+        return chosen_files;
+    }
     bool input_text(QWidget *, const QString &title, const QString &, const QString &preset,
                     QString *answer) override
     {
@@ -97,6 +102,7 @@ public:
     QList<bool> yes_no;
     QMessageBox::StandardButton three_way = QMessageBox::Yes;
     QString chosen_file;
+    QStringList chosen_files;
     QString input_answer; // null: take the preset
     bool input_cancelled = false;
     int menu_entry = 0;

@@ -1,6 +1,9 @@
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <QAction>
+#include <QBuffer>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +25,9 @@
 
 #include "address/zt_dlg_dock_address.h"
 #include "editor/zt_dlg_gui_control_properties.h"
+#include "editor/zt_dlg_gui_library_base.h"
+#include "editor/zt_dlg_gui_select_image.h"
+#include "editor/zt_dlg_gui_select_wav.h"
 #include "editor/zt_dlg_logic_new_control.h"
 #include "editor/zt_dlg_gui_new_control.h"
 #include "gui/framework/zt_gui_control_factory.h"
@@ -94,6 +100,12 @@ private slots:
     void close_questions();
     void failed_save_keeps_window_and_mark();
     void open_failure_and_stamp();
+    void open_refuses_what_is_no_project_data();
+    void open_refuses_what_is_no_project();
+    void imported_file_waits_for_the_save_data();
+    void imported_file_waits_for_the_save();
+    void settings_files_narrowed_when_read_data();
+    void settings_files_narrowed_when_read();
     void auto_save_by_ticks_data();
     void auto_save_by_ticks();
     void history_rotation_data();
@@ -698,20 +710,198 @@ void Tst_Forgel_Window::open_failure_and_stamp()
     delete w;
 }
 
+void Tst_Forgel_Window::open_refuses_what_is_no_project_data()
+{
+    QTest::addColumn<QByteArray>("script"); // SQL run on the file; "-": no bytes at all
+    QTest::newRow("no bytes") << QByteArray("-");
+    QTest::newRow("database without tables") << QByteArray("PRAGMA user_version=7;");
+    QTest::newRow("another program's database") << QByteArray("CREATE TABLE kunden(name TEXT);"
+                                                               "INSERT INTO kunden VALUES('Müller');");
+}
+
+// Ctrl+O on a file that is there but holds no project: the user is told,
+// nothing is opened and the file stays as it was.
+void Tst_Forgel_Window::open_refuses_what_is_no_project()
+{
+    QFETCH(QByteArray, script);
+    Test_Dev *w = make_window(0);
+    const QString open = make_project(QStringLiteral("Haus.ztp"));
+    QVERIFY(w->open_project(open));
+    const QString path = m_host->working + QStringLiteral("Leer.ztp");
+    QVERIFY(write_bytes(path, QByteArray()));
+    if (script != "-") {
+        ZT_Database db;
+        QVERIFY(db.open(QFile::encodeName(path), false));
+        QVERIFY(db.exec(script.constData()));
+    }
+    const QByteArray before = read_bytes(path);
+    w->notices.clear();
+    m_host->fill_dialog = [&](QDialog *dlg) {
+        if (auto *manager = qobject_cast<CZT_Dlg_Project_Open *>(dlg)) {
+            manager->m_str_path = path;
+            manager->done(1);
+        }
+    };
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+    m_host->fill_dialog = nullptr;
+    QCOMPARE(w->notices, QStringList{QStringLiteral("Die Datei ist kein Projekt: ") + path});
+    QVERIFY(g_project_store->project_path().isEmpty());
+    QVERIFY(!g_project_store->is_open());
+    QVERIFY(w->windowTitle().contains(QStringLiteral("[Unbenannt]")));
+    QVERIFY(g_settings->m_str_last_project.isEmpty());
+    QCOMPARE(read_bytes(path), before);
+    // A project opens as before.
+    w->notices.clear();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    m_host->fill_dialog = [&](QDialog *dlg) {
+        if (auto *manager = qobject_cast<CZT_Dlg_Project_Open *>(dlg)) {
+            manager->m_str_path = open;
+            manager->done(1);
+        }
+    };
+    QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+    m_host->fill_dialog = nullptr;
+    QVERIFY(w->notices.isEmpty());
+    QCOMPARE(QString::fromUtf8(g_project_store->project_path()), open);
+    delete w;
+}
+
+void Tst_Forgel_Window::imported_file_waits_for_the_save_data()
+{
+    QTest::addColumn<bool>("image");
+    QTest::addColumn<bool>("replaces");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("image, save declined") << true << false << false;
+    QTest::newRow("image replacing one, save declined") << true << true << false;
+    QTest::newRow("sound, save declined") << false << false << false;
+    QTest::newRow("image, saved") << true << false << true;
+    QTest::newRow("sound replacing one, saved") << false << true << true;
+}
+
+// A file imported into the image or sound library is part of the project's
+// next save: answering No to "Projekt speichern?" leaves the project file's
+// embedded files as they were (seen by a second store on the file).
+void Tst_Forgel_Window::imported_file_waits_for_the_save()
+{
+    QFETCH(bool, image);
+    QFETCH(bool, replaces);
+    QFETCH(bool, saved);
+    const QString name = image ? QStringLiteral("lampe.png") : QStringLiteral("gong.wav");
+    QByteArray content;
+    if (image) {
+        QImage picture(3, 2, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QBuffer buffer(&content);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    } else {
+        content = QByteArray("RIFF\x24\0\0\0WAVEfmt neu", 20);
+    }
+    const QString path = make_project(QStringLiteral("Haus.ztp"));
+    const QByteArray old_content("alter Inhalt");
+    if (replaces) {
+        ZT_Project_Store s;
+        QVERIFY(s.load(QFile::encodeName(path)));
+        QVERIFY(s.put_file(name.toUtf8(), old_content));
+        QVERIFY(s.save(false, true));
+    }
+    const QString source = m_dir->path() + QLatin1Char('/') + name;
+    QVERIFY(write_bytes(source, content));
+    Test_Dev *w = make_window(0);
+    QVERIFY(w->open_project(path));
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // The file chooser and the overwrite question are the host's.
+    w->image_library()->set_questions(m_host);
+    w->sound_library()->set_questions(m_host);
+    m_host->chosen_files = QStringList{source};
+    m_host->yes_no = {true};
+    bool listed = false;
+    m_host->fill_dialog = [&](QDialog *dlg) {
+        auto *library = qobject_cast<CZT_Dlg_GUI_Library_Base *>(dlg);
+        if (!library)
+            return;
+        QTest::mouseClick(dlg->findChild<QToolButton *>(QStringLiteral("toolButton_Import")), Qt::LeftButton);
+        listed = !library->tree()->findItems(name, Qt::MatchExactly).isEmpty();
+        QTest::mouseClick(dlg->findChild<QPushButton *>(QStringLiteral("pushButton_Ok")), Qt::LeftButton);
+    };
+    (image ? w->init_gui()->m_action_edit_images : w->init_gui()->m_action_edit_wav)->trigger();
+    m_host->fill_dialog = nullptr;
+    QVERIFY(listed);
+    QVERIFY(w->is_modified());
+    QByteArray held;
+    QVERIFY(g_project_store->get_file(name.toUtf8(), &held));
+    QCOMPARE(held, content);
+    auto on_disk = [&](QByteArray *bytes) {
+        ZT_Project_Store other;
+        return other.load(QFile::encodeName(path)) && other.get_file(name.toUtf8(), bytes);
+    };
+    QByteArray disk;
+    // Not in the file before a save.
+    QCOMPARE(on_disk(&disk), replaces);
+    w->answers = {saved ? QMessageBox::Yes : QMessageBox::No};
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+    QCOMPARE(w->asked, QStringList{QStringLiteral("Projekt speichern?")});
+    QVERIFY(g_project_store->project_path().isEmpty());
+    const bool there = on_disk(&disk);
+    QCOMPARE(there, saved || replaces);
+    if (there)
+        QCOMPARE(disk, saved ? content : old_content);
+    delete w;
+}
+
+void Tst_Forgel_Window::settings_files_narrowed_when_read_data()
+{
+    QTest::addColumn<QString>("org");
+    QTest::addColumn<QString>("app");
+    QTest::newRow("window geometry") << "tarnovalis-Forgel-V2" << "ViewState";
+    QTest::newRow("window state of the first view") << "tarnovalis-Forgel-V2" << "_ViewState_0";
+}
+
+// The workbench narrows a settings file others may read to its owner when
+// it reads it at start (Common it writes at start as well).
+void Tst_Forgel_Window::settings_files_narrowed_when_read()
+{
+    QFETCH(QString, org);
+    QFETCH(QString, app);
+    QString file;
+    {
+        QSettings s(org, app);
+        s.setValue(QStringLiteral("probe"), 1);
+        s.sync();
+        file = s.fileName();
+    }
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0644) == 0);
+    Test_Dev *w = make_window(0);
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+    delete w;
+}
+
 void Tst_Forgel_Window::auto_save_by_ticks_data()
 {
     QTest::addColumn<int>("minutes");
     QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("elsewhere");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("off") << 0 << true << false;
-    QTest::newRow("1 minute, modified") << 1 << true << true;
-    QTest::newRow("1 minute, unmodified") << 1 << false << false;
+    QTest::newRow("off") << 0 << true << false << false;
+    QTest::newRow("1 minute, modified") << 1 << true << false << true;
+    QTest::newRow("1 minute, unmodified") << 1 << false << false << false;
+    QTest::newRow("1 minute, changed by another program") << 1 << true << true << false;
 }
 
 void Tst_Forgel_Window::auto_save_by_ticks()
 {
     QFETCH(int, minutes);
     QFETCH(bool, modified);
+    QFETCH(bool, elsewhere);
     QFETCH(bool, saved);
     Test_Dev *w = make_window(0);
     g_settings->m_autosave_ = uint32_t(minutes);
@@ -719,6 +909,13 @@ void Tst_Forgel_Window::auto_save_by_ticks()
     const QString path = make_project(QStringLiteral("Haus.ztp"));
     QVERIFY(w->open_project(path));
     QCOMPARE(w->autosave_countdown().running(), minutes > 0);
+    if (elsewhere) {
+        ZT_Project_Store other;
+        QVERIFY(other.load(QFile::encodeName(path)));
+        other.m_project.m_str_name = "Anderer";
+        QVERIFY(other.save(false, true));
+    }
+    w->notices.clear();
     w->set_modified(modified);
     g_project_store->m_project.m_str_comment = "geändert";
     for (int i = 0; i < 599; ++i)
@@ -729,6 +926,16 @@ void Tst_Forgel_Window::auto_save_by_ticks()
     // The automatic save keeps the mark and restarts the countdown.
     QCOMPARE(w->is_modified(), modified);
     QCOMPARE(w->autosave_countdown().left(), minutes * 600);
+    // Another program's change is said once, and stays in the file.
+    for (int i = 0; i < 600; ++i)
+        w->tick(100);
+    const QStringList said =
+        elsewhere ? QStringList{QStringLiteral("Die Projektdatei wurde seit dem Öffnen von einem anderen Programm "
+                                               "geändert. Das automatische Speichern schreibt nicht über diese "
+                                               "Änderungen; speichern Sie selbst (Strg+S).")}
+                  : QStringList();
+    QCOMPARE(w->notices, said);
+    QCOMPARE(read_project(path).m_str_name, elsewhere ? QByteArray("Anderer") : QByteArray("Haus"));
     delete w;
 }
 

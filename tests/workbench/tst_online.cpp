@@ -212,6 +212,8 @@ private slots:
     void save_over_another_windows_change_data();
     void save_over_another_windows_change();
     void download_proposes_the_file_name_as_it_is();
+    void commands_save_as_ctrl_s_does_data();
+    void commands_save_as_ctrl_s_does();
     void commands();
     void menu_bootproject_and_sysinfo();
     void bootproject_upload_clears_marks();
@@ -1106,12 +1108,17 @@ void Tst_Workbench_Online::save_over_another_windows_change_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("comment");
     QTest::addColumn<bool>("moved");
-    QTest::newRow("file unchanged elsewhere") << QString() << QByteArray("Haus") << QByteArray("mein") << false;
-    QTest::newRow("cancel") << QStringLiteral("Abbrechen") << QByteArray("Anderer") << QByteArray() << false;
+    QTest::addColumn<int>("older"); // 0: no file at the other name, 1: one there, 2: one there and the disk full
+    QTest::newRow("file unchanged elsewhere") << QString() << QByteArray("Haus") << QByteArray("mein") << false << 0;
+    QTest::newRow("cancel") << QStringLiteral("Abbrechen") << QByteArray("Anderer") << QByteArray() << false << 0;
     QTest::newRow("save anyway") << QStringLiteral("Trotzdem speichern") << QByteArray("Haus") << QByteArray("mein")
-                                 << false;
+                                 << false << 0;
     QTest::newRow("another name") << QStringLiteral("Unter anderem Namen speichern") << QByteArray("Anderer")
-                                  << QByteArray() << true;
+                                  << QByteArray() << true << 0;
+    QTest::newRow("another name over an older file") << QStringLiteral("Unter anderem Namen speichern")
+                                                     << QByteArray("Anderer") << QByteArray() << true << 1;
+    QTest::newRow("another name, disk full") << QStringLiteral("Unter anderem Namen speichern")
+                                             << QByteArray("Anderer") << QByteArray() << false << 2;
 }
 
 // A second workbench (a store of its own) saved the project after this
@@ -1122,9 +1129,17 @@ void Tst_Workbench_Online::save_over_another_windows_change()
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, comment);
     QFETCH(bool, moved);
+    QFETCH(int, older);
     const QString copy = m_host->working + QStringLiteral("Haus Kopie.ztp");
     QFile::remove(copy);
     m_host->chosen_file = copy;
+    const QByteArray older_bytes("eine ältere Datei");
+    if (older > 0) {
+        QVERIFY(write_bytes(copy, older_bytes));
+        m_w->answers << QMessageBox::Yes;
+    }
+    m_w->notices.clear();
+    std::unique_ptr<tt::Scoped_File_Size_Limit> full;
     if (!button.isEmpty()) {
         ZT_Project_Store other;
         QVERIFY(other.load(m_path.toUtf8()));
@@ -1135,12 +1150,31 @@ void Tst_Workbench_Online::save_over_another_windows_change()
     m_w->set_modified(true);
     Button_Clicker clicker;
     clicker.captions << button;
+    if (older == 2) {
+        full.reset(new tt::Scoped_File_Size_Limit(8192));
+        QVERIFY(full->active());
+    }
     QApplication::setActiveWindow(m_w);
     QTest::keyClick(m_w, Qt::Key_S, Qt::ControlModifier);
+    full.reset();
     QCOMPARE(clicker.texts, button.isEmpty() ? QStringList()
                                              : QStringList{QStringLiteral(
                                                    "Die Projektdatei wurde seit dem Öffnen von einem anderen Programm "
                                                    "geändert. Beim Speichern gehen diese Änderungen verloren.")});
+    QCOMPARE(m_w->asked, older > 0 ? QStringList{QStringLiteral("Datei bereits vorhanden, überschreiben?")}
+                                   : QStringList());
+    QCOMPARE(m_w->notices.size(), older == 2 ? 1 : 0);
+    if (older == 2) {
+        // The older file is kept whole, the open project and its edits stay.
+        QVERIFY2(m_w->notices.at(0).startsWith(QStringLiteral("Fehler beim Speichern der Datei: ")),
+                 qPrintable(m_w->notices.at(0)));
+        QCOMPARE(file_bytes(copy), older_bytes);
+        QCOMPARE(QDir(m_host->working).entryList({QStringLiteral("Haus Kopie.ztp?*")}, QDir::Files), QStringList());
+        QVERIFY(m_w->is_modified());
+        QCOMPARE(g_project_store->m_project.m_str_comment, QByteArray("mein"));
+        QFile::remove(copy);
+        return;
+    }
     const bool saved = button != QStringLiteral("Abbrechen");
     QCOMPARE(m_w->is_modified(), !saved);
     {
@@ -1171,6 +1205,101 @@ void Tst_Workbench_Online::save_over_another_windows_change()
         fresh();
         QFile::remove(copy);
     }
+}
+
+void Tst_Workbench_Online::commands_save_as_ctrl_s_does_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<QString>("button"); // of the question; empty: the disk is full
+    QTest::newRow("upload, changed elsewhere, cancel") << true << QStringLiteral("Abbrechen");
+    QTest::newRow("upload, changed elsewhere, save anyway") << true << QStringLiteral("Trotzdem speichern");
+    QTest::newRow("upload, disk full") << true << QString();
+    QTest::newRow("download, changed elsewhere, cancel") << false << QStringLiteral("Abbrechen");
+    QTest::newRow("download, changed elsewhere, save anyway") << false << QStringLiteral("Trotzdem speichern");
+}
+
+// The boot-project upload's local save and the save before a download ask
+// as Ctrl+S asks when another program changed the file, and a save that is
+// cancelled or fails stops the command with nothing sent or replaced.
+void Tst_Workbench_Online::commands_save_as_ctrl_s_does()
+{
+    QFETCH(bool, upload);
+    QFETCH(QString, button);
+    QVERIFY(login());
+    const QString downloaded = m_host->working + QStringLiteral("Neu.ztp");
+    QFile::remove(downloaded);
+    if (!button.isEmpty()) {
+        ZT_Project_Store other;
+        QVERIFY(other.load(m_path.toUtf8()));
+        other.m_project.m_str_name = "Anderer";
+        QVERIFY(other.save(false, true));
+    }
+    const QByteArray before = file_bytes(m_path);
+    g_project_store->m_project.m_str_comment = "mein";
+    m_w->set_modified(true);
+    m_w->notices.clear();
+    m_fake->clear_received();
+    Button_Clicker clicker;
+    clicker.captions << button;
+    const bool goes_on = button == QStringLiteral("Trotzdem speichern");
+    std::unique_ptr<tt::Scoped_File_Size_Limit> full;
+    if (button.isEmpty()) {
+        full.reset(new tt::Scoped_File_Size_Limit(1024));
+        QVERIFY(full->active());
+    }
+    if (upload) {
+        m_w->init_gui()->m_action_online_bootproject->trigger();
+        QVERIFY(m_w->bootproject_dialog()->isVisible());
+        auto *start = m_w->bootproject_dialog()->findChild<QPushButton *>(QStringLiteral("m_pushButton_start"));
+        QTest::mouseClick(start, Qt::LeftButton);
+        full.reset();
+        QCOMPARE(start->isEnabled(), !goes_on);
+        if (goes_on)
+            QVERIFY(m_fake->wait_for_message(zt_msg::k_halt));
+        else
+            m_fake->pump(150);
+        QCOMPARE(m_fake->count(zt_msg::k_halt), goes_on ? 1 : 0);
+        m_w->bootproject_dialog()->hide();
+    } else {
+        ot::Box_Watcher watcher;
+        watcher.prompt_answers << QStringLiteral("Neu");
+        m_w->slot_online_download_project_auto();
+        QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
+        m_fake->send_message(zt_msg::k_file_reply,
+                             file_payload("tarno_valis_boot_project.ztp", controller_project(m_dir->path())));
+        QTRY_COMPARE(clicker.texts.size(), 1);
+        if (goes_on) {
+            QTRY_COMPARE(QString::fromUtf8(g_project_store->project_path()), downloaded);
+            QCOMPARE(g_project_store->m_project.m_str_gud, k_other_guid);
+        } else {
+            m_fake->pump(150);
+            QCOMPARE(QString::fromUtf8(g_project_store->project_path()), m_path);
+            QVERIFY(g_network_client->is_connected());
+            QVERIFY(!QFileInfo::exists(downloaded));
+        }
+    }
+    QCOMPARE(clicker.texts, button.isEmpty() ? QStringList()
+                                             : QStringList{QStringLiteral(
+                                                   "Die Projektdatei wurde seit dem Öffnen von einem anderen Programm "
+                                                   "geändert. Beim Speichern gehen diese Änderungen verloren.")});
+    if (button.isEmpty()) {
+        QCOMPARE(m_w->notices.size(), 1);
+        QVERIFY2(m_w->notices.at(0).startsWith(QStringLiteral("Fehler beim Speichern der Datei: ")),
+                 qPrintable(m_w->notices.at(0)));
+    } else {
+        QVERIFY(m_w->notices.isEmpty());
+    }
+    ZT_Project_Store back;
+    QVERIFY(back.load(m_path.toUtf8()));
+    if (goes_on) {
+        QCOMPARE(back.m_project.m_str_name, QByteArray("Haus"));
+        QCOMPARE(back.m_project.m_str_comment, QByteArray("mein"));
+    } else {
+        QCOMPARE(file_bytes(m_path), before);
+        QVERIFY(m_w->is_modified());
+        QCOMPARE(g_project_store->m_project.m_str_comment, QByteArray("mein"));
+    }
+    QFile::remove(downloaded);
 }
 
 // ---- Commands ----

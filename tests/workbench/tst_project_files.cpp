@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 
 #include "project_test_host.h"
+#include "store/store_test_support.h"
 #include "store/zt_project_store.h"
+#include "support/test_util.h"
 #include "workbench/zt_project_files.h"
 #include "support/test_registry.h"
 
@@ -23,6 +25,8 @@ private slots:
     void copy_safely();
     void create_data();
     void create();
+    void create_killed_or_full_data();
+    void create_killed_or_full();
     void boxes_plain_text();
     void template_made_without_errors();
 };
@@ -211,6 +215,58 @@ void Tst_Project_Files::create()
     QCOMPARE(s.m_addr_tree.find_addr_hg(7) != nullptr, template_file == QLatin1String("Haus.ZTP"));
     // No XML export beside the file.
     QCOMPARE(QDir(host.working).entryList({QStringLiteral("*.xml")}, QDir::Files), QStringList());
+}
+
+void Tst_Project_Files::create_killed_or_full_data()
+{
+    QTest::addColumn<QString>("template_file");
+    QTest::addColumn<QByteArray>("killed_at"); // empty: the disk is full
+    for (const char *t : {"Haus.ZTP", ""}) {
+        const QString from = QLatin1String(*t ? "from template" : "without template");
+        QTest::newRow(qPrintable(from + QStringLiteral(", killed before the identity"))) << t << QByteArray("BEGIN");
+        QTest::newRow(qPrintable(from + QStringLiteral(", killed in the identity")))
+            << t << QByteArray("INSERT INTO ZT_PROJECT");
+        QTest::newRow(qPrintable(from + QStringLiteral(", killed at the commit"))) << t << QByteArray("COMMIT");
+        QTest::newRow(qPrintable(from + QStringLiteral(", disk full"))) << t << QByteArray();
+    }
+}
+
+// A new project that is killed or runs out of disk on its way: the new name
+// holds nothing, never the template under its own identity or a file
+// without one; the next try makes the project whole.
+void Tst_Project_Files::create_killed_or_full()
+{
+    QFETCH(QString, template_file);
+    QFETCH(QByteArray, killed_at);
+    QTemporaryDir dir;
+    Project_Test_Host host(dir.path());
+    const QString templates = host.install + QLatin1String("template/project/");
+    const QByteArray template_guid = "{00000000-0000-4000-8000-00000000000a}";
+    QVERIFY(write_project(templates + QLatin1String("Haus.ZTP"), "Haus", "Vorlage Haus", template_guid));
+    ZT_New_Project values;
+    values.path = host.working + QLatin1String("Neu.ztp");
+    values.template_path = template_file.isEmpty() ? QString() : templates + template_file;
+    values.comment = QStringLiteral("neu");
+    if (!killed_at.isEmpty()) {
+        QVERIFY(st::Kill_At_Statement::run(killed_at, [&] { zt_create_project_file(values, &host, nullptr); }));
+    } else {
+        tt::Scoped_File_Size_Limit full(16384);
+        QVERIFY(full.active());
+        QCOMPARE(int(zt_create_project_file(values, &host, nullptr)), int(ZT_Create_Result::failed));
+    }
+    QVERIFY(!QFileInfo::exists(values.path));
+    if (killed_at.isEmpty()) {
+        QCOMPARE(host.notices.size(), 1);
+        QVERIFY2(host.notices.at(0).startsWith(QStringLiteral("Fehler beim Speichern der Datei: ")),
+                 qPrintable(host.notices.at(0)));
+        QCOMPARE(QDir(host.working).entryList(QDir::Files), QStringList());
+    }
+    QCOMPARE(int(zt_create_project_file(values, &host, nullptr)), int(ZT_Create_Result::created));
+    const ZT_Project p = read_project(values.path);
+    QCOMPARE(p.m_str_name, QByteArray("Neu"));
+    QCOMPARE(p.m_str_comment, QByteArray("neu"));
+    QVERIFY(!p.m_str_gud.isEmpty() && p.m_str_gud != template_guid);
+    QCOMPARE(QDir(host.working).entryList(QDir::Files), QStringList{QStringLiteral("Neu.ztp")});
 }
 
 // The program's boxes show comments and store errors as they are, never
