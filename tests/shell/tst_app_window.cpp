@@ -16,6 +16,8 @@
 #include "support/fake_stdout.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
+#include "gui/tiles/zt_gui_control_app_dimmer.h"
+#include "gui/tiles/zt_gui_control_popup_base.h"
 #include "support/scoped_value.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "support/test_registry.h"
@@ -68,6 +70,7 @@ private slots:
     void pages_built_for_route_user();
     void mouse_drag_turns_pages_data();
     void mouse_drag_turns_pages();
+    void popup_of_a_tap_closes_with_escape();
     void settings_accepted_sets_window_state();
     void real_wizard_and_target_list();
     void wizard_at_start_centred_on_screen();
@@ -604,6 +607,68 @@ void Tst_App_Window::mouse_drag_turns_pages()
     QTest::mouseMove(target, start + drag);
     QTest::mouseRelease(target, b, Qt::NoModifier, start + drag);
     QVERIFY(w.current_page() == w.pages().at(to));
+}
+
+// A popup opened by a tap takes the keyboard focus: Escape, as the window
+// hands it to its focus widget, closes it at once, and the focus goes back
+// to the tile. Each kind three times.
+void Tst_App_Window::popup_of_a_tap_closes_with_escape()
+{
+    const tt::Scoped_Value<bool> app(g_app_mode, true);
+    {
+        ZT_Project_Store store;
+        QVERIFY(store.load(m_local.toUtf8()));
+        store.reset();
+        store.create_tables();
+        store.m_project.m_str_gud = "{g}";
+        store.m_routes.m_list_route = {app_route("127.0.0.1:1", "anna")};
+        ZT_GUI_Page p;
+        p.m_str_guid = "{p}";
+        p.m_width = 800;
+        p.m_height = 450;
+        // A clock tile linked to no clock, a dimmer.
+        for (int typ : {111, 108}) {
+            ZT_GUI_Control c;
+            c.m_typ = typ;
+            c.m_str_guid = "{c" + QByteArray::number(typ) + "}";
+            c.m_str_guid_parent_page = p.m_str_guid;
+            c.m_x = typ == 111 ? 20 : 400;
+            c.m_y = 20;
+            c.m_width = 300;
+            c.m_height = 150;
+            p.m_list_control.append(c);
+        }
+        store.m_gui_pages.append(p);
+        QVERIFY(store.save(false, true));
+        store.close_project();
+    }
+    Test_App w;
+    w.resize(1000, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    CZT_Gui_Control_Container *page = w.current_page();
+    QVERIFY(page);
+    auto shown_popup = [page]() -> CZT_Gui_Control_Popup_Base * {
+        for (CZT_Gui_Control_Popup_Base *p : page->findChildren<CZT_Gui_Control_Popup_Base *>())
+            if (p->isVisible())
+                return p;
+        return nullptr;
+    };
+    for (CZT_Gui_Control *tile : page->m_list_controls) {
+        QPoint at(20, 20);
+        if (auto *dimmer = qobject_cast<CZT_Gui_Control_App_Dimmer *>(tile))
+            at = dimmer->m_rect_bar.center();
+        for (int run = 0; run < 3; ++run) {
+            const QString what = QStringLiteral("type %1, run %2").arg(tile->m_record.m_typ).arg(run);
+            QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, at);
+            CZT_Gui_Control_Popup_Base *popup = shown_popup();
+            QVERIFY2(popup, qPrintable(what));
+            QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+            QVERIFY2(!shown_popup(), qPrintable(what));
+            QVERIFY2(w.focusWidget() == tile, qPrintable(what));
+        }
+    }
 }
 
 void Tst_App_Window::ticks_reach_pages()
