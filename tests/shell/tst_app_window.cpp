@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QUuid>
+#include <QWindow>
 #include <memory>
 
 #include "net/zt_dlg_app_target.h"
@@ -74,6 +75,7 @@ private slots:
     void settings_accepted_sets_window_state();
     void real_wizard_and_target_list();
     void wizard_at_start_centred_on_screen();
+    void wizard_at_start_above_full_screen_window();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -735,6 +737,50 @@ void Tst_App_Window::wizard_at_start_centred_on_screen()
     QVERIFY(qAbs(g.center().y() - area.center().y()) <= frame.height() / 2 + 1);
     QVERIFY(wizard->width() >= wizard->minimumSizeHint().width());
     QVERIFY(wizard->height() >= wizard->minimumSizeHint().height());
+    wizard->reject();
+}
+
+// The first start in full screen: the wizard is shown when its window is
+// already on the screen, so that a window manager knows the window it belongs
+// to and keeps it above that window.
+void Tst_App_Window::wizard_at_start_above_full_screen_window()
+{
+    app_settings(m_dir->path(), true);
+    struct Watch : QObject {
+        QWidget *window = nullptr;
+        int shown = 0;
+        bool window_on_screen = false;
+        bool window_full_screen = false;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            auto *dlg = qobject_cast<CZT_Dlg_App_Wizard *>(o);
+            if (dlg && e->type() == QEvent::Show && window) {
+                ++shown;
+                window_on_screen = window->windowHandle() && window->windowHandle()->isVisible();
+                window_full_screen = window->isFullScreen();
+            }
+            return false;
+        }
+    } watch;
+    std::unique_ptr<CZT_Forgel_Main_App> w(new CZT_Forgel_Main_App);
+    watch.window = w.get();
+    qApp->installEventFilter(&watch);
+    // As the program shows it.
+    if (g_settings && g_settings->_m_app_full_screen)
+        w->showFullScreen();
+    else
+        w->show();
+    qApp->removeEventFilter(&watch);
+    QVERIFY(w->isFullScreen());
+    QVERIFY(w->wizard_open());
+    QCOMPARE(watch.shown, 1);
+    QVERIFY(watch.window_on_screen);
+    QVERIFY(watch.window_full_screen);
+    // The wizard belongs to the window.
+    QDialog *wizard = w->wizard();
+    QVERIFY(wizard->windowHandle());
+    QCOMPARE(wizard->windowHandle()->transientParent(), w->windowHandle());
+    QVERIFY(wizard->isModal());
     wizard->reject();
 }
 
