@@ -110,6 +110,7 @@ private slots:
     void too_large_to_transfer_said_on_save();
     void new_project();
     void navigator_rows_and_clicks();
+    void navigator_keeps_open_rows_across_rebuild();
     void address_count_follows_at_once();
     void keep_alive_only_online();
     void status_bar_in_interface_language_data();
@@ -1007,6 +1008,89 @@ void Tst_Forgel_Window::navigator_rows_and_clicks()
     w->slot_project_view(0);
     QVERIFY(!w->current_page());
     delete w;
+}
+
+// Rows the user opened stay open and the current row stays current when an
+// editor's pages change and the navigator is filled again.
+void Tst_Forgel_Window::navigator_keeps_open_rows_across_rebuild()
+{
+    Test_Dev *w = make_window(0);
+    std::unique_ptr<Test_Dev> owner(w);
+    const QString path = m_host->working + QStringLiteral("Haus.ztp");
+    QVERIFY(write_project_with_pages(path, "Wohnen", "Licht"));
+    QVERIFY(w->open_project(path));
+    w->resize(1200, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->slot_project_view(1);
+    QAction *open_navi = w->init_gui()->m_action_project_view_navi;
+    if (!open_navi->isChecked())
+        open_navi->trigger();
+    QTreeWidget *tree = w->project_navi()->tree();
+    QTRY_VERIFY(tree->isVisible());
+    auto row = [tree](const QString &text) {
+        const QList<QTreeWidgetItem *> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    auto at = [tree](QTreeWidgetItem *item) {
+        tree->scrollToItem(item);
+        return tree->visualItemRect(item).center();
+    };
+    // As the mouse sends it: press, release, double-click, release.
+    auto double_click = [tree, at](QTreeWidgetItem *item) {
+        const QPoint pos = at(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+    };
+    auto add_logic_page = [w](const QString &name) {
+        ot::Box_Watcher watcher;
+        watcher.menu_choices << QStringLiteral("Unterprogramm");
+        watcher.prompt_answers << name;
+        auto *add = w->logic_form()->findChild<QToolButton *>(QStringLiteral("m_toolButton_addPage"));
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton);
+    };
+    auto expanded = [row](const char *branch) {
+        QTreeWidgetItem *item = row(QString::fromUtf8(branch));
+        return item && item->isExpanded();
+    };
+
+    // Both branches opened with a double-click; "Programm" is the current row.
+    for (const char *branch : {"Visualisierung", "Programm"}) {
+        QTreeWidgetItem *item = row(QString::fromUtf8(branch));
+        QVERIFY2(item, branch);
+        if (item->isExpanded())
+            continue;
+        double_click(item);
+        QVERIFY2(item->isExpanded(), branch);
+    }
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at(row(QStringLiteral("Programm"))));
+    QCOMPARE(tree->currentItem(), row(QStringLiteral("Programm")));
+    add_logic_page(QStringLiteral("Keller"));
+    QVERIFY(row(QStringLiteral("Keller")));
+    QVERIFY(expanded("Visualisierung"));
+    QVERIFY(expanded("Programm"));
+    QCOMPARE(tree->currentItem(), row(QStringLiteral("Programm")));
+
+    // A page row current: it stays so, and the other branch stays open.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at(row(QStringLiteral("Licht"))));
+    QCOMPARE(w->logic_form()->tab_widget()->currentIndex(), 0);
+    QCOMPARE(tree->currentItem(), row(QStringLiteral("Licht")));
+    add_logic_page(QStringLiteral("Dach"));
+    QVERIFY(row(QStringLiteral("Dach")));
+    QVERIFY(expanded("Visualisierung"));
+    QVERIFY(expanded("Programm"));
+    QCOMPARE(tree->currentItem(), row(QStringLiteral("Licht")));
+
+    // A branch the user closed stays closed.
+    QTreeWidgetItem *visu = row(QStringLiteral("Visualisierung"));
+    double_click(visu);
+    QVERIFY(!visu->isExpanded());
+    add_logic_page(QStringLiteral("Garten"));
+    QVERIFY(row(QStringLiteral("Garten")));
+    QVERIFY(!expanded("Visualisierung"));
+    QVERIFY(expanded("Programm"));
 }
 
 namespace {
