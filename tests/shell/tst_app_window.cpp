@@ -52,6 +52,7 @@ private slots:
     void frame_and_bottom_bar();
     void menu_in_menu_bar();
     void menu_stand_alone_in_full_screen();
+    void menu_in_russian();
     void title_data();
     void title();
     void actions_follow_route();
@@ -209,6 +210,35 @@ void Tst_App_Window::menu_stand_alone_in_full_screen()
     QVERIFY(!w.app_menu()->parent());
     QCOMPARE(entries(w.app_menu()), k_menu_entries);
     QCOMPARE(w.menu_button()->menu(), w.app_menu());
+}
+
+// The menu the resident opens with the menu button, in Russian: every entry
+// through the catalogues, "Quick Support EU" as the workbench has it.
+void Tst_App_Window::menu_in_russian()
+{
+    app_settings(m_dir->path(), true);
+    QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Global"))
+        .setValue(QStringLiteral("m_str_language_main"), QStringLiteral("ru"));
+    Test_App w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (w.wizard_open())
+        w.wizard()->reject();
+    QTest::mouseClick(w.menu_button(), Qt::LeftButton);
+    QTRY_VERIFY(w.app_menu()->isVisible());
+    const QStringList shown = entries(w.app_menu());
+    QTest::keyClick(w.app_menu(), Qt::Key_Escape);
+    QTRY_VERIFY(!w.app_menu()->isVisible());
+    QCOMPARE(shown, (QStringList{
+                        QStringLiteral("Перезагрузить проект"), QStringLiteral("Мастер"),
+                        QStringLiteral("Целевая система"), QStringLiteral("Мониторинг данных"), QStringLiteral("-"),
+                        QStringLiteral("Горизонтально"), QStringLiteral("Вертикально"), QStringLiteral("-"),
+                        QStringLiteral("Настройки"), QStringLiteral("Quick Support ЕС"),
+                        QStringLiteral("Quick Support Швейцария"), QStringLiteral("-"), QStringLiteral("Язык"),
+                        QStringLiteral("Выход")}));
+    // The same texts as the workbench's entries.
+    QCOMPARE(shown.at(9), QCoreApplication::translate("CZT_Forgel_Main_Init_Gui", "Quick Support EU"));
+    QCOMPARE(shown.at(10), QCoreApplication::translate("CZT_Forgel_Main_Init_Gui", "Quick Support Schweiz"));
 }
 
 void Tst_App_Window::title_data()
