@@ -56,7 +56,7 @@ CZT_Dlg_Dock_Address::CZT_Dlg_Dock_Address(QWidget *parent, ZT_Address_Host *hos
             &CZT_Dlg_Dock_Address::slot_tree_customContextMenuRequested);
     connect(m_tree, &QTreeWidget::itemChanged, this, &CZT_Dlg_Dock_Address::slot_tree_itemChanged);
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &CZT_Dlg_Dock_Address::slot_tree_itemDoubleClicked);
-    sync_tree(false);
+    rebuild_tree();
     m_title_countdown = 0;
     if (this->host().title_timer())
         m_timer_id = startTimer(1000, Qt::CoarseTimer);
@@ -88,6 +88,12 @@ void CZT_Dlg_Dock_Address::sync_tree(bool to_project)
 {
     if (to_project)
         return;
+    rebuild_tree();
+    addresses_changed();
+}
+
+void CZT_Dlg_Dock_Address::rebuild_tree()
+{
     m_rebuilding = true;
     m_tree->setSortingEnabled(false);
     m_tree->clear();
@@ -124,6 +130,11 @@ void CZT_Dlg_Dock_Address::sync_tree(bool to_project)
     m_tree->setSortingEnabled(true);
     m_tree->sortByColumn(0, Qt::AscendingOrder);
     m_rebuilding = false;
+}
+
+void CZT_Dlg_Dock_Address::addresses_changed()
+{
+    update_title();
     m_title_countdown = k_dock_title_ticks;
 }
 

@@ -85,7 +85,8 @@ public:
     void run_context_command(int code);
     void run_add_command(int code);
 
-    // One tick of the 1000 ms timer: the title countdown.
+    // One tick of the 1000 ms timer: the title countdown (a recount after
+    // the count was written at once).
     void title_tick();
     int title_countdown() const { return m_title_countdown; }
     // Addresses remembered by Copy and texts by "Adressen kopieren".
@@ -148,6 +149,10 @@ private:
     QString choose_import_file(const QString &filter);
     template <class Dialog>
     void run_import(const QString &filter);
+    // The tree from the store, the title left as it is.
+    void rebuild_tree();
+    // Addresses added or removed: the title's count at once.
+    void addresses_changed();
 
     CZT_Dlg_Dock_Address_Tree *m_tree = nullptr;
     bool m_rebuilding = false;

@@ -287,8 +287,10 @@ void CZT_Dlg_Dock_Address::add_groups(int level)
         dlg.reset(new CZT_Dlg_Address_Add_MG(this));
     else
         dlg.reset(new CZT_Dlg_Address_Add_UG(this));
-    if (dlg->exec())
+    if (dlg->exec()) {
         set_modified(true);
+        addresses_changed();
+    }
 }
 
 void CZT_Dlg_Dock_Address::slot_add_address()
@@ -347,6 +349,7 @@ bool CZT_Dlg_Dock_Address::slot_delete()
             picked.append({k_addr_item_ug, ZT_Addr(u->m_hg, u->m_mg, u->m_ug)});
     }
     ZT_Project_Store *s = store();
+    bool deleted = false;
     for (const Picked &p : picked) {
         QTreeWidgetItem *item = nullptr;
         if (p.type == k_addr_item_hg) {
@@ -365,8 +368,10 @@ bool CZT_Dlg_Dock_Address::slot_delete()
         if (!item)
             continue;
         delete item;
-        m_title_countdown = k_dock_title_ticks;
+        deleted = true;
     }
+    if (deleted)
+        addresses_changed();
     m_list_copy.clear();
     return true;
 }
@@ -424,7 +429,7 @@ bool CZT_Dlg_Dock_Address::slot_paste()
     }
     if (m_tree->isSortingEnabled())
         t->sortChildren(m_tree->sortColumn(), m_tree->header()->sortIndicatorOrder());
-    m_title_countdown = k_dock_title_ticks;
+    addresses_changed();
     return true;
 }
 
@@ -464,7 +469,7 @@ void CZT_Dlg_Dock_Address::slot_paste_address()
         db->add_listen_address(parse_addr_text(entry.toLatin1()));
         u->sync_record(false, db);
     }
-    m_title_countdown = k_dock_title_ticks;
+    addresses_changed();
 }
 
 void CZT_Dlg_Dock_Address::slot_clear_listen()

@@ -1109,10 +1109,14 @@ void CZT_Forgel_Main_App::slot_reload()
 // ---------------------------------------------------------------------------
 // Events
 
-void CZT_Forgel_Main_App::showEvent(QShowEvent *event)
+void CZT_Forgel_Main_App::setVisible(bool visible)
 {
-    CZT_Forgel_Main::showEvent(event);
-    if (event->spontaneous())
+    const bool was_visible = isVisible();
+    CZT_Forgel_Main::setVisible(visible);
+    // Not from the show event: the window is not yet on the screen there,
+    // and a window manager keeps a dialog of an unknown window below a
+    // full-screen one.
+    if (!visible || was_visible || !isVisible())
         return;
     if (g_project_store && g_project_store->m_routes.get_default_route())
         reconnect();

@@ -135,8 +135,11 @@ public slots:
     void goPage(int page);
     bool isPageVisible(ZT_GUI_Page p);
 
+    // Shown by the program: after the window is on the screen, the wizard
+    // (no route) or the connection.
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

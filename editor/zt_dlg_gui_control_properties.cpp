@@ -284,6 +284,9 @@ void CZT_Dlg_GUI_Control_Properties::build_general_rows()
     auto spin = [this](int lo, int hi) {
         auto *s = new QSpinBox(this);
         s->setRange(lo, hi);
+        // A typed number counts once it is committed (Return, leaving the
+        // box): one edit, one undo step, as for each arrow step.
+        s->setKeyboardTracking(false);
         return s;
     };
     QTreeWidgetItem *general = group(tr("Allgemein"));

@@ -1,8 +1,11 @@
 #include "shell/zt_application.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QFont>
+#include <QWindow>
 #include <clocale>
+#include <cstdint>
 
 #include "shell/zt_forgel_main.h"
 #include "shell/zt_program_folders.h"
@@ -20,13 +23,61 @@ void zt_prepare_platform()
             qputenv(s[0], s[1]);
 }
 
+namespace {
+
+// The head of an error as the X server sends it (an error is 32 bytes).
+struct X_Error_Head {
+    uint8_t response_type; // 0: an error
+    uint8_t error_code;
+    uint16_t sequence;
+    uint32_t resource_id;
+    uint16_t minor_code;
+    uint8_t major_code;
+};
+constexpr uint8_t k_x_bad_window = 3;
+constexpr uint8_t k_x_translate_coordinates = 40;
+
+bool is_own_window(uint32_t id)
+{
+    for (QWindow *w : QGuiApplication::allWindows())
+        if (w->handle() && uint32_t(w->winId()) == id)
+            return true;
+    return false;
+}
+
+// When a modal window is hidden, Qt's X11 platform (before Qt 5.15.11) looks
+// for the top-level window under the pointer to give it an enter event: it
+// asks the server down the window stack from the root, and the window under
+// the pointer is then the window manager's frame of the very window just
+// hidden, which the window manager destroys at the same time. When the frame
+// is gone first, the server answers BadWindow and Qt prints it as an error
+// although nothing went wrong (the window found is not used). Only that
+// answer is dropped: BadWindow for TranslateCoordinates on a window that is
+// not one of the program's own.
+class Gone_Frame_Filter : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray &type, void *message, long *) override
+    {
+        if (!message || type != "xcb_generic_event_t")
+            return false;
+        const auto *error = static_cast<const X_Error_Head *>(message);
+        return error->response_type == 0 && error->error_code == k_x_bad_window &&
+               error->major_code == k_x_translate_coordinates && !is_own_window(error->resource_id);
+    }
+};
+
+} // namespace
+
 void zt_setup_application(QApplication &app)
 {
     std::setlocale(LC_NUMERIC, "C");
     QFont font = QApplication::font();
     font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
-    (void)app;
+    // Kept for the whole run (never destroyed after the application).
+    static Gone_Frame_Filter *const gone_frames = new Gone_Frame_Filter;
+    app.removeNativeEventFilter(gone_frames);
+    app.installNativeEventFilter(gone_frames);
 }
 
 int zt_run_program(int &argc, char **argv, bool always_app_mode, const ZT_Window_Maker &make_window)

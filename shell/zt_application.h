@@ -18,8 +18,9 @@ class CZT_Forgel_Main;
 void zt_prepare_platform();
 
 // Right after the application object exists: numbers back to the C locale
-// (Qt takes the locale from the environment) and the application font
-// without hinting.
+// (Qt takes the locale from the environment), the application font without
+// hinting, and no false X error line when a modal window is closed under a
+// window manager (see the filter in the source).
 void zt_setup_application(QApplication &app);
 
 // Builds and shows the program's window; null ends the program at once

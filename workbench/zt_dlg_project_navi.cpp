@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QIcon>
+#include <QSet>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -61,8 +62,15 @@ QTreeWidgetItem *page_item(QTreeWidgetItem *parent, int type, const QByteArray &
 
 void CZT_Dlg_Project_Navi::rebuild()
 {
+    // What the user opened and where the current row is, kept across the
+    // refill: the branches by their type, a page by its GUID.
     QTreeWidgetItem *current = m_tree->currentItem();
     const QString current_guid = current ? current->text(k_column_guid) : QString();
+    const int current_branch = current && !current->parent() ? current->type() : -1;
+    QSet<int> open_branches;
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+        if (m_tree->topLevelItem(i)->isExpanded())
+            open_branches.insert(m_tree->topLevelItem(i)->type());
     m_tree->clear();
     auto *visu = new QTreeWidgetItem(m_tree, {tr("Visualisierung")}, k_type_visu);
     visu->setIcon(0, QIcon(QStringLiteral(":/images/icons/page_hor.png")));
@@ -77,7 +85,14 @@ void CZT_Dlg_Project_Navi::rebuild()
     m_tree->setColumnHidden(k_column_guid, true);
     for (int i = 0; i < m_tree->columnCount(); ++i)
         m_tree->resizeColumnToContents(i);
-    select_page(current_guid);
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *top = m_tree->topLevelItem(i);
+        top->setExpanded(open_branches.contains(top->type()));
+        if (top->type() == current_branch)
+            m_tree->setCurrentItem(top);
+    }
+    if (!current_guid.isEmpty())
+        select_page(current_guid);
 }
 
 void CZT_Dlg_Project_Navi::select_page(const QString &guid)

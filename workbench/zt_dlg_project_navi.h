@@ -20,7 +20,8 @@ public:
 
     CZT_Dlg_Project_Navi(CZT_Forgel_Main_Dev *window, QWidget *parent);
 
-    // The rows again from the editors' page tabs, in tab order.
+    // The rows again from the editors' page tabs, in tab order; the open
+    // branches and the current row stay as they were.
     void rebuild();
     // The page's row current; an empty GUID collapses the tree.
     void select_page(const QString &guid);

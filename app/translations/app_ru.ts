@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Quick Support EU</source>
-        <translation>Quick Support EU</translation>
+        <translation>Quick Support ЕС</translation>
     </message>
     <message>
         <source>Quick Support Schweiz</source>

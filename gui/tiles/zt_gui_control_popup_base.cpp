@@ -1,5 +1,6 @@
 #include "gui/tiles/zt_gui_control_popup_base.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -387,6 +388,16 @@ bool CZT_Gui_Control_Popup_Base::event(QEvent *event)
     return taken;
 }
 
+void CZT_Gui_Control_Popup_Base::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close_popup();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void CZT_Gui_Control_Popup_Base::mousePressEvent(QMouseEvent *event)
 {
     // An older popup stays behind the newer ones shown over it.
@@ -421,6 +432,11 @@ void CZT_Gui_Control_Popup_Base::showEvent(QShowEvent *event)
         m_page->m_drag_scroll_blocked = true;
     layout_frame(size());
     raise();
+    QWidget *focus = window()->focusWidget();
+    if (focus != this && !isAncestorOf(focus)) {
+        m_focus_before = focus;
+        setFocus(Qt::OtherFocusReason);
+    }
     if (ZT_Popup_Input_Guard *guard = ZT_Popup_Input_Guard::instance()) {
         QWidget *scope = host()->app_mode() ? window() : static_cast<QWidget *>(m_page.data());
         guard->popup_shown(this, scope);
@@ -432,6 +448,11 @@ void CZT_Gui_Control_Popup_Base::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     end_press();
     leave_shown();
+    QWidget *focus = window()->focusWidget();
+    QWidget *back = m_focus_before.data();
+    m_focus_before = nullptr;
+    if ((focus == this || isAncestorOf(focus)) && back && back->isVisible() && back->isEnabled())
+        back->setFocus(Qt::OtherFocusReason);
 }
 
 void CZT_Gui_Control_Popup_Base::leave_shown()

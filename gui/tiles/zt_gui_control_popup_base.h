@@ -17,7 +17,9 @@
 // set, and the page container of every shown popup does not scroll by
 // dragging (m_drag_scroll_blocked); both hold until the last shown popup is
 // hidden or deleted. Presses outside the newest shown popup reach nothing
-// (ZT_Popup_Input_Guard).
+// (ZT_Popup_Input_Guard). A shown popup takes the keyboard focus, so that
+// Escape closes it at once; hidden, it hands the focus back to the widget
+// that had it before.
 //
 // Everything a popup needs of the window it reaches through host().
 #pragma once
@@ -127,6 +129,7 @@ protected:
     QFont owner_font() const;
 
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -152,4 +155,6 @@ private:
 
     QPointer<CZT_Gui_Control_Container> m_page;
     bool m_counted_shown = false;
+    // The focus before the popup took it (the tapped tile, an older popup).
+    QPointer<QWidget> m_focus_before;
 };

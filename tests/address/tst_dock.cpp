@@ -156,21 +156,24 @@ private slots:
         QVERIFY(!m_dock->is_own_tree(nullptr));
     }
 
-    void title_after_five_ticks_data()
+    void title_follows_each_change_data()
     {
         QTest::addColumn<QString>("change");
         QTest::newRow("rebuild") << "rebuild";
         QTest::newRow("delete") << "delete";
         QTest::newRow("paste") << "paste";
     }
-    void title_after_five_ticks()
+    // The count is written at once; five ticks after the last change it is
+    // written once more.
+    void title_follows_each_change()
     {
         QFETCH(QString, change);
-        QCOMPARE(m_dock->title_countdown(), 0); // the first rebuild schedules nothing
+        QCOMPARE(m_dock->title_countdown(), 0); // the first rebuild writes nothing
         m_dock->title_tick();
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Start"));
         m_dock->sync_tree(true);
         QCOMPARE(m_dock->title_countdown(), 0);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Start"));
         int count = addr().count_addr_db();
         auto run = [&](int ug) {
             if (change == QLatin1String("rebuild")) {
@@ -190,9 +193,12 @@ private slots:
             }
         };
         run(0);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Variablen (%1)").arg(count));
         for (int i = 0; i < 3; ++i)
             m_dock->title_tick();
-        run(1); // a burst: counted once, five ticks after the last change
+        run(1);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Variablen (%1)").arg(count));
+        m_window->setWindowTitle(QStringLiteral("Start"));
         for (int i = 0; i < 4; ++i)
             m_dock->title_tick();
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Start"));

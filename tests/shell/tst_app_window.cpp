@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QUuid>
+#include <QWindow>
 #include <memory>
 #include <sys/stat.h>
 
@@ -20,6 +21,8 @@
 #include "support/fake_stdout.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
+#include "gui/tiles/zt_gui_control_app_dimmer.h"
+#include "gui/tiles/zt_gui_control_popup_base.h"
 #include "support/scoped_value.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "support/test_registry.h"
@@ -53,6 +56,7 @@ private slots:
     void frame_and_bottom_bar();
     void menu_in_menu_bar();
     void menu_stand_alone_in_full_screen();
+    void menu_in_russian();
     void title_data();
     void title();
     void actions_follow_route();
@@ -72,6 +76,7 @@ private slots:
     void pages_built_for_route_user();
     void mouse_drag_turns_pages_data();
     void mouse_drag_turns_pages();
+    void popup_of_a_tap_closes_with_escape();
     void settings_accepted_sets_window_state();
     void real_wizard_and_target_list();
     void target_choice_writes_routes_only_data();
@@ -79,6 +84,7 @@ private slots:
     void settings_files_narrowed_when_read_data();
     void settings_files_narrowed_when_read();
     void wizard_at_start_centred_on_screen();
+    void wizard_at_start_above_full_screen_window();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -212,6 +218,35 @@ void Tst_App_Window::menu_stand_alone_in_full_screen()
     QVERIFY(!w.app_menu()->parent());
     QCOMPARE(entries(w.app_menu()), k_menu_entries);
     QCOMPARE(w.menu_button()->menu(), w.app_menu());
+}
+
+// The menu the resident opens with the menu button, in Russian: every entry
+// through the catalogues, "Quick Support EU" as the workbench has it.
+void Tst_App_Window::menu_in_russian()
+{
+    app_settings(m_dir->path(), true);
+    QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Global"))
+        .setValue(QStringLiteral("m_str_language_main"), QStringLiteral("ru"));
+    Test_App w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (w.wizard_open())
+        w.wizard()->reject();
+    QTest::mouseClick(w.menu_button(), Qt::LeftButton);
+    QTRY_VERIFY(w.app_menu()->isVisible());
+    const QStringList shown = entries(w.app_menu());
+    QTest::keyClick(w.app_menu(), Qt::Key_Escape);
+    QTRY_VERIFY(!w.app_menu()->isVisible());
+    QCOMPARE(shown, (QStringList{
+                        QStringLiteral("Перезагрузить проект"), QStringLiteral("Мастер"),
+                        QStringLiteral("Целевая система"), QStringLiteral("Мониторинг данных"), QStringLiteral("-"),
+                        QStringLiteral("Горизонтально"), QStringLiteral("Вертикально"), QStringLiteral("-"),
+                        QStringLiteral("Настройки"), QStringLiteral("Quick Support ЕС"),
+                        QStringLiteral("Quick Support Швейцария"), QStringLiteral("-"), QStringLiteral("Язык"),
+                        QStringLiteral("Выход")}));
+    // The same texts as the workbench's entries.
+    QCOMPARE(shown.at(9), QCoreApplication::translate("CZT_Forgel_Main_Init_Gui", "Quick Support EU"));
+    QCOMPARE(shown.at(10), QCoreApplication::translate("CZT_Forgel_Main_Init_Gui", "Quick Support Schweiz"));
 }
 
 void Tst_App_Window::title_data()
@@ -614,6 +649,68 @@ void Tst_App_Window::mouse_drag_turns_pages()
     QVERIFY(w.current_page() == w.pages().at(to));
 }
 
+// A popup opened by a tap takes the keyboard focus: Escape, as the window
+// hands it to its focus widget, closes it at once, and the focus goes back
+// to the tile. Each kind three times.
+void Tst_App_Window::popup_of_a_tap_closes_with_escape()
+{
+    const tt::Scoped_Value<bool> app(g_app_mode, true);
+    {
+        ZT_Project_Store store;
+        QVERIFY(store.load(m_local.toUtf8()));
+        store.reset();
+        store.create_tables();
+        store.m_project.m_str_gud = "{g}";
+        store.m_routes.m_list_route = {app_route("127.0.0.1:1", "anna")};
+        ZT_GUI_Page p;
+        p.m_str_guid = "{p}";
+        p.m_width = 800;
+        p.m_height = 450;
+        // A clock tile linked to no clock, a dimmer.
+        for (int typ : {111, 108}) {
+            ZT_GUI_Control c;
+            c.m_typ = typ;
+            c.m_str_guid = "{c" + QByteArray::number(typ) + "}";
+            c.m_str_guid_parent_page = p.m_str_guid;
+            c.m_x = typ == 111 ? 20 : 400;
+            c.m_y = 20;
+            c.m_width = 300;
+            c.m_height = 150;
+            p.m_list_control.append(c);
+        }
+        store.m_gui_pages.append(p);
+        QVERIFY(store.save(false, true));
+        store.close_project();
+    }
+    Test_App w;
+    w.resize(1000, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    CZT_Gui_Control_Container *page = w.current_page();
+    QVERIFY(page);
+    auto shown_popup = [page]() -> CZT_Gui_Control_Popup_Base * {
+        for (CZT_Gui_Control_Popup_Base *p : page->findChildren<CZT_Gui_Control_Popup_Base *>())
+            if (p->isVisible())
+                return p;
+        return nullptr;
+    };
+    for (CZT_Gui_Control *tile : page->m_list_controls) {
+        QPoint at(20, 20);
+        if (auto *dimmer = qobject_cast<CZT_Gui_Control_App_Dimmer *>(tile))
+            at = dimmer->m_rect_bar.center();
+        for (int run = 0; run < 3; ++run) {
+            const QString what = QStringLiteral("type %1, run %2").arg(tile->m_record.m_typ).arg(run);
+            QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, at);
+            CZT_Gui_Control_Popup_Base *popup = shown_popup();
+            QVERIFY2(popup, qPrintable(what));
+            QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+            QVERIFY2(!shown_popup(), qPrintable(what));
+            QVERIFY2(w.focusWidget() == tile, qPrintable(what));
+        }
+    }
+}
+
 void Tst_App_Window::ticks_reach_pages()
 {
     Test_App w;
@@ -678,6 +775,50 @@ void Tst_App_Window::wizard_at_start_centred_on_screen()
     QVERIFY(qAbs(g.center().y() - area.center().y()) <= frame.height() / 2 + 1);
     QVERIFY(wizard->width() >= wizard->minimumSizeHint().width());
     QVERIFY(wizard->height() >= wizard->minimumSizeHint().height());
+    wizard->reject();
+}
+
+// The first start in full screen: the wizard is shown when its window is
+// already on the screen, so that a window manager knows the window it belongs
+// to and keeps it above that window.
+void Tst_App_Window::wizard_at_start_above_full_screen_window()
+{
+    app_settings(m_dir->path(), true);
+    struct Watch : QObject {
+        QWidget *window = nullptr;
+        int shown = 0;
+        bool window_on_screen = false;
+        bool window_full_screen = false;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            auto *dlg = qobject_cast<CZT_Dlg_App_Wizard *>(o);
+            if (dlg && e->type() == QEvent::Show && window) {
+                ++shown;
+                window_on_screen = window->windowHandle() && window->windowHandle()->isVisible();
+                window_full_screen = window->isFullScreen();
+            }
+            return false;
+        }
+    } watch;
+    std::unique_ptr<CZT_Forgel_Main_App> w(new CZT_Forgel_Main_App);
+    watch.window = w.get();
+    qApp->installEventFilter(&watch);
+    // As the program shows it.
+    if (g_settings && g_settings->_m_app_full_screen)
+        w->showFullScreen();
+    else
+        w->show();
+    qApp->removeEventFilter(&watch);
+    QVERIFY(w->isFullScreen());
+    QVERIFY(w->wizard_open());
+    QCOMPARE(watch.shown, 1);
+    QVERIFY(watch.window_on_screen);
+    QVERIFY(watch.window_full_screen);
+    // The wizard belongs to the window.
+    QDialog *wizard = w->wizard();
+    QVERIFY(wizard->windowHandle());
+    QCOMPARE(wizard->windowHandle()->transientParent(), w->windowHandle());
+    QVERIFY(wizard->isModal());
     wizard->reject();
 }
 

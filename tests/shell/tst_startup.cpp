@@ -1,9 +1,13 @@
 #include <QtTest>
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "shell/zt_application.h"
 #include "shell/zt_program_folders.h"
@@ -23,6 +27,7 @@ private slots:
     void font_without_hinting();
     void platform_settings_data();
     void platform_settings();
+    void gone_frame_error_dropped();
 };
 
 void Tst_Startup::folders_data()
@@ -145,6 +150,47 @@ void Tst_Startup::font_without_hinting()
 {
     zt_setup_application(*qApp);
     QCOMPARE(QApplication::font().hintingPreference(), QFont::PreferNoHinting);
+}
+
+namespace {
+// An X error of 32 bytes as the server sends it.
+QByteArray x_error(uint8_t code, uint32_t resource, uint8_t major, uint8_t type = 0)
+{
+    QByteArray e(32, '\0');
+    e[0] = char(type);
+    e[1] = char(code);
+    e[2] = 0x12; // sequence
+    std::memcpy(e.data() + 4, &resource, 4);
+    e[10] = char(major);
+    return e;
+}
+
+bool dropped(QByteArray event, const QByteArray &type = QByteArrayLiteral("xcb_generic_event_t"))
+{
+    long result = 0;
+    return QAbstractEventDispatcher::instance()->filterNativeEvent(type, event.data(), &result);
+}
+} // namespace
+
+// The server's BadWindow answer to Qt's search for the window under the
+// pointer, when a window manager's frame is gone as a modal window closes:
+// dropped before Qt prints it. Errors about the program's own windows and
+// all other errors and events are left to Qt.
+void Tst_Startup::gone_frame_error_dropped()
+{
+    zt_setup_application(*qApp);
+    zt_setup_application(*qApp); // a second call installs nothing twice
+    QWidget own;
+    own.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&own));
+    const uint32_t own_id = uint32_t(own.windowHandle()->winId());
+    const uint32_t frame_id = own_id + 0x100000; // a window of another client
+    QVERIFY(dropped(x_error(3, frame_id, 40)));
+    QVERIFY(!dropped(x_error(3, own_id, 40)));          // one of ours: a real fault
+    QVERIFY(!dropped(x_error(3, frame_id, 18)));        // BadWindow of ChangeProperty
+    QVERIFY(!dropped(x_error(8, frame_id, 40)));        // BadMatch
+    QVERIFY(!dropped(x_error(3, frame_id, 40, 2)));     // not an error: a key press
+    QVERIFY(!dropped(x_error(3, frame_id, 40), "windows_generic_MSG"));
 }
 
 void Tst_Startup::platform_settings_data()

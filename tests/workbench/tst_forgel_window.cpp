@@ -22,6 +22,8 @@
 #include <QTabBar>
 #include <QToolBox>
 #include <QAbstractButton>
+#include <QTimer>
+#include <memory>
 
 #include "address/zt_dlg_dock_address.h"
 #include "editor/zt_dlg_gui_control_properties.h"
@@ -66,6 +68,11 @@ public:
     bool fake_connected = false;
     bool connected() const override { return fake_connected; }
     using CZT_Forgel_Main_Dev::closeEvent;
+    QString file_to_open; // what the address dock's file dialog chooses
+    QString open_file_name(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return file_to_open;
+    }
 
 protected:
     QMessageBox::StandardButton ask(const QString &text, QMessageBox::StandardButtons) override
@@ -115,6 +122,8 @@ private slots:
     void too_large_to_transfer_said_on_save();
     void new_project();
     void navigator_rows_and_clicks();
+    void navigator_keeps_open_rows_across_rebuild();
+    void address_count_follows_at_once();
     void keep_alive_only_online();
     void status_bar_in_interface_language_data();
     void status_bar_in_interface_language();
@@ -346,7 +355,10 @@ void Tst_Forgel_Window::dock_rows()
         QDockWidget *dock = g->*row.member;
         QVERIFY2(dock, row.object_name);
         QCOMPARE(dock->objectName(), QLatin1String(row.object_name));
-        QCOMPARE(dock->windowTitle(), QString::fromUtf8(row.title));
+        if (dock == g->m_dock_knx_addr) // with its count of addresses
+            QCOMPARE(dock->windowTitle(), QString::fromUtf8(row.title) + QStringLiteral(" (0)"));
+        else
+            QCOMPARE(dock->windowTitle(), QString::fromUtf8(row.title));
         QCOMPARE(int(w->dockWidgetArea(dock)), row.area);
         QVERIFY2(dock->widget(), row.object_name);
         if (dock == g->m_dock_bottom_search)
@@ -1203,6 +1215,195 @@ void Tst_Forgel_Window::navigator_rows_and_clicks()
     w->slot_project_view(0);
     QVERIFY(!w->current_page());
     delete w;
+}
+
+// Rows the user opened stay open and the current row stays current when an
+// editor's pages change and the navigator is filled again.
+void Tst_Forgel_Window::navigator_keeps_open_rows_across_rebuild()
+{
+    Test_Dev *w = make_window(0);
+    std::unique_ptr<Test_Dev> owner(w);
+    const QString path = m_host->working + QStringLiteral("Haus.ztp");
+    QVERIFY(write_project_with_pages(path, "Wohnen", "Licht"));
+    QVERIFY(w->open_project(path));
+    w->resize(1200, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->slot_project_view(1);
+    QAction *open_navi = w->init_gui()->m_action_project_view_navi;
+    if (!open_navi->isChecked())
+        open_navi->trigger();
+    QTreeWidget *tree = w->project_navi()->tree();
+    QTRY_VERIFY(tree->isVisible());
+    auto row = [tree](const QString &text) {
+        const QList<QTreeWidgetItem *> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    auto at = [tree](QTreeWidgetItem *item) {
+        tree->scrollToItem(item);
+        return tree->visualItemRect(item).center();
+    };
+    // As the mouse sends it: press, release, double-click, release.
+    auto double_click = [tree, at](QTreeWidgetItem *item) {
+        const QPoint pos = at(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+    };
+    auto add_logic_page = [w](const QString &name) {
+        ot::Box_Watcher watcher;
+        watcher.menu_choices << QStringLiteral("Unterprogramm");
+        watcher.prompt_answers << name;
+        auto *add = w->logic_form()->findChild<QToolButton *>(QStringLiteral("m_toolButton_addPage"));
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton);
+    };
+    auto expanded = [row](const char *branch) {
+        QTreeWidgetItem *item = row(QString::fromUtf8(branch));
+        return item && item->isExpanded();
+    };
+
+    // Both branches opened with a double-click; "Programm" is the current row.
+    for (const char *branch : {"Visualisierung", "Programm"}) {
+        QTreeWidgetItem *item = row(QString::fromUtf8(branch));
+        QVERIFY2(item, branch);
+        if (item->isExpanded())
+            continue;
+        double_click(item);
+        QVERIFY2(item->isExpanded(), branch);
+    }
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at(row(QStringLiteral("Programm"))));
+    QCOMPARE(tree->currentItem(), row(QStringLiteral("Programm")));
+    add_logic_page(QStringLiteral("Keller"));
+    QVERIFY(row(QStringLiteral("Keller")));
+    QVERIFY(expanded("Visualisierung"));
+    QVERIFY(expanded("Programm"));
+    QCOMPARE(tree->currentItem(), row(QStringLiteral("Programm")));
+
+    // A page row current: it stays so, and the other branch stays open.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at(row(QStringLiteral("Licht"))));
+    QCOMPARE(w->logic_form()->tab_widget()->currentIndex(), 0);
+    QCOMPARE(tree->currentItem(), row(QStringLiteral("Licht")));
+    add_logic_page(QStringLiteral("Dach"));
+    QVERIFY(row(QStringLiteral("Dach")));
+    QVERIFY(expanded("Visualisierung"));
+    QVERIFY(expanded("Programm"));
+    QCOMPARE(tree->currentItem(), row(QStringLiteral("Licht")));
+
+    // A branch the user closed stays closed.
+    QTreeWidgetItem *visu = row(QStringLiteral("Visualisierung"));
+    double_click(visu);
+    QVERIFY(!visu->isExpanded());
+    add_logic_page(QStringLiteral("Garten"));
+    QVERIFY(row(QStringLiteral("Garten")));
+    QVERIFY(!expanded("Visualisierung"));
+    QVERIFY(expanded("Programm"));
+}
+
+namespace {
+// Runs the entry path (menu texts, submenus first) in the menu shown, as
+// Return on each entry in turn; false while no menu is shown.
+bool pick_in_shown_menu(const QStringList &path)
+{
+    QMenu *menu = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<QMenu *>(w))
+            if (m->isVisible())
+                menu = m;
+    if (!menu)
+        return false;
+    QMenu *at = menu;
+    for (int i = 0; i < path.size() && at; ++i) {
+        QAction *entry = nullptr;
+        for (QAction *a : at->actions())
+            if (a->text() == path[i])
+                entry = a;
+        if (!entry) {
+            menu->close();
+            return true;
+        }
+        at->setActiveAction(entry);
+        QTest::keyClick(at, entry->menu() ? Qt::Key_Right : Qt::Key_Return);
+        at = entry->menu();
+    }
+    return true;
+}
+} // namespace
+
+// The count in the title of "Variablen" follows the addresses at once: a
+// project opened from the project manager, an ESF file imported, the
+// project closed.
+void Tst_Forgel_Window::address_count_follows_at_once()
+{
+    const QString path = m_host->working + QStringLiteral("Haus.ztp");
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(QFile::encodeName(path)));
+        s.create_tables();
+        s.m_project.m_str_name = "Haus";
+        for (int ug = 1; ug <= 3; ++ug)
+            s.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(20, 0, ug, "Licht", 1));
+        QVERIFY(s.save(false, true));
+        s.close_project();
+    }
+    Test_Dev *w = make_window(0);
+    std::unique_ptr<Test_Dev> owner(w);
+    w->resize(1200, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QApplication::setActiveWindow(w);
+    QDockWidget *dock = w->init_gui()->m_dock_knx_addr;
+    auto title = [dock] { return dock->windowTitle(); };
+
+    m_host->fill_dialog = [](QDialog *dlg) {
+        auto *manager = qobject_cast<CZT_Dlg_Project_Open *>(dlg);
+        if (!manager)
+            return;
+        auto *tree = manager->findChild<QTreeWidget *>(QStringLiteral("m_treeWidget"));
+        const QList<QTreeWidgetItem *> rows = tree->findItems(QStringLiteral("Haus.ztp"), Qt::MatchExactly, 0);
+        if (rows.isEmpty() || !QTest::qWaitForWindowExposed(dlg))
+            return;
+        tree->scrollToItem(rows.first());
+        // The row clicked (its details are read and the columns fit
+        // them), then double-clicked.
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(rows.first()).center());
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           tree->visualItemRect(rows.first()).center());
+    };
+    QTest::keySequence(w, QKeySequence(QKeySequence::Open));
+    m_host->fill_dialog = nullptr;
+    QCOMPARE(QFileInfo(QString::fromUtf8(g_project_store->project_path())), QFileInfo(path));
+    QCOMPARE(title(), QStringLiteral("Variablen (3)"));
+
+    // ESF: "+", "Import/Export", "Adressen importieren (ESF)", the file,
+    // "Alle importieren".
+    w->file_to_open = tt::source_path(QStringLiteral("tests/data/esf/ets4-opc-export.esf"));
+    ot::Box_Watcher watcher;
+    watcher.dialog_handler = [](QWidget *d) {
+        auto *all = d->findChild<QAbstractButton *>(QStringLiteral("m_pushButton_import_all"));
+        if (!all)
+            return false;
+        QTest::mouseClick(all, Qt::LeftButton);
+        return true;
+    };
+    QTimer picker;
+    picker.setInterval(10);
+    connect(&picker, &QTimer::timeout, &picker, [&picker] {
+        if (pick_in_shown_menu({QStringLiteral("Import/Export"), QStringLiteral("Adressen importieren (ESF)")}))
+            picker.stop();
+    });
+    picker.start();
+    auto *add = w->dock_address()->findChild<QToolButton *>(QStringLiteral("m_toolButton_add_hg"));
+    QVERIFY(add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(g_project_store->m_addr_tree.count_addr_db(), 17);
+    QCOMPARE(title(), QStringLiteral("Variablen (17)"));
+
+    QApplication::setActiveWindow(w);
+    QTest::keySequence(w, QKeySequence(QKeySequence::Close));
+    QVERIFY(g_project_store->project_path().isEmpty());
+    QCOMPARE(title(), QStringLiteral("Variablen (0)"));
 }
 
 void Tst_Forgel_Window::keep_alive_only_online()

@@ -510,7 +510,7 @@ void Tst_Visual_Editor::one_undo_per_command_data()
 {
     QTest::addColumn<QString>("command");
     for (const char *c : {"move", "resize", "arrow key", "Gleiche Größe", "Links ausrichten", "panel text",
-                          "panel X", "address drop", "palette drop", "paste", "delete"})
+                          "panel X", "panel X typed", "address drop", "palette drop", "paste", "delete"})
         QTest::newRow(c) << QString::fromUtf8(c);
 }
 
@@ -545,6 +545,15 @@ void Tst_Visual_Editor::one_undo_per_command()
         QTest::keyClick(panel->editor_of_param(0), Qt::Key_X);
     } else if (command == QLatin1String("panel X")) {
         QTest::keyClick(panel->geometry_box(0), Qt::Key_Up);
+    } else if (command == QLatin1String("panel X typed")) {
+        // Typed over the old number, Return; then back to the tile.
+        QSpinBox *x = panel->geometry_box(0);
+        QTest::mouseClick(x, Qt::LeftButton);
+        QTest::keyClick(x, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(x, QStringLiteral("200"));
+        QTest::keyClick(x, Qt::Key_Return);
+        QCOMPARE(sw->x(), 200);
+        QTest::mouseClick(sw, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     } else if (command == QLatin1String("address drop")) {
         drop_address(3, sw, QPoint(20, 20));
     } else if (command == QLatin1String("palette drop")) {
