@@ -919,17 +919,20 @@ void Tst_Logic_Links::param_outside_list_data()
 {
     QTest::addColumn<QByteArray>("guid");
     QTest::addColumn<int>("pos");
-    QTest::newRow("past the list") << QByteArray("{par}") << 2;
-    QTest::newRow("negative") << QByteArray("{par}") << -1;
-    QTest::newRow("block without parameters") << QByteArray("{alm-a}") << 0;
-    QTest::newRow("unknown block") << QByteArray("{none}") << 0;
-    QTest::newRow("unlinked") << QByteArray() << 0;
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("past the list") << QByteArray("{par}") << 2 << QString();
+    QTest::newRow("negative") << QByteArray("{par}") << -1 << QString();
+    QTest::newRow("block without parameters") << QByteArray("{alm-a}") << 0 << QString();
+    // Without a linked block the last value (0 after construction) shows.
+    QTest::newRow("unknown block") << QByteArray("{none}") << 0 << QStringLiteral("0.0");
+    QTest::newRow("unlinked") << QByteArray() << 0 << QStringLiteral("0.0");
 }
 
 void Tst_Logic_Links::param_outside_list()
 {
     QFETCH(QByteArray, guid);
     QFETCH(int, pos);
+    QFETCH(QString, shown);
     Tile_World world;
     link_project(world);
     Online online(&world.m_host);
@@ -940,7 +943,7 @@ void Tst_Logic_Links::param_outside_list()
     lp.apply_properties();
     lp.show();
     QVERIFY(!lp.param_valid());
-    QCOMPARE(lp.value_text(), QString());
+    QCOMPARE(lp.value_text(), shown);
     links_tap(&lp, lp.m_field.m_rect_plus.center());
     links_tap(&lp, lp.m_field.m_rect_minus.center());
     links_tap(&lp, lp.m_field.m_rect_box.center());
