@@ -534,13 +534,15 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::tap(const QPoint &pos)
 
 void CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::delete_entry(int index)
 {
-    if (!host()->connected()) {
-        show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), m_snap, 0);
-        return;
-    }
     const ZT_Cam_Snapshot_Entry e = m_entries.takeAt(index);
-    host()->send_text(zt_msg::k_cam_snapshot_1211, e.name);
-    host()->send_text(zt_msg::k_cam_snapshot_1208, e.camera_id);
+    // Offline the entry goes from the list all the same; the box says that
+    // the controller was not told.
+    if (host()->connected()) {
+        host()->send_text(zt_msg::k_cam_snapshot_1211, e.name);
+        host()->send_text(zt_msg::k_cam_snapshot_1208, e.camera_id);
+    } else {
+        show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), m_snap, 0);
+    }
     layout_frame(size());
     bound_scroll(m_scroll);
 }

@@ -1171,7 +1171,8 @@ void Tst_Logic_Links::snapshot_delete_and_finish()
     QCOMPARE(online.writes_to(k_cam_reset), (QList<int>{1, 0}));
 }
 
-// Offline a delete is refused and the entry stays.
+// Offline a delete removes the entry all the same and says that nothing
+// was sent.
 void Tst_Logic_Links::snapshot_offline_delete()
 {
     Tile_World world;
@@ -1193,10 +1194,12 @@ void Tst_Logic_Links::snapshot_offline_delete()
     QCOMPARE(p->m_entries.size(), 1);
     const int popups = s.m_list_popups.size();
     links_tap(p, p->delete_box(p->m_cells[0]).center().toPoint());
-    QCOMPARE(p->m_entries.size(), 1);
+    QCOMPARE(p->m_entries.size(), 0);
+    QCOMPARE(p->m_cells.size(), 0);
     QCOMPARE(s.m_list_popups.size(), popups + 1);
     auto *box = dynamic_cast<CZT_Gui_Control_Popup_MsgBox_Ok *>(s.m_list_popups.last());
     QVERIFY(box);
+    QCOMPARE(box->m_str_text, QStringLiteral("Keine Verbindung zur Steuerung"));
 }
 
 // A drag of more than a twentieth of the list height scrolls and opens
