@@ -344,8 +344,7 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::on_message(CZT_Network_Msg *msg,
     ++m_received;
     update();
     const QByteArray payload(reinterpret_cast<const char *>(data), int(msg->size));
-    if (m_snap->m_camera_id.isEmpty() || snapshot_field(payload, 0) != m_snap->m_camera_id
-        || payload.size() < k_head_size)
+    if (snapshot_field(payload, 0) != m_snap->m_camera_id || payload.size() < k_head_size)
         return;
     QPixmap image;
     if (!image.loadFromData(reinterpret_cast<const uchar *>(payload.constData()) + k_head_size,

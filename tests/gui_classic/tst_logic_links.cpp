@@ -1200,6 +1200,23 @@ void Tst_Logic_Links::snapshot_offline_delete()
     auto *box = dynamic_cast<CZT_Gui_Control_Popup_MsgBox_Ok *>(s.m_list_popups.last());
     QVERIFY(box);
     QCOMPARE(box->m_str_text, QStringLiteral("Keine Verbindung zur Steuerung"));
+
+    // Without a camera id only snapshots without one are taken.
+    box->close_popup();
+    p->close_popup();
+    s.hide();
+    CZT_Gui_Control_App_IP_Cam_Snapshot u(world.page(), tile_record(1116, 200, 80));
+    u.apply_properties();
+    u.show();
+    links_tap(&u, QPointF(50, 40));
+    QVERIFY(u.m_popup);
+    for (const QByteArray &camera : {QByteArray("cam-7"), QByteArray()}) {
+        QByteArray bytes = snapshot_payload(camera, camera.isEmpty() ? "Ohne" : "Mit", "snap.1", jpeg(Qt::red, 1));
+        zt_msg_fill_header(msg, 1209, uint32_t(bytes.size()));
+        u.m_popup->on_message(&msg, reinterpret_cast<unsigned char *>(bytes.data()));
+    }
+    QCOMPARE(u.m_popup->m_entries.size(), 1);
+    QCOMPARE(u.m_popup->m_entries[0].label, QStringLiteral("Ohne"));
 }
 
 // A drag of more than a twentieth of the list height scrolls and opens
