@@ -81,9 +81,7 @@ bool CTRL_Settings_Hausstatus_Beschattung::load_default()
     Shading_Default_Store &s = shading_store();
     if (!s.stored)
         return false;
-    const int spare = m_shading_spare; // not part of the defaults
     ctrl_copy_layout(*this, s.values, default_layout());
-    m_shading_spare = spare;
     return true;
 }
 

@@ -32,7 +32,7 @@ public:
                                    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     int m_brightness_enabled = 1;
 
-    // Process-wide store of indexes 68 to 85 without 72, in memory only.
+    // Process-wide store of indexes 68 to 85, in memory only.
     void save_as_default();
     // False (and nothing changed) while nothing has been stored.
     bool load_default();

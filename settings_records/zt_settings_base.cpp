@@ -5,7 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <QLocale>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -561,6 +563,16 @@ void ZT_Settings_Writer::put_double(const ZT_SKey &key, double value)
 {
     head(key);
     m_text.append(zt_format_double(value));
+    m_text.append('\x03');
+}
+
+void ZT_Settings_Writer::put_double_exact(const ZT_SKey &key, double value)
+{
+    QByteArray text = zt_format_double(value);
+    if (std::isfinite(value) && zt_strtod(text.constData(), text.size()) != value)
+        text = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    head(key);
+    m_text.append(text);
     m_text.append('\x03');
 }
 

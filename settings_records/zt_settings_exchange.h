@@ -5,7 +5,7 @@
 //   600 key               asked for; nothing without a key or a connection
 //   601 key ";" text      parsed only for the record's exact key; "key;"
 //                         (no text part) is ignored, "key;;" gives the
-//                         defaults, not received
+//                         defaults, received flag unchanged
 //   602 key ";" text      written; refused until a 601 was received, so
 //                         defaults never overwrite the block
 //   1100                  link lost: the record is not received any more

@@ -344,8 +344,7 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::on_message(CZT_Network_Msg *msg,
     ++m_received;
     update();
     const QByteArray payload(reinterpret_cast<const char *>(data), int(msg->size));
-    if (m_snap->m_camera_id.isEmpty() || snapshot_field(payload, 0) != m_snap->m_camera_id
-        || payload.size() < k_head_size)
+    if (snapshot_field(payload, 0) != m_snap->m_camera_id || payload.size() < k_head_size)
         return;
     QPixmap image;
     if (!image.loadFromData(reinterpret_cast<const uchar *>(payload.constData()) + k_head_size,
@@ -534,13 +533,15 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::tap(const QPoint &pos)
 
 void CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::delete_entry(int index)
 {
-    if (!host()->connected()) {
-        show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), m_snap, 0);
-        return;
-    }
     const ZT_Cam_Snapshot_Entry e = m_entries.takeAt(index);
-    host()->send_text(zt_msg::k_cam_snapshot_1211, e.name);
-    host()->send_text(zt_msg::k_cam_snapshot_1208, e.camera_id);
+    // Offline the entry goes from the list all the same; the box says that
+    // the controller was not told.
+    if (host()->connected()) {
+        host()->send_text(zt_msg::k_cam_snapshot_1211, e.name);
+        host()->send_text(zt_msg::k_cam_snapshot_1208, e.camera_id);
+    } else {
+        show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), m_snap, 0);
+    }
     layout_frame(size());
     bound_scroll(m_scroll);
 }

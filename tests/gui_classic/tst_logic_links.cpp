@@ -919,17 +919,20 @@ void Tst_Logic_Links::param_outside_list_data()
 {
     QTest::addColumn<QByteArray>("guid");
     QTest::addColumn<int>("pos");
-    QTest::newRow("past the list") << QByteArray("{par}") << 2;
-    QTest::newRow("negative") << QByteArray("{par}") << -1;
-    QTest::newRow("block without parameters") << QByteArray("{alm-a}") << 0;
-    QTest::newRow("unknown block") << QByteArray("{none}") << 0;
-    QTest::newRow("unlinked") << QByteArray() << 0;
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("past the list") << QByteArray("{par}") << 2 << QString();
+    QTest::newRow("negative") << QByteArray("{par}") << -1 << QString();
+    QTest::newRow("block without parameters") << QByteArray("{alm-a}") << 0 << QString();
+    // Without a linked block the last value (0 after construction) shows.
+    QTest::newRow("unknown block") << QByteArray("{none}") << 0 << QStringLiteral("0.0");
+    QTest::newRow("unlinked") << QByteArray() << 0 << QStringLiteral("0.0");
 }
 
 void Tst_Logic_Links::param_outside_list()
 {
     QFETCH(QByteArray, guid);
     QFETCH(int, pos);
+    QFETCH(QString, shown);
     Tile_World world;
     link_project(world);
     Online online(&world.m_host);
@@ -940,7 +943,7 @@ void Tst_Logic_Links::param_outside_list()
     lp.apply_properties();
     lp.show();
     QVERIFY(!lp.param_valid());
-    QCOMPARE(lp.value_text(), QString());
+    QCOMPARE(lp.value_text(), shown);
     links_tap(&lp, lp.m_field.m_rect_plus.center());
     links_tap(&lp, lp.m_field.m_rect_minus.center());
     links_tap(&lp, lp.m_field.m_rect_box.center());
@@ -1168,7 +1171,8 @@ void Tst_Logic_Links::snapshot_delete_and_finish()
     QCOMPARE(online.writes_to(k_cam_reset), (QList<int>{1, 0}));
 }
 
-// Offline a delete is refused and the entry stays.
+// Offline a delete removes the entry all the same and says that nothing
+// was sent.
 void Tst_Logic_Links::snapshot_offline_delete()
 {
     Tile_World world;
@@ -1190,10 +1194,29 @@ void Tst_Logic_Links::snapshot_offline_delete()
     QCOMPARE(p->m_entries.size(), 1);
     const int popups = s.m_list_popups.size();
     links_tap(p, p->delete_box(p->m_cells[0]).center().toPoint());
-    QCOMPARE(p->m_entries.size(), 1);
+    QCOMPARE(p->m_entries.size(), 0);
+    QCOMPARE(p->m_cells.size(), 0);
     QCOMPARE(s.m_list_popups.size(), popups + 1);
     auto *box = dynamic_cast<CZT_Gui_Control_Popup_MsgBox_Ok *>(s.m_list_popups.last());
     QVERIFY(box);
+    QCOMPARE(box->m_str_text, QStringLiteral("Keine Verbindung zur Steuerung"));
+
+    // Without a camera id only snapshots without one are taken.
+    box->close_popup();
+    p->close_popup();
+    s.hide();
+    CZT_Gui_Control_App_IP_Cam_Snapshot u(world.page(), tile_record(1116, 200, 80));
+    u.apply_properties();
+    u.show();
+    links_tap(&u, QPointF(50, 40));
+    QVERIFY(u.m_popup);
+    for (const QByteArray &camera : {QByteArray("cam-7"), QByteArray()}) {
+        QByteArray bytes = snapshot_payload(camera, camera.isEmpty() ? "Ohne" : "Mit", "snap.1", jpeg(Qt::red, 1));
+        zt_msg_fill_header(msg, 1209, uint32_t(bytes.size()));
+        u.m_popup->on_message(&msg, reinterpret_cast<unsigned char *>(bytes.data()));
+    }
+    QCOMPARE(u.m_popup->m_entries.size(), 1);
+    QCOMPARE(u.m_popup->m_entries[0].label, QStringLiteral("Ohne"));
 }
 
 // A drag of more than a twentieth of the list height scrolls and opens

@@ -584,7 +584,7 @@ void Tst_Shading::save_and_load_default()
     const QByteArray t = text_of(w[0]);
     QCOMPARE(field(t, 68).toDouble(), 300.0);
     QCOMPARE(field(t, 69).toDouble(), 60.0);
-    QCOMPARE(field(t, 72), QByteArray("3"));
+    QCOMPARE(field(t, 72), QByteArray("7"));
     QCOMPARE(field(t, 86 + 1), QByteArray("1"));
     QVERIFY(f.notices.texts.isEmpty());
 }
