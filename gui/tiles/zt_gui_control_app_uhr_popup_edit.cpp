@@ -258,12 +258,9 @@ void CZT_Gui_Control_App_Uhr_Popup_Edit::slot_keyboard_ok_10()
     if (!t || !m_keypad)
         return;
     const ZT_Clock_Entry_Field field = zt_clock_entry_field(m_keypad->m_str_tag);
-    if (zt_clock_take_entry(*t, field, m_keypad->m_str_input, write_type())) {
-        if (zt_clock_entry_sends(field))
-            sent(*t);
-        else
-            changed();
-    }
+    zt_clock_take_entry(*t, field, m_keypad->m_str_input, write_type());
+    // With the send flag the value goes out whichever field was entered.
+    sent(*t);
     update();
 }
 

@@ -1,6 +1,6 @@
 // The list and edit popups of the time-switch tile against the fake
 // controller: the list model and the scroll list, move + OK, unchanged OK,
-// delete, "Neu" at the limit, the vanished clock and the offline refusal,
+// delete, "Neu" at the limit, the vanished clock and the offline OK,
 // the edit steps, repeats, keypad entries and the send flag, a 180 with
 // both popups open, the clock menu, the host as the only way out, and
 // screenshots of the tiles and popups.
@@ -163,7 +163,7 @@ private slots:
     void new_not_offered_at_limit();
     void new_adds_and_edits();
     void ok_after_clock_vanished();
-    void ok_offline_refused();
+    void ok_offline_kept();
     void drag_is_no_tap();
     void edit_time_steps_and_repeat();
     void edit_entries_data();
@@ -462,20 +462,25 @@ void Tst_Tile_Clock_Popups::ok_after_clock_vanished()
     QVERIFY(world.m_store->m_settings_clock.m_list_clock.isEmpty());
 }
 
-void Tst_Tile_Clock_Popups::ok_offline_refused()
+void Tst_Tile_Clock_Popups::ok_offline_kept()
 {
     Tile_World world;
     add_popup_clock(*world.m_store, 3);
-    const QByteArray before = world.m_store->m_settings_clock.serialize();
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
     CZT_Gui_Control_App_Uhr tile(world.page(), popup_tile_record());
     tile.apply_properties();
     tile.show();
     List *list = open_popup_list(tile);
     popup_tap(list, popup_center(list->row_areas(list->row_rect(0)).down));
     popup_tap(list, popup_center(list->m_rect_ok));
-    QVERIFY(list->isVisible());
-    QVERIFY(list->m_model.modified());
-    QCOMPARE(world.m_store->m_settings_clock.serialize(), before);
+    // The project and the tile hold the new order; the popup is done.
+    QVERIFY(!list->isVisible());
+    QVERIFY(!list->m_model.modified());
+    const QStringList order{"T1", "T0", "T2"};
+    QCOMPARE(popup_names(*zt_find_clock(&world.m_host, k_popup_clock_guid)), order);
+    QCOMPARE(popup_names(tile.m_copy), order);
+    QCOMPARE(file.stored_clock(), world.m_store->m_settings_clock.serialize());
     bool shown = false;
     for (CZT_Gui_Control_Popup_MsgBox_Ok *box : world.page()->findChildren<CZT_Gui_Control_Popup_MsgBox_Ok *>())
         if (box->isVisible() && box->m_str_text == QStringLiteral("Keine Verbindung zur Steuerung"))
@@ -618,7 +623,6 @@ void Tst_Tile_Clock_Popups::edit_entries()
     QCOMPARE(got.value(field), result);
     if (zt_clock_entry_field(tag) != ZT_Clock_Entry_Field::None)
         QCOMPARE(zt_clock_entry_tag(zt_clock_entry_field(tag)), tag);
-    QCOMPARE(zt_clock_entry_sends(zt_clock_entry_field(tag)), tag == QLatin1String("m_rc_tm_value"));
 }
 
 void Tst_Tile_Clock_Popups::edit_value_types_data()
@@ -693,7 +697,7 @@ void Tst_Tile_Clock_Popups::edit_send_flag()
         List *list = open_popup_list(tile);
         list->open_edit(0);
         Edit *edit = list->edit_popup();
-        // An hour entry is never sent.
+        // With the flag an hour entry writes the value as well.
         popup_tap(edit, edit->m_rect_hour.center());
         CZT_Gui_Control_Popup_Keyboard_10 *k = edit->keypad();
         QVERIFY(k && k->isVisible());
@@ -703,8 +707,8 @@ void Tst_Tile_Clock_Popups::edit_send_flag()
         emit k->signal_ok();
         k->hide();
         QCOMPARE(list->m_model.timer(0)->m_hour, 9);
-        QCOMPARE(online.writes_to(k_popup_write), QList<int>{});
-        // A value step and a value entry are, with the flag.
+        QCOMPARE(online.writes_to(k_popup_write), flag == "1" ? QList<int>{20} : QList<int>{});
+        // A value step and a value entry too.
         popup_tap(edit, edit->m_rect_value_plus.center());
         popup_tap(edit, edit->m_rect_value.center());
         k->m_str_input = QStringLiteral("7");
@@ -989,6 +993,7 @@ void Tst_Tile_Clock_Popups::tile_value_keypad()
     QVERIFY(online.start());
     ZT_GUI_Control r = popup_tile_record();
     set_addr(r, 0, ZT_Addr(1, 1, 7));
+    set_param(r, 24, "1");
     CZT_Gui_Control_App_Uhr tile(world.page(), r);
     tile.apply_properties();
     tile.show();
