@@ -121,9 +121,10 @@ void CZT_Gui_Control_App_Uhr_Popup_Edit::changed()
 void CZT_Gui_Control_App_Uhr_Popup_Edit::sent(const ZT_Settings_Clock::Timer &timer)
 {
     changed();
-    const ZT_Clock_Popup_Owner *t = clock_owner();
+    ZT_Clock_Popup_Owner *t = clock_owner();
+    // Stored into the address entry, and sent while connected.
     if (t && t->clock_popup_look().send_values && m_list)
-        host()->send_value(m_list->m_model.clock().m_addr_db_write, timer.m_value);
+        t->clock_control()->write_entry_value(m_list->m_model.clock().m_addr_db_write, timer.m_value);
 }
 
 void CZT_Gui_Control_App_Uhr_Popup_Edit::open_keypad(const QString &entry, const QString &tag, const QString &suffix,

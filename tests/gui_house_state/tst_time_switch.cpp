@@ -616,22 +616,22 @@ void Tst_Time_Switch::record_180_with_both_popups()
     remote.m_list_clock[0].m_list_timer[0].m_str_name = "Fern";
     remote.m_list_clock[0].m_active = 0;
     QVERIFY(controller_sends(online, 180, remote.serialize()));
-    QVERIFY(!edit->isVisible());
-    QVERIFY(!edit->keypad()->isVisible());
-    QVERIFY(list->isVisible());
-    QVERIFY(!list->m_model.modified());
-    QCOMPARE(ts_names(list->m_model.clock()), QStringList{"Fern"});
+    // The tile follows the record; the popups keep their copy and edits
+    // (only showing the list reloads it).
     QCOMPARE(ts_names(tile->m_copy), QStringList{"Fern"});
     QCOMPARE(tile->m_copy.m_active, 0);
-    // The old row is gone: a late keypad answer, ticks and a repaint touch nothing.
+    QVERIFY(edit->isVisible());
+    QVERIFY(edit->keypad()->isVisible());
+    QVERIFY(list->isVisible());
+    QVERIFY(list->m_model.modified());
+    QCOMPARE(ts_names(list->m_model.clock()), (QStringList{"T0", "T1", "T2"}));
     edit->keypad()->m_str_input = QStringLiteral("5");
     emit edit->keypad()->signal_ok();
     for (int i = 0; i < 15; ++i)
         edit->on_tick(100);
     edit->repaint();
-    QVERIFY(!edit->timer());
-    QVERIFY(!list->m_model.modified());
-    QCOMPARE(list->m_model.timer(0)->m_minute, 0);
+    QVERIFY(edit->timer());
+    QCOMPARE(list->m_model.timer(2)->m_minute, 5);
 }
 
 void Tst_Time_Switch::hold_ticks_data()

@@ -107,6 +107,7 @@ private slots:
     void status_steps();
     void status_group_address();
     void status_offline_and_unknown();
+    void status_offline_steps();
     void weekday_text_data();
     void weekday_text();
     void month_and_minutes();
@@ -375,10 +376,11 @@ void Tst_Tile_Clock::status_messages()
         sent.append(QString::fromLatin1(m.payload.toHex()));
     QCOMPARE(sent, (QStringList{"3300", "3400", "3000", "3400"}));
 
-    // A payload without a number changes nothing.
-    online.m_fake.send_message(185, QByteArray("x", 1));
-    QTest::qWait(50);
-    QCOMPARE(tile.m_index, 4);
+    // The index is the payload's leading number (none: 0).
+    online.m_fake.send_message(185, QByteArray("3x", 3));
+    QTRY_COMPARE(tile.m_index, 3);
+    online.m_fake.send_message(185, QByteArray("x", 2));
+    QTRY_COMPARE(tile.m_index, 0);
 }
 
 void Tst_Tile_Clock::status_steps_data()
@@ -467,6 +469,27 @@ void Tst_Tile_Clock::status_offline_and_unknown()
     QVERIFY(!tile.step(1));
     QVERIFY(online.m_fake.wait_for_message(184));
     QCOMPARE(online.m_fake.count(186), 0);
+}
+
+void Tst_Tile_Clock::status_offline_steps()
+{
+    // Offline with a known index (the group address): the arrow steps and
+    // stores the index in the address entry; the operator is told.
+    Tile_World world;
+    world.m_store->m_settings_clock.m_addr_db_group = k_clock_group;
+    world.m_store->m_settings_clock.serialize();
+    world.add_addr(6, 0, 1, "Uhrgruppe", 14, 2);
+    CZT_Gui_Control_App_Uhr_Group tile(world.page(), tile_record(1120, 160, 40));
+    tile.apply_properties();
+    tile.show();
+    press(&tile, QPoint(150, 20));
+    release(&tile, QPoint(150, 20));
+    QCOMPARE(tile.status_text(), QStringLiteral("Status Uhren: Wochenende"));
+    QCOMPARE(world.m_store->m_addr_tree.find_addr_db(k_clock_group)->get_value(), 3.0);
+    bool told = false;
+    for (CZT_Gui_Control_Popup_MsgBox_Ok *box : world.page()->findChildren<CZT_Gui_Control_Popup_MsgBox_Ok *>())
+        told = told || (box->isVisible() && box->m_str_text == QStringLiteral("Keine Verbindung zur Steuerung"));
+    QVERIFY(told);
 }
 
 void Tst_Tile_Clock::weekday_text_data()

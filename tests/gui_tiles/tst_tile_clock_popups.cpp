@@ -171,6 +171,7 @@ private slots:
     void edit_value_types_data();
     void edit_value_types();
     void edit_send_flag();
+    void edit_send_offline_stores();
     void edit_follows_row_index();
     void record_180_with_both_popups();
     void clock_menu_model();
@@ -718,6 +719,26 @@ void Tst_Tile_Clock_Popups::edit_send_flag()
     }
 }
 
+void Tst_Tile_Clock_Popups::edit_send_offline_stores()
+{
+    Tile_World world;
+    world.add_addr(4, 1, 1, "Soll", 14, 0);
+    add_popup_clock(*world.m_store, 1);
+    world.m_store->m_settings_clock.m_list_clock[0].m_list_timer[0].m_value = 20;
+    ZT_GUI_Control r = popup_tile_record();
+    set_param(r, 24, "1");
+    CZT_Gui_Control_App_Uhr tile(world.page(), r);
+    tile.apply_properties();
+    tile.show();
+    List *list = open_popup_list(tile);
+    list->open_edit(0);
+    Edit *edit = list->edit_popup();
+    popup_tap(edit, edit->m_rect_value_plus.center());
+    // No controller: the address entry holds the value all the same.
+    QCOMPARE(list->m_model.timer(0)->m_value, 21.0);
+    QCOMPARE(world.m_store->m_addr_tree.find_addr_db(k_popup_write)->get_value(), 21.0);
+}
+
 void Tst_Tile_Clock_Popups::edit_follows_row_index()
 {
     Tile_World world;
@@ -792,23 +813,28 @@ void Tst_Tile_Clock_Popups::record_180_with_both_popups()
     const int before = online.m_messages;
     online.m_fake.send_message(180, text + QByteArray(1, '\0'));
     QTRY_VERIFY(online.m_messages > before);
-    QVERIFY(!edit->isVisible());
-    QVERIFY(!edit->keypad()->isVisible());
-    QVERIFY(list->isVisible());
-    QVERIFY(!list->m_model.modified());
-    QCOMPARE(popup_names(list->m_model.clock()), QStringList{"Fern"});
+    // The tile follows the record; the popups keep their copy and edits
+    // (only showing the list reloads it).
     QCOMPARE(popup_names(tile->m_copy), QStringList{"Fern"});
-    // The old row is gone: the keypad's late answer, ticks and a repaint
-    // touch nothing.
+    QVERIFY(edit->isVisible());
+    QVERIFY(edit->keypad()->isVisible());
+    QVERIFY(list->isVisible());
+    QVERIFY(list->m_model.modified());
+    QCOMPARE(popup_names(list->m_model.clock()), (QStringList{"T0", "T1", "T2"}));
     edit->keypad()->m_str_input = QStringLiteral("5");
     emit edit->keypad()->signal_ok();
+    QCOMPARE(list->m_model.timer(2)->m_hour, 5);
     for (int i = 0; i < 15; ++i)
         tile->tick(100);
     edit->repaint();
     list->repaint();
-    QCOMPARE(list->m_model.count(), 1);
-    QCOMPARE(list->m_model.timer(0)->m_hour, 6);
-    QVERIFY(!list->m_model.modified());
+    // OK writes the copy over the controller's record.
+    edit->hide();
+    popup_tap(list, popup_center(list->m_rect_ok));
+    QVERIFY(!list->isVisible());
+    QCOMPARE(popup_names(*zt_find_clock(&world.m_host, k_popup_clock_guid)), (QStringList{"T0", "T1", "T2"}));
+    QCOMPARE(zt_find_clock(&world.m_host, k_popup_clock_guid)->m_list_timer[2].m_hour, 5);
+    QCOMPARE(popup_upload(online).m180, 1);
 }
 
 void Tst_Tile_Clock_Popups::clock_menu_model()
