@@ -28,8 +28,6 @@ QString zt_clock_entry_tag(ZT_Clock_Entry_Field field);
 // changed) for an entry that is no number or the field None.
 bool zt_clock_take_entry(ZT_Settings_Clock::Timer &timer, ZT_Clock_Entry_Field field, const QString &entry,
                          int write_type);
-// Only a value edit is written to the bus with the send flag.
-inline bool zt_clock_entry_sends(ZT_Clock_Entry_Field field) { return field == ZT_Clock_Entry_Field::Value; }
 // The value one up or down; on type 6 (percent) up stops at 100 and down
 // at 0, other types are unbounded. The switch type is toggled, not stepped.
 void zt_clock_step_value(ZT_Settings_Clock::Timer &timer, int delta, int write_type);

@@ -49,8 +49,8 @@ public:
     void toggle_auto();
 
     // Writes the copy into the project clock and uploads when something
-    // changed (Done without a change, nothing sent). A refusal keeps the
-    // copy and the changed flag.
+    // changed (Done without a change, nothing sent), also offline. Without
+    // the clock the copy and the changed flag stay.
     ZT_Clock_Result ok(ZT_Gui_Host *host, CZT_Gui_Control *origin);
 
 private:

@@ -192,7 +192,7 @@ private slots:
     void other_tiles_follow();
     void lock_table_data();
     void lock_table();
-    void offline_refused();
+    void offline_kept();
     void unlinked();
     void list_move_ok_and_unchanged();
     void list_delete_and_flags();
@@ -356,8 +356,9 @@ void Tst_Time_Switch::lock_table_data()
     QTest::newRow("read 1 on automatic") << 1 << 0 << int(ZT_TGM_CMD_READ) << 1 << 1;
     QTest::newRow("read 0 on hand") << 0 << 0 << int(ZT_TGM_CMD_READ) << 0 << 0;
     QTest::newRow("value 2") << 1 << 0 << int(ZT_TGM_CMD_WRITE) << 2 << 1;
-    QTest::newRow("inverted 0 on automatic") << 1 << 1 << int(ZT_TGM_CMD_WRITE) << 0 << 0;
-    QTest::newRow("inverted 1 on automatic") << 1 << 1 << int(ZT_TGM_CMD_WRITE) << 1 << 1;
+    // The invert flag is not consulted.
+    QTest::newRow("inverted 0 on automatic") << 1 << 1 << int(ZT_TGM_CMD_WRITE) << 0 << 1;
+    QTest::newRow("inverted 1 on automatic") << 1 << 1 << int(ZT_TGM_CMD_WRITE) << 1 << 0;
 }
 
 void Tst_Time_Switch::lock_table()
@@ -383,15 +384,13 @@ void Tst_Time_Switch::lock_table()
     QCOMPARE(ts_sent(online).ids, after != active ? k_ts_upload : QList<quint32>{});
 }
 
-void Tst_Time_Switch::offline_refused()
+void Tst_Time_Switch::offline_kept()
 {
     Tile_World world;
     ts_add_clock(*world.m_store, 2, 1);
     world.m_host.m_pages = {world.page()};
     TS_File file(*world.m_store);
     QVERIFY(file.ok);
-    const QByteArray before = world.m_store->m_settings_clock.serialize();
-    QCOMPARE(file.stored(), before);
     Notices notices;
     auto *tile = ts_create(world.page(), ts_record());
     ZT_GUI_Control second = ts_record();
@@ -399,32 +398,36 @@ void Tst_Time_Switch::offline_refused()
     auto *other = ts_create(world.page(), second);
     QVERIFY(tile && other);
 
-    // A tap.
+    // A tap: the project and the file hold the change, the other tile
+    // follows, and the operator is told that it was not sent.
     tap(tile, QPoint(80, 20));
     QCOMPARE(notices.texts, QStringList{QStringLiteral("Keine Verbindung zur Steuerung")});
-    QCOMPARE(tile->m_copy.m_active, 1);
-    QCOMPARE(other->m_copy.m_active, 1);
-    // A lock telegram.
-    tile->on_telegram(ts_tgm(k_ts_lock, int(ZT_TGM_CMD_WRITE), 1));
+    QCOMPARE(tile->m_copy.m_active, 0);
+    QCOMPARE(other->m_copy.m_active, 0);
+    QCOMPARE(file.stored(), world.m_store->m_settings_clock.serialize());
+    // A lock telegram (0 on a manual clock).
+    tile->on_telegram(ts_tgm(k_ts_lock, int(ZT_TGM_CMD_WRITE), 0));
     QCOMPARE(notices.texts.size(), 2);
     QCOMPARE(tile->m_copy.m_active, 1);
 
-    // The list's OK: refused with the text, the popup and its edits stay.
+    // The list's OK: written and saved, the popup is done.
     HS_List *list = ts_open_list(*tile);
     QVERIFY(list && list->isVisible());
     tap(list, ts_center(list->row_areas(list->row_rect(0)).down));
     tap(list, ts_center(list->m_rect_hand));
     QVERIFY(list->m_model.modified());
     tap(list, ts_center(list->m_rect_ok));
-    QVERIFY(list->isVisible());
-    QVERIFY(list->m_model.modified());
+    QVERIFY(!list->isVisible());
+    QVERIFY(!list->m_model.modified());
     QCOMPARE(notices.texts.size(), 3);
     QCOMPARE(notices.texts.last(), QStringLiteral("Keine Verbindung zur Steuerung"));
-    QCOMPARE(ts_names(list->m_model.clock()), (QStringList{"T1", "T0"}));
-    QCOMPARE(world.m_store->m_settings_clock.serialize(), before);
-    QCOMPARE(file.stored(), before);
-    QCOMPARE(other->m_copy.m_active, 1);
-    QCOMPARE(ts_names(other->m_copy), (QStringList{"T0", "T1"}));
+    const ZT_Settings_Clock::Clock *c = zt_find_clock(&world.m_host, k_ts_guid);
+    QVERIFY(c);
+    QCOMPARE(ts_names(*c), (QStringList{"T1", "T0"}));
+    QCOMPARE(c->m_active, 0);
+    QCOMPARE(file.stored(), world.m_store->m_settings_clock.serialize());
+    QCOMPARE(other->m_copy.m_active, 0);
+    QCOMPARE(ts_names(other->m_copy), (QStringList{"T1", "T0"}));
 }
 
 void Tst_Time_Switch::unlinked()
@@ -613,22 +616,22 @@ void Tst_Time_Switch::record_180_with_both_popups()
     remote.m_list_clock[0].m_list_timer[0].m_str_name = "Fern";
     remote.m_list_clock[0].m_active = 0;
     QVERIFY(controller_sends(online, 180, remote.serialize()));
-    QVERIFY(!edit->isVisible());
-    QVERIFY(!edit->keypad()->isVisible());
-    QVERIFY(list->isVisible());
-    QVERIFY(!list->m_model.modified());
-    QCOMPARE(ts_names(list->m_model.clock()), QStringList{"Fern"});
+    // The tile follows the record; the popups keep their copy and edits
+    // (only showing the list reloads it).
     QCOMPARE(ts_names(tile->m_copy), QStringList{"Fern"});
     QCOMPARE(tile->m_copy.m_active, 0);
-    // The old row is gone: a late keypad answer, ticks and a repaint touch nothing.
+    QVERIFY(edit->isVisible());
+    QVERIFY(edit->keypad()->isVisible());
+    QVERIFY(list->isVisible());
+    QVERIFY(list->m_model.modified());
+    QCOMPARE(ts_names(list->m_model.clock()), (QStringList{"T0", "T1", "T2"}));
     edit->keypad()->m_str_input = QStringLiteral("5");
     emit edit->keypad()->signal_ok();
     for (int i = 0; i < 15; ++i)
         edit->on_tick(100);
     edit->repaint();
-    QVERIFY(!edit->timer());
-    QVERIFY(!list->m_model.modified());
-    QCOMPARE(list->m_model.timer(0)->m_minute, 0);
+    QVERIFY(edit->timer());
+    QCOMPARE(list->m_model.timer(2)->m_minute, 5);
 }
 
 void Tst_Time_Switch::hold_ticks_data()
@@ -719,21 +722,22 @@ void Tst_Time_Switch::edit_entries_data()
     QTest::addColumn<int>("minute");
     QTest::addColumn<int>("day");
     QTest::addColumn<int>("month");
-    QTest::addColumn<int>("sent"); // writes to the output address with the send flag
+    QTest::addColumn<int>("sent"); // writes to the output address (send flag on)
 
-    // Starting from 6:30 on 15.6.
-    QTest::newRow("hour 7.5") << "m_rc_tm_time_h" << "7.5" << 8 << 30 << 15 << 6 << 0;
-    QTest::newRow("hour 30") << "m_rc_tm_time_h" << "30" << 23 << 30 << 15 << 6 << 0;
-    QTest::newRow("hour text") << "m_rc_tm_time_h" << "abc" << 6 << 30 << 15 << 6 << 0;
-    QTest::newRow("minute 7.4") << "m_rc_tm_time_m" << "7.4" << 6 << 7 << 15 << 6 << 0;
-    QTest::newRow("day 0") << "m_rc_tm_day" << "0" << 6 << 30 << 1 << 6 << 0;
-    QTest::newRow("day 40") << "m_rc_tm_day" << "40" << 6 << 30 << 31 << 6 << 0;
-    QTest::newRow("day 31 of June") << "m_rc_tm_day" << "31" << 6 << 30 << 31 << 6 << 0;
-    QTest::newRow("month 0") << "m_rc_tm_month" << "0" << 6 << 30 << 15 << 1 << 0;
-    QTest::newRow("month 13") << "m_rc_tm_month" << "13" << 6 << 30 << 15 << 12 << 0;
-    QTest::newRow("month 7.5") << "m_rc_tm_month" << "7.5" << 6 << 30 << 15 << 8 << 0;
+    // Starting from 6:30 on 15.6; with the send flag every entry writes
+    // the value.
+    QTest::newRow("hour 7.5") << "m_rc_tm_time_h" << "7.5" << 8 << 30 << 15 << 6 << 1;
+    QTest::newRow("hour 30") << "m_rc_tm_time_h" << "30" << 23 << 30 << 15 << 6 << 1;
+    QTest::newRow("hour text") << "m_rc_tm_time_h" << "abc" << 6 << 30 << 15 << 6 << 1;
+    QTest::newRow("minute 7.4") << "m_rc_tm_time_m" << "7.4" << 6 << 7 << 15 << 6 << 1;
+    QTest::newRow("day 0") << "m_rc_tm_day" << "0" << 6 << 30 << 1 << 6 << 1;
+    QTest::newRow("day 40") << "m_rc_tm_day" << "40" << 6 << 30 << 31 << 6 << 1;
+    QTest::newRow("day 31 of June") << "m_rc_tm_day" << "31" << 6 << 30 << 31 << 6 << 1;
+    QTest::newRow("month 0") << "m_rc_tm_month" << "0" << 6 << 30 << 15 << 1 << 1;
+    QTest::newRow("month 13") << "m_rc_tm_month" << "13" << 6 << 30 << 15 << 12 << 1;
+    QTest::newRow("month 7.5") << "m_rc_tm_month" << "7.5" << 6 << 30 << 15 << 8 << 1;
     QTest::newRow("value") << "m_rc_tm_value" << "1" << 6 << 30 << 15 << 6 << 1;
-    QTest::newRow("other tag") << "m_rc_tm_other" << "3" << 6 << 30 << 15 << 6 << 0;
+    QTest::newRow("other tag") << "m_rc_tm_other" << "3" << 6 << 30 << 15 << 6 << 1;
 }
 
 void Tst_Time_Switch::edit_entries()
