@@ -139,10 +139,9 @@ void CZT_Logic_Control_Script::show_properties()
 
 void CZT_Logic_Control_Script::apply_changes()
 {
-    // The record sent and recorded holds the new pins with their aliases.
-    rebuild_pins();
-    apply_aliases();
+    // The counts reach the pins only with OK.
     CZT_Logic_Control::apply_changes();
+    apply_aliases();
 }
 
 void CZT_Logic_Control_Script::set_selected(bool selected)

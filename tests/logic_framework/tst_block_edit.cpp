@@ -163,7 +163,7 @@ void Tst_Block_Edit::mouse_and_keys_data()
     // Blocks A (16, 16), B (300, 16), C (16, 300), T (300, 300). A script is
     // a list of steps: "at X x,y" places X, "press X [ctrl|shift]" presses
     // the left button on X's body, "move X dx,dy" and "release X dx,dy" go
-    // relative to that press, "key X Left" types a key on X.
+    // relative to that press, "key X Left [n]" types a key on X (n times).
     QTest::addColumn<bool>("raster");
     QTest::addColumn<bool>("play");
     QTest::addColumn<QString>("selected_before");
@@ -197,14 +197,19 @@ void Tst_Block_Edit::mouse_and_keys_data()
     QTest::newRow("press, release, press, drag") << false << false << ""
                                                  << "press A; release A 0,0; press A; move A 10,0; release A 10,0"
                                                  << "A=26,16" << "A" << "16,26" << true;
-    QTest::newRow("key left at 3") << false << false << "A" << "at A 3,16; key A Left" << "A=2,16" << "A" << "3"
+    // Keyboard moves record no undo snapshot.
+    QTest::newRow("key left at 3") << false << false << "A" << "at A 3,16; key A Left" << "A=2,16" << "A" << ""
                                    << true;
     QTest::newRow("key left at 3, raster 8") << true << false << "A" << "at A 3,16; key A Left" << "A=0,16" << "A"
-                                             << "3" << true;
-    QTest::newRow("key right, raster 8") << true << false << "A" << "key A Right" << "A=24,16" << "A" << "16" << true;
-    QTest::newRow("key up at 0") << false << false << "A" << "at A 16,0; key A Up" << "A=16,0" << "A" << "16" << true;
-    QTest::newRow("key down, group") << false << false << "AB" << "key A Down" << "A=16,17 B=300,17" << "AB" << "16,300"
+                                             << "" << true;
+    QTest::newRow("key right, raster 8") << true << false << "A" << "key A Right" << "A=24,16" << "A" << "" << true;
+    QTest::newRow("key up at 0") << false << false << "A" << "at A 16,0; key A Up" << "A=16,0" << "A" << "" << true;
+    QTest::newRow("key down, group") << false << false << "AB" << "key A Down" << "A=16,17 B=300,17" << "AB" << ""
                                      << true;
+    // A drag, then 120 arrow keys: the drag's states stay in the history.
+    QTest::newRow("drag, then 120 keys") << false << false << ""
+                                         << "press A; move A 30,0; release A 30,0; key A Right 120"
+                                         << "A=166,16" << "A" << "16,46" << true;
     QTest::newRow("other key") << false << false << "A" << "key A A" << "A=16,16" << "A" << "" << false;
     QTest::newRow("key without selection") << false << false << "" << "key A Left" << "A=16,16" << "" << "" << false;
     QTest::newRow("play refuses keys") << false << true << "A" << "key A Right" << "A=16,16" << "A" << "" << false;
@@ -259,7 +264,8 @@ void Tst_Block_Edit::mouse_and_keys()
             const QMap<QString, Qt::Key> keys = {{"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},
                                                  {"Up", Qt::Key_Up},     {"Down", Qt::Key_Down},
                                                  {"A", Qt::Key_A}};
-            QTest::keyClick(b, keys.value(f[2]));
+            for (int i = 0, n = f.value(3, QStringLiteral("1")).toInt(); i < n; ++i)
+                QTest::keyClick(b, keys.value(f[2]));
         } else {
             QFAIL(qPrintable(step));
         }

@@ -36,6 +36,7 @@
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_main_form.h"
+#include "logic/framework/zt_logic_undo.h"
 #include "model/zt_gui_page.h"
 #include "model/zt_logic_page.h"
 #include "project_test_host.h"
@@ -646,7 +647,9 @@ void Tst_Forgel_Help_Service::edit_commands_reach_both_forms()
 }
 
 // Each command of the logic view, made as the user makes it, is taken back
-// by exactly one Ctrl+Z sent to the window (one window for the table).
+// by exactly one Ctrl+Z sent to the window (one window for the table). An
+// arrow key records no snapshot of its own: the Ctrl+Z returns to the state
+// that the click before it recorded.
 void Tst_Forgel_Help_Service::logic_one_undo_per_command()
 {
     Help_Dev *w = make_window();
@@ -707,7 +710,9 @@ void Tst_Forgel_Help_Service::logic_one_undo_per_command()
             QApplication::sendEvent(blocks[0], &move);
             QTest::mouseRelease(blocks[0], Qt::LeftButton, Qt::NoModifier, to);
         } else if (command == QLatin1String("arrow key")) {
+            const int snapshots = canvas->undo_history().snapshots().size();
             QTest::keyClick(blocks[0], Qt::Key_Right);
+            QCOMPARE(canvas->undo_history().snapshots().size(), snapshots);
         } else if (command == QLatin1String("Oben ausrichten")) {
             QTest::mouseClick(same_top, Qt::LeftButton);
         } else if (command == QLatin1String("paste")) {
