@@ -627,6 +627,9 @@ bool CZT_Logic_Control_Container::edit_page_properties()
 
 void CZT_Logic_Control_Container::mouseMoveEvent(QMouseEvent *event)
 {
+    // A pending connection's wire follows the pointer.
+    if (g_connect_state > 0)
+        update();
     if (m_point_rubber.isNull())
         return;
     const QRect r = QRect(m_point_rubber, event->localPos().toPoint()).normalized();
