@@ -649,8 +649,8 @@ void Tst_Forgel_Help_Service::edit_commands_reach_both_forms()
 // Each command of the logic view, made as the user makes it, is taken back
 // by exactly one Ctrl+Z sent to the window (one window for the table). An
 // arrow key records no snapshot of its own: the Ctrl+Z returns to the state
-// that the click before it recorded. A paste records none at all: the
-// Ctrl+Z after it leaves the copies.
+// that the click before it recorded; so does an arrange command. A paste
+// records none at all: the Ctrl+Z after it leaves the copies.
 void Tst_Forgel_Help_Service::logic_one_undo_per_command()
 {
     Help_Dev *w = make_window();
@@ -715,7 +715,11 @@ void Tst_Forgel_Help_Service::logic_one_undo_per_command()
             QTest::keyClick(blocks[0], Qt::Key_Right);
             QCOMPARE(canvas->undo_history().snapshots().size(), snapshots);
         } else if (command == QLatin1String("Oben ausrichten")) {
+            // Arranging records no snapshot: the Ctrl+Z takes back the state
+            // the clicks recorded.
+            const int snapshots = canvas->undo_history().snapshots().size();
             QTest::mouseClick(same_top, Qt::LeftButton);
+            QCOMPARE(canvas->undo_history().snapshots().size(), snapshots);
         } else if (command == QLatin1String("paste")) {
             // A paste records no undo snapshot: Ctrl+Z leaves the copies.
             const int snapshots = canvas->undo_history().snapshots().size();
