@@ -142,6 +142,13 @@ public:
         mark_page_modified();
         push_undo();
     }
+    // A value the block writes itself that records no undo snapshot: the
+    // change, then the page marked modified. Nothing is sent.
+    template <typename F> void commit_unrecorded_change(F change)
+    {
+        change();
+        mark_page_modified();
+    }
     // Builds pin lists that follow a parameter again from the parameters;
     // blocks without such lists have nothing to do. Undo calls it between
     // taking a snapshot's parameters and its pins.

@@ -114,8 +114,7 @@ void CZT_Logic_Control_Script::insert_template()
 {
     // At once, unsent and without an undo snapshot; the page is marked, so
     // that the change is not dropped unasked when the project closes.
-    set_script(script_template());
-    mark_page_modified();
+    commit_unrecorded_change([this] { set_script(script_template()); });
 }
 
 void CZT_Logic_Control_Script::on_message(CZT_Network_Msg *header, const char *data)
