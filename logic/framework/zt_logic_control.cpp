@@ -847,12 +847,7 @@ void CZT_Logic_Control::paint_texts(QPainter &painter, const QString &title)
         painter.setPen(k_block_title);
         QString name = QString::fromUtf8(m_record.m_str_name);
         name.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-        // A line wider than the block keeps its start: cut at its end.
-        const int room = w - 4 * p;
-        QStringList lines = name.split(QLatin1Char('\n'));
-        for (QString &line : lines)
-            line = painter.fontMetrics().elidedText(line, Qt::ElideRight, room);
-        painter.drawText(QRect(2 * p, p, room, h), Qt::AlignHCenter | Qt::AlignTop, lines.join(QLatin1Char('\n')));
+        painter.drawText(QRect(2 * p, p, w - 4 * p, h), Qt::AlignHCenter | Qt::AlignTop, name);
     }
     if (block_is_comparison(m_record.m_typ)) {
         const unsigned param = m_record.m_typ == 220 ? 0u : 2u;
