@@ -14,7 +14,6 @@
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_host.h"
-#include "logic/framework/zt_logic_undo.h"
 #include "model/zt_msg_ids.h"
 #include "net/zt_message_box.h"
 #include "resources/zt_resources.h"
@@ -175,7 +174,8 @@ void CZT_Logic_Main_Form::sync_pages(bool to_project)
         add_page_tab(page, true);
     }
     repaint_pages();
-    if (store->m_project.m_last_page_logic < m_tabs->count() && store->m_project.m_last_page_logic >= 0)
+    // A negative index makes no tab current and stays stored.
+    if (store->m_project.m_last_page_logic < m_tabs->count())
         m_tabs->setCurrentIndex(store->m_project.m_last_page_logic);
     else
         store->m_project.m_last_page_logic = 0;
@@ -257,13 +257,11 @@ void CZT_Logic_Main_Form::arrange_selection(Layout_Fn layout)
             widgets.append(b);
         layout(nullptr, widgets);
         bool moved = false;
-        // One undo step puts every moved block back.
-        const CZT_Logic_Control_Undo::Step_Scope step(c->undo_history());
+        // Arranging records no undo snapshot.
         for (CZT_Logic_Control *b : blocks) {
             if (b->record().m_x == b->x() && b->record().m_y == b->y())
                 continue;
             moved = true;
-            c->undo_history().push(CZT_Logic_Control_Undo::k_changed, b->record(), false);
             b->record().m_x = b->x();
             b->record().m_y = b->y();
         }
