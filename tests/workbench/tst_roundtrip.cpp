@@ -10,6 +10,8 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QScreen>
+#include <QWindow>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -216,8 +218,9 @@ int make_project(int argc, char **argv)
     return ok ? 0 : 1;
 }
 
-// A project with one logic page of n AND blocks side by side on a grid.
-bool write_logic_project(const QString &path, int n)
+// A project with one logic page of n AND blocks side by side on a grid, or
+// piled up at one place.
+bool write_logic_project(const QString &path, int n, bool stacked = false)
 {
     QFile::remove(path);
     ZT_Project_Store s;
@@ -232,8 +235,8 @@ bool write_logic_project(const QString &path, int n)
     for (int i = 0; i < n; ++i) {
         ZT_LOGIC_Control b;
         b.m_typ = 50;
-        b.m_x = 16 + (i % 50) * 200;
-        b.m_y = 16 + (i / 50) * 120;
+        b.m_x = stacked ? 40 : 16 + (i % 50) * 200;
+        b.m_y = stacked ? 40 : 16 + (i / 50) * 120;
         b.m_str_guid = QByteArray("{00000000-0000-4000-8000-") + QByteArray::number(i).rightJustified(12, '0') + '}';
         b.m_str_guid_parent_page = page.m_str_guid;
         b.m_str_name = "Baustein " + QByteArray::number(i);
@@ -259,6 +262,8 @@ private slots:
     void search_reads_pages_not_shown();
     void logic_page_past_what_it_shows();
     void logic_rebuild_in_view_repaints_once();
+    void logic_pile_marks_no_block_data();
+    void logic_pile_marks_no_block();
     void visual_page_without_guid_data();
     void visual_page_without_guid();
 
@@ -547,6 +552,94 @@ void Tst_Roundtrip::logic_rebuild_in_view_repaints_once()
         QVERIFY(m_w->close_project());
     }
     QVERIFY2(counts[0] <= 20 && counts[1] <= 20, qPrintable(QStringLiteral("%1, %2").arg(counts[0]).arg(counts[1])));
+}
+
+// Counts the blocks that Qt marks dirty one by one (its painting log says
+// so for every widget it marks): each such block is weighed against all its
+// siblings at the next paint, every other block of a pile at one place.
+class Dirty_Block_Counter {
+public:
+    Dirty_Block_Counter()
+    {
+        s_self = this;
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.widgets.painting.info=true"));
+        m_previous = qInstallMessageHandler(&Dirty_Block_Counter::handle);
+    }
+    ~Dirty_Block_Counter()
+    {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.widgets.painting.info=false"));
+        s_self = nullptr;
+    }
+    Dirty_Block_Counter(const Dirty_Block_Counter &) = delete;
+    Dirty_Block_Counter &operator=(const Dirty_Block_Counter &) = delete;
+    // Blocks marked, once each however often.
+    int blocks(const QList<CZT_Logic_Control *> &of) const
+    {
+        int n = 0;
+        for (CZT_Logic_Control *b : of)
+            n += m_marked.contains(QStringLiteral("0x%1").arg(quintptr(b), 0, 16)) ? 1 : 0;
+        return n;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (s_self && qstrcmp(context.category, "qt.widgets.painting") == 0) {
+            if (text.startsWith(QLatin1String("Marking"))) {
+                static const QRegularExpression pointer(QStringLiteral("\\((0x[0-9a-f]+)"));
+                const QRegularExpressionMatch m = pointer.match(text);
+                if (m.hasMatch())
+                    s_self->m_marked.insert(m.captured(1));
+            }
+            return;
+        }
+        if (s_self && s_self->m_previous)
+            s_self->m_previous(type, context, text);
+    }
+    static Dirty_Block_Counter *s_self;
+    QtMessageHandler m_previous = nullptr;
+    QSet<QString> m_marked;
+};
+Dirty_Block_Counter *Dirty_Block_Counter::s_self = nullptr;
+
+void Tst_Roundtrip::logic_pile_marks_no_block_data()
+{
+    QTest::addColumn<bool>("stacked");
+    QTest::newRow("side by side") << false;
+    QTest::newRow("piled up at one place") << true;
+}
+
+// A logic page opened in the logic view: Qt marks none of its blocks dirty
+// on its own (the page repaints them together), however many lie at one
+// place, so that the first paint costs the blocks' own painting, the same
+// for a page spread out or piled up.
+void Tst_Roundtrip::logic_pile_marks_no_block()
+{
+    QFETCH(bool, stacked);
+    const int n = 300;
+    const QString path = m_host->working + QStringLiteral("Haufen.ztp");
+    QVERIFY(write_logic_project(path, n, stacked));
+    m_w->slot_project_view(1);
+    QCoreApplication::processEvents();
+    int marked = -1;
+    {
+        Dirty_Block_Counter counter;
+        QVERIFY(m_w->open_project(path));
+        QCoreApplication::processEvents();
+        CZT_Logic_Control_Container *page = m_w->logic_form()->containers().value(0);
+        QVERIFY(page && page->isVisible());
+        QCOMPARE(page->blocks().size(), n);
+        QVERIFY(page->blocks().last()->isVisible());
+        marked = counter.blocks(page->blocks());
+    }
+    QCOMPARE(marked, 0);
+    // What the window shows (its backing store, not a new rendering), once
+    // the paint that was held for the display's frame went.
+    QTest::qWait(100);
+    const QPixmap shown = m_w->windowHandle()->screen()->grabWindow(m_w->winId());
+    QVERIFY(shown.save(QStringLiteral("/tmp/shots/i130/logic_%1.png").arg(stacked ? "pile" : "spread")));
+    QVERIFY(m_w->close_project());
 }
 
 void Tst_Roundtrip::visual_page_without_guid_data()
