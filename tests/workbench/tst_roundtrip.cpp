@@ -9,6 +9,7 @@
 //   tst_workbench roundtrip make <file>   makes the project anew (README)
 #include <QtTest>
 
+#include <QBuffer>
 #include <QFile>
 #include <QScreen>
 #include <QWindow>
@@ -249,6 +250,50 @@ bool write_logic_project(const QString &path, int n, bool stacked = false)
     return ok;
 }
 
+
+quint32 png_crc(const QByteArray &bytes)
+{
+    quint32 c = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+QByteArray be32(quint32 v)
+{
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
+// A black-and-white PNG of w x h pixels, all black: a few kilobytes per
+// hundred million pixels.
+QByteArray sparse_png(int w, int h)
+{
+    const auto chunk = [](const char *type, const QByteArray &data) {
+        const QByteArray body = QByteArray(type) + data;
+        return be32(quint32(data.size())) + body + be32(png_crc(body));
+    };
+    QByteArray header = be32(quint32(w)) + be32(quint32(h));
+    header += QByteArray("\x01\x00\x00\x00\x00", 5); // 1 bit, grey, no interlace
+    const QByteArray rows(((w + 7) / 8 + 1) * h, '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n") + chunk("IHDR", header) + chunk("IDAT", qCompress(rows, 9).mid(4)) +
+           chunk("IEND", QByteArray());
+}
+
+// A GIF whose header claims w x h pixels.
+QByteArray claimed_gif(int w, int h)
+{
+    const auto le16 = [](int v) {
+        const char b[2] = {char(v & 0xff), char(v >> 8)};
+        return QByteArray(b, 2);
+    };
+    return QByteArray("GIF89a") + le16(w) + le16(h) + QByteArray("\x00\x00\x00", 3) + QByteArray(1, '\x2c') +
+           le16(0) + le16(0) + le16(w) + le16(h) + QByteArray("\x00\x02\x02\x4c\x01\x00\x3b", 7);
+}
+
 } // namespace
 
 class Tst_Roundtrip : public QObject {
@@ -264,6 +309,7 @@ private slots:
     void logic_rebuild_in_view_repaints_once();
     void logic_pile_marks_no_block_data();
     void logic_pile_marks_no_block();
+    void project_pictures_beyond_the_limit();
     void visual_page_without_guid_data();
     void visual_page_without_guid();
 
@@ -640,6 +686,93 @@ void Tst_Roundtrip::logic_pile_marks_no_block()
     const QPixmap shown = m_w->windowHandle()->screen()->grabWindow(m_w->winId());
     QVERIFY(shown.save(QStringLiteral("/tmp/shots/i130/logic_%1.png").arg(stacked ? "pile" : "spread")));
     QVERIFY(m_w->close_project());
+}
+
+// A project whose pictures claim more pixels than the image library
+// decodes (a page background, a picture control and a GIF control of
+// 10,001 x 10,001): none is decoded, each is shown as missing with one
+// trace line, a small picture beside them shows, and a save keeps the
+// files and the records that name them as they were.
+void Tst_Roundtrip::project_pictures_beyond_the_limit()
+{
+    const QString path = m_host->working + QStringLiteral("Bilder.ztp");
+    QFile::remove(path);
+    const QByteArray big = sparse_png(10001, 10001);
+    QVERIFY(big.size() < 100000);
+    QByteArray small;
+    {
+        QBuffer out(&small);
+        out.open(QIODevice::WriteOnly);
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(&out, "PNG"));
+    }
+    const QByteArray gif = claimed_gif(10001, 10001);
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(QFile::encodeName(path)));
+        s.create_tables();
+        s.m_project.m_str_name = "Bilder";
+        ZT_GUI_Page page;
+        page.m_str_guid = "{00000000-0000-4000-8000-0000000000b1}";
+        page.m_str_caption = "Wohnen";
+        page.m_str_image_bg = "gross.png";
+        const auto control = [&page](int type, int param, const QByteArray &image, int x) {
+            ZT_GUI_Control c;
+            c.m_typ = type;
+            c.m_x = x;
+            c.m_y = 40;
+            c.m_width = 120;
+            c.m_height = 90;
+            c.m_str_guid = "{00000000-0000-4000-8000-0000000000c" + QByteArray::number(page.m_list_control.size()) + '}';
+            c.m_str_guid_parent_page = page.m_str_guid;
+            c.m_list_param.resize(param + 1);
+            c.m_list_param[param].m_str_value = image;
+            page.m_list_control.append(c);
+        };
+        control(14, 5, "gross.png", 20);
+        control(14, 5, "klein.png", 160);
+        control(21, 1, "gross.gif", 300);
+        s.m_gui_pages.append(page);
+        QVERIFY(s.save(false, true));
+        QVERIFY(s.put_file("gross.png", big) && s.put_file("klein.png", small) && s.put_file("gross.gif", gif));
+        s.close_project();
+    }
+    const QString copy = m_host->working + QStringLiteral("Bilder_vorher.ztp");
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(path, copy));
+    m_w->slot_project_view(2);
+    QByteArray trace;
+    {
+        tt::Fake_Stdout out;
+        QVERIFY(m_w->open_project(path));
+        QCoreApplication::processEvents();
+        trace = out.text();
+    }
+    QVERIFY(!m_w->cached_project_pixmap(QStringLiteral("gross.png")));
+    const QPixmap *shown_small = m_w->cached_project_pixmap(QStringLiteral("klein.png"));
+    QVERIFY(shown_small && shown_small->size() == QSize(8, 6));
+    // Once for the page and its control together, once for the GIF.
+    QCOMPARE(trace.count("PROJECT IMAGE gross.png: 10001x10001 PIXELS, MORE THAN 100000000 DECODED: SHOWN AS MISSING"), 1);
+    QCOMPARE(trace.count("PROJECT IMAGE gross.gif: 10001x10001 PIXELS, MORE THAN 100000000 DECODED: SHOWN AS MISSING"), 1);
+    const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0]->m_list_controls.size(), 3);
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/pictures_beyond_the_limit")));
+    QVERIFY(m_w->save_project());
+    QVERIFY(m_w->close_project());
+    ZT_Database before, after;
+    QVERIFY(before.open(QFile::encodeName(copy), false) && after.open(QFile::encodeName(path), false));
+    QCOMPARE(rows_of(after, QStringLiteral("ZT_FILES")), rows_of(before, QStringLiteral("ZT_FILES")));
+    ZT_Project_Store s;
+    QVERIFY(s.load(QFile::encodeName(path)));
+    QCOMPARE(s.m_gui_pages.value(0).m_str_image_bg, QByteArray("gross.png"));
+    const QList<ZT_GUI_Control> &controls = s.m_gui_pages.value(0).m_list_control;
+    QCOMPARE(controls.size(), 3);
+    QCOMPARE(controls[0].m_list_param.value(5).m_str_value, QByteArray("gross.png"));
+    QCOMPARE(controls[1].m_list_param.value(5).m_str_value, QByteArray("klein.png"));
+    QCOMPARE(controls[2].m_list_param.value(1).m_str_value, QByteArray("gross.gif"));
+    s.close_project();
 }
 
 void Tst_Roundtrip::visual_page_without_guid_data()
