@@ -189,7 +189,13 @@ void CZT_Logic_Main_Form::sync_pages(bool to_project)
     m_tabs->setUpdatesEnabled(updates);
     if (shown) {
         shown->show();
-        QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
+        // Repaints asked for before (of the window and the page's own
+        // widgets) go with the one of the page below.
+        QCoreApplication::removePostedEvents(shown->window(), QEvent::UpdateLater);
+        QCoreApplication::removePostedEvents(shown, QEvent::UpdateLater);
+        const QList<QWidget *> inside = shown->findChildren<QWidget *>();
+        for (QWidget *w : inside)
+            QCoreApplication::removePostedEvents(w, QEvent::UpdateLater);
         shown->update();
     }
     env.rebuild_page_tree();

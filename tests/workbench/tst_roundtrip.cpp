@@ -619,12 +619,19 @@ public:
     }
     Dirty_Block_Counter(const Dirty_Block_Counter &) = delete;
     Dirty_Block_Counter &operator=(const Dirty_Block_Counter &) = delete;
-    // Blocks marked, once each however often.
-    int blocks(const QList<CZT_Logic_Control *> &of) const
+    // Blocks marked, once each however often (a mark of another widget
+    // whose memory a block took later does not count: the class must match).
+    int blocks(const QList<CZT_Logic_Control *> &of, QString *first = nullptr) const
     {
         int n = 0;
-        for (CZT_Logic_Control *b : of)
-            n += m_marked.contains(QStringLiteral("0x%1").arg(quintptr(b), 0, 16)) ? 1 : 0;
+        for (CZT_Logic_Control *b : of) {
+            const auto it = m_marked.constFind(QStringLiteral("0x%1").arg(quintptr(b), 0, 16));
+            if (it == m_marked.constEnd() || !it->startsWith(QLatin1String(b->metaObject()->className())))
+                continue;
+            if (first && first->isEmpty())
+                *first = *it;
+            ++n;
+        }
         return n;
     }
 
@@ -632,11 +639,13 @@ private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
         if (s_self && qstrcmp(context.category, "qt.widgets.painting") == 0) {
-            if (text.startsWith(QLatin1String("Marking"))) {
-                static const QRegularExpression pointer(QStringLiteral("\\((0x[0-9a-f]+)"));
-                const QRegularExpressionMatch m = pointer.match(text);
+            // Dirty marks only: a paint's own "needing flush" marks are
+            // the painting that is to happen.
+            if (text.startsWith(QLatin1String("Marking")) && text.contains(QLatin1String(" dirty"))) {
+                static const QRegularExpression widget(QStringLiteral(" of (\\w+)\\((0x[0-9a-f]+)"));
+                const QRegularExpressionMatch m = widget.match(text);
                 if (m.hasMatch())
-                    s_self->m_marked.insert(m.captured(1));
+                    s_self->m_marked.insert(m.captured(2), m.captured(1) + QLatin1Char(' ') + text);
             }
             return;
         }
@@ -645,7 +654,7 @@ private:
     }
     static Dirty_Block_Counter *s_self;
     QtMessageHandler m_previous = nullptr;
-    QSet<QString> m_marked;
+    QHash<QString, QString> m_marked; // pointer: class and message
 };
 Dirty_Block_Counter *Dirty_Block_Counter::s_self = nullptr;
 
@@ -667,8 +676,10 @@ void Tst_Roundtrip::logic_pile_marks_no_block()
     const QString path = m_host->working + QStringLiteral("Haufen.ztp");
     QVERIFY(write_logic_project(path, n, stacked));
     m_w->slot_project_view(1);
+    QVERIFY(m_w->close_project());
     QCoreApplication::processEvents();
     int marked = -1;
+    QString first;
     {
         Dirty_Block_Counter counter;
         QVERIFY(m_w->open_project(path));
@@ -677,9 +688,9 @@ void Tst_Roundtrip::logic_pile_marks_no_block()
         QVERIFY(page && page->isVisible());
         QCOMPARE(page->blocks().size(), n);
         QVERIFY(page->blocks().last()->isVisible());
-        marked = counter.blocks(page->blocks());
+        marked = counter.blocks(page->blocks(), &first);
     }
-    QCOMPARE(marked, 0);
+    QVERIFY2(marked == 0, qPrintable(QStringLiteral("%1 blocks marked, as: %2").arg(marked).arg(first)));
     // What the window shows (its backing store, not a new rendering), once
     // the paint that was held for the display's frame went.
     QTest::qWait(100);
