@@ -10,6 +10,9 @@
 #include <QtTest>
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QMimeData>
+#include <limits>
 #include <QFile>
 #include <QScreen>
 #include <QWindow>
@@ -310,6 +313,7 @@ private slots:
     void logic_pile_marks_no_block_data();
     void logic_pile_marks_no_block();
     void project_pictures_beyond_the_limit();
+    void hostile_control_geometry();
     void visual_page_without_guid_data();
     void visual_page_without_guid();
 
@@ -783,6 +787,100 @@ void Tst_Roundtrip::project_pictures_beyond_the_limit()
     QCOMPARE(controls[0].m_list_param.value(5).m_str_value, QByteArray("gross.png"));
     QCOMPARE(controls[1].m_list_param.value(5).m_str_value, QByteArray("klein.png"));
     QCOMPARE(controls[2].m_list_param.value(1).m_str_value, QByteArray("gross.gif"));
+    s.close_project();
+}
+
+// Controls read or pasted with their place, size and text offsets near
+// the ends of the int range (a child of a holder among them): opened,
+// painted and pasted without a wrapped number (the sanitizers watch), the
+// pasted copy on the page, and a save writes the controls that were not
+// edited as they were read.
+void Tst_Roundtrip::hostile_control_geometry()
+{
+    const int big = std::numeric_limits<int>::max(), small = std::numeric_limits<int>::min();
+    const QString path = m_host->working + QStringLiteral("Weit.ztp");
+    QFile::remove(path);
+    ZT_GUI_Page page;
+    page.m_str_guid = "{00000000-0000-4000-8000-0000000000e1}";
+    page.m_str_caption = "Weit";
+    const auto control = [&page](int type, int x, int y, int w, int h, int dx, int dy) -> ZT_GUI_Control & {
+        ZT_GUI_Control c;
+        c.m_typ = type;
+        c.m_x = x;
+        c.m_y = y;
+        c.m_width = w;
+        c.m_height = h;
+        c.m_text_offs_x = dx;
+        c.m_text_offs_y = dy;
+        c.m_str_name = "Weit " + QByteArray::number(page.m_list_control.size());
+        c.m_str_guid = "{00000000-0000-4000-8000-0000000000f" + QByteArray::number(page.m_list_control.size()) + '}';
+        c.m_str_guid_parent_page = page.m_str_guid;
+        c.m_list_param.resize(1);
+        c.m_list_param[0].m_str_value = "Text";
+        page.m_list_control.append(c);
+        return page.m_list_control.last();
+    };
+    control(0, 20, 20, 160, 40, 0, 0);                         // a plain one, to click
+    control(0, big, small, big, big, small, big);              // label
+    control(0, small, big, small, small, big, small);          // label, negative size
+    control(104, 40, 100, 200, 30, small, small);              // progress bar
+    control(101, 40, 160, 200, 40, small, big);                // slider
+    control(201, 300, 20, 200, 150, 0, 0);                     // holder
+    control(0, big - 10, small + 5, 100, big, 3, 4).m_str_guid_parent_control = page.m_list_control[5].m_str_guid;
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(QFile::encodeName(path)));
+        s.create_tables();
+        s.m_project.m_str_name = "Weit";
+        s.m_gui_pages.append(page);
+        QVERIFY(s.save(false, true));
+        s.close_project();
+    }
+    m_w->slot_project_view(2);
+    QVERIFY(m_w->open_project(path));
+    QCoreApplication::processEvents();
+    const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
+    QCOMPARE(pages.size(), 1);
+    CZT_Gui_Control_Container *canvas = pages[0];
+    QCOMPARE(canvas->m_list_controls.size(), page.m_list_control.size());
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/hostile_geometry")));
+    // A copy of the label pasted from the clipboard.
+    ZT_GUI_Control pasted = page.m_list_control[1];
+    pasted.m_str_name = "Eingefuegt";
+    auto *mime = new QMimeData;
+    mime->setData(QString::fromLatin1(k_gui_clipboard_format), pasted.serialize() + '\0');
+    QApplication::clipboard()->setMimeData(mime);
+    QApplication::setActiveWindow(m_w);
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(500, 400)); // onto the page
+    QTest::keyClick(m_w, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(canvas->m_list_controls.size(), page.m_list_control.size() + 1);
+    CZT_Gui_Control *copy = canvas->m_list_controls.last();
+    QCOMPARE(copy->parentWidget(), static_cast<QWidget *>(canvas));
+    QCOMPARE(copy->m_record.m_str_name, QByteArray("Eingefuegt"));
+    QVERIFY(QRect(0, 0, canvas->m_page.m_width_virt, canvas->m_page.m_height_virt).contains(copy->geometry().topLeft()));
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/hostile_geometry_pasted")));
+    QVERIFY(m_w->save_project());
+    QVERIFY(m_w->close_project());
+    ZT_Project_Store s;
+    QVERIFY(s.load(QFile::encodeName(path)));
+    const QList<ZT_GUI_Control> &saved = s.m_gui_pages.value(0).m_list_control;
+    QCOMPARE(saved.size(), page.m_list_control.size() + 1);
+    const auto geometry = [](const ZT_GUI_Control &c) {
+        return QStringLiteral("%1 %2 %3 %4 %5 %6")
+            .arg(c.m_x).arg(c.m_y).arg(c.m_width).arg(c.m_height).arg(c.m_text_offs_x).arg(c.m_text_offs_y);
+    };
+    // As read: all but the child, which the holder clamps into itself.
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(geometry(saved[i]), geometry(page.m_list_control[i]));
+    const ZT_GUI_Control &child = saved[6];
+    QVERIFY2(child.m_x >= 0 && child.m_x <= 200 && child.m_y >= 0 && child.m_y <= 150, qPrintable(geometry(child)));
+    const ZT_GUI_Control &written = saved.last();
+    QCOMPARE(written.m_str_name, QByteArray("Eingefuegt"));
+    QVERIFY2(qAbs(qint64(written.m_x)) <= 65536 && qAbs(qint64(written.m_y)) <= 65536 && written.m_width <= 65536 &&
+                 written.m_height <= 65536 && qAbs(qint64(written.m_text_offs_x)) <= 65536 &&
+                 qAbs(qint64(written.m_text_offs_y)) <= 65536,
+             qPrintable(geometry(written)));
     s.close_project();
 }
 
