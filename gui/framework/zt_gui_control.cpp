@@ -951,7 +951,8 @@ void CZT_Gui_Control::draw_text_at(QPainter &p, const QString &text, const QRect
 {
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.drawText(r.translated(zt_pixels(dx), zt_pixels(dy)), flags | Qt::TextExpandTabs, zt_drawable_text(text, r.width(), r.height()));
+    p.drawText(r.translated(zt_pixels(dx), zt_pixels(dy)), flags | Qt::TextExpandTabs,
+               zt_drawable_text(text, r.width(), r.height()));
     p.restore();
 }
 

@@ -858,7 +858,8 @@ void Tst_Roundtrip::hostile_control_geometry()
     CZT_Gui_Control *copy = canvas->m_list_controls.last();
     QCOMPARE(copy->parentWidget(), static_cast<QWidget *>(canvas));
     QCOMPARE(copy->m_record.m_str_name, QByteArray("Eingefuegt"));
-    QVERIFY(QRect(0, 0, canvas->m_page.m_width_virt, canvas->m_page.m_height_virt).contains(copy->geometry().topLeft()));
+    const QRect page_rect(0, 0, canvas->m_page.m_width_virt, canvas->m_page.m_height_virt);
+    QVERIFY(page_rect.contains(copy->geometry().topLeft()));
     QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/hostile_geometry_pasted")));
     QVERIFY(m_w->save_project());
     QVERIFY(m_w->close_project());
