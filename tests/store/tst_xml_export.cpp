@@ -220,6 +220,7 @@ void TstXmlExport::hostile_texts()
     const QByteArray file = QFile::encodeName(path("Haus")) + (nameable ? text : QByteArray()) + ".ztp";
     QByteArray settings_text = text;
     settings_text.replace('\0', QByteArray());
+    QFile::remove(QFile::decodeName(file));
     {
         ZT_Project_Store s;
         QVERIFY(s.load(file));

@@ -224,6 +224,18 @@ int make_project(int argc, char **argv)
 
 // A project with one logic page of n AND blocks side by side on a grid, or
 // piled up at one place.
+// The DATA of a table's rows in insertion order.
+QList<QByteArray> st_rows(const QString &path, const char *table)
+{
+    QList<QByteArray> rows;
+    ZT_Database db;
+    if (!db.open(QFile::encodeName(path), false))
+        return rows;
+    db.read_rows(table, [&rows](const char *p, int n) { rows.append(QByteArray(p, n)); });
+    db.close();
+    return rows;
+}
+
 bool write_logic_project(const QString &path, int n, bool stacked = false)
 {
     QFile::remove(path);
@@ -314,6 +326,7 @@ private slots:
     void logic_pile_marks_no_block();
     void project_pictures_beyond_the_limit();
     void hostile_control_geometry();
+    void hostile_guids_kept();
     void visual_page_without_guid_data();
     void visual_page_without_guid();
 
@@ -882,6 +895,95 @@ void Tst_Roundtrip::hostile_control_geometry()
                  written.m_height <= 65536 && qAbs(qint64(written.m_text_offs_x)) <= 65536 &&
                  qAbs(qint64(written.m_text_offs_y)) <= 65536,
              qPrintable(geometry(written)));
+    s.close_project();
+}
+
+// A project of another tool: two visual pages and two controls share a
+// GUID, one control has none, one names a page that does not exist, two
+// blocks share a GUID, two address rows read as no address. Opened in the
+// window: every control and block is shown, one message says what was
+// found; saved: every row is on disk, the rows of no page or address as
+// they were read.
+void Tst_Roundtrip::hostile_guids_kept()
+{
+    const QString path = m_host->working + QStringLiteral("Fremd.ztp");
+    QFile::remove(path);
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(QFile::encodeName(path)));
+        s.create_tables();
+        s.m_project.m_str_name = "Fremd";
+        QVERIFY(s.save(false, true));
+        s.close_project();
+    }
+    QList<QByteArray> controls, addrs;
+    {
+        ZT_Database db;
+        QVERIFY(db.open(QFile::encodeName(path), false));
+        const auto insert = [&db](const char *table, const char *visible) {
+            return db.exec(QByteArray("INSERT INTO ") + table + "(DATA) VALUES('" + tt::fx(visible) + "')");
+        };
+        QVERIFY(insert("ZT_GUI_Page", "m_str_guid^{A}|m_str_caption^Wohnen|m_width^800|m_height^480|"));
+        QVERIFY(insert("ZT_GUI_Page", "m_str_guid^{A}|m_str_caption^Keller|m_width^800|m_height^480|"));
+        for (const char *row : {"m_typ^1|m_x^20|m_y^20|m_width^100|m_height^40|m_str_guid^{X}|"
+                                "m_str_guid_parent_page^{A}|m_str_name^Eins|",
+                                "m_typ^1|m_x^140|m_y^20|m_width^100|m_height^40|m_str_guid^{X}|"
+                                "m_str_guid_parent_page^{A}|m_str_name^Zwei|",
+                                "m_typ^1|m_x^260|m_y^20|m_width^100|m_height^40|m_str_guid^|"
+                                "m_str_guid_parent_page^{A}|m_str_name^Drei|",
+                                "m_typ^1|m_x^20|m_y^80|m_width^100|m_height^40|m_str_guid^{W}|"
+                                "m_str_guid_parent_page^{WEG}|m_str_name^Waise|"})
+            QVERIFY(insert("ZT_GUI_Control", row));
+        QVERIFY(insert("ZT_LOGIC_Page", "m_str_guid^{L}|m_str_caption^Licht|"));
+        QVERIFY(insert("ZT_LOGIC_Control", "m_typ^50|m_x^20|m_y^20|m_str_guid^{B}|m_str_guid_parent_page^{L}|"));
+        QVERIFY(insert("ZT_LOGIC_Control", "m_typ^50|m_x^220|m_y^20|m_str_guid^{B}|m_str_guid_parent_page^{L}|"));
+        QVERIFY(insert("ZT_ADDR", "m_addr_write^kaputt|m_str_comment^Kaputt|m_data_typ^1|"));
+        QVERIFY(insert("ZT_ADDR", "m_addr_write^0/0/0|m_str_comment^Null|m_data_typ^1|"));
+        db.close();
+        controls = st_rows(path, "ZT_GUI_Control");
+        addrs = st_rows(path, "ZT_ADDR");
+    }
+    m_w->slot_project_view(2);
+    m_w->notices.clear();
+    QVERIFY(m_w->open_project(path));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_w->notices,
+             QStringList{QStringLiteral(
+                 "Die Projektdatei enthält Einträge, die nicht so übernommen werden konnten, wie sie gelesen wurden:\n"
+                 "• Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: 1\n"
+                 "• Bedienelemente und Logiken mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID "
+                 "erhielten: 3\n"
+                 "• Elemente einer mehrfach vorhandenen Seiten-GUID, die auf der ersten dieser Seiten liegen: 3\n"
+                 "• Bedienelemente, deren Seite es nicht gibt: 1\n"
+                 "• Adresszeilen ohne lesbare Adresse: 2\n\n"
+                 "Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; beim Speichern bleiben "
+                 "sie unverändert in der Datei.\n\n"
+                 "Einzelheiten stehen in der Trace-Ausgabe.")});
+    const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[0]->m_list_controls.size(), 3);
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/hostile_guids")));
+    QCOMPARE(m_w->logic_form()->containers().value(0)->blocks().size(), 2);
+    QVERIFY(m_w->save_project());
+    QVERIFY(m_w->close_project());
+    // Every row on disk: the pages' controls with GUIDs of their own, the
+    // control of no page and the address rows as read.
+    const QList<QByteArray> saved = st_rows(path, "ZT_GUI_Control");
+    QCOMPARE(saved.size(), controls.size());
+    QCOMPARE(saved.last(), controls.last());
+    QCOMPARE(st_rows(path, "ZT_GUI_Page").size(), 2);
+    QCOMPARE(st_rows(path, "ZT_LOGIC_Control").size(), 2);
+    QCOMPARE(st_rows(path, "ZT_ADDR"), addrs);
+    ZT_Project_Store s;
+    QVERIFY(s.load(QFile::encodeName(path)));
+    QSet<QByteArray> guids;
+    for (const ZT_GUI_Control &c : s.m_gui_pages.value(0).m_list_control)
+        guids.insert(c.m_str_guid);
+    QCOMPARE(guids.size(), 3);
+    QVERIFY(guids.contains("{X}"));
+    QVERIFY(s.m_gui_pages.value(0).m_str_guid != s.m_gui_pages.value(1).m_str_guid);
+    QVERIFY(s.m_logic_pages.value(0).m_list_control.value(0).m_str_guid !=
+            s.m_logic_pages.value(0).m_list_control.value(1).m_str_guid);
     s.close_project();
 }
 
