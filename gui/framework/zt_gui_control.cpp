@@ -651,6 +651,17 @@ void CZT_Gui_Control::attach_to_parent()
         for (CZT_Gui_Control *c : m_container->m_list_controls) {
             if (c == this || c == parentWidget() || c->m_record.m_str_guid != m_record.m_str_guid_parent_control)
                 continue;
+            // A holder inside this control (holders naming each other): Qt
+            // would walk the loop of parents for ever; the control stays
+            // where it is.
+            bool inside = false;
+            for (const QWidget *w = c; w && w != m_container && !inside; w = w->parentWidget())
+                inside = w == this;
+            if (inside) {
+                TRACE(1, 4, "CONTROL %s: HOLDER %s LIES INSIDE IT, NOT TAKEN\n", m_record.m_str_guid.constData(),
+                      c->m_record.m_str_guid.constData());
+                break;
+            }
             setParent(c);
             show();
             raise();

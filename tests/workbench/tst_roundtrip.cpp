@@ -900,7 +900,8 @@ void Tst_Roundtrip::hostile_control_geometry()
 
 // A project of another tool: two visual pages and two controls share a
 // GUID, one control has none, one names a page that does not exist, two
-// blocks share a GUID, two address rows read as no address. Opened in the
+// holders name each other, two blocks share a GUID, two address rows read
+// as no address. Opened in the
 // window: every control and block is shown, one message says what was
 // found; saved: every row is on disk, the rows of no page or address as
 // they were read.
@@ -932,7 +933,12 @@ void Tst_Roundtrip::hostile_guids_kept()
                                 "m_typ^1|m_x^260|m_y^20|m_width^100|m_height^40|m_str_guid^|"
                                 "m_str_guid_parent_page^{A}|m_str_name^Drei|",
                                 "m_typ^1|m_x^20|m_y^80|m_width^100|m_height^40|m_str_guid^{W}|"
-                                "m_str_guid_parent_page^{WEG}|m_str_name^Waise|"})
+                                "m_str_guid_parent_page^{WEG}|m_str_name^Waise|",
+                                // Two holders in each other.
+                                "m_typ^201|m_x^20|m_y^200|m_width^200|m_height^100|m_str_guid^{R1}|"
+                                "m_str_guid_parent_page^{A}|m_str_guid_parent_control^{R2}|m_str_name^Ring1|",
+                                "m_typ^201|m_x^240|m_y^200|m_width^200|m_height^100|m_str_guid^{R2}|"
+                                "m_str_guid_parent_page^{A}|m_str_guid_parent_control^{R1}|m_str_name^Ring2|"})
             QVERIFY(insert("ZT_GUI_Control", row));
         QVERIFY(insert("ZT_LOGIC_Page", "m_str_guid^{L}|m_str_caption^Licht|"));
         QVERIFY(insert("ZT_LOGIC_Control", "m_typ^50|m_x^20|m_y^20|m_str_guid^{B}|m_str_guid_parent_page^{L}|"));
@@ -953,7 +959,7 @@ void Tst_Roundtrip::hostile_guids_kept()
                  "• Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: 1\n"
                  "• Bedienelemente und Logiken mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID "
                  "erhielten: 3\n"
-                 "• Elemente einer mehrfach vorhandenen Seiten-GUID, die auf der ersten dieser Seiten liegen: 3\n"
+                 "• Elemente einer mehrfach vorhandenen Seiten-GUID, die auf der ersten dieser Seiten liegen: 5\n"
                  "• Bedienelemente, deren Seite es nicht gibt: 1\n"
                  "• Adresszeilen ohne lesbare Adresse: 2\n\n"
                  "Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; beim Speichern bleiben "
@@ -961,7 +967,11 @@ void Tst_Roundtrip::hostile_guids_kept()
                  "Einzelheiten stehen in der Trace-Ausgabe.")});
     const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
     QCOMPARE(pages.size(), 2);
-    QCOMPARE(pages[0]->m_list_controls.size(), 3);
+    QCOMPARE(pages[0]->m_list_controls.size(), 5);
+    // Of the two holders one lies in the other, the other on the page.
+    const QList<CZT_Gui_Control *> &shown = pages[0]->m_list_controls;
+    QCOMPARE(shown[3]->parentWidget(), static_cast<QWidget *>(shown[4]));
+    QCOMPARE(shown[4]->parentWidget(), static_cast<QWidget *>(pages[0]));
     QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/hostile_guids")));
     QCOMPARE(m_w->logic_form()->containers().value(0)->blocks().size(), 2);
     QVERIFY(m_w->save_project());
@@ -970,7 +980,7 @@ void Tst_Roundtrip::hostile_guids_kept()
     // control of no page and the address rows as read.
     const QList<QByteArray> saved = st_rows(path, "ZT_GUI_Control");
     QCOMPARE(saved.size(), controls.size());
-    QCOMPARE(saved.last(), controls.last());
+    QCOMPARE(saved.last(), controls[3]); // the control of no page
     QCOMPARE(st_rows(path, "ZT_GUI_Page").size(), 2);
     QCOMPARE(st_rows(path, "ZT_LOGIC_Control").size(), 2);
     QCOMPARE(st_rows(path, "ZT_ADDR"), addrs);
@@ -979,7 +989,7 @@ void Tst_Roundtrip::hostile_guids_kept()
     QSet<QByteArray> guids;
     for (const ZT_GUI_Control &c : s.m_gui_pages.value(0).m_list_control)
         guids.insert(c.m_str_guid);
-    QCOMPARE(guids.size(), 3);
+    QCOMPARE(guids.size(), 5);
     QVERIFY(guids.contains("{X}"));
     QVERIFY(s.m_gui_pages.value(0).m_str_guid != s.m_gui_pages.value(1).m_str_guid);
     QVERIFY(s.m_logic_pages.value(0).m_list_control.value(0).m_str_guid !=
