@@ -617,8 +617,9 @@ QList<int> parse_int_list(const QByteArray &text)
 // ---------------------------------------------------------------------------
 // XML
 
-QByteArray zs_xml_escape_settings(const QByteArray &value)
+QByteArray zs_xml_escape_settings(const QByteArray &raw)
 {
+    const QByteArray value = xml_clean_text(raw);
     QByteArray out;
     out.reserve(value.size());
     for (char c : value) {

@@ -534,8 +534,9 @@ void zs_read_list(ZT_Settings_Reader &r, QVector<T> &list, const ZT_Field<T> (&f
 // ---------------------------------------------------------------------------
 // XML
 
-// Attribute text of the settings records' XML: & < " escaped, '>' left as
-// it is (the record XML, xml_escape_record, escapes it too).
+// Attribute text of the settings records' XML, in what XML can carry
+// (xml_clean_text): & < " escaped, '>' left as it is (the record XML,
+// xml_escape_record, escapes it too).
 QByteArray zs_xml_escape_settings(const QByteArray &value);
 // Former name of zs_xml_escape_settings.
 inline QByteArray zs_xml_escape(const QByteArray &value) { return zs_xml_escape_settings(value); }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
 #include "address/zt_dlg_dock_address.h"
@@ -39,6 +40,43 @@ void progress_step(QProgressDialog *progress, int value)
 {
     progress->setValue(value);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+}
+
+// What the load of the project could not take as it was read, in one
+// text (empty when it took everything).
+QString load_findings_text(const ZT_Project_Store::Load_Findings &f)
+{
+    if (!f.any())
+        return QString();
+    QStringList lines;
+    const auto add = [&lines](int count, const QString &text) {
+        if (count > 0)
+            lines << QStringLiteral("• ") + text.arg(count);
+    };
+    add(f.pages_renamed, CZT_Forgel_Main_Dev::tr("Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue "
+                                                 "GUID erhielten: %1"));
+    add(f.children_renamed, CZT_Forgel_Main_Dev::tr("Bedienelemente und Logiken mit leerer, fehlerhafter oder "
+                                                    "doppelter GUID, die eine neue GUID erhielten: %1"));
+    add(f.children_of_repeated_page, CZT_Forgel_Main_Dev::tr("Elemente einer mehrfach vorhandenen Seiten-GUID, "
+                                                             "die auf der ersten dieser Seiten liegen: %1"));
+    add(f.controls_of_repeated_holder, CZT_Forgel_Main_Dev::tr("Bedienelemente einer mehrfach vorhandenen "
+                                                               "Container-GUID, die im ersten dieser Container "
+                                                               "liegen: %1"));
+    add(f.controls_without_holder, CZT_Forgel_Main_Dev::tr("Bedienelemente, deren Container es auf ihrer Seite "
+                                                           "nicht gibt, die direkt auf der Seite liegen: %1"));
+    add(f.controls_without_page, CZT_Forgel_Main_Dev::tr("Bedienelemente, deren Seite es nicht gibt: %1"));
+    add(f.blocks_without_page, CZT_Forgel_Main_Dev::tr("Logiken, deren Seite es nicht gibt: %1"));
+    add(f.addrs_without_address, CZT_Forgel_Main_Dev::tr("Adresszeilen ohne lesbare Adresse: %1"));
+    add(f.addrs_repeated, CZT_Forgel_Main_Dev::tr("Adresszeilen, die eine Adresse wiederholen (es gilt die "
+                                                  "letzte): %1"));
+    QString text = CZT_Forgel_Main_Dev::tr("Die Projektdatei enthält Einträge, die nicht so übernommen werden "
+                                           "konnten, wie sie gelesen wurden:") +
+                   QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    if (f.controls_without_page || f.blocks_without_page || f.addrs_without_address)
+        text += QLatin1String("\n\n") +
+                CZT_Forgel_Main_Dev::tr("Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; "
+                                        "beim Speichern bleiben sie unverändert in der Datei.");
+    return text + QLatin1String("\n\n") + CZT_Forgel_Main_Dev::tr("Einzelheiten stehen in der Trace-Ausgabe.");
 }
 
 } // namespace
@@ -124,6 +162,9 @@ bool CZT_Forgel_Main_Dev::open_project(const QString &path)
     m_progress->hide();
     if (m_gui_form->tab_widget()->count() > 0)
         m_gui_form->tab_widget()->setCurrentIndex(0);
+    if (const QString found = opened ? load_findings_text(g_project_store->load_findings()) : QString();
+        !found.isEmpty())
+        notice(found);
     return opened;
 }
 

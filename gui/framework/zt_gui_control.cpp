@@ -164,6 +164,7 @@ CZT_Gui_Control::CZT_Gui_Control(CZT_Gui_Control_Container *container, const ZT_
     // In the workbench the cursor follows the handles without a button held.
     if (const ZT_Gui_Host *h = host(); h && !h->app_mode())
         setMouseTracking(true);
+    zt_bound_control_geometry(m_record);
     setGeometry(m_record.m_x, m_record.m_y, m_record.m_width, m_record.m_height);
     m_design_rect = QRect(m_record.m_x, m_record.m_y, m_record.m_width, m_record.m_height);
     setAutoFillBackground(false);
@@ -626,12 +627,41 @@ QString CZT_Gui_Control::update_tooltip()
     return t;
 }
 
+ZT_GUI_Control CZT_Gui_Control::stored_record() const
+{
+    ZT_GUI_Control out = m_record;
+    ZT_GUI_Control bounded = m_record_loaded;
+    zt_bound_control_geometry(bounded);
+    const auto keep = [](int &now, int bounded_value, int read) {
+        if (now == bounded_value)
+            now = read;
+    };
+    keep(out.m_x, bounded.m_x, m_record_loaded.m_x);
+    keep(out.m_y, bounded.m_y, m_record_loaded.m_y);
+    keep(out.m_width, bounded.m_width, m_record_loaded.m_width);
+    keep(out.m_height, bounded.m_height, m_record_loaded.m_height);
+    keep(out.m_text_offs_x, bounded.m_text_offs_x, m_record_loaded.m_text_offs_x);
+    keep(out.m_text_offs_y, bounded.m_text_offs_y, m_record_loaded.m_text_offs_y);
+    return out;
+}
+
 void CZT_Gui_Control::attach_to_parent()
 {
     if (!m_record.m_str_guid_parent_control.isEmpty() && m_container) {
         for (CZT_Gui_Control *c : m_container->m_list_controls) {
             if (c == this || c == parentWidget() || c->m_record.m_str_guid != m_record.m_str_guid_parent_control)
                 continue;
+            // A holder inside this control (holders naming each other): Qt
+            // would walk the loop of parents for ever; the control stays
+            // where it is.
+            bool inside = false;
+            for (const QWidget *w = c; w && w != m_container && !inside; w = w->parentWidget())
+                inside = w == this;
+            if (inside) {
+                TRACE(1, 4, "CONTROL %s: HOLDER %s LIES INSIDE IT, NOT TAKEN\n", m_record.m_str_guid.constData(),
+                      c->m_record.m_str_guid.constData());
+                break;
+            }
             setParent(c);
             show();
             raise();
@@ -932,7 +962,8 @@ void CZT_Gui_Control::draw_text_at(QPainter &p, const QString &text, const QRect
 {
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.drawText(r.translated(dx, dy), flags | Qt::TextExpandTabs, zt_drawable_text(text, r.width(), r.height()));
+    p.drawText(r.translated(zt_pixels(dx), zt_pixels(dy)), flags | Qt::TextExpandTabs,
+               zt_drawable_text(text, r.width(), r.height()));
     p.restore();
 }
 

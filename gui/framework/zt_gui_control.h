@@ -35,6 +35,9 @@ public:
     virtual void refresh();
     virtual void apply_properties();
     virtual void attach_to_parent();
+    // The record to write back: the place, size and text offsets that were
+    // only held within bounds for drawing keep the values they were read with.
+    ZT_GUI_Control stored_record() const;
     virtual void on_right_click() {}
     virtual void properties_changed();
     virtual void build_property_page(CZT_Dlg_GUI_Control_Properties *dlg) { (void)dlg; }

@@ -120,7 +120,7 @@ void CZT_Gui_Control_Container::sync_controls(bool to_project)
     if (to_project) {
         pp->m_list_control.clear();
         for (CZT_Gui_Control *c : m_list_controls)
-            pp->add_or_update_control(c->m_record);
+            pp->add_or_update_control(c->stored_record());
         return;
     }
     for (int i = 0; i < pp->m_list_control.size(); ++i)

@@ -733,6 +733,9 @@ void CZT_Logic_Control::layout_pins()
 
 void CZT_Logic_Control::set_selected(bool selected)
 {
+    // Only a block whose look changes repaints (a canvas shown clears the
+    // selection of all its blocks).
+    const bool changed = m_selected != selected || (!selected && (m_hover_input >= 0 || m_hover_output >= 0));
     m_selected = selected;
     if (ZT_Logic_Host *host = logic_host()) {
         if (selected) {
@@ -744,7 +747,8 @@ void CZT_Logic_Control::set_selected(bool selected)
             m_hover_input = -1;
             m_hover_output = -1;
         }
-        update();
+        if (changed)
+            update();
     }
 }
 
@@ -939,6 +943,21 @@ void CZT_Logic_Control::resizeEvent(QResizeEvent *event)
 void CZT_Logic_Control::keyReleaseEvent(QKeyEvent *event)
 {
     (void)event;
+}
+
+bool CZT_Logic_Control::event(QEvent *event)
+{
+    // A language change reaches every block and then its canvas, which
+    // repaints them all; a block marked dirty on its own would be weighed
+    // by Qt against all its siblings at the next paint.
+    if (event->type() == QEvent::LanguageChange && m_container && parentWidget() == m_container) {
+        changeEvent(event);
+        const QObjectList children = this->children();
+        for (QObject *child : children)
+            QCoreApplication::sendEvent(child, event);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void CZT_Logic_Control::showEvent(QShowEvent *event)

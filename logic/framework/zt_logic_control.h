@@ -182,6 +182,7 @@ public:
     void set_drop_target(bool on) { m_drop_target = on; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;

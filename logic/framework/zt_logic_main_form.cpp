@@ -159,8 +159,11 @@ void CZT_Logic_Main_Form::sync_pages(bool to_project)
         return;
     }
     // Rebuilt with repaints off: each block shown on the way posts a repaint
-    // of its own, and Qt weighs every such block against all its siblings.
-    // Delivered while off they are void; the tabs repaint once at the end.
+    // of its own, and Qt weighs every block marked dirty on its own against
+    // all its siblings at the next paint (blocks piled up at one place: the
+    // square of their number). Delivered while off they are void; turning
+    // repaints on marks every visible widget below dirty, so the shown page
+    // is hidden meanwhile and repaints once as a whole when shown again.
     const bool updates = m_tabs->updatesEnabled();
     m_tabs->setUpdatesEnabled(false);
     remove_all_tabs();
@@ -180,7 +183,21 @@ void CZT_Logic_Main_Form::sync_pages(bool to_project)
     else
         store->m_project.m_last_page_logic = 0;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QWidget *shown = updates && m_tabs->isVisible() ? m_tabs->currentWidget() : nullptr;
+    if (shown)
+        shown->hide();
     m_tabs->setUpdatesEnabled(updates);
+    if (shown) {
+        shown->show();
+        // Repaints asked for before (of the window and the page's own
+        // widgets) go with the one of the page below.
+        QCoreApplication::removePostedEvents(shown->window(), QEvent::UpdateLater);
+        QCoreApplication::removePostedEvents(shown, QEvent::UpdateLater);
+        const QList<QWidget *> inside = shown->findChildren<QWidget *>();
+        for (QWidget *w : inside)
+            QCoreApplication::removePostedEvents(w, QEvent::UpdateLater);
+        shown->update();
+    }
     env.rebuild_page_tree();
     env.rebuild_navigator();
     m_syncing = false;

@@ -79,6 +79,7 @@ QByteArray file_payload(const QByteArray &name, const QByteArray &content)
 QByteArray controller_project(const QString &dir)
 {
     const QString path = dir + QStringLiteral("/sent.ztp");
+    QFile::remove(path);
     {
         ZT_Project_Store s;
         if (!s.load(path.toUtf8()))
