@@ -127,7 +127,7 @@ ZT_Clock_Result ZT_Clock_List_Model::ok(ZT_Gui_Host *host, CZT_Gui_Control *orig
     if (!zt_find_clock(host, m_guid))
         return ZT_Clock_Result::Unlinked;
     const ZT_Clock_Result result = zt_clock_store(host, out, origin);
-    if (result == ZT_Clock_Result::Done || result == ZT_Clock_Result::Save_Failed)
+    if (result != ZT_Clock_Result::Unlinked)
         m_modified = false;
     return result;
 }

@@ -13,17 +13,18 @@ namespace {
 
 const char k_clock_service_ctx[] = "ZT_Clock_Service";
 
-ZT_Clock_Result clock_service_upload(ZT_Gui_Host *host, ZT_Settings_Clock &record,
-                                     const ZT_Settings_Clock::Clock &before, int at)
+ZT_Clock_Result clock_service_upload(ZT_Gui_Host *host, ZT_Settings_Clock &record)
 {
-    if (!host->connected() || !host->send_text(zt_msg::k_settings_clock, record.serialize())) {
-        record.m_list_clock[at] = before;
-        record.serialize();
-        return ZT_Clock_Result::Offline;
-    }
-    host->send_cmd(zt_msg::k_settings_clock_apply);
-    host->send_cmd(zt_msg::k_settings_clock_apply_2);
+    // Offline the messages are not sent; the project keeps the change all
+    // the same, and the next upload carries it.
     ZT_Clock_Result result = ZT_Clock_Result::Done;
+    if (!host->connected() || !host->send_text(zt_msg::k_settings_clock, record.serialize())) {
+        record.serialize();
+        result = ZT_Clock_Result::Offline;
+    } else {
+        host->send_cmd(zt_msg::k_settings_clock_apply);
+        host->send_cmd(zt_msg::k_settings_clock_apply_2);
+    }
     if (host->app_mode() && host->store() && !host->store()->save(true, true))
         result = ZT_Clock_Result::Save_Failed;
     // The workbench's clock page shows the uploaded clocks.
@@ -76,11 +77,9 @@ ZT_Clock_Result zt_clock_store(ZT_Gui_Host *host, const ZT_Settings_Clock::Clock
             at = i;
     if (at < 0)
         return ZT_Clock_Result::Unlinked;
-    const ZT_Settings_Clock::Clock before = record->m_list_clock[at];
     record->m_list_clock[at] = copy;
-    const ZT_Clock_Result result = clock_service_upload(host, *record, before, at);
-    if (result != ZT_Clock_Result::Offline)
-        zt_clock_reload_followers(host, copy.m_str_guid, origin);
+    const ZT_Clock_Result result = clock_service_upload(host, *record);
+    zt_clock_reload_followers(host, copy.m_str_guid, origin);
     return result;
 }
 

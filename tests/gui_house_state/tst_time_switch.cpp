@@ -192,7 +192,7 @@ private slots:
     void other_tiles_follow();
     void lock_table_data();
     void lock_table();
-    void offline_refused();
+    void offline_keeps_the_change();
     void unlinked();
     void list_move_ok_and_unchanged();
     void list_delete_and_flags();
@@ -383,48 +383,54 @@ void Tst_Time_Switch::lock_table()
     QCOMPARE(ts_sent(online).ids, after != active ? k_ts_upload : QList<quint32>{});
 }
 
-void Tst_Time_Switch::offline_refused()
+void Tst_Time_Switch::offline_keeps_the_change()
 {
     Tile_World world;
     ts_add_clock(*world.m_store, 2, 1);
     world.m_host.m_pages = {world.page()};
     TS_File file(*world.m_store);
     QVERIFY(file.ok);
-    const QByteArray before = world.m_store->m_settings_clock.serialize();
-    QCOMPARE(file.stored(), before);
     Notices notices;
     auto *tile = ts_create(world.page(), ts_record());
     ZT_GUI_Control second = ts_record();
     second.m_str_guid = "{tile-2}";
     auto *other = ts_create(world.page(), second);
     QVERIFY(tile && other);
+    const QString offline = QStringLiteral("Keine Verbindung zur Steuerung");
 
-    // A tap.
+    // A tap: nothing sent, said so; the project, its file and the other
+    // tile hold the change.
     tap(tile, QPoint(80, 20));
-    QCOMPARE(notices.texts, QStringList{QStringLiteral("Keine Verbindung zur Steuerung")});
-    QCOMPARE(tile->m_copy.m_active, 1);
-    QCOMPARE(other->m_copy.m_active, 1);
-    // A lock telegram.
-    tile->on_telegram(ts_tgm(k_ts_lock, int(ZT_TGM_CMD_WRITE), 1));
+    QCOMPARE(notices.texts, QStringList{offline});
+    QCOMPARE(zt_find_clock(&world.m_host, k_ts_guid)->m_active, 0);
+    QCOMPARE(tile->m_copy.m_active, 0);
+    QCOMPARE(other->m_copy.m_active, 0);
+    QCOMPARE(file.stored(), world.m_store->m_settings_clock.serialize());
+    // A lock telegram alike.
+    tile->on_telegram(ts_tgm(k_ts_lock, int(ZT_TGM_CMD_WRITE), 0));
     QCOMPARE(notices.texts.size(), 2);
     QCOMPARE(tile->m_copy.m_active, 1);
+    QCOMPARE(other->m_copy.m_active, 1);
 
-    // The list's OK: refused with the text, the popup and its edits stay.
+    // The list's OK: the popup hides, the notice says that nothing was
+    // sent, the project and its file hold the change.
     HS_List *list = ts_open_list(*tile);
     QVERIFY(list && list->isVisible());
     tap(list, ts_center(list->row_areas(list->row_rect(0)).down));
     tap(list, ts_center(list->m_rect_hand));
     QVERIFY(list->m_model.modified());
     tap(list, ts_center(list->m_rect_ok));
-    QVERIFY(list->isVisible());
-    QVERIFY(list->m_model.modified());
+    QVERIFY(!list->isVisible());
+    QVERIFY(!list->m_model.modified());
     QCOMPARE(notices.texts.size(), 3);
-    QCOMPARE(notices.texts.last(), QStringLiteral("Keine Verbindung zur Steuerung"));
-    QCOMPARE(ts_names(list->m_model.clock()), (QStringList{"T1", "T0"}));
-    QCOMPARE(world.m_store->m_settings_clock.serialize(), before);
-    QCOMPARE(file.stored(), before);
-    QCOMPARE(other->m_copy.m_active, 1);
-    QCOMPARE(ts_names(other->m_copy), (QStringList{"T0", "T1"}));
+    QCOMPARE(notices.texts.last(), offline);
+    const ZT_Settings_Clock::Clock *c = zt_find_clock(&world.m_host, k_ts_guid);
+    QCOMPARE(ts_names(*c), (QStringList{"T1", "T0"}));
+    QCOMPARE(c->m_active, 0);
+    QCOMPARE(file.stored(), world.m_store->m_settings_clock.serialize());
+    QCOMPARE(other->m_copy.m_active, 0);
+    QCOMPARE(ts_names(other->m_copy), (QStringList{"T1", "T0"}));
+    QCOMPARE(ts_names(tile->m_copy), (QStringList{"T1", "T0"}));
 }
 
 void Tst_Time_Switch::unlinked()

@@ -95,7 +95,7 @@ private slots:
     void press_table_data();
     void press_table();
     void toggle_reloads_other_tile();
-    void toggle_offline_refused();
+    void toggle_offline_keeps_the_change();
     void lock_table_data();
     void lock_table();
     void empty_guid_links_nothing();
@@ -199,17 +199,18 @@ void Tst_Tile_Clock::toggle_reloads_other_tile()
     QCOMPARE(ta->m_copy.m_active, 0);
 }
 
-void Tst_Tile_Clock::toggle_offline_refused()
+void Tst_Tile_Clock::toggle_offline_keeps_the_change()
 {
     Tile_World world;
+    world.m_host.m_app = false; // no project file to save
     add_clock(*world.m_store, 1);
-    const QByteArray before = world.m_store->m_settings_clock.serialize();
     CZT_Gui_Control_App_Uhr tile(world.page(), clock_record(0, "0.5"));
     tile.apply_properties();
     tile.show();
+    // Nothing is sent; the project holds the change all the same.
     QCOMPARE(tile.toggle_auto(), ZT_Clock_Result::Offline);
-    QCOMPARE(world.m_store->m_settings_clock.serialize(), before);
-    QCOMPARE(tile.m_copy.m_active, 1);
+    QCOMPARE(zt_find_clock(&world.m_host, tile.followed_clock_guid())->m_active, 0);
+    QCOMPARE(tile.m_copy.m_active, 0);
     QCOMPARE(zt_clock_result_text(ZT_Clock_Result::Offline), QStringLiteral("Keine Verbindung zur Steuerung"));
 }
 

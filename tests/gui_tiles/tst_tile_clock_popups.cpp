@@ -163,7 +163,7 @@ private slots:
     void new_not_offered_at_limit();
     void new_adds_and_edits();
     void ok_after_clock_vanished();
-    void ok_offline_refused();
+    void ok_offline_keeps_the_change();
     void drag_is_no_tap();
     void edit_time_steps_and_repeat();
     void edit_entries_data();
@@ -462,9 +462,10 @@ void Tst_Tile_Clock_Popups::ok_after_clock_vanished()
     QVERIFY(world.m_store->m_settings_clock.m_list_clock.isEmpty());
 }
 
-void Tst_Tile_Clock_Popups::ok_offline_refused()
+void Tst_Tile_Clock_Popups::ok_offline_keeps_the_change()
 {
     Tile_World world;
+    world.m_host.m_app = false; // no project file to save
     add_popup_clock(*world.m_store, 3);
     const QByteArray before = world.m_store->m_settings_clock.serialize();
     CZT_Gui_Control_App_Uhr tile(world.page(), popup_tile_record());
@@ -473,9 +474,14 @@ void Tst_Tile_Clock_Popups::ok_offline_refused()
     List *list = open_popup_list(tile);
     popup_tap(list, popup_center(list->row_areas(list->row_rect(0)).down));
     popup_tap(list, popup_center(list->m_rect_ok));
-    QVERIFY(list->isVisible());
-    QVERIFY(list->m_model.modified());
-    QCOMPARE(world.m_store->m_settings_clock.serialize(), before);
+    // Nothing is sent; the project holds the change, the popup hides and
+    // the box says that it did not reach the controller.
+    QVERIFY(!list->isVisible());
+    QVERIFY(!list->m_model.modified());
+    QVERIFY(world.m_store->m_settings_clock.serialize() != before);
+    QCOMPARE(tile.m_copy.m_list_timer.size(), 3);
+    QCOMPARE(tile.m_copy.m_list_timer[1].m_str_name,
+             world.m_store->m_settings_clock.m_list_clock[0].m_list_timer[1].m_str_name);
     bool shown = false;
     for (CZT_Gui_Control_Popup_MsgBox_Ok *box : world.page()->findChildren<CZT_Gui_Control_Popup_MsgBox_Ok *>())
         if (box->isVisible() && box->m_str_text == QStringLiteral("Keine Verbindung zur Steuerung"))
