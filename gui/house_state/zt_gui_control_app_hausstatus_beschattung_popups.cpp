@@ -25,8 +25,7 @@ const ZT_Hausstatus_Grid_Row k_shading_grid = {
     false,      // state cells act at the tap
     ~1u,        // every timer mode but 0 shows the time
     true,       // brush text "aktiv" / "inaktiv"
-    false,      // OK hands the write to the client, online or not
-    false,      // OK stays while the record is not received
+    true,       // an OK that sent nothing says why
 };
 
 const ZT_Shading_Value_Cell k_shading_cells[] = {
@@ -240,13 +239,13 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Gruppe::close_p
 
 void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Gruppe::accept_popup()
 {
+    // The flags are in the tile's record; a refused write leaves them there.
     CZT_Gui_Control_App_Hausstatus_Beschattung *t = tile();
-    if (t && m_copy.commit())
-        t->write_settings();
-    else if (t)
-        show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
+    m_copy.commit();
+    const bool sent = t && t->write_settings();
     m_copy.drop();
     CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Kovr::accept_popup();
+    CZT_Gui_Control_Popup_Hausstatus_Brush::say_unsent(t, sent);
 }
 
 void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Gruppe::paintEvent(QPaintEvent *event)
@@ -775,9 +774,11 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::cl
 {
     CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Kovr::close_popup();
     CZT_Gui_Control_App_Hausstatus_Beschattung *t = tile();
-    if (!t || !m_backup_received || !t->m_settings.is_received())
+    if (!t || !m_backup_received)
         return;
-    t->m_settings = m_backup;
+    // Also after the link was lost the record goes back; the write is then
+    // refused and the record stays not received.
+    zt_settings_assign(t->m_settings, m_backup);
     t->write_settings();
     t->update();
 }

@@ -484,13 +484,12 @@ void CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder::press_ok()
     CZT_Gui_Control_App_Hausstatus_BWM *t = tile();
     if (!t)
         return;
-    if (!m_copy.commit()) {
-        // Defaults must not overwrite the block: say why and stay.
-        show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
-        return;
-    }
-    t->write_settings();
+    // The edits are in the tile's record; the write refuses what it cannot
+    // send (offline, the record not received), and the record keeps it.
+    m_copy.commit();
+    const bool sent = t->write_settings();
     accept_popup();
+    CZT_Gui_Control_Popup_Hausstatus_Brush::say_unsent(t, sent);
 }
 
 void CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder::mouseReleaseEvent(QMouseEvent *event)
@@ -540,8 +539,7 @@ const ZT_Hausstatus_Grid_Row k_bwm_grid = {
     true,                 // state cells act at the press
     (1u << 1) | (1u << 2), // "inaktiv" and "aktiv" show the time
     true,                 // brush text "aktiv" / "inaktiv"
-    true,                 // OK while offline says so
-    false,                // OK stays while the record is not received
+    true,                 // an OK that sent nothing says why
 };
 
 } // namespace

@@ -579,8 +579,7 @@ const ZT_Hausstatus_Grid_Row k_codesw_grid = {
     false,   // state cells at the tap
     1u << 2, // only "aktiv" timers show their time
     true,
-    true, // OK while offline says so
-    false, // OK stays while the record is not received
+    true, // an OK that sent nothing says why
 };
 
 } // namespace

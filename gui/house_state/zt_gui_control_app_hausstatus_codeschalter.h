@@ -168,5 +168,5 @@ public:
     CTRL_Settings_Hausstatus_Base *edit_record() override { return m_copy.edit(); }
     const CTRL_Settings_Hausstatus_Codeschalter &shown() const { return m_copy.view(); }
 
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_Codeschalter> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_Codeschalter> m_copy;
 };

@@ -269,8 +269,7 @@ const ZT_Hausstatus_Grid_Row k_dimmer_grid = {
     false,       // state cells act at the tap
     ~1u,         // every timer mode but 0 shows the time
     false,       // no brush text
-    false,       // OK hands the write to the client, online or not
-    false,       // OK stays while the record is not received
+    true,        // an OK that sent nothing says why
 };
 
 } // namespace

@@ -717,10 +717,8 @@ void CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc::step_type()
         return;
     const int type = t->type_port_value();
     t->write_addr_value(2, type == 0 ? 1 : type == 1 ? 2 : 0);
-    // Edits made here go with the switch, as OK would send them.
-    if (m_copy.edited() && t->host()->connected() && m_copy.commit())
-        t->write_settings();
-    close_popup();
+    t->write_settings();
+    CZT_Gui_Control_Popup_Base_Kovr::accept_popup();
     t->open_popup();
 }
 
@@ -745,7 +743,10 @@ void CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc::slot_keyboard_ok()
                 show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
                 return;
             }
+            // Every change is written at once (refused offline or before
+            // the record came; the record keeps it).
             hausstatus_calc_set(*rec, field, m_keyboard->m_str_input);
+            t->write_settings();
             update();
             return;
         }
@@ -762,16 +763,10 @@ void CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc::accept_popup()
     CZT_Gui_Control_App_Hausstatus_Hausstatus *t = tile();
     if (!t)
         return;
-    if (!t->host()->connected()) {
-        show_hausstatus_notice(t, no_connection_text());
-        return;
-    }
-    if (!m_copy.commit()) {
-        show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
-        return;
-    }
+    m_copy.commit();
+    const bool sent = t->write_settings();
     CZT_Gui_Control_Popup_Base_Kovr::accept_popup();
-    t->write_settings();
+    CZT_Gui_Control_Popup_Hausstatus_Brush::say_unsent(t, sent);
 }
 
 void CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc::showEvent(QShowEvent *event)

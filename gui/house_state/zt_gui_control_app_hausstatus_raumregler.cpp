@@ -59,8 +59,7 @@ const ZT_Hausstatus_Grid_Row k_raumregler_grid = {
     false,      // state cells act at the tap
     ~1u,        // an active timer shows its time
     false,      // no brush text
-    false,      // OK hands the write to the client, online or not
-    true,       // OK hides the popup, then the tile writes
+    false,      // an OK that sent nothing says nothing
 };
 
 } // namespace

@@ -656,8 +656,7 @@ const ZT_Hausstatus_Grid_Row k_rollo_grid = {
     false,      // state cells act at the tap
     ~1u,        // every timer mode but 0 shows the time
     false,      // no brush text
-    true,       // OK offline: "Keine Verbindung zur Steuerung", the popup stays
-    false,      // OK stays while the record is not received
+    true,       // an OK that sent nothing says why
 };
 
 // Cells of the panel beside the grid: row, column, rows, columns, margin.

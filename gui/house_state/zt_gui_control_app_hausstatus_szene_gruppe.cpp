@@ -176,25 +176,17 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::call_scene(const QByteArray &g
     zt_hausstatus_mark_scene_members(host(), scene);
 }
 
-bool CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::refuse_offline()
-{
-    if (host()->connected())
-        return false;
-    // Nothing would reach the controller: the project keeps its scenes.
-    show_hausstatus_notice(this, CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text());
-    return true;
-}
-
 bool CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::upload(
     const QByteArray &guid, const std::function<void(ZT_Settings_Scene::Scene &)> &change, bool load)
 {
-    if (!find_scene(guid) || refuse_offline())
+    if (!find_scene(guid))
         return false;
+    // Offline the project keeps the change all the same; the notice says
+    // that it did not reach the controller.
     if (!zt_upload_scene_change(host(), guid, change,
-                                load ? ZT_Scene_Upload_Tail::Guid_Then_Load : ZT_Scene_Upload_Tail::Guid_Only)) {
+                                load ? ZT_Scene_Upload_Tail::Guid_Then_Load : ZT_Scene_Upload_Tail::Guid_Only,
+                                ZT_Scene_Offline::Keep))
         show_hausstatus_notice(this, CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text());
-        return false;
-    }
     if (host()->editor()) {
         host()->refill_settings_pages();
         host()->set_modified(true);
@@ -561,10 +553,6 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup_List_Edit::run_button(int
             hide();
         break;
     case Rename: {
-        if (!host()->connected()) {
-            show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text());
-            break;
-        }
         QString name = QString::fromUtf8(t->find_scene(guid)->m_str_name);
         if (zt_clock_ask_name(this, tr("Name"), tr("Name:"), &name) && t->rename_scene(guid, name))
             hide();

@@ -5,7 +5,8 @@
 // opens the scene menu: start, store the ticked house-state tiles' values
 // as the scene's items, the scene's automation grid, reset and rename.
 // A changed scene goes out as 192, 1197 and (not after a rename) 193; while
-// offline nothing is changed.
+// offline nothing is sent, the project keeps the change and a notice says
+// so.
 //
 // Scenes are named by GUID and looked up on every use, among the project's
 // first 128 scenes; the automation slot of a scene is its place in the
@@ -68,12 +69,13 @@ public:
     // 194 and the members' marks on every page.
     void call_scene(const QByteArray &guid);
     // The ticked tiles' values become the scene's items (192, 1197, 193).
-    // Refused while offline (notice, scene unchanged); false then.
+    // Offline the project keeps them and a notice says they were not sent.
+    // False only without such a scene.
     bool store_scene(const QByteArray &guid);
-    // Items and name emptied (192, 1197, 193); refused while offline.
+    // Items and name emptied (192, 1197, 193), as store_scene.
     bool reset_scene(const QByteArray &guid);
-    // A new name (192, 1197); an empty name changes nothing. Refused while
-    // offline.
+    // A new name (192, 1197), as store_scene; an empty name changes
+    // nothing (false).
     bool rename_scene(const QByteArray &guid, const QString &name);
 
     void layout_areas(int w, int h);
@@ -105,8 +107,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Offline: the notice, true.
-    bool refuse_offline();
     bool upload(const QByteArray &guid, const std::function<void(ZT_Settings_Scene::Scene &)> &change, bool load);
 
     QPointer<CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup_List> m_popup_list;
@@ -197,7 +197,7 @@ public:
 
     QString m_scene;
     int m_slot = -1;
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_Scene_Gruppe> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_Scene_Gruppe> m_copy;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -446,12 +446,11 @@ void CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Einstellen::mousePressEv
             rec->load_default(); // sent with the next write
         }
     } else if (hit(E_Ok)) {
-        if (!t->m_settings.is_received()) {
-            edit(); // the notice; the popup stays
-        } else {
-            t->write_settings();
-            accept_popup();
-        }
+        // The changes are in the record; a write refused (offline, the
+        // record not received) leaves them there.
+        const bool sent = t->write_settings();
+        accept_popup();
+        CZT_Gui_Control_Popup_Hausstatus_Brush::say_unsent(t, sent);
     }
     update();
 }
@@ -519,8 +518,7 @@ const ZT_Hausstatus_Grid_Row k_ws_safety_grid = {
     true,                  // state cells act at the press
     (1u << 1) | (1u << 2), // "inaktiv" and "aktiv" show the time
     true,                  // brush text "aktiv" / "inaktiv"
-    true,                  // OK while offline says so
-    false,                 // OK stays while the record is not received
+    true,                  // an OK that sent nothing says why
 };
 
 } // namespace

@@ -52,8 +52,9 @@ void heizkreis_not_received(CZT_Gui_Control *tile)
     show_hausstatus_notice(tile, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
 }
 
-// OK of either popup: the copy is written to the block, and the other
-// popup's copy follows; before the settings arrived nothing is stored.
+// OK of either popup: the copy goes into the tile's record (also offline)
+// and is written to the block, and the other popup's copy follows; an
+// unedited copy before the settings arrived stores nothing.
 template <class Other>
 void heizkreis_commit(ZT_Settings_Working_Copy<CTRL_Settings_Heizkreis> &copy, CZT_Gui_Control_App_Heizkreis *t,
                       Other *other)
@@ -65,7 +66,7 @@ void heizkreis_commit(ZT_Settings_Working_Copy<CTRL_Settings_Heizkreis> &copy, C
     }
     if (other)
         other->refresh_copy();
-    t->write_settings();
+    CZT_Gui_Control_Popup_Hausstatus_Brush::say_unsent(t, t->write_settings());
 }
 
 } // namespace
@@ -182,8 +183,12 @@ bool CZT_Gui_Control_App_Heizkreis_Popup_Betr::set_hand_auto(int value)
         heizkreis_not_received(t);
         return false;
     }
+    // Into the tile's record and the popup's copy.
     t->m_settings.m_operating_mode = value;
-    m_copy.follow();
+    if (m_copy.edited())
+        m_copy.edit()->m_operating_mode = value;
+    else
+        m_copy.follow();
     update();
     return t->write_settings();
 }

@@ -40,6 +40,13 @@ QString CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text()
     return tr("Keine Verbindung zur Steuerung");
 }
 
+void CZT_Gui_Control_Popup_Hausstatus_Brush::say_unsent(CZT_Gui_Control *tile, bool sent)
+{
+    if (sent || !tile)
+        return;
+    show_hausstatus_notice(tile, tile->host()->connected() ? not_loaded_text() : no_connection_text());
+}
+
 CZT_Gui_Control_App_Hausstatus_Base *CZT_Gui_Control_Popup_Hausstatus_Brush::tile() const
 {
     return qobject_cast<CZT_Gui_Control_App_Hausstatus_Base *>(owner());
@@ -240,28 +247,14 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::close_popup()
 
 void CZT_Gui_Control_Popup_Hausstatus_Brush::accept_popup()
 {
-    if (m_row.ok_hides) {
-        // The tile's write refuses what it cannot send (offline, the record
-        // not received); edits refused before that left nothing to lose.
-        working_copy().commit();
-        CZT_Gui_Control_Popup_Hausstatus_Base::accept_popup();
-        if (CZT_Gui_Control_App_Hausstatus_Base *t = tile())
-            t->write_settings();
-        return;
-    }
-    if (m_row.offline_notice && !host()->connected()) {
-        // Nothing can be written: say so and keep the edits open.
-        show_hausstatus_notice(tile(), no_connection_text());
-        return;
-    }
-    if (!working_copy().commit()) {
-        // Defaults must not overwrite the block: say why and stay.
-        show_hausstatus_notice(tile(), not_loaded_text());
-        return;
-    }
+    // The edits are in the tile's record (a copy commits into it); the
+    // tile's write refuses what it cannot send, and the record keeps it.
+    working_copy().commit();
     CZT_Gui_Control_Popup_Hausstatus_Base::accept_popup();
-    if (CZT_Gui_Control_App_Hausstatus_Base *t = tile())
-        t->write_settings();
+    CZT_Gui_Control_App_Hausstatus_Base *t = tile();
+    const bool sent = t && t->write_settings();
+    if (m_row.ok_notice)
+        say_unsent(t, sent);
 }
 
 void CZT_Gui_Control_Popup_Hausstatus_Brush::layout_frame(QSize size)

@@ -5,13 +5,14 @@
 // a clock cell into that timer's mode, and a hold on a clock cell opens the
 // weekday-and-time keypad for the timer.
 //
-// The popup edits a working copy of the tile's record (taken on show); OK
-// commits it and the tile writes it (602), the close box drops it. A popup
-// whose working_copy is a ZT_Settings_In_Place edits the tile's record
-// itself, and the close box keeps the edits. Before
-// the tile's record is received every edit is refused: the grid shows
-// "Lade Daten\nBitte warten\n..." while the controller is asked, and OK
-// says why nothing was written.
+// The popup edits what its working_copy gives: a ZT_Settings_In_Place edits
+// the tile's record itself (the close box hides and keeps the edits), a
+// ZT_Settings_Working_Copy a copy taken on show (the close box drops it).
+// OK hides the popup, then the tile writes (602); what the write refuses
+// (offline, the record not received) stays in the record, and per tile a
+// notice says why nothing went out. Before the tile's record is received
+// every edit is refused: the grid shows "Lade Daten\nBitte warten\n..."
+// while the controller is asked.
 //
 // A tile whose record has the change-only flag gives it through
 // shown_change_only / edit_change_only; the strip then holds its box, the
@@ -41,9 +42,7 @@ struct ZT_Hausstatus_Grid_Row {
     bool state_on_press; // state cells act at the press, else at the tap
     unsigned time_modes; // clock-cell modes (bit m) that show the timer's time
     bool brush_text;     // the brush text "aktiv" / "inaktiv" (brush values 1, 2)
-    bool offline_notice; // OK while offline says so and keeps the popup open
-    bool ok_hides;       // OK hides the popup, then the tile writes; nothing goes
-                         // out offline or before the record came, and nothing is said
+    bool ok_notice;      // an OK whose write did not go out says why
 };
 
 class CZT_Gui_Control_Popup_Hausstatus_Brush : public CZT_Gui_Control_Popup_Hausstatus_Base {
@@ -99,6 +98,9 @@ public:
     static QString loading_text();
     static QString not_loaded_text();
     static QString no_connection_text();
+    // After a write of an OK (sent: it went out): nothing, or a notice on
+    // the tile why not: no link, else the record not received.
+    static void say_unsent(CZT_Gui_Control *tile, bool sent);
 
     bool m_brush_on = true;
     bool m_brush_active = true;

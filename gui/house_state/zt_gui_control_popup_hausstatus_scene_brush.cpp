@@ -12,20 +12,19 @@ const ZT_Hausstatus_Grid_Row k_scene_grid_row = {
     false,  // state cells act at the tap
     1u << 2, // only clock cells that start the scene show their time
     true,   // brush text "auslösen" / "inaktiv"
-    true,   // OK while offline says so and keeps the popup open
-    false,  // OK stays while it cannot write
+    true,   // an OK that sent nothing says why
 };
 
-// The single scene's grid: OK hides the popup, then the tile writes.
-const ZT_Hausstatus_Grid_Row k_scene_grid_row_hides = {
-    "-------", 0xFu, false, 1u << 2, true, false, true,
+// The single scene's grid: an OK that sent nothing says nothing.
+const ZT_Hausstatus_Grid_Row k_scene_grid_row_silent = {
+    "-------", 0xFu, false, 1u << 2, true, false,
 };
 
 } // namespace
 
 CZT_Gui_Control_Popup_Hausstatus_Scene_Brush::CZT_Gui_Control_Popup_Hausstatus_Scene_Brush(
-    CZT_Gui_Control_App_Hausstatus_Base *tile, bool ok_hides)
-    : CZT_Gui_Control_Popup_Hausstatus_Brush(tile, ok_hides ? k_scene_grid_row_hides : k_scene_grid_row)
+    CZT_Gui_Control_App_Hausstatus_Base *tile, bool silent)
+    : CZT_Gui_Control_Popup_Hausstatus_Brush(tile, silent ? k_scene_grid_row_silent : k_scene_grid_row)
 {
     set_clock_row_visible(true);
 }

@@ -11,8 +11,9 @@
 class CZT_Gui_Control_Popup_Hausstatus_Scene_Brush : public CZT_Gui_Control_Popup_Hausstatus_Brush {
     Q_OBJECT
 public:
-    // ok_hides: OK hides the popup first (ZT_Hausstatus_Grid_Row::ok_hides).
-    CZT_Gui_Control_Popup_Hausstatus_Scene_Brush(CZT_Gui_Control_App_Hausstatus_Base *tile, bool ok_hides = false);
+    // silent: an OK whose write did not go out says nothing
+    // (ZT_Hausstatus_Grid_Row::ok_notice).
+    CZT_Gui_Control_Popup_Hausstatus_Scene_Brush(CZT_Gui_Control_App_Hausstatus_Base *tile, bool silent = false);
 
     QString active_text() const override;
     // The popup's text colour ("Schrift/Linie" of the tile).

@@ -285,10 +285,9 @@ void CZT_Gui_Control_Popup_Rgb_Wheel::mousePressEvent(QMouseEvent *event)
         return;
     const QPoint p = event->localPos().toPoint();
     if (m_rect_ok.contains(p)) {
-        if (m_offline_notice && !owner()->host()->connected()) {
+        // Offline nothing goes out; the slots keep what they hold.
+        if (m_offline_notice && !owner()->host()->connected())
             show_hausstatus_notice(owner(), CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text());
-            return;
-        }
         for (int n = 0; n < k_rgb_slot_count; ++n) {
             if (!m_slot_known[n])
                 continue;

@@ -49,8 +49,9 @@ public:
     void toggle_auto();
 
     // Writes the copy into the project clock and uploads when something
-    // changed (Done without a change, nothing sent), also offline. Without
-    // the clock the copy and the changed flag stay.
+    // changed (Done without a change, nothing sent); offline the project
+    // holds it all the same. A vanished clock keeps the copy and the
+    // changed flag.
     ZT_Clock_Result ok(ZT_Gui_Host *host, CZT_Gui_Control *origin);
 
 private:

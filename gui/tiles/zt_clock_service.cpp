@@ -16,8 +16,10 @@ const char k_clock_service_ctx[] = "ZT_Clock_Service";
 ZT_Clock_Result clock_service_upload(ZT_Gui_Host *host, ZT_Settings_Clock &record)
 {
     // Offline the client drops the three messages; the project keeps the
-    // change all the same and the operator is told that it was not sent.
-    const bool sent = host->connected() && host->send_text(zt_msg::k_settings_clock, record.serialize());
+    // change all the same, the next upload carries it, and the operator is
+    // told that it was not sent.
+    const QByteArray text = record.serialize();
+    const bool sent = host->connected() && host->send_text(zt_msg::k_settings_clock, text);
     host->send_cmd(zt_msg::k_settings_clock_apply);
     host->send_cmd(zt_msg::k_settings_clock_apply_2);
     ZT_Clock_Result result = sent ? ZT_Clock_Result::Done : ZT_Clock_Result::Offline;

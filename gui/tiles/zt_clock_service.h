@@ -30,15 +30,15 @@ ZT_Settings_Clock::Clock *zt_find_clock(ZT_Gui_Host *host, const QByteArray &gui
 enum class ZT_Clock_Result {
     Done,
     Unlinked,    // no clock with the GUID
-    Offline,     // in the project (and saved), but 180 was not sent
+    Offline,     // not connected or 180 not sent: the project holds the change
     Save_Failed, // the project file could not be written
 };
 // The German text of a failed result (empty for Done).
 QString zt_clock_result_text(ZT_Clock_Result result);
 
-// Writes the copy into the project clock of its GUID, uploads, saves (the
-// operator window) and lets the followers reload, also offline; origin is
-// not reloaded.
+// Writes the copy into the project clock of its GUID and uploads. Offline
+// nothing is sent, but the project (and, in the operator window, its file)
+// holds the change and the other tiles reload. origin is not reloaded.
 ZT_Clock_Result zt_clock_store(ZT_Gui_Host *host, const ZT_Settings_Clock::Clock &copy, CZT_Gui_Control *origin);
 // Switches the clock between automatic and manual, as zt_clock_store.
 ZT_Clock_Result zt_clock_toggle(ZT_Gui_Host *host, const QByteArray &guid, CZT_Gui_Control *origin);

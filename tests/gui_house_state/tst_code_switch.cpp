@@ -526,13 +526,16 @@ void Tst_Code_Switch::grid_exchange()
     auto *g = f.tile->m_popup_house_state.data();
     QVERIFY(g && g->isVisible() && g->clock_row_visible());
     QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{k_code_block});
-    // OK before the 601 writes nothing.
+    // OK before the 601 writes nothing, says why and hides.
     tap(g, g->get_cell_rect(0, 0, 3).center().toPoint());
     QCOMPARE(g->shown().m_mode[0][0], f.tile->m_settings.m_mode[0][0]);
     tap(g, g->ok_rect().center().toPoint());
-    QVERIFY(g->isVisible());
+    QVERIFY(!g->isVisible());
+    QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()});
     QVERIFY(sent_texts(f.online, 602).isEmpty());
     const QByteArray before = f.settings_arrive({"1111"});
+    tap(f.tile.get(), QPoint(150, 150));
+    QVERIFY(g->isVisible());
     // Any sub-cell counts; the brush "aktiv" gives 2.
     tap(g, g->get_cell_rect(1, 2, 3).center().toPoint());
     QCOMPARE(g->shown().m_mode[1][2], 2);
@@ -546,17 +549,20 @@ void Tst_Code_Switch::grid_exchange()
     tap(g, g->get_cell_rect(3, 1, 0).center().toPoint());
     QCOMPARE(g->shown().m_timer[1].m_active, 1);
     QCOMPARE(g->get_cell_text(3, 1, 1), QString());
-    QCOMPARE(f.tile->m_settings.m_mode[1][2], 0); // the tile's record waits for OK
+    QCOMPARE(f.tile->m_settings.m_mode[1][2], 2); // the tile's record itself
     f.online.m_fake.clear_received();
-    // Offline: OK says so and keeps the popup with its edits.
+    // Offline: OK says so and hides; the edits stay in the record.
     CZT_Forgel_Network_Client *client = f.world.m_host.m_client;
     f.world.m_host.m_client = nullptr;
     tap(g, g->ok_rect().center().toPoint());
-    QVERIFY(g->isVisible());
+    QVERIFY(!g->isVisible());
     QCOMPARE(f.notices.texts.size(), 2); // after the one for OK before the 601
     QCOMPARE(f.notices.texts.last(), CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text());
-    QCOMPARE(g->shown().m_mode[1][2], 2);
+    QCOMPARE(f.tile->m_settings.m_mode[1][2], 2);
     f.world.m_host.m_client = client;
+    tap(f.tile.get(), QPoint(150, 150));
+    QVERIFY(g->isVisible());
+    QCOMPARE(g->shown().m_mode[1][2], 2);
     tap(g, g->ok_rect().center().toPoint());
     QVERIFY(!g->isVisible());
     const QList<QByteArray> w = sent_texts(f.online, 602);

@@ -542,8 +542,9 @@ void Tst_Colour_Lights::rgb_offline_ok()
     f.online.m_client.close_connection();
     QVERIFY(!f.world.m_host.connected());
     tap(p, mid(QRectF(p->m_rect_ok)));
-    QVERIFY(p->isVisible());
+    QVERIFY(!p->isVisible());
     QCOMPARE(f.notices.texts, QStringList{QStringLiteral("Keine Verbindung zur Steuerung")});
+    QCOMPARE(p->m_slot_colour[1].rgb() & 0xffffffu, 0x0000ffu); // the slots keep what they hold
 }
 
 void Tst_Colour_Lights::rgb_white_channel_off()

@@ -393,10 +393,12 @@ void Tst_Dimmer::grid_exchange()
     QCOMPARE(g->shown().m_state_value[1][1], 0);
     press(g, g->ok_rect().center().toPoint());
     release(g, g->ok_rect().center().toPoint());
-    QVERIFY(g->isVisible());
+    QVERIFY(!g->isVisible());
     QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()});
     QVERIFY(sent_texts(f.online, 602).isEmpty());
-    // The 601 arrives: the unedited copy follows it.
+    f.tile->show_house_state_popup();
+    QVERIFY(g->isVisible());
+    // The 601 arrives: the grid shows the record.
     const QByteArray received = dimmer_text({{5, 0}, {77, 3}, {88, 0}});
     QVERIFY(controller_sends(f.online, 601, k_block_guid + ";" + received));
     QVERIFY(!g->loading());
@@ -405,7 +407,7 @@ void Tst_Dimmer::grid_exchange()
     // Brush on at level 40, a tap on (absent short, day), OK: 602.
     tap(g, g->get_cell_rect(1, 1, 0).center().toPoint());
     QCOMPARE(g->get_cell_text(1, 1, 0), QStringLiteral("40%"));
-    QCOMPARE(f.tile->m_settings.m_mode[1][1], 0); // the tile's record is untouched until OK
+    QCOMPARE(f.tile->m_settings.m_mode[1][1], 1); // the tile's record itself
     f.online.m_fake.clear_received();
     tap(g, g->ok_rect().center().toPoint());
     QVERIFY(!g->isVisible());
@@ -415,7 +417,7 @@ void Tst_Dimmer::grid_exchange()
     QCOMPARE(field(text, 5), QByteArray("1"));
     QCOMPARE(field(text, 77), QByteArray("40"));
     QCOMPARE(text, dimmer_text({{5, 1}, {77, 40}}));
-    // An edit closed with the cross is dropped and sends nothing.
+    // An edit closed with the cross stays in the record and sends nothing.
     f.online.m_fake.clear_received();
     f.tile->show_house_state_popup();
     QVERIFY(sent_texts(f.online, 600).isEmpty()); // received: not asked again
@@ -426,16 +428,16 @@ void Tst_Dimmer::grid_exchange()
     release(g, g->close_rect().center());
     QVERIFY(!g->isVisible());
     QVERIFY(sent_texts(f.online, 602).isEmpty());
-    QCOMPARE(f.tile->m_settings.m_mode[0][2], 0);
+    QCOMPARE(f.tile->m_settings.m_mode[0][2], 1);
     f.tile->show_house_state_popup();
-    QCOMPARE(g->shown().m_mode[0][2], 0);
+    QCOMPARE(g->shown().m_mode[0][2], 1);
     QCOMPARE(g->shown().m_state_value[1][1], 40);
-    // A later 602 (a preset stored) carries no dropped edit.
+    // A later 602 (a preset stored) carries the edit kept by the cross.
     f.tile->m_settings.m_dim_preset[0] = 11;
     QVERIFY(f.tile->write_settings());
     w = sent_texts(f.online, 602);
     QCOMPARE(w.size(), 1);
-    QCOMPARE(w.first().mid(k_block_guid.size() + 1), dimmer_text({{5, 1}, {77, 40}, {68, 11}}));
+    QCOMPARE(w.first().mid(k_block_guid.size() + 1), dimmer_text({{5, 1}, {77, 40}, {2, 1}, {74, 90}, {68, 11}}));
     g->hide();
     // After 1100 the next show asks again.
     f.online.m_fake.clear_received();
@@ -487,10 +489,10 @@ void Tst_Dimmer::grid_clock_row()
     tap(g, cell);
     QCOMPARE(g->get_cell_text(3, 2, 0), QStringLiteral("--------"));
     QCOMPARE(g->get_cell_text(3, 2, 1), QString());
-    // "Nur bei Wechsel" toggles position 88 of the copy.
+    // "Nur bei Wechsel" toggles position 88 of the tile's record.
     tap(g, g->m_rect_change_box.center().toPoint());
     QCOMPARE(g->shown().m_only_on_change, 1);
-    QCOMPARE(f.tile->m_settings.m_only_on_change, 0);
+    QCOMPARE(f.tile->m_settings.m_only_on_change, 1);
 }
 
 void Tst_Dimmer::grid_switching_without_value_address()

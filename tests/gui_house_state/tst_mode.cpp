@@ -146,7 +146,7 @@ private slots:
     void byte_to_icons();
     void presence_buttons_write_link_0();
     void settings_exchange_with_exact_key();
-    void close_drops_edits_and_offline_ok_stays();
+    void close_keeps_edits_and_offline_ok_hides();
     void unlinked_tile_sends_and_takes_nothing();
     void type_step_data();
     void type_step();
@@ -217,12 +217,16 @@ void Tst_Mode::settings_exchange_with_exact_key()
     auto *p = f.calc(0);
     QVERIFY(p && p->isVisible());
     QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{k_mode_guid + "_hs"});
-    // Before the 601: the value button and OK are refused with the notice.
+    // Before the 601: the value button is refused with the notice; OK
+    // writes nothing, says why and hides.
     QVERIFY(!f.enter(p, 0, 0, QStringLiteral("-15")));
     tap(p, p->m_rect_ok.center().toPoint());
-    QVERIFY(p->isVisible());
+    QVERIFY(!p->isVisible());
     QCOMPARE(f.notices.texts.size(), 2);
     QCOMPARE(f.notices.texts.last(), CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
+    QVERIFY(sent_texts(f.online, 602).isEmpty());
+    f.settings_tap();
+    QVERIFY(p->isVisible());
     // Replies for the bare GUID or another block are not this tile's.
     QVERIFY(controller_sends(f.online, 601, k_mode_guid + ";" + mode_text(30, 6)));
     QVERIFY(controller_sends(f.online, 601, "{other}_hs;" + mode_text(31, 6)));
@@ -230,14 +234,19 @@ void Tst_Mode::settings_exchange_with_exact_key()
     QVERIFY(controller_sends(f.online, 601, k_mode_guid + "_hs;" + mode_text(-10, 6)));
     QVERIFY(f.tile->m_settings.is_received());
     QCOMPARE(p->shown().m_sun_offset_morning, -10.0);
-    // The Morgen offset, unclamped, then OK: one 602 with it in field 68.
+    // The Morgen offset, unclamped: into the tile's record and written at
+    // once; OK writes it again, one 602 with it in field 68.
+    f.online.m_fake.clear_received();
     QVERIFY(f.enter(p, 0, 0, QStringLiteral("-15")));
     QCOMPARE(p->shown().m_sun_offset_morning, -15.0);
-    QCOMPARE(f.tile->m_settings.m_sun_offset_morning, -10.0); // not yet committed
-    QVERIFY(sent_texts(f.online, 602).isEmpty());
+    QCOMPARE(f.tile->m_settings.m_sun_offset_morning, -15.0);
+    QList<QByteArray> w = sent_texts(f.online, 602);
+    QCOMPARE(w.size(), 1);
+    QCOMPARE(field(w.first().mid(w.first().indexOf(';') + 1), 68).toDouble(), -15.0);
+    f.online.m_fake.clear_received();
     tap(p, p->m_rect_ok.center().toPoint());
     QVERIFY(!p->isVisible());
-    const QList<QByteArray> w = sent_texts(f.online, 602);
+    w = sent_texts(f.online, 602);
     QCOMPARE(w.size(), 1);
     QVERIFY(w.first().startsWith(k_mode_guid + "_hs;"));
     QCOMPARE(field(w.first().mid(w.first().indexOf(';') + 1), 68).toDouble(), -15.0);
@@ -250,10 +259,12 @@ void Tst_Mode::settings_exchange_with_exact_key()
     f.notices.texts.clear();
     tap(p, p->m_rect_ok.center().toPoint());
     QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()});
+    QVERIFY(!p->isVisible());
     QVERIFY(sent_texts(f.online, 602).isEmpty());
+    QCOMPARE(f.tile->m_settings.m_sun_offset_morning, -15.0);
 }
 
-void Tst_Mode::close_drops_edits_and_offline_ok_stays()
+void Tst_Mode::close_keeps_edits_and_offline_ok_hides()
 {
     Mode_Fixture f(true, "2");
     QVERIFY(f.ok);
@@ -263,21 +274,25 @@ void Tst_Mode::close_drops_edits_and_offline_ok_stays()
     QVERIFY(controller_sends(f.online, 601, k_mode_guid + "_hs;" + mode_text(0, 6)));
     QVERIFY(f.enter(p, 0, 0, QStringLiteral("9")));
     QCOMPARE(p->shown().m_timer[0].m_hour, 9);
+    QCOMPARE(sent_texts(f.online, 602).size(), 1); // written at once
+    f.online.m_fake.clear_received();
     tap(p, p->close_rect().center());
     QVERIFY(!p->isVisible());
-    QCOMPARE(f.tile->m_settings.m_timer[0].m_hour, 6);
+    QCOMPARE(f.tile->m_settings.m_timer[0].m_hour, 9);
     f.settings_tap();
-    QCOMPARE(p->shown().m_timer[0].m_hour, 6);
+    QCOMPARE(p->shown().m_timer[0].m_hour, 9);
     QVERIFY(sent_texts(f.online, 602).isEmpty());
-    // Offline: OK says so and the popup stays with the edit.
-    QVERIFY(f.enter(p, 0, 1, QStringLiteral("45")));
+    // Offline: the edit stays in the record; OK says that nothing went out
+    // and hides.
     f.online.m_client.close_connection();
     QTRY_VERIFY(!f.world.m_host.connected());
+    QVERIFY(f.enter(p, 0, 1, QStringLiteral("45")));
+    QCOMPARE(f.tile->m_settings.m_timer[0].m_minute, 45);
     f.notices.texts.clear();
     tap(p, p->m_rect_ok.center().toPoint());
     QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc::no_connection_text()});
-    QVERIFY(p->isVisible());
-    QCOMPARE(p->shown().m_timer[0].m_minute, 45);
+    QVERIFY(!p->isVisible());
+    QCOMPARE(f.tile->m_settings.m_timer[0].m_minute, 45);
 }
 
 void Tst_Mode::unlinked_tile_sends_and_takes_nothing()

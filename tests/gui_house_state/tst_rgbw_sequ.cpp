@@ -424,13 +424,15 @@ void Tst_Rgbw_Sequ::list_before_601()
     QVERIFY(l);
     QVERIFY(l->loading());
     f.online.m_fake.clear_received();
-    tap(l, centre_of(l->m_rect_ok));
     tap(l, centre_of(l->m_rect_endless));
     tap(l, centre_of(l->m_rect_play));
     tap(l, centre_of(l->m_rect_add));
-    QVERIFY(f.written().isEmpty());
     QVERIFY(l->isVisible());
-    QCOMPARE(f.notices.texts.size(), 1); // OK says why nothing was written
+    tap(l, centre_of(l->m_rect_ok));
+    QVERIFY(f.written().isEmpty());
+    QVERIFY(!l->isVisible());
+    // OK says why nothing was written.
+    QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()});
     QVERIFY(l->shown().m_step.isEmpty());
     QVERIFY(!f.tile->running());
     QCOMPARE(f.online.writes_to(sequ_addr(1)), QList<int>{});
@@ -809,19 +811,20 @@ void Tst_Rgbw_Sequ::grid_popup()
     QCOMPARE(g->shown_record().m_mode[1][2], 2);
     tap(g, g->m_rect_change_label.center().toPoint());
     QCOMPARE(*g->shown_change_only(), 0);
-    QCOMPARE(f.tile->m_settings.m_only_on_change, 1); // the tile's record waits for OK
-    // The close box drops the edits.
-    g->close_popup();
+    QCOMPARE(f.tile->m_settings.m_only_on_change, 0); // the tile's record itself
+    // The close box sends nothing and keeps the edits.
+    tap(g, g->close_rect().center());
+    QVERIFY(!g->isVisible());
     QVERIFY(f.written().isEmpty());
     f.tile->show_house_state_popup();
-    QCOMPARE(*g->shown_change_only(), 1);
-    QCOMPARE(g->shown_record().m_mode[1][2], 0);
-    tap(g, g->m_rect_change_box.center().toPoint());
+    QCOMPARE(*g->shown_change_only(), 0);
+    QCOMPARE(g->shown_record().m_mode[1][2], 2);
     tap(g, g->get_cell_rect(3, 1, 0).center().toPoint());
     tap(g, g->ok_rect().center().toPoint());
     const QList<QByteArray> w = f.written();
     QCOMPARE(w.size(), 1);
     QCOMPARE(field(w[0], 69), QByteArray("0"));
+    QCOMPARE(field(w[0], 4 * 1 + 2), QByteArray("2")); // kept through the close box
     QCOMPARE(field(w[0], 12 + 14 * 1 + 9), QByteArray("2"));
     QCOMPARE(sequ_steps_of(w[0]), QList<QByteArray>{"1/0/0/0/0/4/1"});
 }

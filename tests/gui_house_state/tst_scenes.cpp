@@ -168,8 +168,8 @@ private slots:
     void store_ticked_tiles();
     void call_marks_members();
     void rename_and_reset();
-    void offline_refused_data();
-    void offline_refused();
+    void offline_keeps_the_change_data();
+    void offline_keeps_the_change();
     void slot_table_data();
     void slot_table();
     void automation_grid();
@@ -495,17 +495,21 @@ void Tst_Scenes::rename_and_reset()
     QCOMPARE(w.order({192, 193, 1197}), (QList<quint32>{192, 1197, 193}));
 }
 
-void Tst_Scenes::offline_refused_data()
+void Tst_Scenes::offline_keeps_the_change_data()
 {
     QTest::addColumn<int>("button");
-    QTest::newRow("store") << int(Menu::Store);
-    QTest::newRow("reset") << int(Menu::Reset);
-    QTest::newRow("rename") << int(Menu::Rename);
+    QTest::addColumn<QByteArray>("items"); // the scene's items, "main/middle/sub=value" each
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("store") << int(Menu::Store) << QByteArray("1/0/2=60") << QByteArray("Szene 2");
+    QTest::newRow("reset") << int(Menu::Reset) << QByteArray() << QByteArray();
+    QTest::newRow("rename") << int(Menu::Rename) << QByteArray("7/7/7=0") << QByteArray("Neu");
 }
 
-void Tst_Scenes::offline_refused()
+void Tst_Scenes::offline_keeps_the_change()
 {
     QFETCH(int, button);
+    QFETCH(QByteArray, items);
+    QFETCH(QByteArray, name);
     Scene_World w(3, 1, 3, false);
     w.world.add_addr(1, 0, 2, "Licht Wert", 14, 60);
     Gruppe *g = w.group();
@@ -514,7 +518,6 @@ void Tst_Scenes::offline_refused()
     ZT_Settings_Scene::Item item;
     item.m_addr = ZT_Addr(7, 7, 7);
     w.scenes().m_list_scene[1].m_list_item.append(item);
-    const QByteArray before = w.scenes().serialize();
     bool asked = false;
     set_clock_name_prompt([&asked](QWidget *, const QString &, const QString &, QString *text) {
         asked = true;
@@ -525,10 +528,18 @@ void Tst_Scenes::offline_refused()
     m->m_scene = QString::fromUtf8(scene_guid(1));
     m->show_popup(true, 0.95f, true);
     m->run_button(button);
+    set_clock_name_prompt(nullptr);
+    // Nothing went out and the notice says so; the project holds the
+    // change and the menu hides.
     QCOMPARE(w.notices.texts, QStringList{QStringLiteral("Keine Verbindung zur Steuerung")});
-    QVERIFY(m->isVisible());
-    QVERIFY(!asked);
-    QCOMPARE(w.scenes().serialize(), before);
+    QVERIFY(!m->isVisible());
+    QCOMPARE(asked, button == int(Menu::Rename));
+    const ZT_Settings_Scene::Scene &s = w.scenes().m_list_scene[1];
+    QByteArrayList got;
+    for (const ZT_Settings_Scene::Item &i : s.m_list_item)
+        got << format_addr_text(i.m_addr) + '=' + QByteArray::number(i.m_value);
+    QCOMPARE(got.join(','), items);
+    QCOMPARE(s.m_str_name, name);
 }
 
 void Tst_Scenes::slot_table_data()
@@ -581,8 +592,11 @@ void Tst_Scenes::automation_grid()
     tap(a, cell(a, 0, 1));
     QCOMPARE(a->shown_mode(0, 1), 0);
     a->accept_popup();
-    QVERIFY(a->isVisible());
+    QVERIFY(!a->isVisible());
+    QCOMPARE(w.notices.texts.last(), CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
     QVERIFY(sent_texts(w.online, 602).isEmpty());
+    a->show_popup(true, 0.95f, true);
+    QVERIFY(a->isVisible());
     CTRL_Settings_Hausstatus_Scene_Gruppe rec;
     rec.m_scene_count = 5;
     rec.m_scene[1].m_timer[2].m_active = 2;
@@ -625,7 +639,7 @@ void Tst_Scenes::automation_grid()
     a->m_scene = QString::fromUtf8(scene_guid(3));
     a->show_popup(true, 0.95f, true);
     QVERIFY(a->loading());
-    QCOMPARE(sent_texts(w.online, 600).size(), 2);
+    QCOMPARE(sent_texts(w.online, 600).size(), 3); // also the show after OK before the 601
 }
 
 void Tst_Scenes::automation_outside_group()

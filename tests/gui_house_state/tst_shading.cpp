@@ -168,7 +168,7 @@ private slots:
     void save_and_load_default();
     void writes_refused_before_601();
     void group_popup();
-    void group_close_drops();
+    void group_close_keeps();
     void test_popup_drives_groups();
     void azimuth_arc_data();
     void azimuth_arc();
@@ -635,7 +635,7 @@ void Tst_Shading::group_popup()
     QVERIFY(g->up_shown());
     QVERIFY(!g->down_shown());
     tap(g, g->m_rect_box[0].center().toPoint());
-    QCOMPARE(f.tile->m_settings.m_group_enabled[6], 1); // only the copy so far
+    QCOMPARE(f.tile->m_settings.m_group_enabled[6], 0); // the tile's record, not sent yet
     QVERIFY(f.written().isEmpty());
     tap(g, g->m_rect_ok.center());
     QVERIFY(!g->isVisible());
@@ -644,7 +644,7 @@ void Tst_Shading::group_popup()
     QCOMPARE(changed_fields(text_of(w[0]), default_text()), QList<int>{86 + 6});
 }
 
-void Tst_Shading::group_close_drops()
+void Tst_Shading::group_close_keeps()
 {
     Shading_Fixture f(3);
     QVERIFY(f.ok);
@@ -653,15 +653,17 @@ void Tst_Shading::group_close_drops()
     g->show_popup(true, 0.95f, true);
     QVERIFY(!g->down_shown());
     tap(g, g->m_rect_box[2].center().toPoint());
-    g->close_popup();
-    QCOMPARE(f.tile->m_settings.m_group_enabled[2], 1);
-    // The next live write of the parameters popup carries no group edit.
+    tap(g, g->close_rect().center());
+    QVERIFY(!g->isVisible());
+    QVERIFY(f.written().isEmpty());
+    QCOMPARE(f.tile->m_settings.m_group_enabled[2], 0);
+    // The next live write of the parameters popup carries the group edit.
     Params *p = f.params();
     p->m_page = 1;
     tap(p, p->cell(8, 4, 1, 1, -1).center().toPoint());
     const QList<QByteArray> w = f.written();
     QCOMPARE(w.size(), 1);
-    QCOMPARE(changed_fields(text_of(w[0]), default_text()), QList<int>{68 + 12});
+    QCOMPARE(changed_fields(text_of(w[0]), default_text()), (QList<int>{68 + 12, 86 + 2}));
 }
 
 void Tst_Shading::test_popup_drives_groups()

@@ -192,7 +192,7 @@ private slots:
     void other_tiles_follow();
     void lock_table_data();
     void lock_table();
-    void offline_kept();
+    void offline_keeps_the_change();
     void unlinked();
     void list_move_ok_and_unchanged();
     void list_delete_and_flags();
@@ -384,7 +384,7 @@ void Tst_Time_Switch::lock_table()
     QCOMPARE(ts_sent(online).ids, after != active ? k_ts_upload : QList<quint32>{});
 }
 
-void Tst_Time_Switch::offline_kept()
+void Tst_Time_Switch::offline_keeps_the_change()
 {
     Tile_World world;
     ts_add_clock(*world.m_store, 2, 1);
@@ -397,20 +397,24 @@ void Tst_Time_Switch::offline_kept()
     second.m_str_guid = "{tile-2}";
     auto *other = ts_create(world.page(), second);
     QVERIFY(tile && other);
+    const QString offline = QStringLiteral("Keine Verbindung zur Steuerung");
 
-    // A tap: the project and the file hold the change, the other tile
-    // follows, and the operator is told that it was not sent.
+    // A tap: nothing sent, said so; the project, its file and the other
+    // tile hold the change.
     tap(tile, QPoint(80, 20));
-    QCOMPARE(notices.texts, QStringList{QStringLiteral("Keine Verbindung zur Steuerung")});
+    QCOMPARE(notices.texts, QStringList{offline});
+    QCOMPARE(zt_find_clock(&world.m_host, k_ts_guid)->m_active, 0);
     QCOMPARE(tile->m_copy.m_active, 0);
     QCOMPARE(other->m_copy.m_active, 0);
     QCOMPARE(file.stored(), world.m_store->m_settings_clock.serialize());
-    // A lock telegram (0 on a manual clock).
+    // A lock telegram alike.
     tile->on_telegram(ts_tgm(k_ts_lock, int(ZT_TGM_CMD_WRITE), 0));
     QCOMPARE(notices.texts.size(), 2);
     QCOMPARE(tile->m_copy.m_active, 1);
+    QCOMPARE(other->m_copy.m_active, 1);
 
-    // The list's OK: written and saved, the popup is done.
+    // The list's OK: the popup hides, the notice says that nothing was
+    // sent, the project and its file hold the change.
     HS_List *list = ts_open_list(*tile);
     QVERIFY(list && list->isVisible());
     tap(list, ts_center(list->row_areas(list->row_rect(0)).down));
@@ -420,7 +424,7 @@ void Tst_Time_Switch::offline_kept()
     QVERIFY(!list->isVisible());
     QVERIFY(!list->m_model.modified());
     QCOMPARE(notices.texts.size(), 3);
-    QCOMPARE(notices.texts.last(), QStringLiteral("Keine Verbindung zur Steuerung"));
+    QCOMPARE(notices.texts.last(), offline);
     const ZT_Settings_Clock::Clock *c = zt_find_clock(&world.m_host, k_ts_guid);
     QVERIFY(c);
     QCOMPARE(ts_names(*c), (QStringList{"T1", "T0"}));
@@ -428,6 +432,7 @@ void Tst_Time_Switch::offline_kept()
     QCOMPARE(file.stored(), world.m_store->m_settings_clock.serialize());
     QCOMPARE(other->m_copy.m_active, 0);
     QCOMPARE(ts_names(other->m_copy), (QStringList{"T1", "T0"}));
+    QCOMPARE(ts_names(tile->m_copy), (QStringList{"T1", "T0"}));
 }
 
 void Tst_Time_Switch::unlinked()

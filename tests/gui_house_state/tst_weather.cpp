@@ -662,11 +662,11 @@ void Tst_Weather::safety_state_popup()
     auto *grid = s->m_popup_state.data();
     QVERIFY(grid && grid->isVisible());
     f.online.m_fake.clear_received();
-    // A press on a state cell edits the copy only; OK writes it.
+    // A press on a state cell edits the tile's record; only OK writes it.
     const QRectF cell = grid->get_cell_rect(0, 1, 0);
     tap(grid, cell.center().toPoint());
     QCOMPARE(grid->shown().m_mode[0][1], 2);
-    QCOMPARE(s->m_settings.m_mode[0][1], 0);
+    QCOMPARE(s->m_settings.m_mode[0][1], 2);
     QCOMPARE(sent_texts(f.online, 602), QList<QByteArray>());
     grid->accept_popup();
     const QList<QByteArray> w = sent_texts(f.online, 602);

@@ -96,7 +96,7 @@ private slots:
     void press_table_data();
     void press_table();
     void toggle_reloads_other_tile();
-    void toggle_offline_kept();
+    void toggle_offline_keeps_the_change();
     void lock_table_data();
     void lock_table();
     void empty_guid_links_nothing();
@@ -202,7 +202,7 @@ void Tst_Tile_Clock::toggle_reloads_other_tile()
     QCOMPARE(ta->m_copy.m_active, 0);
 }
 
-void Tst_Tile_Clock::toggle_offline_kept()
+void Tst_Tile_Clock::toggle_offline_keeps_the_change()
 {
     Tile_World world;
     add_clock(*world.m_store, 1);
@@ -228,6 +228,13 @@ void Tst_Tile_Clock::toggle_offline_kept()
     for (CZT_Gui_Control_Popup_MsgBox_Ok *box : world.page()->findChildren<CZT_Gui_Control_Popup_MsgBox_Ok *>())
         told = told || (box->isVisible() && box->m_str_text == QStringLiteral("Keine Verbindung zur Steuerung"));
     QVERIFY(told);
+    // Called directly: nothing is sent, the project holds the change all
+    // the same.
+    QCOMPARE(ta->toggle_auto(), ZT_Clock_Result::Offline);
+    QCOMPARE(zt_find_clock(&world.m_host, ta->followed_clock_guid())->m_active, 1);
+    QCOMPARE(ta->m_copy.m_active, 1);
+    QCOMPARE(tb->m_copy.m_active, 1);
+    QCOMPARE(file.stored_clock(), world.m_store->m_settings_clock.serialize());
     QCOMPARE(zt_clock_result_text(ZT_Clock_Result::Offline), QStringLiteral("Keine Verbindung zur Steuerung"));
 }
 

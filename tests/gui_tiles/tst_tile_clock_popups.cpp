@@ -163,7 +163,7 @@ private slots:
     void new_not_offered_at_limit();
     void new_adds_and_edits();
     void ok_after_clock_vanished();
-    void ok_offline_kept();
+    void ok_offline_keeps_the_change();
     void drag_is_no_tap();
     void edit_time_steps_and_repeat();
     void edit_entries_data();
@@ -463,10 +463,11 @@ void Tst_Tile_Clock_Popups::ok_after_clock_vanished()
     QVERIFY(world.m_store->m_settings_clock.m_list_clock.isEmpty());
 }
 
-void Tst_Tile_Clock_Popups::ok_offline_kept()
+void Tst_Tile_Clock_Popups::ok_offline_keeps_the_change()
 {
     Tile_World world;
     add_popup_clock(*world.m_store, 3);
+    const QByteArray before = world.m_store->m_settings_clock.serialize();
     Tile_File file(*world.m_store);
     QVERIFY(file.ok);
     CZT_Gui_Control_App_Uhr tile(world.page(), popup_tile_record());
@@ -475,9 +476,12 @@ void Tst_Tile_Clock_Popups::ok_offline_kept()
     List *list = open_popup_list(tile);
     popup_tap(list, popup_center(list->row_areas(list->row_rect(0)).down));
     popup_tap(list, popup_center(list->m_rect_ok));
-    // The project and the tile hold the new order; the popup is done.
+    // Nothing is sent; the project, its file and the tile hold the new
+    // order, the popup hides and the box says that it did not reach the
+    // controller.
     QVERIFY(!list->isVisible());
     QVERIFY(!list->m_model.modified());
+    QVERIFY(world.m_store->m_settings_clock.serialize() != before);
     const QStringList order{"T1", "T0", "T2"};
     QCOMPARE(popup_names(*zt_find_clock(&world.m_host, k_popup_clock_guid)), order);
     QCOMPARE(popup_names(tile.m_copy), order);
