@@ -633,8 +633,7 @@ void CZT_Logger_Main_Form::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     QSettings settings{QLatin1String(k_logger_org), QLatin1String(k_logger_app)};
     // Without a stored state the tabs take a quarter and the plot the rest.
-    if (!m_splitter->restoreState(settings.value(QLatin1String(k_key_splitter)).toByteArray()))
-        m_splitter->setSizes({std::max(1, width() / 4), std::max(1, width() * 3 / 4)});
+    m_splitter->restoreState(settings.value(QLatin1String(k_key_splitter)).toByteArray());
     request_log_size();
     if (m_btn_play->isChecked())
         start_live_view();

@@ -406,10 +406,14 @@ private slots:
         QVERIFY(!m_form->show_help());
         QCOMPARE(m_form->splitter_saved(), 0);
         m_form->resize(1000, 600);
+        // Without a stored state the splitter keeps the sizes it has.
+        m_form->splitter()->setSizes({600, 300});
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         QCOMPARE(m_form->tool_box()->minimumWidth(), 250);
         QCOMPARE(m_form->splitter_saved(), 1);
+        QVERIFY2(m_form->splitter()->sizes()[0] > m_form->splitter()->sizes()[1],
+                 qPrintable(QString::number(m_form->splitter()->sizes()[0])));
         m_form->set_modified(true);
         QVERIFY(m_form->button_edit()->isVisible());
         QVERIFY(lt::screenshot(m_form.get(), QStringLiteral("logger_workbench_bar")));
