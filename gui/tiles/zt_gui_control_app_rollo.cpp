@@ -264,10 +264,20 @@ void CZT_Gui_Control_App_Rollo_Base::on_click(QPoint pos)
         open_popup();
 }
 
-void CZT_Gui_Control_App_Rollo_Base::on_press_cancel()
+void CZT_Gui_Control_App_Rollo_Base::mouseMoveEvent(QMouseEvent *event)
 {
-    // Moved, scrolled or hidden: neither a short nor a long press.
-    end_press();
+    CZT_Gui_Control_App_Tile::mouseMoveEvent(event);
+    if ((m_up_pressed || m_down_pressed) && m_container && m_container->m_drag_scroll_active)
+        end_press();
+}
+
+void CZT_Gui_Control_App_Rollo_Base::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The base clicks only a release that was not moved.
+    const bool moved = m_moved && event->button() == Qt::LeftButton;
+    CZT_Gui_Control_App_Tile::mouseReleaseEvent(event);
+    if (moved && host()->play())
+        on_click(event->localPos().toPoint());
 }
 
 void CZT_Gui_Control_App_Rollo_Base::on_port_value(ZT_Addr_Db *entry, int index, double value)
