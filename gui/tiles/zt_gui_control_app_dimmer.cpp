@@ -125,7 +125,7 @@ void CZT_Gui_Control_App_Dimmer::tick(int ms)
     CZT_Gui_Control_App_Tile::tick(ms);
     if (ms != 100 || !m_hold.tick())
         return;
-    if (!(m_container && m_container->m_drag_scroll_active))
+    if (!drag_scrolling())
         open_popup();
 }
 
@@ -151,9 +151,26 @@ void CZT_Gui_Control_App_Dimmer::on_click(QPoint pos)
     update();
 }
 
-void CZT_Gui_Control_App_Dimmer::on_press_cancel()
+bool CZT_Gui_Control_App_Dimmer::drag_scrolling() const
 {
-    // Moved, scrolled or hidden: no toggle, no step, no popup.
+    return m_container && m_container->m_drag_scroll_active;
+}
+
+void CZT_Gui_Control_App_Dimmer::mouseMoveEvent(QMouseEvent *event)
+{
+    CZT_Gui_Control_App_Tile::mouseMoveEvent(event);
+    // Scrolled: no toggle, no step, no popup.
+    if (drag_scrolling())
+        m_hold.stop();
+}
+
+void CZT_Gui_Control_App_Dimmer::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The base clicks only a release that was not moved.
+    const bool moved = m_moved && event->button() == Qt::LeftButton;
+    CZT_Gui_Control_App_Tile::mouseReleaseEvent(event);
+    if (moved && host()->play() && !drag_scrolling())
+        on_click(event->localPos().toPoint());
     m_hold.stop();
 }
 

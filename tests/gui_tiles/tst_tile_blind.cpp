@@ -733,6 +733,21 @@ void Tst_Tile_Blind::dimmer_hold()
     QVERIFY(!tile->popup()->isVisible());
     QCOMPARE(online.writes_total(), 0);
     QCOMPARE(tile->m_value, 40.0);
+    // a hold moved 25 px without scrolling the page still opens the popup
+    press(tile, k_caption - QPoint(0, 15));
+    move(tile, k_caption + QPoint(0, 10));
+    d.ticks(10);
+    QVERIFY(tile->popup()->isVisible());
+    release(tile, k_caption + QPoint(0, 10));
+    QCOMPARE(online.writes_total(), 0);
+    tile->popup()->hide();
+    // and a tap moved so toggles
+    press(tile, k_caption - QPoint(0, 15));
+    move(tile, k_caption + QPoint(0, 10));
+    d.ticks(3);
+    release(tile, k_caption + QPoint(0, 10));
+    QCOMPARE(online.writes_to(k_dim), QList<int>{0});
+    QVERIFY(!tile->popup()->isVisible());
 }
 
 void Tst_Tile_Blind::dimmer_steps_data()
@@ -776,13 +791,21 @@ void Tst_Tile_Blind::dimmer_steps()
     QCOMPARE(online.writes_to(k_dim), writes);
     QCOMPARE(tile->m_value, writes.isEmpty() ? double(start) : double(writes.last()));
     QCOMPARE(tile->popup()->isVisible(), popup);
-    // a step that turned into a move writes nothing
+    // a step whose release left the tile writes nothing
     if (!popup) {
         press(tile, at);
         move(tile, at + QPoint(0, 30));
         release(tile, at + QPoint(0, 30));
         QCOMPARE(online.writes_total(), 0);
     }
+    // the release is tested by its position: moved 25 px within the cell
+    tile->popup()->hide();
+    tile->m_value = start;
+    press(tile, at - QPoint(0, 15));
+    move(tile, at + QPoint(0, 10));
+    release(tile, at + QPoint(0, 10));
+    QCOMPARE(online.writes_to(k_dim), writes);
+    QCOMPARE(tile->popup()->isVisible(), popup);
 }
 
 void Tst_Tile_Blind::dimmer_popup_drag()
