@@ -151,11 +151,6 @@ void CZT_Gui_Control_App_Dimmer::on_click(QPoint pos)
     update();
 }
 
-bool CZT_Gui_Control_App_Dimmer::drag_scrolling() const
-{
-    return m_container && m_container->m_drag_scroll_active;
-}
-
 void CZT_Gui_Control_App_Dimmer::mouseMoveEvent(QMouseEvent *event)
 {
     CZT_Gui_Control_App_Tile::mouseMoveEvent(event);
@@ -166,11 +161,7 @@ void CZT_Gui_Control_App_Dimmer::mouseMoveEvent(QMouseEvent *event)
 
 void CZT_Gui_Control_App_Dimmer::mouseReleaseEvent(QMouseEvent *event)
 {
-    // The base clicks only a release that was not moved.
-    const bool moved = m_moved && event->button() == Qt::LeftButton;
-    CZT_Gui_Control_App_Tile::mouseReleaseEvent(event);
-    if (moved && host()->play() && !drag_scrolling())
-        on_click(event->localPos().toPoint());
+    release_by_position(event);
     m_hold.stop();
 }
 

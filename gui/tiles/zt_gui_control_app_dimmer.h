@@ -34,8 +34,6 @@ public:
 
     void update_layout(int w, int h);
     void open_popup();
-    // The current press has turned into drag-scrolling of the page.
-    bool drag_scrolling() const;
     CZT_Gui_Control_App_Dimmer_Popup *popup() const { return m_popup; }
     // Writes the value to "Wert" (skipped while unlinked).
     void write_brightness(double value) { write_addr_value(0, value); }

@@ -227,7 +227,7 @@ void CZT_Gui_Control_App_Rollo_Base::tick(int ms)
 
 void CZT_Gui_Control_App_Rollo_Base::open_popup()
 {
-    if (!m_popup || (m_container && m_container->m_drag_scroll_active))
+    if (!m_popup || drag_scrolling())
         return;
     m_popup->show_popup(true, 0.95f, true);
 }
@@ -267,17 +267,13 @@ void CZT_Gui_Control_App_Rollo_Base::on_click(QPoint pos)
 void CZT_Gui_Control_App_Rollo_Base::mouseMoveEvent(QMouseEvent *event)
 {
     CZT_Gui_Control_App_Tile::mouseMoveEvent(event);
-    if ((m_up_pressed || m_down_pressed) && m_container && m_container->m_drag_scroll_active)
+    if ((m_up_pressed || m_down_pressed) && drag_scrolling())
         end_press();
 }
 
 void CZT_Gui_Control_App_Rollo_Base::mouseReleaseEvent(QMouseEvent *event)
 {
-    // The base clicks only a release that was not moved.
-    const bool moved = m_moved && event->button() == Qt::LeftButton;
-    CZT_Gui_Control_App_Tile::mouseReleaseEvent(event);
-    if (moved && host()->play())
-        on_click(event->localPos().toPoint());
+    release_by_position(event);
 }
 
 void CZT_Gui_Control_App_Rollo_Base::on_port_value(ZT_Addr_Db *entry, int index, double value)

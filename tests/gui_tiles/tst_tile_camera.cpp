@@ -242,6 +242,22 @@ void Tst_Tile_Camera::cam_requests_on_show_and_tap()
     tap(tile, QPoint(100, 100));
     QCOMPARE(sent(online, 202), QList<QByteArray>{k_cam_guid}); // on a tap
     QVERIFY(tile->popup() && tile->popup()->isVisible());
+    // a press moved 40 px down before its release still taps
+    tile->popup()->hide();
+    press(tile, QPoint(100, 100));
+    move(tile, QPoint(100, 140));
+    release(tile, QPoint(100, 140));
+    QCOMPARE(sent(online, 202), QList<QByteArray>{k_cam_guid});
+    QVERIFY(tile->popup()->isVisible());
+    // one that turned into drag-scrolling of the page does not
+    tile->popup()->hide();
+    press(tile, QPoint(100, 100));
+    w.world.page()->m_drag_scroll_active = true;
+    move(tile, QPoint(100, 140));
+    release(tile, QPoint(100, 140));
+    w.world.page()->m_drag_scroll_active = false;
+    QCOMPARE(sent(online, 202), QList<QByteArray>{});
+    QVERIFY(!tile->popup()->isVisible());
     // in the workbench's edit mode nothing is asked
     w.host.m_play = false;
     tile->hide();
