@@ -816,6 +816,8 @@ bool CZT_Forgel_Main_Dev::Editor::raster_on() const { return !g_settings || g_se
 
 int CZT_Forgel_Main_Dev::Editor::raster_move() const { return g_settings ? int(g_settings->m_raster_move___) : 8; }
 
+int CZT_Forgel_Main_Dev::Editor::raster_view() const { return g_settings ? int(g_settings->m_raster_view___) : 16; }
+
 bool CZT_Forgel_Main_Dev::Editor::partner_notice_due() const
 {
     return g_settings && g_settings->m_warning_schweiz != 0;

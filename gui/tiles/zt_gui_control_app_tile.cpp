@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
@@ -333,6 +334,20 @@ void CZT_Gui_Control_App_Tile::set_covered(bool covered)
     const bool alone = !covered && m_face_filled && host()->play();
     if (alone != painted_alone())
         setAttribute(Qt::WA_OpaquePaintEvent, alone);
+}
+
+bool CZT_Gui_Control_App_Tile::drag_scrolling() const
+{
+    return m_container && m_container->m_drag_scroll_active;
+}
+
+void CZT_Gui_Control_App_Tile::release_by_position(QMouseEvent *event)
+{
+    // The base clicks only a release that was not moved.
+    const bool moved = m_moved && event->button() == Qt::LeftButton;
+    CZT_Gui_Control_App_Tile::mouseReleaseEvent(event);
+    if (moved && host()->play() && !drag_scrolling())
+        on_click(event->localPos().toPoint());
 }
 
 bool CZT_Gui_Control_App_Tile::event(QEvent *event)

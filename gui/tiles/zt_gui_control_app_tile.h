@@ -169,6 +169,12 @@ protected:
                        const std::function<void(QPainter &)> &middle, const std::function<void(QPainter &)> &over);
 
     bool event(QEvent *event) override;
+    // The current press has turned into drag-scrolling of the page.
+    bool drag_scrolling() const;
+    // The release of a tile that tests it by its position: the base's
+    // release, then on_click also after a move of more than 20 px, unless
+    // the press turned into drag-scrolling.
+    void release_by_position(QMouseEvent *event);
     // Ends each paint of a tile: whether its next paint may be alone.
     void paintEvent(QPaintEvent *event) override;
     void declare_params(const ZT_Tile_Param_Decl *decls, int count);

@@ -922,6 +922,7 @@ struct Test_Panels : ZT_Gui_Editor_Panels {
     void help_local(const QString &p) override { rest.help_local(p); }
     bool raster_on() const override { return rest.raster_on(); }
     int raster_move() const override { return rest.raster_move(); }
+    int raster_view() const override { return rest.raster_view(); }
     bool partner_notice_due() const override { return rest.partner_notice_due(); }
     void partner_notice_shown() override { rest.partner_notice_shown(); }
     Gui_Test_Editor rest;

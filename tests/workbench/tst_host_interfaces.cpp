@@ -40,7 +40,7 @@ void Tst_Host_Interfaces::no_default_bodies_data()
     QTest::addColumn<QString>("header");
     QTest::addColumn<int>("services");
     QTest::newRow("gui host") << QStringLiteral("gui/framework/zt_gui_host.h") << 40;
-    QTest::newRow("gui editor") << QStringLiteral("gui/framework/zt_gui_editor.h") << 20;
+    QTest::newRow("gui editor") << QStringLiteral("gui/framework/zt_gui_editor.h") << 21;
     QTest::newRow("logic host") << QStringLiteral("logic/framework/zt_logic_host.h") << 34;
     QTest::newRow("address host") << QStringLiteral("address/zt_address_host.h") << 14;
 }
