@@ -762,8 +762,9 @@ void Tst_Roundtrip::project_pictures_beyond_the_limit()
         control(14, 5, "klein.png", 160);
         control(21, 1, "gross.gif", 300);
         s.m_gui_pages.append(page);
-        QVERIFY(s.save(false, true));
+        // Embedded files are written by the save.
         QVERIFY(s.put_file("gross.png", big) && s.put_file("klein.png", small) && s.put_file("gross.gif", gif));
+        QVERIFY(s.save(false, true));
         s.close_project();
     }
     const QString copy = m_host->working + QStringLiteral("Bilder_vorher.ztp");
