@@ -27,6 +27,12 @@
 //   bench_road [seconds per step] [rounds] [ours|bare tiles rate]
 //       (default 6 s, 1 round, every step of both sides)
 //   bench_road controller <tiles> <rate>            (the fake controller)
+//   bench_road floods [rounds] [first rate] [seconds] [pause]
+//       (default 3 rounds, 20,000/s, floods of 5 s, 2 s apart: a session of
+//       floods on 10,000 tiles, see "a session of floods" below; the sides
+//       on the cores of BENCH_SIDE_CORES, default 2,3, the X server and the
+//       controllers on BENCH_OTHER_CORES, default 4-7; BENCH_TIMELINE=1
+//       also prints each flood's latency in steps of 100 ms)
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -35,6 +41,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -500,12 +507,19 @@ double value_of(const ZT_Addr_Tgm &t)
     }
 }
 
-// Whether a grab shows the colour `on` in more pixels of the area than
-// the colour `off`.
-bool grab_shows(const QImage &img, const QRect &area, const QColor &on, const QColor &off)
+// What the screen shows of a window.
+QImage screen_image(QWidget *w)
+{
+    QScreen *screen = w->screen();
+    return screen ? screen->grabWindow(w->winId()).toImage() : QImage();
+}
+
+// Whether a widget on the screen (its window's image) shows the colour
+// `on` in more pixels of the area (in the widget) than the colour `off`.
+bool screen_shows(const QImage &img, const QWidget *widget, const QRect &area, const QColor &on, const QColor &off)
 {
     int n_on = 0, n_off = 0;
-    const QRect r = area.intersected(img.rect());
+    const QRect r = area.translated(widget->mapTo(widget->window(), QPoint(0, 0))).intersected(img.rect());
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             const QRgb c = img.pixel(x, y) | 0xff000000u;
@@ -758,6 +772,7 @@ public:
         return QStringLiteral("painted alone: switches %1/%2, dimmers %3/%4, values %5/%6, blinds %7/%8")
             .arg(n[0]).arg(of[0]).arg(n[1]).arg(of[1]).arg(n[2]).arg(of[2]).arg(n[3]).arg(of[3]);
     }
+    QWidget *window() const { return m_window; }
     QSize page_size() const
     {
         CZT_Gui_Control_Container *page = m_window->current_page();
@@ -829,16 +844,17 @@ public:
         t->update();
     }
     bool state_of(int tile) const override { return m_tiles[size_t(tile)]->on; }
-    // Whether the tile shows v: its value, and for a switch the colour in
-    // a grab.
-    bool shows(int tile, Kind kind, double v) const
+    // Whether the tile shows v: its value, and for a switch the colour of
+    // its pixels on the screen.
+    bool shows(const QImage &screen, int tile, Kind kind, double v) const
     {
         Bare_Tile *t = m_tiles[size_t(tile)];
         if (kind != Switch)
             return std::fabs(t->value - v) < 0.01;
         return t->on == (v != 0) &&
-               grab_shows(t->grab().toImage(), t->rect(), QColor(0, 255, 0), QColor(25, 25, 25)) == (v != 0);
+               screen_shows(screen, t, t->rect(), QColor(0, 255, 0), QColor(25, 25, 25)) == (v != 0);
     }
+    QWidget *window() { return &m_window; }
 
 private:
     void send(quint32 id, const QByteArray &payload)
@@ -1097,7 +1113,7 @@ public:
     void message(quint32 id) override
     {
         if (std::getenv("BENCH_TIMELINE") && (id == k_update_finished || id == k_update_running))
-            std::fprintf(stderr, "PHASE %.3f message %u\n", double(now_ns()) / 1e9, id);
+            std::fprintf(stderr, "  message %u at %.3f\n", id, double(now_ns()) / 1e9);
         if (id == online_id && !online_ns)
             online_ns = now_ns();
     }
@@ -1134,15 +1150,15 @@ public:
 };
 
 // Whether tile i of the side shows value v, read back from the widget:
-// its state, and for a switch the colour of its button in a grab.
-bool ours_shows(CZT_Gui_Control *c, Kind kind, double v)
+// its state, and for a switch the colour of its button on the screen.
+bool ours_shows(const QImage &screen, CZT_Gui_Control *c, Kind kind, double v)
 {
     switch (kind) {
     case Switch: {
         auto *s = qobject_cast<CZT_Gui_Control_App_Schalter *>(c);
         if (!s || s->m_is_on != (v != 0))
             return false;
-        return grab_shows(s->grab().toImage(), s->m_rect_button, s->m_color_bg_on, s->m_color_bg_off) == (v != 0);
+        return screen_shows(screen, s, s->m_rect_button, s->m_color_bg_on, s->m_color_bg_off) == (v != 0);
     }
     case Dimmer: {
         auto *d = qobject_cast<CZT_Gui_Control_App_Dimmer *>(c);
@@ -1272,13 +1288,14 @@ int run_side(bool ours, int n, const std::vector<double> &rates, double seconds,
         s.painted_share = f.arrived ? double(f.painted) / double(f.arrived) : 0;
         // what tiles spread over the page show, read back from them
         int wrong_of[4] = {0, 0, 0, 0};
+        const QImage screen = screen_image(ours ? o->window() : static_cast<Bare *>(side.get())->window());
         for (int i = int(k) % 7; i < n; i += std::max(1, n / 256)) {
             if (!watch.sent_any[size_t(i)])
                 continue;
             const Kind kind = tile_plan(i, n).kind;
             const double v = watch.last_value[size_t(i)];
-            const bool shows = ours ? ours_shows(controls[size_t(i)], kind, v)
-                                    : static_cast<Bare *>(side.get())->shows(i, kind, v);
+            const bool shows = ours ? ours_shows(screen, controls[size_t(i)], kind, v)
+                                    : static_cast<Bare *>(side.get())->shows(screen, i, kind, v);
             if (!shows) {
                 ++s.wrong;
                 ++wrong_of[kind];
