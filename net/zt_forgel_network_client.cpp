@@ -292,6 +292,11 @@ void CZT_Forgel_Network_Client::slot_readyRead()
         post_resume();
 }
 
+bool CZT_Forgel_Network_Client::frames_waiting() const
+{
+    return m_resume_posted || m_missed || m_socket->bytesAvailable() > 0;
+}
+
 void CZT_Forgel_Network_Client::post_resume()
 {
     // A posted call runs after the events posted before it (input among

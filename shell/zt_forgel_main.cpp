@@ -67,7 +67,8 @@ CZT_Forgel_Main::CZT_Forgel_Main(QWidget *parent) : QMainWindow(parent)
     }
 
     m_ticks.start(startTimer(100, Qt::CoarseTimer));
-    new ZT_Paint_Pacer(this);
+    auto *pacer = new ZT_Paint_Pacer(this);
+    pacer->set_work_waits([] { return g_network_client && g_network_client->frames_waiting(); });
 
     connect(g_network_client,
             static_cast<void (CZT_Forgel_Network_Client::*)(CZT_Network_Msg *, unsigned char *)>(

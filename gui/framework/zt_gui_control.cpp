@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -588,22 +589,63 @@ double CZT_Gui_Control::page_scale() const
     return qMin(double(m_container->width()) / pw, double(m_container->height()) / ph);
 }
 
+namespace {
+
+// The fonts of the font texts met, and the line height of each at a pixel
+// size: a project uses few fonts, and every control of a page is fitted
+// with them again whenever the page is. Emptied whole when full.
+class Font_Cache {
+public:
+    const QFont &base(const QByteArray &text)
+    {
+        auto it = m_base.constFind(text);
+        if (it != m_base.constEnd())
+            return it.value();
+        if (m_base.size() >= k_max)
+            m_base.clear();
+        const QStringList parts = QString::fromUtf8(text).split(QLatin1Char(','));
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(10);
+        if (parts.size() >= 4) {
+            f.setFamily(parts[0]);
+            const int ps = parts[1].trimmed().toInt();
+            f.setPointSize(ps > 0 ? ps : 10);
+            const int wt = parts[2].trimmed().toInt();
+            if (wt >= 0 && wt <= 99)
+                f.setWeight(wt);
+            f.setItalic(parts[3].trimmed().toInt() != 0);
+        }
+        return m_base.insert(text, f).value();
+    }
+    int height(const QByteArray &text, const QFont &font)
+    {
+        const QPair<QByteArray, int> key(text, font.pixelSize());
+        auto it = m_height.constFind(key);
+        if (it != m_height.constEnd())
+            return it.value();
+        if (m_height.size() >= k_max)
+            m_height.clear();
+        return m_height.insert(key, QFontMetrics(font).height()).value();
+    }
+
+private:
+    static constexpr int k_max = 4096;
+    QHash<QByteArray, QFont> m_base;
+    QHash<QPair<QByteArray, int>, int> m_height;
+};
+
+Font_Cache &font_cache()
+{
+    static Font_Cache cache;
+    return cache;
+}
+
+} // namespace
+
 void CZT_Gui_Control::apply_font()
 {
-    const QStringList parts = QString::fromUtf8(m_record.m_str_font).split(QLatin1Char(','));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(10);
-    if (parts.size() >= 4) {
-        f.setFamily(parts[0]);
-        const int ps = parts[1].trimmed().toInt();
-        f.setPointSize(ps > 0 ? ps : 10);
-        const int wt = parts[2].trimmed().toInt();
-        if (wt >= 0 && wt <= 99)
-            f.setWeight(wt);
-        f.setItalic(parts[3].trimmed().toInt() != 0);
-    }
-    m_font_base = f;
-    m_font = f;
+    Font_Cache &cache = font_cache();
+    const QFont &f = cache.base(m_record.m_str_font);
     double px;
     const double pt = f.pointSizeF();
     ZT_Gui_Host *h = host();
@@ -613,8 +655,17 @@ void CZT_Gui_Control::apply_font()
         px = pt * 1.5 * double(m_container->m_zoom);
     else
         px = pt * 1.2;
-    m_font.setPixelSize(qMax(5, int(px)));
-    if (QFontMetrics(m_font).height() > 0.7 * m_record.m_height)
+    const int size = qMax(5, int(px));
+    if (size == m_font_made_px && m_record.m_height == m_font_made_height &&
+        m_record.m_str_font == m_font_made_text)
+        return;
+    m_font_made_text = m_record.m_str_font;
+    m_font_made_px = size;
+    m_font_made_height = m_record.m_height;
+    m_font_base = f;
+    m_font = f;
+    m_font.setPixelSize(size);
+    if (cache.height(m_record.m_str_font, m_font) > 0.7 * m_record.m_height)
         m_font.setPixelSize(qMax(5, int(0.7 * m_record.m_height)));
 }
 

@@ -188,6 +188,12 @@ public:
     bool m_on = false;
     QFont m_font;
     QFont m_font_base;
+    // What m_font was last made from (apply_font makes it again only when
+    // one of them changed): the font text, the pixel size asked for and the
+    // control's height.
+    QByteArray m_font_made_text;
+    int m_font_made_px = -1;
+    int m_font_made_height = -1;
     QList<ZT_Gui_Popup_Iface *> m_list_popups;
     int m_mode = 0;
     // The scene check box, made on first use (scene_checkbox()).
