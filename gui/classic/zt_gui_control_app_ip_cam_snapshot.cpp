@@ -1,6 +1,7 @@
 #include "gui/classic/zt_gui_control_app_ip_cam_snapshot.h"
 
 #include "gui/framework/zt_bounded_number.h"
+#include "gui/framework/zt_bounded_picture.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -346,10 +347,13 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::on_message(CZT_Network_Msg *msg,
     const QByteArray payload(reinterpret_cast<const char *>(data), int(msg->size));
     if (snapshot_field(payload, 0) != m_snap->m_camera_id || payload.size() < k_head_size)
         return;
-    QPixmap image;
-    if (!image.loadFromData(reinterpret_cast<const uchar *>(payload.constData()) + k_head_size,
-                            uint(payload.size() - k_head_size)))
+    // A picture beyond the decoding limit is kept as a missing one, so that
+    // its entry can still be seen and deleted.
+    bool too_large = false;
+    const QImage decoded = zt_decode_camera_picture(payload.mid(k_head_size), m_snap->m_camera_id, &too_large);
+    if (decoded.isNull() && !too_large)
         return;
+    const QPixmap image = QPixmap::fromImage(decoded);
     const QString label = QString::fromUtf8(snapshot_field(payload, 1));
     const QByteArray name = snapshot_field(payload, 2);
     bool known = false;

@@ -3,7 +3,11 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "tarno_valis_common/zt_trace.h"
+
 namespace {
+
+constexpr unsigned k_camera_trace_module = 18;
 
 bool claims_too_much(const QSize &claimed)
 {
@@ -55,5 +59,15 @@ QImage zt_decode_picture(const QByteArray &bytes, QSize *header_size, bool *too_
         return QImage();
     if (header_size)
         *header_size = image.size();
+    return image;
+}
+
+QImage zt_decode_camera_picture(const QByteArray &bytes, const QByteArray &camera, bool *too_large)
+{
+    QSize claimed;
+    const QImage image = zt_decode_picture(bytes, &claimed, too_large);
+    if (*too_large)
+        TRACE(1, k_camera_trace_module, "CAMERA IMAGE %s: %dx%d PIXELS, MORE THAN %lld DECODED: SHOWN AS MISSING\n",
+              camera.constData(), claimed.width(), claimed.height(), k_zt_max_decoded_pixels);
     return image;
 }

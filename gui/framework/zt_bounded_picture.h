@@ -1,5 +1,6 @@
-// The one decoding of pictures from project files: a picture whose header
-// claims more pixels than the image library decodes is never decoded.
+// The one decoding of pictures from project files and from the controller:
+// a picture whose header claims more pixels than the image library decodes
+// is never decoded.
 #pragma once
 
 #include <QByteArray>
@@ -18,3 +19,6 @@ bool zt_picture_too_large(const QByteArray &bytes, QSize *header_size = nullptr)
 // decoded size when the header claims none; too_large set when refused for
 // its size.
 QImage zt_decode_picture(const QByteArray &bytes, QSize *header_size = nullptr, bool *too_large = nullptr);
+// A camera picture the controller sent, as zt_decode_picture; one refused
+// for its size is said in a trace line naming the camera.
+QImage zt_decode_camera_picture(const QByteArray &bytes, const QByteArray &camera, bool *too_large);

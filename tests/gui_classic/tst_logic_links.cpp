@@ -20,8 +20,10 @@
 #include "gui_classic/classic_test_support.h"
 #include "gui_classic/link_test_support.h"
 #include "model/zt_msg_ids.h"
+#include "support/fake_stdout.h"
 #include "support/growth_timing.h"
 #include "support/test_registry.h"
+#include "support/test_util.h"
 
 using namespace tiles_test;
 using namespace link_test;
@@ -170,6 +172,7 @@ private slots:
     void snapshot_sort_data();
     void snapshot_sort();
     void snapshot_transfer();
+    void snapshot_beyond_decoding_limit();
     void snapshot_delete_and_finish();
     void snapshot_list_bounded_data();
     void snapshot_list_bounded();
@@ -1127,6 +1130,47 @@ void Tst_Logic_Links::snapshot_transfer()
     links_tap(&s, QPointF(50, 40));
     QCOMPARE(sent(online, zt_msg::k_cam_snapshot_1208).size(), 1);
     QCOMPARE(p->m_entries.size(), 3);
+}
+
+// Snapshots whose header claims more pixels than are decoded are never
+// decoded: they are listed as missing pictures (with a trace line each),
+// a known one loses its old picture, and a missing one can be deleted.
+void Tst_Logic_Links::snapshot_beyond_decoding_limit()
+{
+    Tile_World world;
+    link_project(world);
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    ZT_GUI_Control r = tile_record(1116, 200, 80);
+    set_param(r, 10, "{cam}");
+    CZT_Gui_Control_App_IP_Cam_Snapshot s(world.page(), r);
+    s.apply_properties();
+    s.show();
+    route_messages(online, &s);
+    links_tap(&s, QPointF(50, 40));
+    CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = s.m_popup;
+    QVERIFY(p && p->isVisible());
+    QVERIFY(from_fake(online, 1209, snapshot_payload("cam-7", "Eins", "snap.1", jpeg(Qt::red, 1))));
+    QVERIFY(from_fake(online, 1209, snapshot_payload("cam-7", "Zwei", "snap.2", jpeg(Qt::blue, 2))));
+    const QByteArray huge = tt::png_header_only(20000, 20000);
+    QByteArray trace;
+    {
+        tt::Fake_Stdout out;
+        QVERIFY(from_fake(online, 1209, snapshot_payload("cam-7", "Eins neu", "snap.1", huge)));
+        QVERIFY(from_fake(online, 1209, snapshot_payload("cam-7", "Drei", "snap.3", huge)));
+        trace = out.text();
+    }
+    QStringList shown;
+    for (const ZT_Cam_Snapshot_Entry &e : p->m_entries)
+        shown << e.label + (e.image.isNull() ? QStringLiteral(" (fehlt)") : QString());
+    QCOMPARE(shown, (QStringList{"Eins neu (fehlt)", "Zwei", "Drei (fehlt)"}));
+    QCOMPARE(p->m_cells.size(), 3);
+    QCOMPARE(trace.count("CAMERA IMAGE cam-7: 20000x20000 PIXELS, MORE THAN 100000000 DECODED: SHOWN AS MISSING"), 2);
+    QDir().mkpath(QStringLiteral("/tmp/shots/i130"));
+    QVERIFY(classic_test::render(p).save(QStringLiteral("/tmp/shots/i130/snapshots_beyond_decoding_limit.png")));
+    links_tap(p, p->delete_box(p->m_cells[2]).center().toPoint());
+    QCOMPARE(p->m_entries.size(), 2);
+    QCOMPARE(p->m_entries[1].label, QStringLiteral("Zwei"));
 }
 
 void Tst_Logic_Links::snapshot_delete_and_finish()

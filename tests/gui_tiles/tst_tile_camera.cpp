@@ -18,7 +18,9 @@
 #include "gui/tiles/zt_gui_control_app_scene.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
+#include "support/fake_stdout.h"
 #include "support/test_registry.h"
+#include "support/test_util.h"
 
 using namespace tiles_test;
 
@@ -208,6 +210,7 @@ private slots:
     void cam_requests_on_show_and_tap();
     void cam_answers_data();
     void cam_answers();
+    void cam_answer_beyond_decoding_limit();
     void cam_timeout_and_retry_data();
     void cam_timeout_and_retry();
     void cam_interval_bounds_data();
@@ -314,6 +317,37 @@ void Tst_Tile_Camera::cam_answers()
         w.ticks(1);
         QCOMPARE(sent(online, 202), QList<QByteArray>{k_cam_guid});
     }
+}
+
+// A picture whose header claims more pixels than are decoded is never
+// decoded: the old picture goes, the tile shows none (with a trace line)
+// and asks again after the interval.
+void Tst_Tile_Camera::cam_answer_beyond_decoding_limit()
+{
+    Cam_World w;
+    Online online(&w.host);
+    QVERIFY(online.start());
+    CZT_Gui_Control_App_IP_Cam *tile = w.make();
+    deliver_messages(online, tile);
+    QVERIFY(send_and_wait(online, 203, answer(k_cam_guid, picture_bytes("PNG", Qt::blue))));
+    QVERIFY(!tile->m_picture.isNull());
+    w.ticks(30);
+    QByteArray trace;
+    {
+        tt::Fake_Stdout out;
+        QVERIFY(send_and_wait(online, 203, answer(k_cam_guid, tt::png_header_only(20000, 20000))));
+        trace = out.text();
+    }
+    QVERIFY(tile->m_picture.isNull());
+    QVERIFY(tile->m_picture_time.isEmpty());
+    QCOMPARE(tile->m_request.left(), 50);
+    QCOMPARE(trace.count("CAMERA IMAGE " + k_cam_guid +
+                         ": 20000x20000 PIXELS, MORE THAN 100000000 DECODED: SHOWN AS MISSING"),
+             1);
+    // The connecting icon instead of the picture.
+    const QImage img = cam_shot(tile, QStringLiteral("camera_beyond_decoding_limit"));
+    QVERIFY(differing(img, k_status_square, QColor(0x19, 0x19, 0x19)) > 200);
+    QCOMPARE(differing(img, QRect(0, 0, 100, 60), QColor(0x19, 0x19, 0x19)), 0);
 }
 
 void Tst_Tile_Camera::cam_timeout_and_retry_data()
