@@ -689,10 +689,11 @@ bool write_acting_project(const QString &path, int typ, const ZT_Routes::_route 
         store.m_gui_pages.append(p);
     }
     store.m_gui_pages[1].m_list_control.append(acting_control(typ));
-    bool ok = store.save(false, true);
-    ok = ok && store.put_file(QByteArray("a.wav"), QByteArray("RIFF....WAVEfmt "));
+    // Embedded files are written by the save.
+    bool ok = store.put_file(QByteArray("a.wav"), QByteArray("RIFF....WAVEfmt "));
     ok = ok && store.put_file(QByteArray("de.lng"), QByteArray("x"));
     ok = ok && store.put_file(QByteArray("en.lng"), QByteArray("x"));
+    ok = ok && store.save(false, true);
     store.close_project();
     return ok;
 }
