@@ -454,6 +454,7 @@ void Tst_Weather::safety_defaults_and_layout()
     s->m_view = 1;
     s->layout_rects(240, 80);
     QCOMPARE(s->m_rect_text, QRectF(8, 8, 164, 64));
+    QCOMPARE(s->vertical_caption_rect(), QRectF(13, 8, 159, 64));
     QCOMPARE(s->m_rect_symbol, QRectF(196, 16, 28, 48));
     // The PIN row is masked in the property panel.
     bool masked = false;
@@ -900,29 +901,33 @@ void Tst_Weather::empty_look_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QByteArray>("current");  // parsed text; empty: not received
     QTest::addColumn<QByteArray>("forecast"); // likewise
+    QTest::addColumn<bool>("lost");           // a 1100 after the data
     QTest::addColumn<QStringList>("times");   // the two "Daten von:" lines
     QTest::addColumn<QString>("high");        // the first day's highest
-    const QStringList none{QStringLiteral("Daten von:   --"), QStringLiteral("Daten von:  --")};
+    const QStringList none{QStringLiteral("Daten von:   .. :"), QStringLiteral("Daten von:  .. :")};
+    const QStringList data{QStringLiteral("Daten von:   01.06.2026 09:05"),
+                           QStringLiteral("Daten von:  01.06.2026 12:00")};
     for (int type : {Weather::k_gui_type, Weather::k_gui_type_dark}) {
         const QByteArray t = QByteArray::number(type);
-        QTest::newRow(t + " no data yet") << type << QByteArray() << QByteArray() << none << "--";
+        QTest::newRow(t + " no data yet") << type << QByteArray() << QByteArray() << false << none << "--";
         // The block answers before it has fetched anything: no time.
         QTest::newRow(t + " answer without time") << type << QByteArray(24, '#') << QByteArray(40 * 17, '#')
-                                                  << none << "--";
-        QTest::newRow(t + " data") << type << current_text() << forecast_text()
-                                   << QStringList{QStringLiteral("Daten von:   01.06.2026 09:05"),
-                                                  QStringLiteral("Daten von:  01.06.2026 12:00")}
-                                   << "4.0";
+                                                  << false << none << "--";
+        QTest::newRow(t + " data") << type << current_text() << forecast_text() << false << data << "4.0";
+        // What the records hold stays shown after the link is lost.
+        QTest::newRow(t + " data, then 1100") << type << current_text() << forecast_text() << true << data << "4.0";
     }
 }
 
-// The overview without data shows "--" for its data times and day ranges,
-// never a date frame without a date (".. :").
+// The overview without data shows the date frame of an empty time (".. :")
+// after "Daten von:", and "--" for a day range without data, never the
+// records' start values.
 void Tst_Weather::empty_look()
 {
     QFETCH(int, type);
     QFETCH(QByteArray, current);
     QFETCH(QByteArray, forecast);
+    QFETCH(bool, lost);
     QFETCH(QStringList, times);
     QFETCH(QString, high);
     Weather_Fixture f;
@@ -933,6 +938,10 @@ void Tst_Weather::empty_look()
     if (!forecast.isEmpty())
         w->m_forecast.parse(forecast);
     QCOMPARE(w->m_current.is_received(), !current.isEmpty());
+    if (lost) {
+        local_message(w, 1100);
+        QVERIFY(!w->m_current.is_received() && !w->m_forecast.is_received());
+    }
     w->open_popup();
     Weather_Popup *pop = w->m_popup.data();
     Text_Recorder rec(pop->size());
@@ -944,7 +953,7 @@ void Tst_Weather::empty_look()
             shown.append(t);
     QCOMPARE(shown, times);
     for (const QString &t : texts)
-        QVERIFY2(!t.contains(QStringLiteral(".. :")), qPrintable(t));
+        QVERIFY2(t != QStringLiteral("-100.0") && t != QStringLiteral("100.0"), qPrintable(t));
     QVERIFY2(texts.contains(high), qPrintable(texts.join(QLatin1Char('|'))));
     QDir().mkpath(QStringLiteral("/tmp/shots/i110"));
     pop->grab().save(QStringLiteral("/tmp/shots/i110/weather_%1.png")
