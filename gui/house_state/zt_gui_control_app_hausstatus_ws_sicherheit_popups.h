@@ -143,6 +143,8 @@ public:
     const CTRL_Settings_Hausstatus_Base &shown_record() override { return m_copy.view(); }
     CTRL_Settings_Hausstatus_Base *edit_record() override { return m_copy.edit(); }
     const CTRL_Settings_Hausstatus_WS_Sicherheit &shown() const { return m_copy.view(); }
+    // The value text in raster row 3 in both orientations.
+    void layout_frame(QSize size) override;
 
     ZT_Settings_In_Place<CTRL_Settings_Hausstatus_WS_Sicherheit> m_copy;
 

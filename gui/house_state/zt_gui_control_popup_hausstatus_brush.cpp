@@ -1,5 +1,6 @@
 #include "gui/house_state/zt_gui_control_popup_hausstatus_brush.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -103,8 +104,9 @@ QString CZT_Gui_Control_Popup_Hausstatus_Brush::active_text() const
 void CZT_Gui_Control_Popup_Hausstatus_Brush::refresh_cells()
 {
     const QString dashes = QString::fromUtf8(m_row.dashes);
+    const QColor plain = plain_text_colour();
     auto mode_text = [&](int mode, QString *text, QColor *colour) {
-        *colour = Qt::black;
+        *colour = plain;
         if (mode == 0)
             *text = dashes;
         else if (mode == 1)
@@ -132,7 +134,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::refresh_cells()
         timer_time(t, days, &hour, &minute);
         const bool time = mode >= 0 && mode < 32 && (m_row.time_modes & (1u << mode));
         set_cell_text(3, t, 1, time ? QStringLiteral("%1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0')) : QString(),
-                      Qt::black);
+                      plain);
     }
 }
 
@@ -167,7 +169,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::on_cell_held(int row, int column, i
     (void)sub_cell;
     if (row != 3 || !clock_row_visible() || column < 0 || column > 3 || !tile())
         return;
-    if (!edits_allowed()) {
+    if (!edit_clock_record()) {
         refuse_edit();
         return;
     }
@@ -213,7 +215,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::slot_keyboard_ok_clock()
     const uint t = m_keyboard_clock->m_str_tag.toUInt(&ok);
     if (!ok || t > 3)
         return;
-    CTRL_Settings_Hausstatus_Base *rec = edit_record();
+    CTRL_Settings_Hausstatus_Base *rec = edit_clock_record();
     if (!rec) {
         refuse_edit();
         return;
@@ -344,10 +346,10 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_strip(QPainter &p)
         tile()->draw_pixmap(p, m_rect_change_box, *flag ? m_pixmap_box_on : m_pixmap_box_off, Qt::AlignCenter, true,
                             0);
         QFont f = owner_font();
-        f.setPixelSize(qMax(1, int(0.25 * m_rect_change_label.height())));
+        f.setPixelSize(qMax(1, int(m_change_font_share * m_rect_change_label.height())));
         p.setFont(f);
-        p.setPen(QPen(m_color_text, 1));
-        p.drawText(m_rect_change_label, Qt::AlignCenter, tr("Nur bei Wechsel\nAnwesend/Abwesend"));
+        p.setPen(QPen(change_label_colour(), 1));
+        p.drawText(m_rect_change_label, m_change_text_flags, tr("Nur bei Wechsel\nAnwesend/Abwesend"));
         p.setPen(QPen(Qt::darkGray, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         const QRectF &s = m_rect_strip_separator;
         if (orientation() == 1)
@@ -378,6 +380,11 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     paint_strip(p);
+    paint_notice(p);
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_notice(QPainter &p)
+{
     if (loading())
         paint_grid_notice(p, loading_text());
 }
@@ -396,7 +403,12 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_grid_notice(QPainter &p, cons
     p.drawRect(grid);
     p.setOpacity(1.0);
     QFont f = owner_font();
-    f.setPixelSize(qMax(1, int(grid.height() / 10)));
+    int px = qMax(1, int(grid.height() / 10));
+    f.setPixelSize(px);
+    while (px > 1 && QFontMetricsF(f).boundingRect(grid, Qt::AlignCenter, text).width() > grid.width()) {
+        px = qMax(1, px * 9 / 10);
+        f.setPixelSize(px);
+    }
     p.setFont(f);
     p.setPen(QPen(m_color_frame, 1));
     p.drawText(grid, Qt::AlignCenter, text);

@@ -68,6 +68,8 @@ public:
     virtual int shown_mode(int row, int column);
     // The text of brush and cells for mode 2 (default "aktiv").
     virtual QString active_text() const;
+    // The colour of the cell texts of modes 0 and 1 and of the times.
+    virtual QColor plain_text_colour() const { return Qt::black; }
     // Days and time of timer t for the clock keypad (default: the common
     // block's timer of the shown record), and back into an edited record.
     virtual void timer_time(int t, bool days[7], int *hour, int *minute);
@@ -77,6 +79,10 @@ public:
     virtual const int *shown_change_only() { return nullptr; }
     // The flag of the copy for an edit; null when edits are refused.
     virtual int *edit_change_only() { return nullptr; }
+    // The pen colour of the change-only label.
+    virtual QColor change_label_colour() const { return m_color_text; }
+    // The record the clock keypad edits; null when refused.
+    virtual CTRL_Settings_Hausstatus_Base *edit_clock_record() { return edit_record(); }
 
     // With the brush text: 2 on and "aktiv", 1 on, 0 off; else 1 on, 0 off.
     int brush_value() const;
@@ -110,6 +116,10 @@ public:
     QRectF m_rect_strip_separator;
     QRectF m_rect_change_box;
     QRectF m_rect_change_label;
+    // The change-only label's pixel size as a share of its height, and its
+    // alignment.
+    double m_change_font_share = 0.25;
+    int m_change_text_flags = Qt::AlignCenter;
     QPixmap *m_pixmap_box_on = nullptr;
     QPixmap *m_pixmap_box_off = nullptr;
     QPointer<CZT_Gui_Control_Popup_Keyboard_Clock> m_keyboard_clock;
@@ -130,7 +140,10 @@ protected:
     // "------------" centred in r, at 0.9 of the brush box's height: what
     // a tile shows in place of its brush while the brush is off.
     void paint_brush_off(QPainter &p, const QRectF &r);
-    // A notice over the grid (the loading text while the controller is asked).
+    // What covers the grid while edits are refused (the loading text
+    // while the controller is asked).
+    virtual void paint_notice(QPainter &p);
+    // A notice over the grid, made smaller until it fits.
     void paint_grid_notice(QPainter &p, const QString &text);
     // A press in the strip; true when it was taken.
     virtual bool press_strip(const QPoint &pt);

@@ -86,6 +86,10 @@ protected:
     QPoint m_point_press;
     ZT_Tick_Countdown m_hold;
     bool m_clock_row_visible = false;
+    // The cell texts' pixel size as a share of a text line's height, and
+    // the alignment of the state rows' texts.
+    double m_cell_font_share = 0.5;
+    int m_state_text_flags = Qt::AlignCenter;
 
 private:
     static bool in_cell_range(int row, int column) { return row >= 0 && row < k_rows && column >= 0 && column < k_columns; }

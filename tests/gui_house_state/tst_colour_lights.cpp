@@ -866,19 +866,20 @@ void Tst_Colour_Lights::rgbw_colour_live_writes()
 
 void Tst_Colour_Lights::rgbw_keypad_integer_rule_data()
 {
-    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("keys"); // digits, "." point, "s" sign, "c" clear
     QTest::addColumn<double>("green");
-    QTest::newRow("50") << "50" << 50.0;
-    QTest::newRow("12.5 rounds") << "12.5" << 13.0;
-    QTest::newRow("12.4 rounds") << "12.4" << 12.0;
-    QTest::newRow("above 100") << "150" << 100.0;
-    QTest::newRow("not a number keeps") << "abc" << 100.0;
+    QTest::newRow("50") << "c50" << 50.0;
+    QTest::newRow("12.5 gives 0") << "c12.5" << 0.0;
+    QTest::newRow("12.4 gives 0") << "c12.4" << 0.0;
+    QTest::newRow("-5 gives 0") << "c5s" << 0.0;
+    QTest::newRow("above 100") << "c150" << 100.0;
 }
 
 void Tst_Colour_Lights::rgbw_keypad_integer_rule()
 {
-    QFETCH(QString, entry);
+    QFETCH(QString, keys);
     QFETCH(double, green);
+    using Pad = CZT_Gui_Control_Popup_Keyboard_10;
     Rgbw_Fixture f(1);
     QVERIFY(f.ok);
     QVERIFY(f.online.bus_value(4, 0, 3, 100, 14));
@@ -886,11 +887,20 @@ void Tst_Colour_Lights::rgbw_keypad_integer_rule()
     CZT_RGBW_Popup_Sel_Color *c = f.tile->colour_popup();
     tap(c, mid(c->m_rect_tab_detail));
     tap(c, mid(c->m_slider[1].text_rect));
-    QVERIFY(c->m_keyboard && c->m_keyboard->isVisible());
-    QCOMPARE(c->m_keyboard->m_str_tag, QStringLiteral("m_slider_pos_g"));
-    QCOMPARE(c->m_keyboard->m_str_input, QStringLiteral("100"));
-    c->m_keyboard->m_str_input = entry;
-    c->slot_keyboard_ok();
+    Pad *k = c->m_keyboard.data();
+    QVERIFY(k && k->isVisible());
+    QCOMPARE(k->m_str_tag, QStringLiteral("m_slider_pos_g"));
+    QCOMPARE(k->m_str_input, QStringLiteral("100"));
+    for (const QChar ch : keys) {
+        const int key = ch == '.' ? Pad::Key_Point
+                        : ch == 's' ? Pad::Key_Sign
+                        : ch == 'c' ? Pad::Key_Clear
+                        : ch == '0' ? Pad::Key_0
+                                    : Pad::Key_1 + ch.digitValue() - 1;
+        tap(k, k->m_list_key_rects[key].center());
+    }
+    tap(k, k->m_list_key_rects[Pad::Key_Ok].center());
+    QVERIFY(!k->isVisible());
     QCOMPARE(c->m_slider[1].value, green);
     QCOMPARE(c->m_colour_current.green(), Rgbw::percent_to_byte(green));
 }
@@ -912,11 +922,23 @@ void Tst_Colour_Lights::rgbw_state_popup()
     QCOMPARE(g->get_cell_text(0, 1, 0), QStringLiteral("--------"));
     QCOMPARE(g->get_cell_text(0, 2, 0), QString());
     f.written();
+    // The flag text is black with assign off, dark grey with it on.
+    const auto darkest = [g] {
+        const QImage img = g->grab().toImage();
+        int least = 255;
+        const QRect r = g->m_rect_change_label.toAlignedRect() & img.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                least = qMin(least, qGray(img.pixel(x, y)));
+        return least;
+    };
+    QVERIFY(darkest() < 40);
     // Assign off: a tap clears a cell; assign on: a tap sets cell (1, 2), slot 6 + 4 + 2.
     tap(g, mid(g->get_cell_rect(0, 2, 0)));
     QCOMPARE(g->shown_record().m_mode[0][2], 0);
     tap(g, mid(g->m_rect_brush_box));
     QVERIFY(g->m_brush_on);
+    QVERIFY(darkest() > 110);
     tap(g, mid(g->get_cell_rect(1, 2, 0)));
     // Sub-cells 1 to 3 change nothing.
     tap(g, mid(g->get_cell_rect(2, 2, 2)));

@@ -887,7 +887,7 @@ void Tst_Popup_Policy::settings_popups_data()
         {"blind grid", blind_grid, In_Place, false, true},
         {"time switch list", time_switch_list, Copy, false, true},
         {"single scene grid", single_scene_grid, In_Place, false, false},
-        {"scene group grid", scene_group_grid, In_Place, false, true},
+        {"scene group grid", scene_group_grid, In_Place, false, false},
         {"weather safety grid", weather_safety_grid, In_Place, false, true},
         {"weather safety settings", weather_safety_settings, In_Place, true, true},
         {"rgbw grid", rgbw_grid, In_Place, false, false},
