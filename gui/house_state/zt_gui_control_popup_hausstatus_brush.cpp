@@ -334,6 +334,11 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_brush_off(QPainter &p, const 
     p.drawText(r, Qt::AlignCenter, QStringLiteral("------------"));
 }
 
+int CZT_Gui_Control_Popup_Hausstatus_Brush::brush_text_px() const
+{
+    return int(0.6 * m_rect_brush_text.height());
+}
+
 void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_strip(QPainter &p)
 {
     if (!tile())
@@ -358,7 +363,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_strip(QPainter &p)
     if (!m_row.brush_text)
         return;
     QFont f = owner_font();
-    f.setPixelSize(qMax(1, int(0.6 * m_rect_brush_text.height())));
+    f.setPixelSize(qMax(1, brush_text_px()));
     p.setFont(f);
     if (!m_brush_on) {
         p.setPen(QPen(m_color_text, 1));

@@ -130,6 +130,8 @@ protected:
     // "------------" centred in r, at 0.9 of the brush box's height: what
     // a tile shows in place of its brush while the brush is off.
     void paint_brush_off(QPainter &p, const QRectF &r);
+    // The brush text's pixel size (default 0.6 of the brush text's height).
+    virtual int brush_text_px() const;
     // A notice over the grid (the loading text while the controller is asked).
     void paint_grid_notice(QPainter &p, const QString &text);
     // A press in the strip; true when it was taken.
