@@ -47,11 +47,11 @@ const ZT_Shading_Value_Cell k_shading_cells[] = {
      &Shading_Record::m_temperature_enabled, 0, " °", "%1°C", false},
     {1, 9, 10, 1, 2, -1, "m_rc_automatiksperre_value_wert", &Shading_Record::m_auto_lock_time,
      &Shading_Record::m_auto_lock_enabled, 0, " m", "%1 Min", true},
-    {2, 1, 10, 1, 2, -1, "m_rc_beschattung_value_hoehe_wert", &Shading_Record::m_open_height, nullptr, 100, "%", "%1%", false},
-    {2, 2, 10, 1, 2, -1, "m_rc_beschattung_value_winkel_wert", &Shading_Record::m_open_slat, nullptr, 100, "%", "%1%", false},
-    {2, 4, 10, 1, 2, -1, "m_rc_keine_beschattung_value_hoehe_wert", &Shading_Record::m_shading_height, nullptr, 100,
+    {2, 1, 10, 1, 2, -1, "m_rc_beschattung_value_hoehe_wert", &Shading_Record::m_shade_height, nullptr, 100, "%", "%1%", false},
+    {2, 2, 10, 1, 2, -1, "m_rc_beschattung_value_winkel_wert", &Shading_Record::m_shade_slat, nullptr, 100, "%", "%1%", false},
+    {2, 4, 10, 1, 2, -1, "m_rc_keine_beschattung_value_hoehe_wert", &Shading_Record::m_idle_height, nullptr, 100,
      "%", "%1%", false},
-    {2, 5, 10, 1, 2, -1, "m_rc_keine_beschattung_value_winkel_wert", &Shading_Record::m_shading_slat, nullptr, 100,
+    {2, 5, 10, 1, 2, -1, "m_rc_keine_beschattung_value_winkel_wert", &Shading_Record::m_idle_slat, nullptr, 100,
      "%", "%1%", false},
 };
 
@@ -356,10 +356,11 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Test::mousePres
         return;
     const QPointF pt = event->pos();
     const Shading_Record &rec = t->m_settings;
+    // "Beschattung aktiv" drives 82/83, the cells under "Position beschattung".
     if (m_rect_active.contains(pt))
-        drive_groups(rec.m_shading_height, rec.m_shading_slat);
+        drive_groups(rec.m_idle_height, rec.m_idle_slat);
     else if (m_rect_inactive.contains(pt))
-        drive_groups(rec.m_open_height, rec.m_open_slat);
+        drive_groups(rec.m_shade_height, rec.m_shade_slat);
     else if (m_rect_end.contains(pt))
         accept_popup();
     update();
