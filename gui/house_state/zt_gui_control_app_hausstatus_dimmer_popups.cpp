@@ -23,9 +23,9 @@ double dimmer_distance(const QPointF &a, const QPointF &b)
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
+// Outlined with the painter's pen, as the preset buttons before it.
 void dimmer_round_button(QPainter &p, const QRect &r, const QColor &face, const QColor &disc, const QColor &ring)
 {
-    p.setPen(Qt::NoPen);
     p.setBrush(face);
     p.drawRoundedRect(r, 10, 10);
     const float m = float(qMin(r.width(), r.height()));
