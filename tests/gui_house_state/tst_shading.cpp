@@ -158,6 +158,8 @@ private slots:
     void status_icons_data();
     void status_icons();
     void icons_in_resources();
+    void text_view_opacity_data();
+    void text_view_opacity();
     void tap_toggles_enable();
     void load_without_defaults();
     void params_exchange();
@@ -401,6 +403,36 @@ void Tst_Shading::icons_in_resources()
     // The 25 "besch_" pictures of the tile and popup were all asked for.
     QCOMPARE(shading, 25);
     QVERIFY(asked.contains(QStringLiteral(":/images/icons/sonne_gelb.png")));
+}
+
+void Tst_Shading::text_view_opacity_data()
+{
+    QTest::addColumn<int>("transparency");
+    QTest::newRow("100") << 100;
+    QTest::newRow("50") << 50;
+    QTest::newRow("0") << 0;
+}
+
+void Tst_Shading::text_view_opacity()
+{
+    QFETCH(int, transparency);
+    Shading_Fixture f(2, false, 200, 50);
+    f.tile->m_record.m_transparenz = transparency;
+    set_param(f.tile->m_record, 0, "MMMMMMMM");
+    set_param(f.tile->m_record, 6, "1");
+    f.tile->m_record.m_list_param[5].m_str_value = "4";
+    f.tile->apply_properties();
+    QCOMPARE(f.tile->m_rect_caption, QRect(0, 0, 150, 50));
+    const QImage img = f.tile->grab().toImage();
+    // The caption is drawn in full "Schrift/Linie" whatever the tile's opacity.
+    int dark = 0;
+    for (int y = 0; y < 46; ++y)
+        for (int x = 0; x < 150; ++x)
+            if (QColor(img.pixel(x, y)).lightness() < 40)
+                ++dark;
+    QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
+    // So is the bottom line.
+    QCOMPARE(QColor(img.pixel(100, 48)), QColor(Qt::black));
 }
 
 void Tst_Shading::tap_toggles_enable()
