@@ -416,7 +416,7 @@ bool CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::ed
 bool CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::setpoint_bound() const
 {
     CZT_Gui_Control_App_Hausstatus_Beschattung *t = tile();
-    return t && !t->get_addr(6).is_null();
+    return t && t->get_addr_db(6).has_address();
 }
 
 bool CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::cell_shown(
@@ -436,8 +436,9 @@ QRectF CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::
 const ZT_Shading_Value_Cell *CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::cell_at(
     const QPoint &pt)
 {
+    // The cells of the page respond whether or not their section is shown.
     for (const ZT_Shading_Value_Cell &c : k_shading_cells)
-        if (cell_shown(c) && value_rect(c).contains(pt))
+        if (c.page == m_page && received() && value_rect(c).contains(pt))
             return &c;
     return nullptr;
 }
@@ -884,8 +885,9 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::sl
         const double v = ZT_Keypad_Reader::number(m_keyboard->m_str_input).value_or(0.0);
         t->m_settings.*c.field = c.minutes ? v * 60.0 : v;
         m_edited = true;
-        t->write_settings();
-        update();
-        return;
+        break;
     }
+    // A key text that names no field stores nothing; the record is written all the same.
+    t->write_settings();
+    update();
 }
