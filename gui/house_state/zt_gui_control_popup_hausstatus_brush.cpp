@@ -104,7 +104,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::refresh_cells()
 {
     const QString dashes = QString::fromUtf8(m_row.dashes);
     auto mode_text = [&](int mode, QString *text, QColor *colour) {
-        *colour = Qt::black;
+        *colour = m_color_cells;
         if (mode == 0)
             *text = dashes;
         else if (mode == 1)
@@ -132,7 +132,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::refresh_cells()
         timer_time(t, days, &hour, &minute);
         const bool time = mode >= 0 && mode < 32 && (m_row.time_modes & (1u << mode));
         set_cell_text(3, t, 1, time ? QStringLiteral("%1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0')) : QString(),
-                      Qt::black);
+                      m_color_cells);
     }
 }
 
@@ -259,7 +259,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::accept_popup()
 
 void CZT_Gui_Control_Popup_Hausstatus_Brush::layout_frame(QSize size)
 {
-    set_orientation_aware(true);
+    set_orientation_aware(m_follows_orientation);
     CZT_Gui_Control_Popup_Hausstatus_Base::layout_frame(size);
     m_rect_brush_box = cell_rect_f(0, 0, 2, 2, 15);
     m_rect_brush_text = cell_rect_f(orientation() == 1 ? 2 : 3, 1, 1, 5, 0);

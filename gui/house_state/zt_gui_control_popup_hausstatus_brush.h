@@ -105,6 +105,10 @@ public:
     bool m_brush_on = true;
     bool m_brush_active = true;
     QColor m_color_text = Qt::black;
+    // Cell texts other than "aktiv" (and the clock-row times).
+    QColor m_color_cells = Qt::black;
+    // The layout follows the page's orientation (else always landscape).
+    bool m_follows_orientation = true;
     QRectF m_rect_brush_box;
     QRectF m_rect_brush_text;
     QRectF m_rect_strip_separator;
