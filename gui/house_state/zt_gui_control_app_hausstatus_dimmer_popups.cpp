@@ -103,7 +103,7 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::showEvent(QShowEvent *eve
     m_value = m_last_sent = t->m_level;
     if (!t->m_settings.is_received())
         t->request_settings();
-    if (t->host()->connected() && !t->m_record.m_str_guid.isEmpty())
+    if (t->host()->connected())
         for (int i = 0; i < 4; ++i)
             t->host()->send_text(zt_msg::k_block_settings_request, t->m_record.m_str_guid + make_index_suffix(i));
 }

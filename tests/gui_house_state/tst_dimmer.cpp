@@ -618,6 +618,12 @@ void Tst_Dimmer::unlinked_requests_nothing()
     for (const QByteArray &k : asked)
         QVERIFY(k.startsWith("{dimmer-tile}_"));
     QVERIFY(!f.tile->write_settings());
+    // A tile without a GUID of its own asks with the suffixes alone.
+    f.value_popup()->hide();
+    f.online.m_fake.clear_received();
+    f.tile->m_record.m_str_guid.clear();
+    f.tile->show_value_popup();
+    QCOMPARE(sent_texts(f.online, 600), (QList<QByteArray>{"_0", "_1", "_2", "_3"}));
 }
 
 // A page change hides the popup without a release: the hold stops there.
