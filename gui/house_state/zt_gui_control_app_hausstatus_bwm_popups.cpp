@@ -453,9 +453,8 @@ void CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder::mousePressEvent
         update();
         return;
     }
+    // The value cells of the brightness rows react also while they are not drawn.
     for (int i = 0; i < k_rows; ++i) {
-        if (!row_shown(i))
-            continue;
         const ZT_BWM_Detector_Row &r = k_bwm_detector_rows[i];
         if (r.check && m_rect_check[i].contains(pt)) {
             if (CTRL_Settings_Hausstatus_BWM *rec = m_copy.edit())

@@ -727,3 +727,15 @@ CZT_RGBW_SEQU_Popup_Einstellen_Hausstatus::CZT_RGBW_SEQU_Popup_Einstellen_Hausst
     set_clock_row_visible(true);
     m_brush_on = false;
 }
+
+void CZT_RGBW_SEQU_Popup_Einstellen_Hausstatus::layout_frame(QSize size)
+{
+    CZT_Gui_Control_Popup_Hausstatus_Brush::layout_frame(size);
+    // The brush text right of the brush box, at the box's height.
+    m_rect_brush_text = orientation() == 1 ? cell_rect_f(2, 3, 1, 4, 0) : cell_rect_f(4, 2, 1, 4, 0);
+}
+
+int CZT_RGBW_SEQU_Popup_Einstellen_Hausstatus::brush_text_px() const
+{
+    return int(0.9 * m_rect_brush_box.height());
+}

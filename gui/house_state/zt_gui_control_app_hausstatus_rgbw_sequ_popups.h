@@ -192,5 +192,10 @@ public:
         return r ? &r->m_only_on_change : nullptr;
     }
 
+    void layout_frame(QSize size) override;
+
     ZT_Settings_In_Place<CZT_RGBW_SEQU_Record> m_copy;
+
+protected:
+    int brush_text_px() const override;
 };

@@ -168,7 +168,8 @@ void CZT_Gui_Control_App_Heizkreis_Popup_Betr::slot_keyboard_ok()
     const std::optional<double> v = ZT_Keypad_Reader::number(m_keypad->m_str_input);
     if (!v)
         return;
-    *sp = qMax(t->m_min, qMin(t->m_max, *v));
+    // Minimum and maximum bind only minus and plus.
+    *sp = *v;
     t->write_port_value(t->mode());
     update();
     t->update();
@@ -254,8 +255,7 @@ void CZT_Gui_Control_App_Heizkreis_Popup_Betr::paintEvent(QPaintEvent *event)
     QPainter p(this);
     heizkreis_popup_begin(p, this, t, m_rect_ok, t->m_caption);
     p.drawText(m_rect_setpoint_label.adjusted(1, 1, -1, -1), Qt::AlignCenter, tr("Sollwert"));
-    const int m = t->mode();
-    if (m >= 1 && m <= 4 && t->is_bound(m)) {
+    if (t->is_bound(t->mode())) {
         p.drawRect(m_rect_plus);
         draw_plus_sign(p, m_rect_plus, t->m_color_text, 30);
         p.drawRect(m_rect_minus);
@@ -279,6 +279,7 @@ void CZT_Gui_Control_App_Heizkreis_Popup_Betr::paintEvent(QPaintEvent *event)
         p.setPen(readable_ink(t->m_color_text, fill));
         p.drawText(r, Qt::AlignCenter, text);
     };
+    // The "Hand" button writes 1, "Auto" 0.
     choice(m_rect_hand, hand == 1, tr("Hand"));
     choice(m_rect_auto, hand == 0, tr("Auto"));
     t->draw_pixmap(p, m_rect_gear, t->m_icon_gear, Qt::AlignCenter, true, 0);

@@ -261,7 +261,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::accept_popup()
 
 void CZT_Gui_Control_Popup_Hausstatus_Brush::layout_frame(QSize size)
 {
-    set_orientation_aware(true);
+    set_orientation_aware(m_follows_orientation);
     CZT_Gui_Control_Popup_Hausstatus_Base::layout_frame(size);
     m_rect_brush_box = cell_rect_f(0, 0, 2, 2, 15);
     m_rect_brush_text = cell_rect_f(orientation() == 1 ? 2 : 3, 1, 1, 5, 0);
@@ -336,6 +336,11 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_brush_off(QPainter &p, const 
     p.drawText(r, Qt::AlignCenter, QStringLiteral("------------"));
 }
 
+int CZT_Gui_Control_Popup_Hausstatus_Brush::brush_text_px() const
+{
+    return int(0.6 * m_rect_brush_text.height());
+}
+
 void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_strip(QPainter &p)
 {
     if (!tile())
@@ -360,7 +365,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_strip(QPainter &p)
     if (!m_row.brush_text)
         return;
     QFont f = owner_font();
-    f.setPixelSize(qMax(1, int(0.6 * m_rect_brush_text.height())));
+    f.setPixelSize(qMax(1, brush_text_px()));
     p.setFont(f);
     if (!m_brush_on) {
         p.setPen(QPen(m_color_text, 1));

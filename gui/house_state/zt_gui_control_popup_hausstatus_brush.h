@@ -69,7 +69,7 @@ public:
     // The text of brush and cells for mode 2 (default "aktiv").
     virtual QString active_text() const;
     // The colour of the cell texts of modes 0 and 1 and of the times.
-    virtual QColor plain_text_colour() const { return Qt::black; }
+    virtual QColor plain_text_colour() const { return m_color_cells; }
     // Days and time of timer t for the clock keypad (default: the common
     // block's timer of the shown record), and back into an edited record.
     virtual void timer_time(int t, bool days[7], int *hour, int *minute);
@@ -111,6 +111,10 @@ public:
     bool m_brush_on = true;
     bool m_brush_active = true;
     QColor m_color_text = Qt::black;
+    // Cell texts other than "aktiv" (and the clock-row times).
+    QColor m_color_cells = Qt::black;
+    // The layout follows the page's orientation (else always landscape).
+    bool m_follows_orientation = true;
     QRectF m_rect_brush_box;
     QRectF m_rect_brush_text;
     QRectF m_rect_strip_separator;
@@ -143,6 +147,8 @@ protected:
     // What covers the grid while edits are refused (the loading text
     // while the controller is asked).
     virtual void paint_notice(QPainter &p);
+    // The brush text's pixel size (default 0.6 of the brush text's height).
+    virtual int brush_text_px() const;
     // A notice over the grid, made smaller until it fits.
     void paint_grid_notice(QPainter &p, const QString &text);
     // A press in the strip; true when it was taken.

@@ -176,7 +176,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Base::paintEvent(QPaintEvent *event)
     draw_frame(&p, m_color_frame, m_color_bg, m_str_title);
 
     QFont f = owner_font();
-    f.setPixelSize(std::max(1, int(m_cell_font_share * cell_rect_f(0, 0, 1, 2, -1).height())));
+    f.setPixelSize(std::max(1, cell_text_px()));
     p.setFont(f);
     const double v = 0.1 * cell_rect(0, 0, 0, 1, -1).width();
     auto icon = [&](const QRectF &r, QPixmap *pm) {

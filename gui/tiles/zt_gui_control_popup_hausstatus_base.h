@@ -61,6 +61,8 @@ public:
     QRectF ok_rect() const { return m_rect_ok; }
     QRectF separator_rect() const { return m_rect_separator; }
     bool press_running() const { return m_hold.running(); }
+    // Pixel size of the cell texts: half a raster row.
+    virtual int cell_text_px() { return int(m_cell_font_share * cell_rect_f(0, 0, 1, 2, -1).height()); }
 
     QColor m_color_frame;
     QColor m_color_bg;

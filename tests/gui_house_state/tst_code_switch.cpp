@@ -170,6 +170,7 @@ private slots:
     void code_change_wrong_and_hidden();
     void no_code_in_the_trace();
     void grid_exchange();
+    void grid_look();
     void presence_status_rows();
     void presence_icons();
     void presence_grid();
@@ -572,6 +573,42 @@ void Tst_Code_Switch::grid_exchange()
     QCOMPARE(field(after, 21), QByteArray("2"));
     QCOMPARE(field(after, 35), QByteArray("1"));
     QCOMPARE(field(after, 68), field(before, 68)); // the codes go back unchanged
+}
+
+void Tst_Code_Switch::grid_look()
+{
+    Code_Fixture f;
+    QVERIFY(f.ok);
+    set_param(f.tile->m_record, 18, "0000ff");
+    f.tile->apply_properties();
+    f.settings_arrive({"1111"});
+    f.tile->m_settings.m_mode[0][1] = 1;
+    f.tile->m_settings.m_timer[0].m_active = 2;
+    // On a portrait page the grid keeps the landscape layout.
+    struct Portrait_Host : Recording_Host {
+        int orientation() const override { return 1; }
+    } portrait;
+    portrait.m_store = f.world.m_store.get();
+    set_gui_host(&portrait);
+    f.tile->show_house_state_popup();
+    auto *g = f.tile->m_popup_house_state.data();
+    QVERIFY(g && g->isVisible());
+    QCOMPARE(g->orientation(), 2);
+    QCOMPARE(g->m_rect_brush_text, g->cell_rect_f(3, 1, 1, 5, 0));
+    // Texts in the line colour, "aktiv" in green; the cell texts at 0.45
+    // of a text line.
+    const QColor blue(0, 0, 255), green(40, 134, 67);
+    QCOMPARE(g->get_cell_text(0, 0, 0), QStringLiteral("-------"));
+    QCOMPARE(g->get_cell_colour(0, 0, 0), blue);
+    QCOMPARE(g->get_cell_text(0, 1, 0), QStringLiteral("inaktiv"));
+    QCOMPARE(g->get_cell_colour(0, 1, 0), blue);
+    QCOMPARE(g->get_cell_colour(3, 0, 0), green);
+    QCOMPARE(g->get_cell_colour(3, 0, 1), blue);
+    QCOMPARE(g->m_color_text, blue);
+    QCOMPARE(g->cell_text_px(), int(0.45 * g->get_cell_rect(0, 0, 2).height()));
+    QVERIFY(save_code_shot(g, QStringLiteral("code_grid_look")));
+    g->hide();
+    set_gui_host(&f.world.m_host);
 }
 
 void Tst_Code_Switch::presence_status_rows()

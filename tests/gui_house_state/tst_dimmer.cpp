@@ -77,9 +77,12 @@ private slots:
     void feedback_and_update();
     void is_on_data();
     void is_on();
+    void icons_data();
+    void icons();
     void value_popup_data();
     void value_popup();
     void value_popup_one_write_per_tick();
+    void value_popup_buttons_outlined();
     void preset_hold();
     void grid_exchange();
     void grid_clock_row();
@@ -234,6 +237,50 @@ void Tst_Dimmer::is_on()
     QCOMPARE(f.tile->is_on(), on);
 }
 
+void Tst_Dimmer::icons_data()
+{
+    QTest::addColumn<bool>("value_bound");
+    QTest::addColumn<double>("level");
+    QTest::addColumn<double>("switched");
+    QTest::addColumn<QString>("icon"); // "on", "off" or "none"
+    QTest::newRow("level 40") << true << 40.0 << 0.0 << "on";
+    QTest::newRow("level 0") << true << 0.0 << 1.0 << "off";
+    QTest::newRow("level below 0") << true << -5.0 << 0.0 << "none";
+    QTest::newRow("switching only, on") << false << 0.0 << 1.0 << "on";
+    QTest::newRow("switching only, off") << false << 0.0 << 0.0 << "off";
+}
+
+void Tst_Dimmer::icons()
+{
+    QFETCH(bool, value_bound);
+    QFETCH(double, level);
+    QFETCH(double, switched);
+    QFETCH(QString, icon);
+    Dimmer_Fixture f(true, false);
+    if (!value_bound) {
+        f.world.m_store->m_logic_pages.clear();
+        f.tile->m_str_link.clear();
+        f.tile->m_record.m_list_addr[1].m_addr = ZT_Addr();
+        f.tile->m_record.m_list_addr[3].m_addr = ZT_Addr();
+    }
+    QCOMPARE(f.tile->has_value_address(), value_bound);
+    f.world.m_store->m_addr_tree.find_addr_db(f.tile->get_addr(0))->set_value(switched);
+    f.tile->m_icon_on = QPixmap(20, 20);
+    f.tile->m_icon_on.fill(Qt::red);
+    f.tile->m_icon_off = QPixmap(20, 20);
+    f.tile->m_icon_off.fill(Qt::blue);
+    f.tile->m_level = level;
+    // A point of the icon square away from the number in the middle.
+    const QRectF in = f.tile->m_rect_inner;
+    const double m = 0.2 * in.width();
+    const QPoint probe = (in.adjusted(m, m, -m, -m).topLeft() + QPointF(4, 4)).toPoint();
+    const QColor c = f.tile->grab().toImage().pixelColor(probe);
+    const QColor expected = icon == QLatin1String("on")    ? QColor(Qt::red)
+                            : icon == QLatin1String("off") ? QColor(Qt::blue)
+                                                           : f.tile->m_color_fg;
+    QCOMPARE(c.name(), expected.name());
+}
+
 void Tst_Dimmer::value_popup_data()
 {
     QTest::addColumn<QString>("action");
@@ -328,6 +375,22 @@ void Tst_Dimmer::value_popup_one_write_per_tick()
     tap(p, p->m_rect_on.center()); // hidden: nothing
     p->on_tick(300);
     QCOMPARE(f.online.writes_to(k_value), QList<int>{25});
+}
+
+void Tst_Dimmer::value_popup_buttons_outlined()
+{
+    Dimmer_Fixture f;
+    QVERIFY(f.ok);
+    f.tile->show_value_popup();
+    auto *p = f.value_popup();
+    QVERIFY(p && p->isVisible());
+    const QImage img = p->grab().toImage();
+    const int face = f.tile->m_color_fg.lightness();
+    // The on and off buttons have the presets' outline in "Schrift".
+    for (const QRect &r : {p->m_rect_preset[0], p->m_rect_on, p->m_rect_off}) {
+        const QColor edge = img.pixelColor(r.left(), r.center().y());
+        QVERIFY2(edge.lightness() < face - 40, qPrintable(edge.name()));
+    }
 }
 
 void Tst_Dimmer::preset_hold()
@@ -555,6 +618,12 @@ void Tst_Dimmer::unlinked_requests_nothing()
     for (const QByteArray &k : asked)
         QVERIFY(k.startsWith("{dimmer-tile}_"));
     QVERIFY(!f.tile->write_settings());
+    // A tile without a GUID of its own asks with the suffixes alone.
+    f.value_popup()->hide();
+    f.online.m_fake.clear_received();
+    f.tile->m_record.m_str_guid.clear();
+    f.tile->show_value_popup();
+    QCOMPARE(sent_texts(f.online, 600), (QList<QByteArray>{"_0", "_1", "_2", "_3"}));
 }
 
 // A page change hides the popup without a release: the hold stops there.

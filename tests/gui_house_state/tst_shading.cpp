@@ -158,6 +158,8 @@ private slots:
     void status_icons_data();
     void status_icons();
     void icons_in_resources();
+    void text_view_opacity_data();
+    void text_view_opacity();
     void tap_toggles_enable();
     void load_without_defaults();
     void params_exchange();
@@ -403,6 +405,36 @@ void Tst_Shading::icons_in_resources()
     QVERIFY(asked.contains(QStringLiteral(":/images/icons/sonne_gelb.png")));
 }
 
+void Tst_Shading::text_view_opacity_data()
+{
+    QTest::addColumn<int>("transparency");
+    QTest::newRow("100") << 100;
+    QTest::newRow("50") << 50;
+    QTest::newRow("0") << 0;
+}
+
+void Tst_Shading::text_view_opacity()
+{
+    QFETCH(int, transparency);
+    Shading_Fixture f(2, false, 200, 50);
+    f.tile->m_record.m_transparenz = transparency;
+    set_param(f.tile->m_record, 0, "MMMMMMMM");
+    set_param(f.tile->m_record, 6, "1");
+    f.tile->m_record.m_list_param[5].m_str_value = "4";
+    f.tile->apply_properties();
+    QCOMPARE(f.tile->m_rect_caption, QRect(0, 0, 150, 50));
+    const QImage img = f.tile->grab().toImage();
+    // The caption is drawn in full "Schrift/Linie" whatever the tile's opacity.
+    int dark = 0;
+    for (int y = 0; y < 46; ++y)
+        for (int x = 0; x < 150; ++x)
+            if (QColor(img.pixel(x, y)).lightness() < 40)
+                ++dark;
+    QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
+    // So is the bottom line.
+    QCOMPARE(QColor(img.pixel(100, 48)), QColor(Qt::black));
+}
+
 void Tst_Shading::tap_toggles_enable()
 {
     Shading_Fixture f;
@@ -513,27 +545,39 @@ void Tst_Shading::keypad_refusals()
     Params *p = f.params();
     int n = 0;
     const ZT_Shading_Value_Cell *cells = zt_shading_value_cells(&n);
-    // The hidden brightness section's cells open nothing.
+    // The hidden brightness section's value cell still opens the keypad.
     p->m_page = 1;
     tap(p, p->value_rect(cells[4]).center().toPoint());
-    QVERIFY(!p->m_keyboard || !p->m_keyboard->isVisible());
-    // A key text that names no field sends nothing.
+    QVERIFY(p->m_keyboard && p->m_keyboard->isVisible());
+    QCOMPARE(p->m_keyboard->m_str_tag, QString::fromLatin1(cells[4].key));
+    p->m_keyboard->hide();
+    QCoreApplication::processEvents();
+    // A key text that names no field stores nothing, and 602 still goes out.
     p->m_page = 0;
     tap(p, p->value_rect(cells[0]).center().toPoint());
     QVERIFY(p->m_keyboard && p->m_keyboard->isVisible());
     p->m_keyboard->m_str_tag = QStringLiteral("m_rc_unknown");
     p->m_keyboard->m_str_input = QStringLiteral("12");
     p->m_keyboard->key_pressed(CZT_Gui_Control_Popup_Keyboard_10::Key_Ok);
-    QVERIFY(f.written().isEmpty());
+    const QList<QByteArray> w = f.written();
+    QCOMPARE(w.size(), 1);
+    QCOMPARE(text_of(w[0]), r.serialize());
     QCOMPARE(f.tile->m_settings.m_azimuth_from, 0.0);
-    // The set point is taken from port 6 while it is bound: no keypad.
-    f.tile->m_record.m_list_addr[6].m_addr = ZT_Addr(1, 1, 7);
+    // The set point is taken from port 6 while it names an address of the
+    // project: no keypad. Bound to an address the project lacks, it opens.
     f.tile->m_settings.m_temperature_enabled = 1;
     p->m_page = 1;
+    f.tile->m_record.m_list_addr[6].m_addr = ZT_Addr(1, 1, 7);
     p->m_keyboard->hide();
     QCoreApplication::processEvents();
     tap(p, p->value_rect(cells[7]).center().toPoint());
-    QVERIFY(!p->m_keyboard || !p->m_keyboard->isVisible());
+    QVERIFY(p->m_keyboard->isVisible());
+    p->m_keyboard->hide();
+    QCoreApplication::processEvents();
+    f.world.add_addr(1, 1, 7, "Raum Sollwert", 9, 21);
+    tap(p, p->value_rect(cells[7]).center().toPoint());
+    QVERIFY(!p->m_keyboard->isVisible());
+    QCOMPARE(p->value_text(cells[7]), QStringLiteral("21°C"));
 }
 
 void Tst_Shading::close_restores_shown_copy()

@@ -844,10 +844,10 @@ void TstCtrlRecords::shading_defaults()
     QCOMPARE(r.m_setpoint_minus, 3.0);
     QCOMPARE(r.m_auto_lock_enabled, 0);
     QCOMPARE(r.m_auto_lock_time, 600.0);
-    QCOMPARE(r.m_shading_height, 100.0);
-    QCOMPARE(r.m_shading_slat, 50.0);
-    QCOMPARE(r.m_open_height, 0.0);
-    QCOMPARE(r.m_open_slat, 0.0);
+    QCOMPARE(r.m_idle_height, 100.0);
+    QCOMPARE(r.m_idle_slat, 50.0);
+    QCOMPARE(r.m_shade_height, 0.0);
+    QCOMPARE(r.m_shade_slat, 0.0);
     for (int g : r.m_group_enabled)
         QCOMPARE(g, 1);
     QCOMPARE(r.m_brightness_enabled, 1);
