@@ -70,7 +70,7 @@ QStringList CZT_Dlg_GUI_Select_Image::used_names()
 CZT_Dlg_GUI_Library_Base::Library_Texts CZT_Dlg_GUI_Select_Image::library_texts() const
 {
     return {tr("Grafiken wirklich löschen? Vorgang kann nicht rückgängig gemacht werden."), tr("Auswahl Grafiken"),
-            tr("Grafiken (*.png *.jpg *.gif)"), QMessageBox::Abort};
+            tr("Grafiken (*.png *.jpg *.gif)"), QMessageBox::Abort, QStringLiteral("tarnovalis")};
 }
 
 void CZT_Dlg_GUI_Select_Image::after_delete()

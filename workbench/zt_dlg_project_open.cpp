@@ -399,9 +399,11 @@ void CZT_Dlg_Project_Open::on_m_toolButton_rename_clicked()
         m_host->notice(this, tr("Fehler beim Umbenennen des Projektes!"));
         return;
     }
-    // A renamed backup has left "history": it is a project item now.
-    delete item;
-    add_project_item(path);
+    // The row stays where it is, with the new file and the project icon.
+    item->setText(k_col_file, QFileInfo(path).fileName());
+    item->setText(k_col_path, path);
+    item->setIcon(k_col_file, QIcon(QLatin1String(k_open_icon_project)));
+    ui->m_treeWidget->resizeColumnToContents(k_col_file);
 }
 
 void CZT_Dlg_Project_Open::on_m_toolButton_copy_clicked()

@@ -164,8 +164,10 @@ public:
         return yes;
     }
     void notice(QWidget *, const QString &text) override { notices << text; }
-    bool import_failed_go_on(QWidget *, const QString &text, QMessageBox::StandardButton stop) override
+    bool import_failed_go_on(QWidget *, const QString &title, const QString &text,
+                             QMessageBox::StandardButton stop) override
     {
+        failure_titles << title;
         failures << text;
         stops << stop;
         return go_on;
@@ -227,6 +229,7 @@ public:
     QStringList asked;
     QStringList notices;
     QStringList failures;
+    QStringList failure_titles;
     QList<QMessageBox::StandardButton> stops;
     QStringList chooser;
     QStringList starts;

@@ -343,6 +343,15 @@ void Tst_Translator::iso639_table()
     QVERIFY(l.contains(QString::fromUtf8("ru;Russisch;\xd1\x80\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9;")));
     QVERIFY(l.contains(QString::fromUtf8("zh;Chinesisch;\xe4\xb8\xad\xe6\x96\x87;")));
     QCOMPARE(l.last(), QStringLiteral("zu;Zulu;isiZulu ;"));
+    // Rows the user-language editor shows as they stand: commas, brackets,
+    // two scripts, a native name in the German field.
+    QCOMPARE(l.at(44), QString::fromUtf8("hu;Ungarisch;magyar;"));
+    QCOMPARE(l.at(45), QString::fromUtf8("hy;Armenisch;Հայերեն;"));
+    QCOMPARE(l.at(89), QString::fromUtf8("rm;Rätoromanisch;rumantsch;"));
+    QCOMPARE(l.at(90), QString::fromUtf8("rn;Kirundisch;Kirundi;"));
+    for (const char *row : {"dz;Dzongkha, Bhutani;ཇོང་ཁ;", "fj;Na Vosa Vakaviti;Fiji;",
+                            "kl;Kalaallisut (Grönländisch);kalaallisut;", "ks;Kaschmirisch;कॉशुर / کٲشُر;"})
+        QVERIFY2(l.contains(QString::fromUtf8(row)), row);
 }
 
 void Tst_Translator::language_entry_data()

@@ -489,26 +489,40 @@ void Tst_Project_Manager::rename()
              (QStringList{"Projekt bereits vorhanden!", "Name darf keine Pfadzeichen enthalten."}));
     QCOMPARE(m_host->inputs.first(), QStringLiteral("Umbenennen|Haus"));
     QVERIFY(QFileInfo::exists(work("Haus.ztp")));
-    // Renamed: the file moves, the stored name stays.
+    // Renamed: the file moves, the stored name stays; the row keeps its
+    // identity columns.
+    read_all(dlg);
+    QTreeWidgetItem *item = tree_of(dlg)->currentItem();
+    const QStringList before = {item->text(1), item->text(2), item->text(3)};
     m_host->input_answer = QStringLiteral("Villa");
     child<QToolButton>(&dlg, "m_toolButton_rename")->click();
     QVERIFY(!QFileInfo::exists(work("Haus.ztp")));
     QCOMPARE(read_project(work("Villa.ztp")).m_str_gud, QByteArray(k_guid_haus));
-    QTreeWidgetItem *item = tree_of(dlg)->currentItem();
+    item = tree_of(dlg)->currentItem();
     QCOMPARE(item->text(0), QStringLiteral("Villa.ztp"));
     QCOMPARE(item->text(5), work("Villa.ztp"));
+    QCOMPARE((QStringList{item->text(1), item->text(2), item->text(3)}), before);
     QCOMPARE(item->text(3), QStringLiteral("Haus"));
     QVERIFY(!item_named(dlg, "Haus.ztp"));
-    // A backup renamed with the proposal becomes a project.
+    // A backup renamed with the proposal becomes a project of the working
+    // folder; its row takes the project icon and keeps the file's date.
     QVERIFY(QFile::copy(work("Haus.ztp.0"), history("Haus.ztp.10")));
     child<QCheckBox>(&dlg, "m_checkBox_show_backup")->click();
     select(dlg, "Haus.ztp.10");
+    item = tree_of(dlg)->currentItem();
+    dlg.read_project_info(item);
+    const QString date = item->text(1);
+    QCOMPARE(date, QFileInfo(history("Haus.ztp.10")).lastModified().toString("yyyy.MM.dd hh:mm:ss"));
     m_host->input_answer = QString();
     child<QToolButton>(&dlg, "m_toolButton_rename")->click();
     QCOMPARE(m_host->inputs.last(), QStringLiteral("Umbenennen|Haus_backup"));
     QVERIFY(QFileInfo::exists(work("Haus_backup.ztp")));
     QVERIFY(!QFileInfo::exists(history("Haus.ztp.10")));
-    QCOMPARE(tree_of(dlg)->currentItem()->type(), int(CZT_Dlg_Project_Open::k_item_project));
+    item = tree_of(dlg)->currentItem();
+    QCOMPARE(item->text(0), QStringLiteral("Haus_backup.ztp"));
+    QCOMPARE(item->text(5), work("Haus_backup.ztp"));
+    QVERIFY(same_icon(item->icon(0), ":/images/icons/disk_1.png"));
+    QCOMPARE(item->text(1), date);
     QCOMPARE(m_host->notices.size(), 2);
 }
 
