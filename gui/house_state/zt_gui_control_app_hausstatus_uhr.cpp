@@ -373,6 +373,8 @@ CZT_Gui_Control_App_Hausstatus_Uhr_Popup_List::CZT_Gui_Control_App_Hausstatus_Uh
     CZT_Gui_Control_App_Hausstatus_Uhr *owner)
     : CZT_Gui_Control_App_Uhr_Popup_List(owner)
 {
+    // Neither drag nor wheel moves a list of up to four rows.
+    m_scroll.set_limits(ZT_Touch_Scroll_List::k_free_rows, 2, true);
 }
 
 CZT_Gui_Control_App_Uhr_Popup_Edit *

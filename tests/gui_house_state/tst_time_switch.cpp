@@ -2,11 +2,13 @@
 // against the fake controller: taps and holds, the upload 180 / 182 / 183,
 // the other tiles of the clock, lock telegrams, offline refusals, the
 // vanished clock, list moves / OK / delete, a 180 with both popups open,
-// the hold, time, weekday and entry tables, the layout, and screenshots.
+// scrolling by wheel and drag, the hold, time, weekday and entry tables,
+// the layout, and screenshots.
 #include "house_state_test_support.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_uhr.h"
 #include "gui/house_state/zt_house_state_tiles.h"
@@ -196,6 +198,8 @@ private slots:
     void unlinked();
     void list_move_ok_and_unchanged();
     void list_delete_and_flags();
+    void list_scroll_data();
+    void list_scroll();
     void list_ok_after_clock_vanished();
     void record_180_with_both_popups();
     void hold_ticks_data();
@@ -560,6 +564,63 @@ void Tst_Time_Switch::list_delete_and_flags()
     QVERIFY(other->new_offered());
     tap(other, ts_center(other->m_rect_hand));
     QVERIFY(!other->m_model.modified());
+}
+
+void Tst_Time_Switch::list_scroll_data()
+{
+    QTest::addColumn<int>("timers");
+    QTest::addColumn<bool>("by_wheel");
+    QTest::addColumn<bool>("moves");
+    // 13 notches (or a long drag) are far past the lower bound.
+    QTest::newRow("3 rows, wheel") << 3 << true << false;
+    QTest::newRow("3 rows, drag") << 3 << false << false;
+    QTest::newRow("4 rows, wheel") << 4 << true << false;
+    QTest::newRow("5 rows, wheel") << 5 << true << true;
+    QTest::newRow("7 rows, wheel") << 7 << true << true;
+    QTest::newRow("7 rows, drag") << 7 << false << true;
+}
+
+void Tst_Time_Switch::list_scroll()
+{
+    QFETCH(int, timers);
+    QFETCH(bool, by_wheel);
+    QFETCH(bool, moves);
+    Tile_World world;
+    ts_add_clock(*world.m_store, timers);
+    HS_Uhr tile(world.page(), ts_record());
+    tile.apply_properties();
+    tile.show();
+    HS_List *list = ts_open_list(tile);
+    QVERIFY(list && list->isVisible());
+    const QPoint at = ts_center(list->m_rect_list);
+    const int bound = int(-(timers * list->m_rect_row.height() - 2));
+    auto notch = [&](int delta) {
+        QWheelEvent e(QPointF(at), QPointF(list->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &e);
+    };
+    if (by_wheel) {
+        notch(-120);
+        QCOMPARE(list->m_scroll.offset(), moves ? -40 : 0);
+        for (int i = 0; i < 12; ++i)
+            notch(-120);
+    } else {
+        press(list, at);
+        move(list, at + QPoint(0, -40));
+        move(list, at + QPoint(0, -4000));
+        release(list, at + QPoint(0, -4000));
+    }
+    QCOMPARE(list->m_scroll.offset(), moves ? bound : 0);
+    // The first row stays where it belongs, or 2 px of the last row remain.
+    const QRectF last = list->row_rect(timers - 1);
+    if (moves)
+        QCOMPARE(int(last.bottom() - list->m_rect_row.top() + 0.5), 2);
+    else
+        QCOMPARE(list->row_rect(0).top(), list->m_rect_row.top());
+    // Back up: never above the top.
+    for (int i = 0; i < 40; ++i)
+        notch(120);
+    QCOMPARE(list->m_scroll.offset(), 0);
 }
 
 void Tst_Time_Switch::list_ok_after_clock_vanished()
