@@ -55,7 +55,7 @@ const ZT_Hausstatus_Link_Row k_hsmode_link = {
         "dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Hausstatus",
     false,
-    false,
+    true, // a GUID that names no block keeps the link and the links
 };
 
 const char *const k_hsmode_presence_names[] = {"setting_anwesend", "setting_abwesend_kz", "setting_abwesend_lz"};

@@ -142,6 +142,7 @@ class Tst_Mode : public QObject {
     Q_OBJECT
 private slots:
     void link_takes_block_pins_and_type();
+    void missing_block_keeps_the_link();
     void byte_to_icons_data();
     void byte_to_icons();
     void presence_buttons_write_link_0();
@@ -166,6 +167,42 @@ void Tst_Mode::link_takes_block_pins_and_type()
     QCOMPARE(f.tile->m_calc_param, 2);
     QCOMPARE(f.tile->calc_type(), 2);
     QCOMPARE(f.tile->m_settings.get_guid(), k_mode_guid + "_hs");
+}
+
+void Tst_Mode::missing_block_keeps_the_link()
+{
+    Mode_Fixture f(false);
+    QVERIFY(f.ok);
+    ZT_GUI_Control r = tile_record(1508, 400, 200);
+    set_param(r, 10, "{gone}");
+    set_addr(r, 3, k_byte);
+    set_addr(r, 2, ZT_Addr(2, 9, 9));
+    CZT_Gui_Control_App_Hausstatus_Hausstatus tile(f.world.page(), r);
+    tile.apply_properties();
+    tile.show();
+    QCOMPARE(tile.get_param(10), QStringLiteral("{gone}"));
+    QCOMPARE(tile.m_record.m_list_param[10].m_str_value, QByteArray("{gone}"));
+    QVERIFY(tile.is_linked());
+    QCOMPARE(tile.m_settings.get_guid(), QByteArray("{gone}_hs"));
+    QCOMPARE(tile.get_addr(3), k_byte);
+    QCOMPARE(tile.get_addr(2), ZT_Addr(2, 9, 9));
+    QCOMPARE(tile.m_calc_param, 0);
+    // A tap opens the presence popup without the no-logic notice; in the
+    // settings mode the sun popup asks for the kept key.
+    f.notices.texts.clear();
+    tap(&tile, QPoint(100, 100));
+    QVERIFY(tile.m_popup_status && tile.m_popup_status->isVisible());
+    QVERIFY(f.notices.texts.isEmpty());
+    tap(tile.m_popup_status, tile.m_popup_status->m_rect_ok.center());
+    QVERIFY(!tile.m_popup_status->isVisible());
+    f.online.m_fake.clear_received();
+    tile.m_mode = 1;
+    tap(&tile, QPoint(100, 100));
+    QVERIFY(tile.m_popup_calc[0] && tile.m_popup_calc[0]->isVisible());
+    const QList<QByteArray> asked = sent_texts(f.online, 600);
+    QVERIFY(!asked.isEmpty());
+    for (const QByteArray &a : asked)
+        QCOMPARE(a, QByteArray("{gone}_hs"));
 }
 
 void Tst_Mode::byte_to_icons_data()
