@@ -343,8 +343,6 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Uhr::property_rows() const
                              hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Kurzer klick"))};
     rows.append(mode);
     ZT_Property_Row hold(popup, 15, ZT_Property_Editor::Spinbox);
-    hold.min = 0.0;
-    hold.max = 10.0;
     hold.decimals = 1;
     hold.suffix = QStringLiteral(" s");
     hold.step = 0.1;

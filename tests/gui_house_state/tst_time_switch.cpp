@@ -7,6 +7,7 @@
 #include "house_state_test_support.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
@@ -236,6 +237,15 @@ void Tst_Time_Switch::factory_and_params()
     QVERIFY(tile->used_addrs().isEmpty());
     QCOMPARE(tile->m_hold_time, 0.5);
     QCOMPARE(tile->m_open_mode, 0);
+    // "Zeit Popup": one decimal, steps of 0.1 s, the spin box's own range.
+    const QList<ZT_Property_Row> rows = static_cast<CZT_Gui_Control_App_Tile *>(tile)->property_rows();
+    const auto hold = std::find_if(rows.begin(), rows.end(), [](const ZT_Property_Row &r) { return r.param == 15; });
+    QVERIFY(hold != rows.end());
+    QCOMPARE(hold->editor, ZT_Property_Editor::Spinbox);
+    QCOMPARE(hold->decimals, 1);
+    QCOMPARE(hold->step, 0.1);
+    QCOMPARE(hold->suffix, QStringLiteral(" s"));
+    QVERIFY(!(hold->min < hold->max));
 }
 
 void Tst_Time_Switch::press_table_data()
