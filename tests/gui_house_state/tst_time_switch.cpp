@@ -21,6 +21,7 @@
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "gui/tiles/zt_gui_page_target_menu.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
+#include "support/gui_test_editor.h"
 #include "support/test_registry.h"
 
 using namespace house_state_test;
@@ -792,8 +793,9 @@ void Tst_Time_Switch::edit_time_steps()
 
 void Tst_Time_Switch::edit_entries_data()
 {
+    QTest::addColumn<QString>("cell"); // tapped, then the keys typed on its keypad; empty: handed to the slot
     QTest::addColumn<QString>("tag");
-    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("entry"); // keys ("." the point, "-" the sign key), or the slot's entry
     QTest::addColumn<int>("hour");
     QTest::addColumn<int>("minute");
     QTest::addColumn<int>("day");
@@ -801,23 +803,30 @@ void Tst_Time_Switch::edit_entries_data()
     QTest::addColumn<int>("sent"); // writes to the output address (send flag on)
 
     // Starting from 6:30 on 15.6; with the send flag every entry writes
-    // the value.
-    QTest::newRow("hour 7.5") << "m_rc_tm_time_h" << "7.5" << 8 << 30 << 15 << 6 << 1;
-    QTest::newRow("hour 30") << "m_rc_tm_time_h" << "30" << 23 << 30 << 15 << 6 << 1;
-    QTest::newRow("hour text") << "m_rc_tm_time_h" << "abc" << 6 << 30 << 15 << 6 << 1;
-    QTest::newRow("minute 7.4") << "m_rc_tm_time_m" << "7.4" << 6 << 7 << 15 << 6 << 1;
-    QTest::newRow("day 0") << "m_rc_tm_day" << "0" << 6 << 30 << 1 << 6 << 1;
-    QTest::newRow("day 40") << "m_rc_tm_day" << "40" << 6 << 30 << 31 << 6 << 1;
-    QTest::newRow("day 31 of June") << "m_rc_tm_day" << "31" << 6 << 30 << 31 << 6 << 1;
-    QTest::newRow("month 0") << "m_rc_tm_month" << "0" << 6 << 30 << 15 << 1 << 1;
-    QTest::newRow("month 13") << "m_rc_tm_month" << "13" << 6 << 30 << 15 << 12 << 1;
-    QTest::newRow("month 7.5") << "m_rc_tm_month" << "7.5" << 6 << 30 << 15 << 8 << 1;
-    QTest::newRow("value") << "m_rc_tm_value" << "1" << 6 << 30 << 15 << 6 << 1;
-    QTest::newRow("other tag") << "m_rc_tm_other" << "3" << 6 << 30 << 15 << 6 << 1;
+    // the value. Entries are unsigned whole numbers, anything else 0; the
+    // keypad holds each field's range.
+    QTest::newRow("hour 9") << "hour" << "m_rc_tm_time_h" << "9" << 9 << 30 << 15 << 6 << 1;
+    QTest::newRow("hour 7.5") << "hour" << "m_rc_tm_time_h" << "7.5" << 0 << 30 << 15 << 6 << 1;
+    QTest::newRow("hour 30") << "hour" << "m_rc_tm_time_h" << "30" << 23 << 30 << 15 << 6 << 1;
+    QTest::newRow("hour +5") << "hour" << "m_rc_tm_time_h" << "5--" << 0 << 30 << 15 << 6 << 1;
+    QTest::newRow("minute 7.4") << "minute" << "m_rc_tm_time_m" << "7.4" << 6 << 0 << 15 << 6 << 1;
+    QTest::newRow("minute 45") << "minute" << "m_rc_tm_time_m" << "45" << 6 << 45 << 15 << 6 << 1;
+    QTest::newRow("day 0") << "day" << "m_rc_tm_day" << "0" << 6 << 30 << 1 << 6 << 1;
+    QTest::newRow("day 40") << "day" << "m_rc_tm_day" << "40" << 6 << 30 << 31 << 6 << 1;
+    QTest::newRow("day 31 of June") << "day" << "m_rc_tm_day" << "31" << 6 << 30 << 31 << 6 << 1;
+    QTest::newRow("day 2.5") << "day" << "m_rc_tm_day" << "2.5" << 6 << 30 << 1 << 6 << 1;
+    QTest::newRow("month 0") << "month" << "m_rc_tm_month" << "0" << 6 << 30 << 15 << 1 << 1;
+    QTest::newRow("month 13") << "month" << "m_rc_tm_month" << "13" << 6 << 30 << 15 << 12 << 1;
+    QTest::newRow("month 7.5") << "month" << "m_rc_tm_month" << "7.5" << 6 << 30 << 15 << 1 << 1;
+    // The keypad hands over no text that is no number, nor another tag.
+    QTest::newRow("hour text") << "" << "m_rc_tm_time_h" << "abc" << 0 << 30 << 15 << 6 << 1;
+    QTest::newRow("value") << "" << "m_rc_tm_value" << "1" << 6 << 30 << 15 << 6 << 1;
+    QTest::newRow("other tag") << "" << "m_rc_tm_other" << "3" << 6 << 30 << 15 << 6 << 1;
 }
 
 void Tst_Time_Switch::edit_entries()
 {
+    QFETCH(QString, cell);
     QFETCH(QString, tag);
     QFETCH(QString, entry);
     QFETCH(int, hour);
@@ -847,9 +856,22 @@ void Tst_Time_Switch::edit_entries()
     list->open_edit(0);
     HS_Edit *edit = list->edit_popup();
     QVERIFY(edit && edit->keypad());
-    edit->keypad()->m_str_tag = tag;
-    edit->keypad()->m_str_input = entry;
-    emit edit->keypad()->signal_ok();
+    CZT_Gui_Control_Popup_Keyboard_10 *k = edit->keypad();
+    if (cell.isEmpty()) {
+        k->m_str_tag = tag;
+        k->m_str_input = entry;
+        emit k->signal_ok();
+    } else {
+        const QMap<QString, QRect> cells{{"hour", edit->m_rect_hour},
+                                         {"minute", edit->m_rect_minute},
+                                         {"day", edit->m_rect_day},
+                                         {"month", edit->m_rect_month}};
+        tap(edit, cells.value(cell).center());
+        QVERIFY(k->isVisible());
+        QCOMPARE(k->m_str_tag, tag);
+        type_on_keypad(k, entry);
+        QVERIFY(!k->isVisible());
+    }
     const ZT_Settings_Clock::Timer *t = edit->timer();
     QVERIFY(t);
     QCOMPARE(t->m_hour, hour);
@@ -857,6 +879,7 @@ void Tst_Time_Switch::edit_entries()
     QCOMPARE(t->m_day, day);
     QCOMPARE(t->m_month, month);
     QCOMPARE(online.writes_to(k_ts_write).size(), sent);
+    QVERIFY(list->m_model.modified());
 }
 
 void Tst_Time_Switch::weekday_texts_data()
@@ -938,6 +961,49 @@ void Tst_Time_Switch::clock_menu_links()
     QCOMPARE(tile->get_param(0), QStringLiteral("Pumpe"));
     QVERIFY(!tile->take_clock_menu_choice(QStringLiteral("{nothing}")));
     QCOMPARE(tile->get_param(10), QStringLiteral("{clock-2}"));
+
+    // The right button and a click on "Titel übernehmen": the clock's name
+    // becomes the caption and the page is marked; with the clock gone the
+    // caption stays and the page is marked all the same.
+    Gui_Test_Editor panel;
+    ew.host.m_gui_editor = &panel;
+    ew.host.m_app = false;
+    int runs = 0;
+    set_page_target_runner([&runs](QMenu *menu) {
+        ++runs;
+        std::function<QString(QMenu *)> pick = [&pick](QMenu *m) {
+            for (QAction *a : m->actions()) {
+                if (a->menu()) {
+                    const QString d = pick(a->menu());
+                    if (!d.isEmpty())
+                        return d;
+                } else if (a->text() == QStringLiteral("Titel übernehmen") && a->isEnabled()) {
+                    return a->data().toString();
+                }
+            }
+            return QString();
+        };
+        return pick(menu);
+    });
+    const auto right_click_take_title = [&]() {
+        ew.host.m_modified = false;
+        ew.world.page()->set_modified(false);
+        QTest::mouseClick(tile, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+    };
+    ew.world.m_store->m_settings_clock.m_list_clock[1].m_str_name = "Pumpe Nord";
+    right_click_take_title();
+    QCOMPARE(runs, 1);
+    QCOMPARE(tile->get_param(0), QStringLiteral("Pumpe Nord"));
+    QVERIFY(ew.host.m_modified);
+    QVERIFY(ew.world.page()->is_modified());
+    ew.world.m_store->m_settings_clock.m_list_clock.removeLast();
+    right_click_take_title();
+    QCOMPARE(runs, 2);
+    QCOMPARE(tile->get_param(0), QStringLiteral("Pumpe Nord"));
+    QCOMPARE(tile->get_param(10), QStringLiteral("{clock-2}"));
+    QVERIFY(ew.host.m_modified);
+    QVERIFY(ew.world.page()->is_modified());
+    ew.host.m_gui_editor = nullptr;
 }
 
 void Tst_Time_Switch::page_index_follows_clock()
