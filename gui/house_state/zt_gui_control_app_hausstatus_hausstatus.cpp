@@ -55,7 +55,7 @@ const ZT_Hausstatus_Link_Row k_hsmode_link = {
         "dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Hausstatus",
     false,
-    false,
+    true, // a GUID that names no block keeps the link and the links
 };
 
 const char *const k_hsmode_presence_names[] = {"setting_anwesend", "setting_abwesend_kz", "setting_abwesend_lz"};
@@ -514,11 +514,9 @@ bool hausstatus_calc_set(CTRL_Settings_Hausstatus &r, const ZT_Hausstatus_Calc_F
 {
     const int k = qBound(0, f.timer, 3);
     if (f.value == CV::Timer_Hour || f.value == CV::Timer_Minute) {
-        // Integer rule: read as a number, rounded into the field's range.
-        const std::optional<int> n = ZT_Keypad_Reader::integer(entry, 0, f.value == CV::Timer_Hour ? 23 : 59);
-        if (!n)
-            return false;
-        (f.value == CV::Timer_Hour ? r.m_timer[k].m_hour : r.m_timer[k].m_minute) = *n;
+        // An unsigned whole number, anything else 0 (the keypad holds the range).
+        const int n = ZT_Keypad_Reader::unsigned_whole(entry, f.value == CV::Timer_Hour ? 23 : 59);
+        (f.value == CV::Timer_Hour ? r.m_timer[k].m_hour : r.m_timer[k].m_minute) = n;
         return true;
     }
     double *d = hscalc_number(r, f.value);

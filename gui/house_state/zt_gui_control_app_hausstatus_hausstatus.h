@@ -149,9 +149,9 @@ struct ZT_Hausstatus_Calc_Page {
 
 const ZT_Hausstatus_Calc_Page &hausstatus_calc_page(int calc_type);
 
-// Reading and writing a value of the record; the integer rule for the timer
-// values (rounded into the range); false when refused (no number for an
-// integer field changes nothing).
+// Reading and writing a value of the record: a timer hour or minute is the
+// entry as an unsigned whole number (anything else 0), the other values the
+// entry as a number (anything else 0); false for a field of no value.
 double hausstatus_calc_get(const CTRL_Settings_Hausstatus &r, const ZT_Hausstatus_Calc_Field &f);
 bool hausstatus_calc_set(CTRL_Settings_Hausstatus &r, const ZT_Hausstatus_Calc_Field &f, const QString &entry);
 // The value as the button and the keypad show it.

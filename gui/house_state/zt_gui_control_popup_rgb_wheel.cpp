@@ -442,7 +442,8 @@ void CZT_Gui_Control_Popup_Rgb_Wheel::paint_wheel_page(QPainter &p)
         p.setBrush(k_rgb_wheel_presets[i]);
         p.drawRect(m_rect_preset[i]);
     }
-    const QColor base = m_base.isValid() ? m_base : QColor(Qt::white);
+    // An unset base colour (none picked yet) paints as black.
+    const QColor base = m_base.isValid() ? m_base : QColor(Qt::black);
     paint_slider(p, m_rect_bright, with_lightness(base, double(0.2f)), base, with_lightness(base, double(0.9f)),
                  m_bright_x);
     if (t->rgb_white_channel())

@@ -173,8 +173,10 @@ void ZT_Touch_Scroll_List::clamp_drag()
 
 void ZT_Touch_Scroll_List::wheel(int delta)
 {
-    if (m_wheel_needs_rows && m_rows <= m_free_rows)
+    if (m_wheel_needs_rows && m_rows <= m_free_rows) {
+        m_offset = 0;
         return;
+    }
     const double s = delta / 3.0;
     int step;
     if (s < 0 && s > -1)

@@ -71,7 +71,7 @@ public:
 
     void set_rows(int rows, double row_height) { m_rows = rows; m_row_height = row_height; }
     // Other lists: rows that never scroll, the margin of the lower bound,
-    // and whether the wheel too waits for more rows than that.
+    // and whether the wheel too keeps the offset at 0 up to that many rows.
     void set_limits(int free_rows, int end_margin, bool wheel_needs_rows)
     {
         m_free_rows = free_rows;

@@ -14,6 +14,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_popups.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "shell/zt_gui_translator.h"
+#include "support/gui_test_editor.h"
 #include "support/test_registry.h"
 
 using namespace comfort_test;
@@ -210,6 +211,7 @@ private slots:
     void rgb_live_writes();
     void rgb_offline_ok();
     void rgb_white_channel_off();
+    void rgb_lightness_slider_start();
 
     void rgbw_percent_bytes_data();
     void rgbw_percent_bytes();
@@ -559,6 +561,35 @@ void Tst_Colour_Lights::rgb_white_channel_off()
     QCOMPARE(p->m_white, 0.0);
     f.ticks(300, 1);
     QCOMPARE(only(traffic(f.online), "13 "), QStringList{});
+}
+
+void Tst_Colour_Lights::rgb_lightness_slider_start()
+{
+    Rgb_Fixture f;
+    QVERIFY(f.ok);
+    Rgb_Popup *p = f.open();
+    QVERIFY(p && p->isVisible());
+    // No colour picked yet: the slider's middle stop is black, its ends
+    // the greys of lightness 0.2 and 0.9.
+    const QRect r = p->m_rect_bright;
+    const int h = r.height();
+    const int y = r.center().y();
+    const QImage img = p->grab().toImage();
+    QVERIFY(save_shot(p, QStringLiteral("rgb_popup_unpicked")));
+    for (int x : {p->m_bright_x - h - 3, p->m_bright_x + h + 3}) {
+        QVERIFY(r.contains(QPoint(x, y)));
+        QVERIFY2(qGray(img.pixel(x, y)) < 128, qPrintable(QStringLiteral("x %1: grey %2").arg(x).arg(qGray(img.pixel(x, y)))));
+    }
+    QVERIFY(qGray(img.pixel(r.left() + 4, y)) > 40);
+    QVERIFY(qGray(img.pixel(r.right() - 4, y)) > 200);
+    QVERIFY(!p->m_base.isValid());
+    // A swatch gives the slider its colour.
+    press(p, mid(QRectF(p->m_rect_preset[0])));
+    release(p, mid(QRectF(p->m_rect_preset[0])));
+    QCOMPARE(p->m_base, QColor(Qt::red));
+    const QImage red = p->grab().toImage();
+    const QColor c = red.pixelColor(p->m_bright_x + h + 3, y);
+    QVERIFY(c.red() > 200 && c.green() < 200);
 }
 
 // ---- RGBW 1525 -----------------------------------------------------------------
@@ -1071,6 +1102,18 @@ void Tst_Colour_Lights::link_menus()
     ew.host.m_play = true;
     QTest::mouseClick(tile.get(), Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
     QCOMPARE(runner.runs, 2);
+    if (type == 1512) {
+        // The colour light's menu press is not the editor's: it selects nothing.
+        ew.host.m_play = false;
+        Gui_Test_Editor panel;
+        ew.host.m_gui_editor = &panel;
+        ew.host.m_app = false;
+        QTest::mouseClick(tile.get(), Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+        QCOMPARE(runner.runs, 3);
+        QVERIFY(!tile->is_selected());
+        ew.host.m_app = true;
+        ew.host.m_gui_editor = nullptr;
+    }
 }
 
 void Tst_Colour_Lights::address_names_data()

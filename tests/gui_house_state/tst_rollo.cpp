@@ -265,7 +265,11 @@ void Tst_Rollo::preset_store_and_recall()
     const int expected[8] = {100, 40, 100, 66, 70, 30, 20, 55};
     for (int i = 0; i < 8; ++i)
         QCOMPARE(field(text, 68 + i).toInt(), expected[i]);
-    QCOMPARE(f.online.writes_to(k_height), QList<int>{}); // the release over the stored preset recalls nothing
+    // The release recalls the stored preset: the height at once, the slat
+    // ten ticks later.
+    QCOMPARE(f.online.writes_to(k_height), QList<int>{66});
+    f.ticks(10);
+    QCOMPARE(f.online.writes_to(k_slat), QList<int>{55});
 }
 
 void Tst_Rollo::grid_exchange()

@@ -593,18 +593,21 @@ void Tst_Tile_Clock_Popups::edit_entries_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<double>("result");
     QTest::newRow("hour") << "m_rc_tm_time_h" << "7" << 14 << true << "hour" << 7.0;
-    QTest::newRow("hour 7.5 rounds") << "m_rc_tm_time_h" << "7.5" << 14 << true << "hour" << 8.0;
+    QTest::newRow("hour 7.5 is 0") << "m_rc_tm_time_h" << "7.5" << 14 << true << "hour" << 0.0;
     QTest::newRow("hour 30 clamps") << "m_rc_tm_time_h" << "30" << 14 << true << "hour" << 23.0;
-    QTest::newRow("hour no number") << "m_rc_tm_time_h" << "x" << 14 << false << "hour" << 6.0;
-    QTest::newRow("minute -3 clamps") << "m_rc_tm_time_m" << "-3" << 14 << true << "minute" << 0.0;
+    QTest::newRow("hour no number is 0") << "m_rc_tm_time_h" << "x" << 14 << true << "hour" << 0.0;
+    QTest::newRow("minute -3 is 0") << "m_rc_tm_time_m" << "-3" << 14 << true << "minute" << 0.0;
+    QTest::newRow("minute +3 is 0") << "m_rc_tm_time_m" << "+3" << 14 << true << "minute" << 0.0;
     QTest::newRow("minute 59") << "m_rc_tm_time_m" << "59" << 14 << true << "minute" << 59.0;
     QTest::newRow("month 0 is 1") << "m_rc_tm_month" << "0" << 14 << true << "month" << 1.0;
     QTest::newRow("month 13 is 12") << "m_rc_tm_month" << "13" << 14 << true << "month" << 12.0;
+    QTest::newRow("month 7.5 is 1") << "m_rc_tm_month" << "7.5" << 14 << true << "month" << 1.0;
     QTest::newRow("day 0 is 1") << "m_rc_tm_day" << "0" << 14 << true << "day" << 1.0;
     QTest::newRow("day 40 is 31") << "m_rc_tm_day" << "40" << 14 << true << "day" << 31.0;
     QTest::newRow("value") << "m_rc_tm_value" << "21.5" << 14 << true << "value" << 21.5;
     QTest::newRow("value switch") << "m_rc_tm_value" << "5" << 1 << true << "value" << 1.0;
     QTest::newRow("value switch 0") << "m_rc_tm_value" << "0" << 1 << true << "value" << 0.0;
+    QTest::newRow("value no number is 0") << "m_rc_tm_value" << "-" << 14 << true << "value" << 0.0;
     QTest::newRow("other tag") << "toggleValue" << "5" << 14 << false << "value" << 1.0;
 }
 
