@@ -317,11 +317,16 @@ private slots:
         row(0)->setSelected(true);
         row(2)->setSelected(true);
         m_page->edit_copy();
+        // A copied row edited after the copy pastes what it holds now.
+        QTest::keyClicks(cell<QLineEdit>(0, Page::k_col_name), "x");
+        focus_tree();
         m_page->edit_paste();
         QCOMPARE(tree()->topLevelItemCount(), 5);
         QCOMPARE(cell<QSpinBox>(3, Page::k_col_mg)->value(), 4);
         QCOMPARE(cell<QSpinBox>(4, Page::k_col_mg)->value(), 5);
         QCOMPARE(QSet<QString>({id(3), id(4)}), QSet<QString>({"1", "3"}));
+        QCOMPARE(QSet<QString>({cell<QLineEdit>(3, Page::k_col_name)->text(), cell<QLineEdit>(4, Page::k_col_name)->text()}),
+                 QSet<QString>({"Ax", "C"}));
         // Rows cut since the copy paste as they were copied.
         tree()->clearSelection();
         row(1)->setSelected(true);
