@@ -500,7 +500,6 @@ void CZT_HW_Settings_DMX::on_m_spinBox_channel_valueChanged(int value)
     for (QTreeWidgetItem *item : m_tree->selectedItems())
         if (item->type() == k_channel)
             item->setText(col_channel, QString::number(value));
-    current->setText(col_channel, QString::number(value));
 }
 
 void CZT_HW_Settings_DMX::on_m_checkBox_init_start_clicked()
@@ -513,7 +512,6 @@ void CZT_HW_Settings_DMX::on_m_checkBox_init_start_clicked()
     for (QTreeWidgetItem *item : m_tree->selectedItems())
         if (item->type() == k_channel)
             item->setText(col_init, flag);
-    current->setText(col_init, flag);
 }
 
 void CZT_HW_Settings_DMX::on_m_pushButton_renum_clicked()

@@ -483,6 +483,26 @@ private slots:
         QCOMPARE(ui()->m_spinBox_channel->value(), 5);
     }
 
+    // The channel box and the init flag write into the selected channel
+    // rows; the current row, when not selected, gets them when it is stored.
+    void selection_edits()
+    {
+        load_sample();
+        QTreeWidgetItem *a = top(0);
+        select_only({a->child(1), a->child(2)}, a->child(0));
+        QVERIFY(!a->child(0)->isSelected());
+        QSpinBox *box = ui()->m_spinBox_channel;
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "33");
+        ui()->m_checkBox_init_start->click();
+        QCOMPARE(column(a, col_channel), (QStringList{"0", "33", "33"}));
+        QCOMPARE(column(a, col_init), (QStringList{"0", "1", "1"}));
+        tree()->setCurrentItem(a->child(1), 0, QItemSelectionModel::NoUpdate);
+        QCOMPARE(column(a, col_channel), (QStringList{"33", "33", "33"}));
+        QCOMPARE(column(a, col_init), (QStringList{"1", "1", "1"}));
+    }
+
     void moves_data()
     {
         QTest::addColumn<bool>("up");
