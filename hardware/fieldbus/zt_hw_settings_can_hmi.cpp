@@ -40,3 +40,11 @@ void CZT_HW_Settings_Can_HMI::on_m_checkbox_useit_clicked()
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
     set_modified(true);
 }
+
+void CZT_HW_Settings_Can_HMI::slot_clicked_checkbox_useit()
+{
+    const bool on = ui->m_checkbox_useit->isChecked();
+    ui->m_can_sleeptime->setEnabled(on);
+    ui->m_can_comboBox_Bustyp->setEnabled(on);
+    sync_settings(true);
+}

@@ -20,6 +20,10 @@ public:
 
     Ui::CZT_HW_Settings_Can_HMI *form() const { return ui; }
 
+public slots:
+    // Enables both fields by the header check box, then stores.
+    void slot_clicked_checkbox_useit();
+
 protected:
     void record_to_widgets() override;
     void widgets_to_record() override;

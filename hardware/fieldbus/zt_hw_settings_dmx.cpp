@@ -276,7 +276,6 @@ void CZT_HW_Settings_DMX::show_item(QTreeWidgetItem *item)
         ui->m_spinBox_port->setValue(zt_cell_number(item->text(col_ip_port)));
         ui->m_checkBox_receive->setChecked(zt_cell_number(item->text(col_ip_receive)) != 0);
         ui->m_lineEdit_ip->setText(item->text(col_ip_addr));
-        ui->m_lineEdit_ip->setStyleSheet(QString());
         ui->m_comboBox_typ->setCurrentIndex(zt_cell_number(item->text(col_typ)));
         ui->m_stackedWidget_typ->setCurrentIndex(qMax(0, ui->m_comboBox_typ->currentIndex()));
     } else {
@@ -287,24 +286,13 @@ void CZT_HW_Settings_DMX::show_item(QTreeWidgetItem *item)
 
 namespace {
 
-// The IP field's text to store: empty without digits (the mask alone), the
-// dotted address, or null when a part lies above 255.
+// The IP field's text to store: empty without digits (the mask alone).
 QString ip_text(const QString &field)
 {
-    bool digits = false;
     for (const QChar c : field)
-        digits = digits || c.isDigit();
-    if (!digits)
-        return QString(QLatin1String(""));
-    const QStringList parts = field.split(QLatin1Char('.'));
-    QStringList out;
-    for (const QString &part : parts) {
-        const QString p = part.trimmed();
-        if (!p.isEmpty() && zt_cell_number(p) > 255)
-            return QString();
-        out << p;
-    }
-    return out.join(QLatin1Char('.'));
+        if (c.isDigit())
+            return field;
+    return QString(QLatin1String(""));
 }
 
 } // namespace
@@ -317,13 +305,7 @@ void CZT_HW_Settings_DMX::store_item(QTreeWidgetItem *item)
         item->setText(col_ip_port,
                       zt_modbus::stored_cell(zt_modbus::nr_int, item->text(col_ip_port), ui->m_spinBox_port));
         item->setText(col_ip_receive, ui->m_checkBox_receive->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-        const QString ip = ip_text(ui->m_lineEdit_ip->text());
-        if (ip.isNull()) {
-            ui->m_lineEdit_ip->setStyleSheet(QStringLiteral("background-color: rgb(255, 120, 120);"));
-        } else {
-            ui->m_lineEdit_ip->setStyleSheet(QString());
-            item->setText(col_ip_addr, ip);
-        }
+        item->setText(col_ip_addr, ip_text(ui->m_lineEdit_ip->text()));
         item->setText(col_typ, QString::number(qMax(0, ui->m_comboBox_typ->currentIndex())));
     } else {
         item->setText(col_init, ui->m_checkBox_init_start->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -518,7 +500,6 @@ void CZT_HW_Settings_DMX::on_m_spinBox_channel_valueChanged(int value)
     for (QTreeWidgetItem *item : m_tree->selectedItems())
         if (item->type() == k_channel)
             item->setText(col_channel, QString::number(value));
-    current->setText(col_channel, QString::number(value));
 }
 
 void CZT_HW_Settings_DMX::on_m_checkBox_init_start_clicked()
@@ -531,7 +512,6 @@ void CZT_HW_Settings_DMX::on_m_checkBox_init_start_clicked()
     for (QTreeWidgetItem *item : m_tree->selectedItems())
         if (item->type() == k_channel)
             item->setText(col_init, flag);
-    current->setText(col_init, flag);
 }
 
 void CZT_HW_Settings_DMX::on_m_pushButton_renum_clicked()

@@ -93,9 +93,6 @@ CZT_HW_Settings_KNX::CZT_HW_Settings_KNX(QWidget *parent, ZT_HW_Form *owner)
     for (const char *label : zt_knx::k_routing)
         ui->m_comboBox_routing->addItem(tr(label));
     ui->m_comboBox_comm_typ->setCurrentIndex(0);
-    ui->m_phys_addr_hg->setRange(0, k_max_area);
-    ui->m_phys_addr_mg->setRange(0, k_max_line);
-    ui->m_phys_addr_ug->setRange(0, k_max_device);
 
     QStringList headers;
     for (const char *h : zt_knx::k_gateway_headers)

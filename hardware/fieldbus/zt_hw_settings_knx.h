@@ -52,11 +52,6 @@ enum Gateway_Column { col_name = 0, col_ip, col_port, col_status, k_gateway_colu
 class CZT_HW_Settings_KNX : public QWidget, public CZT_HW_Settings_Base {
     Q_OBJECT
 public:
-    // Physical address limits: area and line 4 bits, device 8 bits.
-    static constexpr int k_max_area = 15;
-    static constexpr int k_max_line = 15;
-    static constexpr int k_max_device = 255;
-
     CZT_HW_Settings_KNX(QWidget *parent, ZT_HW_Form *owner);
     ~CZT_HW_Settings_KNX() override;
 

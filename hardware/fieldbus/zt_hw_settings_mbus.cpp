@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCursor>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -40,6 +41,7 @@ const char *const k_headers[CZT_HW_Settings_MBus::k_column_count] = {
 
 constexpr const char *k_new_port = "0;com3;4;1;1;0;";
 constexpr int k_fixed_width = 100;
+constexpr int k_row_id_role = Qt::UserRole + 1;
 
 template <class W>
 W *cell(QTreeWidget *tree, QTreeWidgetItem *row, int column)
@@ -86,6 +88,7 @@ QTreeWidgetItem *CZT_HW_Settings_MBus::add_row(const ZT_MBus_Meter &entry)
 {
     QTreeWidget *t = ui->m_treeWidget;
     auto *row = new QTreeWidgetItem(t);
+    row->setData(k_col_none, k_row_id_role, ++m_row_ids);
     t->setItemWidget(row, k_col_name, zt_hw_text_edit(QString()));
     t->setItemWidget(row, k_col_id, zt_hw_text_edit(QString()));
     for (int column : {int(k_col_mg), int(k_col_interval)}) {
@@ -347,7 +350,7 @@ void CZT_HW_Settings_MBus::edit_copy()
         return;
     m_copy.clear();
     for (QTreeWidgetItem *row : ui->m_treeWidget->selectedItems())
-        m_copy.append(read_row(row));
+        m_copy.append({row->data(k_col_none, k_row_id_role).toInt(), read_row(row)});
 }
 
 void CZT_HW_Settings_MBus::edit_paste()
@@ -356,9 +359,15 @@ void CZT_HW_Settings_MBus::edit_paste()
         return;
     set_modified(true);
     QTreeWidget *t = ui->m_treeWidget;
-    for (ZT_MBus_Meter entry : m_copy) {
+    // A copied row still in the table pastes its present contents.
+    QHash<int, QTreeWidgetItem *> rows;
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+        rows.insert(t->topLevelItem(i)->data(k_col_none, k_row_id_role).toInt(), t->topLevelItem(i));
+    for (const Copied_Row &copied : m_copy) {
         if (!add_allowed(t->topLevelItemCount(), ZT_Settings_MBus::k_max_meters))
             break;
+        QTreeWidgetItem *row = rows.value(copied.row_id);
+        ZT_MBus_Meter entry = row ? read_row(row) : copied.entry;
         entry.m_ug = t->topLevelItemCount() + 1;
         add_row(entry);
     }

@@ -62,7 +62,6 @@ public:
     Ui::CZT_HW_Settings_MBus *form() const { return ui; }
     CZT_HW_Settings_MBus_Data *data_dialog() const { return m_data; }
     CZT_HW_Settings_MBus_Search *search_dialog() const { return m_search; }
-    const QVector<ZT_MBus_Meter> &copy_buffer() const { return m_copy; }
 
     ZT_MBus_Meter read_row(QTreeWidgetItem *row) const;
     void fill_row(QTreeWidgetItem *row, const ZT_MBus_Meter &entry);
@@ -96,7 +95,14 @@ private:
     Ui::CZT_HW_Settings_MBus *ui;
     CZT_HW_Settings_MBus_Data *m_data = nullptr;
     CZT_HW_Settings_MBus_Search *m_search = nullptr;
-    QVector<ZT_MBus_Meter> m_copy; // entries as they were at the copy
+    // The copied rows by their number, with their entries at the copy for
+    // rows deleted since.
+    struct Copied_Row {
+        int row_id = 0;
+        ZT_MBus_Meter entry;
+    };
+    QVector<Copied_Row> m_copy;
+    int m_row_ids = 0; // rows made so far; each row carries its number
     int m_loads = 0; // table rebuilds; a row taken before a dialog is stale after one
     // The stored numbers of cells beyond their editors' ranges or items.
     ZT_HW_Kept_Values m_kept;

@@ -118,7 +118,6 @@ void CZT_HW_Settings_MBus_Data::showEvent(QShowEvent *event)
     ui->m_treeWidget_read->clear();
     ui->m_lineEdit_send->clear();
     ui->m_lineEdit_receive->clear();
-    ui->m_lineEdit_receive->setToolTip(QString());
 }
 
 void CZT_HW_Settings_MBus_Data::set_title()
@@ -183,7 +182,6 @@ void CZT_HW_Settings_MBus_Data::on_m_pushButton_read_clicked()
         return;
     ui->m_treeWidget_read->clear();
     ui->m_lineEdit_receive->clear();
-    ui->m_lineEdit_receive->setToolTip(QString());
     ui->m_lineEdit_send->clear();
     messages().send(m_owner, zt_msg::k_mbus_read, QString::fromUtf8(m_entry->m_id).toLatin1());
 }
@@ -203,10 +201,9 @@ void CZT_HW_Settings_MBus_Data::on_data_frame(const QByteArray &text)
 {
     if (m_entry->m_typ != 0)
         return;
-    // Byte 5 is a long frame's address field; a reply of this meter that
-    // cannot be read is shown too (its tool tip says why).
-    const QByteArray bytes = ZT_MBus_Frame::bytes_from_hex(text, k_frame_buffer);
-    const int address = bytes.size() > 5 ? uchar(bytes[5]) : 0;
+    // Byte 5 is a long frame's address field.
+    const QByteArray bytes = reply_bytes(text);
+    const int address = uchar(bytes[5]);
     if (address != ZT_MBus_Frame::read_decimal(QString::fromUtf8(m_entry->m_id)))
         return;
     ui->m_lineEdit_receive->setText(QString::fromLatin1(text));
@@ -221,7 +218,21 @@ void CZT_HW_Settings_MBus_Data::on_numbered_frame(const QByteArray &text)
     bool ok = false;
     const int number = parts[1].trimmed().toInt(&ok, 10);
     ui->m_lineEdit_receive->setText(QString::fromLatin1(parts[2]));
-    show_frame(ZT_MBus_Frame::bytes_from_hex(parts[2], k_frame_buffer), ok && number >= 0 ? number : 0);
+    show_frame(reply_bytes(parts[2]), ok && number >= 0 ? number : 0);
+}
+
+QByteArray CZT_HW_Settings_MBus_Data::reply_bytes(const QByteArray &text)
+{
+    QByteArray bytes(k_frame_buffer, '\0');
+    if (text.isEmpty())
+        return bytes;
+    const QList<QByteArray> parts = text.split(' ');
+    for (int i = 0; i < parts.size() && i < k_frame_buffer; ++i) {
+        bool ok = false;
+        const uint v = parts[i].toUInt(&ok, 16);
+        bytes[i] = char(ok && v <= 0xFF ? v : 0);
+    }
+    return bytes;
 }
 
 void CZT_HW_Settings_MBus_Data::show_frame(const QByteArray &bytes, int frame_number)
@@ -229,20 +240,10 @@ void CZT_HW_Settings_MBus_Data::show_frame(const QByteArray &bytes, int frame_nu
     QTreeWidget *table = ui->m_treeWidget_read;
     if (frame_number == 0)
         table->clear();
+    // Fixed data and error frames have no records to list.
     ZT_MBus_Frame frame;
-    const bool read = frame.parse(bytes);
-    QLineEdit *receive = ui->m_lineEdit_receive;
-    if (!read) {
-        receive->setToolTip(frame.kind() == ZT_MBus_Frame::k_error
-                                ? tr("Fehlermeldung des Zählers: %1").arg(frame.error())
-                                : tr("Antwort nicht lesbar: %1").arg(frame.error()));
+    if (!frame.parse(bytes) || frame.kind() == ZT_MBus_Frame::k_fixed)
         return;
-    }
-    if (frame.kind() == ZT_MBus_Frame::k_fixed) {
-        receive->setToolTip(tr("Antwort mit fester Datenstruktur: sie hat keine Datensätze."));
-        return;
-    }
-    receive->setToolTip(QString());
     for (int i = 0; i < frame.records.size(); ++i) {
         const ZT_MBus_Record &r = frame.records[i];
         const QString unit = r.unit.isEmpty() || r.unit == QLatin1String("-")
@@ -321,10 +322,9 @@ void CZT_HW_Settings_MBus_Data::program_address()
                                              255, 1, &ok);
     if (!ok)
         return;
-    const int next = QInputDialog::getInt(this, QStringLiteral("tarnovalis"), tr("Neue Primäradresse"),
-                                          qBound(k_min_new_address, id, k_max_new_address), k_min_new_address,
-                                          k_max_new_address, 1, &ok);
-    if (!ok || next < k_min_new_address || next > k_max_new_address)
+    const int next = QInputDialog::getInt(this, QStringLiteral("tarnovalis"), tr("Neue Primäradresse"), id, 0, 255, 1,
+                                          &ok);
+    if (!ok)
         return;
     messages().send(m_owner, zt_msg::k_mbus_option_223,
                     QStringLiteral("%1;%2;%3").arg(QString::fromUtf8(m_entry->m_id)).arg(current).arg(next).toLatin1());

@@ -33,10 +33,6 @@ public:
     static constexpr int k_shown_extensions = 6;
     // Size of a received frame's buffer.
     static constexpr int k_frame_buffer = 2048;
-    // Primary addresses a meter can be given (0 is unconfigured, 251 to 255
-    // are reserved, test and broadcast addresses).
-    static constexpr int k_min_new_address = 1;
-    static constexpr int k_max_new_address = 250;
 
     CZT_HW_Settings_MBus_Data(QWidget *parent, ZT_HW_Form *owner);
     ~CZT_HW_Settings_MBus_Data() override;
@@ -48,6 +44,10 @@ public:
     void on_message(CZT_Network_Msg *msg, const unsigned char *data);
     // The records of a frame below those shown (frame 0 starts afresh).
     void show_frame(const QByteArray &bytes, int frame_number);
+    // A reply's hexadecimal text as a zeroed buffer of k_frame_buffer bytes:
+    // part i between single blanks is byte i (an empty part or one that is
+    // no byte gives 0).
+    static QByteArray reply_bytes(const QByteArray &text);
 
     // The options menu's two entries, each after its choice.
     void program_address();

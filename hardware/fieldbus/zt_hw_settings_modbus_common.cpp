@@ -5,6 +5,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTreeWidgetItem>
 #include <cmath>
 
 #include "gui/framework/zt_bounded_number.h"
@@ -65,28 +66,51 @@ double cell_real(const QString &text)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-QString real_cell(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
-    QString text = QString::asprintf("%f", value);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    return text;
-}
-
 QString short_real_cell(double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("0");
     const QString text = QStringLiteral("%1").arg(value);
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+namespace {
+
+constexpr int k_exact_role = Qt::UserRole + 1;
+
+} // namespace
+
+void set_exact_cell(QTreeWidgetItem *item, int column, double value)
+{
+    item->setText(column, short_real_cell(value));
+    item->setData(column, k_exact_role, value);
+}
+
+double exact_cell(const QTreeWidgetItem *item, int column)
+{
+    const QString text = item->text(column);
+    const QVariant exact = item->data(column, k_exact_role);
+    if (exact.isValid() && short_real_cell(exact.toDouble()) == text)
+        return exact.toDouble();
+    return cell_real(text);
+}
+
+QHash<int, double> kept_exact_cells(const QTreeWidgetItem *item)
+{
+    QHash<int, double> kept;
+    for (int c = 0; c < item->columnCount(); ++c) {
+        const QVariant exact = item->data(c, k_exact_role);
+        if (exact.isValid() && short_real_cell(exact.toDouble()) == item->text(c))
+            kept.insert(c, exact.toDouble());
+    }
+    return kept;
+}
+
+void restore_exact_cells(QTreeWidgetItem *item, const QHash<int, double> &kept)
+{
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        if (item->text(it.key()) == short_real_cell(it.value()))
+            set_exact_cell(item, it.key(), it.value());
 }
 
 QString editor_cell(Number_Rule rule, const QWidget *w)
@@ -102,8 +126,6 @@ QString editor_cell(Number_Rule rule, const QWidget *w)
         return QString::number(static_cast<const QComboBox *>(w)->currentIndex());
     case nr_code:
         return QString::number(function_code_of_index(static_cast<const QComboBox *>(w)->currentIndex()));
-    case nr_real:
-        return real_cell(static_cast<const QDoubleSpinBox *>(w)->value());
     case nr_short:
         return short_real_cell(static_cast<const QDoubleSpinBox *>(w)->value());
     }
@@ -128,7 +150,6 @@ void cell_to_editor(Number_Rule rule, const QString &cell, QWidget *w)
     case nr_code:
         static_cast<QComboBox *>(w)->setCurrentIndex(index_of_function_code(cell_int(cell)));
         break;
-    case nr_real:
     case nr_short:
         static_cast<QDoubleSpinBox *>(w)->setValue(cell_real(cell));
         break;
@@ -163,7 +184,6 @@ QString stored_cell(Number_Rule rule, const QString &cell, const QWidget *w)
     case nr_code:
         shown = static_cast<const QComboBox *>(w)->currentIndex() == index_of_function_code(cell_int(cell));
         break;
-    case nr_real:
     case nr_short: {
         // QDoubleSpinBox rounds to its decimals through this text form.
         const auto *spin = static_cast<const QDoubleSpinBox *>(w);

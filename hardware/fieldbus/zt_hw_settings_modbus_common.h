@@ -2,12 +2,14 @@
 // (combo index, code, item text) and the cell forms of their numbers.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <functional>
 
 class QComboBox;
 class QObject;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace zt_modbus {
@@ -31,12 +33,18 @@ void fill_function_codes(QComboBox *combo);
 int cell_int(const QString &text);
 // A cell's real number (C locale); no number or not finite: 0.
 double cell_real(const QString &text);
-// A real number as the records write it ("%f"), trailing zeros dropped:
-// 1 for 1.0, 12345.678912, 1234567.
-QString real_cell(double value);
 // The shorter of fixed and exponent notation, six significant digits:
 // 1 for 1.0, 1e-07, 0.00012345, 1.23457e+06 for 1234567.
 QString short_real_cell(double value);
+
+// A real number in a cell in the short form, the number itself kept beside
+// it: while the cell still shows it, the number is read back whole.
+void set_exact_cell(QTreeWidgetItem *item, int column, double value);
+double exact_cell(const QTreeWidgetItem *item, int column);
+// The kept numbers of a row's cells, by column, to go with a copy of its
+// texts; given back to a pasted row whose cells still read the same.
+QHash<int, double> kept_exact_cells(const QTreeWidgetItem *item);
+void restore_exact_cells(QTreeWidgetItem *item, const QHash<int, double> &kept);
 
 // How a cell's text reads and which editor shows it.
 enum Number_Rule {
@@ -45,7 +53,6 @@ enum Number_Rule {
     nr_flag,  // check box; "1" or "0", any number other than 0 ticks
     nr_index, // combo, its index
     nr_code,  // function-code combo, the code
-    nr_real,  // double spin box; the record's "%f" form
     nr_short, // double spin box; short_real_cell
 };
 // An editor's value as its cell text, and a cell into its editor (spin

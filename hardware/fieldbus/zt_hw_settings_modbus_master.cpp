@@ -7,7 +7,6 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -90,26 +89,6 @@ namespace {
 
 const QString mm_icon_active = QStringLiteral(":/images/icons/logo_icon.png");
 const QString mm_icon_inactive = QStringLiteral(":/images/icons/cancel.png");
-
-// Beside a factor cell, the number it stands for: the cell shows six
-// significant digits, the record gets the number whole while the cell
-// still shows it.
-constexpr int k_exact_role = Qt::UserRole + 1;
-
-double factor_of(const QTreeWidgetItem *item, int column)
-{
-    const QString text = item->text(column);
-    const QVariant exact = item->data(column, k_exact_role);
-    if (exact.isValid() && short_real_cell(exact.toDouble()) == text)
-        return exact.toDouble();
-    return cell_real(text);
-}
-
-void set_factor(QTreeWidgetItem *item, int column, double value)
-{
-    item->setText(column, short_real_cell(value));
-    item->setData(column, k_exact_role, value);
-}
 
 // The column of a register template field, or -1.
 int column_of_template_field(int field)
@@ -237,7 +216,7 @@ void CZT_HW_Settings_Modbus_Master::register_to_item(const ZT_Modbus_Register &r
         if (row.reg_int)
             item->setText(row.column, QString::number(reg.*row.reg_int));
         else if (row.reg_real)
-            set_factor(item, row.column, reg.*row.reg_real);
+            set_exact_cell(item, row.column, reg.*row.reg_real);
         else if (row.reg_text)
             item->setText(row.column, QString::fromUtf8(reg.*row.reg_text));
     }
@@ -251,7 +230,7 @@ ZT_Modbus_Register CZT_HW_Settings_Modbus_Master::item_to_register(const QTreeWi
         if (row.reg_int)
             reg.*row.reg_int = cell_int(item->text(row.column));
         else if (row.reg_real)
-            reg.*row.reg_real = factor_of(item, row.column);
+            reg.*row.reg_real = exact_cell(item, row.column);
         else if (row.reg_text)
             reg.*row.reg_text = item->text(row.column).toUtf8();
     }
@@ -373,7 +352,7 @@ void CZT_HW_Settings_Modbus_Master::store_item(QTreeWidgetItem *item)
             continue;
         const QString text = stored_cell(row.rule, item->text(row.column), w);
         if (row.rule == nr_short && text != item->text(row.column))
-            set_factor(item, row.column, static_cast<QDoubleSpinBox *>(w)->value());
+            set_exact_cell(item, row.column, static_cast<QDoubleSpinBox *>(w)->value());
         else
             item->setText(row.column, text);
     }
@@ -392,7 +371,7 @@ void CZT_HW_Settings_Modbus_Master::edit_column(int type, int column)
         if (item->type() != type)
             continue;
         if (rule == nr_short)
-            set_factor(item, column, static_cast<QDoubleSpinBox *>(w)->value());
+            set_exact_cell(item, column, static_cast<QDoubleSpinBox *>(w)->value());
         else
             item->setText(column, text);
         if (column == mm_node_active && type == k_mb_node)
@@ -620,19 +599,25 @@ void CZT_HW_Settings_Modbus_Master::edit_copy()
         return;
     set_modified(true);
     m_copy_list.clear();
+    m_copy_kept.clear();
     if (QTreeWidgetItem *current = t->currentItem())
         store_item(current);
+    // The texts of the rows, the numbers behind their factor cells beside.
+    auto copy = [this](const QTreeWidgetItem *item) {
+        m_copy_list.append(item_line(item));
+        m_copy_kept.append(kept_exact_cells(item));
+    };
     const QList<QTreeWidgetItem *> selected = t->selectedItems();
     if (!selected.isEmpty()) {
         const bool registers = selected.first()->type() == k_mb_register;
         for (QTreeWidgetItem *item : selected) {
             if (registers) {
                 if (item->type() == k_mb_register)
-                    m_copy_list.append(item_line(item));
+                    copy(item);
             } else if (item->type() == k_mb_node) {
-                m_copy_list.append(item_line(item));
+                copy(item);
                 for (int i = 0; i < item->childCount(); ++i)
-                    m_copy_list.append(item_line(item->child(i)));
+                    copy(item->child(i));
             }
         }
     }
@@ -659,12 +644,12 @@ void CZT_HW_Settings_Modbus_Master::edit_paste()
     if (!isVisible() || focusWidget() != ui->m_treeWidget)
         return;
     set_modified(true);
-    for (const QString &text : m_copy_list)
-        if (!paste_line(text))
+    for (int i = 0; i < m_copy_list.size(); ++i)
+        if (!paste_line(m_copy_list[i], m_copy_kept.value(i)))
             break;
 }
 
-bool CZT_HW_Settings_Modbus_Master::paste_line(const QString &text)
+bool CZT_HW_Settings_Modbus_Master::paste_line(const QString &text, const QHash<int, double> &kept)
 {
     const QStringList parts = text.split(QLatin1Char('\t'));
     if (parts.size() < 1 + k_mm_columns)
@@ -692,6 +677,7 @@ bool CZT_HW_Settings_Modbus_Master::paste_line(const QString &text)
         item->setText(mm_node_id, QString::number(qint64(cell_int(item->text(mm_node_id))) + 1));
         item->setText(mm_node_mg, QString::number(qint64(cell_int(item->text(mm_node_mg))) + 1));
     }
+    restore_exact_cells(item, kept);
     t->setCurrentItem(item);
     return true;
 }
@@ -807,13 +793,10 @@ void CZT_HW_Settings_Modbus_Master::make_main_group(ZT_HW_Addr_Generation &gen)
         gen.main_group(k_main_group, QByteArray("MODBUS MASTER"));
 }
 
-void CZT_HW_Settings_Modbus_Master::generation_done(const QString &note)
+void CZT_HW_Settings_Modbus_Master::generation_done()
 {
     set_modified(true);
-    QString text = tr("Variablen erfolgreich generiert");
-    if (!note.isEmpty())
-        text += QLatin1Char('\n') + note;
-    info_box(text);
+    info_box(tr("Variablen erfolgreich generiert"));
 }
 
 void CZT_HW_Settings_Modbus_Master::on_m_pushButton_generate_all_clicked()
@@ -829,7 +812,6 @@ void CZT_HW_Settings_Modbus_Master::generate_all()
         return;
     m_owner->push_wait_cursor();
     sync_settings(true);
-    QStringList notes;
     {
         ZT_HW_Addr_Generation gen(m_owner);
         make_main_group(gen);
@@ -838,19 +820,13 @@ void CZT_HW_Settings_Modbus_Master::generate_all()
             old.append(mg.m_num_mg);
         for (int mg : old)
             gen.tree()->remove_addr_mg(k_main_group, mg);
-        // Two nodes on one middle group: the later wins; the box names them.
-        QMap<int, QStringList> users;
-        for (ZT_Modbus_Node &node : master()->m_list_node) {
-            users[node.m_node_id_mg_neu].append(QString::fromUtf8(node.m_node_name));
+        // Two nodes on one middle group: the later one's addresses remain.
+        for (ZT_Modbus_Node &node : master()->m_list_node)
             generate_node_variables(gen, node);
-        }
-        for (auto it = users.cbegin(); it != users.cend(); ++it)
-            if (it.value().size() > 1)
-                notes << tr("Mittelgruppe %1 mehrfach belegt: %2").arg(it.key()).arg(it.value().join(QStringLiteral(", ")));
         gen.finish();
     }
     m_owner->pop_wait_cursor();
-    generation_done(notes.join(QLatin1Char('\n')));
+    generation_done();
 }
 
 void CZT_HW_Settings_Modbus_Master::generate_current()
@@ -872,5 +848,5 @@ void CZT_HW_Settings_Modbus_Master::generate_current()
             generate_node_variables(gen, *node);
         gen.finish();
     }
-    generation_done(QString());
+    generation_done();
 }

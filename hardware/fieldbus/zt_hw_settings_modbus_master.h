@@ -153,15 +153,17 @@ private:
     void edit_column(int type, int column);
     void add_node();
     void move_current(int step);
-    // Pastes one copy text; false when the list is full (the paste stops).
-    bool paste_line(const QString &text);
+    // Pastes one copy text with the kept numbers of its cells; false when
+    // the list is full (the paste stops).
+    bool paste_line(const QString &text, const QHash<int, double> &kept);
     // Main group 1200, made when missing.
     static void make_main_group(ZT_HW_Addr_Generation &gen);
-    // The page marked and the box, with a note below its text.
-    void generation_done(const QString &note);
+    // The page marked and the success box.
+    void generation_done();
 
     Ui::CZT_HW_Settings_Modbus_Master *ui;
     QStringList m_copy_list;
+    QVector<QHash<int, double>> m_copy_kept; // beside each copy text
     QIcon m_icon_active;
     QIcon m_icon_inactive;
     QVector<QWidget *> m_node_editors;

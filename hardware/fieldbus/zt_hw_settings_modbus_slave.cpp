@@ -29,9 +29,9 @@ const QVector<Slave_Column_Row> &slave_columns()
          nullptr, "m_comboBox_register_function_code"},
         {ms_type, QT_TRANSLATE_NOOP("CZT_HW_Settings_Modbus_Slave", "Datentyp"), false, nr_index, &E::m_datatyp,
          nullptr, "m_comboBox_register_datatyp"},
-        {ms_factor, QT_TRANSLATE_NOOP("CZT_HW_Settings_Modbus_Slave", "Faktor"), true, nr_real, nullptr,
+        {ms_factor, QT_TRANSLATE_NOOP("CZT_HW_Settings_Modbus_Slave", "Faktor"), true, nr_short, nullptr,
          &E::m_faktor, "m_spinBox_register_faktor"},
-        {ms_offset, QT_TRANSLATE_NOOP("CZT_HW_Settings_Modbus_Slave", "Offset"), true, nr_real, nullptr,
+        {ms_offset, QT_TRANSLATE_NOOP("CZT_HW_Settings_Modbus_Slave", "Offset"), true, nr_short, nullptr,
          &E::m_offset, "m_spinBox_register_offset"},
     };
     return rows;
@@ -167,7 +167,7 @@ void CZT_HW_Settings_Modbus_Slave::record_to_widgets()
             if (c.entry_int)
                 row->setText(c.column, QString::number(entry.*c.entry_int));
             else if (c.entry_real)
-                row->setText(c.column, real_cell(entry.*c.entry_real));
+                set_exact_cell(row, c.column, entry.*c.entry_real);
             else
                 row->setText(c.column, QString::fromLatin1(format_addr_text(entry.m_addr_db.address(), '/')));
         }
@@ -200,7 +200,7 @@ void CZT_HW_Settings_Modbus_Slave::widgets_to_record()
             if (c.entry_int)
                 entry.*c.entry_int = cell_int(cell);
             else if (c.entry_real)
-                entry.*c.entry_real = cell_real(cell);
+                entry.*c.entry_real = exact_cell(row, c.column);
             else
                 entry.m_addr_db.set_address(parse_addr_text(row->text(c.column).toLatin1()));
         }
@@ -226,18 +226,30 @@ void CZT_HW_Settings_Modbus_Slave::show_register_row(QTreeWidgetItem *row)
 
 void CZT_HW_Settings_Modbus_Slave::store_register_row(QTreeWidgetItem *row)
 {
-    for (const Slave_Column_Row &c : slave_columns())
-        if (QWidget *w = m_editors[c.column])
-            row->setText(c.column, stored_cell(c.rule, row->text(c.column), w));
+    for (const Slave_Column_Row &c : slave_columns()) {
+        QWidget *w = m_editors[c.column];
+        if (!w)
+            continue;
+        const QString text = stored_cell(c.rule, row->text(c.column), w);
+        if (c.rule == nr_short && text != row->text(c.column))
+            set_exact_cell(row, c.column, static_cast<QDoubleSpinBox *>(w)->value());
+        else
+            row->setText(c.column, text);
+    }
 }
 
 void CZT_HW_Settings_Modbus_Slave::edit_column(int column)
 {
     if (m_updating)
         return;
-    const QString text = editor_cell(slave_columns()[column].rule, m_editors[column]);
-    for (QTreeWidgetItem *row : m_tree->selectedItems())
-        row->setText(column, text);
+    const Number_Rule rule = slave_columns()[column].rule;
+    const QString text = editor_cell(rule, m_editors[column]);
+    for (QTreeWidgetItem *row : m_tree->selectedItems()) {
+        if (rule == nr_short)
+            set_exact_cell(row, column, static_cast<QDoubleSpinBox *>(m_editors[column])->value());
+        else
+            row->setText(column, text);
+    }
     set_modified(true);
 }
 
@@ -401,8 +413,12 @@ void CZT_HW_Settings_Modbus_Slave::edit_copy()
     const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
     if (!selected.isEmpty()) {
         m_copy_list.clear();
-        for (const QTreeWidgetItem *row : selected)
+        m_copy_kept.clear();
+        // The numbers behind the factor and offset cells go beside the texts.
+        for (const QTreeWidgetItem *row : selected) {
             m_copy_list.append(row_line(row));
+            m_copy_kept.append(kept_exact_cells(row));
+        }
     }
     set_modified(true);
 }
@@ -420,10 +436,10 @@ void CZT_HW_Settings_Modbus_Slave::edit_paste()
 {
     if (!isVisible() || focusWidget() != m_tree || m_copy_list.isEmpty())
         return;
-    for (const QString &text : m_copy_list) {
+    for (int i = 0; i < m_copy_list.size(); ++i) {
         if (!add_allowed(m_tree->topLevelItemCount(), ZT_Settings_MODBUS_SLAVE::k_max_entries))
             break;
-        append_row(text.split(QLatin1Char(';')), false);
+        restore_exact_cells(append_row(m_copy_list[i].split(QLatin1Char(';')), false), m_copy_kept.value(i));
     }
 }
 

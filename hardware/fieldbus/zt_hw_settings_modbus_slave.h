@@ -115,4 +115,5 @@ private:
     TreeWidget *m_tree = nullptr;
     QVector<QWidget *> m_editors;
     QStringList m_copy_list;
+    QVector<QHash<int, double>> m_copy_kept; // beside each copy text
 };

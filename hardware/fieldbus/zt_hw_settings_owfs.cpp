@@ -9,6 +9,7 @@
 #include "gui/framework/zt_logic_link.h"
 #include "hardware/controller/zt_hw_addr_generation.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
+#include "hardware/fieldbus/zt_hw_settings_modbus_common.h"
 #include "model/zt_addr.h"
 #include "model/zt_msg_ids.h"
 #include "model/zt_network_msg.h"
@@ -16,18 +17,6 @@
 #include "ui_zt_hw_settings_owfs.h"
 
 namespace zt_owfs {
-
-QString offset_text(double offset)
-{
-    QByteArray t = zt_format_double(offset);
-    if (t.contains('.')) {
-        while (t.endsWith('0'))
-            t.chop(1);
-        if (t.endsWith('.'))
-            t.chop(1);
-    }
-    return QString::fromLatin1(t);
-}
 
 const QVector<Column_Row> &owfs_columns()
 {
@@ -45,8 +34,8 @@ const QVector<Column_Row> &owfs_columns()
          [](const ZT_OWFS_Device &d) { return QString::fromUtf8(d.m_str_name); },
          [](ZT_OWFS_Device &d, const QString &t) { d.m_str_name = t.toUtf8(); }},
         {col_offset, QT_TRANSLATE_NOOP("CZT_HW_Settings_Owfs", "Offset"),
-         [](const ZT_OWFS_Device &d) { return offset_text(d.m_offset); },
-         [](ZT_OWFS_Device &d, const QString &t) { d.m_offset = zt_number(t); }},
+         [](const ZT_OWFS_Device &d) { return zt_modbus::short_real_cell(d.m_offset); },
+         [](ZT_OWFS_Device &d, const QString &t) { d.m_offset = zt_modbus::cell_real(t); }},
         {col_value, QT_TRANSLATE_NOOP("CZT_HW_Settings_Owfs", "Wert aktuell"), nullptr, nullptr},
     };
     return rows;
@@ -62,12 +51,16 @@ const char k_no_value[] = "-.--";
 
 CZT_HW_Settings_Owfs::Device_Line CZT_HW_Settings_Owfs::Device_Line::from_text(const QByteArray &line)
 {
+    // Empty fields are kept: a device whose value is still empty keeps its
+    // type, serial number and name.
     const QList<QByteArray> f = line.split('\t');
     Device_Line d;
-    d.typ = QString::fromUtf8(f.value(0));
-    d.serial = QString::fromUtf8(f.value(1));
-    d.name = QString::fromUtf8(f.value(2));
-    d.value = QString::fromUtf8(f.value(3));
+    if (f.size() >= 4) {
+        d.typ = QString::fromUtf8(f[0]);
+        d.serial = QString::fromUtf8(f[1]);
+        d.name = QString::fromUtf8(f[2]);
+        d.value = QString::fromUtf8(f[3]);
+    }
     d.text = QString::fromUtf8(line);
     return d;
 }
@@ -117,8 +110,6 @@ void CZT_HW_Settings_Owfs::fit_columns()
 
 QTreeWidgetItem *CZT_HW_Settings_Owfs::row_of_serial(const QString &serial) const
 {
-    if (serial.isEmpty())
-        return nullptr;
     QTreeWidget *t = ui->m_treeWidget;
     for (int i = 0; i < t->topLevelItemCount(); ++i)
         if (t->topLevelItem(i)->text(zt_owfs::col_serial) == serial)
@@ -150,6 +141,8 @@ void CZT_HW_Settings_Owfs::record_to_widgets()
         QTreeWidgetItem *row = new_device_row();
         for (const zt_owfs::Column_Row &c : zt_owfs::owfs_columns())
             row->setText(c.column, c.get ? c.get(d) : QStringLiteral("0"));
+        // The offset cell shows six digits; the record's number stays whole.
+        zt_modbus::set_exact_cell(row, zt_owfs::col_offset, d.m_offset);
     }
     fit_columns();
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
@@ -168,6 +161,7 @@ void CZT_HW_Settings_Owfs::widgets_to_record()
         for (const zt_owfs::Column_Row &c : zt_owfs::owfs_columns())
             if (c.set)
                 c.set(d, t->topLevelItem(i)->text(c.column));
+        d.m_offset = zt_modbus::exact_cell(t->topLevelItem(i), zt_owfs::col_offset);
         r->m_list_device.append(d);
     }
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
@@ -206,11 +200,8 @@ void CZT_HW_Settings_Owfs::on_message(CZT_Network_Msg *msg, unsigned char *data)
 void CZT_HW_Settings_Owfs::on_report(const QByteArray &text)
 {
     m_lines.clear();
-    for (const QByteArray &line : split_string(text, "\n")) {
-        const Device_Line d = Device_Line::from_text(line);
-        if (!d.serial.isEmpty())
-            m_lines.append(d);
-    }
+    for (const QByteArray &line : split_string(text, "\n"))
+        m_lines.append(Device_Line::from_text(line));
     ui->m_label_status->setText(QStringLiteral("Geräte: %1").arg(m_lines.size()));
     for (const Device_Line &d : m_lines)
         if (QTreeWidgetItem *row = row_of_serial(d.serial))

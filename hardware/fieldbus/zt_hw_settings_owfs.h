@@ -41,9 +41,6 @@ struct Column_Row {
 };
 const QVector<Column_Row> &owfs_columns();
 
-// An offset as the record writes it ("%f"), without trailing zeros.
-QString offset_text(double offset);
-
 } // namespace zt_owfs
 
 class CZT_HW_Settings_Owfs : public QWidget, public CZT_HW_Settings_Base {
@@ -54,7 +51,8 @@ public:
     static constexpr int k_eis_type = 9;
 
     // One line of the device report: type, serial number, name and value,
-    // split at tabs keeping empty fields (missing ones are empty).
+    // split at tabs keeping empty fields (an empty value is a field too); a
+    // line of fewer than four fields gives four empty texts.
     struct Device_Line {
         QString typ;
         QString serial;
@@ -72,8 +70,8 @@ public:
     void on_connect(bool connected) override;
     void set_online(bool online) override;
 
-    // The device report (164): the devices replace the list (lines without
-    // serial number are left out), the value column follows.
+    // The device report (164): its lines replace the list, the value
+    // column follows.
     void on_report(const QByteArray &text);
     const QList<Device_Line> &device_lines() const { return m_lines; }
     // One entry per reported device; devices already in the table disabled.

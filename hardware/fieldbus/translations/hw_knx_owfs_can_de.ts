@@ -127,10 +127,6 @@
         <translation>Geräte neu laden</translation>
     </message>
     <message>
-        <source>Alle Variablen neu generieren</source>
-        <translation>Alle Variablen neu generieren</translation>
-    </message>
-    <message>
         <source>Typ (MG)</source>
         <translation>Typ (MG)</translation>
     </message>
@@ -185,6 +181,10 @@
     <message>
         <source>Variablen erfolgreich generiert</source>
         <translation>Variablen erfolgreich generiert</translation>
+    </message>
+    <message>
+        <source>Alle Variablen neu genrieren</source>
+        <translation>Alle Variablen neu genrieren</translation>
     </message>
 </context>
 <context>

@@ -127,10 +127,6 @@
         <translation>Reload devices</translation>
     </message>
     <message>
-        <source>Alle Variablen neu generieren</source>
-        <translation>Generate all variables again</translation>
-    </message>
-    <message>
         <source>Typ (MG)</source>
         <translation>Type (MG)</translation>
     </message>
@@ -185,6 +181,10 @@
     <message>
         <source>Variablen erfolgreich generiert</source>
         <translation>Variables generated successfully</translation>
+    </message>
+    <message>
+        <source>Alle Variablen neu genrieren</source>
+        <translation>Generate all variables again</translation>
     </message>
 </context>
 <context>

@@ -127,10 +127,6 @@
         <translation>Перезагрузить устройства</translation>
     </message>
     <message>
-        <source>Alle Variablen neu generieren</source>
-        <translation>Заново создать все переменные</translation>
-    </message>
-    <message>
         <source>Typ (MG)</source>
         <translation>Тип (СГ)</translation>
     </message>
@@ -185,6 +181,10 @@
     <message>
         <source>Variablen erfolgreich generiert</source>
         <translation>Переменные успешно созданы</translation>
+    </message>
+    <message>
+        <source>Alle Variablen neu genrieren</source>
+        <translation>Заново создать все переменные</translation>
     </message>
 </context>
 <context>

@@ -195,18 +195,6 @@
         <translation>Keine Verbindung zur Steuerung</translation>
     </message>
     <message>
-        <source>Fehlermeldung des Zählers: %1</source>
-        <translation>Fehlermeldung des Zählers: %1</translation>
-    </message>
-    <message>
-        <source>Antwort nicht lesbar: %1</source>
-        <translation>Antwort nicht lesbar: %1</translation>
-    </message>
-    <message>
-        <source>Antwort mit fester Datenstruktur: sie hat keine Datensätze.</source>
-        <translation>Antwort mit fester Datenstruktur: sie hat keine Datensätze.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>

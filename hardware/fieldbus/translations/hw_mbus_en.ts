@@ -195,18 +195,6 @@
         <translation>No connection to the controller</translation>
     </message>
     <message>
-        <source>Fehlermeldung des Zählers: %1</source>
-        <translation>Error reported by the meter: %1</translation>
-    </message>
-    <message>
-        <source>Antwort nicht lesbar: %1</source>
-        <translation>Answer not readable: %1</translation>
-    </message>
-    <message>
-        <source>Antwort mit fester Datenstruktur: sie hat keine Datensätze.</source>
-        <translation>Answer with fixed data structure: it has no data records.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>

@@ -195,18 +195,6 @@
         <translation>Нет соединения с контроллером</translation>
     </message>
     <message>
-        <source>Fehlermeldung des Zählers: %1</source>
-        <translation>Счётчик сообщил об ошибке: %1</translation>
-    </message>
-    <message>
-        <source>Antwort nicht lesbar: %1</source>
-        <translation>Ответ не читается: %1</translation>
-    </message>
-    <message>
-        <source>Antwort mit fester Datenstruktur: sie hat keine Datensätze.</source>
-        <translation>Ответ с фиксированной структурой данных: записей данных нет.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Имя</translation>
     </message>

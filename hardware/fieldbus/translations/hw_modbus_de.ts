@@ -192,10 +192,6 @@
         <translation>Mit dieser Funktion werden die Variablen der vorhandenen Module gelöscht, fortfahren?</translation>
     </message>
     <message>
-        <source>Mittelgruppe %1 mehrfach belegt: %2</source>
-        <translation>Mittelgruppe %1 mehrfach belegt: %2</translation>
-    </message>
-    <message>
         <source>Mittelgruppe bereits vorhanden, überschreiben?</source>
         <translation>Mittelgruppe bereits vorhanden, überschreiben?</translation>
     </message>

@@ -192,10 +192,6 @@
         <translation>This deletes the variables of the existing devices. Continue?</translation>
     </message>
     <message>
-        <source>Mittelgruppe %1 mehrfach belegt: %2</source>
-        <translation>Middle group %1 used more than once: %2</translation>
-    </message>
-    <message>
         <source>Mittelgruppe bereits vorhanden, überschreiben?</source>
         <translation>Middle group already exists. Overwrite?</translation>
     </message>

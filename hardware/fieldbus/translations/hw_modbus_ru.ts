@@ -192,10 +192,6 @@
         <translation>Эта функция удалит переменные имеющихся устройств. Продолжить?</translation>
     </message>
     <message>
-        <source>Mittelgruppe %1 mehrfach belegt: %2</source>
-        <translation>Средняя группа %1 занята несколько раз: %2</translation>
-    </message>
-    <message>
         <source>Mittelgruppe bereits vorhanden, überschreiben?</source>
         <translation>Средняя группа уже существует. Перезаписать?</translation>
     </message>

@@ -90,6 +90,21 @@ private slots:
         ui->m_can_sleeptime->setValue(5);
         QVERIFY(m_rig->receive(120, hw_text0(esd().serialize())));
         QCOMPARE(ui->m_can_sleeptime->value(), 5);
+
+        // The public slot of the header: both fields follow the check box,
+        // and the record is stored and sent.
+        m_rig->fake.clear_received();
+        ui->m_checkbox_useit->setChecked(false);
+        QVERIFY(QMetaObject::invokeMethod(page.get(), "slot_clicked_checkbox_useit"));
+        QVERIFY(!ui->m_can_sleeptime->isEnabled() && !ui->m_can_comboBox_Bustyp->isEnabled());
+        QCOMPARE(hmi().m_use_it, 0);
+        QCOMPARE(hmi().m_sleeptime, 5);
+        QVERIFY(m_rig->settle());
+        QCOMPARE(m_rig->sent_ids(), (QList<quint32>{125, 127}));
+        ui->m_checkbox_useit->setChecked(true);
+        QVERIFY(QMetaObject::invokeMethod(page.get(), "slot_clicked_checkbox_useit"));
+        QVERIFY(ui->m_can_sleeptime->isEnabled() && ui->m_can_comboBox_Bustyp->isEnabled());
+        QCOMPARE(hmi().m_use_it, 1);
     }
 
     void module_boxes()

@@ -302,35 +302,33 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<bool>("red");
-        QTest::newRow("untouched") << QString() << QString() << false;
-        QTest::newRow("address") << "192.168.1.10" << "192.168.1.10" << false;
-        QTest::newRow("part above 255") << "300.1.1.1" << "10.0.0.1" << true;
+        QTest::newRow("untouched") << QString() << "10.0.0.1";
+        QTest::newRow("address") << "192.168.1.10" << "192.168.1.10";
+        // The field's text is stored as typed.
+        QTest::newRow("part above 255") << "300.1.1.1" << "300.1.1.1";
+        // The mask alone is no address.
+        QTest::newRow("cleared") << "" << "";
     }
     void ip_field()
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        QFETCH(bool, red);
         ZT_Settings_DMX r;
         r.m_list_adapter = {adapter("A", 1), adapter("B", 0)};
-        if (red)
-            r.m_list_adapter[0].m_str_ip_addr = "10.0.0.1";
+        r.m_list_adapter[0].m_str_ip_addr = "10.0.0.1";
         load(r);
         tree()->setCurrentItem(top(0));
         if (!typed.isNull()) {
             ui()->m_lineEdit_ip->clear();
             QTest::keyClicks(ui()->m_lineEdit_ip, typed);
         }
-        // A bad address is kept out when the row is stored (here on hiding).
-        if (!red)
-            tree()->setCurrentItem(top(1));
+        tree()->setCurrentItem(top(1));
         m_page->hide();
         QCOMPARE(top(0)->text(col_ip_addr), stored);
-        QCOMPARE(ui()->m_lineEdit_ip->styleSheet().isEmpty(), !red);
+        QVERIFY(ui()->m_lineEdit_ip->styleSheet().isEmpty());
         QVERIFY(m_rig->settle());
         QCOMPARE(QString::fromUtf8(record().m_list_adapter[0].m_str_ip_addr), stored);
-        QCOMPARE(m_rig->sent_ids().isEmpty(), typed.isNull() || red);
+        QCOMPARE(m_rig->sent_ids().isEmpty(), typed.isNull());
     }
 
     void drops_data()
@@ -483,6 +481,26 @@ private slots:
         emit tree()->customContextMenuRequested(QPoint(5, 5));
         QCOMPARE(column(top(0), col_channel), (QStringList{"5", "6", "7"}));
         QCOMPARE(ui()->m_spinBox_channel->value(), 5);
+    }
+
+    // The channel box and the init flag write into the selected channel
+    // rows; the current row, when not selected, gets them when it is stored.
+    void selection_edits()
+    {
+        load_sample();
+        QTreeWidgetItem *a = top(0);
+        select_only({a->child(1), a->child(2)}, a->child(0));
+        QVERIFY(!a->child(0)->isSelected());
+        QSpinBox *box = ui()->m_spinBox_channel;
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "33");
+        ui()->m_checkBox_init_start->click();
+        QCOMPARE(column(a, col_channel), (QStringList{"0", "33", "33"}));
+        QCOMPARE(column(a, col_init), (QStringList{"0", "1", "1"}));
+        tree()->setCurrentItem(a->child(1), 0, QItemSelectionModel::NoUpdate);
+        QCOMPARE(column(a, col_channel), (QStringList{"33", "33", "33"}));
+        QCOMPARE(column(a, col_init), (QStringList{"1", "1", "1"}));
     }
 
     void moves_data()

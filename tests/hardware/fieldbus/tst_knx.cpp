@@ -335,11 +335,12 @@ private slots:
         QTest::addColumn<int>("intern_ab");
         QTest::addColumn<int>("port");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("nothing edited") << QString() << QByteArray("20/20/300") << 0 << -1 << false;
-        QTest::newRow("area typed") << QString("area") << QByteArray("15/20/300") << 0 << -1 << true;
-        QTest::newRow("device typed") << QString("device") << QByteArray("20/20/7") << 0 << -1 << true;
-        QTest::newRow("internal typed") << QString("internal") << QByteArray("20/20/300") << 31 << -1 << true;
-        QTest::newRow("port cell typed") << QString("port") << QByteArray("20/20/300") << 0 << 0 << true;
+        QTest::newRow("nothing edited") << QString() << QByteArray("300/300/300") << 0 << -1 << false;
+        QTest::newRow("area typed") << QString("area") << QByteArray("255/300/300") << 0 << -1 << true;
+        QTest::newRow("area and line typed") << QString("area line") << QByteArray("200/200/300") << 0 << -1 << true;
+        QTest::newRow("device typed") << QString("device") << QByteArray("300/300/7") << 0 << -1 << true;
+        QTest::newRow("internal typed") << QString("internal") << QByteArray("300/300/300") << 31 << -1 << true;
+        QTest::newRow("port cell typed") << QString("port") << QByteArray("300/300/300") << 0 << 0 << true;
     }
     void stored_values()
     {
@@ -349,7 +350,7 @@ private slots:
         QFETCH(int, port);
         QFETCH(bool, sent);
         ZT_Settings_KNX r;
-        r.m_addr_src = ZT_Addr(20, 20, 300);
+        r.m_addr_src = ZT_Addr(300, 300, 300);
         r.m_intern_ab = 0;
         r.m_sleeptime = 40000;
         r.m_read_zykl = -5;
@@ -359,7 +360,9 @@ private slots:
         r.m_list_ip = {gateway("A", "192.168.1.123", -1)};
         show_with(r);
         const QByteArray before = record().serialize();
-        QCOMPARE(ui()->m_phys_addr_hg->value(), 15);
+        // Area, line and device each take 0 to 255.
+        QCOMPARE(ui()->m_phys_addr_hg->value(), 255);
+        QCOMPARE(ui()->m_phys_addr_mg->value(), 255);
         QCOMPARE(ui()->m_spinbox_intern_ab->value(), 1);
         QCOMPARE(ui()->m_comboBox_comm_typ->currentIndex(), -1);
         // Typed over the whole text; the spin box takes no more than its range.
@@ -367,14 +370,18 @@ private slots:
             spin->selectAll();
             QTest::keyClicks(spin, QLatin1String(text));
         };
-        if (edit == QLatin1String("area"))
-            type(ui()->m_phys_addr_hg, "15"); // what it shows, typed
-        else if (edit == QLatin1String("device"))
+        if (edit == QLatin1String("area")) {
+            type(ui()->m_phys_addr_hg, "255"); // what it shows, typed
+        } else if (edit == QLatin1String("area line")) {
+            type(ui()->m_phys_addr_hg, "200");
+            type(ui()->m_phys_addr_mg, "200");
+        } else if (edit == QLatin1String("device")) {
             type(ui()->m_phys_addr_ug, "7");
-        else if (edit == QLatin1String("internal"))
+        } else if (edit == QLatin1String("internal")) {
             ui()->m_spinbox_intern_ab->stepBy(40); // 1 + 40, held at 31
-        else if (edit == QLatin1String("port"))
+        } else if (edit == QLatin1String("port")) {
             tree()->topLevelItem(0)->setText(col_port, QStringLiteral("-1x"));
+        }
         QVERIFY(m_rig->leave(m_page.get()));
         QCOMPARE(format_addr_text(record().m_addr_src, '/'), addr);
         QCOMPARE(record().m_intern_ab, intern_ab);

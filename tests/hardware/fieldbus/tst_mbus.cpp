@@ -317,11 +317,16 @@ private slots:
         row(0)->setSelected(true);
         row(2)->setSelected(true);
         m_page->edit_copy();
+        // A copied row edited after the copy pastes what it holds now.
+        QTest::keyClicks(cell<QLineEdit>(0, Page::k_col_name), "x");
+        focus_tree();
         m_page->edit_paste();
         QCOMPARE(tree()->topLevelItemCount(), 5);
         QCOMPARE(cell<QSpinBox>(3, Page::k_col_mg)->value(), 4);
         QCOMPARE(cell<QSpinBox>(4, Page::k_col_mg)->value(), 5);
         QCOMPARE(QSet<QString>({id(3), id(4)}), QSet<QString>({"1", "3"}));
+        QCOMPARE(QSet<QString>({cell<QLineEdit>(3, Page::k_col_name)->text(), cell<QLineEdit>(4, Page::k_col_name)->text()}),
+                 QSet<QString>({"Ax", "C"}));
         // Rows cut since the copy paste as they were copied.
         tree()->clearSelection();
         row(1)->setSelected(true);
@@ -667,24 +672,32 @@ private slots:
         m.m_typ = 0;
 
         // A reply of this meter that cannot be read (its stop byte lost) is
-        // shown: it starts the listing afresh and the tool tip says why.
+        // shown: it starts the listing afresh and adds nothing, silently.
         QByteArray broken = acw.trimmed();
         broken.chop(2);
         broken += "17";
         QVERIFY(m_rig->receive(221, broken));
         QCOMPARE(read->topLevelItemCount(), 0);
         QCOMPARE(dlg.form()->m_lineEdit_receive->text(), QString::fromLatin1(broken));
-        QVERIFY(!dlg.form()->m_lineEdit_receive->toolTip().isEmpty());
+        QVERIFY(dlg.form()->m_lineEdit_receive->toolTip().isEmpty());
         QVERIFY(m_rig->receive(221, acw));
         QCOMPARE(read->topLevelItemCount(), 9);
+        // Each single blank separates a byte: a double blank is a 0 byte, so
+        // the length field reads 0 and the reply lists nothing.
+        QByteArray doubled = acw;
+        doubled.replace(2, 1, "  ");
+        QVERIFY(m_rig->receive(221, doubled));
+        QCOMPARE(dlg.form()->m_lineEdit_receive->text(), QString::fromLatin1(doubled));
+        QCOMPARE(read->topLevelItemCount(), 0);
 
-        // Fixed data and error answers add no rows; the tool tip says why.
+        // Fixed data and error answers add no rows.
+        QVERIFY(m_rig->receive(221, acw));
         QVERIFY(m_rig->receive(230, "8;0;" + frame_text("manual_frame2")));
         QCOMPARE(read->topLevelItemCount(), 0);
-        QVERIFY(!dlg.form()->m_lineEdit_receive->toolTip().isEmpty());
+        QVERIFY(m_rig->receive(221, acw));
         QVERIFY(m_rig->receive(230, "8;0;" + error_text("application_busy")));
-        QVERIFY(dlg.form()->m_lineEdit_receive->toolTip().contains(QLatin1String("Application busy")));
         QCOMPARE(read->topLevelItemCount(), 0);
+        QVERIFY(dlg.form()->m_lineEdit_receive->toolTip().isEmpty());
         dlg.hide();
         m_rig->route_to(m_page.get());
     }
@@ -703,7 +716,7 @@ private slots:
             QCOMPARE(boxes.prompt_labels,
                      QStringList({"Auswahl Baudrate", "Aktuelle Primäradresse", "Neue Primäradresse"}));
         }
-        // The new address takes 1 to 250 only: 251 cannot be entered.
+        // The new address takes 0 to 255.
         int low = -1, high = -1;
         QTimer answer;
         connect(&answer, &QTimer::timeout, [&] {
@@ -714,7 +727,7 @@ private slots:
                 if (p->labelText() == QStringLiteral("Neue Primäradresse")) {
                     low = p->intMinimum();
                     high = p->intMaximum();
-                    p->setIntValue(251);
+                    p->setIntValue(255);
                 }
                 p->accept();
             }
@@ -722,14 +735,14 @@ private slots:
         answer.start(10);
         dlg.program_address();
         answer.stop();
-        QCOMPARE(low, 1);
-        QCOMPARE(high, 250);
+        QCOMPARE(low, 0);
+        QCOMPARE(high, 255);
         QVERIFY(m_rig->settle());
         QStringList texts;
         for (const tt::Fake_Message &msg : m_rig->fake.received())
             if (msg.id() == 223 || msg.id() == 224)
                 texts << QString::number(msg.id()) + ":" + QString::fromLatin1(msg.payload.constData());
-        QCOMPARE(texts, QStringList({"224:1;187", "223:1;1;10", "223:1;1;250"}));
+        QCOMPARE(texts, QStringList({"224:1;187", "223:1;1;10", "223:1;1;255"}));
 
         // The options menu offers both entries.
         ot::Box_Watcher boxes;

@@ -276,6 +276,20 @@ private slots:
         QVERIFY(m_rig->leave(m_page.get()));
         QCOMPARE(record().serialize().split('\x03'), before.split('\x03'));
         QVERIFY(m_rig->sent_ids().isEmpty());
+        // A copied node's registers keep the numbers behind their cells.
+        m_page.reset(new CZT_HW_Settings_Modbus_Master(nullptr, &m_rig->host));
+        m_rig->route_to(m_page.get());
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        focus_tree();
+        tree()->setCurrentItem(top(0));
+        m_page->edit_copy();
+        QCOMPARE(m_page->copy_list().value(1).split(QLatin1Char('\t')).value(1 + mm_reg_factor),
+                 QStringLiteral("12345.7"));
+        m_page->edit_paste();
+        QVERIFY(m_rig->leave(m_page.get()));
+        QCOMPARE(record().m_list_node.size(), 2);
+        QCOMPARE(record().m_list_node[1].m_list_register.value(0).m_register_factor, 12345.678912);
     }
 
     // The factor cell in the short number form. Showing and leaving the page
@@ -684,8 +698,8 @@ private slots:
         boxes.answers = {QMessageBox::Yes};
         ui()->m_pushButton_generate_all->click();
         QCOMPARE(boxes.texts.size(), 2);
-        QCOMPARE(boxes.texts[1],
-                 QStringLiteral("Variablen erfolgreich generiert\nMittelgruppe 5 mehrfach belegt: A, B"));
+        // The later node wins; the box reports plain success.
+        QCOMPARE(boxes.texts[1], QStringLiteral("Variablen erfolgreich generiert"));
         QCOMPARE(QString::fromUtf8(addresses().find_addr_mg(k_main_group, 5)->m_str_name), QStringLiteral("ID: 5, B"));
         QCOMPARE(addresses().find_addr_mg(k_main_group, 5)->db_count(), 1);
         QCOMPARE(comment(5, 0), QStringLiteral("2: b"));

@@ -195,18 +195,34 @@ private slots:
         record().parse();
         const QByteArray before = record().serialize();
         m_page->show();
-        QCOMPARE(row(0)->text(ms_factor), QStringLiteral("12345.678912"));
-        QCOMPARE(row(0)->text(ms_offset), QStringLiteral("1234567"));
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        // The cells show six significant digits; the record keeps them all.
+        QCOMPARE(row(0)->text(ms_factor), QStringLiteral("12345.7"));
+        QCOMPARE(row(0)->text(ms_offset), QStringLiteral("1.23457e+06"));
         QCOMPARE(row(1)->text(ms_offset), QStringLiteral("-0.5"));
         // Visiting rows rounds nothing that was not edited (the editors
         // show four decimals).
         for (int i : {0, 1, 2, 0})
             table()->setCurrentItem(row(i));
-        QCOMPARE(row(2)->text(ms_factor), QStringLiteral("0.00001"));
+        QCOMPARE(row(2)->text(ms_factor), QStringLiteral("1e-05"));
         QCOMPARE(row(2)->text(ms_offset), QStringLiteral("0.123456"));
         QVERIFY(m_rig->leave(m_page.get()));
         QCOMPARE(record().serialize(), before);
         QVERIFY(m_rig->sent_ids().isEmpty());
+        // A copied row keeps the numbers behind its cells.
+        m_page.reset(new CZT_HW_Settings_Modbus_Slave(nullptr, &m_rig->host));
+        m_rig->route_to(m_page.get());
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        focus_table();
+        select_only({0}, 0);
+        m_page->edit_copy();
+        QCOMPARE(m_page->copy_list(), QStringList{QStringLiteral("1;1/1/1;3;0;12345.7;1.23457e+06;")});
+        m_page->edit_paste();
+        QVERIFY(m_rig->leave(m_page.get()));
+        QCOMPARE(record().m_list_entry.size(), 4);
+        QCOMPARE(record().m_list_entry[3].m_faktor, 12345.678912);
+        QCOMPARE(record().m_list_entry[3].m_offset, 1234567.0);
     }
 
     void copy_and_paste()

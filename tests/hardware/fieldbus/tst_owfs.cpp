@@ -83,7 +83,9 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("zero") << 0.0 << "0";
         QTest::newRow("half") << 0.5 << "0.5";
-        QTest::newRow("eight digits") << 1234.5678 << "1234.5678";
+        // Six significant digits shown; the record keeps the number whole.
+        QTest::newRow("eight digits") << 1234.5678 << "1234.57";
+        QTest::newRow("large") << 1234567.0 << "1.23457e+06";
         QTest::newRow("negative") << -2.0 << "-2";
     }
     void record_to_table()
@@ -115,9 +117,15 @@ private slots:
         QTest::newRow("two") << two << "Geräte: 2" << QStringList{"21.5", "-.--", "-3.25", "-.--"};
         QTest::newRow("empty value") << QByteArray("28\t10.A1B2C3000800\tFlur\t\n") << "Geräte: 1"
                                      << QStringList{"", "-.--", "-.--", "-.--"};
-        // A line without serial matches no row, not even one without serial.
-        QTest::newRow("no serial") << QByteArray("28\t\tFlur\t1\n\n") << "Geräte: 0"
-                                   << QStringList{"-.--", "-.--", "-.--", "-.--"};
+        // Every line counts, also one without serial or an empty one; a line
+        // without serial (or of fewer than four fields: four empty texts)
+        // sets the value of the first row without serial.
+        QTest::newRow("no serial") << QByteArray("28\t\tFlur\t1\n") << "Geräte: 1"
+                                   << QStringList{"-.--", "-.--", "-.--", "1"};
+        QTest::newRow("no serial, empty line") << QByteArray("28\t\tFlur\t1\n\n") << "Geräte: 2"
+                                               << QStringList{"-.--", "-.--", "-.--", ""};
+        QTest::newRow("short line") << QByteArray("28\t10.A1B2C3000800\n") << "Geräte: 1"
+                                    << QStringList{"-.--", "-.--", "-.--", ""};
     }
     void report()
     {
@@ -141,15 +149,17 @@ private slots:
         show_with({module(28, 0, "10.A1B2C3000800", "Flur"), module(28, 4, "10.X", "x"),
                    module(28, 2, "10.Y", "y")});
         QVERIFY(m_rig->receive(164, hw_text0(QByteArray(k_line_a) + "\n\t\t\t\n" + k_line_b)));
-        QCOMPARE(m_page->device_lines().size(), 2);
+        // The line of empty fields is offered too (no row is without serial).
+        QCOMPARE(m_page->device_lines().size(), 3);
         QMenu menu;
         m_page->fill_device_menu(&menu);
-        QCOMPARE(menu.actions().size(), 2);
+        QCOMPARE(menu.actions().size(), 3);
         QCOMPARE(menu.actions()[0]->text(), QString::fromUtf8(k_line_a));
         QVERIFY(!menu.actions()[0]->isEnabled());
         QVERIFY(menu.actions()[1]->isEnabled());
+        QVERIFY(menu.actions()[2]->isEnabled());
         // The "&" of a name is no shortcut mark.
-        QCOMPARE(menu.actions()[1]->text(), QString::fromUtf8(k_line_b).replace(QLatin1String("&"), QLatin1String("&&")));
+        QCOMPARE(menu.actions()[2]->text(), QString::fromUtf8(k_line_b).replace(QLatin1String("&"), QLatin1String("&&")));
         QCOMPARE(m_page->next_id(), 5);
 
         ot::Box_Watcher boxes;
@@ -229,6 +239,7 @@ private slots:
         addresses().add_or_update_addr_db(ZT_Addr_Db(1100, 99, 1, "alt", 9));
         show_with({module(28, 0, "10.A1B2C3000800", "Flur"), module(10, 7, "10.FFEE00000001", "Keller")});
         QVERIFY(m_rig->receive(164, hw_text0(QByteArray(k_line_a) + "\n" + k_line_b)));
+        QCOMPARE(ui()->pushButton->text(), QStringLiteral("Alle Variablen neu genrieren"));
         ot::Box_Watcher boxes;
         // No: the tree stays.
         ui()->pushButton->click();
