@@ -1,29 +1,23 @@
 // The engineering workbench window: hardware, logic, visualisation and data
 // monitoring views in a central stack, the docks each view shows, the
 // project commands, the close questions, the automatic save and the
-// keep-alive while online. It is the host of the logic editor, of the
-// visual controls (with the editor interface), of the address dock and of
-// the hardware pages.
+// keep-alive while online. The editors reach the program through the host
+// classes of its ZT_Dev_Hosts, not through the window.
 #pragma once
 
 #include <QDateTime>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QSizePolicy>
 #include <QUrl>
 #include <QVector>
 #include <memory>
 
-#include "address/zt_address_host.h"
-#include "diagnostics/zt_diag_host.h"
-#include "diagnostics/zt_search_host.h"
-#include "editor/zt_gui_editor_panels.h"
-#include "gui/framework/zt_gui_host.h"
 #include "gui/tiles/zt_tick_countdown.h"
-#include "logic/framework/zt_logic_host.h"
-#include "hardware/controller/zt_hw_form.h"
 #include "model/zt_project.h"
-#include "net/zt_online_host.h"
 #include "shell/zt_forgel_main.h"
+#include "workbench/zt_dev_hosts.h"
+#include "workbench/zt_dev_views.h"
 
 class CZT_Dlg_Bootproject;
 class CZT_Dlg_ConnectToHost;
@@ -61,13 +55,7 @@ class ZT_Service_Control;
 // g_workbench_local_help).
 void zt_workbench_local_help(const QString &page);
 
-class CZT_Forgel_Main_Dev : public CZT_Forgel_Main,
-                            public ZT_Logic_Host,
-                            public ZT_Gui_Host,
-                            public ZT_Address_Host,
-                            public ZT_HW_Form,
-                            public ZT_Online_Host,
-                            public ZT_Diag_Host {
+class CZT_Forgel_Main_Dev : public CZT_Forgel_Main {
     Q_OBJECT
 public:
     // projects: the project dialogs' folders and questions (null: the
@@ -98,121 +86,21 @@ public:
     CZT_Gui_Control_Container *current_page() override;
     void go_page_by_guid(QString guid_from, QString guid_to) override;
 
-    // Shared by the hosts.
-    ZT_Project_Store *store() override;
-    bool play() const override { return m_play; }
-    bool connected() const override;
-    bool send_text(unsigned int id, const QByteArray &text) override;
-    void set_project_modified(bool modified) override { set_modified(modified); }
-    ZT_Address_Dock *address_dock() override;
-    void help_local(const QString &path) override { slot_help_local(path); }
-    void push_wait_cursor() override;
-    void pop_wait_cursor() override;
-
-    // ZT_HW_Form.
-    bool show_can_esd() const override;
-    void logout_controller() override;
-    void record_raw(unsigned int channel, bool on) override;
-    QString install_folder() const override;
-    void apply_play() override { slot_online_play(); }
-    QString working_dir() const override;
-
-    // ZT_Logic_Host.
-    int raster_on() const override;
-    int raster_move() const override;
-    int raster_view() const override;
-    bool is_logged_in() const override { return m_logged_in; }
-    // A generator run first leaves Login/Play, as the menu does.
-    void leave_play() override;
-    bool upload_logic_pages() override;
-    bool house_state_notice_due() const override;
-    void house_state_notice_shown() override;
-    // The program settings new blocks take their defaults from.
-    QString default_longitude() const override;
-    QString default_latitude() const override;
-    QString default_mail_recipient() const override;
-    QString default_panel_password() const override;
-    QListWidget *palette_list(const QObject *drag_source) override;
-    bool connect_tool() const override;
-    bool disconnect_tool() const override;
-    void set_connect_tool(bool checked) override;
-    void set_disconnect_tool(bool checked) override;
-    void logic_connect() override { slot_logic_connect(); }
-    void logic_disconnect() override { slot_logic_disconnect(); }
-    void set_undo_enabled(bool enabled) override;
-    void set_redo_enabled(bool enabled) override;
-    // "Verbinden" and "Trennen" only while editing (not in Login/Play).
-    void set_tools_enabled(bool enabled) override;
-    void rebuild_navigator() override;
-    void select_navigator_page(const QString &page_guid) override;
-    CZT_Dlg_Logic_Select_Page *page_tree_dock() override { return m_logic_select_page; }
-    CZT_Dlg_LOGIC_Properties_Addr *pin_address_dock() override { return m_logic_properties_addr; }
-    void search_logic_connection(const QString &name) override { slot_bottom_search_logic_connection(name); }
-
-    // ZT_Gui_Host.
-    bool editor() const override { return true; }
-    bool app_mode() const override { return false; }
-    ZT_Addr_Db *find_addr(const ZT_Addr &addr) override;
-    ZT_Gui_Editor *gui_editor() override { return &m_editor; }
-    int orientation() const override { return m_orientation; }
-    bool send_value(const ZT_Addr &addr, double value) override;
-    bool send_cmd(unsigned int id) override;
-    QList<ZT_GUI_Page> *project_gui_pages() override;
-    QList<ZT_LOGIC_Page> *project_logic_pages() override;
-    void sync_logic_editor() override;
-    void reload_address_panel(CZT_Gui_Control *control) override { m_editor.reload_address_panel(control); }
-    void go_page_by_guid(const QString &from, const QString &to) override;
-    QPixmap *cached_pixmap(const QString &name) override { return CZT_Forgel_Main::cached_pixmap(name); }
-    bool update_running() const override { return m_update_running; }
-    void refill_settings_pages() override;
-    void store_user_settings_page() override;
-    // The project's images from the window's cache (the base's by-value
-    // loaders are not the host's service).
-    QPixmap *project_pixmap(const QString &name) override { return cached_project_pixmap(name); }
-    QString language_main() const override { return m_str_language_main; }
-    QString language_usr() const override { return m_str_language_usr; }
-    void set_language(const QString &language_main, const QString &language_usr) override;
-    bool allow_program_start() const override;
-    // A swipe on a page in Login/Play steps the visualisation tabs.
-    void go_prev_page() override;
-    void go_next_page() override;
-    // The editor shows each page at its own size: nothing is fitted, and the
-    // operator window's font factor does not apply.
-    void scale_page(CZT_Gui_Control_Container *page) override { (void)page; }
-    double app_font_factor() const override { return 1.0; }
-    // The pages are built when their tab is first shown; nothing waits.
-    bool pages_ready() const override { return true; }
-    // The operator window's bottom bar and system menu have no counterpart
-    // here: the workbench has its own menus, and a page's exit button does
-    // not close it.
-    void show_bottom_bar() override {}
-    void toggle_menu() override {}
-    void show_target_list() override {}
-    void reload_project() override {}
-    void show_wizard() override {}
-    void show_program_settings() override {}
-    void toggle_logger() override {}
-    void close_window() override {}
-
-    // ZT_Address_Host.
-    bool send_netvar(const ZT_Addr_Tgm &tgm) override;
-    bool upload_addresses() override;
-    void search_uses(ZT_Addr_Db *db) override { slot_bottom_search(db); }
-    void edit_find() override { slot_edit_find(); }
-    // m_str_last_esf_import_dir.
-    QString import_folder() const override;
-    void set_import_folder(const QString &folder) override;
-
-    // ZT_Diag_Host (and ZT_HW_Form).
-    bool send_data(unsigned int id, const QByteArray &payload) override;
-    int diag_max_rows() const override;
-
-    // ZT_Online_Host.
-    void online_logout() override { slot_online_logout(); }
-    bool is_play() const override { return m_play; }
+    // The window's sections: its views and docks, and the host classes the
+    // editors reach the program through.
+    const ZT_Dev_Views &views() const { return m_views; }
+    ZT_Dev_Hosts &hosts() { return m_hosts; }
+    // The project dialogs' folders and questions.
+    ZT_Project_Host *project_host() const;
+    // sync_all is building the editors from the project.
+    bool building_editors() const { return m_building_editors; }
+    // Steps the visualisation tabs by one, within their range.
+    void step_gui_page(int step);
+    // Connected to a controller (the close then offers the boot project).
+    virtual bool connected() const;
 
     // Online state and dialogs (zt_forgel_main_dev_online.cpp), for tests.
-    QProgressDialog *progress_dialog() const { return m_progress; }
+    QProgressDialog *progress_dialog() const { return m_views.progress; }
     CZT_Dlg_ConnectToHost *connect_dialog() const { return m_dlg_connect; }
     CZT_Dlg_Select_Target *target_dialog() const { return m_dlg_select_target; }
     CZT_Dlg_Taget_Info *target_info_dialog() const { return m_dlg_target_info; }
@@ -223,20 +111,20 @@ public:
 
     // Views, docks and commands, for the window's parts and for tests.
     int view() const { return m_view; }
-    CZT_Forgel_Main_Init_Gui *init_gui() const { return m_init_gui; }
-    QStackedWidget *stack_views() const { return m_stack_views; }
-    CZT_Gui_Main_Form *gui_form() const { return m_gui_form; }
-    CZT_Logic_Main_Form *logic_form() const { return m_logic_form; }
-    CZT_Logger_Main_Form *logger_form() const { return m_logger_form; }
-    CZT_Hardware_Main_Form *hardware_form() const { return m_hardware_form; }
-    CZT_Dlg_Dock_Address *dock_address() const { return m_dock_address; }
-    CZT_Dlg_Dock_Bottom_Diag *dock_diag() const { return m_dock_diag; }
-    CZT_Dlg_Dock_Bottom_Search *dock_search() const { return m_dock_search; }
-    CZT_Dlg_Project_Navi *project_navi() const { return m_project_navi; }
+    CZT_Forgel_Main_Init_Gui *init_gui() const { return m_views.init_gui; }
+    QStackedWidget *stack_views() const { return m_views.stack_views; }
+    CZT_Gui_Main_Form *gui_form() const { return m_views.gui_form; }
+    CZT_Logic_Main_Form *logic_form() const { return m_views.logic_form; }
+    CZT_Logger_Main_Form *logger_form() const { return m_views.logger_form; }
+    CZT_Hardware_Main_Form *hardware_form() const { return m_views.hardware_form; }
+    CZT_Dlg_Dock_Address *dock_address() const { return m_views.dock_address; }
+    CZT_Dlg_Dock_Bottom_Diag *dock_diag() const { return m_views.dock_diag; }
+    CZT_Dlg_Dock_Bottom_Search *dock_search() const { return m_views.dock_search; }
+    CZT_Dlg_Project_Navi *project_navi() const { return m_views.project_navi; }
     // The project's image and sound libraries, reloaded with every project.
-    CZT_Dlg_GUI_Select_Image *image_library() const { return m_image_library; }
-    CZT_Dlg_GUI_Select_Wav *sound_library() const { return m_sound_library; }
-    CZT_Dlg_Bootproject *bootproject_dialog() const { return m_dlg_bootproject; }
+    CZT_Dlg_GUI_Select_Image *image_library() const { return m_views.image_library; }
+    CZT_Dlg_GUI_Select_Wav *sound_library() const { return m_views.sound_library; }
+    CZT_Dlg_Bootproject *bootproject_dialog() const { return m_views.bootproject; }
     const ZT_Tick_Countdown &autosave_countdown() const { return m_autosave; }
     const ZT_Tick_Countdown &keep_alive_countdown() const { return m_keep_alive; }
     // Restarts the automatic save at m_autosave_ minutes (stopped at 0).
@@ -255,7 +143,7 @@ public:
     QStringList route_edit(Edit_Cmd cmd);
 
     // Loads every editor from the project (false) or writes them into it.
-    void sync_all(bool to_project) override;
+    void sync_all(bool to_project);
     // The project file's save: editors into the project, the store saved
     // (stamped only when modified), VACUUM, the mark cleared. A failed
     // save keeps the mark and runs no VACUUM; false then.
@@ -273,7 +161,7 @@ public:
     // the project stays open with its changes and its mark. Without a
     // project only the editors' state goes into the records. (Also the
     // online host's write, for the boot-project upload.)
-    bool write_project(bool stamp) override;
+    bool write_project(bool stamp);
     // The project file opened (a failure leaves "[Unbenannt]"); true when
     // opened.
     bool open_project(const QString &path);
@@ -386,11 +274,8 @@ public slots:
     // The tray's context menu, built each time (the caller runs it).
     QMenu *tray_menu();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-    // Questions; tests answer them.
+public:
+    // Questions of the window and its sections; tests answer them.
     virtual QMessageBox::StandardButton ask(const QString &text, QMessageBox::StandardButtons buttons);
     virtual void notice(const QString &text);
     // The critical box of a failed service command.
@@ -398,15 +283,16 @@ protected:
     // The desktop's browser; false when it cannot open the address.
     virtual bool open_url(const QUrl &url);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     // Project path or empty while none is open.
     QString project_path() const;
     // Window state of the shown view and the geometry, stored.
     void save_view_state();
-    // Steps the visualisation tabs by one, within their range.
-    void step_gui_page(int step);
     void remember_last_project(const QString &path);
-    ZT_Project_Host *project_host() const;
     // Shows the page; the calling-page GUID goes back to the page that
     // called.
     void go_page(const QString &guid_from, const QString &guid_to);
@@ -419,69 +305,11 @@ private:
     // installed for a command on it.
     bool service_missing(ZT_Service_Control *s);
 
-    CZT_Forgel_Main_Init_Gui *m_init_gui = nullptr;
-    CZT_Hardware_Main_Form *m_hardware_form = nullptr;
-    CZT_Logic_Main_Form *m_logic_form = nullptr;
-    CZT_Gui_Main_Form *m_gui_form = nullptr;
-    CZT_Logger_Main_Form *m_logger_form = nullptr;
-    QStackedWidget *m_stack_views = nullptr;
-    CZT_Dlg_Dock_Address *m_dock_address = nullptr;
-    CZT_Dlg_Dock_Bottom_Diag *m_dock_diag = nullptr;
-    CZT_Dlg_GUI_Control_Properties *m_gui_properties = nullptr;
-    CZT_Dlg_GUI_Control_Properties_Addr *m_gui_properties_addr = nullptr;
-    CZT_Dlg_GUI_New_Control *m_gui_new_control = nullptr;
-    CZT_Dlg_GUI_Select_Page *m_gui_select_page = nullptr;
-    CZT_Dlg_Gui_Select_Control *m_gui_select_control = nullptr;
-    CZT_Dlg_LOGIC_New_Control *m_logic_new_control = nullptr;
-    CZT_Dlg_Logic_Select_Page *m_logic_select_page = nullptr;
-    CZT_Dlg_LOGIC_Properties_Addr *m_logic_properties_addr = nullptr;
-    CZT_Dlg_Project_Navi *m_project_navi = nullptr;
-    CZT_Dlg_GUI_Select_Image *m_image_library = nullptr;
-    CZT_Dlg_GUI_Select_Wav *m_sound_library = nullptr;
-    CZT_Dlg_Bootproject *m_dlg_bootproject = nullptr;
-    QProgressDialog *m_progress = nullptr;
+    // First: the views' editors reach the program through them while they
+    // are built.
+    ZT_Dev_Hosts m_hosts{*this};
+    ZT_Dev_Views m_views;
     ZT_Project_Host *m_projects = nullptr;
-    // The visual editor's services: this window's panels, lists, palette,
-    // libraries, page dialog, actions, navigator and settings.
-    struct Editor : ZT_Gui_Editor_Panels {
-        explicit Editor(CZT_Forgel_Main_Dev *w) : window(w) {}
-        void select_control(CZT_Gui_Control *control) override;
-        void load_page(CZT_Gui_Control_Container *page) override;
-        QListWidget *palette_list(const QObject *source) override;
-        bool run_library(bool sound, QString *name) override;
-        ZT_Address_Dock *address_dock() override;
-        bool take_name() const override;
-        void set_undo_enabled(bool enabled) override { window->set_undo_enabled(enabled); }
-        void set_redo_enabled(bool enabled) override { window->set_redo_enabled(enabled); }
-        bool run_page_properties(CZT_Gui_Control_Container *page) override;
-        void rebuild_page_tree() override;
-        void update_modified_state() override;
-        void rebuild_navigator() override { window->rebuild_navigator(); }
-        void select_navigator_page(const QString &guid) override { window->select_navigator_page(guid); }
-        void help_local(const QString &path) override;
-        // m_raster_on_gui, m_raster_move___ and m_warning_schweiz.
-        bool raster_on() const override;
-        int raster_move() const override;
-        bool partner_notice_due() const override;
-        void partner_notice_shown() override;
-        CZT_Forgel_Main_Dev *window;
-    };
-    Editor m_editor{this};
-    // What the search dock reads of this window.
-    struct Search_Host : ZT_Search_Host {
-        explicit Search_Host(CZT_Forgel_Main_Dev *w) : window(w) {}
-        ZT_Project_Store *store() override;
-        QList<CZT_Logic_Control_Container *> logic_pages() override;
-        QList<CZT_Gui_Control_Container *> gui_pages() override;
-        ZT_Address_Dock *address_dock() override;
-        void show_view(int view) override;
-        QTabWidget *editor_tabs(int view) override;
-        QWidget *show_hardware_page(int type) override;
-        void notice(QWidget *parent, const QString &text) override;
-        CZT_Forgel_Main_Dev *window;
-    };
-    Search_Host m_search_host{this};
-    CZT_Dlg_Dock_Bottom_Search *m_dock_search = nullptr;
     // Unchecks "Diagnose", checks "Suchen", shows the search dock and hides
     // the diagnosis dock.
     void bring_search_to_front();

@@ -79,8 +79,6 @@ void zt_workbench_local_help(const QString &page)
         g_forgel_window->slot_help_local(page);
 }
 
-void CZT_Forgel_Main_Dev::Editor::help_local(const QString &path) { window->slot_help_local(path); }
-
 void CZT_Forgel_Main_Dev::slot_help()
 {
     for (auto take : k_help_rows)

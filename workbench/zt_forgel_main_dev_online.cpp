@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "address/zt_dlg_dock_address.h"
@@ -99,13 +100,13 @@ struct ZT_Dev_Online {
     static void progress(D &w, int value, const QString &label = QString())
     {
         if (!label.isNull())
-            w.m_progress->setLabelText(label);
-        w.m_progress->setValue(value);
+            w.m_views.progress->setLabelText(label);
+        w.m_views.progress->setValue(value);
     }
     static void upload_whole_project(D &w)
     {
         progress(w, 50, CZT_Forgel_Main_Dev::tr("Übertrage Projekt, bitte warten..."));
-        w.m_progress->show();
+        w.m_views.progress->show();
         w.sync_all(true);
         ::upload_project(true);
     }
@@ -142,7 +143,6 @@ struct ZT_Dev_Online {
 
 void CZT_Forgel_Main_Dev::build_online()
 {
-    zt_set_online_host(this);
     m_dlg_connect = new CZT_Dlg_ConnectToHost(this);
     m_logon_retry = new CZT_Logon_Retry(this, this, &m_cmd_guard);
 }
@@ -159,7 +159,7 @@ void CZT_Forgel_Main_Dev::slot_online_zielsystem()
             g_network_client->close_connection();
         if (g_project_store) {
             if (ZT_Routes::_route *route = g_project_store->m_routes.get_default_route())
-                m_init_gui->m_button_target->setText(QStringLiteral("%1").arg(dev_route_host(*route)));
+                m_views.init_gui->m_button_target->setText(QStringLiteral("%1").arg(dev_route_host(*route)));
             // Only the chosen route is stored, not the rest of the project.
             if (g_project_store->is_project_open() && !g_project_store->save_routes())
                 TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: routes not saved\n");
@@ -171,7 +171,7 @@ void CZT_Forgel_Main_Dev::slot_online_zielsystem()
 void CZT_Forgel_Main_Dev::slot_online_login()
 {
     // The check mark shows the connection, which on_connect sets.
-    m_init_gui->m_action_online_login->setChecked(false);
+    m_views.init_gui->m_action_online_login->setChecked(false);
     if (g_network_client && g_network_client->is_connected()) {
         g_network_client->close_connection();
         return;
@@ -186,7 +186,7 @@ void CZT_Forgel_Main_Dev::slot_online_login()
 
 void CZT_Forgel_Main_Dev::slot_online_logout()
 {
-    m_init_gui->m_action_online_login->setChecked(false);
+    m_views.init_gui->m_action_online_login->setChecked(false);
     if (g_network_client)
         g_network_client->close_connection();
 }
@@ -203,50 +203,51 @@ void CZT_Forgel_Main_Dev::slot_online_download_project_auto()
 {
     if (!connected())
         return;
-    m_progress->setLabelText(tr("Warte auf Daten..."));
-    m_progress->setValue(50);
-    m_progress->show();
-    if (send_text(zt_msg::k_file_request, QByteArray(k_dev_boot_file)))
+    m_views.progress->setLabelText(tr("Warte auf Daten..."));
+    m_views.progress->setValue(50);
+    m_views.progress->show();
+    if (m_hosts.core.send_text(zt_msg::k_file_request, QByteArray(k_dev_boot_file)))
         m_file_requested = true;
 }
 
 void CZT_Forgel_Main_Dev::slot_online_play(bool play)
 {
-    m_init_gui->m_action_online_play->setChecked(play);
+    m_views.init_gui->m_action_online_play->setChecked(play);
     slot_online_play();
 }
 
 void CZT_Forgel_Main_Dev::slot_online_play()
 {
-    const bool play = m_init_gui->m_action_online_play->isChecked();
+    const bool play = m_views.init_gui->m_action_online_play->isChecked();
     m_play = play;
     bool uploaded = false;
-    if (play && connected() && m_dock_address->is_modified()) {
+    if (play && connected() && m_views.dock_address->is_modified()) {
         // The mark goes only when every address left.
-        const bool sent = send_cmd(zt_msg::k_save_values) && send_cmd(zt_msg::k_upload_begin) && upload_addresses();
+        const bool sent = m_hosts.core.send_cmd(zt_msg::k_save_values) &&
+                          m_hosts.core.send_cmd(zt_msg::k_upload_begin) && ::upload_addresses();
         if (sent)
-            m_dock_address->set_modified(false);
+            m_views.dock_address->set_modified(false);
         else
             TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: address upload dropped, mark kept\n");
         uploaded = true;
     }
-    m_hardware_form->set_online(play);
-    m_logic_form->on_play_changed(play);
-    m_gui_form->on_play_changed(play);
-    m_logger_form->update_buttons();
-    m_dock_diag->set_online(play);
+    m_views.hardware_form->set_online(play);
+    m_views.logic_form->on_play_changed(play);
+    m_views.gui_form->on_play_changed(play);
+    m_views.logger_form->update_buttons();
+    m_views.dock_diag->set_online(play);
     if (play && connected())
         replay_address_values();
     if (uploaded)
-        send_cmd(zt_msg::k_upload_end);
+        m_hosts.core.send_cmd(zt_msg::k_upload_end);
 }
 
 void CZT_Forgel_Main_Dev::slot_online_bootproject()
 {
-    m_init_gui->m_action_online_play->setChecked(false);
+    m_views.init_gui->m_action_online_play->setChecked(false);
     slot_online_play();
-    m_dlg_bootproject->show();
-    m_dlg_bootproject->raise();
+    m_views.bootproject->show();
+    m_views.bootproject->raise();
 }
 
 void CZT_Forgel_Main_Dev::slot_online_sysinfo()
@@ -258,12 +259,12 @@ void CZT_Forgel_Main_Dev::slot_online_sysinfo()
 
 void CZT_Forgel_Main_Dev::slot_online_request_debit_values()
 {
-    send_cmd(zt_msg::k_values_request);
+    m_hosts.core.send_cmd(zt_msg::k_values_request);
 }
 
 void CZT_Forgel_Main_Dev::slot_online_save_debit_values()
 {
-    if (send_cmd(zt_msg::k_save_values))
+    if (m_hosts.core.send_cmd(zt_msg::k_save_values))
         notice(tr("Persistente Werte gespeichert."));
     else
         notice(tr("Keine Verbindung zur Steuerung"));
@@ -271,7 +272,7 @@ void CZT_Forgel_Main_Dev::slot_online_save_debit_values()
 
 void CZT_Forgel_Main_Dev::slot_online_simulation()
 {
-    send_cmd(m_init_gui->m_action_online_simulation->isChecked() ? zt_msg::k_simulation_on
+    m_hosts.core.send_cmd(m_views.init_gui->m_action_online_simulation->isChecked() ? zt_msg::k_simulation_on
                                                                   : zt_msg::k_simulation_off);
 }
 
@@ -279,20 +280,20 @@ void CZT_Forgel_Main_Dev::slot_online_reload_gui()
 {
     if (ask(tr("Projekt an allen verbundenen Clients neu laden?"), QMessageBox::Yes | QMessageBox::No) ==
         QMessageBox::Yes)
-        send_cmd(zt_msg::k_reload_gui);
+        m_hosts.core.send_cmd(zt_msg::k_reload_gui);
 }
 
 void CZT_Forgel_Main_Dev::slot_online_reboot()
 {
     if (ask(tr("Zielsystem neu starten?"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        send_cmd(zt_msg::k_reboot);
+        m_hosts.core.send_cmd(zt_msg::k_reboot);
 }
 
 void CZT_Forgel_Main_Dev::slot_online_urloeschen()
 {
     if (ask(tr("Zielsystem urlöschen?"), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (send_cmd(zt_msg::k_reset))
+    if (m_hosts.core.send_cmd(zt_msg::k_reset))
         notice(tr("Befehl ausgeführt, Steuerung wird nun neu gestartet."));
     else
         notice(tr("Keine Verbindung zur Steuerung"));
@@ -301,8 +302,8 @@ void CZT_Forgel_Main_Dev::slot_online_urloeschen()
 // Called from the message handler: its box opens without a loop of its own.
 bool CZT_Forgel_Main_Dev::slot_online_check_version(bool fshow_msg)
 {
-    QAction *play = m_init_gui->m_action_online_play;
-    QAction *boot = m_init_gui->m_action_online_bootproject;
+    QAction *play = m_views.init_gui->m_action_online_play;
+    QAction *boot = m_views.init_gui->m_action_online_bootproject;
     play->setEnabled(true);
     boot->setEnabled(true);
     const double local = zt_strtod(k_zt_version, int(sizeof(k_zt_version) - 1));
@@ -329,16 +330,11 @@ bool CZT_Forgel_Main_Dev::slot_online_check_version(bool fshow_msg)
     return true;
 }
 
-bool CZT_Forgel_Main_Dev::upload_addresses()
-{
-    return ::upload_addresses();
-}
-
 // ---- Connection state ----
 
 void CZT_Forgel_Main_Dev::on_connect(bool connected_now, ZT_Routes::_route route)
 {
-    CZT_Forgel_Main_Init_Gui *g = m_init_gui;
+    CZT_Forgel_Main_Init_Gui *g = m_views.init_gui;
     for (QAction *a : {g->m_action_online_download_project, g->m_action_online_bootproject,
                        g->m_action_online_request_debit_values, g->m_action_online_save_debit_values,
                        g->m_action_online_simulation, g->m_action_online_reload_gui, g->m_action_online_reboot,
@@ -357,12 +353,12 @@ void CZT_Forgel_Main_Dev::on_connect(bool connected_now, ZT_Routes::_route route
         g->m_action_online_login->setIcon(on);
         g->m_button_target->setText(QStringLiteral("%1 (ONLINE)").arg(dev_route_host(route)));
         g->m_button_target->setIcon(on);
-        send_text(route.m_use_zt_dns_svr ? zt_msg::k_relay_login_workbench : zt_msg::k_login_workbench,
+        m_hosts.core.send_text(route.m_use_zt_dns_svr ? zt_msg::k_relay_login_workbench : zt_msg::k_login_workbench,
                   route.serialize());
     } else {
         m_online = false;
         pop_wait_cursor();
-        m_progress->hide();
+        m_views.progress->hide();
         const QIcon off(QStringLiteral(":/images/icons/online_connect_off.png"));
         g->m_action_online_login->setIcon(off);
         g->m_button_target->setIcon(off);
@@ -375,11 +371,11 @@ void CZT_Forgel_Main_Dev::on_connect(bool connected_now, ZT_Routes::_route route
         h.time_sec = tv[0];
         h.time_usec = tv[1];
         on_message(&h, nullptr);
-        m_hardware_form->on_connect(false);
-        m_gui_form->set_online(false);
-        m_logic_form->set_online(false);
-        m_logger_form->set_online(false);
-        m_dock_diag->on_connect(false);
+        m_views.hardware_form->on_connect(false);
+        m_views.gui_form->set_online(false);
+        m_views.logic_form->set_online(false);
+        m_views.logger_form->set_online(false);
+        m_views.dock_diag->on_connect(false);
     }
     g->m_action_online_play->setChecked(false);
     g->m_action_online_simulation->setChecked(false);
@@ -391,13 +387,13 @@ void CZT_Forgel_Main_Dev::on_telegram(ZT_Addr_Tgm tgm)
     if (m_tgm_expected > 0) {
         ++m_tgm_received;
         if (m_tgm_expected >= m_tgm_received)
-            m_progress->setValue(int(float(m_tgm_received) / (float(m_tgm_expected) / 100.0f)));
+            m_views.progress->setValue(int(float(m_tgm_received) / (float(m_tgm_expected) / 100.0f)));
     }
-    m_dock_address->on_telegram(tgm);
-    m_hardware_form->on_telegram(tgm);
-    m_gui_form->on_telegram(tgm);
-    m_logic_form->on_telegram(tgm);
-    m_logger_form->on_telegram(tgm);
+    m_views.dock_address->on_telegram(tgm);
+    m_views.hardware_form->on_telegram(tgm);
+    m_views.gui_form->on_telegram(tgm);
+    m_views.logic_form->on_telegram(tgm);
+    m_views.logger_form->on_telegram(tgm);
 }
 
 // ---- Messages ----
@@ -418,12 +414,12 @@ void CZT_Forgel_Main_Dev::on_message(CZT_Network_Msg *msg, unsigned char *data)
         TRACE(2, k_dev_online_trace, "FORGEL_MAIN_DEV::ON_MESSAGE: %u before log-in ignored\n", id);
         return;
     }
-    m_hardware_form->on_message(msg, data);
-    m_gui_form->on_message(msg, data);
-    m_logic_form->on_message(msg, reinterpret_cast<const char *>(data));
-    m_logger_form->on_message(msg, data);
-    m_dock_diag->on_message(msg, data);
-    m_dlg_bootproject->on_controller_msg(msg, data);
+    m_views.hardware_form->on_message(msg, data);
+    m_views.gui_form->on_message(msg, data);
+    m_views.logic_form->on_message(msg, reinterpret_cast<const char *>(data));
+    m_views.logger_form->on_message(msg, data);
+    m_views.dock_diag->on_message(msg, data);
+    m_views.bootproject->on_controller_msg(msg, data);
     if (m_dlg_target_info)
         m_dlg_target_info->on_controller_msg(msg, data);
 }
@@ -492,7 +488,7 @@ void ZT_Dev_Online::addr_record(D &w, CZT_Network_Msg *msg, unsigned char *data)
         break;
     }
     default:
-        w.m_dock_address->sync_tree(false);
+        w.m_views.dock_address->sync_tree(false);
         break;
     }
     O::mark(w);
@@ -518,7 +514,7 @@ void ZT_Dev_Online::gui_record(D &w, CZT_Network_Msg *msg, unsigned char *data)
         add_or_update_gui_control(pages, ZT_GUI_Control(O::text(msg, data)));
         break;
     default:
-        w.m_gui_form->sync_pages(false);
+        w.m_views.gui_form->sync_pages(false);
         break;
     }
     O::mark(w);
@@ -541,7 +537,7 @@ void ZT_Dev_Online::logic_record(D &w, CZT_Network_Msg *msg, unsigned char *data
         add_or_update_logic_control(pages, ZT_LOGIC_Control(O::text(msg, data)));
         break;
     case zt_msg::k_logic_end:
-        w.m_logic_form->sync_pages(false);
+        w.m_views.logic_form->sync_pages(false);
         break;
     default: // 523: the mark alone
         break;
@@ -569,7 +565,7 @@ void ZT_Dev_Online::logger_record(D &w, CZT_Network_Msg *msg, unsigned char *dat
         logger.m_list_view.append(ZT_Settings_Logger_View(O::text(msg, data)));
         break;
     default:
-        w.m_logger_form->apply_settings(false);
+        w.m_views.logger_form->apply_settings(false);
         break;
     }
     O::mark(w);
@@ -580,7 +576,7 @@ void ZT_Dev_Online::login_ok(D &w, CZT_Network_Msg *, unsigned char *)
     O::close_connect_dialog(w);
     w.m_logged_in = true;
     if (!w.m_selecting_target)
-        w.send_cmd(zt_msg::k_project_identity_request);
+        w.m_hosts.core.send_cmd(zt_msg::k_project_identity_request);
     if (dev_controller_version() >= k_dev_min_controller)
         O::progress(w, 10, CZT_Forgel_Main_Dev::tr("Verbindung Ok, Empfange Daten..."));
 }
@@ -593,12 +589,12 @@ void ZT_Dev_Online::login_refused(D &w, CZT_Network_Msg *, unsigned char *)
 
 void ZT_Dev_Online::transfer_end(D &w, CZT_Network_Msg *, unsigned char *)
 {
-    w.m_progress->hide();
+    w.m_views.progress->hide();
 }
 
 void ZT_Dev_Online::file_reply(D &w, CZT_Network_Msg *msg, unsigned char *data)
 {
-    w.m_progress->hide();
+    w.m_views.progress->hide();
     if (!data || msg->size <= unsigned(k_dev_file_name_field))
         return;
     w.m_file_requested = false;
@@ -646,24 +642,24 @@ void ZT_Dev_Online::update_running(D &w, CZT_Network_Msg *msg, unsigned char *da
         w.m_tgm_expected = int(quint32(data[0]) | quint32(data[1]) << 8 | quint32(data[2]) << 16 |
                                quint32(data[3]) << 24);
     O::progress(w, 10, CZT_Forgel_Main_Dev::tr("Aktualisierung..."));
-    w.m_progress->show();
+    w.m_views.progress->show();
 }
 
 void ZT_Dev_Online::update_finished(D &w, CZT_Network_Msg *, unsigned char *)
 {
     w.m_tgm_expected = 0;
     w.m_tgm_received = 0;
-    w.m_hardware_form->on_connect(true);
-    w.m_gui_form->set_online(true);
-    w.m_logic_form->set_online(true);
-    w.m_logger_form->set_online(true);
-    w.m_dock_diag->on_connect(true);
-    w.m_progress->setValue(100);
+    w.m_views.hardware_form->on_connect(true);
+    w.m_views.gui_form->set_online(true);
+    w.m_views.logic_form->set_online(true);
+    w.m_views.logger_form->set_online(true);
+    w.m_views.dock_diag->on_connect(true);
+    w.m_views.progress->setValue(100);
 }
 
 void ZT_Dev_Online::command_done(D &w, CZT_Network_Msg *, unsigned char *)
 {
-    if (w.m_dlg_bootproject->isVisible())
+    if (w.m_views.bootproject->isVisible())
         return;
     pop_wait_cursor();
     zt_open_box(&w, QMessageBox::Information, CZT_Forgel_Main_Dev::tr("Befehl erfolgreich ausgeführt."));
@@ -710,7 +706,7 @@ void ZT_Dev_Online::relay_reachable(D &w, CZT_Network_Msg *, unsigned char *)
         zt_open_box(&w, QMessageBox::Information, CZT_Forgel_Main_Dev::tr("Feler default Route"));
         return;
     }
-    w.send_text(zt_msg::k_login_workbench, route->serialize());
+    w.m_hosts.core.send_text(zt_msg::k_login_workbench, route->serialize());
     O::close_connect_dialog(w);
     O::progress(w, 5, CZT_Forgel_Main_Dev::tr("Verbindung Ok, warte auf Login..."));
 }
@@ -800,7 +796,7 @@ void CZT_Forgel_Main_Dev::slot_cmd_ZT_PROJECT()
     bool load = false;
     bool chosen = false;
     if (remote.m_str_gud != local.m_str_gud) {
-        m_progress->setValue(100);
+        m_views.progress->setValue(100);
         chosen = ZT_Dev_Online::ask_load_or_overwrite(
             *this, tr("Projekt an der Steuerung entspricht nicht dem geöffnetem Projekt!"),
             tr("Auf Steuerung Überschreiben"), QMessageBox::RejectRole, &load);
@@ -808,11 +804,11 @@ void CZT_Forgel_Main_Dev::slot_cmd_ZT_PROJECT()
             chosen = ask(tr("Projekt auf Steuerung überschreiben?"), QMessageBox::Yes | QMessageBox::No) ==
                      QMessageBox::Yes;
     } else if (remote.m_tm_modified < local.m_tm_modified || is_modified()) {
-        m_progress->setValue(100);
+        m_views.progress->setValue(100);
         chosen = ask(tr("Lokales Projekt neuer als an der Steuerung, auf Steuerung überschreiben?"),
                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     } else if (local.m_tm_modified < remote.m_tm_modified) {
-        m_progress->setValue(100);
+        m_views.progress->setValue(100);
         const auto when = [](qint64 t) {
             return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("hh:mm:ss dd.MM.yyyy"));
         };
@@ -829,7 +825,7 @@ void CZT_Forgel_Main_Dev::slot_cmd_ZT_PROJECT()
         slot_online_download_project_auto();
     else if (chosen)
         ZT_Dev_Online::upload_whole_project(*this);
-    send_cmd(zt_msg::k_values_request);
+    m_hosts.core.send_cmd(zt_msg::k_values_request);
     m_cmd_guard = false;
 }
 

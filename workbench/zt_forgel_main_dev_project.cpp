@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "address/zt_dlg_dock_address.h"
@@ -51,20 +52,20 @@ void CZT_Forgel_Main_Dev::sync_all(bool to_project)
     const bool was_building = m_building_editors;
     if (!to_project)
         m_building_editors = true;
-    m_dock_address->sync_tree(to_project);
-    m_hardware_form->sync_pages(to_project);
-    m_gui_form->sync_pages(to_project);
-    m_logic_form->sync_pages(to_project);
-    m_logger_form->apply_settings(to_project);
+    m_views.dock_address->sync_tree(to_project);
+    m_views.hardware_form->sync_pages(to_project);
+    m_views.gui_form->sync_pages(to_project);
+    m_views.logic_form->sync_pages(to_project);
+    m_views.logger_form->apply_settings(to_project);
     m_building_editors = was_building;
     if (!to_project) {
-        m_project_navi->rebuild();
-        m_image_library->reload_images();
-        m_sound_library->reload_sounds();
+        m_views.project_navi->rebuild();
+        m_views.image_library->reload_images();
+        m_views.sound_library->reload_sounds();
     }
     if (g_project_store)
         if (ZT_Routes::_route *route = g_project_store->m_routes.get_default_route())
-            m_init_gui->m_button_target->setText(QString::fromUtf8(route->m_str_ip));
+            m_views.init_gui->m_button_target->setText(QString::fromUtf8(route->m_str_ip));
 }
 
 void CZT_Forgel_Main_Dev::remember_last_project(const QString &path)
@@ -81,9 +82,9 @@ bool CZT_Forgel_Main_Dev::open_project(const QString &path)
     if (!close_project())
         return false;
     push_wait_cursor();
-    m_progress->setLabelText(tr("Öffne Projekt..."));
-    m_progress->show();
-    progress_step(m_progress, 10);
+    m_views.progress->setLabelText(tr("Öffne Projekt..."));
+    m_views.progress->show();
+    progress_step(m_views.progress, 10);
     // A file that is there but holds no project (no bytes, another
     // program's database) is not taken for an empty project.
     const bool existed = QFileInfo::exists(path);
@@ -95,23 +96,23 @@ bool CZT_Forgel_Main_Dev::open_project(const QString &path)
     }
     if (!opened) {
         pop_wait_cursor();
-        m_progress->setValue(100);
-        m_progress->hide();
+        m_views.progress->setValue(100);
+        m_views.progress->hide();
         notice(no_project ? tr("Die Datei ist kein Projekt: %1").arg(path)
                           : tr("Fehler beim Öffnen der Datei: ") +
                                 QString::fromUtf8(g_project_store->get_last_error()));
         push_wait_cursor();
     }
-    progress_step(m_progress, 40);
+    progress_step(m_views.progress, 40);
     if (ZT_Routes::_route *route = g_project_store->m_routes.get_default_route())
         // Route texts come from the project file: shown as plain text.
-        m_init_gui->m_action_online_login->setToolTip(Qt::convertFromPlainText(
+        m_views.init_gui->m_action_online_login->setToolTip(Qt::convertFromPlainText(
             tr("Einloggen\tF11\n%1\n%2")
                 .arg(QString::fromUtf8(route->m_str_name), QString::fromUtf8(route->m_str_ip))));
-    progress_step(m_progress, 60);
+    progress_step(m_views.progress, 60);
     remember_last_project(project_path());
     g_project_store->m_project.m_str_filename = g_project_store->project_path();
-    progress_step(m_progress, 80);
+    progress_step(m_views.progress, 80);
     sync_all(false);
     update_title();
     set_modified(false);
@@ -120,10 +121,10 @@ bool CZT_Forgel_Main_Dev::open_project(const QString &path)
     m_time_project_file = QFileInfo(project_path()).lastModified();
     reload_translator();
     pop_wait_cursor();
-    m_progress->setValue(100);
-    m_progress->hide();
-    if (m_gui_form->tab_widget()->count() > 0)
-        m_gui_form->tab_widget()->setCurrentIndex(0);
+    m_views.progress->setValue(100);
+    m_views.progress->hide();
+    if (m_views.gui_form->tab_widget()->count() > 0)
+        m_views.gui_form->tab_widget()->setCurrentIndex(0);
     return opened;
 }
 

@@ -17,96 +17,56 @@
 
 void CZT_Forgel_Main_Dev::bring_search_to_front()
 {
-    m_init_gui->m_button_diag->setChecked(false);
-    m_init_gui->m_button_search->setChecked(true);
-    m_init_gui->m_dock_bottom_search->show();
-    m_init_gui->m_dock_bottom_diag->hide();
+    m_views.init_gui->m_button_diag->setChecked(false);
+    m_views.init_gui->m_button_search->setChecked(true);
+    m_views.init_gui->m_dock_bottom_search->show();
+    m_views.init_gui->m_dock_bottom_diag->hide();
 }
 
 void CZT_Forgel_Main_Dev::slot_bottom_search()
 {
-    const bool on = m_init_gui->m_button_search->isChecked();
+    const bool on = m_views.init_gui->m_button_search->isChecked();
     if (on) {
-        m_init_gui->m_button_diag->setChecked(false);
-        m_init_gui->m_dock_bottom_diag->hide();
+        m_views.init_gui->m_button_diag->setChecked(false);
+        m_views.init_gui->m_dock_bottom_diag->hide();
     }
-    m_init_gui->m_dock_bottom_search->setVisible(on);
+    m_views.init_gui->m_dock_bottom_search->setVisible(on);
     if (on)
-        m_dock_address->slot_search();
+        m_views.dock_address->slot_search();
 }
 
 void CZT_Forgel_Main_Dev::slot_bottom_search(ZT_Addr_Db *db)
 {
     bring_search_to_front();
-    m_dock_search->search_address(db);
+    m_views.dock_search->search_address(db);
 }
 
 void CZT_Forgel_Main_Dev::slot_edit_find()
 {
-    m_init_gui->m_button_search->setChecked(true);
+    m_views.init_gui->m_button_search->setChecked(true);
     slot_bottom_search();
 }
 
 void CZT_Forgel_Main_Dev::slot_bottom_search_logic_connection(const QString &name)
 {
-    if (m_dock_search->search_logic_connection(name) > 0)
+    if (m_views.dock_search->search_logic_connection(name) > 0)
         bring_search_to_front();
 }
 
 void CZT_Forgel_Main_Dev::slot_logic_check_valid_addr()
 {
-    if (m_dock_search->search_invalid_logic_addresses() > 0)
+    if (m_views.dock_search->search_invalid_logic_addresses() > 0)
         bring_search_to_front();
 }
 
 void CZT_Forgel_Main_Dev::slot_gui_check_valid_addr()
 {
-    if (m_dock_search->search_invalid_control_addresses() > 0)
+    if (m_views.dock_search->search_invalid_control_addresses() > 0)
         bring_search_to_front();
 }
 
 void CZT_Forgel_Main_Dev::slot_logic_check_multiple_out()
 {
-    if (m_dock_search->search_multiple_outputs() > 0)
+    if (m_views.dock_search->search_multiple_outputs() > 0)
         bring_search_to_front();
-}
-
-// ---- What the dock reads ----
-
-ZT_Project_Store *CZT_Forgel_Main_Dev::Search_Host::store() { return window->store(); }
-
-QList<CZT_Logic_Control_Container *> CZT_Forgel_Main_Dev::Search_Host::logic_pages()
-{
-    return window->m_logic_form->containers();
-}
-
-// The searches read every control: pages not shown yet are built.
-QList<CZT_Gui_Control_Container *> CZT_Forgel_Main_Dev::Search_Host::gui_pages()
-{
-    return gui_built_pages(window->pages());
-}
-
-ZT_Address_Dock *CZT_Forgel_Main_Dev::Search_Host::address_dock() { return window->m_dock_address; }
-
-void CZT_Forgel_Main_Dev::Search_Host::show_view(int view) { window->slot_project_view(view); }
-
-QTabWidget *CZT_Forgel_Main_Dev::Search_Host::editor_tabs(int view)
-{
-    if (view == 1)
-        return window->m_logic_form->tab_widget();
-    if (view == 2)
-        return window->m_gui_form->tab_widget();
-    return nullptr;
-}
-
-QWidget *CZT_Forgel_Main_Dev::Search_Host::show_hardware_page(int type)
-{
-    window->m_hardware_form->show_page(type);
-    return window->m_hardware_form->page(type);
-}
-
-void CZT_Forgel_Main_Dev::Search_Host::notice(QWidget *parent, const QString &text)
-{
-    (void)parent;
-    window->notice(text);
 }

@@ -93,7 +93,7 @@ void CZT_Forgel_Main_Dev::slot_extras_dienst_installieren()
     const int before = s->service_state();
     s->service_stop();
     const bool deleted = s->service_delete();
-    const bool installed = s->service_install(QFile::encodeName(m_init_gui->m_str_server_exe),
+    const bool installed = s->service_install(QFile::encodeName(m_views.init_gui->m_str_server_exe),
                                               QFile::encodeName(project_host()->working_folder()));
     pop_wait_cursor();
     finish_service_command(installed && (before == ZT_Service_Control::k_state_none || deleted));

@@ -413,7 +413,7 @@ void Tst_Search::connection_search()
     QFETCH(QString, name);
     QFETCH(QStringList, rows);
     // From the pin dock's "Verbindung suchen", through the logic host.
-    static_cast<ZT_Logic_Host *>(m_w)->search_logic_connection(name);
+    m_w->hosts().logic.search_logic_connection(name);
     QStringList got;
     for (int i = 0; i < tree()->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *r = tree()->topLevelItem(i);

@@ -819,7 +819,7 @@ void Tst_Forgel_Help_Service::libraries_show_the_projects_files()
         dlg->findChild<QPushButton *>(QStringLiteral("pushButton_Ok"))->click();
     };
     QString name = QStringLiteral("b.png");
-    QVERIFY(w->gui_editor()->run_library(false, &name));
+    QVERIFY(w->hosts().gui.gui_editor()->run_library(false, &name));
     QCOMPARE(name, QStringLiteral("a.png"));
     QCOMPARE(seen.last(), static_cast<QDialog *>(w->image_library()));
     // Another project: its (empty) lists.

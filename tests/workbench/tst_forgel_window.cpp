@@ -68,11 +68,6 @@ public:
     bool fake_connected = false;
     bool connected() const override { return fake_connected; }
     using CZT_Forgel_Main_Dev::closeEvent;
-    QString file_to_open; // what the address dock's file dialog chooses
-    QString open_file_name(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return file_to_open;
-    }
 
 protected:
     QMessageBox::StandardButton ask(const QString &text, QMessageBox::StandardButtons) override
@@ -365,9 +360,10 @@ void Tst_Forgel_Window::dock_rows()
             QCOMPARE(dock->widget(), static_cast<QWidget *>(w->dock_search()));
         if (dock == g->m_dock_bottom_diag) {
             QCOMPARE(dock->widget(), static_cast<QWidget *>(w->dock_diag()));
-            // The window is the tabs' host: the row limit is the program's.
+            // The window's diagnosis host is the tabs' host: the row limit is
+            // the program's.
             for (CZT_Dlg_Dock_Bottom_Diag_Base *tab : w->dock_diag()->tabs())
-                QCOMPARE(&tab->host(), static_cast<ZT_Diag_Host *>(w));
+                QCOMPARE(&tab->host(), static_cast<ZT_Diag_Host *>(&w->hosts().diag));
             QVERIFY(g_settings);
             const uint32_t rows = g_settings->m_diag_max_rows;
             g_settings->m_diag_max_rows = 33;
@@ -581,17 +577,17 @@ void Tst_Forgel_Window::hardware_view_and_hosts()
     QCOMPARE(hw->settings_pages().size(), 1);
     hw->show_page(29);
     QCOMPARE(hw->current_page()->metaObject()->className(), "CZT_HW_Settings_Svr_Update");
-    QCOMPARE(logic_host(), static_cast<ZT_Logic_Host *>(w));
-    QCOMPARE(gui_host(), static_cast<ZT_Gui_Host *>(w));
-    QVERIFY(w->editor());
-    QVERIFY(w->gui_editor());
-    QCOMPARE(w->address_dock(), static_cast<ZT_Address_Dock *>(w->dock_address()));
+    QCOMPARE(logic_host(), static_cast<ZT_Logic_Host *>(&w->hosts().logic));
+    QCOMPARE(gui_host(), static_cast<ZT_Gui_Host *>(&w->hosts().gui));
+    QVERIFY(w->hosts().gui.editor());
+    QVERIFY(w->hosts().gui.gui_editor());
+    QCOMPARE(w->hosts().address.address_dock(), static_cast<ZT_Address_Dock *>(w->dock_address()));
     // The visual controls find the project's address entries (values in
     // Login/Play, names, formats).
     ZT_Addr_Db *entry = g_project_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(3, 2, 1, "Licht", 1));
     QVERIFY(entry);
-    QCOMPARE(static_cast<ZT_Gui_Host *>(w)->find_addr(ZT_Addr(3, 2, 1)), entry);
-    QCOMPARE(static_cast<ZT_Gui_Host *>(w)->find_addr(ZT_Addr(3, 2, 2)), nullptr);
+    QCOMPARE(w->hosts().gui.find_addr(ZT_Addr(3, 2, 1)), entry);
+    QCOMPARE(w->hosts().gui.find_addr(ZT_Addr(3, 2, 2)), nullptr);
     // The hardware page marks the window modified through its owner.
     hw->settings_pages()[1]->set_modified(true);
     QVERIFY(w->is_modified());
@@ -607,7 +603,7 @@ void Tst_Forgel_Window::logic_edit_seen_and_refill_reaches_view_0()
     page.m_str_guid = "{a1}";
     page.m_str_caption = "Neu";
     w->logic_form()->add_page_tab(page);
-    ZT_Gui_Host *host = w;
+    ZT_Gui_Host *host = &w->hosts().gui;
     host->sync_logic_editor();
     bool found = false;
     for (const ZT_LOGIC_Page &p : *host->project_logic_pages())
@@ -1378,7 +1374,7 @@ void Tst_Forgel_Window::address_count_follows_at_once()
 
     // ESF: "+", "Import/Export", "Adressen importieren (ESF)", the file,
     // "Alle importieren".
-    w->file_to_open = tt::source_path(QStringLiteral("tests/data/esf/ets4-opc-export.esf"));
+    m_host->chosen_file = tt::source_path(QStringLiteral("tests/data/esf/ets4-opc-export.esf"));
     ot::Box_Watcher watcher;
     watcher.dialog_handler = [](QWidget *d) {
         auto *all = d->findChild<QAbstractButton *>(QStringLiteral("m_pushButton_import_all"));

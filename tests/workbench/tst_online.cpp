@@ -710,7 +710,7 @@ void Tst_Workbench_Online::play()
     QVERIFY(m_w->m_play);
     // The replay passes every address through the telegram path.
     QCOMPARE(m_w->telegrams, seen + 2);
-    m_w->send_cmd(zt_msg::k_values_request);
+    m_w->hosts().core.send_cmd(zt_msg::k_values_request);
     QVERIFY(m_fake->wait_for_message(zt_msg::k_values_request));
     QCOMPARE(ids(*m_fake), sent + QList<quint32>{33});
     QVERIFY(!m_w->dock_address()->is_modified());
@@ -720,7 +720,7 @@ void Tst_Workbench_Online::play()
     QCOMPARE(m_w->telegrams, seen + 2);
     // Leaving Login/Play sends nothing of the upload (the editors may end
     // their own online views).
-    m_w->send_cmd(zt_msg::k_values_request);
+    m_w->hosts().core.send_cmd(zt_msg::k_values_request);
     QVERIFY(m_fake->wait_for_message(zt_msg::k_values_request));
     for (quint32 id : ids(*m_fake))
         QVERIFY2(id != 31 && id != 17 && id != 19 && (id < 500 || id > 504), qPrintable(QString::number(id)));
@@ -746,7 +746,7 @@ void Tst_Workbench_Online::play_drop_keeps_mark()
 // Login/Play, the logic upload, the raster and the house-state notice.
 void Tst_Workbench_Online::logic_host_follows_window()
 {
-    ZT_Logic_Host &h = *m_w;
+    ZT_Logic_Host &h = m_w->hosts().logic;
     QVERIFY(!h.is_logged_in());
     QVERIFY(!h.upload_logic_pages());
     QVERIFY(login());

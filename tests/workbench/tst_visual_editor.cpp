@@ -254,12 +254,12 @@ void Tst_Visual_Editor::new_project_from_template()
     QVERIFY(!m_w->init_gui()->m_action_edit_undo->isEnabled());
     m_template_state = page_state(page());
     // The editing services are the window's own.
-    ZT_Gui_Editor *ed = m_w->gui_editor();
+    ZT_Gui_Editor *ed = m_w->hosts().gui.gui_editor();
     QVERIFY(ed);
     QCOMPARE(ed->address_dock(), static_cast<ZT_Address_Dock *>(m_w->dock_address()));
-    QCOMPARE(address_host(), static_cast<ZT_Address_Host *>(m_w));
+    QCOMPARE(address_host(), static_cast<ZT_Address_Host *>(&m_w->hosts().address));
     // The pages' images come from the window's cache of the project's files.
-    ZT_Gui_Host *h = m_w;
+    ZT_Gui_Host *h = &m_w->hosts().gui;
     QCOMPARE(h->project_pixmap(QStringLiteral("kein.png")), nullptr);
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -335,7 +335,7 @@ void Tst_Visual_Editor::palette_drop()
             }
     QVERIFY(list);
     QCOMPARE(list->currentItem()->text(), QStringLiteral("Schalter"));
-    QCOMPARE(m_w->gui_editor()->palette_list(list), list);
+    QCOMPARE(m_w->hosts().gui.gui_editor()->palette_list(list), list);
     QVERIFY(drop_at(page(), list->model()->mimeData({list->currentIndex()}), QPoint(203, 301)));
     QCOMPARE(page()->m_list_controls.size(), 4);
     CZT_Gui_Control *c = page()->m_list_controls.last();
