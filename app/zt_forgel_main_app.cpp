@@ -439,7 +439,7 @@ void CZT_Forgel_Main_App::open_local_project()
     g_project_store->m_project.m_str_name = k_local_project;
     g_project_store->m_project.m_str_comment = k_local_project;
     g_project_store->m_project.m_str_gud = QUuid::createUuid().toString().toUtf8();
-    if (!g_project_store->save(true, true))
+    if (!m_project.write_store(true))
         TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: local project %s not created\n", path.constData());
 }
 
@@ -1063,7 +1063,7 @@ void CZT_Forgel_Main_App::slot_target()
         const int index = target_list_choice(dlg);
         g_project_store->m_routes.m_route_default = index < 0 ? 0u : unsigned(index);
         // The routes alone: what else the file holds stays as it is there.
-        if (!g_project_store->save_routes())
+        if (!m_project.save_routes())
             TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: routes not saved\n");
         reconnect();
     });

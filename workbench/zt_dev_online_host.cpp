@@ -10,7 +10,7 @@ ZT_Dev_Online_Host::ZT_Dev_Online_Host(ZT_Host_Core &core, CZT_Forgel_Main_Dev &
 
 void ZT_Dev_Online_Host::sync_all(bool to_project) { m_window.sync_all(to_project); }
 
-bool ZT_Dev_Online_Host::write_project(bool stamp) { return m_window.write_project(stamp); }
+bool ZT_Dev_Online_Host::write_project(bool stamp) { return m_window.project().write(stamp); }
 
 void ZT_Dev_Online_Host::online_logout() { m_window.slot_online_logout(); }
 

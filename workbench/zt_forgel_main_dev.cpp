@@ -78,7 +78,7 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
     g_forgel_window = this;
     g_workbench_local_help = &zt_workbench_local_help;
     zt_register_visual_controls();
-    restart_autosave();
+    m_project.restart_autosave();
     setWindowIcon(QIcon(QStringLiteral(":/images/icons/logo_icon.png")));
 
     m_views.progress = new QProgressDialog(tr("Bitte warten..."), tr("Abbrechen"), 0, 100, this);
@@ -139,9 +139,9 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
 
     const QString last = g_settings ? g_settings->m_str_last_project : QString();
     if (g_settings && g_settings->m_open_last_project_1 && !last.isEmpty() && QFileInfo::exists(last))
-        open_project(last);
+        m_project.open(last);
     else
-        slot_project_open();
+        m_project.open_chosen();
 
     m_views.init_gui->m_dock_bottom_search->hide();
     m_views.init_gui->m_dock_bottom_diag->hide();
@@ -150,7 +150,7 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
     m_views.init_gui->m_action_gui_raster->setChecked(!g_settings || g_settings->m_raster_on_gui);
     m_views.gui_form->clear_selection();
     update_title();
-    QTimer::singleShot(k_rotate_ms, this, &CZT_Forgel_Main_Dev::slot_project_rotate);
+    QTimer::singleShot(k_rotate_ms, this, [this] { m_project.rotate_periodically(); });
 }
 
 CZT_Forgel_Main_Dev::~CZT_Forgel_Main_Dev()
@@ -230,9 +230,44 @@ ZT_Project_Host *CZT_Forgel_Main_Dev::project_host() const
     return m_projects ? m_projects : ZT_Project_Host::program();
 }
 
-QString CZT_Forgel_Main_Dev::project_path() const
+
+// ---- Project ----
+
+void CZT_Forgel_Main_Dev::sync_all(bool to_project)
 {
-    return g_project_store ? QString::fromUtf8(g_project_store->project_path()) : QString();
+    // While the editors are built from the project none of them writes into
+    // it: a visual control that links a logic block reads the project's
+    // logic pages, never the logic form's tabs of the project before.
+    const bool was_building = m_building_editors;
+    if (!to_project)
+        m_building_editors = true;
+    m_views.dock_address->sync_tree(to_project);
+    m_views.hardware_form->sync_pages(to_project);
+    m_views.gui_form->sync_pages(to_project);
+    m_views.logic_form->sync_pages(to_project);
+    m_views.logger_form->apply_settings(to_project);
+    m_building_editors = was_building;
+    if (!to_project) {
+        m_views.project_navi->rebuild();
+        m_views.image_library->reload_images();
+        m_views.sound_library->reload_sounds();
+    }
+    if (g_project_store)
+        if (ZT_Routes::_route *route = g_project_store->m_routes.get_default_route())
+            m_views.init_gui->m_button_target->setText(QString::fromUtf8(route->m_str_ip));
+}
+
+void CZT_Forgel_Main_Dev::slot_project_exit()
+{
+    // Through the close handling, so that unsaved changes are asked for.
+    if (close())
+        QCoreApplication::quit();
+}
+
+void CZT_Forgel_Main_Dev::abandon_start()
+{
+    m_close_on_show = true;
+    close();
 }
 
 // ---- Views ----
@@ -403,7 +438,7 @@ bool CZT_Forgel_Main_Dev::close_handling()
     switch (ask(tr("Projekt speichern?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         // A failed save keeps the window and the mark.
-        return save_project();
+        return m_project.save();
     case QMessageBox::No:
         return true;
     default:
@@ -431,15 +466,6 @@ void CZT_Forgel_Main_Dev::showEvent(QShowEvent *event)
 
 // ---- Tick ----
 
-void CZT_Forgel_Main_Dev::restart_autosave()
-{
-    const int minutes = g_settings ? static_cast<int>(g_settings->m_autosave_) : 0;
-    if (minutes > 0)
-        m_autosave.arm(minutes * 600);
-    else
-        m_autosave.stop();
-}
-
 void CZT_Forgel_Main_Dev::tick(int ms)
 {
     m_views.gui_form->tick(ms);
@@ -447,13 +473,7 @@ void CZT_Forgel_Main_Dev::tick(int ms)
     m_views.logger_form->tick(ms);
     if (ms != 100)
         return;
-    if (m_autosave.tick()) {
-        // Automatic save: a rotation step, the editors written, no stamp,
-        // no VACUUM, the mark kept; failures are not shown.
-        if (is_modified() && !project_path().isEmpty())
-            slot_project_auto_save();
-        restart_autosave();
-    }
+    m_project.tick();
     if (!m_online) {
         m_keep_alive.stop();
     } else {

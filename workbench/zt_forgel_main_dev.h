@@ -17,6 +17,7 @@
 #include "model/zt_project.h"
 #include "shell/zt_forgel_main.h"
 #include "workbench/zt_dev_hosts.h"
+#include "workbench/zt_dev_project.h"
 #include "workbench/zt_dev_views.h"
 
 class CZT_Dlg_Bootproject;
@@ -65,6 +66,8 @@ public:
 
     // The project manager was left with "Beenden" while no project was open.
     bool start_abandoned() const { return m_close_on_show; }
+    // That start ends: the window closes.
+    void abandon_start();
     // Hidden into the tray when asked and a tray exists, else shown.
     void show_at_start(bool hidden, bool tray_available);
     // Where the window opens while no geometry is stored: most of the
@@ -90,6 +93,7 @@ public:
     // editors reach the program through.
     const ZT_Dev_Views &views() const { return m_views; }
     ZT_Dev_Hosts &hosts() { return m_hosts; }
+    ZT_Dev_Project &project() { return m_project; }
     // The project dialogs' folders and questions.
     ZT_Project_Host *project_host() const;
     // sync_all is building the editors from the project.
@@ -125,10 +129,7 @@ public:
     CZT_Dlg_GUI_Select_Image *image_library() const { return m_views.image_library; }
     CZT_Dlg_GUI_Select_Wav *sound_library() const { return m_views.sound_library; }
     CZT_Dlg_Bootproject *bootproject_dialog() const { return m_views.bootproject; }
-    const ZT_Tick_Countdown &autosave_countdown() const { return m_autosave; }
     const ZT_Tick_Countdown &keep_alive_countdown() const { return m_keep_alive; }
-    // Restarts the automatic save at m_autosave_ minutes (stopped at 0).
-    void restart_autosave();
 
     // The local server's service (the program's own unless replaced; not
     // owned when replaced).
@@ -144,32 +145,6 @@ public:
 
     // Loads every editor from the project (false) or writes them into it.
     void sync_all(bool to_project);
-    // The project file's save: editors into the project, the store saved
-    // (stamped only when modified), VACUUM, the mark cleared. A failed
-    // save keeps the mark and runs no VACUUM; false then.
-    bool save_project();
-    // Before the window's memory goes over the project file: when another
-    // program changed the file since this window opened or last saved it,
-    // asks to save anyway, under another name (the store then works on a
-    // copy of the file there) or not at all.
-    enum class Changed_File { go_on, cancelled };
-    Changed_File confirm_changed_file();
-    // The write of every save a command makes before it goes on (Ctrl+S,
-    // the boot-project upload, the download): the question above, every
-    // editor into the project, the store's save (stamp: a new change time).
-    // False, with the failure said, when the user cancelled or it failed;
-    // the project stays open with its changes and its mark. Without a
-    // project only the editors' state goes into the records. (Also the
-    // online host's write, for the boot-project upload.)
-    bool write_project(bool stamp);
-    // The project file opened (a failure leaves "[Unbenannt]"); true when
-    // opened.
-    bool open_project(const QString &path);
-    // The backup rotation of the open file into "history" (m_history kept).
-    void rotate_history();
-    // "Projekt schließen": asks to save a modified project; false (and the
-    // project stays open) when that save fails.
-    bool close_project();
     // The close handling; false when the close is refused.
     bool close_handling();
 
@@ -177,15 +152,7 @@ signals:
     void onRefreshMenu();
 
 public slots:
-    void slot_project_new();
-    void slot_project_open();
-    void slot_project_open(const QString &str_filename);
-    void slot_project_auto_save();
-    void slot_project_close();
-    void slot_project_save();
-    void slot_project_prop();
     void slot_project_exit();
-    void slot_project_rotate();
     void slot_project_view(int num);
     void slot_project_view_hardware() { slot_project_view(0); }
     void slot_project_view_logic() { slot_project_view(1); }
@@ -288,11 +255,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Project path or empty while none is open.
-    QString project_path() const;
     // Window state of the shown view and the geometry, stored.
     void save_view_state();
-    void remember_last_project(const QString &path);
     // Shows the page; the calling-page GUID goes back to the page that
     // called.
     void go_page(const QString &guid_from, const QString &guid_to);
@@ -309,6 +273,7 @@ private:
     // are built.
     ZT_Dev_Hosts m_hosts{*this};
     ZT_Dev_Views m_views;
+    ZT_Dev_Project m_project{*this};
     ZT_Project_Host *m_projects = nullptr;
     // Unchecks "Diagnose", checks "Suchen", shows the search dock and hides
     // the diagnosis dock.
@@ -323,16 +288,8 @@ private:
     bool m_close_on_show = false;
     // sync_all is building the editors from the project.
     bool m_building_editors = false;
-    // Automatic save (m_autosave_ minutes) and keep-alive 2000 (10 s) in
-    // 100 ms ticks.
-    ZT_Tick_Countdown m_autosave;
+    // Keep-alive 2000 (10 s) in 100 ms ticks.
     ZT_Tick_Countdown m_keep_alive;
-    QDateTime m_time_project_file;
-    // A failed history copy was told; cleared by the next one made.
-    bool m_history_failure_said = false;
-    // An automatic save left out for another program's change was said
-    // (until the file counts as seen again).
-    bool m_autosave_skip_said = false;
     QProcess *m_help_process = nullptr;
     std::unique_ptr<ZT_Service_Control> m_own_service;
     ZT_Service_Control *m_service = nullptr;

@@ -127,5 +127,5 @@ void CZT_Forgel_Main_Dev::slot_extras_settings()
         g_settings->ensure_form();
         project_host()->run_dialog(g_settings);
     }
-    restart_autosave();
+    m_project.restart_autosave();
 }

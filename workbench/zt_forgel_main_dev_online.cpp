@@ -161,7 +161,7 @@ void CZT_Forgel_Main_Dev::slot_online_zielsystem()
             if (ZT_Routes::_route *route = g_project_store->m_routes.get_default_route())
                 m_views.init_gui->m_button_target->setText(QStringLiteral("%1").arg(dev_route_host(*route)));
             // Only the chosen route is stored, not the rest of the project.
-            if (g_project_store->is_project_open() && !g_project_store->save_routes())
+            if (g_project_store->is_project_open() && !m_project.save_routes())
                 TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: routes not saved\n");
         }
     }
@@ -863,12 +863,12 @@ void CZT_Forgel_Main_Dev::slot_cmd_ZT_FILE_REQUEST_OK()
 
     // The download closes the open project: it goes on only once the
     // project's edits are in its file, asked as Ctrl+S asks.
-    if (g_project_store->is_project_open() && !write_project(false)) {
+    if (g_project_store->is_project_open() && !m_project.write(false)) {
         TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: open project not saved, download stopped\n");
         return;
     }
     // The file the project is in now (another name may have been chosen).
-    const QString old_path = project_path();
+    const QString old_path = m_project.path();
     if (QFileInfo::exists(target) &&
         ask(tr("Lokales Projekt überschreiben?"), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
@@ -907,9 +907,9 @@ void CZT_Forgel_Main_Dev::slot_cmd_ZT_FILE_REQUEST_OK()
     }
     g_project_store->m_project.m_str_filename = g_project_store->project_path();
     g_project_store->m_routes = routes;
-    if (!g_project_store->save_routes())
+    if (!m_project.save_routes())
         TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: routes not written into the download\n");
-    remember_last_project(project_path());
+    m_project.remember(m_project.path());
     sync_all(false);
     set_modified(false);
     update_title();

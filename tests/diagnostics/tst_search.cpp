@@ -293,7 +293,7 @@ void Tst_Search::cleanupTestCase()
 void Tst_Search::init()
 {
     m_w->set_modified(false);
-    QVERIFY(m_w->open_project(m_path));
+    QVERIFY(m_w->project().open(m_path));
     m_w->notices.clear();
     m_w->dock_search()->tree()->clear();
     hide_both();

@@ -730,7 +730,7 @@ void Tst_Forgel_Help_Service::libraries_mark_project()
     const QString path = m_host->working + QStringLiteral("Haus.ztp");
     QVERIFY(write_project(path, "Haus", "", "{00000000-0000-0000-0000-000000000001}", 100));
     Help_Dev *w = make_window();
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     const struct {
         QAction *G::*action;
         const char *dialog;
@@ -786,7 +786,7 @@ void Tst_Forgel_Help_Service::libraries_show_the_projects_files()
     const QString other = m_host->working + QStringLiteral("Leer.ztp");
     QVERIFY(write_project(other, "Leer", "", "{00000000-0000-0000-0000-000000000002}", 100));
     Help_Dev *w = make_window();
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     auto rows = [](QDialog *dlg) {
         QStringList out;
         QTreeWidget *tree = static_cast<CZT_Dlg_GUI_Library_Base *>(dlg)->tree();
@@ -823,7 +823,7 @@ void Tst_Forgel_Help_Service::libraries_show_the_projects_files()
     QCOMPARE(name, QStringLiteral("a.png"));
     QCOMPARE(seen.last(), static_cast<QDialog *>(w->image_library()));
     // Another project: its (empty) lists.
-    QVERIFY(w->open_project(other));
+    QVERIFY(w->project().open(other));
     m_host->fill_dialog = [&](QDialog *dlg) {
         listed << rows(dlg).join(QLatin1Char(','));
         dlg->done(QDialog::Rejected);
@@ -844,7 +844,7 @@ void Tst_Forgel_Help_Service::settings_rearm_autosave()
     for (int result : {QDialog::Rejected, QDialog::Accepted}) {
         for (int i = 0; i < 25; ++i)
             w->tick(100);
-        QCOMPARE(w->autosave_countdown().left(), 7 * 600 - 25);
+        QCOMPARE(w->project().autosave_countdown().left(), 7 * 600 - 25);
         QDialog *seen = nullptr;
         m_host->fill_dialog = [&](QDialog *dlg) {
             seen = dlg;
@@ -853,7 +853,7 @@ void Tst_Forgel_Help_Service::settings_rearm_autosave()
         w->init_gui()->m_action_extras_settings->trigger();
         m_host->fill_dialog = nullptr;
         QCOMPARE(seen, static_cast<QDialog *>(g_settings));
-        QCOMPARE(w->autosave_countdown().left(), 7 * 600);
+        QCOMPARE(w->project().autosave_countdown().left(), 7 * 600);
     }
     delete w;
 }

@@ -597,7 +597,7 @@ void Tst_Forgel_Window::hardware_view_and_hosts()
 void Tst_Forgel_Window::logic_edit_seen_and_refill_reaches_view_0()
 {
     Test_Dev *w = make_window(0);
-    QVERIFY(w->open_project(make_project(QStringLiteral("Haus.ztp"))));
+    QVERIFY(w->project().open(make_project(QStringLiteral("Haus.ztp"))));
     // An unsaved logic page: what a tile's "Logik" menu asks for first.
     ZT_LOGIC_Page page;
     page.m_str_guid = "{a1}";
@@ -649,7 +649,7 @@ void Tst_Forgel_Window::close_questions()
     QFETCH(bool, closes);
     Test_Dev *w = make_window(0);
     const QString path = make_project(QStringLiteral("Haus.ztp"));
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     w->set_modified(modified);
     w->fake_connected = connected;
     for (int a : answers)
@@ -669,7 +669,7 @@ void Tst_Forgel_Window::failed_save_keeps_window_and_mark()
 {
     Test_Dev *w = make_window(0);
     const QString path = make_project(QStringLiteral("Haus.ztp"));
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     w->set_modified(true);
     // Another connection holds the file locked: the save fails.
     ZT_Database other;
@@ -684,13 +684,13 @@ void Tst_Forgel_Window::failed_save_keeps_window_and_mark()
     QVERIFY(w->notices[0].startsWith(QStringLiteral("Fehler beim Speichern der Datei: ")));
     // Opening another project stops there too.
     w->answers = {QMessageBox::Yes};
-    QVERIFY(!w->open_project(make_project(QStringLiteral("Anderes.ztp"))));
+    QVERIFY(!w->project().open(make_project(QStringLiteral("Anderes.ztp"))));
     QCOMPARE(QString::fromUtf8(g_project_store->project_path()), path);
     QVERIFY(w->is_modified());
     other.exec("ROLLBACK");
     other.close();
     // Now it saves.
-    QVERIFY(w->save_project());
+    QVERIFY(w->project().save());
     QVERIFY(!w->is_modified());
     delete w;
 }
@@ -700,20 +700,20 @@ void Tst_Forgel_Window::open_failure_and_stamp()
     Test_Dev *w = make_window(0);
     const QString bad = m_host->working + QStringLiteral("kaputt.ztp");
     write_bytes(bad, QByteArray("no database at all, just text that is long enough to be read"));
-    QVERIFY(!w->open_project(bad));
+    QVERIFY(!w->project().open(bad));
     QCOMPARE(w->notices.size(), 1);
     QVERIFY(w->notices[0].startsWith(QStringLiteral("Fehler beim Öffnen der Datei: ")));
     QVERIFY(w->windowTitle().contains(QStringLiteral("[Unbenannt]")));
     QVERIFY(g_settings->m_str_last_project.isEmpty());
     // Saving without a project does nothing.
-    QVERIFY(w->save_project());
+    QVERIFY(w->project().save());
 
     const QString path = make_project(QStringLiteral("Haus.ztp"));
-    QVERIFY(w->open_project(path));
-    QVERIFY(w->save_project());
+    QVERIFY(w->project().open(path));
+    QVERIFY(w->project().save());
     QCOMPARE(read_project(path).m_tm_modified, qint64(100));
     w->set_modified(true);
-    QVERIFY(w->save_project());
+    QVERIFY(w->project().save());
     QVERIFY(read_project(path).m_tm_modified > 100);
     delete w;
 }
@@ -734,7 +734,7 @@ void Tst_Forgel_Window::open_refuses_what_is_no_project()
     QFETCH(QByteArray, script);
     Test_Dev *w = make_window(0);
     const QString open = make_project(QStringLiteral("Haus.ztp"));
-    QVERIFY(w->open_project(open));
+    QVERIFY(w->project().open(open));
     const QString path = m_host->working + QStringLiteral("Leer.ztp");
     QVERIFY(write_bytes(path, QByteArray()));
     if (script != "-") {
@@ -819,7 +819,7 @@ void Tst_Forgel_Window::imported_file_waits_for_the_save()
     const QString source = m_dir->path() + QLatin1Char('/') + name;
     QVERIFY(write_bytes(source, content));
     Test_Dev *w = make_window(0);
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     w->show();
     QApplication::setActiveWindow(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -915,8 +915,8 @@ void Tst_Forgel_Window::auto_save_by_ticks()
     g_settings->m_autosave_ = uint32_t(minutes);
     g_settings->m_history = 0;
     const QString path = make_project(QStringLiteral("Haus.ztp"));
-    QVERIFY(w->open_project(path));
-    QCOMPARE(w->autosave_countdown().running(), minutes > 0);
+    QVERIFY(w->project().open(path));
+    QCOMPARE(w->project().autosave_countdown().running(), minutes > 0);
     if (elsewhere) {
         ZT_Project_Store other;
         QVERIFY(other.load(QFile::encodeName(path)));
@@ -933,7 +933,7 @@ void Tst_Forgel_Window::auto_save_by_ticks()
     QCOMPARE(read_project(path).m_str_comment, saved ? QByteArray("geändert") : QByteArray());
     // The automatic save keeps the mark and restarts the countdown.
     QCOMPARE(w->is_modified(), modified);
-    QCOMPARE(w->autosave_countdown().left(), minutes * 600);
+    QCOMPARE(w->project().autosave_countdown().left(), minutes * 600);
     // Another program's change is said once, and stays in the file.
     for (int i = 0; i < 600; ++i)
         w->tick(100);
@@ -966,7 +966,7 @@ void Tst_Forgel_Window::history_rotation()
     g_settings->m_history = uint32_t(history);
     QDir().mkpath(m_host->working + QStringLiteral("history"));
     const QString path = make_project(QStringLiteral("Haus.ztp"));
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     QFile file(path);
     QDateTime when = QDateTime::currentDateTime();
     for (int i = 0; i < rotations; ++i) {
@@ -974,9 +974,9 @@ void Tst_Forgel_Window::history_rotation()
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
         file.close();
-        w->rotate_history();
+        w->project().rotate_history();
         // Unchanged since the last copy: no copy.
-        w->rotate_history();
+        w->project().rotate_history();
     }
     const QStringList found = QDir(m_host->working + QStringLiteral("history")).entryList(QDir::Files);
     QCOMPARE(found.size(), copies);
@@ -995,7 +995,7 @@ void Tst_Forgel_Window::history_kept_on_a_full_disk()
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     const QString path = make_project(QStringLiteral("Haus.ztp"));
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     QFile file(path);
     QDateTime when = QDateTime::currentDateTime();
     auto touch = [&] {
@@ -1006,7 +1006,7 @@ void Tst_Forgel_Window::history_kept_on_a_full_disk()
     };
     for (int i = 0; i < 4; ++i) {
         touch();
-        w->rotate_history();
+        w->project().rotate_history();
         // Each copy tells which rotation made it.
         QFile mark(folder + QStringLiteral("Haus.ztp.0"));
         QVERIFY(mark.open(QIODevice::Append));
@@ -1027,7 +1027,7 @@ void Tst_Forgel_Window::history_kept_on_a_full_disk()
         QVERIFY(full.active());
         for (int i = 0; i < 3; ++i) {
             touch();
-            w->rotate_history();
+            w->project().rotate_history();
         }
     }
     QCOMPARE(copies(), before);
@@ -1036,7 +1036,7 @@ void Tst_Forgel_Window::history_kept_on_a_full_disk()
                  QStringLiteral("Die Sicherungskopie des Projekts konnte nicht geschrieben werden: ")),
              qPrintable(w->notices.at(0)));
     // Room again: the next rotation copies and shifts.
-    w->rotate_history();
+    w->project().rotate_history();
     const QMap<QString, QByteArray> after = copies();
     QCOMPARE(after.size(), 4);
     QCOMPARE(after.value(QStringLiteral("Haus.ztp.0")), read_bytes(path));
@@ -1059,7 +1059,7 @@ void Tst_Forgel_Window::too_large_to_transfer_said_on_save()
     QFETCH(bool, large);
     Test_Dev *w = make_window(0);
     const QString path = make_project(QStringLiteral("Gross.ztp"));
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     if (large)
         QVERIFY(g_project_store->put_file(QByteArray("gross.png"),
                                           QByteArray(int(CZT_Dlg_Bootproject::transfer_limit()), '\x5a')));
@@ -1099,7 +1099,7 @@ void Tst_Forgel_Window::new_project()
         };
     };
     fill(QStringLiteral("Haus.alt"));
-    w->slot_project_new();
+    w->project().create();
     const QString path = m_host->working + QStringLiteral("Haus.alt.ztp");
     QVERIFY(QFile::exists(path));
     QCOMPARE(QString::fromUtf8(g_project_store->project_path()), path);
@@ -1109,7 +1109,7 @@ void Tst_Forgel_Window::new_project()
     m_host->three_way = QMessageBox::Yes;
     const QByteArray before = read_bytes(path);
     fill(QStringLiteral("Haus.alt"));
-    w->slot_project_new();
+    w->project().create();
     QVERIFY(QFile::exists(path));
     QCOMPARE(read_bytes(path), before);
     QCOMPARE(QString::fromUtf8(g_project_store->project_path()), path);
@@ -1131,7 +1131,7 @@ void Tst_Forgel_Window::navigator_rows_and_clicks()
     Test_Dev *w = make_window(0);
     const QString path = m_host->working + QStringLiteral("Haus.ztp");
     QVERIFY(write_project_with_pages(path, "Wohnen", "Licht"));
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     w->resize(1200, 800);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -1221,7 +1221,7 @@ void Tst_Forgel_Window::navigator_keeps_open_rows_across_rebuild()
     std::unique_ptr<Test_Dev> owner(w);
     const QString path = m_host->working + QStringLiteral("Haus.ztp");
     QVERIFY(write_project_with_pages(path, "Wohnen", "Licht"));
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     w->resize(1200, 800);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));

@@ -333,11 +333,11 @@ void Tst_Workbench_Online::fresh(bool relay)
         s.close_project();
     }
     m_w->set_modified(false);
-    QVERIFY(m_w->close_project());
+    QVERIFY(m_w->project().close());
     QFile::remove(m_path);
     QVERIFY(QFile::copy(made, m_path));
     m_w->set_modified(false);
-    QVERIFY(m_w->open_project(m_path));
+    QVERIFY(m_w->project().open(m_path));
     m_w->asked.clear();
     g_project_store->m_sysinfo.m_str_version = "2.00007";
     m_fake->clear_received();
@@ -1079,10 +1079,10 @@ void Tst_Workbench_Online::download_stops_when_the_open_project_cannot_be_saved(
 void Tst_Workbench_Online::download_proposes_the_file_name_as_it_is()
 {
     const QString named = m_host->working + QStringLiteral("Haus Müller.ztp");
-    QVERIFY(m_w->close_project());
+    QVERIFY(m_w->project().close());
     QFile::remove(named);
     QVERIFY(QFile::copy(m_path, named));
-    QVERIFY(m_w->open_project(named));
+    QVERIFY(m_w->project().open(named));
     QVERIFY(login());
     ot::Box_Watcher watcher;
     watcher.prompt_answers << ot::Box_Watcher::return_key();

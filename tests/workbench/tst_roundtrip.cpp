@@ -202,12 +202,12 @@ int make_project(int argc, char **argv)
     Test_Dev *w = make_window(&host);
     const QString path = host.working + QStringLiteral("roundtrip.ztp");
     QString error;
-    bool ok = rt::write_base(path) && w->open_project(path) && rt::fill(w, &error) && w->save_project();
+    bool ok = rt::write_base(path) && w->project().open(path) && rt::fill(w, &error) && w->project().save();
     // Once more as a user opens, looks at everything and saves it.
-    ok = ok && w->open_project(path);
+    ok = ok && w->project().open(path);
     if (ok)
         visit_everything(w);
-    ok = ok && w->save_project();
+    ok = ok && w->project().save();
     delete w;
     QFile::remove(QString::fromLocal8Bit(argv[2]));
     ok = ok && QFile::copy(path, QString::fromLocal8Bit(argv[2]));
@@ -358,14 +358,14 @@ void Tst_Roundtrip::round_trip()
     // What the window holds before: no project, another one (its own
     // visualisation and logic page), or this one.
     if (before == QLatin1String("closed")) {
-        QVERIFY(m_w->close_project());
+        QVERIFY(m_w->project().close());
     } else if (before == QLatin1String("other")) {
         const QString other = m_host->working + QStringLiteral("Anderes.ztp");
         QFile::remove(other);
         QVERIFY(write_project_with_pages(other, "Garten", "Bewässerung"));
-        QVERIFY(m_w->open_project(other));
+        QVERIFY(m_w->project().open(other));
     } else {
-        QVERIFY(m_w->open_project(path));
+        QVERIFY(m_w->project().open(path));
     }
     // The pages of what the window holds are not shown on their way out
     // (shown, a page builds its controls).
@@ -373,7 +373,7 @@ void Tst_Roundtrip::round_trip()
     for (CZT_Gui_Control_Container *p : m_w->gui_form()->pages())
         if (!p->isVisible())
             p->installEventFilter(&shows);
-    QVERIFY(m_w->open_project(path));
+    QVERIFY(m_w->project().open(path));
     QCOMPARE(shows.count, 0);
     QVERIFY(!m_w->is_modified());
     // The shown visualisation page has its controls, the others wait.
@@ -407,7 +407,7 @@ void Tst_Roundtrip::round_trip()
         for (CZT_Gui_Control_Container *p : m_w->gui_form()->pages())
             QVERIFY(p->controls_deferred());
     }
-    QVERIFY(m_w->save_project());
+    QVERIFY(m_w->project().save());
     const QStringList diffs = differences(data_file(), path);
     QVERIFY2(diffs.isEmpty(), qPrintable(diffs.join(QLatin1Char('\n'))));
     QVERIFY2(m_w->notices.isEmpty(), qPrintable(m_w->notices.join('\n')));
@@ -422,8 +422,8 @@ void Tst_Roundtrip::search_reads_pages_not_shown()
     QVERIFY(QFile::copy(data_file(), path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     m_w->slot_project_view(1);
-    QVERIFY(m_w->close_project());
-    QVERIFY(m_w->open_project(path));
+    QVERIFY(m_w->project().close());
+    QVERIFY(m_w->project().open(path));
     const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
     QCOMPARE(pages.size(), 4);
     for (CZT_Gui_Control_Container *p : pages)
@@ -462,7 +462,7 @@ void Tst_Roundtrip::logic_page_past_what_it_shows()
     QByteArray trace;
     {
         tt::Fake_Stdout out;
-        QVERIFY(m_w->open_project(path));
+        QVERIFY(m_w->project().open(path));
         trace = out.text();
     }
     QCOMPARE(m_boxes->texts, QStringList{QStringLiteral("Die Seite „Licht“ enthält %1 Logiken, gezeigt werden höchstens "
@@ -482,8 +482,8 @@ void Tst_Roundtrip::logic_page_past_what_it_shows()
     QCoreApplication::processEvents();
     QVERIFY(page->isVisible());
     QVERIFY(ot::screenshot(m_w, QStringLiteral("i120/logic_page_past_its_limit")));
-    QVERIFY(m_w->save_project());
-    QVERIFY(m_w->close_project());
+    QVERIFY(m_w->project().save());
+    QVERIFY(m_w->project().close());
     // Every block in its place; the ones not built byte for byte as read
     // (a built block writes the pins it declares).
     ZT_Database before, after;
@@ -535,7 +535,7 @@ void Tst_Roundtrip::logic_rebuild_in_view_repaints_once()
         QVERIFY(write_logic_project(path, n));
         Block_Repaint_Counter repaints;
         qApp->installEventFilter(&repaints);
-        const bool opened = m_w->open_project(path);
+        const bool opened = m_w->project().open(path);
         QCoreApplication::processEvents();
         qApp->removeEventFilter(&repaints);
         QVERIFY(opened);
@@ -544,7 +544,7 @@ void Tst_Roundtrip::logic_rebuild_in_view_repaints_once()
         QCOMPARE(page->blocks().size(), n);
         QVERIFY(page->blocks().first()->isVisible());
         counts << repaints.count;
-        QVERIFY(m_w->close_project());
+        QVERIFY(m_w->project().close());
     }
     QVERIFY2(counts[0] <= 20 && counts[1] <= 20, qPrintable(QStringLiteral("%1, %2").arg(counts[0]).arg(counts[1])));
 }
@@ -587,7 +587,7 @@ void Tst_Roundtrip::visual_page_without_guid()
         s.close_project();
     }
     m_w->slot_project_view(view);
-    QVERIFY(m_w->open_project(path));
+    QVERIFY(m_w->project().open(path));
     QCoreApplication::processEvents();
     if (view == 2) {
         const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
@@ -595,8 +595,8 @@ void Tst_Roundtrip::visual_page_without_guid()
         QCOMPARE(pages[0]->m_list_controls.size(), 3);
         QVERIFY(ot::screenshot(m_w, QStringLiteral("i120/visual_page_without_guid")));
     }
-    QVERIFY(m_w->save_project());
-    QVERIFY(m_w->close_project());
+    QVERIFY(m_w->project().save());
+    QVERIFY(m_w->project().close());
     ZT_Project_Store s;
     QVERIFY(s.load(QFile::encodeName(path)));
     QCOMPARE(s.m_gui_pages.size(), 1);

@@ -240,7 +240,7 @@ void Tst_Visual_Editor::new_project_from_template()
         dlg->findChild<QLineEdit *>(QStringLiteral("m_edit_name"))->setText(QStringLiteral("Mein Haus"));
         dlg->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
     };
-    m_w->slot_project_new();
+    m_w->project().create();
     m_host->fill_dialog = nullptr;
     m_path = m_host->working + QStringLiteral("Mein Haus.ztp");
     QCOMPARE(QString::fromUtf8(g_project_store->project_path()), m_path);
@@ -639,9 +639,9 @@ void Tst_Visual_Editor::save_and_reopen()
 {
     const QStringList edited = page_state(page());
     QCOMPARE(edited, m_states.last());
-    QVERIFY(m_w->save_project());
+    QVERIFY(m_w->project().save());
     QVERIFY(!m_w->windowTitle().contains(QLatin1Char('*')));
-    QVERIFY(m_w->open_project(m_path));
+    QVERIFY(m_w->project().open(m_path));
     QCoreApplication::processEvents();
     QVERIFY(page());
     QCOMPARE(page()->m_page.m_str_caption, QByteArray("Wohnen"));

@@ -151,13 +151,5 @@
         <source>Fehler beim Speichern der Datei.</source>
         <translation>Fehler beim Speichern der Datei.</translation>
     </message>
-    <message>
-        <source>Die Datei ist kein Projekt: %1</source>
-        <translation>Die Datei ist kein Projekt: %1</translation>
-    </message>
-    <message>
-        <source>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Das automatische Speichern schreibt nicht über diese Änderungen; speichern Sie selbst (Strg+S).</source>
-        <translation>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Das automatische Speichern schreibt nicht über diese Änderungen; speichern Sie selbst (Strg+S).</translation>
-    </message>
 </context>
 </TS>

@@ -151,13 +151,5 @@
         <source>Fehler beim Speichern der Datei.</source>
         <translation>Error saving the file.</translation>
     </message>
-    <message>
-        <source>Die Datei ist kein Projekt: %1</source>
-        <translation>The file is not a project: %1</translation>
-    </message>
-    <message>
-        <source>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Das automatische Speichern schreibt nicht über diese Änderungen; speichern Sie selbst (Strg+S).</source>
-        <translation>The project file was changed by another program since it was opened. The automatic save does not write over those changes; save it yourself (Ctrl+S).</translation>
-    </message>
 </context>
 </TS>

@@ -151,13 +151,5 @@
         <source>Fehler beim Speichern der Datei.</source>
         <translation>Ошибка при сохранении файла.</translation>
     </message>
-    <message>
-        <source>Die Datei ist kein Projekt: %1</source>
-        <translation>Файл не является проектом: %1</translation>
-    </message>
-    <message>
-        <source>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Das automatische Speichern schreibt nicht über diese Änderungen; speichern Sie selbst (Strg+S).</source>
-        <translation>Файл проекта был изменён другой программой после открытия. Автоматическое сохранение не записывает поверх этих изменений; сохраните проект сами (Ctrl+S).</translation>
-    </message>
 </context>
 </TS>

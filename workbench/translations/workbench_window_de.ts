@@ -401,10 +401,6 @@ Visualisierung</translation>
         <translation>Projekt speichern?</translation>
     </message>
     <message>
-        <source>Öffne Projekt...</source>
-        <translation>Öffne Projekt...</translation>
-    </message>
-    <message>
         <source>Fehler beim Öffnen der Datei: </source>
         <translation>Fehler beim Öffnen der Datei: </translation>
     </message>
@@ -415,38 +411,6 @@ Visualisierung</translation>
         <translation>Einloggen	F11
 %1
 %2</translation>
-    </message>
-    <message>
-        <source>Fehler beim Speichern der Datei: </source>
-        <translation>Fehler beim Speichern der Datei: </translation>
-    </message>
-    <message>
-        <source>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Beim Speichern gehen diese Änderungen verloren.</source>
-        <translation>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Beim Speichern gehen diese Änderungen verloren.</translation>
-    </message>
-    <message>
-        <source>Trotzdem speichern</source>
-        <translation>Trotzdem speichern</translation>
-    </message>
-    <message>
-        <source>Unter anderem Namen speichern</source>
-        <translation>Unter anderem Namen speichern</translation>
-    </message>
-    <message>
-        <source>Projekt speichern unter</source>
-        <translation>Projekt speichern unter</translation>
-    </message>
-    <message>
-        <source>%1 Projekt (*.ztp)</source>
-        <translation>%1 Projekt (*.ztp)</translation>
-    </message>
-    <message>
-        <source>Datei bereits vorhanden, überschreiben?</source>
-        <translation>Datei bereits vorhanden, überschreiben?</translation>
-    </message>
-    <message>
-        <source>Die Sicherungskopie des Projekts konnte nicht geschrieben werden: %1</source>
-        <translation>Die Sicherungskopie des Projekts konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -498,6 +462,33 @@ Visualisierung</translation>
     <message>
         <source>GUID</source>
         <translation>GUID</translation>
+    </message>
+</context>
+<context>
+    <name>ZT_Dev_Project</name>
+    <message>
+        <source>Öffne Projekt...</source>
+        <translation>Öffne Projekt...</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Projekt: %1</source>
+        <translation>Die Datei ist kein Projekt: %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei: </source>
+        <translation>Fehler beim Öffnen der Datei: </translation>
+    </message>
+    <message>
+        <source>Einloggen	F11
+%1
+%2</source>
+        <translation>Einloggen	F11
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Projekt speichern?</source>
+        <translation>Projekt speichern?</translation>
     </message>
 </context>
 </TS>

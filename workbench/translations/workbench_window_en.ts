@@ -401,10 +401,6 @@ visualisation</translation>
         <translation>Save project?</translation>
     </message>
     <message>
-        <source>Öffne Projekt...</source>
-        <translation>Opening project...</translation>
-    </message>
-    <message>
         <source>Fehler beim Öffnen der Datei: </source>
         <translation>Error opening the file: </translation>
     </message>
@@ -415,38 +411,6 @@ visualisation</translation>
         <translation>Log in	F11
 %1
 %2</translation>
-    </message>
-    <message>
-        <source>Fehler beim Speichern der Datei: </source>
-        <translation>Error saving the file: </translation>
-    </message>
-    <message>
-        <source>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Beim Speichern gehen diese Änderungen verloren.</source>
-        <translation>The project file was changed by another program since it was opened. Saving loses those changes.</translation>
-    </message>
-    <message>
-        <source>Trotzdem speichern</source>
-        <translation>Save anyway</translation>
-    </message>
-    <message>
-        <source>Unter anderem Namen speichern</source>
-        <translation>Save under another name</translation>
-    </message>
-    <message>
-        <source>Projekt speichern unter</source>
-        <translation>Save project as</translation>
-    </message>
-    <message>
-        <source>%1 Projekt (*.ztp)</source>
-        <translation>%1 project (*.ztp)</translation>
-    </message>
-    <message>
-        <source>Datei bereits vorhanden, überschreiben?</source>
-        <translation>The file already exists. Overwrite it?</translation>
-    </message>
-    <message>
-        <source>Die Sicherungskopie des Projekts konnte nicht geschrieben werden: %1</source>
-        <translation>The backup copy of the project could not be written: %1</translation>
     </message>
 </context>
 <context>
@@ -498,6 +462,33 @@ visualisation</translation>
     <message>
         <source>GUID</source>
         <translation>GUID</translation>
+    </message>
+</context>
+<context>
+    <name>ZT_Dev_Project</name>
+    <message>
+        <source>Öffne Projekt...</source>
+        <translation>Opening project...</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Projekt: %1</source>
+        <translation>The file is not a project: %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei: </source>
+        <translation>Error opening the file: </translation>
+    </message>
+    <message>
+        <source>Einloggen	F11
+%1
+%2</source>
+        <translation>Log in	F11
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Projekt speichern?</source>
+        <translation>Save project?</translation>
     </message>
 </context>
 </TS>

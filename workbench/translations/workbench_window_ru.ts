@@ -401,10 +401,6 @@ Visualisierung</source>
         <translation>Сохранить проект?</translation>
     </message>
     <message>
-        <source>Öffne Projekt...</source>
-        <translation>Открытие проекта...</translation>
-    </message>
-    <message>
         <source>Fehler beim Öffnen der Datei: </source>
         <translation>Ошибка при открытии файла: </translation>
     </message>
@@ -415,38 +411,6 @@ Visualisierung</source>
         <translation>Войти	F11
 %1
 %2</translation>
-    </message>
-    <message>
-        <source>Fehler beim Speichern der Datei: </source>
-        <translation>Ошибка при сохранении файла: </translation>
-    </message>
-    <message>
-        <source>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Beim Speichern gehen diese Änderungen verloren.</source>
-        <translation>Файл проекта был изменён другой программой после открытия. При сохранении эти изменения будут потеряны.</translation>
-    </message>
-    <message>
-        <source>Trotzdem speichern</source>
-        <translation>Всё равно сохранить</translation>
-    </message>
-    <message>
-        <source>Unter anderem Namen speichern</source>
-        <translation>Сохранить под другим именем</translation>
-    </message>
-    <message>
-        <source>Projekt speichern unter</source>
-        <translation>Сохранить проект как</translation>
-    </message>
-    <message>
-        <source>%1 Projekt (*.ztp)</source>
-        <translation>Проект %1 (*.ztp)</translation>
-    </message>
-    <message>
-        <source>Datei bereits vorhanden, überschreiben?</source>
-        <translation>Файл уже существует. Перезаписать?</translation>
-    </message>
-    <message>
-        <source>Die Sicherungskopie des Projekts konnte nicht geschrieben werden: %1</source>
-        <translation>Не удалось записать резервную копию проекта: %1</translation>
     </message>
 </context>
 <context>
@@ -498,6 +462,33 @@ Visualisierung</source>
     <message>
         <source>GUID</source>
         <translation>GUID</translation>
+    </message>
+</context>
+<context>
+    <name>ZT_Dev_Project</name>
+    <message>
+        <source>Öffne Projekt...</source>
+        <translation>Открытие проекта...</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Projekt: %1</source>
+        <translation>Файл не является проектом: %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei: </source>
+        <translation>Ошибка при открытии файла: </translation>
+    </message>
+    <message>
+        <source>Einloggen	F11
+%1
+%2</source>
+        <translation>Войти	F11
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Projekt speichern?</source>
+        <translation>Сохранить проект?</translation>
     </message>
 </context>
 </TS>
