@@ -21,7 +21,7 @@ ZT_Dev_HW_Host::ZT_Dev_HW_Host(ZT_Host_Core &core, CZT_Forgel_Main_Dev &window)
 
 bool ZT_Dev_HW_Host::upload_addresses() { return ::upload_addresses(); }
 
-void ZT_Dev_HW_Host::apply_play() { m_window.slot_online_play(); }
+void ZT_Dev_HW_Host::apply_play() { m_window.online().play(); }
 
 QString ZT_Dev_HW_Host::working_dir() const { return ZT_Project_Host::program()->working_folder(); }
 

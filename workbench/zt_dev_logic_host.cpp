@@ -18,7 +18,7 @@ ZT_Dev_Logic_Host::ZT_Dev_Logic_Host(ZT_Host_Core &core, CZT_Forgel_Main_Dev &wi
 void ZT_Dev_Logic_Host::leave_play()
 {
     if (play())
-        m_window.slot_online_play(false);
+        m_window.online().set_play(false);
 }
 
 QString ZT_Dev_Logic_Host::default_longitude() const
@@ -41,7 +41,7 @@ QString ZT_Dev_Logic_Host::default_panel_password() const
     return g_settings ? g_settings->m_str_panel_password : QString();
 }
 
-bool ZT_Dev_Logic_Host::is_logged_in() const { return m_window.logged_in(); }
+bool ZT_Dev_Logic_Host::is_logged_in() const { return m_window.online().logged_in(); }
 
 bool ZT_Dev_Logic_Host::upload_logic_pages() { return connected() && ::upload_logic_pages(); }
 

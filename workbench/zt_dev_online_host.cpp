@@ -12,6 +12,6 @@ void ZT_Dev_Online_Host::sync_all(bool to_project) { m_window.sync_all(to_projec
 
 bool ZT_Dev_Online_Host::write_project(bool stamp) { return m_window.project().write(stamp); }
 
-void ZT_Dev_Online_Host::online_logout() { m_window.slot_online_logout(); }
+void ZT_Dev_Online_Host::online_logout() { m_window.online().logout(); }
 
 ZT_Address_Dock *ZT_Dev_Online_Host::address_dock() { return m_window.views().dock_address; }

@@ -67,7 +67,6 @@ namespace {
 
 const QString k_org = QStringLiteral("tarnovalis-Forgel-V2");
 constexpr int k_rotate_ms = 1800000;
-constexpr int k_keep_alive_ticks = 100; // 10 s
 
 } // namespace
 
@@ -117,7 +116,7 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
                m_views.logic_select_page, m_views.dock_address, m_views.project_navi, m_views.dock_diag,
                m_views.dock_search});
 
-    build_online();
+    m_link.build();
 
     m_views.stack_views = new QStackedWidget(this);
     m_views.stack_views->addWidget(m_views.hardware_form);
@@ -432,7 +431,7 @@ bool CZT_Forgel_Main_Dev::close_handling()
     if (!is_modified())
         return true;
     if (connected() && ask(tr("Bootprojekt erzeugen?"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-        slot_online_bootproject();
+        m_link.bootproject();
         return false;
     }
     switch (ask(tr("Projekt speichern?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
@@ -474,14 +473,7 @@ void CZT_Forgel_Main_Dev::tick(int ms)
     if (ms != 100)
         return;
     m_project.tick();
-    if (!m_online) {
-        m_keep_alive.stop();
-    } else {
-        if (!m_keep_alive.running())
-            m_keep_alive.arm(k_keep_alive_ticks, k_keep_alive_ticks);
-        if (m_keep_alive.tick() && g_network_client)
-            g_network_client->send_cmd(zt_msg::k_keep_alive);
-    }
+    m_link.keep_alive();
 }
 
 // ---- Pages ----
@@ -539,6 +531,15 @@ bool CZT_Forgel_Main_Dev::is_modified()
 // ---- Connection ----
 
 bool CZT_Forgel_Main_Dev::connected() const { return m_hosts.core.connected(); }
+
+void CZT_Forgel_Main_Dev::on_connect(bool connected_now, ZT_Routes::_route route)
+{
+    m_link.on_connect(connected_now, route);
+}
+
+void CZT_Forgel_Main_Dev::on_message(CZT_Network_Msg *msg, unsigned char *data) { m_link.on_message(msg, data); }
+
+void CZT_Forgel_Main_Dev::on_telegram(ZT_Addr_Tgm tgm) { m_link.on_telegram(tgm); }
 
 void CZT_Forgel_Main_Dev::slot_logic_connect()
 {

@@ -13,18 +13,13 @@
 #include <QVector>
 #include <memory>
 
-#include "gui/tiles/zt_tick_countdown.h"
-#include "model/zt_project.h"
 #include "shell/zt_forgel_main.h"
 #include "workbench/zt_dev_hosts.h"
+#include "workbench/zt_dev_online.h"
 #include "workbench/zt_dev_project.h"
 #include "workbench/zt_dev_views.h"
 
 class CZT_Dlg_Bootproject;
-class CZT_Dlg_ConnectToHost;
-class CZT_Dlg_Select_Target;
-class CZT_Dlg_Taget_Info;
-class CZT_Logon_Retry;
 class CZT_Dlg_Dock_Address;
 class CZT_Dlg_Dock_Bottom_Diag;
 class CZT_Dlg_Dock_Bottom_Search;
@@ -45,11 +40,9 @@ class CZT_Hardware_Main_Form;
 class CZT_Logger_Main_Form;
 class CZT_Logic_Main_Form;
 class QProcess;
-class QProgressDialog;
 class QStackedWidget;
 class ZT_Address_Dock;
 class ZT_Project_Host;
-struct ZT_Dev_Online;
 class ZT_Service_Control;
 
 // The local help page in the program's workbench window (for
@@ -94,6 +87,7 @@ public:
     const ZT_Dev_Views &views() const { return m_views; }
     ZT_Dev_Hosts &hosts() { return m_hosts; }
     ZT_Dev_Project &project() { return m_project; }
+    ZT_Dev_Online &online() { return m_link; }
     // The project dialogs' folders and questions.
     ZT_Project_Host *project_host() const;
     // sync_all is building the editors from the project.
@@ -102,16 +96,6 @@ public:
     void step_gui_page(int step);
     // Connected to a controller (the close then offers the boot project).
     virtual bool connected() const;
-
-    // Online state and dialogs (zt_forgel_main_dev_online.cpp), for tests.
-    QProgressDialog *progress_dialog() const { return m_views.progress; }
-    CZT_Dlg_ConnectToHost *connect_dialog() const { return m_dlg_connect; }
-    CZT_Dlg_Select_Target *target_dialog() const { return m_dlg_select_target; }
-    CZT_Dlg_Taget_Info *target_info_dialog() const { return m_dlg_target_info; }
-    int telegrams_expected() const { return m_tgm_expected; }
-    int telegrams_received() const { return m_tgm_received; }
-    bool logged_in() const { return m_logged_in; }
-    const ZT_Project &controller_project() const { return m_project_remote; }
 
     // Views, docks and commands, for the window's parts and for tests.
     int view() const { return m_view; }
@@ -129,7 +113,6 @@ public:
     CZT_Dlg_GUI_Select_Image *image_library() const { return m_views.image_library; }
     CZT_Dlg_GUI_Select_Wav *sound_library() const { return m_views.sound_library; }
     CZT_Dlg_Bootproject *bootproject_dialog() const { return m_views.bootproject; }
-    const ZT_Tick_Countdown &keep_alive_countdown() const { return m_keep_alive; }
 
     // The local server's service (the program's own unless replaced; not
     // owned when replaced).
@@ -189,27 +172,6 @@ public slots:
     void slot_gui_arrange_raster_ver();
     void slot_gui_arrange_center_hor();
     void slot_gui_arrange_center_ver();
-    void slot_online_bootproject();
-    // Online commands and the deferred slots of the controller's answers
-    // (zt_forgel_main_dev_online.cpp).
-    void slot_online_zielsystem();
-    void slot_online_login();
-    void slot_online_logout();
-    void slot_online_download_project();
-    void slot_online_download_project_auto();
-    void slot_online_play();
-    void slot_online_play(bool play);
-    void slot_online_sysinfo();
-    void slot_online_request_debit_values();
-    void slot_online_save_debit_values();
-    void slot_online_simulation();
-    void slot_online_reload_gui();
-    void slot_online_reboot();
-    void slot_online_urloeschen();
-    bool slot_online_check_version(bool fshow_msg);
-    void slot_cmd_Logon_Error();
-    void slot_cmd_ZT_PROJECT();
-    void slot_cmd_ZT_FILE_REQUEST_OK();
     void slot_help_about();
     void slot_help();
     void slot_help_local();
@@ -274,6 +236,7 @@ private:
     ZT_Dev_Hosts m_hosts{*this};
     ZT_Dev_Views m_views;
     ZT_Dev_Project m_project{*this};
+    ZT_Dev_Online m_link{*this};
     ZT_Project_Host *m_projects = nullptr;
     // Unchecks "Diagnose", checks "Suchen", shows the search dock and hides
     // the diagnosis dock.
@@ -288,28 +251,7 @@ private:
     bool m_close_on_show = false;
     // sync_all is building the editors from the project.
     bool m_building_editors = false;
-    // Keep-alive 2000 (10 s) in 100 ms ticks.
-    ZT_Tick_Countdown m_keep_alive;
     QProcess *m_help_process = nullptr;
     std::unique_ptr<ZT_Service_Control> m_own_service;
     ZT_Service_Control *m_service = nullptr;
-
-    // Online (zt_forgel_main_dev_online.cpp).
-    friend struct ZT_Dev_Online;
-    void build_online();
-    CZT_Dlg_ConnectToHost *m_dlg_connect = nullptr;
-    CZT_Dlg_Select_Target *m_dlg_select_target = nullptr;
-    CZT_Dlg_Taget_Info *m_dlg_target_info = nullptr;
-    CZT_Logon_Retry *m_logon_retry = nullptr;
-    bool m_selecting_target = false;
-    // Held while one of the three deferred slots runs its dialogs.
-    bool m_cmd_guard = false;
-    // This connection's log-in answer 11 and own request 25.
-    bool m_logged_in = false;
-    bool m_file_requested = false;
-    int m_tgm_expected = 0;
-    int m_tgm_received = 0;
-    ZT_Project m_project_remote;
-    QString m_str_requested_file;
-    QByteArray m_requested_file_content;
 };

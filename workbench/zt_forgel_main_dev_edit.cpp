@@ -12,6 +12,7 @@
 #include "editor/zt_gui_main_form.h"
 #include "hardware/tree/zt_hardware_main_form.h"
 #include "logic/framework/zt_dlg_logic_properties_addr.h"
+#include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "shell/zt_dlg_settings.h"
 #include "workbench/zt_forgel_main_dev.h"

@@ -96,18 +96,18 @@ const QVector<CZT_Forgel_Main_Init_Gui::Action_Row> &CZT_Forgel_Main_Init_Gui::a
         ROW(extras_dienst_beenden, CMD(slot_extras_dienst_beenden()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Dienst beenden"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 1), k_no, k_no),
         ROW(extras_dienst_installieren, CMD(slot_extras_dienst_installieren()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Dienst (neu) installieren"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 2), k_no, k_no),
         ROW(extras_dienst_entfernen, CMD(slot_extras_dienst_entfernen()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Dienst entfernen"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 3), k_no, k_no),
-        ROW(online_zielsystem, CMD(slot_online_zielsystem()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Zielsystem Auswahl"), "broadcast_search.png", 0, 0, 0, m(k_menu_online, 0), m(k_bar_online, 0), k_no),
-        ROW(online_login, CMD(slot_online_login()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Einloggen\tF11"), "online_connect_off.png", 0, Qt::Key_F11, k_chk, m(k_menu_online, 1), m(k_bar_online, 1), k_no),
-        ROW(online_download_project, CMD(slot_online_download_project()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Projekt aus Zielsystem laden"), "project_from_control.png", 0, 0, k_off, m(k_menu_online, 2), m(k_bar_online, 3), k_no),
-        ROW(online_play, CMD(slot_online_play()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Login/Play"), "play_re.png", 0, Qt::Key_F5, k_chk | k_sb, k_no, m(k_bar_online, 4), k_no),
-        ROW(online_bootproject, CMD(slot_online_bootproject()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Bootprojekt erzeugen"), "project_to_control.png", 0, 0, k_off, m(k_menu_online, 3), m(k_bar_online, 2), k_no),
-        ROW(online_request_debit_values, CMD(slot_online_request_debit_values()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aktuelle Werte anfordern"), "project_from_control.png", 0, 0, k_off, k_no, k_no, k_no),
-        ROW(online_save_debit_values, CMD(slot_online_save_debit_values()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Persistente Werte speichern"), "disk_1.png", 0, 0, k_off, m(k_menu_online, 4), k_no, k_no),
-        ROW(online_simulation, CMD(slot_online_simulation()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Bussimulation"), "play_re.png", 0, 0, k_off | k_chk, m(k_menu_online, 5), k_no, k_no),
-        ROW(online_reload_gui, CMD(slot_online_reload_gui()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "An allen Clients Projekt neu laden"), "project_from_control.png", 0, 0, k_off | k_sm, m(k_menu_online, 7), k_no, k_no),
-        ROW(online_reboot, CMD(slot_online_reboot()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Neustart"), "update.png", 0, 0, k_off, m(k_menu_online, 8), k_no, k_no),
-        ROW(online_urloeschen, CMD(slot_online_urloeschen()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Urlöschen"), "stop_2.png", 0, 0, k_off, m(k_menu_online, 9), k_no, k_no),
-        ROW(online_sysinfo, CMD(slot_online_sysinfo()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Remote Systeminformationen"), "edit.png", 0, 0, k_off | k_sm, m(k_menu_online, 6), k_no, k_no),
+        ROW(online_zielsystem, CMD(online().select_target()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Zielsystem Auswahl"), "broadcast_search.png", 0, 0, 0, m(k_menu_online, 0), m(k_bar_online, 0), k_no),
+        ROW(online_login, CMD(online().login()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Einloggen\tF11"), "online_connect_off.png", 0, Qt::Key_F11, k_chk, m(k_menu_online, 1), m(k_bar_online, 1), k_no),
+        ROW(online_download_project, CMD(online().download_project()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Projekt aus Zielsystem laden"), "project_from_control.png", 0, 0, k_off, m(k_menu_online, 2), m(k_bar_online, 3), k_no),
+        ROW(online_play, CMD(online().play()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Login/Play"), "play_re.png", 0, Qt::Key_F5, k_chk | k_sb, k_no, m(k_bar_online, 4), k_no),
+        ROW(online_bootproject, CMD(online().bootproject()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Bootprojekt erzeugen"), "project_to_control.png", 0, 0, k_off, m(k_menu_online, 3), m(k_bar_online, 2), k_no),
+        ROW(online_request_debit_values, CMD(online().request_debit_values()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aktuelle Werte anfordern"), "project_from_control.png", 0, 0, k_off, k_no, k_no, k_no),
+        ROW(online_save_debit_values, CMD(online().save_debit_values()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Persistente Werte speichern"), "disk_1.png", 0, 0, k_off, m(k_menu_online, 4), k_no, k_no),
+        ROW(online_simulation, CMD(online().simulation()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Bussimulation"), "play_re.png", 0, 0, k_off | k_chk, m(k_menu_online, 5), k_no, k_no),
+        ROW(online_reload_gui, CMD(online().reload_gui()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "An allen Clients Projekt neu laden"), "project_from_control.png", 0, 0, k_off | k_sm, m(k_menu_online, 7), k_no, k_no),
+        ROW(online_reboot, CMD(online().reboot()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Neustart"), "update.png", 0, 0, k_off, m(k_menu_online, 8), k_no, k_no),
+        ROW(online_urloeschen, CMD(online().wipe()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Urlöschen"), "stop_2.png", 0, 0, k_off, m(k_menu_online, 9), k_no, k_no),
+        ROW(online_sysinfo, CMD(online().sysinfo()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Remote Systeminformationen"), "edit.png", 0, 0, k_off | k_sm, m(k_menu_online, 6), k_no, k_no),
         ROW(help_online, CMD(slot_help_online()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Onlinehilfe"), "", 0, 0, 0, m(k_menu_help, 1), k_no, k_no),
         ROW(help_local, CMD(slot_help_local()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Handbuch"), "", 0, 0, 0, m(k_menu_help, 2), k_no, k_no),
         ROW(help, CMD(slot_help()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Kontexthilfe"), "", QKeySequence::HelpContents, 0, 0, m(k_menu_help, 0), k_no, k_no),
@@ -181,7 +181,7 @@ void CZT_Forgel_Main_Init_Gui::build_status_bar()
     m_button_target->setText(tr("Kein Zielsystem ausgewählt"));
     m_button_target->setIcon(QIcon(QStringLiteral(":/images/icons/broadcast_search.png")));
     m_button_target->setAutoFillBackground(true);
-    connect(m_button_target, &QPushButton::clicked, m_dev, &CZT_Forgel_Main_Dev::slot_online_zielsystem);
+    connect(m_button_target, &QPushButton::clicked, m_dev, [this] { m_dev->online().select_target(); });
     bar->addPermanentWidget(m_button_search);
     bar->addPermanentWidget(m_button_diag);
     bar->addPermanentWidget(m_button_target);

@@ -633,7 +633,7 @@ void Tst_Search::search_button_and_find()
     gui->m_dock_bottom_diag->show();
     gui->m_button_diag->setChecked(true);
     // Opening the project leaves its progress window active.
-    m_w->progress_dialog()->hide();
+    m_w->views().progress->hide();
     QApplication::setActiveWindow(m_w);
     QVERIFY(QTest::qWaitForWindowActive(m_w));
     m_w->dock_address()->select_address(ZT_Addr(5, 5, 5));

@@ -1407,14 +1407,14 @@ void Tst_Forgel_Window::keep_alive_only_online()
     Test_Dev *w = make_window(0);
     for (int i = 0; i < 100; ++i)
         w->tick(100);
-    QVERIFY(!w->keep_alive_countdown().running());
+    QVERIFY(!w->online().keep_alive_countdown().running());
     w->m_online = true;
     for (int i = 0; i < 200; ++i)
         w->tick(100);
-    QCOMPARE(w->keep_alive_countdown().fired(), 2);
+    QCOMPARE(w->online().keep_alive_countdown().fired(), 2);
     w->m_online = false;
     w->tick(100);
-    QVERIFY(!w->keep_alive_countdown().running());
+    QVERIFY(!w->online().keep_alive_countdown().running());
     delete w;
 }
 

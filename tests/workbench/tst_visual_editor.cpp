@@ -716,10 +716,10 @@ void Tst_Visual_Editor::login_play()
     g_project_store->m_routes.m_list_route = {route};
     QVERIFY(g_project_store->m_routes.get_default_route());
     m_fake->on_message(zt_msg::k_login_workbench, zt_msg::k_login_ok);
-    m_w->slot_online_login();
+    m_w->online().login();
     QVERIFY(m_fake->wait_for_message(zt_msg::k_login_workbench));
-    QTRY_VERIFY(m_w->logged_in());
-    m_w->slot_online_play(true);
+    QTRY_VERIFY(m_w->online().logged_in());
+    m_w->online().set_play(true);
     QVERIFY(m_w->m_play);
     // The logic tools are greyed while in Login/Play.
     m_w->slot_project_view(1);
@@ -748,9 +748,9 @@ void Tst_Visual_Editor::login_play()
     QCOMPARE(p[7], 0);
     QCOMPARE(p[8], 1);
     QVERIFY(ot::screenshot(m_w, QStringLiteral("workbench/visual_editor_play")));
-    m_w->slot_online_play(false);
+    m_w->online().set_play(false);
     QVERIFY(m_w->init_gui()->m_action_logic_connect->isEnabled());
-    m_w->slot_online_logout();
+    m_w->online().logout();
     QTRY_VERIFY(!g_network_client->is_connected());
 }
 

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de_DE">
 <context>
-    <name>CZT_Forgel_Main_Dev</name>
+    <name>ZT_Dev_Online</name>
     <message>
         <source>Übertrage Projekt, bitte warten...</source>
         <translation>Übertrage Projekt, bitte warten...</translation>
@@ -72,6 +72,14 @@
 </translation>
     </message>
     <message>
+        <source>Einloggen	F11
+%1
+%2</source>
+        <translation>Einloggen	F11
+%1
+%2</translation>
+    </message>
+    <message>
         <source>Verbindung Ok, Empfange Daten...</source>
         <translation>Verbindung Ok, Empfange Daten...</translation>
     </message>
@@ -112,6 +120,10 @@
         <translation>Aus Steuerung laden</translation>
     </message>
     <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
         <source>Projekt an der Steuerung entspricht nicht dem geöffnetem Projekt!</source>
         <translation>Projekt an der Steuerung entspricht nicht dem geöffnetem Projekt!</translation>
     </message>
@@ -150,6 +162,10 @@
     <message>
         <source>Fehler beim Speichern der Datei.</source>
         <translation>Fehler beim Speichern der Datei.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei: </source>
+        <translation>Fehler beim Öffnen der Datei: </translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
-    <name>CZT_Forgel_Main_Dev</name>
+    <name>ZT_Dev_Online</name>
     <message>
         <source>Übertrage Projekt, bitte warten...</source>
         <translation>Transferring project, please wait...</translation>
@@ -72,6 +72,14 @@
 </translation>
     </message>
     <message>
+        <source>Einloggen	F11
+%1
+%2</source>
+        <translation>Log in	F11
+%1
+%2</translation>
+    </message>
+    <message>
         <source>Verbindung Ok, Empfange Daten...</source>
         <translation>Connection OK, receiving data...</translation>
     </message>
@@ -112,6 +120,10 @@
         <translation>Load from controller</translation>
     </message>
     <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Projekt an der Steuerung entspricht nicht dem geöffnetem Projekt!</source>
         <translation>The project on the controller does not match the open project!</translation>
     </message>
@@ -150,6 +162,10 @@
     <message>
         <source>Fehler beim Speichern der Datei.</source>
         <translation>Error saving the file.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei: </source>
+        <translation>Error opening the file: </translation>
     </message>
 </context>
 </TS>

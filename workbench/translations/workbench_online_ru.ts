@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="de_DE">
 <context>
-    <name>CZT_Forgel_Main_Dev</name>
+    <name>ZT_Dev_Online</name>
     <message>
         <source>Übertrage Projekt, bitte warten...</source>
         <translation>Передача проекта, пожалуйста, подождите...</translation>
@@ -72,6 +72,14 @@
 </translation>
     </message>
     <message>
+        <source>Einloggen	F11
+%1
+%2</source>
+        <translation>Войти	F11
+%1
+%2</translation>
+    </message>
+    <message>
         <source>Verbindung Ok, Empfange Daten...</source>
         <translation>Соединение установлено, получение данных...</translation>
     </message>
@@ -112,6 +120,10 @@
         <translation>Загрузить из контроллера</translation>
     </message>
     <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
         <source>Projekt an der Steuerung entspricht nicht dem geöffnetem Projekt!</source>
         <translation>Проект на контроллере не соответствует открытому проекту!</translation>
     </message>
@@ -150,6 +162,10 @@
     <message>
         <source>Fehler beim Speichern der Datei.</source>
         <translation>Ошибка при сохранении файла.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei: </source>
+        <translation>Ошибка при открытии файла: </translation>
     </message>
 </context>
 </TS>

@@ -400,18 +400,6 @@ Visualisierung</translation>
         <source>Projekt speichern?</source>
         <translation>Projekt speichern?</translation>
     </message>
-    <message>
-        <source>Fehler beim Öffnen der Datei: </source>
-        <translation>Fehler beim Öffnen der Datei: </translation>
-    </message>
-    <message>
-        <source>Einloggen	F11
-%1
-%2</source>
-        <translation>Einloggen	F11
-%1
-%2</translation>
-    </message>
 </context>
 <context>
     <name>CZT_Dlg_Project_Navi</name>

@@ -400,18 +400,6 @@ visualisation</translation>
         <source>Projekt speichern?</source>
         <translation>Save project?</translation>
     </message>
-    <message>
-        <source>Fehler beim Öffnen der Datei: </source>
-        <translation>Error opening the file: </translation>
-    </message>
-    <message>
-        <source>Einloggen	F11
-%1
-%2</source>
-        <translation>Log in	F11
-%1
-%2</translation>
-    </message>
 </context>
 <context>
     <name>CZT_Dlg_Project_Navi</name>

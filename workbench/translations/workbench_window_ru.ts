@@ -400,18 +400,6 @@ Visualisierung</source>
         <source>Projekt speichern?</source>
         <translation>Сохранить проект?</translation>
     </message>
-    <message>
-        <source>Fehler beim Öffnen der Datei: </source>
-        <translation>Ошибка при открытии файла: </translation>
-    </message>
-    <message>
-        <source>Einloggen	F11
-%1
-%2</source>
-        <translation>Войти	F11
-%1
-%2</translation>
-    </message>
 </context>
 <context>
     <name>CZT_Dlg_Project_Navi</name>
