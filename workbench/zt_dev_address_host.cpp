@@ -37,11 +37,11 @@ void ZT_Dev_Address_Host::push_wait_cursor() { ::push_wait_cursor(); }
 
 void ZT_Dev_Address_Host::pop_wait_cursor() { ::pop_wait_cursor(); }
 
-void ZT_Dev_Address_Host::help_local(const QString &path) { m_window.slot_help_local(path); }
+void ZT_Dev_Address_Host::help_local(const QString &path) { m_window.help().page(path); }
 
-void ZT_Dev_Address_Host::search_uses(ZT_Addr_Db *db) { m_window.slot_bottom_search(db); }
+void ZT_Dev_Address_Host::search_uses(ZT_Addr_Db *db) { m_window.bottom_docks().search_address(db); }
 
-void ZT_Dev_Address_Host::edit_find() { m_window.slot_edit_find(); }
+void ZT_Dev_Address_Host::edit_find() { m_window.bottom_docks().find(); }
 
 ZT_Address_Dock *ZT_Dev_Address_Host::address_dock() { return m_window.views().dock_address; }
 

@@ -20,4 +20,4 @@ bool ZT_Dev_Diag_Host::show_can_esd() const { return g_settings && g_settings->m
 
 ZT_Address_Dock *ZT_Dev_Diag_Host::address_dock() { return m_window.views().dock_address; }
 
-void ZT_Dev_Diag_Host::help_local(const QString &path) { m_window.slot_help_local(path); }
+void ZT_Dev_Diag_Host::help_local(const QString &path) { m_window.help().page(path); }

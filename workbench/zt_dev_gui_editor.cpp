@@ -101,7 +101,7 @@ void ZT_Dev_Gui_Editor::select_navigator_page(const QString &guid)
         navi->select_page(guid);
 }
 
-void ZT_Dev_Gui_Editor::help_local(const QString &path) { m_window.slot_help_local(path); }
+void ZT_Dev_Gui_Editor::help_local(const QString &path) { m_window.help().page(path); }
 
 bool ZT_Dev_Gui_Editor::raster_on() const { return !g_settings || g_settings->m_raster_on_gui != 0; }
 

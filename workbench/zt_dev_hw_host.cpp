@@ -33,7 +33,7 @@ void ZT_Dev_HW_Host::push_wait_cursor() { ::push_wait_cursor(); }
 
 void ZT_Dev_HW_Host::pop_wait_cursor() { ::pop_wait_cursor(); }
 
-void ZT_Dev_HW_Host::help_local(const QString &path) { m_window.slot_help_local(path); }
+void ZT_Dev_HW_Host::help_local(const QString &path) { m_window.help().page(path); }
 
 bool ZT_Dev_HW_Host::show_can_esd() const { return g_settings && g_settings->m_show_can_esd; }
 

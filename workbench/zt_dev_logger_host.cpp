@@ -35,6 +35,6 @@ ZT_Msg_Sender *ZT_Dev_Logger_Host::sender() const { return g_network_client; }
 
 bool ZT_Dev_Logger_Host::show_help_page(const QString &path)
 {
-    m_window.slot_help_local(path);
+    m_window.help().page(path);
     return true;
 }

@@ -137,7 +137,7 @@ CZT_Dlg_LOGIC_Properties_Addr *ZT_Dev_Logic_Host::pin_address_dock()
 
 void ZT_Dev_Logic_Host::search_logic_connection(const QString &name)
 {
-    m_window.slot_bottom_search_logic_connection(name);
+    m_window.bottom_docks().search_logic_connection(name);
 }
 
-void ZT_Dev_Logic_Host::help_local(const QString &url) { m_window.slot_help_local(url); }
+void ZT_Dev_Logic_Host::help_local(const QString &url) { m_window.help().page(url); }

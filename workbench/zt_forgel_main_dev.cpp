@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -355,23 +356,6 @@ void CZT_Forgel_Main_Dev::slot_project_view_navi()
 }
 
 // The diagnosis and the search dock share the bottom area, one at a time.
-void CZT_Forgel_Main_Dev::slot_bottom_diag()
-{
-    CZT_Forgel_Main_Init_Gui *g = m_views.init_gui;
-    const bool on = g->m_button_diag->isChecked();
-    if (on) {
-        g->m_button_search->setChecked(false);
-        g->m_dock_bottom_search->hide();
-    }
-    g->m_dock_bottom_diag->setVisible(on);
-}
-
-void CZT_Forgel_Main_Dev::slot_project_view_toggle_diagnose()
-{
-    m_views.init_gui->m_button_diag->setChecked(true);
-    slot_bottom_diag();
-}
-
 // ---- Tray ----
 
 void CZT_Forgel_Main_Dev::slot_tray_activated(QSystemTrayIcon::ActivationReason reason)
@@ -397,7 +381,7 @@ QMenu *CZT_Forgel_Main_Dev::tray_menu()
             show();
         raise();
     });
-    add_tray_service_entries(menu->addMenu(tr("Windows Dienst")));
+    m_service.add_tray_entries(menu->addMenu(tr("Windows Dienst")));
     return menu;
 }
 
@@ -416,6 +400,15 @@ void CZT_Forgel_Main_Dev::notice(const QString &text)
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
+void CZT_Forgel_Main_Dev::critical(const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("tarnovalis"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool CZT_Forgel_Main_Dev::open_url(const QUrl &url) { return QDesktopServices::openUrl(url); }
 
 void CZT_Forgel_Main_Dev::save_view_state()
 {
@@ -575,25 +568,4 @@ void CZT_Forgel_Main_Dev::slot_gui_raster()
     }
     m_views.gui_form->clear_selection();
 }
-
-#define DEV_ARRANGE(form, name)                                                                                        \
-    void CZT_Forgel_Main_Dev::slot_##form##_##name() { m_views.form##_form->name(); }
-DEV_ARRANGE(logic, arrange_same_left)
-DEV_ARRANGE(logic, arrange_same_top)
-DEV_ARRANGE(logic, arrange_same_right)
-DEV_ARRANGE(logic, arrange_same_bottom)
-DEV_ARRANGE(logic, arrange_raster_hor)
-DEV_ARRANGE(logic, arrange_raster_ver)
-DEV_ARRANGE(gui, arrange_same_size)
-DEV_ARRANGE(gui, arrange_same_width)
-DEV_ARRANGE(gui, arrange_same_height)
-DEV_ARRANGE(gui, arrange_same_left)
-DEV_ARRANGE(gui, arrange_same_top)
-DEV_ARRANGE(gui, arrange_same_right)
-DEV_ARRANGE(gui, arrange_same_bottom)
-DEV_ARRANGE(gui, arrange_raster_hor)
-DEV_ARRANGE(gui, arrange_raster_ver)
-DEV_ARRANGE(gui, arrange_center_hor)
-DEV_ARRANGE(gui, arrange_center_ver)
-#undef DEV_ARRANGE
 

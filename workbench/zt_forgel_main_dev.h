@@ -1,8 +1,10 @@
-// The engineering workbench window: hardware, logic, visualisation and data
-// monitoring views in a central stack, the docks each view shows, the
-// project commands, the close questions, the automatic save and the
-// keep-alive while online. The editors reach the program through the host
-// classes of its ZT_Dev_Hosts, not through the window.
+// The engineering workbench window, a frame: the hardware, logic,
+// visualisation and data monitoring views in a central stack, the docks each
+// view shows, the view, edit and tray commands and the close questions. The
+// open project (ZT_Dev_Project), the online link (ZT_Dev_Online), the bottom
+// docks, help and the service are sections of their own; the editors reach
+// the program through the host classes of its ZT_Dev_Hosts, not through the
+// window.
 #pragma once
 
 #include <QDateTime>
@@ -11,12 +13,14 @@
 #include <QSizePolicy>
 #include <QUrl>
 #include <QVector>
-#include <memory>
 
 #include "shell/zt_forgel_main.h"
+#include "workbench/zt_dev_bottom_docks.h"
+#include "workbench/zt_dev_help.h"
 #include "workbench/zt_dev_hosts.h"
 #include "workbench/zt_dev_online.h"
 #include "workbench/zt_dev_project.h"
+#include "workbench/zt_dev_service.h"
 #include "workbench/zt_dev_views.h"
 
 class CZT_Dlg_Bootproject;
@@ -39,15 +43,9 @@ class CZT_Gui_Main_Form;
 class CZT_Hardware_Main_Form;
 class CZT_Logger_Main_Form;
 class CZT_Logic_Main_Form;
-class QProcess;
 class QStackedWidget;
 class ZT_Address_Dock;
 class ZT_Project_Host;
-class ZT_Service_Control;
-
-// The local help page in the program's workbench window (for
-// g_workbench_local_help).
-void zt_workbench_local_help(const QString &page);
 
 class CZT_Forgel_Main_Dev : public CZT_Forgel_Main {
     Q_OBJECT
@@ -88,6 +86,9 @@ public:
     ZT_Dev_Hosts &hosts() { return m_hosts; }
     ZT_Dev_Project &project() { return m_project; }
     ZT_Dev_Online &online() { return m_link; }
+    ZT_Dev_Bottom_Docks &bottom_docks() { return m_bottom; }
+    ZT_Dev_Help &help() { return m_help; }
+    ZT_Dev_Service &service() { return m_service; }
     // The project dialogs' folders and questions.
     ZT_Project_Host *project_host() const;
     // sync_all is building the editors from the project.
@@ -114,12 +115,6 @@ public:
     CZT_Dlg_GUI_Select_Wav *sound_library() const { return m_views.sound_library; }
     CZT_Dlg_Bootproject *bootproject_dialog() const { return m_views.bootproject; }
 
-    // The local server's service (the program's own unless replaced; not
-    // owned when replaced).
-    ZT_Service_Control *service_control();
-    void set_service_control(ZT_Service_Control *control);
-    // The help viewer's process (null before the first request).
-    QProcess *help_process() const { return m_help_process; }
     // Edit commands and the receivers of their routing table.
     enum Edit_Cmd { k_edit_delete, k_edit_copy, k_edit_cut, k_edit_paste };
     // Hands the command through the table; the names of the receivers
@@ -154,51 +149,11 @@ public slots:
     void slot_logic_disconnect();
     void slot_logic_show_value();
     void slot_logic_raster();
-    void slot_logic_arrange_same_left();
-    void slot_logic_arrange_same_top();
-    void slot_logic_arrange_same_right();
-    void slot_logic_arrange_same_bottom();
-    void slot_logic_arrange_raster_hor();
-    void slot_logic_arrange_raster_ver();
     void slot_gui_raster();
-    void slot_gui_arrange_same_size();
-    void slot_gui_arrange_same_width();
-    void slot_gui_arrange_same_height();
-    void slot_gui_arrange_same_left();
-    void slot_gui_arrange_same_top();
-    void slot_gui_arrange_same_right();
-    void slot_gui_arrange_same_bottom();
-    void slot_gui_arrange_raster_hor();
-    void slot_gui_arrange_raster_ver();
-    void slot_gui_arrange_center_hor();
-    void slot_gui_arrange_center_ver();
-    void slot_help_about();
-    void slot_help();
-    void slot_help_local();
-    void slot_help_local(const QString &str_url);
-    void slot_help_online();
-    void slot_help_changelog();
-    void slot_extras_dienst_starten();
-    void slot_extras_dienst_beenden();
-    void slot_extras_dienst_installieren();
-    void slot_extras_dienst_entfernen();
     void slot_extras_settings();
     void slot_edit_images();
     void slot_edit_wav();
     void slot_edit_lng();
-    // The search dock (zt_forgel_main_dev_search.cpp): the "Suchen" button,
-    // an address's uses, the action "Suchen", a connection's pins and the
-    // three checks.
-    void slot_bottom_search();
-    void slot_bottom_search(ZT_Addr_Db *db);
-    void slot_edit_find();
-    void slot_bottom_search_logic_connection(const QString &name);
-    void slot_logic_check_valid_addr();
-    void slot_gui_check_valid_addr();
-    void slot_logic_check_multiple_out();
-    void slot_bottom_diag();
-    // The menu entry "Diagnose" only opens the dock.
-    void slot_project_view_toggle_diagnose();
     void slot_tray_activated(QSystemTrayIcon::ActivationReason reason);
     // The tray's context menu, built each time (the caller runs it).
     QMenu *tray_menu();
@@ -222,14 +177,6 @@ private:
     // Shows the page; the calling-page GUID goes back to the page that
     // called.
     void go_page(const QString &guid_from, const QString &guid_to);
-    // The tray's service submenu, enabled by the service's state now.
-    void add_tray_service_entries(QMenu *service);
-    // Runs one service command under the wait cursor; on failure the
-    // administrator box, on success onRefreshMenu().
-    void finish_service_command(bool ok);
-    // True, after saying so once, when no unit of the local server is
-    // installed for a command on it.
-    bool service_missing(ZT_Service_Control *s);
 
     // First: the views' editors reach the program through them while they
     // are built.
@@ -237,10 +184,10 @@ private:
     ZT_Dev_Views m_views;
     ZT_Dev_Project m_project{*this};
     ZT_Dev_Online m_link{*this};
+    ZT_Dev_Bottom_Docks m_bottom{m_views};
+    ZT_Dev_Help m_help{*this};
+    ZT_Dev_Service m_service{*this};
     ZT_Project_Host *m_projects = nullptr;
-    // Unchecks "Diagnose", checks "Suchen", shows the search dock and hides
-    // the diagnosis dock.
-    void bring_search_to_front();
     int m_view = -1;
     // No geometry was stored at the start: the views (bits 0 to 3) whose
     // docks are still to be sized when first shown without a stored layout.
@@ -251,7 +198,4 @@ private:
     bool m_close_on_show = false;
     // sync_all is building the editors from the project.
     bool m_building_editors = false;
-    QProcess *m_help_process = nullptr;
-    std::unique_ptr<ZT_Service_Control> m_own_service;
-    ZT_Service_Control *m_service = nullptr;
 };

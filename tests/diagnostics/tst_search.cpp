@@ -338,7 +338,7 @@ QTreeWidgetItem *Tst_Search::row_of(int type, const QString &guid)
 
 void Tst_Search::address_search()
 {
-    m_w->slot_bottom_search(entry(1, 2, 3));
+    m_w->bottom_docks().search_address(entry(1, 2, 3));
     QVERIFY(search_shown());
     QVERIFY(!m_w->init_gui()->m_dock_bottom_diag->isVisible());
     QVERIFY(m_w->init_gui()->m_button_search->isChecked());
@@ -432,7 +432,7 @@ void Tst_Search::click_logic_row()
     m_w->slot_project_view(2);
     block_by_guid(k_b3)->set_selected(true);
     m_w->dock_address()->select_address(ZT_Addr(2, 2, 2));
-    m_w->slot_bottom_search(entry(1, 2, 3));
+    m_w->bottom_docks().search_address(entry(1, 2, 3));
     QTreeWidgetItem *row = row_of(Search::k_item_logic, g(k_b2));
     QVERIFY(row);
     emit tree()->itemClicked(row, 0);
@@ -558,7 +558,7 @@ void Tst_Search::drop_two_sub_groups()
 
 void Tst_Search::invalid_logic_addresses()
 {
-    m_w->slot_logic_check_valid_addr();
+    m_w->bottom_docks().check_logic_addresses();
     QCOMPARE(rows_of(tree()), QStringList{"0|Erdgeschoss|" + block_by_guid(k_b4)->type_title() +
                                           "|Oder Status|Eingang|0|" + g(k_b4) + "|1/1/1"});
     QVERIFY(search_shown());
@@ -567,7 +567,7 @@ void Tst_Search::invalid_logic_addresses()
     g_project_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 1, 1, "Neu", 1));
     m_w->dock_address()->sync_tree(false);
     hide_both();
-    m_w->slot_logic_check_valid_addr();
+    m_w->bottom_docks().check_logic_addresses();
     QCOMPARE(tree()->topLevelItemCount(), 0);
     QCOMPARE(m_w->notices, QStringList{"Keine Logiken mit ungültigen Adressen gefunden!"});
     QVERIFY(!search_shown());
@@ -575,7 +575,7 @@ void Tst_Search::invalid_logic_addresses()
 
 void Tst_Search::invalid_control_addresses()
 {
-    m_w->slot_gui_check_valid_addr();
+    m_w->bottom_docks().check_control_addresses();
     QStringList got;
     for (int i = 0; i < tree()->topLevelItemCount(); ++i)
         got << tree()->topLevelItem(i)->text(2) + QLatin1Char('|') + tree()->topLevelItem(i)->text(4) +
@@ -591,7 +591,7 @@ void Tst_Search::invalid_control_addresses()
 
 void Tst_Search::multiple_outputs()
 {
-    m_w->slot_logic_check_multiple_out();
+    m_w->bottom_docks().check_multiple_outputs();
     QStringList got;
     for (int i = 0; i < tree()->topLevelItemCount(); ++i)
         got << QStringList{tree()->topLevelItem(i)->text(2), tree()->topLevelItem(i)->text(3),
@@ -621,7 +621,7 @@ void Tst_Search::multiple_outputs()
     // One writer left beside the feedback outputs: the box.
     delete block_by_guid(k_b3);
     hide_both();
-    m_w->slot_logic_check_multiple_out();
+    m_w->bottom_docks().check_multiple_outputs();
     QCOMPARE(tree()->topLevelItemCount(), 0);
     QCOMPARE(m_w->notices, QStringList{"Keine Ausgänge mit doppelter Verwendung gefunden!"});
     QVERIFY(!search_shown());
@@ -734,7 +734,7 @@ void Tst_Search::shots()
     // The window built in German: its bottom dock after the duplicate-output check.
     if (lang == QLatin1String("de")) {
         m_w->slot_project_view(1);
-        m_w->slot_logic_check_multiple_out();
+        m_w->bottom_docks().check_multiple_outputs();
         QCoreApplication::processEvents();
         QVERIFY(m_w->grab().save(QStringLiteral("/tmp/shots/i101/window_check_de.png")));
     }

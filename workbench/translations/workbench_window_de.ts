@@ -377,22 +377,6 @@ Visualisierung</translation>
         <translation>Windows Dienst</translation>
     </message>
     <message>
-        <source>Dienst starten</source>
-        <translation>Dienst starten</translation>
-    </message>
-    <message>
-        <source>Dienst beenden</source>
-        <translation>Dienst beenden</translation>
-    </message>
-    <message>
-        <source>Dienst (neu) installieren</source>
-        <translation>Dienst (neu) installieren</translation>
-    </message>
-    <message>
-        <source>Dienst entfernen</source>
-        <translation>Dienst entfernen</translation>
-    </message>
-    <message>
         <source>Bootprojekt erzeugen?</source>
         <translation>Bootprojekt erzeugen?</translation>
     </message>

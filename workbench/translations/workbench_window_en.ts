@@ -377,22 +377,6 @@ visualisation</translation>
         <translation>Windows service</translation>
     </message>
     <message>
-        <source>Dienst starten</source>
-        <translation>Start service</translation>
-    </message>
-    <message>
-        <source>Dienst beenden</source>
-        <translation>Stop service</translation>
-    </message>
-    <message>
-        <source>Dienst (neu) installieren</source>
-        <translation>(Re)install service</translation>
-    </message>
-    <message>
-        <source>Dienst entfernen</source>
-        <translation>Remove service</translation>
-    </message>
-    <message>
         <source>Bootprojekt erzeugen?</source>
         <translation>Create boot project?</translation>
     </message>

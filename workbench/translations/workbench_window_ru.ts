@@ -377,22 +377,6 @@ Visualisierung</source>
         <translation>Служба Windows</translation>
     </message>
     <message>
-        <source>Dienst starten</source>
-        <translation>Запустить службу</translation>
-    </message>
-    <message>
-        <source>Dienst beenden</source>
-        <translation>Остановить службу</translation>
-    </message>
-    <message>
-        <source>Dienst (neu) installieren</source>
-        <translation>(Пере)установить службу</translation>
-    </message>
-    <message>
-        <source>Dienst entfernen</source>
-        <translation>Удалить службу</translation>
-    </message>
-    <message>
         <source>Bootprojekt erzeugen?</source>
         <translation>Создать загрузочный проект?</translation>
     </message>

@@ -1,7 +1,7 @@
-// The window's side of the search dock: showing it in the bottom dock, the
-// searches and checks started from the window, and what the dock reads of
-// the window.
-#include "workbench/zt_forgel_main_dev.h"
+// The workbench's bottom docks (zt_dev_bottom_docks.h): the search dock
+// and the diagnosis dock in the bottom area, and the searches and checks
+// started from the window's commands and the hosts.
+#include "workbench/zt_dev_bottom_docks.h"
 
 #include <QDockWidget>
 #include <QTabWidget>
@@ -13,9 +13,10 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "hardware/tree/zt_hardware_main_form.h"
 #include "logic/framework/zt_logic_main_form.h"
+#include "workbench/zt_dev_views.h"
 #include "workbench/zt_forgel_main_init_gui.h"
 
-void CZT_Forgel_Main_Dev::bring_search_to_front()
+void ZT_Dev_Bottom_Docks::bring_search_to_front()
 {
     m_views.init_gui->m_button_diag->setChecked(false);
     m_views.init_gui->m_button_search->setChecked(true);
@@ -23,7 +24,7 @@ void CZT_Forgel_Main_Dev::bring_search_to_front()
     m_views.init_gui->m_dock_bottom_diag->hide();
 }
 
-void CZT_Forgel_Main_Dev::slot_bottom_search()
+void ZT_Dev_Bottom_Docks::toggle_search()
 {
     const bool on = m_views.init_gui->m_button_search->isChecked();
     if (on) {
@@ -35,38 +36,55 @@ void CZT_Forgel_Main_Dev::slot_bottom_search()
         m_views.dock_address->slot_search();
 }
 
-void CZT_Forgel_Main_Dev::slot_bottom_search(ZT_Addr_Db *db)
+void ZT_Dev_Bottom_Docks::search_address(ZT_Addr_Db *db)
 {
     bring_search_to_front();
     m_views.dock_search->search_address(db);
 }
 
-void CZT_Forgel_Main_Dev::slot_edit_find()
+void ZT_Dev_Bottom_Docks::find()
 {
     m_views.init_gui->m_button_search->setChecked(true);
-    slot_bottom_search();
+    toggle_search();
 }
 
-void CZT_Forgel_Main_Dev::slot_bottom_search_logic_connection(const QString &name)
+void ZT_Dev_Bottom_Docks::search_logic_connection(const QString &name)
 {
     if (m_views.dock_search->search_logic_connection(name) > 0)
         bring_search_to_front();
 }
 
-void CZT_Forgel_Main_Dev::slot_logic_check_valid_addr()
+void ZT_Dev_Bottom_Docks::check_logic_addresses()
 {
     if (m_views.dock_search->search_invalid_logic_addresses() > 0)
         bring_search_to_front();
 }
 
-void CZT_Forgel_Main_Dev::slot_gui_check_valid_addr()
+void ZT_Dev_Bottom_Docks::check_control_addresses()
 {
     if (m_views.dock_search->search_invalid_control_addresses() > 0)
         bring_search_to_front();
 }
 
-void CZT_Forgel_Main_Dev::slot_logic_check_multiple_out()
+void ZT_Dev_Bottom_Docks::check_multiple_outputs()
 {
     if (m_views.dock_search->search_multiple_outputs() > 0)
         bring_search_to_front();
+}
+
+void ZT_Dev_Bottom_Docks::toggle_diag()
+{
+    CZT_Forgel_Main_Init_Gui *g = m_views.init_gui;
+    const bool on = g->m_button_diag->isChecked();
+    if (on) {
+        g->m_button_search->setChecked(false);
+        g->m_dock_bottom_search->hide();
+    }
+    g->m_dock_bottom_diag->setVisible(on);
+}
+
+void ZT_Dev_Bottom_Docks::open_diag()
+{
+    m_views.init_gui->m_button_diag->setChecked(true);
+    toggle_diag();
 }
