@@ -231,8 +231,8 @@ void ZT_Dev_Online::play()
     bool uploaded = false;
     if (play && m_w.connected() && m_views.dock_address->is_modified()) {
         // The mark goes only when every address left.
-        const bool sent = m_core.send_cmd(zt_msg::k_save_values) &&
-                          m_core.send_cmd(zt_msg::k_upload_begin) && ::upload_addresses();
+        const bool sent =
+            m_core.send_cmd(zt_msg::k_save_values) && m_core.send_cmd(zt_msg::k_upload_begin) && ::upload_addresses();
         if (sent)
             m_views.dock_address->set_modified(false);
         else
@@ -281,7 +281,7 @@ void ZT_Dev_Online::save_debit_values()
 void ZT_Dev_Online::simulation()
 {
     m_core.send_cmd(m_views.init_gui->m_action_online_simulation->isChecked() ? zt_msg::k_simulation_on
-                                                                  : zt_msg::k_simulation_off);
+                                                                              : zt_msg::k_simulation_off);
 }
 
 void ZT_Dev_Online::reload_gui()
@@ -362,7 +362,7 @@ void ZT_Dev_Online::on_connect(bool connected_now, ZT_Routes::_route route)
         g->m_button_target->setText(QStringLiteral("%1 (ONLINE)").arg(dev_route_host(route)));
         g->m_button_target->setIcon(on);
         m_core.send_text(route.m_use_zt_dns_svr ? zt_msg::k_relay_login_workbench : zt_msg::k_login_workbench,
-                  route.serialize());
+                         route.serialize());
     } else {
         m_w.m_online = false;
         pop_wait_cursor();
@@ -473,7 +473,6 @@ void ZT_Dev_Online::Rows::settings_record(D &w, CZT_Network_Msg *msg, unsigned c
             return;
         }
 }
-
 
 // Project records: each changes the open project at once; the group's end
 // rebuilds its editor.
@@ -792,7 +791,7 @@ void ZT_Dev_Online::logon_error()
 }
 
 bool ZT_Dev_Online::Rows::ask_load_or_overwrite(D &w, const QString &text, const QString &overwrite,
-                                          QMessageBox::ButtonRole load_role, bool *load)
+                                                QMessageBox::ButtonRole load_role, bool *load)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("tarnovalis"), text, QMessageBox::NoButton, &w.m_w);
     box.setTextFormat(Qt::PlainText);
@@ -833,8 +832,8 @@ void ZT_Dev_Online::compare_project()
         const QString text = QStringLiteral("%1\nSteuerung RAM:\t%2\nProjekt lokal:\t\t%3")
                                  .arg(tr("Projekt auf Zielsystem ist neuer als das aktuell geöffnete!"),
                                       when(remote.m_tm_modified), when(local.m_tm_modified));
-        chosen = Rows::ask_load_or_overwrite(*this, text, tr("Auf Steuerung überschreiben"),
-                                                      QMessageBox::AcceptRole, &load);
+        chosen = Rows::ask_load_or_overwrite(*this, text, tr("Auf Steuerung überschreiben"), QMessageBox::AcceptRole,
+                                             &load);
         if (chosen && !load)
             chosen = m_w.ask(tr("Projekt auf Steuerung überschreiben?"), QMessageBox::Yes | QMessageBox::No) ==
                      QMessageBox::Yes;

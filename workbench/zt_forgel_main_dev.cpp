@@ -230,7 +230,6 @@ ZT_Project_Host *CZT_Forgel_Main_Dev::project_host() const
     return m_projects ? m_projects : ZT_Project_Host::program();
 }
 
-
 // ---- Project ----
 
 void CZT_Forgel_Main_Dev::sync_all(bool to_project)
