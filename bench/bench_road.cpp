@@ -27,13 +27,21 @@
 //   bench_road [seconds per step] [rounds] [ours|bare tiles rate]
 //       (default 6 s, 1 round, every step of both sides)
 //   bench_road controller <tiles> <rate>            (the fake controller)
+//   bench_road floods [rounds] [first rate] [seconds] [pause]
+//       (default 3 rounds, 20,000/s, floods of 5 s, 2 s apart: a session of
+//       floods on 10,000 tiles, see "a session of floods" below; the sides
+//       on the cores of BENCH_SIDE_CORES, default 2,3, the X server and the
+//       controllers on BENCH_OTHER_CORES, default 4-7; BENCH_TIMELINE=1
+//       also prints each flood's latency in steps of 100 ms)
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -44,11 +52,14 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
+#include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -56,7 +67,10 @@
 #include "app/zt_forgel_main_app.h"
 #include "bench_timing.h"
 #include "gui/framework/zt_gui_control_container.h"
+#include "gui/tiles/zt_gui_control_app_dimmer.h"
+#include "gui/tiles/zt_gui_control_app_rollo.h"
 #include "gui/tiles/zt_gui_control_app_schalter.h"
+#include "gui/tiles/zt_gui_control_app_value.h"
 #include "model/zt_project.h"
 #include "net/zt_forgel_network_client.h"
 #include "model/zt_msg_ids.h"
@@ -313,6 +327,130 @@ int run_controller(int argc, char **argv, int n, double rate)
     return app.exec();
 }
 
+// The controller of a session of floods: answers the log-in road as above;
+// flood 0 starts at the answer to 33 (after 34), and 35 follows once every
+// target has had one telegram of it (the controller's current values, then
+// the live traffic at the same rate); each later flood starts `pause`
+// seconds after the one before ended. Flood k lasts `seconds` at rates[k];
+// the flood's number travels in the sequence number (k * k_seq_flood + n).
+// Prints "SENT k n" when flood k has ended.
+constexpr int k_seq_flood = 10000000;
+
+// Pins the calling process to the cores of a list like "2,3" (nothing for
+// an empty list or one the machine does not have).
+void pin_to(const QByteArray &cores)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    int n = 0;
+    for (const QByteArray &c : cores.split(',')) {
+        bool ok = false;
+        const int k = c.trimmed().toInt(&ok);
+        if (ok && k >= 0 && k < CPU_SETSIZE && k < int(std::thread::hardware_concurrency())) {
+            CPU_SET(k, &set);
+            ++n;
+        }
+    }
+    if (n > 0)
+        sched_setaffinity(0, sizeof set, &set);
+}
+
+int run_session_controller(int argc, char **argv, int n, const std::vector<double> &rates, double seconds,
+                           double pause)
+{
+    QCoreApplication app(argc, argv);
+    pin_to(qgetenv("BENCH_OTHER_CORES"));
+    tt::Fake_Controller fake;
+    if (!fake.listen())
+        return 1;
+    std::printf("%d\n", int(fake.port()));
+    std::fflush(stdout);
+    struct Target {
+        ZT_Addr a;
+        Tile_Plan s;
+    };
+    std::vector<Target> targets;
+    for (int i = 0; i < n; ++i)
+        if (!tile_plan(i, n).tapped)
+            targets.push_back({addr_of(i), tile_plan(i, n)});
+    std::vector<std::vector<QByteArray>> values(4);
+    for (int k = 0; k < 101; ++k) {
+        values[Switch].push_back(encode(1, 1, k % 2));
+        values[Dimmer].push_back(encode(6, 1, k));
+        values[Blind].push_back(encode(6, 1, k));
+        values[Value].push_back(encode(9, 4, k * 0.5));
+    }
+    QTimer flood;
+    flood.setTimerType(Qt::PreciseTimer);
+    flood.setInterval(1);
+    size_t k = 0;
+    qint64 start = 0;
+    long long sent = 0;
+    bool update_done = false;
+    QByteArray batch;
+    QObject::connect(&flood, &QTimer::timeout, [&] {
+        const qint64 now = now_ns();
+        const double rate = rates[k];
+        const long long total = (long long)(rate * seconds);
+        const long long due = std::min(total, (long long)(double(now - start) / 1e9 * rate));
+        batch.clear();
+        for (; sent < due; ++sent) {
+            const Target &t = targets[size_t(sent % (long long)targets.size())];
+            // each visit of an address another value; switches turn every visit
+            const long long visit = sent / (long long)targets.size() + (long long)k * 37;
+            const size_t v = t.s.kind == Switch ? size_t(visit % 2) : size_t(visit % 101);
+            QByteArray payload = tt::Fake_Controller::telegram(t.a.hg, t.a.mg, t.a.ug, values[t.s.kind][v], 2,
+                                                               t.s.data_typ, 2, 4);
+            put_sender(payload, now_ns(), int(k) * k_seq_flood + int(sent));
+            batch += fake.frame(k_telegram, payload);
+        }
+        if (!update_done && k == 0 && sent >= (long long)targets.size()) {
+            update_done = true;
+            batch += fake.frame(k_update_finished, QByteArray());
+        }
+        if (!batch.isEmpty()) {
+            fake.send_raw(batch);
+            fake.push();
+        }
+        if (sent < total)
+            return;
+        flood.stop();
+        std::printf("SENT %d %lld\n", int(k), sent);
+        std::fflush(stdout);
+        if (++k >= rates.size())
+            return;
+        QTimer::singleShot(int(pause * 1000), &flood, [&] {
+            sent = 0;
+            start = now_ns();
+            flood.start();
+        });
+    });
+    fake.set_handler([&](tt::Fake_Controller &f, const tt::Fake_Message &m) {
+        switch (m.id()) {
+        case k_login_operator:
+        case k_login_workbench: f.send_message(k_login_ok); break;
+        case k_project_identity_request: {
+            ZT_Project p;
+            p.m_str_gud = k_guid;
+            p.m_tm_modified = k_stamp;
+            f.send_message(k_project, tt::Fake_Controller::text(p.serialize()));
+            break;
+        }
+        case k_values_request:
+            if (start)
+                break;
+            f.send_message(k_update_running, QByteArray(4, '\0'));
+            f.push();
+            start = now_ns();
+            flood.start();
+            break;
+        case k_online_confirm: f.send_message(k_online_confirm); break;
+        default: break;
+        }
+    });
+    return app.exec();
+}
+
 // Starts this program as the controller of a page of n tiles; its port.
 quint16 start_controller(QProcess &p, int n, double rate)
 {
@@ -342,10 +480,57 @@ struct Tap {
 // What the step counts: telegrams as the client hands them over (after the
 // window took them), paints of the tiles, taps; latencies from the clock
 // in each telegram to the paint that shows it.
-class Watch : public QObject {
+// What a side reports to: its tiles, the telegrams as the client hands them
+// over (after the window took them) and the other messages by id.
+class Sink : public QObject {
 public:
-    QHash<QObject *, int> index;             // tile widget -> tile
-    QHash<quint32, int> by_addr;             // address key -> tile
+    QHash<QObject *, int> index; // tile widget -> tile
+    QHash<quint32, int> by_addr; // address key -> tile
+    virtual void telegram(const ZT_Addr &group, const ZT_Addr &sender, double value) = 0;
+    virtual void message(quint32 id) { (void)id; }
+};
+
+// The value a tile of the bench shows for a telegram (the bare side's
+// reading of the data types the page uses).
+double value_of(const ZT_Addr_Tgm &t)
+{
+    switch (t.m_data_typ) {
+    case 1: return t.m_data[0] != 0;
+    case 6: return std::floor(t.m_data[0] * 100.0 / 255.0);
+    case 9: {
+        const quint32 bits = qFromBigEndian<quint32>(t.m_data);
+        float f;
+        std::memcpy(&f, &bits, 4);
+        return double(f);
+    }
+    default: return 0;
+    }
+}
+
+// What the screen shows of a window.
+QImage screen_image(QWidget *w)
+{
+    QScreen *screen = w->screen();
+    return screen ? screen->grabWindow(w->winId()).toImage() : QImage();
+}
+
+// Whether a widget on the screen (its window's image) shows the colour
+// `on` in more pixels of the area (in the widget) than the colour `off`.
+bool screen_shows(const QImage &img, const QWidget *widget, const QRect &area, const QColor &on, const QColor &off)
+{
+    int n_on = 0, n_off = 0;
+    const QRect r = area.translated(widget->mapTo(widget->window(), QPoint(0, 0))).intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = img.pixel(x, y) | 0xff000000u;
+            n_on += c == (on.rgb() | 0xff000000u);
+            n_off += c == (off.rgb() | 0xff000000u);
+        }
+    return n_on > n_off;
+}
+
+class Watch : public Sink {
+public:
     std::function<bool(int)> shown_state;    // what a tapped tile shows
     std::vector<std::vector<qint64>> pending; // stamps arrived, not painted
     std::vector<double> latency_ms;
@@ -379,7 +564,7 @@ public:
             by_addr.insert(addr_key(addr_of(i)), i);
     }
 
-    void telegram(const ZT_Addr &group, const ZT_Addr &sender, double value)
+    void telegram(const ZT_Addr &group, const ZT_Addr &sender, double value) override
     {
         auto it = by_addr.constFind(addr_key(group));
         if (it == by_addr.constEnd())
@@ -521,7 +706,7 @@ public:
 
 class Ours : public Side {
 public:
-    Ours(int n, quint16 port, const QString &dir, Watch &watch)
+    Ours(int n, quint16 port, const QString &dir, Sink &watch)
     {
         write_project((dir + QStringLiteral("/zt_app.ztp")).toUtf8(), n, port);
         m_window = static_cast<CZT_Forgel_Main_App *>(zt_create_operator_window());
@@ -529,12 +714,14 @@ public:
         m_window->show();
         // after the window's own handler
         m_link = QObject::connect(g_network_client, QOverload<ZT_Addr_Tgm>::of(&CZT_Forgel_Network_Client::onDataReadClient),
-                         &watch, [&watch](ZT_Addr_Tgm t) {
-                             double v = 0;
-                             if (t.m_data_typ == 1)
-                                 v = t.m_data[0];
-                             watch.telegram(t.m_addr_group, t.m_addr_sender, v);
-                         });
+                         &watch, [&watch](ZT_Addr_Tgm t) { watch.telegram(t.m_addr_group, t.m_addr_sender, value_of(t)); });
+        m_link_msg = QObject::connect(
+            g_network_client,
+            QOverload<CZT_Network_Msg *, unsigned char *>::of(&CZT_Forgel_Network_Client::onDataReadClient), &watch,
+            [&watch](CZT_Network_Msg *m, unsigned char *) {
+                if (m)
+                    watch.message(m->id);
+            });
         CZT_Gui_Control_Container *page = m_window->current_page();
         m_tiles.assign(size_t(n), nullptr);
         if (!page)
@@ -553,6 +740,7 @@ public:
     ~Ours() override
     {
         QObject::disconnect(m_link);
+        QObject::disconnect(m_link_msg);
         delete m_window;
     }
     int built() const
@@ -584,6 +772,7 @@ public:
         return QStringLiteral("painted alone: switches %1/%2, dimmers %3/%4, values %5/%6, blinds %7/%8")
             .arg(n[0]).arg(of[0]).arg(n[1]).arg(of[1]).arg(n[2]).arg(of[2]).arg(n[3]).arg(of[3]);
     }
+    QWidget *window() const { return m_window; }
     QSize page_size() const
     {
         CZT_Gui_Control_Container *page = m_window->current_page();
@@ -593,15 +782,14 @@ public:
 private:
     CZT_Forgel_Main_App *m_window = nullptr;
     std::vector<CZT_Gui_Control *> m_tiles;
-    QMetaObject::Connection m_link;
+    QMetaObject::Connection m_link, m_link_msg;
 };
 
 // ---------------------------------------------------------------- bare
 
 class Bare_Tile : public QWidget {
 public:
-    // It paints every pixel: Qt paints it alone, without what lies below.
-    Bare_Tile(QWidget *parent, Kind kind) : QWidget(parent), m_kind(kind) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    Bare_Tile(QWidget *parent, Kind kind) : QWidget(parent), m_kind(kind) {}
     double value = 0;
     bool on = false;
 
@@ -613,6 +801,10 @@ protected:
         p.setPen(Qt::white);
         p.drawText(rect(), Qt::AlignCenter,
                    m_kind == Switch ? QString::fromLatin1(on ? "Ein" : "Aus") : QString::number(value, 'f', 1));
+        // It paints every pixel: from its second paint on Qt paints it
+        // alone, without what lies below. (A first paint of the whole page
+        // with every tile opaque would cost Qt a region per tile below it.)
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 private:
@@ -621,7 +813,7 @@ private:
 
 class Bare : public Side {
 public:
-    Bare(int n, quint16 port, QSize size, Watch &watch)
+    Bare(int n, quint16 port, QSize size, Sink &watch)
     {
         m_window.resize(size);
         const int c = cols_of(n), rows = (n + c - 1) / c;
@@ -652,6 +844,17 @@ public:
         t->update();
     }
     bool state_of(int tile) const override { return m_tiles[size_t(tile)]->on; }
+    // Whether the tile shows v: its value, and for a switch the colour of
+    // its pixels on the screen.
+    bool shows(const QImage &screen, int tile, Kind kind, double v) const
+    {
+        Bare_Tile *t = m_tiles[size_t(tile)];
+        if (kind != Switch)
+            return std::fabs(t->value - v) < 0.01;
+        return t->on == (v != 0) &&
+               screen_shows(screen, t, t->rect(), QColor(0, 255, 0), QColor(25, 25, 25)) == (v != 0);
+    }
+    QWidget *window() { return &m_window; }
 
 private:
     void send(quint32 id, const QByteArray &payload)
@@ -666,7 +869,7 @@ private:
                        m_cipher.cipher().encipher(body));
     }
     // Whole frames; a telegram to its tile.
-    void read(Watch &watch)
+    void read(Sink &watch)
     {
         m_buffer += m_socket.readAll();
         int at = 0;
@@ -685,6 +888,8 @@ private:
             auto *p = reinterpret_cast<unsigned char *>(m_buffer.data() + at + 32);
             cipher.decipher_in_place(p, int(h.size_padded));
             at += 32 + int(h.size_padded);
+            if (h.id != k_telegram)
+                watch.message(h.id);
             if (h.id != k_telegram || h.size < 45)
                 continue;
             ZT_Addr_Tgm t;
@@ -694,19 +899,7 @@ private:
             if (it == watch.by_addr.constEnd())
                 continue;
             Bare_Tile *tile = m_tiles[size_t(it.value())];
-            double v = 0;
-            switch (t.m_data_typ) {
-            case 1: v = t.m_data[0] != 0; break;
-            case 6: v = std::floor(t.m_data[0] * 100.0 / 255.0); break;
-            case 9: {
-                quint32 bits = qFromBigEndian<quint32>(t.m_data);
-                float f;
-                std::memcpy(&f, &bits, 4);
-                v = f;
-                break;
-            }
-            default: break;
-            }
+            const double v = value_of(t);
             if (t.m_data_typ == 1)
                 tile->on = v != 0;
             tile->value = v;
@@ -846,6 +1039,467 @@ void print(const char *side, const Step &st, const Result &r)
     std::fflush(stdout);
 }
 
+// ------------------------------------------------------ a session of floods
+
+// What one side's session counts: per flood the latency of every telegram
+// from the sender's clock to the paint of its tile, the telegrams arrived
+// and painted and gaps in their sequence; the last value each tile was
+// sent; when every tile was first painted and when the side was online.
+class Flood_Watch : public Sink {
+public:
+    struct Flood {
+        std::vector<double> latency_ms;
+        std::vector<qint64> at_ns; // when each was painted
+        long long arrived = 0, painted = 0, lost = 0, last_n = -1;
+        qint64 first_ns = 0, last_ns = 0;
+        double cpu0_ms = 0; // the process's CPU time at the first telegram
+        qint64 rss0 = 0;
+    };
+    std::vector<Flood> floods;
+    std::vector<std::vector<std::pair<int, qint64>>> pending; // tile -> (flood, stamp)
+    std::vector<double> last_value;
+    std::vector<bool> sent_any, painted_once;
+    int tiles_painted = 0;
+    qint64 online_ns = 0, all_painted_ns = 0;
+    quint32 online_id = k_online_confirm;
+
+    Flood_Watch(int n, size_t flood_count, size_t room)
+    {
+        pending.assign(size_t(n), {});
+        last_value.assign(size_t(n), 0);
+        sent_any.assign(size_t(n), false);
+        painted_once.assign(size_t(n), false);
+        floods.resize(flood_count);
+        // the measurement's own room, taken and touched before any flood
+        for (Flood &f : floods) {
+            f.latency_ms.assign(room, 0);
+            f.latency_ms.clear();
+            f.at_ns.assign(room, 0);
+            f.at_ns.clear();
+        }
+        for (auto &p : pending) {
+            p.assign(16, {0, 0});
+            p.clear();
+        }
+        for (int i = 0; i < n; ++i)
+            by_addr.insert(addr_key(addr_of(i)), i);
+    }
+    void telegram(const ZT_Addr &group, const ZT_Addr &sender, double value) override
+    {
+        auto it = by_addr.constFind(addr_key(group));
+        if (it == by_addr.constEnd() || sender.ug < 0)
+            return;
+        const size_t k = size_t(sender.ug / k_seq_flood);
+        const long long n = sender.ug % k_seq_flood;
+        if (k >= floods.size())
+            return;
+        Flood &f = floods[k];
+        const qint64 now = now_ns();
+        if (!f.arrived) {
+            f.first_ns = now;
+            f.cpu0_ms = bench::clock_ms(CLOCK_PROCESS_CPUTIME_ID);
+            f.rss0 = rss_bytes();
+        }
+        f.last_ns = now;
+        ++f.arrived;
+        if (n != f.last_n + 1)
+            f.lost += std::max(0LL, n - f.last_n - 1);
+        f.last_n = n;
+        const int tile = it.value();
+        last_value[size_t(tile)] = value;
+        sent_any[size_t(tile)] = true;
+        pending[size_t(tile)].push_back({int(k), stamp_of(sender)});
+    }
+    void message(quint32 id) override
+    {
+        if (std::getenv("BENCH_TIMELINE") && (id == k_update_finished || id == k_update_running))
+            std::fprintf(stderr, "  message %u at %.3f\n", id, double(now_ns()) / 1e9);
+        if (id == online_id && !online_ns)
+            online_ns = now_ns();
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Paint)
+            return false;
+        auto it = index.constFind(o);
+        if (it == index.constEnd())
+            return false;
+        const int tile = it.value();
+        const qint64 now = now_ns();
+        if (!painted_once[size_t(tile)]) {
+            painted_once[size_t(tile)] = true;
+            if (++tiles_painted == int(painted_once.size()))
+                all_painted_ns = now;
+        }
+        for (const auto &p : pending[size_t(tile)]) {
+            Flood &f = floods[size_t(p.first)];
+            ++f.painted;
+            f.latency_ms.push_back(double(now - p.second) / 1e6);
+            f.at_ns.push_back(now);
+        }
+        pending[size_t(tile)].clear();
+        return false;
+    }
+    bool drained() const
+    {
+        for (const auto &p : pending)
+            if (!p.empty())
+                return false;
+        return true;
+    }
+};
+
+// Whether tile i of the side shows value v, read back from the widget:
+// its state, and for a switch the colour of its button on the screen.
+bool ours_shows(const QImage &screen, CZT_Gui_Control *c, Kind kind, double v)
+{
+    switch (kind) {
+    case Switch: {
+        auto *s = qobject_cast<CZT_Gui_Control_App_Schalter *>(c);
+        if (!s || s->m_is_on != (v != 0))
+            return false;
+        return screen_shows(screen, s, s->m_rect_button, s->m_color_bg_on, s->m_color_bg_off) == (v != 0);
+    }
+    case Dimmer: {
+        auto *d = qobject_cast<CZT_Gui_Control_App_Dimmer *>(c);
+        return d && std::fabs(d->m_value - v) <= 1.0;
+    }
+    case Value: {
+        auto *t = qobject_cast<CZT_Gui_Control_App_Value *>(c);
+        if (!t)
+            return false;
+        QString digits;
+        for (QChar ch : t->m_str_value)
+            if (ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char('-'))
+                digits += ch;
+            else if (ch == QLatin1Char(','))
+                digits += QLatin1Char('.');
+        // the tile's format shows whole numbers
+        bool ok = false;
+        const double shown = digits.toDouble(&ok);
+        return ok && std::fabs(shown - v) < 1.0;
+    }
+    case Blind: {
+        auto *b = qobject_cast<CZT_Gui_Control_App_Rollo_Base *>(c);
+        return b && std::fabs(double(b->m_height) - v) <= 1.0;
+    }
+    }
+    return false;
+}
+
+struct Session_Result {
+    double page_ms = 0, online_ms = 0, rss_mb = 0;
+    QSize page;
+    struct Flood {
+        double rate = 0, p50 = 0, p99 = 0, cpu = 0, grown_mb = 0, drain_ms = 0;
+        long long arrived = 0, sent = 0, lost = 0, wrong = 0;
+        double painted_share = 0;
+    };
+    std::vector<Flood> floods;
+    bool ran = false;
+};
+
+// One side's session in this process: the window built, logged in, the
+// floods of the schedule taken; prints START and FLOOD lines (see below).
+int run_side(bool ours, int n, const std::vector<double> &rates, double seconds, double pause, QSize bare_size)
+{
+    const qint64 t0 = now_ns();
+    QProcess controller;
+    controller.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList args{QStringLiteral("session-controller"), QString::number(n), QString::number(seconds),
+                     QString::number(pause)};
+    for (double r : rates)
+        args << QString::number(r, 'f', 0);
+    controller.start(QCoreApplication::applicationFilePath(), args);
+    QByteArray line;
+    for (int i = 0; controller.waitForStarted(5000) && i < 100 && !line.contains('\n'); ++i)
+        if (controller.waitForReadyRead(100))
+            line += controller.readAll();
+    const quint16 port = quint16(line.left(line.indexOf('\n')).trimmed().toUInt());
+    if (!port)
+        return 2;
+    std::vector<long long> sent(rates.size(), -1);
+    QByteArray out = line.mid(line.indexOf('\n') + 1);
+    auto take_sent = [&] {
+        out += controller.readAllStandardOutput();
+        int nl;
+        while ((nl = out.indexOf('\n')) >= 0) {
+            const QList<QByteArray> f = out.left(nl).trimmed().split(' ');
+            out.remove(0, nl + 1);
+            if (f.size() == 3 && f[0] == "SENT" && f[1].toUInt() < rates.size())
+                sent[f[1].toUInt()] = f[2].toLongLong();
+        }
+    };
+    QObject::connect(&controller, &QProcess::readyReadStandardOutput, take_sent);
+
+    QTemporaryDir dir;
+    {
+        QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
+        s.setValue(QStringLiteral("m_str_working_dir__"), dir.path());
+    }
+    const double top = *std::max_element(rates.begin(), rates.end());
+    Flood_Watch watch(n, rates.size(), size_t(top * seconds * 1.2));
+    watch.online_id = ours ? k_online_confirm : k_update_finished;
+    qApp->installEventFilter(&watch);
+    std::unique_ptr<Side> side;
+    Ours *o = nullptr;
+    std::vector<CZT_Gui_Control *> controls(size_t(n), nullptr);
+    if (ours) {
+        o = new Ours(n, port, dir.path(), watch);
+        side.reset(o);
+        for (auto it = watch.index.constBegin(); it != watch.index.constEnd(); ++it)
+            controls[size_t(it.value())] = static_cast<CZT_Gui_Control *>(it.key());
+    } else {
+        side.reset(new Bare(n, port, bare_size, watch));
+    }
+    Session_Result r;
+    const bool started = pump_while_not([&] { return watch.all_painted_ns && watch.online_ns; }, 60000);
+    if (!started) {
+        std::printf("FAIL no first page or not online within 60 s (%d of %d tiles painted)\n", watch.tiles_painted, n);
+        controller.kill();
+        controller.waitForFinished(2000);
+        return 3;
+    }
+    r.page_ms = double(watch.all_painted_ns - t0) / 1e6;
+    r.online_ms = double(watch.online_ns - t0) / 1e6;
+    r.rss_mb = double(rss_bytes()) / 1e6;
+    // Each flood from its first telegram to its end, then until every
+    // telegram of it is painted.
+    for (size_t k = 0; k < rates.size(); ++k) {
+        Flood_Watch::Flood &f = watch.floods[k];
+        // flood 0 may have begun before the side was online
+        pump_while_not([&] { return f.arrived > 0; }, int((pause + 30) * 1000));
+        const qint64 begin = f.first_ns ? f.first_ns : now_ns();
+        const double cpu0 = f.first_ns ? f.cpu0_ms : bench::clock_ms(CLOCK_PROCESS_CPUTIME_ID);
+        const qint64 rss0 = f.first_ns ? f.rss0 : rss_bytes();
+        pump_until(begin + qint64(seconds * 1e9));
+        pump_while_not([&] { return sent[k] >= 0 && f.arrived >= sent[k] && watch.drained(); }, 20000);
+        const qint64 end = now_ns();
+        Session_Result::Flood s;
+        s.rate = rates[k];
+        s.cpu = (bench::clock_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / (double(end - begin) / 1e6);
+        s.grown_mb = double(rss_bytes() - rss0) / 1e6;
+        s.drain_ms = double(end - std::max(f.last_ns, begin)) / 1e6;
+        s.p50 = percentile(f.latency_ms, 0.5);
+        s.p99 = percentile(f.latency_ms, 0.99);
+        s.arrived = f.arrived;
+        s.sent = sent[k];
+        s.lost = f.lost;
+        s.painted_share = f.arrived ? double(f.painted) / double(f.arrived) : 0;
+        // what tiles spread over the page show, read back from them
+        int wrong_of[4] = {0, 0, 0, 0};
+        const QImage screen = screen_image(ours ? o->window() : static_cast<Bare *>(side.get())->window());
+        for (int i = int(k) % 7; i < n; i += std::max(1, n / 256)) {
+            if (!watch.sent_any[size_t(i)])
+                continue;
+            const Kind kind = tile_plan(i, n).kind;
+            const double v = watch.last_value[size_t(i)];
+            const bool shows = ours ? ours_shows(screen, controls[size_t(i)], kind, v)
+                                    : static_cast<Bare *>(side.get())->shows(screen, i, kind, v);
+            if (!shows) {
+                ++s.wrong;
+                ++wrong_of[kind];
+            }
+        }
+        if (std::getenv("BENCH_TIMELINE")) {
+            // the flood in steps of 100 ms of painting
+            for (qint64 from = begin; from < end; from += 100000000) {
+                std::vector<double> part;
+                for (size_t i = 0; i < f.at_ns.size(); ++i)
+                    if (f.at_ns[i] >= from && f.at_ns[i] < from + 100000000)
+                        part.push_back(f.latency_ms[i]);
+                if (!part.empty())
+                    std::fprintf(stderr, "  flood %zu %.3f: %zu painted, p50 %.1f, p99 %.1f ms\n", k,
+                                 double(from) / 1e9, part.size(), percentile(part, 0.5), percentile(part, 0.99));
+            }
+        }
+        if (s.wrong)
+            std::fprintf(stderr, "wrong: switches %d, dimmers %d, values %d, blinds %d\n", wrong_of[0], wrong_of[1],
+                         wrong_of[2], wrong_of[3]);
+        std::printf("FLOOD %d %.0f %.3f %.3f %.4f %.2f %.1f %lld %lld %lld %.4f %lld\n", int(k), s.rate, s.p50, s.p99,
+                    s.cpu, s.grown_mb, s.drain_ms, s.arrived, s.sent, s.lost, s.painted_share, s.wrong);
+    }
+    if (o)
+        r.page = o->page_size();
+    std::printf("START %.1f %.1f %.1f %d %d\n", r.page_ms, r.online_ms, r.rss_mb, r.page.width(), r.page.height());
+    qApp->removeEventFilter(&watch);
+    side.reset();
+    controller.kill();
+    controller.waitForFinished(2000);
+    std::printf("DONE\n");
+    return 0;
+}
+
+// Runs one side's session in a process of its own; its result (ran false
+// when it did not end).
+Session_Result spawn_side(bool ours, int n, const std::vector<double> &rates, double seconds, double pause,
+                          QSize bare_size)
+{
+    Session_Result r;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList args{QStringLiteral("side"),
+                     QLatin1String(ours ? "ours" : "bare"),
+                     QString::number(n),
+                     QString::number(seconds),
+                     QString::number(pause),
+                     QString::number(bare_size.width()),
+                     QString::number(bare_size.height())};
+    for (double x : rates)
+        args << QString::number(x, 'f', 0);
+    p.start(QCoreApplication::applicationFilePath(), args);
+    const int budget_ms = int((rates.size() * (seconds + pause + 25) + 90) * 1000);
+    if (!p.waitForFinished(budget_ms)) {
+        p.kill();
+        p.waitForFinished(2000);
+    }
+    for (const QByteArray &l : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = l.trimmed().split(' ');
+        if (f.size() == 6 && f[0] == "START") {
+            r.page_ms = f[1].toDouble();
+            r.online_ms = f[2].toDouble();
+            r.rss_mb = f[3].toDouble();
+            r.page = QSize(f[4].toInt(), f[5].toInt());
+        } else if (f.size() == 13 && f[0] == "FLOOD") {
+            Session_Result::Flood s;
+            s.rate = f[2].toDouble();
+            s.p50 = f[3].toDouble();
+            s.p99 = f[4].toDouble();
+            s.cpu = f[5].toDouble();
+            s.grown_mb = f[6].toDouble();
+            s.drain_ms = f[7].toDouble();
+            s.arrived = f[8].toLongLong();
+            s.sent = f[9].toLongLong();
+            s.lost = f[10].toLongLong();
+            s.painted_share = f[11].toDouble();
+            s.wrong = f[12].toLongLong();
+            r.floods.push_back(s);
+        } else if (f.size() == 1 && f[0] == "DONE") {
+            r.ran = true;
+        } else if (!l.trimmed().isEmpty()) {
+            std::printf("  (%s) %s\n", ours ? "ours" : "bare", l.constData());
+        }
+    }
+    r.ran = r.ran && r.floods.size() == rates.size();
+    return r;
+}
+
+double median_of(const std::vector<Session_Result> &runs, const std::function<double(const Session_Result &)> &f)
+{
+    std::vector<double> v;
+    for (const Session_Result &r : runs)
+        if (r.ran)
+            v.push_back(f(r));
+    return bench::median(v);
+}
+
+// The floods one resident's window meets: the first after log-in, the
+// same rate again later, then 20,000/s and 50,000/s; both sides in
+// processes of their own, pinned to the same two cores, interleaved.
+int run_floods(int rounds, double first_rate, double seconds, double pause)
+{
+    const int n = 10000;
+    std::vector<double> rates{first_rate, first_rate};
+    if (first_rate != 20000)
+        rates.push_back(20000);
+    rates.push_back(50000);
+    const size_t later_same = 1, at_50k = rates.size() - 1;
+    std::printf("session: %d tiles; floods of %.0f s, %.0f s apart, at", n, seconds, pause);
+    for (double r : rates)
+        std::printf(" %.0f", r);
+    std::printf("/s (the first at the answer to 33); both sides pinned to cores %s, the controllers and the X"
+                " server to %s\n",
+                qgetenv("BENCH_SIDE_CORES").constData(), qgetenv("BENCH_OTHER_CORES").constData());
+    QSize page(1280, 720);
+    {
+        // warm-up of both sides, not counted
+        const Session_Result w = spawn_side(true, n, rates, 2, 1, page);
+        if (w.page.isValid() && !w.page.isEmpty())
+            page = w.page;
+        spawn_side(false, n, rates, 2, 1, page);
+    }
+    std::vector<Session_Result> runs[2];
+    std::printf("%-5s %5s %6s %9s %9s %9s %7s %8s %9s %9s %6s\n", "side", "round", "flood", "rate/s", "p50 ms",
+                "p99 ms", "cpu", "RSS +MB", "drain ms", "arrived", "wrong");
+    for (int round = 0; round < rounds; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            const bool ours = (k + round) % 2 == 0;
+            Session_Result r = spawn_side(ours, n, rates, seconds, pause, page);
+            if (ours && r.page.isValid() && !r.page.isEmpty())
+                page = r.page;
+            std::printf("%-5s %5d  start: page %.0f ms, online %.0f ms, %.1f MB resident, page %dx%d%s\n",
+                        ours ? "ours" : "bare", round, r.page_ms, r.online_ms, r.rss_mb, page.width(), page.height(),
+                        r.ran ? "" : "  (did not end)");
+            for (size_t f = 0; f < r.floods.size(); ++f) {
+                const Session_Result::Flood &s = r.floods[f];
+                std::printf("%-5s %5d %6zu %9.0f %9.2f %9.2f %6.0f%% %8.1f %9.1f %9lld %6lld\n", ours ? "ours" : "bare",
+                            round, f, s.rate, s.p50, s.p99, s.cpu * 100, s.grown_mb, s.drain_ms, s.arrived, s.wrong);
+            }
+            runs[ours ? 0 : 1].push_back(r);
+        }
+    }
+    bench::Goals goals;
+    char what[240];
+    for (int side = 0; side < 2; ++side) {
+        const char *name = side == 0 ? "ours" : "bare";
+        for (const Session_Result &r : runs[side]) {
+            std::snprintf(what, sizeof what, "%s: the session ran to its end", name);
+            if (!goals.check(r.ran, what))
+                continue;
+            for (size_t f = 0; f < r.floods.size(); ++f) {
+                const Session_Result::Flood &s = r.floods[f];
+                std::snprintf(what, sizeof what, "%s, flood %zu at %.0f/s: every telegram sent arrived (%lld of %lld)",
+                              name, f, s.rate, s.arrived, s.sent);
+                goals.check(s.sent >= (long long)(s.rate * seconds * 0.97) && s.arrived == s.sent && s.lost == 0, what);
+                std::snprintf(what, sizeof what, "%s, flood %zu at %.0f/s: every telegram painted (%.4f)", name, f,
+                              s.rate, s.painted_share);
+                goals.check(s.painted_share >= 0.999, what);
+                std::snprintf(what, sizeof what, "%s, flood %zu at %.0f/s: every tile shows its last value (%lld wrong)",
+                              name, f, s.rate, s.wrong);
+                goals.check(s.wrong == 0, what);
+            }
+        }
+    }
+    auto med = [&](int side, size_t f, double Session_Result::Flood::*m) {
+        return median_of(runs[side], [&](const Session_Result &r) { return r.floods[f].*m; });
+    };
+    std::printf("\nmedians over %d rounds     %9s %9s %7s %8s   %9s %9s %7s %8s\n", rounds, "ours p50", "p99", "cpu",
+                "RSS +MB", "bare p50", "p99", "cpu", "RSS +MB");
+    for (size_t f = 0; f < rates.size(); ++f)
+        std::printf("flood %zu at %6.0f/s         %9.2f %9.2f %6.0f%% %8.1f   %9.2f %9.2f %6.0f%% %8.1f\n", f, rates[f],
+                    med(0, f, &Session_Result::Flood::p50), med(0, f, &Session_Result::Flood::p99),
+                    med(0, f, &Session_Result::Flood::cpu) * 100, med(0, f, &Session_Result::Flood::grown_mb),
+                    med(1, f, &Session_Result::Flood::p50), med(1, f, &Session_Result::Flood::p99),
+                    med(1, f, &Session_Result::Flood::cpu) * 100, med(1, f, &Session_Result::Flood::grown_mb));
+    const double page_ours = median_of(runs[0], [](const Session_Result &r) { return r.page_ms; });
+    const double page_bare = median_of(runs[1], [](const Session_Result &r) { return r.page_ms; });
+    const double online_ours = median_of(runs[0], [](const Session_Result &r) { return r.online_ms; });
+    const double online_bare = median_of(runs[1], [](const Session_Result &r) { return r.online_ms; });
+    const double rss_ours = median_of(runs[0], [](const Session_Result &r) { return r.rss_mb; });
+    const double rss_bare = median_of(runs[1], [](const Session_Result &r) { return r.rss_mb; });
+    std::printf("start: page %.0f / %.0f ms, online %.0f / %.0f ms, resident %.1f / %.1f MB (ours / bare)\n",
+                page_ours, page_bare, online_ours, online_bare, rss_ours, rss_bare);
+    const double page_ratio = page_bare > 0 ? page_ours / page_bare : 0;
+    const double rss_ratio = rss_bare > 0 ? rss_ours / rss_bare : 0;
+    std::printf("start ratios: page %.2f (target <= 2.0)%s, memory %.2f (target <= 1.5)%s\n", page_ratio,
+                page_ratio <= 2.0 ? "" : "  OVER", rss_ratio, rss_ratio <= 1.5 ? "" : "  OVER");
+
+    const double first = med(0, 0, &Session_Result::Flood::p99), later = med(0, later_same, &Session_Result::Flood::p99);
+    std::snprintf(what, sizeof what, "ours: the first flood's p99 %.1f ms <= 2 x the later flood's at %.0f/s (%.1f ms)",
+                  first, rates[0], later);
+    goals.goal(first <= 2 * later, what);
+    std::printf("%s%s\n", what, first <= 2 * later ? "" : "  OVER");
+    const double p99_ours = med(0, at_50k, &Session_Result::Flood::p99), p99_bare = med(1, at_50k, &Session_Result::Flood::p99);
+    const double cpu_ours = med(0, at_50k, &Session_Result::Flood::cpu), cpu_bare = med(1, at_50k, &Session_Result::Flood::cpu);
+    std::snprintf(what, sizeof what, "50,000/s: p99 %.1f ms <= 2 x bare (%.1f ms)", p99_ours, p99_bare);
+    goals.goal(p99_ours <= 2 * p99_bare, what);
+    std::printf("%s%s\n", what, p99_ours <= 2 * p99_bare ? "" : "  OVER");
+    std::snprintf(what, sizeof what, "50,000/s: CPU %.0f %% <= 1.5 x bare (%.0f %%)", cpu_ours * 100, cpu_bare * 100);
+    goals.goal(cpu_ours <= 1.5 * cpu_bare, what);
+    std::printf("%s%s\n", what, cpu_ours <= 1.5 * cpu_bare ? "" : "  OVER");
+    return goals.finish();
+}
+
 // Whether an X server answers on display n's socket.
 bool x_answers(const QByteArray &n)
 {
@@ -926,12 +1580,107 @@ bool xvfb_installed()
     return false;
 }
 
+// The steps of the default run (see the head of the file).
+int run_steps(int argc, char **argv, const QString &dir, pid_t xvfb)
+{
+    const double seconds = argc > 1 ? std::max(2.0, std::atof(argv[1])) : 6.0;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
+    Watch watch;
+    qApp->installEventFilter(&watch);
+
+    std::printf("platform: %s%s\n", qPrintable(QGuiApplication::platformName()),
+                QGuiApplication::platformName() == QLatin1String("offscreen")
+                    ? " (no X server)"
+                    : (xvfb ? " (an Xvfb of its own, " + qgetenv("DISPLAY") + ")"
+                            : " (DISPLAY " + qgetenv("DISPLAY") + ")")
+                          .constData());
+    std::printf("%.0f s per step after 1 s of warm-up; latency in ms from the sender's clock to the paint;"
+                " a tap every %d ms\n",
+                seconds, k_tap_period_ms);
+    std::vector<Step> steps = {{100, 5000}, {10000, 5000}, {10000, 50000}};
+    // one step of one side (for profiling): [ours|bare] tiles rate
+    const QByteArray only = argc > 3 ? QByteArray(argv[3]) : QByteArray();
+    if (argc > 5)
+        steps = {{std::atoi(argv[4]), std::atof(argv[5])}};
+    // warm-up of both sides, not counted
+    {
+        const Step w{100, 5000};
+        run_step(true, w, 2, dir, watch);
+        run_step(false, w, 2, dir, watch);
+    }
+    std::printf("%-5s %6s %7s %9s %8s %8s %8s %8s %7s %7s %6s %6s %7s %8s %7s\n", "side", "tiles", "rate/s",
+                "arrived/s", "p50", "p99", "p99 1st", "p99 2nd", "RSS MB", "paint/s", "shown", "cpu", "taps",
+                "tap ms", "start");
+    bench::Goals goals;
+    std::vector<std::vector<Result>> got(steps.size() * 2);
+    for (int round = 0; round < rounds; ++round) {
+        for (int k : bench::round_order(int(steps.size()), round)) {
+            for (int side = 0; side < 2; ++side) {
+                const bool ours = (side + round + k) % 2 == 0;
+                if (!only.isEmpty() && only != (ours ? "ours" : "bare"))
+                    continue;
+                const Result r = run_step(ours, steps[size_t(k)], seconds, dir, watch);
+                print(ours ? "ours" : "bare", steps[size_t(k)], r);
+                got[size_t(k) * 2 + (ours ? 0 : 1)].push_back(r);
+            }
+        }
+    }
+    std::printf("\n");
+    char what[200];
+    for (size_t k = 0; k < steps.size(); ++k) {
+        for (int side = 0; side < 2; ++side) {
+            const char *name = side == 0 ? "ours" : "bare";
+            for (const Result &r : got[k * 2 + size_t(side)]) {
+                std::snprintf(what, sizeof what, "%s, %d tiles at %.0f/s: ran, painted what arrived", name,
+                              steps[k].tiles, steps[k].rate);
+                goals.check(r.ran && r.painted, what);
+                std::snprintf(what, sizeof what, "%s, %d tiles at %.0f/s: no telegram lost", name, steps[k].tiles,
+                              steps[k].rate);
+                goals.check(r.lost == 0, what);
+                if (side == 1)
+                    continue; // the floor's figures are printed beside, not held
+                std::snprintf(what, sizeof what, "%s, %d tiles: %.0f/s held (nominal, memory flat)", name,
+                              steps[k].tiles, steps[k].rate);
+                goals.goal(r.held, what);
+                std::snprintf(what, sizeof what, "%s, %d tiles at %.0f/s: p99 %.1f ms <= 2 frames (33.3 ms)",
+                              name, steps[k].tiles, steps[k].rate, r.p99);
+                goals.goal(r.p99 <= 2 * k_frame_ms, what);
+                std::snprintf(what, sizeof what,
+                              "%s, %d tiles at %.0f/s: every tap shown within 100 ms (%d of %d)", name,
+                              steps[k].tiles, steps[k].rate, r.taps_shown, r.taps);
+                goals.goal(r.taps > 0 && r.taps_shown == r.taps, what);
+            }
+        }
+    }
+    std::printf("goals: 50,000/s held on 10,000 tiles with memory flat and p99 <= 33.3 ms; at 5,000/s p99 <= 33.3"
+                " ms on 100 and 10,000 tiles; every tap shown within 100 ms\n");
+    return goals.finish();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc > 3 && std::strcmp(argv[1], "controller") == 0)
         return run_controller(argc, argv, std::atoi(argv[2]), std::atof(argv[3]));
+    if (argc > 5 && std::strcmp(argv[1], "session-controller") == 0) {
+        std::vector<double> rates;
+        for (int i = 5; i < argc; ++i)
+            rates.push_back(std::atof(argv[i]));
+        return run_session_controller(argc, argv, std::atoi(argv[2]), rates, std::atof(argv[3]), std::atof(argv[4]));
+    }
+    const bool side_mode = argc > 8 && std::strcmp(argv[1], "side") == 0;
+    const bool floods_mode = argc > 1 && std::strcmp(argv[1], "floods") == 0;
+    if (floods_mode) {
+        // both sides on two cores, the rest of the work on others
+        if (qEnvironmentVariableIsEmpty("BENCH_SIDE_CORES"))
+            qputenv("BENCH_SIDE_CORES", "2,3");
+        if (qEnvironmentVariableIsEmpty("BENCH_OTHER_CORES"))
+            qputenv("BENCH_OTHER_CORES", "4,5,6,7");
+        pin_to(qgetenv("BENCH_OTHER_CORES"));
+    }
+    if (side_mode)
+        pin_to(qgetenv("BENCH_SIDE_CORES"));
 
     setvbuf(stdout, nullptr, _IOLBF, 0);
     pid_t xvfb = 0;
@@ -958,78 +1707,19 @@ int main(int argc, char **argv)
             s.setValue(QStringLiteral("_m_app_full_screen"), 0);
             s.setValue(QStringLiteral("m_app_netvar_update_in_background"), 0);
         }
-        const double seconds = argc > 1 ? std::max(2.0, std::atof(argv[1])) : 6.0;
-        const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
-        Watch watch;
-        app.installEventFilter(&watch);
-
-        std::printf("platform: %s%s\n", qPrintable(QGuiApplication::platformName()),
-                    QGuiApplication::platformName() == QLatin1String("offscreen")
-                        ? " (no X server)"
-                        : (xvfb ? " (an Xvfb of its own, " + qgetenv("DISPLAY") + ")"
-                                : " (DISPLAY " + qgetenv("DISPLAY") + ")")
-                              .constData());
-        std::printf("%.0f s per step after 1 s of warm-up; latency in ms from the sender's clock to the paint;"
-                    " a tap every %d ms\n",
-                    seconds, k_tap_period_ms);
-        std::vector<Step> steps = {{100, 5000}, {10000, 5000}, {10000, 50000}};
-        // one step of one side (for profiling): [ours|bare] tiles rate
-        const QByteArray only = argc > 3 ? QByteArray(argv[3]) : QByteArray();
-        if (argc > 5)
-            steps = {{std::atoi(argv[4]), std::atof(argv[5])}};
-        // warm-up of both sides, not counted
-        {
-            const Step w{100, 5000};
-            run_step(true, w, 2, dir.path(), watch);
-            run_step(false, w, 2, dir.path(), watch);
+        if (side_mode) {
+            std::vector<double> rates;
+            for (int i = 8; i < argc; ++i)
+                rates.push_back(std::atof(argv[i]));
+            rc = run_side(std::strcmp(argv[2], "ours") == 0, std::atoi(argv[3]), rates, std::atof(argv[4]),
+                          std::atof(argv[5]), QSize(std::atoi(argv[6]), std::atoi(argv[7])));
+        } else if (floods_mode) {
+            rc = run_floods(argc > 2 ? std::max(1, std::atoi(argv[2])) : 3, argc > 3 ? std::atof(argv[3]) : 20000,
+                            argc > 4 ? std::max(2.0, std::atof(argv[4])) : 5.0,
+                            argc > 5 ? std::max(0.5, std::atof(argv[5])) : 2.0);
+        } else {
+            rc = run_steps(argc, argv, dir.path(), xvfb);
         }
-        std::printf("%-5s %6s %7s %9s %8s %8s %8s %8s %7s %7s %6s %6s %7s %8s %7s\n", "side", "tiles", "rate/s",
-                    "arrived/s", "p50", "p99", "p99 1st", "p99 2nd", "RSS MB", "paint/s", "shown", "cpu", "taps",
-                    "tap ms", "start");
-        bench::Goals goals;
-        std::vector<std::vector<Result>> got(steps.size() * 2);
-        for (int round = 0; round < rounds; ++round) {
-            for (int k : bench::round_order(int(steps.size()), round)) {
-                for (int side = 0; side < 2; ++side) {
-                    const bool ours = (side + round + k) % 2 == 0;
-                    if (!only.isEmpty() && only != (ours ? "ours" : "bare"))
-                        continue;
-                    const Result r = run_step(ours, steps[size_t(k)], seconds, dir.path(), watch);
-                    print(ours ? "ours" : "bare", steps[size_t(k)], r);
-                    got[size_t(k) * 2 + (ours ? 0 : 1)].push_back(r);
-                }
-            }
-        }
-        std::printf("\n");
-        char what[200];
-        for (size_t k = 0; k < steps.size(); ++k) {
-            for (int side = 0; side < 2; ++side) {
-                const char *name = side == 0 ? "ours" : "bare";
-                for (const Result &r : got[k * 2 + size_t(side)]) {
-                    std::snprintf(what, sizeof what, "%s, %d tiles at %.0f/s: ran, painted what arrived", name,
-                                  steps[k].tiles, steps[k].rate);
-                    goals.check(r.ran && r.painted, what);
-                    std::snprintf(what, sizeof what, "%s, %d tiles at %.0f/s: no telegram lost", name, steps[k].tiles,
-                                  steps[k].rate);
-                    goals.check(r.lost == 0, what);
-                    if (side == 1)
-                        continue; // the floor's figures are printed beside, not held
-                    std::snprintf(what, sizeof what, "%s, %d tiles: %.0f/s held (nominal, memory flat)", name,
-                                  steps[k].tiles, steps[k].rate);
-                    goals.goal(r.held, what);
-                    std::snprintf(what, sizeof what, "%s, %d tiles at %.0f/s: p99 %.1f ms <= 2 frames (33.3 ms)",
-                                  name, steps[k].tiles, steps[k].rate, r.p99);
-                    goals.goal(r.p99 <= 2 * k_frame_ms, what);
-                    std::snprintf(what, sizeof what,
-                                  "%s, %d tiles at %.0f/s: every tap shown within 100 ms (%d of %d)", name,
-                                  steps[k].tiles, steps[k].rate, r.taps_shown, r.taps);
-                    goals.goal(r.taps > 0 && r.taps_shown == r.taps, what);
-                }
-            }
-        }
-        std::printf("goals: 50,000/s held on 10,000 tiles with memory flat and p99 <= 33.3 ms; at 5,000/s p99 <= 33.3"
-                    " ms on 100 and 10,000 tiles; every tap shown within 100 ms\n");
-        rc = goals.finish();
     }
     if (xvfb) {
         kill(xvfb, SIGTERM);

@@ -6,14 +6,11 @@
 #include "model/zt_addr_tgm.h"
 #include "model/zt_msg_ids.h"
 #include "model/zt_network_msg.h"
-#include "tarno_valis_common/zt_trace.h"
 #include "ui_zt_dlg_dock_bottom_diag.h"
 
 namespace {
 
 using Dock = CZT_Dlg_Dock_Bottom_Diag;
-
-constexpr unsigned int k_diag_trace = 4;
 
 // One row per tab, in tab order: label, maker, whether it needs the CAN setting.
 struct Tab_Row {
@@ -88,14 +85,10 @@ void CZT_Dlg_Dock_Bottom_Diag::forward_trace(CZT_Network_Msg *msg, unsigned char
 
 void CZT_Dlg_Dock_Bottom_Diag::forward_tgm(CZT_Network_Msg *msg, unsigned char *data)
 {
-    // A payload shorter than the shortest telegram on the wire carries none.
-    constexpr uint32_t k_min_wire = ZT_Addr_Tgm::k_head_size + 1;
-    if (!data || msg->size < k_min_wire) {
-        TRACE(2, k_diag_trace, "DIAG: telegram of %u bytes dropped\n", unsigned(msg->size));
-        return;
-    }
+    // A payload no longer than the head leaves the record all zero.
     ZT_Addr_Tgm tgm;
-    tgm.assign_wire(data, int(qMin<uint32_t>(msg->size, ZT_Addr_Tgm::k_record_size)));
+    if (data && msg->size > uint32_t(ZT_Addr_Tgm::k_head_size))
+        tgm.assign_wire(data, int(qMin<uint32_t>(msg->size, ZT_Addr_Tgm::k_record_size)));
     for (CZT_Dlg_Dock_Bottom_Diag_Base *t : m_diag_tabs)
         t->on_tgm(msg, &tgm);
 }

@@ -119,7 +119,7 @@ void CZT_Dlg_Dock_Bottom_Diag_Raw::on_raw_message(CZT_Network_Msg *msg, unsigned
     const int r = t->rowCount();
     t->setRowCount(r + 1);
     t->setItem(r, 0, new QTableWidgetItem(msg->id == m_kind.id_in ? QStringLiteral("In") : QStringLiteral("Out")));
-    t->setItem(r, 1, new QTableWidgetItem(zt_diag_time_text(*msg)));
+    t->setItem(r, 1, new QTableWidgetItem(zt_diag_time_text(*msg, ZT_Diag_Time::k_secs32_usec32)));
     for (int i = 0; i < cells.size() && i + 2 < t->columnCount(); ++i)
         if (!cells[i].isNull())
             t->setItem(r, i + 2, new QTableWidgetItem(cells[i]));

@@ -61,16 +61,14 @@ QString command_text(int32_t cmd)
     }
 }
 
-int data_length(const ZT_Addr_Tgm &tgm) { return qBound(0, int(tgm.m_data_length), k_addr_data_size); }
-
 // "Wert" of a telegram other than a read, by the entry's type. A text
-// address shows the telegram's own text and keeps its entry; every other
+// address shows the text its entry holds and is left as it is; every other
 // type takes the telegram's data first.
 QString value_text(ZT_Addr_Db &db, const ZT_Addr_Tgm &tgm)
 {
     if (db.m_data_typ == 15) {
-        const char *text = reinterpret_cast<const char *>(tgm.m_data);
-        return QString::fromUtf8(text, int(qstrnlen(text, uint(data_length(tgm)))));
+        const char *text = reinterpret_cast<const char *>(db.get_data());
+        return QString::fromUtf8(text, int(qstrnlen(text, uint(k_addr_data_size))));
     }
     db.set_data_from_tgm(tgm);
     const unsigned char *d = db.get_data();
@@ -260,7 +258,7 @@ void CZT_Dlg_Dock_Bottom_Diag_Tgm::on_tgm(CZT_Network_Msg *msg, ZT_Addr_Tgm *tgm
     const int r = t->rowCount();
     t->insertRow(r);
     auto put = [&](int column, const QString &text) { t->setItem(r, column, new QTableWidgetItem(text)); };
-    put(k_time, zt_diag_time_text(*msg));
+    put(k_time, zt_diag_time_text(*msg, ZT_Diag_Time::k_secs32));
     put(k_src, QString::fromLatin1(trace_module_name(unsigned(tgm->m_module_src))));
     put(k_dst, QString::fromLatin1(trace_module_name(unsigned(tgm->m_module_dst))));
     put(k_sender, QString::fromLatin1(format_addr_text(tgm->m_addr_sender, '.')));
@@ -314,6 +312,8 @@ void CZT_Dlg_Dock_Bottom_Diag_Tgm::clear_rows()
     m_scroll_row = 0;
     ui->m_tableWidget->setRowCount(0);
 }
+
+void CZT_Dlg_Dock_Bottom_Diag_Tgm::clear_items() { ui->m_tableWidget->clear(); }
 
 void CZT_Dlg_Dock_Bottom_Diag_Tgm::remove_selected_filters() { qDeleteAll(m_filter->selectedItems()); }
 
@@ -383,7 +383,7 @@ void CZT_Dlg_Dock_Bottom_Diag_Tgm::on_m_toolButton_filter_clicked()
 void CZT_Dlg_Dock_Bottom_Diag_Tgm::slot_tgm_customContextMenuRequested(const QPoint &)
 {
     if (run_table_menu(this, ui->m_tableWidget, tr("Zeile kopieren"), tr("Alles kopieren"), tr("Löschen")))
-        clear_rows();
+        clear_items();
 }
 
 void CZT_Dlg_Dock_Bottom_Diag_Tgm::slot_filter_customContextMenuRequested(const QPoint &)

@@ -70,8 +70,11 @@ public:
     const QList<QCheckBox *> &module_boxes() const { return m_module_boxes; }
     QPushButton *all_on_button() const { return m_all_on; }
     QPushButton *all_off_button() const { return m_all_off; }
-    // The table menu's "Löschen": the rows go, the titles stay.
+    // The clear button: the rows go.
     void clear_rows();
+    // The table menu's "Löschen": every item goes, the column titles too;
+    // the rows stay as empty rows.
+    void clear_items();
     // The filter menu's entries.
     void remove_selected_filters();
     void clear_filters();

@@ -7,13 +7,15 @@
 #include "tarno_valis_common/zt_trace.h"
 #include "ui_zt_dlg_dock_bottom_diag_trace.h"
 
-QString zt_diag_time_text(const CZT_Network_Msg &msg)
+QString zt_diag_time_text(const CZT_Network_Msg &msg, ZT_Diag_Time how)
 {
-    const time_t secs = time_t(msg.time_sec);
+    const int64_t seconds = how == ZT_Diag_Time::k_whole ? msg.time_sec : int64_t(int32_t(uint32_t(msg.time_sec)));
+    const time_t secs = time_t(seconds);
     struct tm t {};
-    if (msg.time_sec < 0 || int64_t(secs) != msg.time_sec || !localtime_r(&secs, &t))
+    if (seconds < 0 || int64_t(secs) != seconds || !localtime_r(&secs, &t))
         return QStringLiteral("--:--:--:---");
-    const unsigned long ms = (msg.time_usec >= 0 ? (unsigned long)(msg.time_usec / 1000) : 0ul) % 1000ul;
+    const unsigned long ms = how == ZT_Diag_Time::k_secs32_usec32 ? (unsigned long)(uint32_t(msg.time_usec) / 1000u)
+                                                                  : (unsigned long)(msg.time_usec / 1000);
     return QString::asprintf("%02d:%02d:%02d:%03lu", t.tm_hour, t.tm_min, t.tm_sec, ms);
 }
 
@@ -64,7 +66,7 @@ void CZT_Dlg_Dock_Bottom_Diag_Trace::on_trace(CZT_Network_Msg *msg, unsigned cha
             t->setItem(n, 2, new QTableWidgetItem(QString::fromLatin1(trace_module_name(ok ? module : 0))));
             t->setItem(n, 4, new QTableWidgetItem(head[1]));
         } else {
-            t->setItem(n, 2, new QTableWidgetItem(QStringLiteral("UNKNOWN")));
+            t->setItem(n, 2, new QTableWidgetItem(QStringLiteral("UKNOWN")));
         }
         t->setItem(n, 1, new QTableWidgetItem(time));
         QString body = fields[2];
@@ -93,7 +95,7 @@ void CZT_Dlg_Dock_Bottom_Diag_Trace::edit_copy()
 void CZT_Dlg_Dock_Bottom_Diag_Trace::edit_delete()
 {
     if (focusWidget() == ui->m_tableWidget)
-        clear_rows();
+        clear_items();
 }
 
 void CZT_Dlg_Dock_Bottom_Diag_Trace::on_timer()
@@ -107,6 +109,8 @@ void CZT_Dlg_Dock_Bottom_Diag_Trace::clear_rows()
     ui->m_tableWidget->setRowCount(0);
 }
 
+void CZT_Dlg_Dock_Bottom_Diag_Trace::clear_items() { ui->m_tableWidget->clear(); }
+
 void CZT_Dlg_Dock_Bottom_Diag_Trace::on_m_toolButton_resize_columns_clicked() { fit_columns(); }
 
 void CZT_Dlg_Dock_Bottom_Diag_Trace::on_m_toolButton_clear_clicked() { clear_rows(); }
@@ -114,5 +118,5 @@ void CZT_Dlg_Dock_Bottom_Diag_Trace::on_m_toolButton_clear_clicked() { clear_row
 void CZT_Dlg_Dock_Bottom_Diag_Trace::slot_msg_customContextMenuRequested(const QPoint &)
 {
     if (run_table_menu(this, ui->m_tableWidget, tr("Zeile kopieren"), tr("Alles kopieren"), tr("Löschen")))
-        clear_rows();
+        clear_items();
 }

@@ -10,8 +10,13 @@ class CZT_Dlg_Dock_Bottom_Diag_Trace;
 }
 class QTableWidget;
 
-// Header time as "hh:mm:ss:mmm"; a time that converts to none gives "--:--:--:---".
-QString zt_diag_time_text(const CZT_Network_Msg &msg);
+// How a tab reads the header's send time: the trace tab takes the seconds
+// whole, the monitor their low 32 bits as a signed count, the raw views the
+// low 32 bits of the microseconds too.
+enum class ZT_Diag_Time { k_whole, k_secs32, k_secs32_usec32 };
+// Header time as "hh:mm:ss:mmm" (milliseconds = microseconds / 1000); a time
+// that converts to none gives "--:--:--:---".
+QString zt_diag_time_text(const CZT_Network_Msg &msg, ZT_Diag_Time how = ZT_Diag_Time::k_whole);
 
 class CZT_Dlg_Dock_Bottom_Diag_Trace : public QWidget, public CZT_Dlg_Dock_Bottom_Diag_Base
 {
@@ -31,8 +36,11 @@ public:
 
     QTableWidget *table() const;
     void set_autoscroll(bool on);
-    // The "Löschen" entry and the clear button: the rows go, the titles stay.
+    // The clear button: the rows go.
     void clear_rows();
+    // "Löschen" and Delete: every item goes, the column titles too; the rows
+    // stay as empty rows.
+    void clear_items();
 
 private slots:
     void on_m_toolButton_resize_columns_clicked();

@@ -25,10 +25,10 @@ void ZT_Editor_Questions::notice(QWidget *parent, const QString &text)
     QMessageBox::information(parent, QStringLiteral("tarnovalis"), text, QMessageBox::Ok);
 }
 
-bool ZT_Editor_Questions::import_failed_go_on(QWidget *parent, const QString &text,
+bool ZT_Editor_Questions::import_failed_go_on(QWidget *parent, const QString &title, const QString &text,
                                               QMessageBox::StandardButton stop)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("tarnovalis"), text, QMessageBox::Ignore | stop, parent);
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ignore | stop, parent);
     return box.exec() == QMessageBox::Ignore;
 }
 

@@ -25,8 +25,10 @@ public:
     virtual bool ask_yes_no(QWidget *parent, const QString &text);
     // Notice titled "tarnovalis" with the single button Ok.
     virtual void notice(QWidget *parent, const QString &text);
-    // A file of an import failed: Ignore (true, go on) or the stop button.
-    virtual bool import_failed_go_on(QWidget *parent, const QString &text, QMessageBox::StandardButton stop);
+    // A file of an import failed: Ignore (true, go on) or the stop button;
+    // an empty title sets none.
+    virtual bool import_failed_go_on(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButton stop);
     virtual QStringList open_files(QWidget *parent, const QString &title, const QString &filter,
                                    const QString &start);
     virtual QString open_file(QWidget *parent, const QString &title, const QString &filter, const QString &start);

@@ -73,7 +73,7 @@ void load_list(QWidget *e, const QString &text, CZT_Gui_Control *)
 {
     auto *cb = static_cast<ComboBox *>(e);
     if (cb->count() > 0)
-        cb->setCurrentIndex(qBound(0, index_of_text(text), cb->count() - 1));
+        cb->setCurrentIndex(index_of_text(text));
 }
 
 void load_format(QWidget *e, const QString &text, CZT_Gui_Control *)
@@ -108,7 +108,7 @@ QWidget *make_number(Panel *p, Property_Row *row, const QString &text, CZT_Gui_C
 {
     auto *w = new SpinBox(p, row);
     w->setRange(-2147483648.0, 2147483647.0);
-    w->set_shortest(true);
+    w->setDecimals(6);
     load_number(w, text, shown);
     QObject::connect(w, QOverload<SpinBox *>::of(&SpinBox::valueChanged), p, &Panel::slot_spinbox_valueChanged);
     return w;
@@ -459,10 +459,8 @@ void CZT_Dlg_GUI_Control_Properties::build_page(CZT_Gui_Control *control, const 
         if (auto *sb = qobject_cast<SpinBox *>(w)) {
             if (r.min < r.max)
                 sb->setRange(r.min, r.max);
-            if (r.decimals >= 0) {
-                sb->set_shortest(false);
+            if (r.decimals >= 0)
                 sb->setDecimals(r.decimals);
-            }
             if (r.step > 0.0)
                 sb->setSingleStep(r.step);
             sb->setSuffix(r.suffix);

@@ -163,9 +163,6 @@ void CZT_Dlg_GUI_Control_Properties_Addr::set_control(CZT_Gui_Control *control, 
                 r.m_addr_hide = a;
             else if (n < r.m_list_addr.size())
                 r.m_list_addr[n].m_addr = a;
-            // A text that is no address stands as what was stored: unlinked.
-            if (a.is_null())
-                show_stored(row, a);
         }
         copy_links_to_selection(control);
         resize_columns();

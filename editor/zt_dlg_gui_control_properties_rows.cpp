@@ -58,22 +58,6 @@ CZT_Dlg_GUI_Control_Properties_SpinBox::CZT_Dlg_GUI_Control_Properties_SpinBox(Q
             &CZT_Dlg_GUI_Control_Properties_SpinBox::slot_valueChanged);
 }
 
-void CZT_Dlg_GUI_Control_Properties_SpinBox::set_shortest(bool on)
-{
-    m_shortest = on;
-    if (on)
-        setDecimals(9);
-}
-
-QString CZT_Dlg_GUI_Control_Properties_SpinBox::textFromValue(double value) const
-{
-    if (!m_shortest)
-        return QDoubleSpinBox::textFromValue(value);
-    QString s = locale().toString(value, 'f', QLocale::FloatingPointShortest);
-    s.remove(locale().groupSeparator());
-    return s;
-}
-
 void CZT_Dlg_GUI_Control_Properties_SpinBox::slot_valueChanged(double)
 {
     emit valueChanged(this);

@@ -40,19 +40,11 @@ class CZT_Dlg_GUI_Control_Properties_SpinBox : public QDoubleSpinBox {
     Q_OBJECT
 public:
     CZT_Dlg_GUI_Control_Properties_SpinBox(QWidget *parent, Property_Row *row);
-    // Without decimals of its own a number row keeps nine and shows the
-    // shortest text of its value, so that 0.1 or 1e-7 survive an edit.
-    void set_shortest(bool on);
-    bool shortest() const { return m_shortest; }
-    QString textFromValue(double value) const override;
     Property_Row *m_row;
 signals:
     void valueChanged(CZT_Dlg_GUI_Control_Properties_SpinBox *sb);
 private slots:
     void slot_valueChanged(double);
-
-private:
-    bool m_shortest = false;
 };
 
 class CZT_Dlg_GUI_Control_Properties_ComboBox : public QComboBox {

@@ -205,7 +205,8 @@ void CZT_Dlg_GUI_Library_Base::on_toolButton_Import_clicked()
             continue;
         }
         setCursor(Qt::ArrowCursor);
-        if (!questions()->import_failed_go_on(this, tr("Fehler beim Import der Datei"), texts.import_stop))
+        if (!questions()->import_failed_go_on(this, texts.import_failure_title, tr("Fehler beim Import der Datei"),
+                                              texts.import_stop))
             break;
     }
     if (last)

@@ -51,8 +51,10 @@ protected:
         QString delete_question;
         QString import_title;
         QString import_filter;
-        // The button that ends an import after a failed file.
+        // The button that ends an import after a failed file, and the
+        // title of that box (empty: none).
         QMessageBox::StandardButton import_stop;
+        QString import_failure_title;
     };
     virtual Library_Texts library_texts() const = 0;
     // After a delete (also without a selected row) and after an import.

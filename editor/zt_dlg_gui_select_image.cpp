@@ -1,7 +1,5 @@
 #include "editor/zt_dlg_gui_select_image.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QTreeWidget>
 
 #include "gui/framework/zt_gui_control.h"
@@ -25,27 +23,7 @@ CZT_Dlg_GUI_Select_Image::~CZT_Dlg_GUI_Select_Image()
 
 QPixmap CZT_Dlg_GUI_Select_Image::decode(const QByteArray &bytes, QSize *header_size)
 {
-    if (header_size)
-        *header_size = QSize(0, 0);
-    if (bytes.isEmpty())
-        return QPixmap();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize claimed = reader.size();
-    if (claimed.isValid()) {
-        if (header_size)
-            *header_size = claimed;
-        if (qint64(claimed.width()) * qint64(claimed.height()) > k_max_decoded_pixels)
-            return QPixmap();
-    }
-    const QImage image = reader.read();
-    if (image.isNull() || image.width() == 0 || image.height() == 0)
-        return QPixmap();
-    if (header_size)
-        *header_size = image.size();
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(zt_decode_picture(bytes, header_size));
 }
 
 QPixmap CZT_Dlg_GUI_Select_Image::icon_picture(const QPixmap &picture)
@@ -92,7 +70,7 @@ QStringList CZT_Dlg_GUI_Select_Image::used_names()
 CZT_Dlg_GUI_Library_Base::Library_Texts CZT_Dlg_GUI_Select_Image::library_texts() const
 {
     return {tr("Grafiken wirklich löschen? Vorgang kann nicht rückgängig gemacht werden."), tr("Auswahl Grafiken"),
-            tr("Grafiken (*.png *.jpg *.gif)"), QMessageBox::Abort};
+            tr("Grafiken (*.png *.jpg *.gif)"), QMessageBox::Abort, QStringLiteral("tarnovalis")};
 }
 
 void CZT_Dlg_GUI_Select_Image::after_delete()

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include "editor/zt_dlg_gui_library_base.h"
+#include "gui/framework/zt_bounded_picture.h"
 
 namespace Ui {
 class CZT_Dlg_GUI_Select_Image;
@@ -21,7 +22,7 @@ public:
     Ui::CZT_Dlg_GUI_Select_Image *form() const { return ui; }
 
     // Images whose header claims more pixels are listed, never decoded.
-    static constexpr qint64 k_max_decoded_pixels = 100000000;
+    static constexpr qint64 k_max_decoded_pixels = k_zt_max_decoded_pixels;
     // The picture of an image file's bytes and the size its header gives;
     // a null picture when it cannot be decoded or is too large to.
     static QPixmap decode(const QByteArray &bytes, QSize *header_size = nullptr);

@@ -55,7 +55,7 @@ QStringList CZT_Dlg_GUI_Select_Wav::used_names()
 CZT_Dlg_GUI_Library_Base::Library_Texts CZT_Dlg_GUI_Select_Wav::library_texts() const
 {
     return {tr("Ausgewählte Audiodateien wirklich löschen? Vorgang kann nicht rückgängig gemacht werden."),
-            tr("Auswahl Adiodatei"), tr("Klänge (*.wav)"), QMessageBox::Cancel};
+            tr("Auswahl Adiodatei"), tr("Klänge (*.wav)"), QMessageBox::Cancel, QString()};
 }
 
 void CZT_Dlg_GUI_Select_Wav::after_import()

@@ -633,8 +633,7 @@ void CZT_Logger_Main_Form::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     QSettings settings{QLatin1String(k_logger_org), QLatin1String(k_logger_app)};
     // Without a stored state the tabs take a quarter and the plot the rest.
-    if (!m_splitter->restoreState(settings.value(QLatin1String(k_key_splitter)).toByteArray()))
-        m_splitter->setSizes({std::max(1, width() / 4), std::max(1, width() * 3 / 4)});
+    m_splitter->restoreState(settings.value(QLatin1String(k_key_splitter)).toByteArray());
     request_log_size();
     if (m_btn_play->isChecked())
         start_live_view();
@@ -773,8 +772,11 @@ static_assert(CZT_Logger_Main_Form::k_max_records <=
 
 // --- plot ---------------------------------------------------------------------
 
-double CZT_Logger_Main_Form::axis_top(double lowest, double highest)
+double CZT_Logger_Main_Form::axis_top(double lowest, double highest, double pad)
 {
+    const double top = highest + pad / 10.0;
+    if (top >= highest && top > lowest)
+        return top;
     const double span = highest - lowest;
     return highest + (span > 0 ? span / 10.0 : 1.0);
 }
@@ -825,7 +827,7 @@ void CZT_Logger_Main_Form::setup_axes(double lowest, double highest, int64_t sta
     }
     m_plot->yAxis->setNumberPrecision(zt_to_int(lg->m_decimal_y, 0, k_max_decimal_y));
     m_plot->xAxis->setRange(double(start), double(end));
-    m_plot->yAxis->setRange(lowest, axis_top(lowest, highest));
+    m_plot->yAxis->setRange(lowest, axis_top(lowest, highest, highest));
 
     QSharedPointer<Logger_Time_Ticker> ticker(new Logger_Time_Ticker);
     ticker->setDateTimeFormat(QStringLiteral("h:m\nd.M.yy"));
@@ -1052,7 +1054,8 @@ void CZT_Logger_Main_Form::on_telegram(ZT_Addr_Tgm tgm)
         m_lowest = std::min(m_lowest, v);
         m_highest = std::max(m_highest, v);
         graph->addData(double(m_end), v);
-        m_plot->yAxis->setRange(m_lowest, axis_top(m_lowest, m_highest));
+        // Live view pads by a tenth of the lowest value.
+        m_plot->yAxis->setRange(m_lowest, axis_top(m_lowest, m_highest, m_lowest));
     }
 }
 

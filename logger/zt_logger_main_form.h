@@ -138,8 +138,10 @@ public:
     // now; from and to are the date fields' dates (code 5 only).
     static bool time_range(int code, const QDateTime &now, const QDate &from, const QDate &to, uint32_t *start,
                            uint32_t *end);
-    // Upper end of the value axis for the value range.
-    static double axis_top(double lowest, double highest);
+    // Upper end of the value axis: highest + pad / 10, unless that leaves
+    // values above the axis or no span; then a tenth of the span (1 when
+    // flat) above the highest.
+    static double axis_top(double lowest, double highest, double pad);
     // Thinning step: records at 0, step + 1, 2 (step + 1), ... are drawn.
     static int thinning_step(int records, int width);
     // Status line while records arrive, for the count received so far.

@@ -273,9 +273,10 @@ void CZT_Logger_Main_Form::rebuild_tabs()
         tree_at(i)->fit_columns();
         tree_at(i)->setSortingEnabled(false);
     }
+    m_rebuilding = false;
+    // The first tab becomes current; when that changes the tab, it is drawn.
     if (m_toolbox->count() > 0)
         m_toolbox->setCurrentIndex(0);
-    m_rebuilding = false;
 }
 
 void CZT_Logger_Main_Form::prune_tabs()

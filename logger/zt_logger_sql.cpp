@@ -52,8 +52,11 @@ CZT_Logger_SQL::CZT_Logger_SQL(ZT_Logger_Host *host, QWidget *parent)
     for (int i = 0; i < 8; ++i)
         m_menu_cmd->addAction(cmd_texts[i])->setData(i + 1);
     m_menu_column = new QMenu(this);
+    // The entries name the columns; the inserted text is the column's own name.
+    const QString column_texts[] = {tr("ID"),           tr("DATE_UNIX"), tr("DATE_STR"), tr("SRC_ADDR_STR"),
+                                    tr("DST_ADDR_STR"), tr("DATA_TYP"),  tr("CMD"),      tr("DATA_VALUE")};
     for (int i = 0; i < 8; ++i)
-        m_menu_column->addAction(QString::fromLatin1(k_sql_columns[i]))->setData(i + 1);
+        m_menu_column->addAction(column_texts[i])->setData(i + 1);
     ui->pushButton_Befehle->setMenu(m_menu_cmd);
     ui->pushButton_Spalten->setMenu(m_menu_column);
     connect(m_menu_cmd, &QMenu::triggered, this, &CZT_Logger_SQL::slot_mneu_cmd_triggered);

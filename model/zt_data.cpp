@@ -1243,8 +1243,62 @@ QByteArray trim_right(const QByteArray &text)
     return text.left(i);
 }
 
-QByteArray xml_escape_record(const QByteArray &value)
+QByteArray xml_clean_text(const QByteArray &value)
 {
+    const auto plain = [](unsigned char c) { return (c >= 0x20 && c < 0x80) || c == '\t' || c == '\n' || c == '\r'; };
+    const int n = value.size();
+    const auto *p = reinterpret_cast<const unsigned char *>(value.constData());
+    int i = 0;
+    while (i < n && plain(p[i]))
+        ++i;
+    if (i == n)
+        return value;
+    QByteArray out;
+    out.reserve(n + 8);
+    out.append(value.constData(), i);
+    const auto continuation = [&](int at, unsigned char lo, unsigned char hi) {
+        return at < n && p[at] >= lo && p[at] <= hi;
+    };
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            if (plain(c))
+                out.append(char(c));
+            ++i;
+            continue;
+        }
+        // The length of a well-formed sequence starting here, or 0.
+        int len = 0;
+        if (c >= 0xC2 && c <= 0xDF)
+            len = continuation(i + 1, 0x80, 0xBF) ? 2 : 0;
+        else if (c >= 0xE0 && c <= 0xEF) {
+            const unsigned char lo = c == 0xE0 ? 0xA0 : 0x80;
+            const unsigned char hi = c == 0xED ? 0x9F : 0xBF; // no surrogates
+            len = continuation(i + 1, lo, hi) && continuation(i + 2, 0x80, 0xBF) ? 3 : 0;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            const unsigned char lo = c == 0xF0 ? 0x90 : 0x80;
+            const unsigned char hi = c == 0xF4 ? 0x8F : 0xBF;
+            len = continuation(i + 1, lo, hi) && continuation(i + 2, 0x80, 0xBF) && continuation(i + 3, 0x80, 0xBF)
+                      ? 4
+                      : 0;
+        }
+        if (len == 0) {
+            out.append("\xEF\xBF\xBD");
+            ++i;
+            continue;
+        }
+        // U+FFFE and U+FFFF are no XML characters.
+        const bool non_character = len == 3 && c == 0xEF && p[i + 1] == 0xBF && p[i + 2] >= 0xBE;
+        if (!non_character)
+            out.append(value.constData() + i, len);
+        i += len;
+    }
+    return out;
+}
+
+QByteArray xml_escape_record(const QByteArray &raw)
+{
+    const QByteArray value = xml_clean_text(raw);
     QByteArray out;
     out.reserve(value.size());
     for (char c : value) {

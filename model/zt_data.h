@@ -184,9 +184,14 @@ QByteArray trim_right(const QByteArray &text);
 // XML helpers: record bytes go out unchanged (the stream uses Latin-1 so that
 // every byte maps to itself), with the five predefined entities where needed.
 // Attribute text of the record XML export (project, pages, controls, blocks,
-// addresses): & < > " escaped. The settings records' XML leaves '>' as it
+// addresses), in what XML can carry (xml_clean_text): & < > " escaped. The settings records' XML leaves '>' as it
 // is (zs_xml_escape_settings); each keeps what its readers have always got.
 QByteArray xml_escape_record(const QByteArray &value);
+// The text as XML can carry it, for every writer of the exports: UTF-8 that
+// cannot be read becomes U+FFFD, byte by byte, and what XML 1.0 has no
+// character for (control characters other than tab, line feed and carriage
+// return, U+FFFE, U+FFFF) is left out. Well-formed text comes back as it is.
+QByteArray xml_clean_text(const QByteArray &value);
 // Former name of xml_escape_record.
 inline QByteArray xml_escape(const QByteArray &value) { return xml_escape_record(value); }
 void xml_init_stream(QTextStream &out);

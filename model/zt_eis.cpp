@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -131,12 +132,17 @@ double read_be_double(const unsigned char *p)
 
 float eis_to_single(double v)
 {
-    if (std::isfinite(v)) {
-        if (v > double(FLT_MAX))
-            return FLT_MAX;
-        if (v < -double(FLT_MAX))
-            return -FLT_MAX;
-    }
+    // IEEE rounding to nearest: beyond the largest single by half its last
+    // step or more the result is infinite, below that it is the largest single.
+    const double limit = double(FLT_MAX) + std::ldexp(1.0, 103);
+    if (v >= limit)
+        return std::numeric_limits<float>::infinity();
+    if (v <= -limit)
+        return -std::numeric_limits<float>::infinity();
+    if (v > double(FLT_MAX))
+        return FLT_MAX;
+    if (v < -double(FLT_MAX))
+        return -FLT_MAX;
     return float(v);
 }
 

@@ -46,6 +46,6 @@ void write_be_float(unsigned char *p, float v);
 double read_be_double(const unsigned char *p);
 // Rounds v to single precision first, then writes it as an IEEE double.
 void write_be_double_single(unsigned char *p, double v);
-// v rounded to single precision; finite values beyond its range clamp to
-// +-FLT_MAX.
+// v rounded to single precision (round to nearest): values too large for a
+// single become infinite, NaN stays NaN.
 float eis_to_single(double v);

@@ -21,6 +21,10 @@ enum ZT_Gui_Type_Flag : unsigned {
     // Turns the page itself when swiped over: a mouse drag that starts on
     // it is not also a swipe of the page.
     k_gui_type_own_swipe = 1u << 3,
+    // Acts on an arriving value (turns the page, opens its popup, runs its
+    // action, switches the language, toggles a clock's lock): a page that
+    // holds one is built with the pages, not when it is first shown.
+    k_gui_type_acts_on_value = 1u << 4,
 };
 
 // Size and alignment (Qt flags as stored; -1 keeps the record default) of a

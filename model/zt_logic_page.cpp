@@ -82,10 +82,11 @@ void take_values(const QByteArray &text, QVector<ZT_LOGIC_Control::_io> &pins, c
     }
 }
 
-// A script as CDATA; a "]]>" inside it closes one section and opens the next.
+// A script as CDATA (in what XML can carry); a "]]>" inside it closes one
+// section and opens the next.
 QByteArray cdata_body(const QByteArray &script)
 {
-    return replace_all(script, "]]>", "]]]]><![CDATA[>");
+    return replace_all(xml_clean_text(script), "]]>", "]]]]><![CDATA[>");
 }
 
 } // namespace

@@ -84,7 +84,7 @@ void CZT_Dlg_App_Target::on_m_pushButton_delete_clicked()
 {
     const QMessageBox::StandardButton answer =
         QMessageBox::question(this, QStringLiteral("tarnovalis"), tr("Zielsystem wirklich löschen?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+                              QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
 

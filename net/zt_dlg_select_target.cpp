@@ -129,7 +129,7 @@ void CZT_Dlg_Select_Target::on_m_pushButton_Delete_clicked()
 {
     const QMessageBox::StandardButton answer =
         QMessageBox::question(this, QStringLiteral("tarnovalis"), tr("Zielsystem wirklich löschen?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+                              QMessageBox::Yes | QMessageBox::No);
     QTreeWidgetItem *item = ui->m_treeWidget->currentItem();
     if (answer != QMessageBox::Yes || !item || !g_project_store)
         return;

@@ -116,8 +116,8 @@ bool CZT_Forgel_Network_Client::connect_to_target(ZT_Routes::_route *route)
         return false;
     }
     // The copy is taken before an empty relay host is filled in: what the
-    // client hands on (and what the relay log-in carries) is the route as
-    // stored, the relay host only decides where to connect.
+    // client hands on after this call (and what the relay log-in carries) is
+    // the route as given; the filled-in host goes into the given route.
     const ZT_Routes::_route copy = *route;
     close_connection();
     m_route = copy;
@@ -169,10 +169,10 @@ void CZT_Forgel_Network_Client::drop_connection()
 
 void CZT_Forgel_Network_Client::slot_timeout()
 {
-    if (m_socket->state() == QAbstractSocket::UnconnectedState && m_auto_reconnect) {
-        ZT_Routes::_route route = m_route;
-        connect_to_target(&route);
-    }
+    // The kept route itself is given, so a retry through the relay server
+    // fills an empty relay host into it, as into any caller's route.
+    if (m_socket->state() == QAbstractSocket::UnconnectedState && m_auto_reconnect)
+        connect_to_target(&m_route);
 }
 
 void CZT_Forgel_Network_Client::slot_connected()
@@ -290,6 +290,11 @@ void CZT_Forgel_Network_Client::slot_readyRead()
     m_busy = false;
     if (more || m_missed)
         post_resume();
+}
+
+bool CZT_Forgel_Network_Client::frames_waiting() const
+{
+    return m_resume_posted || m_missed || m_socket->bytesAvailable() > 0;
 }
 
 void CZT_Forgel_Network_Client::post_resume()

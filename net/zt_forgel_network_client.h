@@ -82,6 +82,9 @@ public:
     // Public: every subsystem reads it to know whether the link is up.
     bool m_connected = false;
 
+    // Received frames wait to be handed on (a slice ended before them).
+    bool frames_waiting() const;
+
 signals:
     // An ordinary message (never 13). msg and data are valid only while the
     // signal is delivered: receivers copy what they keep. data holds

@@ -17,7 +17,7 @@ public:
     CTRL_Settings_Heizkreis() { load_defaults(); }
 
     CTRL_Heizkreis_Time m_program[PROGRAMS][TIMES];
-    int m_operating_mode = 0; // 1 "Hand", 0 "Auto"
+    int m_operating_mode = 0; // 0 "Hand", 1 "Auto"
 
     static CTRL_Layout time_layout(); // one switching time at 10 * (7 * programme + time)
     static CTRL_Layout tail_layout();

@@ -35,10 +35,10 @@ CTRL_Layout CTRL_Settings_Hausstatus_Beschattung::default_layout()
         {79, 1, K::Number, 3, nullptr, CTRL_AT(R, r.m_setpoint_minus), 0},
         {80, 1, K::Int, 0, nullptr, CTRL_AT(R, r.m_auto_lock_enabled), 0},
         {81, 1, K::Number, 600, nullptr, CTRL_AT(R, r.m_auto_lock_time), 0},
-        {82, 1, K::Number, 100, nullptr, CTRL_AT(R, r.m_shading_height), 0},
-        {83, 1, K::Number, 50, nullptr, CTRL_AT(R, r.m_shading_slat), 0},
-        {84, 1, K::Number, 0, nullptr, CTRL_AT(R, r.m_open_height), 0},
-        {85, 1, K::Number, 0, nullptr, CTRL_AT(R, r.m_open_slat), 0},
+        {82, 1, K::Number, 100, nullptr, CTRL_AT(R, r.m_idle_height), 0},
+        {83, 1, K::Number, 50, nullptr, CTRL_AT(R, r.m_idle_slat), 0},
+        {84, 1, K::Number, 0, nullptr, CTRL_AT(R, r.m_shade_height), 0},
+        {85, 1, K::Number, 0, nullptr, CTRL_AT(R, r.m_shade_slat), 0},
     };
     return rows;
 }
@@ -81,9 +81,7 @@ bool CTRL_Settings_Hausstatus_Beschattung::load_default()
     Shading_Default_Store &s = shading_store();
     if (!s.stored)
         return false;
-    const int spare = m_shading_spare; // not part of the defaults
     ctrl_copy_layout(*this, s.values, default_layout());
-    m_shading_spare = spare;
     return true;
 }
 

@@ -24,15 +24,15 @@ public:
     double m_setpoint_minus = 3;
     int m_auto_lock_enabled = 0;
     double m_auto_lock_time = 600; // seconds
-    double m_shading_height = 100; // percent, while shading
-    double m_shading_slat = 50;
-    double m_open_height = 0; // percent, without shading
-    double m_open_slat = 0;
+    double m_idle_height = 100; // percent, without shading
+    double m_idle_slat = 50;
+    double m_shade_height = 0; // percent, while shading
+    double m_shade_slat = 0;
     int m_group_enabled[GROUPS] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     int m_brightness_enabled = 1;
 
-    // Process-wide store of indexes 68 to 85 without 72, in memory only.
+    // Process-wide store of indexes 68 to 85, in memory only.
     void save_as_default();
     // False (and nothing changed) while nothing has been stored.
     bool load_default();

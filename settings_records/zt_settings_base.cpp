@@ -5,7 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <QLocale>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -564,6 +566,16 @@ void ZT_Settings_Writer::put_double(const ZT_SKey &key, double value)
     m_text.append('\x03');
 }
 
+void ZT_Settings_Writer::put_double_exact(const ZT_SKey &key, double value)
+{
+    QByteArray text = zt_format_double(value);
+    if (std::isfinite(value) && zt_strtod(text.constData(), text.size()) != value)
+        text = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    head(key);
+    m_text.append(text);
+    m_text.append('\x03');
+}
+
 void ZT_Settings_Writer::put_text(const ZT_SKey &key, const QByteArray &value)
 {
     head(key);
@@ -605,8 +617,9 @@ QList<int> parse_int_list(const QByteArray &text)
 // ---------------------------------------------------------------------------
 // XML
 
-QByteArray zs_xml_escape_settings(const QByteArray &value)
+QByteArray zs_xml_escape_settings(const QByteArray &raw)
 {
+    const QByteArray value = xml_clean_text(raw);
     QByteArray out;
     out.reserve(value.size());
     for (char c : value) {

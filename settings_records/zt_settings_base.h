@@ -67,7 +67,8 @@
 //
 // Builders: zf_int, zf_int_index (default = member position), zf_int_from
 // (default = an int field read before it), zf_uint (read base-0), zf_udec
-// (read decimal unsigned), zf_double, zf_text, zf_addr, zf_addr_db (a
+// (read decimal unsigned), zf_double, zf_double_exact (as zf_double, but a
+// number that "%f" would change is written in its shortest exact form), zf_text, zf_addr, zf_addr_db (a
 // ZT_Addr_Db member of which only the address is stored), and the list
 // terminators zf_end_int (default -1, negative ends), zf_end_text (empty
 // ends), zf_end_addr (0/0/0 ends). A terminator must be the first entry; a
@@ -225,6 +226,9 @@ public:
     void put_int(const ZT_SKey &key, int value);
     void put_uint(const ZT_SKey &key, zt_ulong value);
     void put_double(const ZT_SKey &key, double value);
+    // "%f" when it reads back as the same number, else the shortest text
+    // that does ("1e-07" instead of "0.000000").
+    void put_double_exact(const ZT_SKey &key, double value);
     void put_text(const ZT_SKey &key, const QByteArray &value);
     void put_addr(const ZT_SKey &key, const ZT_Addr &value);
 
@@ -243,7 +247,7 @@ QList<int> parse_int_list(const QByteArray &text);
 // ---------------------------------------------------------------------------
 // Field tables
 
-enum class ZT_Field_Kind { Int, Uint, UDec, Double, Text, Addr, AddrDb };
+enum class ZT_Field_Kind { Int, Uint, UDec, Double, ExactDouble, Text, Addr, AddrDb };
 enum class ZT_Field_Default { Value, Index, Field };
 
 template <class T>
@@ -262,7 +266,7 @@ struct ZT_Field {
         Ptr() : i(nullptr) {}
     } ptr;
     long long def_int = 0;  // Int, Uint, UDec
-    double def_double = 0;  // Double
+    double def_double = 0;  // Double, ExactDouble
     const char *def_text = ""; // Text, Addr (address as text)
     int T::*def_from = nullptr; // Field: read value of this int field
 };
@@ -340,6 +344,14 @@ ZT_Field<T> zf_double(const char *key, double T::*p, double def)
 }
 
 template <class T>
+ZT_Field<T> zf_double_exact(const char *key, double T::*p, double def)
+{
+    auto f = zf_double<T>(key, p, def);
+    f.kind = ZT_Field_Kind::ExactDouble;
+    return f;
+}
+
+template <class T>
 ZT_Field<T> zf_text(const char *key, QByteArray T::*p, const char *def)
 {
     auto f = zf_make<T>(key, ZT_Field_Kind::Text, false);
@@ -397,6 +409,7 @@ void zs_write_fields(ZT_Settings_Writer &w, const T &obj, const ZT_Field<T> *fie
         case ZT_Field_Kind::Uint:
         case ZT_Field_Kind::UDec: w.put_uint(key, obj.*(f.ptr.u)); break;
         case ZT_Field_Kind::Double: w.put_double(key, obj.*(f.ptr.d)); break;
+        case ZT_Field_Kind::ExactDouble: w.put_double_exact(key, obj.*(f.ptr.d)); break;
         case ZT_Field_Kind::Text: w.put_text(key, obj.*(f.ptr.s)); break;
         case ZT_Field_Kind::Addr: w.put_addr(key, obj.*(f.ptr.a)); break;
         case ZT_Field_Kind::AddrDb: w.put_addr(key, (obj.*(f.ptr.db)).address()); break;
@@ -427,7 +440,8 @@ bool zs_read_fields(ZT_Settings_Reader &r, T &obj, const ZT_Field<T> *fields, in
         }
         case ZT_Field_Kind::Uint: obj.*(f.ptr.u) = r.get_uint(key, zt_ulong(f.def_int)); break;
         case ZT_Field_Kind::UDec: obj.*(f.ptr.u) = r.get_udec(key, zt_ulong(f.def_int)); break;
-        case ZT_Field_Kind::Double: obj.*(f.ptr.d) = r.get_double(key, f.def_double); break;
+        case ZT_Field_Kind::Double:
+        case ZT_Field_Kind::ExactDouble: obj.*(f.ptr.d) = r.get_double(key, f.def_double); break;
         case ZT_Field_Kind::Text: {
             QByteArray v = r.get_string(key, QByteArray(f.def_text));
             if (f.ends_list && v.isEmpty())
@@ -520,8 +534,9 @@ void zs_read_list(ZT_Settings_Reader &r, QVector<T> &list, const ZT_Field<T> (&f
 // ---------------------------------------------------------------------------
 // XML
 
-// Attribute text of the settings records' XML: & < " escaped, '>' left as
-// it is (the record XML, xml_escape_record, escapes it too).
+// Attribute text of the settings records' XML, in what XML can carry
+// (xml_clean_text): & < " escaped, '>' left as it is (the record XML,
+// xml_escape_record, escapes it too).
 QByteArray zs_xml_escape_settings(const QByteArray &value);
 // Former name of zs_xml_escape_settings.
 inline QByteArray zs_xml_escape(const QByteArray &value) { return zs_xml_escape_settings(value); }
@@ -664,6 +679,7 @@ void zs_xml_attrs(ZT_Xml_Line &line, const T &obj, const ZT_Xml_Attr<T> *attrs, 
             line.attr_uint(a.name, obj.*(a.ptr.u));
             break;
         case ZT_Field_Kind::Double:
+        case ZT_Field_Kind::ExactDouble:
             if (a.when != ZT_Xml_When::NotValue || obj.*(a.ptr.d) != a.omitted)
                 line.attr_double(a.name, obj.*(a.ptr.d));
             break;

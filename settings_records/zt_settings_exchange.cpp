@@ -88,8 +88,9 @@ ZT_Settings_Answer zt_settings_on_message(CTRL_Settings_Base &record, const CZT_
     if (key.isEmpty() || parts.size() < 2 || parts[0] != key)
         return ZT_Settings_Answer::None;
     if (parts[1].isEmpty()) {
-        // "key;;": an empty settings text
-        record.load_defaults();
+        // "key;;": an empty settings text gives the defaults; as any empty
+        // text it leaves the received flag as it was.
+        record.parse(QByteArray());
         return ZT_Settings_Answer::Received;
     }
     const QByteArray one = key + ';' + parts[1];

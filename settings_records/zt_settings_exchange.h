@@ -5,7 +5,7 @@
 //   600 key               asked for; nothing without a key or a connection
 //   601 key ";" text      parsed only for the record's exact key; "key;"
 //                         (no text part) is ignored, "key;;" gives the
-//                         defaults, not received
+//                         defaults, received flag unchanged
 //   602 key ";" text      written; refused until a 601 was received, so
 //                         defaults never overwrite the block
 //   1100                  link lost: the record is not received any more
@@ -16,13 +16,14 @@
 // and edits only the copy. While unedited the copy follows every 601 for
 // the tile; closing the popup drops it; OK commits it into the tile's record
 // and the tile writes it. Edits are refused while the tile's record is not
-// received.
+// received; edits made before the link was lost still commit.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <functional>
 
+#include "model/zt_msg_ids.h"
 #include "settings_records/ctrl_settings_base.h"
 
 struct CZT_Network_Msg;
@@ -61,6 +62,17 @@ enum class ZT_Settings_Answer {
 ZT_Settings_Answer zt_settings_on_message(CTRL_Settings_Base &record, const CZT_Network_Msg *msg,
                                           const unsigned char *data);
 
+// to := from, the fields, key and last text; to keeps its own received
+// flag, so that a record taken before a 1100 does not count as received.
+template <class Record>
+void zt_settings_assign(Record &to, const Record &from)
+{
+    const bool received = to.is_received();
+    to = from;
+    if (!received)
+        to.on_message(zt_msg::k_local_disconnected, nullptr, 0);
+}
+
 class ZT_Settings_Copy_Base {
 public:
     virtual ~ZT_Settings_Copy_Base() = default;
@@ -68,9 +80,11 @@ public:
     virtual void take() = 0;
     // While active and unedited the copy takes the tile's record again.
     virtual void follow() = 0;
-    // Active: the tile's record takes the copy (an unedited copy first takes
-    // the tile's record), the copy ends. False, nothing changed, when not
-    // active or the tile's record is not received. The caller writes.
+    // Active: an edited copy goes into the tile's record (also after the
+    // link was lost: the edits were made on a received record), the copy
+    // ends. False, nothing changed, when not active, or when nothing was
+    // edited and the tile's record is not received (nothing to write). The
+    // caller writes.
     virtual bool commit() = 0;
     // The tile's record has been received, so edits are allowed.
     virtual bool editable() const = 0;
@@ -106,10 +120,10 @@ public:
     }
     bool commit() override
     {
-        if (!m_active || !m_tile.is_received())
+        if (!m_active || (!m_edited && !m_tile.is_received()))
             return false;
         if (m_edited)
-            m_tile = m_copy;
+            zt_settings_assign(m_tile, m_copy);
         drop();
         return true;
     }

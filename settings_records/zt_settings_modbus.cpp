@@ -37,7 +37,7 @@ const ZT_Field<Mb_Register> k_modbus_register[] = {
     zf_int<Mb_Register>("m_register_anzahl", &Mb_Register::m_register_anzahl, 0),
     zf_int<Mb_Register>("m_register_anzahl_variablen", &Mb_Register::m_register_anzahl_variablen, 0),
     zf_int<Mb_Register>("m_register_function_code", &Mb_Register::m_register_function_code, 0),
-    zf_double<Mb_Register>("m_register_factor", &Mb_Register::m_register_factor, 1.0),
+    zf_double_exact<Mb_Register>("m_register_factor", &Mb_Register::m_register_factor, 1.0),
     zf_text<Mb_Register>("m_register_name", &Mb_Register::m_register_name, ""),
     zf_int<Mb_Register>("m_register_datatyp_reg", &Mb_Register::m_register_datatyp_reg, 0),
     zf_int<Mb_Register>("m_register_datatyp_gen", &Mb_Register::m_register_datatyp_gen, 17),

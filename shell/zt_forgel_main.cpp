@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTimerEvent>
 
+#include "gui/framework/zt_bounded_picture.h"
 #include "gui/framework/zt_paint_pacer.h"
 #include "model/zt_msg_ids.h"
 #include "net/zt_forgel_network_client.h"
@@ -66,7 +67,8 @@ CZT_Forgel_Main::CZT_Forgel_Main(QWidget *parent) : QMainWindow(parent)
     }
 
     m_ticks.start(startTimer(100, Qt::CoarseTimer));
-    new ZT_Paint_Pacer(this);
+    auto *pacer = new ZT_Paint_Pacer(this);
+    pacer->set_work_waits([] { return g_network_client && g_network_client->frames_waiting(); });
 
     connect(g_network_client,
             static_cast<void (CZT_Forgel_Network_Client::*)(CZT_Network_Msg *, unsigned char *)>(
@@ -107,6 +109,7 @@ CZT_Forgel_Main::~CZT_Forgel_Main()
     for (auto &entry : m_project_image_cache)
         delete entry.second;
     m_project_image_cache.clear();
+    m_project_images_too_large.clear();
     if (g_main_window == this)
         g_main_window = nullptr;
 }
@@ -323,8 +326,15 @@ QPixmap *CZT_Forgel_Main::cached_pixmap(const QString &name)
 
 QPixmap CZT_Forgel_Main::project_pixmap(const QString &name, int *size)
 {
+    return load_project_pixmap(name, size, nullptr);
+}
+
+QPixmap CZT_Forgel_Main::load_project_pixmap(const QString &name, int *size, bool *too_large_out)
+{
     if (size)
         *size = 0;
+    if (too_large_out)
+        *too_large_out = false;
     if (!g_project_store)
         return QPixmap();
     const QByteArray file = to_local8bit(name);
@@ -332,7 +342,14 @@ QPixmap CZT_Forgel_Main::project_pixmap(const QString &name, int *size)
     int length = 0;
     QPixmap pixmap;
     if (g_project_store->get_file(file.constData(), &buffer, &length) && buffer && length > 0) {
-        pixmap.loadFromData(reinterpret_cast<const uchar *>(buffer), uint(length));
+        bool too_large = false;
+        QSize claimed;
+        pixmap = QPixmap::fromImage(zt_decode_picture(QByteArray::fromRawData(buffer, length), &claimed, &too_large));
+        if (too_large)
+            TRACE(1, k_main_trace_module, "PROJECT IMAGE %s: %dx%d PIXELS, MORE THAN %lld DECODED: SHOWN AS MISSING\n",
+                  name.toUtf8().constData(), claimed.width(), claimed.height(), k_zt_max_decoded_pixels);
+        if (too_large_out)
+            *too_large_out = too_large;
         if (size)
             *size = length;
     }
@@ -353,7 +370,13 @@ QPixmap *CZT_Forgel_Main::cached_project_pixmap(const QString &name)
         if (entry.first == name)
             return entry.second;
     }
-    const QPixmap pixmap = project_pixmap(name);
+    // One refused for its size is not read and checked again at every use.
+    if (m_project_images_too_large.contains(name))
+        return nullptr;
+    bool too_large = false;
+    const QPixmap pixmap = load_project_pixmap(name, nullptr, &too_large);
+    if (too_large)
+        m_project_images_too_large.insert(name);
     if (pixmap.isNull() || pixmap.width() == 0 || pixmap.height() == 0)
         return nullptr;
     auto *cached = new QPixmap(pixmap);

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPair>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <string>
@@ -108,10 +109,15 @@ protected:
 
 private:
     void start_support_launcher(const QString &file_name);
+    // project_pixmap; too_large: refused for its size (a trace line says so).
+    QPixmap load_project_pixmap(const QString &name, int *size, bool *too_large);
 
     ZT_Tick_Fanout m_ticks;
     QList<QPair<QString, QPixmap *>> m_pixmap_cache;
     QList<QPair<QString, QPixmap *>> m_project_image_cache;
+    // Project images refused for their size, asked for again only after
+    // the cache was emptied.
+    QSet<QString> m_project_images_too_large;
     CZT_GUITranslator *m_translator = nullptr;
     bool m_translator_installed = false;
 };

@@ -53,19 +53,16 @@ bool CZT_GUITranslator::load(const QString &file_name, const QString &directory,
 
 bool CZT_GUITranslator::load_languages(QString language_main, QString language_usr)
 {
-    // The project's own language file is read first: one that cannot be
-    // read leaves the languages as they were.
+    // The project's own language file; one that cannot be read gives no
+    // pairs, the built-in catalogue still loads.
     QStringList entries;
     if (g_project_store && !language_usr.isEmpty()) {
         const QByteArray name = to_local8bit(language_usr + QLatin1String(".lng"));
         char *buffer = nullptr;
         int size = 0;
         if (g_project_store->get_file(name.constData(), &buffer, &size) && buffer && size > 0 &&
-            !string_list_from_bytes(QByteArray(buffer, size), entries)) {
+            !string_list_from_bytes(QByteArray(buffer, size), entries))
             TRACE(1, 4, "GUI_TRANSLATOR: %s refused (%d bytes, no string list)\n", name.constData(), size);
-            delete[] buffer;
-            return false;
-        }
         delete[] buffer;
     }
 

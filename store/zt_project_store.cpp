@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
+#include <QUuid>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -90,28 +92,40 @@ private:
     size_t m_used = 0;
 };
 
-// The children of one load by page and guid: an open table of (hash, page,
-// index); the guid itself is compared in the page's list.
-class Store_Child_Index {
+// The GUIDs of one family (visual or logic) in one load: an open table of
+// (hash, page, index); the GUID itself is compared in the page's list.
+class Store_Guid_Index {
 public:
-    // The index of the child with that guid on that page; when there is
-    // none, -1, and new_index is noted for it.
+    struct Place {
+        int page = -1; // -1: none
+        int index = 0;
+    };
+    // Where a child of that GUID was noted, or page -1.
     template <class Guid_At>
-    int find_or_add(int page, const QByteArray &guid, int new_index, const Guid_At &guid_at)
+    Place find(const QByteArray &guid, const Guid_At &guid_at) const
+    {
+        if (m_slots.empty())
+            return Place();
+        const uint32_t h = hash_of(guid);
+        for (size_t i = h & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
+            const Slot &s = m_slots[i];
+            if (s.page < 0)
+                return Place();
+            if (s.hash == h && guid_at(s.page, s.index) == guid)
+                return Place{s.page, s.index};
+        }
+    }
+    // Notes the child at page/index under its (new) GUID.
+    void add(const QByteArray &guid, int page, int index)
     {
         if ((m_used + 1) * 2 > m_slots.size())
             grow();
-        const uint32_t h = store_mix(uint64_t(qHash(guid)) * 0x9E3779B97F4A7C15ull + uint64_t(page));
-        for (size_t i = h & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
-            Slot &s = m_slots[i];
-            if (s.page < 0) {
-                s = Slot{h, page, new_index};
-                ++m_used;
-                return -1;
-            }
-            if (s.hash == h && s.page == page && guid_at(page, s.index) == guid)
-                return s.index;
-        }
+        const uint32_t h = hash_of(guid);
+        size_t i = h & (m_slots.size() - 1);
+        while (m_slots[i].page >= 0)
+            i = (i + 1) & (m_slots.size() - 1);
+        m_slots[i] = Slot{h, page, index};
+        ++m_used;
     }
 
 private:
@@ -120,6 +134,7 @@ private:
         int page; // -1: empty
         int index;
     };
+    static uint32_t hash_of(const QByteArray &guid) { return store_mix(uint64_t(qHash(guid)) * 0x9E3779B97F4A7C15ull); }
     void grow()
     {
         std::vector<Slot> old(std::max<size_t>(1024, m_slots.size() * 2), Slot{0, -1, 0});
@@ -138,60 +153,193 @@ private:
     size_t m_used = 0;
 };
 
+// A GUID the program can carry: not empty or blank, UTF-8 without control
+// characters (the texts of the windows, the XML export and the controller's
+// messages would otherwise change it, or make two of them one).
+bool guid_is_clean(const QByteArray &guid)
+{
+    bool blank = true;
+    for (const char ch : guid) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7f)
+            return false;
+        blank = blank && c == ' ';
+    }
+    return !blank && xml_clean_text(guid) == guid;
+}
+
+QByteArray fresh_guid()
+{
+    return QUuid::createUuid().toString().toLatin1();
+}
+
+// A text for a trace line: printable ASCII, at most 64 characters.
+QByteArray traced(const QByteArray &text)
+{
+    QByteArray out;
+    for (int i = 0; i < text.size() && out.size() < 64; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        out += (c >= 0x20 && c < 0x7f) ? char(c) : '?';
+    }
+    return text.size() > 64 ? out + "..." : out;
+}
+
+// Trace lines of one load's findings: the first ones in full, a count of
+// the rest at the end.
+constexpr int k_finding_lines = 20;
+inline bool take_finding_line(int &count)
+{
+    return ++count <= k_finding_lines;
+}
+
 } // namespace zt_store_load
 
-// Loads pages, then their children (visual controls or logic blocks); a
-// child whose page is missing is dropped. Pages and children are found by
-// guid through indexes of the load, so a row that repeats a guid updates
-// the first record of it and every other row is appended.
-template <class Page_List, class Page, class Child>
-bool load_pages(ZT_Project_Store &store, Page_List &pages, const char *page_table, const char *child_table,
-                void (*add_or_update_page)(Page_List &, const Page &))
-{
-    QHash<QByteArray, int> by_guid;
-    for (int i = pages.size() - 1; i >= 0; --i)
-        by_guid.insert(pages[i].m_str_guid, i);
-    ZT_Database::Read_Result r = store.read_table(page_table, [&](const QByteArray &text) {
-        Page page(text);
-        if (by_guid.contains(page.m_str_guid)) {
-            add_or_update_page(pages, page);
-            return;
+// Loads pages, then their children (visual controls or logic blocks);
+// pages and children are found by GUID through indexes of the load. A page
+// or child whose GUID is empty, not clean or taken already (in its family)
+// gets a new one; the children that name a renamed page or holder by the
+// GUID it was read with follow it, unless that GUID was read more than once
+// (then they stay with the first). A child that names no page is kept as
+// read.
+struct Store_Page_Load {
+    Store_Page_Load(ZT_Project_Store &s, int &l) : store(s), lines(l) {}
+    ZT_Project_Store &store;
+    int &lines;
+    // Per page: the GUIDs its children were read with that were renamed
+    // (the first of each), and those read more than once on that page.
+    std::vector<QHash<QByteArray, QByteArray>> renamed;
+    std::vector<QSet<QByteArray>> repeated;
+    zt_store_load::Store_Guid_Index children;
+
+    template <class Page_List, class Child>
+    bool load(Page_List &pages, const char *page_table, const char *child_table, const char *page_what,
+              const char *what, QList<QByteArray> &kept, int &kept_count)
+    {
+        using namespace zt_store_load;
+        ZT_Project_Store::Load_Findings &found = store.m_findings;
+        // The GUID a page was read with -> the first page read with it.
+        QHash<QByteArray, int> by_read;
+        QSet<QByteArray> taken, read_twice;
+        for (int i = pages.size() - 1; i >= 0; --i) {
+            by_read.insert(pages[i].m_str_guid, i);
+            taken.insert(pages[i].m_str_guid);
         }
-        by_guid.insert(page.m_str_guid, pages.size());
-        zt_append_moved(pages, std::move(page));
-    });
-    if (r == ZT_Database::READ_FAILED)
-        return false;
-    // The children by page and guid; a page's own children (if it has any)
-    // are noted when it gets its first child of the load.
-    zt_store_load::Store_Child_Index children;
-    std::vector<bool> page_noted(size_t(pages.size()), false);
-    auto guid_at = [&pages](int page, int index) -> const QByteArray & {
-        return pages.at(page).m_list_control.at(index).m_str_guid;
-    };
-    r = store.read_table(child_table, [&](const QByteArray &text) {
-        Child child(text);
-        const auto it = by_guid.constFind(child.m_str_guid_parent_page);
-        if (it == by_guid.constEnd())
-            return;
-        const int page_index = it.value();
-        Page &page = pages[page_index];
-        if (!page_noted[size_t(page_index)]) {
-            page_noted[size_t(page_index)] = true;
-            // The first of a repeated guid is the one found.
-            for (int i = 0; i < page.m_list_control.size(); ++i)
-                children.find_or_add(page_index, page.m_list_control[i].m_str_guid, i, guid_at);
+        ZT_Database::Read_Result r = store.read_table(page_table, [&](const QByteArray &text) {
+            typename Page_List::value_type page(text);
+            const QByteArray read = page.m_str_guid;
+            const bool clean = guid_is_clean(read);
+            const bool twice = by_read.contains(read) || taken.contains(read);
+            if (!clean || twice) {
+                page.m_str_guid = fresh_guid();
+                page.serialize();
+                ++found.pages_renamed;
+                if (zt_store_load::take_finding_line(lines))
+                    TRACE(1, k_store_trace_module, "%s \"%s\" (%s): GUID %s, NEW GUID %s\n", page_what,
+                          traced(page.m_str_caption).constData(), traced(read).constData(),
+                          twice ? "REPEATED" : (read.isEmpty() ? "EMPTY" : "MALFORMED"), page.m_str_guid.constData());
+            }
+            if (twice)
+                read_twice.insert(read);
+            if (!by_read.contains(read))
+                by_read.insert(read, pages.size());
+            taken.insert(page.m_str_guid);
+            zt_append_moved(pages, std::move(page));
+        });
+        if (r == ZT_Database::READ_FAILED)
+            return false;
+        renamed.assign(size_t(pages.size()), QHash<QByteArray, QByteArray>());
+        repeated.assign(size_t(pages.size()), QSet<QByteArray>());
+        auto guid_at = [&pages](int page, int index) -> const QByteArray & {
+            return pages.at(page).m_list_control.at(index).m_str_guid;
+        };
+        for (int p = 0; p < pages.size(); ++p)
+            for (int i = 0; i < pages[p].m_list_control.size(); ++i)
+                children.add(pages[p].m_list_control[i].m_str_guid, p, i);
+        r = store.read_table(child_table, [&](const QByteArray &text) {
+            Child child(text);
+            const auto it = by_read.constFind(child.m_str_guid_parent_page);
+            if (it == by_read.constEnd()) {
+                kept.append(text);
+                ++kept_count;
+                if (zt_store_load::take_finding_line(lines))
+                    TRACE(1, k_store_trace_module, "%s \"%s\" (%s): PAGE %s NOT IN THE PROJECT, KEPT AS READ\n", what,
+                          traced(child.m_str_name).constData(), traced(child.m_str_guid).constData(),
+                          traced(child.m_str_guid_parent_page).constData());
+                return;
+            }
+            const int page_index = it.value();
+            auto &page = pages[page_index];
+            bool changed = false;
+            if (read_twice.contains(child.m_str_guid_parent_page))
+                ++found.children_of_repeated_page;
+            if (child.m_str_guid_parent_page != page.m_str_guid) {
+                child.m_str_guid_parent_page = page.m_str_guid;
+                changed = true;
+            }
+            const QByteArray read = child.m_str_guid;
+            QHash<QByteArray, QByteArray> &renamed_here = renamed[size_t(page_index)];
+            const bool clean = guid_is_clean(read);
+            const Store_Guid_Index::Place first = clean ? children.find(read, guid_at) : Store_Guid_Index::Place();
+            if (!clean || first.page >= 0) {
+                // Read before on this page (kept or renamed): the first keeps
+                // the children that name it; else the children follow.
+                const bool here = first.page == page_index || renamed_here.contains(read);
+                child.m_str_guid = fresh_guid();
+                if (here)
+                    repeated[size_t(page_index)].insert(read);
+                else
+                    renamed_here.insert(read, child.m_str_guid);
+                changed = true;
+                ++found.children_renamed;
+                if (zt_store_load::take_finding_line(lines))
+                    TRACE(1, k_store_trace_module, "%s \"%s\" ON PAGE %s: GUID %s %s, NEW GUID %s\n", what,
+                          traced(child.m_str_name).constData(), page.m_str_guid.constData(), traced(read).constData(),
+                          clean ? "REPEATED" : (read.isEmpty() ? "EMPTY" : "MALFORMED"),
+                          child.m_str_guid.constData());
+            }
+            if (changed)
+                child.serialize();
+            children.add(child.m_str_guid, page_index, page.m_list_control.size());
+            zt_append_moved(page.m_list_control, std::move(child));
+        });
+        return r != ZT_Database::READ_FAILED;
+    }
+
+    // Visual controls: the holder a control names is looked for on its own
+    // page; a renamed holder takes its children along.
+    void follow_holders(ZT_GUI_Page_List &pages)
+    {
+        ZT_Project_Store::Load_Findings &found = store.m_findings;
+        auto guid_at = [&pages](int page, int index) -> const QByteArray & {
+            return pages.at(page).m_list_control.at(index).m_str_guid;
+        };
+        for (int p = 0; p < pages.size(); ++p) {
+            const QHash<QByteArray, QByteArray> &renamed_here = renamed[size_t(p)];
+            const QSet<QByteArray> &repeated_here = repeated[size_t(p)];
+            for (ZT_GUI_Control &c : pages[p].m_list_control) {
+                if (c.m_str_guid_parent_control.isEmpty())
+                    continue;
+                if (repeated_here.contains(c.m_str_guid_parent_control))
+                    ++found.controls_of_repeated_holder;
+                const auto to = renamed_here.constFind(c.m_str_guid_parent_control);
+                if (to != renamed_here.constEnd()) {
+                    c.m_str_guid_parent_control = to.value();
+                    c.serialize();
+                }
+                const zt_store_load::Store_Guid_Index::Place holder =
+                    children.find(c.m_str_guid_parent_control, guid_at);
+                if (holder.page != p || &pages[p].m_list_control[holder.index] == &c) {
+                    ++found.controls_without_holder;
+                    if (zt_store_load::take_finding_line(lines))
+                        TRACE(1, k_store_trace_module, "CONTROL \"%s\" (%s) ON PAGE %s: HOLDER %s NOT ON THE PAGE\n",
+                              zt_store_load::traced(c.m_str_name).constData(), c.m_str_guid.constData(),
+                              pages[p].m_str_guid.constData(),
+                              zt_store_load::traced(c.m_str_guid_parent_control).constData());
+                }
+            }
         }
-        const int found = children.find_or_add(page_index, child.m_str_guid, page.m_list_control.size(), guid_at);
-        if (found >= 0) {
-            Child &known = page.m_list_control[found];
-            known.set_text(child.serialize());
-            return;
-        }
-        zt_append_moved(page.m_list_control, std::move(child));
-    });
-    return r != ZT_Database::READ_FAILED;
-}
+    }
+};
 
 ZT_Critical_Section &zt_store_lock()
 {
@@ -261,6 +409,11 @@ void ZT_Project_Store::reset()
     clear_gui_pages(m_gui_pages);
     clear_logic_pages(m_logic_pages);
     m_settings_logger.reset();
+    m_kept_controls.clear();
+    m_kept_blocks.clear();
+    m_kept_addrs.clear();
+    m_findings = Load_Findings();
+    m_finding_lines = 0;
 }
 
 void ZT_Project_Store::close_project()
@@ -305,6 +458,9 @@ bool ZT_Project_Store::load(const QByteArray &path)
         return false;
     }
     take_as_seen();
+    if (m_finding_lines > zt_store_load::k_finding_lines)
+        TRACE(1, k_store_trace_module, "%d MORE ROWS NOT TAKEN AS THEY WERE\n",
+              m_finding_lines - zt_store_load::k_finding_lines);
     return true;
 }
 
@@ -492,18 +648,34 @@ bool ZT_Project_Store::load_logger()
     return r != READ_FAILED;
 }
 
+bool ZT_Project_Store::Load_Findings::any() const
+{
+    return pages_renamed || children_renamed || children_of_repeated_page || controls_of_repeated_holder ||
+           controls_without_holder || controls_without_page || blocks_without_page || addrs_without_address ||
+           addrs_repeated;
+}
+
 bool ZT_Project_Store::load_gui_pages()
 {
     clear_gui_pages(m_gui_pages);
-    return load_pages<ZT_GUI_Page_List, ZT_GUI_Page, ZT_GUI_Control>(*this, m_gui_pages, "ZT_GUI_Page", "ZT_GUI_Control",
-                                                                     add_or_update_gui_page);
+    m_kept_controls.clear();
+    Store_Page_Load page_load{*this, m_finding_lines};
+    if (!page_load.load<ZT_GUI_Page_List, ZT_GUI_Control>(m_gui_pages, "ZT_GUI_Page", "ZT_GUI_Control", "VISUAL PAGE",
+                                                         "CONTROL", m_kept_controls,
+                                                         m_findings.controls_without_page))
+        return false;
+    page_load.follow_holders(m_gui_pages);
+    return true;
 }
 
 bool ZT_Project_Store::load_logic_pages()
 {
     clear_logic_pages(m_logic_pages);
-    return load_pages<ZT_LOGIC_Page_List, ZT_LOGIC_Page, ZT_LOGIC_Control>(
-        *this, m_logic_pages, "ZT_LOGIC_Page", "ZT_LOGIC_Control", add_or_update_logic_page);
+    m_kept_blocks.clear();
+    Store_Page_Load page_load{*this, m_finding_lines};
+    return page_load.load<ZT_LOGIC_Page_List, ZT_LOGIC_Control>(m_logic_pages, "ZT_LOGIC_Page", "ZT_LOGIC_Control",
+                                                               "LOGIC PAGE", "BLOCK", m_kept_blocks,
+                                                               m_findings.blocks_without_page);
 }
 
 bool ZT_Project_Store::load_addr_tree()
@@ -533,14 +705,31 @@ bool ZT_Project_Store::load_addr_tree()
     // An address not seen before in this load is in no middle group yet: it
     // is appended without searching the group's entries.
     zt_store_load::Store_Seen_Addrs seen;
+    QList<QByteArray> kept;
+    int without_address = 0, repeated = 0;
     r = read_table("ZT_ADDR", [&](const QByteArray &text) {
         ZT_Addr_Db db(text);
         const ZT_Addr a = db.address();
+        // No address: nothing can find it in the tree; kept as read.
+        if (a.is_null()) {
+            kept.append(text);
+            ++without_address;
+            if (zt_store_load::take_finding_line(m_finding_lines))
+                TRACE(1, k_store_trace_module, "ADDRESS ROW \"%s\" (%s): NO ADDRESS, KEPT AS READ\n",
+                      zt_store_load::traced(db.m_str_comment).constData(),
+                      zt_store_load::traced(db.get_string("m_addr_write", QByteArray())).constData());
+            return;
+        }
         if (seen.insert(a)) {
             if (ZT_Addr_MG *m = tree.find_addr_mg(a.hg, a.mg)) {
                 m->append_db(std::move(db));
                 return;
             }
+        } else {
+            ++repeated;
+            if (zt_store_load::take_finding_line(m_finding_lines))
+                TRACE(1, k_store_trace_module, "ADDRESS %d/%d/%d \"%s\": READ AGAIN, UPDATES THE FIRST\n", a.hg, a.mg,
+                      a.ug, zt_store_load::traced(db.m_str_comment).constData());
         }
         tree.add_or_update_addr_db(db);
     });
@@ -548,8 +737,12 @@ bool ZT_Project_Store::load_addr_tree()
         return false;
     complete = complete && r == READ_OK;
     // A missing table keeps the tree as it was (empty after the reset).
-    if (complete)
+    if (complete) {
         m_addr_tree = std::move(tree);
+        m_kept_addrs = std::move(kept);
+        m_findings.addrs_without_address = without_address;
+        m_findings.addrs_repeated = repeated;
+    }
     return true;
 }
 
@@ -575,6 +768,15 @@ bool ZT_Project_Store::write_addr_tree()
             }
         }
     }
+    return write_kept_rows("ZT_ADDR", m_kept_addrs);
+}
+
+bool ZT_Project_Store::write_kept_rows(const char *table, const QList<QByteArray> &rows)
+{
+    ZT_Statement ins;
+    for (const QByteArray &row : rows)
+        if (!insert_text_row(ins, table, row))
+            return false;
     return true;
 }
 
@@ -622,7 +824,7 @@ bool ZT_Project_Store::write_gui_pages()
                 return false;
         }
     }
-    return true;
+    return write_kept_rows("ZT_GUI_Control", m_kept_controls);
 }
 
 bool ZT_Project_Store::write_logic_pages()
@@ -638,7 +840,7 @@ bool ZT_Project_Store::write_logic_pages()
                 return false;
         }
     }
-    return true;
+    return write_kept_rows("ZT_LOGIC_Control", m_kept_blocks);
 }
 
 bool ZT_Project_Store::save(bool stamp, bool no_xml)

@@ -99,6 +99,29 @@ public:
     // Table names of the schema in creation order (33).
     static const QList<const char *> &schema_tables();
 
+    // What the last load found in rows it could not take as they were
+    // (each case also leaves trace lines). Nothing is dropped: a page,
+    // control or block whose GUID is empty, no clean text or taken already
+    // gets a new one; a row that names no page, and an address row that
+    // reads as no address, is kept as read and written back by a save.
+    struct Load_Findings {
+        int pages_renamed = 0;               // visual and logic pages
+        int children_renamed = 0;            // controls and blocks
+        int children_of_repeated_page = 0;   // on the first page of that GUID
+        int controls_of_repeated_holder = 0; // in the first holder of that GUID
+        int controls_without_holder = 0;     // on their page, in no holder
+        int controls_without_page = 0;       // kept as read, not shown
+        int blocks_without_page = 0;         // kept as read, not shown
+        int addrs_without_address = 0;       // kept as read, not in the tree
+        int addrs_repeated = 0;              // a later row updated the first
+        bool any() const;
+    };
+    const Load_Findings &load_findings() const { return m_findings; }
+    // The rows kept as read (see Load_Findings), in row order.
+    const QList<QByteArray> &kept_control_rows() const { return m_kept_controls; }
+    const QList<QByteArray> &kept_block_rows() const { return m_kept_blocks; }
+    const QList<QByteArray> &kept_addr_rows() const { return m_kept_addrs; }
+
     // The records of the open project; callers change them in place.
     ZT_SysInfo m_sysinfo;
     ZT_Project m_project;
@@ -164,10 +187,14 @@ private:
     // Reads the large tables ahead during a load.
     ZT_Row_Reader *m_ahead = nullptr;
     bool m_read_ahead = true;
+    Load_Findings m_findings;
+    int m_finding_lines = 0; // trace lines of the findings written in this load
+    QList<QByteArray> m_kept_controls;
+    QList<QByteArray> m_kept_blocks;
+    QList<QByteArray> m_kept_addrs;
+    bool write_kept_rows(const char *table, const QList<QByteArray> &rows);
 
-    template <class Page_List, class Page, class Child>
-    friend bool load_pages(ZT_Project_Store &store, Page_List &pages, const char *page_table, const char *child_table,
-                           void (*add_or_update_page)(Page_List &, const Page &));
+    friend struct Store_Page_Load;
 };
 
 // The one store of the program (created by the main window; tests make

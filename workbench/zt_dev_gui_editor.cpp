@@ -107,6 +107,8 @@ bool ZT_Dev_Gui_Editor::raster_on() const { return !g_settings || g_settings->m_
 
 int ZT_Dev_Gui_Editor::raster_move() const { return g_settings ? int(g_settings->m_raster_move___) : 8; }
 
+int ZT_Dev_Gui_Editor::raster_view() const { return g_settings ? int(g_settings->m_raster_view___) : 16; }
+
 bool ZT_Dev_Gui_Editor::partner_notice_due() const { return g_settings && g_settings->m_warning_schweiz != 0; }
 
 void ZT_Dev_Gui_Editor::partner_notice_shown()

@@ -27,9 +27,11 @@ public:
     void rebuild_navigator() override;
     void select_navigator_page(const QString &guid) override;
     void help_local(const QString &path) override;
-    // m_raster_on_gui, m_raster_move___ and m_warning_schweiz.
+    // m_raster_on_gui, m_raster_move___, m_raster_view___ and
+    // m_warning_schweiz.
     bool raster_on() const override;
     int raster_move() const override;
+    int raster_view() const override;
     bool partner_notice_due() const override;
     void partner_notice_shown() override;
     // Only edits the project does not hold yet go into it, and none while

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTimer>
@@ -27,6 +28,43 @@ void progress_step(QProgressDialog *progress, int value)
 {
     progress->setValue(value);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+}
+
+// What the load of the project could not take as it was read, in one
+// text (empty when it took everything).
+QString load_findings_text(const ZT_Project_Store::Load_Findings &f)
+{
+    if (!f.any())
+        return QString();
+    QStringList lines;
+    const auto add = [&lines](int count, const QString &text) {
+        if (count > 0)
+            lines << QStringLiteral("• ") + text.arg(count);
+    };
+    add(f.pages_renamed, ZT_Dev_Project::tr("Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue "
+                                            "GUID erhielten: %1"));
+    add(f.children_renamed, ZT_Dev_Project::tr("Bedienelemente und Logiken mit leerer, fehlerhafter oder "
+                                               "doppelter GUID, die eine neue GUID erhielten: %1"));
+    add(f.children_of_repeated_page, ZT_Dev_Project::tr("Elemente einer mehrfach vorhandenen Seiten-GUID, "
+                                                        "die auf der ersten dieser Seiten liegen: %1"));
+    add(f.controls_of_repeated_holder, ZT_Dev_Project::tr("Bedienelemente einer mehrfach vorhandenen "
+                                                          "Container-GUID, die im ersten dieser Container "
+                                                          "liegen: %1"));
+    add(f.controls_without_holder, ZT_Dev_Project::tr("Bedienelemente, deren Container es auf ihrer Seite "
+                                                      "nicht gibt, die direkt auf der Seite liegen: %1"));
+    add(f.controls_without_page, ZT_Dev_Project::tr("Bedienelemente, deren Seite es nicht gibt: %1"));
+    add(f.blocks_without_page, ZT_Dev_Project::tr("Logiken, deren Seite es nicht gibt: %1"));
+    add(f.addrs_without_address, ZT_Dev_Project::tr("Adresszeilen ohne lesbare Adresse: %1"));
+    add(f.addrs_repeated, ZT_Dev_Project::tr("Adresszeilen, die eine Adresse wiederholen (es gilt die "
+                                             "letzte): %1"));
+    QString text = ZT_Dev_Project::tr("Die Projektdatei enthält Einträge, die nicht so übernommen werden "
+                                      "konnten, wie sie gelesen wurden:") +
+                   QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    if (f.controls_without_page || f.blocks_without_page || f.addrs_without_address)
+        text += QLatin1String("\n\n") +
+                ZT_Dev_Project::tr("Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; "
+                                   "beim Speichern bleiben sie unverändert in der Datei.");
+    return text + QLatin1String("\n\n") + ZT_Dev_Project::tr("Einzelheiten stehen in der Trace-Ausgabe.");
 }
 
 } // namespace
@@ -82,6 +120,9 @@ bool ZT_Dev_Project::open(const QString &path)
     QTabWidget *tabs = m_window.views().gui_form->tab_widget();
     if (tabs->count() > 0)
         tabs->setCurrentIndex(0);
+    if (const QString found = opened ? load_findings_text(g_project_store->load_findings()) : QString();
+        !found.isEmpty())
+        notice(found);
     return opened;
 }
 

@@ -399,9 +399,11 @@ void CZT_Dlg_Project_Open::on_m_toolButton_rename_clicked()
         m_host->notice(this, tr("Fehler beim Umbenennen des Projektes!"));
         return;
     }
-    // A renamed backup has left "history": it is a project item now.
-    delete item;
-    add_project_item(path);
+    // The row stays where it is, with the new file and the project icon.
+    item->setText(k_col_file, QFileInfo(path).fileName());
+    item->setText(k_col_path, path);
+    item->setIcon(k_col_file, QIcon(QLatin1String(k_open_icon_project)));
+    ui->m_treeWidget->resizeColumnToContents(k_col_file);
 }
 
 void CZT_Dlg_Project_Open::on_m_toolButton_copy_clicked()
@@ -412,21 +414,22 @@ void CZT_Dlg_Project_Open::on_m_toolButton_copy_clicked()
     const QString path = ask_new_path(tr("Kopieren"));
     if (path.isEmpty())
         return;
-    if (!zt_copy_file_safely(item->text(k_col_path), path)) {
+    // The copy takes its new name only with its new identity.
+    QByteArray error;
+    const ZT_Identity_Write written =
+        zt_write_with_new_identity(item->text(k_col_path), false, path,
+                                   [&path](ZT_Project &p) {
+                                       p.m_str_name = zt_project_base_name(path).toUtf8();
+                                       p.m_str_gud = zt_new_project_guid();
+                                   },
+                                   &error);
+    if (written == ZT_Identity_Write::not_copied) {
         m_host->notice(this, tr("Fehler beim Kopieren des Projektes!"));
         return;
     }
-    {
-        ZT_Project_Store store;
-        bool saved = store.load(QFile::encodeName(path));
-        if (saved) {
-            store.m_project.m_str_name = zt_project_base_name(path).toUtf8();
-            store.m_project.m_str_gud = zt_new_project_guid();
-            saved = store.save(true, true);
-        }
-        if (!saved)
-            m_host->notice(this, tr("Fehler beim Speichern der Datei: ") + QString::fromUtf8(store.get_last_error()));
-        store.close_project();
+    if (written == ZT_Identity_Write::not_saved) {
+        m_host->notice(this, tr("Fehler beim Speichern der Datei: ") + QString::fromUtf8(error));
+        return;
     }
     add_project_item(path);
 }

@@ -68,6 +68,41 @@ bool zt_copy_file_safely(const QString &source, const QString &target)
     return out.commit();
 }
 
+ZT_Identity_Write zt_write_with_new_identity(const QString &source, bool may_start_empty, const QString &path,
+                                             const std::function<void(ZT_Project &)> &set_identity,
+                                             QByteArray *error)
+{
+    error->clear();
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temp = target + ".new";
+    zt_remove_database_files(temp);
+    if (!source.isEmpty() && !zt_copy_file_safely(source, QFile::decodeName(temp))) {
+        zt_remove_database_files(temp);
+        if (!may_start_empty) {
+            *error = "cannot copy " + QFile::encodeName(source);
+            return ZT_Identity_Write::not_copied;
+        }
+    }
+    {
+        ZT_Project_Store store;
+        store.set_read_ahead(false);
+        const bool loaded = store.load(temp);
+        set_identity(store.m_project);
+        // The save makes the missing tables in its own transaction.
+        if (!loaded || !store.save(true, true))
+            *error = store.get_last_error().isEmpty() ? QByteArray("cannot write ") + temp : store.get_last_error();
+        store.close_project();
+    }
+    zt_remove_database_files(temp, false);
+    if (error->isEmpty() && !zt_replace_file(temp, target))
+        *error = "cannot rename " + temp;
+    if (!error->isEmpty()) {
+        zt_remove_database_files(temp);
+        return ZT_Identity_Write::not_saved;
+    }
+    return ZT_Identity_Write::written;
+}
+
 ZT_Create_Result zt_create_project_file(const ZT_New_Project &values, ZT_Project_Host *host, QWidget *parent)
 {
     if (zt_is_open_project(host, values.path)) {
@@ -89,37 +124,19 @@ ZT_Create_Result zt_create_project_file(const ZT_New_Project &values, ZT_Project
         host->notice(parent, QCoreApplication::translate("ZT_Project_Files", "Projekt bereits vorhanden!"));
         return ZT_Create_Result::refused;
     }
-    // The new file gets its identity under a temporary name and takes its
-    // name only then: a kill or a full disk never leaves the template (or
-    // an empty file) under the new name.
-    const QByteArray path = QFile::encodeName(values.path);
-    const QByteArray temp = path + ".new";
-    zt_remove_database_files(temp);
-    if (!values.template_path.isEmpty() && QFileInfo(values.template_path).isFile())
-        zt_copy_file_safely(values.template_path, QFile::decodeName(temp));
-
     QByteArray error;
-    {
-        ZT_Project_Store store;
-        store.set_read_ahead(false);
-        const bool loaded = store.load(temp);
-        ZT_Project &p = store.m_project;
+    const auto identity = [&values](ZT_Project &p) {
         p.m_str_name = zt_project_base_name(values.path).toUtf8();
         p.m_str_filename = values.path.toUtf8();
         p.m_str_comment = values.comment.toUtf8();
         p.m_str_gud = zt_new_project_guid();
         p.m_mark_project_changed_on_clock = values.mark_on_clock ? 1 : 0;
         p.m_mark_project_changed_on_scene = values.mark_on_scene ? 1 : 0;
-        // The save makes the missing tables in its own transaction.
-        if (!loaded || !store.save(true, true))
-            error = store.get_last_error().isEmpty() ? QByteArray("cannot write ") + temp : store.get_last_error();
-        store.close_project();
-    }
-    zt_remove_database_files(temp, false);
-    if (error.isEmpty() && !zt_replace_file(temp, path))
-        error = "cannot rename " + temp;
-    if (!error.isEmpty()) {
-        zt_remove_database_files(temp);
+    };
+    // A missing template copies nothing: the project starts empty.
+    const QString source =
+        !values.template_path.isEmpty() && QFileInfo(values.template_path).isFile() ? values.template_path : QString();
+    if (zt_write_with_new_identity(source, true, values.path, identity, &error) != ZT_Identity_Write::written) {
         host->notice(parent, QCoreApplication::translate("ZT_Project_Files", "Fehler beim Speichern der Datei: ") +
                                  QString::fromUtf8(error));
         return ZT_Create_Result::failed;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
+class ZT_Project;
 class ZT_Project_Host;
 
 // How a typed or proposed name reads.
@@ -28,6 +30,23 @@ QByteArray zt_new_project_guid();
 // Copies source to target through a temporary file beside the target, which
 // then replaces it; on any failure the target is left as it was.
 bool zt_copy_file_safely(const QString &source, const QString &target);
+
+// How a project file written with a new identity came out.
+enum class ZT_Identity_Write {
+    written,    // the file is at its path with its new identity
+    not_copied, // the source could not be copied; nothing is at the path
+    not_saved   // the identity could not be saved (error set); nothing is at the path
+};
+
+// Writes the project file at path from a copy of source (empty: from an
+// empty file), with the identity that set_identity gives it and a stamped
+// save without XML, all under "<path>.new", which replaces path only once
+// that save has committed: a kill or a full disk never leaves the source's
+// identity, or a file without one, under path. With may_start_empty a
+// source that cannot be copied is left out and the file starts empty.
+ZT_Identity_Write zt_write_with_new_identity(const QString &source, bool may_start_empty, const QString &path,
+                                             const std::function<void(ZT_Project &)> &set_identity,
+                                             QByteArray *error);
 
 struct ZT_New_Project {
     QString path;          // working folder + name + ".ztp"

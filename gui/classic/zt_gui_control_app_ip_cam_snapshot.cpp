@@ -1,6 +1,7 @@
 #include "gui/classic/zt_gui_control_app_ip_cam_snapshot.h"
 
 #include "gui/framework/zt_bounded_number.h"
+#include "gui/framework/zt_bounded_picture.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -344,13 +345,15 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::on_message(CZT_Network_Msg *msg,
     ++m_received;
     update();
     const QByteArray payload(reinterpret_cast<const char *>(data), int(msg->size));
-    if (m_snap->m_camera_id.isEmpty() || snapshot_field(payload, 0) != m_snap->m_camera_id
-        || payload.size() < k_head_size)
+    if (snapshot_field(payload, 0) != m_snap->m_camera_id || payload.size() < k_head_size)
         return;
-    QPixmap image;
-    if (!image.loadFromData(reinterpret_cast<const uchar *>(payload.constData()) + k_head_size,
-                            uint(payload.size() - k_head_size)))
+    // A picture beyond the decoding limit is kept as a missing one, so that
+    // its entry can still be seen and deleted.
+    bool too_large = false;
+    const QImage decoded = zt_decode_camera_picture(payload.mid(k_head_size), m_snap->m_camera_id, &too_large);
+    if (decoded.isNull() && !too_large)
         return;
+    const QPixmap image = QPixmap::fromImage(decoded);
     const QString label = QString::fromUtf8(snapshot_field(payload, 1));
     const QByteArray name = snapshot_field(payload, 2);
     bool known = false;
@@ -534,13 +537,15 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::tap(const QPoint &pos)
 
 void CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::delete_entry(int index)
 {
-    if (!host()->connected()) {
-        show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), m_snap, 0);
-        return;
-    }
     const ZT_Cam_Snapshot_Entry e = m_entries.takeAt(index);
-    host()->send_text(zt_msg::k_cam_snapshot_1211, e.name);
-    host()->send_text(zt_msg::k_cam_snapshot_1208, e.camera_id);
+    // Offline the entry goes from the list all the same; the box says that
+    // the controller was not told.
+    if (host()->connected()) {
+        host()->send_text(zt_msg::k_cam_snapshot_1211, e.name);
+        host()->send_text(zt_msg::k_cam_snapshot_1208, e.camera_id);
+    } else {
+        show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), m_snap, 0);
+    }
     layout_frame(size());
     bound_scroll(m_scroll);
 }

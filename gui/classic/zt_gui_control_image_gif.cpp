@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "gui/classic/zt_gui_classic_common.h"
+#include "gui/framework/zt_bounded_picture.h"
 #include "gui/framework/zt_gui_host.h"
+#include "tarno_valis_common/zt_trace.h"
 
 namespace {
 
@@ -72,7 +74,19 @@ void CZT_Gui_Control_Image_Gif::load_movie(const QString &name)
     m_movie->stop();
     m_movie->setDevice(nullptr);
     delete m_buffer;
+    m_buffer = nullptr;
+    // Every frame would be decoded at the picture's full size.
+    QSize claimed;
+    if (zt_picture_too_large(bytes, &claimed)) {
+        TRACE(1, 4, "PROJECT IMAGE %s: %dx%d PIXELS, MORE THAN %lld DECODED: SHOWN AS MISSING\n",
+              name.toUtf8().constData(), claimed.width(), claimed.height(), k_zt_max_decoded_pixels);
+        m_gif.clear();
+        m_label->setMovie(nullptr);
+        update_layout(size());
+        return;
+    }
     m_gif = bytes;
+    m_label->setMovie(m_movie);
     m_buffer = new QBuffer(&m_gif);
     m_buffer->open(QIODevice::ReadOnly);
     m_movie->setDevice(m_buffer);

@@ -198,7 +198,9 @@ void CZT_Gui_Control_Logic_Param::take_address_name(ZT_Addr_Db *entry)
 
 QString CZT_Gui_Control_Logic_Param::value_text() const
 {
-    if (!param_valid())
+    // Without a linked block the last value shows; a linked block whose
+    // parameter list lacks the position shows nothing.
+    if (!m_block.m_str_guid.isEmpty() && !param_valid())
         return QString();
     return format_number(m_field.m_value, m_format, true, 1.0, 0.0, 17);
 }

@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include "model/zt_addr.h"
+#include "model/zt_gui_page.h"
 
 double zt_finite(double value, double def)
 {
@@ -109,6 +110,17 @@ double zt_pixels_f(double value)
 int zt_pixels(double value)
 {
     return int(zt_pixels_f(value));
+}
+
+void zt_bound_control_geometry(ZT_GUI_Control &record)
+{
+    const auto size = [](int v) { return v < 0 ? 0 : zt_pixels(v); };
+    record.m_x = zt_pixels(record.m_x);
+    record.m_y = zt_pixels(record.m_y);
+    record.m_width = size(record.m_width);
+    record.m_height = size(record.m_height);
+    record.m_text_offs_x = zt_pixels(record.m_text_offs_x);
+    record.m_text_offs_y = zt_pixels(record.m_text_offs_y);
 }
 
 double zt_line_width_f(double width, int w, int h)

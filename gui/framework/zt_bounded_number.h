@@ -6,6 +6,7 @@
 #include <QString>
 
 class ZT_Addr_Db;
+class ZT_GUI_Control;
 
 // Largest size, width, inset or step a page can draw, in pixels.
 constexpr double k_zt_max_pixels = 65536.0;
@@ -48,6 +49,10 @@ int zt_count(double value, int limit);
 // limits, whichever is larger; a value that is not finite gives the lower
 // one. An empty or non-finite scale gives its first limit (or 0).
 double zt_in_scale(double value, double a, double b);
+
+// A control record's own place and text offsets within +-k_zt_max_pixels,
+// its size within 0..k_zt_max_pixels.
+void zt_bound_control_geometry(ZT_GUI_Control &record);
 
 // As much of a text as a w x h area can show (no more characters than
 // pixels), so that laying out a huge text costs no more than the area.

@@ -10,9 +10,12 @@
 
 namespace {
 
+// The whole field as a decimal integer; 0 when it is none or out of range.
 int border_field_int(const QString &field)
 {
-    return zt_leading_int(field);
+    bool ok = false;
+    const int v = field.toInt(&ok, 10);
+    return ok ? v : 0;
 }
 
 } // namespace
@@ -34,7 +37,7 @@ Border_Style parse_border_style(const QString &text, const CZT_Gui_Control *cont
     b.m_right = border_field_int(f[2]);
     b.m_top = border_field_int(f[3]);
     b.m_bottom = border_field_int(f[4]);
-    b.m_color.setNamedColor(f[5].trimmed());
+    b.m_color.setNamedColor(f[5]);
     return b;
 }
 

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -164,6 +165,7 @@ CZT_Gui_Control::CZT_Gui_Control(CZT_Gui_Control_Container *container, const ZT_
     // In the workbench the cursor follows the handles without a button held.
     if (const ZT_Gui_Host *h = host(); h && !h->app_mode())
         setMouseTracking(true);
+    zt_bound_control_geometry(m_record);
     setGeometry(m_record.m_x, m_record.m_y, m_record.m_width, m_record.m_height);
     m_design_rect = QRect(m_record.m_x, m_record.m_y, m_record.m_width, m_record.m_height);
     setAutoFillBackground(false);
@@ -587,22 +589,63 @@ double CZT_Gui_Control::page_scale() const
     return qMin(double(m_container->width()) / pw, double(m_container->height()) / ph);
 }
 
+namespace {
+
+// The fonts of the font texts met, and the line height of each at a pixel
+// size: a project uses few fonts, and every control of a page is fitted
+// with them again whenever the page is. Emptied whole when full.
+class Font_Cache {
+public:
+    const QFont &base(const QByteArray &text)
+    {
+        auto it = m_base.constFind(text);
+        if (it != m_base.constEnd())
+            return it.value();
+        if (m_base.size() >= k_max)
+            m_base.clear();
+        const QStringList parts = QString::fromUtf8(text).split(QLatin1Char(','));
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(10);
+        if (parts.size() >= 4) {
+            f.setFamily(parts[0]);
+            const int ps = parts[1].trimmed().toInt();
+            f.setPointSize(ps > 0 ? ps : 10);
+            const int wt = parts[2].trimmed().toInt();
+            if (wt >= 0 && wt <= 99)
+                f.setWeight(wt);
+            f.setItalic(parts[3].trimmed().toInt() != 0);
+        }
+        return m_base.insert(text, f).value();
+    }
+    int height(const QByteArray &text, const QFont &font)
+    {
+        const QPair<QByteArray, int> key(text, font.pixelSize());
+        auto it = m_height.constFind(key);
+        if (it != m_height.constEnd())
+            return it.value();
+        if (m_height.size() >= k_max)
+            m_height.clear();
+        return m_height.insert(key, QFontMetrics(font).height()).value();
+    }
+
+private:
+    static constexpr int k_max = 4096;
+    QHash<QByteArray, QFont> m_base;
+    QHash<QPair<QByteArray, int>, int> m_height;
+};
+
+Font_Cache &font_cache()
+{
+    static Font_Cache cache;
+    return cache;
+}
+
+} // namespace
+
 void CZT_Gui_Control::apply_font()
 {
-    const QStringList parts = QString::fromUtf8(m_record.m_str_font).split(QLatin1Char(','));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(10);
-    if (parts.size() >= 4) {
-        f.setFamily(parts[0]);
-        const int ps = parts[1].trimmed().toInt();
-        f.setPointSize(ps > 0 ? ps : 10);
-        const int wt = parts[2].trimmed().toInt();
-        if (wt >= 0 && wt <= 99)
-            f.setWeight(wt);
-        f.setItalic(parts[3].trimmed().toInt() != 0);
-    }
-    m_font_base = f;
-    m_font = f;
+    Font_Cache &cache = font_cache();
+    const QFont &f = cache.base(m_record.m_str_font);
     double px;
     const double pt = f.pointSizeF();
     ZT_Gui_Host *h = host();
@@ -612,8 +655,17 @@ void CZT_Gui_Control::apply_font()
         px = pt * 1.5 * double(m_container->m_zoom);
     else
         px = pt * 1.2;
-    m_font.setPixelSize(qMax(5, int(px)));
-    if (QFontMetrics(m_font).height() > 0.7 * m_record.m_height)
+    const int size = qMax(5, int(px));
+    if (size == m_font_made_px && m_record.m_height == m_font_made_height &&
+        m_record.m_str_font == m_font_made_text)
+        return;
+    m_font_made_text = m_record.m_str_font;
+    m_font_made_px = size;
+    m_font_made_height = m_record.m_height;
+    m_font_base = f;
+    m_font = f;
+    m_font.setPixelSize(size);
+    if (cache.height(m_record.m_str_font, m_font) > 0.7 * m_record.m_height)
         m_font.setPixelSize(qMax(5, int(0.7 * m_record.m_height)));
 }
 
@@ -626,12 +678,41 @@ QString CZT_Gui_Control::update_tooltip()
     return t;
 }
 
+ZT_GUI_Control CZT_Gui_Control::stored_record() const
+{
+    ZT_GUI_Control out = m_record;
+    ZT_GUI_Control bounded = m_record_loaded;
+    zt_bound_control_geometry(bounded);
+    const auto keep = [](int &now, int bounded_value, int read) {
+        if (now == bounded_value)
+            now = read;
+    };
+    keep(out.m_x, bounded.m_x, m_record_loaded.m_x);
+    keep(out.m_y, bounded.m_y, m_record_loaded.m_y);
+    keep(out.m_width, bounded.m_width, m_record_loaded.m_width);
+    keep(out.m_height, bounded.m_height, m_record_loaded.m_height);
+    keep(out.m_text_offs_x, bounded.m_text_offs_x, m_record_loaded.m_text_offs_x);
+    keep(out.m_text_offs_y, bounded.m_text_offs_y, m_record_loaded.m_text_offs_y);
+    return out;
+}
+
 void CZT_Gui_Control::attach_to_parent()
 {
     if (!m_record.m_str_guid_parent_control.isEmpty() && m_container) {
         for (CZT_Gui_Control *c : m_container->m_list_controls) {
             if (c == this || c == parentWidget() || c->m_record.m_str_guid != m_record.m_str_guid_parent_control)
                 continue;
+            // A holder inside this control (holders naming each other): Qt
+            // would walk the loop of parents for ever; the control stays
+            // where it is.
+            bool inside = false;
+            for (const QWidget *w = c; w && w != m_container && !inside; w = w->parentWidget())
+                inside = w == this;
+            if (inside) {
+                TRACE(1, 4, "CONTROL %s: HOLDER %s LIES INSIDE IT, NOT TAKEN\n", m_record.m_str_guid.constData(),
+                      c->m_record.m_str_guid.constData());
+                break;
+            }
             setParent(c);
             show();
             raise();
@@ -932,7 +1013,8 @@ void CZT_Gui_Control::draw_text_at(QPainter &p, const QString &text, const QRect
 {
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.drawText(r.translated(dx, dy), flags | Qt::TextExpandTabs, zt_drawable_text(text, r.width(), r.height()));
+    p.drawText(r.translated(zt_pixels(dx), zt_pixels(dy)), flags | Qt::TextExpandTabs,
+               zt_drawable_text(text, r.width(), r.height()));
     p.restore();
 }
 

@@ -35,6 +35,9 @@ public:
     virtual void refresh();
     virtual void apply_properties();
     virtual void attach_to_parent();
+    // The record to write back: the place, size and text offsets that were
+    // only held within bounds for drawing keep the values they were read with.
+    ZT_GUI_Control stored_record() const;
     virtual void on_right_click() {}
     virtual void properties_changed();
     virtual void build_property_page(CZT_Dlg_GUI_Control_Properties *dlg) { (void)dlg; }
@@ -185,6 +188,12 @@ public:
     bool m_on = false;
     QFont m_font;
     QFont m_font_base;
+    // What m_font was last made from (apply_font makes it again only when
+    // one of them changed): the font text, the pixel size asked for and the
+    // control's height.
+    QByteArray m_font_made_text;
+    int m_font_made_px = -1;
+    int m_font_made_height = -1;
     QList<ZT_Gui_Popup_Iface *> m_list_popups;
     int m_mode = 0;
     // The scene check box, made on first use (scene_checkbox()).

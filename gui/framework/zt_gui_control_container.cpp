@@ -43,6 +43,12 @@ CZT_Gui_Control_Container_Sv::CZT_Gui_Control_Container_Sv(QWidget *parent, CZT_
     m_container->apply_page_properties();
 }
 
+CZT_Gui_Control_Container_Sv::~CZT_Gui_Control_Container_Sv()
+{
+    // The canvas is hidden and destroyed after this scroll area is gone.
+    m_container->m_scroll_area = nullptr;
+}
+
 void CZT_Gui_Control_Container_Sv::set_background_color(const QColor &color)
 {
     for (QWidget *w : {static_cast<QWidget *>(viewport()), static_cast<QWidget *>(this)}) {
@@ -121,7 +127,7 @@ void CZT_Gui_Control_Container::sync_controls(bool to_project)
     if (to_project) {
         pp->m_list_control.clear();
         for (CZT_Gui_Control *c : m_list_controls)
-            pp->add_or_update_control(c->m_record);
+            pp->add_or_update_control(c->stored_record());
         return;
     }
     for (int i = 0; i < pp->m_list_control.size(); ++i)
@@ -652,7 +658,6 @@ void CZT_Gui_Control_Container::fit_controls()
 
 void CZT_Gui_Control_Container::paintEvent(QPaintEvent *event)
 {
-    (void)event;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -702,11 +707,31 @@ void CZT_Gui_Control_Container::paintEvent(QPaintEvent *event)
             y = ah / 2 - h / 2;
         p.drawPixmap(QRect(zt_pixels(x), zt_pixels(y), zt_pixels(w), zt_pixels(h)), *m_pixmap_bg);
     }
-    if (m_rect_rubber_band.isValid()) {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(inverse, 1, Qt::DashLine));
-        p.drawRect(m_rect_rubber_band);
+    ZT_Gui_Editor *ed = editor();
+    if (ed && ed->raster_on()) {
+        const int g = ed->raster_view();
+        const QRect area = event->rect().intersected(rect());
+        if (g > 0 && !area.isEmpty()) {
+            // only the points inside the area to paint
+            QVector<QPoint> points;
+            const int x0 = qMax(1, (area.left() + g - 1) / g) * g;
+            const int y0 = qMax(1, (area.top() + g - 1) / g) * g;
+            p.setPen(QPen(inverse, 1));
+            for (int y = y0; y <= area.bottom() && y <= height() - 1; y += g) {
+                points.clear();
+                for (int x = x0; x <= area.right() && x <= width() - 1; x += g)
+                    points.append(QPoint(x, y));
+                p.drawPoints(points.constData(), points.size());
+            }
+        }
+    }
+    const QRect &band = m_rect_rubber_band;
+    if (ed && band.right() >= band.left()) {
+        p.setOpacity(0.5);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::lightGray);
+        p.drawRoundedRect(QRect(band.left(), band.top(), band.right() - band.left() + 1, band.bottom() - band.top() + 1),
+                          4, 4, Qt::AbsoluteSize);
     }
 }
 
@@ -716,6 +741,10 @@ void CZT_Gui_Control_Container::hideEvent(QHideEvent *event)
     if (editor()) {
         clear_selection(nullptr);
         m_undo->disable_actions();
+        if (m_scroll_area) {
+            m_scroll_h = m_scroll_area->horizontalScrollBar()->value();
+            m_scroll_v = m_scroll_area->verticalScrollBar()->value();
+        }
     }
     QWidget::hideEvent(event);
 }
@@ -725,8 +754,13 @@ void CZT_Gui_Control_Container::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (ZT_Gui_Editor *ed = editor()) {
         clear_selection(nullptr);
-        m_undo->update_actions();
         ed->load_page(this);
+        setFocus();
+        m_undo->update_actions();
+        if (m_scroll_area) {
+            m_scroll_area->horizontalScrollBar()->setValue(m_scroll_h);
+            m_scroll_area->verticalScrollBar()->setValue(m_scroll_v);
+        }
     }
 }
 

@@ -165,6 +165,8 @@ public:
     QPixmap *m_pixmap_icon = nullptr;
     QColor m_color_bg;
     QColor m_color_frame;
+    int m_scroll_h = 0; // scroll bar positions kept while the page is hidden
+    int m_scroll_v = 0;
     float m_zoom = 1.0f;
     bool m_app = false;
     CZT_Gui_Control *m_current_control = nullptr;
@@ -230,6 +232,7 @@ class CZT_Gui_Control_Container_Sv : public QScrollArea {
 public:
     CZT_Gui_Control_Container_Sv(QWidget *parent, CZT_Gui_Main_Form *tab_form, ZT_GUI_Page &page,
                                  ZT_Gui_Host *host = nullptr);
+    ~CZT_Gui_Control_Container_Sv() override;
     void set_background_color(const QColor &color);
 
     CZT_Gui_Control_Container *m_container = nullptr;

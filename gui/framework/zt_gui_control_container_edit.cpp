@@ -389,6 +389,11 @@ void CZT_Gui_Control_Container::slot_paste()
             x = m_page.m_width - 10;
         if (y >= m_page.m_height_virt)
             y = m_page.m_height - 10;
+        // Nor above or left of the page, where it could not be reached.
+        if (r.m_str_guid_parent_control.isEmpty()) {
+            x = qMax<qint64>(x, 0);
+            y = qMax<qint64>(y, 0);
+        }
         r.m_x = bounded_int(x);
         r.m_y = bounded_int(y);
         r.m_width = w;
@@ -396,6 +401,7 @@ void CZT_Gui_Control_Container::slot_paste()
         c->m_design_rect = QRect(r.m_x, r.m_y, w, h);
         c->setGeometry(r.m_x, r.m_y, w, h);
         c->attach_to_parent();
+        c->m_record_loaded = c->m_record; // a new control: written as placed
     }
     rebuild_telegram_index();
     // The paste is one step: undone, the copies go again.

@@ -57,11 +57,12 @@ public:
     // Opens a page of the help collection (path inside it).
     virtual void help_local(const QString &path) = 0;
 
-    // Program settings: snapping to the move raster, the move raster, and
-    // the one-time partner notice for the 1500 range (shown clears the
-    // setting and saves the settings).
+    // Program settings: snapping to the move raster and the page grid, the
+    // move raster, the grid's spacing, and the one-time partner notice for
+    // the 1500 range (shown clears the setting and saves the settings).
     virtual bool raster_on() const = 0;
     virtual int raster_move() const = 0;
+    virtual int raster_view() const = 0;
     virtual bool partner_notice_due() const = 0;
     virtual void partner_notice_shown() = 0;
 

@@ -20,9 +20,13 @@ CZT_Gui_Control *gui_first_selected_control(const QList<CZT_Gui_Control_Containe
 
 QString gui_help_path(const QList<CZT_Gui_Control_Container *> &pages)
 {
-    CZT_Gui_Control *c = gui_first_selected_control(pages);
-    const QString name = c ? c->help_page() : QString();
-    if (name.isEmpty())
-        return QString::fromLatin1(k_gui_help_quickstart);
-    return QString::fromLatin1(k_gui_help_folder) + name;
+    // The first selected control of each page; one without a help page
+    // passes on to the next page.
+    for (CZT_Gui_Control_Container *page : pages) {
+        CZT_Gui_Control *c = gui_first_selected_control({page});
+        const QString name = c ? c->help_page() : QString();
+        if (!name.isEmpty())
+            return QString::fromLatin1(k_gui_help_folder) + name;
+    }
+    return QString::fromLatin1(k_gui_help_quickstart);
 }

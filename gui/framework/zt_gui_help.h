@@ -16,6 +16,7 @@ extern const char k_gui_help_quickstart[]; // "data_html/zt_forgel/zt-quickstart
 
 // The first selected control, or null.
 CZT_Gui_Control *gui_first_selected_control(const QList<CZT_Gui_Control_Container *> &pages);
-// Path of the help page to open: the folder and the first selected control's
-// help page; the quick start when none is selected or its page is empty.
+// Path of the help page to open: the folder and the help page of the first
+// selected control of the first page, in order, whose first selected control
+// has one; else the quick start.
 QString gui_help_path(const QList<CZT_Gui_Control_Container *> &pages);

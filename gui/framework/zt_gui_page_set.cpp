@@ -5,6 +5,7 @@
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
+#include "model/zt_gui_types.h"
 #include "store/zt_project_store.h"
 
 const char *const k_guid_data_monitor = "{b9db8d03-8291-4371-aae1-8b5729a3f7ae}";
@@ -39,6 +40,7 @@ void CZT_Gui_Page_Set::rebuild(ZT_Project_Store *store, const ZT_Routes::_route 
         delete a;
     }
     m_areas.clear();
+    QList<CZT_Gui_Control_Container *> acting;
     if (store) {
         for (ZT_GUI_Page &p : store->m_gui_pages) {
             if (!is_page_visible(p, route))
@@ -46,14 +48,28 @@ void CZT_Gui_Page_Set::rebuild(ZT_Project_Store *store, const ZT_Routes::_route 
             auto *a = new CZT_Gui_Control_Container_Sv(m_parent, nullptr, p, m_host);
             m_stack->addWidget(a);
             m_areas.append(a);
-            // Built when first shown or when a control reads them.
+            // Built when first shown or when a control reads them; a page
+            // with a control that acts on an arriving value at once, as it
+            // acts shown or not.
             a->m_container->defer_controls(&m_received);
+            if (page_acts_on_values(p))
+                acting.append(a->m_container);
         }
     }
     m_pages_ready = true;
     scale_pages(bottom_bar_height);
+    for (CZT_Gui_Control_Container *c : acting)
+        c->ensure_controls();
     refresh_views();
     go_page(0);
+}
+
+bool CZT_Gui_Page_Set::page_acts_on_values(const ZT_GUI_Page &page)
+{
+    for (const ZT_GUI_Control &c : page.m_list_control)
+        if (gui_type_flags(c.m_typ) & k_gui_type_acts_on_value)
+            return true;
+    return false;
 }
 
 void CZT_Gui_Page_Set::scale_page(CZT_Gui_Control_Container *c, int bottom_bar_height)

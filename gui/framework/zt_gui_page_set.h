@@ -41,11 +41,15 @@ public:
     void set_host(ZT_Gui_Host *host) { m_host = host; }
 
     static bool is_page_visible(const ZT_GUI_Page &page, const ZT_Routes::_route *route);
+    // Whether a page holds a control of a type that acts on an arriving
+    // value (k_gui_type_acts_on_value): such a page is built with the pages.
+    static bool page_acts_on_values(const ZT_GUI_Page &page);
 
     // Deletes the pages and makes the visible ones of the store's list,
     // fits them (bottom bar height as given) and shows the first page of the
     // current orientation. A page's controls are built when it is first
-    // shown or read (CZT_Gui_Control_Container::ensure_controls).
+    // shown or read (CZT_Gui_Control_Container::ensure_controls), those of
+    // a page that acts on arriving values (page_acts_on_values) at once.
     void rebuild(ZT_Project_Store *store, const ZT_Routes::_route *route, int bottom_bar_height);
     void scale_page(CZT_Gui_Control_Container *page, int bottom_bar_height);
     void scale_pages(int bottom_bar_height);

@@ -8,6 +8,15 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace {
+int s_painting = 0;
+} // namespace
+
+bool ZT_Paint_Pacer::painting()
+{
+    return s_painting > 0;
+}
+
 ZT_Paint_Pacer::ZT_Paint_Pacer(QWidget *window)
     : QObject(window), m_window(window), m_due(new QTimer(this)), m_frame_ns(display_frame_ns()),
       m_touch_origin(QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -31,25 +40,54 @@ bool ZT_Paint_Pacer::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (m_held)
         return true; // the held request paints everything dirty
-    // Paints end a frame apart: the next may start that much less the time
-    // the last one took.
-    const qint64 since = m_last.isValid() ? m_last.nsecsElapsed() : m_frame_ns;
-    const qint64 gap = m_frame_ns - std::min(m_last_paint_ns, m_frame_ns / 2);
-    if (since >= gap) {
+    const qint64 wait = wait_ns();
+    if (wait <= 0) {
         paint_now();
         return true;
     }
     // The widgets stay marked dirty; the window asks again only after the
     // request it has out is handled, which paint_now does.
     m_held = true;
-    m_due->start(int((gap - since + 999999) / 1000000));
+    hold(wait);
     return true;
+}
+
+qint64 ZT_Paint_Pacer::wait_ns() const
+{
+    // Paints end a frame apart: the next may start that much less the time
+    // the last one took.
+    const qint64 since = m_last.isValid() ? m_last.nsecsElapsed() : m_frame_ns;
+    const qint64 gap = m_frame_ns - std::min(m_last_paint_ns, m_frame_ns / 2);
+    qint64 wait = gap - since;
+    // After a long paint, work that waits (telegrams not yet handed on) gets
+    // as long before the next paint; paints then take in more at once, and
+    // what piled up meanwhile is worked off instead of a little a paint.
+    if (m_last_paint_ns >= m_frame_ns / 2 && m_work_waits && m_work_waits()) {
+        const qint64 share = std::min(m_last_paint_ns, k_max_share_ns);
+        wait = std::max(wait, m_last_paint_ns + share - since);
+    }
+    return wait;
+}
+
+void ZT_Paint_Pacer::hold(qint64 wait)
+{
+    // Beyond the frame the wait is work's share: looked at again now and
+    // then, as the work may end sooner.
+    const qint64 since = m_last.isValid() ? m_last.nsecsElapsed() : m_frame_ns;
+    const qint64 gap = m_frame_ns - std::min(m_last_paint_ns, m_frame_ns / 2) - since;
+    const qint64 step = wait > gap ? std::max(gap, std::min(wait, k_look_ns)) : wait;
+    m_due->start(int((step + 999999) / 1000000));
 }
 
 void ZT_Paint_Pacer::send_held()
 {
     if (!m_held)
         return;
+    const qint64 wait = wait_ns();
+    if (wait > 0) {
+        hold(wait);
+        return;
+    }
     m_held = false;
     paint_now();
 }
@@ -61,8 +99,10 @@ void ZT_Paint_Pacer::paint_now()
     m_last.start();
     ++m_frames;
     m_passing = true;
+    ++s_painting;
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(m_window, &request);
+    --s_painting;
     m_passing = false;
     m_last_paint_ns = m_last.nsecsElapsed();
 }

@@ -2,10 +2,14 @@
 // an update request that comes sooner is held back and sent when the frame
 // is due, and updates made meanwhile join that one paint. However many
 // telegrams change the controls, the window repaints at the display rate.
+// After a paint of more than half a frame, work that waits (telegrams not
+// yet handed on, see set_work_waits) gets as long before the next paint:
+// a window slow to paint takes more at each paint, not the same few.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <functional>
 
 class QTimer;
 class QWidget;
@@ -21,6 +25,13 @@ public:
     qint64 frame_ns() const { return m_frame_ns; }
     // Paints let through since construction.
     int frames() const { return m_frames; }
+    // A paint of a window let through by a pacer is running (what is drawn
+    // now goes to the screen; a grab or render of a widget is none).
+    static bool painting();
+    // Whether work waits that a paint would hold back (telegrams received
+    // and not yet handed on): after a long paint it gets its share first.
+    void set_work_waits(std::function<bool()> probe) { m_work_waits = std::move(probe); }
+    static constexpr qint64 k_max_share_ns = 100000000; // at most this long before the next paint
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -28,6 +39,10 @@ protected:
 private:
     void send_held();
     void paint_now();
+    // How long the next paint waits (none when zero or less).
+    qint64 wait_ns() const;
+    void hold(qint64 wait);
+    static constexpr qint64 k_look_ns = 2000000;
 
     QWidget *m_window;
     QTimer *m_due;
@@ -49,4 +64,5 @@ private:
     // never asks for another.
     bool m_touch_origin;
     int m_frames = 0;
+    std::function<bool()> m_work_waits;
 };

@@ -41,8 +41,7 @@ const ZT_Hausstatus_Grid_Row k_awsim_grid = {
     true,                  // state cells at the press
     (1u << 1) | (1u << 2), // "inaktiv" and "aktiv" timers show their time
     true,
-    false,
-    true, // OK hides the popup, then the tile writes
+    false, // an OK that sent nothing says nothing
 };
 
 } // namespace

@@ -104,5 +104,5 @@ public:
     // The clock row acts on sub-cell 0 only.
     void on_cell_tapped(int row, int column, int sub_cell) override;
 
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_AW_Sim> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_AW_Sim> m_copy;
 };

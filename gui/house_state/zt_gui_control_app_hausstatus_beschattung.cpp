@@ -261,9 +261,8 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung::paintEvent(QPaintEvent *event)
             draw_state_icons(p, m_rect_icons);
         }
         if (m_view == 1) {
-            if (p.opacity() >= 1.0) {
-                draw_view_caption(p, m_caption_text, m_rect_caption, m_color_line);
-            }
+            // The caption and the bottom line at opacity 1.
+            draw_view_caption(p, m_caption_text, m_rect_caption, m_color_line);
             draw_bottom_line(p, m_color_line, m_line_width);
         }
         p.setOpacity(1.0);

@@ -25,8 +25,7 @@ const ZT_Hausstatus_Grid_Row k_shading_grid = {
     false,      // state cells act at the tap
     ~1u,        // every timer mode but 0 shows the time
     true,       // brush text "aktiv" / "inaktiv"
-    false,      // OK hands the write to the client, online or not
-    false,      // OK stays while the record is not received
+    true,       // an OK that sent nothing says why
 };
 
 const ZT_Shading_Value_Cell k_shading_cells[] = {
@@ -48,11 +47,11 @@ const ZT_Shading_Value_Cell k_shading_cells[] = {
      &Shading_Record::m_temperature_enabled, 0, " °", "%1°C", false},
     {1, 9, 10, 1, 2, -1, "m_rc_automatiksperre_value_wert", &Shading_Record::m_auto_lock_time,
      &Shading_Record::m_auto_lock_enabled, 0, " m", "%1 Min", true},
-    {2, 1, 10, 1, 2, -1, "m_rc_beschattung_value_hoehe_wert", &Shading_Record::m_open_height, nullptr, 100, "%", "%1%", false},
-    {2, 2, 10, 1, 2, -1, "m_rc_beschattung_value_winkel_wert", &Shading_Record::m_open_slat, nullptr, 100, "%", "%1%", false},
-    {2, 4, 10, 1, 2, -1, "m_rc_keine_beschattung_value_hoehe_wert", &Shading_Record::m_shading_height, nullptr, 100,
+    {2, 1, 10, 1, 2, -1, "m_rc_beschattung_value_hoehe_wert", &Shading_Record::m_shade_height, nullptr, 100, "%", "%1%", false},
+    {2, 2, 10, 1, 2, -1, "m_rc_beschattung_value_winkel_wert", &Shading_Record::m_shade_slat, nullptr, 100, "%", "%1%", false},
+    {2, 4, 10, 1, 2, -1, "m_rc_keine_beschattung_value_hoehe_wert", &Shading_Record::m_idle_height, nullptr, 100,
      "%", "%1%", false},
-    {2, 5, 10, 1, 2, -1, "m_rc_keine_beschattung_value_winkel_wert", &Shading_Record::m_shading_slat, nullptr, 100,
+    {2, 5, 10, 1, 2, -1, "m_rc_keine_beschattung_value_winkel_wert", &Shading_Record::m_idle_slat, nullptr, 100,
      "%", "%1%", false},
 };
 
@@ -240,13 +239,13 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Gruppe::close_p
 
 void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Gruppe::accept_popup()
 {
+    // The flags are in the tile's record; a refused write leaves them there.
     CZT_Gui_Control_App_Hausstatus_Beschattung *t = tile();
-    if (t && m_copy.commit())
-        t->write_settings();
-    else if (t)
-        show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
+    m_copy.commit();
+    const bool sent = t && t->write_settings();
     m_copy.drop();
     CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Kovr::accept_popup();
+    CZT_Gui_Control_Popup_Hausstatus_Brush::say_unsent(t, sent);
 }
 
 void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Gruppe::paintEvent(QPaintEvent *event)
@@ -357,10 +356,11 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Test::mousePres
         return;
     const QPointF pt = event->pos();
     const Shading_Record &rec = t->m_settings;
+    // "Beschattung aktiv" drives 82/83, the cells under "Position beschattung".
     if (m_rect_active.contains(pt))
-        drive_groups(rec.m_shading_height, rec.m_shading_slat);
+        drive_groups(rec.m_idle_height, rec.m_idle_slat);
     else if (m_rect_inactive.contains(pt))
-        drive_groups(rec.m_open_height, rec.m_open_slat);
+        drive_groups(rec.m_shade_height, rec.m_shade_slat);
     else if (m_rect_end.contains(pt))
         accept_popup();
     update();
@@ -416,7 +416,7 @@ bool CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::ed
 bool CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::setpoint_bound() const
 {
     CZT_Gui_Control_App_Hausstatus_Beschattung *t = tile();
-    return t && !t->get_addr(6).is_null();
+    return t && t->get_addr_db(6).has_address();
 }
 
 bool CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::cell_shown(
@@ -436,8 +436,9 @@ QRectF CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::
 const ZT_Shading_Value_Cell *CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::cell_at(
     const QPoint &pt)
 {
+    // The cells of the page respond whether or not their section is shown.
     for (const ZT_Shading_Value_Cell &c : k_shading_cells)
-        if (cell_shown(c) && value_rect(c).contains(pt))
+        if (c.page == m_page && received() && value_rect(c).contains(pt))
             return &c;
     return nullptr;
 }
@@ -775,9 +776,11 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::cl
 {
     CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Kovr::close_popup();
     CZT_Gui_Control_App_Hausstatus_Beschattung *t = tile();
-    if (!t || !m_backup_received || !t->m_settings.is_received())
+    if (!t || !m_backup_received)
         return;
-    t->m_settings = m_backup;
+    // Also after the link was lost the record goes back; the write is then
+    // refused and the record stays not received.
+    zt_settings_assign(t->m_settings, m_backup);
     t->write_settings();
     t->update();
 }
@@ -882,8 +885,9 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung_Popup_Einstellen_Beschattung::sl
         const double v = ZT_Keypad_Reader::number(m_keyboard->m_str_input).value_or(0.0);
         t->m_settings.*c.field = c.minutes ? v * 60.0 : v;
         m_edited = true;
-        t->write_settings();
-        update();
-        return;
+        break;
     }
+    // A key text that names no field stores nothing; the record is written all the same.
+    t->write_settings();
+    update();
 }

@@ -2,9 +2,13 @@
 // window, brightness, room temperature, automatic lock, blind positions),
 // the group popup, the test popup and the per-house-state grid.
 //
-// Nothing is edited before the tile's record has been received from the
-// controller: the popups then show the loading notice, so defaults are
-// never written over the block.
+// The popups edit the tile's record itself. The group popup and the grid
+// write it at their OK (which hides them and says why when nothing went
+// out); their close box keeps the edits for the next write of any popup.
+// The parameters popup writes every change at once and keeps a backup for
+// its close box. Nothing is edited before the tile's record has been
+// received from the controller: the popups then show the loading notice,
+// so defaults are never written over the block.
 #pragma once
 
 #include <QFont>
@@ -74,7 +78,7 @@ public:
     QRectF m_rect_up;
     QRect m_rect_ok;
     QRectF m_rect_down;
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_Beschattung> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_Beschattung> m_copy;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -108,7 +112,7 @@ public:
     ZT_Settings_Copy_Base &working_copy() override { return m_copy; }
     const CTRL_Settings_Hausstatus_Base &shown_record() override { return m_copy.view(); }
     CTRL_Settings_Hausstatus_Base *edit_record() override { return m_copy.edit(); }
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_Beschattung> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_Beschattung> m_copy;
 
 protected:
     void showEvent(QShowEvent *event) override;

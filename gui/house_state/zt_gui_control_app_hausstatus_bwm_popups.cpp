@@ -453,9 +453,8 @@ void CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder::mousePressEvent
         update();
         return;
     }
+    // The value cells of the brightness rows react also while they are not drawn.
     for (int i = 0; i < k_rows; ++i) {
-        if (!row_shown(i))
-            continue;
         const ZT_BWM_Detector_Row &r = k_bwm_detector_rows[i];
         if (r.check && m_rect_check[i].contains(pt)) {
             if (CTRL_Settings_Hausstatus_BWM *rec = m_copy.edit())
@@ -484,13 +483,12 @@ void CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder::press_ok()
     CZT_Gui_Control_App_Hausstatus_BWM *t = tile();
     if (!t)
         return;
-    if (!m_copy.commit()) {
-        // Defaults must not overwrite the block: say why and stay.
-        show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
-        return;
-    }
-    t->write_settings();
+    // The edits are in the tile's record; the write refuses what it cannot
+    // send (offline, the record not received), and the record keeps it.
+    m_copy.commit();
+    const bool sent = t->write_settings();
     accept_popup();
+    CZT_Gui_Control_Popup_Hausstatus_Brush::say_unsent(t, sent);
 }
 
 void CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder::mouseReleaseEvent(QMouseEvent *event)
@@ -540,8 +538,7 @@ const ZT_Hausstatus_Grid_Row k_bwm_grid = {
     true,                 // state cells act at the press
     (1u << 1) | (1u << 2), // "inaktiv" and "aktiv" show the time
     true,                 // brush text "aktiv" / "inaktiv"
-    true,                 // OK while offline says so
-    false,                // OK stays while the record is not received
+    true,                 // an OK that sent nothing says why
 };
 
 } // namespace

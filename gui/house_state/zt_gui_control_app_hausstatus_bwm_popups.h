@@ -3,11 +3,11 @@
 // brightness thresholds on a keypad and check boxes) and the
 // per-house-state popup (the brush grid, state cells on the press).
 //
-// The detector and per-house-state popups edit a working copy of the
-// tile's record taken when shown: OK commits it and the tile writes 602,
-// the close box drops it. Until the record is received edits are refused,
-// the detector popup shows the loading notice while the controller is
-// asked, and OK says why nothing was written.
+// The detector and per-house-state popups edit the tile's record itself:
+// OK writes it (602) and hides, and says why when nothing went out; the
+// close box hides and the edits stay in the record for the next OK of
+// either popup. Until the record is received edits are refused, and the
+// detector popup shows the loading notice while the controller is asked.
 #pragma once
 
 #include <QPointer>
@@ -78,7 +78,7 @@ public:
     void close_popup() override;
     CZT_Gui_Control_App_Hausstatus_BWM *tile() const;
 
-    // What the popup shows: the working copy while shown.
+    // What the popup shows: the tile's record.
     const CTRL_Settings_Hausstatus_BWM &shown() const { return m_copy.view(); }
     // The row is drawn (and its cells act) now.
     bool row_shown(int row) const;
@@ -98,7 +98,7 @@ public:
     QRectF m_rect_value[k_rows];
     QRectF m_rect_ok;
     QPointer<CZT_Gui_Control_Popup_Keyboard_10> m_keyboard;
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_BWM> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_BWM> m_copy;
 
 public slots:
     void slot_keyboard_ok();
@@ -127,7 +127,7 @@ public:
     CTRL_Settings_Hausstatus_Base *edit_record() override { return m_copy.edit(); }
     const CTRL_Settings_Hausstatus_BWM &shown() const { return m_copy.view(); }
 
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_BWM> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_BWM> m_copy;
 
 protected:
     void showEvent(QShowEvent *event) override;

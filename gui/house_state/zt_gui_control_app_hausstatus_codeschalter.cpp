@@ -579,8 +579,7 @@ const ZT_Hausstatus_Grid_Row k_codesw_grid = {
     false,   // state cells at the tap
     1u << 2, // only "aktiv" timers show their time
     true,
-    true, // OK while offline says so
-    false, // OK stays while the record is not received
+    true, // an OK that sent nothing says why
 };
 
 } // namespace
@@ -589,5 +588,15 @@ CZT_Gui_Control_App_Hausstatus_Codeschalter_Hausstatus::CZT_Gui_Control_App_Haus
     CZT_Gui_Control_App_Hausstatus_Codeschalter *tile)
     : CZT_Gui_Control_Popup_Hausstatus_Brush(tile, k_codesw_grid), m_copy(tile->m_settings)
 {
+    // Laid out the landscape way on any page.
+    m_follows_orientation = false;
     set_clock_row_visible(true);
+}
+
+void CZT_Gui_Control_App_Hausstatus_Codeschalter_Hausstatus::showEvent(QShowEvent *event)
+{
+    // Brush and cell texts in the tile's line colour ("aktiv" stays green).
+    if (auto *t = qobject_cast<CZT_Gui_Control_App_Hausstatus_Codeschalter *>(owner()))
+        m_color_text = m_color_cells = t->m_color_popup_line;
+    CZT_Gui_Control_Popup_Hausstatus_Brush::showEvent(event);
 }

@@ -167,6 +167,11 @@ public:
     const CTRL_Settings_Hausstatus_Base &shown_record() override { return m_copy.view(); }
     CTRL_Settings_Hausstatus_Base *edit_record() override { return m_copy.edit(); }
     const CTRL_Settings_Hausstatus_Codeschalter &shown() const { return m_copy.view(); }
+    // 0.45 of the text line (sub-cell 2 of cell (0, 0)).
+    int cell_text_px() override { return int(0.45 * get_cell_rect(0, 0, 2).height()); }
 
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_Codeschalter> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_Codeschalter> m_copy;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };

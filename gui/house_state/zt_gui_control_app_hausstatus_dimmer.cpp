@@ -193,7 +193,11 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer::paintEvent(QPaintEvent *event)
         const QRectF icon_rect = m_rect_inner.adjusted(m, m, -m, -m);
         QPixmap *icon = nullptr;
         if (has_value_address()) {
-            icon = m_level > 0 ? &m_icon_on : &m_icon_off;
+            // A level below 0 shows neither icon.
+            if (m_level > 0)
+                icon = &m_icon_on;
+            else if (m_level == 0)
+                icon = &m_icon_off;
         } else {
             const bool on = get_addr_value(0) > 0 || get_addr_value(2) > 0;
             icon = on ? &m_icon_on : &m_icon_off;

@@ -23,9 +23,9 @@ double dimmer_distance(const QPointF &a, const QPointF &b)
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
+// Outlined with the painter's pen, as the preset buttons before it.
 void dimmer_round_button(QPainter &p, const QRect &r, const QColor &face, const QColor &disc, const QColor &ring)
 {
-    p.setPen(Qt::NoPen);
     p.setBrush(face);
     p.drawRoundedRect(r, 10, 10);
     const float m = float(qMin(r.width(), r.height()));
@@ -103,7 +103,7 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::showEvent(QShowEvent *eve
     m_value = m_last_sent = t->m_level;
     if (!t->m_settings.is_received())
         t->request_settings();
-    if (t->host()->connected() && !t->m_record.m_str_guid.isEmpty())
+    if (t->host()->connected())
         for (int i = 0; i < 4; ++i)
             t->host()->send_text(zt_msg::k_block_settings_request, t->m_record.m_str_guid + make_index_suffix(i));
 }
@@ -269,8 +269,7 @@ const ZT_Hausstatus_Grid_Row k_dimmer_grid = {
     false,       // state cells act at the tap
     ~1u,         // every timer mode but 0 shows the time
     false,       // no brush text
-    false,       // OK hands the write to the client, online or not
-    false,       // OK stays while the record is not received
+    true,        // an OK that sent nothing says why
 };
 
 } // namespace

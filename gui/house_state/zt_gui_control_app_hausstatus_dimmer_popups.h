@@ -95,7 +95,7 @@ public:
     QRectF m_rect_plus;
     QRectF m_rect_minus;
     QPointer<CZT_Gui_Control_Popup_Keyboard_10> m_keyboard_value;
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_Dimmer> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_Dimmer> m_copy;
 
 public slots:
     void slot_keyboard_ok_value();

@@ -55,7 +55,7 @@ const ZT_Hausstatus_Link_Row k_hsmode_link = {
         "dann mit Bedienelemente zu verknüpfen."),
     "CZT_Gui_Control_App_Hausstatus_Hausstatus",
     false,
-    false,
+    true, // a GUID that names no block keeps the link and the links
 };
 
 const char *const k_hsmode_presence_names[] = {"setting_anwesend", "setting_abwesend_kz", "setting_abwesend_lz"};
@@ -514,11 +514,9 @@ bool hausstatus_calc_set(CTRL_Settings_Hausstatus &r, const ZT_Hausstatus_Calc_F
 {
     const int k = qBound(0, f.timer, 3);
     if (f.value == CV::Timer_Hour || f.value == CV::Timer_Minute) {
-        // Integer rule: read as a number, rounded into the field's range.
-        const std::optional<int> n = ZT_Keypad_Reader::integer(entry, 0, f.value == CV::Timer_Hour ? 23 : 59);
-        if (!n)
-            return false;
-        (f.value == CV::Timer_Hour ? r.m_timer[k].m_hour : r.m_timer[k].m_minute) = *n;
+        // An unsigned whole number, anything else 0 (the keypad holds the range).
+        const int n = ZT_Keypad_Reader::unsigned_whole(entry, f.value == CV::Timer_Hour ? 23 : 59);
+        (f.value == CV::Timer_Hour ? r.m_timer[k].m_hour : r.m_timer[k].m_minute) = n;
         return true;
     }
     double *d = hscalc_number(r, f.value);
@@ -717,10 +715,8 @@ void CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc::step_type()
         return;
     const int type = t->type_port_value();
     t->write_addr_value(2, type == 0 ? 1 : type == 1 ? 2 : 0);
-    // Edits made here go with the switch, as OK would send them.
-    if (m_copy.edited() && t->host()->connected() && m_copy.commit())
-        t->write_settings();
-    close_popup();
+    t->write_settings();
+    CZT_Gui_Control_Popup_Base_Kovr::accept_popup();
     t->open_popup();
 }
 
@@ -745,7 +741,10 @@ void CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc::slot_keyboard_ok()
                 show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
                 return;
             }
+            // Every change is written at once (refused offline or before
+            // the record came; the record keeps it).
             hausstatus_calc_set(*rec, field, m_keyboard->m_str_input);
+            t->write_settings();
             update();
             return;
         }
@@ -762,16 +761,10 @@ void CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc::accept_popup()
     CZT_Gui_Control_App_Hausstatus_Hausstatus *t = tile();
     if (!t)
         return;
-    if (!t->host()->connected()) {
-        show_hausstatus_notice(t, no_connection_text());
-        return;
-    }
-    if (!m_copy.commit()) {
-        show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
-        return;
-    }
+    m_copy.commit();
+    const bool sent = t->write_settings();
     CZT_Gui_Control_Popup_Base_Kovr::accept_popup();
-    t->write_settings();
+    CZT_Gui_Control_Popup_Hausstatus_Brush::say_unsent(t, sent);
 }
 
 void CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc::showEvent(QShowEvent *event)

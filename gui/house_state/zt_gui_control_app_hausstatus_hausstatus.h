@@ -149,16 +149,17 @@ struct ZT_Hausstatus_Calc_Page {
 
 const ZT_Hausstatus_Calc_Page &hausstatus_calc_page(int calc_type);
 
-// Reading and writing a value of the record; the integer rule for the timer
-// values (rounded into the range); false when refused (no number for an
-// integer field changes nothing).
+// Reading and writing a value of the record: a timer hour or minute is the
+// entry as an unsigned whole number (anything else 0), the other values the
+// entry as a number (anything else 0); false for a field of no value.
 double hausstatus_calc_get(const CTRL_Settings_Hausstatus &r, const ZT_Hausstatus_Calc_Field &f);
 bool hausstatus_calc_set(CTRL_Settings_Hausstatus &r, const ZT_Hausstatus_Calc_Field &f, const QString &entry);
 // The value as the button and the keypad show it.
 QString hausstatus_calc_text(double value);
 
-// The calculation popups: one class, a page table each. Edits go into a
-// working copy (taken on show, dropped on close); OK commits and writes it.
+// The calculation popups: one class, a page table each. Edits go into the
+// tile's record and are written at once; OK writes it again and hides (and
+// says why when nothing went out); the close box hides and keeps them.
 class CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc : public CZT_Gui_Control_Popup_Base_Kovr {
     Q_OBJECT
 public:
@@ -194,7 +195,7 @@ public:
     QRectF m_rect_value[4][2];
     QRectF m_rect_ok;
     QPointer<CZT_Gui_Control_Popup_Keyboard_10> m_keyboard;
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus> m_copy;
 
 public slots:
     void slot_keyboard_ok();

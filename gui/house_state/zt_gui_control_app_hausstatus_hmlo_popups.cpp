@@ -21,8 +21,7 @@ const ZT_Hausstatus_Grid_Row k_hmlo_grid = {
     false, // state cells act at the tap
     0xfu,  // a timer with a level shows its time
     false, // no brush text
-    false, // no offline notice: the edits stay in the tile's record
-    true,  // OK hides the popup, then the tile writes
+    false, // no notice: the edits stay in the tile's record
 };
 
 // "%1" of a number in its shortest form.

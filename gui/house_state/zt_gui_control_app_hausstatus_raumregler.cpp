@@ -59,8 +59,7 @@ const ZT_Hausstatus_Grid_Row k_raumregler_grid = {
     false,      // state cells act at the tap
     ~1u,        // an active timer shows its time
     false,      // no brush text
-    false,      // OK hands the write to the client, online or not
-    true,       // OK hides the popup, then the tile writes
+    false,      // an OK that sent nothing says nothing
 };
 
 } // namespace
@@ -274,10 +273,7 @@ void CZT_Gui_Control_App_Hausstatus_Raumregler_Popup::tapped(const QPoint &pt)
         if (t->m_settings.is_received())
             t->m_settings.m_room_switch = t->m_settings.m_room_switch == 0 ? 1 : 0;
     } else if (m_rect_ok.contains(pt)) {
-        if (t->is_linked() && !t->m_settings.is_received()) {
-            show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
-            return;
-        }
+        // Before the 601 the write is refused; the popup hides all the same.
         t->write_settings();
         accept_popup();
     } else {
@@ -304,13 +300,6 @@ CZT_Gui_Control_App_Hausstatus_Raumregler_Popup_Hausstatus::CZT_Gui_Control_App_
 CZT_Gui_Control_App_Hausstatus_Raumregler *CZT_Gui_Control_App_Hausstatus_Raumregler_Popup_Hausstatus::climate() const
 {
     return qobject_cast<CZT_Gui_Control_App_Hausstatus_Raumregler *>(owner());
-}
-
-void CZT_Gui_Control_App_Hausstatus_Raumregler_Popup_Hausstatus::showEvent(QShowEvent *event)
-{
-    if (CZT_Gui_Control_App_Hausstatus_Raumregler *t = climate())
-        m_color_text = t->m_color_popup_text;
-    CZT_Gui_Control_Popup_Hausstatus_Brush::showEvent(event);
 }
 
 void CZT_Gui_Control_App_Hausstatus_Raumregler_Popup_Hausstatus::apply_brush(CTRL_Settings_Hausstatus_Base &record,

@@ -118,7 +118,6 @@ public slots:
     void slot_keyboard_ok_value();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void paint_strip(QPainter &p) override;
     bool press_strip(const QPoint &pt) override;
 };

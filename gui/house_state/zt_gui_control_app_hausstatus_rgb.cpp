@@ -2,6 +2,7 @@
 
 #include "gui/framework/zt_bounded_number.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <cstdlib>
 
@@ -181,6 +182,16 @@ void CZT_Gui_Control_App_Hausstatus_RGB::on_port_value(ZT_Addr_Db *entry, int in
     }
 }
 
+void CZT_Gui_Control_App_Hausstatus_RGB::mousePressEvent(QMouseEvent *event)
+{
+    // The engineering window's right button runs the link menu only.
+    if (event->button() == Qt::RightButton && link_menu_offered()) {
+        run_link_menu();
+        return;
+    }
+    CZT_Gui_Control_App_Hausstatus_Base::mousePressEvent(event);
+}
+
 void CZT_Gui_Control_App_Hausstatus_RGB::on_click(QPoint pos)
 {
     if (!m_popup)
@@ -231,6 +242,8 @@ CZT_Gui_Control_App_Hausstatus_RGB_Popup::CZT_Gui_Control_App_Hausstatus_RGB_Pop
     : CZT_Gui_Control_Popup_Rgb_Wheel(owner, owner)
 {
     m_offline_notice = true;
+    // No colour is picked before the first wheel, swatch or slot choice.
+    m_base = QColor();
 }
 
 CZT_Gui_Control_App_Hausstatus_RGB *CZT_Gui_Control_App_Hausstatus_RGB_Popup::tile() const

@@ -73,6 +73,7 @@ public:
     bool m_update_all = false;  // the block's "Ausgänge immer aktualisieren"
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

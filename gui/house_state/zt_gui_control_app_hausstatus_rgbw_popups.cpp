@@ -16,8 +16,7 @@ const ZT_Hausstatus_Grid_Row k_rgbw_state_grid = {
     false,   // state cells at the tap
     0,       // refresh_cells writes the clock cells itself
     false,
-    false,
-    true, // OK hides the popup, then the tile writes
+    false, // an OK that sent nothing says nothing
 };
 
 // The colour a slot text stands for (bytes).

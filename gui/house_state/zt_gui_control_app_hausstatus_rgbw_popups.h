@@ -99,5 +99,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void paint_strip(QPainter &p) override;
+    QColor change_label_colour() const override { return m_brush_on ? QColor(Qt::darkGray) : QColor(Qt::black); }
     bool press_strip(const QPoint &pt) override;
 };

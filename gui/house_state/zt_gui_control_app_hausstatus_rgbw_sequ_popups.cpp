@@ -30,8 +30,7 @@ const ZT_Hausstatus_Grid_Row k_sequ_grid = {
     false,   // state cells at the tap
     (1u << 1) | (1u << 2),
     true,
-    true,
-    false, // OK stays while the record is not received
+    true, // an OK that sent nothing says why
 };
 
 QString sequ_kind_label(int kind)
@@ -234,14 +233,12 @@ void CZT_RGBW_SEQU_Popup_List::accept_popup()
     Sequ_Tile *t = tile();
     if (!t)
         return;
-    if (!m_copy.commit()) {
-        // Defaults must not overwrite the block: nothing is written.
-        show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
-        update();
-        return;
-    }
-    t->write_settings();
+    // An edited copy goes into the tile's record, also offline; the write
+    // refuses what it cannot send (defaults never overwrite the block).
+    m_copy.commit();
+    const bool sent = t->write_settings();
     hide();
+    CZT_Gui_Control_Popup_Hausstatus_Brush::say_unsent(t, sent);
 }
 
 void CZT_RGBW_SEQU_Popup_List::mousePressEvent(QMouseEvent *event)
@@ -729,4 +726,16 @@ CZT_RGBW_SEQU_Popup_Einstellen_Hausstatus::CZT_RGBW_SEQU_Popup_Einstellen_Hausst
 {
     set_clock_row_visible(true);
     m_brush_on = false;
+}
+
+void CZT_RGBW_SEQU_Popup_Einstellen_Hausstatus::layout_frame(QSize size)
+{
+    CZT_Gui_Control_Popup_Hausstatus_Brush::layout_frame(size);
+    // The brush text right of the brush box, at the box's height.
+    m_rect_brush_text = orientation() == 1 ? cell_rect_f(2, 3, 1, 4, 0) : cell_rect_f(4, 2, 1, 4, 0);
+}
+
+int CZT_RGBW_SEQU_Popup_Einstellen_Hausstatus::brush_text_px() const
+{
+    return int(0.9 * m_rect_brush_box.height());
 }

@@ -3,11 +3,15 @@
 // delete), the default-sequence popup and the per-house-state grid.
 //
 // The list edits a working copy of the tile's record, taken when it is
-// shown; while unedited the copy follows a 601, OK commits it and the tile
-// writes it (602), the close box drops it. Endless and play write the copy
-// at once while they start or run a sequence. Before the tile's record has
-// been received every edit and every write is refused and the list shows
-// its loading box. At most 64 steps can be added: the record keeps no more.
+// shown; while unedited the copy follows a 601, OK commits it into the
+// tile's record (also offline), the tile writes it (602) and the list
+// hides, saying why when nothing went out; the close box drops the copy.
+// Endless and play write the copy at once while they start or run a
+// sequence. Before the tile's record has been received every edit and
+// every write is refused and the list shows its loading box. At most 64
+// steps can be added: the record keeps no more.
+//
+// The per-house-state grid edits the tile's record itself.
 //
 // The step editor and the default popup act on the list's copy. The
 // editor names its step by position: a move takes it along, and when the
@@ -188,5 +192,10 @@ public:
         return r ? &r->m_only_on_change : nullptr;
     }
 
-    ZT_Settings_Working_Copy<CZT_RGBW_SEQU_Record> m_copy;
+    void layout_frame(QSize size) override;
+
+    ZT_Settings_In_Place<CZT_RGBW_SEQU_Record> m_copy;
+
+protected:
+    int brush_text_px() const override;
 };

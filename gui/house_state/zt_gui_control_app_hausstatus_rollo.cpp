@@ -588,8 +588,9 @@ void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::on_tick(int ms)
     if (m_store_countdown > 0 && --m_store_countdown == 0) {
         const int i = preset_at(m_point_press);
         if (i >= 0) {
-            m_store_fired = true; // the release of a hold recalls nothing
             if (!t->m_settings.is_received()) {
+                // Refused: the release recalls nothing either.
+                m_store_fired = true;
                 show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
             } else {
                 t->m_settings.m_preset_height[i] = zt_to_int(m_set_height, 0, 100);
@@ -656,8 +657,7 @@ const ZT_Hausstatus_Grid_Row k_rollo_grid = {
     false,      // state cells act at the tap
     ~1u,        // every timer mode but 0 shows the time
     false,      // no brush text
-    true,       // OK offline: "Keine Verbindung zur Steuerung", the popup stays
-    false,      // OK stays while the record is not received
+    true,       // an OK that sent nothing says why
 };
 
 // Cells of the panel beside the grid: row, column, rows, columns, margin.

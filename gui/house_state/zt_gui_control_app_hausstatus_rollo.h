@@ -187,7 +187,7 @@ public:
     QRectF m_rect_button[4];
     QPoint m_point_press;
     QPointer<CZT_Gui_Control_Popup_Keyboard_10> m_keyboard_value;
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_Rollo> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_Rollo> m_copy;
 
 public slots:
     void slot_keyboard_ok_value();

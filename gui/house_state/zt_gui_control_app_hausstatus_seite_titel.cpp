@@ -174,8 +174,11 @@ QString CZT_Gui_Control_App_Hausstatus_Seite_Titel::update_tooltip()
 
 void CZT_Gui_Control_App_Hausstatus_Seite_Titel::mousePressEvent(QMouseEvent *event)
 {
-    if (!host()->play() && host()->editor() && event->button() == Qt::RightButton)
+    // The editor's right button runs the target menu only.
+    if (!host()->play() && host()->editor() && event->button() == Qt::RightButton) {
         show_target_menu();
+        return;
+    }
     CZT_Gui_Control_App_Hausstatus_Base::mousePressEvent(event);
 }
 

@@ -269,7 +269,7 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Szene_Einzel::property_row
 
 CZT_Gui_Control_App_Hausstatus_Szene_Einzel_Popup_Hausstatus::CZT_Gui_Control_App_Hausstatus_Szene_Einzel_Popup_Hausstatus(
     CZT_Gui_Control_App_Hausstatus_Szene_Einzel *tile)
-    : CZT_Gui_Control_Popup_Hausstatus_Scene_Brush(tile, true), m_copy(tile->m_settings)
+    : CZT_Gui_Control_Popup_Hausstatus_Scene_Brush(tile, Single), m_copy(tile->m_settings)
 {
 }
 

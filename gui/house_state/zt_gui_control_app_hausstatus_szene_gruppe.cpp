@@ -2,7 +2,6 @@
 
 #include "gui/framework/zt_bounded_number.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -176,25 +175,15 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::call_scene(const QByteArray &g
     zt_hausstatus_mark_scene_members(host(), scene);
 }
 
-bool CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::refuse_offline()
-{
-    if (host()->connected())
-        return false;
-    // Nothing would reach the controller: the project keeps its scenes.
-    show_hausstatus_notice(this, CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text());
-    return true;
-}
-
 bool CZT_Gui_Control_App_Hausstatus_Szene_Gruppe::upload(
     const QByteArray &guid, const std::function<void(ZT_Settings_Scene::Scene &)> &change, bool load)
 {
-    if (!find_scene(guid) || refuse_offline())
+    if (!find_scene(guid))
         return false;
-    if (!zt_upload_scene_change(host(), guid, change,
-                                load ? ZT_Scene_Upload_Tail::Guid_Then_Load : ZT_Scene_Upload_Tail::Guid_Only)) {
-        show_hausstatus_notice(this, CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text());
-        return false;
-    }
+    // Offline the project keeps the change all the same, without a word.
+    zt_upload_scene_change(host(), guid, change,
+                           load ? ZT_Scene_Upload_Tail::Guid_Then_Load : ZT_Scene_Upload_Tail::Guid_Only,
+                           ZT_Scene_Offline::Keep);
     if (host()->editor()) {
         host()->refill_settings_pages();
         host()->set_modified(true);
@@ -462,22 +451,10 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup_List::paintEvent(QPaintEv
             pm = host()->project_pixmap(QString::fromUtf8(s->m_str_icon));
         if (pm && pm->isNull())
             pm = nullptr;
-        const QString name = QString::fromUtf8(s->m_str_name);
         p.setFont(big);
-        draw_button_f(&p, m_rect_button[k], bg, outline, ink, pm ? QString() : name, lit, 2, 6);
-        if (pm) {
+        draw_button_f(&p, m_rect_button[k], bg, outline, ink, QString::fromUtf8(s->m_str_name), lit, 2, 6);
+        if (pm)
             t->draw_pixmap(p, m_rect_icon[k], pm, Qt::AlignCenter, true, 0);
-            // The name right of the icon, so that the two do not overlap.
-            const QRectF r(QPointF(m_rect_icon[k].right(), m_rect_button[k].top()),
-                           QPointF(m_rect_button[k].right() - 4, m_rect_button[k].bottom()));
-            QFont f = big;
-            const int wide = QFontMetrics(f).horizontalAdvance(name);
-            if (wide > r.width() && r.width() > 0)
-                f.setPixelSize(qMax(1, int(f.pixelSize() * r.width() / wide)));
-            p.setFont(f);
-            p.setPen(QPen(lit ? bg : ink, 1));
-            p.drawText(r, Qt::AlignCenter, QFontMetrics(f).elidedText(name, Qt::ElideRight, int(r.width())));
-        }
         p.setFont(small);
         p.setPen(QPen(lit ? bg : ink, 1));
         p.drawText(m_rect_number[k], Qt::AlignLeft | Qt::AlignTop,
@@ -561,10 +538,6 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup_List_Edit::run_button(int
             hide();
         break;
     case Rename: {
-        if (!host()->connected()) {
-            show_hausstatus_notice(t, CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text());
-            break;
-        }
         QString name = QString::fromUtf8(t->find_scene(guid)->m_str_name);
         if (zt_clock_ask_name(this, tr("Name"), tr("Name:"), &name) && t->rename_scene(guid, name))
             hide();
@@ -614,8 +587,14 @@ void CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup_List_Edit::paintEvent(QPa
 
 CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup_Hausstatus::CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup_Hausstatus(
     CZT_Gui_Control_App_Hausstatus_Szene_Gruppe *tile)
-    : CZT_Gui_Control_Popup_Hausstatus_Scene_Brush(tile), m_copy(tile->m_settings)
+    : CZT_Gui_Control_Popup_Hausstatus_Scene_Brush(tile, Group), m_copy(tile->m_settings)
 {
+}
+
+QColor CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup_Hausstatus::popup_bg_colour() const
+{
+    CZT_Gui_Control_App_Hausstatus_Szene_Gruppe *t = group();
+    return t ? t->m_color_popup_bg : m_color_bg;
 }
 
 CZT_Gui_Control_App_Hausstatus_Szene_Gruppe *CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup_Hausstatus::group() const
@@ -643,8 +622,15 @@ CTRL_Settings_Hausstatus_Base *CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup
 
 int *CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup_Hausstatus::edit_change_only()
 {
-    CTRL_Settings_Hausstatus_Scene_Gruppe *rec = m_slot < 0 ? nullptr : m_copy.edit();
-    return rec ? &rec->m_only_on_change : nullptr;
+    // Taken also before the record is received: OK sends nothing then,
+    // and the next 601 replaces it.
+    return m_slot < 0 ? nullptr : &m_copy.tile_record().m_only_on_change;
+}
+
+CTRL_Settings_Hausstatus_Base *CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup_Hausstatus::edit_clock_record()
+{
+    // As the change-only flag.
+    return m_slot < 0 ? nullptr : &m_copy.tile_record();
 }
 
 int CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup_Hausstatus::shown_mode(int row, int column)

@@ -5,7 +5,7 @@
 // opens the scene menu: start, store the ticked house-state tiles' values
 // as the scene's items, the scene's automation grid, reset and rename.
 // A changed scene goes out as 192, 1197 and (not after a rename) 193; while
-// offline nothing is changed.
+// offline nothing is sent and the project keeps the change.
 //
 // Scenes are named by GUID and looked up on every use, among the project's
 // first 128 scenes; the automation slot of a scene is its place in the
@@ -68,12 +68,13 @@ public:
     // 194 and the members' marks on every page.
     void call_scene(const QByteArray &guid);
     // The ticked tiles' values become the scene's items (192, 1197, 193).
-    // Refused while offline (notice, scene unchanged); false then.
+    // Offline the project keeps them.
+    // False only without such a scene.
     bool store_scene(const QByteArray &guid);
-    // Items and name emptied (192, 1197, 193); refused while offline.
+    // Items and name emptied (192, 1197, 193), as store_scene.
     bool reset_scene(const QByteArray &guid);
-    // A new name (192, 1197); an empty name changes nothing. Refused while
-    // offline.
+    // A new name (192, 1197), as store_scene; an empty name changes
+    // nothing (false).
     bool rename_scene(const QByteArray &guid, const QString &name);
 
     void layout_areas(int w, int h);
@@ -105,8 +106,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Offline: the notice, true.
-    bool refuse_offline();
     bool upload(const QByteArray &guid, const std::function<void(ZT_Settings_Scene::Scene &)> &change, bool load);
 
     QPointer<CZT_Gui_Control_App_Hausstatus_Szene_Gruppe_Popup_List> m_popup_list;
@@ -185,6 +184,7 @@ public:
     CTRL_Settings_Hausstatus_Base *edit_record() override;
     const int *shown_change_only() override { return &m_copy.view().m_only_on_change; }
     int *edit_change_only() override;
+    CTRL_Settings_Hausstatus_Base *edit_clock_record() override;
     int shown_mode(int row, int column) override;
     void apply_brush(CTRL_Settings_Hausstatus_Base &record, int row, int column) override;
     void timer_time(int t, bool days[7], int *hour, int *minute) override;
@@ -193,11 +193,12 @@ public:
     void refresh_cells() override;
     void accept_popup() override;
     QColor popup_text_colour() const override;
+    QColor popup_bg_colour() const override;
     CZT_Gui_Control_App_Hausstatus_Szene_Gruppe *group() const;
 
     QString m_scene;
     int m_slot = -1;
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_Scene_Gruppe> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_Scene_Gruppe> m_copy;
 
 protected:
     void showEvent(QShowEvent *event) override;

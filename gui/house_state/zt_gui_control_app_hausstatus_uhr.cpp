@@ -265,10 +265,9 @@ void CZT_Gui_Control_App_Hausstatus_Uhr::show_clock_menu()
 bool CZT_Gui_Control_App_Hausstatus_Uhr::take_clock_menu_choice(const QString &data)
 {
     if (data == QLatin1String(k_clock_menu_take_title)) {
-        const ZT_Settings_Clock::Clock *c = zt_find_clock(host(), m_guid);
-        if (!c)
-            return false;
-        set_caption_param(QString::fromUtf8(c->m_str_name));
+        // Without the clock the caption stays; the page is marked all the same.
+        if (const ZT_Settings_Clock::Clock *c = zt_find_clock(host(), m_guid))
+            set_caption_param(QString::fromUtf8(c->m_str_name));
     } else {
         const QByteArray guid = data.toUtf8();
         if (!zt_find_clock(host(), guid) || m_record.m_list_param.size() <= 10)
@@ -343,8 +342,6 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Uhr::property_rows() const
                              hs_uhr_tr(QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_Uhr", "Kurzer klick"))};
     rows.append(mode);
     ZT_Property_Row hold(popup, 15, ZT_Property_Editor::Spinbox);
-    hold.min = 0.0;
-    hold.max = 10.0;
     hold.decimals = 1;
     hold.suffix = QStringLiteral(" s");
     hold.step = 0.1;
@@ -373,6 +370,8 @@ CZT_Gui_Control_App_Hausstatus_Uhr_Popup_List::CZT_Gui_Control_App_Hausstatus_Uh
     CZT_Gui_Control_App_Hausstatus_Uhr *owner)
     : CZT_Gui_Control_App_Uhr_Popup_List(owner)
 {
+    // Neither drag nor wheel moves a list of up to four rows.
+    m_scroll.set_limits(ZT_Touch_Scroll_List::k_free_rows, 2, true);
 }
 
 CZT_Gui_Control_App_Uhr_Popup_Edit *

@@ -63,7 +63,9 @@ public:
     static int hold_ticks(double seconds);
     // The clock menu (workbench, right button outside play).
     void show_clock_menu();
-    // A clock menu choice: a clock's GUID or "Titel übernehmen".
+    // A clock menu choice: a clock's GUID or "Titel übernehmen" (which marks
+    // the page modified also when the clock is gone); false, changing
+    // nothing, for a GUID that names no clock.
     bool take_clock_menu_choice(const QString &data);
 
     QString m_text;

@@ -251,7 +251,7 @@ void CZT_Gui_Control_App_Hausstatus_WS_Sicherheit::paintEvent(QPaintEvent *event
             draw_symbol(p, m_rect_symbol, false);
             p.setPen(QPen(m_color_text, 1));
             p.setFont(m_font);
-            const QRect area = m_rect_text.adjusted(5, 0, -5, 0).toRect();
+            const QRect area = vertical_caption_rect().toRect();
             draw_text_aligned(p, zt_elide_lines(m_caption, QFontMetricsF(m_font), area.width()), area,
                               int(m_record.m_align));
         }

@@ -69,6 +69,8 @@ public:
     // View 0: both the whole tile less 0.1 H; else caption left, symbol in
     // the right quarter.
     void layout_rects(int w, int h);
+    // The vertical view's caption: the text rect moved 5 px right, 5 px narrower.
+    QRectF vertical_caption_rect() const { return m_rect_text.adjusted(5, 0, 0, 0); }
     // Circle with tab, state disc, cross, alarm time and (caption flag)
     // the caption, into r.
     void draw_symbol(QPainter &p, const QRectF &r, bool caption);

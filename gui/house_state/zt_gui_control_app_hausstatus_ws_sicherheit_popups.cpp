@@ -6,7 +6,6 @@
 
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_ws_sicherheit.h"
-#include "gui/tiles/zt_keypad_reader.h"
 #include "model/zt_msg_ids.h"
 #include "model/zt_network_msg.h"
 
@@ -446,12 +445,11 @@ void CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Einstellen::mousePressEv
             rec->load_default(); // sent with the next write
         }
     } else if (hit(E_Ok)) {
-        if (!t->m_settings.is_received()) {
-            edit(); // the notice; the popup stays
-        } else {
-            t->write_settings();
-            accept_popup();
-        }
+        // The changes are in the record; a write refused (offline, the
+        // record not received) leaves them there.
+        const bool sent = t->write_settings();
+        accept_popup();
+        CZT_Gui_Control_Popup_Hausstatus_Brush::say_unsent(t, sent);
     }
     update();
 }
@@ -487,12 +485,12 @@ void CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Einstellen::slot_keyboar
     for (const Value_Row &r : k_ws_value_rows) {
         if (m_keyboard->m_str_tag != QLatin1String(r.key))
             continue;
-        // Integer rule: a number rounded, not below 0; anything else changes nothing.
-        const std::optional<int> v = ZT_Keypad_Reader::integer(m_keyboard->m_str_input, 0, INT_MAX);
-        if (!v)
-            break;
+        // Read as an unsigned decimal integer, anything else 0; at most INT_MAX.
+        bool ok = false;
+        const uint u = m_keyboard->m_str_input.toUInt(&ok, 10);
+        const int v = ok ? int(qMin<uint>(u, uint(INT_MAX))) : 0;
         if (CTRL_Settings_Hausstatus_WS_Sicherheit *rec = edit()) {
-            rec->*r.field = *v;
+            rec->*r.field = v;
             t->write_settings();
         }
         break;
@@ -519,8 +517,7 @@ const ZT_Hausstatus_Grid_Row k_ws_safety_grid = {
     true,                  // state cells act at the press
     (1u << 1) | (1u << 2), // "inaktiv" and "aktiv" show the time
     true,                  // brush text "aktiv" / "inaktiv"
-    true,                  // OK while offline says so
-    false,                 // OK stays while the record is not received
+    true,                  // an OK that sent nothing says why
 };
 
 } // namespace
@@ -530,6 +527,12 @@ CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Einstellen_Hausstatus::
         CZT_Gui_Control_App_Hausstatus_WS_Sicherheit *tile)
     : CZT_Gui_Control_Popup_Hausstatus_Brush(tile, k_ws_safety_grid), m_copy(tile->m_settings)
 {
+}
+
+void CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Einstellen_Hausstatus::layout_frame(QSize size)
+{
+    CZT_Gui_Control_Popup_Hausstatus_Brush::layout_frame(size);
+    m_rect_brush_text = cell_rect_f(3, 1, 1, 5, 0);
 }
 
 void CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Einstellen_Hausstatus::showEvent(QShowEvent *event)

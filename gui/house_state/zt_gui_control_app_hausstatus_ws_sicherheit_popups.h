@@ -3,11 +3,12 @@
 // thresholds on the keypad, process-wide defaults) and the per-house-state
 // popup (the brush grid).
 //
-// The settings popup edits the tile's record and writes 602 at each
-// change; before the record has been received every change is refused
-// with a notice, and the popup shows the loading notice while the
-// controller is asked. The per-house-state popup edits a working copy:
-// OK commits it and writes, the close box drops it.
+// All three edit the tile's record itself. The settings popup writes 602
+// at each change and at OK; before the record has been received every
+// change is refused with a notice, and the popup shows the loading notice
+// while the controller is asked. The per-house-state popup's OK writes;
+// its close box keeps the edits for the tile's next write. OK hides either
+// popup and says why when nothing went out.
 #pragma once
 
 #include <QPointer>
@@ -142,8 +143,10 @@ public:
     const CTRL_Settings_Hausstatus_Base &shown_record() override { return m_copy.view(); }
     CTRL_Settings_Hausstatus_Base *edit_record() override { return m_copy.edit(); }
     const CTRL_Settings_Hausstatus_WS_Sicherheit &shown() const { return m_copy.view(); }
+    // The value text in raster row 3 in both orientations.
+    void layout_frame(QSize size) override;
 
-    ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_WS_Sicherheit> m_copy;
+    ZT_Settings_In_Place<CTRL_Settings_Hausstatus_WS_Sicherheit> m_copy;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -154,12 +154,6 @@ void CZT_Gui_Control_App_Heizkreis::resizeEvent(QResizeEvent *event)
     layout_columns(size());
 }
 
-void CZT_Gui_Control_App_Heizkreis::on_link_online()
-{
-    if (!m_settings.is_received())
-        request_settings();
-}
-
 void CZT_Gui_Control_App_Heizkreis::showEvent(QShowEvent *event)
 {
     CZT_Gui_Control_App_Tile::showEvent(event);
@@ -258,12 +252,12 @@ void CZT_Gui_Control_App_Heizkreis::show_popup_uhr()
     m_popup_uhr->show_popup(true, 0.95f, true);
 }
 
-void CZT_Gui_Control_App_Heizkreis::on_click(QPoint pos)
+void CZT_Gui_Control_App_Heizkreis::mouseReleaseEvent(QMouseEvent *event)
 {
+    CZT_Gui_Control_App_Tile::mouseReleaseEvent(event);
     if (!host()->play())
         return;
-    if (m_container && m_container->m_drag_scroll_active)
-        return;
+    const QPoint pos = event->localPos().toPoint();
     if (m_view != 1) {
         bool in_columns = false;
         for (const QRect &r : m_rect_col)
@@ -271,6 +265,8 @@ void CZT_Gui_Control_App_Heizkreis::on_click(QPoint pos)
         if (!in_columns)
             return;
     }
+    if (m_container && m_container->m_drag_scroll_active)
+        return;
     show_popup_betr();
 }
 

@@ -45,9 +45,6 @@ public:
     QList<ZT_Property_Row> property_rows() const override;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
-    // Asks for the settings not yet received.
-    void on_link_online() override;
-    void on_click(QPoint pos) override;
     // Only the page is marked modified; the caption stays.
     void take_address_name(ZT_Addr_Db *entry) override { CZT_Gui_Control::take_address_name(entry); }
     QString help_page() override { return QStringLiteral("zt-gui-smartphone-heizkreis.html"); }
@@ -108,6 +105,9 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    // In play any release on the columns (compact: anywhere) that did not
+    // scroll the page opens the operating-mode popup.
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;

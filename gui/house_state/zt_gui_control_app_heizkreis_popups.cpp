@@ -52,8 +52,9 @@ void heizkreis_not_received(CZT_Gui_Control *tile)
     show_hausstatus_notice(tile, CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
 }
 
-// OK of either popup: the copy is written to the block, and the other
-// popup's copy follows; before the settings arrived nothing is stored.
+// OK of either popup: the copy goes into the tile's record (also offline)
+// and is written to the block, and the other popup's copy follows; an
+// unedited copy before the settings arrived stores nothing.
 template <class Other>
 void heizkreis_commit(ZT_Settings_Working_Copy<CTRL_Settings_Heizkreis> &copy, CZT_Gui_Control_App_Heizkreis *t,
                       Other *other)
@@ -65,7 +66,7 @@ void heizkreis_commit(ZT_Settings_Working_Copy<CTRL_Settings_Heizkreis> &copy, C
     }
     if (other)
         other->refresh_copy();
-    t->write_settings();
+    CZT_Gui_Control_Popup_Hausstatus_Brush::say_unsent(t, t->write_settings());
 }
 
 } // namespace
@@ -167,7 +168,8 @@ void CZT_Gui_Control_App_Heizkreis_Popup_Betr::slot_keyboard_ok()
     const std::optional<double> v = ZT_Keypad_Reader::number(m_keypad->m_str_input);
     if (!v)
         return;
-    *sp = qMax(t->m_min, qMin(t->m_max, *v));
+    // Minimum and maximum bind only minus and plus.
+    *sp = *v;
     t->write_port_value(t->mode());
     update();
     t->update();
@@ -182,8 +184,12 @@ bool CZT_Gui_Control_App_Heizkreis_Popup_Betr::set_hand_auto(int value)
         heizkreis_not_received(t);
         return false;
     }
+    // Into the tile's record and the popup's copy.
     t->m_settings.m_operating_mode = value;
-    m_copy.follow();
+    if (m_copy.edited())
+        m_copy.edit()->m_operating_mode = value;
+    else
+        m_copy.follow();
     update();
     return t->write_settings();
 }
@@ -249,8 +255,7 @@ void CZT_Gui_Control_App_Heizkreis_Popup_Betr::paintEvent(QPaintEvent *event)
     QPainter p(this);
     heizkreis_popup_begin(p, this, t, m_rect_ok, t->m_caption);
     p.drawText(m_rect_setpoint_label.adjusted(1, 1, -1, -1), Qt::AlignCenter, tr("Sollwert"));
-    const int m = t->mode();
-    if (m >= 1 && m <= 4 && t->is_bound(m)) {
+    if (t->is_bound(t->mode())) {
         p.drawRect(m_rect_plus);
         draw_plus_sign(p, m_rect_plus, t->m_color_text, 30);
         p.drawRect(m_rect_minus);
@@ -274,6 +279,7 @@ void CZT_Gui_Control_App_Heizkreis_Popup_Betr::paintEvent(QPaintEvent *event)
         p.setPen(readable_ink(t->m_color_text, fill));
         p.drawText(r, Qt::AlignCenter, text);
     };
+    // The "Hand" button writes 1, "Auto" 0.
     choice(m_rect_hand, hand == 1, tr("Hand"));
     choice(m_rect_auto, hand == 0, tr("Auto"));
     t->draw_pixmap(p, m_rect_gear, t->m_icon_gear, Qt::AlignCenter, true, 0);

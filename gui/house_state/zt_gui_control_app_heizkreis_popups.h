@@ -10,8 +10,10 @@
 // the edits.
 //
 // Each popup shows a working copy of the tile's settings record, which
-// follows every 601 while unedited. Nothing is edited or written before the
-// settings have been received: the popups say so instead.
+// follows every 601 while unedited. OK hides the popup and commits the copy
+// into the tile's record, also offline, then writes it and says why when
+// nothing went out. Nothing is edited or written before the settings have
+// been received: the popups say so instead.
 #pragma once
 
 #include <QPointer>

@@ -377,14 +377,6 @@ QString CZT_Gui_Control_App_Open_Weather_Popup::format_date_time(const QByteArra
              QString::fromUtf8(extract_datetime_part(iso, 1)));
 }
 
-QString CZT_Gui_Control_App_Open_Weather_Popup::data_time(bool received, const QByteArray &iso)
-{
-    bool whole = received;
-    for (int part : {0, 1, 4, 5, 6})
-        whole = whole && !extract_datetime_part(iso, part).isEmpty();
-    return whole ? format_date_time(iso) : ow_empty();
-}
-
 double CZT_Gui_Control_App_Open_Weather_Popup::curve_share(double t, double low, double high)
 {
     const double span = high - low;
@@ -518,19 +510,12 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
     CZT_Gui_Control_App_Open_Weather *t = tile();
     const CTRL_Settings_Open_Weather_Current &cur = t->m_current;
     const CTRL_Settings_Open_Weather_Forecast &fc = t->m_forecast;
-    // The grown picture stays below the title bar.
-    p.save();
-    p.setClipRect(QRectF(0, m_rect_title.bottom() + 1, width(), height()));
     t->draw_pixmap(p, ow_grown(m_rect_current_picture, 0.2), t->m_picture, Qt::AlignCenter, true, 0);
-    p.restore();
     p.setBrush(t->m_color_popup_bg);
     p.setPen(QPen(t->m_color_popup_text, 1));
     p.setFont(ow_font_px(t->m_font, 0.6 * m_rect_current_temp.height()));
-    // Without data (before the first answer, or an answer without its
-    // time) the day range and the data times show "--", not the records'
-    // start values or a date frame without a date.
-    const bool cur_known = cur.is_received();
-    const bool fc_known = fc.is_received();
+    // A day without data (before the first answer, or an answer without
+    // its time) shows "--" for its range, not the record's start values.
     p.drawText(m_rect_current_temp, Qt::AlignCenter, QStringLiteral("%1°C").arg(cur.m_temperature, 2, 'f', 1));
     p.setFont(ow_font_px(t->m_font, 0.7 * m_rect_description.height()));
     p.drawText(m_rect_description, Qt::AlignCenter, QString::fromUtf8(cur.get_text_17()));
@@ -538,7 +523,7 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
                tr("Wind %1 km/h").arg(QString::number(3.6 * cur.m_wind_speed, 'g', 6)));
     p.setFont(ow_font_px(t->m_font, 0.5 * m_rect_current_time.height()));
     p.drawText(m_rect_current_time, Qt::AlignHCenter | Qt::AlignTop,
-               tr("Daten von:") + QStringLiteral("   ") + data_time(cur_known, cur.get_time_text()));
+               tr("Daten von:") + QStringLiteral("   ") + format_date_time(cur.get_time_text()));
     p.drawLine(m_rect_separator_1.bottomLeft(), m_rect_separator_1.bottomRight());
 
     p.setFont(ow_font_px(t->m_font, 0.35 * m_rect_day_date[0].height()));
@@ -549,7 +534,7 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
                    date.isValid() ? QLocale().toString(date, QStringLiteral("ddd\nd MMM")) : QString());
         t->draw_pixmap(p, ow_grown(m_rect_day_picture[i], 0.2), zt_weather_picture(host(), day.m_icon),
                        Qt::AlignCenter, true, 0);
-        const bool day_known = fc_known && !day.m_entries.isEmpty() && date.isValid();
+        const bool day_known = !day.m_entries.isEmpty() && date.isValid();
         p.drawText(m_rect_day_high[i], Qt::AlignCenter,
                    day_known ? QStringLiteral("%1").arg(day.m_max_9, 2, 'f', 1) : ow_empty());
         p.drawText(m_rect_day_low[i], Qt::AlignCenter,
@@ -559,7 +544,7 @@ void CZT_Gui_Control_App_Open_Weather_Popup::paint_overview(QPainter &p)
     if (!fc.entries().isEmpty()) {
         p.setFont(ow_font_px(t->m_font, 0.5 * m_rect_forecast_time.height()));
         p.drawText(m_rect_forecast_time, Qt::AlignHCenter | Qt::AlignTop,
-                   tr("Daten von:") + QStringLiteral("  ") + data_time(fc_known, fc.entries().first().m_time_text));
+                   tr("Daten von:") + QStringLiteral("  ") + format_date_time(fc.entries().first().m_time_text));
     }
     draw_button_f(&p, m_rect_button, t->m_color_popup_bg, t->m_color_popup_title, t->m_color_popup_text,
                   tr("Beenden"), false, 2, 6);

@@ -100,10 +100,6 @@ public:
 
     // "%1.%2.%3 %4:%5" of day, month, year, hour and minute as written.
     static QString format_date_time(const QByteArray &iso);
-    // The time of a data set after "Daten von:": formatted when the set is
-    // received and its text holds a whole date and time, else "--" (no
-    // data yet, also from a received text without a time).
-    static QString data_time(bool received, const QByteArray &iso);
     // The curve's height share 0..1 of a temperature between the day's
     // lowest and highest; a day without span gives 0.5.
     static double curve_share(double t, double low, double high);

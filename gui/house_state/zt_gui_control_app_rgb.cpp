@@ -84,8 +84,8 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Rgb::property_rows() const
     ZT_Property_Row view_row{view, 8, ZT_Property_Editor::Combobox};
     view_row.items = QStringList{QStringLiteral("Horizontal"), QStringLiteral("Kompakt")};
     ZT_Property_Row count{options, 10, ZT_Property_Editor::Spinbox};
-    count.min = 0;
-    count.max = k_rgb_slot_count;
+    count.min = 1;
+    count.max = 27; // the colour popup offers at most k_rgb_slot_count
     count.decimals = 0;
     return {{look, 0}, {look, 3}, {look, 4}, {look, 5}, {look, 6}, view_row, {view, 7}, {options, 9}, count};
 }
@@ -324,7 +324,10 @@ void CZT_Gui_Control_App_Rgb::run_link_menu()
 
 void CZT_Gui_Control_App_Rgb::mousePressEvent(QMouseEvent *event)
 {
-    CZT_Gui_Control_App_Tile::mousePressEvent(event);
-    if (event->button() == Qt::RightButton && host()->editor() && !host()->play())
+    // The editor's right button runs the menu only; every other press is the base's.
+    if (event->button() == Qt::RightButton && host()->editor() && !host()->play()) {
         run_link_menu();
+        return;
+    }
+    CZT_Gui_Control_App_Tile::mousePressEvent(event);
 }

@@ -123,9 +123,14 @@ QList<ZT_Option_Entry> CZT_Gui_Control_App_System::options_entries() const
     return list;
 }
 
+bool CZT_Gui_Control_App_System::option_available(int id) const
+{
+    return id >= 0 && id < k_entry_count && m_entry_on[id] && host()->app_mode();
+}
+
 void CZT_Gui_Control_App_System::option_chosen(int id)
 {
-    if (id < 0 || id >= k_entry_count || !m_entry_on[id] || !host()->app_mode())
+    if (!option_available(id))
         return;
     if (ZT_Operator_Commands *commands = host()->operator_commands())
         (commands->*(k_system_menu_rows[id].command))();

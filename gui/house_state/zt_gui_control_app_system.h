@@ -50,6 +50,7 @@ public:
     // ZT_Options_Owner
     QList<ZT_Option_Entry> options_entries() const override;
     void option_chosen(int id) override;
+    bool option_available(int id) const override;
     QString options_title() const override { return m_caption; }
     void options_colors(QColor &frame, QColor &background, QColor &text) const override;
 

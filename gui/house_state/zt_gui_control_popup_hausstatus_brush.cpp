@@ -1,5 +1,6 @@
 #include "gui/house_state/zt_gui_control_popup_hausstatus_brush.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -38,6 +39,13 @@ QString CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()
 QString CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text()
 {
     return tr("Keine Verbindung zur Steuerung");
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::say_unsent(CZT_Gui_Control *tile, bool sent)
+{
+    if (sent || !tile)
+        return;
+    show_hausstatus_notice(tile, tile->host()->connected() ? not_loaded_text() : no_connection_text());
 }
 
 CZT_Gui_Control_App_Hausstatus_Base *CZT_Gui_Control_Popup_Hausstatus_Brush::tile() const
@@ -96,8 +104,9 @@ QString CZT_Gui_Control_Popup_Hausstatus_Brush::active_text() const
 void CZT_Gui_Control_Popup_Hausstatus_Brush::refresh_cells()
 {
     const QString dashes = QString::fromUtf8(m_row.dashes);
+    const QColor plain = plain_text_colour();
     auto mode_text = [&](int mode, QString *text, QColor *colour) {
-        *colour = Qt::black;
+        *colour = plain;
         if (mode == 0)
             *text = dashes;
         else if (mode == 1)
@@ -125,7 +134,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::refresh_cells()
         timer_time(t, days, &hour, &minute);
         const bool time = mode >= 0 && mode < 32 && (m_row.time_modes & (1u << mode));
         set_cell_text(3, t, 1, time ? QStringLiteral("%1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0')) : QString(),
-                      Qt::black);
+                      plain);
     }
 }
 
@@ -160,7 +169,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::on_cell_held(int row, int column, i
     (void)sub_cell;
     if (row != 3 || !clock_row_visible() || column < 0 || column > 3 || !tile())
         return;
-    if (!edits_allowed()) {
+    if (!edit_clock_record()) {
         refuse_edit();
         return;
     }
@@ -206,7 +215,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::slot_keyboard_ok_clock()
     const uint t = m_keyboard_clock->m_str_tag.toUInt(&ok);
     if (!ok || t > 3)
         return;
-    CTRL_Settings_Hausstatus_Base *rec = edit_record();
+    CTRL_Settings_Hausstatus_Base *rec = edit_clock_record();
     if (!rec) {
         refuse_edit();
         return;
@@ -240,33 +249,19 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::close_popup()
 
 void CZT_Gui_Control_Popup_Hausstatus_Brush::accept_popup()
 {
-    if (m_row.ok_hides) {
-        // The tile's write refuses what it cannot send (offline, the record
-        // not received); edits refused before that left nothing to lose.
-        working_copy().commit();
-        CZT_Gui_Control_Popup_Hausstatus_Base::accept_popup();
-        if (CZT_Gui_Control_App_Hausstatus_Base *t = tile())
-            t->write_settings();
-        return;
-    }
-    if (m_row.offline_notice && !host()->connected()) {
-        // Nothing can be written: say so and keep the edits open.
-        show_hausstatus_notice(tile(), no_connection_text());
-        return;
-    }
-    if (!working_copy().commit()) {
-        // Defaults must not overwrite the block: say why and stay.
-        show_hausstatus_notice(tile(), not_loaded_text());
-        return;
-    }
+    // The edits are in the tile's record (a copy commits into it); the
+    // tile's write refuses what it cannot send, and the record keeps it.
+    working_copy().commit();
     CZT_Gui_Control_Popup_Hausstatus_Base::accept_popup();
-    if (CZT_Gui_Control_App_Hausstatus_Base *t = tile())
-        t->write_settings();
+    CZT_Gui_Control_App_Hausstatus_Base *t = tile();
+    const bool sent = t && t->write_settings();
+    if (m_row.ok_notice)
+        say_unsent(t, sent);
 }
 
 void CZT_Gui_Control_Popup_Hausstatus_Brush::layout_frame(QSize size)
 {
-    set_orientation_aware(true);
+    set_orientation_aware(m_follows_orientation);
     CZT_Gui_Control_Popup_Hausstatus_Base::layout_frame(size);
     m_rect_brush_box = cell_rect_f(0, 0, 2, 2, 15);
     m_rect_brush_text = cell_rect_f(orientation() == 1 ? 2 : 3, 1, 1, 5, 0);
@@ -341,6 +336,11 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_brush_off(QPainter &p, const 
     p.drawText(r, Qt::AlignCenter, QStringLiteral("------------"));
 }
 
+int CZT_Gui_Control_Popup_Hausstatus_Brush::brush_text_px() const
+{
+    return int(0.6 * m_rect_brush_text.height());
+}
+
 void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_strip(QPainter &p)
 {
     if (!tile())
@@ -351,10 +351,10 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_strip(QPainter &p)
         tile()->draw_pixmap(p, m_rect_change_box, *flag ? m_pixmap_box_on : m_pixmap_box_off, Qt::AlignCenter, true,
                             0);
         QFont f = owner_font();
-        f.setPixelSize(qMax(1, int(0.25 * m_rect_change_label.height())));
+        f.setPixelSize(qMax(1, int(m_change_font_share * m_rect_change_label.height())));
         p.setFont(f);
-        p.setPen(QPen(m_color_text, 1));
-        p.drawText(m_rect_change_label, Qt::AlignCenter, tr("Nur bei Wechsel\nAnwesend/Abwesend"));
+        p.setPen(QPen(change_label_colour(), 1));
+        p.drawText(m_rect_change_label, m_change_text_flags, tr("Nur bei Wechsel\nAnwesend/Abwesend"));
         p.setPen(QPen(Qt::darkGray, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         const QRectF &s = m_rect_strip_separator;
         if (orientation() == 1)
@@ -365,7 +365,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_strip(QPainter &p)
     if (!m_row.brush_text)
         return;
     QFont f = owner_font();
-    f.setPixelSize(qMax(1, int(0.6 * m_rect_brush_text.height())));
+    f.setPixelSize(qMax(1, brush_text_px()));
     p.setFont(f);
     if (!m_brush_on) {
         p.setPen(QPen(m_color_text, 1));
@@ -385,6 +385,11 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     paint_strip(p);
+    paint_notice(p);
+}
+
+void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_notice(QPainter &p)
+{
     if (loading())
         paint_grid_notice(p, loading_text());
 }
@@ -403,7 +408,12 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::paint_grid_notice(QPainter &p, cons
     p.drawRect(grid);
     p.setOpacity(1.0);
     QFont f = owner_font();
-    f.setPixelSize(qMax(1, int(grid.height() / 10)));
+    int px = qMax(1, int(grid.height() / 10));
+    f.setPixelSize(px);
+    while (px > 1 && QFontMetricsF(f).boundingRect(grid, Qt::AlignCenter, text).width() > grid.width()) {
+        px = qMax(1, px * 9 / 10);
+        f.setPixelSize(px);
+    }
     p.setFont(f);
     p.setPen(QPen(m_color_frame, 1));
     p.drawText(grid, Qt::AlignCenter, text);

@@ -5,13 +5,14 @@
 // a clock cell into that timer's mode, and a hold on a clock cell opens the
 // weekday-and-time keypad for the timer.
 //
-// The popup edits a working copy of the tile's record (taken on show); OK
-// commits it and the tile writes it (602), the close box drops it. A popup
-// whose working_copy is a ZT_Settings_In_Place edits the tile's record
-// itself, and the close box keeps the edits. Before
-// the tile's record is received every edit is refused: the grid shows
-// "Lade Daten\nBitte warten\n..." while the controller is asked, and OK
-// says why nothing was written.
+// The popup edits what its working_copy gives: a ZT_Settings_In_Place edits
+// the tile's record itself (the close box hides and keeps the edits), a
+// ZT_Settings_Working_Copy a copy taken on show (the close box drops it).
+// OK hides the popup, then the tile writes (602); what the write refuses
+// (offline, the record not received) stays in the record, and per tile a
+// notice says why nothing went out. Before the tile's record is received
+// every edit is refused: the grid shows "Lade Daten\nBitte warten\n..."
+// while the controller is asked.
 //
 // A tile whose record has the change-only flag gives it through
 // shown_change_only / edit_change_only; the strip then holds its box, the
@@ -41,9 +42,7 @@ struct ZT_Hausstatus_Grid_Row {
     bool state_on_press; // state cells act at the press, else at the tap
     unsigned time_modes; // clock-cell modes (bit m) that show the timer's time
     bool brush_text;     // the brush text "aktiv" / "inaktiv" (brush values 1, 2)
-    bool offline_notice; // OK while offline says so and keeps the popup open
-    bool ok_hides;       // OK hides the popup, then the tile writes; nothing goes
-                         // out offline or before the record came, and nothing is said
+    bool ok_notice;      // an OK whose write did not go out says why
 };
 
 class CZT_Gui_Control_Popup_Hausstatus_Brush : public CZT_Gui_Control_Popup_Hausstatus_Base {
@@ -69,6 +68,8 @@ public:
     virtual int shown_mode(int row, int column);
     // The text of brush and cells for mode 2 (default "aktiv").
     virtual QString active_text() const;
+    // The colour of the cell texts of modes 0 and 1 and of the times.
+    virtual QColor plain_text_colour() const { return m_color_cells; }
     // Days and time of timer t for the clock keypad (default: the common
     // block's timer of the shown record), and back into an edited record.
     virtual void timer_time(int t, bool days[7], int *hour, int *minute);
@@ -78,6 +79,10 @@ public:
     virtual const int *shown_change_only() { return nullptr; }
     // The flag of the copy for an edit; null when edits are refused.
     virtual int *edit_change_only() { return nullptr; }
+    // The pen colour of the change-only label.
+    virtual QColor change_label_colour() const { return m_color_text; }
+    // The record the clock keypad edits; null when refused.
+    virtual CTRL_Settings_Hausstatus_Base *edit_clock_record() { return edit_record(); }
 
     // With the brush text: 2 on and "aktiv", 1 on, 0 off; else 1 on, 0 off.
     int brush_value() const;
@@ -99,15 +104,26 @@ public:
     static QString loading_text();
     static QString not_loaded_text();
     static QString no_connection_text();
+    // After a write of an OK (sent: it went out): nothing, or a notice on
+    // the tile why not: no link, else the record not received.
+    static void say_unsent(CZT_Gui_Control *tile, bool sent);
 
     bool m_brush_on = true;
     bool m_brush_active = true;
     QColor m_color_text = Qt::black;
+    // Cell texts other than "aktiv" (and the clock-row times).
+    QColor m_color_cells = Qt::black;
+    // The layout follows the page's orientation (else always landscape).
+    bool m_follows_orientation = true;
     QRectF m_rect_brush_box;
     QRectF m_rect_brush_text;
     QRectF m_rect_strip_separator;
     QRectF m_rect_change_box;
     QRectF m_rect_change_label;
+    // The change-only label's pixel size as a share of its height, and its
+    // alignment.
+    double m_change_font_share = 0.25;
+    int m_change_text_flags = Qt::AlignCenter;
     QPixmap *m_pixmap_box_on = nullptr;
     QPixmap *m_pixmap_box_off = nullptr;
     QPointer<CZT_Gui_Control_Popup_Keyboard_Clock> m_keyboard_clock;
@@ -128,7 +144,12 @@ protected:
     // "------------" centred in r, at 0.9 of the brush box's height: what
     // a tile shows in place of its brush while the brush is off.
     void paint_brush_off(QPainter &p, const QRectF &r);
-    // A notice over the grid (the loading text while the controller is asked).
+    // What covers the grid while edits are refused (the loading text
+    // while the controller is asked).
+    virtual void paint_notice(QPainter &p);
+    // The brush text's pixel size (default 0.6 of the brush text's height).
+    virtual int brush_text_px() const;
+    // A notice over the grid, made smaller until it fits.
     void paint_grid_notice(QPainter &p, const QString &text);
     // A press in the strip; true when it was taken.
     virtual bool press_strip(const QPoint &pt);

@@ -51,7 +51,7 @@ void CZT_Gui_Control_Popup_Options::mouseReleaseEvent(QMouseEvent *event)
     // only rows offered now take the tap.
     layout_frame(size());
     const int id = entry_at(event->pos());
-    if (id < 0)
+    if (id < 0 || !m_options->option_available(id))
         return;
     show_popup(false, m_size_fraction, m_square);
     m_options->option_chosen(id);

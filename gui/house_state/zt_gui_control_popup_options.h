@@ -25,6 +25,8 @@ public:
     virtual ~ZT_Options_Owner() = default;
     virtual QList<ZT_Option_Entry> options_entries() const = 0;
     virtual void option_chosen(int id) = 0;
+    // Whether a tap on the entry acts now; when not, the popup stays open.
+    virtual bool option_available(int) const { return true; }
     virtual QString options_title() const = 0;
     // Title bar, background, text and outline.
     virtual void options_colors(QColor &frame, QColor &background, QColor &text) const = 0;

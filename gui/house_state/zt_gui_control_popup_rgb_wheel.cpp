@@ -285,10 +285,9 @@ void CZT_Gui_Control_Popup_Rgb_Wheel::mousePressEvent(QMouseEvent *event)
         return;
     const QPoint p = event->localPos().toPoint();
     if (m_rect_ok.contains(p)) {
-        if (m_offline_notice && !owner()->host()->connected()) {
+        // Offline nothing goes out; the slots keep what they hold.
+        if (m_offline_notice && !owner()->host()->connected())
             show_hausstatus_notice(owner(), CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text());
-            return;
-        }
         for (int n = 0; n < k_rgb_slot_count; ++n) {
             if (!m_slot_known[n])
                 continue;
@@ -443,7 +442,8 @@ void CZT_Gui_Control_Popup_Rgb_Wheel::paint_wheel_page(QPainter &p)
         p.setBrush(k_rgb_wheel_presets[i]);
         p.drawRect(m_rect_preset[i]);
     }
-    const QColor base = m_base.isValid() ? m_base : QColor(Qt::white);
+    // An unset base colour (none picked yet) paints as black.
+    const QColor base = m_base.isValid() ? m_base : QColor(Qt::black);
     paint_slider(p, m_rect_bright, with_lightness(base, double(0.2f)), base, with_lightness(base, double(0.9f)),
                  m_bright_x);
     if (t->rgb_white_channel())

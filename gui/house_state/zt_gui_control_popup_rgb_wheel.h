@@ -72,7 +72,7 @@ public:
     double m_lightness = 0.5;
     int m_bright_x = 0, m_white_x = 0;
     double m_white = 0, m_white_written = 0;
-    // OK while offline says so and writes nothing.
+    // OK while offline says that nothing was written (and hides).
     bool m_offline_notice = false;
 
 protected:

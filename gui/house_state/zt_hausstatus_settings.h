@@ -16,9 +16,10 @@ bool zt_settings_write(ZT_Gui_Host *host, CTRL_Settings_Base &record);
 
 // For the popups that edit the tile's record itself: every edit changes the
 // record at once, so that closing the popup keeps it (unsent) for the next
-// opening; only OK writes it. A 601 equal to the text last parsed leaves
-// the edits alone; another one replaces them. Edits are refused while the
-// record is not received.
+// opening; OK (and, per popup, each change) writes it. A 601 equal to the
+// text last parsed leaves the edits alone; another one replaces them. Edits
+// are refused while the record is not received; those made before the link
+// was lost stay in the record.
 template <class Record>
 class ZT_Settings_In_Place final : public ZT_Settings_Copy_Base {
 public:
@@ -32,7 +33,7 @@ public:
     void follow() override {}
     bool commit() override
     {
-        if (!m_active || !m_tile.is_received())
+        if (!m_active || (!m_edited && !m_tile.is_received()))
             return false;
         drop();
         return true;

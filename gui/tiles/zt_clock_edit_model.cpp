@@ -115,29 +115,30 @@ QString zt_clock_entry_tag(ZT_Clock_Entry_Field field)
 bool zt_clock_take_entry(ZT_Settings_Clock::Timer &timer, ZT_Clock_Entry_Field field, const QString &entry,
                          int write_type)
 {
-    const std::optional<double> v = ZT_Keypad_Reader::number(entry);
-    if (!v)
-        return false;
     for (const auto &e : k_clock_edit_entries) {
         if (e.field != field)
             continue;
-        const int i = ZT_Keypad_Reader::to_int(*v, e.min, e.max);
+        // An unsigned whole number, anything else 0; held within the range
+        // (a day or month 0 is 1).
+        const int n = qMax(e.min, ZT_Keypad_Reader::unsigned_whole(entry, e.max));
         switch (field) {
         case ZT_Clock_Entry_Field::Hour:
-            timer.m_hour = i;
+            timer.m_hour = n;
             return true;
         case ZT_Clock_Entry_Field::Minute:
-            timer.m_minute = i;
+            timer.m_minute = n;
             return true;
         case ZT_Clock_Entry_Field::Month:
-            timer.m_month = i;
+            timer.m_month = n;
             return true;
         case ZT_Clock_Entry_Field::Day:
-            timer.m_day = i;
+            timer.m_day = n;
             return true;
-        case ZT_Clock_Entry_Field::Value:
-            timer.m_value = (write_type == 1 && *v != 0.0) ? 1.0 : *v;
+        case ZT_Clock_Entry_Field::Value: {
+            const double v = ZT_Keypad_Reader::number(entry).value_or(0.0);
+            timer.m_value = (write_type == 1 && v != 0.0) ? 1.0 : v;
             return true;
+        }
         case ZT_Clock_Entry_Field::None:
             return false;
         }

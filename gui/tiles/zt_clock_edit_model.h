@@ -22,14 +22,13 @@ enum class ZT_Clock_Entry_Field { None, Hour, Minute, Month, Day, Value };
 // "m_rc_tm_value"; any other tag is None.
 ZT_Clock_Entry_Field zt_clock_entry_field(const QString &tag);
 QString zt_clock_entry_tag(ZT_Clock_Entry_Field field);
-// Takes a keypad entry into the field: hour, minute, month and day by the
-// integer rule within 0..23, 0..59, 1..12, 1..31; the value as a number,
-// on a switch address (type 1) anything but 0 is 1. False (nothing
-// changed) for an entry that is no number or the field None.
+// Takes a keypad entry into the field: hour, minute, month and day as an
+// unsigned whole number (anything else 0) at most 23, 59, 12, 31, where a
+// month or day 0 is 1; the value as a number (anything else 0), on a switch
+// address (type 1) anything but 0 is 1. False (nothing changed) only for
+// the field None.
 bool zt_clock_take_entry(ZT_Settings_Clock::Timer &timer, ZT_Clock_Entry_Field field, const QString &entry,
                          int write_type);
-// Only a value edit is written to the bus with the send flag.
-inline bool zt_clock_entry_sends(ZT_Clock_Entry_Field field) { return field == ZT_Clock_Entry_Field::Value; }
 // The value one up or down; on type 6 (percent) up stops at 100 and down
 // at 0, other types are unbounded. The switch type is toggled, not stepped.
 void zt_clock_step_value(ZT_Settings_Clock::Timer &timer, int delta, int write_type);

@@ -127,7 +127,7 @@ ZT_Clock_Result ZT_Clock_List_Model::ok(ZT_Gui_Host *host, CZT_Gui_Control *orig
     if (!zt_find_clock(host, m_guid))
         return ZT_Clock_Result::Unlinked;
     const ZT_Clock_Result result = zt_clock_store(host, out, origin);
-    if (result == ZT_Clock_Result::Done || result == ZT_Clock_Result::Save_Failed)
+    if (result != ZT_Clock_Result::Unlinked)
         m_modified = false;
     return result;
 }
@@ -173,8 +173,10 @@ void ZT_Touch_Scroll_List::clamp_drag()
 
 void ZT_Touch_Scroll_List::wheel(int delta)
 {
-    if (m_wheel_needs_rows && m_rows <= m_free_rows)
+    if (m_wheel_needs_rows && m_rows <= m_free_rows) {
+        m_offset = 0;
         return;
+    }
     const double s = delta / 3.0;
     int step;
     if (s < 0 && s > -1)

@@ -49,8 +49,9 @@ public:
     void toggle_auto();
 
     // Writes the copy into the project clock and uploads when something
-    // changed (Done without a change, nothing sent). A refusal keeps the
-    // copy and the changed flag.
+    // changed (Done without a change, nothing sent); offline the project
+    // holds it all the same. A vanished clock keeps the copy and the
+    // changed flag.
     ZT_Clock_Result ok(ZT_Gui_Host *host, CZT_Gui_Control *origin);
 
 private:
@@ -70,7 +71,7 @@ public:
 
     void set_rows(int rows, double row_height) { m_rows = rows; m_row_height = row_height; }
     // Other lists: rows that never scroll, the margin of the lower bound,
-    // and whether the wheel too waits for more rows than that.
+    // and whether the wheel too keeps the offset at 0 up to that many rows.
     void set_limits(int free_rows, int end_margin, bool wheel_needs_rows)
     {
         m_free_rows = free_rows;

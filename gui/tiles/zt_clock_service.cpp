@@ -13,17 +13,16 @@ namespace {
 
 const char k_clock_service_ctx[] = "ZT_Clock_Service";
 
-ZT_Clock_Result clock_service_upload(ZT_Gui_Host *host, ZT_Settings_Clock &record,
-                                     const ZT_Settings_Clock::Clock &before, int at)
+ZT_Clock_Result clock_service_upload(ZT_Gui_Host *host, ZT_Settings_Clock &record)
 {
-    if (!host->connected() || !host->send_text(zt_msg::k_settings_clock, record.serialize())) {
-        record.m_list_clock[at] = before;
-        record.serialize();
-        return ZT_Clock_Result::Offline;
-    }
+    // Offline the client drops the three messages; the project keeps the
+    // change all the same, the next upload carries it, and the operator is
+    // told that it was not sent.
+    const QByteArray text = record.serialize();
+    const bool sent = host->connected() && host->send_text(zt_msg::k_settings_clock, text);
     host->send_cmd(zt_msg::k_settings_clock_apply);
     host->send_cmd(zt_msg::k_settings_clock_apply_2);
-    ZT_Clock_Result result = ZT_Clock_Result::Done;
+    ZT_Clock_Result result = sent ? ZT_Clock_Result::Done : ZT_Clock_Result::Offline;
     if (host->app_mode() && host->store() && !host->store()->save(true, true))
         result = ZT_Clock_Result::Save_Failed;
     // The workbench's clock page shows the uploaded clocks.
@@ -76,11 +75,9 @@ ZT_Clock_Result zt_clock_store(ZT_Gui_Host *host, const ZT_Settings_Clock::Clock
             at = i;
     if (at < 0)
         return ZT_Clock_Result::Unlinked;
-    const ZT_Settings_Clock::Clock before = record->m_list_clock[at];
     record->m_list_clock[at] = copy;
-    const ZT_Clock_Result result = clock_service_upload(host, *record, before, at);
-    if (result != ZT_Clock_Result::Offline)
-        zt_clock_reload_followers(host, copy.m_str_guid, origin);
+    const ZT_Clock_Result result = clock_service_upload(host, *record);
+    zt_clock_reload_followers(host, copy.m_str_guid, origin);
     return result;
 }
 
@@ -110,18 +107,10 @@ void zt_clock_reload_followers(ZT_Gui_Host *host, const QByteArray &guid, CZT_Gu
     }
 }
 
-int zt_clock_lock_request(const ZT_Addr_Tgm &tgm, int invert)
-{
-    if (tgm.m_cmd != ZT_TGM_CMD_WRITE && tgm.m_cmd != ZT_TGM_CMD_RESP)
-        return -1;
-    const int v = tgm.m_data[0];
-    if (v != 0 && v != 1)
-        return -1;
-    return invert ? 1 - v : v;
-}
-
 bool zt_clock_lock_toggles(const ZT_Addr_Tgm &tgm, const ZT_Settings_Clock::Clock &clock)
 {
-    const int lock = zt_clock_lock_request(tgm, clock.m_addr_db_lock_invert_);
-    return lock >= 0 && (lock == 1) == (clock.m_active != 0);
+    // A read request carries no value.
+    if (tgm.m_cmd != ZT_TGM_CMD_WRITE && tgm.m_cmd != ZT_TGM_CMD_RESP)
+        return false;
+    return int(uchar(tgm.m_data[0])) == clock.m_active;
 }

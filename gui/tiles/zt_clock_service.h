@@ -30,24 +30,22 @@ ZT_Settings_Clock::Clock *zt_find_clock(ZT_Gui_Host *host, const QByteArray &gui
 enum class ZT_Clock_Result {
     Done,
     Unlinked,    // no clock with the GUID
-    Offline,     // not connected or 180 not sent: nothing changed
-    Save_Failed, // sent, but the project file could not be written
+    Offline,     // not connected or 180 not sent: the project holds the change
+    Save_Failed, // the project file could not be written
 };
 // The German text of a failed result (empty for Done).
 QString zt_clock_result_text(ZT_Clock_Result result);
 
 // Writes the copy into the project clock of its GUID and uploads. Offline
-// the project stays as it was. origin is not reloaded.
+// nothing is sent, but the project (and, in the operator window, its file)
+// holds the change and the other tiles reload. origin is not reloaded.
 ZT_Clock_Result zt_clock_store(ZT_Gui_Host *host, const ZT_Settings_Clock::Clock &copy, CZT_Gui_Control *origin);
 // Switches the clock between automatic and manual, as zt_clock_store.
 ZT_Clock_Result zt_clock_toggle(ZT_Gui_Host *host, const QByteArray &guid, CZT_Gui_Control *origin);
 // Every control of the host's pages that follows the GUID reloads, except origin.
 void zt_clock_reload_followers(ZT_Gui_Host *host, const QByteArray &guid, CZT_Gui_Control *origin);
 
-// The lock state a write or response telegram on the lock address asks for:
-// 1 lock (manual), 0 release (automatic), -1 for other commands and
-// values. The invert flag swaps 0 and 1.
-int zt_clock_lock_request(const ZT_Addr_Tgm &tgm, int invert);
-// The telegram on the clock's lock address asks for the other state
-// (locked is manual): the clock is to be toggled.
+// A write or response telegram on the clock's lock address whose first
+// data byte equals the clock's automatic flag: the clock is to be toggled
+// (1 makes an automatic clock manual, 0 a manual one automatic).
 bool zt_clock_lock_toggles(const ZT_Addr_Tgm &tgm, const ZT_Settings_Clock::Clock &clock);

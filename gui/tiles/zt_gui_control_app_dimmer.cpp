@@ -125,7 +125,7 @@ void CZT_Gui_Control_App_Dimmer::tick(int ms)
     CZT_Gui_Control_App_Tile::tick(ms);
     if (ms != 100 || !m_hold.tick())
         return;
-    if (!(m_container && m_container->m_drag_scroll_active))
+    if (!drag_scrolling())
         open_popup();
 }
 
@@ -151,9 +151,17 @@ void CZT_Gui_Control_App_Dimmer::on_click(QPoint pos)
     update();
 }
 
-void CZT_Gui_Control_App_Dimmer::on_press_cancel()
+void CZT_Gui_Control_App_Dimmer::mouseMoveEvent(QMouseEvent *event)
 {
-    // Moved, scrolled or hidden: no toggle, no step, no popup.
+    CZT_Gui_Control_App_Tile::mouseMoveEvent(event);
+    // Scrolled: no toggle, no step, no popup.
+    if (drag_scrolling())
+        m_hold.stop();
+}
+
+void CZT_Gui_Control_App_Dimmer::mouseReleaseEvent(QMouseEvent *event)
+{
+    release_by_position(event);
     m_hold.stop();
 }
 

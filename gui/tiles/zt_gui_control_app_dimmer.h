@@ -27,7 +27,6 @@ public:
     QList<ZT_Property_Row> property_rows() const override;
     void on_press(QPoint pos) override;
     void on_click(QPoint pos) override;
-    void on_press_cancel() override;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void tick(int ms) override;
     bool tick_running() const override { return m_hold.running() || CZT_Gui_Control_App_Tile::tick_running(); }
@@ -62,6 +61,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // Drag-scrolling the page ends a press; a move alone does not: the
+    // release is tested by its position.
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QByteArray face_key() const;

@@ -1,6 +1,7 @@
 #include "gui/tiles/zt_gui_control_app_ip_cam.h"
 
 #include "gui/framework/zt_bounded_number.h"
+#include "gui/framework/zt_bounded_picture.h"
 
 #include <climits>
 
@@ -171,11 +172,20 @@ void CZT_Gui_Control_App_IP_Cam::tick(int ms)
 void CZT_Gui_Control_App_IP_Cam::take_answer(const unsigned char *data, uint32_t size)
 {
     if (size > uint32_t(k_name_field)) {
-        QPixmap pm;
-        if (pm.loadFromData(data + k_name_field, size - uint32_t(k_name_field))) {
-            m_picture = pm;
-            m_interrupted = false;
-            m_picture_time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+        bool too_large = false;
+        const QImage decoded = zt_decode_camera_picture(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(data) + k_name_field,
+                                    int(qMin<uint32_t>(size - uint32_t(k_name_field), INT_MAX))),
+            m_guid.toLatin1(), &too_large);
+        // A picture beyond the decoding limit is shown as missing, without a time.
+        if (!decoded.isNull() || too_large) {
+            m_picture = QPixmap::fromImage(decoded);
+            if (too_large) {
+                m_picture_time.clear();
+            } else {
+                m_interrupted = false;
+                m_picture_time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+            }
             update();
             if (m_popup && m_popup->isVisible())
                 m_popup->update();

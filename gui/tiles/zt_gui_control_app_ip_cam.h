@@ -80,6 +80,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    // Every release taps, wherever it is, unless the press scrolled the page.
+    void mouseReleaseEvent(QMouseEvent *event) override { release_by_position(event); }
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

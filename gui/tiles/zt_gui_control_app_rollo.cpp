@@ -227,7 +227,7 @@ void CZT_Gui_Control_App_Rollo_Base::tick(int ms)
 
 void CZT_Gui_Control_App_Rollo_Base::open_popup()
 {
-    if (!m_popup || (m_container && m_container->m_drag_scroll_active))
+    if (!m_popup || drag_scrolling())
         return;
     m_popup->show_popup(true, 0.95f, true);
 }
@@ -264,10 +264,16 @@ void CZT_Gui_Control_App_Rollo_Base::on_click(QPoint pos)
         open_popup();
 }
 
-void CZT_Gui_Control_App_Rollo_Base::on_press_cancel()
+void CZT_Gui_Control_App_Rollo_Base::mouseMoveEvent(QMouseEvent *event)
 {
-    // Moved, scrolled or hidden: neither a short nor a long press.
-    end_press();
+    CZT_Gui_Control_App_Tile::mouseMoveEvent(event);
+    if ((m_up_pressed || m_down_pressed) && drag_scrolling())
+        end_press();
+}
+
+void CZT_Gui_Control_App_Rollo_Base::mouseReleaseEvent(QMouseEvent *event)
+{
+    release_by_position(event);
 }
 
 void CZT_Gui_Control_App_Rollo_Base::on_port_value(ZT_Addr_Db *entry, int index, double value)

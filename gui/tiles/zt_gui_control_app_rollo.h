@@ -39,7 +39,6 @@ public:
     QList<ZT_Property_Row> property_rows() const override;
     void on_press(QPoint pos) override;
     void on_click(QPoint pos) override;
-    void on_press_cancel() override;
     void on_port_value(ZT_Addr_Db *entry, int index, double value) override;
     void tick(int ms) override;
     bool tick_running() const override { return m_hold.running() || CZT_Gui_Control_App_Tile::tick_running(); }
@@ -101,6 +100,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // Drag-scrolling the page ends a press; a move alone does not: the
+    // release is tested by its position.
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
     // The popup, made by the derived tile's constructor.
     void set_popup(CZT_Gui_Control_App_Rollo_Base_Popup *popup) { m_popup = popup; }

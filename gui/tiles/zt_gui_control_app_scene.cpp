@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <memory>
@@ -170,7 +171,7 @@ void CZT_Gui_Control_App_Scene::tick(int ms)
     CZT_Gui_Control_App_Tile::tick(ms);
     if (ms != 100 || !m_hold.tick())
         return;
-    if (!(m_container && m_container->m_drag_scroll_active))
+    if (!drag_scrolling())
         open_popup();
 }
 
@@ -181,9 +182,17 @@ void CZT_Gui_Control_App_Scene::open_popup()
     m_popup->show_popup(true, 0.95f, true);
 }
 
-void CZT_Gui_Control_App_Scene::on_press_cancel()
+void CZT_Gui_Control_App_Scene::mouseMoveEvent(QMouseEvent *event)
 {
-    // Moved, scrolled or hidden: no start, no question, no popup.
+    CZT_Gui_Control_App_Tile::mouseMoveEvent(event);
+    // Scrolled: no start, no question, no popup.
+    if (drag_scrolling())
+        m_hold.stop();
+}
+
+void CZT_Gui_Control_App_Scene::mouseReleaseEvent(QMouseEvent *event)
+{
+    release_by_position(event);
     m_hold.stop();
 }
 
@@ -208,17 +217,17 @@ void CZT_Gui_Control_App_Scene::learn_scene()
 
 void CZT_Gui_Control_App_Scene::on_click(QPoint pos)
 {
-    const bool tap = m_hold.running() && !(m_container && m_container->m_drag_scroll_active);
+    const bool tap = m_hold.running() && !drag_scrolling();
     m_hold.stop();
     if (!tap)
         return;
+    if (m_guid.isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("tarnovalis"), tr("Keine Szene verknüpft!"), QMessageBox::Ok);
+        return;
+    }
     if (m_view == Compact) {
         // The running flag follows 195.
         send_scene_message(zt_msg::k_scene_start);
-        return;
-    }
-    if (m_guid.isEmpty()) {
-        show_msgbox_ok(tr("Keine Szene verknüpft!"), this, 0);
         return;
     }
     if (m_rect_start.contains(pos)) {
@@ -302,9 +311,12 @@ void CZT_Gui_Control_App_Scene::paintEvent(QPaintEvent *event)
         } else {
             p.setBrush(Qt::NoBrush);
             p.setPen(separator_pen(m_color_bg_off));
-            draw_separator(p, m_rect_start.left());
-            if (m_learn)
+            if (m_learn) {
+                draw_separator(p, m_rect_start.left());
                 draw_separator(p, m_rect_learn.left());
+            } else {
+                p.drawLine(QPoint(m_rect_start.left(), 0), QPoint(m_rect_start.left(), height()));
+            }
             p.setBrush(m_color_bg_off);
             const QRect start = m_rect_start.adjusted(2, 2, -2, -2);
             if (m_running) {

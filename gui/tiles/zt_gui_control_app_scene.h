@@ -45,7 +45,6 @@ public:
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
     void on_press(QPoint pos) override;
     void on_click(QPoint pos) override;
-    void on_press_cancel() override;
     void tick(int ms) override;
     bool tick_running() const override { return m_hold.running() || CZT_Gui_Control_App_Tile::tick_running(); }
     void take_address_name(ZT_Addr_Db *entry) override;
@@ -86,6 +85,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // Drag-scrolling the page ends a press; a move alone does not: the
+    // release is tested by its position.
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void caption_taken(const QString &caption) override;
 
 private:

@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -158,7 +157,7 @@ void CZT_Gui_Control_App_Scene_Page::rebuild_scene_list()
         return;
     const QByteArray page = own_page_guid().toUtf8();
     for (const ZT_Settings_Scene::Scene &s : scenes->m_list_scene)
-        if (s.m_gui_used.isEmpty() || (!page.isEmpty() && s.m_gui_used.contains(page)))
+        if (s.m_gui_used.isEmpty() || s.m_gui_used.contains(page))
             m_scene_list.append(QString::fromUtf8(s.m_str_guid));
 }
 
@@ -216,11 +215,6 @@ bool CZT_Gui_Control_App_Scene_Page::store_scene(const QString &guid)
     ZT_Settings_Scene::Scene *s = find_scene(guid);
     if (!s || !scenes)
         return false;
-    if (!host()->connected()) {
-        // Nothing goes out, so the project keeps the scene the controller has.
-        show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), this, 0);
-        return false;
-    }
     QVector<ZT_Settings_Scene::Item> items = s->m_list_item;
     if (m_container) {
         for (CZT_Gui_Control *c : m_container->m_list_controls) {
@@ -255,17 +249,25 @@ bool CZT_Gui_Control_App_Scene_Page::store_scene(const QString &guid)
             }
         }
     }
-    if (!zt_upload_scene_change(
-            host(), s->m_str_guid, [&items](ZT_Settings_Scene::Scene &scene) { scene.m_list_item = items; },
-            ZT_Scene_Upload_Tail::Guid_Then_Load)) {
-        show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), this, 0);
-        return false;
+    const QByteArray scene_guid = s->m_str_guid;
+    const bool sent =
+        host()->connected() &&
+        zt_upload_scene_change(
+            host(), scene_guid, [&items](ZT_Settings_Scene::Scene &scene) { scene.m_list_item = items; },
+            ZT_Scene_Upload_Tail::Guid_Then_Load);
+    if (!sent) {
+        // Not sent: the project holds the change all the same.
+        if (ZT_Settings_Scene::Scene *again = scenes->find_scene(scene_guid))
+            again->m_list_item = items;
+        scenes->serialize();
     }
     // After the rewrite, so that a store from the settings pages does not
     // write the old items back.
     host()->refill_settings_pages();
     host()->set_modified(true);
-    return true;
+    if (!sent)
+        show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), this, 0);
+    return sent;
 }
 
 void CZT_Gui_Control_App_Scene_Page::on_click(QPoint pos)
@@ -430,15 +432,11 @@ void CZT_Gui_Control_App_Scene_Page_Popup_List::paintEvent(QPaintEvent *event)
             pm = m_stop;
         else if (!s->m_str_icon.isEmpty())
             pm = host() ? host()->project_pixmap(QString::fromUtf8(s->m_str_icon)) : nullptr;
-        const QString name = QString::fromUtf8(s->m_str_name);
         p.setFont(font_a);
         draw_button_f(&p, m_rect_button[k], t->m_color_popup_bg, t->m_color_popup_text, t->m_color_popup_text,
-                      pm ? QString() : name, lit, 2, 6);
-        if (pm) {
+                      QString::fromUtf8(s->m_str_name), lit, 2, 6);
+        if (pm)
             t->draw_pixmap(p, m_rect_icon[k], pm, Qt::AlignCenter, true, 0.0f);
-            // The name beside the picture rather than under it.
-            draw_name_beside_icon(p, k, name, ink);
-        }
         p.setFont(font_b);
         p.setPen(QPen(ink, 1));
         p.drawText(m_rect_number[k], Qt::AlignLeft | Qt::AlignTop, QString::number(m_first + k + 1));
@@ -452,35 +450,6 @@ void CZT_Gui_Control_App_Scene_Page_Popup_List::paintEvent(QPaintEvent *event)
                   t->m_save_mode ? tr("Ausführen") : tr("Speichern"), false, 2, 6);
     draw_button_f(&p, m_rect_end, t->m_color_popup_bg, t->m_color_popup_text, t->m_color_popup_text,
                   tr("Beenden"), false, 2, 6);
-}
-
-QRectF CZT_Gui_Control_App_Scene_Page_Popup_List::name_rect_beside_icon(int position) const
-{
-    const QRectF &b = m_rect_button[position];
-    const QRectF &i = m_rect_icon[position];
-    return QRectF(QPointF(i.right(), b.top()), QPointF(b.right() - 4, b.bottom()));
-}
-
-void CZT_Gui_Control_App_Scene_Page_Popup_List::draw_name_beside_icon(QPainter &p, int position, const QString &name,
-                                                                      const QColor &ink)
-{
-    if (name.isEmpty())
-        return;
-    const QRectF r = name_rect_beside_icon(position);
-    // The size of the buttons' lettering, made smaller to fit the width.
-    QFont f = owner_font();
-    int px = std::max(1, int(m_rect_button[position].height() * 0.45));
-    f.setPixelSize(px);
-    const int wide = QFontMetrics(f).horizontalAdvance(name);
-    if (wide > r.width() && wide > 0) {
-        px = std::max(1, int(px * r.width() / wide));
-        f.setPixelSize(px);
-    }
-    p.save();
-    p.setFont(f);
-    p.setPen(QPen(ink, 2));
-    p.drawText(r, Qt::AlignCenter, QFontMetrics(f).elidedText(name, Qt::ElideRight, int(r.width())));
-    p.restore();
 }
 
 void CZT_Gui_Control_App_Scene_Page_Popup_List::mousePressEvent(QMouseEvent *event)

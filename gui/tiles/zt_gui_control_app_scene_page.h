@@ -49,7 +49,8 @@ public:
     bool start_scene(const QString &guid);
     void show_scene_marks(bool show);
     // Rewrites the scene's items from the ticked controls and sends 192,
-    // 1197 and 193; refused with a box (record unchanged) while offline.
+    // 1197 and 193; true when sent. Offline the project keeps the new items
+    // and a box says that nothing was sent.
     bool store_scene(const QString &guid);
     void layout_icon(QSize size);
     void draw_body(QPainter &p);
@@ -99,9 +100,6 @@ public:
     bool up_mark_shown() const;
     bool down_mark_shown() const;
     bool highlighted(int position) const;
-    // Where a button with a picture shows the scene's name: right of the
-    // picture, so that the two do not overlap.
-    QRectF name_rect_beside_icon(int position) const;
 
     int m_first = 0;
     QRectF m_rect_up;
@@ -120,7 +118,4 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    void draw_name_beside_icon(QPainter &p, int position, const QString &name, const QColor &ink);
 };

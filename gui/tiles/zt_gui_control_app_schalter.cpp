@@ -314,7 +314,7 @@ void CZT_Gui_Control_App_Schalter::paintEvent(QPaintEvent *event)
         const QPixmap &face = face_layer(face_key(), (m_is_on ? 2 : 0) + (m_icon_is_on ? 1 : 0),
                                          [this](QPainter &lp) { paint_direct(lp); });
         QPainter p(this);
-        p.drawPixmap(0, 0, face);
+        draw_layer(p, face);
     }
     CZT_Gui_Control_App_Tile::paintEvent(event);
 }

@@ -67,6 +67,18 @@ double CZT_Gui_Control_App_Slider::clamp(double value) const
     return qBound(qMin(m_min, m_max), value, qMax(m_min, m_max));
 }
 
+double CZT_Gui_Control_App_Slider::plus_step(double value, double step) const
+{
+    const double v = value + step;
+    return !range_empty() && v > m_max ? m_max : v;
+}
+
+double CZT_Gui_Control_App_Slider::minus_step(double value, double step) const
+{
+    const double v = value - step;
+    return !range_empty() && v < m_min ? m_min : v;
+}
+
 void CZT_Gui_Control_App_Slider::write_tile_value(double value)
 {
     write_addr_value(0, to_bus(value));
@@ -144,10 +156,10 @@ void CZT_Gui_Control_App_Slider::hideEvent(QHideEvent *event)
 void CZT_Gui_Control_App_Slider::on_click(QPoint pos)
 {
     if (m_rect_plus.contains(pos)) {
-        m_value = clamp(m_value + m_step_tile);
+        m_value = plus_step(m_value, m_step_tile);
         write_tile_value(m_value);
     } else if (m_rect_minus.contains(pos)) {
-        m_value = clamp(m_value - m_step_tile);
+        m_value = minus_step(m_value, m_step_tile);
         write_tile_value(m_value);
     } else if (m_rect_value.contains(pos)) {
         if (m_popup)
@@ -264,10 +276,10 @@ void CZT_Gui_Control_App_Slider_Popup::drag_to(double y)
     }
 }
 
-void CZT_Gui_Control_App_Slider_Popup::step(double delta)
+void CZT_Gui_Control_App_Slider_Popup::step(bool plus)
 {
     CZT_Gui_Control_App_Slider *t = tile();
-    t->m_value = t->clamp(t->m_value + delta);
+    t->m_value = plus ? t->plus_step(t->m_value, t->m_step_popup) : t->minus_step(t->m_value, t->m_step_popup);
     t->write_tile_value(t->m_value);
     m_countdown = k_hold_off_ticks;
     if (!t->host()->connected())
@@ -293,9 +305,9 @@ void CZT_Gui_Control_App_Slider_Popup::mousePressEvent(QMouseEvent *event)
         }
     }
     if (m_rect_plus.contains(pt)) {
-        step(t->m_step_popup);
+        step(true);
     } else if (m_rect_minus.contains(pt)) {
-        step(-t->m_step_popup);
+        step(false);
     } else if (m_rect_value.contains(pt)) {
         if (m_keypad) {
             m_keypad->m_str_input = QStringLiteral("%1").arg(t->m_value, 0, 'g', -1);

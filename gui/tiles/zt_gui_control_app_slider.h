@@ -30,6 +30,10 @@ public:
     bool range_empty() const { return m_max == m_min; }
     // Within minimum and maximum when they differ.
     double clamp(double value) const;
+    // A plus step: the value plus the step, at most the maximum when the
+    // range is not empty; a minus step: at least the minimum.
+    double plus_step(double value, double step) const;
+    double minus_step(double value, double step) const;
     // Converts the value for the bus and writes it to "Wert".
     void write_tile_value(double value);
 
@@ -97,7 +101,7 @@ protected:
 
 private:
     void drag_to(double y);
-    void step(double delta);
+    void step(bool plus);
 
     QPointer<CZT_Gui_Control_Popup_Keyboard_10> m_keypad;
 };

@@ -3,16 +3,22 @@
 #include "gui/framework/zt_bounded_number.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <vector>
 
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_editor.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_paint_pacer.h"
 #include "model/zt_addr.h"
 
 namespace {
@@ -24,6 +30,64 @@ ZT_Property_Page_Builder &tile_page_builder()
 }
 
 } // namespace
+
+// Tiles shown with the layers of their last size (a page fitted to another
+// size, as when the connection banner comes or goes): every frame some of
+// them, as many as a few milliseconds of drawing allow, draw their faces
+// anew. A page of thousands of tiles is so redrawn over some frames, while
+// telegrams go on reaching it, instead of in one paint that holds every
+// telegram back until all faces are drawn.
+class ZT_Face_Queue : public QObject {
+public:
+    static ZT_Face_Queue &get()
+    {
+        static QPointer<ZT_Face_Queue> q;
+        if (!q)
+            q = new ZT_Face_Queue(QCoreApplication::instance());
+        return *q;
+    }
+    void add(CZT_Gui_Control_App_Tile *tile)
+    {
+        if (tile->m_face_queued)
+            return;
+        tile->m_face_queued = true;
+        m_tiles.emplace_back(tile);
+        if (!m_timer.isActive())
+            m_timer.start();
+    }
+    // A layer was drawn in that many nanoseconds.
+    void drawn(qint64 ns) { m_layer_ns = (7 * m_layer_ns + std::min<qint64>(ns, 10000000)) / 8; }
+
+private:
+    explicit ZT_Face_Queue(QObject *parent) : QObject(parent)
+    {
+        m_timer.setInterval(16);
+        connect(&m_timer, &QTimer::timeout, this, &ZT_Face_Queue::release);
+    }
+    // The next tiles' turn: about k_budget_ns of drawing (two layers a tile).
+    void release()
+    {
+        qint64 left = k_budget_ns;
+        while (!m_tiles.empty() && left > 0) {
+            QPointer<CZT_Gui_Control_App_Tile> t = m_tiles.front();
+            m_tiles.pop_front();
+            if (!t)
+                continue;
+            t->m_face_queued = false;
+            if (!t->isVisible())
+                continue;
+            t->m_face_released = true;
+            t->update();
+            left -= 2 * std::max<qint64>(m_layer_ns, 1000);
+        }
+        if (m_tiles.empty())
+            m_timer.stop();
+    }
+    static constexpr qint64 k_budget_ns = 4000000;
+    std::deque<QPointer<CZT_Gui_Control_App_Tile>> m_tiles;
+    QTimer m_timer;
+    qint64 m_layer_ns = 50000;
+};
 
 // Which children of a page have a shown sibling above them (later in the
 // stacking order) that overlaps them: only a tile without one may be painted
@@ -335,6 +399,20 @@ void CZT_Gui_Control_App_Tile::set_covered(bool covered)
         setAttribute(Qt::WA_OpaquePaintEvent, alone);
 }
 
+bool CZT_Gui_Control_App_Tile::drag_scrolling() const
+{
+    return m_container && m_container->m_drag_scroll_active;
+}
+
+void CZT_Gui_Control_App_Tile::release_by_position(QMouseEvent *event)
+{
+    // The base clicks only a release that was not moved.
+    const bool moved = m_moved && event->button() == Qt::LeftButton;
+    CZT_Gui_Control_App_Tile::mouseReleaseEvent(event);
+    if (moved && host()->play() && !drag_scrolling())
+        on_click(event->localPos().toPoint());
+}
+
 bool CZT_Gui_Control_App_Tile::event(QEvent *event)
 {
     switch (event->type()) {
@@ -343,7 +421,10 @@ bool CZT_Gui_Control_App_Tile::event(QEvent *event)
         // a page not shown keeps no pixmaps
         for (QPixmap &l : m_layers)
             l = QPixmap();
+        for (QPixmap &l : m_standins)
+            l = QPixmap();
         m_layers_key.clear();
+        m_face_released = false;
         ZT_Tile_Cover::changed(parentWidget());
         break;
     case QEvent::Move:
@@ -358,6 +439,7 @@ bool CZT_Gui_Control_App_Tile::event(QEvent *event)
 
 void CZT_Gui_Control_App_Tile::paintEvent(QPaintEvent *event)
 {
+    m_face_released = false;
     // Alone, Qt paints neither the page nor the controls below: only a
     // face that covers every pixel may be.
     const bool alone = m_face_filled && host()->play() && !covered();
@@ -402,22 +484,66 @@ const QPixmap &CZT_Gui_Control_App_Tile::face_layer(const QByteArray &key, int i
                                                      const std::function<void(QPainter &)> &draw)
 {
     if (key != m_layers_key || !(m_font == m_layers_font)) {
-        for (QPixmap &l : m_layers)
-            l = QPixmap();
+        // Drawn at another size, the layers stand in for the new ones until
+        // each is drawn; a new face of the same size has none.
+        const bool resized = m_layers_size != size();
+        for (int i = 0; i < 4; ++i) {
+            if (!resized)
+                m_standins[i] = QPixmap();
+            else if (!m_layers[i].isNull())
+                m_standins[i] = m_layers[i];
+            m_layers[i] = QPixmap();
+        }
         m_layers_key = key;
         m_layers_font = m_font;
+        m_layers_size = size();
     }
     QPixmap &l = m_layers[index];
     if (l.isNull() && !size().isEmpty()) {
+        QPixmap &standin = m_standins[index];
+        if (!standin.isNull() && defer_face())
+            return standin;
+        QElapsedTimer took;
+        took.start();
         const qreal ratio = devicePixelRatioF();
         l = QPixmap((QSizeF(size()) * ratio).toSize());
         l.setDevicePixelRatio(ratio);
         l.fill(Qt::transparent);
-        QPainter lp(&l);
-        draw(lp);
+        {
+            QPainter lp(&l);
+            draw(lp);
+        }
         ++m_layer_builds;
+        standin = QPixmap();
+        ZT_Face_Queue::get().drawn(took.nsecsElapsed());
     }
     return l;
+}
+
+bool CZT_Gui_Control_App_Tile::defer_face()
+{
+    if (m_face_released || !ZT_Paint_Pacer::painting())
+        return false;
+    ZT_Face_Queue::get().add(this);
+    return true;
+}
+
+void CZT_Gui_Control_App_Tile::face_drawn(qint64 ns)
+{
+    ZT_Face_Queue::get().drawn(ns);
+}
+
+void CZT_Gui_Control_App_Tile::draw_layer(QPainter &p, const QPixmap &layer) const
+{
+    if ((QSizeF(layer.size()) / layer.devicePixelRatioF()).toSize() == size())
+        p.drawPixmap(0, 0, layer);
+    else {
+        // a stand-in for a few frames: fast before fine
+        p.save();
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawPixmap(rect(), layer);
+        p.restore();
+    }
 }
 
 void CZT_Gui_Control_App_Tile::paint_layered(const QByteArray &key, const QColor &fill,
@@ -436,11 +562,11 @@ void CZT_Gui_Control_App_Tile::paint_layered(const QByteArray &key, const QColor
         over(lp);
     });
     QPainter p(this);
-    p.drawPixmap(0, 0, below);
     set_tile_hints(p);
+    draw_layer(p, below);
     p.setFont(m_font);
     middle(p);
-    p.drawPixmap(0, 0, above);
+    draw_layer(p, above);
 }
 
 void CZT_Gui_Control_App_Tile::begin_tile_paint(QPainter &p) const

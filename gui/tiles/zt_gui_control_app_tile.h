@@ -159,7 +159,17 @@ protected:
     static void face_key_add(QByteArray &key, const QColor &color) { face_key_add(key, color.rgba()); }
     static void face_key_add(QByteArray &key, const QPixmap &pixmap) { face_key_add(key, pixmap.cacheKey()); }
     // Layer `index` (0..3) of the face of `key`, drawn by `draw` when not kept.
+    // After the tile changed its size, a window's paint may get the layer
+    // of the last size instead (draw it with draw_layer): the tile then
+    // waits for its turn to draw its face anew (see ZT_Face_Queue).
     const QPixmap &face_layer(const QByteArray &key, int index, const std::function<void(QPainter &)> &draw);
+    // A layer over the whole tile, scaled when it was drawn at another size.
+    void draw_layer(QPainter &p, const QPixmap &layer) const;
+    // Whether a tile that has a face of its last size shows it now instead
+    // of drawing its face anew (then it waits for its turn); face_drawn
+    // tells the queue how long drawing a layer took.
+    bool defer_face();
+    static void face_drawn(qint64 ns);
     // The render hints of a tile's paint.
     static void set_tile_hints(QPainter &p);
     // A face kept as two layers of `key` around what changes: `under` on
@@ -169,6 +179,12 @@ protected:
                        const std::function<void(QPainter &)> &middle, const std::function<void(QPainter &)> &over);
 
     bool event(QEvent *event) override;
+    // The current press has turned into drag-scrolling of the page.
+    bool drag_scrolling() const;
+    // The release of a tile that tests it by its position: the base's
+    // release, then on_click also after a move of more than 20 px, unless
+    // the press turned into drag-scrolling.
+    void release_by_position(QMouseEvent *event);
     // Ends each paint of a tile: whether its next paint may be alone.
     void paintEvent(QPaintEvent *event) override;
     void declare_params(const ZT_Tile_Param_Decl *decls, int count);
@@ -183,12 +199,19 @@ protected:
 
 private:
     friend class ZT_Tile_Cover;
+    friend class ZT_Face_Queue;
     void set_covered(bool covered);
     mutable bool m_face_filled = false; // the last face filled the whole tile, opaque
     bool m_covered = true;              // as the page's cover map last found
     QByteArray m_layers_key;
     QFont m_layers_font; // the font is part of the key
     QPixmap m_layers[4];
+    // The layers of the tile's last size, shown in their place until each
+    // is drawn anew; the size the layers are drawn at.
+    QPixmap m_standins[4];
+    QSize m_layers_size;
+    bool m_face_queued = false;   // waits for its turn in the queue
+    bool m_face_released = false; // its turn: its next paint draws its face anew
 };
 
 template <int N>

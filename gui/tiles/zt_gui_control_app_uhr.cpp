@@ -291,9 +291,9 @@ void CZT_Gui_Control_App_Uhr::press_value()
         return;
     }
     const double next = get_addr_value(0) == 0.0 ? 1.0 : 0.0;
-    // The icon follows only a value that went out.
-    if (write_addr_value(0, next))
-        m_value = next;
+    m_value = next;
+    if (m_send_values)
+        write_addr_value(0, next);
 }
 
 void CZT_Gui_Control_App_Uhr::slot_keyboard_ok_10()
@@ -301,9 +301,11 @@ void CZT_Gui_Control_App_Uhr::slot_keyboard_ok_10()
     if (!m_keypad)
         return;
     const std::optional<double> v = ZT_Keypad_Reader::number(m_keypad->m_str_input);
-    // The icon follows only a value that went out.
-    if (v && write_addr_value(0, *v))
+    if (v) {
         m_value = *v;
+        if (m_send_values)
+            write_addr_value(0, *v);
+    }
     update();
 }
 

@@ -81,7 +81,7 @@ public:
     QRect m_rect_value;
     QPixmap m_icon_on;
     QPixmap m_icon_off;
-    double m_value = 0.0;     // follows only writes that went out and the bus
+    double m_value = 0.0;     // shown value: the value icon, the keypad and the bus
     ZT_Settings_Clock::Clock m_copy;
     int m_list_requests = 0;
 

@@ -105,14 +105,15 @@ bool CZT_Gui_Control_App_Uhr_Group::step(int delta)
     read_names();
     if (m_names.isEmpty())
         return false;
-    if (!host()->connected()) {
-        show_msgbox_ok(zt_clock_result_text(ZT_Clock_Result::Offline), this, 0);
-        return false;
-    }
+    // Offline the step is taken all the same (the client drops 186); the
+    // operator is told that it was not sent.
+    const bool online = host()->connected();
     take_group_entry();
     if (!m_index_known) {
         // Unknown index: ask first, step with the answer's index.
         ask_index();
+        if (!online)
+            show_msgbox_ok(zt_clock_result_text(ZT_Clock_Result::Offline), this, 0);
         return false;
     }
     // Back wraps only below 0 and forward only at the count, so an index
@@ -126,8 +127,10 @@ bool CZT_Gui_Control_App_Uhr_Group::step(int delta)
     m_index = i;
     const ZT_Addr a = uhr_group_addr(host());
     if (!(a == ZT_Addr()))
-        host()->send_value(a, double(i));
+        write_entry_value(a, double(i));
     host()->send_text(zt_msg::k_clock_186, QByteArray::number(i));
+    if (!online)
+        show_msgbox_ok(zt_clock_result_text(ZT_Clock_Result::Offline), this, 0);
     update();
     return true;
 }
@@ -155,12 +158,10 @@ void CZT_Gui_Control_App_Uhr_Group::on_message(CZT_Network_Msg *msg, unsigned ch
         update();
     }
     if (msg && msg->id == zt_msg::k_online && data) {
-        // The index is decimal text within the payload only.
+        // The index: the leading number of the text within the payload.
         const QByteArray text = zt_msg_text(msg, data);
-        bool ok = false;
-        const int i = text.trimmed().toInt(&ok);
-        if (ok) {
-            m_index = i;
+        if (!text.isEmpty()) {
+            m_index = zt_leading_int(text);
             m_index_known = true;
         }
         update();

@@ -121,9 +121,10 @@ void CZT_Gui_Control_App_Uhr_Popup_Edit::changed()
 void CZT_Gui_Control_App_Uhr_Popup_Edit::sent(const ZT_Settings_Clock::Timer &timer)
 {
     changed();
-    const ZT_Clock_Popup_Owner *t = clock_owner();
+    ZT_Clock_Popup_Owner *t = clock_owner();
+    // Stored into the address entry, and sent while connected.
     if (t && t->clock_popup_look().send_values && m_list)
-        host()->send_value(m_list->m_model.clock().m_addr_db_write, timer.m_value);
+        t->clock_control()->write_entry_value(m_list->m_model.clock().m_addr_db_write, timer.m_value);
 }
 
 void CZT_Gui_Control_App_Uhr_Popup_Edit::open_keypad(const QString &entry, const QString &tag, const QString &suffix,
@@ -258,12 +259,9 @@ void CZT_Gui_Control_App_Uhr_Popup_Edit::slot_keyboard_ok_10()
     if (!t || !m_keypad)
         return;
     const ZT_Clock_Entry_Field field = zt_clock_entry_field(m_keypad->m_str_tag);
-    if (zt_clock_take_entry(*t, field, m_keypad->m_str_input, write_type())) {
-        if (zt_clock_entry_sends(field))
-            sent(*t);
-        else
-            changed();
-    }
+    zt_clock_take_entry(*t, field, m_keypad->m_str_input, write_type());
+    // With the send flag the value goes out whichever field was entered.
+    sent(*t);
     update();
 }
 

@@ -11,8 +11,6 @@
 #include "gui/tiles/zt_clock_edit_model.h"
 #include "gui/tiles/zt_gui_control_app_uhr_popup_edit.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
-#include "model/zt_msg_ids.h"
-#include "model/zt_network_msg.h"
 
 namespace {
 
@@ -123,7 +121,7 @@ void CZT_Gui_Control_App_Uhr_Popup_List::sync_list(bool save)
         return;
     }
     const ZT_Clock_Result result = m_model.ok(host(), t->clock_control());
-    if (result == ZT_Clock_Result::Done || result == ZT_Clock_Result::Save_Failed) {
+    if (result != ZT_Clock_Result::Unlinked) {
         t->reload_clock();
         hide();
     }
@@ -193,14 +191,6 @@ void CZT_Gui_Control_App_Uhr_Popup_List::slot_MsgBox_YesNo(int b)
     m_erase_box = nullptr;
     m_erase_generation = -1;
     update();
-}
-
-void CZT_Gui_Control_App_Uhr_Popup_List::on_message(CZT_Network_Msg *msg, unsigned char *data)
-{
-    CZT_Gui_Control_Popup_Base_Zt::on_message(msg, data);
-    // The controller's record replaced the project's: show it.
-    if (msg && msg->id == zt_msg::k_settings_clock && isVisible())
-        sync_list(false);
 }
 
 void CZT_Gui_Control_App_Uhr_Popup_List::showEvent(QShowEvent *event)

@@ -1,11 +1,10 @@
 // List popup of the time-switch tile: the switching times of its clock in
 // a scroll list, each with its name, time, days or date, a delete square
 // and move arrows; below "Hand"/"Auto", "OK" and "Neu". It edits its own
-// copy (ZT_Clock_List_Model), loaded at every show and again when the
-// controller sends the clock record (180); OK writes and uploads it when
-// something changed, the close box drops it. Its tile is a clock popup
-// owner (both time-switch tiles open it); what it may change comes from the
-// owner's look.
+// copy (ZT_Clock_List_Model), loaded at every show (only then); OK writes
+// and uploads it when something changed, the close box drops it. Its tile
+// is a clock popup owner (both time-switch tiles open it); what it may
+// change comes from the owner's look.
 #pragma once
 
 #include <QPointer>
@@ -32,7 +31,6 @@ public:
     };
 
     void on_tick(int ms) override { (void)ms; }
-    void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
     void layout_frame(QSize size) override;
 
     // The owning tile; null once it is gone.

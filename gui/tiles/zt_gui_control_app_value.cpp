@@ -1,5 +1,6 @@
 #include "gui/tiles/zt_gui_control_app_value.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -158,7 +159,11 @@ void CZT_Gui_Control_App_Value::paint_direct(QPainter &p)
 void CZT_Gui_Control_App_Value::paintEvent(QPaintEvent *event)
 {
     const Face_Key key = face_key();
-    if (m_face_under.isNull() || !(key == m_face_key)) {
+    // drawn at the last size, the face stands in until the tile's turn
+    const bool stand_in = !m_face_under.isNull() && key.size != m_face_key.size && defer_face();
+    if (!stand_in && (m_face_under.isNull() || !(key == m_face_key))) {
+        QElapsedTimer took;
+        took.start();
         const QSize pixels = (QSizeF(key.size) * key.ratio).toSize();
         for (QPixmap *layer : {&m_face_under, &m_face_over}) {
             *layer = QPixmap(pixels);
@@ -172,12 +177,13 @@ void CZT_Gui_Control_App_Value::paintEvent(QPaintEvent *event)
         }
         m_face_key = key;
         ++m_face_builds;
+        face_drawn(took.nsecsElapsed() / 2);
     }
     {
         QPainter p(this);
-        p.drawPixmap(0, 0, m_face_under);
+        draw_layer(p, m_face_under);
         paint_value(p);
-        p.drawPixmap(0, 0, m_face_over);
+        draw_layer(p, m_face_over);
     }
     CZT_Gui_Control_App_Tile::paintEvent(event);
 }

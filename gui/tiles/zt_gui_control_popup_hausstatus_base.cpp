@@ -176,7 +176,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Base::paintEvent(QPaintEvent *event)
     draw_frame(&p, m_color_frame, m_color_bg, m_str_title);
 
     QFont f = owner_font();
-    f.setPixelSize(std::max(1, int(0.5 * cell_rect_f(0, 0, 1, 2, -1).height())));
+    f.setPixelSize(std::max(1, cell_text_px()));
     p.setFont(f);
     const double v = 0.1 * cell_rect(0, 0, 0, 1, -1).width();
     auto icon = [&](const QRectF &r, QPixmap *pm) {
@@ -190,7 +190,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Base::paintEvent(QPaintEvent *event)
             p.setPen(QPen(m_cell_colours[r][c][0], 1));
             for (int line = 0; line < k_lines; ++line)
                 if (!m_cell_texts[r][c][line].isEmpty())
-                    p.drawText(m_cell_rects[r][c][2 + line].adjusted(v, 0, -v, 0), Qt::AlignCenter,
+                    p.drawText(m_cell_rects[r][c][2 + line].adjusted(v, 0, -v, 0), m_state_text_flags,
                                m_cell_texts[r][c][line]);
         }
     }

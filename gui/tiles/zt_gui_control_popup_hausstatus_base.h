@@ -61,6 +61,8 @@ public:
     QRectF ok_rect() const { return m_rect_ok; }
     QRectF separator_rect() const { return m_rect_separator; }
     bool press_running() const { return m_hold.running(); }
+    // Pixel size of the cell texts: half a raster row.
+    virtual int cell_text_px() { return int(m_cell_font_share * cell_rect_f(0, 0, 1, 2, -1).height()); }
 
     QColor m_color_frame;
     QColor m_color_bg;
@@ -86,6 +88,10 @@ protected:
     QPoint m_point_press;
     ZT_Tick_Countdown m_hold;
     bool m_clock_row_visible = false;
+    // The cell texts' pixel size as a share of a text line's height, and
+    // the alignment of the state rows' texts.
+    double m_cell_font_share = 0.5;
+    int m_state_text_flags = Qt::AlignCenter;
 
 private:
     static bool in_cell_range(int row, int column) { return row >= 0 && row < k_rows && column >= 0 && column < k_columns; }

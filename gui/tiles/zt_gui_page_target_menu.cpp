@@ -171,11 +171,13 @@ QString page_caption_of(const QList<CZT_Gui_Control_Container *> &pages, const Q
 QString page_target_tooltip_line(const QList<CZT_Gui_Control_Container *> &pages, const QString &guid,
                                  const QString &label)
 {
-    bool found = false;
-    const QString caption = page_caption_of(pages, guid, &found);
-    if (!found)
-        return QString();
-    return QStringLiteral("<br><b>%1: %2</b><br>").arg(label, caption.toHtmlEscaped());
+    // the first page of that GUID
+    const QByteArray g = guid.toUtf8();
+    for (CZT_Gui_Control_Container *c : pages)
+        if (c->m_page.m_str_guid == g)
+            return QStringLiteral("<br><b>%1: %2</b><br>")
+                .arg(label, QString::fromUtf8(c->m_page.m_str_caption).toHtmlEscaped());
+    return QString();
 }
 
 QString choose_page_target(const QList<CZT_Gui_Control_Container *> &pages, const QString &guid, QWidget *parent)

@@ -35,6 +35,18 @@ std::optional<int> ZT_Keypad_Reader::integer(const QString &entry, int min, int 
     return to_int(*v, min, max);
 }
 
+int ZT_Keypad_Reader::unsigned_whole(const QString &entry, int max)
+{
+    for (const QChar c : entry)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    bool ok = false;
+    const uint n = entry.toUInt(&ok, 10);
+    if (!ok || max <= 0)
+        return 0;
+    return int(qMin<uint>(n, uint(max)));
+}
+
 QString ZT_Keypad_Reader::full_text(double value)
 {
     QString s = QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest);

@@ -17,6 +17,9 @@ public:
     static int to_int(double value, int min, int max);
     // number() and then to_int(); none when the entry is no number.
     static std::optional<int> integer(const QString &entry, int min, int max);
+    // The entry as an unsigned decimal integer (digits only: "7"), at most
+    // max; anything else ("7.5", "-3", "+3", "", beyond 2^32 - 1) is 0.
+    static int unsigned_whole(const QString &entry, int max);
     // Shortest text that reads back as exactly the same value, without an
     // exponent ("10000000", "0.1", "-2.5").
     static QString full_text(double value);

@@ -37,20 +37,21 @@ bool zt_start_scene(ZT_Gui_Host *host, const QByteArray &guid)
 
 bool zt_upload_scene_change(ZT_Gui_Host *host, const QByteArray &scene_guid,
                             const std::function<void(ZT_Settings_Scene::Scene &)> &change,
-                            ZT_Scene_Upload_Tail tail)
+                            ZT_Scene_Upload_Tail tail, ZT_Scene_Offline offline)
 {
     // A copy: the caller's text may live in the scene that changes.
     const QByteArray guid = scene_guid;
     ZT_Settings_Scene *scenes = zt_project_scenes(host);
     ZT_Settings_Scene::Scene *s = zt_find_scene(host, guid);
-    if (!s || !host->connected())
+    if (!s || (!host->connected() && offline == ZT_Scene_Offline::Put_Back))
         return false;
     const ZT_Settings_Scene::Scene before = *s;
     change(*s);
-    if (!host->send_text(zt_msg::k_settings_scene, scenes->serialize())) {
-        // Not sent: the project keeps the scenes the controller has.
-        if (ZT_Settings_Scene::Scene *again = zt_find_scene(host, guid))
-            *again = before;
+    if (!host->connected() || !host->send_text(zt_msg::k_settings_scene, scenes->serialize())) {
+        // Not sent: put back, the project keeps the scenes the controller has.
+        if (offline == ZT_Scene_Offline::Put_Back)
+            if (ZT_Settings_Scene::Scene *again = zt_find_scene(host, guid))
+                *again = before;
         scenes->serialize();
         return false;
     }

@@ -29,9 +29,16 @@ enum class ZT_Scene_Upload_Tail {
     Guid_Only,      // 1197 (a rename)
 };
 
-// Changes the scene of the GUID and sends all scenes as 192 and the tail.
-// While not connected, or when the 192 does not go out, the scene is put
-// back as it was and false is returned; false as well without such a scene.
+// What an upload that cannot go out does with the change.
+enum class ZT_Scene_Offline {
+    Put_Back, // the scene is put back as it was
+    Keep,     // the project keeps the change
+};
+
+// Changes the scene of the GUID and sends all scenes as 192 and the tail;
+// true when sent. While not connected, or when the 192 does not go out,
+// false, and the scene is put back or kept as offline says. Without such a
+// scene false and nothing changed.
 bool zt_upload_scene_change(ZT_Gui_Host *host, const QByteArray &guid,
                             const std::function<void(ZT_Settings_Scene::Scene &)> &change,
-                            ZT_Scene_Upload_Tail tail);
+                            ZT_Scene_Upload_Tail tail, ZT_Scene_Offline offline = ZT_Scene_Offline::Put_Back);

@@ -156,9 +156,8 @@ void CZT_HW_Settings_IXB_Dlg_Opt::set_options(int type, const QString &options)
                 break;
             default: {
                 QComboBox *combo = b.list == k_list_pwm ? m_pwm : m_combo.at(box++);
-                // An index beyond the list shows the first choice.
-                const int index = text.toInt();
-                combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
+                // An index beyond the list selects no choice (written back as -1).
+                combo->setCurrentIndex(text.toInt());
                 break;
             }
             }

@@ -608,6 +608,38 @@ Bitte laden Sie erst die Daten vom Server.</source>
         <source>Spalten</source>
         <translation>Столбцы</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>DATE_UNIX</source>
+        <translation>DATE_UNIX</translation>
+    </message>
+    <message>
+        <source>DATE_STR</source>
+        <translation>DATE_STR</translation>
+    </message>
+    <message>
+        <source>SRC_ADDR_STR</source>
+        <translation>SRC_ADDR_STR</translation>
+    </message>
+    <message>
+        <source>DST_ADDR_STR</source>
+        <translation>DST_ADDR_STR</translation>
+    </message>
+    <message>
+        <source>DATA_TYP</source>
+        <translation>DATA_TYP</translation>
+    </message>
+    <message>
+        <source>CMD</source>
+        <translation>CMD</translation>
+    </message>
+    <message>
+        <source>DATA_VALUE</source>
+        <translation>DATA_VALUE</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Logger_View_Global</name>

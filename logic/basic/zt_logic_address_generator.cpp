@@ -393,7 +393,9 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     }
     const ZT_Logic_Gen_Desc &written = rows->desc();
 
-    block->commit_own_change([&] {
+    // The run records no undo step; the page is marked, so that Login/Play
+    // uploads the new links.
+    block->commit_unrecorded_change([&] {
         // Without a name the middle group's store names a missing main group.
         if (written.main_name)
             tree.add_or_update_addr_hg(ZT_Addr_HG(start.hg, QByteArray(written.main_name)));

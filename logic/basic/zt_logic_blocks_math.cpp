@@ -99,7 +99,10 @@ struct Math_Row {
 };
 
 const Math_Row k_math_rows[] = {
-    {300, {NONE, PINS(k_add_out), PINS(k_add_params), PINS(k_add_rows), "zt-logik-berechnungen-add.html"}},
+    // The addition's inputs follow every apply; the variable inputs of the
+    // others only OK.
+    {300, zt_pins_follow_apply(
+              {NONE, PINS(k_add_out), PINS(k_add_params), PINS(k_add_rows), "zt-logik-berechnungen-add.html"})},
     {301, {PINS(k_sub_in), PINS(k_sub_out), NONE, NONE, "zt-logik-berechnungen-sub.html"}},
     {302, {PINS(k_mul_in), PINS(k_mul_out), PINS(k_mul_params), NONE, "zt-logik-berechnungen-mul.html"}},
     {303, {PINS(k_div_in), PINS(k_div_out), NONE, NONE, "zt-logik-berechnungen-div.html"}},

@@ -132,8 +132,9 @@ const Telegram_Row k_telegram_rows[] = {
      {PINS(k_sst_in), PINS(k_sst_out), PINS(k_sst_params), PINS(k_sst_rows),
       "zt-logik-bit-scene-start-trigger.html", NONE}},
     {73, {PINS(k_ss_in), NONE, PINS(k_ss_params), PINS(k_ss_rows), "zt-logik-bit-scene-start.html", NONE}},
-    {74,
-     {PINS(k_sc_in), NONE, PINS(k_sc_params), PINS(k_sc_rows), "zt-logik-bit-scene.html", PINS(k_sc_rules)}},
+    // Its outputs follow every apply.
+    {74, zt_pins_follow_apply(
+             {PINS(k_sc_in), NONE, PINS(k_sc_params), PINS(k_sc_rows), "zt-logik-bit-scene.html", PINS(k_sc_rules)})},
 };
 
 const char *telegram_context(int type_id)

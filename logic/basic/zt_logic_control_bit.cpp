@@ -177,17 +177,23 @@ struct Bit_Row {
     ZT_Logic_Block_Desc desc;
 };
 
+// The gates, both assignments and the input selector follow their count at
+// every apply; the others when the dialog ends with OK.
 const Bit_Row k_bit_rows[] = {
-    {50, {NONE, PINS(k_and_out), PINS(k_and_params), PINS(k_and_rows), "zt-logik-bit-und.html", PINS(k_and_rules)}},
-    {51, {NONE, PINS(k_or_out), PINS(k_or_params), PINS(k_and_rows), "zt-logik-bit-oder.html", PINS(k_or_rules)}},
-    {52, {NONE, PINS(k_or_out), PINS(k_xor_params), PINS(k_xor_rows), "zt-logik-bit-xor.html", PINS(k_xor_rules)}},
-    {53, {NONE, NONE, PINS(k_inv_params), PINS(k_inv_rows), "zt-logik-bit-inv.html", PINS(k_inv_rules)}},
-    {54, {NONE, NONE, PINS(k_z11_params), PINS(k_z11_rows), "zt-logik-bit-zuw-1-1.html", PINS(k_z11_rules)}},
-    {55,
-     {PINS(k_z1n_in), NONE, PINS(k_z1n_params), PINS(k_z1n_rows), "zt-logik-bit-zuw-1-n.html", PINS(k_z1n_rules)}},
-    {60,
-     {PINS(k_ews_in), PINS(k_ews_out), PINS(k_ews_params), PINS(k_ews_rows), "zt-logik-bit-eingangswahlschalter.html",
-      PINS(k_ews_rules)}},
+    {50, zt_pins_follow_apply({NONE, PINS(k_and_out), PINS(k_and_params), PINS(k_and_rows), "zt-logik-bit-und.html",
+                               PINS(k_and_rules)})},
+    {51, zt_pins_follow_apply({NONE, PINS(k_or_out), PINS(k_or_params), PINS(k_and_rows), "zt-logik-bit-oder.html",
+                               PINS(k_or_rules)})},
+    {52, zt_pins_follow_apply({NONE, PINS(k_or_out), PINS(k_xor_params), PINS(k_xor_rows), "zt-logik-bit-xor.html",
+                               PINS(k_xor_rules)})},
+    {53, zt_pins_follow_apply(
+             {NONE, NONE, PINS(k_inv_params), PINS(k_inv_rows), "zt-logik-bit-inv.html", PINS(k_inv_rules)})},
+    {54, zt_pins_follow_apply(
+             {NONE, NONE, PINS(k_z11_params), PINS(k_z11_rows), "zt-logik-bit-zuw-1-1.html", PINS(k_z11_rules)})},
+    {55, zt_pins_follow_apply({PINS(k_z1n_in), NONE, PINS(k_z1n_params), PINS(k_z1n_rows), "zt-logik-bit-zuw-1-n.html",
+                               PINS(k_z1n_rules)})},
+    {60, zt_pins_follow_apply({PINS(k_ews_in), PINS(k_ews_out), PINS(k_ews_params), PINS(k_ews_rows),
+                               "zt-logik-bit-eingangswahlschalter.html", PINS(k_ews_rules)})},
     {61, {PINS(k_ha_in), PINS(k_ha_out), NONE, NONE, "zt-logik-bit-hand-auto.html", NONE}},
     {62, {PINS(k_sr_in), PINS(k_sr_out), PINS(k_sr_params), PINS(k_sr_rows), "zt-logik-bit-set-reset.html", NONE}},
     {63,

@@ -93,7 +93,7 @@ void CZT_Logic_Control_Const::paintEvent(QPaintEvent *event)
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(display_font());
     // Left aligned on one line: no more characters than the width has pixels.
-    const QRect area(4, 0, width() - 1 - m_pitch - 4, height());
+    const QRect area(QPoint(4, 0), QPoint(width() - 1 - m_pitch, height() - 1));
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
                      zt_drawable_text(QString::fromUtf8(m_record.m_str_name), area.width(), 1));
     paint_pins(painter);
@@ -210,7 +210,7 @@ void CZT_Logic_Control_Label::paintEvent(QPaintEvent *event)
     paint_body(painter);
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(display_font());
-    painter.drawText(QRect(m_pitch, 0, width() - 1 - 5 - m_pitch, height()), Qt::AlignRight | Qt::AlignVCenter,
+    painter.drawText(QRect(QPoint(m_pitch, 0), QPoint(width() - 1 - 5, height() - 1)), Qt::AlignRight | Qt::AlignVCenter,
                      m_str_display);
     paint_pins(painter);
 }
@@ -270,7 +270,7 @@ void CZT_Logic_Control_Comment::paintEvent(QPaintEvent *event)
     painter.drawRoundedRect(QRectF(h2, h2, width() - 2 * h2, height() - 2 * h2), h2, h2);
     painter.setFont(display_font());
     painter.setPen(QPen(Qt::black, 1));
-    painter.drawText(QRect(m_pitch, 0, width() - 1 - 2 * m_pitch, height()), Qt::AlignCenter,
+    painter.drawText(QRect(QPoint(m_pitch, 0), QPoint(width() - 1 - m_pitch, height() - 1)), Qt::AlignCenter,
                      with_breaks(QString::fromUtf8(m_record.m_str_name)));
 }
 

@@ -53,8 +53,11 @@ struct Up_Row {
 
 const Up_Row k_up_rows[] = {
     {1000, {NONE, NONE, PINS(k_upcall_params), NONE, "zt-logik-up-call.html"}},
-    {1001, {NONE, NONE, PINS(k_upin_params), PINS(k_upin_rows), "zt-logik-up-in.html", PINS(k_upin_rules)}},
-    {1002, {NONE, NONE, PINS(k_upout_params), PINS(k_upout_rows), "zt-logik-up-out.html", PINS(k_upout_rules)}},
+    // The interface blocks' pins follow every apply.
+    {1001, zt_pins_follow_apply(
+               {NONE, NONE, PINS(k_upin_params), PINS(k_upin_rows), "zt-logik-up-in.html", PINS(k_upin_rules)})},
+    {1002, zt_pins_follow_apply(
+               {NONE, NONE, PINS(k_upout_params), PINS(k_upout_rows), "zt-logik-up-out.html", PINS(k_upout_rules)})},
 };
 
 CZT_Logic_Control *make_up_call(CZT_Logic_Control_Container *container, const ZT_LOGIC_Control &record)
@@ -196,8 +199,13 @@ void CZT_Logic_Control_UP_Call::take_selected_page()
 
 void CZT_Logic_Control_UP_Call::apply_changes()
 {
-    take_selected_page();
+    // The record goes out with the picked row, but the GUID and the pins
+    // as they were; both follow the pick afterwards.
+    if (m_page_choice && m_page_choice->currentIndex() >= 0)
+        set_param_value(0, QString::number(m_page_choice->currentIndex()));
     CZT_Logic_Control_Described::apply_changes();
+    take_selected_page();
+    rebuild_pins();
 }
 
 #undef UPCALL

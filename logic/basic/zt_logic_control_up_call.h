@@ -29,7 +29,7 @@ public:
     void take_selected_page();
     // The choice of the sub-programme pages, each entry with its GUID.
     void show_properties() override;
-    // The picked page and its pins first, so that the record sent has them.
+    // The record sent, then the picked page and its pins.
     void apply_changes() override;
 
 protected:

@@ -369,9 +369,10 @@ const Energy_Row k_rows[] = {
      {PINS(k_be_in), PINS(k_be_out), PINS(k_be_params), PINS(k_be_rows),
       "zt-logik-energie-beschattung-einfach.html"},
      energy_gen(608, "Beschattung", BE, Gen::k_apply_never, PINS(k_be_vars))},
+    // Its groups follow every apply.
     {1308, KL,
-     {PINS(k_kl_in), PINS(k_kl_out), PINS(k_kl_params), PINS(k_kl_rows), "zt-logik-energie-licht-konstant.html",
-      PINS(k_kl_rules)},
+     zt_pins_follow_apply({PINS(k_kl_in), PINS(k_kl_out), PINS(k_kl_params), PINS(k_kl_rows),
+                           "zt-logik-energie-licht-konstant.html", PINS(k_kl_rules)}),
      group_gen()},
 };
 

@@ -96,8 +96,15 @@ const ZT_Logic_Gen_Var k_aw_vars[] = {
     zt_gen_fixed(620, 0, 100, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_AW_Sim", "Hausstatus Byte"), 14, k_in, 0),
     zt_gen_var(0, QT_TRANSLATE_NOOP("CZT_Logic_Control_Hausstatus_AW_Sim", "Betriebsart(0=Aus,1=Play,2=Rec,3=Tst)"), 14,
                k_in, 1)};
-const Gen k_aw_generator = {Gen::k_middle_prompt, 635, "Anwesenheit Sim.", AW, false, Gen::k_own_type, nullptr,
-                            0, nullptr, 0, Gen::k_exist_start, Gen::k_apply_first, PINS(k_aw_vars), 0, 0, 0};
+Gen aw_generator()
+{
+    Gen g = {Gen::k_middle_prompt, 635, "Anwesenheit Sim.", AW, false, Gen::k_own_type, nullptr,
+             0, nullptr, 0, Gen::k_exist_start, Gen::k_apply_first, PINS(k_aw_vars), 0, 0, 0};
+    // The value outputs follow the applied page before the prompt.
+    g.rebuild_after_apply = true;
+    return g;
+}
+const Gen k_aw_generator = aw_generator();
 
 // The alarm blocks: the id inputs follow parameter 0 (0 and what is no
 // number written back as "1"), label "ID", captions untranslated.
@@ -291,7 +298,11 @@ const Block_Row k_rows[] = {
      k_aw_generator},
     {1020, ME, as_written({PINS(k_me_in), PINS(k_me_out), PINS(k_me_params), PINS(k_me_rows), ALARM_HELP}),
      start_gen(613, "Alarm Melder", ME, PINS(k_me_vars))},
-    {1021, BE, as_written({NONE, PINS(k_be_out), PINS(k_be_params), PINS(k_be_rows), ALARM_HELP, PINS(k_be_rules)}),
+    // The zone's detector inputs follow every apply, the panels' id inputs
+    // only OK.
+    {1021, BE,
+     zt_pins_follow_apply(
+         as_written({NONE, PINS(k_be_out), PINS(k_be_params), PINS(k_be_rows), ALARM_HELP, PINS(k_be_rules)})),
      start_gen(614, "Alarm Bereich", BE, PINS(k_be_vars))},
     {1023, ZE, {PINS(k_ze_in), PINS(k_ze_out), PINS(k_ze_params), PINS(k_ze_rows), ALARM_HELP, PINS(k_ze_rules)},
      start_gen(615, "Alarm Zentrale", ZE, PINS(k_ze_vars))},

@@ -572,9 +572,10 @@ Gen with_members(Gen gen, const ZT_Logic_Gen_Var *vars, int count, int offset_st
 }
 
 const Follower_Row k_follower_rows[] = {
+    // Its outputs follow every apply; the shading's groups only OK.
     {915, HMLO,
-     {PINS(k_hmlo_in), NONE, PINS(k_hmlo_params), PINS(k_hmlo_rows), "zt-logik-hausstatus-hmlo.html",
-      PINS(k_hmlo_rules), true, false},
+     zt_pins_follow_apply({PINS(k_hmlo_in), NONE, PINS(k_hmlo_params), PINS(k_hmlo_rows),
+                           "zt-logik-hausstatus-hmlo.html", PINS(k_hmlo_rules), true, false}),
      house_state_generator(621, "HMLO", HMLO, Gen::k_apply_first, PINS(k_hmlo_vars))},
     {916, BWM,
      {PINS(k_bwm_in), PINS(k_bwm_out), PINS(k_bwm_params), PINS(k_bwm_rows), "zt-logik-hausstatus-bwm.html"},

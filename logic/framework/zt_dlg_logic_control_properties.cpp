@@ -20,12 +20,6 @@ CZT_Dlg_Logic_Control_Properties::CZT_Dlg_Logic_Control_Properties(CZT_Logic_Con
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(block->type_title());
-    // The fixed settings keep one height, at least 140 and enough for their
-    // four rows in full; room to spare goes to the parameter rows.
-    QWidget *fixed = ui->m_frame_param_stand;
-    fixed->setMinimumHeight(140);
-    fixed->setMaximumHeight(std::max(140, fixed->minimumSizeHint().height()));
-    ui->gridLayout_4->setRowStretch(0, 1);
     ui->m_grid_layout->addWidget(new QLabel(QString(), this), 40, 0);
     const ZT_LOGIC_Control &r = block->record();
     ui->m_comboBox_typ_vke->setCurrentIndex(r.m_vke_typ);
@@ -50,9 +44,6 @@ void CZT_Dlg_Logic_Control_Properties::add_row(QWidget *label, QWidget *editor)
     ui->m_grid_layout->addWidget(label, m_row, 0);
     ui->m_grid_layout->addWidget(editor, m_row, 1);
     ++m_row;
-    // A caption of several lines takes their height.
-    if (auto *caption = qobject_cast<QLabel *>(label))
-        m_extra_lines += caption->text().count(QLatin1Char('\n'));
 }
 
 QCheckBox *CZT_Dlg_Logic_Control_Properties::add_check_box(int index)
@@ -298,10 +289,10 @@ void CZT_Dlg_Logic_Control_Properties::load_rows()
             if (box->isEditable()) {
                 box->setCurrentText(v);
             } else {
-                bool ok = false;
-                const uint i = v.toUInt(&ok);
-                // An empty text shows the first item.
-                box->setCurrentIndex(v.isEmpty() && box->count() > 0 ? 0 : ok && i < uint(box->count()) ? int(i) : -1);
+                // A text that is no unsigned number reads as 0; an index
+                // past the items shows none.
+                const uint i = v.toUInt();
+                box->setCurrentIndex(i < uint(box->count()) ? int(i) : -1);
             }
             break;
         }
@@ -309,42 +300,8 @@ void CZT_Dlg_Logic_Control_Properties::load_rows()
             static_cast<QLineEdit *>(row.m_widget)->setText(v);
         }
     }
-    ui->m_frame_param_opt->setMinimumHeight(std::max(100, (int(m_list_editor.size()) + m_extra_lines) * row_height()));
+    ui->m_frame_param_opt->setMinimumHeight(int(m_list_editor.size()) * row_height());
     update_enabled();
-    order_tabs();
-}
-
-void CZT_Dlg_Logic_Control_Properties::order_tabs()
-{
-    QList<QWidget *> chain;
-    const auto take = [&chain](QWidget *w) {
-        if (w->focusPolicy() & Qt::TabFocus) {
-            chain.append(w);
-            return;
-        }
-        // A row of the block's own (a row of buttons): its parts in order.
-        for (QWidget *child : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            if (child->focusPolicy() & Qt::TabFocus)
-                chain.append(child);
-    };
-    for (int row = 0; row < m_row; ++row) {
-        QWidget *left = nullptr;
-        for (int column = 0; column < 2; ++column) {
-            QLayoutItem *item = ui->m_grid_layout->itemAtPosition(row, column);
-            QWidget *w = item ? item->widget() : nullptr;
-            // A check box spans both columns.
-            if (w && w != left)
-                take(w);
-            left = w;
-        }
-    }
-    chain << ui->m_checkBox_aktiv << ui->m_comboBox_typ_vke << ui->m_spinBox_zyklisch_senden << ui->m_Edit_name
-          << ui->m_lineEdit_id << ui->m_pushButton_Ok << ui->m_pushButton_Cancel << ui->m_pushButton_Apply;
-    for (int i = 1; i < chain.size(); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
-    // Shown, the dialog starts at the top.
-    if (!isVisible())
-        chain.first()->setFocus();
 }
 
 int CZT_Dlg_Logic_Control_Properties::row_height()

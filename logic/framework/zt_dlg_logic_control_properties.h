@@ -85,16 +85,12 @@ private:
     };
     QString widget_text(const _editor &row) const;
     void watch_changes(QWidget *editor);
-    // Tab runs top to bottom, left to right: the parameter rows, the fixed
-    // settings, then the buttons.
-    void order_tabs();
     QList<_enabling> m_list_enabling;
 
     Ui::CZT_Dlg_Logic_Control_Properties *ui;
     CZT_Logic_Control *m_control;
     QList<_editor> m_list_editor;
     int m_row = 0;
-    int m_extra_lines = 0;
 };
 
 // Makers of description rows.

@@ -522,8 +522,7 @@ void CZT_Logic_Control::keyPressEvent(QKeyEvent *event)
     const int step = host->raster_on() && host->raster_move() > 0 ? host->raster_move() : 1;
     const int dx = key == Qt::Key_Left ? -step : (key == Qt::Key_Right ? step : 0);
     const int dy = key == Qt::Key_Up ? -step : (key == Qt::Key_Down ? step : 0);
-    // Each key is one undo step: the group as it was before.
-    m_container->undo_history().push_blocks(group);
+    // Keyboard moves record no undo snapshot.
     for (CZT_Logic_Control *b : group)
         b->move_block_to(b->m_record.m_x + dx, b->m_record.m_y + dy);
     m_container->update();
@@ -734,6 +733,9 @@ void CZT_Logic_Control::layout_pins()
 
 void CZT_Logic_Control::set_selected(bool selected)
 {
+    // Only a block whose look changes repaints (a canvas shown clears the
+    // selection of all its blocks).
+    const bool changed = m_selected != selected || (!selected && (m_hover_input >= 0 || m_hover_output >= 0));
     m_selected = selected;
     if (ZT_Logic_Host *host = logic_host()) {
         if (selected) {
@@ -745,7 +747,8 @@ void CZT_Logic_Control::set_selected(bool selected)
             m_hover_input = -1;
             m_hover_output = -1;
         }
-        update();
+        if (changed)
+            update();
     }
 }
 
@@ -848,12 +851,7 @@ void CZT_Logic_Control::paint_texts(QPainter &painter, const QString &title)
         painter.setPen(k_block_title);
         QString name = QString::fromUtf8(m_record.m_str_name);
         name.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-        // A line wider than the block keeps its start: cut at its end.
-        const int room = w - 4 * p;
-        QStringList lines = name.split(QLatin1Char('\n'));
-        for (QString &line : lines)
-            line = painter.fontMetrics().elidedText(line, Qt::ElideRight, room);
-        painter.drawText(QRect(2 * p, p, room, h), Qt::AlignHCenter | Qt::AlignTop, lines.join(QLatin1Char('\n')));
+        painter.drawText(QRect(2 * p, p, w - 4 * p, h), Qt::AlignHCenter | Qt::AlignTop, name);
     }
     if (block_is_comparison(m_record.m_typ)) {
         const unsigned param = m_record.m_typ == 220 ? 0u : 2u;
@@ -945,6 +943,21 @@ void CZT_Logic_Control::resizeEvent(QResizeEvent *event)
 void CZT_Logic_Control::keyReleaseEvent(QKeyEvent *event)
 {
     (void)event;
+}
+
+bool CZT_Logic_Control::event(QEvent *event)
+{
+    // A language change reaches every block and then its canvas, which
+    // repaints them all; a block marked dirty on its own would be weighed
+    // by Qt against all its siblings at the next paint.
+    if (event->type() == QEvent::LanguageChange && m_container && parentWidget() == m_container) {
+        changeEvent(event);
+        const QObjectList children = this->children();
+        for (QObject *child : children)
+            QCoreApplication::sendEvent(child, event);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void CZT_Logic_Control::showEvent(QShowEvent *event)
@@ -1127,11 +1140,8 @@ void CZT_Logic_Control_Described::show_properties()
     int result = 0;
     if (!exec_guarded(dialog, &result))
         return;
-    if (result == QDialog::Accepted && m_desc.pin_rule_count > 0) {
-        rebuild_pins();
-        if (m_desc.select_after_rebuild)
-            set_selected(true);
-    }
+    if (result == QDialog::Accepted)
+        follow_parameters();
     if (m_desc.cyclic_send_held && m_record.m_zykl_senden != 0)
         commit_own_change([this] { m_record.m_zykl_senden = 0; });
     if (result == QDialog::Accepted && m_desc.capped_param >= 0) {
@@ -1145,11 +1155,19 @@ void CZT_Logic_Control_Described::show_properties()
 
 void CZT_Logic_Control_Described::apply_changes()
 {
-    rebuild_pins();
     if (m_desc.cyclic_send_held)
         m_record.m_zykl_senden = 0;
+    // The record goes out with the pins as they are; a count reaches the
+    // pins afterwards, or only with OK.
     CZT_Logic_Control::apply_changes();
-    if (m_desc.select_after_rebuild && m_desc.pin_rule_count > 0)
+    if (m_desc.pins_follow_apply)
+        follow_parameters();
+}
+
+void CZT_Logic_Control_Described::follow_parameters()
+{
+    rebuild_pins();
+    if (m_desc.select_after_rebuild)
         set_selected(true);
 }
 

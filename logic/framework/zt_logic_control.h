@@ -142,6 +142,13 @@ public:
         mark_page_modified();
         push_undo();
     }
+    // A value the block writes itself that records no undo snapshot: the
+    // change, then the page marked modified. Nothing is sent.
+    template <typename F> void commit_unrecorded_change(F change)
+    {
+        change();
+        mark_page_modified();
+    }
     // Builds pin lists that follow a parameter again from the parameters;
     // blocks without such lists have nothing to do. Undo calls it between
     // taking a snapshot's parameters and its pins.
@@ -175,6 +182,7 @@ public:
     void set_drop_target(bool on) { m_drop_target = on; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -334,7 +342,18 @@ struct ZT_Logic_Block_Desc {
     unsigned capped_max = 0;
     // The fixed pins' captions shown as written, not translated.
     bool pin_captions_as_written = false;
+    // The pins follow the parameters at every apply, after the record has
+    // gone out with the pins as they were; otherwise only when the dialog
+    // ends with OK.
+    bool pins_follow_apply = false;
 };
+
+// The row of a block whose pins follow every apply.
+inline ZT_Logic_Block_Desc zt_pins_follow_apply(ZT_Logic_Block_Desc desc)
+{
+    desc.pins_follow_apply = true;
+    return desc;
+}
 
 class CZT_Dlg_Logic_Control_Properties;
 
@@ -355,9 +374,10 @@ public:
     // that the members' pins of every rule reading the same parameter fit
     // the record); 0 for no such rule.
     unsigned rule_count(int i);
-    // The description's rows; after OK the pins follow once more.
+    // The description's rows; after OK the pins follow the parameters.
     void show_properties() override;
-    // Pins rebuilt first, so that the record sent and recorded has them.
+    // The record is sent as it stands; then the pins follow where the row
+    // says so.
     void apply_changes() override;
 
 protected:
@@ -366,6 +386,9 @@ protected:
     // A group rule's list: cut to first + count members, each member's pins
     // labelled and captioned; existing pins keep their links.
     void rebuild_pin_group(const ZT_Logic_Pin_Rule &rule, unsigned count);
+    // The pins rebuilt from the parameters; the block selected again where
+    // the row says so.
+    void follow_parameters();
 
 private:
     const char *m_context;

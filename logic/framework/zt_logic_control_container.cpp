@@ -54,7 +54,6 @@ bool canvas_drag_from_address_tree(const QObject *source)
 } // namespace
 
 const char k_logic_clipboard_format[] = "CZT_Logic_Control";
-const int k_paste_ask_blocks = 10000;
 const int k_logic_page_max_blocks = 20000;
 
 CZT_Logic_Control_Container::CZT_Logic_Control_Container(QWidget *parent, CZT_Logic_Main_Form *form,
@@ -388,10 +387,6 @@ void CZT_Logic_Control_Container::slot_paste()
         zt_clipboard_records(clipboard ? clipboard->mimeData() : nullptr, k_logic_clipboard_format);
     if (texts.isEmpty())
         return;
-    if (texts.size() > k_paste_ask_blocks &&
-        QMessageBox::question(this, QString::fromLatin1(k_zt_box_title), tr("%1 Elemente einfügen?").arg(texts.size()),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
     if (!paste_allowed(texts.size()))
         return;
     QList<ZT_LOGIC_Control> records;
@@ -466,12 +461,7 @@ void CZT_Logic_Control_Container::slot_paste()
                     it = renamed.insert(comment, zt_logic_new_connection_name());
                 comment = it.value();
             }
-    // The paste is one undo step: undone, the copies go again.
-    {
-        const CZT_Logic_Control_Undo::Step_Scope undo_step(*m_undo);
-        for (CZT_Logic_Control *block : qAsConst(pasted))
-            m_undo->push(CZT_Logic_Control_Undo::k_added, block->record());
-    }
+    // A paste records no undo snapshot.
     setUpdatesEnabled(updates);
     show_blocks(pasted);
     m_pasting = false;
@@ -627,6 +617,9 @@ bool CZT_Logic_Control_Container::edit_page_properties()
 
 void CZT_Logic_Control_Container::mouseMoveEvent(QMouseEvent *event)
 {
+    // A pending connection's wire follows the pointer.
+    if (g_connect_state > 0)
+        update();
     if (m_point_rubber.isNull())
         return;
     const QRect r = QRect(m_point_rubber, event->localPos().toPoint()).normalized();

@@ -22,8 +22,6 @@ class CZT_Logic_Control_Container_Sv;
 
 // The clipboard format of logic blocks.
 extern const char k_logic_clipboard_format[];
-// A paste of more blocks than this asks first.
-extern const int k_paste_ask_blocks;
 // A paste that would leave more blocks on the page is refused, and a page
 // read with more shows only these many. Qt paints
 // siblings that share the repainted area one recursion level each: 20,000

@@ -112,7 +112,9 @@ void CZT_Logic_Control_Script::apply_aliases()
 
 void CZT_Logic_Control_Script::insert_template()
 {
-    commit_own_change([this] { set_script(script_template()); });
+    // At once, unsent and without an undo snapshot; the page is marked, so
+    // that the change is not dropped unasked when the project closes.
+    commit_unrecorded_change([this] { set_script(script_template()); });
 }
 
 void CZT_Logic_Control_Script::on_message(CZT_Network_Msg *header, const char *data)
@@ -139,10 +141,9 @@ void CZT_Logic_Control_Script::show_properties()
 
 void CZT_Logic_Control_Script::apply_changes()
 {
-    // The record sent and recorded holds the new pins with their aliases.
-    rebuild_pins();
-    apply_aliases();
+    // The counts reach the pins only with OK.
     CZT_Logic_Control::apply_changes();
+    apply_aliases();
 }
 
 void CZT_Logic_Control_Script::set_selected(bool selected)

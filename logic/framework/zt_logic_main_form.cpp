@@ -14,7 +14,6 @@
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_host.h"
-#include "logic/framework/zt_logic_undo.h"
 #include "model/zt_msg_ids.h"
 #include "net/zt_message_box.h"
 #include "resources/zt_resources.h"
@@ -160,8 +159,11 @@ void CZT_Logic_Main_Form::sync_pages(bool to_project)
         return;
     }
     // Rebuilt with repaints off: each block shown on the way posts a repaint
-    // of its own, and Qt weighs every such block against all its siblings.
-    // Delivered while off they are void; the tabs repaint once at the end.
+    // of its own, and Qt weighs every block marked dirty on its own against
+    // all its siblings at the next paint (blocks piled up at one place: the
+    // square of their number). Delivered while off they are void; turning
+    // repaints on marks every visible widget below dirty, so the shown page
+    // is hidden meanwhile and repaints once as a whole when shown again.
     const bool updates = m_tabs->updatesEnabled();
     m_tabs->setUpdatesEnabled(false);
     remove_all_tabs();
@@ -175,12 +177,27 @@ void CZT_Logic_Main_Form::sync_pages(bool to_project)
         add_page_tab(page, true);
     }
     repaint_pages();
-    if (store->m_project.m_last_page_logic < m_tabs->count() && store->m_project.m_last_page_logic >= 0)
+    // A negative index makes no tab current and stays stored.
+    if (store->m_project.m_last_page_logic < m_tabs->count())
         m_tabs->setCurrentIndex(store->m_project.m_last_page_logic);
     else
         store->m_project.m_last_page_logic = 0;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QWidget *shown = updates && m_tabs->isVisible() ? m_tabs->currentWidget() : nullptr;
+    if (shown)
+        shown->hide();
     m_tabs->setUpdatesEnabled(updates);
+    if (shown) {
+        shown->show();
+        // Repaints asked for before (of the window and the page's own
+        // widgets) go with the one of the page below.
+        QCoreApplication::removePostedEvents(shown->window(), QEvent::UpdateLater);
+        QCoreApplication::removePostedEvents(shown, QEvent::UpdateLater);
+        const QList<QWidget *> inside = shown->findChildren<QWidget *>();
+        for (QWidget *w : inside)
+            QCoreApplication::removePostedEvents(w, QEvent::UpdateLater);
+        shown->update();
+    }
     env.rebuild_page_tree();
     env.rebuild_navigator();
     m_syncing = false;
@@ -257,13 +274,11 @@ void CZT_Logic_Main_Form::arrange_selection(Layout_Fn layout)
             widgets.append(b);
         layout(nullptr, widgets);
         bool moved = false;
-        // One undo step puts every moved block back.
-        const CZT_Logic_Control_Undo::Step_Scope step(c->undo_history());
+        // Arranging records no undo snapshot.
         for (CZT_Logic_Control *b : blocks) {
             if (b->record().m_x == b->x() && b->record().m_y == b->y())
                 continue;
             moved = true;
-            c->undo_history().push(CZT_Logic_Control_Undo::k_changed, b->record(), false);
             b->record().m_x = b->x();
             b->record().m_y = b->y();
         }

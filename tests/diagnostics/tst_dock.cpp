@@ -6,12 +6,14 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QToolButton>
 #include <QClipboard>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <cstring>
 
 #include "diagnostics/zt_dlg_dock_bottom_diag.h"
 #include "diagnostics/zt_dlg_dock_bottom_diag_trace.h"
@@ -93,7 +95,12 @@ public:
     explicit Probe(QStringList *log, const QString &name) : CZT_Dlg_Dock_Bottom_Diag_Base(nullptr, nullptr), m_log(log), m_name(name) {}
     void on_raw_message(CZT_Network_Msg *m, unsigned char *) override { note(QStringLiteral("raw%1").arg(m->id)); }
     void on_trace(CZT_Network_Msg *, unsigned char *) override { note(QStringLiteral("trace")); }
-    void on_tgm(CZT_Network_Msg *, ZT_Addr_Tgm *) override { note(QStringLiteral("tgm")); }
+    void on_tgm(CZT_Network_Msg *, ZT_Addr_Tgm *t) override
+    {
+        static const ZT_Addr_Tgm zero;
+        note(std::memcmp(static_cast<const void *>(t), static_cast<const void *>(&zero), sizeof zero) ? QStringLiteral("tgm")
+                                                                                                   : QStringLiteral("tgm0"));
+    }
     void on_connect(bool c) override { note(QStringLiteral("connect%1").arg(c)); }
     void set_online(bool o) override { note(QStringLiteral("online%1").arg(o)); }
     void edit_copy() override { note(QStringLiteral("copy")); }
@@ -202,9 +209,9 @@ void Tst_Dock::trace_rows_data()
                            << true;
     QTest::newRow("message") << QByteArray("0:06\t12:00:00\tText") << QStringList{"Meldung", "T", knx, "Text", "06"}
                              << false;
-    QTest::newRow("no colon") << QByteArray("106\tx\tText\n") << QStringList{"-", "T", "UNKNOWN", "Text", "-"}
+    QTest::newRow("no colon") << QByteArray("106\tx\tText\n") << QStringList{"-", "T", "UKNOWN", "Text", "-"}
                               << false;
-    QTest::newRow("two colons") << QByteArray("1:0:6\tx\tA\tB") << QStringList{"-", "T", "UNKNOWN", "A", "-"}
+    QTest::newRow("two colons") << QByteArray("1:0:6\tx\tA\tB") << QStringList{"-", "T", "UKNOWN", "A", "-"}
                                 << false;
     QTest::newRow("module 0") << QByteArray("1:00\tx\tA") << QStringList{"Fehler", "T", "UNKNOWN", "A", "00"} << true;
     QTest::newRow("module 31") << QByteArray("2:31\tx\tA") << QStringList{"Meldung", "T", "UNKNOWN", "A", "31"}
@@ -251,6 +258,15 @@ void Tst_Dock::trace_time()
     QCOMPARE(zt_diag_time_text(h), QStringLiteral("13:04:05:678"));
     QCOMPARE(zt_diag_time_text(header(40, 0, -1, 0)), QStringLiteral("--:--:--:---"));
     QCOMPARE(zt_diag_time_text(header(40, 0, INT64_MAX, 0)), QStringLiteral("--:--:--:---"));
+    // Milliseconds are the microseconds divided by 1000, as they come.
+    QCOMPARE(zt_diag_time_text(header(40, 0, at.toSecsSinceEpoch(), 1234000)), QStringLiteral("13:04:05:1234"));
+    // The monitor and the raw views take the seconds' low 32 bits, signed.
+    const qint64 wrapped = at.toSecsSinceEpoch() + (qint64(1) << 32);
+    QVERIFY(zt_diag_time_text(header(40, 0, wrapped, 678999)) != QStringLiteral("13:04:05:678"));
+    QCOMPARE(zt_diag_time_text(header(41, 0, wrapped, 678999), ZT_Diag_Time::k_secs32), QStringLiteral("13:04:05:678"));
+    QCOMPARE(zt_diag_time_text(header(46, 0, qint64(1) << 31, 0), ZT_Diag_Time::k_secs32), QStringLiteral("--:--:--:---"));
+    QCOMPARE(zt_diag_time_text(header(46, 0, wrapped, (qint64(1) << 32) + 45000), ZT_Diag_Time::k_secs32_usec32),
+             QStringLiteral("13:04:05:045"));
     // A payload without a zero byte ends at its length.
     CZT_Dlg_Dock_Bottom_Diag_Trace tab(nullptr, &m_host);
     QByteArray raw("0:01\tx\tABCDEF");
@@ -298,9 +314,29 @@ void Tst_Dock::trace_clear()
              QStringLiteral("Fehler\t%1\tKNX\tA\t\nMeldung\t%1\tKNX\tB\t\n")
                  .arg(zt_diag_time_text(header(40, 0)))
                  .replace(QLatin1String("KNX"), QString::fromLatin1(trace_module_name(6))));
+    // Delete with the focus in the table removes every item, the titles
+    // too: the rows stay empty, the pending row is kept, later lines follow.
+    tab.m_scroll_row = 1;
     tab.edit_delete();
+    QCOMPARE(tab.table()->rowCount(), 2);
+    QVERIFY(!tab.table()->item(0, 0) && !tab.table()->item(1, 3));
+    QVERIFY(!tab.table()->horizontalHeaderItem(3));
+    QCOMPARE(tab.table()->columnCount(), 5);
+    QCOMPARE(tab.m_scroll_row, 1);
+    send_trace(tab, "0:06\tx\tC\n");
+    QCOMPARE(tab.table()->rowCount(), 3);
+    QCOMPARE(tab.table()->item(2, 3)->text(), QStringLiteral("C"));
+    // "Löschen" from the table's menu, opened as a right click opens it, the same.
+    diag_choose_menu_entry(2);
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(5, 5), tab.table()->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(tab.table()->viewport(), &right);
+    QCOMPARE(tab.table()->rowCount(), 3);
+    QVERIFY(!tab.table()->item(2, 3));
+    // The clear button removes the rows.
+    auto *clear = tab.findChild<QToolButton *>(QStringLiteral("m_toolButton_clear"));
+    QTest::mouseClick(clear, Qt::LeftButton);
     QCOMPARE(tab.table()->rowCount(), 0);
-    QCOMPARE(tab.table()->horizontalHeaderItem(3)->text(), QStringLiteral("Text"));
+    QCOMPARE(tab.m_scroll_row, 0);
 }
 
 void Tst_Dock::dock_routing()
@@ -329,10 +365,14 @@ void Tst_Dock::dock_routing()
     dock.on_message(&h41, reinterpret_cast<unsigned char *>(wire.data()));
     QCOMPARE(log, (QStringList{"a:tgm", "b:tgm", "a:raw41", "b:raw41"}));
     log.clear();
-    // Too short for a telegram: dropped, passed on raw only.
+    // 44 bytes or fewer, or none: every tab gets the all-zero record, then raw.
     CZT_Network_Msg h41s = header(zt_msg::k_diag_telegram, 44);
     dock.on_message(&h41s, reinterpret_cast<unsigned char *>(wire.data()));
-    QCOMPARE(log, (QStringList{"a:raw41", "b:raw41"}));
+    QCOMPARE(log, (QStringList{"a:tgm0", "b:tgm0", "a:raw41", "b:raw41"}));
+    log.clear();
+    CZT_Network_Msg h41e = header(zt_msg::k_diag_telegram, 0);
+    dock.on_message(&h41e, nullptr);
+    QCOMPARE(log, (QStringList{"a:tgm0", "b:tgm0", "a:raw41", "b:raw41"}));
     log.clear();
     CZT_Network_Msg h7 = header(7, 0);
     dock.on_message(&h7, nullptr);

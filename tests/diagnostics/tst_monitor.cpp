@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QPushButton>
@@ -144,6 +145,7 @@ private slots:
     void rows_data();
     void rows();
     void entries_written();
+    void time_column();
     void module_filter();
     void address_filter();
     void drops();
@@ -183,10 +185,10 @@ void Tst_Monitor::rows_data()
                            << QStringList{knx, logic, "1.1.7", "1/1/4", "WRITE", type_name(4), "Datum", "05.03.2024",
                                           "050318", "3"}
                            << false;
-    QTest::newRow("eis 15 own text") << 15 << QByteArray("neu\0xyz", 7) << 2 << 6 << 1
-                                     << QStringList{knx,          logic,     "1.1.7", "1/1/15",         "WRITE",
-                                                    type_name(15), "Anzeige", "neu",   "6E65750078797A", "7"}
-                                     << false;
+    QTest::newRow("eis 15 held text") << 15 << QByteArray("neu\0xyz", 7) << 2 << 6 << 1
+                                      << QStringList{knx,          logic,     "1.1.7", "1/1/15",         "WRITE",
+                                                     type_name(15), "Anzeige", "alt",   "6E65750078797A", "7"}
+                                      << false;
     QTest::newRow("command 7") << 1 << QByteArray("\x01", 1) << 7 << 6 << 1
                                << QStringList{knx, logic, "1.1.7", "1/1/1", "7", type_name(1), "Licht", "1", "01", "1"}
                                << false;
@@ -227,9 +229,31 @@ void Tst_Monitor::entries_written()
     QCOMPARE(int(entry(1, 1, 3)->get_data()[0]), 0x48);
     QVERIFY(send_tgm(1, 1, 15, QByteArray("neu\0", 4)));
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(entry(1, 1, 15)->get_data())), QByteArray("alt"));
-    // A text of its whole length without a zero byte ends at the length.
+    QCOMPARE(table()->item(2, 8)->text(), QStringLiteral("alt"));
+    // A held text that fills the data area without a zero byte ends there.
+    ZT_Addr_Db *text = entry(1, 1, 15);
+    std::fill(text->get_data(), text->get_data() + k_addr_data_size, 'x');
     QVERIFY(send_tgm(1, 1, 15, QByteArray("abcdef", 6)));
-    QCOMPARE(table()->item(3, 8)->text(), QStringLiteral("abcdef"));
+    QCOMPARE(table()->item(3, 8)->text(), QString(k_addr_data_size, QLatin1Char('x')));
+    text->set_text_value("alt");
+}
+
+void Tst_Monitor::time_column()
+{
+    // The header's seconds are read as a signed 32-bit count.
+    const QDateTime at(QDate(2024, 3, 5), QTime(13, 4, 5));
+    CZT_Network_Msg h{};
+    h.id = 41;
+    h.time_sec = at.toSecsSinceEpoch() + (qint64(1) << 32);
+    h.time_usec = 45000;
+    ZT_Addr_Tgm tgm;
+    tgm.m_addr_group = ZT_Addr(1, 1, 1);
+    tab()->on_tgm(&h, &tgm);
+    h.time_sec = qint64(1) << 31;
+    tab()->on_tgm(&h, &tgm);
+    QCOMPARE(table()->rowCount(), 2);
+    QCOMPARE(table()->item(0, 0)->text(), QStringLiteral("13:04:05:045"));
+    QCOMPARE(table()->item(1, 0)->text(), QStringLiteral("--:--:--:---"));
 }
 
 void Tst_Monitor::module_filter()
@@ -336,8 +360,8 @@ void Tst_Monitor::fit_and_scroll()
     m_dock->tick();
     QCOMPARE(table()->currentRow(), 21);
     tab()->autoscroll_button()->setChecked(true);
-    // The menu's "Löschen" and the clear button remove the rows; titles stay.
-    tab()->clear_rows();
+    // The clear button removes the rows; the titles stay.
+    QTest::mouseClick(tab()->findChild<QToolButton *>(QStringLiteral("m_toolButton_clear")), Qt::LeftButton);
     QCOMPARE(table()->rowCount(), 0);
     QCOMPARE(table()->horizontalHeaderItem(4)->text(), QStringLiteral("Zieladresse"));
 }
@@ -383,10 +407,18 @@ void Tst_Monitor::menus()
     diag_choose_menu_entry(2); // after the separator: "Alles löschen"
     emit filter->customContextMenuRequested(QPoint(2, 2));
     QCOMPARE(filter->topLevelItemCount(), 0);
+    // "Löschen" as a right click opens the menu: every item goes, the titles too; the rows
+    // stay empty, and a click into one selects nothing.
     QVERIFY(send_tgm(1, 1, 1, QByteArray("\x01", 1)));
-    diag_choose_menu_entry(2); // "Löschen"
-    emit table()->customContextMenuRequested(QPoint(2, 2));
-    QCOMPARE(table()->rowCount(), 0);
+    m_rig.host.dock.selected.clear();
+    diag_choose_menu_entry(2);
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(5, 5), table()->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(table()->viewport(), &right);
+    QCOMPARE(table()->rowCount(), 1);
+    QVERIFY(!table()->item(0, 4));
+    QVERIFY(!table()->horizontalHeaderItem(4));
+    emit table()->cellClicked(0, 4);
+    QVERIFY(m_rig.host.dock.selected.isEmpty());
 }
 
 void Tst_Monitor::play()

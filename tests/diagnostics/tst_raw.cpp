@@ -59,6 +59,7 @@ private slots:
 
     void rows_data();
     void rows();
+    void time_column();
     void knx_rows_data();
     void knx_rows();
     void knx_short_frames_data();
@@ -114,6 +115,24 @@ void Tst_Raw::rows()
     QStringList got = row(view.table(), 0);
     got.removeAt(1); // time
     QCOMPARE(got, cells);
+}
+
+void Tst_Raw::time_column()
+{
+    // The header's seconds and microseconds are read by their low 32 bits.
+    const QDateTime at(QDate(2024, 3, 5), QTime(14, 3, 7));
+    CZT_Dlg_Dock_Bottom_Diag_Raw view(nullptr, k_diag_raw_modbus);
+    QByteArray payload = QByteArray::fromHex("01");
+    CZT_Network_Msg h{};
+    h.id = 48;
+    h.size = 1;
+    h.time_sec = at.toSecsSinceEpoch() + (qint64(1) << 32);
+    h.time_usec = (qint64(1) << 32) + 45000;
+    view.on_raw_message(&h, reinterpret_cast<unsigned char *>(payload.data()));
+    h.time_sec = qint64(1) << 31;
+    view.on_raw_message(&h, reinterpret_cast<unsigned char *>(payload.data()));
+    QCOMPARE(view.table()->item(0, 1)->text(), QStringLiteral("14:03:07:045"));
+    QCOMPARE(view.table()->item(1, 1)->text(), QStringLiteral("--:--:--:---"));
 }
 
 void Tst_Raw::knx_rows_data()

@@ -6,7 +6,9 @@
 // /tmp/shots/i101/.
 #include <QtTest>
 
+#include <QDir>
 #include <QDockWidget>
+#include <QImage>
 #include <QProgressDialog>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -247,6 +249,7 @@ private slots:
     void invalid_control_addresses();
     void multiple_outputs();
     void search_button_and_find();
+    void search_icon_from_working_folder();
     void shared_outputs_data();
     void shared_outputs();
     void shots_data();
@@ -656,6 +659,29 @@ void Tst_Search::search_button_and_find()
                                        "einer Adresse zu suchen."});
     m_w->dock_search()->findChild<QToolButton *>(QStringLiteral("m_toolButton_clear"))->click();
     QCOMPARE(tree()->topLevelItemCount(), 0);
+}
+
+void Tst_Search::search_icon_from_working_folder()
+{
+    // The search button's picture is the file "images/icons/suchen.png" of
+    // the current folder when the dock is built.
+    const QString before = QDir::currentPath();
+    QTemporaryDir with, without;
+    QVERIFY(QDir(with.path()).mkpath(QStringLiteral("images/icons")));
+    QImage red(24, 24, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(with.path() + QStringLiteral("/images/icons/suchen.png")));
+    auto button = [](const Search &dock) {
+        return dock.findChild<QToolButton *>(QStringLiteral("m_toolButton_search"));
+    };
+    QVERIFY(QDir::setCurrent(with.path()));
+    Search found(nullptr, nullptr);
+    QVERIFY(QDir::setCurrent(without.path()));
+    Search missing(nullptr, nullptr);
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(button(found)->icon().pixmap(24, 24).toImage().pixelColor(12, 12), QColor(Qt::red));
+    QCOMPARE(button(found)->iconSize(), QSize(24, 24));
+    QVERIFY(button(missing)->icon().pixmap(24, 24).isNull());
 }
 
 using Output_List = QVector<ZT_Search_Output>;

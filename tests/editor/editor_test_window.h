@@ -20,6 +20,7 @@
 #include "shell/zt_forgel_main.h"
 #include "store/zt_project_store.h"
 #include "support/gui_test_host.h"
+#include "support/test_util.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "tarno_valis_common/zt_local8bit.h"
 
@@ -51,34 +52,7 @@ inline QByteArray read_disk(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-inline quint32 crc32_of(const QByteArray &data)
-{
-    quint32 crc = 0xffffffffu;
-    for (char ch : data) {
-        crc ^= quint8(ch);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc & 1) ? (crc >> 1) ^ 0xedb88320u : crc >> 1;
-    }
-    return crc ^ 0xffffffffu;
-}
-
-// A PNG whose header claims w x h pixels, with a few bytes of image data.
-inline QByteArray png_header_only(quint32 w, quint32 h)
-{
-    auto u32 = [](quint32 v) {
-        QByteArray b(4, 0);
-        for (int i = 0; i < 4; ++i)
-            b[i] = char((v >> (24 - 8 * i)) & 0xff);
-        return b;
-    };
-    auto chunk = [&u32](const QByteArray &tag, const QByteArray &data) {
-        return u32(quint32(data.size())) + tag + data + u32(crc32_of(tag + data));
-    };
-    QByteArray ihdr = u32(w) + u32(h);
-    ihdr += QByteArray("\x08\x02\x00\x00\x00", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", QByteArray(16, 'x')) +
-           chunk("IEND", QByteArray());
-}
+using tt::png_header_only;
 
 inline ZT_GUI_Control control(int typ, const QList<QPair<int, QByteArray>> &params, const QByteArray &guid)
 {
@@ -190,8 +164,10 @@ public:
         return yes;
     }
     void notice(QWidget *, const QString &text) override { notices << text; }
-    bool import_failed_go_on(QWidget *, const QString &text, QMessageBox::StandardButton stop) override
+    bool import_failed_go_on(QWidget *, const QString &title, const QString &text,
+                             QMessageBox::StandardButton stop) override
     {
+        failure_titles << title;
         failures << text;
         stops << stop;
         return go_on;
@@ -253,6 +229,7 @@ public:
     QStringList asked;
     QStringList notices;
     QStringList failures;
+    QStringList failure_titles;
     QList<QMessageBox::StandardButton> stops;
     QStringList chooser;
     QStringList starts;

@@ -379,6 +379,9 @@ void Tst_Media_Libraries::import()
         QCOMPARE(text, QStringLiteral("Fehler beim Import der Datei"));
     for (QMessageBox::StandardButton b : m_q.stops)
         QCOMPARE(b, kind == Images ? QMessageBox::Abort : QMessageBox::Cancel);
+    // The sound library's box has no title.
+    for (const QString &title : m_q.failure_titles)
+        QCOMPARE(title, kind == Images ? QStringLiteral("tarnovalis") : QString());
     for (const QString &s : stored) {
         const QString name = s.section(QLatin1Char('='), 0, 0);
         QCOMPARE(m_win->content(name), s.section(QLatin1Char('='), 1).toUtf8());

@@ -369,9 +369,13 @@ void Tst_Property_Panel::rows_made_and_loaded_data()
     QTest::newRow("check 0") << 0 << "0" << "0";
     QTest::newRow("list 3") << 2 << "3" << "d";
     QTest::newRow("list no number") << 2 << "x" << "a";
+    // An index past the entries selects none.
+    QTest::newRow("list past the entries") << 2 << "9" << "";
     QTest::newRow("format not an entry") << 3 << "%5.2f mm" << "%5.2f mm";
-    QTest::newRow("number") << 1 << "0.25" << "0.25";
-    QTest::newRow("number no number") << 1 << "abc" << "0";
+    // Number rows show six decimals.
+    QTest::newRow("number") << 1 << "0.25" << "0.250000";
+    QTest::newRow("number no number") << 1 << "abc" << "0.000000";
+    QTest::newRow("number 1e-7") << 1 << "1e-7" << "0.000000";
 }
 
 // The shown value after end_control_page (a check box for an empty text is
@@ -390,7 +394,7 @@ void Tst_Property_Panel::rows_made_and_loaded()
     else if (auto *combo = qobject_cast<QComboBox *>(e))
         got = combo->currentText();
     else if (auto *sb = qobject_cast<CZT_Dlg_GUI_Control_Properties_SpinBox *>(e))
-        got = sb->textFromValue(sb->value());
+        got = sb->text();
     QCOMPARE(got, shown);
     if (param == 0) {
         CZT_Dlg_GUI_Control_Properties_Checkbox row(QString(), nullptr, nullptr);
@@ -412,7 +416,9 @@ void Tst_Property_Panel::rows_written_data()
     QTest::newRow("number 1234567") << 1 << "1234567" << "1234567";
     QTest::newRow("number 0.25") << 1 << "0.25" << "0.25";
     QTest::newRow("number 0.1") << 1 << "0.1" << "0.1";
-    QTest::newRow("number 1e-7") << 1 << "1e-7" << "1e-07";
+    QTest::newRow("number 0.000001") << 1 << "0.000001" << "1e-06";
+    // Below the six decimals the row holds 0.
+    QTest::newRow("number 1e-7") << 1 << "1e-7" << "0";
     QTest::newRow("list index") << 2 << "2" << "2";
     QTest::newRow("format typed") << 3 << "%d W" << "%d W";
     QTest::newRow("line") << 4 << "xyz" << "xyz";
@@ -796,7 +802,8 @@ void Tst_Property_Panel::addr_typed_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("in the project") << "1/2/3" << "1/2/3" << "1/2/3" << "Licht 3";
     QTest::newRow("not in the project") << "4/5/6" << "4/5/6" << "4/5/6" << "";
-    QTest::newRow("letters") << "abc" << "0/0/0" << "" << "";
+    // Unlinked, and the letters stay shown.
+    QTest::newRow("letters") << "abc" << "0/0/0" << "abc" << "";
 }
 
 void Tst_Property_Panel::addr_typed()
@@ -922,6 +929,7 @@ struct Test_Panels : ZT_Gui_Editor_Panels {
     void help_local(const QString &p) override { rest.help_local(p); }
     bool raster_on() const override { return rest.raster_on(); }
     int raster_move() const override { return rest.raster_move(); }
+    int raster_view() const override { return rest.raster_view(); }
     bool partner_notice_due() const override { return rest.partner_notice_due(); }
     void partner_notice_shown() override { rest.partner_notice_shown(); }
     void sync_logic_editor() override { rest.sync_logic_editor(); }

@@ -153,6 +153,16 @@ void Tst_Classic_Help::lookup_first_selected()
     a_sound->set_selected(true);
     QCOMPARE(gui_help_path({a, b}), base + "zt-gui-bedienung-button-sound.html");
     QCOMPARE(gui_first_selected_control({a, b}), a_sound);
+    // A first selected control without a help page passes on to the next
+    // page.
+    CZT_Gui_Control *a_bare = help_add(a, 13, "{a3}");
+    QVERIFY(a_bare->help_page().isEmpty());
+    a->m_list_controls.move(a->m_list_controls.indexOf(a_bare), 0);
+    a_bare->set_selected(true);
+    QCOMPARE(gui_first_selected_control({a, b}), a_bare);
+    QCOMPARE(gui_help_path({a, b}), base + "zt-app-exit_button_bedienung.html");
+    b_exit->set_selected(false);
+    QCOMPARE(gui_help_path({a, b}), QString::fromLatin1(k_gui_help_quickstart));
     QCOMPARE(base, QString("data_html/zt_forgel/03_layout_visu/"));
 }
 

@@ -20,8 +20,10 @@
 #include "gui_classic/classic_test_support.h"
 #include "gui_classic/link_test_support.h"
 #include "model/zt_msg_ids.h"
+#include "support/fake_stdout.h"
 #include "support/growth_timing.h"
 #include "support/test_registry.h"
+#include "support/test_util.h"
 
 using namespace tiles_test;
 using namespace link_test;
@@ -170,6 +172,7 @@ private slots:
     void snapshot_sort_data();
     void snapshot_sort();
     void snapshot_transfer();
+    void snapshot_beyond_decoding_limit();
     void snapshot_delete_and_finish();
     void snapshot_list_bounded_data();
     void snapshot_list_bounded();
@@ -919,17 +922,20 @@ void Tst_Logic_Links::param_outside_list_data()
 {
     QTest::addColumn<QByteArray>("guid");
     QTest::addColumn<int>("pos");
-    QTest::newRow("past the list") << QByteArray("{par}") << 2;
-    QTest::newRow("negative") << QByteArray("{par}") << -1;
-    QTest::newRow("block without parameters") << QByteArray("{alm-a}") << 0;
-    QTest::newRow("unknown block") << QByteArray("{none}") << 0;
-    QTest::newRow("unlinked") << QByteArray() << 0;
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("past the list") << QByteArray("{par}") << 2 << QString();
+    QTest::newRow("negative") << QByteArray("{par}") << -1 << QString();
+    QTest::newRow("block without parameters") << QByteArray("{alm-a}") << 0 << QString();
+    // Without a linked block the last value (0 after construction) shows.
+    QTest::newRow("unknown block") << QByteArray("{none}") << 0 << QStringLiteral("0.0");
+    QTest::newRow("unlinked") << QByteArray() << 0 << QStringLiteral("0.0");
 }
 
 void Tst_Logic_Links::param_outside_list()
 {
     QFETCH(QByteArray, guid);
     QFETCH(int, pos);
+    QFETCH(QString, shown);
     Tile_World world;
     link_project(world);
     Online online(&world.m_host);
@@ -940,7 +946,7 @@ void Tst_Logic_Links::param_outside_list()
     lp.apply_properties();
     lp.show();
     QVERIFY(!lp.param_valid());
-    QCOMPARE(lp.value_text(), QString());
+    QCOMPARE(lp.value_text(), shown);
     links_tap(&lp, lp.m_field.m_rect_plus.center());
     links_tap(&lp, lp.m_field.m_rect_minus.center());
     links_tap(&lp, lp.m_field.m_rect_box.center());
@@ -1126,6 +1132,47 @@ void Tst_Logic_Links::snapshot_transfer()
     QCOMPARE(p->m_entries.size(), 3);
 }
 
+// Snapshots whose header claims more pixels than are decoded are never
+// decoded: they are listed as missing pictures (with a trace line each),
+// a known one loses its old picture, and a missing one can be deleted.
+void Tst_Logic_Links::snapshot_beyond_decoding_limit()
+{
+    Tile_World world;
+    link_project(world);
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    ZT_GUI_Control r = tile_record(1116, 200, 80);
+    set_param(r, 10, "{cam}");
+    CZT_Gui_Control_App_IP_Cam_Snapshot s(world.page(), r);
+    s.apply_properties();
+    s.show();
+    route_messages(online, &s);
+    links_tap(&s, QPointF(50, 40));
+    CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = s.m_popup;
+    QVERIFY(p && p->isVisible());
+    QVERIFY(from_fake(online, 1209, snapshot_payload("cam-7", "Eins", "snap.1", jpeg(Qt::red, 1))));
+    QVERIFY(from_fake(online, 1209, snapshot_payload("cam-7", "Zwei", "snap.2", jpeg(Qt::blue, 2))));
+    const QByteArray huge = tt::png_header_only(20000, 20000);
+    QByteArray trace;
+    {
+        tt::Fake_Stdout out;
+        QVERIFY(from_fake(online, 1209, snapshot_payload("cam-7", "Eins neu", "snap.1", huge)));
+        QVERIFY(from_fake(online, 1209, snapshot_payload("cam-7", "Drei", "snap.3", huge)));
+        trace = out.text();
+    }
+    QStringList shown;
+    for (const ZT_Cam_Snapshot_Entry &e : p->m_entries)
+        shown << e.label + (e.image.isNull() ? QStringLiteral(" (fehlt)") : QString());
+    QCOMPARE(shown, (QStringList{"Eins neu (fehlt)", "Zwei", "Drei (fehlt)"}));
+    QCOMPARE(p->m_cells.size(), 3);
+    QCOMPARE(trace.count("CAMERA IMAGE cam-7: 20000x20000 PIXELS, MORE THAN 100000000 DECODED: SHOWN AS MISSING"), 2);
+    QDir().mkpath(QStringLiteral("/tmp/shots/i130"));
+    QVERIFY(classic_test::render(p).save(QStringLiteral("/tmp/shots/i130/snapshots_beyond_decoding_limit.png")));
+    links_tap(p, p->delete_box(p->m_cells[2]).center().toPoint());
+    QCOMPARE(p->m_entries.size(), 2);
+    QCOMPARE(p->m_entries[1].label, QStringLiteral("Zwei"));
+}
+
 void Tst_Logic_Links::snapshot_delete_and_finish()
 {
     Tile_World world;
@@ -1168,7 +1215,8 @@ void Tst_Logic_Links::snapshot_delete_and_finish()
     QCOMPARE(online.writes_to(k_cam_reset), (QList<int>{1, 0}));
 }
 
-// Offline a delete is refused and the entry stays.
+// Offline a delete removes the entry all the same and says that nothing
+// was sent.
 void Tst_Logic_Links::snapshot_offline_delete()
 {
     Tile_World world;
@@ -1190,10 +1238,29 @@ void Tst_Logic_Links::snapshot_offline_delete()
     QCOMPARE(p->m_entries.size(), 1);
     const int popups = s.m_list_popups.size();
     links_tap(p, p->delete_box(p->m_cells[0]).center().toPoint());
-    QCOMPARE(p->m_entries.size(), 1);
+    QCOMPARE(p->m_entries.size(), 0);
+    QCOMPARE(p->m_cells.size(), 0);
     QCOMPARE(s.m_list_popups.size(), popups + 1);
     auto *box = dynamic_cast<CZT_Gui_Control_Popup_MsgBox_Ok *>(s.m_list_popups.last());
     QVERIFY(box);
+    QCOMPARE(box->m_str_text, QStringLiteral("Keine Verbindung zur Steuerung"));
+
+    // Without a camera id only snapshots without one are taken.
+    box->close_popup();
+    p->close_popup();
+    s.hide();
+    CZT_Gui_Control_App_IP_Cam_Snapshot u(world.page(), tile_record(1116, 200, 80));
+    u.apply_properties();
+    u.show();
+    links_tap(&u, QPointF(50, 40));
+    QVERIFY(u.m_popup);
+    for (const QByteArray &camera : {QByteArray("cam-7"), QByteArray()}) {
+        QByteArray bytes = snapshot_payload(camera, camera.isEmpty() ? "Ohne" : "Mit", "snap.1", jpeg(Qt::red, 1));
+        zt_msg_fill_header(msg, 1209, uint32_t(bytes.size()));
+        u.m_popup->on_message(&msg, reinterpret_cast<unsigned char *>(bytes.data()));
+    }
+    QCOMPARE(u.m_popup->m_entries.size(), 1);
+    QCOMPARE(u.m_popup->m_entries[0].label, QStringLiteral("Ohne"));
 }
 
 // A drag of more than a twentieth of the list height scrolls and opens

@@ -145,6 +145,10 @@ void Tst_Logic_Links_Shots::sheets()
         set_param(lp.m_record, 2, "0");
         lp.apply_properties();
         controls.add(QStringLiteral("Logik Parameter, nur Wert"), links_grab(&lp));
+        set_param(lp.m_record, 14, "");
+        lp.apply_properties();
+        QCOMPARE(lp.value_text(), QStringLiteral("21.5"));
+        controls.add(QStringLiteral("Logik Parameter, nicht verknüpft"), links_grab(&lp));
     }
     for (int layout = 0; layout < 2; ++layout) {
         ZT_GUI_Control r = tile_record(1116, layout == 0 ? 300 : 120, layout == 0 ? 90 : 120);

@@ -3,9 +3,11 @@
 // controls with their type's defaults, and the undo history.
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -128,6 +130,9 @@ private slots:
     void undo_change();
     void new_control_defaults();
     void page_menu();
+    void workbench_painting_data();
+    void workbench_painting();
+    void shown_again_keeps_scroll_and_takes_focus();
 
 private:
     CZT_Gui_Control_Container *page() { return m_sv->m_container; }
@@ -780,6 +785,89 @@ void Tst_Page_Edit::page_menu()
         QCOMPARE(page()->is_modified(), accept);
         QCOMPARE(m_ed.page_tree_rebuilds, accept ? 1 : 0);
     }
+}
+
+// A white page: the grid's points (black) at the multiples of the grid
+// spacing, and the rubber band of a drag from (100, 100) to (300, 200).
+void Tst_Page_Edit::workbench_painting_data()
+{
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<bool>("band");
+    QTest::addColumn<QList<QPoint>>("points");
+    QTest::addColumn<QList<QPoint>>("clear");
+    const QList<QPoint> on16 = {{16, 16}, {32, 48}, {992, 784}, {16, 784}};
+    const QList<QPoint> on20 = {{20, 20}, {40, 60}, {980, 780}};
+    QTest::newRow("grid 16") << true << 16 << false << on16 << on20;
+    QTest::newRow("grid 20") << true << 20 << false << on20 << QList<QPoint>{{16, 16}, {32, 48}, {8, 8}};
+    QTest::newRow("grid off") << false << 16 << false << QList<QPoint>() << on16;
+    QTest::newRow("grid spacing 0") << true << 0 << false << QList<QPoint>() << on16;
+    QTest::newRow("rubber band") << false << 16 << true << QList<QPoint>() << on16;
+}
+
+void Tst_Page_Edit::workbench_painting()
+{
+    QFETCH(bool, grid);
+    QFETCH(int, spacing);
+    QFETCH(bool, band);
+    QFETCH(QList<QPoint>, points);
+    QFETCH(QList<QPoint>, clear);
+    m_ed.raster_on_value = grid;
+    m_ed.raster_view_value = spacing;
+    page()->m_page.m_str_bg_color = "FFFFFF";
+    page()->m_page.m_width = 1000;
+    page()->m_page.m_height = 800;
+    page()->apply_page_properties();
+    if (band) {
+        mouse(page(), QEvent::MouseButtonPress, QPoint(100, 100));
+        mouse(page(), QEvent::MouseMove, QPoint(300, 200));
+    }
+    const QImage im = page()->grab().toImage();
+    QDir().mkpath(QStringLiteral("/tmp/shots"));
+    im.save(QStringLiteral("/tmp/shots/page_edit_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
+    for (const QPoint &pt : points)
+        QVERIFY2(qGray(im.pixel(pt)) < 160, qPrintable(QStringLiteral("%1,%2").arg(pt.x()).arg(pt.y())));
+    for (const QPoint &pt : clear)
+        QVERIFY2(qGray(im.pixel(pt)) == 255, qPrintable(QStringLiteral("%1,%2").arg(pt.x()).arg(pt.y())));
+    if (band) {
+        // half-transparent light grey inside, a half-transparent black
+        // rounded outline from (102, 102) to (298, 198)
+        const int fill = qGray(im.pixel(200, 150));
+        QVERIFY2(fill > 208 && fill < 232, qPrintable(QString::number(fill)));
+        QVERIFY(qGray(im.pixel(102, 150)) < 180);
+        QVERIFY(qGray(im.pixel(200, 198)) < 180);
+        QVERIFY(qGray(im.pixel(102, 102)) > qGray(im.pixel(104, 102))); // rounded corner
+        QCOMPARE(qGray(im.pixel(200, 95)), 255);
+        mouse(page(), QEvent::MouseButtonRelease, QPoint(300, 200));
+        QCOMPARE(qGray(page()->grab().toImage().pixel(200, 150)), 255);
+    }
+}
+
+// A page hidden and shown again returns to the scroll position it had when
+// it was hidden and takes the keyboard focus from the other widget.
+void Tst_Page_Edit::shown_again_keeps_scroll_and_takes_focus()
+{
+    QWidget window;
+    auto *other = new QLineEdit(&window);
+    m_sv->setParent(&window);
+    m_sv->setGeometry(0, 0, 600, 500);
+    other->setGeometry(0, 0, 600, 30);
+    window.resize(600, 500);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    m_sv->horizontalScrollBar()->setValue(300);
+    m_sv->verticalScrollBar()->setValue(250);
+    m_sv->hide();
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    m_sv->horizontalScrollBar()->setValue(0); // moved while the page is hidden
+    m_sv->verticalScrollBar()->setValue(0);
+    m_sv->show();
+    QCOMPARE(m_sv->horizontalScrollBar()->value(), 300);
+    QCOMPARE(m_sv->verticalScrollBar()->value(), 250);
+    QTRY_VERIFY(page()->haveFocus());
+    m_sv->setParent(nullptr);
 }
 
 TARNO_TEST_MAIN(Tst_Page_Edit)

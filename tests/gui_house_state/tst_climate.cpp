@@ -568,12 +568,15 @@ void Tst_Climate::popup_drag_and_keypad()
     emit p->keypad()->signal_ok();
     QCOMPARE(f.tile->current_set_point(), 30.0);
     QCOMPARE(written(f.online, k_in[1], k_float), QList<double>{30});
-    // A drag that ends on OK keeps the popup; a tap on OK hides it (unlinked
-    // or received); here linked and not received: the notice, no 602.
+    // A tap on OK hides the popup; before the 601 the write is refused,
+    // without a word.
     tap(p, mid(p->m_rect_ok));
-    QVERIFY(p->isVisible());
-    QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()});
+    QVERIFY(!p->isVisible());
+    QVERIFY(f.notices.texts.isEmpty());
+    QVERIFY(f.writes().isEmpty());
     QVERIFY(f.receive(CTRL_Settings_Hausstatus_Raumregler()));
+    f.tile->open_popup();
+    QVERIFY(p->isVisible());
     tap(p, mid(p->m_rect_ok));
     QVERIFY(!p->isVisible());
     QCOMPARE(f.writes().size(), 1);
@@ -735,6 +738,7 @@ void Tst_Climate::grid_value_row()
     QVERIFY(f.ok);
     f.set(7, "16");
     f.set(8, "26");
+    f.set(13, "ff0000");
     QVERIFY(f.receive(CTRL_Settings_Hausstatus_Raumregler()));
     f.tile->m_set_point = 16;
     f.tile->open_settings_popup();
@@ -755,6 +759,20 @@ void Tst_Climate::grid_value_row()
     tap(g, mid(g->m_rect_brush_box));
     tap(g, mid(g->m_rect_plus));
     QCOMPARE(f.tile->current_set_point(), 16.0);
+    // The dashes are black whatever the popup's text colour.
+    const QImage shot = g->grab().toImage();
+    int black = 0, red = 0;
+    const QRect dashes = g->m_rect_dashes.toRect() & shot.rect();
+    for (int y = dashes.top(); y <= dashes.bottom(); ++y)
+        for (int x = dashes.left(); x <= dashes.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 160 && c.green() < 90 && c.blue() < 90)
+                ++red;
+            else if (c.red() < 90 && c.green() < 90 && c.blue() < 90)
+                ++black;
+        }
+    QVERIFY(black > 0);
+    QCOMPARE(red, 0);
 }
 
 void Tst_Climate::unlinked_asks_nothing()

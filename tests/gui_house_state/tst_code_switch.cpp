@@ -170,6 +170,7 @@ private slots:
     void code_change_wrong_and_hidden();
     void no_code_in_the_trace();
     void grid_exchange();
+    void grid_look();
     void presence_status_rows();
     void presence_icons();
     void presence_grid();
@@ -526,13 +527,16 @@ void Tst_Code_Switch::grid_exchange()
     auto *g = f.tile->m_popup_house_state.data();
     QVERIFY(g && g->isVisible() && g->clock_row_visible());
     QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{k_code_block});
-    // OK before the 601 writes nothing.
+    // OK before the 601 writes nothing, says why and hides.
     tap(g, g->get_cell_rect(0, 0, 3).center().toPoint());
     QCOMPARE(g->shown().m_mode[0][0], f.tile->m_settings.m_mode[0][0]);
     tap(g, g->ok_rect().center().toPoint());
-    QVERIFY(g->isVisible());
+    QVERIFY(!g->isVisible());
+    QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()});
     QVERIFY(sent_texts(f.online, 602).isEmpty());
     const QByteArray before = f.settings_arrive({"1111"});
+    tap(f.tile.get(), QPoint(150, 150));
+    QVERIFY(g->isVisible());
     // Any sub-cell counts; the brush "aktiv" gives 2.
     tap(g, g->get_cell_rect(1, 2, 3).center().toPoint());
     QCOMPARE(g->shown().m_mode[1][2], 2);
@@ -546,17 +550,20 @@ void Tst_Code_Switch::grid_exchange()
     tap(g, g->get_cell_rect(3, 1, 0).center().toPoint());
     QCOMPARE(g->shown().m_timer[1].m_active, 1);
     QCOMPARE(g->get_cell_text(3, 1, 1), QString());
-    QCOMPARE(f.tile->m_settings.m_mode[1][2], 0); // the tile's record waits for OK
+    QCOMPARE(f.tile->m_settings.m_mode[1][2], 2); // the tile's record itself
     f.online.m_fake.clear_received();
-    // Offline: OK says so and keeps the popup with its edits.
+    // Offline: OK says so and hides; the edits stay in the record.
     CZT_Forgel_Network_Client *client = f.world.m_host.m_client;
     f.world.m_host.m_client = nullptr;
     tap(g, g->ok_rect().center().toPoint());
-    QVERIFY(g->isVisible());
+    QVERIFY(!g->isVisible());
     QCOMPARE(f.notices.texts.size(), 2); // after the one for OK before the 601
     QCOMPARE(f.notices.texts.last(), CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text());
-    QCOMPARE(g->shown().m_mode[1][2], 2);
+    QCOMPARE(f.tile->m_settings.m_mode[1][2], 2);
     f.world.m_host.m_client = client;
+    tap(f.tile.get(), QPoint(150, 150));
+    QVERIFY(g->isVisible());
+    QCOMPARE(g->shown().m_mode[1][2], 2);
     tap(g, g->ok_rect().center().toPoint());
     QVERIFY(!g->isVisible());
     const QList<QByteArray> w = sent_texts(f.online, 602);
@@ -566,6 +573,42 @@ void Tst_Code_Switch::grid_exchange()
     QCOMPARE(field(after, 21), QByteArray("2"));
     QCOMPARE(field(after, 35), QByteArray("1"));
     QCOMPARE(field(after, 68), field(before, 68)); // the codes go back unchanged
+}
+
+void Tst_Code_Switch::grid_look()
+{
+    Code_Fixture f;
+    QVERIFY(f.ok);
+    set_param(f.tile->m_record, 18, "0000ff");
+    f.tile->apply_properties();
+    f.settings_arrive({"1111"});
+    f.tile->m_settings.m_mode[0][1] = 1;
+    f.tile->m_settings.m_timer[0].m_active = 2;
+    // On a portrait page the grid keeps the landscape layout.
+    struct Portrait_Host : Recording_Host {
+        int orientation() const override { return 1; }
+    } portrait;
+    portrait.m_store = f.world.m_store.get();
+    set_gui_host(&portrait);
+    f.tile->show_house_state_popup();
+    auto *g = f.tile->m_popup_house_state.data();
+    QVERIFY(g && g->isVisible());
+    QCOMPARE(g->orientation(), 2);
+    QCOMPARE(g->m_rect_brush_text, g->cell_rect_f(3, 1, 1, 5, 0));
+    // Texts in the line colour, "aktiv" in green; the cell texts at 0.45
+    // of a text line.
+    const QColor blue(0, 0, 255), green(40, 134, 67);
+    QCOMPARE(g->get_cell_text(0, 0, 0), QStringLiteral("-------"));
+    QCOMPARE(g->get_cell_colour(0, 0, 0), blue);
+    QCOMPARE(g->get_cell_text(0, 1, 0), QStringLiteral("inaktiv"));
+    QCOMPARE(g->get_cell_colour(0, 1, 0), blue);
+    QCOMPARE(g->get_cell_colour(3, 0, 0), green);
+    QCOMPARE(g->get_cell_colour(3, 0, 1), blue);
+    QCOMPARE(g->m_color_text, blue);
+    QCOMPARE(g->cell_text_px(), int(0.45 * g->get_cell_rect(0, 0, 2).height()));
+    QVERIFY(save_code_shot(g, QStringLiteral("code_grid_look")));
+    g->hide();
+    set_gui_host(&f.world.m_host);
 }
 
 void Tst_Code_Switch::presence_status_rows()

@@ -14,6 +14,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_popups.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "shell/zt_gui_translator.h"
+#include "support/gui_test_editor.h"
 #include "support/test_registry.h"
 
 using namespace comfort_test;
@@ -210,6 +211,7 @@ private slots:
     void rgb_live_writes();
     void rgb_offline_ok();
     void rgb_white_channel_off();
+    void rgb_lightness_slider_start();
 
     void rgbw_percent_bytes_data();
     void rgbw_percent_bytes();
@@ -542,8 +544,9 @@ void Tst_Colour_Lights::rgb_offline_ok()
     f.online.m_client.close_connection();
     QVERIFY(!f.world.m_host.connected());
     tap(p, mid(QRectF(p->m_rect_ok)));
-    QVERIFY(p->isVisible());
+    QVERIFY(!p->isVisible());
     QCOMPARE(f.notices.texts, QStringList{QStringLiteral("Keine Verbindung zur Steuerung")});
+    QCOMPARE(p->m_slot_colour[1].rgb() & 0xffffffu, 0x0000ffu); // the slots keep what they hold
 }
 
 void Tst_Colour_Lights::rgb_white_channel_off()
@@ -558,6 +561,35 @@ void Tst_Colour_Lights::rgb_white_channel_off()
     QCOMPARE(p->m_white, 0.0);
     f.ticks(300, 1);
     QCOMPARE(only(traffic(f.online), "13 "), QStringList{});
+}
+
+void Tst_Colour_Lights::rgb_lightness_slider_start()
+{
+    Rgb_Fixture f;
+    QVERIFY(f.ok);
+    Rgb_Popup *p = f.open();
+    QVERIFY(p && p->isVisible());
+    // No colour picked yet: the slider's middle stop is black, its ends
+    // the greys of lightness 0.2 and 0.9.
+    const QRect r = p->m_rect_bright;
+    const int h = r.height();
+    const int y = r.center().y();
+    const QImage img = p->grab().toImage();
+    QVERIFY(save_shot(p, QStringLiteral("rgb_popup_unpicked")));
+    for (int x : {p->m_bright_x - h - 3, p->m_bright_x + h + 3}) {
+        QVERIFY(r.contains(QPoint(x, y)));
+        QVERIFY2(qGray(img.pixel(x, y)) < 128, qPrintable(QStringLiteral("x %1: grey %2").arg(x).arg(qGray(img.pixel(x, y)))));
+    }
+    QVERIFY(qGray(img.pixel(r.left() + 4, y)) > 40);
+    QVERIFY(qGray(img.pixel(r.right() - 4, y)) > 200);
+    QVERIFY(!p->m_base.isValid());
+    // A swatch gives the slider its colour.
+    press(p, mid(QRectF(p->m_rect_preset[0])));
+    release(p, mid(QRectF(p->m_rect_preset[0])));
+    QCOMPARE(p->m_base, QColor(Qt::red));
+    const QImage red = p->grab().toImage();
+    const QColor c = red.pixelColor(p->m_bright_x + h + 3, y);
+    QVERIFY(c.red() > 200 && c.green() < 200);
 }
 
 // ---- RGBW 1525 -----------------------------------------------------------------
@@ -865,19 +897,20 @@ void Tst_Colour_Lights::rgbw_colour_live_writes()
 
 void Tst_Colour_Lights::rgbw_keypad_integer_rule_data()
 {
-    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("keys"); // digits, "." point, "s" sign, "c" clear
     QTest::addColumn<double>("green");
-    QTest::newRow("50") << "50" << 50.0;
-    QTest::newRow("12.5 rounds") << "12.5" << 13.0;
-    QTest::newRow("12.4 rounds") << "12.4" << 12.0;
-    QTest::newRow("above 100") << "150" << 100.0;
-    QTest::newRow("not a number keeps") << "abc" << 100.0;
+    QTest::newRow("50") << "c50" << 50.0;
+    QTest::newRow("12.5 gives 0") << "c12.5" << 0.0;
+    QTest::newRow("12.4 gives 0") << "c12.4" << 0.0;
+    QTest::newRow("-5 gives 0") << "c5s" << 0.0;
+    QTest::newRow("above 100") << "c150" << 100.0;
 }
 
 void Tst_Colour_Lights::rgbw_keypad_integer_rule()
 {
-    QFETCH(QString, entry);
+    QFETCH(QString, keys);
     QFETCH(double, green);
+    using Pad = CZT_Gui_Control_Popup_Keyboard_10;
     Rgbw_Fixture f(1);
     QVERIFY(f.ok);
     QVERIFY(f.online.bus_value(4, 0, 3, 100, 14));
@@ -885,11 +918,20 @@ void Tst_Colour_Lights::rgbw_keypad_integer_rule()
     CZT_RGBW_Popup_Sel_Color *c = f.tile->colour_popup();
     tap(c, mid(c->m_rect_tab_detail));
     tap(c, mid(c->m_slider[1].text_rect));
-    QVERIFY(c->m_keyboard && c->m_keyboard->isVisible());
-    QCOMPARE(c->m_keyboard->m_str_tag, QStringLiteral("m_slider_pos_g"));
-    QCOMPARE(c->m_keyboard->m_str_input, QStringLiteral("100"));
-    c->m_keyboard->m_str_input = entry;
-    c->slot_keyboard_ok();
+    Pad *k = c->m_keyboard.data();
+    QVERIFY(k && k->isVisible());
+    QCOMPARE(k->m_str_tag, QStringLiteral("m_slider_pos_g"));
+    QCOMPARE(k->m_str_input, QStringLiteral("100"));
+    for (const QChar ch : keys) {
+        const int key = ch == '.' ? Pad::Key_Point
+                        : ch == 's' ? Pad::Key_Sign
+                        : ch == 'c' ? Pad::Key_Clear
+                        : ch == '0' ? Pad::Key_0
+                                    : Pad::Key_1 + ch.digitValue() - 1;
+        tap(k, k->m_list_key_rects[key].center());
+    }
+    tap(k, k->m_list_key_rects[Pad::Key_Ok].center());
+    QVERIFY(!k->isVisible());
     QCOMPARE(c->m_slider[1].value, green);
     QCOMPARE(c->m_colour_current.green(), Rgbw::percent_to_byte(green));
 }
@@ -911,11 +953,23 @@ void Tst_Colour_Lights::rgbw_state_popup()
     QCOMPARE(g->get_cell_text(0, 1, 0), QStringLiteral("--------"));
     QCOMPARE(g->get_cell_text(0, 2, 0), QString());
     f.written();
+    // The flag text is black with assign off, dark grey with it on.
+    const auto darkest = [g] {
+        const QImage img = g->grab().toImage();
+        int least = 255;
+        const QRect r = g->m_rect_change_label.toAlignedRect() & img.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                least = qMin(least, qGray(img.pixel(x, y)));
+        return least;
+    };
+    QVERIFY(darkest() < 40);
     // Assign off: a tap clears a cell; assign on: a tap sets cell (1, 2), slot 6 + 4 + 2.
     tap(g, mid(g->get_cell_rect(0, 2, 0)));
     QCOMPARE(g->shown_record().m_mode[0][2], 0);
     tap(g, mid(g->m_rect_brush_box));
     QVERIFY(g->m_brush_on);
+    QVERIFY(darkest() > 110);
     tap(g, mid(g->get_cell_rect(1, 2, 0)));
     // Sub-cells 1 to 3 change nothing.
     tap(g, mid(g->get_cell_rect(2, 2, 2)));
@@ -1048,6 +1102,18 @@ void Tst_Colour_Lights::link_menus()
     ew.host.m_play = true;
     QTest::mouseClick(tile.get(), Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
     QCOMPARE(runner.runs, 2);
+    if (type == 1512) {
+        // The colour light's menu press is not the editor's: it selects nothing.
+        ew.host.m_play = false;
+        Gui_Test_Editor panel;
+        ew.host.m_gui_editor = &panel;
+        ew.host.m_app = false;
+        QTest::mouseClick(tile.get(), Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+        QCOMPARE(runner.runs, 3);
+        QVERIFY(!tile->is_selected());
+        ew.host.m_app = true;
+        ew.host.m_gui_editor = nullptr;
+    }
 }
 
 void Tst_Colour_Lights::address_names_data()

@@ -77,9 +77,12 @@ private slots:
     void feedback_and_update();
     void is_on_data();
     void is_on();
+    void icons_data();
+    void icons();
     void value_popup_data();
     void value_popup();
     void value_popup_one_write_per_tick();
+    void value_popup_buttons_outlined();
     void preset_hold();
     void grid_exchange();
     void grid_clock_row();
@@ -234,6 +237,50 @@ void Tst_Dimmer::is_on()
     QCOMPARE(f.tile->is_on(), on);
 }
 
+void Tst_Dimmer::icons_data()
+{
+    QTest::addColumn<bool>("value_bound");
+    QTest::addColumn<double>("level");
+    QTest::addColumn<double>("switched");
+    QTest::addColumn<QString>("icon"); // "on", "off" or "none"
+    QTest::newRow("level 40") << true << 40.0 << 0.0 << "on";
+    QTest::newRow("level 0") << true << 0.0 << 1.0 << "off";
+    QTest::newRow("level below 0") << true << -5.0 << 0.0 << "none";
+    QTest::newRow("switching only, on") << false << 0.0 << 1.0 << "on";
+    QTest::newRow("switching only, off") << false << 0.0 << 0.0 << "off";
+}
+
+void Tst_Dimmer::icons()
+{
+    QFETCH(bool, value_bound);
+    QFETCH(double, level);
+    QFETCH(double, switched);
+    QFETCH(QString, icon);
+    Dimmer_Fixture f(true, false);
+    if (!value_bound) {
+        f.world.m_store->m_logic_pages.clear();
+        f.tile->m_str_link.clear();
+        f.tile->m_record.m_list_addr[1].m_addr = ZT_Addr();
+        f.tile->m_record.m_list_addr[3].m_addr = ZT_Addr();
+    }
+    QCOMPARE(f.tile->has_value_address(), value_bound);
+    f.world.m_store->m_addr_tree.find_addr_db(f.tile->get_addr(0))->set_value(switched);
+    f.tile->m_icon_on = QPixmap(20, 20);
+    f.tile->m_icon_on.fill(Qt::red);
+    f.tile->m_icon_off = QPixmap(20, 20);
+    f.tile->m_icon_off.fill(Qt::blue);
+    f.tile->m_level = level;
+    // A point of the icon square away from the number in the middle.
+    const QRectF in = f.tile->m_rect_inner;
+    const double m = 0.2 * in.width();
+    const QPoint probe = (in.adjusted(m, m, -m, -m).topLeft() + QPointF(4, 4)).toPoint();
+    const QColor c = f.tile->grab().toImage().pixelColor(probe);
+    const QColor expected = icon == QLatin1String("on")    ? QColor(Qt::red)
+                            : icon == QLatin1String("off") ? QColor(Qt::blue)
+                                                           : f.tile->m_color_fg;
+    QCOMPARE(c.name(), expected.name());
+}
+
 void Tst_Dimmer::value_popup_data()
 {
     QTest::addColumn<QString>("action");
@@ -330,6 +377,22 @@ void Tst_Dimmer::value_popup_one_write_per_tick()
     QCOMPARE(f.online.writes_to(k_value), QList<int>{25});
 }
 
+void Tst_Dimmer::value_popup_buttons_outlined()
+{
+    Dimmer_Fixture f;
+    QVERIFY(f.ok);
+    f.tile->show_value_popup();
+    auto *p = f.value_popup();
+    QVERIFY(p && p->isVisible());
+    const QImage img = p->grab().toImage();
+    const int face = f.tile->m_color_fg.lightness();
+    // The on and off buttons have the presets' outline in "Schrift".
+    for (const QRect &r : {p->m_rect_preset[0], p->m_rect_on, p->m_rect_off}) {
+        const QColor edge = img.pixelColor(r.left(), r.center().y());
+        QVERIFY2(edge.lightness() < face - 40, qPrintable(edge.name()));
+    }
+}
+
 void Tst_Dimmer::preset_hold()
 {
     Dimmer_Fixture f;
@@ -393,10 +456,12 @@ void Tst_Dimmer::grid_exchange()
     QCOMPARE(g->shown().m_state_value[1][1], 0);
     press(g, g->ok_rect().center().toPoint());
     release(g, g->ok_rect().center().toPoint());
-    QVERIFY(g->isVisible());
+    QVERIFY(!g->isVisible());
     QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()});
     QVERIFY(sent_texts(f.online, 602).isEmpty());
-    // The 601 arrives: the unedited copy follows it.
+    f.tile->show_house_state_popup();
+    QVERIFY(g->isVisible());
+    // The 601 arrives: the grid shows the record.
     const QByteArray received = dimmer_text({{5, 0}, {77, 3}, {88, 0}});
     QVERIFY(controller_sends(f.online, 601, k_block_guid + ";" + received));
     QVERIFY(!g->loading());
@@ -405,7 +470,7 @@ void Tst_Dimmer::grid_exchange()
     // Brush on at level 40, a tap on (absent short, day), OK: 602.
     tap(g, g->get_cell_rect(1, 1, 0).center().toPoint());
     QCOMPARE(g->get_cell_text(1, 1, 0), QStringLiteral("40%"));
-    QCOMPARE(f.tile->m_settings.m_mode[1][1], 0); // the tile's record is untouched until OK
+    QCOMPARE(f.tile->m_settings.m_mode[1][1], 1); // the tile's record itself
     f.online.m_fake.clear_received();
     tap(g, g->ok_rect().center().toPoint());
     QVERIFY(!g->isVisible());
@@ -415,7 +480,7 @@ void Tst_Dimmer::grid_exchange()
     QCOMPARE(field(text, 5), QByteArray("1"));
     QCOMPARE(field(text, 77), QByteArray("40"));
     QCOMPARE(text, dimmer_text({{5, 1}, {77, 40}}));
-    // An edit closed with the cross is dropped and sends nothing.
+    // An edit closed with the cross stays in the record and sends nothing.
     f.online.m_fake.clear_received();
     f.tile->show_house_state_popup();
     QVERIFY(sent_texts(f.online, 600).isEmpty()); // received: not asked again
@@ -426,16 +491,16 @@ void Tst_Dimmer::grid_exchange()
     release(g, g->close_rect().center());
     QVERIFY(!g->isVisible());
     QVERIFY(sent_texts(f.online, 602).isEmpty());
-    QCOMPARE(f.tile->m_settings.m_mode[0][2], 0);
+    QCOMPARE(f.tile->m_settings.m_mode[0][2], 1);
     f.tile->show_house_state_popup();
-    QCOMPARE(g->shown().m_mode[0][2], 0);
+    QCOMPARE(g->shown().m_mode[0][2], 1);
     QCOMPARE(g->shown().m_state_value[1][1], 40);
-    // A later 602 (a preset stored) carries no dropped edit.
+    // A later 602 (a preset stored) carries the edit kept by the cross.
     f.tile->m_settings.m_dim_preset[0] = 11;
     QVERIFY(f.tile->write_settings());
     w = sent_texts(f.online, 602);
     QCOMPARE(w.size(), 1);
-    QCOMPARE(w.first().mid(k_block_guid.size() + 1), dimmer_text({{5, 1}, {77, 40}, {68, 11}}));
+    QCOMPARE(w.first().mid(k_block_guid.size() + 1), dimmer_text({{5, 1}, {77, 40}, {2, 1}, {74, 90}, {68, 11}}));
     g->hide();
     // After 1100 the next show asks again.
     f.online.m_fake.clear_received();
@@ -487,10 +552,10 @@ void Tst_Dimmer::grid_clock_row()
     tap(g, cell);
     QCOMPARE(g->get_cell_text(3, 2, 0), QStringLiteral("--------"));
     QCOMPARE(g->get_cell_text(3, 2, 1), QString());
-    // "Nur bei Wechsel" toggles position 88 of the copy.
+    // "Nur bei Wechsel" toggles position 88 of the tile's record.
     tap(g, g->m_rect_change_box.center().toPoint());
     QCOMPARE(g->shown().m_only_on_change, 1);
-    QCOMPARE(f.tile->m_settings.m_only_on_change, 0);
+    QCOMPARE(f.tile->m_settings.m_only_on_change, 1);
 }
 
 void Tst_Dimmer::grid_switching_without_value_address()
@@ -553,6 +618,12 @@ void Tst_Dimmer::unlinked_requests_nothing()
     for (const QByteArray &k : asked)
         QVERIFY(k.startsWith("{dimmer-tile}_"));
     QVERIFY(!f.tile->write_settings());
+    // A tile without a GUID of its own asks with the suffixes alone.
+    f.value_popup()->hide();
+    f.online.m_fake.clear_received();
+    f.tile->m_record.m_str_guid.clear();
+    f.tile->show_value_popup();
+    QCOMPARE(sent_texts(f.online, 600), (QList<QByteArray>{"_0", "_1", "_2", "_3"}));
 }
 
 // A page change hides the popup without a release: the hold stops there.

@@ -129,6 +129,8 @@ private slots:
     void mode_buttons();
     void setpoint_steps_data();
     void setpoint_steps();
+    void steps_drawn_data();
+    void steps_drawn();
     void keypad_data();
     void keypad();
     void settings_messages();
@@ -240,26 +242,29 @@ void Tst_Heating::taps_data()
 {
     QTest::addColumn<int>("view");
     QTest::addColumn<QPoint>("at");
-    QTest::addColumn<bool>("scroll");
+    QTest::addColumn<int>("how"); // a gesture, or -1: the right button
     QTest::addColumn<bool>("opens");
-    QTest::newRow("text half") << 0 << QPoint(100, 50) << false << false;
-    QTest::newRow("mode column") << 0 << QPoint(220, 50) << false << true;
-    QTest::newRow("room column") << 0 << QPoint(390, 50) << false << true;
-    QTest::newRow("compact anywhere") << 1 << QPoint(10, 10) << false << true;
-    QTest::newRow("page scroll") << 0 << QPoint(220, 50) << true << false;
+    QTest::newRow("text half") << 0 << QPoint(100, 50) << int(Tap) << false;
+    QTest::newRow("mode column") << 0 << QPoint(220, 50) << int(Tap) << true;
+    QTest::newRow("room column") << 0 << QPoint(390, 50) << int(Tap) << true;
+    QTest::newRow("compact anywhere") << 1 << QPoint(10, 10) << int(Tap) << true;
+    QTest::newRow("page scroll") << 0 << QPoint(220, 50) << int(Cancel_Scroll) << false;
+    // Any release that did not scroll the page opens it.
+    QTest::newRow("moved 30 px") << 1 << QPoint(10, 10) << int(Cancel_Move) << true;
+    QTest::newRow("right button") << 0 << QPoint(220, 50) << -1 << true;
 }
 
 void Tst_Heating::taps()
 {
     QFETCH(int, view);
     QFETCH(QPoint, at);
-    QFETCH(bool, scroll);
+    QFETCH(int, how);
     QFETCH(bool, opens);
     Heat_Fixture f(view, false);
-    if (scroll)
-        gesture(f.tile.get(), Cancel_Scroll, at, at);
+    if (how < 0)
+        QTest::mouseClick(f.tile.get(), Qt::RightButton, Qt::NoModifier, at);
     else
-        tap(f.tile.get(), at);
+        gesture(f.tile.get(), Gesture(how), at, at);
     QCOMPARE(bool(f.tile->popup_betr() && f.tile->popup_betr()->isVisible()), opens);
 }
 
@@ -337,6 +342,39 @@ void Tst_Heating::setpoint_steps()
     QCOMPARE(only(traffic(f.online), "13 "), writes);
 }
 
+void Tst_Heating::steps_drawn_data()
+{
+    QTest::addColumn<double>("mode");
+    QTest::addColumn<int>("unbind");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("Komfort") << 1.0 << -1 << true;
+    QTest::newRow("Komfort port unbound") << 1.0 << 1 << false;
+    QTest::newRow("mode 0, mode port bound") << 0.0 << -1 << true;
+    QTest::newRow("mode 0, mode port unbound") << 0.0 << 0 << false;
+    QTest::newRow("mode 5") << 5.0 << -1 << true;
+    QTest::newRow("mode -1") << -1.0 << -1 << false;
+}
+
+// Minus and plus are drawn while the port numbered by the mode is linked.
+void Tst_Heating::steps_drawn()
+{
+    QFETCH(double, mode);
+    QFETCH(int, unbind);
+    QFETCH(bool, drawn);
+    Heat_Fixture f(0, false);
+    if (unbind >= 0)
+        f.tile->m_record.m_list_addr[unbind].m_addr = ZT_Addr();
+    f.tile->m_mode = mode;
+    Betr *b = f.betr();
+    const QImage img = b->grab().toImage();
+    int ink = 0;
+    for (const QRectF &r : {b->m_rect_plus, b->m_rect_minus})
+        for (int y = int(r.top()); y < int(r.bottom()); ++y)
+            for (int x = int(r.left()); x < int(r.right()); ++x)
+                ink += img.pixelColor(x, y) == f.tile->m_color_text ? 1 : 0;
+    QCOMPARE(ink > 0, drawn);
+}
+
 void Tst_Heating::keypad_data()
 {
     QTest::addColumn<double>("mode");
@@ -344,8 +382,9 @@ void Tst_Heating::keypad_data()
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QStringList>("writes");
     QTest::newRow("in range") << 1.0 << "21" << true << QStringList{heat_write(1, 21)};
-    QTest::newRow("above the maximum") << 1.0 << "40" << true << QStringList{heat_write(1, 25)};
-    QTest::newRow("below the minimum") << 3.0 << "-3" << true << QStringList{heat_write(3, 5)};
+    // Minimum and maximum do not bind the keypad.
+    QTest::newRow("above the maximum") << 1.0 << "40" << true << QStringList{heat_write(1, 40)};
+    QTest::newRow("below the minimum") << 3.0 << "2" << true << QStringList{heat_write(3, 2)};
     QTest::newRow("no number") << 1.0 << "." << true << QStringList{};
     QTest::newRow("mode 0") << 0.0 << "21" << false << QStringList{};
     QTest::newRow("mode 4 not changeable") << 4.0 << "21" << false << QStringList{};
@@ -401,6 +440,14 @@ void Tst_Heating::settings_messages()
     f.tile->hide();
     f.tile->show();
     QCOMPARE(traffic(f.online), QStringList{QStringLiteral("600 {heating-block-1}")});
+    // A log-in asks for nothing: only a showing does.
+    CZT_Network_Msg login{};
+    login.id = 11;
+    unsigned char none = 0;
+    f.world.page()->m_list_controls.append(f.tile.get());
+    f.world.page()->forward_message(&login, &none);
+    f.world.page()->m_list_controls.removeAll(f.tile.get());
+    QCOMPARE(traffic(f.online), QStringList{});
     // Unlinked: nothing is asked for.
     f.tile->m_guid.clear();
     f.tile->hide();

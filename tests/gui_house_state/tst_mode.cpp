@@ -142,16 +142,17 @@ class Tst_Mode : public QObject {
     Q_OBJECT
 private slots:
     void link_takes_block_pins_and_type();
+    void missing_block_keeps_the_link();
     void byte_to_icons_data();
     void byte_to_icons();
     void presence_buttons_write_link_0();
     void settings_exchange_with_exact_key();
-    void close_drops_edits_and_offline_ok_stays();
+    void close_keeps_edits_and_offline_ok_hides();
     void unlinked_tile_sends_and_takes_nothing();
     void type_step_data();
     void type_step();
-    void integer_rule_data();
-    void integer_rule();
+    void time_keypad_entries_data();
+    void time_keypad_entries();
     void shots();
 };
 
@@ -166,6 +167,42 @@ void Tst_Mode::link_takes_block_pins_and_type()
     QCOMPARE(f.tile->m_calc_param, 2);
     QCOMPARE(f.tile->calc_type(), 2);
     QCOMPARE(f.tile->m_settings.get_guid(), k_mode_guid + "_hs");
+}
+
+void Tst_Mode::missing_block_keeps_the_link()
+{
+    Mode_Fixture f(false);
+    QVERIFY(f.ok);
+    ZT_GUI_Control r = tile_record(1508, 400, 200);
+    set_param(r, 10, "{gone}");
+    set_addr(r, 3, k_byte);
+    set_addr(r, 2, ZT_Addr(2, 9, 9));
+    CZT_Gui_Control_App_Hausstatus_Hausstatus tile(f.world.page(), r);
+    tile.apply_properties();
+    tile.show();
+    QCOMPARE(tile.get_param(10), QStringLiteral("{gone}"));
+    QCOMPARE(tile.m_record.m_list_param[10].m_str_value, QByteArray("{gone}"));
+    QVERIFY(tile.is_linked());
+    QCOMPARE(tile.m_settings.get_guid(), QByteArray("{gone}_hs"));
+    QCOMPARE(tile.get_addr(3), k_byte);
+    QCOMPARE(tile.get_addr(2), ZT_Addr(2, 9, 9));
+    QCOMPARE(tile.m_calc_param, 0);
+    // A tap opens the presence popup without the no-logic notice; in the
+    // settings mode the sun popup asks for the kept key.
+    f.notices.texts.clear();
+    tap(&tile, QPoint(100, 100));
+    QVERIFY(tile.m_popup_status && tile.m_popup_status->isVisible());
+    QVERIFY(f.notices.texts.isEmpty());
+    tap(tile.m_popup_status, tile.m_popup_status->m_rect_ok.center());
+    QVERIFY(!tile.m_popup_status->isVisible());
+    f.online.m_fake.clear_received();
+    tile.m_mode = 1;
+    tap(&tile, QPoint(100, 100));
+    QVERIFY(tile.m_popup_calc[0] && tile.m_popup_calc[0]->isVisible());
+    const QList<QByteArray> asked = sent_texts(f.online, 600);
+    QVERIFY(!asked.isEmpty());
+    for (const QByteArray &a : asked)
+        QCOMPARE(a, QByteArray("{gone}_hs"));
 }
 
 void Tst_Mode::byte_to_icons_data()
@@ -217,12 +254,16 @@ void Tst_Mode::settings_exchange_with_exact_key()
     auto *p = f.calc(0);
     QVERIFY(p && p->isVisible());
     QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{k_mode_guid + "_hs"});
-    // Before the 601: the value button and OK are refused with the notice.
+    // Before the 601: the value button is refused with the notice; OK
+    // writes nothing, says why and hides.
     QVERIFY(!f.enter(p, 0, 0, QStringLiteral("-15")));
     tap(p, p->m_rect_ok.center().toPoint());
-    QVERIFY(p->isVisible());
+    QVERIFY(!p->isVisible());
     QCOMPARE(f.notices.texts.size(), 2);
     QCOMPARE(f.notices.texts.last(), CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text());
+    QVERIFY(sent_texts(f.online, 602).isEmpty());
+    f.settings_tap();
+    QVERIFY(p->isVisible());
     // Replies for the bare GUID or another block are not this tile's.
     QVERIFY(controller_sends(f.online, 601, k_mode_guid + ";" + mode_text(30, 6)));
     QVERIFY(controller_sends(f.online, 601, "{other}_hs;" + mode_text(31, 6)));
@@ -230,14 +271,19 @@ void Tst_Mode::settings_exchange_with_exact_key()
     QVERIFY(controller_sends(f.online, 601, k_mode_guid + "_hs;" + mode_text(-10, 6)));
     QVERIFY(f.tile->m_settings.is_received());
     QCOMPARE(p->shown().m_sun_offset_morning, -10.0);
-    // The Morgen offset, unclamped, then OK: one 602 with it in field 68.
+    // The Morgen offset, unclamped: into the tile's record and written at
+    // once; OK writes it again, one 602 with it in field 68.
+    f.online.m_fake.clear_received();
     QVERIFY(f.enter(p, 0, 0, QStringLiteral("-15")));
     QCOMPARE(p->shown().m_sun_offset_morning, -15.0);
-    QCOMPARE(f.tile->m_settings.m_sun_offset_morning, -10.0); // not yet committed
-    QVERIFY(sent_texts(f.online, 602).isEmpty());
+    QCOMPARE(f.tile->m_settings.m_sun_offset_morning, -15.0);
+    QList<QByteArray> w = sent_texts(f.online, 602);
+    QCOMPARE(w.size(), 1);
+    QCOMPARE(field(w.first().mid(w.first().indexOf(';') + 1), 68).toDouble(), -15.0);
+    f.online.m_fake.clear_received();
     tap(p, p->m_rect_ok.center().toPoint());
     QVERIFY(!p->isVisible());
-    const QList<QByteArray> w = sent_texts(f.online, 602);
+    w = sent_texts(f.online, 602);
     QCOMPARE(w.size(), 1);
     QVERIFY(w.first().startsWith(k_mode_guid + "_hs;"));
     QCOMPARE(field(w.first().mid(w.first().indexOf(';') + 1), 68).toDouble(), -15.0);
@@ -250,10 +296,12 @@ void Tst_Mode::settings_exchange_with_exact_key()
     f.notices.texts.clear();
     tap(p, p->m_rect_ok.center().toPoint());
     QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()});
+    QVERIFY(!p->isVisible());
     QVERIFY(sent_texts(f.online, 602).isEmpty());
+    QCOMPARE(f.tile->m_settings.m_sun_offset_morning, -15.0);
 }
 
-void Tst_Mode::close_drops_edits_and_offline_ok_stays()
+void Tst_Mode::close_keeps_edits_and_offline_ok_hides()
 {
     Mode_Fixture f(true, "2");
     QVERIFY(f.ok);
@@ -263,21 +311,25 @@ void Tst_Mode::close_drops_edits_and_offline_ok_stays()
     QVERIFY(controller_sends(f.online, 601, k_mode_guid + "_hs;" + mode_text(0, 6)));
     QVERIFY(f.enter(p, 0, 0, QStringLiteral("9")));
     QCOMPARE(p->shown().m_timer[0].m_hour, 9);
+    QCOMPARE(sent_texts(f.online, 602).size(), 1); // written at once
+    f.online.m_fake.clear_received();
     tap(p, p->close_rect().center());
     QVERIFY(!p->isVisible());
-    QCOMPARE(f.tile->m_settings.m_timer[0].m_hour, 6);
+    QCOMPARE(f.tile->m_settings.m_timer[0].m_hour, 9);
     f.settings_tap();
-    QCOMPARE(p->shown().m_timer[0].m_hour, 6);
+    QCOMPARE(p->shown().m_timer[0].m_hour, 9);
     QVERIFY(sent_texts(f.online, 602).isEmpty());
-    // Offline: OK says so and the popup stays with the edit.
-    QVERIFY(f.enter(p, 0, 1, QStringLiteral("45")));
+    // Offline: the edit stays in the record; OK says that nothing went out
+    // and hides.
     f.online.m_client.close_connection();
     QTRY_VERIFY(!f.world.m_host.connected());
+    QVERIFY(f.enter(p, 0, 1, QStringLiteral("45")));
+    QCOMPARE(f.tile->m_settings.m_timer[0].m_minute, 45);
     f.notices.texts.clear();
     tap(p, p->m_rect_ok.center().toPoint());
     QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_App_Hausstatus_Hausstatus_Popup_Calc::no_connection_text()});
-    QVERIFY(p->isVisible());
-    QCOMPARE(p->shown().m_timer[0].m_minute, 45);
+    QVERIFY(!p->isVisible());
+    QCOMPARE(f.tile->m_settings.m_timer[0].m_minute, 45);
 }
 
 void Tst_Mode::unlinked_tile_sends_and_takes_nothing()
@@ -332,31 +384,64 @@ void Tst_Mode::type_step()
     QCOMPARE(f.calc(to)->page().calc_type, to);
 }
 
-void Tst_Mode::integer_rule_data()
+void Tst_Mode::time_keypad_entries_data()
 {
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<int>("stored");
-    QTest::newRow("hour 7.5") << int(ZT_Hausstatus_Calc_Value::Timer_Hour) << "7.5" << 8;
-    QTest::newRow("hour 12.4") << int(ZT_Hausstatus_Calc_Value::Timer_Hour) << "12.4" << 12;
-    QTest::newRow("hour 30") << int(ZT_Hausstatus_Calc_Value::Timer_Hour) << "30" << 23;
-    QTest::newRow("minute 59.6") << int(ZT_Hausstatus_Calc_Value::Timer_Minute) << "59.6" << 59;
-    QTest::newRow("minute -3") << int(ZT_Hausstatus_Calc_Value::Timer_Minute) << "-3" << 0;
-    QTest::newRow("minute x") << int(ZT_Hausstatus_Calc_Value::Timer_Minute) << "x" << 17;
+    QTest::addColumn<bool>("minute"); // else the hour, of Abend
+    QTest::addColumn<QString>("keys"); // "." the point, "-" the sign key, "c" clear
+    QTest::addColumn<int>("stored");  // -1: the keypad hands nothing over
+    QTest::newRow("hour 9") << false << "9" << 9;
+    QTest::newRow("hour 7.5") << false << "7.5" << 0;
+    QTest::newRow("hour 12.4") << false << "12.4" << 0;
+    QTest::newRow("hour 30") << false << "30" << 23;
+    QTest::newRow("hour +5") << false << "5--" << 0;
+    QTest::newRow("minute 7.4") << true << "7.4" << 0;
+    QTest::newRow("minute 59.6") << true << "59.6" << 59; // held by the keypad
+    QTest::newRow("minute 17.") << true << "." << 0;      // the point after the shown 17
+    QTest::newRow("minute -3") << true << "3-" << 0;
+    QTest::newRow("minute 45") << true << "45" << 45;
+    QTest::newRow("minute point only") << true << "c." << -1;
 }
 
-void Tst_Mode::integer_rule()
+// The time popup's hour and minute, typed on its keypad: an unsigned whole
+// number, anything else 0, within the keypad's range; written at once.
+void Tst_Mode::time_keypad_entries()
 {
-    QFETCH(int, value);
-    QFETCH(QString, entry);
+    QFETCH(bool, minute);
+    QFETCH(QString, keys);
     QFETCH(int, stored);
-    CTRL_Settings_Hausstatus r;
-    r.m_timer[2].m_hour = 17;
-    r.m_timer[2].m_minute = 17;
-    const ZT_Hausstatus_Calc_Field f{ZT_Hausstatus_Calc_Value(value), 2, "k", "%1"};
-    hausstatus_calc_set(r, f, entry);
-    QCOMPARE(int(hausstatus_calc_get(r, f)), stored);
-    QCOMPARE(value == int(ZT_Hausstatus_Calc_Value::Timer_Hour) ? r.m_timer[2].m_minute : r.m_timer[2].m_hour, 17);
+    Mode_Fixture f(true, "2");
+    QVERIFY(f.ok);
+    f.settings_tap();
+    auto *p = f.calc(2);
+    QVERIFY(p && p->isVisible());
+    CTRL_Settings_Hausstatus rec;
+    rec.m_timer[2].m_hour = 17;
+    rec.m_timer[2].m_minute = 17;
+    QVERIFY(controller_sends(f.online, 601, k_mode_guid + "_hs;" + rec.serialize()));
+    f.online.m_fake.clear_received();
+    tap(p, p->value_rect(2, minute ? 1 : 0).center().toPoint());
+    CZT_Gui_Control_Popup_Keyboard_10 *k = p->m_keyboard.data();
+    QVERIFY(k && k->isVisible());
+    QCOMPARE(k->m_str_input, QStringLiteral("17"));
+    QCOMPARE(k->m_range_min, 0.0);
+    QCOMPARE(k->m_range_max, minute ? 59.0 : 23.0);
+    type_on_keypad(k, keys);
+    const QList<QByteArray> w = sent_texts(f.online, 602);
+    const CTRL_Hausstatus_Timer &t = f.tile->m_settings.m_timer[2];
+    if (stored < 0) {
+        QVERIFY(k->isVisible());
+        QVERIFY(w.isEmpty());
+        QCOMPARE(t.m_hour, 17);
+        QCOMPARE(t.m_minute, 17);
+        return;
+    }
+    QVERIFY(!k->isVisible());
+    QCOMPARE(minute ? t.m_minute : t.m_hour, stored);
+    QCOMPARE(minute ? t.m_hour : t.m_minute, 17);
+    QCOMPARE(w.size(), 1);
+    const QByteArray body = w[0].mid(w[0].indexOf(';') + 1);
+    QCOMPARE(field(body, 19 + 14 * 2), QByteArray::number(minute ? 17 : stored));
+    QCOMPARE(field(body, 20 + 14 * 2), QByteArray::number(minute ? stored : 17));
 }
 
 void Tst_Mode::shots()

@@ -24,6 +24,7 @@
 #include "gui/tiles/zt_gui_page_target_menu.h"
 #include "gui/tiles/zt_pin_gate.h"
 #include "shell/zt_gui_translator.h"
+#include "support/gui_test_editor.h"
 #include "support/test_registry.h"
 
 using namespace house_state_test;
@@ -326,6 +327,25 @@ void Tst_Page_Nav::title_menu()
     }
     QCOMPARE(t->get_param(15), QStringLiteral("{page-c}"));
     QVERIFY(!w.world.m_host.m_modified);
+
+    // The editor's right button opens the menu and nothing else: the bar
+    // is not selected by it.
+    Editor_World ew;
+    Gui_Test_Editor panel;
+    ew.host.m_gui_editor = &panel;
+    ew.host.m_app = false;
+    ew.host.m_pages = {ew.world.page()};
+    std::unique_ptr<Title> bar(new Title(ew.world.page(), tile_record(1503, 800, 60)));
+    bar->apply_properties();
+    bar->show();
+    {
+        Target_Menu_Runner runner(QStringLiteral("{page-c}"));
+        QTest::mouseClick(bar.get(), Qt::RightButton, Qt::NoModifier, QPoint(100, 30));
+        QCOMPARE(runner.runs, 1);
+    }
+    QCOMPARE(bar->get_param(15), QStringLiteral("{page-c}"));
+    QVERIFY(!bar->is_selected());
+    ew.host.m_gui_editor = nullptr;
 }
 
 // ---- page switch -----------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "gui/house_state/zt_gui_control_app_rgb_popups.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
+#include "support/gui_test_editor.h"
 #include "support/test_registry.h"
 
 using namespace comfort_test;
@@ -145,6 +146,14 @@ void Tst_Rgb::factory_row()
     QCOMPARE(c->m_record.m_list_addr.size(), 9);
     QCOMPARE(c->get_param(0), QStringLiteral("RGB"));
     QCOMPARE(c->get_param(10), QStringLiteral("8"));
+    const QList<ZT_Property_Row> rows = static_cast<CZT_Gui_Control_App_Tile *>(c.get())->property_rows();
+    QList<int> params;
+    for (const ZT_Property_Row &r : rows)
+        params.append(r.param);
+    QCOMPARE(params, (QList<int>{0, 3, 4, 5, 6, 8, 7, 9, 10}));
+    QCOMPARE(rows.last().min, 1.0);
+    QCOMPARE(rows.last().max, 27.0);
+    QCOMPARE(rows.last().decimals, 0);
 }
 
 void Tst_Rgb::slot_codec_data()
@@ -334,8 +343,15 @@ void Tst_Rgb::link_menu()
     tile.apply_properties();
     tile.show();
     {
+        // The menu's press is not the editor's: it selects nothing.
+        Gui_Test_Editor panel;
+        ew.host.m_gui_editor = &panel;
+        ew.host.m_app = false;
         Menu_Runner runner(QStringLiteral("{b}"));
         QTest::mouseClick(&tile, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+        QVERIFY(!tile.is_selected());
+        ew.host.m_app = true;
+        ew.host.m_gui_editor = nullptr;
         QCOMPARE(runner.runs, 0);
         QCOMPARE(notices.texts.size(), 1);
         QVERIFY(notices.texts[0].startsWith(QStringLiteral("Keine Logiken von Typ RGB vorhanden.")));

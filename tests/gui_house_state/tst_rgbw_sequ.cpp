@@ -134,6 +134,34 @@ QPoint centre_of(const QRectF &r)
     return r.center().toPoint();
 }
 
+// The window's orientation as the test sets it; the rest as the world's host.
+class Turned_Host : public Recording_Host {
+public:
+    int orientation() const override { return m_orientation; }
+    int m_orientation = 2;
+};
+
+struct Host_Back {
+    ~Host_Back() { set_gui_host(host); }
+    ZT_Gui_Host *host;
+};
+
+// Rows of painted pixels in r of the colour c.
+int rows_of_colour(const QImage &img, const QRectF &r, QColor c)
+{
+    int rows = 0;
+    for (int y = qMax(0, int(r.top())); y < qMin(img.height(), int(r.bottom())); ++y) {
+        for (int x = qMax(0, int(r.left())); x < qMin(img.width(), int(r.right())); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (qAbs(p.red() - c.red()) < 24 && qAbs(p.green() - c.green()) < 24 && qAbs(p.blue() - c.blue()) < 24) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 class Tst_Rgbw_Sequ : public QObject {
@@ -167,6 +195,8 @@ private slots:
     void colour_popup();
     void colour_popup_wheels();
     void grid_popup();
+    void grid_brush_text_data();
+    void grid_brush_text();
     void shots();
     void shot_view0();
 };
@@ -424,13 +454,15 @@ void Tst_Rgbw_Sequ::list_before_601()
     QVERIFY(l);
     QVERIFY(l->loading());
     f.online.m_fake.clear_received();
-    tap(l, centre_of(l->m_rect_ok));
     tap(l, centre_of(l->m_rect_endless));
     tap(l, centre_of(l->m_rect_play));
     tap(l, centre_of(l->m_rect_add));
-    QVERIFY(f.written().isEmpty());
     QVERIFY(l->isVisible());
-    QCOMPARE(f.notices.texts.size(), 1); // OK says why nothing was written
+    tap(l, centre_of(l->m_rect_ok));
+    QVERIFY(f.written().isEmpty());
+    QVERIFY(!l->isVisible());
+    // OK says why nothing was written.
+    QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()});
     QVERIFY(l->shown().m_step.isEmpty());
     QVERIFY(!f.tile->running());
     QCOMPARE(f.online.writes_to(sequ_addr(1)), QList<int>{});
@@ -809,21 +841,65 @@ void Tst_Rgbw_Sequ::grid_popup()
     QCOMPARE(g->shown_record().m_mode[1][2], 2);
     tap(g, g->m_rect_change_label.center().toPoint());
     QCOMPARE(*g->shown_change_only(), 0);
-    QCOMPARE(f.tile->m_settings.m_only_on_change, 1); // the tile's record waits for OK
-    // The close box drops the edits.
-    g->close_popup();
+    QCOMPARE(f.tile->m_settings.m_only_on_change, 0); // the tile's record itself
+    // The close box sends nothing and keeps the edits.
+    tap(g, g->close_rect().center());
+    QVERIFY(!g->isVisible());
     QVERIFY(f.written().isEmpty());
     f.tile->show_house_state_popup();
-    QCOMPARE(*g->shown_change_only(), 1);
-    QCOMPARE(g->shown_record().m_mode[1][2], 0);
-    tap(g, g->m_rect_change_box.center().toPoint());
+    QCOMPARE(*g->shown_change_only(), 0);
+    QCOMPARE(g->shown_record().m_mode[1][2], 2);
     tap(g, g->get_cell_rect(3, 1, 0).center().toPoint());
     tap(g, g->ok_rect().center().toPoint());
     const QList<QByteArray> w = f.written();
     QCOMPARE(w.size(), 1);
     QCOMPARE(field(w[0], 69), QByteArray("0"));
+    QCOMPARE(field(w[0], 4 * 1 + 2), QByteArray("2")); // kept through the close box
     QCOMPARE(field(w[0], 12 + 14 * 1 + 9), QByteArray("2"));
     QCOMPARE(sequ_steps_of(w[0]), QList<QByteArray>{"1/0/0/0/0/4/1"});
+}
+
+void Tst_Rgbw_Sequ::grid_brush_text_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QRect>("cells"); // row, column, rows x columns of the brush text
+    QTest::addColumn<QPoint>("outside"); // a cell of the strip beside it
+    QTest::newRow("portrait") << 1 << QRect(2, 3, 1, 4) << QPoint(2, 1);
+    QTest::newRow("landscape") << 2 << QRect(4, 2, 1, 4) << QPoint(3, 1);
+}
+
+// The brush text stands in its cells, in a font of the brush box's height;
+// a press there switches "aktiv" / "inaktiv", a press beside it does not.
+void Tst_Rgbw_Sequ::grid_brush_text()
+{
+    QFETCH(int, orientation);
+    QFETCH(QRect, cells);
+    QFETCH(QPoint, outside);
+    Sequ_Fixture f;
+    QVERIFY(f.ok);
+    Host_Back back{&f.world.m_host};
+    Turned_Host host;
+    host.m_store = f.world.m_store.get();
+    host.m_client = f.world.m_host.m_client;
+    host.m_orientation = orientation;
+    set_gui_host(&host);
+    f.tile->m_mode = 1;
+    tap(f.tile.get(), f.centre());
+    auto *g = f.tile->m_popup_house_state.data();
+    QVERIFY(g && g->isVisible());
+    QCOMPARE(g->orientation(), orientation);
+    const QRectF text = g->cell_rect_f(cells.x(), cells.y(), cells.width(), cells.height(), 0);
+    QCOMPARE(g->m_rect_brush_text, text);
+    tap(g, centre_of(g->m_rect_brush_box));
+    QVERIFY(g->m_brush_on && g->m_brush_active);
+    QVERIFY(save_sequ_shot(g, QStringLiteral("grid_brush_%1").arg(QTest::currentDataTag())));
+    const QImage img = g->grab().toImage();
+    // "aktiv" in green fills most of the text's height (0.9 of the box's).
+    QVERIFY(rows_of_colour(img, text, QColor(40, 134, 67)) > int(0.6 * text.height()));
+    tap(g, centre_of(g->cell_rect_f(outside.x(), outside.y(), 1, 1, 0)));
+    QVERIFY(g->m_brush_active);
+    tap(g, centre_of(g->cell_rect_f(cells.x(), cells.y() + cells.height() - 1, 1, 1, 0)));
+    QVERIFY(!g->m_brush_active);
 }
 
 void Tst_Rgbw_Sequ::shots()

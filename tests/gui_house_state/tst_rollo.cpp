@@ -127,7 +127,7 @@ private slots:
     void presets_wait_for_settings();
     void preset_store_and_recall();
     void grid_exchange();
-    void grid_offline_ok_stays();
+    void grid_offline_ok_hides();
     void grid_switch_table_data();
     void grid_switch_table();
     void grid_keypad_data();
@@ -265,7 +265,11 @@ void Tst_Rollo::preset_store_and_recall()
     const int expected[8] = {100, 40, 100, 66, 70, 30, 20, 55};
     for (int i = 0; i < 8; ++i)
         QCOMPARE(field(text, 68 + i).toInt(), expected[i]);
-    QCOMPARE(f.online.writes_to(k_height), QList<int>{}); // the release over the stored preset recalls nothing
+    // The release recalls the stored preset: the height at once, the slat
+    // ten ticks later.
+    QCOMPARE(f.online.writes_to(k_height), QList<int>{66});
+    f.ticks(10);
+    QCOMPARE(f.online.writes_to(k_slat), QList<int>{55});
 }
 
 void Tst_Rollo::grid_exchange()
@@ -288,9 +292,11 @@ void Tst_Rollo::grid_exchange()
     tap(g, mid(g->m_rect_change_box));
     QCOMPARE(g->shown().m_only_on_change, 0);
     tap(g, mid(g->ok_rect()));
-    QVERIFY(g->isVisible());
+    QVERIFY(!g->isVisible());
     QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()});
     QVERIFY(f.written().isEmpty());
+    f.open_grid();
+    QVERIFY(g->isVisible());
     // A reply for another key is not taken.
     CTRL_Settings_Hausstatus_Rollo sent;
     sent.m_mode[0][0] = 1;
@@ -311,7 +317,7 @@ void Tst_Rollo::grid_exchange()
     QCOMPARE(g->get_cell_text(1, 2, 0), QStringLiteral("62%"));
     tap(g, mid(g->m_rect_change_label));
     QCOMPARE(g->shown().m_only_on_change, 1);
-    QCOMPARE(f.tile->m_settings.m_mode[1][2], 0); // the tile's record waits for OK
+    QCOMPARE(f.tile->m_settings.m_mode[1][2], 1); // the tile's record itself
     tap(g, mid(g->ok_rect()));
     QVERIFY(!g->isVisible());
     QList<QByteArray> w = f.written();
@@ -326,8 +332,8 @@ void Tst_Rollo::grid_exchange()
     QCOMPARE(field(out, state_height_field(0, 0)), QByteArray("80"));
     QCOMPARE(field(out, 108), QByteArray("1"));
     QCOMPARE(f.tile->m_settings.m_mode[1][2], 1);
-    // The close box drops an edit and sends nothing; the next show has
-    // the values as the tile holds them.
+    // The close box keeps an edit in the tile's record and sends nothing;
+    // the next show has it.
     f.open_grid();
     QVERIFY(sent_texts(f.online, 600).isEmpty()); // received: not asked again
     tap(g, mid(g->get_cell_rect(0, 3, 0)));
@@ -335,11 +341,11 @@ void Tst_Rollo::grid_exchange()
     tap(g, g->close_rect().center());
     QVERIFY(!g->isVisible());
     QVERIFY(f.written().isEmpty());
-    QCOMPARE(f.tile->m_settings.m_mode[0][3], 0);
+    QCOMPARE(f.tile->m_settings.m_mode[0][3], 1);
     f.open_grid();
-    QCOMPARE(g->shown().m_mode[0][3], 0);
+    QCOMPARE(g->shown().m_mode[0][3], 1);
     QCOMPARE(g->shown().m_mode[1][2], 1);
-    QCOMPARE(g->get_cell_text(0, 3, 0), QStringLiteral("--------"));
+    QCOMPARE(g->get_cell_text(0, 3, 0), QStringLiteral("62%"));
     // After 1100 the notice shows again and the next show asks.
     g->hide();
     local_message(f.tile.get(), 1100);
@@ -348,7 +354,7 @@ void Tst_Rollo::grid_exchange()
     QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{k_rollo_guid});
 }
 
-void Tst_Rollo::grid_offline_ok_stays()
+void Tst_Rollo::grid_offline_ok_hides()
 {
     Rollo_Fixture f;
     QVERIFY(f.ok);
@@ -356,19 +362,22 @@ void Tst_Rollo::grid_offline_ok_stays()
     QVERIFY(f.receive(CTRL_Settings_Hausstatus_Rollo().serialize()));
     f.tile->m_height = 40;
     tap(g, mid(g->get_cell_rect(0, 1, 0)));
-    // Offline as the window sees it: OK says so and the popup stays.
+    // Offline as the window sees it: OK says so and hides; the edit stays
+    // in the tile's record.
     CZT_Forgel_Network_Client *client = f.world.m_host.m_client;
     f.world.m_host.m_client = nullptr;
     QVERIFY(!f.tile->request_settings());
     tap(g, mid(g->ok_rect()));
-    QVERIFY(g->isVisible());
+    QVERIFY(!g->isVisible());
     QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_Popup_Hausstatus_Brush::no_connection_text()});
     QCOMPARE(f.notices.texts.first(), QStringLiteral("Keine Verbindung zur Steuerung"));
-    QCOMPARE(g->shown().m_state_height[0][1], 40);
-    QCOMPARE(f.tile->m_settings.m_mode[0][1], 0);
+    QCOMPARE(f.tile->m_settings.m_state_height[0][1], 40);
+    QCOMPARE(f.tile->m_settings.m_mode[0][1], 1);
     f.world.m_host.m_client = client;
     QVERIFY(f.written().isEmpty());
-    // Online again, the kept edit goes out.
+    // Online again, the kept edit goes out with the next OK.
+    f.open_grid();
+    QCOMPARE(g->shown().m_state_height[0][1], 40);
     tap(g, mid(g->ok_rect()));
     QVERIFY(!g->isVisible());
     const QList<QByteArray> w = f.written();

@@ -7,6 +7,7 @@
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_szene_einzel.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_szene_gruppe.h"
+#include "gui/house_state/zt_gui_control_popup_hausstatus_scene_brush.h"
 #include "gui/house_state/zt_hausstatus_scene.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_clock_list_model.h"
@@ -142,6 +143,20 @@ QList<QByteArray> settings_fields(const QByteArray &text)
     return f;
 }
 
+// The box of the pixels within 40 per channel of ink inside r.
+QRect ink_box(const QImage &img, const QRectF &r, const QColor &ink)
+{
+    QRect box;
+    const QRect a = r.toAlignedRect() & img.rect();
+    for (int y = a.top(); y <= a.bottom(); ++y)
+        for (int x = a.left(); x <= a.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (qAbs(c.red() - ink.red()) < 40 && qAbs(c.green() - ink.green()) < 40 && qAbs(c.blue() - ink.blue()) < 40)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
 bool save_shot(QWidget *w, const QString &name)
 {
     QDir().mkpath(QStringLiteral("/tmp/shots/i48"));
@@ -168,12 +183,14 @@ private slots:
     void store_ticked_tiles();
     void call_marks_members();
     void rename_and_reset();
-    void offline_refused_data();
-    void offline_refused();
+    void offline_keeps_the_change_data();
+    void offline_keeps_the_change();
     void slot_table_data();
     void slot_table();
     void automation_grid();
     void automation_outside_group();
+    void grid_looks_data();
+    void grid_looks();
     void list_paging_data();
     void list_paging();
     void list_highlight_and_modes();
@@ -495,17 +512,21 @@ void Tst_Scenes::rename_and_reset()
     QCOMPARE(w.order({192, 193, 1197}), (QList<quint32>{192, 1197, 193}));
 }
 
-void Tst_Scenes::offline_refused_data()
+void Tst_Scenes::offline_keeps_the_change_data()
 {
     QTest::addColumn<int>("button");
-    QTest::newRow("store") << int(Menu::Store);
-    QTest::newRow("reset") << int(Menu::Reset);
-    QTest::newRow("rename") << int(Menu::Rename);
+    QTest::addColumn<QByteArray>("items"); // the scene's items, "main/middle/sub=value" each
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("store") << int(Menu::Store) << QByteArray("1/0/2=60") << QByteArray("Szene 2");
+    QTest::newRow("reset") << int(Menu::Reset) << QByteArray() << QByteArray();
+    QTest::newRow("rename") << int(Menu::Rename) << QByteArray("7/7/7=0") << QByteArray("Neu");
 }
 
-void Tst_Scenes::offline_refused()
+void Tst_Scenes::offline_keeps_the_change()
 {
     QFETCH(int, button);
+    QFETCH(QByteArray, items);
+    QFETCH(QByteArray, name);
     Scene_World w(3, 1, 3, false);
     w.world.add_addr(1, 0, 2, "Licht Wert", 14, 60);
     Gruppe *g = w.group();
@@ -514,7 +535,6 @@ void Tst_Scenes::offline_refused()
     ZT_Settings_Scene::Item item;
     item.m_addr = ZT_Addr(7, 7, 7);
     w.scenes().m_list_scene[1].m_list_item.append(item);
-    const QByteArray before = w.scenes().serialize();
     bool asked = false;
     set_clock_name_prompt([&asked](QWidget *, const QString &, const QString &, QString *text) {
         asked = true;
@@ -525,10 +545,18 @@ void Tst_Scenes::offline_refused()
     m->m_scene = QString::fromUtf8(scene_guid(1));
     m->show_popup(true, 0.95f, true);
     m->run_button(button);
-    QCOMPARE(w.notices.texts, QStringList{QStringLiteral("Keine Verbindung zur Steuerung")});
-    QVERIFY(m->isVisible());
-    QVERIFY(!asked);
-    QCOMPARE(w.scenes().serialize(), before);
+    set_clock_name_prompt(nullptr);
+    // Nothing went out and nothing is said; the project holds the change
+    // and the menu hides.
+    QCOMPARE(w.notices.texts, QStringList{});
+    QVERIFY(!m->isVisible());
+    QCOMPARE(asked, button == int(Menu::Rename));
+    const ZT_Settings_Scene::Scene &s = w.scenes().m_list_scene[1];
+    QByteArrayList got;
+    for (const ZT_Settings_Scene::Item &i : s.m_list_item)
+        got << format_addr_text(i.m_addr) + '=' + QByteArray::number(i.m_value);
+    QCOMPARE(got.join(','), items);
+    QCOMPARE(s.m_str_name, name);
 }
 
 void Tst_Scenes::slot_table_data()
@@ -575,14 +603,30 @@ void Tst_Scenes::automation_grid()
     auto *a = g->automation_popup();
     QVERIFY(a->isVisible());
     QCOMPARE(a->m_slot, 1);
-    // Before 601: the notice, asked once, nothing edited or written.
+    // Before 601: the notice, asked once, cells unchanged, OK silent and
+    // nothing written; the option flag and the clock keyboard still edit.
     QVERIFY(a->loading());
     QCOMPARE(sent_texts(w.online, 600), QList<QByteArray>{k_group_block});
     tap(a, cell(a, 0, 1));
     QCOMPARE(a->shown_mode(0, 1), 0);
+    tap(a, centre(a->m_rect_change_box));
+    QCOMPARE(g->m_settings.m_only_on_change, 1);
+    press(a, cell(a, 3, 1));
+    for (int i = 0; i < 10; ++i)
+        a->on_tick(100);
+    release(a, cell(a, 3, 1));
+    QVERIFY(a->m_keyboard_clock && a->m_keyboard_clock->isVisible());
+    CZT_Gui_Control_Popup_Keyboard_Clock *k = a->m_keyboard_clock;
+    tap(k, k->m_list_key_rects[CZT_Gui_Control_Popup_Keyboard_Clock::Key_Hour_Plus].center());
+    tap(k, k->m_list_key_rects[CZT_Gui_Control_Popup_Keyboard_Clock::Key_Ok].center());
+    QCOMPARE(g->m_settings.m_scene[1].m_timer[1].m_hour, 1);
+    w.notices.texts.clear();
     a->accept_popup();
-    QVERIFY(a->isVisible());
+    QVERIFY(!a->isVisible());
+    QCOMPARE(w.notices.texts, QStringList{});
     QVERIFY(sent_texts(w.online, 602).isEmpty());
+    a->show_popup(true, 0.95f, true);
+    QVERIFY(a->isVisible());
     CTRL_Settings_Hausstatus_Scene_Gruppe rec;
     rec.m_scene_count = 5;
     rec.m_scene[1].m_timer[2].m_active = 2;
@@ -625,7 +669,7 @@ void Tst_Scenes::automation_grid()
     a->m_scene = QString::fromUtf8(scene_guid(3));
     a->show_popup(true, 0.95f, true);
     QVERIFY(a->loading());
-    QCOMPARE(sent_texts(w.online, 600).size(), 2);
+    QCOMPARE(sent_texts(w.online, 600).size(), 3); // also the show after OK before the 601
 }
 
 void Tst_Scenes::automation_outside_group()
@@ -646,6 +690,114 @@ void Tst_Scenes::automation_outside_group()
     a->accept_popup();
     QVERIFY(!a->isVisible());
     QVERIFY(sent_texts(w.online, 602).isEmpty());
+}
+
+void Tst_Scenes::grid_looks_data()
+{
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("single landscape") << false << 2;
+    QTest::newRow("single portrait") << false << 1;
+    QTest::newRow("group landscape") << true << 2;
+    QTest::newRow("group portrait") << true << 1;
+}
+
+void Tst_Scenes::grid_looks()
+{
+    QFETCH(bool, group);
+    QFETCH(int, orientation);
+    Scene_World w(10, 1, 5);
+    QVERIFY(w.ok);
+    w.host.m_orientation = orientation;
+    if (orientation == 1) {
+        w.world.page()->m_page.m_page_orientation = 1;
+        w.world.page()->m_page.m_width = 600;
+        w.world.page()->m_page.m_height = 800;
+        w.world.m_sv->resize(600, 800);
+        w.world.page()->resize(600, 800);
+        QApplication::processEvents();
+    }
+    const QColor bg(0xff, 0xf0, 0xd0), ink(0xb0, 0, 0);
+    const QMap<int, QByteArray> colours{{17, "fff0d0"}, {18, "b00000"}};
+    CZT_Gui_Control_Popup_Hausstatus_Scene_Brush *a = nullptr;
+    QByteArray reply;
+    const QString o = QString::fromLatin1(group ? "group_" : "single_") +
+                      (orientation == 1 ? QStringLiteral("portrait") : QStringLiteral("landscape"));
+    if (group) {
+        QMap<int, QByteArray> params = colours;
+        params.insert(14, k_group_block);
+        params.insert(6, "0");
+        auto *g = w.add<Gruppe>(1509, 200, 200, "{group-tile}", params);
+        auto *p = g->automation_popup();
+        p->m_scene = QString::fromUtf8(scene_guid(1));
+        p->show_popup(true, 0.95f, true);
+        a = p;
+        CTRL_Settings_Hausstatus_Scene_Gruppe rec;
+        rec.m_scene_count = 5;
+        for (int k = 0; k < 5; ++k)
+            rec.m_scene[k].m_state_mode[1][2] = 1;
+        QVERIFY(p->m_slot >= 0);
+        reply = k_group_block + ';' + rec.serialize();
+    } else {
+        QMap<int, QByteArray> params = colours;
+        params.insert(14, k_single_block);
+        auto *t = w.add<Einzel>(1520, 100, 100, "{single}", params);
+        t->m_mode = 1;
+        tap(t, QPoint(50, 50));
+        a = t->popup();
+        CTRL_Settings_Hausstatus_Scene_Einzel rec;
+        rec.m_mode[1][2] = 1;
+        reply = k_single_block + ';' + rec.serialize();
+    }
+    QVERIFY(a && a->isVisible());
+    QCOMPARE(a->orientation(), orientation);
+    // Before the 601 the group covers the grid with its waiting notice:
+    // the popup background inside, a "Schrift/Linie" outline.
+    QVERIFY(a->loading());
+    QImage img = a->grab().toImage();
+    QVERIFY(img.save(QStringLiteral("/tmp/shots/i48/looks_waiting_%1.png").arg(o)));
+    if (group) {
+        const QRect n = a->m_rect_waiting.toRect();
+        QCOMPARE(a->m_rect_waiting, orientation == 1 ? a->cell_rect_f(1, 1, 22, 13, 20) : a->cell_rect_f(1, 1, 16, 21, 20));
+        QCOMPARE(img.pixelColor(n.topLeft() + QPoint(4, 4)), bg);
+        QCOMPARE(img.pixelColor(n.bottomRight() - QPoint(4, 4)), bg);
+        int plain = 0; // rows without a reddish pixel at the left edge
+        for (int y = n.top() + 4; y < n.bottom() - 4; ++y) {
+            bool red = false;
+            for (int x = n.left() - 1; x <= n.left() + 1; ++x)
+                red = red || img.pixelColor(x, y).red() - img.pixelColor(x, y).green() > 80;
+            plain += red ? 0 : 1;
+        }
+        QCOMPARE(plain, 0);
+        const QRect text = ink_box(img, a->m_rect_waiting.adjusted(3, 3, -3, -3), ink);
+        QVERIFY(!text.isEmpty());
+        QVERIFY(qAbs(text.center().x() - n.center().x()) < 6 && qAbs(text.center().y() - n.center().y()) < 6);
+        QCOMPARE(CZT_Gui_Control_Popup_Hausstatus_Scene_Brush::waiting_text(),
+                 QStringLiteral("Aktualisierung\nBitte warten..."));
+    }
+    QVERIFY(controller_sends(w.online, 601, reply));
+    QVERIFY(!a->loading());
+    a->update();
+    img = a->grab().toImage();
+    QVERIFY(img.save(QStringLiteral("/tmp/shots/i48/looks_%1.png").arg(o)));
+    // Cell texts in "Schrift/Linie": "inaktiv" in cell (1, 2), "-------"
+    // elsewhere; the group's at the top of their sub-cell, the single
+    // scene's centred.
+    const QRectF sub = a->get_cell_rect(1, 2, 2);
+    const QRect word = ink_box(img, sub, ink);
+    QVERIFY(!word.isEmpty());
+    const QRect dashes = ink_box(img, a->get_cell_rect(0, 0, 2), ink);
+    QVERIFY(!dashes.isEmpty());
+    const double centre_share = (dashes.center().y() - a->get_cell_rect(0, 0, 2).top()) / sub.height();
+    QVERIFY2(group ? centre_share < 0.35 : qAbs(centre_share - 0.5) < 0.1, qPrintable(QString::number(centre_share)));
+    // The option strip in portrait.
+    if (orientation == 1) {
+        QCOMPARE(a->m_rect_change_box, group ? a->cell_rect_f(0, 7, 2, 2, 15) : a->cell_rect_f(0, 10, 2, 2, 15));
+        QCOMPARE(a->m_rect_change_label, group ? a->cell_rect_f(2, 7, 2, 6, 0) : a->cell_rect_f(2, 8, 2, 7, 0));
+        QCOMPARE(a->m_rect_strip_separator, group ? a->cell_rect_f(0, 0, 5, 6, 0) : a->cell_rect_f(0, 0, 6, 8, 0));
+    }
+    // The option text in "Schrift/Linie".
+    QVERIFY(!ink_box(img, a->m_rect_change_label, ink).isEmpty());
 }
 
 void Tst_Scenes::list_paging_data()
@@ -794,6 +946,16 @@ void Tst_Scenes::shots()
     QVERIFY(list->isVisible());
     list->m_running = QString::fromUtf8(scene_guid(1));
     QVERIFY(save_shot(list, QStringLiteral("list_") + o));
+    {
+        // The name is centred in the button, under the icon: ink left of it.
+        const QImage img = list->grab().toImage();
+        const QRectF b = list->m_rect_button[2], i = list->m_rect_icon[2];
+        int dark = 0;
+        for (int y = int(i.center().y()) - 4; y <= int(i.center().y()) + 4; ++y)
+            for (int x = int(b.left() + 0.12 * b.width()); x < int(i.left()) - 2; ++x)
+                dark += qGray(img.pixel(x, y)) < 80 ? 1 : 0;
+        QVERIFY(dark > 0);
+    }
     g0->m_mode = 2;
     QVERIFY(save_shot(list, QStringLiteral("list_mode2_") + o));
     tap(list, centre(list->m_rect_button[0]));

@@ -315,11 +315,13 @@ void Tst_Settings_Menu::system_entry_switched_off()
     tap(popup, second); // row 1 is "Projekt neu laden" now
     QCOMPARE(w.host.commands.commands, QStringList{"reload"});
     // Outside the operator window nothing runs and the popup stays.
+    sys->on_click(QPoint(10, 10));
+    QVERIFY(popup->isVisible());
     g_app_mode = false;
     w.host.m_app = false;
-    sys->on_click(QPoint(10, 10));
     tap(popup, second);
     QCOMPARE(w.host.commands.commands.size(), 1);
+    QVERIFY(popup->isVisible());
 }
 
 void Tst_Settings_Menu::system_defaults_data()

@@ -158,6 +158,8 @@ private slots:
     void status_icons_data();
     void status_icons();
     void icons_in_resources();
+    void text_view_opacity_data();
+    void text_view_opacity();
     void tap_toggles_enable();
     void load_without_defaults();
     void params_exchange();
@@ -168,7 +170,7 @@ private slots:
     void save_and_load_default();
     void writes_refused_before_601();
     void group_popup();
-    void group_close_drops();
+    void group_close_keeps();
     void test_popup_drives_groups();
     void azimuth_arc_data();
     void azimuth_arc();
@@ -403,6 +405,36 @@ void Tst_Shading::icons_in_resources()
     QVERIFY(asked.contains(QStringLiteral(":/images/icons/sonne_gelb.png")));
 }
 
+void Tst_Shading::text_view_opacity_data()
+{
+    QTest::addColumn<int>("transparency");
+    QTest::newRow("100") << 100;
+    QTest::newRow("50") << 50;
+    QTest::newRow("0") << 0;
+}
+
+void Tst_Shading::text_view_opacity()
+{
+    QFETCH(int, transparency);
+    Shading_Fixture f(2, false, 200, 50);
+    f.tile->m_record.m_transparenz = transparency;
+    set_param(f.tile->m_record, 0, "MMMMMMMM");
+    set_param(f.tile->m_record, 6, "1");
+    f.tile->m_record.m_list_param[5].m_str_value = "4";
+    f.tile->apply_properties();
+    QCOMPARE(f.tile->m_rect_caption, QRect(0, 0, 150, 50));
+    const QImage img = f.tile->grab().toImage();
+    // The caption is drawn in full "Schrift/Linie" whatever the tile's opacity.
+    int dark = 0;
+    for (int y = 0; y < 46; ++y)
+        for (int x = 0; x < 150; ++x)
+            if (QColor(img.pixel(x, y)).lightness() < 40)
+                ++dark;
+    QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
+    // So is the bottom line.
+    QCOMPARE(QColor(img.pixel(100, 48)), QColor(Qt::black));
+}
+
 void Tst_Shading::tap_toggles_enable()
 {
     Shading_Fixture f;
@@ -513,27 +545,39 @@ void Tst_Shading::keypad_refusals()
     Params *p = f.params();
     int n = 0;
     const ZT_Shading_Value_Cell *cells = zt_shading_value_cells(&n);
-    // The hidden brightness section's cells open nothing.
+    // The hidden brightness section's value cell still opens the keypad.
     p->m_page = 1;
     tap(p, p->value_rect(cells[4]).center().toPoint());
-    QVERIFY(!p->m_keyboard || !p->m_keyboard->isVisible());
-    // A key text that names no field sends nothing.
+    QVERIFY(p->m_keyboard && p->m_keyboard->isVisible());
+    QCOMPARE(p->m_keyboard->m_str_tag, QString::fromLatin1(cells[4].key));
+    p->m_keyboard->hide();
+    QCoreApplication::processEvents();
+    // A key text that names no field stores nothing, and 602 still goes out.
     p->m_page = 0;
     tap(p, p->value_rect(cells[0]).center().toPoint());
     QVERIFY(p->m_keyboard && p->m_keyboard->isVisible());
     p->m_keyboard->m_str_tag = QStringLiteral("m_rc_unknown");
     p->m_keyboard->m_str_input = QStringLiteral("12");
     p->m_keyboard->key_pressed(CZT_Gui_Control_Popup_Keyboard_10::Key_Ok);
-    QVERIFY(f.written().isEmpty());
+    const QList<QByteArray> w = f.written();
+    QCOMPARE(w.size(), 1);
+    QCOMPARE(text_of(w[0]), r.serialize());
     QCOMPARE(f.tile->m_settings.m_azimuth_from, 0.0);
-    // The set point is taken from port 6 while it is bound: no keypad.
-    f.tile->m_record.m_list_addr[6].m_addr = ZT_Addr(1, 1, 7);
+    // The set point is taken from port 6 while it names an address of the
+    // project: no keypad. Bound to an address the project lacks, it opens.
     f.tile->m_settings.m_temperature_enabled = 1;
     p->m_page = 1;
+    f.tile->m_record.m_list_addr[6].m_addr = ZT_Addr(1, 1, 7);
     p->m_keyboard->hide();
     QCoreApplication::processEvents();
     tap(p, p->value_rect(cells[7]).center().toPoint());
-    QVERIFY(!p->m_keyboard || !p->m_keyboard->isVisible());
+    QVERIFY(p->m_keyboard->isVisible());
+    p->m_keyboard->hide();
+    QCoreApplication::processEvents();
+    f.world.add_addr(1, 1, 7, "Raum Sollwert", 9, 21);
+    tap(p, p->value_rect(cells[7]).center().toPoint());
+    QVERIFY(!p->m_keyboard->isVisible());
+    QCOMPARE(p->value_text(cells[7]), QStringLiteral("21°C"));
 }
 
 void Tst_Shading::close_restores_shown_copy()
@@ -584,7 +628,7 @@ void Tst_Shading::save_and_load_default()
     const QByteArray t = text_of(w[0]);
     QCOMPARE(field(t, 68).toDouble(), 300.0);
     QCOMPARE(field(t, 69).toDouble(), 60.0);
-    QCOMPARE(field(t, 72), QByteArray("3"));
+    QCOMPARE(field(t, 72), QByteArray("7"));
     QCOMPARE(field(t, 86 + 1), QByteArray("1"));
     QVERIFY(f.notices.texts.isEmpty());
 }
@@ -635,7 +679,7 @@ void Tst_Shading::group_popup()
     QVERIFY(g->up_shown());
     QVERIFY(!g->down_shown());
     tap(g, g->m_rect_box[0].center().toPoint());
-    QCOMPARE(f.tile->m_settings.m_group_enabled[6], 1); // only the copy so far
+    QCOMPARE(f.tile->m_settings.m_group_enabled[6], 0); // the tile's record, not sent yet
     QVERIFY(f.written().isEmpty());
     tap(g, g->m_rect_ok.center());
     QVERIFY(!g->isVisible());
@@ -644,7 +688,7 @@ void Tst_Shading::group_popup()
     QCOMPARE(changed_fields(text_of(w[0]), default_text()), QList<int>{86 + 6});
 }
 
-void Tst_Shading::group_close_drops()
+void Tst_Shading::group_close_keeps()
 {
     Shading_Fixture f(3);
     QVERIFY(f.ok);
@@ -653,15 +697,17 @@ void Tst_Shading::group_close_drops()
     g->show_popup(true, 0.95f, true);
     QVERIFY(!g->down_shown());
     tap(g, g->m_rect_box[2].center().toPoint());
-    g->close_popup();
-    QCOMPARE(f.tile->m_settings.m_group_enabled[2], 1);
-    // The next live write of the parameters popup carries no group edit.
+    tap(g, g->close_rect().center());
+    QVERIFY(!g->isVisible());
+    QVERIFY(f.written().isEmpty());
+    QCOMPARE(f.tile->m_settings.m_group_enabled[2], 0);
+    // The next live write of the parameters popup carries the group edit.
     Params *p = f.params();
     p->m_page = 1;
     tap(p, p->cell(8, 4, 1, 1, -1).center().toPoint());
     const QList<QByteArray> w = f.written();
     QCOMPARE(w.size(), 1);
-    QCOMPARE(changed_fields(text_of(w[0]), default_text()), QList<int>{68 + 12});
+    QCOMPARE(changed_fields(text_of(w[0]), default_text()), (QList<int>{68 + 12, 86 + 2}));
 }
 
 void Tst_Shading::test_popup_drives_groups()

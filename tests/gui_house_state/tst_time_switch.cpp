@@ -2,11 +2,14 @@
 // against the fake controller: taps and holds, the upload 180 / 182 / 183,
 // the other tiles of the clock, lock telegrams, offline refusals, the
 // vanished clock, list moves / OK / delete, a 180 with both popups open,
-// the hold, time, weekday and entry tables, the layout, and screenshots.
+// scrolling by wheel and drag, the hold, time, weekday and entry tables,
+// the layout, and screenshots.
 #include "house_state_test_support.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_uhr.h"
 #include "gui/house_state/zt_house_state_tiles.h"
@@ -18,6 +21,7 @@
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "gui/tiles/zt_gui_page_target_menu.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
+#include "support/gui_test_editor.h"
 #include "support/test_registry.h"
 
 using namespace house_state_test;
@@ -192,10 +196,12 @@ private slots:
     void other_tiles_follow();
     void lock_table_data();
     void lock_table();
-    void offline_refused();
+    void offline_keeps_the_change();
     void unlinked();
     void list_move_ok_and_unchanged();
     void list_delete_and_flags();
+    void list_scroll_data();
+    void list_scroll();
     void list_ok_after_clock_vanished();
     void record_180_with_both_popups();
     void hold_ticks_data();
@@ -232,6 +238,15 @@ void Tst_Time_Switch::factory_and_params()
     QVERIFY(tile->used_addrs().isEmpty());
     QCOMPARE(tile->m_hold_time, 0.5);
     QCOMPARE(tile->m_open_mode, 0);
+    // "Zeit Popup": one decimal, steps of 0.1 s, the spin box's own range.
+    const QList<ZT_Property_Row> rows = static_cast<CZT_Gui_Control_App_Tile *>(tile)->property_rows();
+    const auto hold = std::find_if(rows.begin(), rows.end(), [](const ZT_Property_Row &r) { return r.param == 15; });
+    QVERIFY(hold != rows.end());
+    QCOMPARE(hold->editor, ZT_Property_Editor::Spinbox);
+    QCOMPARE(hold->decimals, 1);
+    QCOMPARE(hold->step, 0.1);
+    QCOMPARE(hold->suffix, QStringLiteral(" s"));
+    QVERIFY(!(hold->min < hold->max));
 }
 
 void Tst_Time_Switch::press_table_data()
@@ -356,8 +371,9 @@ void Tst_Time_Switch::lock_table_data()
     QTest::newRow("read 1 on automatic") << 1 << 0 << int(ZT_TGM_CMD_READ) << 1 << 1;
     QTest::newRow("read 0 on hand") << 0 << 0 << int(ZT_TGM_CMD_READ) << 0 << 0;
     QTest::newRow("value 2") << 1 << 0 << int(ZT_TGM_CMD_WRITE) << 2 << 1;
-    QTest::newRow("inverted 0 on automatic") << 1 << 1 << int(ZT_TGM_CMD_WRITE) << 0 << 0;
-    QTest::newRow("inverted 1 on automatic") << 1 << 1 << int(ZT_TGM_CMD_WRITE) << 1 << 1;
+    // The invert flag is not consulted.
+    QTest::newRow("inverted 0 on automatic") << 1 << 1 << int(ZT_TGM_CMD_WRITE) << 0 << 1;
+    QTest::newRow("inverted 1 on automatic") << 1 << 1 << int(ZT_TGM_CMD_WRITE) << 1 << 0;
 }
 
 void Tst_Time_Switch::lock_table()
@@ -383,48 +399,55 @@ void Tst_Time_Switch::lock_table()
     QCOMPARE(ts_sent(online).ids, after != active ? k_ts_upload : QList<quint32>{});
 }
 
-void Tst_Time_Switch::offline_refused()
+void Tst_Time_Switch::offline_keeps_the_change()
 {
     Tile_World world;
     ts_add_clock(*world.m_store, 2, 1);
     world.m_host.m_pages = {world.page()};
     TS_File file(*world.m_store);
     QVERIFY(file.ok);
-    const QByteArray before = world.m_store->m_settings_clock.serialize();
-    QCOMPARE(file.stored(), before);
     Notices notices;
     auto *tile = ts_create(world.page(), ts_record());
     ZT_GUI_Control second = ts_record();
     second.m_str_guid = "{tile-2}";
     auto *other = ts_create(world.page(), second);
     QVERIFY(tile && other);
+    const QString offline = QStringLiteral("Keine Verbindung zur Steuerung");
 
-    // A tap.
+    // A tap: nothing sent, said so; the project, its file and the other
+    // tile hold the change.
     tap(tile, QPoint(80, 20));
-    QCOMPARE(notices.texts, QStringList{QStringLiteral("Keine Verbindung zur Steuerung")});
-    QCOMPARE(tile->m_copy.m_active, 1);
-    QCOMPARE(other->m_copy.m_active, 1);
-    // A lock telegram.
-    tile->on_telegram(ts_tgm(k_ts_lock, int(ZT_TGM_CMD_WRITE), 1));
+    QCOMPARE(notices.texts, QStringList{offline});
+    QCOMPARE(zt_find_clock(&world.m_host, k_ts_guid)->m_active, 0);
+    QCOMPARE(tile->m_copy.m_active, 0);
+    QCOMPARE(other->m_copy.m_active, 0);
+    QCOMPARE(file.stored(), world.m_store->m_settings_clock.serialize());
+    // A lock telegram alike.
+    tile->on_telegram(ts_tgm(k_ts_lock, int(ZT_TGM_CMD_WRITE), 0));
     QCOMPARE(notices.texts.size(), 2);
     QCOMPARE(tile->m_copy.m_active, 1);
+    QCOMPARE(other->m_copy.m_active, 1);
 
-    // The list's OK: refused with the text, the popup and its edits stay.
+    // The list's OK: the popup hides, the notice says that nothing was
+    // sent, the project and its file hold the change.
     HS_List *list = ts_open_list(*tile);
     QVERIFY(list && list->isVisible());
     tap(list, ts_center(list->row_areas(list->row_rect(0)).down));
     tap(list, ts_center(list->m_rect_hand));
     QVERIFY(list->m_model.modified());
     tap(list, ts_center(list->m_rect_ok));
-    QVERIFY(list->isVisible());
-    QVERIFY(list->m_model.modified());
+    QVERIFY(!list->isVisible());
+    QVERIFY(!list->m_model.modified());
     QCOMPARE(notices.texts.size(), 3);
-    QCOMPARE(notices.texts.last(), QStringLiteral("Keine Verbindung zur Steuerung"));
-    QCOMPARE(ts_names(list->m_model.clock()), (QStringList{"T1", "T0"}));
-    QCOMPARE(world.m_store->m_settings_clock.serialize(), before);
-    QCOMPARE(file.stored(), before);
-    QCOMPARE(other->m_copy.m_active, 1);
-    QCOMPARE(ts_names(other->m_copy), (QStringList{"T0", "T1"}));
+    QCOMPARE(notices.texts.last(), offline);
+    const ZT_Settings_Clock::Clock *c = zt_find_clock(&world.m_host, k_ts_guid);
+    QVERIFY(c);
+    QCOMPARE(ts_names(*c), (QStringList{"T1", "T0"}));
+    QCOMPARE(c->m_active, 0);
+    QCOMPARE(file.stored(), world.m_store->m_settings_clock.serialize());
+    QCOMPARE(other->m_copy.m_active, 0);
+    QCOMPARE(ts_names(other->m_copy), (QStringList{"T1", "T0"}));
+    QCOMPARE(ts_names(tile->m_copy), (QStringList{"T1", "T0"}));
 }
 
 void Tst_Time_Switch::unlinked()
@@ -554,6 +577,63 @@ void Tst_Time_Switch::list_delete_and_flags()
     QVERIFY(!other->m_model.modified());
 }
 
+void Tst_Time_Switch::list_scroll_data()
+{
+    QTest::addColumn<int>("timers");
+    QTest::addColumn<bool>("by_wheel");
+    QTest::addColumn<bool>("moves");
+    // 13 notches (or a long drag) are far past the lower bound.
+    QTest::newRow("3 rows, wheel") << 3 << true << false;
+    QTest::newRow("3 rows, drag") << 3 << false << false;
+    QTest::newRow("4 rows, wheel") << 4 << true << false;
+    QTest::newRow("5 rows, wheel") << 5 << true << true;
+    QTest::newRow("7 rows, wheel") << 7 << true << true;
+    QTest::newRow("7 rows, drag") << 7 << false << true;
+}
+
+void Tst_Time_Switch::list_scroll()
+{
+    QFETCH(int, timers);
+    QFETCH(bool, by_wheel);
+    QFETCH(bool, moves);
+    Tile_World world;
+    ts_add_clock(*world.m_store, timers);
+    HS_Uhr tile(world.page(), ts_record());
+    tile.apply_properties();
+    tile.show();
+    HS_List *list = ts_open_list(tile);
+    QVERIFY(list && list->isVisible());
+    const QPoint at = ts_center(list->m_rect_list);
+    const int bound = int(-(timers * list->m_rect_row.height() - 2));
+    auto notch = [&](int delta) {
+        QWheelEvent e(QPointF(at), QPointF(list->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &e);
+    };
+    if (by_wheel) {
+        notch(-120);
+        QCOMPARE(list->m_scroll.offset(), moves ? -40 : 0);
+        for (int i = 0; i < 12; ++i)
+            notch(-120);
+    } else {
+        press(list, at);
+        move(list, at + QPoint(0, -40));
+        move(list, at + QPoint(0, -4000));
+        release(list, at + QPoint(0, -4000));
+    }
+    QCOMPARE(list->m_scroll.offset(), moves ? bound : 0);
+    // The first row stays where it belongs, or 2 px of the last row remain.
+    const QRectF last = list->row_rect(timers - 1);
+    if (moves)
+        QCOMPARE(int(last.bottom() - list->m_rect_row.top() + 0.5), 2);
+    else
+        QCOMPARE(list->row_rect(0).top(), list->m_rect_row.top());
+    // Back up: never above the top.
+    for (int i = 0; i < 40; ++i)
+        notch(120);
+    QCOMPARE(list->m_scroll.offset(), 0);
+}
+
 void Tst_Time_Switch::list_ok_after_clock_vanished()
 {
     Tile_World world;
@@ -613,22 +693,22 @@ void Tst_Time_Switch::record_180_with_both_popups()
     remote.m_list_clock[0].m_list_timer[0].m_str_name = "Fern";
     remote.m_list_clock[0].m_active = 0;
     QVERIFY(controller_sends(online, 180, remote.serialize()));
-    QVERIFY(!edit->isVisible());
-    QVERIFY(!edit->keypad()->isVisible());
-    QVERIFY(list->isVisible());
-    QVERIFY(!list->m_model.modified());
-    QCOMPARE(ts_names(list->m_model.clock()), QStringList{"Fern"});
+    // The tile follows the record; the popups keep their copy and edits
+    // (only showing the list reloads it).
     QCOMPARE(ts_names(tile->m_copy), QStringList{"Fern"});
     QCOMPARE(tile->m_copy.m_active, 0);
-    // The old row is gone: a late keypad answer, ticks and a repaint touch nothing.
+    QVERIFY(edit->isVisible());
+    QVERIFY(edit->keypad()->isVisible());
+    QVERIFY(list->isVisible());
+    QVERIFY(list->m_model.modified());
+    QCOMPARE(ts_names(list->m_model.clock()), (QStringList{"T0", "T1", "T2"}));
     edit->keypad()->m_str_input = QStringLiteral("5");
     emit edit->keypad()->signal_ok();
     for (int i = 0; i < 15; ++i)
         edit->on_tick(100);
     edit->repaint();
-    QVERIFY(!edit->timer());
-    QVERIFY(!list->m_model.modified());
-    QCOMPARE(list->m_model.timer(0)->m_minute, 0);
+    QVERIFY(edit->timer());
+    QCOMPARE(list->m_model.timer(2)->m_minute, 5);
 }
 
 void Tst_Time_Switch::hold_ticks_data()
@@ -713,31 +793,40 @@ void Tst_Time_Switch::edit_time_steps()
 
 void Tst_Time_Switch::edit_entries_data()
 {
+    QTest::addColumn<QString>("cell"); // tapped, then the keys typed on its keypad; empty: handed to the slot
     QTest::addColumn<QString>("tag");
-    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("entry"); // keys ("." the point, "-" the sign key), or the slot's entry
     QTest::addColumn<int>("hour");
     QTest::addColumn<int>("minute");
     QTest::addColumn<int>("day");
     QTest::addColumn<int>("month");
-    QTest::addColumn<int>("sent"); // writes to the output address with the send flag
+    QTest::addColumn<int>("sent"); // writes to the output address (send flag on)
 
-    // Starting from 6:30 on 15.6.
-    QTest::newRow("hour 7.5") << "m_rc_tm_time_h" << "7.5" << 8 << 30 << 15 << 6 << 0;
-    QTest::newRow("hour 30") << "m_rc_tm_time_h" << "30" << 23 << 30 << 15 << 6 << 0;
-    QTest::newRow("hour text") << "m_rc_tm_time_h" << "abc" << 6 << 30 << 15 << 6 << 0;
-    QTest::newRow("minute 7.4") << "m_rc_tm_time_m" << "7.4" << 6 << 7 << 15 << 6 << 0;
-    QTest::newRow("day 0") << "m_rc_tm_day" << "0" << 6 << 30 << 1 << 6 << 0;
-    QTest::newRow("day 40") << "m_rc_tm_day" << "40" << 6 << 30 << 31 << 6 << 0;
-    QTest::newRow("day 31 of June") << "m_rc_tm_day" << "31" << 6 << 30 << 31 << 6 << 0;
-    QTest::newRow("month 0") << "m_rc_tm_month" << "0" << 6 << 30 << 15 << 1 << 0;
-    QTest::newRow("month 13") << "m_rc_tm_month" << "13" << 6 << 30 << 15 << 12 << 0;
-    QTest::newRow("month 7.5") << "m_rc_tm_month" << "7.5" << 6 << 30 << 15 << 8 << 0;
-    QTest::newRow("value") << "m_rc_tm_value" << "1" << 6 << 30 << 15 << 6 << 1;
-    QTest::newRow("other tag") << "m_rc_tm_other" << "3" << 6 << 30 << 15 << 6 << 0;
+    // Starting from 6:30 on 15.6; with the send flag every entry writes
+    // the value. Entries are unsigned whole numbers, anything else 0; the
+    // keypad holds each field's range.
+    QTest::newRow("hour 9") << "hour" << "m_rc_tm_time_h" << "9" << 9 << 30 << 15 << 6 << 1;
+    QTest::newRow("hour 7.5") << "hour" << "m_rc_tm_time_h" << "7.5" << 0 << 30 << 15 << 6 << 1;
+    QTest::newRow("hour 30") << "hour" << "m_rc_tm_time_h" << "30" << 23 << 30 << 15 << 6 << 1;
+    QTest::newRow("hour +5") << "hour" << "m_rc_tm_time_h" << "5--" << 0 << 30 << 15 << 6 << 1;
+    QTest::newRow("minute 7.4") << "minute" << "m_rc_tm_time_m" << "7.4" << 6 << 0 << 15 << 6 << 1;
+    QTest::newRow("minute 45") << "minute" << "m_rc_tm_time_m" << "45" << 6 << 45 << 15 << 6 << 1;
+    QTest::newRow("day 0") << "day" << "m_rc_tm_day" << "0" << 6 << 30 << 1 << 6 << 1;
+    QTest::newRow("day 40") << "day" << "m_rc_tm_day" << "40" << 6 << 30 << 31 << 6 << 1;
+    QTest::newRow("day 31 of June") << "day" << "m_rc_tm_day" << "31" << 6 << 30 << 31 << 6 << 1;
+    QTest::newRow("day 2.5") << "day" << "m_rc_tm_day" << "2.5" << 6 << 30 << 1 << 6 << 1;
+    QTest::newRow("month 0") << "month" << "m_rc_tm_month" << "0" << 6 << 30 << 15 << 1 << 1;
+    QTest::newRow("month 13") << "month" << "m_rc_tm_month" << "13" << 6 << 30 << 15 << 12 << 1;
+    QTest::newRow("month 7.5") << "month" << "m_rc_tm_month" << "7.5" << 6 << 30 << 15 << 1 << 1;
+    // The keypad hands over no text that is no number, nor another tag.
+    QTest::newRow("hour text") << "" << "m_rc_tm_time_h" << "abc" << 0 << 30 << 15 << 6 << 1;
+    QTest::newRow("value") << "" << "m_rc_tm_value" << "1" << 6 << 30 << 15 << 6 << 1;
+    QTest::newRow("other tag") << "" << "m_rc_tm_other" << "3" << 6 << 30 << 15 << 6 << 1;
 }
 
 void Tst_Time_Switch::edit_entries()
 {
+    QFETCH(QString, cell);
     QFETCH(QString, tag);
     QFETCH(QString, entry);
     QFETCH(int, hour);
@@ -767,9 +856,22 @@ void Tst_Time_Switch::edit_entries()
     list->open_edit(0);
     HS_Edit *edit = list->edit_popup();
     QVERIFY(edit && edit->keypad());
-    edit->keypad()->m_str_tag = tag;
-    edit->keypad()->m_str_input = entry;
-    emit edit->keypad()->signal_ok();
+    CZT_Gui_Control_Popup_Keyboard_10 *k = edit->keypad();
+    if (cell.isEmpty()) {
+        k->m_str_tag = tag;
+        k->m_str_input = entry;
+        emit k->signal_ok();
+    } else {
+        const QMap<QString, QRect> cells{{"hour", edit->m_rect_hour},
+                                         {"minute", edit->m_rect_minute},
+                                         {"day", edit->m_rect_day},
+                                         {"month", edit->m_rect_month}};
+        tap(edit, cells.value(cell).center());
+        QVERIFY(k->isVisible());
+        QCOMPARE(k->m_str_tag, tag);
+        type_on_keypad(k, entry);
+        QVERIFY(!k->isVisible());
+    }
     const ZT_Settings_Clock::Timer *t = edit->timer();
     QVERIFY(t);
     QCOMPARE(t->m_hour, hour);
@@ -777,6 +879,7 @@ void Tst_Time_Switch::edit_entries()
     QCOMPARE(t->m_day, day);
     QCOMPARE(t->m_month, month);
     QCOMPARE(online.writes_to(k_ts_write).size(), sent);
+    QVERIFY(list->m_model.modified());
 }
 
 void Tst_Time_Switch::weekday_texts_data()
@@ -858,6 +961,49 @@ void Tst_Time_Switch::clock_menu_links()
     QCOMPARE(tile->get_param(0), QStringLiteral("Pumpe"));
     QVERIFY(!tile->take_clock_menu_choice(QStringLiteral("{nothing}")));
     QCOMPARE(tile->get_param(10), QStringLiteral("{clock-2}"));
+
+    // The right button and a click on "Titel übernehmen": the clock's name
+    // becomes the caption and the page is marked; with the clock gone the
+    // caption stays and the page is marked all the same.
+    Gui_Test_Editor panel;
+    ew.host.m_gui_editor = &panel;
+    ew.host.m_app = false;
+    int runs = 0;
+    set_page_target_runner([&runs](QMenu *menu) {
+        ++runs;
+        std::function<QString(QMenu *)> pick = [&pick](QMenu *m) {
+            for (QAction *a : m->actions()) {
+                if (a->menu()) {
+                    const QString d = pick(a->menu());
+                    if (!d.isEmpty())
+                        return d;
+                } else if (a->text() == QStringLiteral("Titel übernehmen") && a->isEnabled()) {
+                    return a->data().toString();
+                }
+            }
+            return QString();
+        };
+        return pick(menu);
+    });
+    const auto right_click_take_title = [&]() {
+        ew.host.m_modified = false;
+        ew.world.page()->set_modified(false);
+        QTest::mouseClick(tile, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+    };
+    ew.world.m_store->m_settings_clock.m_list_clock[1].m_str_name = "Pumpe Nord";
+    right_click_take_title();
+    QCOMPARE(runs, 1);
+    QCOMPARE(tile->get_param(0), QStringLiteral("Pumpe Nord"));
+    QVERIFY(ew.host.m_modified);
+    QVERIFY(ew.world.page()->is_modified());
+    ew.world.m_store->m_settings_clock.m_list_clock.removeLast();
+    right_click_take_title();
+    QCOMPARE(runs, 2);
+    QCOMPARE(tile->get_param(0), QStringLiteral("Pumpe Nord"));
+    QCOMPARE(tile->get_param(10), QStringLiteral("{clock-2}"));
+    QVERIFY(ew.host.m_modified);
+    QVERIFY(ew.world.page()->is_modified());
+    ew.host.m_gui_editor = nullptr;
 }
 
 void Tst_Time_Switch::page_index_follows_clock()

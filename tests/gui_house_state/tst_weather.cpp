@@ -287,6 +287,7 @@ private slots:
     void safety_settings_popup();
     void safety_keypad_data();
     void safety_keypad();
+    void safety_state_popup_data();
     void safety_state_popup();
     void weather_pictures_data();
     void weather_pictures();
@@ -453,6 +454,7 @@ void Tst_Weather::safety_defaults_and_layout()
     s->m_view = 1;
     s->layout_rects(240, 80);
     QCOMPARE(s->m_rect_text, QRectF(8, 8, 164, 64));
+    QCOMPARE(s->vertical_caption_rect(), QRectF(13, 8, 159, 64));
     QCOMPARE(s->m_rect_symbol, QRectF(196, 16, 28, 48));
     // The PIN row is masked in the property panel.
     bool masked = false;
@@ -606,23 +608,25 @@ void Tst_Weather::safety_settings_popup()
 void Tst_Weather::safety_keypad_data()
 {
     QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("keys"); // digits, "." point, "s" sign, "c" clear
     QTest::addColumn<int>("field_index");
     QTest::addColumn<QByteArray>("sent"); // empty: nothing sent
-    QTest::newRow("Aktiv über 12.5") << 0 << "12.5" << 71 << QByteArray("13");
+    QTest::newRow("Aktiv über 12.5") << 0 << "12.5" << 71 << QByteArray("0");
     QTest::newRow("Aktiv über 40") << 0 << "40" << 71 << QByteArray("40");
-    QTest::newRow("Inaktiv unter 12.4") << 1 << "12.4" << 72 << QByteArray("12");
-    QTest::newRow("wind delay -5") << 2 << "-5" << 73 << QByteArray("0");
+    QTest::newRow("Inaktiv unter 12.4") << 1 << "12.4" << 72 << QByteArray("0");
+    QTest::newRow("wind delay -5") << 2 << "5s" << 73 << QByteArray("0");
     QTest::newRow("rain delay 90") << 3 << "90" << 75 << QByteArray("90");
-    QTest::newRow("no number") << 0 << "abc" << 71 << QByteArray();
+    QTest::newRow("rain delay 4294967295") << 3 << "4294967295" << 75 << QByteArray("2147483647");
+    QTest::newRow("no number") << 0 << "c." << 71 << QByteArray();
 }
 
 void Tst_Weather::safety_keypad()
 {
     QFETCH(int, row);
-    QFETCH(QString, entry);
+    QFETCH(QString, keys);
     QFETCH(int, field_index);
     QFETCH(QByteArray, sent);
+    using Pad = CZT_Gui_Control_Popup_Keyboard_10;
     Weather_Fixture f;
     Safety *s = f.make_safety(true);
     QVERIFY(f.go_online(s));
@@ -630,28 +634,49 @@ void Tst_Weather::safety_keypad()
     CTRL_Settings_Hausstatus_WS_Sicherheit rec;
     rec.m_rain_enabled = 1;
     QVERIFY(controller_sends(f.online, 601, k_ws_guid + ";" + rec.serialize()));
-    s->open_settings_popup();
+    s->m_mode = 1;
+    tap(s, QPoint(20, 40));
+    tap_rect(s->m_popup_menu, s->m_popup_menu->m_rect_safety);
     Safety_Settings *pop = s->m_popup_settings.data();
+    QVERIFY(pop && pop->isVisible());
     f.online.m_fake.clear_received();
     const Safety_Settings::Value_Row &r = Safety_Settings::value_rows()[row];
     QVERIFY(pop->shown(r.value));
     tap_rect(pop, pop->rect_of(r.value));
-    QVERIFY(pop->m_keyboard && pop->m_keyboard->isVisible());
-    QCOMPARE(pop->m_keyboard->m_str_tag, QString::fromLatin1(r.key));
-    pop->m_keyboard->m_str_input = entry;
-    pop->slot_keyboard_ok();
+    Pad *k = pop->m_keyboard.data();
+    QVERIFY(k && k->isVisible());
+    QCOMPARE(k->m_str_tag, QString::fromLatin1(r.key));
+    for (const QChar c : keys) {
+        const int key = c == '.' ? Pad::Key_Point
+                        : c == 's' ? Pad::Key_Sign
+                        : c == 'c' ? Pad::Key_Clear
+                        : c == '0' ? Pad::Key_0
+                                   : Pad::Key_1 + c.digitValue() - 1;
+        tap(k, k->m_list_key_rects[key].center());
+    }
+    tap(k, k->m_list_key_rects[Pad::Key_Ok].center());
     const QList<QByteArray> w = sent_texts(f.online, 602);
     if (sent.isEmpty()) {
         QCOMPARE(w, QList<QByteArray>());
+        QCOMPARE(s->m_settings.*r.field, rec.*r.field);
         return;
     }
     QCOMPARE(w.size(), 1);
     QCOMPARE(field(w[0].mid(k_ws_guid.size() + 1), field_index), sent);
+    QCOMPARE(QByteArray::number(s->m_settings.*r.field), sent);
+}
+
+void Tst_Weather::safety_state_popup_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("landscape") << 2;
+    QTest::newRow("portrait") << 1;
 }
 
 void Tst_Weather::safety_state_popup()
 {
-    Weather_Fixture f;
+    QFETCH(int, orientation);
+    Weather_Fixture f(orientation, orientation == 1 ? QSize(480, 800) : QSize(800, 600));
     Safety *s = f.make_safety(true);
     QVERIFY(f.go_online(s));
     s->show();
@@ -661,17 +686,26 @@ void Tst_Weather::safety_state_popup()
     tap_rect(s->m_popup_menu, s->m_popup_menu->m_rect_automatic);
     auto *grid = s->m_popup_state.data();
     QVERIFY(grid && grid->isVisible());
+    QCOMPARE(grid->orientation(), orientation);
     f.online.m_fake.clear_received();
-    // A press on a state cell edits the copy only; OK writes it.
+    // A press on a state cell edits the tile's record; only OK writes it.
     const QRectF cell = grid->get_cell_rect(0, 1, 0);
     tap(grid, cell.center().toPoint());
     QCOMPARE(grid->shown().m_mode[0][1], 2);
-    QCOMPARE(s->m_settings.m_mode[0][1], 0);
+    QCOMPARE(s->m_settings.m_mode[0][1], 2);
     QCOMPARE(sent_texts(f.online, 602), QList<QByteArray>());
-    grid->accept_popup();
+    // The value text lies in raster row 3 in both orientations: a tap
+    // there makes the brush "inaktiv".
+    tap(grid, grid->cell_rect_f(3, 1, 1, 5, 0).center().toPoint());
+    QVERIFY(!grid->m_brush_active);
+    tap(grid, grid->get_cell_rect(0, 2, 0).center().toPoint());
+    QCOMPARE(s->m_settings.m_mode[0][2], 1);
+    tap(grid, grid->ok_rect().center().toPoint());
+    QVERIFY(!grid->isVisible());
     const QList<QByteArray> w = sent_texts(f.online, 602);
     QCOMPARE(w.size(), 1);
     QCOMPARE(field(w[0].mid(k_ws_guid.size() + 1), 1), QByteArray("2"));
+    QCOMPARE(field(w[0].mid(k_ws_guid.size() + 1), 2), QByteArray("1"));
     QCOMPARE(s->m_settings.m_mode[0][1], 2);
 }
 
@@ -867,29 +901,33 @@ void Tst_Weather::empty_look_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QByteArray>("current");  // parsed text; empty: not received
     QTest::addColumn<QByteArray>("forecast"); // likewise
+    QTest::addColumn<bool>("lost");           // a 1100 after the data
     QTest::addColumn<QStringList>("times");   // the two "Daten von:" lines
     QTest::addColumn<QString>("high");        // the first day's highest
-    const QStringList none{QStringLiteral("Daten von:   --"), QStringLiteral("Daten von:  --")};
+    const QStringList none{QStringLiteral("Daten von:   .. :"), QStringLiteral("Daten von:  .. :")};
+    const QStringList data{QStringLiteral("Daten von:   01.06.2026 09:05"),
+                           QStringLiteral("Daten von:  01.06.2026 12:00")};
     for (int type : {Weather::k_gui_type, Weather::k_gui_type_dark}) {
         const QByteArray t = QByteArray::number(type);
-        QTest::newRow(t + " no data yet") << type << QByteArray() << QByteArray() << none << "--";
+        QTest::newRow(t + " no data yet") << type << QByteArray() << QByteArray() << false << none << "--";
         // The block answers before it has fetched anything: no time.
         QTest::newRow(t + " answer without time") << type << QByteArray(24, '#') << QByteArray(40 * 17, '#')
-                                                  << none << "--";
-        QTest::newRow(t + " data") << type << current_text() << forecast_text()
-                                   << QStringList{QStringLiteral("Daten von:   01.06.2026 09:05"),
-                                                  QStringLiteral("Daten von:  01.06.2026 12:00")}
-                                   << "4.0";
+                                                  << false << none << "--";
+        QTest::newRow(t + " data") << type << current_text() << forecast_text() << false << data << "4.0";
+        // What the records hold stays shown after the link is lost.
+        QTest::newRow(t + " data, then 1100") << type << current_text() << forecast_text() << true << data << "4.0";
     }
 }
 
-// The overview without data shows "--" for its data times and day ranges,
-// never a date frame without a date (".. :").
+// The overview without data shows the date frame of an empty time (".. :")
+// after "Daten von:", and "--" for a day range without data, never the
+// records' start values.
 void Tst_Weather::empty_look()
 {
     QFETCH(int, type);
     QFETCH(QByteArray, current);
     QFETCH(QByteArray, forecast);
+    QFETCH(bool, lost);
     QFETCH(QStringList, times);
     QFETCH(QString, high);
     Weather_Fixture f;
@@ -900,6 +938,10 @@ void Tst_Weather::empty_look()
     if (!forecast.isEmpty())
         w->m_forecast.parse(forecast);
     QCOMPARE(w->m_current.is_received(), !current.isEmpty());
+    if (lost) {
+        local_message(w, 1100);
+        QVERIFY(!w->m_current.is_received() && !w->m_forecast.is_received());
+    }
     w->open_popup();
     Weather_Popup *pop = w->m_popup.data();
     Text_Recorder rec(pop->size());
@@ -911,7 +953,7 @@ void Tst_Weather::empty_look()
             shown.append(t);
     QCOMPARE(shown, times);
     for (const QString &t : texts)
-        QVERIFY2(!t.contains(QStringLiteral(".. :")), qPrintable(t));
+        QVERIFY2(t != QStringLiteral("-100.0") && t != QStringLiteral("100.0"), qPrintable(t));
     QVERIFY2(texts.contains(high), qPrintable(texts.join(QLatin1Char('|'))));
     QDir().mkpath(QStringLiteral("/tmp/shots/i110"));
     pop->grab().save(QStringLiteral("/tmp/shots/i110/weather_%1.png")

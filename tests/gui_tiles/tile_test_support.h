@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -292,5 +293,28 @@ inline void set_addr(ZT_GUI_Control &r, int index, const ZT_Addr &a)
         r.m_list_addr.append(ZT_GUI_Control::_addr());
     r.m_list_addr[index].m_addr = a;
 }
+
+// The store on a project file in a temporary folder, its clock record
+// kept, so that the operator window's saves reach a file.
+struct Tile_File {
+    explicit Tile_File(ZT_Project_Store &store)
+    {
+        m_path = QFile::encodeName(m_dir.filePath(QStringLiteral("zt_app.ztp")));
+        const ZT_Settings_Clock clocks = store.m_settings_clock;
+        ok = m_dir.isValid() && store.load(m_path) && store.create_tables();
+        store.m_settings_clock = clocks;
+        store.m_settings_clock.serialize();
+        ok = ok && store.save(false, true);
+    }
+    // The clock record as the file holds it.
+    QByteArray stored_clock() const
+    {
+        ZT_Project_Store other;
+        return other.load(m_path) ? other.m_settings_clock.serialize() : QByteArray("<unreadable>");
+    }
+    QTemporaryDir m_dir;
+    QByteArray m_path;
+    bool ok = false;
+};
 
 } // namespace tiles_test

@@ -78,6 +78,8 @@ private slots:
     void reader_number();
     void reader_integer_data();
     void reader_integer();
+    void reader_unsigned_whole_data();
+    void reader_unsigned_whole();
     void reader_full_text_data();
     void reader_full_text();
     void keypad_sequence_data();
@@ -161,6 +163,31 @@ void Tst_Keyboards::reader_integer()
     QCOMPARE(bool(v), is_number);
     if (v)
         QCOMPARE(*v, value);
+}
+
+void Tst_Keyboards::reader_unsigned_whole_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("value");
+    QTest::newRow("digits") << "7" << 23 << 7;
+    QTest::newRow("leading zero") << "07" << 23 << 7;
+    QTest::newRow("above the bound") << "30" << 23 << 23;
+    QTest::newRow("point") << "7.5" << 23 << 0;
+    QTest::newRow("point zero") << "7.0" << 23 << 0;
+    QTest::newRow("minus") << "-3" << 59 << 0;
+    QTest::newRow("plus") << "+3" << 59 << 0;
+    QTest::newRow("empty") << "" << 59 << 0;
+    QTest::newRow("unsigned limit") << "4294967295" << INT_MAX << INT_MAX;
+    QTest::newRow("beyond 32 bits") << "4294967296" << INT_MAX << 0;
+}
+
+void Tst_Keyboards::reader_unsigned_whole()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, max);
+    QFETCH(int, value);
+    QCOMPARE(ZT_Keypad_Reader::unsigned_whole(entry, max), value);
 }
 
 void Tst_Keyboards::reader_full_text_data()

@@ -202,19 +202,24 @@ void Tst_Scene_Page::capable_table()
 
 void Tst_Scene_Page::scene_list_data()
 {
+    QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QByteArray>("used");
     QTest::addColumn<bool>("listed");
-    QTest::newRow("empty") << QByteArray() << true;
-    QTest::newRow("own page") << QByteArray("{page-a}") << true;
-    QTest::newRow("other page") << QByteArray("{page-b}") << false;
-    QTest::newRow("both") << QByteArray("{page-b};{page-a}") << true;
+    QTest::newRow("empty") << QByteArray("{page-a}") << QByteArray() << true;
+    QTest::newRow("own page") << QByteArray("{page-a}") << QByteArray("{page-a}") << true;
+    QTest::newRow("other page") << QByteArray("{page-a}") << QByteArray("{page-b}") << false;
+    QTest::newRow("both") << QByteArray("{page-a}") << QByteArray("{page-b};{page-a}") << true;
+    // An empty page GUID is a part of every text.
+    QTest::newRow("page without GUID") << QByteArray() << QByteArray("{page-b}") << true;
 }
 
 void Tst_Scene_Page::scene_list()
 {
+    QFETCH(QByteArray, page);
     QFETCH(QByteArray, used);
     QFETCH(bool, listed);
     Scene_Page_World w(0);
+    w.world.page()->m_page.m_str_guid = page;
     w.world.m_store->m_settings_scene.m_list_scene = {scene_page_scene("{x}", "X", used)};
     w.tile->rebuild_scene_list();
     QCOMPARE(w.tile->m_scene_list.contains("{x}"), listed);
@@ -302,18 +307,28 @@ void Tst_Scene_Page::store_offline()
     Scene_Page_World w;
     scene_page_value(w, 2, 2, 0, 20);
     w.scene("{s0}")->m_list_item = {scene_page_item(3, 3, 3, 3)};
-    const QByteArray before = w.world.m_store->m_settings_scene.serialize();
     CZT_Gui_Control *climate = w.add_control(117, {{0, ZT_Addr(2, 2, 0)}});
-    w.tile->m_save_mode = true;
-    w.tile->m_selected = QStringLiteral("{s0}");
-    w.tile->show_scene_marks(true);
-    climate->m_checkbox_scene->setChecked(true);
-    QVERIFY(!w.tile->store_scene(QStringLiteral("{s0}")));
+    auto *pop = w.open();
+    scene_page_tap(pop, pop->m_rect_mode);
+    scene_page_tap(pop, pop->m_rect_button[0]);
+    QVERIFY(climate->m_checkbox_scene && climate->m_checkbox_scene->isVisible());
+    QTest::mouseClick(climate->m_checkbox_scene, Qt::LeftButton);
+    QVERIFY(climate->m_checkbox_scene->isChecked());
+    pop = w.open();
+    scene_page_tap(pop, pop->m_rect_button[0]);
+    QVERIFY(!w.tile->m_save_mode);
+    // Nothing went out, yet the project holds the new items.
     QCOMPARE(scene_page_box(w.tile.get()), QStringLiteral("Keine Verbindung zur Steuerung"));
-    QCOMPARE(w.world.m_store->m_settings_scene.serialize(), before);
-    QCOMPARE(w.scene("{s0}")->m_list_item.size(), 1);
-    QCOMPARE(w.host.m_refills, 0);
-    QVERIFY(!w.host.m_modified);
+    const ZT_Settings_Scene::Scene *s = w.scene("{s0}");
+    QCOMPARE(s->m_list_item.size(), 2);
+    QVERIFY(s->m_list_item[1].m_addr == ZT_Addr(2, 2, 0));
+    QCOMPARE(s->m_list_item[1].m_value, 20.0);
+    ZT_Settings_Scene reread;
+    reread.set_text(w.world.m_store->m_settings_scene.serialize());
+    QCOMPARE(reread.find_scene("{s0}")->m_list_item.size(), 2);
+    QCOMPARE(w.host.m_refills, 1);
+    QCOMPARE(w.host.m_items_at_refill, 2);
+    QVERIFY(w.host.m_modified);
 }
 
 void Tst_Scene_Page::store_after_replacement_data()
@@ -481,11 +496,20 @@ void Tst_Scene_Page::shots()
         for (int x = number.left(); x <= number.right(); ++x)
             light += page1.pixelColor(x, y).lightness() > 128;
     QVERIFY(light > 0);
-    // With a picture the name sits right of it.
-    for (int k : {1, 2}) {
-        QVERIFY(pop->name_rect_beside_icon(k).left() >= pop->m_rect_icon[k].right());
-        QVERIFY(pop->name_rect_beside_icon(k).right() <= pop->m_rect_button[k].right());
-    }
+    // With a picture the name is still the button's centred lettering (the
+    // picture drawn over it): without the name the band through the
+    // button's middle left of the picture looks different.
+    w.scene("{s2}")->m_str_name.clear();
+    const QImage unnamed = pop->grab().toImage();
+    w.scene("{s2}")->m_str_name = "Abend lang";
+    const int mid = int(pop->m_rect_button[2].center().y());
+    const QRect left_of_icon(QPoint(int(pop->m_rect_button[2].left()) + 4, mid - 5),
+                             QPoint(int(pop->m_rect_icon[2].left()) - 1, mid + 5));
+    int differing = 0;
+    for (int y = left_of_icon.top(); y <= left_of_icon.bottom(); ++y)
+        for (int x = left_of_icon.left(); x <= left_of_icon.right(); ++x)
+            differing += page1.pixel(x, y) != unnamed.pixel(x, y);
+    QVERIFY(differing > 0);
     scene_page_tap(pop, pop->m_rect_mode);
     pop->grab().save(QStringLiteral("/tmp/shots/i30/popup_save_mode.png"));
     scene_page_tap(pop, pop->m_rect_mode);

@@ -163,6 +163,7 @@ enum Blind_End {
     End_Caption,     // release elsewhere
     End_Scroll,      // the page scrolls, then the release
     End_Move,        // moved 30 px, then the release
+    End_Move_Within, // moved 25 px down within the button, released there
     End_Hide_Tile,   // the tile is hidden
     End_Hide_Popup,  // the popup is hidden
 };
@@ -239,7 +240,14 @@ void Tst_Tile_Blind::press_table_data()
                 QTest::newRow(n + "hide popup") << typ << pop << false << 1000 << 3 << 0 << End_Hide_Popup << L{};
             } else {
                 QTest::newRow(n + "scroll") << typ << pop << true << 1000 << 3 << 0 << End_Scroll << L{};
-                QTest::newRow(n + "move") << typ << pop << false << 1000 << 3 << 0 << End_Move << L{};
+                // a move without scrolling the page cancels nothing: the
+                // release back in the button sends the short press
+                QTest::newRow(n + "move") << typ << pop << false << 1000 << 3 << 0 << End_Move << L{1};
+                QTest::newRow(n + "up moved within") << typ << pop << true << 1000 << 3 << 0 << End_Move_Within << L{0};
+                QTest::newRow(n + "down moved within") << typ << pop << false << 1000 << 3 << 0 << End_Move_Within
+                                                       << L{1};
+                QTest::newRow(n + "hold, moved within")
+                    << typ << pop << true << 1000 << 12 << 10 << End_Move_Within << L{};
             }
         }
     }
@@ -284,6 +292,8 @@ void Tst_Tile_Blind::press_table()
         }
         if (t == 2 && end == End_Move)
             move(tile, at + QPoint(0, 30));
+        if (t == 2 && end == End_Move_Within)
+            move(tile, at + QPoint(0, 25));
         if (t == 2 && end == End_Hide_Tile)
             tile->hide();
         if (t == 2 && end == End_Hide_Popup)
@@ -293,6 +303,8 @@ void Tst_Tile_Blind::press_table()
         release(surface, at);
     else if (end == End_Caption)
         release(surface, elsewhere);
+    else if (end == End_Move_Within)
+        release(surface, at + QPoint(0, 25));
     QVERIFY(!tile->m_up_pressed && !tile->m_down_pressed);
     b.ticks(12); // nothing is left running
     const QMap<QString, QList<int>> w = all_writes(online);
@@ -310,18 +322,22 @@ void Tst_Tile_Blind::popup_opening_data()
     QTest::addColumn<int>("view");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<bool>("scroll");
+    QTest::addColumn<bool>("moved"); // 25 px down before the release
     QTest::addColumn<bool>("opens");
-    QTest::newRow("roller height cell") << 106 << true << 0 << k_height_cell << false << true;
-    QTest::newRow("roller fourth cell") << 106 << true << 0 << k_fourth_cell << false << true;
-    QTest::newRow("roller unlinked height") << 106 << false << 0 << k_height_cell << false << false;
-    QTest::newRow("roller unlinked fourth") << 106 << false << 0 << k_fourth_cell << false << false;
-    QTest::newRow("roller caption") << 106 << true << 0 << k_caption << false << false;
-    QTest::newRow("roller up") << 106 << true << 0 << k_up << false << false;
-    QTest::newRow("roller compact unlinked") << 106 << false << 1 << k_caption << false << true;
-    QTest::newRow("roller scrolled") << 106 << true << 0 << k_height_cell << true << false;
-    QTest::newRow("roller compact scrolled") << 106 << true << 1 << k_caption << true << false;
-    QTest::newRow("venetian unlinked height") << 107 << false << 0 << k_height_cell << false << true;
-    QTest::newRow("venetian unlinked slat") << 107 << false << 0 << k_fourth_cell << false << true;
+    QTest::newRow("roller height cell") << 106 << true << 0 << k_height_cell << false << false << true;
+    QTest::newRow("roller fourth cell") << 106 << true << 0 << k_fourth_cell << false << false << true;
+    QTest::newRow("roller unlinked height") << 106 << false << 0 << k_height_cell << false << false << false;
+    QTest::newRow("roller unlinked fourth") << 106 << false << 0 << k_fourth_cell << false << false << false;
+    QTest::newRow("roller caption") << 106 << true << 0 << k_caption << false << false << false;
+    QTest::newRow("roller up") << 106 << true << 0 << k_up << false << false << false;
+    QTest::newRow("roller compact unlinked") << 106 << false << 1 << k_caption << false << false << true;
+    QTest::newRow("roller scrolled") << 106 << true << 0 << k_height_cell << true << false << false;
+    QTest::newRow("roller compact scrolled") << 106 << true << 1 << k_caption << true << false << false;
+    QTest::newRow("roller compact moved") << 106 << false << 1 << QPoint(60, 20) << false << true << true;
+    QTest::newRow("roller height cell moved") << 106 << true << 0 << QPoint(260, 20) << false << true << true;
+    QTest::newRow("roller compact moved, scrolled") << 106 << true << 1 << QPoint(60, 20) << true << true << false;
+    QTest::newRow("venetian unlinked height") << 107 << false << 0 << k_height_cell << false << false << true;
+    QTest::newRow("venetian unlinked slat") << 107 << false << 0 << k_fourth_cell << false << false << true;
 }
 
 void Tst_Tile_Blind::popup_opening()
@@ -331,6 +347,7 @@ void Tst_Tile_Blind::popup_opening()
     QFETCH(int, view);
     QFETCH(QPoint, at);
     QFETCH(bool, scroll);
+    QFETCH(bool, moved);
     QFETCH(bool, opens);
     Blind_World b(typ, linked, linked);
     set_param(b.record, 7, QByteArray::number(view));
@@ -339,6 +356,10 @@ void Tst_Tile_Blind::popup_opening()
     if (scroll) {
         b.world.page()->m_drag_scroll_active = true;
         move(tile, at + QPoint(2, 2));
+    }
+    if (moved) {
+        at += QPoint(0, 25);
+        move(tile, at);
     }
     release(tile, at);
     QCOMPARE(b.popup()->isVisible(), opens);
@@ -712,6 +733,21 @@ void Tst_Tile_Blind::dimmer_hold()
     QVERIFY(!tile->popup()->isVisible());
     QCOMPARE(online.writes_total(), 0);
     QCOMPARE(tile->m_value, 40.0);
+    // a hold moved 25 px without scrolling the page still opens the popup
+    press(tile, k_caption - QPoint(0, 15));
+    move(tile, k_caption + QPoint(0, 10));
+    d.ticks(10);
+    QVERIFY(tile->popup()->isVisible());
+    release(tile, k_caption + QPoint(0, 10));
+    QCOMPARE(online.writes_total(), 0);
+    tile->popup()->hide();
+    // and a tap moved so toggles
+    press(tile, k_caption - QPoint(0, 15));
+    move(tile, k_caption + QPoint(0, 10));
+    d.ticks(3);
+    release(tile, k_caption + QPoint(0, 10));
+    QCOMPARE(online.writes_to(k_dim), QList<int>{0});
+    QVERIFY(!tile->popup()->isVisible());
 }
 
 void Tst_Tile_Blind::dimmer_steps_data()
@@ -755,13 +791,21 @@ void Tst_Tile_Blind::dimmer_steps()
     QCOMPARE(online.writes_to(k_dim), writes);
     QCOMPARE(tile->m_value, writes.isEmpty() ? double(start) : double(writes.last()));
     QCOMPARE(tile->popup()->isVisible(), popup);
-    // a step that turned into a move writes nothing
+    // a step whose release left the tile writes nothing
     if (!popup) {
         press(tile, at);
         move(tile, at + QPoint(0, 30));
         release(tile, at + QPoint(0, 30));
         QCOMPARE(online.writes_total(), 0);
     }
+    // the release is tested by its position: moved 25 px within the cell
+    tile->popup()->hide();
+    tile->m_value = start;
+    press(tile, at - QPoint(0, 15));
+    move(tile, at + QPoint(0, 10));
+    release(tile, at + QPoint(0, 10));
+    QCOMPARE(online.writes_to(k_dim), writes);
+    QCOMPARE(tile->popup()->isVisible(), popup);
 }
 
 void Tst_Tile_Blind::dimmer_popup_drag()

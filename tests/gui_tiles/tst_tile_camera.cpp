@@ -9,14 +9,18 @@
 #include <QDir>
 #include <QImageWriter>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "gui/tiles/zt_gui_control_app_ip_cam.h"
 #include "gui/tiles/zt_gui_control_app_scene.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
+#include "support/fake_stdout.h"
 #include "support/test_registry.h"
+#include "support/test_util.h"
 
 using namespace tiles_test;
 
@@ -206,6 +210,7 @@ private slots:
     void cam_requests_on_show_and_tap();
     void cam_answers_data();
     void cam_answers();
+    void cam_answer_beyond_decoding_limit();
     void cam_timeout_and_retry_data();
     void cam_timeout_and_retry();
     void cam_interval_bounds_data();
@@ -242,6 +247,22 @@ void Tst_Tile_Camera::cam_requests_on_show_and_tap()
     tap(tile, QPoint(100, 100));
     QCOMPARE(sent(online, 202), QList<QByteArray>{k_cam_guid}); // on a tap
     QVERIFY(tile->popup() && tile->popup()->isVisible());
+    // a press moved 40 px down before its release still taps
+    tile->popup()->hide();
+    press(tile, QPoint(100, 100));
+    move(tile, QPoint(100, 140));
+    release(tile, QPoint(100, 140));
+    QCOMPARE(sent(online, 202), QList<QByteArray>{k_cam_guid});
+    QVERIFY(tile->popup()->isVisible());
+    // one that turned into drag-scrolling of the page does not
+    tile->popup()->hide();
+    press(tile, QPoint(100, 100));
+    w.world.page()->m_drag_scroll_active = true;
+    move(tile, QPoint(100, 140));
+    release(tile, QPoint(100, 140));
+    w.world.page()->m_drag_scroll_active = false;
+    QCOMPARE(sent(online, 202), QList<QByteArray>{});
+    QVERIFY(!tile->popup()->isVisible());
     // in the workbench's edit mode nothing is asked
     w.host.m_play = false;
     tile->hide();
@@ -296,6 +317,37 @@ void Tst_Tile_Camera::cam_answers()
         w.ticks(1);
         QCOMPARE(sent(online, 202), QList<QByteArray>{k_cam_guid});
     }
+}
+
+// A picture whose header claims more pixels than are decoded is never
+// decoded: the old picture goes, the tile shows none (with a trace line)
+// and asks again after the interval.
+void Tst_Tile_Camera::cam_answer_beyond_decoding_limit()
+{
+    Cam_World w;
+    Online online(&w.host);
+    QVERIFY(online.start());
+    CZT_Gui_Control_App_IP_Cam *tile = w.make();
+    deliver_messages(online, tile);
+    QVERIFY(send_and_wait(online, 203, answer(k_cam_guid, picture_bytes("PNG", Qt::blue))));
+    QVERIFY(!tile->m_picture.isNull());
+    w.ticks(30);
+    QByteArray trace;
+    {
+        tt::Fake_Stdout out;
+        QVERIFY(send_and_wait(online, 203, answer(k_cam_guid, tt::png_header_only(20000, 20000))));
+        trace = out.text();
+    }
+    QVERIFY(tile->m_picture.isNull());
+    QVERIFY(tile->m_picture_time.isEmpty());
+    QCOMPARE(tile->m_request.left(), 50);
+    QCOMPARE(trace.count("CAMERA IMAGE " + k_cam_guid +
+                         ": 20000x20000 PIXELS, MORE THAN 100000000 DECODED: SHOWN AS MISSING"),
+             1);
+    // The connecting icon instead of the picture.
+    const QImage img = cam_shot(tile, QStringLiteral("camera_beyond_decoding_limit"));
+    QVERIFY(differing(img, k_status_square, QColor(0x19, 0x19, 0x19)) > 200);
+    QCOMPARE(differing(img, QRect(0, 0, 100, 60), QColor(0x19, 0x19, 0x19)), 0);
 }
 
 void Tst_Tile_Camera::cam_timeout_and_retry_data()
@@ -700,6 +752,28 @@ void Tst_Tile_Camera::scene_hold()
     QVERIFY(!tile->popup()->isVisible());
     QCOMPARE(sent(online, 194), QList<QByteArray>{});
     QCOMPARE(CZT_Gui_Control_Popup_MsgBox_YesNo::current, nullptr);
+    // a press moved within the start area still holds and still taps
+    press(tile, QPoint(280, 5));
+    move(tile, QPoint(280, 30));
+    move(tile, QPoint(285, 55));
+    s.ticks(10);
+    QVERIFY(tile->popup()->isVisible());
+    release(tile, QPoint(285, 55));
+    QCOMPARE(sent(online, 194), QList<QByteArray>{});
+    tile->popup()->hide();
+    press(tile, QPoint(280, 5));
+    move(tile, QPoint(285, 55));
+    s.ticks(3);
+    release(tile, QPoint(285, 55));
+    QCOMPARE(sent(online, 194), QList<QByteArray>{k_scene_guid});
+    QVERIFY(tile->m_running);
+    // released beside the areas: nothing
+    tile->m_running = false;
+    press(tile, k_scene_start);
+    move(tile, k_scene_caption);
+    release(tile, k_scene_caption);
+    QCOMPARE(sent(online, 194), QList<QByteArray>{});
+    QVERIFY(!tile->m_running);
 }
 
 void Tst_Tile_Camera::scene_popup_edits_and_ok()
@@ -854,10 +928,29 @@ void Tst_Tile_Camera::scene_offline_refusals()
         Online on(&e.world.m_host);
         QVERIFY(on.start());
         CZT_Gui_Control_App_Scene *t = e.make();
+        // the operator answers the application's message box with Return
+        QString title, text;
+        QMessageBox::StandardButtons buttons;
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            answer.stop();
+            title = box->windowTitle();
+            text = box->text();
+            buttons = box->standardButtons();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        answer.start();
         tap(t, k_scene_start);
-        QCOMPARE(shown_box(t), QStringLiteral("Keine Szene verknüpft!"));
+        answer.stop();
+        QCOMPARE(title, QStringLiteral("tarnovalis"));
+        QCOMPARE(text, QStringLiteral("Keine Szene verknüpft!"));
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(shown_box(t).isEmpty());
         QCOMPARE(sent(on, 194), QList<QByteArray>{});
-        close_boxes(t);
     }
 }
 
@@ -930,6 +1023,15 @@ void Tst_Tile_Camera::scene_shots()
     ct->m_running = true;
     img = cam_shot(ct, QStringLiteral("scene_compact_running"));
     QCOMPARE(img.pixelColor(5, 5), QColor(0, 255, 0));
+    // the separator before the start area: with the learn flag it leaves
+    // the line width free at the top, without it runs over the whole height
+    Scene_World with_learn(0, true);
+    img = cam_shot(with_learn.make(), QStringLiteral("scene_horizontal_learn"));
+    QVERIFY(img.pixelColor(240, 0) != img.pixelColor(240, 30));
+    Scene_World without(0, false);
+    img = cam_shot(without.make(), QStringLiteral("scene_horizontal_no_learn"));
+    QCOMPARE(img.pixelColor(240, 0), img.pixelColor(240, 30));
+    QVERIFY(img.pixelColor(240, 30) != img.pixelColor(120, 30));
 }
 
 void Tst_Tile_Camera::property_rows()

@@ -1,6 +1,6 @@
 // Time-switch tile and clock-status tile against the fake controller: taps
 // and holds, the automatic/manual upload (180, 182, 183), lock telegrams,
-// the offline refusal, the status messages 184/185/186, and the weekday,
+// the offline change (kept and saved, told), the status messages 184/185/186, and the weekday,
 // month and minute texts of a switching time.
 #include "tile_test_support.h"
 
@@ -9,6 +9,7 @@
 #include "gui/tiles/zt_gui_control_app_uhr.h"
 #include "gui/tiles/zt_gui_control_app_uhr_group.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
+#include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "support/test_registry.h"
 
 using namespace tiles_test;
@@ -95,16 +96,18 @@ private slots:
     void press_table_data();
     void press_table();
     void toggle_reloads_other_tile();
-    void toggle_offline_refused();
+    void toggle_offline_keeps_the_change();
     void lock_table_data();
     void lock_table();
     void empty_guid_links_nothing();
-    void value_icon_follows_sent_writes();
+    void value_icon_table_data();
+    void value_icon_table();
     void status_messages();
     void status_steps_data();
     void status_steps();
     void status_group_address();
     void status_offline_and_unknown();
+    void status_offline_steps();
     void weekday_text_data();
     void weekday_text();
     void month_and_minutes();
@@ -199,17 +202,39 @@ void Tst_Tile_Clock::toggle_reloads_other_tile()
     QCOMPARE(ta->m_copy.m_active, 0);
 }
 
-void Tst_Tile_Clock::toggle_offline_refused()
+void Tst_Tile_Clock::toggle_offline_keeps_the_change()
 {
     Tile_World world;
     add_clock(*world.m_store, 1);
-    const QByteArray before = world.m_store->m_settings_clock.serialize();
-    CZT_Gui_Control_App_Uhr tile(world.page(), clock_record(0, "0.5"));
-    tile.apply_properties();
-    tile.show();
-    QCOMPARE(tile.toggle_auto(), ZT_Clock_Result::Offline);
-    QCOMPARE(world.m_store->m_settings_clock.serialize(), before);
-    QCOMPARE(tile.m_copy.m_active, 1);
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
+    world.m_host.m_pages = {world.page()};
+    ZT_GUI_Control first = clock_record(0, "0.5");
+    auto *ta = qobject_cast<CZT_Gui_Control_App_Uhr *>(world.page()->create_control(first, true));
+    ZT_GUI_Control second = clock_record(0, "0.5");
+    second.m_str_guid = "{tile-2}";
+    auto *tb = qobject_cast<CZT_Gui_Control_App_Uhr *>(world.page()->create_control(second, true));
+    QVERIFY(ta && tb);
+    // A short tap in hold mode, with no controller.
+    press(ta, k_clock_icon);
+    release(ta, k_clock_icon);
+    // The project holds the change, and the file too; the other tile follows.
+    QCOMPARE(zt_find_clock(&world.m_host, k_clock_guid)->m_active, 0);
+    QCOMPARE(ta->m_copy.m_active, 0);
+    QCOMPARE(tb->m_copy.m_active, 0);
+    QCOMPARE(file.stored_clock(), world.m_store->m_settings_clock.serialize());
+    // The operator is told that nothing went out.
+    bool told = false;
+    for (CZT_Gui_Control_Popup_MsgBox_Ok *box : world.page()->findChildren<CZT_Gui_Control_Popup_MsgBox_Ok *>())
+        told = told || (box->isVisible() && box->m_str_text == QStringLiteral("Keine Verbindung zur Steuerung"));
+    QVERIFY(told);
+    // Called directly: nothing is sent, the project holds the change all
+    // the same.
+    QCOMPARE(ta->toggle_auto(), ZT_Clock_Result::Offline);
+    QCOMPARE(zt_find_clock(&world.m_host, ta->followed_clock_guid())->m_active, 1);
+    QCOMPARE(ta->m_copy.m_active, 1);
+    QCOMPARE(tb->m_copy.m_active, 1);
+    QCOMPARE(file.stored_clock(), world.m_store->m_settings_clock.serialize());
     QCOMPARE(zt_clock_result_text(ZT_Clock_Result::Offline), QStringLiteral("Keine Verbindung zur Steuerung"));
 }
 
@@ -229,9 +254,11 @@ void Tst_Tile_Clock::lock_table_data()
     QTest::newRow("read on automatic") << 1 << 0 << int(ZT_TGM_CMD_READ) << 1 << 1;
     QTest::newRow("read on manual") << 0 << 0 << int(ZT_TGM_CMD_READ) << 0 << 0;
     QTest::newRow("value 2") << 1 << 0 << int(ZT_TGM_CMD_WRITE) << 2 << 1;
-    QTest::newRow("inverted 0 on automatic") << 1 << 1 << int(ZT_TGM_CMD_WRITE) << 0 << 0;
-    QTest::newRow("inverted 1 on automatic") << 1 << 1 << int(ZT_TGM_CMD_WRITE) << 1 << 1;
-    QTest::newRow("inverted 1 on manual") << 0 << 1 << int(ZT_TGM_CMD_WRITE) << 1 << 1;
+    // The invert flag is not consulted.
+    QTest::newRow("inverted 0 on automatic") << 1 << 1 << int(ZT_TGM_CMD_WRITE) << 0 << 1;
+    QTest::newRow("inverted 1 on automatic") << 1 << 1 << int(ZT_TGM_CMD_WRITE) << 1 << 0;
+    QTest::newRow("inverted 1 on manual") << 0 << 1 << int(ZT_TGM_CMD_WRITE) << 1 << 0;
+    QTest::newRow("inverted 0 on manual") << 0 << 1 << int(ZT_TGM_CMD_WRITE) << 0 << 1;
 }
 
 void Tst_Tile_Clock::lock_table()
@@ -272,32 +299,53 @@ void Tst_Tile_Clock::empty_guid_links_nothing()
     QCOMPARE(tile.m_list_requests, 0);
 }
 
-void Tst_Tile_Clock::value_icon_follows_sent_writes()
+void Tst_Tile_Clock::value_icon_table_data()
 {
+    QTest::addColumn<QByteArray>("send");  // parameter 24
+    QTest::addColumn<bool>("bound");       // link 0 to a switch address
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<int>("taps");
+    QTest::addColumn<double>("shown");
+    QTest::addColumn<QList<int>>("writes");
+
+    QTest::newRow("send, online") << QByteArray("1") << true << true << 1 << 1.0 << QList<int>{1};
+    QTest::newRow("send, online, twice") << QByteArray("1") << true << true << 2 << 0.0 << QList<int>{1, 0};
+    QTest::newRow("no send flag") << QByteArray("0") << true << true << 1 << 1.0 << QList<int>{};
+    QTest::newRow("no send flag, twice") << QByteArray("0") << true << true << 2 << 1.0 << QList<int>{};
+    QTest::newRow("send, offline") << QByteArray("1") << true << false << 1 << 1.0 << QList<int>{};
+    QTest::newRow("unbound") << QByteArray("1") << false << true << 1 << 1.0 << QList<int>{};
+    QTest::newRow("unbound, twice") << QByteArray("1") << false << true << 2 << 1.0 << QList<int>{};
+}
+
+void Tst_Tile_Clock::value_icon_table()
+{
+    QFETCH(QByteArray, send);
+    QFETCH(bool, bound);
+    QFETCH(bool, online);
+    QFETCH(int, taps);
+    QFETCH(double, shown);
+    QFETCH(QList<int>, writes);
+
     Tile_World world;
     add_clock(*world.m_store, 1);
     world.add_addr(1, 1, 1, "Licht", 1, 0);
     ZT_GUI_Control r = clock_record(1, "0.5");
-    set_addr(r, 0, ZT_Addr(1, 1, 1));
-    {
-        // Offline the write does not go out: the icon stays off.
-        CZT_Gui_Control_App_Uhr tile(world.page(), r);
-        tile.apply_properties();
-        tile.show();
-        press(&tile, k_value_icon);
-        release(&tile, k_value_icon);
-        QCOMPARE(tile.m_value, 0.0);
-    }
-    world.m_store->m_addr_tree.find_addr_db(ZT_Addr(1, 1, 1))->set_value(0);
-    Online online(&world.m_host);
-    QVERIFY(online.start());
+    set_param(r, 24, send);
+    if (bound)
+        set_addr(r, 0, ZT_Addr(1, 1, 1));
+    Online link(&world.m_host);
+    if (online)
+        QVERIFY(link.start());
     CZT_Gui_Control_App_Uhr tile(world.page(), r);
     tile.apply_properties();
     tile.show();
-    press(&tile, k_value_icon);
-    release(&tile, k_value_icon);
-    QCOMPARE(tile.m_value, 1.0);
-    QCOMPARE(online.writes_to(ZT_Addr(1, 1, 1)), QList<int>{1});
+    for (int i = 0; i < taps; ++i) {
+        press(&tile, k_value_icon);
+        release(&tile, k_value_icon);
+    }
+    QCOMPARE(tile.m_value, shown);
+    if (online)
+        QCOMPARE(link.writes_to(ZT_Addr(1, 1, 1)), writes);
 }
 
 void Tst_Tile_Clock::status_messages()
@@ -335,10 +383,11 @@ void Tst_Tile_Clock::status_messages()
         sent.append(QString::fromLatin1(m.payload.toHex()));
     QCOMPARE(sent, (QStringList{"3300", "3400", "3000", "3400"}));
 
-    // A payload without a number changes nothing.
-    online.m_fake.send_message(185, QByteArray("x", 1));
-    QTest::qWait(50);
-    QCOMPARE(tile.m_index, 4);
+    // The index is the payload's leading number (none: 0).
+    online.m_fake.send_message(185, QByteArray("3x", 3));
+    QTRY_COMPARE(tile.m_index, 3);
+    online.m_fake.send_message(185, QByteArray("x", 2));
+    QTRY_COMPARE(tile.m_index, 0);
 }
 
 void Tst_Tile_Clock::status_steps_data()
@@ -427,6 +476,27 @@ void Tst_Tile_Clock::status_offline_and_unknown()
     QVERIFY(!tile.step(1));
     QVERIFY(online.m_fake.wait_for_message(184));
     QCOMPARE(online.m_fake.count(186), 0);
+}
+
+void Tst_Tile_Clock::status_offline_steps()
+{
+    // Offline with a known index (the group address): the arrow steps and
+    // stores the index in the address entry; the operator is told.
+    Tile_World world;
+    world.m_store->m_settings_clock.m_addr_db_group = k_clock_group;
+    world.m_store->m_settings_clock.serialize();
+    world.add_addr(6, 0, 1, "Uhrgruppe", 14, 2);
+    CZT_Gui_Control_App_Uhr_Group tile(world.page(), tile_record(1120, 160, 40));
+    tile.apply_properties();
+    tile.show();
+    press(&tile, QPoint(150, 20));
+    release(&tile, QPoint(150, 20));
+    QCOMPARE(tile.status_text(), QStringLiteral("Status Uhren: Wochenende"));
+    QCOMPARE(world.m_store->m_addr_tree.find_addr_db(k_clock_group)->get_value(), 3.0);
+    bool told = false;
+    for (CZT_Gui_Control_Popup_MsgBox_Ok *box : world.page()->findChildren<CZT_Gui_Control_Popup_MsgBox_Ok *>())
+        told = told || (box->isVisible() && box->m_str_text == QStringLiteral("Keine Verbindung zur Steuerung"));
+    QVERIFY(told);
 }
 
 void Tst_Tile_Clock::weekday_text_data()

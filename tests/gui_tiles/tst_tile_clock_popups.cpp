@@ -1,6 +1,6 @@
 // The list and edit popups of the time-switch tile against the fake
 // controller: the list model and the scroll list, move + OK, unchanged OK,
-// delete, "Neu" at the limit, the vanished clock and the offline refusal,
+// delete, "Neu" at the limit, the vanished clock and the offline OK,
 // the edit steps, repeats, keypad entries and the send flag, a 180 with
 // both popups open, the clock menu, the host as the only way out, and
 // screenshots of the tiles and popups.
@@ -163,7 +163,7 @@ private slots:
     void new_not_offered_at_limit();
     void new_adds_and_edits();
     void ok_after_clock_vanished();
-    void ok_offline_refused();
+    void ok_offline_keeps_the_change();
     void drag_is_no_tap();
     void edit_time_steps_and_repeat();
     void edit_entries_data();
@@ -171,6 +171,7 @@ private slots:
     void edit_value_types_data();
     void edit_value_types();
     void edit_send_flag();
+    void edit_send_offline_stores();
     void edit_follows_row_index();
     void record_180_with_both_popups();
     void clock_menu_model();
@@ -462,20 +463,29 @@ void Tst_Tile_Clock_Popups::ok_after_clock_vanished()
     QVERIFY(world.m_store->m_settings_clock.m_list_clock.isEmpty());
 }
 
-void Tst_Tile_Clock_Popups::ok_offline_refused()
+void Tst_Tile_Clock_Popups::ok_offline_keeps_the_change()
 {
     Tile_World world;
     add_popup_clock(*world.m_store, 3);
     const QByteArray before = world.m_store->m_settings_clock.serialize();
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
     CZT_Gui_Control_App_Uhr tile(world.page(), popup_tile_record());
     tile.apply_properties();
     tile.show();
     List *list = open_popup_list(tile);
     popup_tap(list, popup_center(list->row_areas(list->row_rect(0)).down));
     popup_tap(list, popup_center(list->m_rect_ok));
-    QVERIFY(list->isVisible());
-    QVERIFY(list->m_model.modified());
-    QCOMPARE(world.m_store->m_settings_clock.serialize(), before);
+    // Nothing is sent; the project, its file and the tile hold the new
+    // order, the popup hides and the box says that it did not reach the
+    // controller.
+    QVERIFY(!list->isVisible());
+    QVERIFY(!list->m_model.modified());
+    QVERIFY(world.m_store->m_settings_clock.serialize() != before);
+    const QStringList order{"T1", "T0", "T2"};
+    QCOMPARE(popup_names(*zt_find_clock(&world.m_host, k_popup_clock_guid)), order);
+    QCOMPARE(popup_names(tile.m_copy), order);
+    QCOMPARE(file.stored_clock(), world.m_store->m_settings_clock.serialize());
     bool shown = false;
     for (CZT_Gui_Control_Popup_MsgBox_Ok *box : world.page()->findChildren<CZT_Gui_Control_Popup_MsgBox_Ok *>())
         if (box->isVisible() && box->m_str_text == QStringLiteral("Keine Verbindung zur Steuerung"))
@@ -583,18 +593,21 @@ void Tst_Tile_Clock_Popups::edit_entries_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<double>("result");
     QTest::newRow("hour") << "m_rc_tm_time_h" << "7" << 14 << true << "hour" << 7.0;
-    QTest::newRow("hour 7.5 rounds") << "m_rc_tm_time_h" << "7.5" << 14 << true << "hour" << 8.0;
+    QTest::newRow("hour 7.5 is 0") << "m_rc_tm_time_h" << "7.5" << 14 << true << "hour" << 0.0;
     QTest::newRow("hour 30 clamps") << "m_rc_tm_time_h" << "30" << 14 << true << "hour" << 23.0;
-    QTest::newRow("hour no number") << "m_rc_tm_time_h" << "x" << 14 << false << "hour" << 6.0;
-    QTest::newRow("minute -3 clamps") << "m_rc_tm_time_m" << "-3" << 14 << true << "minute" << 0.0;
+    QTest::newRow("hour no number is 0") << "m_rc_tm_time_h" << "x" << 14 << true << "hour" << 0.0;
+    QTest::newRow("minute -3 is 0") << "m_rc_tm_time_m" << "-3" << 14 << true << "minute" << 0.0;
+    QTest::newRow("minute +3 is 0") << "m_rc_tm_time_m" << "+3" << 14 << true << "minute" << 0.0;
     QTest::newRow("minute 59") << "m_rc_tm_time_m" << "59" << 14 << true << "minute" << 59.0;
     QTest::newRow("month 0 is 1") << "m_rc_tm_month" << "0" << 14 << true << "month" << 1.0;
     QTest::newRow("month 13 is 12") << "m_rc_tm_month" << "13" << 14 << true << "month" << 12.0;
+    QTest::newRow("month 7.5 is 1") << "m_rc_tm_month" << "7.5" << 14 << true << "month" << 1.0;
     QTest::newRow("day 0 is 1") << "m_rc_tm_day" << "0" << 14 << true << "day" << 1.0;
     QTest::newRow("day 40 is 31") << "m_rc_tm_day" << "40" << 14 << true << "day" << 31.0;
     QTest::newRow("value") << "m_rc_tm_value" << "21.5" << 14 << true << "value" << 21.5;
     QTest::newRow("value switch") << "m_rc_tm_value" << "5" << 1 << true << "value" << 1.0;
     QTest::newRow("value switch 0") << "m_rc_tm_value" << "0" << 1 << true << "value" << 0.0;
+    QTest::newRow("value no number is 0") << "m_rc_tm_value" << "-" << 14 << true << "value" << 0.0;
     QTest::newRow("other tag") << "toggleValue" << "5" << 14 << false << "value" << 1.0;
 }
 
@@ -618,7 +631,6 @@ void Tst_Tile_Clock_Popups::edit_entries()
     QCOMPARE(got.value(field), result);
     if (zt_clock_entry_field(tag) != ZT_Clock_Entry_Field::None)
         QCOMPARE(zt_clock_entry_tag(zt_clock_entry_field(tag)), tag);
-    QCOMPARE(zt_clock_entry_sends(zt_clock_entry_field(tag)), tag == QLatin1String("m_rc_tm_value"));
 }
 
 void Tst_Tile_Clock_Popups::edit_value_types_data()
@@ -693,7 +705,7 @@ void Tst_Tile_Clock_Popups::edit_send_flag()
         List *list = open_popup_list(tile);
         list->open_edit(0);
         Edit *edit = list->edit_popup();
-        // An hour entry is never sent.
+        // With the flag an hour entry writes the value as well.
         popup_tap(edit, edit->m_rect_hour.center());
         CZT_Gui_Control_Popup_Keyboard_10 *k = edit->keypad();
         QVERIFY(k && k->isVisible());
@@ -703,8 +715,8 @@ void Tst_Tile_Clock_Popups::edit_send_flag()
         emit k->signal_ok();
         k->hide();
         QCOMPARE(list->m_model.timer(0)->m_hour, 9);
-        QCOMPARE(online.writes_to(k_popup_write), QList<int>{});
-        // A value step and a value entry are, with the flag.
+        QCOMPARE(online.writes_to(k_popup_write), flag == "1" ? QList<int>{20} : QList<int>{});
+        // A value step and a value entry too.
         popup_tap(edit, edit->m_rect_value_plus.center());
         popup_tap(edit, edit->m_rect_value.center());
         k->m_str_input = QStringLiteral("7");
@@ -712,6 +724,26 @@ void Tst_Tile_Clock_Popups::edit_send_flag()
         QCOMPARE(list->m_model.timer(0)->m_value, 7.0);
         QCOMPARE(online.writes_to(k_popup_write), flag == "1" ? (QList<int>{21, 7}) : QList<int>{});
     }
+}
+
+void Tst_Tile_Clock_Popups::edit_send_offline_stores()
+{
+    Tile_World world;
+    world.add_addr(4, 1, 1, "Soll", 14, 0);
+    add_popup_clock(*world.m_store, 1);
+    world.m_store->m_settings_clock.m_list_clock[0].m_list_timer[0].m_value = 20;
+    ZT_GUI_Control r = popup_tile_record();
+    set_param(r, 24, "1");
+    CZT_Gui_Control_App_Uhr tile(world.page(), r);
+    tile.apply_properties();
+    tile.show();
+    List *list = open_popup_list(tile);
+    list->open_edit(0);
+    Edit *edit = list->edit_popup();
+    popup_tap(edit, edit->m_rect_value_plus.center());
+    // No controller: the address entry holds the value all the same.
+    QCOMPARE(list->m_model.timer(0)->m_value, 21.0);
+    QCOMPARE(world.m_store->m_addr_tree.find_addr_db(k_popup_write)->get_value(), 21.0);
 }
 
 void Tst_Tile_Clock_Popups::edit_follows_row_index()
@@ -788,23 +820,28 @@ void Tst_Tile_Clock_Popups::record_180_with_both_popups()
     const int before = online.m_messages;
     online.m_fake.send_message(180, text + QByteArray(1, '\0'));
     QTRY_VERIFY(online.m_messages > before);
-    QVERIFY(!edit->isVisible());
-    QVERIFY(!edit->keypad()->isVisible());
-    QVERIFY(list->isVisible());
-    QVERIFY(!list->m_model.modified());
-    QCOMPARE(popup_names(list->m_model.clock()), QStringList{"Fern"});
+    // The tile follows the record; the popups keep their copy and edits
+    // (only showing the list reloads it).
     QCOMPARE(popup_names(tile->m_copy), QStringList{"Fern"});
-    // The old row is gone: the keypad's late answer, ticks and a repaint
-    // touch nothing.
+    QVERIFY(edit->isVisible());
+    QVERIFY(edit->keypad()->isVisible());
+    QVERIFY(list->isVisible());
+    QVERIFY(list->m_model.modified());
+    QCOMPARE(popup_names(list->m_model.clock()), (QStringList{"T0", "T1", "T2"}));
     edit->keypad()->m_str_input = QStringLiteral("5");
     emit edit->keypad()->signal_ok();
+    QCOMPARE(list->m_model.timer(2)->m_hour, 5);
     for (int i = 0; i < 15; ++i)
         tile->tick(100);
     edit->repaint();
     list->repaint();
-    QCOMPARE(list->m_model.count(), 1);
-    QCOMPARE(list->m_model.timer(0)->m_hour, 6);
-    QVERIFY(!list->m_model.modified());
+    // OK writes the copy over the controller's record.
+    edit->hide();
+    popup_tap(list, popup_center(list->m_rect_ok));
+    QVERIFY(!list->isVisible());
+    QCOMPARE(popup_names(*zt_find_clock(&world.m_host, k_popup_clock_guid)), (QStringList{"T0", "T1", "T2"}));
+    QCOMPARE(zt_find_clock(&world.m_host, k_popup_clock_guid)->m_list_timer[2].m_hour, 5);
+    QCOMPARE(popup_upload(online).m180, 1);
 }
 
 void Tst_Tile_Clock_Popups::clock_menu_model()
@@ -989,6 +1026,7 @@ void Tst_Tile_Clock_Popups::tile_value_keypad()
     QVERIFY(online.start());
     ZT_GUI_Control r = popup_tile_record();
     set_addr(r, 0, ZT_Addr(1, 1, 7));
+    set_param(r, 24, "1");
     CZT_Gui_Control_App_Uhr tile(world.page(), r);
     tile.apply_properties();
     tile.show();

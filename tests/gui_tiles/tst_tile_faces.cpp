@@ -1,14 +1,18 @@
 // Faces of the switch, dimmer and blind tiles drawn once into layers: they
-// look as the tile drawn in one pass, a telegram draws no layer anew; and
-// which tiles Qt paints alone (filled opaque, nothing above overlapping).
+// look as the tile drawn in one pass, a telegram draws no layer anew; a
+// page of another size draws its faces anew over some frames; and which
+// tiles Qt paints alone (filled opaque, nothing above overlapping).
 // Pictures under /tmp/shots/faces/ for a look.
 #include "tile_test_support.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
+#include "gui/framework/zt_paint_pacer.h"
 #include "gui/tiles/zt_gui_control_app_dimmer.h"
 #include "gui/tiles/zt_gui_control_app_rollo.h"
 #include "gui/tiles/zt_gui_control_app_schalter.h"
@@ -115,6 +119,7 @@ private slots:
     void painted_alone();
     void raised_tile_lies_above();
     void alone_keeps_the_tile_above();
+    void new_size_faces_drawn_over_frames();
 };
 
 void Tst_Tile_Faces::faces_look_as_direct_data()
@@ -307,6 +312,65 @@ void Tst_Tile_Faces::alone_keeps_the_tile_above()
         QCOMPARE(shot.pixelColor(overlap), upper_bg);
     }
     QVERIFY(!lower->painted_alone());
+}
+
+// A page fitted to another size (the connection banner came or went): its
+// tiles show their faces of the last size, scaled, and draw them anew a
+// few a frame, so that no one paint draws them all; in the end each tile
+// has drawn its face of the new size.
+void Tst_Tile_Faces::new_size_faces_drawn_over_frames()
+{
+    Tile_World world;
+    world.add_addr(1, 1, 1, "Wert", 1, 0);
+    QWidget *window = world.m_sv.get();
+    // installed before the pacer, it sees the requests the pacer lets through
+    struct Frames : QObject {
+        std::function<void()> at_paint;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::UpdateRequest && at_paint)
+                at_paint();
+            return false;
+        }
+    } frames;
+    window->installEventFilter(&frames);
+    new ZT_Paint_Pacer(window);
+    constexpr int k_cols = 8, k_rows = 10;
+    std::vector<std::unique_ptr<CZT_Gui_Control_App_Tile>> tiles;
+    for (int i = 0; i < k_cols * k_rows; ++i) {
+        tiles.push_back(make_tile(world, i % 3, 90, 40, 100));
+        tiles.back()->move(i % k_cols * 90, i / k_cols * 40);
+        tiles.back()->show();
+    }
+    auto builds = [&] {
+        int n = 0;
+        for (const auto &t : tiles)
+            n += t->m_layer_builds;
+        return n;
+    };
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(std::all_of(tiles.begin(), tiles.end(), [](const auto &t) { return t->m_layer_builds > 0; }));
+    QList<int> at_paint;
+    frames.at_paint = [&] { at_paint << builds(); };
+    std::vector<int> before;
+    for (const auto &t : tiles)
+        before.push_back(t->m_layer_builds);
+    for (int i = 0; i < int(tiles.size()); ++i)
+        tiles[size_t(i)]->setGeometry(i % k_cols * 99, i / k_cols * 44, 99, 44);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (size_t i = 0; i < tiles.size(); ++i)
+                if (tiles[i]->m_layer_builds <= before[i])
+                    return false;
+            return true;
+        }(),
+        20000);
+    at_paint << builds();
+    int most = 0;
+    for (int k = 1; k < at_paint.size(); ++k)
+        most = qMax(most, at_paint[k] - at_paint[k - 1]);
+    QVERIFY2(most < int(tiles.size()) / 2, qPrintable(QStringLiteral("%1 layers in one paint").arg(most)));
+    QVERIFY(at_paint.size() > 3);
 }
 
 TARNO_TEST_MAIN(Tst_Tile_Faces)

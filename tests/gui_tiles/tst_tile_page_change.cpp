@@ -256,6 +256,14 @@ void Tst_Tile_Page_Change::tooltip_names_target()
     const QString t = tile.update_tooltip();
     QVERIFY2(t.endsWith(QStringLiteral("<br><b>Zielseite: C</b><br>")), qPrintable(t));
     QCOMPARE(tile.toolTip(), t);
+    // Two pages of the target's GUID: the first names it.
+    ZT_GUI_Page twin;
+    twin.m_str_guid = "{page-c}";
+    twin.m_str_caption = "C2";
+    CZT_Gui_Control_Container_Sv twin_sv(nullptr, nullptr, twin);
+    world.m_host.m_pages.append(twin_sv.m_container);
+    QVERIFY2(tile.update_tooltip().endsWith(QStringLiteral("<br><b>Zielseite: C</b><br>")), qPrintable(tile.toolTip()));
+    world.m_host.m_pages.removeOne(twin_sv.m_container);
     CZT_Gui_Control_App_Seitenwechsel none(world.page(), page_tile(k_back, ""));
     none.apply_properties();
     QVERIFY(!none.update_tooltip().contains(QStringLiteral("Zielseite")));

@@ -784,6 +784,11 @@ void Tst_Tile_Room::slider_steps_data()
     QTest::newRow("popup 95 + 10") << 95.0 << 10.0 << 0.0 << 100.0 << true << true << 100.0;
     QTest::newRow("popup 5 - 10") << 5.0 << 10.0 << 0.0 << 100.0 << false << true << 0.0;
     QTest::newRow("popup 30 + 10") << 30.0 << 10.0 << 0.0 << 100.0 << true << true << 40.0;
+    // Plus keeps only to the maximum, minus only to the minimum.
+    QTest::newRow("-20 + 10") << -20.0 << 10.0 << 0.0 << 100.0 << true << false << -10.0;
+    QTest::newRow("120 - 10") << 120.0 << 10.0 << 0.0 << 100.0 << false << false << 110.0;
+    QTest::newRow("popup -20 + 10") << -20.0 << 10.0 << 0.0 << 100.0 << true << true << -10.0;
+    QTest::newRow("popup 120 - 10") << 120.0 << 10.0 << 0.0 << 100.0 << false << true << 110.0;
 }
 
 void Tst_Tile_Room::slider_steps()

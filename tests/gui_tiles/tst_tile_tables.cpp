@@ -222,6 +222,11 @@ void Tst_Tile_Tables::parse_border_style_data()
     QTest::newRow("other numbers are on") << "1;7;0;-1;0;#000000" << false << true << L{1, 7, -1, 0, 0}
                                           << QColor(Qt::black);
     QTest::newRow("named colour") << "1;1;1;1;1;blue" << false << true << L{1, 1, 1, 1, 1} << QColor(Qt::blue);
+    // Each field is read whole: a field that is no number gives 0, a colour
+    // name with a blank is none.
+    QTest::newRow("fields not numbers") << "2px;1x;0;1.5;1;#ff0000" << false << true << L{0, 0, 0, 0, 1}
+                                        << QColor(Qt::red);
+    QTest::newRow("colour with a blank") << "2;1;0;0;1; #ff0000" << false << true << L{2, 1, 0, 0, 1} << QColor();
     QTest::newRow("seven fields") << "4;1;1;1;1;#0000ff;x" << false << true << L{4, 1, 1, 1, 1} << QColor(Qt::blue);
     QTest::newRow("width 0") << "0;1;1;1;1;#ffffff" << false << true << L{0, 1, 1, 1, 1} << QColor(Qt::white);
     QTest::newRow("five fields") << "2;1;1;1;1" << false << true << L{1, 0, 0, 0, 0} << QColor(Qt::black);

@@ -321,6 +321,29 @@ private slots:
         QCOMPARE(tree->topLevelItem(0)->text(6), QStringLiteral("1/1/2 "));
     }
 
+    // Rebuilding the tabs makes the first one current; when that changes
+    // the current tab (the last view's tab was made current last), the
+    // form draws it.
+    void rebuild_draws_first_tab_data()
+    {
+        QTest::addColumn<int>("views");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("two views") << 2 << true;
+        QTest::newRow("one view") << 1 << false;
+    }
+    void rebuild_draws_first_tab()
+    {
+        QFETCH(int, views);
+        QFETCH(bool, drawn);
+        m_on->store->m_settings_logger.m_list_view.resize(views);
+        make_form(false, true, false);
+        QCOMPARE(m_form->tool_box()->currentIndex(), 0);
+        QCOMPARE(m_form->plot()->graphCount(), drawn ? 2 : 0);
+        QCOMPARE(m_form->status_text(), drawn ? QStringLiteral("Keine Daten") : QString());
+        QCOMPARE(m_log.pushes, drawn ? 1 : 0);
+        QCOMPARE(m_log.depth(), 0);
+    }
+
     void upload_when_modified()
     {
         make_form(true, false, true);
@@ -328,12 +351,15 @@ private slots:
         tt::Fake_Controller::pump(50);
         QCOMPARE(m_on->fake->count(550), 0);
         m_form->set_modified(true);
+        // The first tab (1/1/1, 1/1/2) was drawn at the rebuild, which gave
+        // both addresses their channels.
+        QCOMPARE(m_on->store->m_settings_logger.m_list_ch.size(), 2);
         m_on->store->m_settings_logger.get_or_add_channel(k_a1);
         m_form->upload_settings();
         QVERIFY(m_on->fake->wait_for_message(555));
         QCOMPARE(m_on->fake->count(550), 1);
         QCOMPARE(m_on->fake->count(551), 1);
-        QCOMPARE(m_on->fake->count(552), 1);
+        QCOMPARE(m_on->fake->count(552), 2);
         QCOMPARE(m_on->fake->count(553), 2);
         QVERIFY(!m_form->is_modified());
         QCOMPARE(m_form->modified_label()->text(), QStringLiteral(" "));
@@ -380,10 +406,14 @@ private slots:
         QVERIFY(!m_form->show_help());
         QCOMPARE(m_form->splitter_saved(), 0);
         m_form->resize(1000, 600);
+        // Without a stored state the splitter keeps the sizes it has.
+        m_form->splitter()->setSizes({600, 300});
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         QCOMPARE(m_form->tool_box()->minimumWidth(), 250);
         QCOMPARE(m_form->splitter_saved(), 1);
+        QVERIFY2(m_form->splitter()->sizes()[0] > m_form->splitter()->sizes()[1],
+                 qPrintable(QString::number(m_form->splitter()->sizes()[0])));
         m_form->set_modified(true);
         QVERIFY(m_form->button_edit()->isVisible());
         QVERIFY(lt::screenshot(m_form.get(), QStringLiteral("logger_workbench_bar")));
@@ -428,7 +458,8 @@ private slots:
         QCOMPARE(m_form->live_graph(0)->data()->at(0)->value, 20.0);
         QCOMPARE(m_form->live_graph(0)->data()->at(0)->key, double(t0));
         QCOMPARE(m_form->highest(), 50.0);
-        QCOMPARE(m_form->plot()->yAxis->range().upper, 55.0);
+        // A tenth of the lowest value (0) above the highest.
+        QCOMPARE(m_form->plot()->yAxis->range().upper, 50.0);
 
         // The 1000-ms tick moves the window and drops what left it.
         lt::set_clock_secs(t0 + 20);
@@ -485,6 +516,13 @@ private slots:
         m_form->on_telegram(telegram(k_a2, 42));
         QCOMPARE(m_form->live_graph(1)->data()->size(), 1);
         QCOMPARE(m_form->live_graph(1)->name(), QStringLiteral("Feuchte"));
+        QCOMPARE(m_form->plot()->yAxis->range().upper, 42.0);
+        // A negative lowest value would put the top below the highest: the
+        // axis then ends a tenth of the span above it.
+        apply_tgm_to_addr_tree(m_on->store->m_addr_tree, telegram(k_a2, -5));
+        m_form->on_telegram(telegram(k_a2, -5));
+        QCOMPARE(m_form->plot()->yAxis->range().lower, -5.0);
+        QCOMPARE(m_form->plot()->yAxis->range().upper, 46.7);
     }
 
     void zoom_data()
@@ -559,8 +597,11 @@ private slots:
         QTest::addColumn<double>("lowest");
         QTest::addColumn<double>("highest");
         QTest::addColumn<double>("top");
-        QTest::newRow("positive") << 10.0 << 20.0 << 21.0;
-        QTest::newRow("flat") << 5.0 << 5.0 << 6.0;
+        // A tenth of the highest value above it, where that holds every value
+        // and leaves a span; else a tenth of the span (1 when flat).
+        QTest::newRow("positive") << 10.0 << 20.0 << 22.0;
+        QTest::newRow("flat") << 5.0 << 5.0 << 5.5;
+        QTest::newRow("up to zero") << -10.0 << 0.0 << 0.0;
         QTest::newRow("zero") << 0.0 << 0.0 << 1.0;
         QTest::newRow("negative") << -30.0 << -10.0 << -8.0;
         QTest::newRow("live start") << 0.0 << 1.0 << 1.1;
@@ -570,7 +611,7 @@ private slots:
         QFETCH(double, lowest);
         QFETCH(double, highest);
         QFETCH(double, top);
-        QCOMPARE(CZT_Logger_Main_Form::axis_top(lowest, highest), top);
+        QCOMPARE(CZT_Logger_Main_Form::axis_top(lowest, highest, highest), top);
         make_form(false, true, false);
         m_form->setup_axes(lowest, highest, 100, 200);
         QCOMPARE(m_form->plot()->yAxis->range().lower, lowest);

@@ -100,6 +100,7 @@ private slots:
             QVERIFY(wanted.contains(Key(QStringLiteral("CZT_Logger_Main_Form"), QStringLiteral("Daten Export"))));
             QVERIFY(wanted.contains(Key(QStringLiteral("CZT_Logger_Addr"), QStringLiteral("Kanal aktiv"))));
             QVERIFY(wanted.contains(Key(QStringLiteral("CZT_Logger_SQL"), QStringLiteral("COUNT"))));
+            QVERIFY(wanted.contains(Key(QStringLiteral("CZT_Logger_SQL"), QStringLiteral("DATE_STR"))));
         } else {
             QVERIFY(wanted.contains(Key(QStringLiteral("CZT_Dlg_Dock_Address"), QStringLiteral("Mithöradressen"))));
         }

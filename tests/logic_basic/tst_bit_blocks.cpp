@@ -381,14 +381,18 @@ void Tst_Bit_Blocks::partition_wall_by_role()
         return out.join(QLatin1Char(' '));
     };
     b->set_param_value(0, QStringLiteral("1"));
+    // The apply alone leaves the pins; they follow when the dialog ends
+    // with OK.
     b->apply_changes();
+    QCOMPARE(links(), QStringLiteral("E1=1 E2=2 E3=3 T1=11 T2=12"));
+    b->rebuild_pins();
     QCOMPARE(links(), QStringLiteral("E1=1 E2=2 T1=11"));
     QCOMPARE(bt::captions(b->record().m_list_io_input).split(QLatin1Char('|')).last(),
              QStringLiteral("Trennwand 1 (1=Zu)"));
     QCOMPARE(bt::labels(b->record().m_list_io_output), QStringLiteral("A1 A2"));
     QCOMPARE(b->record().m_list_io_output[1].io.address().ug, 2);
     b->set_param_value(0, QStringLiteral("2"));
-    b->apply_changes();
+    b->rebuild_pins();
     QCOMPARE(links(), QStringLiteral("E1=1 E2=2 E3=- T1=11 T2=-"));
     QCOMPARE(bt::labels(b->record().m_list_io_output), QStringLiteral("A1 A2 A3"));
     // Built again from its record: the same pins.

@@ -1,6 +1,7 @@
 // Bit and script blocks against the fake controller on 127.0.0.1: the one
-// 523 of "Übernehmen" holding the rebuilt pins (equal to the canvas's
-// record and the newest snapshot) and none offline; dialogs that survive
+// 523 of "Übernehmen" holding the new count with the pins as they were
+// (equal to the newest snapshot), the pins following afterwards only where
+// the block's apply rebuilds them, and none offline; dialogs that survive
 // the controller rebuilding the pages under them; screenshots of a page
 // with all sixteen bit blocks and of two dialogs in three languages.
 #include <QtTest>
@@ -33,8 +34,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void apply_sends_rebuilt_record_data();
-    void apply_sends_rebuilt_record();
+    void apply_sends_record_as_it_stands_data();
+    void apply_sends_record_as_it_stands();
     void dialog_survives_page_rebuild_data();
     void dialog_survives_page_rebuild();
     void screenshots_data();
@@ -87,25 +88,28 @@ void Tst_Bit_Online::deliver(unsigned int id, const QByteArray &payload)
     m_w->on_message(&h, reinterpret_cast<unsigned char *>(bytes.data()));
 }
 
-void Tst_Bit_Online::apply_sends_rebuilt_record_data()
+void Tst_Bit_Online::apply_sends_record_as_it_stands_data()
 {
     QTest::addColumn<int>("typ");
     QTest::addColumn<int>("param");
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<bool>("online");
-    QTest::newRow("UND 4 to 2") << 50 << 0 << "4" << 2 << true;
-    QTest::newRow("script 1 to 3") << 900 << 1 << "1" << 3 << true;
-    QTest::newRow("UND offline") << 50 << 0 << "4" << 2 << false;
+    QTest::addColumn<bool>("follows"); // the apply rebuilds the pins
+    QTest::newRow("UND 4 to 2") << 50 << 0 << "4" << 2 << true << true;
+    QTest::newRow("script 1 to 3") << 900 << 1 << "1" << 3 << true << false;
+    QTest::newRow("UND offline") << 50 << 0 << "4" << 2 << false << true;
 }
 
-void Tst_Bit_Online::apply_sends_rebuilt_record()
+void Tst_Bit_Online::apply_sends_record_as_it_stands()
 {
     QFETCH(int, typ);
     QFETCH(int, param);
     QFETCH(QString, from);
     QFETCH(int, to);
     QFETCH(bool, online);
+    QFETCH(bool, follows);
+    const int shown = follows ? to : from.toInt();
     if (online)
         QVERIFY(login());
     CZT_Logic_Control *b = canvas()->create_new_block(typ, 40, 40);
@@ -133,13 +137,14 @@ void Tst_Bit_Online::apply_sends_rebuilt_record()
     b->show_properties();
     m_boxes->dialog_handler = nullptr;
     QVERIFY(handled);
-    // The canvas showed the new pins while the dialog was still open.
-    QCOMPARE(shown_pins, to);
-    QCOMPARE(shown_rects, to);
+    // While the dialog was still open the canvas showed the new pins only
+    // where the apply rebuilds them; "Abbrechen" changed nothing further.
+    QCOMPARE(shown_pins, shown);
+    QCOMPARE(shown_rects, shown);
+    QCOMPARE(b->record().m_list_io_input.size(), shown);
     tt::Fake_Controller::pump(300);
     if (!online) {
         QCOMPARE(m_fake->count(523), 0);
-        QCOMPARE(b->record().m_list_io_input.size(), to);
         return;
     }
     QVERIFY(m_fake->wait_for_message(523));
@@ -148,9 +153,9 @@ void Tst_Bit_Online::apply_sends_rebuilt_record()
     const QByteArray payload = m_fake->received(523).value(0).payload;
     const QByteArray sent = payload.left(payload.indexOf('\0'));
     const ZT_LOGIC_Control got(sent);
-    QCOMPARE(got.m_list_io_input.size(), to);
+    // The new count with the pins from before the apply.
+    QCOMPARE(got.m_list_io_input.size(), from.toInt());
     QCOMPARE(QString::fromUtf8(got.m_list_param.value(param).m_str_value), QString::number(to));
-    QCOMPARE(sent, b->record().serialize());
     ZT_LOGIC_Control newest = canvas()->undo_history().snapshots().last().m_control;
     QCOMPARE(newest.serialize(), sent);
 }

@@ -272,9 +272,11 @@ void Tst_Counter_Blocks::csv_apply_sends_safe_name()
     const QByteArray payload = fake.received(523).value(0).payload;
     const ZT_LOGIC_Control got(payload.left(payload.indexOf('\0')));
     QCOMPARE(QString::fromUtf8(got.m_list_param.value(1).m_str_value), QStringLiteral("zaehler_keller_1.csv"));
-    // The pins sent follow the count sent.
+    // The new count goes with the pins as they were; "Übernehmen" alone
+    // leaves them.
     QCOMPARE(QString::fromUtf8(got.m_list_param.value(0).m_str_value), QStringLiteral("3"));
-    QCOMPARE(got.m_list_io_input.size(), 5);
+    QCOMPARE(got.m_list_io_input.size(), 3);
+    QCOMPARE(b->record().m_list_io_input.size(), 3);
     QCOMPARE(b->param_value(1), QStringLiteral("zaehler_keller_1.csv"));
     g_network_client->close_connection();
 }

@@ -3,8 +3,11 @@
 // address type (the checked format for hostile ones, text addresses read
 // to 255 bytes), the width change of a paint applied after it once, and
 // comments with line breaks; hostile minimum widths held to what a page
-// draws, and such a block painted within its bound (timed: listed alone).
+// draws, and such a block painted within its bound (timed: listed alone);
+// each block's text drawn in its rectangle, edges included.
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 
 #include <QLineEdit>
 
@@ -40,6 +43,8 @@ private slots:
     void width_change_after_paint();
     void hostile_widths_data();
     void hostile_widths();
+    void text_areas_data();
+    void text_areas();
 };
 
 void Tst_Display_Blocks::initTestCase()
@@ -291,6 +296,105 @@ void Tst_Display_Blocks::hostile_widths()
     QDir().mkpath(QStringLiteral("/tmp/shots/i110"));
     QVERIFY(b->grab(QRect(0, 0, 320, b->height()))
                 .save(QStringLiteral("/tmp/shots/i110/%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')))));
+}
+
+void Tst_Display_Blocks::text_areas_data()
+{
+    // The text's rectangle, its edges included: x from x0 to the width
+    // less one less right, y from 0 to the height less one; -1 for x0 or
+    // right is one pitch.
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("x0");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("align");
+    QTest::newRow("constant, left") << 11 << "#12.5" << 4 << -1 << int(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::newRow("display, right") << 12 << "" << -1 << 5 << int(Qt::AlignRight | Qt::AlignVCenter);
+    QTest::newRow("comment, centred") << 10 << "Licht Flur" << -1 << -1 << int(Qt::AlignCenter);
+}
+
+// Each block draws its text in its own rectangle, edges included: the text
+// drawn there alone, in Courier 8, covers the same pixels in the block's
+// picture.
+void Tst_Display_Blocks::text_areas()
+{
+    QFETCH(int, typ);
+    QFETCH(QString, name);
+    QFETCH(int, x0);
+    QFETCH(int, right);
+    QFETCH(int, align);
+    CZT_Logic_Control *b = nullptr;
+    QString text = name;
+    if (typ == 12) {
+        CZT_Logic_Control_Label *display = display_on(9, 21.456, QByteArray(), QStringLiteral("%.1f"));
+        text = QStringLiteral("21.5");
+        QCOMPARE(display->display_text(), text);
+        b = display;
+    } else {
+        ZT_LOGIC_Control r = bt::record(canvas(), typ, typ == 10 ? QStringList{"12"} : QStringList{"12.5"});
+        r.m_str_name = name.toUtf8();
+        b = canvas()->create_logic_control(&r);
+    }
+    QVERIFY(b);
+    b->show();
+    QCoreApplication::processEvents();
+    const int p = b->pitch();
+    const QRect area(QPoint(x0 < 0 ? p : x0, 0), QPoint(b->width() - 1 - (right < 0 ? p : right), b->height() - 1));
+    QImage ink(b->size(), QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    {
+        QPainter painter(&ink);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QFont f(QStringLiteral("Courier"));
+        f.setPointSize(8);
+        painter.setFont(f);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawText(area, align, text);
+    }
+    const QImage shown = b->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QDir().mkpath(QStringLiteral("/tmp/shots/s08"));
+    shown.save(QStringLiteral("/tmp/shots/s08/text_area_%1.png").arg(typ));
+    // The inked rows of the text alone.
+    int top = ink.height(), bottom = -1, left = ink.width(), last = -1;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+            if (qAlpha(ink.pixel(x, y)) > 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                last = std::max(last, x);
+            }
+    QVERIFY(last > left + 10);
+    // Each column's darkness over those rows, in the text alone and in the
+    // block's picture (against the background left of the text): the text
+    // lies where the two agree best, the picture moved by no pixel.
+    const int background = qGray(shown.pixel(std::max(0, left - 4), (top + bottom) / 2));
+    const auto ink_at = [&](int x) {
+        int sum = 0;
+        if (x >= 0 && x < ink.width())
+            for (int y = top; y <= bottom; ++y)
+                sum += qAlpha(ink.pixel(x, y)) * background / 255;
+        return sum;
+    };
+    const auto shown_at = [&](int x) {
+        int sum = 0;
+        if (x >= 0 && x < shown.width())
+            for (int y = top; y <= bottom; ++y)
+                sum += std::max(0, background - qGray(shown.pixel(x, y)));
+        return sum;
+    };
+    long long best = -1;
+    int best_shift = 99;
+    for (int shift = -3; shift <= 3; ++shift) {
+        long long miss = 0;
+        for (int x = left - 4; x <= last + 4; ++x)
+            miss += std::abs(ink_at(x) - shown_at(x + shift));
+        if (best < 0 || miss < best) {
+            best = miss;
+            best_shift = shift;
+        }
+    }
+    QCOMPARE(best_shift, 0);
 }
 
 TARNO_TEST_MAIN(Tst_Display_Blocks)

@@ -276,9 +276,9 @@ void Tst_Generating_Blocks::generate()
             QCOMPARE(gt::tree_bytes(addr), tree_before);
             QCOMPARE(last->record().serialize(), record_before);
         } else {
-            QVERIFY(canvas()->undo_history().snapshots().size() > snapshots_before);
-            ZT_LOGIC_Control newest = canvas()->undo_history().snapshots().last().m_control;
-            QCOMPARE(newest.serialize(), last->record().serialize());
+            // A run records no undo step; it marks the page.
+            if (prep != QLatin1String("play"))
+                QCOMPARE(canvas()->undo_history().snapshots().size(), snapshots_before);
             QVERIFY(canvas()->is_modified());
             QVERIFY(last->is_selected());
             QCOMPARE(m_w->dock.modified_calls.last(), true);

@@ -326,9 +326,12 @@ void Tst_Value_Blocks::triggered_read_lowered()
     QCOMPARE(bt::labels(b->record().m_list_io_input), QStringLiteral("01 02"));
     QCOMPARE(bt::labels(b->record().m_list_io_output), QStringLiteral("01 02"));
     QCOMPARE(b->record().m_list_io_input[1].io.address(), ZT_Addr(2, 1, 2));
-    // Raised again: 03 comes without its former link.
+    // Raised again: the apply alone keeps two pairs; OK's rebuild brings
+    // 03 without its former link.
     b->set_param_value(0, QStringLiteral("3"));
     b->apply_changes();
+    QCOMPARE(bt::labels(b->record().m_list_io_input), QStringLiteral("01 02"));
+    b->rebuild_pins();
     QVERIFY(!b->record().m_list_io_input[2].io.has_address());
     QCOMPARE(b->record().m_list_io_input[0].io.address(), ZT_Addr(2, 1, 1));
 }

@@ -1,6 +1,7 @@
 // Value blocks against the fake controller on 127.0.0.1: "Übernehmen" on a
 // call block after a pick and on an addition sends one 523 holding the new
-// GUID and pins (equal to the canvas's record and the newest snapshot);
+// row or count with the GUID and pins from before (equal to the newest
+// snapshot), which follow afterwards;
 // screenshots of a page of timers, comparisons and arithmetic, a
 // sub-programme page and its caller, and five dialogs in three languages.
 #include <QtTest>
@@ -103,14 +104,16 @@ void Tst_Value_Online::call_apply_sends_pick()
         shown_rects = call->input_rects().size();
         bt::button(dlg, "m_pushButton_Cancel")->click();
     }));
+    // The pick reached the GUID and the pins after the record was sent.
     QCOMPARE(shown_rects, 3);
+    QCOMPARE(call->param_value(1), QString::fromUtf8(ids.up2));
     QByteArray text;
     const ZT_LOGIC_Control got = sent_record(&text);
-    QCOMPARE(QString::fromUtf8(got.m_list_param.value(1).m_str_value), QString::fromUtf8(ids.up2));
+    // The new row with the GUID and the pins from before.
+    QCOMPARE(QString::fromUtf8(got.m_list_param.value(1).m_str_value), QString());
     QCOMPARE(QString::fromUtf8(got.m_list_param.value(0).m_str_value), QStringLiteral("1"));
-    QCOMPARE(got.m_list_io_input.size(), 3);
-    QCOMPARE(got.m_list_io_output.size(), 2);
-    QCOMPARE(text, call->record().serialize());
+    QCOMPARE(got.m_list_io_input.size(), 0);
+    QCOMPARE(got.m_list_io_output.size(), 0);
     ZT_LOGIC_Control newest = canvas(0)->undo_history().snapshots().last().m_control;
     QCOMPARE(newest.serialize(), text);
 }
@@ -133,11 +136,13 @@ void Tst_Value_Online::addition_apply_sends_inputs_and_k()
     }));
     QByteArray text;
     const ZT_LOGIC_Control got = sent_record(&text);
-    // Labels are not sent: four inputs, then "K" with its link.
-    QCOMPARE(got.m_list_io_input.size(), 5);
+    // The new count with the inputs from before: two, then "K" with its
+    // link; afterwards the block has four inputs and "K".
+    QCOMPARE(QString::fromUtf8(got.m_list_param.value(0).m_str_value), QStringLiteral("4"));
+    QCOMPARE(got.m_list_io_input.size(), 3);
+    QCOMPARE(got.m_list_io_input[2].io.address(), ZT_Addr(4, 1, 9));
     QCOMPARE(bt::labels(add->record().m_list_io_input), QStringLiteral("1 2 3 4 K"));
-    QCOMPARE(got.m_list_io_input[4].io.address(), ZT_Addr(4, 1, 9));
-    QCOMPARE(text, add->record().serialize());
+    QCOMPARE(add->record().m_list_io_input[4].io.address(), ZT_Addr(4, 1, 9));
 }
 
 void Tst_Value_Online::screenshots_data()

@@ -421,8 +421,9 @@ void Tst_Building_Blocks::generate_data()
         << "0" << "shared" << QStringList{"g0:700/0/0"} << QStringList() << "700/0/0" << ok
         << "620 [0 Quelle: 100] 700 Hausstatus[0 Haus: 0-9]"
         << "700/0/0 700/0/1 -|620/0/100 700/0/3 700/0/4 700/0/5 700/0/6 700/0/7 700/0/8 700/0/9";
-    QTest::newRow("undo restores the links") << "0" << "" << QStringList{"g0:620/0/0", "u", "u"} << QStringList()
-                                             << "620/0/0" << ok << hs_tree << "- - -|- - - - - - - -";
+    // A run records no undo step: undo leaves the links.
+    QTest::newRow("undo leaves the links") << "0" << "" << QStringList{"g0:620/0/0", "u", "u"} << QStringList()
+                                           << "620/0/0" << ok << hs_tree << hs_links;
     QTest::newRow("Login/Play left first") << "0" << "play" << QStringList{"d0:620/0/0"} << QStringList() << "620/0/0"
                                            << ok << hs_tree << hs_links;
 }

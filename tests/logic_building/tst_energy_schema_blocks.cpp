@@ -512,8 +512,8 @@ void Tst_Energy_Schema_Blocks::valve_counts()
     QCOMPARE(gt::generator_rows_fault(b, rows.desc()), QString());
 }
 
-// The valve count changed in the page and OK (or Übernehmen): links stay
-// with their indexes.
+// The valve count changed in the page and OK: links stay with their
+// indexes; Übernehmen alone (then Abbrechen) leaves the valves as they were.
 void Tst_Energy_Schema_Blocks::valve_changes_data()
 {
     QTest::addColumn<QString>("from");
@@ -521,16 +521,19 @@ void Tst_Energy_Schema_Blocks::valve_changes_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("links");
     QTest::addColumn<QString>("labels");
+    QTest::addColumn<QString>("reloaded"); // the links once built again; empty: as links
     QTest::newRow("4 to 2") << "4" << "2" << "m_pushButton_Ok"
                             << "8/0/0 8/0/1 8/0/2 8/0/3 8/0/4 8/0/5 8/0/6|9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5"
-                            << "F1 t1 F2 t2 ST PA FG|V1 Z1 V2 Z2 PU PA";
+                            << "F1 t1 F2 t2 ST PA FG|V1 Z1 V2 Z2 PU PA" << "";
     QTest::newRow("2 to 4") << "2" << "4" << "m_pushButton_Ok"
                             << "8/0/0 8/0/1 8/0/2 8/0/3 8/0/4 8/0/5 8/0/6 - - - -|"
                                "9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 - - - -"
-                            << "F1 t1 F2 t2 F3 t3 F4 t4 ST PA FG|V1 Z1 V2 Z2 V3 Z3 V4 Z4 PU PA";
+                            << "F1 t1 F2 t2 F3 t3 F4 t4 ST PA FG|V1 Z1 V2 Z2 V3 Z3 V4 Z4 PU PA" << "";
     QTest::newRow("Übernehmen 4 to 1") << "4" << "1" << "m_pushButton_Apply"
-                                       << "8/0/0 8/0/1 8/0/2 8/0/3 8/0/4|9/0/0 9/0/1 9/0/2 9/0/3"
-                                       << "F1 t1 ST PA FG|V1 Z1 PU PA";
+                                       << "8/0/0 8/0/1 8/0/2 8/0/3 8/0/4 8/0/5 8/0/6 8/0/7 8/0/8 8/0/9 8/0/10|"
+                                          "9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 9/0/6 9/0/7 9/0/8 9/0/9"
+                                       << "F1 t1 F2 t2 F3 t3 F4 t4 ST PA FG|V1 Z1 V2 Z2 V3 Z3 V4 Z4 PU PA"
+                                       << "8/0/0 8/0/1 8/0/2 8/0/3 8/0/4|9/0/0 9/0/1 9/0/2 9/0/3";
 }
 
 void Tst_Energy_Schema_Blocks::valve_changes()
@@ -540,6 +543,7 @@ void Tst_Energy_Schema_Blocks::valve_changes()
     QFETCH(QString, button);
     QFETCH(QString, links);
     QFETCH(QString, labels);
+    QFETCH(QString, reloaded);
     CZT_Logic_Control *b = build(1172, {from});
     link_all(b->record().m_list_io_input, 8);
     link_all(b->record().m_list_io_output, 9);
@@ -552,10 +556,10 @@ void Tst_Energy_Schema_Blocks::valve_changes()
     QCOMPARE(bt::labels(b->record().m_list_io_input) + QLatin1Char('|') + bt::labels(b->record().m_list_io_output),
              labels);
     QCOMPARE(b->input_rects().size(), b->record().m_list_io_input.size());
-    // Reloaded, every link stays.
+    // Reloaded, every link stays (the valves follow the stored count).
     ZT_LOGIC_Control again = b->record();
     again.m_str_guid = QUuid::createUuid().toString().toUtf8();
-    QCOMPARE(gt::links(canvas()->create_logic_control(&again)->record()), links);
+    QCOMPARE(gt::links(canvas()->create_logic_control(&again)->record()), reloaded.isEmpty() ? links : reloaded);
 }
 
 void Tst_Energy_Schema_Blocks::group_counts()
@@ -844,18 +848,21 @@ void Tst_Energy_Schema_Blocks::start_values()
 
 void Tst_Energy_Schema_Blocks::online_apply()
 {
-    // Übernehmen with a new count: the record sent has the new pins.
+    // Übernehmen with a new count: the record sent has the new count with
+    // the pins as they were; the constant light's groups follow afterwards,
+    // the irrigation's valves only OK.
     tt::Fake_Controller fake;
     QVERIFY(fake.listen());
     QVERIFY(bt::login(fake, *m_w));
     struct Case {
         int typ;
         int count;
-        int inputs;
+        int inputs; // after Übernehmen
         int outputs;
     };
-    for (const Case &c : {Case{1308, 5, 15, 7}, Case{1172, 2, 7, 6}}) {
+    for (const Case &c : {Case{1308, 5, 15, 7}, Case{1172, 2, 11, 10}}) {
         CZT_Logic_Control *b = canvas()->create_new_block(c.typ, 40, 40);
+        const ZT_LOGIC_Control before = b->record();
         tt::Fake_Controller::pump(100);
         fake.clear_received();
         with_dialog(b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
@@ -867,9 +874,11 @@ void Tst_Energy_Schema_Blocks::online_apply()
         QCOMPARE(fake.count(523), 1);
         const QByteArray payload = fake.received(523).value(0).payload;
         ZT_LOGIC_Control got(payload.left(payload.indexOf('\0')));
-        QCOMPARE(got.m_list_io_input.size(), c.inputs);
-        QCOMPARE(got.m_list_io_output.size(), c.outputs);
-        QCOMPARE(got.serialize(), b->record().serialize());
+        QCOMPARE(QString::fromUtf8(got.m_list_param.value(0).m_str_value), QString::number(c.count));
+        QCOMPARE(got.m_list_io_input.size(), before.m_list_io_input.size());
+        QCOMPARE(got.m_list_io_output.size(), before.m_list_io_output.size());
+        QCOMPARE(b->record().m_list_io_input.size(), c.inputs);
+        QCOMPARE(b->record().m_list_io_output.size(), c.outputs);
     }
     g_network_client->close_connection();
 }

@@ -273,12 +273,13 @@ void Tst_House_State_Blocks::count_changes_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("links"); // of the outputs afterwards
-    QTest::newRow("915 5 to 2") << 915 << "5" << "2" << "9/0/0 9/0/1";
-    QTest::newRow("915 2 to 4") << 915 << "2" << "4" << "9/0/0 9/0/1 - -";
-    QTest::newRow("922 5 to 2") << 922 << "5" << "2" << "9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5";
-    QTest::newRow("922 2 to 4") << 922 << "2" << "4" << "9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 - - - -";
+    QTest::addColumn<bool>("at_apply"); // the outputs follow Apply, else only OK
+    QTest::newRow("915 5 to 2") << 915 << "5" << "2" << "9/0/0 9/0/1" << true;
+    QTest::newRow("915 2 to 4") << 915 << "2" << "4" << "9/0/0 9/0/1 - -" << true;
+    QTest::newRow("922 5 to 2") << 922 << "5" << "2" << "9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5" << false;
+    QTest::newRow("922 2 to 4") << 922 << "2" << "4" << "9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 - - - -" << false;
     QTest::newRow("922 3 to 5") << 922 << "3" << "5"
-                                << "9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 9/0/6 9/0/7 - - - -";
+                                << "9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 9/0/6 9/0/7 - - - -" << false;
 }
 
 void Tst_House_State_Blocks::count_changes()
@@ -287,13 +288,20 @@ void Tst_House_State_Blocks::count_changes()
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(QString, links);
+    QFETCH(bool, at_apply);
     CZT_Logic_Control *b = build(typ, {from});
     link_all(b->record().m_list_io_input, 8);
     link_all(b->record().m_list_io_output, 9);
     const QString inputs_before = gt::links(b->record()).section(QLatin1Char('|'), 0, 0);
-    // The count as the dialog's Apply writes it; Apply rebuilds the pins.
+    const QString outputs_before = gt::links(b->record()).section(QLatin1Char('|'), 1);
+    // The count as the dialog's Apply writes it; the lighting-level block's
+    // Apply rebuilds the pins, the shading's pins follow only OK's rebuild.
     b->set_param_value(0, to);
     b->apply_changes();
+    if (!at_apply) {
+        QCOMPARE(gt::links(b->record()).section(QLatin1Char('|'), 1), outputs_before);
+        b->rebuild_pins();
+    }
     QCOMPARE(gt::links(b->record()).section(QLatin1Char('|'), 1), links);
     QCOMPARE(gt::links(b->record()).section(QLatin1Char('|'), 0, 0), inputs_before);
     QCOMPARE(b->output_rects().size(), b->record().m_list_io_output.size());
@@ -323,10 +331,11 @@ void Tst_House_State_Blocks::online_apply()
     struct Case {
         int typ;
         const char *count;
-        int outputs;
+        int outputs; // after Übernehmen and Abbrechen; -1 as before
     };
-    for (const Case &c : {Case{915, "3", 3}, Case{922, "3", 8}}) {
+    for (const Case &c : {Case{915, "3", 3}, Case{922, "3", -1}}) {
         CZT_Logic_Control *b = canvas()->create_new_block(c.typ, 40, 40);
+        const int before = b->record().m_list_io_output.size();
         tt::Fake_Controller::pump(100);
         fake.clear_received();
         // Übernehmen with the new count, then Abbrechen.
@@ -336,10 +345,10 @@ void Tst_House_State_Blocks::online_apply()
         });
         ZT_LOGIC_Control got;
         QVERIFY(sent_record(fake, &got));
+        // The new count with the outputs as they were.
         QCOMPARE(QString::fromUtf8(got.m_list_param.value(0).m_str_value), QString::fromLatin1(c.count));
-        QCOMPARE(got.m_list_io_output.size(), c.outputs);
-        QCOMPARE(got.serialize(), b->record().serialize());
-        QCOMPARE(b->record().m_list_io_output.size(), c.outputs);
+        QCOMPARE(got.m_list_io_output.size(), before);
+        QCOMPARE(b->record().m_list_io_output.size(), c.outputs < 0 ? before : c.outputs);
     }
 
     // The shading page closed with cyclic sending 30: 0 sent and stored.

@@ -259,24 +259,27 @@ void Tst_Scene_Alarm_Blocks::counts()
     QCOMPARE(b->output_rects().size(), r.m_list_io_output.size());
 }
 
-// The count as the page's Übernehmen writes it: the pins follow before the
-// record goes out, links of the pins that stay kept.
+// The count as the page's Übernehmen writes it: the zone's pins follow after
+// the record went out, the others' only the rebuild of OK; links of the pins
+// that stay kept.
 void Tst_Scene_Alarm_Blocks::count_changes_data()
 {
     QTest::addColumn<int>("typ");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("links");
-    QTest::newRow("1021 3 to 5") << 1021 << "3" << "5" << "8/0/0 8/0/1 8/0/2 - -|9/0/0 9/0/1 9/0/2 9/0/3";
-    QTest::newRow("1021 5 to 2") << 1021 << "5" << "2" << "8/0/0 8/0/1|9/0/0 9/0/1 9/0/2 9/0/3";
+    QTest::addColumn<bool>("at_apply");
+    QTest::newRow("1021 3 to 5") << 1021 << "3" << "5" << "8/0/0 8/0/1 8/0/2 - -|9/0/0 9/0/1 9/0/2 9/0/3" << true;
+    QTest::newRow("1021 5 to 2") << 1021 << "5" << "2" << "8/0/0 8/0/1|9/0/0 9/0/1 9/0/2 9/0/3" << true;
     QTest::newRow("1023 5 to 2") << 1023 << "5" << "2"
-                                 << "8/0/0 8/0/1 8/0/2 8/0/3|9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 9/0/6";
+                                 << "8/0/0 8/0/1 8/0/2 8/0/3|9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 9/0/6" << false;
     QTest::newRow("1022 2 to 3") << 1022 << "2" << "3"
                                  << "8/0/0 8/0/1 8/0/2 8/0/3 8/0/4 -|9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 9/0/6 "
-                                    "9/0/7 9/0/8 9/0/9 9/0/10";
+                                    "9/0/7 9/0/8 9/0/9 9/0/10"
+                                 << false;
     QTest::newRow("934 8 to 12") << 934 << "8" << "12"
-                                 << "8/0/0 8/0/1|9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 9/0/6 9/0/7 - - - -";
-    QTest::newRow("934 8 to 3") << 934 << "8" << "3" << "8/0/0 8/0/1|9/0/0 9/0/1 9/0/2";
+                                 << "8/0/0 8/0/1|9/0/0 9/0/1 9/0/2 9/0/3 9/0/4 9/0/5 9/0/6 9/0/7 - - - -" << false;
+    QTest::newRow("934 8 to 3") << 934 << "8" << "3" << "8/0/0 8/0/1|9/0/0 9/0/1 9/0/2" << false;
 }
 
 void Tst_Scene_Alarm_Blocks::count_changes()
@@ -285,11 +288,17 @@ void Tst_Scene_Alarm_Blocks::count_changes()
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(QString, links);
+    QFETCH(bool, at_apply);
     CZT_Logic_Control *b = build(typ, {from});
     link_all(b->record().m_list_io_input, 8);
     link_all(b->record().m_list_io_output, 9);
+    const QString before = gt::links(b->record());
     b->set_param_value(0, to);
     b->apply_changes();
+    if (!at_apply) {
+        QCOMPARE(gt::links(b->record()), before);
+        b->rebuild_pins();
+    }
     QCOMPARE(gt::links(b->record()), links);
     QCOMPARE(b->output_rects().size(), b->record().m_list_io_output.size());
     QCOMPARE(b->input_rects().size(), b->record().m_list_io_input.size());
@@ -500,8 +509,9 @@ void Tst_Scene_Alarm_Blocks::generate()
 
 void Tst_Scene_Alarm_Blocks::presence_generator_cancel()
 {
-    // Start from the page with a new count: the outputs follow it before
-    // the prompt; cancelling the prompt keeps that rebuild and writes nothing.
+    // Start from the page with a new count: the generator applies the page
+    // and the outputs follow it before the prompt; cancelling the prompt
+    // keeps that rebuild and writes nothing.
     CZT_Logic_Control *b = build(934);
     m_boxes->prompt_answers = QStringList{QString()};
     QVERIFY(gt::run_in_dialog(*m_boxes, b, [](CZT_Dlg_Logic_Control_Properties *dlg) {
@@ -521,10 +531,12 @@ void Tst_Scene_Alarm_Blocks::online_apply()
     struct Case {
         int typ;
         const char *count;
-        int inputs;
+        int inputs; // after Übernehmen and Abbrechen
     };
-    for (const Case &c : {Case{1023, "3", 5}, Case{1022, "2", 5}, Case{1021, "4", 4}}) {
+    // The panels keep their one id input, the zone follows its count.
+    for (const Case &c : {Case{1023, "3", 3}, Case{1022, "2", 4}, Case{1021, "4", 4}}) {
         CZT_Logic_Control *b = canvas()->create_new_block(c.typ, 40, 40);
+        const int before = b->record().m_list_io_input.size();
         tt::Fake_Controller::pump(100);
         fake.clear_received();
         // Übernehmen with the new count, then Abbrechen.
@@ -537,10 +549,10 @@ void Tst_Scene_Alarm_Blocks::online_apply()
         QCOMPARE(fake.count(523), 1);
         const QByteArray payload = fake.received(523).value(0).payload;
         ZT_LOGIC_Control got(payload.left(payload.indexOf('\0')));
+        // The new count with the inputs as they were.
         QCOMPARE(QString::fromUtf8(got.m_list_param.value(0).m_str_value), QString::fromLatin1(c.count));
-        QCOMPARE(got.m_list_io_input.size(), c.inputs);
+        QCOMPARE(got.m_list_io_input.size(), before);
         QCOMPARE(b->record().m_list_io_input.size(), c.inputs);
-        QCOMPARE(got.serialize(), b->record().serialize());
     }
     g_network_client->close_connection();
 }

@@ -249,7 +249,7 @@ void Tst_Service_Blocks::mail_cancel_and_attachment()
 {
     // "Abbrechen" keeps inputs and attachment as they were and sends
     // nothing; OK sends the record with the attachment in file-name form
-    // and the value inputs already rebuilt.
+    // and the value inputs as they were, then rebuilds them.
     tt::Fake_Controller fake;
     QVERIFY(fake.listen());
     QVERIFY(bt::login(fake, *m_w));
@@ -274,7 +274,9 @@ void Tst_Service_Blocks::mail_cancel_and_attachment()
     QCOMPARE(fake.count(523), 1);
     const ZT_LOGIC_Control sent(fake.received(523).first().payload);
     QCOMPARE(QString::fromUtf8(sent.m_list_param[5].m_str_value), QStringLiteral("bild_vom_tor_1.jpg"));
-    QCOMPARE(sent.m_list_io_input.size(), 3);
+    QCOMPARE(QString::fromUtf8(sent.m_list_param[6].m_str_value), QStringLiteral("2"));
+    QCOMPARE(sent.m_list_io_input.size(), 1);
+    QCOMPARE(b->record().m_list_io_input.size(), 3);
     g_network_client->close_connection();
 }
 

@@ -52,8 +52,8 @@ private slots:
     void tooltips();
     void tooltip_set_only_on_change();
     void painting();
-    void long_name_cut_at_its_end_data();
-    void long_name_cut_at_its_end();
+    void long_name_drawn_whole_data();
+    void long_name_drawn_whole();
 };
 
 void Tst_Block_Base::declarations()
@@ -410,7 +410,7 @@ void Tst_Block_Base::painting()
     QVERIFY(ot::screenshot(&canvas, QStringLiteral("i50/block_painting")));
 }
 
-void Tst_Block_Base::long_name_cut_at_its_end_data()
+void Tst_Block_Base::long_name_drawn_whole_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("one line") << "Licht bei Bewegung in der Nacht";
@@ -419,9 +419,11 @@ void Tst_Block_Base::long_name_cut_at_its_end_data()
     QTest::newRow("short") << "Flur";
 }
 
-// A name wider than its block shows its start, each line cut at its end:
-// the block paints as one whose name is that cut text.
-void Tst_Block_Base::long_name_cut_at_its_end()
+// A name wider than its block is drawn whole, each line centred in the
+// name's area: what reaches past the block is not seen, nothing is cut or
+// replaced. The block paints as one without a name with the whole name
+// drawn over it.
+void Tst_Block_Base::long_name_drawn_whole()
 {
     QFETCH(QString, name);
     Raster_Host host;
@@ -433,31 +435,32 @@ void Tst_Block_Base::long_name_cut_at_its_end()
     ZT_LOGIC_Control r = lt::block(50, 10, 10, page.m_str_guid, name.toUtf8());
     Tst_Block b(&canvas, r);
     // Painted once first: the block lays itself out for the paint.
+    b.grab();
     const QImage got = b.grab().toImage();
+    ZT_LOGIC_Control bare = r;
+    bare.m_str_name.clear();
+    Tst_Block reference(&canvas, bare);
+    reference.grab();
+    QCOMPARE(reference.size(), b.size());
+    QImage want = reference.grab().toImage();
+    const int p = b.pitch();
     QFont f = b.m_font;
     f.setFamily(QStringLiteral("Arial"));
-    f.setPixelSize(std::max(1, int(0.7 * b.pitch())));
-    const QFontMetrics fm(f);
-    const int room = b.width() - 4 * b.pitch();
-    QStringList lines = QString(name).replace(QStringLiteral("\\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = fm.elidedText(line, Qt::ElideRight, room);
-    const QString cut = lines.join(QLatin1Char('\n'));
-    if (name.startsWith(QLatin1String("Licht"))) {
-        QVERIFY2(fm.horizontalAdvance(lines[0]) < fm.horizontalAdvance(name.section(QLatin1Char('\n'), 0, 0)),
-                 qPrintable(cut));
-        QVERIFY2(lines[0].startsWith(QLatin1String("Licht bei")) && lines[0].endsWith(QChar(0x2026)),
-                 qPrintable(cut));
+    f.setPixelSize(std::max(1, int(0.7 * p)));
+    const QString lines = QString(name).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    {
+        QPainter painter(&want);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(f);
+        painter.setPen(QColor(0xa4, 0xa4, 0xff));
+        painter.drawText(QRect(2 * p, p, b.width() - 4 * p, b.height()), Qt::AlignHCenter | Qt::AlignTop, lines);
     }
-    ZT_LOGIC_Control shown = r;
-    shown.m_str_name = cut.toUtf8();
-    Tst_Block reference(&canvas, shown);
-    const QImage want = reference.grab().toImage();
-    QCOMPARE(reference.size(), b.size());
-    QVERIFY2(got == want, qPrintable(cut));
+    if (name.startsWith(QLatin1String("Licht")))
+        QVERIFY(QFontMetrics(f).horizontalAdvance(lines.section(QLatin1Char('\n'), 0, 0)) > b.width() - 4 * p);
+    QVERIFY2(got == want, qPrintable(lines));
     b.move(10, 10);
     reference.hide();
-    QVERIFY(ot::screenshot(&canvas, QStringLiteral("i120/block_name_") + QTest::currentDataTag()));
+    QVERIFY(ot::screenshot(&canvas, QStringLiteral("s08/block_name_") + QTest::currentDataTag()));
 }
 
 TARNO_TEST_MAIN(Tst_Block_Base)

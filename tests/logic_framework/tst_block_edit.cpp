@@ -163,7 +163,7 @@ void Tst_Block_Edit::mouse_and_keys_data()
     // Blocks A (16, 16), B (300, 16), C (16, 300), T (300, 300). A script is
     // a list of steps: "at X x,y" places X, "press X [ctrl|shift]" presses
     // the left button on X's body, "move X dx,dy" and "release X dx,dy" go
-    // relative to that press, "key X Left" types a key on X.
+    // relative to that press, "key X Left [n]" types a key on X (n times).
     QTest::addColumn<bool>("raster");
     QTest::addColumn<bool>("play");
     QTest::addColumn<QString>("selected_before");
@@ -197,14 +197,19 @@ void Tst_Block_Edit::mouse_and_keys_data()
     QTest::newRow("press, release, press, drag") << false << false << ""
                                                  << "press A; release A 0,0; press A; move A 10,0; release A 10,0"
                                                  << "A=26,16" << "A" << "16,26" << true;
-    QTest::newRow("key left at 3") << false << false << "A" << "at A 3,16; key A Left" << "A=2,16" << "A" << "3"
+    // Keyboard moves record no undo snapshot.
+    QTest::newRow("key left at 3") << false << false << "A" << "at A 3,16; key A Left" << "A=2,16" << "A" << ""
                                    << true;
     QTest::newRow("key left at 3, raster 8") << true << false << "A" << "at A 3,16; key A Left" << "A=0,16" << "A"
-                                             << "3" << true;
-    QTest::newRow("key right, raster 8") << true << false << "A" << "key A Right" << "A=24,16" << "A" << "16" << true;
-    QTest::newRow("key up at 0") << false << false << "A" << "at A 16,0; key A Up" << "A=16,0" << "A" << "16" << true;
-    QTest::newRow("key down, group") << false << false << "AB" << "key A Down" << "A=16,17 B=300,17" << "AB" << "16,300"
+                                             << "" << true;
+    QTest::newRow("key right, raster 8") << true << false << "A" << "key A Right" << "A=24,16" << "A" << "" << true;
+    QTest::newRow("key up at 0") << false << false << "A" << "at A 16,0; key A Up" << "A=16,0" << "A" << "" << true;
+    QTest::newRow("key down, group") << false << false << "AB" << "key A Down" << "A=16,17 B=300,17" << "AB" << ""
                                      << true;
+    // A drag, then 120 arrow keys: the drag's states stay in the history.
+    QTest::newRow("drag, then 120 keys") << false << false << ""
+                                         << "press A; move A 30,0; release A 30,0; key A Right 120"
+                                         << "A=166,16" << "A" << "16,46" << true;
     QTest::newRow("other key") << false << false << "A" << "key A A" << "A=16,16" << "A" << "" << false;
     QTest::newRow("key without selection") << false << false << "" << "key A Left" << "A=16,16" << "" << "" << false;
     QTest::newRow("play refuses keys") << false << true << "A" << "key A Right" << "A=16,16" << "A" << "" << false;
@@ -259,7 +264,8 @@ void Tst_Block_Edit::mouse_and_keys()
             const QMap<QString, Qt::Key> keys = {{"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},
                                                  {"Up", Qt::Key_Up},     {"Down", Qt::Key_Down},
                                                  {"A", Qt::Key_A}};
-            QTest::keyClick(b, keys.value(f[2]));
+            for (int i = 0, n = f.value(3, QStringLiteral("1")).toInt(); i < n; ++i)
+                QTest::keyClick(b, keys.value(f[2]));
         } else {
             QFAIL(qPrintable(step));
         }
@@ -348,27 +354,30 @@ void Tst_Block_Edit::dialog_rows_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("set"); // empty: row left untouched
     QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("again"); // a second Apply after loading what was written
     // Every row is written as it shows, touched or not.
-    QTest::newRow("number 12.5 untouched") << 1 << "12.5" << "" << "12.5";
-    QTest::newRow("number set 1000000") << 1 << "0" << "1000000" << "1e+06";
-    QTest::newRow("number set 1234567") << 1 << "0" << "1234567" << "1234567";
-    QTest::newRow("number finer than box, untouched") << 1 << "1.23456789" << "" << "1.23";
-    QTest::newRow("no number, untouched") << 1 << "abc" << "" << "0";
-    QTest::newRow("nan, untouched") << 1 << "nan" << "" << "0";
-    QTest::newRow("inf, untouched") << 1 << "inf" << "" << "0";
-    QTest::newRow("1e308, untouched") << 1 << "1e308" << "" << "4294967295";
-    QTest::newRow("4294967296, untouched") << 1 << "4294967296" << "" << "4294967295";
-    QTest::newRow("choice 7 of 3, untouched") << 2 << "7" << "" << "-1";
-    QTest::newRow("choice empty, untouched") << 2 << "" << "" << "0";
-    QTest::newRow("choice set 2") << 2 << "7" << "2" << "2";
-    QTest::newRow("flag 2, untouched") << 0 << "2" << "" << "0";
-    QTest::newRow("flag nan, untouched") << 0 << "nan" << "" << "0";
-    QTest::newRow("flag 1, untouched") << 0 << "1" << "" << "1";
-    QTest::newRow("flag 0 checked") << 0 << "0" << "1" << "1";
-    QTest::newRow("flag 1 cleared") << 0 << "1" << "0" << "0";
-    QTest::newRow("text set") << 3 << "alt" << "neu" << "neu";
+    QTest::newRow("number 12.5 untouched") << 1 << "12.5" << "" << "12.5" << "12.5";
+    QTest::newRow("number set 1000000") << 1 << "0" << "1000000" << "1e+06" << "1e+06";
+    QTest::newRow("number set 1234567") << 1 << "0" << "1234567" << "1234567" << "1234567";
+    QTest::newRow("number finer than box, untouched") << 1 << "1.23456789" << "" << "1.23" << "1.23";
+    QTest::newRow("no number, untouched") << 1 << "abc" << "" << "0" << "0";
+    QTest::newRow("nan, untouched") << 1 << "nan" << "" << "0" << "0";
+    QTest::newRow("inf, untouched") << 1 << "inf" << "" << "0" << "0";
+    QTest::newRow("1e308, untouched") << 1 << "1e308" << "" << "4294967295" << "4294967295";
+    QTest::newRow("4294967296, untouched") << 1 << "4294967296" << "" << "4294967295" << "4294967295";
+    QTest::newRow("choice 7 of 3, untouched") << 2 << "7" << "" << "-1" << "0";
+    QTest::newRow("choice empty, untouched") << 2 << "" << "" << "0" << "0";
+    QTest::newRow("choice abc, untouched") << 2 << "abc" << "" << "0" << "0";
+    QTest::newRow("choice -1, untouched") << 2 << "-1" << "" << "0" << "0";
+    QTest::newRow("choice set 2") << 2 << "7" << "2" << "2" << "2";
+    QTest::newRow("flag 2, untouched") << 0 << "2" << "" << "0" << "0";
+    QTest::newRow("flag nan, untouched") << 0 << "nan" << "" << "0" << "0";
+    QTest::newRow("flag 1, untouched") << 0 << "1" << "" << "1" << "1";
+    QTest::newRow("flag 0 checked") << 0 << "0" << "1" << "1" << "1";
+    QTest::newRow("flag 1 cleared") << 0 << "1" << "0" << "0" << "0";
+    QTest::newRow("text set") << 3 << "alt" << "neu" << "neu" << "neu";
     // Two rows on one parameter: the later one's value wins.
-    QTest::newRow("two rows, first changed") << 4 << "1" << "5" << "1";
+    QTest::newRow("two rows, first changed") << 4 << "1" << "5" << "1" << "1";
 }
 
 void Tst_Block_Edit::dialog_rows()
@@ -377,6 +386,7 @@ void Tst_Block_Edit::dialog_rows()
     QFETCH(QString, stored);
     QFETCH(QString, set);
     QFETCH(QString, written);
+    QFETCH(QString, again);
     open_page();
     CZT_Logic_Control *b = block(3);
     b->set_param_value(0, stored);
@@ -416,10 +426,11 @@ void Tst_Block_Edit::dialog_rows()
     dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Apply"))->click();
     QCOMPARE(b->param_value(0), written);
     QVERIFY(canvas()->is_modified());
-    // What was stored loads as it showed: a second Apply stores the same.
+    // What was stored loads as it reads: a second Apply stores what shows
+    // (a choice past the items, stored as -1, then shows the first item).
     dlg.load_rows();
     dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Apply"))->click();
-    QCOMPARE(b->param_value(0), written);
+    QCOMPARE(b->param_value(0), again);
 }
 
 void Tst_Block_Edit::dialog_fixed_settings_and_frame()
@@ -454,6 +465,9 @@ void Tst_Block_Edit::dialog_fixed_settings_and_frame()
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QDir().mkpath(QStringLiteral("/tmp/shots/i51"));
     dlg.grab().save(QStringLiteral("/tmp/shots/i51/dialog.png"));
+    // The fixed settings stand at 140 pixels, the form's minimum (its
+    // maximum of 120 lies below it).
+    QCOMPARE(dlg.findChild<QFrame *>(QStringLiteral("m_frame_param_stand"))->height(), 140);
     name->setPlainText(QString());
     dlg.findChild<QCheckBox *>(QStringLiteral("m_checkBox_aktiv"))->setChecked(false);
     dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Cancel"))->click();
@@ -465,6 +479,14 @@ void Tst_Block_Edit::dialog_fixed_settings_and_frame()
     QCOMPARE(b->record().m_activ, 0);
     QCOMPARE(b->record().m_zykl_senden, 30);
     QCOMPARE(b->record().m_vke_typ, 1);
+    // Two rows, one captioned on two lines: two row heights, the form's
+    // 100 pixels replaced.
+    b->record().m_list_param[1].m_str_name = "Spalten\n(Trennzeichen)";
+    CZT_Dlg_Logic_Control_Properties two(b);
+    two.add_check_box(2);
+    two.add_line_edit(1);
+    two.load_rows();
+    QCOMPARE(two.param_frame()->minimumHeight(), 2 * CZT_Dlg_Logic_Control_Properties::row_height());
 }
 
 void Tst_Block_Edit::dialog_apply_twice_at_fake_controller()
@@ -856,9 +878,9 @@ void Tst_Block_Edit::dialog_in_three_languages()
     QCOMPARE(active_text, active);
 }
 
-// Tab runs top to bottom and left to right: the parameter rows, the fixed
-// settings, then OK, Abbrechen and Übernehmen, and round again; Return in a
-// row presses OK.
+// Tab runs Aktiv, the mode, Übernehmen, Abbrechen, OK, then the other fixed
+// settings and the parameter rows, and round again; Return in a row presses
+// OK.
 void Tst_Block_Edit::dialog_tab_order_and_default()
 {
     open_page();
@@ -891,21 +913,21 @@ void Tst_Block_Edit::dialog_tab_order_and_default()
             w = w->parentWidget();
         return w ? w->objectName() : QString();
     };
-    const QStringList order{QStringLiteral("row check"),
+    const QStringList order{QStringLiteral("m_checkBox_aktiv"),
+                            QStringLiteral("m_comboBox_typ_vke"),
+                            QStringLiteral("m_pushButton_Apply"),
+                            QStringLiteral("m_pushButton_Cancel"),
+                            QStringLiteral("m_pushButton_Ok"),
+                            QStringLiteral("m_spinBox_zyklisch_senden"),
+                            QStringLiteral("m_Edit_name"),
+                            QStringLiteral("m_lineEdit_id"),
+                            QStringLiteral("row check"),
                             QStringLiteral("row number"),
                             QStringLiteral("row choice"),
                             QStringLiteral("row button 1"),
                             QStringLiteral("row button 2"),
                             QStringLiteral("row text"),
-                            QStringLiteral("m_checkBox_aktiv"),
-                            QStringLiteral("m_comboBox_typ_vke"),
-                            QStringLiteral("m_spinBox_zyklisch_senden"),
-                            QStringLiteral("m_Edit_name"),
-                            QStringLiteral("m_lineEdit_id"),
-                            QStringLiteral("m_pushButton_Ok"),
-                            QStringLiteral("m_pushButton_Cancel"),
-                            QStringLiteral("m_pushButton_Apply"),
-                            QStringLiteral("row check")};
+                            QStringLiteral("m_checkBox_aktiv")};
     QStringList seen{focused()};
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -914,13 +936,14 @@ void Tst_Block_Edit::dialog_tab_order_and_default()
     QCOMPARE(seen, order);
     // The name field passes Tab on instead of taking it as text.
     QCOMPARE(dlg.findChild<QPlainTextEdit *>(QStringLiteral("m_Edit_name"))->toPlainText(), QStringLiteral("T"));
-    // Back from the first row to the last button.
+    // Back from Aktiv to the last parameter row.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(focused(), QStringLiteral("m_pushButton_Apply"));
+    QCOMPARE(focused(), QStringLiteral("row text"));
     // Away from the buttons, OK is the default again.
     text->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), text);
     QVERIFY(dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Ok"))->isDefault());
+    QTest::keyClick(text, Qt::Key_End); // Backtab selected the row's text
     QTest::keyClicks(text, QStringLiteral("-Sued"));
     QTest::keyClick(text, Qt::Key_Return);
     QCOMPARE(dlg.result(), 1);

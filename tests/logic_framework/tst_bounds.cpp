@@ -1,6 +1,6 @@
 // The logic editor against large and hostile input: a script's watch table
-// fed by many names, pastes of many blocks (the question before a very
-// large one, the refusal past what a page holds, a full page piled up),
+// fed by many names, pastes of many blocks (no question however many, the
+// refusal past what a page holds, a full page piled up),
 // block coordinates and page sizes far outside the canvas and a block at
 // its edge;
 // each answer path keeps its time linear in its input.
@@ -52,8 +52,8 @@ private slots:
     void paste_piled_up();
     void edge_block_scrolls_into_view_data();
     void edge_block_scrolls_into_view();
-    void paste_asks_past_10000_data();
-    void paste_asks_past_10000();
+    void paste_asks_nothing_data();
+    void paste_asks_nothing();
     void coordinates_held_data();
     void coordinates_held();
     void growth_data();
@@ -216,15 +216,12 @@ void Tst_Bounds::paste_many_blocks()
     open_page();
     put_blocks(k_logic_page_max_blocks, "{other page}");
     const qint64 ms = tt::run_ms_within(
-        [this](int k) {
-            m_boxes->answers << QMessageBox::Yes;
-            paste_blocks(k);
-        },
+        [this](int k) { paste_blocks(k); },
         k_logic_page_max_blocks, k_paste_ms, {}, 1);
     const int last = k_logic_page_max_blocks - 1;
     QVERIFY2(ms < k_paste_ms, qPrintable(QString::number(ms)));
     QCOMPARE(canvas()->blocks().size(), k_logic_page_max_blocks);
-    QCOMPARE(m_boxes->texts, QStringList{QStringLiteral("%1 Elemente einfügen?").arg(k_logic_page_max_blocks)});
+    QCOMPARE(m_boxes->texts, QStringList());
     QCOMPARE(canvas()->selected_blocks().size(), k_logic_page_max_blocks);
     // The pin dock shows the last copy.
     QCOMPARE(m_w->pins->block(), canvas()->blocks().last());
@@ -260,9 +257,8 @@ void Tst_Bounds::paste_piled_up()
     auto *mime = new QMimeData;
     mime->setData(QString::fromLatin1(k_logic_clipboard_format), data);
     QApplication::clipboard()->setMimeData(mime);
-    m_boxes->answers << QMessageBox::Yes;
     paste_blocks(pasted);
-    QStringList asked{QStringLiteral("%1 Elemente einfügen?").arg(blocks)};
+    QStringList asked;
     if (!pasted)
         asked << QStringLiteral("Nicht eingefügt: Eine Seite fasst höchstens %1 Logiken, diese hat schon 0.")
                      .arg(k_logic_page_max_blocks);
@@ -313,29 +309,23 @@ void Tst_Bounds::edge_block_scrolls_into_view()
                             .arg(area->horizontalScrollBar()->maximum())));
 }
 
-void Tst_Bounds::paste_asks_past_10000_data()
+// A paste asks nothing, however many blocks it brings (up to what a page
+// holds).
+void Tst_Bounds::paste_asks_nothing_data()
 {
     QTest::addColumn<int>("blocks");
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("asked");
-    QTest::addColumn<int>("pasted");
-    QTest::newRow("10000: no question") << 10000 << int(QMessageBox::No) << 0 << 10000;
-    QTest::newRow("10001, no") << 10001 << int(QMessageBox::No) << 1 << 0;
+    QTest::newRow("10000") << 10000;
+    QTest::newRow("10001") << 10001;
 }
 
-void Tst_Bounds::paste_asks_past_10000()
+void Tst_Bounds::paste_asks_nothing()
 {
     QFETCH(int, blocks);
-    QFETCH(int, answer);
-    QFETCH(int, asked);
-    QFETCH(int, pasted);
     open_page();
     put_blocks(blocks, "{other page}");
-    m_boxes->answers << QMessageBox::StandardButton(answer);
-    paste_blocks(pasted);
-    QCOMPARE(m_boxes->texts.size(), asked);
-    if (asked)
-        QCOMPARE(m_boxes->texts[0], QStringLiteral("%1 Elemente einfügen?").arg(blocks));
+    m_boxes->answers << QMessageBox::No;
+    paste_blocks(blocks);
+    QCOMPARE(m_boxes->texts, QStringList());
 }
 
 void Tst_Bounds::coordinates_held_data()

@@ -22,6 +22,18 @@ ZT_Logic_Pin conn_test_pin(int hg, int mg, int ug, const QByteArray &comment)
     return p;
 }
 
+// Counts the paints a widget gets.
+class Paint_Counter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class Tst_Connections : public QObject {
@@ -49,6 +61,7 @@ private slots:
     void pens_and_stubs_data();
     void pens_and_stubs();
     void pending_source_deleted();
+    void pending_wire_follows_the_mouse();
     void index_draws_what_the_walk_draws();
     void screenshot();
 };
@@ -369,6 +382,32 @@ void Tst_Connections::pending_source_deleted()
     canvas()->grab();
     canvas()->pin_clicked(canvas()->blocks()[0], 1, 0);
     QCOMPARE(g_connect_state, 1);
+}
+
+// While a connection is pending, a mouse move over the empty canvas repaints
+// it, so that the wire follows the pointer; without one it paints nothing.
+void Tst_Connections::pending_wire_follows_the_mouse()
+{
+    open_pages(2);
+    QApplication::setActiveWindow(m_w.get());
+    Paint_Counter counter;
+    canvas()->installEventFilter(&counter);
+    QTest::mouseMove(canvas(), QPoint(600, 420));
+    QApplication::processEvents();
+    counter.paints = 0;
+    QTest::mouseMove(canvas(), QPoint(620, 430));
+    QApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+    m_w->act_connect.setChecked(true);
+    canvas()->pin_clicked(canvas()->blocks()[0], 1, 0);
+    QCOMPARE(g_connect_state, 1);
+    QApplication::processEvents();
+    for (const QPoint &at : {QPoint(640, 440), QPoint(660, 450), QPoint(500, 400)}) {
+        counter.paints = 0;
+        QTest::mouseMove(canvas(), at);
+        QTRY_VERIFY(counter.paints > 0);
+    }
+    canvas()->removeEventFilter(&counter);
 }
 
 QList<CZT_Logic_Control_Container::Connection> Tst_Connections::plain_walk()

@@ -533,14 +533,9 @@ void Tst_Script::template_question()
     QCOMPARE(b->script(), want);
     QCOMPARE(dlg->text_edit()->toPlainText(), want);
     QCOMPARE(canvas()->is_modified(), yes);
-    QCOMPARE(canvas()->undo_history().snapshots().size() > snapshots, yes);
+    // No undo snapshot: the confirmed template stays.
+    QCOMPARE(canvas()->undo_history().snapshots().size(), snapshots);
     QVERIFY(m_w->sent.isEmpty());
-    if (yes) {
-        // Undo brings the own script back.
-        canvas()->undo_history().undo();
-        canvas()->undo_history().undo();
-        QCOMPARE(b->script(), QStringLiteral("-- eigenes Script"));
-    }
 }
 
 void Tst_Script::script_output_tables()

@@ -709,11 +709,13 @@ void TstCodec::xml_escapes()
     {
         QTextStream s(&out);
         xml_init_stream(s);
-        xml_attr(s, "name", QByteArray("K\xFC" "che & <Bad>"));
+        xml_attr(s, "name", QByteArray("K\xC3\xBC" "che & <Bad>"));
         xml_attr(s, "idx", 12);
+        xml_attr(s, "old", QByteArray("K\xFC" "che"));
     }
-    // Bytes are written as the record holds them.
-    QCOMPARE(out, QByteArray("name=\"K\xFC" "che &amp; &lt;Bad&gt;\" idx=\"12\" "));
+    // Bytes are written as the record holds them, as far as XML carries them:
+    // a byte that is no UTF-8 becomes U+FFFD.
+    QCOMPARE(out, QByteArray("name=\"K\xC3\xBC" "che &amp; &lt;Bad&gt;\" idx=\"12\" old=\"K\xEF\xBF\xBD" "che\" "));
 }
 
 TARNO_TEST_APPLESS_MAIN(TstCodec)

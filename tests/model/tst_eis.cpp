@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -164,8 +165,12 @@ void TstEis::encode_data()
 
     QTest::newRow("9 1.0 (DPT 14)") << 9 << 1.0 << QByteArray("3F800000");
     QTest::newRow("9 -273.15 (DPT 14)") << 9 << -273.15 << QByteArray("C3889333");
-    QTest::newRow("9 beyond single clamps") << 9 << 1e39 << QByteArray("7F7FFFFF");
-    QTest::newRow("9 below single clamps") << 9 << -1e39 << QByteArray("FF7FFFFF");
+    QTest::newRow("9 beyond single is infinite") << 9 << 1e39 << QByteArray("7F800000");
+    QTest::newRow("9 below single is -infinite") << 9 << -1e39 << QByteArray("FF800000");
+    QTest::newRow("9 just above the largest single rounds to it")
+        << 9 << double(FLT_MAX) + std::ldexp(1.0, 102) << QByteArray("7F7FFFFF");
+    QTest::newRow("9 halfway past the largest single is infinite")
+        << 9 << -(double(FLT_MAX) + std::ldexp(1.0, 103)) << QByteArray("FF800000");
 
     QTest::newRow("10 70000 low 16 bits") << 10 << 70000.0 << QByteArray("1170");
     QTest::newRow("10 1000 (DPT 7)") << 10 << 1000.0 << QByteArray("03E8");
@@ -185,6 +190,7 @@ void TstEis::encode_data()
 
     QTest::newRow("17 0.1 via single") << 17 << 0.1 << QByteArray("3FB99999A0000000");
     QTest::newRow("17 1.0") << 17 << 1.0 << QByteArray("3FF0000000000000");
+    QTest::newRow("17 beyond single is infinite") << 17 << 1e39 << QByteArray("7FF0000000000000");
 
     QTest::newRow("0 writes nothing") << 0 << 5.0 << QByteArray();
     QTest::newRow("15 writes nothing") << 15 << 5.0 << QByteArray();

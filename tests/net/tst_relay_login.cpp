@@ -46,7 +46,7 @@ private slots:
     void cleanup();
     void login_text_carries_stored_route_data();
     void login_text_carries_stored_route();
-    void reconnect_keeps_stored_route();
+    void reconnect_fills_kept_route();
 };
 
 void Tst_Relay_Login::cleanup()
@@ -90,9 +90,10 @@ void Tst_Relay_Login::login_text_carries_stored_route()
     c.close_connection();
 }
 
-// A reconnect by the timer starts again from the kept route: the relay field
-// stays empty in the second log-in text too.
-void Tst_Relay_Login::reconnect_keeps_stored_route()
+// A reconnect by the timer starts again from the kept route, which the client
+// hands to its own connect: the relay host is then filled into that route, so
+// the second log-in text carries it while the first one does not.
+void Tst_Relay_Login::reconnect_fills_kept_route()
 {
     Fake_Controller relay;
     QVERIFY(relay.listen());
@@ -101,19 +102,22 @@ void Tst_Relay_Login::reconnect_keeps_stored_route()
         .setValue(QStringLiteral("m_str_relay_host"), QString::fromLatin1(relay.host_port()));
 
     ZT_Routes::_route r = relay_route(QByteArray());
-    const QByteArray expected = relay_route(QByteArray()).serialize() + QByteArray(1, '\0');
     CZT_Forgel_Network_Client c;
     c.set_reconnect_interval(100);
     Relay_Login_Sender sender(&c);
     QVERIFY(c.connect_to_target(&r));
     QVERIFY(relay.wait_for_message(zt_msg::k_relay_login_operator));
+    QCOMPARE(c.route().m_str_dns_vpn, QByteArray());
     relay.drop_connections();
     QVERIFY(relay.wait_for_connections(2));
     QTRY_COMPARE_WITH_TIMEOUT(relay.count(zt_msg::k_relay_login_operator), 2, 5000);
     const QList<tt::Fake_Message> logins = relay.received(zt_msg::k_relay_login_operator);
-    QCOMPARE(logins.at(0).payload, expected);
-    QCOMPARE(logins.at(1).payload, expected);
+    QCOMPARE(logins.at(0).payload, relay_route(QByteArray()).serialize() + QByteArray(1, '\0'));
+    QCOMPARE(logins.at(1).payload, relay_route(relay.host_port()).serialize() + QByteArray(1, '\0'));
     QCOMPARE(logins.at(1).connection, 2);
+    QCOMPARE(sender.routes.size(), 2);
+    QCOMPARE(sender.routes.at(1).m_str_dns_vpn, relay.host_port());
+    QCOMPARE(c.route().m_str_dns_vpn, relay.host_port());
     c.close_connection();
 }
 

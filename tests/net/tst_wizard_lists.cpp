@@ -33,7 +33,7 @@ private slots:
     void target_delete_data();
     void target_delete();
     void target_delete_answered_no();
-    void target_enter_never_deletes();
+    void target_keyboard_delete_then_ok();
     void target_cancel_after_delete_keeps_file();
     void target_ok_and_double_click();
 
@@ -44,6 +44,7 @@ private slots:
     void select_activate_then_cancel();
     void select_delete_data();
     void select_delete();
+    void select_keyboard_delete();
     void select_ok_on_empty_list();
     void select_add_cancelled_keeps_routes();
     void select_add_finished_shows_new_route();
@@ -162,7 +163,7 @@ void TstWizardLists::target_delete()
     QCOMPARE(box.count, 1);
     QCOMPARE(box.title, QStringLiteral("tarnovalis"));
     QCOMPARE(box.text, QStringLiteral("Zielsystem wirklich löschen?"));
-    QCOMPARE(box.default_button, QMessageBox::No);
+    QCOMPARE(box.default_button, QMessageBox::NoButton); // the question names none
     QCOMPARE(wz::names(routes()), want_names);
     QCOMPARE(int(routes().m_route_default), want_current);
     QCOMPARE(list->count(), want_names.size());
@@ -192,10 +193,11 @@ void TstWizardLists::target_delete_answered_no()
     QCOMPARE(dlg.findChild<QListWidget *>(QStringLiteral("m_listWidget"))->count(), 3);
 }
 
-// Enter in the list takes the target; Enter in the question keeps it.
-void TstWizardLists::target_enter_never_deletes()
+// The question answered from the keyboard: Enter takes its first answer, Yes.
+// Enter in the dialog afterwards is OK, never the delete button again.
+void TstWizardLists::target_keyboard_delete_then_ok()
 {
-    three(1);
+    three(2);
     CZT_Dlg_App_Target dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -207,7 +209,6 @@ void TstWizardLists::target_enter_never_deletes()
     QVERIFY(!del->autoDefault());
     list->setCurrentRow(0);
 
-    // The question answered by Enter: its default button says No.
     int boxes = 0;
     QTimer t;
     t.setInterval(10);
@@ -223,15 +224,18 @@ void TstWizardLists::target_enter_never_deletes()
     del->setFocus();
     QTest::keyClick(del, Qt::Key_Space); // the delete button pressed from the keyboard
     QTRY_COMPARE(boxes, 1);
-    QCOMPARE(wz::names(routes()), QStringList({"Eins", "Zwei", "Drei"}));
-    QCOMPARE(list->count(), 3);
+    QCOMPARE(wz::names(routes()), QStringList({"Zwei", "Drei"}));
+    QCOMPARE(wz::names(m_fix->reloaded()), QStringList({"Zwei", "Drei"}));
+    QCOMPARE(list->count(), 2);
 
-    // Enter in the dialog is OK.
+    // Enter in the dialog is OK, and deletes nothing more.
+    list->setCurrentRow(1);
     QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(boxes, 1);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(!dlg.isVisible());
-    QCOMPARE(dlg.m_selected_index, 0);
-    QCOMPARE(wz::names(routes()), QStringList({"Eins", "Zwei", "Drei"}));
+    QCOMPARE(dlg.m_selected_index, 1);
+    QCOMPARE(wz::names(routes()), QStringList({"Zwei", "Drei"}));
 }
 
 void TstWizardLists::target_cancel_after_delete_keeps_file()
@@ -387,7 +391,7 @@ void TstWizardLists::select_delete()
     QCOMPARE(box.count, 1);
     QCOMPARE(box.title, QStringLiteral("tarnovalis"));
     QCOMPARE(box.text, QStringLiteral("Zielsystem wirklich löschen?"));
-    QCOMPARE(box.default_button, QMessageBox::No);
+    QCOMPARE(box.default_button, QMessageBox::NoButton); // the question names none
     QCOMPARE(wz::names(routes()), want_names);
     QCOMPARE(routes().m_route_default, want_current);
     QCOMPARE(tree->topLevelItemCount(), want_names.size());
@@ -400,6 +404,44 @@ void TstWizardLists::select_delete()
     box.arm(QMessageBox::No);
     QTest::mouseClick(dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Delete")), Qt::LeftButton);
     QCOMPARE(wz::names(routes()), names);
+}
+
+// Enter answers the delete question with Yes; the delete button itself never
+// takes Enter, OK does.
+void TstWizardLists::select_keyboard_delete()
+{
+    three(0);
+    CZT_Dlg_Select_Target dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    auto *tree = dlg.findChild<QTreeWidget *>(QStringLiteral("m_treeWidget"));
+    auto *del = dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Delete"));
+    QVERIFY(dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Ok"))->isDefault());
+    QVERIFY(!del->autoDefault());
+    tree->setCurrentItem(tree->topLevelItem(2));
+
+    int boxes = 0;
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        ++boxes;
+        t.stop();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    t.start();
+    del->setFocus();
+    QTest::keyClick(del, Qt::Key_Space);
+    QTRY_COMPARE(boxes, 1);
+    QCOMPARE(wz::names(routes()), QStringList({"Eins", "Zwei"}));
+    QCOMPARE(tree->topLevelItemCount(), 2);
+
+    QTest::keyClick(del, Qt::Key_Return);
+    QCOMPARE(boxes, 1);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(wz::names(routes()), QStringList({"Eins", "Zwei"}));
 }
 
 void TstWizardLists::select_ok_on_empty_list()

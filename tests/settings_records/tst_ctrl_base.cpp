@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "model/zt_addr.h"
+#include "model/zt_network_msg.h"
 #include "settings_records/ctrl_settings_blind_scene.h"
 #include "settings_records/ctrl_settings_code_switch.h"
 #include "settings_records/ctrl_settings_rgbw.h"
@@ -148,6 +149,7 @@ private slots:
     void write_after_reply();
     void write_refused_after_disconnect();
     void write_needs_link();
+    void empty_reply_text_keeps_flag();
     void echo_of_written_text_ignored();
     void other_text_after_write_parsed();
     void separator_in_text_refused_data();
@@ -728,6 +730,39 @@ void TstCtrlBase::write_needs_link()
     m_sender.connected = true;
     m_sender.accept = false; // the link drops the message
     QVERIFY(!write(r));
+}
+
+// A reply "key;;" carries the empty settings text: the record takes the
+// defaults, and the received flag stays as it was (an empty text never sets
+// it, nor does it clear it).
+void TstCtrlBase::empty_reply_text_keeps_flag()
+{
+    const auto reply = [](CTRL_Settings_Base &rec, const QByteArray &payload) {
+        CZT_Network_Msg msg{};
+        msg.id = 601;
+        msg.size = quint32(payload.size());
+        return zt_settings_on_message(rec, &msg, reinterpret_cast<const unsigned char *>(payload.constData()));
+    };
+    Common r;
+    r.set_guid("G");
+    QCOMPARE(reply(r, "G;" + QByteArray(k_common)), ZT_Settings_Answer::Received);
+    QVERIFY(r.is_received());
+    QCOMPARE(r.m_timer[0].m_hour, 6);
+    QCOMPARE(reply(r, QByteArray("G;;")), ZT_Settings_Answer::Received);
+    QCOMPARE(r.m_timer[0].m_hour, 0);
+    QCOMPARE(r.m_timer[0].m_timer_kind, 6);
+    QVERIFY(r.last_text().isEmpty());
+    QVERIFY(r.is_received());
+    r.m_mode[1][1] = 2;
+    QVERIFY(write(r));
+    QCOMPARE(m_sender.sent.size(), 1);
+
+    Common fresh;
+    fresh.set_guid("G");
+    QCOMPARE(reply(fresh, QByteArray("G;;")), ZT_Settings_Answer::Received);
+    QVERIFY(!fresh.is_received());
+    QVERIFY(!write(fresh));
+    QCOMPARE(m_sender.sent.size(), 1);
 }
 
 void TstCtrlBase::echo_of_written_text_ignored()

@@ -844,10 +844,10 @@ void TstCtrlRecords::shading_defaults()
     QCOMPARE(r.m_setpoint_minus, 3.0);
     QCOMPARE(r.m_auto_lock_enabled, 0);
     QCOMPARE(r.m_auto_lock_time, 600.0);
-    QCOMPARE(r.m_shading_height, 100.0);
-    QCOMPARE(r.m_shading_slat, 50.0);
-    QCOMPARE(r.m_open_height, 0.0);
-    QCOMPARE(r.m_open_slat, 0.0);
+    QCOMPARE(r.m_idle_height, 100.0);
+    QCOMPARE(r.m_idle_slat, 50.0);
+    QCOMPARE(r.m_shade_height, 0.0);
+    QCOMPARE(r.m_shade_slat, 0.0);
     for (int g : r.m_group_enabled)
         QCOMPARE(g, 1);
     QCOMPARE(r.m_brightness_enabled, 1);
@@ -870,15 +870,17 @@ void TstCtrlRecords::shading_default_store()
 {
     Open<CTRL_Settings_Hausstatus_Beschattung> a;
     a.parse(QByteArray(k_common) + k_shading_own);
+    a.m_shading_spare = 7;
     a.save_as_default();
     QVERIFY(CTRL_Settings_Hausstatus_Beschattung::has_default());
 
     Open<CTRL_Settings_Hausstatus_Beschattung> b;
+    b.m_shading_spare = 4;
     QVERIFY(b.load_default());
     const QList<QByteArray> fa = ctrl_split_fields(a.serialize());
     const QList<QByteArray> fb = ctrl_split_fields(b.serialize());
     QCOMPARE(fb.mid(68, 18), fa.mid(68, 18)); // the 18 stored values
-    QCOMPARE(b.m_shading_spare, 0);
+    QCOMPARE(b.m_shading_spare, 7);
     QCOMPARE(b.m_temperature_enabled, 1);
     QCOMPARE(b.m_group_enabled[1], 1); // groups are not stored
     QCOMPARE(b.m_brightness_enabled, 1);

@@ -326,6 +326,8 @@ private slots:
     void knx_empty_com_port_and_list_end();
     void can_missing_entries_and_serials();
     void modbus_master_defaults_and_keys();
+    void modbus_master_factor_text_data();
+    void modbus_master_factor_text();
     void modbus_slave_factor_and_address();
     void mbus_defaults();
     void dmx_record_level_flag();
@@ -621,6 +623,38 @@ void TstSettingsDevices::modbus_master_defaults_and_keys()
                   "node__0m_register_activ_2^1|m_node_id_mg_1^-3|m_node_id_mg_2^4|"));
     QCOMPARE(r.m_list_node.size(), 1);
     QCOMPARE(r.m_list_node[0].m_list_register.size(), 1);
+}
+
+// A register factor reaches the text as "%f" while that keeps the number,
+// else in the shortest form that reads back exactly.
+void TstSettingsDevices::modbus_master_factor_text_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("tenth") << 0.1 << QByteArray("0.100000");
+    QTest::newRow("one") << 1.0 << QByteArray("1.000000");
+    QTest::newRow("large") << 1234567.25 << QByteArray("1234567.250000");
+    QTest::newRow("1e-7") << 1e-7 << QByteArray("1e-07");
+    QTest::newRow("eight decimals") << 1.23456789 << QByteArray("1.23456789");
+    QTest::newRow("negative small") << -2.5e-9 << QByteArray("-2.5e-09");
+}
+
+void TstSettingsDevices::modbus_master_factor_text()
+{
+    QFETCH(double, factor);
+    QFETCH(QByteArray, text);
+    ZT_Settings_MODBUS_MASTER r;
+    r.m_list_node.resize(1);
+    r.m_list_node[0].m_list_register.resize(1);
+    r.m_list_node[0].m_list_register[0].m_register_factor = factor;
+    const QByteArray t = r.serialize();
+    QVERIFY2(t.contains(fx("node__0m_register_factor_0^") + text + '\x03'), t.constData());
+    ZT_Settings_MODBUS_MASTER back;
+    back.set_text(t);
+    QCOMPARE(back.m_list_node.size(), 1);
+    QCOMPARE(back.m_list_node[0].m_list_register.size(), 1);
+    QCOMPARE(back.m_list_node[0].m_list_register[0].m_register_factor, factor);
+    QCOMPARE(back.serialize(), t);
 }
 
 void TstSettingsDevices::modbus_slave_factor_and_address()

@@ -5,12 +5,15 @@
 // sends the same on its next press.
 #include <QtTest>
 
+#include <QDesktopServices>
 #include <QImage>
 #include <memory>
 
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_control_factory.h"
+#include "gui/framework/zt_gui_page_set.h"
+#include "gui/classic/zt_gui_control_button_sound.h"
 #include "gui/framework/zt_gui_popup_iface.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_raumregler.h"
@@ -306,6 +309,15 @@ void settle(CZT_Forgel_Main_App &w)
 }
 } // namespace
 
+// Records the addresses handed to the desktop.
+class Url_Recorder : public QObject {
+    Q_OBJECT
+public:
+    QStringList urls;
+public slots:
+    void open(const QUrl &url) { urls << url.toString(); }
+};
+
 class Tst_App_Late_Pages : public QObject {
     Q_OBJECT
 private slots:
@@ -314,6 +326,9 @@ private slots:
     void late_page_shows_what_arrived_before();
     void late_room_climate_dial_starts_from_set_point();
     void late_page_button_takes_no_edge();
+    void acting_types_are_marked();
+    void never_shown_page_acts_data();
+    void never_shown_page_acts();
 
 private:
     // The window logged in against the fake, the project equal: 33 sent.
@@ -375,8 +390,12 @@ void Tst_App_Late_Pages::late_page_shows_what_arrived_before()
         w.goPage(n);
         QVERIFY(!w.pages().at(n)->controls_deferred());
     }
-    for (int n = 0; n < pages; ++n)
-        QVERIFY(w.pages().at(pages + n)->controls_deferred());
+    // The late ones wait to be shown, but for a page holding a control
+    // that acts on an arriving value: that one is built with the pages.
+    for (int n = 0; n < pages; ++n) {
+        CZT_Gui_Control_Container *late = w.pages().at(pages + n);
+        QCOMPARE(late->controls_deferred(), !CZT_Gui_Page_Set::page_acts_on_values(late->m_page));
+    }
     // The values and settings strings, then a marker round trip.
     for (int seq = 0; seq < types.size(); ++seq) {
         const Shown_Type &t = types[seq];
@@ -499,8 +518,9 @@ void Tst_App_Late_Pages::late_room_climate_dial_starts_from_set_point()
 }
 
 // A page-change button with the automatic change on a rising edge, on a
-// page built after its address went to 1: opening that page is no edge, so
-// the page stays; the next rising edge turns to the target as before.
+// page not shown: it turns to its target on the edge all the same (its page
+// is built with the pages); opening its page is no edge, so the page stays;
+// the next rising edge turns to the target as before.
 void Tst_App_Late_Pages::late_page_button_takes_no_edge()
 {
     const tt::Scoped_Value<bool> app(g_app_mode, true);
@@ -514,7 +534,7 @@ void Tst_App_Late_Pages::late_page_button_takes_no_edge()
         store.m_project.m_tm_modified = 1000;
         store.m_routes.m_list_route = {app_route(m_fake->host_port())};
         store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(20, 0, 1, "Klingel", 1));
-        for (const char *guid : {"{a}", "{b}"}) {
+        for (const char *guid : {"{a}", "{b}", "{c}"}) {
             ZT_GUI_Page p;
             p.m_str_guid = guid;
             store.m_gui_pages.append(p);
@@ -533,7 +553,7 @@ void Tst_App_Late_Pages::late_page_button_takes_no_edge()
             prm.m_use_it = 1;
             c.m_list_param.append(prm);
         }
-        c.m_list_param[11].m_str_value = "{a}"; // target page
+        c.m_list_param[11].m_str_value = "{c}"; // target page
         c.m_list_param[13].m_str_value = "0";   // on a rising edge
         store.m_gui_pages[1].m_list_control.append(c);
         QVERIFY(store.save(false, true));
@@ -547,19 +567,235 @@ void Tst_App_Late_Pages::late_page_button_takes_no_edge()
         m_fake->send_message(35);
         return m_fake->wait_for_message(1198);
     };
+    QVERIFY(!w.pages().at(1)->controls_deferred());
+    QVERIFY(w.current_page() == w.pages().at(0));
     QVERIFY(bit(1));
-    QVERIFY(w.pages().at(1)->controls_deferred());
+    QVERIFY(w.current_page() == w.pages().at(2));
     w.goPage(1);
     QVERIFY(w.current_page() == w.pages().at(1));
-    // No page change ran: Back has no page left to return to and goes
-    // back in page order.
-    w.goPrevPage();
-    QVERIFY(w.current_page() == w.pages().at(0));
-    w.goPage(1);
+    QVERIFY(bit(1)); // no edge
+    QVERIFY(w.current_page() == w.pages().at(1));
     QVERIFY(bit(0));
     QVERIFY(w.current_page() == w.pages().at(1));
     QVERIFY(bit(1));
-    QVERIFY(w.current_page() == w.pages().at(0));
+    QVERIFY(w.current_page() == w.pages().at(2));
+}
+
+namespace {
+// The types of the control table that act on an arriving value.
+const QList<int> k_acting_types{20, 111, 121, 123, 124, 202, 210, 1505, 1515};
+const QByteArray k_clock_guid = "{clock-1}";
+const ZT_Addr k_act_addr(20, 0, 1);   // the value the control acts on
+const ZT_Addr k_clock_lock(20, 0, 2); // the clock's lock
+
+ZT_GUI_Control::_param act_param(const QByteArray &value)
+{
+    ZT_GUI_Control::_param p;
+    p.m_use_it = 1;
+    p.m_str_value = value;
+    return p;
+}
+
+void put_param(ZT_GUI_Control &c, int index, const QByteArray &value)
+{
+    while (c.m_list_param.size() <= index) {
+        ZT_GUI_Control::_param p;
+        p.m_use_it = -1;
+        c.m_list_param.append(p);
+    }
+    c.m_list_param[index] = act_param(value);
+}
+
+// The control of a type, set up to act on k_act_addr (the clocks on their
+// clock's lock).
+ZT_GUI_Control acting_control(int typ)
+{
+    ZT_GUI_Control c;
+    c.m_typ = typ;
+    c.m_str_guid = "{acting}";
+    c.m_str_guid_parent_page = "{b}";
+    c.m_x = 10;
+    c.m_y = 10;
+    c.m_width = 240;
+    c.m_height = 80;
+    int link = 0; // the index of the link that is acted on
+    switch (typ) {
+    case 20: // alarm display: the alarm status turns to its page
+        link = 3;
+        put_param(c, 7, "1");
+        break;
+    case 121: // page-change button, on a rising edge to page c
+        put_param(c, 11, "{c}");
+        put_param(c, 13, "0");
+        break;
+    case 123: // programme button, on a rising edge
+        put_param(c, 6, "http://127.0.0.1/tuer");
+        put_param(c, 7, "0");
+        break;
+    case 124: // sound button, on a rising edge
+        put_param(c, 6, "a.wav");
+        put_param(c, 7, "0");
+        break;
+    case 202:
+    case 1515: // popup button by value, on a rising edge
+        put_param(c, 8, "0");
+        break;
+    case 111: // time-switch tiles follow the clock
+        put_param(c, 7, k_clock_guid);
+        break;
+    case 1505:
+        put_param(c, 10, k_clock_guid);
+        break;
+    default: break;
+    }
+    if (typ != 111 && typ != 1505) {
+        for (int i = 0; i <= link; ++i) {
+            ZT_GUI_Control::_addr a;
+            if (i == link)
+                a.m_addr = k_act_addr;
+            c.m_list_addr.append(a);
+        }
+    }
+    return c;
+}
+
+// Pages a (shown first), b (the acting control) and c; the address, the
+// clock, the files the controls use.
+bool write_acting_project(const QString &path, int typ, const ZT_Routes::_route &route)
+{
+    ZT_Project_Store store;
+    if (!store.load(path.toUtf8()))
+        return false;
+    store.reset();
+    store.create_tables();
+    store.m_project.m_str_name = "zt_app.ztp";
+    store.m_project.m_str_gud = k_guid;
+    store.m_project.m_tm_modified = 1000;
+    store.m_routes.m_list_route = {route};
+    store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(k_act_addr.hg, k_act_addr.mg, k_act_addr.ug, "Wert", 9));
+    store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(k_clock_lock.hg, k_clock_lock.mg, k_clock_lock.ug, "Sperre", 1));
+    ZT_Settings_Clock::Clock clock;
+    clock.m_active = 1;
+    clock.m_str_name = "Heizung";
+    clock.m_str_guid = k_clock_guid;
+    clock.m_addr_db_lock = k_clock_lock;
+    store.m_settings_clock.m_list_clock.append(clock);
+    store.m_settings_clock.serialize();
+    for (const char *guid : {"{a}", "{b}", "{c}"}) {
+        ZT_GUI_Page p;
+        p.m_str_guid = guid;
+        p.m_width = 1000;
+        p.m_height = 600;
+        store.m_gui_pages.append(p);
+    }
+    store.m_gui_pages[1].m_list_control.append(acting_control(typ));
+    // Embedded files are written by the save.
+    bool ok = store.put_file(QByteArray("a.wav"), QByteArray("RIFF....WAVEfmt "));
+    ok = ok && store.put_file(QByteArray("de.lng"), QByteArray("x"));
+    ok = ok && store.put_file(QByteArray("en.lng"), QByteArray("x"));
+    ok = ok && store.save(false, true);
+    store.close_project();
+    return ok;
+}
+
+QByteArray value_telegram(const ZT_Addr &a, double v, int typ)
+{
+    ZT_Addr_Db e(a.hg, a.mg, a.ug, "v", typ);
+    e.set_value(v);
+    ZT_Addr_Tgm tgm;
+    tgm.fill_from_addr_db(e, ZT_TGM_CMD_WRITE, 2, 4, ZT_Addr());
+    return QByteArray(tgm.wire_data(), tgm.wire_length());
+}
+} // namespace
+
+void Tst_App_Late_Pages::acting_types_are_marked()
+{
+    // The rows below are the types the table marks, and each acts on a
+    // value through restoring_values' guard.
+    QList<int> marked;
+    int count = 0;
+    const ZT_Gui_Type *rows = gui_types(&count);
+    for (int i = 0; i < count; ++i)
+        if (rows[i].flags & k_gui_type_acts_on_value)
+            marked << rows[i].id;
+    QCOMPARE(marked, k_acting_types);
+}
+
+void Tst_App_Late_Pages::never_shown_page_acts_data()
+{
+    QTest::addColumn<int>("typ");
+    for (int typ : k_acting_types)
+        QTest::newRow(qPrintable(QStringLiteral("type %1").arg(typ))) << typ;
+}
+
+// A page never shown since log-in: its control acts on the value that
+// arrives as it would shown.
+void Tst_App_Late_Pages::never_shown_page_acts()
+{
+    QFETCH(int, typ);
+    const tt::Scoped_Value<bool> app(g_app_mode, true);
+    zt_register_visual_controls();
+    {
+        QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
+        s.setValue(QStringLiteral("m_allow_program_start"), 1);
+        s.sync();
+    }
+    // What the programme and sound buttons run, recorded.
+    struct Seams {
+        Url_Recorder urls;
+        QStringList played;
+        Seams()
+        {
+            QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls, "open");
+            set_sound_player([this](const QString &path) { played << path; });
+        }
+        ~Seams()
+        {
+            set_sound_player(nullptr);
+            QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        }
+    } seams;
+    QVERIFY(write_acting_project(m_local, typ, app_route(m_fake->host_port())));
+    {
+        Late_App w;
+        QVERIFY(start(w));
+        QCOMPARE(w.pages().size(), 3);
+        QVERIFY(w.current_page() == w.pages().at(0));
+        // the update ends: online
+        m_fake->send_message(35);
+        QVERIFY(m_fake->wait_for_message(1198));
+        m_fake->clear_received();
+        const QString language = w.m_str_language_usr;
+        if (typ == 111 || typ == 1505) {
+            m_fake->send_message(13, Fake_Controller::telegram(k_clock_lock.hg, k_clock_lock.mg, k_clock_lock.ug,
+                                                               QByteArray(1, char(1)), ZT_TGM_CMD_WRITE, 1));
+        } else if (typ == 210) {
+            // the other of the project's two languages
+            m_fake->send_message(13, value_telegram(k_act_addr, language == QLatin1String("de") ? 1 : 0, 9));
+        } else {
+            m_fake->send_message(13, value_telegram(k_act_addr, 0, 9));
+            m_fake->send_message(13, value_telegram(k_act_addr, 1, 9));
+        }
+        m_fake->send_message(35);
+        QVERIFY(m_fake->wait_for_message(1198));
+        switch (typ) {
+        case 20:
+        case 202:
+        case 1515: QVERIFY(w.current_page() == w.pages().at(1)); break;
+        case 121: QVERIFY(w.current_page() == w.pages().at(2)); break;
+        case 123: QCOMPARE(seams.urls.urls, QStringList{QStringLiteral("http://127.0.0.1/tuer")}); break;
+        case 124: QCOMPARE(seams.played.size(), 1); break;
+        case 210:
+            QCOMPARE(w.m_str_language_usr, language == QLatin1String("de") ? QStringLiteral("en") : QStringLiteral("de"));
+            break;
+        case 111:
+        case 1505:
+            // the clock's lock turned it to manual, and that went out
+            QCOMPARE(m_fake->count(180), 1);
+            break;
+        default: QFAIL("a type without a row"); break;
+        }
+    }
 }
 
 TARNO_TEST_MAIN(Tst_App_Late_Pages)

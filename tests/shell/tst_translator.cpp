@@ -20,6 +20,7 @@
 #include "support/scoped_value.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
+#include "shell_test_window.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ private slots:
     void lng_truncated_bytes();
     void lng_huge_count_refused_data();
     void lng_huge_count_refused();
-    void bad_user_file_keeps_languages();
+    void bad_user_file_keeps_interface_language_data();
+    void bad_user_file_keeps_interface_language();
     void interface_language_falls_back_to_english();
     void nothing_to_load();
     void user_file_alone();
@@ -196,19 +198,32 @@ void Tst_Translator::lng_huge_count_refused()
     QVERIFY(list.isEmpty());
 }
 
-void Tst_Translator::bad_user_file_keeps_languages()
+// The window's language change with a user file that cannot be read: the
+// file gives no pairs, the interface language's catalogue is installed.
+void Tst_Translator::bad_user_file_keeps_interface_language_data()
 {
-    Store_Fixture store;
-    QVERIFY(store.ok());
-    QVERIFY(store.put("en.lng", string_list_to_bytes({pair("Wohnen", "Living")})));
-    QVERIFY(store.put("xx.lng", QByteArray::fromHex("7fffffff")));
-    CZT_GUITranslator t;
-    QVERIFY(t.load_languages(QStringLiteral("en"), QStringLiteral("en")));
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("huge count") << QByteArray::fromHex("7fffffff");
+    QTest::newRow("count and a string") << QByteArray::fromHex("10000000000000020041");
+}
+
+void Tst_Translator::bad_user_file_keeps_interface_language()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    Recording_Window w;
+    QVERIFY(g_project_store->load(QFile::encodeName(dir.filePath(QStringLiteral("t.ztp")))));
+    QVERIFY(g_project_store->create_tables());
+    QVERIFY(g_project_store->put_file(QByteArray("en.lng"), string_list_to_bytes({pair("Wohnen", "Living")})));
+    QVERIFY(g_project_store->put_file(QByteArray("xx.lng"), bytes));
+    w.set_language(QStringLiteral("en"), QStringLiteral("en"));
+    QCOMPARE(QCoreApplication::translate("Any", "Wohnen"), QStringLiteral("Living"));
     tt::Fake_Stdout out;
-    QVERIFY(!t.load_languages(QStringLiteral("ru"), QStringLiteral("xx")));
+    w.set_language(QStringLiteral("ru"), QStringLiteral("xx"));
     QCOMPARE(out.count("GUI_TRANSLATOR: xx.lng refused"), 1);
-    QCOMPARE(t.translate("Any", "Wohnen"), QStringLiteral("Living"));
-    QCOMPARE(t.translate("CZT_Dlg_Settings", "Einstellungen"), QStringLiteral("Settings"));
+    QCOMPARE(QCoreApplication::translate("Any", "Wohnen"), QStringLiteral("Wohnen"));
+    QCOMPARE(QCoreApplication::translate("CZT_Dlg_Settings", "Einstellungen"), QStringLiteral("Настройки"));
+    w.set_language(QStringLiteral("de"), QString());
 }
 
 void Tst_Translator::interface_language_falls_back_to_english()
@@ -328,6 +343,15 @@ void Tst_Translator::iso639_table()
     QVERIFY(l.contains(QString::fromUtf8("ru;Russisch;\xd1\x80\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9;")));
     QVERIFY(l.contains(QString::fromUtf8("zh;Chinesisch;\xe4\xb8\xad\xe6\x96\x87;")));
     QCOMPARE(l.last(), QStringLiteral("zu;Zulu;isiZulu ;"));
+    // Rows the user-language editor shows as they stand: commas, brackets,
+    // two scripts, a native name in the German field.
+    QCOMPARE(l.at(44), QString::fromUtf8("hu;Ungarisch;magyar;"));
+    QCOMPARE(l.at(45), QString::fromUtf8("hy;Armenisch;Հայերեն;"));
+    QCOMPARE(l.at(89), QString::fromUtf8("rm;Rätoromanisch;rumantsch;"));
+    QCOMPARE(l.at(90), QString::fromUtf8("rn;Kirundisch;Kirundi;"));
+    for (const char *row : {"dz;Dzongkha, Bhutani;ཇོང་ཁ;", "fj;Na Vosa Vakaviti;Fiji;",
+                            "kl;Kalaallisut (Grönländisch);kalaallisut;", "ks;Kaschmirisch;कॉशुर / کٲشُر;"})
+        QVERIFY2(l.contains(QString::fromUtf8(row)), row);
 }
 
 void Tst_Translator::language_entry_data()

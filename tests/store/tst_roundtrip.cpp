@@ -77,7 +77,7 @@ private slots:
     void init();
     void every_record_survives_save_and_load();
     void second_save_writes_the_same_rows();
-    void orphan_rows_are_dropped_and_not_saved();
+    void orphan_rows_are_kept_as_read();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -161,7 +161,7 @@ void TstRoundtrip::second_save_writes_the_same_rows()
     }
 }
 
-void TstRoundtrip::orphan_rows_are_dropped_and_not_saved()
+void TstRoundtrip::orphan_rows_are_kept_as_read()
 {
     const QString p = path("orphan.ztp");
     QFile::remove(p);
@@ -171,8 +171,8 @@ void TstRoundtrip::orphan_rows_are_dropped_and_not_saved()
         fill::fill_all(a);
         QVERIFY(a.save(true, true));
     }
-    // A visual control and a logic block whose pages do not exist, and rows
-    // of two pages interleaved.
+    // A visual control and a logic block whose pages do not exist (kept as
+    // read, apart from the pages), and rows of two pages interleaved.
     const QByteArray orphan_c = ZT_GUI_Control().serialize().replace("m_str_guid_parent_page\x02", "m_str_guid_parent_page\x02{none}");
     ZT_GUI_Control extra;
     extra.m_str_guid = "{extra}";
@@ -205,9 +205,14 @@ void TstRoundtrip::orphan_rows_are_dropped_and_not_saved()
     for (const ZT_GUI_Page &page : b.m_gui_pages)
         controls += page.m_list_control.size();
     QCOMPARE(controls, 13);
+    QCOMPARE(b.kept_control_rows(), QList<QByteArray>{orphan_c});
+    QCOMPARE(b.kept_block_rows(), QList<QByteArray>{block});
     QVERIFY(b.save(false, true));
-    QCOMPARE(st::count_rows(p, "ZT_GUI_Control"), 13);
-    QCOMPARE(st::count_rows(p, "ZT_LOGIC_Control"), 6);
+    // Written back after the pages' rows, as they were read.
+    QCOMPARE(st::count_rows(p, "ZT_GUI_Control"), 14);
+    QCOMPARE(st::query_column(p, "SELECT DATA FROM ZT_GUI_Control ORDER BY rowid").last(), orphan_c);
+    QCOMPARE(st::count_rows(p, "ZT_LOGIC_Control"), 7);
+    QCOMPARE(st::query_column(p, "SELECT DATA FROM ZT_LOGIC_Control ORDER BY rowid").last(), block);
 }
 
 TARNO_TEST_GUILESS_MAIN(TstRoundtrip)

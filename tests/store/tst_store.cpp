@@ -99,6 +99,7 @@ private slots:
     void download_after_a_killed_one_starts_clean();
     void copy_under_another_name_is_whole_or_absent_data();
     void copy_under_another_name_is_whole_or_absent();
+    void hostile_guids_and_orphans_kept();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -166,7 +167,7 @@ void TstStore::load_rules_from_fixture()
     QCOMPARE(s.m_routes.m_list_route[0].m_str_ip, QByteArray("10.0.0.5"));
 
     // Controls find their pages by exact guid, in row order; the orphan and
-    // the control of "{p2}" are dropped.
+    // the control of "{p2}" are kept as read, apart from the pages.
     QCOMPARE(s.m_gui_pages.size(), 2);
     QStringList p1, p2;
     for (const ZT_GUI_Control &c : s.m_gui_pages[0].m_list_control)
@@ -178,6 +179,13 @@ void TstStore::load_rules_from_fixture()
     QCOMPARE(s.m_logic_pages.size(), 1);
     QCOMPARE(s.m_logic_pages[0].m_list_control.size(), 1);
     QCOMPARE(s.m_logic_pages[0].m_list_control[0].m_str_guid, QByteArray("{B2}"));
+    QCOMPARE(s.kept_control_rows().size(), 2);
+    QVERIFY(s.kept_control_rows()[0].contains("{C3}"));
+    QVERIFY(s.kept_control_rows()[1].contains("{C5}"));
+    QCOMPARE(s.kept_block_rows().size(), 1);
+    QVERIFY(s.kept_block_rows()[0].contains("{B1}"));
+    QCOMPARE(s.load_findings().controls_without_page, 2);
+    QCOMPARE(s.load_findings().blocks_without_page, 1);
 }
 
 void TstStore::two_project_rows_leave_one_after_save()
@@ -198,14 +206,16 @@ void TstStore::two_project_rows_leave_one_after_save()
     QCOMPARE(st::count_rows(p, "ZT_ADDR_HG"), 4);
     QCOMPARE(st::count_rows(p, "ZT_ADDR_MG"), 3);
     QCOMPARE(st::count_rows(p, "ZT_ADDR"), 3);
-    // The dropped rows are gone; the rest is written page by page.
-    QCOMPARE(st::count_rows(p, "ZT_GUI_Control"), 4);
-    QCOMPARE(st::count_rows(p, "ZT_LOGIC_Control"), 1);
+    // Page by page, then the rows of no page as they were read.
+    QCOMPARE(st::count_rows(p, "ZT_GUI_Control"), 6);
+    QCOMPARE(st::count_rows(p, "ZT_LOGIC_Control"), 2);
     const QList<QByteArray> controls = st::query_column(p, "SELECT DATA FROM ZT_GUI_Control ORDER BY rowid");
     QVERIFY(controls.value(0).contains("{C1}"));
     QVERIFY(controls.value(1).contains("{C4}"));
     QVERIFY(controls.value(2).contains("{C2}"));
     QVERIFY(controls.value(3).contains("{C6}"));
+    QCOMPARE(controls.value(4), fx("m_typ^3|m_str_guid^{C3}|m_str_guid_parent_page^{NONE}|"));
+    QCOMPARE(controls.value(5), fx("m_typ^5|m_str_guid^{C5}|m_str_guid_parent_page^{p2}|"));
 }
 
 void TstStore::load_of_a_new_path()
@@ -628,7 +638,8 @@ void TstStore::large_page_and_middle_group_load_fast()
         s.m_gui_pages.append(page);
         QVERIFY(s.save(true, true));
     }
-    // Rows that repeat a guid or an address update the first record of it.
+    // A row that repeats a guid comes with a new one; one that repeats an
+    // address updates the first record of it.
     ZT_GUI_Control again;
     again.m_str_guid = "{C7}";
     again.m_str_guid_parent_page = "{P}";
@@ -646,11 +657,15 @@ void TstStore::large_page_and_middle_group_load_fast()
     qInfo("project with %d controls and %d entries in one middle group loaded in %lld ms CPU", k_count, k_count, ms);
     QCOMPARE(s.m_gui_pages.size(), 1);
     const auto &controls = s.m_gui_pages[0].m_list_control;
-    QCOMPARE(controls.size(), k_count);
+    QCOMPARE(controls.size(), k_count + 1);
     QCOMPARE(controls[0].m_str_guid, QByteArray("{C0}"));
     QCOMPARE(controls[k_count - 1].m_str_guid, QByteArray("{C39999}"));
-    QCOMPARE(controls[7].m_str_name, QByteArray("zweimal"));
+    QCOMPARE(controls[7].m_str_name, QByteArray("T7"));
     QCOMPARE(controls[8].m_str_name, QByteArray("T8"));
+    QCOMPARE(controls[k_count].m_str_name, QByteArray("zweimal"));
+    QVERIFY(controls[k_count].m_str_guid != "{C7}");
+    QCOMPARE(s.load_findings().children_renamed, 1);
+    QCOMPARE(s.load_findings().addrs_repeated, 1);
     const ZT_Addr_MG *mg = s.m_addr_tree.find_addr_mg(3, 4);
     QVERIFY(mg);
     QCOMPARE(mg->db_count(), k_count);
@@ -916,6 +931,160 @@ void TstStore::copy_under_another_name_is_whole_or_absent()
     QCOMPARE(back.m_project.m_str_gud, QByteArray("{guid-1}"));
     QVERIFY(back.m_addr_tree.find_addr_db(1, 1, 20));
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("kopie.ztp?*")}, QDir::Files), QStringList());
+}
+
+namespace {
+// Rows of another tool: repeated, empty and malformed GUIDs of pages,
+// controls and blocks; holders named by a repeated, renamed or missing
+// GUID; rows of no page; address rows that read as no address.
+QByteArray hostile_guid_script()
+{
+    QByteArray s;
+    s += "CREATE TABLE ZT_GUI_Page(DATA TEXT);";
+    for (const char *row : {"m_str_guid^{A}|m_str_caption^Erdgeschoss|", "m_str_guid^{A}|m_str_caption^Keller|",
+                            "m_str_guid^|m_str_caption^Leer|", "m_str_guid^Bad\x01|m_str_caption^Kaputt|",
+                            "m_str_guid^|m_str_caption^Leer2|"})
+        s += "INSERT INTO ZT_GUI_Page VALUES(" + q(row) + ");";
+    s += "CREATE TABLE ZT_GUI_Control(DATA TEXT);";
+    for (const char *row : {
+             "m_str_guid^{X}|m_str_guid_parent_page^{A}|m_str_name^eins|",
+             "m_str_guid^{X}|m_str_guid_parent_page^{A}|m_str_name^zwei|",
+             "m_typ^201|m_str_guid^{H}|m_str_guid_parent_page^{A}|m_str_name^Rahmen|",
+             "m_str_guid^{K}|m_str_guid_parent_page^{A}|m_str_guid_parent_control^{H}|m_str_name^kind|",
+             "m_str_guid^{M}|m_str_guid_parent_page^{A}|m_str_guid_parent_control^{X}|m_str_name^mehrdeutig|",
+             "m_str_guid^|m_str_guid_parent_page^{A}|m_str_name^leer|",
+             "m_str_guid^{O}|m_str_guid_parent_page^{A}|m_str_guid_parent_control^{FEHLT}|m_str_name^ohne|",
+             "m_str_guid^{Y}|m_str_guid_parent_page^|m_str_name^leerseite|",
+             "m_str_guid^{X}|m_str_guid_parent_page^Bad\x01|m_str_name^quer|",
+             "m_str_guid^{F}|m_str_guid_parent_page^Bad\x01|m_str_guid_parent_control^{X}|m_str_name^folgt|",
+             "m_str_guid^{W1}|m_str_guid_parent_page^{NONE}|m_str_name^waise|",
+             "m_str_guid^{W2}|m_str_guid_parent_page^{a}|m_str_name^waise2|",
+             "m_str_guid^\xfc|m_str_guid_parent_page^{A}|m_str_name^latin|",
+             "m_str_guid^{G}|m_str_guid_parent_page^{A}|m_str_guid_parent_control^\xfc|m_str_name^folgt2|"})
+        s += "INSERT INTO ZT_GUI_Control VALUES(" + q(row) + ");";
+    s += "CREATE TABLE ZT_LOGIC_Page(DATA TEXT);";
+    s += "INSERT INTO ZT_LOGIC_Page VALUES(" + q("m_str_guid^{L}|m_str_caption^Heizung|") + ");";
+    s += "INSERT INTO ZT_LOGIC_Page VALUES(" + q("m_str_guid^{L}|m_str_caption^Licht|") + ");";
+    s += "CREATE TABLE ZT_LOGIC_Control(DATA TEXT);";
+    for (const char *row : {"m_typ^50|m_str_guid^{B}|m_str_guid_parent_page^{L}|m_str_name^b1|",
+                            "m_typ^50|m_str_guid^{B}|m_str_guid_parent_page^{L}|m_str_name^b2|",
+                            "m_typ^50|m_str_guid^|m_str_guid_parent_page^{L}|m_str_name^b3|",
+                            "m_typ^50|m_str_guid^{B4}|m_str_guid_parent_page^{NOPE}|m_str_name^b4|"})
+        s += "INSERT INTO ZT_LOGIC_Control VALUES(" + q(row) + ");";
+    s += "CREATE TABLE ZT_ADDR_HG(DATA TEXT);";
+    s += "INSERT INTO ZT_ADDR_HG VALUES(" + q("m_num_hg^1|m_str_name^Licht|") + ");";
+    s += "CREATE TABLE ZT_ADDR_MG(DATA TEXT);";
+    s += "INSERT INTO ZT_ADDR_MG VALUES(" + q("m_num_hg^1|m_num_mg^1|m_str_name^EG|") + ");";
+    s += "CREATE TABLE ZT_ADDR(DATA TEXT);";
+    for (const char *row : {"m_addr_write^1/1/1|m_str_comment^Flur|", "m_addr_write^kaputt|m_str_comment^Kaputt|",
+                            "m_addr_write^0/0/0|m_str_comment^Null|", "m_str_comment^Ohne|",
+                            "m_addr_write^1/1/1|m_str_comment^Flur2|"})
+        s += "INSERT INTO ZT_ADDR VALUES(" + q(row) + ");";
+    return s;
+}
+
+const ZT_GUI_Control *control_named(const ZT_GUI_Page &page, const char *name)
+{
+    for (const ZT_GUI_Control &c : page.m_list_control)
+        if (c.m_str_name == name)
+            return &c;
+    return nullptr;
+}
+} // namespace
+
+// A file of another tool with GUIDs empty, repeated (on a page and across
+// pages) and malformed, holders and pages that are missing, and address rows
+// without an address: every row is still there after open and save; a new
+// GUID goes to each that needs one, the children that named it by the
+// GUID it was read with follow it (not when that GUID was read twice: they
+// stay with the first), rows of no page and of no address are written back
+// as read; the findings count it all, and a second load finds the file
+// clean but for the rows kept as read.
+void TstStore::hostile_guids_and_orphans_kept()
+{
+    const QString p = path("fremd.ztp");
+    QFile::remove(p);
+    QCOMPARE(st::run_sql(p, hostile_guid_script()), QByteArray());
+    const QList<QByteArray> read_controls = st::query_column(p, "SELECT DATA FROM ZT_GUI_Control ORDER BY rowid");
+    const QList<QByteArray> read_blocks = st::query_column(p, "SELECT DATA FROM ZT_LOGIC_Control ORDER BY rowid");
+    const QList<QByteArray> read_addrs = st::query_column(p, "SELECT DATA FROM ZT_ADDR ORDER BY rowid");
+    {
+        ZT_Project_Store s;
+        st::Stdout_Capture cap;
+        QVERIFY(s.load(p.toUtf8()));
+        const ZT_Project_Store::Load_Findings &f = s.load_findings();
+        QCOMPARE(f.pages_renamed, 5);      // Keller, Leer, Kaputt, Leer2, Licht
+        QCOMPARE(f.children_renamed, 6);   // zwei, leer, quer, latin, b2, b3
+        QCOMPARE(f.children_of_repeated_page, 10 + 3);
+        QCOMPARE(f.controls_of_repeated_holder, 1); // mehrdeutig
+        QCOMPARE(f.controls_without_holder, 1);     // ohne
+        QCOMPARE(f.controls_without_page, 2);
+        QCOMPARE(f.blocks_without_page, 1);
+        QCOMPARE(f.addrs_without_address, 3);
+        QCOMPARE(f.addrs_repeated, 1);
+        QCOMPARE(cap.count("NEW GUID"), 11);
+        QCOMPARE(cap.count("KEPT AS READ"), 6);
+        QCOMPARE(cap.count("HOLDER {FEHLT} NOT ON THE PAGE"), 1);
+        QVERIFY(s.save(false, true));
+    }
+    // On disk: every row; GUIDs distinct and clean; the rows of no page and
+    // of no address after the others, byte for byte.
+    const QList<QByteArray> controls = st::query_column(p, "SELECT DATA FROM ZT_GUI_Control ORDER BY rowid");
+    QCOMPARE(controls.size(), read_controls.size());
+    QCOMPARE(controls.mid(12), (QList<QByteArray>{read_controls[10], read_controls[11]}));
+    const QList<QByteArray> blocks = st::query_column(p, "SELECT DATA FROM ZT_LOGIC_Control ORDER BY rowid");
+    QCOMPARE(blocks.size(), read_blocks.size());
+    QCOMPARE(blocks.last(), read_blocks.last());
+    const QList<QByteArray> addrs = st::query_column(p, "SELECT DATA FROM ZT_ADDR ORDER BY rowid");
+    QCOMPARE(addrs.size(), 1 + 3);
+    QCOMPARE(addrs.mid(1), read_addrs.mid(1, 3));
+    QCOMPARE(st::count_rows(p, "ZT_GUI_Page"), 5);
+    QCOMPARE(st::count_rows(p, "ZT_LOGIC_Page"), 2);
+
+    ZT_Project_Store s;
+    QVERIFY(s.load(p.toUtf8()));
+    const ZT_Project_Store::Load_Findings &f = s.load_findings();
+    QCOMPARE(f.pages_renamed + f.children_renamed + f.children_of_repeated_page + f.controls_of_repeated_holder, 0);
+    QCOMPARE(f.controls_without_holder, 1);
+    QCOMPARE(f.controls_without_page + f.blocks_without_page + f.addrs_without_address, 2 + 1 + 3);
+    QSet<QByteArray> guids;
+    int children = 0;
+    for (const ZT_GUI_Page &page : s.m_gui_pages) {
+        QVERIFY(!page.m_str_guid.isEmpty() && !guids.contains(page.m_str_guid));
+        guids.insert(page.m_str_guid);
+        for (const ZT_GUI_Control &c : page.m_list_control) {
+            QCOMPARE(c.m_str_guid_parent_page, page.m_str_guid);
+            QVERIFY2(c.m_str_guid.startsWith('{') && !guids.contains(c.m_str_guid), c.m_str_guid.constData());
+            guids.insert(c.m_str_guid);
+            ++children;
+        }
+    }
+    QCOMPARE(children, 12);
+    const QList<QByteArray> captions{"Erdgeschoss", "Keller", "Leer", "Kaputt", "Leer2"};
+    for (int i = 0; i < captions.size(); ++i)
+        QCOMPARE(s.m_gui_pages.value(i).m_str_caption, captions[i]);
+    const ZT_GUI_Page &a = s.m_gui_pages[0];
+    QCOMPARE(a.m_str_guid, QByteArray("{A}"));
+    QCOMPARE(a.m_list_control.size(), 9);
+    QCOMPARE(control_named(a, "eins")->m_str_guid, QByteArray("{X}"));
+    QCOMPARE(control_named(a, "kind")->m_str_guid_parent_control, QByteArray("{H}"));
+    QCOMPARE(control_named(a, "mehrdeutig")->m_str_guid_parent_control, QByteArray("{X}"));
+    QCOMPARE(control_named(a, "folgt2")->m_str_guid_parent_control, control_named(a, "latin")->m_str_guid);
+    QCOMPARE(control_named(a, "ohne")->m_str_guid_parent_control, QByteArray("{FEHLT}"));
+    QVERIFY(s.m_gui_pages[1].m_list_control.isEmpty());
+    QCOMPARE(s.m_gui_pages[2].m_list_control.size(), 1); // the first page read without a GUID
+    QVERIFY(control_named(s.m_gui_pages[2], "leerseite"));
+    const ZT_GUI_Page &bad = s.m_gui_pages[3];
+    QCOMPARE(bad.m_list_control.size(), 2);
+    QCOMPARE(control_named(bad, "folgt")->m_str_guid_parent_control, control_named(bad, "quer")->m_str_guid);
+    QCOMPARE(s.m_logic_pages.size(), 2);
+    QCOMPARE(s.m_logic_pages[0].m_list_control.size(), 3);
+    QSet<QByteArray> blocks_seen;
+    for (const ZT_LOGIC_Control &b : s.m_logic_pages[0].m_list_control)
+        blocks_seen.insert(b.m_str_guid);
+    QCOMPARE(blocks_seen.size(), 3);
+    QVERIFY(blocks_seen.contains("{B}"));
+    QCOMPARE(s.m_addr_tree.find_addr_db(1, 1, 1)->m_str_comment, QByteArray("Flur2"));
 }
 
 TARNO_TEST_GUILESS_MAIN(TstStore)

@@ -56,6 +56,8 @@ private slots:
     void skeleton_of_an_empty_project();
     void address_tree_lines();
     void full_project_is_well_formed();
+    void hostile_texts_data();
+    void hostile_texts();
     void two_exports_differ_only_in_the_date();
     void save_asks_for_the_export();
     void file_that_cannot_be_created();
@@ -187,6 +189,124 @@ void TstXmlExport::full_project_is_well_formed()
     QVERIFY(!xml.contains("0123456789abcdef0123456789abcdef"));
     // The export wrote nothing into the project file.
     QCOMPARE(st::count_rows(p, "sqlite_master"), 0);
+}
+
+void TstXmlExport::hostile_texts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("shown");
+    const QString bad(QChar(0xFFFD));
+    QTest::newRow("control characters") << QByteArray("A\x01" "B\x1b" "C\x7f" "D\x0c") << QStringLiteral("ABC\x7f" "D");
+    QTest::newRow("zero byte") << QByteArray("A\0B", 3) << QStringLiteral("AB");
+    QTest::newRow("Latin-1, a cut sequence") << QByteArray("K\xfc" "che \xc3") << (QStringLiteral("K") + bad + "che " + bad);
+    QTest::newRow("overlong, surrogate, beyond U+10FFFF")
+        << QByteArray("\xc0\xaf-\xed\xa0\x80-\xf4\x90\x80\x80")
+        << QString(bad + bad + "-" + bad + bad + bad + "-" + bad + bad + bad + bad);
+    QTest::newRow("no characters of XML") << QByteArray("\xef\xbf\xbe" "X\xef\xbf\xbf") << QStringLiteral("X");
+    QTest::newRow("well-formed, kept") << QByteArray("K\xc3\xbc" "che & <Bad> \"1\" \xf0\x9d\x84\x9e")
+                                       << QString::fromUtf8("K\xc3\xbc" "che & <Bad> \"1\" \xf0\x9d\x84\x9e");
+}
+
+// A project file whose texts are no UTF-8 or hold characters XML has none
+// for: the export of the opened file is well-formed, the texts as far as
+// XML carries them (what cannot be read is U+FFFD, the rest left out).
+void TstXmlExport::hostile_texts()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, shown);
+    // The file's name holds the text where a file name can (UTF-8, no zero
+    // byte); the settings records keep no zero byte either.
+    const bool nameable = !text.contains('\0') && QString::fromUtf8(text).toUtf8() == text;
+    const QByteArray file = QFile::encodeName(path("Haus")) + (nameable ? text : QByteArray()) + ".ztp";
+    QByteArray settings_text = text;
+    settings_text.replace('\0', QByteArray());
+    QFile::remove(QFile::decodeName(file));
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(file));
+        s.create_tables();
+        s.m_settings_users.m_list_user = {ZT_Settings_Users::make_user(settings_text)};
+        ZT_GUI_Page page;
+        page.m_str_guid = "{p}";
+        page.m_str_caption = text;
+        ZT_GUI_Control control;
+        control.m_str_guid = "{c}";
+        control.m_str_guid_parent_page = page.m_str_guid;
+        control.m_str_name = text;
+        control.m_list_param.append(ZT_GUI_Control::_param{});
+        control.m_list_param[0].m_str_value = text;
+        page.m_list_control.append(control);
+        s.m_gui_pages.append(page);
+        s.m_addr_tree.add_or_update_addr_hg(ZT_Addr_HG(1, text));
+        s.m_addr_tree.add_or_update_addr_mg(ZT_Addr_MG(1, 2, text));
+        s.m_addr_tree.add_addr_db(1, 2, 3)->m_str_comment = text;
+        ZT_Settings_Logger_View view;
+        view.m_str_name = settings_text;
+        s.m_settings_logger.m_list_view.append(view);
+        ZT_LOGIC_Page logic;
+        logic.m_str_guid = "{l}";
+        logic.m_str_caption = text;
+        ZT_LOGIC_Control block;
+        block.m_typ = 50;
+        block.m_str_guid = "{b}";
+        block.m_str_guid_parent_page = logic.m_str_guid;
+        block.m_str_name = text;
+        block.m_list_io_input.append(ZT_LOGIC_Control::_io{});
+        block.m_list_io_input[0].io.m_str_comment = text;
+        block.m_list_param.append({"Wert", text});
+        block.m_list_param.append({"]]>" + text + "]]>", "Script"});
+        logic.m_list_control.append(block);
+        s.m_logic_pages.append(logic);
+        QVERIFY(s.save(false, true));
+    }
+    // The file as read, exported.
+    ZT_Project_Store s;
+    QVERIFY(s.load(file));
+    QCOMPARE(s.m_gui_pages.value(0).m_str_caption, text);
+    QVERIFY(s.write_xml_export());
+    // The file's name is no UTF-8 either: read by its bytes.
+    QByteArray xml;
+    if (FILE *f = std::fopen(ZT_Xml_Writer::export_path_for(file).constData(), "rb")) {
+        char buffer[4096];
+        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+            xml.append(buffer, int(got));
+        std::fclose(f);
+    }
+    QString error;
+    QVERIFY2(tt::xml_well_formed(xml, false, &error), qPrintable(error));
+    // Every text as the reader gets it.
+    QStringList values, scripts;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            for (const QXmlStreamAttribute &a : r.attributes())
+                if (a.value().contains(QLatin1String("che")) || a.value() == shown ||
+                    (a.name() == QLatin1String("name") && r.name() == QLatin1String("configuration")))
+                    values << r.name() + QLatin1Char('.') + a.name() + QLatin1Char('=') + a.value();
+        } else if (r.isCDATA()) {
+            scripts << r.text().toString();
+        }
+    }
+    QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+    const QStringList expected = {
+        QStringLiteral("configuration.name=Haus") + (nameable ? shown : QString()),
+        QStringLiteral("user.name=") + shown,
+        QStringLiteral("gui_page.caption=") + shown,
+        QStringLiteral("gui_control.name=") + shown,
+        QStringLiteral("par.addr=") + shown,
+        QStringLiteral("addr_hg.name=") + shown,
+        QStringLiteral("addr_mg.name=") + shown,
+        QStringLiteral("addr_ug.comment=") + shown,
+        QStringLiteral("logger_view.name=") + shown,
+        QStringLiteral("logic_page.str_caption=") + shown,
+        QStringLiteral("logic_control.name=") + shown,
+        QStringLiteral("input.comment=") + shown,
+        QStringLiteral("param.name=") + shown,
+    };
+    for (const QString &e : expected)
+        QVERIFY2(values.contains(e), qPrintable(e + QStringLiteral(" not in ") + values.join(QLatin1String(" | "))));
+    QCOMPARE(scripts.join(QString()), QStringLiteral("\n]]>") + shown + QStringLiteral("]]>"));
 }
 
 void TstXmlExport::two_exports_differ_only_in_the_date()

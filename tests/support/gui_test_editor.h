@@ -51,6 +51,7 @@ public:
     void help_local(const QString &path) override { help_pages.append(path); }
     bool raster_on() const override { return raster_on_value; }
     int raster_move() const override { return raster_move_value; }
+    int raster_view() const override { return raster_view_value; }
     bool partner_notice_due() const override { return partner_notice; }
     void partner_notice_shown() override
     {
@@ -81,6 +82,7 @@ public:
     bool take_name_on = false;
     bool raster_on_value = true;
     int raster_move_value = 8;
+    int raster_view_value = 16;
     bool partner_notice = true;
     bool page_dialog_accepts = false;
 

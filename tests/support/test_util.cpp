@@ -78,4 +78,30 @@ qint64 thread_cpu_ms()
     return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
+QByteArray png_header_only(quint32 w, quint32 h)
+{
+    const auto u32 = [](quint32 v) {
+        QByteArray b(4, 0);
+        for (int i = 0; i < 4; ++i)
+            b[i] = char((v >> (24 - 8 * i)) & 0xff);
+        return b;
+    };
+    const auto crc32_of = [](const QByteArray &data) {
+        quint32 crc = 0xffffffffu;
+        for (char ch : data) {
+            crc ^= quint8(ch);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc & 1) ? (crc >> 1) ^ 0xedb88320u : crc >> 1;
+        }
+        return crc ^ 0xffffffffu;
+    };
+    const auto chunk = [&](const QByteArray &tag, const QByteArray &data) {
+        return u32(quint32(data.size())) + tag + data + u32(crc32_of(tag + data));
+    };
+    QByteArray ihdr = u32(w) + u32(h);
+    ihdr += QByteArray("\x08\x02\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", QByteArray(16, 'x')) +
+           chunk("IEND", QByteArray());
+}
+
 } // namespace tt

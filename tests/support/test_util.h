@@ -33,6 +33,10 @@ bool xml_well_formed(const QByteArray &xml, bool fragment, QString *error = null
 // Path of a file below the source tree.
 QString source_path(const QString &relative);
 
+// A PNG whose header claims w x h pixels (8-bit RGB), with a few bytes of
+// image data that decode to nothing.
+QByteArray png_header_only(quint32 w, quint32 h);
+
 // CPU time of the calling thread in milliseconds: unlike wall time it does
 // not grow while other work keeps the machine busy.
 qint64 thread_cpu_ms();

@@ -36,6 +36,7 @@
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_control_container.h"
 #include "logic/framework/zt_logic_main_form.h"
+#include "logic/framework/zt_logic_undo.h"
 #include "model/zt_gui_page.h"
 #include "model/zt_logic_page.h"
 #include "project_test_host.h"
@@ -646,7 +647,10 @@ void Tst_Forgel_Help_Service::edit_commands_reach_both_forms()
 }
 
 // Each command of the logic view, made as the user makes it, is taken back
-// by exactly one Ctrl+Z sent to the window (one window for the table).
+// by exactly one Ctrl+Z sent to the window (one window for the table). An
+// arrow key records no snapshot of its own: the Ctrl+Z returns to the state
+// that the click before it recorded; so does an arrange command. A paste
+// records none at all: the Ctrl+Z after it leaves the copies.
 void Tst_Forgel_Help_Service::logic_one_undo_per_command()
 {
     Help_Dev *w = make_window();
@@ -689,7 +693,7 @@ void Tst_Forgel_Help_Service::logic_one_undo_per_command()
             if (b->isVisible())
                 same_top = b;
     QVERIFY(same_top);
-    for (const QString command : {"move", "arrow key", "Oben ausrichten", "paste", "delete"}) {
+    for (const QString command : {"move", "arrow key", "Oben ausrichten", "delete", "paste"}) {
         // The blocks in creation order (a delete undone makes new ones).
         QList<CZT_Logic_Control *> blocks = canvas->blocks();
         QCOMPARE(blocks.size(), 2);
@@ -707,12 +711,27 @@ void Tst_Forgel_Help_Service::logic_one_undo_per_command()
             QApplication::sendEvent(blocks[0], &move);
             QTest::mouseRelease(blocks[0], Qt::LeftButton, Qt::NoModifier, to);
         } else if (command == QLatin1String("arrow key")) {
+            const int snapshots = canvas->undo_history().snapshots().size();
             QTest::keyClick(blocks[0], Qt::Key_Right);
+            QCOMPARE(canvas->undo_history().snapshots().size(), snapshots);
         } else if (command == QLatin1String("Oben ausrichten")) {
+            // Arranging records no snapshot: the Ctrl+Z takes back the state
+            // the clicks recorded.
+            const int snapshots = canvas->undo_history().snapshots().size();
             QTest::mouseClick(same_top, Qt::LeftButton);
+            QCOMPARE(canvas->undo_history().snapshots().size(), snapshots);
         } else if (command == QLatin1String("paste")) {
+            // A paste records no undo snapshot: Ctrl+Z leaves the copies.
+            const int snapshots = canvas->undo_history().snapshots().size();
             QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
             QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            QCOMPARE(canvas->blocks().size(), 3); // the clicked block copied
+            QCOMPARE(canvas->undo_history().snapshots().size(), snapshots);
+            QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            QCOMPARE(canvas->blocks().size(), 3);
+            continue;
         } else if (command == QLatin1String("delete")) {
             QTest::keyClick(w, Qt::Key_Delete);
         }

@@ -46,7 +46,7 @@ void Tst_Host_Interfaces::no_default_bodies_data()
     QTest::addColumn<QString>("header");
     QTest::addColumn<int>("services");
     QTest::newRow("gui host") << QStringLiteral("gui/framework/zt_gui_host.h") << 22;
-    QTest::newRow("gui editor") << QStringLiteral("gui/framework/zt_gui_editor.h") << 24;
+    QTest::newRow("gui editor") << QStringLiteral("gui/framework/zt_gui_editor.h") << 25;
     QTest::newRow("logic host") << QStringLiteral("logic/framework/zt_logic_host.h") << 29;
     QTest::newRow("address host") << QStringLiteral("address/zt_address_host.h") << 10;
     QTest::newRow("host core") << QStringLiteral("net/zt_host_core.h") << 7;

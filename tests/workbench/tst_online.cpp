@@ -2,11 +2,14 @@
 // log-in (direct and through the relay), the log-in answers, progress of a
 // value update, command results, messages before the log-in, Login/Play
 // with its address upload, the records the controller sends, the project
-// comparison and the download of the controller's project.
+// comparison, the download of the controller's project, and the logic
+// blocks' "Übernehmen", OK and "Abbrechen" with the 523 they send.
 #include <QtTest>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -18,6 +21,12 @@
 
 #include "address/zt_dlg_dock_address.h"
 #include "editor/zt_gui_main_form.h"
+#include "logic/basic/zt_logic_basic_blocks.h"
+#include "logic/building/zt_logic_building_blocks.h"
+#include "logic/devices/zt_logic_device_blocks.h"
+#include "logic/framework/zt_dlg_logic_control_properties.h"
+#include "logic/framework/zt_logic_control_container.h"
+#include "logic/framework/zt_logic_main_form.h"
 #include "net/zt_dlg_bootproject.h"
 #include "net/zt_dlg_connect_to_host.h"
 #include "net/zt_dlg_password.h"
@@ -70,6 +79,7 @@ QByteArray file_payload(const QByteArray &name, const QByteArray &content)
 QByteArray controller_project(const QString &dir)
 {
     const QString path = dir + QStringLiteral("/sent.ztp");
+    QFile::remove(path);
     {
         ZT_Project_Store s;
         if (!s.load(path.toUtf8()))
@@ -197,6 +207,8 @@ private slots:
     void play();
     void play_drop_keeps_mark();
     void logic_host_follows_window();
+    void logic_apply_rule_data();
+    void logic_apply_rule();
     void settings_records_data();
     void settings_records();
     void address_records();
@@ -772,6 +784,127 @@ void Tst_Workbench_Online::logic_host_follows_window()
     QVERIFY(!h.house_state_notice_due());
     g_settings->m_raster_move___ = 8;
     g_settings->m_raster_view___ = 16;
+}
+
+// Every block whose pins follow a parameter, its dialog opened with a double
+// click, the count typed, "Übernehmen" and then OK or "Abbrechen" clicked:
+// each 523 carries the new count with the pins as they stood; the pins
+// follow at once where the block's apply rebuilds them, else after OK (the
+// weather station after either button); "Abbrechen" keeps them.
+void Tst_Workbench_Online::logic_apply_rule_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<int>("param");    // the count's row
+    QTest::addColumn<QString>("typed"); // a choice: its index, reached by arrow keys
+    QTest::addColumn<bool>("ok");       // OK, else "Abbrechen"
+    QTest::addColumn<bool>("inputs");   // the pins counted, else the outputs
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("applied"); // after "Übernehmen"
+    QTest::addColumn<int>("after");   // once the dialog is closed
+    QTest::newRow("UND, Abbrechen") << 50 << 0 << "4" << false << true << 2 << 4 << 4;
+    QTest::newRow("Szene, OK") << 74 << 0 << "3" << true << false << 1 << 3 << 3;
+    QTest::newRow("A-Wahlsch., OK") << 63 << 0 << "5" << true << false << 2 << 2 << 5;
+    QTest::newRow("A-Wahlsch., Abbrechen") << 63 << 0 << "5" << false << false << 2 << 2 << 2;
+    QTest::newRow("TGM lesen Trigger, Abbrechen") << 9107 << 0 << "3" << false << true << 1 << 1 << 1;
+    QTest::newRow("Addition, Abbrechen") << 300 << 0 << "3" << false << true << 2 << 3 << 3;
+    QTest::newRow("Minimum, OK") << 306 << 0 << "4" << true << true << 2 << 2 << 4;
+    QTest::newRow("Minimum, Abbrechen") << 306 << 0 << "4" << false << true << 2 << 2 << 2;
+    QTest::newRow("Unterprogramm Eingänge, Abbrechen") << 1001 << 0 << "3" << false << false << 1 << 3 << 3;
+    QTest::newRow("CSV, OK") << 1200 << 0 << "5" << true << true << 3 << 3 << 7;
+    QTest::newRow("Script, OK") << 900 << 1 << "3" << true << true << 1 << 1 << 3;
+    QTest::newRow("HMLO, Abbrechen") << 915 << 0 << "3" << false << false << 1 << 3 << 3;
+    QTest::newRow("Beregnung, OK") << 1172 << 0 << "2" << true << true << 11 << 11 << 7;
+    QTest::newRow("Beregnung, Abbrechen") << 1172 << 0 << "2" << false << true << 11 << 11 << 11;
+    QTest::newRow("Meldeanlage Bereich, Abbrechen") << 1021 << 0 << "4" << false << true << 1 << 4 << 4;
+    QTest::newRow("Zentrale Einfach, Abbrechen") << 1023 << 0 << "3" << false << true << 3 << 3 << 3;
+    QTest::newRow("Zentrale innen/außen, Abbrechen") << 1022 << 0 << "3" << false << true << 4 << 4 << 4;
+    QTest::newRow("Zentrale innen/außen, OK") << 1022 << 0 << "3" << true << true << 4 << 4 << 6;
+    QTest::newRow("Mail, OK") << 902 << 6 << "2" << true << true << 1 << 1 << 3;
+    QTest::newRow("Wetterstation, Abbrechen") << 910 << 6 << "1" << false << false << 11 << 11 << 25;
+}
+
+void Tst_Workbench_Online::logic_apply_rule()
+{
+    QFETCH(int, typ);
+    QFETCH(int, param);
+    QFETCH(QString, typed);
+    QFETCH(bool, ok);
+    QFETCH(bool, inputs);
+    QFETCH(int, before);
+    QFETCH(int, applied);
+    QFETCH(int, after);
+    register_basic_logic_blocks();
+    register_building_logic_blocks();
+    register_device_logic_blocks();
+    QVERIFY(login());
+    m_w->slot_project_view_logic();
+    CZT_Logic_Control_Container *canvas = m_w->logic_form()->containers().value(0);
+    QVERIFY(canvas);
+    // Answers the house-state notice too.
+    ot::Box_Watcher boxes;
+    CZT_Logic_Control *b = canvas->create_new_block(typ, 40, 40);
+    QVERIFY(b);
+    QTRY_VERIFY(b->isVisible());
+    const auto pins = [b, inputs] {
+        return inputs ? b->record().m_list_io_input.size() : b->record().m_list_io_output.size();
+    };
+    QCOMPARE(pins(), before);
+    const QString count_before = b->param_value(unsigned(param));
+    tt::Fake_Controller::pump(100);
+    m_fake->clear_received();
+
+    bool seen = false;
+    QString shown_count;
+    int shown_applied = -1;
+    boxes.dialog_handler = [&](QWidget *w) {
+        auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w);
+        if (!dlg)
+            return false;
+        seen = true;
+        QWidget *editor = dlg->editor_of(param);
+        const QPoint middle(editor->width() / 2, editor->height() / 2);
+        if (auto *spin = qobject_cast<QDoubleSpinBox *>(editor)) {
+            QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, middle);
+            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(spin, typed);
+            shown_count = QString::number(spin->value());
+        } else if (auto *choice = qobject_cast<QComboBox *>(editor)) {
+            for (int i = 0; i < choice->count() && choice->currentIndex() < typed.toInt(); ++i)
+                QTest::keyClick(choice, Qt::Key_Down);
+            shown_count = QString::number(choice->currentIndex());
+        }
+        QPushButton *apply = dlg->findChild<QPushButton *>(QStringLiteral("m_pushButton_Apply"));
+        QTest::mouseClick(apply, Qt::LeftButton, Qt::NoModifier, apply->rect().center());
+        shown_applied = pins();
+        QPushButton *end = dlg->findChild<QPushButton *>(ok ? QStringLiteral("m_pushButton_Ok")
+                                                            : QStringLiteral("m_pushButton_Cancel"));
+        QTest::mouseClick(end, Qt::LeftButton, Qt::NoModifier, end->rect().center());
+        return true;
+    };
+    QTest::mouseDClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(b->width() / 2, b->height() / 2));
+    boxes.dialog_handler = nullptr;
+    QVERIFY(seen);
+    QCOMPARE(shown_count, typed);
+    QCOMPARE(shown_applied, applied);
+    QCOMPARE(pins(), after);
+    QCOMPARE(b->param_value(unsigned(param)), shown_count);
+
+    // One 523 for "Übernehmen", one more for OK; each with the new count
+    // and the pins as they stood when it was sent.
+    const int sends = ok ? 2 : 1;
+    QVERIFY(QTest::qWaitFor([&] { return m_fake->count(523) >= sends; }, 5000));
+    tt::Fake_Controller::pump(100);
+    const QList<tt::Fake_Message> sent = m_fake->received(523);
+    QCOMPARE(sent.size(), sends);
+    for (int i = 0; i < sends; ++i) {
+        const QByteArray &payload = sent[i].payload;
+        QVERIFY(payload.endsWith('\0'));
+        const ZT_LOGIC_Control got(payload.left(payload.indexOf('\0')));
+        QCOMPARE(got.m_str_guid, b->record().m_str_guid);
+        QCOMPARE(QString::fromUtf8(got.m_list_param.value(param).m_str_value), shown_count);
+        QCOMPARE(inputs ? got.m_list_io_input.size() : got.m_list_io_output.size(), i == 0 ? before : applied);
+    }
+    QVERIFY(count_before != shown_count);
 }
 
 // ---- Records ----

@@ -18,8 +18,10 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
 #include "project_test_host.h"
+#include "store/store_test_support.h"
 #include "support/gui_test_host.h"
 #include "support/test_registry.h"
+#include "support/test_util.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_dlg_projekt_new.h"
@@ -115,6 +117,8 @@ private slots:
     void new_project();
     void rename();
     void copy();
+    void copy_killed_or_full_data();
+    void copy_killed_or_full();
     void remove();
     void archive_to();
     void archive_from_data();
@@ -485,26 +489,40 @@ void Tst_Project_Manager::rename()
              (QStringList{"Projekt bereits vorhanden!", "Name darf keine Pfadzeichen enthalten."}));
     QCOMPARE(m_host->inputs.first(), QStringLiteral("Umbenennen|Haus"));
     QVERIFY(QFileInfo::exists(work("Haus.ztp")));
-    // Renamed: the file moves, the stored name stays.
+    // Renamed: the file moves, the stored name stays; the row keeps its
+    // identity columns.
+    read_all(dlg);
+    QTreeWidgetItem *item = tree_of(dlg)->currentItem();
+    const QStringList before = {item->text(1), item->text(2), item->text(3)};
     m_host->input_answer = QStringLiteral("Villa");
     child<QToolButton>(&dlg, "m_toolButton_rename")->click();
     QVERIFY(!QFileInfo::exists(work("Haus.ztp")));
     QCOMPARE(read_project(work("Villa.ztp")).m_str_gud, QByteArray(k_guid_haus));
-    QTreeWidgetItem *item = tree_of(dlg)->currentItem();
+    item = tree_of(dlg)->currentItem();
     QCOMPARE(item->text(0), QStringLiteral("Villa.ztp"));
     QCOMPARE(item->text(5), work("Villa.ztp"));
+    QCOMPARE((QStringList{item->text(1), item->text(2), item->text(3)}), before);
     QCOMPARE(item->text(3), QStringLiteral("Haus"));
     QVERIFY(!item_named(dlg, "Haus.ztp"));
-    // A backup renamed with the proposal becomes a project.
+    // A backup renamed with the proposal becomes a project of the working
+    // folder; its row takes the project icon and keeps the file's date.
     QVERIFY(QFile::copy(work("Haus.ztp.0"), history("Haus.ztp.10")));
     child<QCheckBox>(&dlg, "m_checkBox_show_backup")->click();
     select(dlg, "Haus.ztp.10");
+    item = tree_of(dlg)->currentItem();
+    dlg.read_project_info(item);
+    const QString date = item->text(1);
+    QCOMPARE(date, QFileInfo(history("Haus.ztp.10")).lastModified().toString("yyyy.MM.dd hh:mm:ss"));
     m_host->input_answer = QString();
     child<QToolButton>(&dlg, "m_toolButton_rename")->click();
     QCOMPARE(m_host->inputs.last(), QStringLiteral("Umbenennen|Haus_backup"));
     QVERIFY(QFileInfo::exists(work("Haus_backup.ztp")));
     QVERIFY(!QFileInfo::exists(history("Haus.ztp.10")));
-    QCOMPARE(tree_of(dlg)->currentItem()->type(), int(CZT_Dlg_Project_Open::k_item_project));
+    item = tree_of(dlg)->currentItem();
+    QCOMPARE(item->text(0), QStringLiteral("Haus_backup.ztp"));
+    QCOMPARE(item->text(5), work("Haus_backup.ztp"));
+    QVERIFY(same_icon(item->icon(0), ":/images/icons/disk_1.png"));
+    QCOMPARE(item->text(1), date);
     QCOMPARE(m_host->notices.size(), 2);
 }
 
@@ -537,6 +555,68 @@ void Tst_Project_Manager::copy()
     child<QToolButton>(&dlg, "m_toolButton_copy")->click();
     QCOMPARE(m_host->notices.size(), 3);
     QVERIFY(m_host->notices.last().startsWith(QLatin1String("Fehler beim Speichern der Datei: ")));
+    // The copy that has no identity takes no name and no row.
+    QVERIFY(!QFileInfo::exists(work("Kaputt2.ztp")));
+    QVERIFY(!item_named(dlg, "Kaputt2.ztp"));
+    QCOMPARE(tree_of(dlg)->currentItem()->text(0), QStringLiteral("kaputt.ztp"));
+}
+
+void Tst_Project_Manager::copy_killed_or_full_data()
+{
+    QTest::addColumn<QByteArray>("killed_at"); // empty: the disk is full
+    QTest::newRow("killed before the identity") << QByteArray("BEGIN");
+    QTest::newRow("killed in the identity") << QByteArray("INSERT INTO ZT_PROJECT");
+    QTest::newRow("killed at the commit") << QByteArray("COMMIT");
+    QTest::newRow("disk full") << QByteArray();
+}
+
+// A copy killed or out of disk on its way leaves nothing under the new
+// name, never the source under its own identity; the next click makes the
+// copy whole.
+void Tst_Project_Manager::copy_killed_or_full()
+{
+    QFETCH(QByteArray, killed_at);
+    CZT_Dlg_Project_Open dlg(nullptr, m_host.get());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    select(dlg, "Haus.ztp");
+    m_host->input_answer = QStringLiteral("Kopie");
+    QToolButton *button = child<QToolButton>(&dlg, "m_toolButton_copy");
+    const QStringList files_before = QDir(m_host->working).entryList(QDir::Files);
+    if (!killed_at.isEmpty()) {
+        QVERIFY(st::Kill_At_Statement::run(killed_at, [&] { QTest::mouseClick(button, Qt::LeftButton); }));
+    } else {
+        // A source of an older version lacks a table: its save must grow
+        // the copy, which no longer fits.
+        {
+            ZT_Database db;
+            QVERIFY(db.open(QFile::encodeName(work("Haus.ztp")), false));
+            QVERIFY(db.exec("DROP TABLE ZT_FILES") && db.exec("VACUUM"));
+        }
+        tt::Scoped_File_Size_Limit full(QFileInfo(work("Haus.ztp")).size());
+        QVERIFY(full.active());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(m_host->notices.size(), 1);
+        QVERIFY2(m_host->notices.at(0).startsWith(QStringLiteral("Fehler beim Speichern der Datei: ")),
+                 qPrintable(m_host->notices.at(0)));
+        QCOMPARE(QDir(m_host->working).entryList(QDir::Files), files_before);
+        QVERIFY(!item_named(dlg, "Kopie.ztp"));
+    }
+    QVERIFY(!QFileInfo::exists(work("Kopie.ztp")));
+    m_host->notices.clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(m_host->notices, QStringList());
+    const ZT_Project p = read_project(work("Kopie.ztp"));
+    QCOMPARE(p.m_str_name, QByteArray("Kopie"));
+    QCOMPARE(p.m_str_comment, QByteArray(k_long_comment));
+    QVERIFY(!p.m_str_gud.isEmpty() && p.m_str_gud != k_guid_haus);
+    QStringList files_after = files_before;
+    files_after << QStringLiteral("Kopie.ztp");
+    files_after.sort();
+    QStringList files = QDir(m_host->working).entryList(QDir::Files);
+    files.sort();
+    QCOMPARE(files, files_after);
+    QCOMPARE(tree_of(dlg)->currentItem()->text(0), QStringLiteral("Kopie.ztp"));
 }
 
 void Tst_Project_Manager::remove()

@@ -9,7 +9,13 @@
 //   tst_workbench roundtrip make <file>   makes the project anew (README)
 #include <QtTest>
 
+#include <QBuffer>
+#include <QClipboard>
+#include <QMimeData>
+#include <limits>
 #include <QFile>
+#include <QScreen>
+#include <QWindow>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -216,8 +222,21 @@ int make_project(int argc, char **argv)
     return ok ? 0 : 1;
 }
 
-// A project with one logic page of n AND blocks side by side on a grid.
-bool write_logic_project(const QString &path, int n)
+// A project with one logic page of n AND blocks side by side on a grid, or
+// piled up at one place.
+// The DATA of a table's rows in insertion order.
+QList<QByteArray> st_rows(const QString &path, const char *table)
+{
+    QList<QByteArray> rows;
+    ZT_Database db;
+    if (!db.open(QFile::encodeName(path), false))
+        return rows;
+    db.read_rows(table, [&rows](const char *p, int n) { rows.append(QByteArray(p, n)); });
+    db.close();
+    return rows;
+}
+
+bool write_logic_project(const QString &path, int n, bool stacked = false)
 {
     QFile::remove(path);
     ZT_Project_Store s;
@@ -232,8 +251,8 @@ bool write_logic_project(const QString &path, int n)
     for (int i = 0; i < n; ++i) {
         ZT_LOGIC_Control b;
         b.m_typ = 50;
-        b.m_x = 16 + (i % 50) * 200;
-        b.m_y = 16 + (i / 50) * 120;
+        b.m_x = stacked ? 40 : 16 + (i % 50) * 200;
+        b.m_y = stacked ? 40 : 16 + (i / 50) * 120;
         b.m_str_guid = QByteArray("{00000000-0000-4000-8000-") + QByteArray::number(i).rightJustified(12, '0') + '}';
         b.m_str_guid_parent_page = page.m_str_guid;
         b.m_str_name = "Baustein " + QByteArray::number(i);
@@ -244,6 +263,50 @@ bool write_logic_project(const QString &path, int n)
     const bool ok = s.save(false, true);
     s.close_project();
     return ok;
+}
+
+
+quint32 png_crc(const QByteArray &bytes)
+{
+    quint32 c = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+QByteArray be32(quint32 v)
+{
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
+// A black-and-white PNG of w x h pixels, all black: a few kilobytes per
+// hundred million pixels.
+QByteArray sparse_png(int w, int h)
+{
+    const auto chunk = [](const char *type, const QByteArray &data) {
+        const QByteArray body = QByteArray(type) + data;
+        return be32(quint32(data.size())) + body + be32(png_crc(body));
+    };
+    QByteArray header = be32(quint32(w)) + be32(quint32(h));
+    header += QByteArray("\x01\x00\x00\x00\x00", 5); // 1 bit, grey, no interlace
+    const QByteArray rows(((w + 7) / 8 + 1) * h, '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n") + chunk("IHDR", header) + chunk("IDAT", qCompress(rows, 9).mid(4)) +
+           chunk("IEND", QByteArray());
+}
+
+// A GIF whose header claims w x h pixels.
+QByteArray claimed_gif(int w, int h)
+{
+    const auto le16 = [](int v) {
+        const char b[2] = {char(v & 0xff), char(v >> 8)};
+        return QByteArray(b, 2);
+    };
+    return QByteArray("GIF89a") + le16(w) + le16(h) + QByteArray("\x00\x00\x00", 3) + QByteArray(1, '\x2c') +
+           le16(0) + le16(0) + le16(w) + le16(h) + QByteArray("\x00\x02\x02\x4c\x01\x00\x3b", 7);
 }
 
 } // namespace
@@ -259,6 +322,11 @@ private slots:
     void search_reads_pages_not_shown();
     void logic_page_past_what_it_shows();
     void logic_rebuild_in_view_repaints_once();
+    void logic_pile_marks_no_block_data();
+    void logic_pile_marks_no_block();
+    void project_pictures_beyond_the_limit();
+    void hostile_control_geometry();
+    void hostile_guids_kept();
     void visual_page_without_guid_data();
     void visual_page_without_guid();
 
@@ -547,6 +615,387 @@ void Tst_Roundtrip::logic_rebuild_in_view_repaints_once()
         QVERIFY(m_w->project().close());
     }
     QVERIFY2(counts[0] <= 20 && counts[1] <= 20, qPrintable(QStringLiteral("%1, %2").arg(counts[0]).arg(counts[1])));
+}
+
+// Counts the blocks that Qt marks dirty one by one (its painting log says
+// so for every widget it marks): each such block is weighed against all its
+// siblings at the next paint, every other block of a pile at one place.
+class Dirty_Block_Counter {
+public:
+    Dirty_Block_Counter()
+    {
+        s_self = this;
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.widgets.painting.info=true"));
+        m_previous = qInstallMessageHandler(&Dirty_Block_Counter::handle);
+    }
+    ~Dirty_Block_Counter()
+    {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.widgets.painting.info=false"));
+        s_self = nullptr;
+    }
+    Dirty_Block_Counter(const Dirty_Block_Counter &) = delete;
+    Dirty_Block_Counter &operator=(const Dirty_Block_Counter &) = delete;
+    // Blocks marked, once each however often (a mark of another widget
+    // whose memory a block took later does not count: the class must match).
+    int blocks(const QList<CZT_Logic_Control *> &of, QString *first = nullptr) const
+    {
+        int n = 0;
+        for (CZT_Logic_Control *b : of) {
+            const auto it = m_marked.constFind(QStringLiteral("0x%1").arg(quintptr(b), 0, 16));
+            if (it == m_marked.constEnd() || !it->startsWith(QLatin1String(b->metaObject()->className())))
+                continue;
+            if (first && first->isEmpty())
+                *first = *it;
+            ++n;
+        }
+        return n;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (s_self && qstrcmp(context.category, "qt.widgets.painting") == 0) {
+            // Dirty marks only: a paint's own "needing flush" marks are
+            // the painting that is to happen.
+            if (text.startsWith(QLatin1String("Marking")) && text.contains(QLatin1String(" dirty"))) {
+                static const QRegularExpression widget(QStringLiteral(" of (\\w+)\\((0x[0-9a-f]+)"));
+                const QRegularExpressionMatch m = widget.match(text);
+                if (m.hasMatch())
+                    s_self->m_marked.insert(m.captured(2), m.captured(1) + QLatin1Char(' ') + text);
+            }
+            return;
+        }
+        if (s_self && s_self->m_previous)
+            s_self->m_previous(type, context, text);
+    }
+    static Dirty_Block_Counter *s_self;
+    QtMessageHandler m_previous = nullptr;
+    QHash<QString, QString> m_marked; // pointer: class and message
+};
+Dirty_Block_Counter *Dirty_Block_Counter::s_self = nullptr;
+
+void Tst_Roundtrip::logic_pile_marks_no_block_data()
+{
+    QTest::addColumn<bool>("stacked");
+    QTest::newRow("side by side") << false;
+    QTest::newRow("piled up at one place") << true;
+}
+
+// A logic page opened in the logic view: Qt marks none of its blocks dirty
+// on its own (the page repaints them together), however many lie at one
+// place, so that the first paint costs the blocks' own painting, the same
+// for a page spread out or piled up.
+void Tst_Roundtrip::logic_pile_marks_no_block()
+{
+    QFETCH(bool, stacked);
+    const int n = 300;
+    const QString path = m_host->working + QStringLiteral("Haufen.ztp");
+    QVERIFY(write_logic_project(path, n, stacked));
+    m_w->slot_project_view(1);
+    QVERIFY(m_w->project().close());
+    QCoreApplication::processEvents();
+    int marked = -1;
+    QString first;
+    {
+        Dirty_Block_Counter counter;
+        QVERIFY(m_w->project().open(path));
+        QCoreApplication::processEvents();
+        CZT_Logic_Control_Container *page = m_w->logic_form()->containers().value(0);
+        QVERIFY(page && page->isVisible());
+        QCOMPARE(page->blocks().size(), n);
+        QVERIFY(page->blocks().last()->isVisible());
+        marked = counter.blocks(page->blocks(), &first);
+    }
+    QVERIFY2(marked == 0, qPrintable(QStringLiteral("%1 blocks marked, as: %2").arg(marked).arg(first)));
+    // What the window shows (its backing store, not a new rendering), once
+    // the paint that was held for the display's frame went.
+    QTest::qWait(100);
+    const QPixmap shown = m_w->windowHandle()->screen()->grabWindow(m_w->winId());
+    QVERIFY(shown.save(QStringLiteral("/tmp/shots/i130/logic_%1.png").arg(stacked ? "pile" : "spread")));
+    QVERIFY(m_w->project().close());
+}
+
+// A project whose pictures claim more pixels than the image library
+// decodes (a page background, a picture control and a GIF control of
+// 10,001 x 10,001): none is decoded, each is shown as missing with one
+// trace line, a small picture beside them shows, and a save keeps the
+// files and the records that name them as they were.
+void Tst_Roundtrip::project_pictures_beyond_the_limit()
+{
+    const QString path = m_host->working + QStringLiteral("Bilder.ztp");
+    QFile::remove(path);
+    const QByteArray big = sparse_png(10001, 10001);
+    QVERIFY(big.size() < 100000);
+    QByteArray small;
+    {
+        QBuffer out(&small);
+        out.open(QIODevice::WriteOnly);
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(&out, "PNG"));
+    }
+    const QByteArray gif = claimed_gif(10001, 10001);
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(QFile::encodeName(path)));
+        s.create_tables();
+        s.m_project.m_str_name = "Bilder";
+        ZT_GUI_Page page;
+        page.m_str_guid = "{00000000-0000-4000-8000-0000000000b1}";
+        page.m_str_caption = "Wohnen";
+        page.m_str_image_bg = "gross.png";
+        const auto control = [&page](int type, int param, const QByteArray &image, int x) {
+            ZT_GUI_Control c;
+            c.m_typ = type;
+            c.m_x = x;
+            c.m_y = 40;
+            c.m_width = 120;
+            c.m_height = 90;
+            c.m_str_guid = "{00000000-0000-4000-8000-0000000000c" + QByteArray::number(page.m_list_control.size()) + '}';
+            c.m_str_guid_parent_page = page.m_str_guid;
+            c.m_list_param.resize(param + 1);
+            c.m_list_param[param].m_str_value = image;
+            page.m_list_control.append(c);
+        };
+        control(14, 5, "gross.png", 20);
+        control(14, 5, "klein.png", 160);
+        control(21, 1, "gross.gif", 300);
+        s.m_gui_pages.append(page);
+        // Embedded files are written by the save.
+        QVERIFY(s.put_file("gross.png", big) && s.put_file("klein.png", small) && s.put_file("gross.gif", gif));
+        QVERIFY(s.save(false, true));
+        s.close_project();
+    }
+    const QString copy = m_host->working + QStringLiteral("Bilder_vorher.ztp");
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(path, copy));
+    m_w->slot_project_view(2);
+    QByteArray trace;
+    {
+        tt::Fake_Stdout out;
+        QVERIFY(m_w->project().open(path));
+        QCoreApplication::processEvents();
+        trace = out.text();
+    }
+    QVERIFY(!m_w->cached_project_pixmap(QStringLiteral("gross.png")));
+    const QPixmap *shown_small = m_w->cached_project_pixmap(QStringLiteral("klein.png"));
+    QVERIFY(shown_small && shown_small->size() == QSize(8, 6));
+    // Once for the page and its control together, once for the GIF.
+    QCOMPARE(trace.count("PROJECT IMAGE gross.png: 10001x10001 PIXELS, MORE THAN 100000000 DECODED: SHOWN AS MISSING"), 1);
+    QCOMPARE(trace.count("PROJECT IMAGE gross.gif: 10001x10001 PIXELS, MORE THAN 100000000 DECODED: SHOWN AS MISSING"), 1);
+    const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0]->m_list_controls.size(), 3);
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/pictures_beyond_the_limit")));
+    QVERIFY(m_w->project().save());
+    QVERIFY(m_w->project().close());
+    ZT_Database before, after;
+    QVERIFY(before.open(QFile::encodeName(copy), false) && after.open(QFile::encodeName(path), false));
+    QCOMPARE(rows_of(after, QStringLiteral("ZT_FILES")), rows_of(before, QStringLiteral("ZT_FILES")));
+    ZT_Project_Store s;
+    QVERIFY(s.load(QFile::encodeName(path)));
+    QCOMPARE(s.m_gui_pages.value(0).m_str_image_bg, QByteArray("gross.png"));
+    const QList<ZT_GUI_Control> &controls = s.m_gui_pages.value(0).m_list_control;
+    QCOMPARE(controls.size(), 3);
+    QCOMPARE(controls[0].m_list_param.value(5).m_str_value, QByteArray("gross.png"));
+    QCOMPARE(controls[1].m_list_param.value(5).m_str_value, QByteArray("klein.png"));
+    QCOMPARE(controls[2].m_list_param.value(1).m_str_value, QByteArray("gross.gif"));
+    s.close_project();
+}
+
+// Controls read or pasted with their place, size and text offsets near
+// the ends of the int range (a child of a holder among them): opened,
+// painted and pasted without a wrapped number (the sanitizers watch), the
+// pasted copy on the page, and a save writes the controls that were not
+// edited as they were read.
+void Tst_Roundtrip::hostile_control_geometry()
+{
+    const int big = std::numeric_limits<int>::max(), small = std::numeric_limits<int>::min();
+    const QString path = m_host->working + QStringLiteral("Weit.ztp");
+    QFile::remove(path);
+    ZT_GUI_Page page;
+    page.m_str_guid = "{00000000-0000-4000-8000-0000000000e1}";
+    page.m_str_caption = "Weit";
+    const auto control = [&page](int type, int x, int y, int w, int h, int dx, int dy) -> ZT_GUI_Control & {
+        ZT_GUI_Control c;
+        c.m_typ = type;
+        c.m_x = x;
+        c.m_y = y;
+        c.m_width = w;
+        c.m_height = h;
+        c.m_text_offs_x = dx;
+        c.m_text_offs_y = dy;
+        c.m_str_name = "Weit " + QByteArray::number(page.m_list_control.size());
+        c.m_str_guid = "{00000000-0000-4000-8000-0000000000f" + QByteArray::number(page.m_list_control.size()) + '}';
+        c.m_str_guid_parent_page = page.m_str_guid;
+        c.m_list_param.resize(1);
+        c.m_list_param[0].m_str_value = "Text";
+        page.m_list_control.append(c);
+        return page.m_list_control.last();
+    };
+    control(0, 20, 20, 160, 40, 0, 0);                         // a plain one, to click
+    control(0, big, small, big, big, small, big);              // label
+    control(0, small, big, small, small, big, small);          // label, negative size
+    control(104, 40, 100, 200, 30, small, small);              // progress bar
+    control(101, 40, 160, 200, 40, small, big);                // slider
+    control(201, 300, 20, 200, 150, 0, 0);                     // holder
+    control(0, big - 10, small + 5, 100, big, 3, 4).m_str_guid_parent_control = page.m_list_control[5].m_str_guid;
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(QFile::encodeName(path)));
+        s.create_tables();
+        s.m_project.m_str_name = "Weit";
+        s.m_gui_pages.append(page);
+        QVERIFY(s.save(false, true));
+        s.close_project();
+    }
+    m_w->slot_project_view(2);
+    QVERIFY(m_w->project().open(path));
+    QCoreApplication::processEvents();
+    const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
+    QCOMPARE(pages.size(), 1);
+    CZT_Gui_Control_Container *canvas = pages[0];
+    QCOMPARE(canvas->m_list_controls.size(), page.m_list_control.size());
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/hostile_geometry")));
+    // A copy of the label pasted from the clipboard.
+    ZT_GUI_Control pasted = page.m_list_control[1];
+    pasted.m_str_name = "Eingefuegt";
+    auto *mime = new QMimeData;
+    mime->setData(QString::fromLatin1(k_gui_clipboard_format), pasted.serialize() + '\0');
+    QApplication::clipboard()->setMimeData(mime);
+    QApplication::setActiveWindow(m_w);
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(500, 400)); // onto the page
+    QTest::keyClick(m_w, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(canvas->m_list_controls.size(), page.m_list_control.size() + 1);
+    CZT_Gui_Control *copy = canvas->m_list_controls.last();
+    QCOMPARE(copy->parentWidget(), static_cast<QWidget *>(canvas));
+    QCOMPARE(copy->m_record.m_str_name, QByteArray("Eingefuegt"));
+    const QRect page_rect(0, 0, canvas->m_page.m_width_virt, canvas->m_page.m_height_virt);
+    QVERIFY(page_rect.contains(copy->geometry().topLeft()));
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/hostile_geometry_pasted")));
+    QVERIFY(m_w->project().save());
+    QVERIFY(m_w->project().close());
+    ZT_Project_Store s;
+    QVERIFY(s.load(QFile::encodeName(path)));
+    const QList<ZT_GUI_Control> &saved = s.m_gui_pages.value(0).m_list_control;
+    QCOMPARE(saved.size(), page.m_list_control.size() + 1);
+    const auto geometry = [](const ZT_GUI_Control &c) {
+        return QStringLiteral("%1 %2 %3 %4 %5 %6")
+            .arg(c.m_x).arg(c.m_y).arg(c.m_width).arg(c.m_height).arg(c.m_text_offs_x).arg(c.m_text_offs_y);
+    };
+    // As read: all but the child, which the holder clamps into itself.
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(geometry(saved[i]), geometry(page.m_list_control[i]));
+    const ZT_GUI_Control &child = saved[6];
+    QVERIFY2(child.m_x >= 0 && child.m_x <= 200 && child.m_y >= 0 && child.m_y <= 150, qPrintable(geometry(child)));
+    const ZT_GUI_Control &written = saved.last();
+    QCOMPARE(written.m_str_name, QByteArray("Eingefuegt"));
+    QVERIFY2(qAbs(qint64(written.m_x)) <= 65536 && qAbs(qint64(written.m_y)) <= 65536 && written.m_width <= 65536 &&
+                 written.m_height <= 65536 && qAbs(qint64(written.m_text_offs_x)) <= 65536 &&
+                 qAbs(qint64(written.m_text_offs_y)) <= 65536,
+             qPrintable(geometry(written)));
+    s.close_project();
+}
+
+// A project of another tool: two visual pages and two controls share a
+// GUID, one control has none, one names a page that does not exist, two
+// holders name each other, two blocks share a GUID, two address rows read
+// as no address. Opened in the
+// window: every control and block is shown, one message says what was
+// found; saved: every row is on disk, the rows of no page or address as
+// they were read.
+void Tst_Roundtrip::hostile_guids_kept()
+{
+    const QString path = m_host->working + QStringLiteral("Fremd.ztp");
+    QFile::remove(path);
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(QFile::encodeName(path)));
+        s.create_tables();
+        s.m_project.m_str_name = "Fremd";
+        QVERIFY(s.save(false, true));
+        s.close_project();
+    }
+    QList<QByteArray> controls, addrs;
+    {
+        ZT_Database db;
+        QVERIFY(db.open(QFile::encodeName(path), false));
+        const auto insert = [&db](const char *table, const char *visible) {
+            return db.exec(QByteArray("INSERT INTO ") + table + "(DATA) VALUES('" + tt::fx(visible) + "')");
+        };
+        QVERIFY(insert("ZT_GUI_Page", "m_str_guid^{A}|m_str_caption^Wohnen|m_width^800|m_height^480|"));
+        QVERIFY(insert("ZT_GUI_Page", "m_str_guid^{A}|m_str_caption^Keller|m_width^800|m_height^480|"));
+        for (const char *row : {"m_typ^1|m_x^20|m_y^20|m_width^100|m_height^40|m_str_guid^{X}|"
+                                "m_str_guid_parent_page^{A}|m_str_name^Eins|",
+                                "m_typ^1|m_x^140|m_y^20|m_width^100|m_height^40|m_str_guid^{X}|"
+                                "m_str_guid_parent_page^{A}|m_str_name^Zwei|",
+                                "m_typ^1|m_x^260|m_y^20|m_width^100|m_height^40|m_str_guid^|"
+                                "m_str_guid_parent_page^{A}|m_str_name^Drei|",
+                                "m_typ^1|m_x^20|m_y^80|m_width^100|m_height^40|m_str_guid^{W}|"
+                                "m_str_guid_parent_page^{WEG}|m_str_name^Waise|",
+                                // Two holders in each other.
+                                "m_typ^201|m_x^20|m_y^200|m_width^200|m_height^100|m_str_guid^{R1}|"
+                                "m_str_guid_parent_page^{A}|m_str_guid_parent_control^{R2}|m_str_name^Ring1|",
+                                "m_typ^201|m_x^240|m_y^200|m_width^200|m_height^100|m_str_guid^{R2}|"
+                                "m_str_guid_parent_page^{A}|m_str_guid_parent_control^{R1}|m_str_name^Ring2|"})
+            QVERIFY(insert("ZT_GUI_Control", row));
+        QVERIFY(insert("ZT_LOGIC_Page", "m_str_guid^{L}|m_str_caption^Licht|"));
+        QVERIFY(insert("ZT_LOGIC_Control", "m_typ^50|m_x^20|m_y^20|m_str_guid^{B}|m_str_guid_parent_page^{L}|"));
+        QVERIFY(insert("ZT_LOGIC_Control", "m_typ^50|m_x^220|m_y^20|m_str_guid^{B}|m_str_guid_parent_page^{L}|"));
+        QVERIFY(insert("ZT_ADDR", "m_addr_write^kaputt|m_str_comment^Kaputt|m_data_typ^1|"));
+        QVERIFY(insert("ZT_ADDR", "m_addr_write^0/0/0|m_str_comment^Null|m_data_typ^1|"));
+        db.close();
+        controls = st_rows(path, "ZT_GUI_Control");
+        addrs = st_rows(path, "ZT_ADDR");
+    }
+    m_w->slot_project_view(2);
+    m_w->notices.clear();
+    QVERIFY(m_w->project().open(path));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_w->notices,
+             QStringList{QStringLiteral(
+                 "Die Projektdatei enthält Einträge, die nicht so übernommen werden konnten, wie sie gelesen wurden:\n"
+                 "• Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: 1\n"
+                 "• Bedienelemente und Logiken mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID "
+                 "erhielten: 3\n"
+                 "• Elemente einer mehrfach vorhandenen Seiten-GUID, die auf der ersten dieser Seiten liegen: 5\n"
+                 "• Bedienelemente, deren Seite es nicht gibt: 1\n"
+                 "• Adresszeilen ohne lesbare Adresse: 2\n\n"
+                 "Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; beim Speichern bleiben "
+                 "sie unverändert in der Datei.\n\n"
+                 "Einzelheiten stehen in der Trace-Ausgabe.")});
+    const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[0]->m_list_controls.size(), 5);
+    // Of the two holders one lies in the other, the other on the page.
+    const QList<CZT_Gui_Control *> &shown = pages[0]->m_list_controls;
+    QCOMPARE(shown[3]->parentWidget(), static_cast<QWidget *>(shown[4]));
+    QCOMPARE(shown[4]->parentWidget(), static_cast<QWidget *>(pages[0]));
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/hostile_guids")));
+    QCOMPARE(m_w->logic_form()->containers().value(0)->blocks().size(), 2);
+    QVERIFY(m_w->project().save());
+    QVERIFY(m_w->project().close());
+    // Every row on disk: the pages' controls with GUIDs of their own, the
+    // control of no page and the address rows as read.
+    const QList<QByteArray> saved = st_rows(path, "ZT_GUI_Control");
+    QCOMPARE(saved.size(), controls.size());
+    QCOMPARE(saved.last(), controls[3]); // the control of no page
+    QCOMPARE(st_rows(path, "ZT_GUI_Page").size(), 2);
+    QCOMPARE(st_rows(path, "ZT_LOGIC_Control").size(), 2);
+    QCOMPARE(st_rows(path, "ZT_ADDR"), addrs);
+    ZT_Project_Store s;
+    QVERIFY(s.load(QFile::encodeName(path)));
+    QSet<QByteArray> guids;
+    for (const ZT_GUI_Control &c : s.m_gui_pages.value(0).m_list_control)
+        guids.insert(c.m_str_guid);
+    QCOMPARE(guids.size(), 5);
+    QVERIFY(guids.contains("{X}"));
+    QVERIFY(s.m_gui_pages.value(0).m_str_guid != s.m_gui_pages.value(1).m_str_guid);
+    QVERIFY(s.m_logic_pages.value(0).m_list_control.value(0).m_str_guid !=
+            s.m_logic_pages.value(0).m_list_control.value(1).m_str_guid);
+    s.close_project();
 }
 
 void Tst_Roundtrip::visual_page_without_guid_data()

@@ -253,6 +253,22 @@ void Tst_Visual_Editor::new_project_from_template()
     QVERIFY(!m_w->windowTitle().contains(QLatin1Char('*')));
     QVERIFY(!m_w->init_gui()->m_action_edit_undo->isEnabled());
     m_template_state = page_state(page());
+    // The page shows the grid of the settings' display raster (16) in the
+    // complement of its background colour.
+    {
+        const QImage shot = page()->grab().toImage();
+        const QColor bg = page()->m_color_bg;
+        const QRgb inverse = QColor(255 - bg.red(), 255 - bg.green(), 255 - bg.blue()).rgb();
+        int points = 0, between = 0;
+        for (int y = 16; y < page()->m_page.m_height - 8; y += 16)
+            for (int x = 16; x < page()->m_page.m_width - 8; x += 16) {
+                if (page()->childAt(x, y) || page()->childAt(x + 8, y + 8))
+                    continue;
+                points += shot.pixel(x, y) == inverse ? 1 : 0;
+                between += shot.pixel(x + 8, y + 8) == inverse ? 1 : 0;
+            }
+        QVERIFY2(points > 100 && between == 0, qPrintable(QStringLiteral("%1 %2").arg(points).arg(between)));
+    }
     // The editing services are the window's own.
     ZT_Gui_Editor *ed = m_w->hosts().gui.gui_editor();
     QVERIFY(ed);

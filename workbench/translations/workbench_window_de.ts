@@ -462,5 +462,53 @@ Visualisierung</translation>
         <source>Projekt speichern?</source>
         <translation>Projekt speichern?</translation>
     </message>
+    <message>
+        <source>Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
+        <translation>Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente und Logiken mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
+        <translation>Bedienelemente und Logiken mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</translation>
+    </message>
+    <message>
+        <source>Elemente einer mehrfach vorhandenen Seiten-GUID, die auf der ersten dieser Seiten liegen: %1</source>
+        <translation>Elemente einer mehrfach vorhandenen Seiten-GUID, die auf der ersten dieser Seiten liegen: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente einer mehrfach vorhandenen Container-GUID, die im ersten dieser Container liegen: %1</source>
+        <translation>Bedienelemente einer mehrfach vorhandenen Container-GUID, die im ersten dieser Container liegen: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente, deren Container es auf ihrer Seite nicht gibt, die direkt auf der Seite liegen: %1</source>
+        <translation>Bedienelemente, deren Container es auf ihrer Seite nicht gibt, die direkt auf der Seite liegen: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente, deren Seite es nicht gibt: %1</source>
+        <translation>Bedienelemente, deren Seite es nicht gibt: %1</translation>
+    </message>
+    <message>
+        <source>Logiken, deren Seite es nicht gibt: %1</source>
+        <translation>Logiken, deren Seite es nicht gibt: %1</translation>
+    </message>
+    <message>
+        <source>Adresszeilen ohne lesbare Adresse: %1</source>
+        <translation>Adresszeilen ohne lesbare Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Adresszeilen, die eine Adresse wiederholen (es gilt die letzte): %1</source>
+        <translation>Adresszeilen, die eine Adresse wiederholen (es gilt die letzte): %1</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei enthält Einträge, die nicht so übernommen werden konnten, wie sie gelesen wurden:</source>
+        <translation>Die Projektdatei enthält Einträge, die nicht so übernommen werden konnten, wie sie gelesen wurden:</translation>
+    </message>
+    <message>
+        <source>Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; beim Speichern bleiben sie unverändert in der Datei.</source>
+        <translation>Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; beim Speichern bleiben sie unverändert in der Datei.</translation>
+    </message>
+    <message>
+        <source>Einzelheiten stehen in der Trace-Ausgabe.</source>
+        <translation>Einzelheiten stehen in der Trace-Ausgabe.</translation>
+    </message>
 </context>
 </TS>

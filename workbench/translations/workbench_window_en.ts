@@ -462,5 +462,53 @@ visualisation</translation>
         <source>Projekt speichern?</source>
         <translation>Save project?</translation>
     </message>
+    <message>
+        <source>Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
+        <translation>Pages with an empty, malformed or repeated GUID that were given a new GUID: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente und Logiken mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
+        <translation>Controls and logic blocks with an empty, malformed or repeated GUID that were given a new GUID: %1</translation>
+    </message>
+    <message>
+        <source>Elemente einer mehrfach vorhandenen Seiten-GUID, die auf der ersten dieser Seiten liegen: %1</source>
+        <translation>Elements of a page GUID found more than once, placed on the first of these pages: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente einer mehrfach vorhandenen Container-GUID, die im ersten dieser Container liegen: %1</source>
+        <translation>Controls of a container GUID found more than once, placed in the first of these containers: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente, deren Container es auf ihrer Seite nicht gibt, die direkt auf der Seite liegen: %1</source>
+        <translation>Controls whose container does not exist on their page, placed directly on the page: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente, deren Seite es nicht gibt: %1</source>
+        <translation>Controls whose page does not exist: %1</translation>
+    </message>
+    <message>
+        <source>Logiken, deren Seite es nicht gibt: %1</source>
+        <translation>Logic blocks whose page does not exist: %1</translation>
+    </message>
+    <message>
+        <source>Adresszeilen ohne lesbare Adresse: %1</source>
+        <translation>Address rows without a readable address: %1</translation>
+    </message>
+    <message>
+        <source>Adresszeilen, die eine Adresse wiederholen (es gilt die letzte): %1</source>
+        <translation>Address rows that repeat an address (the last one applies): %1</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei enthält Einträge, die nicht so übernommen werden konnten, wie sie gelesen wurden:</source>
+        <translation>The project file contains entries that could not be taken over as they were read:</translation>
+    </message>
+    <message>
+        <source>Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; beim Speichern bleiben sie unverändert in der Datei.</source>
+        <translation>Elements without a page and address rows without an address are not shown; when saving they stay unchanged in the file.</translation>
+    </message>
+    <message>
+        <source>Einzelheiten stehen in der Trace-Ausgabe.</source>
+        <translation>Details are in the trace output.</translation>
+    </message>
 </context>
 </TS>

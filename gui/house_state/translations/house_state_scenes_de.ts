@@ -239,5 +239,11 @@
         <source>auslösen</source>
         <translation>auslösen</translation>
     </message>
+    <message>
+        <source>Aktualisierung
+Bitte warten...</source>
+        <translation>Aktualisierung
+Bitte warten...</translation>
+    </message>
 </context>
 </TS>

@@ -239,5 +239,11 @@
         <source>auslösen</source>
         <translation>trigger</translation>
     </message>
+    <message>
+        <source>Aktualisierung
+Bitte warten...</source>
+        <translation>Updating
+Please wait...</translation>
+    </message>
 </context>
 </TS>

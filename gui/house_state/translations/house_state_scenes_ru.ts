@@ -239,5 +239,11 @@
         <source>auslösen</source>
         <translation>запустить</translation>
     </message>
+    <message>
+        <source>Aktualisierung
+Bitte warten...</source>
+        <translation>Обновление
+Пожалуйста, подождите...</translation>
+    </message>
 </context>
 </TS>

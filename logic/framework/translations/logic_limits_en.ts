@@ -4,10 +4,6 @@
 <context>
     <name>CZT_Logic_Control_Container</name>
     <message>
-        <source>%1 Elemente einfügen?</source>
-        <translation>Paste %1 elements?</translation>
-    </message>
-    <message>
         <source>Nicht eingefügt: Eine Seite fasst höchstens %1 Logiken, diese hat schon %2.</source>
         <translation>Not pasted: a page holds at most %1 logic blocks, this one has %2 already.</translation>
     </message>

@@ -4,10 +4,6 @@
 <context>
     <name>CZT_Logic_Control_Container</name>
     <message>
-        <source>%1 Elemente einfügen?</source>
-        <translation>Вставить элементов: %1?</translation>
-    </message>
-    <message>
         <source>Nicht eingefügt: Eine Seite fasst höchstens %1 Logiken, diese hat schon %2.</source>
         <translation>Не вставлено: страница вмещает не более %1 логических блоков, на этой уже %2.</translation>
     </message>

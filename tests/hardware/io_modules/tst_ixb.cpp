@@ -633,8 +633,10 @@ private slots:
         QTest::newRow("3 no number") << 3 << "x;" + repeat("11;", 15) << "0;" + repeat("11;", 15);
         QTest::newRow("8 no number") << 8 << "x;" + repeat("9;", 15) << "3;" + repeat("9;", 15);
         QTest::newRow("4 kept") << 4 << "1;3;4;5;6;9;10;11;0;1;2;1;" << "1;3;4;5;6;9;10;11;0;1;2;1;";
-        QTest::newRow("22 index 3") << 22 << "3;" + repeat("2;", 7) << "0;" + repeat("2;", 7);
-        QTest::newRow("22 index -2") << 22 << "-2;" + repeat("1;", 7) << "0;" + repeat("1;", 7);
+        QTest::newRow("22 index 3") << 22 << "3;" + repeat("2;", 7) << "-1;" + repeat("2;", 7);
+        QTest::newRow("22 index -2") << 22 << "-2;" + repeat("1;", 7) << "-1;" + repeat("1;", 7);
+        QTest::newRow("20 index 5") << 20 << "0;1;2;5;0;1;2;0;" << "0;1;2;-1;0;1;2;0;";
+        QTest::newRow("18 pwm 2") << 18 << "2;200;" << "-1;200;";
         QTest::newRow("20 current") << 20 << "2;1;0;2;1;1;2;0;" << "2;1;0;2;1;1;2;0;";
         QTest::newRow("18 period 50") << 18 << "1;50;" << "1;100;";
         QTest::newRow("18 period 60000") << 18 << "0;60000;" << "0;48000;";
@@ -695,7 +697,8 @@ private slots:
         dlg.set_options(3, "2;" + repeat("0;", 15));
         QCOMPARE(dlg.boxes()[28]->currentText(), QString::fromUtf8("PT1000 [0,1°C]"));
         dlg.set_options(22, "3;" + repeat("0;", 7));
-        QCOMPARE(dlg.boxes()[20]->currentText(), QStringLiteral("0-10000mV"));
+        QCOMPARE(dlg.boxes()[20]->currentIndex(), -1);
+        QCOMPARE(dlg.boxes()[20]->currentText(), QString());
         dlg.set_options(18, "1;50;");
         QCOMPARE(dlg.period_box()->value(), 100);
     }
