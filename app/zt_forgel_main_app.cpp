@@ -312,7 +312,7 @@ void CZT_Forgel_Main_App::build_frame()
     m_page_set->set_host(m_gui_host);
     CZT_Forgel_Main::set_page_refresh(&gui_refresh_page);
 
-    m_logger = new CZT_Logger_Main_Form(m_central, new ZT_Logger_Host_App(this));
+    m_logger = new CZT_Logger_Main_Form(m_central, new ZT_Logger_Host_App(m_core, this));
     m_logger->setObjectName(QStringLiteral("m_logger"));
     v->addWidget(m_logger, 20);
     m_logger->hide();

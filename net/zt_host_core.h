@@ -1,9 +1,9 @@
 // What every editor's host interface shares: the open project, the main
 // window's modified mark, the Login/Play mode, the controller connection
 // and sending. Declared here once; the host interfaces (ZT_Gui_Host,
-// ZT_Logic_Host, ZT_Address_Host, ZT_HW_Form, ZT_Online_Host, ZT_Diag_Host)
-// derive from it, and a program's host classes take one core that answers
-// for all of them (ZT_Core_Bound below).
+// ZT_Logic_Host, ZT_Address_Host, ZT_HW_Form, ZT_Online_Host, ZT_Diag_Host,
+// ZT_Search_Host, ZT_Logger_Host) derive from it, and a program's host
+// classes take one core that answers for all of them (ZT_Core_Bound below).
 #pragma once
 
 class QByteArray;

@@ -2,14 +2,9 @@
 
 #include "address/zt_dlg_dock_address.h"
 #include "net/zt_forgel_network_client.h"
-#include "net/zt_host_core.h"
 #include "tarno_valis_common/zt_wait_cursor.h"
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_project_host.h"
-
-bool ZT_Dev_Logger_Host::play() const { return m_core.play(); }
-
-void ZT_Dev_Logger_Host::set_project_modified() { m_core.set_modified(true); }
 
 void ZT_Dev_Logger_Host::push_wait_cursor() { ::push_wait_cursor(); }
 
@@ -28,8 +23,6 @@ void ZT_Dev_Logger_Host::select_address(const ZT_Addr &addr)
 }
 
 QString ZT_Dev_Logger_Host::working_dir() const { return ZT_Project_Host::program()->working_folder(); }
-
-ZT_Project_Store *ZT_Dev_Logger_Host::store() const { return m_core.store(); }
 
 ZT_Msg_Sender *ZT_Dev_Logger_Host::sender() const { return g_network_client; }
 

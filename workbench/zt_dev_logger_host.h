@@ -6,25 +6,23 @@
 #include "logger/zt_logger_host.h"
 
 class CZT_Forgel_Main_Dev;
-class ZT_Host_Core;
 
-class ZT_Dev_Logger_Host final : public ZT_Logger_Host {
+class ZT_Dev_Logger_Host final : public ZT_Core_Bound<ZT_Logger_Host> {
 public:
-    ZT_Dev_Logger_Host(ZT_Host_Core &core, CZT_Forgel_Main_Dev &window) : m_core(core), m_window(window) {}
+    ZT_Dev_Logger_Host(ZT_Host_Core &core, CZT_Forgel_Main_Dev &window)
+        : ZT_Core_Bound<ZT_Logger_Host>(core), m_window(window)
+    {
+    }
 
-    bool play() const override;
     bool workbench() const override { return true; }
-    void set_project_modified() override;
     void push_wait_cursor() override;
     void pop_wait_cursor() override;
     QTreeWidget *address_tree() const override;
     void select_address(const ZT_Addr &addr) override;
     QString working_dir() const override;
-    ZT_Project_Store *store() const override;
     ZT_Msg_Sender *sender() const override;
     bool show_help_page(const QString &path) override;
 
 private:
-    ZT_Host_Core &m_core;
     CZT_Forgel_Main_Dev &m_window;
 };

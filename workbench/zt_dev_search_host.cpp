@@ -5,10 +5,7 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "hardware/tree/zt_hardware_main_form.h"
 #include "logic/framework/zt_logic_main_form.h"
-#include "net/zt_host_core.h"
 #include "workbench/zt_forgel_main_dev.h"
-
-ZT_Project_Store *ZT_Dev_Search_Host::store() { return m_core.store(); }
 
 QList<CZT_Logic_Control_Container *> ZT_Dev_Search_Host::logic_pages()
 {

@@ -7,13 +7,14 @@
 #include "diagnostics/zt_search_host.h"
 
 class CZT_Forgel_Main_Dev;
-class ZT_Host_Core;
 
-class ZT_Dev_Search_Host final : public ZT_Search_Host {
+class ZT_Dev_Search_Host final : public ZT_Core_Bound<ZT_Search_Host> {
 public:
-    ZT_Dev_Search_Host(ZT_Host_Core &core, CZT_Forgel_Main_Dev &window) : m_core(core), m_window(window) {}
+    ZT_Dev_Search_Host(ZT_Host_Core &core, CZT_Forgel_Main_Dev &window)
+        : ZT_Core_Bound<ZT_Search_Host>(core), m_window(window)
+    {
+    }
 
-    ZT_Project_Store *store() override;
     QList<CZT_Logic_Control_Container *> logic_pages() override;
     // The searches read every control: pages not shown yet are built.
     QList<CZT_Gui_Control_Container *> gui_pages() override;
@@ -24,6 +25,5 @@ public:
     void notice(QWidget *parent, const QString &text) override;
 
 private:
-    ZT_Host_Core &m_core;
     CZT_Forgel_Main_Dev &m_window;
 };

@@ -201,6 +201,12 @@ class Shot_Host : public ZT_Search_Host {
 public:
     explicit Shot_Host(CZT_Forgel_Main_Dev *w) : window(w) {}
     ZT_Project_Store *store() override { return g_project_store; }
+    void set_modified(bool) override {}
+    bool play() const override { return false; }
+    bool connected() const override { return false; }
+    bool send_text(unsigned int, const QByteArray &) override { return false; }
+    bool send_cmd(unsigned int) override { return false; }
+    bool send_data(unsigned int, const QByteArray &) override { return false; }
     QList<CZT_Logic_Control_Container *> logic_pages() override { return window->logic_form()->containers(); }
     QList<CZT_Gui_Control_Container *> gui_pages() override { return gui_built_pages(window->pages()); }
     CZT_Forgel_Main_Dev *window;
