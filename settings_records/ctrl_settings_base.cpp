@@ -270,7 +270,8 @@ bool ctrl_layout_check(CTRL_Settings_Base &rec, const CTRL_Layout &layout, int i
 
 bool CTRL_Settings_Base::contains_guid(const QByteArray &text) const
 {
-    return !m_str_guid.isEmpty() && text.contains(m_str_guid);
+    // A plain substring test: the empty GUID occurs in every text.
+    return text.contains(m_str_guid);
 }
 
 void CTRL_Settings_Base::parse(const QByteArray &text)

@@ -130,7 +130,8 @@ public:
 
     void set_guid(const QByteArray &guid) { m_str_guid = guid; }
     QByteArray get_guid() const { return m_str_guid; }
-    // True when the (non-empty) GUID occurs anywhere in the text.
+    // True when the GUID occurs anywhere in the text (an empty GUID does in
+    // every text).
     bool contains_guid(const QByteArray &text) const;
 
     // 1 once a 601 for this record brought a non-empty text; 0 again after 1100.

@@ -10,7 +10,6 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_telegram_index.h"
-#include "gui/framework/zt_text_fit.h"
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_pin_gate.h"
 
@@ -113,8 +112,11 @@ void CZT_Gui_Control_Alarmanzeige::load_block()
     host()->sync_logic_editor();
     if (m_str_guid_logic.isEmpty())
         return;
-    const ZT_Logic_Block_Ref r = zt_find_logic_block(host(), m_str_guid_logic, k_block_shape);
-    if (!r.block)
+    // The GUID alone decides, whatever the block's type; a block with fewer
+    // pins than taken by position changes nothing.
+    const ZT_Logic_Block_Ref r = zt_find_logic_block(host(), m_str_guid_logic);
+    if (!r.block || r.block->m_list_io_input.size() < k_block_shape.inputs
+        || r.block->m_list_io_output.size() < k_block_shape.outputs)
         return;
     zt_copy_pin_addresses(this, r.block->m_list_io_input, 0, 0, 3);
     zt_copy_pin_addresses(this, r.block->m_list_io_output, 0, 3, 2);
@@ -162,15 +164,6 @@ QRectF CZT_Gui_Control_Alarmanzeige::painted_text_area() const
     if (m_view == 1)
         return m_rect_text;
     return QRectF(m_rect_text.adjusted(5, 0, 0, 0).toRect());
-}
-
-QString CZT_Gui_Control_Alarmanzeige::painted_text() const
-{
-    const QFontMetricsF fm(m_font);
-    const qreal room = painted_text_area().width();
-    if (!m_show_count)
-        return zt_elide_lines(m_str_title, fm, room);
-    return zt_elide_keep_tail(m_str_title, alarm_count_text(m_alarm_count), fm, room, true);
 }
 
 void CZT_Gui_Control_Alarmanzeige::on_port_value(ZT_Addr_Db *entry, int index, double value)
@@ -292,7 +285,7 @@ void CZT_Gui_Control_Alarmanzeige::draw_view_horizontal(QPainter &p)
     p.setOpacity(1.0);
     p.setFont(m_font);
     p.setPen(QPen(m_color_fg, 1));
-    draw_text_at(p, painted_text(), painted_text_area().toRect(), m_record.m_align, 0, 0);
+    draw_text_at(p, shown_text(), painted_text_area().toRect(), m_record.m_align, 0, 0);
     p.restore();
 }
 
@@ -308,7 +301,7 @@ void CZT_Gui_Control_Alarmanzeige::draw_view_compact(QPainter &p)
     p.setOpacity(1.0);
     p.setFont(m_font);
     p.setPen(QPen(m_color_fg, 1));
-    p.drawText(painted_text_area(), Qt::AlignCenter, painted_text());
+    p.drawText(painted_text_area(), Qt::AlignCenter, shown_text());
     p.restore();
 }
 

@@ -22,7 +22,8 @@ class CZT_Gui_Control_Alarmanzeige : public CZT_Gui_Control {
     Q_OBJECT
 public:
     // The block it links to: type 918 with trigger, reset alarm and reset
-    // count inputs and status and count outputs.
+    // count inputs and status and count outputs. A block found by its GUID
+    // needs at least these many pins, of whatever type it is.
     static const ZT_Logic_Block_Shape k_block_shape;
 
     CZT_Gui_Control_Alarmanzeige(CZT_Gui_Control_Container *container, const ZT_GUI_Control &record);
@@ -38,16 +39,14 @@ public:
     QStringList texts() override { return {get_param(0)}; }
     QString help_page() override { return classic_help_page(m_record.m_typ); }
 
-    // The linked block's pin addresses into the links, when it fits.
+    // The pin addresses of the block with the linked GUID into the links,
+    // when it has the pins.
     void load_block();
     void update_layout(QSize size);
     // 0, 1 or 2 for the status truncated toward zero, -1 for anything else.
     static int status_code(double status);
     // The title, with the count appended when it is shown.
     QString shown_text() const;
-    // The text as the current view paints it: cut with an ellipsis to the
-    // width of its area, the count kept whole where it fits.
-    QString painted_text() const;
     // The area the current view paints the text into.
     QRectF painted_text_area() const;
     // The link menu's entries; the choice's effect.

@@ -14,16 +14,18 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
 #include "gui/framework/zt_gui_telegram_index.h"
-#include "gui/framework/zt_text_fit.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "model/zt_msg_ids.h"
 #include "model/zt_network_msg.h"
 #include "resources/zt_resources.h"
+#include "tarno_valis_common/zt_trace.h"
 
 namespace {
 
 const char k_snapshot_ctx[] = "CZT_Gui_Control_App_IP_Cam_Snapshot";
 const int k_snapshot_logic_type = 1920;
+// The trace module of camera pictures.
+constexpr unsigned k_snapshot_trace_module = 18;
 
 // A text field of the 1209 head: up to its first zero byte, at most the field.
 QByteArray snapshot_field(const QByteArray &payload, int field)
@@ -194,12 +196,6 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot::resizeEvent(QResizeEvent *event)
     update_layout(width(), height());
 }
 
-QString CZT_Gui_Control_App_IP_Cam_Snapshot::painted_text() const
-{
-    const qreal room = zt_pixels(m_rect_text.width()) - qAbs(qreal(m_record.m_text_offs_x));
-    return zt_elide_lines(m_text, QFontMetricsF(m_font), room);
-}
-
 void CZT_Gui_Control_App_IP_Cam_Snapshot::paintEvent(QPaintEvent *event)
 {
     {
@@ -211,7 +207,7 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot::paintEvent(QPaintEvent *event)
         p.setFont(m_font);
         draw_pixmap(p, m_rect_icon, m_icon, Qt::AlignCenter, true, 0);
         if (!m_text.isEmpty())
-            draw_text(p, painted_text(), m_rect_text);
+            draw_text(p, m_text, m_rect_text);
         if (m_count > 0) {
             p.save();
             QFont f = m_font;
@@ -347,11 +343,15 @@ void CZT_Gui_Control_App_IP_Cam_Snapshot_Popup::on_message(CZT_Network_Msg *msg,
     const QByteArray payload(reinterpret_cast<const char *>(data), int(msg->size));
     if (snapshot_field(payload, 0) != m_snap->m_camera_id || payload.size() < k_head_size)
         return;
-    // A picture beyond the decoding limit is kept as a missing one, so that
-    // its entry can still be seen and deleted.
+    // A picture beyond the decoding limit is never decoded and, like any
+    // picture that cannot be read, changes nothing more.
+    QSize claimed;
     bool too_large = false;
-    const QImage decoded = zt_decode_camera_picture(payload.mid(k_head_size), m_snap->m_camera_id, &too_large);
-    if (decoded.isNull() && !too_large)
+    const QImage decoded = zt_decode_picture(payload.mid(k_head_size), &claimed, &too_large);
+    if (too_large)
+        TRACE(1, k_snapshot_trace_module, "CAMERA IMAGE %s: %dx%d PIXELS, MORE THAN %lld DECODED: SNAPSHOT LEFT OUT\n",
+              m_snap->m_camera_id.constData(), claimed.width(), claimed.height(), k_zt_max_decoded_pixels);
+    if (decoded.isNull())
         return;
     const QPixmap image = QPixmap::fromImage(decoded);
     const QString label = QString::fromUtf8(snapshot_field(payload, 1));

@@ -40,9 +40,6 @@ public:
 
     void load_block();
     void update_layout(int w, int h);
-    // The text as painted: cut with an ellipsis to the text area's width
-    // less the text offset.
-    QString painted_text() const;
     QList<ZT_Logic_Link_Entry> link_entries() const;
     void apply_link_choice(const QString &data);
     // The editor's right-click menu; false when the notice was shown instead.

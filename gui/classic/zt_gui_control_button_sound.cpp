@@ -75,11 +75,12 @@ QList<ZT_Property_Row> CZT_Gui_Control_Button_Sound::property_rows() const
 
 void CZT_Gui_Control_Button_Sound::prepare_sound()
 {
-    // A sound the project lacks plays nothing, also after an earlier one.
-    m_temp_file.reset();
+    // A sound the project lacks leaves the copy as it was: a button that
+    // had a sound keeps playing the earlier one.
     QByteArray bytes;
     if (m_str_sound.isEmpty() || !host()->read_project_file(m_str_sound, &bytes))
         return;
+    m_temp_file.reset();
     // Named by a pattern of ours, never by the project's text.
     std::unique_ptr<QTemporaryFile> f(new QTemporaryFile(QDir::tempPath() + QStringLiteral("/zt_sound_XXXXXX")));
     if (!f->open())

@@ -10,8 +10,9 @@ namespace {
 
 const char k_startapp_ctx[] = "CZT_Gui_Control_Button_Startapp";
 
+// A new button opens the maker's home page.
 const ZT_Classic_Param_Decl k_startapp_params[] = {
-    {5, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Startapp", "Programm Allgemein"), ""},
+    {5, 6, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Startapp", "Programm Allgemein"), "https://www.tarnovalis.de"},
     {7, 9, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Startapp", "Grafik"), ""},
     {5, 10, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Startapp", "Programm Windows"), ""},
     {5, 11, QT_TRANSLATE_NOOP("CZT_Gui_Control_Button_Startapp", "Programm IOs"), ""},

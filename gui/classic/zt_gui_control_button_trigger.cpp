@@ -1,7 +1,5 @@
 #include "gui/classic/zt_gui_control_button_trigger.h"
 
-#include "gui/framework/zt_bounded_number.h"
-
 #include <QCoreApplication>
 #include <QPainter>
 
@@ -95,7 +93,8 @@ bool CZT_Gui_Control_Button_Trigger::on_telegram(ZT_Addr_Tgm tgm)
     // does not count.
     if (!entry || !entry->is_address(tgm.m_addr_group) || !host()->play())
         return mine;
-    m_current_value = zt_entry_value(entry);
+    // The value as it stands: not a number counts as not 0.
+    m_current_value = entry->get_value();
     if (m_trigger.take(m_current_value) && !restoring)
         run_action(false);
     return mine;

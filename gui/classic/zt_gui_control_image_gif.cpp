@@ -135,9 +135,6 @@ void CZT_Gui_Control_Image_Gif::set_play_mode(bool on)
     CZT_Gui_Control::set_play_mode(on);
     if (!m_movie->isValid())
         return;
-    // Laid out first: the layout restarts a movie whose start value is not 0,
-    // which would undo the stop below.
-    update_layout(size());
     if (!get_addr(1).is_null())
         m_label->setVisible(m_show_value != 0.0);
     if (!get_addr(0).is_null()) {
@@ -153,6 +150,8 @@ void CZT_Gui_Control_Image_Gif::set_play_mode(bool on)
     } else {
         m_movie->stop();
     }
+    // Laid out last: a start value that is not 0 starts the movie again.
+    update_layout(size());
 }
 
 void CZT_Gui_Control_Image_Gif::on_port_value(ZT_Addr_Db *entry, int index, double value)

@@ -96,7 +96,7 @@ bool CZT_Gui_Control_Logic_Param::param_valid() const
 
 void CZT_Gui_Control_Logic_Param::take_param_value()
 {
-    if (!param_valid())
+    if (m_param_pos < 0 || m_param_pos >= m_block.m_list_param.size())
         return;
     const double stored = classic_whole_number(QString::fromUtf8(m_block.m_list_param[m_param_pos].m_str_value));
     m_field.m_value = zt_value_from_bus(stored, m_offset, m_factor);
@@ -150,7 +150,9 @@ void CZT_Gui_Control_Logic_Param::on_message(CZT_Network_Msg *msg, unsigned char
 {
     if (msg && (msg->id == zt_msg::k_logic_block || msg->id == zt_msg::k_logic_block_param)) {
         ZT_LOGIC_Control rec(zt_msg_text(msg, data));
-        if (!m_block_guid.isEmpty() && rec.m_str_guid == m_block_guid) {
+        // Two empty GUIDs are equal: an unlinked control shows the value of a
+        // record without a GUID (and still sends nothing).
+        if (rec.m_str_guid == m_block_guid) {
             m_block = rec;
             take_param_value();
             if (param_valid())

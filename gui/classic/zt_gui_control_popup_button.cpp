@@ -1,7 +1,5 @@
 #include "gui/classic/zt_gui_control_popup_button.h"
 
-#include "gui/framework/zt_bounded_number.h"
-
 #include <QCoreApplication>
 #include <QCursor>
 #include <QIcon>
@@ -410,7 +408,8 @@ bool CZT_Gui_Control_Popup_Button::on_telegram(ZT_Addr_Tgm tgm)
     ZT_Addr_Db *e = call.is_null() ? nullptr : host()->find_addr(call);
     if (!e || !e->is_address(tgm.m_addr_group) || !host()->play())
         return hit;
-    const double v = zt_entry_value(e);
+    // Not finite values count as non-zero.
+    const double v = e->get_value();
     bool open = false;
     if (m_trigger == 0)
         open = (v != 0.0 || std::isnan(v)) && m_last_value == 0.0;

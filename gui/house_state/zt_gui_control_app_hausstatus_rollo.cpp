@@ -610,16 +610,13 @@ void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Wert::slot_keyboard_ok()
     CZT_Gui_Control_App_Hausstatus_Rollo *t = tile();
     if (!t || !m_keyboard)
         return;
-    // Integer rule: a number rounded into 0..100; anything else changes nothing.
-    const std::optional<int> v = ZT_Keypad_Reader::integer(m_keyboard->m_str_input, 0, 100);
-    if (!v)
-        return;
+    const int v = ZT_Keypad_Reader::unsigned_whole(m_keyboard->m_str_input, 100);
     if (m_keyboard->m_str_tag == QLatin1String(k_rollo_height_tag)) {
-        m_set_height = *v;
-        t->write_addr_value(2, *v);
+        m_set_height = v;
+        t->write_addr_value(2, v);
     } else if (m_keyboard->m_str_tag == QLatin1String(k_rollo_slat_tag)) {
-        m_set_slat = *v;
-        t->write_addr_value(3, *v);
+        m_set_slat = v;
+        t->write_addr_value(3, v);
     }
     update();
 }

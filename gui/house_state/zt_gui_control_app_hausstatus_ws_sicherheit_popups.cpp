@@ -6,6 +6,7 @@
 
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_ws_sicherheit.h"
+#include "gui/tiles/zt_keypad_reader.h"
 #include "model/zt_msg_ids.h"
 #include "model/zt_network_msg.h"
 
@@ -485,10 +486,7 @@ void CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Einstellen::slot_keyboar
     for (const Value_Row &r : k_ws_value_rows) {
         if (m_keyboard->m_str_tag != QLatin1String(r.key))
             continue;
-        // Read as an unsigned decimal integer, anything else 0; at most INT_MAX.
-        bool ok = false;
-        const uint u = m_keyboard->m_str_input.toUInt(&ok, 10);
-        const int v = ok ? int(qMin<uint>(u, uint(INT_MAX))) : 0;
+        const int v = ZT_Keypad_Reader::unsigned_whole(m_keyboard->m_str_input, INT_MAX);
         if (CTRL_Settings_Hausstatus_WS_Sicherheit *rec = edit()) {
             rec->*r.field = v;
             t->write_settings();

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "gui/house_state/zt_house_state_tiles.h"
+#include "gui/tiles/zt_keypad_reader.h"
 #include "model/zt_msg_ids.h"
 #include "model/zt_network_msg.h"
 
@@ -395,10 +396,7 @@ void CZT_RGBW_Popup_Colour_Core::slot_keyboard_ok()
 {
     if (!m_keyboard)
         return;
-    // Read as an unsigned decimal integer, anything else 0; at most 100.
-    bool ok = false;
-    const uint n = m_keyboard->m_str_input.toUInt(&ok, 10);
-    const int v = ok ? int(qMin<uint>(n, 100)) : 0;
+    const int v = ZT_Keypad_Reader::unsigned_whole(m_keyboard->m_str_input, 100);
     const QString &key = m_keyboard->m_str_tag;
     for (int k = 0; k < 3; ++k) {
         if (key == QLatin1String(k_rgbw_colour_slider_keys[k])) {

@@ -376,12 +376,16 @@ void Tst_Group_Images::gif_telegrams()
     world.m_host.m_play = false;
     a->set_play_mode(false);
     QCOMPARE(a->movie()->state(), QMovie::Running);
-    // Without a start link: play mode starts and stops it.
+    // Without a start link play mode starts and stops it, and the layout
+    // that follows starts it again while the start value is not 0.
     a->m_record.m_list_addr[0].m_addr = ZT_Addr();
     a->set_play_mode(false);
-    QCOMPARE(a->movie()->state(), QMovie::NotRunning);
+    QCOMPARE(a->movie()->state(), QMovie::Running);
     a->set_play_mode(true);
     QCOMPARE(a->movie()->state(), QMovie::Running);
+    a->m_start_value = 0;
+    a->set_play_mode(true);
+    QCOMPARE(a->movie()->state(), QMovie::NotRunning);
 }
 
 void Tst_Group_Images::gif_missing_file()

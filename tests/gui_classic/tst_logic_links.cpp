@@ -4,6 +4,7 @@
 // its popup, against the fake controller on 127.0.0.1.
 #include <QDir>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include "gui/classic/zt_gui_classic_controls.h"
@@ -12,6 +13,7 @@
 #include "gui/classic/zt_gui_control_alarmanzeige.h"
 #include "gui/classic/zt_gui_control_app_ip_cam_snapshot.h"
 #include "gui/classic/zt_gui_control_logic_param.h"
+#include "gui/framework/zt_bounded_number.h"
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/framework/zt_logic_link.h"
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
@@ -140,6 +142,7 @@ private slots:
     void picking_data();
     void picking();
     void unlink_keeps_addresses();
+    void alarm_block_found_by_guid();
     void linked_addresses_reach_the_page();
     void no_block_notice_data();
     void no_block_notice();
@@ -152,8 +155,8 @@ private slots:
     void alarm_status_colours_data();
     void alarm_status_colours();
     void alarm_count_text();
-    void narrow_captions_data();
-    void narrow_captions();
+    void captions_whole_data();
+    void captions_whole();
     void alarm_tap_and_pin();
     void alarm_resets_data();
     void alarm_resets();
@@ -161,6 +164,7 @@ private slots:
     void param_steps_data();
     void param_steps();
     void param_received();
+    void param_received_without_guid();
     void param_outside_list_data();
     void param_outside_list();
     void param_take_name();
@@ -419,6 +423,22 @@ void Tst_Logic_Links::unlink_keeps_addresses()
     QVERIFY(!a.link_entries().last().enabled);
 }
 
+// The GUID alone finds the alarm display's block, whatever its type; a
+// block with fewer pins than taken by position leaves the links.
+void Tst_Logic_Links::alarm_block_found_by_guid()
+{
+    Tile_World world;
+    link_project(world);
+    world.m_store->m_logic_pages[0].m_list_control.append(block(1, "{fremd}", "Fremd", 7, 3, 2));
+    CZT_Gui_Control_Alarmanzeige a(world.page(), alarm_record("{fremd}"));
+    a.apply_properties();
+    QCOMPARE(links_of(a), (QList<ZT_Addr>{ZT_Addr(7, 1, 1), ZT_Addr(7, 1, 2), ZT_Addr(7, 1, 3), ZT_Addr(7, 2, 1),
+                                          ZT_Addr(7, 2, 2)}));
+    CZT_Gui_Control_Alarmanzeige b(world.page(), alarm_record("{par}"));
+    b.apply_properties();
+    QCOMPARE(links_of(b), (QList<ZT_Addr>{ZT_Addr(), ZT_Addr(), ZT_Addr(), ZT_Addr(), ZT_Addr()}));
+}
+
 // After a link the page hands the block's telegrams to the control.
 void Tst_Logic_Links::linked_addresses_reach_the_page()
 {
@@ -666,37 +686,35 @@ void Tst_Logic_Links::alarm_count_text()
     QCOMPARE(a.shown_text(), QStringLiteral("Alarm "));
 }
 
-void Tst_Logic_Links::narrow_captions_data()
+void Tst_Logic_Links::captions_whole_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("width");
     QTest::addColumn<QStringList>("params");
-    QTest::addColumn<QString>("start"); // what the painted text begins with
-    QTest::addColumn<QString>("end");   // and ends with
+    QTest::addColumn<QString>("text"); // what is painted, whole
     const QStringList alarm{"0=Wasser Keller", "1=191919", "2=ffffff", "4=191919", "5=191919", "6=191919"};
     const QStringList snap{"0=Klingel", "2=191919", "3=ffffff"};
-    const QString cut(QChar(0x2026));
-    QTest::newRow("alarm compact") << 20 << 67 << alarm + QStringList{"3=1"} << "W" << cut;
-    QTest::newRow("alarm horizontal") << 20 << 67 << alarm + QStringList{"3=0"} << "W" << cut;
-    QTest::newRow("alarm count kept") << 20 << 67 << alarm + QStringList{"3=1", "8=1"} << "W" << cut + "0";
-    // No room for one letter beside the count: the caption's start shows.
-    QTest::newRow("alarm horizontal count") << 20 << 67 << alarm + QStringList{"3=0", "8=1"} << "W" << cut;
-    QTest::newRow("alarm wide") << 20 << 400 << alarm + QStringList{"3=1"} << "Wasser Keller" << "Wasser Keller";
-    QTest::newRow("snapshot horizontal") << 1116 << 67 << snap + QStringList{"5=0"} << "K" << cut;
-    QTest::newRow("snapshot compact") << 1116 << 67 << snap + QStringList{"5=1", "0=Klingel Haustür"} << "K" << cut;
-    QTest::newRow("snapshot offset") << 1116 << 67 << snap + QStringList{"5=1", "0=Klingel Tor"} << "K" << cut;
-    QTest::newRow("snapshot wide") << 1116 << 400 << snap + QStringList{"5=1"} << "Klingel" << "Klingel";
+    QTest::newRow("alarm compact") << 20 << 67 << alarm + QStringList{"3=1"} << "Wasser Keller";
+    QTest::newRow("alarm horizontal") << 20 << 67 << alarm + QStringList{"3=0"} << "Wasser Keller";
+    QTest::newRow("alarm compact count") << 20 << 67 << alarm + QStringList{"3=1", "8=1"} << "Wasser Keller0";
+    QTest::newRow("alarm horizontal count") << 20 << 67 << alarm + QStringList{"3=0", "8=1"} << "Wasser Keller0";
+    QTest::newRow("alarm wide") << 20 << 400 << alarm + QStringList{"3=1"} << "Wasser Keller";
+    QTest::newRow("snapshot horizontal") << 1116 << 67 << snap + QStringList{"5=0"} << "Klingel";
+    QTest::newRow("snapshot compact") << 1116 << 67 << snap + QStringList{"5=1", "0=Klingel Haustür"}
+                                      << QString::fromUtf8("Klingel Haustür");
+    QTest::newRow("snapshot offset") << 1116 << 67 << snap + QStringList{"5=1", "0=Klingel Tor"} << "Klingel Tor";
+    QTest::newRow("snapshot wide") << 1116 << 400 << snap + QStringList{"5=1"} << "Klingel";
 }
 
-// A caption wider than its area is cut with an ellipsis and painted
-// within the area, not clipped by the control's edges.
-void Tst_Logic_Links::narrow_captions()
+// The caption (with the count) is drawn whole into its area with the
+// area's flags: a text wider than the area is cut by the area's edges, not
+// shortened beforehand.
+void Tst_Logic_Links::captions_whole()
 {
     QFETCH(int, type);
     QFETCH(int, width);
     QFETCH(QStringList, params);
-    QFETCH(QString, start);
-    QFETCH(QString, end);
+    QFETCH(QString, text);
     Tile_World world;
     ZT_GUI_Control r = type == 20 ? alarm_record("", params) : tile_record(type, width, 40);
     if (type != 20)
@@ -711,40 +729,52 @@ void Tst_Logic_Links::narrow_captions()
     std::unique_ptr<CZT_Gui_Control> c(gui_control_maker(type)(world.page(), r));
     c->resize(width, 40);
     c->apply_properties();
-    QString text;
     QRectF area;
+    int flags = 0;
     if (type == 20) {
         auto *a = static_cast<CZT_Gui_Control_Alarmanzeige *>(c.get());
-        text = a->painted_text();
-        area = a->painted_text_area();
+        QCOMPARE(a->shown_text(), text);
+        const bool compact = a->m_view == 1;
+        area = compact ? a->painted_text_area() : QRectF(a->painted_text_area().toRect());
+        flags = compact ? int(Qt::AlignCenter) : (c->m_record.m_align | Qt::TextExpandTabs);
     } else {
         auto *s = static_cast<CZT_Gui_Control_App_IP_Cam_Snapshot *>(c.get());
-        text = s->painted_text();
-        area = s->m_rect_text.translated(r.m_text_offs_x, 0);
+        QCOMPARE(s->m_text, text);
+        const QRectF t = s->m_rect_text;
+        area = QRectF(QRect(zt_pixels(t.x()), zt_pixels(t.y()), zt_pixels(t.width()), zt_pixels(t.height()))
+                          .translated(zt_pixels(r.m_text_offs_x), zt_pixels(r.m_text_offs_y)));
+        flags = c->m_record.m_align | Qt::TextExpandTabs;
     }
-    QVERIFY2(text.startsWith(start) && text.endsWith(end), qPrintable(text));
-    QVERIFY(QFontMetricsF(c->m_font).horizontalAdvance(text) <= area.width() - (offset ? 12 : 0));
     const QImage img = classic_test::render(c.get());
-    QDir().mkpath(QStringLiteral("/tmp/shots/i110"));
-    img.scaled(img.size() * 4).save(QStringLiteral("/tmp/shots/i110/caption_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
-    // The white lettering is that text, whole, within the area (a pixel of
-    // antialiasing): a text cut by the control's edges paints wider than
-    // the text it was meant to be.
-    const QRectF inside = area.adjusted(-1, -1, 1, 1);
-    int left = img.width(), right = -1;
-    for (int y = 0; y < img.height(); ++y) {
-        for (int x = 0; x < img.width(); ++x) {
-            if (qRed(img.pixel(x, y)) <= 160)
-                continue;
-            left = qMin(left, x);
-            right = qMax(right, x);
-            QVERIFY2(inside.contains(QPointF(x + 0.5, y + 0.5)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-        }
+    QDir().mkpath(QStringLiteral("/tmp/shots/r04"));
+    img.scaled(img.size() * 4)
+        .save(QStringLiteral("/tmp/shots/r04/caption_%1.png")
+                  .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
+    // The same text drawn into the same area on the background.
+    QImage ref(img.size(), QImage::Format_RGB32);
+    ref.fill(QColor(0x19, 0x19, 0x19));
+    {
+        QPainter q(&ref);
+        q.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        q.setFont(c->m_font);
+        q.setPen(QPen(Qt::white, 1));
+        q.drawText(area, flags, text);
     }
-    QVERIFY(right > left);
-    const QRectF ink = QFontMetricsF(c->m_font).tightBoundingRect(text);
-    QVERIFY2(qAbs((right - left + 1) - ink.width()) <= 3,
-             qPrintable(QStringLiteral("%1 painted, %2 meant").arg(right - left + 1).arg(ink.width())));
+    // Away from the border, the lettering is that drawing and nothing else.
+    const QRect inner = img.rect().adjusted(3, 3, -3, -3);
+    int lettering = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            const QRgb a = img.pixel(x, y), b = ref.pixel(x, y);
+            const int d = qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+            QVERIFY2(d <= 48, qPrintable(QStringLiteral("%1,%2 differs by %3").arg(x).arg(y).arg(d)));
+            if (qRed(a) > 160) {
+                ++lettering;
+                QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(QPointF(x + 0.5, y + 0.5)),
+                         qPrintable(QStringLiteral("%1,%2 outside the area").arg(x).arg(y)));
+            }
+        }
+    QVERIFY(lettering > 0);
 }
 
 // A tap in the circle opens the popup, behind the PIN when one is set; a tap
@@ -916,6 +946,41 @@ void Tst_Logic_Links::param_received()
     lp.apply_properties();
     QCOMPARE(lp.m_field.m_value, 3.0);
     QCOMPARE(lp.value_text(), QStringLiteral("3.0"));
+}
+
+// Two empty GUIDs are equal: an unlinked control shows the value of a
+// record without a GUID, still sends nothing and leaves the project's
+// records alone; a linked control ignores such a record.
+void Tst_Logic_Links::param_received_without_guid()
+{
+    Tile_World world;
+    link_project(world);
+    const QByteArray before = world.m_store->m_logic_pages[0].m_list_control[2].m_list_param[1].m_str_value;
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    online.m_fake.clear_received();
+    CZT_Gui_Control_Logic_Param unlinked(world.page(), param_record("", 1));
+    unlinked.resize(300, 50);
+    unlinked.apply_properties();
+    unlinked.show();
+    CZT_Gui_Control_Logic_Param linked(world.page(), param_record("{par}", 1));
+    linked.apply_properties();
+    QCOMPARE(linked.m_field.m_value, 0.5);
+    route_messages(online, &unlinked);
+    ZT_LOGIC_Control none = world.m_store->m_logic_pages[0].m_list_control[2];
+    none.m_str_guid.clear();
+    none.m_list_param[1].m_str_value = "4";
+    QVERIFY(from_fake(online, zt_msg::k_logic_block, none.serialize() + QByteArray(1, '\0')));
+    QCOMPARE(unlinked.m_field.m_value, 4.0);
+    QCOMPARE(unlinked.value_text(), QStringLiteral("4.0"));
+    QVERIFY(!unlinked.param_valid());
+    links_tap(&unlinked, unlinked.m_field.m_rect_plus.center());
+    QCOMPARE(sent(online, zt_msg::k_logic_block_param).size(), 0);
+    route_messages(online, &linked);
+    none.m_list_param[1].m_str_value = "9";
+    QVERIFY(from_fake(online, zt_msg::k_logic_block_param, none.serialize() + QByteArray(1, '\0')));
+    QCOMPARE(linked.m_field.m_value, 0.5);
+    QCOMPARE(world.m_store->m_logic_pages[0].m_list_control[2].m_list_param[1].m_str_value, before);
 }
 
 void Tst_Logic_Links::param_outside_list_data()
@@ -1133,8 +1198,9 @@ void Tst_Logic_Links::snapshot_transfer()
 }
 
 // Snapshots whose header claims more pixels than are decoded are never
-// decoded: they are listed as missing pictures (with a trace line each),
-// a known one loses its old picture, and a missing one can be deleted.
+// decoded and, like unreadable ones, change nothing but the received count
+// (with a trace line each): a known one keeps its picture and label, a new
+// one is not listed.
 void Tst_Logic_Links::snapshot_beyond_decoding_limit()
 {
     Tile_World world;
@@ -1163,14 +1229,12 @@ void Tst_Logic_Links::snapshot_beyond_decoding_limit()
     QStringList shown;
     for (const ZT_Cam_Snapshot_Entry &e : p->m_entries)
         shown << e.label + (e.image.isNull() ? QStringLiteral(" (fehlt)") : QString());
-    QCOMPARE(shown, (QStringList{"Eins neu (fehlt)", "Zwei", "Drei (fehlt)"}));
-    QCOMPARE(p->m_cells.size(), 3);
-    QCOMPARE(trace.count("CAMERA IMAGE cam-7: 20000x20000 PIXELS, MORE THAN 100000000 DECODED: SHOWN AS MISSING"), 2);
-    QDir().mkpath(QStringLiteral("/tmp/shots/i130"));
-    QVERIFY(classic_test::render(p).save(QStringLiteral("/tmp/shots/i130/snapshots_beyond_decoding_limit.png")));
-    links_tap(p, p->delete_box(p->m_cells[2]).center().toPoint());
-    QCOMPARE(p->m_entries.size(), 2);
-    QCOMPARE(p->m_entries[1].label, QStringLiteral("Zwei"));
+    QCOMPARE(shown, (QStringList{"Eins", "Zwei"}));
+    QCOMPARE(p->m_received, 4);
+    QCOMPARE(p->m_cells.size(), 2);
+    QCOMPARE(trace.count("CAMERA IMAGE cam-7: 20000x20000 PIXELS, MORE THAN 100000000 DECODED: SNAPSHOT LEFT OUT"), 2);
+    QDir().mkpath(QStringLiteral("/tmp/shots/r04"));
+    QVERIFY(classic_test::render(p).save(QStringLiteral("/tmp/shots/r04/snapshots_beyond_decoding_limit.png")));
 }
 
 void Tst_Logic_Links::snapshot_delete_and_finish()

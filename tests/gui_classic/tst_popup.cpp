@@ -6,6 +6,8 @@
 
 #include <QMenu>
 #include <QUuid>
+#include <cmath>
+#include <limits>
 
 #include "gui/classic/zt_gui_classic_controls.h"
 #include "gui/classic/zt_gui_control_button_flipswitch.h"
@@ -394,6 +396,13 @@ void Tst_Popup::single_edges_data()
     QTest::newRow("falling") << 1 << true << QList<double>{1, 0, 0, 1, 0} << 2;
     QTest::newRow("other trigger") << 2 << true << QList<double>{1, 0, 1} << 0;
     QTest::newRow("not playing") << 0 << false << QList<double>{1, 0, 1} << 0;
+    // Values that are not finite count as non-zero.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("rising to NaN") << 0 << true << QList<double>{nan} << 1;
+    QTest::newRow("rising to infinity") << 0 << true << QList<double>{0, -inf} << 1;
+    QTest::newRow("NaN, NaN again") << 0 << true << QList<double>{nan, nan} << 1;
+    QTest::newRow("falling after NaN") << 1 << true << QList<double>{nan, 0} << 1;
 }
 
 // Writes to the call address: each opening edge shows the button's page
@@ -407,13 +416,16 @@ void Tst_Popup::single_edges()
     Popup_World w;
     w.add_fixture();
     set_param(w.world.m_store->m_gui_pages[0].m_list_control[5], 8, QByteArray::number(trigger));
+    // A double-valued address can hold every value.
+    w.world.m_store->m_addr_tree.find_addr_db(k_call)->m_data_typ = 17;
     w.build();
     w.world.m_host.m_play = play;
     CZT_Gui_Control_Popup_Button *s = w.button("{s}");
     for (double v : values) {
         w.set_value(k_call, v);
         w.telegram(k_call);
-        QCOMPARE(s->m_last_value, play ? v : 0.0);
+        const double last = play ? v : 0.0;
+        QVERIFY(s->m_last_value == last || (std::isnan(last) && std::isnan(s->m_last_value)));
     }
     QCOMPARE(w.world.m_host.m_calls.size(), opens);
     QCOMPARE(s->m_popup_open, opens > 0);

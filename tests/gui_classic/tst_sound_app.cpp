@@ -13,6 +13,7 @@
 #include <QTranslator>
 #include <QtEndian>
 #include <cmath>
+#include <limits>
 
 #include "gui_classic/classic_test_support.h"
 
@@ -117,12 +118,14 @@ private slots:
     }
 
     void sound_own_temporary_files();
-    void sound_missing_plays_nothing();
+    void sound_missing_keeps_earlier();
     void sound_tap_and_page();
     void sound_audible();
     void trigger_table_data();
     void trigger_table();
     void trigger_listening_address();
+    void trigger_not_finite_data();
+    void trigger_not_finite();
     void programme_tap_order();
     void programme_refusals_data();
     void programme_refusals();
@@ -181,7 +184,7 @@ void Tst_Sound_App::sound_own_temporary_files()
         qputenv("TMPDIR", old_tmp);
 }
 
-void Tst_Sound_App::sound_missing_plays_nothing()
+void Tst_Sound_App::sound_missing_keeps_earlier()
 {
     QTemporaryDir project_dir;
     Tile_World world;
@@ -194,15 +197,19 @@ void Tst_Sound_App::sound_missing_plays_nothing()
     s->play_sound();
     QCOMPARE(m_played, QStringList{s->temp_path()});
     const QString earlier = s->temp_path();
-    // Another name the project lacks: nothing plays, the earlier copy is gone.
-    set_param(s->m_record, 6, "fehlt.wav");
-    s->apply_properties();
-    QVERIFY(s->temp_path().isEmpty());
-    QVERIFY(!QFile::exists(earlier));
+    // Another name the project lacks, or none: the earlier copy stays and
+    // plays.
+    for (const QByteArray &name : {QByteArray("fehlt.wav"), QByteArray()}) {
+        set_param(s->m_record, 6, name);
+        s->apply_properties();
+        QCOMPARE(s->temp_path(), earlier);
+        QVERIFY(QFile::exists(earlier));
+        m_played.clear();
+        s->play_sound();
+        QCOMPARE(m_played, QStringList{earlier});
+    }
+    // A new button without a sound plays nothing.
     m_played.clear();
-    s->play_sound();
-    QVERIFY(m_played.isEmpty());
-    // A new button without a sound plays nothing either.
     ZT_GUI_Control none = tile_record(124, 120, 40);
     auto n = sound_app_make<CZT_Gui_Control_Button_Sound>(world, none);
     n->play_sound();
@@ -355,6 +362,54 @@ void Tst_Sound_App::trigger_listening_address()
     QCOMPARE(m_urls.urls, QStringList{"http://127.0.0.1/tuer"});
 }
 
+void Tst_Sound_App::trigger_not_finite_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<int>("runs");
+    using D = QList<double>;
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    for (int typ : {124, 123}) {
+        const QByteArray t = typ == 124 ? "sound " : "programme ";
+        QTest::newRow(t + "rising to NaN") << typ << 0 << D{nan} << 1;
+        QTest::newRow(t + "rising to infinity") << typ << 0 << D{0, inf} << 1;
+        QTest::newRow(t + "NaN twice") << typ << 0 << D{nan, nan} << 1;
+        QTest::newRow(t + "falling after NaN") << typ << 1 << D{nan, 0} << 1;
+        QTest::newRow(t + "falling to NaN") << typ << 1 << D{1, nan} << 0;
+    }
+}
+
+// The linked address's value as it stands: NaN and infinity count as not 0.
+void Tst_Sound_App::trigger_not_finite()
+{
+    QFETCH(int, typ);
+    QFETCH(int, mode);
+    QFETCH(QList<double>, values);
+    QFETCH(int, runs);
+    QTemporaryDir project_dir;
+    Tile_World world;
+    QVERIFY(world.m_store->load(project_dir.filePath("p.ztp").toUtf8()));
+    QVERIFY(world.m_store->create_tables());
+    QVERIFY(world.m_store->put_file(QByteArray("a.wav"), sound_app_wav()));
+    ZT_Addr_Db *e = world.add_addr(k_sw_addr.hg, k_sw_addr.mg, k_sw_addr.ug, "Klingel", 17);
+    ZT_GUI_Control r = tile_record(typ, 120, 40);
+    set_addr(r, 0, k_sw_addr);
+    set_param(r, 7, QByteArray::number(mode));
+    set_param(r, 6, typ == 124 ? QByteArray("a.wav") : QByteArray("http://127.0.0.1/tuer"));
+    std::unique_ptr<CZT_Gui_Control> c(gui_control_maker(typ)(world.page(), r));
+    c->apply_properties();
+    ZT_Addr_Tgm tgm;
+    tgm.m_cmd = ZT_TGM_CMD_WRITE;
+    tgm.m_addr_group = k_sw_addr;
+    for (double v : values) {
+        e->set_value(v);
+        QVERIFY(c->on_telegram(tgm));
+    }
+    QCOMPARE(typ == 124 ? m_played.size() : m_urls.urls.size(), runs);
+}
+
 void Tst_Sound_App::programme_tap_order()
 {
     Tile_World world("{page-app}");
@@ -458,7 +513,8 @@ void Tst_Sound_App::programme_defaults_and_rows()
 {
     Tile_World world;
     auto c = sound_app_make<CZT_Gui_Control_Button_Startapp>(world, tile_record(123, 120, 40));
-    const QStringList defaults{"Button", "191919", "474747", "FFFFFF", "1", "", "", "0", "0", "", "", "", ""};
+    const QStringList defaults{"Button", "191919", "474747", "FFFFFF", "1", "", "https://www.tarnovalis.de",
+                               "0", "0", "", "", "", ""};
     for (int i = 0; i < defaults.size(); ++i)
         QCOMPARE(c->get_param(i), defaults[i]);
     QCOMPARE(c->m_record.m_list_addr.size(), 1);

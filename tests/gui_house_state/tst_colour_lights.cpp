@@ -227,8 +227,8 @@ private slots:
     void rgbw_hidden_mid_hold_sends_nothing();
     void rgbw_preset_recall();
     void rgbw_colour_live_writes();
-    void rgbw_keypad_integer_rule_data();
-    void rgbw_keypad_integer_rule();
+    void rgbw_keypad_unsigned_whole_data();
+    void rgbw_keypad_unsigned_whole();
     void rgbw_state_popup();
     void rgbw_state_popup_refused();
     void rgbw_state_close_box_keeps_edits();
@@ -895,22 +895,22 @@ void Tst_Colour_Lights::rgbw_colour_live_writes()
     QCOMPARE(f.written(), QList<QByteArray>{});
 }
 
-void Tst_Colour_Lights::rgbw_keypad_integer_rule_data()
+void Tst_Colour_Lights::rgbw_keypad_unsigned_whole_data()
 {
-    QTest::addColumn<QString>("keys"); // digits, "." point, "s" sign, "c" clear
+    QTest::addColumn<QString>("keys"); // as type_on_keypad
     QTest::addColumn<double>("green");
     QTest::newRow("50") << "c50" << 50.0;
     QTest::newRow("12.5 gives 0") << "c12.5" << 0.0;
     QTest::newRow("12.4 gives 0") << "c12.4" << 0.0;
-    QTest::newRow("-5 gives 0") << "c5s" << 0.0;
+    QTest::newRow("-5 gives 0") << "c5-" << 0.0;
+    QTest::newRow("+40 gives 0") << "c40--" << 0.0;
     QTest::newRow("above 100") << "c150" << 100.0;
 }
 
-void Tst_Colour_Lights::rgbw_keypad_integer_rule()
+void Tst_Colour_Lights::rgbw_keypad_unsigned_whole()
 {
     QFETCH(QString, keys);
     QFETCH(double, green);
-    using Pad = CZT_Gui_Control_Popup_Keyboard_10;
     Rgbw_Fixture f(1);
     QVERIFY(f.ok);
     QVERIFY(f.online.bus_value(4, 0, 3, 100, 14));
@@ -918,19 +918,11 @@ void Tst_Colour_Lights::rgbw_keypad_integer_rule()
     CZT_RGBW_Popup_Sel_Color *c = f.tile->colour_popup();
     tap(c, mid(c->m_rect_tab_detail));
     tap(c, mid(c->m_slider[1].text_rect));
-    Pad *k = c->m_keyboard.data();
+    CZT_Gui_Control_Popup_Keyboard_10 *k = c->m_keyboard.data();
     QVERIFY(k && k->isVisible());
     QCOMPARE(k->m_str_tag, QStringLiteral("m_slider_pos_g"));
     QCOMPARE(k->m_str_input, QStringLiteral("100"));
-    for (const QChar ch : keys) {
-        const int key = ch == '.' ? Pad::Key_Point
-                        : ch == 's' ? Pad::Key_Sign
-                        : ch == 'c' ? Pad::Key_Clear
-                        : ch == '0' ? Pad::Key_0
-                                    : Pad::Key_1 + ch.digitValue() - 1;
-        tap(k, k->m_list_key_rects[key].center());
-    }
-    tap(k, k->m_list_key_rects[Pad::Key_Ok].center());
+    type_on_keypad(k, keys);
     QVERIFY(!k->isVisible());
     QCOMPARE(c->m_slider[1].value, green);
     QCOMPARE(c->m_colour_current.green(), Rgbw::percent_to_byte(green));

@@ -123,7 +123,8 @@ private slots:
     void height_drag_writes_once_on_release();
     void slat_steps_of_ten();
     void move_buttons();
-    void keypad_integer_rule();
+    void keypad_unsigned_whole_data();
+    void keypad_unsigned_whole();
     void presets_wait_for_settings();
     void preset_store_and_recall();
     void grid_exchange();
@@ -200,19 +201,39 @@ void Tst_Rollo::move_buttons()
     QCOMPARE(f.online.writes_to(k_long), (QList<int>{0, 1}));
 }
 
-void Tst_Rollo::keypad_integer_rule()
+void Tst_Rollo::keypad_unsigned_whole_data()
 {
+    QTest::addColumn<bool>("slat");
+    QTest::addColumn<QString>("keys"); // as type_on_keypad
+    QTest::addColumn<QList<int>>("written");
+    QTest::newRow("height 40") << false << "40" << QList<int>{40};
+    QTest::newRow("height 7.5 gives 0") << false << "7.5" << QList<int>{0};
+    QTest::newRow("height +40 gives 0") << false << "40--" << QList<int>{0};
+    QTest::newRow("height -5 limited to 0") << false << "5-" << QList<int>{0};
+    QTest::newRow("height 130 limited to 100") << false << "130" << QList<int>{100};
+    QTest::newRow("height no number") << false << "c." << QList<int>{};
+    QTest::newRow("slat 30") << true << "30" << QList<int>{30};
+    QTest::newRow("slat 12.5 gives 0") << true << "12.5" << QList<int>{0};
+}
+
+void Tst_Rollo::keypad_unsigned_whole()
+{
+    QFETCH(bool, slat);
+    QFETCH(QString, keys);
+    QFETCH(QList<int>, written);
     Rollo_Fixture f;
     QVERIFY(f.ok);
     auto *p = f.open();
-    tap(p, p->m_rect_height_band.center().toPoint());
+    tap(p, (slat ? p->m_rect_slat_band : p->m_rect_height_band).center().toPoint());
     QVERIFY(p->m_keyboard && p->m_keyboard->isVisible());
-    for (const char *entry : {"7.5", "12.5", "130", "abc"}) {
-        p->m_keyboard->m_str_input = QString::fromLatin1(entry);
-        emit p->m_keyboard->signal_ok();
-    }
-    // Rounded into 0..100; no number writes nothing.
-    QCOMPARE(f.online.writes_to(k_height), (QList<int>{8, 13, 100}));
+    QCOMPARE(p->m_keyboard->m_str_tag, QString::fromLatin1(slat ? "lamelle" : "hoehe"));
+    type_on_keypad(p->m_keyboard, keys);
+    // No number: the keypad stays and nothing is written.
+    QCOMPARE(p->m_keyboard->isVisible(), written.isEmpty());
+    QCOMPARE(f.online.writes_to(slat ? k_slat : k_height), written);
+    QCOMPARE(f.online.writes_to(slat ? k_height : k_slat), QList<int>{});
+    if (!written.isEmpty())
+        QCOMPARE(slat ? p->m_set_slat : p->m_set_height, double(written[0]));
 }
 
 void Tst_Rollo::presets_wait_for_settings()

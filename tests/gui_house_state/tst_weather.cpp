@@ -608,13 +608,14 @@ void Tst_Weather::safety_settings_popup()
 void Tst_Weather::safety_keypad_data()
 {
     QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("keys"); // digits, "." point, "s" sign, "c" clear
+    QTest::addColumn<QString>("keys"); // as type_on_keypad
     QTest::addColumn<int>("field_index");
     QTest::addColumn<QByteArray>("sent"); // empty: nothing sent
     QTest::newRow("Aktiv über 12.5") << 0 << "12.5" << 71 << QByteArray("0");
     QTest::newRow("Aktiv über 40") << 0 << "40" << 71 << QByteArray("40");
+    QTest::newRow("Aktiv über +40") << 0 << "40--" << 71 << QByteArray("0");
     QTest::newRow("Inaktiv unter 12.4") << 1 << "12.4" << 72 << QByteArray("0");
-    QTest::newRow("wind delay -5") << 2 << "5s" << 73 << QByteArray("0");
+    QTest::newRow("wind delay -5") << 2 << "5-" << 73 << QByteArray("0");
     QTest::newRow("rain delay 90") << 3 << "90" << 75 << QByteArray("90");
     QTest::newRow("rain delay 4294967295") << 3 << "4294967295" << 75 << QByteArray("2147483647");
     QTest::newRow("no number") << 0 << "c." << 71 << QByteArray();
@@ -626,7 +627,6 @@ void Tst_Weather::safety_keypad()
     QFETCH(QString, keys);
     QFETCH(int, field_index);
     QFETCH(QByteArray, sent);
-    using Pad = CZT_Gui_Control_Popup_Keyboard_10;
     Weather_Fixture f;
     Safety *s = f.make_safety(true);
     QVERIFY(f.go_online(s));
@@ -643,18 +643,10 @@ void Tst_Weather::safety_keypad()
     const Safety_Settings::Value_Row &r = Safety_Settings::value_rows()[row];
     QVERIFY(pop->shown(r.value));
     tap_rect(pop, pop->rect_of(r.value));
-    Pad *k = pop->m_keyboard.data();
+    CZT_Gui_Control_Popup_Keyboard_10 *k = pop->m_keyboard.data();
     QVERIFY(k && k->isVisible());
     QCOMPARE(k->m_str_tag, QString::fromLatin1(r.key));
-    for (const QChar c : keys) {
-        const int key = c == '.' ? Pad::Key_Point
-                        : c == 's' ? Pad::Key_Sign
-                        : c == 'c' ? Pad::Key_Clear
-                        : c == '0' ? Pad::Key_0
-                                   : Pad::Key_1 + c.digitValue() - 1;
-        tap(k, k->m_list_key_rects[key].center());
-    }
-    tap(k, k->m_list_key_rects[Pad::Key_Ok].center());
+    type_on_keypad(k, keys);
     const QList<QByteArray> w = sent_texts(f.online, 602);
     if (sent.isEmpty()) {
         QCOMPARE(w, QList<QByteArray>());
