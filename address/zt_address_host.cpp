@@ -13,9 +13,12 @@ public:
     ZT_Project_Store *store() override { return nullptr; }
     bool play() const override { return false; }
     bool connected() const override { return false; }
+    bool send_text(unsigned int, const QByteArray &) override { return false; }
+    bool send_cmd(unsigned int) override { return false; }
+    bool send_data(unsigned int, const QByteArray &) override { return false; }
     bool send_netvar(const ZT_Addr_Tgm &) override { return false; }
     bool upload_addresses() override { return false; }
-    void set_project_modified(bool) override {}
+    void set_modified(bool) override {}
     QString import_folder() const override { return QString(); }
     void set_import_folder(const QString &) override {}
     void push_wait_cursor() override {}

@@ -1,6 +1,7 @@
 // What the address dock, its send-value dialog and the drop labels need of
 // the engineering window: the project, the Login/Play mode, the controller
-// connection, the main window's changed mark, the import folder setting,
+// connection, the main window's changed mark (the shared core,
+// net/zt_host_core.h), the uploads, the import folder setting,
 // help and the search of an address's uses. The window installs its host
 // with set_address_host; a dock may be given a host of its own (tests do).
 // Without one, address_env() answers as no window would (no project, not
@@ -10,29 +11,21 @@
 #include <QDate>
 #include <QString>
 
+#include "net/zt_host_core.h"
+
 class ZT_Address_Dock;
 class ZT_Addr_Db;
 class ZT_Project_Store;
 class QWidget;
 struct ZT_Addr_Tgm;
 
-class ZT_Address_Host {
+class ZT_Address_Host : public ZT_Host_Core {
 public:
-    virtual ~ZT_Address_Host() = default;
-
-    // The open project, or null.
-    virtual ZT_Project_Store *store() = 0;
-    // Login/Play flag of the main window.
-    virtual bool play() const = 0;
-    // The network client's link to the controller is up.
-    virtual bool connected() const = 0;
     // Sends the telegram as message 13; false when nothing went out.
     virtual bool send_netvar(const ZT_Addr_Tgm &tgm) = 0;
     // The project's address tree (500, 501 ..., 504); true only when every
     // message went out.
     virtual bool upload_addresses() = 0;
-    // Marks the main window's project modified.
-    virtual void set_project_modified(bool modified) = 0;
     // Program setting m_str_last_esf_import_dir: start folder of the address
     // imports and exports; the setter also saves the program settings.
     virtual QString import_folder() const = 0;

@@ -145,7 +145,7 @@ void CZT_Dlg_Dock_Address::set_modified(bool modified)
         m_ui->m_label_edit_flag->setText(modified ? QStringLiteral("*") : QStringLiteral(" "));
     }
     if (m_modified)
-        host().set_project_modified(true);
+        host().set_modified(true);
 }
 
 QString CZT_Dlg_Dock_Address::modified_mark() const

@@ -1,6 +1,7 @@
 #include "app/zt_forgel_main_app.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_operator_commands.h"
 #include "gui/framework/zt_gui_page_set.h"
 #include "resources/zt_resources.h"
 
@@ -201,11 +202,12 @@ CZT_Forgel_Main_App::CZT_Forgel_Main_App(QWidget *parent) : CZT_Forgel_Main(pare
 }
 
 
-// What the pages and their controls need of this window.
-class CZT_Forgel_Main_App::Gui_Host : public ZT_Gui_Host {
+// What the pages and their controls need of this window, and the window's
+// own commands they reach; the project, the mark, Login/Play, the
+// connection and sending are the window's core.
+class CZT_Forgel_Main_App::Gui_Host : public ZT_Core_Bound<ZT_Gui_Host>, public ZT_Operator_Commands {
 public:
-    explicit Gui_Host(CZT_Forgel_Main_App *w) : m_w(w) {}
-    bool play() const override { return m_w->m_play; }
+    explicit Gui_Host(CZT_Forgel_Main_App *w) : ZT_Core_Bound<ZT_Gui_Host>(w->m_core), m_w(w) {}
     int orientation() const override { return m_w->m_orientation; }
     bool app_mode() const override { return g_app_mode; }
     ZT_Addr_Db *find_addr(const ZT_Addr &addr) override
@@ -216,18 +218,8 @@ public:
     {
         return g_network_client && g_network_client->send_value(addr, value);
     }
-    bool connected() const override { return g_network_client && g_network_client->is_connected(); }
     ZT_GUI_Page_List *project_gui_pages() override { return g_project_store ? &g_project_store->m_gui_pages : nullptr; }
     ZT_LOGIC_Page_List *project_logic_pages() override { return g_project_store ? &g_project_store->m_logic_pages : nullptr; }
-    ZT_Project_Store *store() override { return g_project_store; }
-    bool send_text(unsigned int id, const QByteArray &text) override
-    {
-        return g_network_client && g_network_client->is_connected() && g_network_client->send_text(id, text);
-    }
-    bool send_cmd(unsigned int id) override
-    {
-        return g_network_client && g_network_client->is_connected() && g_network_client->send_cmd(id);
-    }
     QPixmap *project_pixmap(const QString &name) override { return m_w->cached_project_pixmap(name); }
     void toggle_menu() override { m_w->toggleMenu(); }
     void show_target_list() override { m_w->slot_target(); }
@@ -250,7 +242,6 @@ public:
     QPixmap *cached_pixmap(const QString &name) override { return m_w->cached_pixmap(name); }
     bool update_running() const override { return m_w->m_update_running; }
     QList<CZT_Gui_Control_Container *> pages() override { return m_w->pages(); }
-    void set_modified(bool modified) override { m_w->set_modified(modified); }
     QString language_main() const override { return m_w->m_str_language_main; }
     QString language_usr() const override { return m_w->m_str_language_usr; }
     void set_language(const QString &language_main, const QString &language_usr) override
@@ -258,14 +249,10 @@ public:
         m_w->set_language(language_main, language_usr);
     }
     bool allow_program_start() const override { return g_settings && g_settings->m_allow_program_start != 0; }
-    // The operator window edits nothing: no editor, no logic editor, no
-    // address panel, no settings pages of its own.
+    // The operator window edits nothing: no editor.
     bool editor() const override { return false; }
     ZT_Gui_Editor *gui_editor() override { return nullptr; }
-    void sync_logic_editor() override {}
-    void reload_address_panel(CZT_Gui_Control *) override {}
-    void refill_settings_pages() override {}
-    void store_user_settings_page() override {}
+    ZT_Operator_Commands *operator_commands() override { return this; }
 
 private:
     CZT_Forgel_Main_App *m_w;
@@ -325,7 +312,7 @@ void CZT_Forgel_Main_App::build_frame()
     m_page_set->set_host(m_gui_host);
     CZT_Forgel_Main::set_page_refresh(&gui_refresh_page);
 
-    m_logger = new CZT_Logger_Main_Form(m_central, new ZT_Logger_Host_App(this));
+    m_logger = new CZT_Logger_Main_Form(m_central, new ZT_Logger_Host_App(m_core, this));
     m_logger->setObjectName(QStringLiteral("m_logger"));
     v->addWidget(m_logger, 20);
     m_logger->hide();
@@ -452,7 +439,7 @@ void CZT_Forgel_Main_App::open_local_project()
     g_project_store->m_project.m_str_name = k_local_project;
     g_project_store->m_project.m_str_comment = k_local_project;
     g_project_store->m_project.m_str_gud = QUuid::createUuid().toString().toUtf8();
-    if (!g_project_store->save(true, true))
+    if (!m_project.write_store(true))
         TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: local project %s not created\n", path.constData());
 }
 
@@ -1076,7 +1063,7 @@ void CZT_Forgel_Main_App::slot_target()
         const int index = target_list_choice(dlg);
         g_project_store->m_routes.m_route_default = index < 0 ? 0u : unsigned(index);
         // The routes alone: what else the file holds stays as it is there.
-        if (!g_project_store->save_routes())
+        if (!m_project.save_routes())
             TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: routes not saved\n");
         reconnect();
     });

@@ -9,6 +9,8 @@
 
 #include "model/zt_gui_page.h"
 #include "shell/zt_forgel_main.h"
+#include "shell/zt_open_project.h"
+#include "shell/zt_window_core.h"
 
 class CZT_Gui_Page_Set;
 class CZT_Logger_Main_Form;
@@ -182,6 +184,10 @@ private:
     QProgressBar *m_progress = nullptr;
     StackedWidget *m_stack = nullptr;
     CZT_Gui_Page_Set *m_page_set = nullptr;
+    // The project, the mark, Login/Play and the connection for the hosts.
+    ZT_Window_Core m_core{*this};
+    // The local copy's writes (no editors, no questions).
+    ZT_Open_Project m_project;
     class Gui_Host;
     Gui_Host *m_gui_host = nullptr;
     // Height the bottom bar takes from the pages.

@@ -3,19 +3,8 @@
 #include "app/zt_forgel_main_app.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_program_folders.h"
-#include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_msg_sender.h"
 #include "tarno_valis_common/zt_wait_cursor.h"
-
-bool ZT_Logger_Host_App::play() const
-{
-    return m_window->m_play;
-}
-
-void ZT_Logger_Host_App::set_project_modified()
-{
-    m_window->set_modified(true);
-}
 
 void ZT_Logger_Host_App::push_wait_cursor()
 {
@@ -35,11 +24,6 @@ void ZT_Logger_Host_App::close_form()
 QString ZT_Logger_Host_App::working_dir() const
 {
     return g_settings ? g_settings->m_str_working_dir__ : QString::fromUtf8(g_default_project_folder);
-}
-
-ZT_Project_Store *ZT_Logger_Host_App::store() const
-{
-    return g_project_store;
 }
 
 ZT_Msg_Sender *ZT_Logger_Host_App::sender() const

@@ -5,17 +5,18 @@
 
 class CZT_Forgel_Main_App;
 
-class ZT_Logger_Host_App : public ZT_Logger_Host {
+// The project, the mark and Login/Play are the window's core.
+class ZT_Logger_Host_App : public ZT_Core_Bound<ZT_Logger_Host> {
 public:
-    explicit ZT_Logger_Host_App(CZT_Forgel_Main_App *window) : m_window(window) {}
-    bool play() const override;
+    ZT_Logger_Host_App(ZT_Host_Core &core, CZT_Forgel_Main_App *window)
+        : ZT_Core_Bound<ZT_Logger_Host>(core), m_window(window)
+    {
+    }
     bool operator_window() const override { return true; }
-    void set_project_modified() override;
     void push_wait_cursor() override;
     void pop_wait_cursor() override;
     void close_form() override;
     QString working_dir() const override;
-    ZT_Project_Store *store() const override;
     ZT_Msg_Sender *sender() const override;
 
 private:

@@ -33,6 +33,13 @@ class Bench_Host : public ZT_Diag_Host {
 public:
     explicit Bench_Host(ZT_Project_Store *store) : m_store(store) {}
     ZT_Project_Store *store() override { return m_store; }
+    // Not connected: nothing is sent, nothing marked.
+    void set_modified(bool) override {}
+    bool play() const override { return false; }
+    bool connected() const override { return false; }
+    bool send_text(unsigned int, const QByteArray &) override { return false; }
+    bool send_cmd(unsigned int) override { return false; }
+    bool send_data(unsigned int, const QByteArray &) override { return false; }
 
 private:
     ZT_Project_Store *m_store;

@@ -44,7 +44,13 @@ constexpr int k_runs = 9;
 class Bench_Logger_Host : public ZT_Logger_Host {
 public:
     explicit Bench_Logger_Host(ZT_Project_Store *store) : m_store(store) {}
-    ZT_Project_Store *store() const override { return m_store; }
+    ZT_Project_Store *store() override { return m_store; }
+    void set_modified(bool) override {}
+    bool play() const override { return true; }
+    bool connected() const override { return false; }
+    bool send_text(unsigned int, const QByteArray &) override { return false; }
+    bool send_cmd(unsigned int) override { return false; }
+    bool send_data(unsigned int, const QByteArray &) override { return false; }
 
 private:
     ZT_Project_Store *m_store;

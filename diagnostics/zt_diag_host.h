@@ -1,30 +1,22 @@
 // What the diagnosis dock and its tabs need of the engineering window: the
-// controller link (start and stop requests), the row limit and the CAN
-// setting of the program, the address dock (the monitor's drops and clicks),
-// the open project (the monitor's address tree) and help. The window
-// implements it; tests give their own (tests/support/diag_test_host.h).
-// Without an override the defaults below hold (not connected, no project).
+// controller link (start and stop requests) and the open project (the
+// monitor's address tree) of the shared core (net/zt_host_core.h), the row
+// limit and the CAN setting of the program, the address dock (the
+// monitor's drops and clicks) and help. A host class of the engineering window implements it; tests
+// give their own (tests/support/diag_test_host.h). Without an override the
+// defaults below hold.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
+#include "net/zt_host_core.h"
+
 class ZT_Address_Dock;
 class ZT_Project_Store;
 
-class ZT_Diag_Host {
+class ZT_Diag_Host : public ZT_Host_Core {
 public:
-    virtual ~ZT_Diag_Host() = default;
-
-    // The network client's link to the controller is up.
-    virtual bool connected() const { return false; }
-    // One message with exactly these bytes; false when nothing went out.
-    virtual bool send_data(unsigned int id, const QByteArray &payload)
-    {
-        (void)id;
-        (void)payload;
-        return false;
-    }
     // Program setting m_diag_max_rows: the row limit of every diagnosis
     // table, read afresh at every tick.
     virtual int diag_max_rows() const { return 200; }
@@ -33,8 +25,6 @@ public:
     virtual bool show_can_esd() const { return false; }
     // The window's address dock, or null.
     virtual ZT_Address_Dock *address_dock() { return nullptr; }
-    // The open project's store, or null.
-    virtual ZT_Project_Store *store() { return nullptr; }
     // Opens a help page given relative to the help collection.
     virtual void help_local(const QString &path) { (void)path; }
 };

@@ -18,11 +18,24 @@ void put_clipboard(const QString &text)
     clip->setText(text, QClipboard::Clipboard);
 }
 
+// No window: no project, not connected, nothing sent, nothing marked; the
+// program settings' defaults.
+class No_Window_Diag_Host final : public ZT_Diag_Host {
+public:
+    ZT_Project_Store *store() override { return nullptr; }
+    void set_modified(bool) override {}
+    bool play() const override { return false; }
+    bool connected() const override { return false; }
+    bool send_text(unsigned int, const QByteArray &) override { return false; }
+    bool send_cmd(unsigned int) override { return false; }
+    bool send_data(unsigned int, const QByteArray &) override { return false; }
+};
+
 } // namespace
 
 ZT_Diag_Host &zt_diag_no_host()
 {
-    static ZT_Diag_Host host;
+    static No_Window_Diag_Host host;
     return host;
 }
 

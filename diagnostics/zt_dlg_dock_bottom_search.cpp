@@ -278,8 +278,10 @@ QList<CZT_Gui_Control_Container *> CZT_Dlg_Dock_Bottom_Search::gui_pages() const
 
 void CZT_Dlg_Dock_Bottom_Search::notice(const QString &text)
 {
-    ZT_Search_Host plain;
-    (m_host ? m_host : &plain)->notice(this, text);
+    if (m_host)
+        m_host->notice(this, text);
+    else
+        ZT_Search_Host::plain_notice(this, text);
 }
 
 QString CZT_Dlg_Dock_Bottom_Search::pin_type(int direction) const

@@ -1,25 +1,23 @@
-// What the search dock needs of the engineering window: the live page
-// canvases of the logic and visualisation editors, the project's records,
-// the address dock, and the ways to a hit (views, editor tabs, hardware
-// pages). Without a host the dock finds nothing and goes nowhere.
+// What the search dock needs of the engineering window: the shared core
+// (ZT_Host_Core: the open project's records among them), the live page
+// canvases of the logic and visualisation editors, the address dock, and
+// the ways to a hit (views, editor tabs, hardware pages). Without a host
+// the dock finds nothing and goes nowhere.
 #pragma once
 
 #include <QList>
 #include <QString>
+
+#include "net/zt_host_core.h"
 
 class CZT_Gui_Control_Container;
 class CZT_Logic_Control_Container;
 class QTabWidget;
 class QWidget;
 class ZT_Address_Dock;
-class ZT_Project_Store;
 
-class ZT_Search_Host {
+class ZT_Search_Host : public ZT_Host_Core {
 public:
-    virtual ~ZT_Search_Host() = default;
-
-    // The open project, or null.
-    virtual ZT_Project_Store *store() { return nullptr; }
     // The logic editor's page canvases, in tab order.
     virtual QList<CZT_Logic_Control_Container *> logic_pages() { return {}; }
     // The visualisation editor's page canvases, in tab order.
@@ -41,6 +39,7 @@ public:
         (void)type;
         return nullptr;
     }
-    // An information box titled "tarnovalis".
+    // An information box titled "tarnovalis" (plain_notice).
     virtual void notice(QWidget *parent, const QString &text);
+    static void plain_notice(QWidget *parent, const QString &text);
 };

@@ -29,8 +29,7 @@ public:
         if (m_properties)
             m_properties->clear_control();
     }
-    // What the host's reload_address_panel does.
-    void reload_address_panel(CZT_Gui_Control *control)
+    void reload_address_panel(CZT_Gui_Control *control) override
     {
         if (m_addresses)
             m_addresses->set_control(control, false);

@@ -1,27 +1,25 @@
-// What the data-monitoring form needs of the main window that holds it. Each
-// main window gives its form a host; without one the defaults below hold
-// (play on, no operator or engineering window, nothing marked, no cursor).
+// What the data-monitoring form needs of the main window that holds it: the
+// shared core (ZT_Host_Core: the open project, the mark, Login/Play) and the
+// services below. Each main window gives its form a host; without one the
+// form takes zt_plain_logger_host() (play on, no project, nothing marked)
+// and the defaults below hold (no operator or engineering window, no
+// cursor).
 #pragma once
 
 #include <QString>
 #include <QTreeWidget>
 
 #include "model/zt_addr.h"
+#include "net/zt_host_core.h"
 
 class ZT_Msg_Sender;
-class ZT_Project_Store;
 
-class ZT_Logger_Host {
+class ZT_Logger_Host : public ZT_Host_Core {
 public:
-    virtual ~ZT_Logger_Host() = default;
-    // Login/Play flag of the main window.
-    virtual bool play() const { return true; }
     // The form lives in the operator window (close button, page stack).
     virtual bool operator_window() const { return false; }
     // The form lives in the engineering window (view editing, help).
     virtual bool workbench() const { return false; }
-    // Marks the project modified.
-    virtual void set_project_modified() {}
     // Nested wait cursor of the main window.
     virtual void push_wait_cursor() {}
     virtual void pop_wait_cursor() {}
@@ -46,8 +44,10 @@ public:
     virtual void select_address(const ZT_Addr &addr) { (void)addr; }
     // The program's working folder (with a trailing "/"); the export starts there.
     virtual QString working_dir() const { return QString(); }
-    // The open project (addresses, views, the logger's settings); null without one.
-    virtual ZT_Project_Store *store() const { return nullptr; }
     // The controller link; null without one.
     virtual ZT_Msg_Sender *sender() const { return nullptr; }
 };
+
+// The host of a form that was given none (the form owns it): Login/Play on,
+// no project, no controller.
+ZT_Logger_Host *zt_plain_logger_host();

@@ -84,7 +84,7 @@ QString logger_channel_name(const ZT_Settings_Logger_CH &ch, const ZT_Addr_Db &d
 } // namespace
 
 CZT_Logger_Main_Form::CZT_Logger_Main_Form(QWidget *parent, ZT_Logger_Host *host)
-    : QWidget(parent), m_host(host ? host : new ZT_Logger_Host)
+    : QWidget(parent), m_host(host ? host : zt_plain_logger_host())
 {
     zt_init_icon_resources();
     setAutoFillBackground(true);
@@ -283,7 +283,7 @@ void CZT_Logger_Main_Form::set_modified(bool modified)
         m_modified = modified;
     }
     if (modified)
-        m_host->set_project_modified();
+        m_host->set_modified(true);
 }
 
 void CZT_Logger_Main_Form::apply_settings(bool upload)

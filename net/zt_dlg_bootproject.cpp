@@ -190,7 +190,7 @@ void CZT_Dlg_Bootproject::start_upload(bool stamp_time)
     if (g_online_host) {
         if (ZT_Address_Dock *dock = g_online_host->address_dock())
             dock->set_modified(false);
-        g_online_host->set_project_modified(false);
+        g_online_host->set_modified(false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -37,7 +38,7 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_page_set.h"
 #include "hardware/tree/zt_hardware_main_form.h"
-#include "logger/zt_logger_host.h"
+#include "workbench/zt_dev_logger_host.h"
 #include "logger/zt_logger_main_form.h"
 #include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_dlg_logic_properties_addr.h"
@@ -67,100 +68,66 @@ namespace {
 
 const QString k_org = QStringLiteral("tarnovalis-Forgel-V2");
 constexpr int k_rotate_ms = 1800000;
-constexpr int k_keep_alive_ticks = 100; // 10 s
-
-// What the data-monitoring form takes from the workbench.
-class Logger_Host : public ZT_Logger_Host {
-public:
-    explicit Logger_Host(CZT_Forgel_Main_Dev *window) : m_window(window) {}
-    bool play() const override { return m_window->m_play; }
-    bool workbench() const override { return true; }
-    void set_project_modified() override { m_window->set_modified(true); }
-    void push_wait_cursor() override { ::push_wait_cursor(); }
-    void pop_wait_cursor() override { ::pop_wait_cursor(); }
-    QTreeWidget *address_tree() const override
-    {
-        return m_window->dock_address() ? m_window->dock_address()->address_tree() : nullptr;
-    }
-    void select_address(const ZT_Addr &addr) override
-    {
-        if (m_window->dock_address())
-            m_window->dock_address()->select_address(addr);
-    }
-    QString working_dir() const override { return ZT_Project_Host::program()->working_folder(); }
-    ZT_Project_Store *store() const override { return g_project_store; }
-    ZT_Msg_Sender *sender() const override { return g_network_client; }
-    bool show_help_page(const QString &path) override
-    {
-        m_window->slot_help_local(path);
-        return true;
-    }
-
-private:
-    CZT_Forgel_Main_Dev *m_window;
-};
 
 } // namespace
 
 CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *projects)
-    : CZT_Forgel_Main(parent), ZT_HW_Form(), m_projects(projects)
+    : CZT_Forgel_Main(parent), m_projects(projects)
 {
     g_main_window = this;
     g_forgel_window = this;
     g_workbench_local_help = &zt_workbench_local_help;
     zt_register_visual_controls();
-    set_logic_host(this);
-    set_gui_host(this);
-    set_address_host(this);
-    restart_autosave();
+    m_project.restart_autosave();
     setWindowIcon(QIcon(QStringLiteral(":/images/icons/logo_icon.png")));
 
-    m_progress = new QProgressDialog(tr("Bitte warten..."), tr("Abbrechen"), 0, 100, this);
-    m_progress->setWindowTitle(QStringLiteral("tarnovalis"));
-    m_progress->setMinimumDuration(3000);
-    m_progress->setValue(100);
-    m_progress->hide();
+    m_views.progress = new QProgressDialog(tr("Bitte warten..."), tr("Abbrechen"), 0, 100, this);
+    m_views.progress->setWindowTitle(QStringLiteral("tarnovalis"));
+    m_views.progress->setMinimumDuration(3000);
+    m_views.progress->setValue(100);
+    m_views.progress->hide();
 
     const bool experimental = !g_settings || g_settings->m_experimentell_;
-    m_dock_address = new CZT_Dlg_Dock_Address(this, this);
-    m_gui_properties = new CZT_Dlg_GUI_Control_Properties(this);
-    m_gui_properties_addr = new CZT_Dlg_GUI_Control_Properties_Addr(this);
-    m_editor.set_panels(m_gui_properties, m_gui_properties_addr);
-    m_gui_new_control = new CZT_Dlg_GUI_New_Control(this, experimental);
-    m_hardware_form = new CZT_Hardware_Main_Form(this, this);
-    m_gui_form = new CZT_Gui_Main_Form(this, this);
-    m_gui_select_page = new CZT_Dlg_GUI_Select_Page(m_gui_form, this);
-    m_gui_select_control = new CZT_Dlg_Gui_Select_Control(this);
-    m_project_navi = new CZT_Dlg_Project_Navi(this, this);
-    m_image_library = new CZT_Dlg_GUI_Select_Image(this);
-    m_sound_library = new CZT_Dlg_GUI_Select_Wav(this);
-    m_logic_new_control = new CZT_Dlg_LOGIC_New_Control(this, experimental);
-    m_logic_properties_addr = new CZT_Dlg_LOGIC_Properties_Addr(this);
-    m_logic_form = new CZT_Logic_Main_Form(this);
-    m_logic_select_page = new CZT_Dlg_Logic_Select_Page(m_logic_form, this);
+    m_views.dock_address = new CZT_Dlg_Dock_Address(this, &m_hosts.address);
+    m_views.gui_properties = new CZT_Dlg_GUI_Control_Properties(this);
+    m_views.gui_properties_addr = new CZT_Dlg_GUI_Control_Properties_Addr(this);
+    m_hosts.gui_editor.set_panels(m_views.gui_properties, m_views.gui_properties_addr);
+    m_views.gui_new_control = new CZT_Dlg_GUI_New_Control(this, experimental);
+    m_views.hardware_form = new CZT_Hardware_Main_Form(this, &m_hosts.hardware);
+    m_views.gui_form = new CZT_Gui_Main_Form(this, &m_hosts.gui);
+    m_views.gui_select_page = new CZT_Dlg_GUI_Select_Page(m_views.gui_form, this);
+    m_views.gui_select_control = new CZT_Dlg_Gui_Select_Control(this);
+    m_views.project_navi = new CZT_Dlg_Project_Navi(this, this);
+    m_views.image_library = new CZT_Dlg_GUI_Select_Image(this);
+    m_views.sound_library = new CZT_Dlg_GUI_Select_Wav(this);
+    m_views.logic_new_control = new CZT_Dlg_LOGIC_New_Control(this, experimental);
+    m_views.logic_properties_addr = new CZT_Dlg_LOGIC_Properties_Addr(this);
+    m_views.logic_form = new CZT_Logic_Main_Form(this);
+    m_views.logic_select_page = new CZT_Dlg_Logic_Select_Page(m_views.logic_form, this);
     // The form owns its host.
-    m_logger_form = new CZT_Logger_Main_Form(this, new Logger_Host(this));
-    m_dlg_bootproject = new CZT_Dlg_Bootproject(this);
-    m_dock_diag = new CZT_Dlg_Dock_Bottom_Diag(this, this);
-    m_dock_search = new CZT_Dlg_Dock_Bottom_Search(this, &m_search_host);
+    m_views.logger_form = new CZT_Logger_Main_Form(this, new ZT_Dev_Logger_Host(m_hosts.core, *this));
+    m_views.bootproject = new CZT_Dlg_Bootproject(this);
+    m_views.dock_diag = new CZT_Dlg_Dock_Bottom_Diag(this, &m_hosts.diag);
+    m_views.dock_search = new CZT_Dlg_Dock_Bottom_Search(this, &m_hosts.search);
 
     // One widget per dock row.
-    m_init_gui = new CZT_Forgel_Main_Init_Gui(
-        this, {m_gui_new_control, m_gui_select_page, m_gui_select_control, m_gui_properties, m_gui_properties_addr,
-               m_logic_new_control, m_logic_properties_addr, m_logic_select_page, m_dock_address, m_project_navi,
-               m_dock_diag, m_dock_search});
+    m_views.init_gui = new CZT_Forgel_Main_Init_Gui(
+        this, {m_views.gui_new_control, m_views.gui_select_page, m_views.gui_select_control, m_views.gui_properties,
+               m_views.gui_properties_addr, m_views.logic_new_control, m_views.logic_properties_addr,
+               m_views.logic_select_page, m_views.dock_address, m_views.project_navi, m_views.dock_diag,
+               m_views.dock_search});
 
-    build_online();
+    m_link.build();
 
-    m_stack_views = new QStackedWidget(this);
-    m_stack_views->addWidget(m_hardware_form);
-    m_stack_views->addWidget(m_logic_form);
-    m_stack_views->addWidget(m_gui_form);
-    m_stack_views->addWidget(m_logger_form);
-    setCentralWidget(m_stack_views);
+    m_views.stack_views = new QStackedWidget(this);
+    m_views.stack_views->addWidget(m_views.hardware_form);
+    m_views.stack_views->addWidget(m_views.logic_form);
+    m_views.stack_views->addWidget(m_views.gui_form);
+    m_views.stack_views->addWidget(m_views.logger_form);
+    setCentralWidget(m_views.stack_views);
 
-    for (int i = 0; i < m_stack_views->count(); ++i)
-        m_view_policies.append(m_stack_views->widget(i)->sizePolicy());
+    for (int i = 0; i < m_views.stack_views->count(); ++i)
+        m_view_policies.append(m_views.stack_views->widget(i)->sizePolicy());
 
     // Placed before the project manager opens, which centres on it; a
     // stored geometry replaces it at the first view switch.
@@ -172,44 +139,37 @@ CZT_Forgel_Main_Dev::CZT_Forgel_Main_Dev(QWidget *parent, ZT_Project_Host *proje
 
     const QString last = g_settings ? g_settings->m_str_last_project : QString();
     if (g_settings && g_settings->m_open_last_project_1 && !last.isEmpty() && QFileInfo::exists(last))
-        open_project(last);
+        m_project.open(last);
     else
-        slot_project_open();
+        m_project.open_chosen();
 
-    m_init_gui->m_dock_bottom_search->hide();
-    m_init_gui->m_dock_bottom_diag->hide();
-    m_init_gui->m_action_logic_raster->setChecked(!g_settings || g_settings->m_raster_on_logic);
-    m_logic_form->repaint_pages();
-    m_init_gui->m_action_gui_raster->setChecked(!g_settings || g_settings->m_raster_on_gui);
-    m_gui_form->clear_selection();
+    m_views.init_gui->m_dock_bottom_search->hide();
+    m_views.init_gui->m_dock_bottom_diag->hide();
+    m_views.init_gui->m_action_logic_raster->setChecked(!g_settings || g_settings->m_raster_on_logic);
+    m_views.logic_form->repaint_pages();
+    m_views.init_gui->m_action_gui_raster->setChecked(!g_settings || g_settings->m_raster_on_gui);
+    m_views.gui_form->clear_selection();
     update_title();
-    QTimer::singleShot(k_rotate_ms, this, &CZT_Forgel_Main_Dev::slot_project_rotate);
+    QTimer::singleShot(k_rotate_ms, this, [this] { m_project.rotate_periodically(); });
 }
 
 CZT_Forgel_Main_Dev::~CZT_Forgel_Main_Dev()
 {
-    if (logic_host() == this)
-        set_logic_host(nullptr);
-    if (gui_host() == this)
-        set_gui_host(nullptr);
-    if (address_host() == this)
-        set_address_host(nullptr);
+    m_hosts.uninstall();
     if (g_forgel_window == this) {
         g_forgel_window = nullptr;
         g_workbench_local_help = nullptr;
     }
-    if (g_online_host == this)
-        zt_set_online_host(nullptr);
     // The forms go before the hosts they call (the diagnosis tabs stop
-    // their channels through this window when they are hidden).
-    delete m_stack_views;
-    m_stack_views = nullptr;
+    // their channels through their host when they are hidden).
+    delete m_views.stack_views;
+    m_views.stack_views = nullptr;
     // The editor services the docks may still call find no form.
-    m_gui_form = nullptr;
-    delete m_dock_diag;
-    m_dock_diag = nullptr;
-    delete m_init_gui;
-    m_init_gui = nullptr;
+    m_views.gui_form = nullptr;
+    delete m_views.dock_diag;
+    m_views.dock_diag = nullptr;
+    delete m_views.init_gui;
+    m_views.init_gui = nullptr;
 }
 
 void CZT_Forgel_Main_Dev::show_at_start(bool hidden, bool tray_available)
@@ -243,7 +203,7 @@ void CZT_Forgel_Main_Dev::size_docks(int view)
     m_size_docks &= ~(1 << view);
     if (QSettings(k_org, QStringLiteral("_ViewState_%1").arg(view)).contains(QStringLiteral("_windowState")))
         return;
-    CZT_Forgel_Main_Init_Gui *g = m_init_gui;
+    CZT_Forgel_Main_Init_Gui *g = m_views.init_gui;
     // The left column: the palette as wide as its page titles; in the visual
     // view the property panel below it takes what the palette leaves.
     const auto palette_width = [](QDockWidget *dock, const CZT_Dlg_Palette *palette) {
@@ -253,10 +213,10 @@ void CZT_Forgel_Main_Dev::size_docks(int view)
     QDockWidget *right = g->m_dock_knx_addr;
     resizeDocks({right}, {qMax(right->minimumSizeHint().width(), width() / 5)}, Qt::Horizontal);
     if (view == 1) {
-        resizeDocks({g->m_dock_logic_new_control}, {palette_width(g->m_dock_logic_new_control, m_logic_new_control)},
-                    Qt::Horizontal);
+        resizeDocks({g->m_dock_logic_new_control},
+                    {palette_width(g->m_dock_logic_new_control, m_views.logic_new_control)}, Qt::Horizontal);
     } else if (view == 2) {
-        resizeDocks({g->m_dock_gui_new_control}, {palette_width(g->m_dock_gui_new_control, m_gui_new_control)},
+        resizeDocks({g->m_dock_gui_new_control}, {palette_width(g->m_dock_gui_new_control, m_views.gui_new_control)},
                     Qt::Horizontal);
         const int column = centralWidget()->height();
         const int palette = qMax(g->m_dock_gui_new_control->minimumSizeHint().height(), column * 2 / 5);
@@ -270,16 +230,50 @@ ZT_Project_Host *CZT_Forgel_Main_Dev::project_host() const
     return m_projects ? m_projects : ZT_Project_Host::program();
 }
 
-QString CZT_Forgel_Main_Dev::project_path() const
+// ---- Project ----
+
+void CZT_Forgel_Main_Dev::sync_all(bool to_project)
 {
-    return g_project_store ? QString::fromUtf8(g_project_store->project_path()) : QString();
+    // While the editors are built from the project none of them writes into
+    // it: a visual control that links a logic block reads the project's
+    // logic pages, never the logic form's tabs of the project before.
+    const bool was_building = m_building_editors;
+    if (!to_project)
+        m_building_editors = true;
+    m_views.dock_address->sync_tree(to_project);
+    m_views.hardware_form->sync_pages(to_project);
+    m_views.gui_form->sync_pages(to_project);
+    m_views.logic_form->sync_pages(to_project);
+    m_views.logger_form->apply_settings(to_project);
+    m_building_editors = was_building;
+    if (!to_project) {
+        m_views.project_navi->rebuild();
+        m_views.image_library->reload_images();
+        m_views.sound_library->reload_sounds();
+    }
+    if (g_project_store)
+        if (ZT_Routes::_route *route = g_project_store->m_routes.get_default_route())
+            m_views.init_gui->m_button_target->setText(QString::fromUtf8(route->m_str_ip));
+}
+
+void CZT_Forgel_Main_Dev::slot_project_exit()
+{
+    // Through the close handling, so that unsaved changes are asked for.
+    if (close())
+        QCoreApplication::quit();
+}
+
+void CZT_Forgel_Main_Dev::abandon_start()
+{
+    m_close_on_show = true;
+    close();
 }
 
 // ---- Views ----
 
 void CZT_Forgel_Main_Dev::slot_project_view(int num)
 {
-    CZT_Forgel_Main_Init_Gui *g = m_init_gui;
+    CZT_Forgel_Main_Init_Gui *g = m_views.init_gui;
     if (g_settings)
         g_settings->m_last_view = static_cast<uint32_t>(num);
     const bool diag = g->m_dock_bottom_diag->isVisible();
@@ -315,12 +309,12 @@ void CZT_Forgel_Main_Dev::slot_project_view(int num)
     if (num >= 0 && num <= 3)
         for (const View_Row &row : rows)
             row.widget->setVisible(row.show[num] == 1);
-    if (num >= 0 && num < m_stack_views->count()) {
-        m_stack_views->setCurrentIndex(num);
+    if (num >= 0 && num < m_views.stack_views->count()) {
+        m_views.stack_views->setCurrentIndex(num);
         // Only the shown view's minimum counts: the hidden ones would keep
         // the docks narrow.
-        for (int i = 0; i < m_stack_views->count(); ++i)
-            m_stack_views->widget(i)->setSizePolicy(
+        for (int i = 0; i < m_views.stack_views->count(); ++i)
+            m_views.stack_views->widget(i)->setSizePolicy(
                 i == num ? m_view_policies.value(i) : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
     }
     if (g_settings) {
@@ -346,9 +340,9 @@ void CZT_Forgel_Main_Dev::slot_project_view(int num)
 
 void CZT_Forgel_Main_Dev::slot_project_view_toggle_toolbar()
 {
-    const bool left = m_init_gui->m_action_project_view_toggle_toolbar->isChecked();
-    m_init_gui->m_ToolBar_switch_view_left->setVisible(left);
-    m_init_gui->m_ToolBar_switch_view_top->setVisible(!left);
+    const bool left = m_views.init_gui->m_action_project_view_toggle_toolbar->isChecked();
+    m_views.init_gui->m_ToolBar_switch_view_left->setVisible(left);
+    m_views.init_gui->m_ToolBar_switch_view_top->setVisible(!left);
     if (g_settings) {
         g_settings->m_toolbar_on_off_state = left ? 1 : 0;
         g_settings->save_settings();
@@ -357,27 +351,10 @@ void CZT_Forgel_Main_Dev::slot_project_view_toggle_toolbar()
 
 void CZT_Forgel_Main_Dev::slot_project_view_navi()
 {
-    m_init_gui->m_dock_navi->setVisible(m_init_gui->m_action_project_view_navi->isChecked());
+    m_views.init_gui->m_dock_navi->setVisible(m_views.init_gui->m_action_project_view_navi->isChecked());
 }
 
 // The diagnosis and the search dock share the bottom area, one at a time.
-void CZT_Forgel_Main_Dev::slot_bottom_diag()
-{
-    CZT_Forgel_Main_Init_Gui *g = m_init_gui;
-    const bool on = g->m_button_diag->isChecked();
-    if (on) {
-        g->m_button_search->setChecked(false);
-        g->m_dock_bottom_search->hide();
-    }
-    g->m_dock_bottom_diag->setVisible(on);
-}
-
-void CZT_Forgel_Main_Dev::slot_project_view_toggle_diagnose()
-{
-    m_init_gui->m_button_diag->setChecked(true);
-    slot_bottom_diag();
-}
-
 // ---- Tray ----
 
 void CZT_Forgel_Main_Dev::slot_tray_activated(QSystemTrayIcon::ActivationReason reason)
@@ -403,7 +380,7 @@ QMenu *CZT_Forgel_Main_Dev::tray_menu()
             show();
         raise();
     });
-    add_tray_service_entries(menu->addMenu(tr("Windows Dienst")));
+    m_service.add_tray_entries(menu->addMenu(tr("Windows Dienst")));
     return menu;
 }
 
@@ -423,6 +400,15 @@ void CZT_Forgel_Main_Dev::notice(const QString &text)
     box.exec();
 }
 
+void CZT_Forgel_Main_Dev::critical(const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("tarnovalis"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool CZT_Forgel_Main_Dev::open_url(const QUrl &url) { return QDesktopServices::openUrl(url); }
+
 void CZT_Forgel_Main_Dev::save_view_state()
 {
     if (m_view == -1 || !g_settings)
@@ -437,13 +423,13 @@ bool CZT_Forgel_Main_Dev::close_handling()
     if (!is_modified())
         return true;
     if (connected() && ask(tr("Bootprojekt erzeugen?"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-        slot_online_bootproject();
+        m_link.bootproject();
         return false;
     }
     switch (ask(tr("Projekt speichern?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         // A failed save keeps the window and the mark.
-        return save_project();
+        return m_project.save();
     case QMessageBox::No:
         return true;
     default:
@@ -471,44 +457,22 @@ void CZT_Forgel_Main_Dev::showEvent(QShowEvent *event)
 
 // ---- Tick ----
 
-void CZT_Forgel_Main_Dev::restart_autosave()
-{
-    const int minutes = g_settings ? static_cast<int>(g_settings->m_autosave_) : 0;
-    if (minutes > 0)
-        m_autosave.arm(minutes * 600);
-    else
-        m_autosave.stop();
-}
-
 void CZT_Forgel_Main_Dev::tick(int ms)
 {
-    m_gui_form->tick(ms);
-    m_logic_form->tick(ms);
-    m_logger_form->tick(ms);
+    m_views.gui_form->tick(ms);
+    m_views.logic_form->tick(ms);
+    m_views.logger_form->tick(ms);
     if (ms != 100)
         return;
-    if (m_autosave.tick()) {
-        // Automatic save: a rotation step, the editors written, no stamp,
-        // no VACUUM, the mark kept; failures are not shown.
-        if (is_modified() && !project_path().isEmpty())
-            slot_project_auto_save();
-        restart_autosave();
-    }
-    if (!m_online) {
-        m_keep_alive.stop();
-    } else {
-        if (!m_keep_alive.running())
-            m_keep_alive.arm(k_keep_alive_ticks, k_keep_alive_ticks);
-        if (m_keep_alive.tick() && g_network_client)
-            g_network_client->send_cmd(zt_msg::k_keep_alive);
-    }
+    m_project.tick();
+    m_link.keep_alive();
 }
 
 // ---- Pages ----
 
 QList<CZT_Gui_Control_Container *> CZT_Forgel_Main_Dev::pages()
 {
-    return m_gui_form ? m_gui_form->pages() : QList<CZT_Gui_Control_Container *>();
+    return m_views.gui_form ? m_views.gui_form->pages() : QList<CZT_Gui_Control_Container *>();
 }
 
 CZT_Gui_Control_Container *CZT_Forgel_Main_Dev::current_page()
@@ -521,17 +485,11 @@ CZT_Gui_Control_Container *CZT_Forgel_Main_Dev::current_page()
 
 void CZT_Forgel_Main_Dev::go_page_by_guid(QString guid_from, QString guid_to) { go_page(guid_from, guid_to); }
 
-void CZT_Forgel_Main_Dev::go_page_by_guid(const QString &from, const QString &to) { go_page(from, to); }
-
-void CZT_Forgel_Main_Dev::go_prev_page() { step_gui_page(-1); }
-
-void CZT_Forgel_Main_Dev::go_next_page() { step_gui_page(1); }
-
 void CZT_Forgel_Main_Dev::step_gui_page(int step)
 {
-    if (!m_gui_form)
+    if (!m_views.gui_form)
         return;
-    QTabWidget *tabs = m_gui_form->tab_widget();
+    QTabWidget *tabs = m_views.gui_form->tab_widget();
     const int to = tabs->currentIndex() + step;
     if (to >= 0 && to < tabs->count())
         tabs->setCurrentIndex(to);
@@ -542,7 +500,7 @@ void CZT_Forgel_Main_Dev::go_page(const QString &guid_from, const QString &guid_
     const QString calling = QLatin1String(k_guid_back);
     if (!guid_from.isEmpty() && guid_to != calling)
         g_last_left_page_guid = guid_from;
-    m_gui_form->show_page(guid_to == calling ? g_last_left_page_guid : guid_to);
+    m_views.gui_form->show_page(guid_to == calling ? g_last_left_page_guid : guid_to);
 }
 
 
@@ -551,343 +509,62 @@ void CZT_Forgel_Main_Dev::go_page(const QString &guid_from, const QString &guid_
 void CZT_Forgel_Main_Dev::set_modified(bool modified)
 {
     CZT_Forgel_Main::set_modified(modified);
-    if (!modified && m_gui_form) {
-        m_gui_form->set_modified(false);
-        m_logic_form->set_modified(false);
+    if (!modified && m_views.gui_form) {
+        m_views.gui_form->set_modified(false);
+        m_views.logic_form->set_modified(false);
     }
 }
 
 bool CZT_Forgel_Main_Dev::is_modified()
 {
-    return m_modified || (m_gui_form && m_gui_form->is_modified()) || m_logic_form->is_modified();
+    return m_modified || (m_views.gui_form && m_views.gui_form->is_modified()) || m_views.logic_form->is_modified();
 }
 
-// ---- Hosts ----
+// ---- Connection ----
 
-ZT_Project_Store *CZT_Forgel_Main_Dev::store() { return g_project_store; }
+bool CZT_Forgel_Main_Dev::connected() const { return m_hosts.core.connected(); }
 
-bool CZT_Forgel_Main_Dev::connected() const { return g_network_client && g_network_client->is_connected(); }
-
-bool CZT_Forgel_Main_Dev::send_text(unsigned int id, const QByteArray &text)
+void CZT_Forgel_Main_Dev::on_connect(bool connected_now, ZT_Routes::_route route)
 {
-    return connected() && g_network_client->send_text(id, text);
+    m_link.on_connect(connected_now, route);
 }
 
-bool CZT_Forgel_Main_Dev::send_cmd(unsigned int id) { return connected() && g_network_client->send_cmd(id); }
+void CZT_Forgel_Main_Dev::on_message(CZT_Network_Msg *msg, unsigned char *data) { m_link.on_message(msg, data); }
 
-QString CZT_Forgel_Main_Dev::working_dir() const { return ZT_Project_Host::program()->working_folder(); }
-
-bool CZT_Forgel_Main_Dev::send_value(const ZT_Addr &addr, double value)
-{
-    return connected() && g_network_client->send_value(addr, value);
-}
-
-bool CZT_Forgel_Main_Dev::send_netvar(const ZT_Addr_Tgm &tgm)
-{
-    return connected() && g_network_client->send_netvar(tgm);
-}
-
-ZT_Address_Dock *CZT_Forgel_Main_Dev::address_dock() { return m_dock_address; }
-
-void CZT_Forgel_Main_Dev::push_wait_cursor() { ::push_wait_cursor(); }
-
-void CZT_Forgel_Main_Dev::pop_wait_cursor() { ::pop_wait_cursor(); }
-
-bool CZT_Forgel_Main_Dev::show_can_esd() const { return g_settings && g_settings->m_show_can_esd; }
-
-bool CZT_Forgel_Main_Dev::send_data(unsigned int id, const QByteArray &payload)
-{
-    return connected() && g_network_client->send_data(id, payload);
-}
-
-int CZT_Forgel_Main_Dev::diag_max_rows() const
-{
-    return g_settings ? int(qMin<uint32_t>(g_settings->m_diag_max_rows, 32000u)) : 200;
-}
-
-QString CZT_Forgel_Main_Dev::install_folder() const { return QFile::decodeName(g_install_folder); }
-
-void CZT_Forgel_Main_Dev::logout_controller()
-{
-    if (g_online_host)
-        g_online_host->online_logout();
-    else if (g_network_client)
-        g_network_client->close_connection();
-}
-
-void CZT_Forgel_Main_Dev::record_raw(unsigned int channel, bool on)
-{
-    if (!m_dock_diag)
-        return;
-    for (CZT_Dlg_Dock_Bottom_Diag_Base *tab : m_dock_diag->tabs())
-        if (auto *raw = dynamic_cast<CZT_Dlg_Dock_Bottom_Diag_Raw *>(tab))
-            if (raw->kind().channel == channel)
-                raw->set_recording(on);
-}
-
-ZT_Addr_Db *CZT_Forgel_Main_Dev::find_addr(const ZT_Addr &addr)
-{
-    return g_project_store ? g_project_store->m_addr_tree.find_addr_db(addr) : nullptr;
-}
-
-QList<ZT_GUI_Page> *CZT_Forgel_Main_Dev::project_gui_pages()
-{
-    return g_project_store ? &g_project_store->m_gui_pages : nullptr;
-}
-
-QList<ZT_LOGIC_Page> *CZT_Forgel_Main_Dev::project_logic_pages()
-{
-    return g_project_store ? &g_project_store->m_logic_pages : nullptr;
-}
-
-int CZT_Forgel_Main_Dev::raster_on() const { return m_init_gui && m_init_gui->m_action_logic_raster->isChecked(); }
-
-int CZT_Forgel_Main_Dev::raster_move() const { return g_settings ? int(g_settings->m_raster_move___) : 8; }
-
-int CZT_Forgel_Main_Dev::raster_view() const { return g_settings ? int(g_settings->m_raster_view___) : 16; }
-
-void CZT_Forgel_Main_Dev::leave_play()
-{
-    if (m_play)
-        slot_online_play(false);
-}
-
-bool CZT_Forgel_Main_Dev::upload_logic_pages() { return connected() && ::upload_logic_pages(); }
-
-bool CZT_Forgel_Main_Dev::house_state_notice_due() const { return g_settings && g_settings->m_warning_schweiz != 0; }
-
-void CZT_Forgel_Main_Dev::house_state_notice_shown()
-{
-    if (!g_settings)
-        return;
-    g_settings->m_warning_schweiz = 0;
-    g_settings->save_settings();
-}
-
-QString CZT_Forgel_Main_Dev::default_longitude() const
-{
-    return g_settings ? g_settings->m_str_default_longitude : QString();
-}
-
-QString CZT_Forgel_Main_Dev::default_latitude() const
-{
-    return g_settings ? g_settings->m_str_default_latitude : QString();
-}
-
-QString CZT_Forgel_Main_Dev::default_mail_recipient() const
-{
-    return g_settings ? g_settings->m_str_mail_recipient : QString();
-}
-
-QString CZT_Forgel_Main_Dev::default_panel_password() const
-{
-    return g_settings ? g_settings->m_str_panel_password : QString();
-}
-
-QListWidget *CZT_Forgel_Main_Dev::palette_list(const QObject *drag_source)
-{
-    return m_logic_new_control ? m_logic_new_control->find_list(drag_source) : nullptr;
-}
-
-bool CZT_Forgel_Main_Dev::connect_tool() const { return m_init_gui->m_action_logic_connect->isChecked(); }
-bool CZT_Forgel_Main_Dev::disconnect_tool() const { return m_init_gui->m_action_logic_disconnect->isChecked(); }
-void CZT_Forgel_Main_Dev::set_connect_tool(bool checked) { m_init_gui->m_action_logic_connect->setChecked(checked); }
-void CZT_Forgel_Main_Dev::set_disconnect_tool(bool checked)
-{
-    m_init_gui->m_action_logic_disconnect->setChecked(checked);
-}
-void CZT_Forgel_Main_Dev::set_tools_enabled(bool enabled)
-{
-    m_init_gui->m_action_logic_connect->setEnabled(enabled);
-    m_init_gui->m_action_logic_disconnect->setEnabled(enabled);
-}
-void CZT_Forgel_Main_Dev::set_undo_enabled(bool enabled)
-{
-    if (m_init_gui)
-        m_init_gui->m_action_edit_undo->setEnabled(enabled);
-}
-void CZT_Forgel_Main_Dev::set_redo_enabled(bool enabled)
-{
-    if (m_init_gui)
-        m_init_gui->m_action_edit_redo->setEnabled(enabled);
-}
-void CZT_Forgel_Main_Dev::rebuild_navigator()
-{
-    if (m_project_navi)
-        m_project_navi->rebuild();
-}
-void CZT_Forgel_Main_Dev::select_navigator_page(const QString &page_guid)
-{
-    if (m_project_navi)
-        m_project_navi->select_page(page_guid);
-}
-
-void CZT_Forgel_Main_Dev::sync_logic_editor()
-{
-    // Only edits the project does not hold yet go into it, and none while
-    // the editors are built from the project or the logic form syncs.
-    if (m_building_editors || m_logic_form->is_syncing() || !m_logic_form->is_modified())
-        return;
-    m_logic_form->sync_pages(true);
-}
-
-void CZT_Forgel_Main_Dev::set_language(const QString &language_main, const QString &language_usr)
-{
-    CZT_Forgel_Main::set_language(language_main, language_usr);
-}
-
-bool CZT_Forgel_Main_Dev::allow_program_start() const
-{
-    return g_settings && g_settings->m_allow_program_start != 0;
-}
-
-QString CZT_Forgel_Main_Dev::import_folder() const
-{
-    return g_settings ? g_settings->m_str_last_esf_import_dir : QString();
-}
-
-void CZT_Forgel_Main_Dev::set_import_folder(const QString &folder)
-{
-    if (!g_settings)
-        return;
-    g_settings->m_str_last_esf_import_dir = folder;
-    g_settings->save_settings();
-}
-
-// ---- The visual editor's services ----
-
-// The window builds its docks after the visual form and takes the form
-// down first: a service finds what is there.
-
-void CZT_Forgel_Main_Dev::Editor::select_control(CZT_Gui_Control *control)
-{
-    if (window->m_gui_select_control)
-        window->m_gui_select_control->select_control(control);
-}
-
-void CZT_Forgel_Main_Dev::Editor::load_page(CZT_Gui_Control_Container *page)
-{
-    if (window->m_gui_select_control)
-        window->m_gui_select_control->load_page(page);
-}
-
-QListWidget *CZT_Forgel_Main_Dev::Editor::palette_list(const QObject *source)
-{
-    return window->m_gui_new_control ? window->m_gui_new_control->find_list(source) : nullptr;
-}
-
-bool CZT_Forgel_Main_Dev::Editor::run_library(bool sound, QString *name)
-{
-    CZT_Dlg_GUI_Library_Base *dlg = sound ? static_cast<CZT_Dlg_GUI_Library_Base *>(window->m_sound_library)
-                                          : window->m_image_library;
-    dlg->m_str_selected = *name;
-    if (window->project_host()->run_dialog(dlg) != QDialog::Accepted)
-        return false;
-    *name = dlg->m_str_selected;
-    return true;
-}
-
-ZT_Address_Dock *CZT_Forgel_Main_Dev::Editor::address_dock() { return window->m_dock_address; }
-
-bool CZT_Forgel_Main_Dev::Editor::take_name() const
-{
-    return window->m_init_gui && window->m_init_gui->m_action_gui_drag_drop_take_name->isChecked();
-}
-
-bool CZT_Forgel_Main_Dev::Editor::run_page_properties(CZT_Gui_Control_Container *page)
-{
-    ZT_Project_Host *projects = window->project_host();
-    return CZT_Dlg_Gui_Page_Properties::run(page, [projects](QDialog *dlg) { return projects->run_dialog(dlg); });
-}
-
-void CZT_Forgel_Main_Dev::Editor::rebuild_page_tree()
-{
-    if (window->m_gui_select_page)
-        window->m_gui_select_page->rebuild_tree();
-}
-
-void CZT_Forgel_Main_Dev::Editor::update_modified_state()
-{
-    if (window->m_gui_form)
-        window->m_gui_form->update_modified_state();
-}
-
-bool CZT_Forgel_Main_Dev::Editor::raster_on() const { return !g_settings || g_settings->m_raster_on_gui != 0; }
-
-int CZT_Forgel_Main_Dev::Editor::raster_move() const { return g_settings ? int(g_settings->m_raster_move___) : 8; }
-
-int CZT_Forgel_Main_Dev::Editor::raster_view() const { return g_settings ? int(g_settings->m_raster_view___) : 16; }
-
-bool CZT_Forgel_Main_Dev::Editor::partner_notice_due() const
-{
-    return g_settings && g_settings->m_warning_schweiz != 0;
-}
-
-void CZT_Forgel_Main_Dev::Editor::partner_notice_shown()
-{
-    if (!g_settings)
-        return;
-    g_settings->m_warning_schweiz = 0;
-    g_settings->save_settings();
-}
-
-void CZT_Forgel_Main_Dev::refill_settings_pages() { m_hardware_form->sync_pages(false); }
-
-void CZT_Forgel_Main_Dev::store_user_settings_page() { m_hardware_form->sync_pages(true); }
+void CZT_Forgel_Main_Dev::on_telegram(ZT_Addr_Tgm tgm) { m_link.on_telegram(tgm); }
 
 void CZT_Forgel_Main_Dev::slot_logic_connect()
 {
-    m_init_gui->m_action_logic_disconnect->setChecked(false);
-    m_logic_form->update_connect_cursor();
+    m_views.init_gui->m_action_logic_disconnect->setChecked(false);
+    m_views.logic_form->update_connect_cursor();
 }
 
 void CZT_Forgel_Main_Dev::slot_logic_disconnect()
 {
-    m_init_gui->m_action_logic_connect->setChecked(false);
-    m_logic_form->update_disconnect_cursor();
+    m_views.init_gui->m_action_logic_connect->setChecked(false);
+    m_views.logic_form->update_disconnect_cursor();
 }
 
 void CZT_Forgel_Main_Dev::slot_logic_show_value()
 {
-    m_logic_form->set_show_values(m_init_gui->m_action_logic_show_value->isChecked());
+    m_views.logic_form->set_show_values(m_views.init_gui->m_action_logic_show_value->isChecked());
 }
 
 void CZT_Forgel_Main_Dev::slot_logic_raster()
 {
     if (g_settings) {
-        g_settings->m_raster_on_logic = m_init_gui->m_action_logic_raster->isChecked() ? 1 : 0;
+        g_settings->m_raster_on_logic = m_views.init_gui->m_action_logic_raster->isChecked() ? 1 : 0;
         g_settings->save_settings();
     }
-    m_logic_form->repaint_pages();
+    m_views.logic_form->repaint_pages();
 }
 
 void CZT_Forgel_Main_Dev::slot_gui_raster()
 {
     if (g_settings) {
-        g_settings->m_raster_on_gui = m_init_gui->m_action_gui_raster->isChecked() ? 1 : 0;
+        g_settings->m_raster_on_gui = m_views.init_gui->m_action_gui_raster->isChecked() ? 1 : 0;
         g_settings->save_settings();
     }
-    m_gui_form->clear_selection();
+    m_views.gui_form->clear_selection();
 }
-
-#define DEV_ARRANGE(form, name)                                                                                        \
-    void CZT_Forgel_Main_Dev::slot_##form##_##name() { m_##form##_form->name(); }
-DEV_ARRANGE(logic, arrange_same_left)
-DEV_ARRANGE(logic, arrange_same_top)
-DEV_ARRANGE(logic, arrange_same_right)
-DEV_ARRANGE(logic, arrange_same_bottom)
-DEV_ARRANGE(logic, arrange_raster_hor)
-DEV_ARRANGE(logic, arrange_raster_ver)
-DEV_ARRANGE(gui, arrange_same_size)
-DEV_ARRANGE(gui, arrange_same_width)
-DEV_ARRANGE(gui, arrange_same_height)
-DEV_ARRANGE(gui, arrange_same_left)
-DEV_ARRANGE(gui, arrange_same_top)
-DEV_ARRANGE(gui, arrange_same_right)
-DEV_ARRANGE(gui, arrange_same_bottom)
-DEV_ARRANGE(gui, arrange_raster_hor)
-DEV_ARRANGE(gui, arrange_raster_ver)
-DEV_ARRANGE(gui, arrange_center_hor)
-DEV_ARRANGE(gui, arrange_center_ver)
-#undef DEV_ARRANGE
 

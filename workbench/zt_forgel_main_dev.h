@@ -1,35 +1,29 @@
-// The engineering workbench window: hardware, logic, visualisation and data
-// monitoring views in a central stack, the docks each view shows, the
-// project commands, the close questions, the automatic save and the
-// keep-alive while online. It is the host of the logic editor, of the
-// visual controls (with the editor interface), of the address dock and of
-// the hardware pages.
+// The engineering workbench window, a frame: the hardware, logic,
+// visualisation and data monitoring views in a central stack, the docks each
+// view shows, the view, edit and tray commands and the close questions. The
+// open project (ZT_Dev_Project), the online link (ZT_Dev_Online), the bottom
+// docks, help and the service are sections of their own; the editors reach
+// the program through the host classes of its ZT_Dev_Hosts, not through the
+// window.
 #pragma once
 
 #include <QDateTime>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QSizePolicy>
 #include <QUrl>
 #include <QVector>
-#include <memory>
 
-#include "address/zt_address_host.h"
-#include "diagnostics/zt_diag_host.h"
-#include "diagnostics/zt_search_host.h"
-#include "editor/zt_gui_editor_panels.h"
-#include "gui/framework/zt_gui_host.h"
-#include "gui/tiles/zt_tick_countdown.h"
-#include "logic/framework/zt_logic_host.h"
-#include "hardware/controller/zt_hw_form.h"
-#include "model/zt_project.h"
-#include "net/zt_online_host.h"
 #include "shell/zt_forgel_main.h"
+#include "workbench/zt_dev_bottom_docks.h"
+#include "workbench/zt_dev_help.h"
+#include "workbench/zt_dev_hosts.h"
+#include "workbench/zt_dev_online.h"
+#include "workbench/zt_dev_project.h"
+#include "workbench/zt_dev_service.h"
+#include "workbench/zt_dev_views.h"
 
 class CZT_Dlg_Bootproject;
-class CZT_Dlg_ConnectToHost;
-class CZT_Dlg_Select_Target;
-class CZT_Dlg_Taget_Info;
-class CZT_Logon_Retry;
 class CZT_Dlg_Dock_Address;
 class CZT_Dlg_Dock_Bottom_Diag;
 class CZT_Dlg_Dock_Bottom_Search;
@@ -49,25 +43,11 @@ class CZT_Gui_Main_Form;
 class CZT_Hardware_Main_Form;
 class CZT_Logger_Main_Form;
 class CZT_Logic_Main_Form;
-class QProcess;
-class QProgressDialog;
 class QStackedWidget;
 class ZT_Address_Dock;
 class ZT_Project_Host;
-struct ZT_Dev_Online;
-class ZT_Service_Control;
 
-// The local help page in the program's workbench window (for
-// g_workbench_local_help).
-void zt_workbench_local_help(const QString &page);
-
-class CZT_Forgel_Main_Dev : public CZT_Forgel_Main,
-                            public ZT_Logic_Host,
-                            public ZT_Gui_Host,
-                            public ZT_Address_Host,
-                            public ZT_HW_Form,
-                            public ZT_Online_Host,
-                            public ZT_Diag_Host {
+class CZT_Forgel_Main_Dev : public CZT_Forgel_Main {
     Q_OBJECT
 public:
     // projects: the project dialogs' folders and questions (null: the
@@ -77,6 +57,8 @@ public:
 
     // The project manager was left with "Beenden" while no project was open.
     bool start_abandoned() const { return m_close_on_show; }
+    // That start ends: the window closes.
+    void abandon_start();
     // Hidden into the tray when asked and a tray exists, else shown.
     void show_at_start(bool hidden, bool tray_available);
     // Where the window opens while no geometry is stored: most of the
@@ -98,156 +80,41 @@ public:
     CZT_Gui_Control_Container *current_page() override;
     void go_page_by_guid(QString guid_from, QString guid_to) override;
 
-    // Shared by the hosts.
-    ZT_Project_Store *store() override;
-    bool play() const override { return m_play; }
-    bool connected() const override;
-    bool send_text(unsigned int id, const QByteArray &text) override;
-    void set_project_modified(bool modified) override { set_modified(modified); }
-    ZT_Address_Dock *address_dock() override;
-    void help_local(const QString &path) override { slot_help_local(path); }
-    void push_wait_cursor() override;
-    void pop_wait_cursor() override;
-
-    // ZT_HW_Form.
-    bool show_can_esd() const override;
-    void logout_controller() override;
-    void record_raw(unsigned int channel, bool on) override;
-    QString install_folder() const override;
-    void apply_play() override { slot_online_play(); }
-    QString working_dir() const override;
-
-    // ZT_Logic_Host.
-    int raster_on() const override;
-    int raster_move() const override;
-    int raster_view() const override;
-    bool is_logged_in() const override { return m_logged_in; }
-    // A generator run first leaves Login/Play, as the menu does.
-    void leave_play() override;
-    bool upload_logic_pages() override;
-    bool house_state_notice_due() const override;
-    void house_state_notice_shown() override;
-    // The program settings new blocks take their defaults from.
-    QString default_longitude() const override;
-    QString default_latitude() const override;
-    QString default_mail_recipient() const override;
-    QString default_panel_password() const override;
-    QListWidget *palette_list(const QObject *drag_source) override;
-    bool connect_tool() const override;
-    bool disconnect_tool() const override;
-    void set_connect_tool(bool checked) override;
-    void set_disconnect_tool(bool checked) override;
-    void logic_connect() override { slot_logic_connect(); }
-    void logic_disconnect() override { slot_logic_disconnect(); }
-    void set_undo_enabled(bool enabled) override;
-    void set_redo_enabled(bool enabled) override;
-    // "Verbinden" and "Trennen" only while editing (not in Login/Play).
-    void set_tools_enabled(bool enabled) override;
-    void rebuild_navigator() override;
-    void select_navigator_page(const QString &page_guid) override;
-    CZT_Dlg_Logic_Select_Page *page_tree_dock() override { return m_logic_select_page; }
-    CZT_Dlg_LOGIC_Properties_Addr *pin_address_dock() override { return m_logic_properties_addr; }
-    void search_logic_connection(const QString &name) override { slot_bottom_search_logic_connection(name); }
-
-    // ZT_Gui_Host.
-    bool editor() const override { return true; }
-    bool app_mode() const override { return false; }
-    ZT_Addr_Db *find_addr(const ZT_Addr &addr) override;
-    ZT_Gui_Editor *gui_editor() override { return &m_editor; }
-    int orientation() const override { return m_orientation; }
-    bool send_value(const ZT_Addr &addr, double value) override;
-    bool send_cmd(unsigned int id) override;
-    QList<ZT_GUI_Page> *project_gui_pages() override;
-    QList<ZT_LOGIC_Page> *project_logic_pages() override;
-    void sync_logic_editor() override;
-    void reload_address_panel(CZT_Gui_Control *control) override { m_editor.reload_address_panel(control); }
-    void go_page_by_guid(const QString &from, const QString &to) override;
-    QPixmap *cached_pixmap(const QString &name) override { return CZT_Forgel_Main::cached_pixmap(name); }
-    bool update_running() const override { return m_update_running; }
-    void refill_settings_pages() override;
-    void store_user_settings_page() override;
-    // The project's images from the window's cache (the base's by-value
-    // loaders are not the host's service).
-    QPixmap *project_pixmap(const QString &name) override { return cached_project_pixmap(name); }
-    QString language_main() const override { return m_str_language_main; }
-    QString language_usr() const override { return m_str_language_usr; }
-    void set_language(const QString &language_main, const QString &language_usr) override;
-    bool allow_program_start() const override;
-    // A swipe on a page in Login/Play steps the visualisation tabs.
-    void go_prev_page() override;
-    void go_next_page() override;
-    // The editor shows each page at its own size: nothing is fitted, and the
-    // operator window's font factor does not apply.
-    void scale_page(CZT_Gui_Control_Container *page) override { (void)page; }
-    double app_font_factor() const override { return 1.0; }
-    // The pages are built when their tab is first shown; nothing waits.
-    bool pages_ready() const override { return true; }
-    // The operator window's bottom bar and system menu have no counterpart
-    // here: the workbench has its own menus, and a page's exit button does
-    // not close it.
-    void show_bottom_bar() override {}
-    void toggle_menu() override {}
-    void show_target_list() override {}
-    void reload_project() override {}
-    void show_wizard() override {}
-    void show_program_settings() override {}
-    void toggle_logger() override {}
-    void close_window() override {}
-
-    // ZT_Address_Host.
-    bool send_netvar(const ZT_Addr_Tgm &tgm) override;
-    bool upload_addresses() override;
-    void search_uses(ZT_Addr_Db *db) override { slot_bottom_search(db); }
-    void edit_find() override { slot_edit_find(); }
-    // m_str_last_esf_import_dir.
-    QString import_folder() const override;
-    void set_import_folder(const QString &folder) override;
-
-    // ZT_Diag_Host (and ZT_HW_Form).
-    bool send_data(unsigned int id, const QByteArray &payload) override;
-    int diag_max_rows() const override;
-
-    // ZT_Online_Host.
-    void online_logout() override { slot_online_logout(); }
-    bool is_play() const override { return m_play; }
-
-    // Online state and dialogs (zt_forgel_main_dev_online.cpp), for tests.
-    QProgressDialog *progress_dialog() const { return m_progress; }
-    CZT_Dlg_ConnectToHost *connect_dialog() const { return m_dlg_connect; }
-    CZT_Dlg_Select_Target *target_dialog() const { return m_dlg_select_target; }
-    CZT_Dlg_Taget_Info *target_info_dialog() const { return m_dlg_target_info; }
-    int telegrams_expected() const { return m_tgm_expected; }
-    int telegrams_received() const { return m_tgm_received; }
-    bool logged_in() const { return m_logged_in; }
-    const ZT_Project &controller_project() const { return m_project_remote; }
+    // The window's sections: its views and docks, and the host classes the
+    // editors reach the program through.
+    const ZT_Dev_Views &views() const { return m_views; }
+    ZT_Dev_Hosts &hosts() { return m_hosts; }
+    ZT_Dev_Project &project() { return m_project; }
+    ZT_Dev_Online &online() { return m_link; }
+    ZT_Dev_Bottom_Docks &bottom_docks() { return m_bottom; }
+    ZT_Dev_Help &help() { return m_help; }
+    ZT_Dev_Service &service() { return m_service; }
+    // The project dialogs' folders and questions.
+    ZT_Project_Host *project_host() const;
+    // sync_all is building the editors from the project.
+    bool building_editors() const { return m_building_editors; }
+    // Steps the visualisation tabs by one, within their range.
+    void step_gui_page(int step);
+    // Connected to a controller (the close then offers the boot project).
+    virtual bool connected() const;
 
     // Views, docks and commands, for the window's parts and for tests.
     int view() const { return m_view; }
-    CZT_Forgel_Main_Init_Gui *init_gui() const { return m_init_gui; }
-    QStackedWidget *stack_views() const { return m_stack_views; }
-    CZT_Gui_Main_Form *gui_form() const { return m_gui_form; }
-    CZT_Logic_Main_Form *logic_form() const { return m_logic_form; }
-    CZT_Logger_Main_Form *logger_form() const { return m_logger_form; }
-    CZT_Hardware_Main_Form *hardware_form() const { return m_hardware_form; }
-    CZT_Dlg_Dock_Address *dock_address() const { return m_dock_address; }
-    CZT_Dlg_Dock_Bottom_Diag *dock_diag() const { return m_dock_diag; }
-    CZT_Dlg_Dock_Bottom_Search *dock_search() const { return m_dock_search; }
-    CZT_Dlg_Project_Navi *project_navi() const { return m_project_navi; }
+    CZT_Forgel_Main_Init_Gui *init_gui() const { return m_views.init_gui; }
+    QStackedWidget *stack_views() const { return m_views.stack_views; }
+    CZT_Gui_Main_Form *gui_form() const { return m_views.gui_form; }
+    CZT_Logic_Main_Form *logic_form() const { return m_views.logic_form; }
+    CZT_Logger_Main_Form *logger_form() const { return m_views.logger_form; }
+    CZT_Hardware_Main_Form *hardware_form() const { return m_views.hardware_form; }
+    CZT_Dlg_Dock_Address *dock_address() const { return m_views.dock_address; }
+    CZT_Dlg_Dock_Bottom_Diag *dock_diag() const { return m_views.dock_diag; }
+    CZT_Dlg_Dock_Bottom_Search *dock_search() const { return m_views.dock_search; }
+    CZT_Dlg_Project_Navi *project_navi() const { return m_views.project_navi; }
     // The project's image and sound libraries, reloaded with every project.
-    CZT_Dlg_GUI_Select_Image *image_library() const { return m_image_library; }
-    CZT_Dlg_GUI_Select_Wav *sound_library() const { return m_sound_library; }
-    CZT_Dlg_Bootproject *bootproject_dialog() const { return m_dlg_bootproject; }
-    const ZT_Tick_Countdown &autosave_countdown() const { return m_autosave; }
-    const ZT_Tick_Countdown &keep_alive_countdown() const { return m_keep_alive; }
-    // Restarts the automatic save at m_autosave_ minutes (stopped at 0).
-    void restart_autosave();
+    CZT_Dlg_GUI_Select_Image *image_library() const { return m_views.image_library; }
+    CZT_Dlg_GUI_Select_Wav *sound_library() const { return m_views.sound_library; }
+    CZT_Dlg_Bootproject *bootproject_dialog() const { return m_views.bootproject; }
 
-    // The local server's service (the program's own unless replaced; not
-    // owned when replaced).
-    ZT_Service_Control *service_control();
-    void set_service_control(ZT_Service_Control *control);
-    // The help viewer's process (null before the first request).
-    QProcess *help_process() const { return m_help_process; }
     // Edit commands and the receivers of their routing table.
     enum Edit_Cmd { k_edit_delete, k_edit_copy, k_edit_cut, k_edit_paste };
     // Hands the command through the table; the names of the receivers
@@ -255,33 +122,7 @@ public:
     QStringList route_edit(Edit_Cmd cmd);
 
     // Loads every editor from the project (false) or writes them into it.
-    void sync_all(bool to_project) override;
-    // The project file's save: editors into the project, the store saved
-    // (stamped only when modified), VACUUM, the mark cleared. A failed
-    // save keeps the mark and runs no VACUUM; false then.
-    bool save_project();
-    // Before the window's memory goes over the project file: when another
-    // program changed the file since this window opened or last saved it,
-    // asks to save anyway, under another name (the store then works on a
-    // copy of the file there) or not at all.
-    enum class Changed_File { go_on, cancelled };
-    Changed_File confirm_changed_file();
-    // The write of every save a command makes before it goes on (Ctrl+S,
-    // the boot-project upload, the download): the question above, every
-    // editor into the project, the store's save (stamp: a new change time).
-    // False, with the failure said, when the user cancelled or it failed;
-    // the project stays open with its changes and its mark. Without a
-    // project only the editors' state goes into the records. (Also the
-    // online host's write, for the boot-project upload.)
-    bool write_project(bool stamp) override;
-    // The project file opened (a failure leaves "[Unbenannt]"); true when
-    // opened.
-    bool open_project(const QString &path);
-    // The backup rotation of the open file into "history" (m_history kept).
-    void rotate_history();
-    // "Projekt schließen": asks to save a modified project; false (and the
-    // project stays open) when that save fails.
-    bool close_project();
+    void sync_all(bool to_project);
     // The close handling; false when the close is refused.
     bool close_handling();
 
@@ -289,15 +130,7 @@ signals:
     void onRefreshMenu();
 
 public slots:
-    void slot_project_new();
-    void slot_project_open();
-    void slot_project_open(const QString &str_filename);
-    void slot_project_auto_save();
-    void slot_project_close();
-    void slot_project_save();
-    void slot_project_prop();
     void slot_project_exit();
-    void slot_project_rotate();
     void slot_project_view(int num);
     void slot_project_view_hardware() { slot_project_view(0); }
     void slot_project_view_logic() { slot_project_view(1); }
@@ -316,81 +149,17 @@ public slots:
     void slot_logic_disconnect();
     void slot_logic_show_value();
     void slot_logic_raster();
-    void slot_logic_arrange_same_left();
-    void slot_logic_arrange_same_top();
-    void slot_logic_arrange_same_right();
-    void slot_logic_arrange_same_bottom();
-    void slot_logic_arrange_raster_hor();
-    void slot_logic_arrange_raster_ver();
     void slot_gui_raster();
-    void slot_gui_arrange_same_size();
-    void slot_gui_arrange_same_width();
-    void slot_gui_arrange_same_height();
-    void slot_gui_arrange_same_left();
-    void slot_gui_arrange_same_top();
-    void slot_gui_arrange_same_right();
-    void slot_gui_arrange_same_bottom();
-    void slot_gui_arrange_raster_hor();
-    void slot_gui_arrange_raster_ver();
-    void slot_gui_arrange_center_hor();
-    void slot_gui_arrange_center_ver();
-    void slot_online_bootproject();
-    // Online commands and the deferred slots of the controller's answers
-    // (zt_forgel_main_dev_online.cpp).
-    void slot_online_zielsystem();
-    void slot_online_login();
-    void slot_online_logout();
-    void slot_online_download_project();
-    void slot_online_download_project_auto();
-    void slot_online_play();
-    void slot_online_play(bool play);
-    void slot_online_sysinfo();
-    void slot_online_request_debit_values();
-    void slot_online_save_debit_values();
-    void slot_online_simulation();
-    void slot_online_reload_gui();
-    void slot_online_reboot();
-    void slot_online_urloeschen();
-    bool slot_online_check_version(bool fshow_msg);
-    void slot_cmd_Logon_Error();
-    void slot_cmd_ZT_PROJECT();
-    void slot_cmd_ZT_FILE_REQUEST_OK();
-    void slot_help_about();
-    void slot_help();
-    void slot_help_local();
-    void slot_help_local(const QString &str_url);
-    void slot_help_online();
-    void slot_help_changelog();
-    void slot_extras_dienst_starten();
-    void slot_extras_dienst_beenden();
-    void slot_extras_dienst_installieren();
-    void slot_extras_dienst_entfernen();
     void slot_extras_settings();
     void slot_edit_images();
     void slot_edit_wav();
     void slot_edit_lng();
-    // The search dock (zt_forgel_main_dev_search.cpp): the "Suchen" button,
-    // an address's uses, the action "Suchen", a connection's pins and the
-    // three checks.
-    void slot_bottom_search();
-    void slot_bottom_search(ZT_Addr_Db *db);
-    void slot_edit_find();
-    void slot_bottom_search_logic_connection(const QString &name);
-    void slot_logic_check_valid_addr();
-    void slot_gui_check_valid_addr();
-    void slot_logic_check_multiple_out();
-    void slot_bottom_diag();
-    // The menu entry "Diagnose" only opens the dock.
-    void slot_project_view_toggle_diagnose();
     void slot_tray_activated(QSystemTrayIcon::ActivationReason reason);
     // The tray's context menu, built each time (the caller runs it).
     QMenu *tray_menu();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-    // Questions; tests answer them.
+public:
+    // Questions of the window and its sections; tests answer them.
     virtual QMessageBox::StandardButton ask(const QString &text, QMessageBox::StandardButtons buttons);
     virtual void notice(const QString &text);
     // The critical box of a failed service command.
@@ -398,95 +167,27 @@ protected:
     // The desktop's browser; false when it cannot open the address.
     virtual bool open_url(const QUrl &url);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
-    // Project path or empty while none is open.
-    QString project_path() const;
     // Window state of the shown view and the geometry, stored.
     void save_view_state();
-    // Steps the visualisation tabs by one, within their range.
-    void step_gui_page(int step);
-    void remember_last_project(const QString &path);
-    ZT_Project_Host *project_host() const;
     // Shows the page; the calling-page GUID goes back to the page that
     // called.
     void go_page(const QString &guid_from, const QString &guid_to);
-    // The tray's service submenu, enabled by the service's state now.
-    void add_tray_service_entries(QMenu *service);
-    // Runs one service command under the wait cursor; on failure the
-    // administrator box, on success onRefreshMenu().
-    void finish_service_command(bool ok);
-    // True, after saying so once, when no unit of the local server is
-    // installed for a command on it.
-    bool service_missing(ZT_Service_Control *s);
 
-    CZT_Forgel_Main_Init_Gui *m_init_gui = nullptr;
-    CZT_Hardware_Main_Form *m_hardware_form = nullptr;
-    CZT_Logic_Main_Form *m_logic_form = nullptr;
-    CZT_Gui_Main_Form *m_gui_form = nullptr;
-    CZT_Logger_Main_Form *m_logger_form = nullptr;
-    QStackedWidget *m_stack_views = nullptr;
-    CZT_Dlg_Dock_Address *m_dock_address = nullptr;
-    CZT_Dlg_Dock_Bottom_Diag *m_dock_diag = nullptr;
-    CZT_Dlg_GUI_Control_Properties *m_gui_properties = nullptr;
-    CZT_Dlg_GUI_Control_Properties_Addr *m_gui_properties_addr = nullptr;
-    CZT_Dlg_GUI_New_Control *m_gui_new_control = nullptr;
-    CZT_Dlg_GUI_Select_Page *m_gui_select_page = nullptr;
-    CZT_Dlg_Gui_Select_Control *m_gui_select_control = nullptr;
-    CZT_Dlg_LOGIC_New_Control *m_logic_new_control = nullptr;
-    CZT_Dlg_Logic_Select_Page *m_logic_select_page = nullptr;
-    CZT_Dlg_LOGIC_Properties_Addr *m_logic_properties_addr = nullptr;
-    CZT_Dlg_Project_Navi *m_project_navi = nullptr;
-    CZT_Dlg_GUI_Select_Image *m_image_library = nullptr;
-    CZT_Dlg_GUI_Select_Wav *m_sound_library = nullptr;
-    CZT_Dlg_Bootproject *m_dlg_bootproject = nullptr;
-    QProgressDialog *m_progress = nullptr;
+    // First: the views' editors reach the program through them while they
+    // are built.
+    ZT_Dev_Hosts m_hosts{*this};
+    ZT_Dev_Views m_views;
+    ZT_Dev_Project m_project{*this};
+    ZT_Dev_Online m_link{*this};
+    ZT_Dev_Bottom_Docks m_bottom{m_views};
+    ZT_Dev_Help m_help{*this};
+    ZT_Dev_Service m_service{*this};
     ZT_Project_Host *m_projects = nullptr;
-    // The visual editor's services: this window's panels, lists, palette,
-    // libraries, page dialog, actions, navigator and settings.
-    struct Editor : ZT_Gui_Editor_Panels {
-        explicit Editor(CZT_Forgel_Main_Dev *w) : window(w) {}
-        void select_control(CZT_Gui_Control *control) override;
-        void load_page(CZT_Gui_Control_Container *page) override;
-        QListWidget *palette_list(const QObject *source) override;
-        bool run_library(bool sound, QString *name) override;
-        ZT_Address_Dock *address_dock() override;
-        bool take_name() const override;
-        void set_undo_enabled(bool enabled) override { window->set_undo_enabled(enabled); }
-        void set_redo_enabled(bool enabled) override { window->set_redo_enabled(enabled); }
-        bool run_page_properties(CZT_Gui_Control_Container *page) override;
-        void rebuild_page_tree() override;
-        void update_modified_state() override;
-        void rebuild_navigator() override { window->rebuild_navigator(); }
-        void select_navigator_page(const QString &guid) override { window->select_navigator_page(guid); }
-        void help_local(const QString &path) override;
-        // m_raster_on_gui, m_raster_move___, m_raster_view___ and
-        // m_warning_schweiz.
-        bool raster_on() const override;
-        int raster_move() const override;
-        int raster_view() const override;
-        bool partner_notice_due() const override;
-        void partner_notice_shown() override;
-        CZT_Forgel_Main_Dev *window;
-    };
-    Editor m_editor{this};
-    // What the search dock reads of this window.
-    struct Search_Host : ZT_Search_Host {
-        explicit Search_Host(CZT_Forgel_Main_Dev *w) : window(w) {}
-        ZT_Project_Store *store() override;
-        QList<CZT_Logic_Control_Container *> logic_pages() override;
-        QList<CZT_Gui_Control_Container *> gui_pages() override;
-        ZT_Address_Dock *address_dock() override;
-        void show_view(int view) override;
-        QTabWidget *editor_tabs(int view) override;
-        QWidget *show_hardware_page(int type) override;
-        void notice(QWidget *parent, const QString &text) override;
-        CZT_Forgel_Main_Dev *window;
-    };
-    Search_Host m_search_host{this};
-    CZT_Dlg_Dock_Bottom_Search *m_dock_search = nullptr;
-    // Unchecks "Diagnose", checks "Suchen", shows the search dock and hides
-    // the diagnosis dock.
-    void bring_search_to_front();
     int m_view = -1;
     // No geometry was stored at the start: the views (bits 0 to 3) whose
     // docks are still to be sized when first shown without a stored layout.
@@ -497,36 +198,4 @@ private:
     bool m_close_on_show = false;
     // sync_all is building the editors from the project.
     bool m_building_editors = false;
-    // Automatic save (m_autosave_ minutes) and keep-alive 2000 (10 s) in
-    // 100 ms ticks.
-    ZT_Tick_Countdown m_autosave;
-    ZT_Tick_Countdown m_keep_alive;
-    QDateTime m_time_project_file;
-    // A failed history copy was told; cleared by the next one made.
-    bool m_history_failure_said = false;
-    // An automatic save left out for another program's change was said
-    // (until the file counts as seen again).
-    bool m_autosave_skip_said = false;
-    QProcess *m_help_process = nullptr;
-    std::unique_ptr<ZT_Service_Control> m_own_service;
-    ZT_Service_Control *m_service = nullptr;
-
-    // Online (zt_forgel_main_dev_online.cpp).
-    friend struct ZT_Dev_Online;
-    void build_online();
-    CZT_Dlg_ConnectToHost *m_dlg_connect = nullptr;
-    CZT_Dlg_Select_Target *m_dlg_select_target = nullptr;
-    CZT_Dlg_Taget_Info *m_dlg_target_info = nullptr;
-    CZT_Logon_Retry *m_logon_retry = nullptr;
-    bool m_selecting_target = false;
-    // Held while one of the three deferred slots runs its dialogs.
-    bool m_cmd_guard = false;
-    // This connection's log-in answer 11 and own request 25.
-    bool m_logged_in = false;
-    bool m_file_requested = false;
-    int m_tgm_expected = 0;
-    int m_tgm_received = 0;
-    ZT_Project m_project_remote;
-    QString m_str_requested_file;
-    QByteArray m_requested_file_content;
 };

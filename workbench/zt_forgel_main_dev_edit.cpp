@@ -12,6 +12,7 @@
 #include "editor/zt_gui_main_form.h"
 #include "hardware/tree/zt_hardware_main_form.h"
 #include "logic/framework/zt_dlg_logic_properties_addr.h"
+#include "logic/framework/zt_logic_control.h"
 #include "logic/framework/zt_logic_main_form.h"
 #include "shell/zt_dlg_settings.h"
 #include "workbench/zt_forgel_main_dev.h"
@@ -20,8 +21,8 @@
 
 QStringList CZT_Forgel_Main_Dev::route_edit(Edit_Cmd cmd)
 {
-    using W = CZT_Forgel_Main_Dev;
-    using Call = bool (*)(W *);
+    using V = ZT_Dev_Views;
+    using Call = bool (*)(const V *);
     // One row per receiver, in routing order; per command its call (null:
     // the receiver ignores it). A call returning true owns the command and
     // ends the routing; the others decide by focus or visibility themselves.
@@ -31,32 +32,36 @@ QStringList CZT_Forgel_Main_Dev::route_edit(Edit_Cmd cmd)
     };
     static const Receiver rows[] = {
         {"address",
-         {[](W *w) { return w->m_dock_address->slot_delete(); }, [](W *w) { return w->m_dock_address->slot_copy(); },
-          [](W *w) { return w->m_dock_address->slot_cut(); }, [](W *w) { return w->m_dock_address->slot_paste(); }}},
-        {"pins", {[](W *w) { return w->m_logic_properties_addr->slot_delete(), false; }, nullptr, nullptr, nullptr}},
+         {[](const V *v) { return v->dock_address->slot_delete(); },
+          [](const V *v) { return v->dock_address->slot_copy(); },
+          [](const V *v) { return v->dock_address->slot_cut(); },
+          [](const V *v) { return v->dock_address->slot_paste(); }}},
+        {"pins",
+         {[](const V *v) { return v->logic_properties_addr->slot_delete(), false; }, nullptr, nullptr, nullptr}},
         {"links",
-         {[](W *w) { return w->m_gui_properties_addr->slot_delete(), false; },
-          [](W *w) { return w->m_gui_properties_addr->slot_copy(), false; },
-          [](W *w) { return w->m_gui_properties_addr->slot_cut(), false; },
-          [](W *w) { return w->m_gui_properties_addr->slot_paste(), false; }}},
+         {[](const V *v) { return v->gui_properties_addr->slot_delete(), false; },
+          [](const V *v) { return v->gui_properties_addr->slot_copy(), false; },
+          [](const V *v) { return v->gui_properties_addr->slot_cut(), false; },
+          [](const V *v) { return v->gui_properties_addr->slot_paste(), false; }}},
         {"logic",
-         {[](W *w) { return w->m_logic_form->delete_selection(), false; },
-          [](W *w) { return w->m_logic_form->copy(), false; }, [](W *w) { return w->m_logic_form->cut(), false; },
-          [](W *w) { return w->m_logic_form->paste(), false; }}},
+         {[](const V *v) { return v->logic_form->delete_selection(), false; },
+          [](const V *v) { return v->logic_form->copy(), false; },
+          [](const V *v) { return v->logic_form->cut(), false; },
+          [](const V *v) { return v->logic_form->paste(), false; }}},
         {"gui",
-         {[](W *w) { return w->m_gui_form->delete_selection(), false; },
-          [](W *w) { return w->m_gui_form->copy_selection(), false; },
-          [](W *w) { return w->m_gui_form->cut_selection(), false; },
-          [](W *w) { return w->m_gui_form->paste(), false; }}},
+         {[](const V *v) { return v->gui_form->delete_selection(), false; },
+          [](const V *v) { return v->gui_form->copy_selection(), false; },
+          [](const V *v) { return v->gui_form->cut_selection(), false; },
+          [](const V *v) { return v->gui_form->paste(), false; }}},
         {"diag",
-         {[](W *w) { return w->m_dock_diag->edit_delete(), false; },
-          [](W *w) { return w->m_dock_diag->edit_copy(), false; },
-          [](W *w) { return w->m_dock_diag->edit_cut(), false; }, nullptr}},
+         {[](const V *v) { return v->dock_diag->edit_delete(), false; },
+          [](const V *v) { return v->dock_diag->edit_copy(), false; },
+          [](const V *v) { return v->dock_diag->edit_cut(), false; }, nullptr}},
         {"hardware",
-         {[](W *w) { return w->m_hardware_form->edit_delete(), false; },
-          [](W *w) { return w->m_hardware_form->edit_copy(), false; },
-          [](W *w) { return w->m_hardware_form->edit_cut(), false; },
-          [](W *w) { return w->m_hardware_form->edit_paste(), false; }}},
+         {[](const V *v) { return v->hardware_form->edit_delete(), false; },
+          [](const V *v) { return v->hardware_form->edit_copy(), false; },
+          [](const V *v) { return v->hardware_form->edit_cut(), false; },
+          [](const V *v) { return v->hardware_form->edit_paste(), false; }}},
     };
     QStringList reached;
     if (m_play && cmd != k_edit_copy)
@@ -65,7 +70,7 @@ QStringList CZT_Forgel_Main_Dev::route_edit(Edit_Cmd cmd)
         if (!row.call[cmd])
             continue;
         reached << QLatin1String(row.name);
-        if (row.call[cmd](this))
+        if (row.call[cmd](&m_views))
             break;
     }
     return reached;
@@ -78,31 +83,31 @@ void CZT_Forgel_Main_Dev::slot_edit_paste() { route_edit(k_edit_paste); }
 
 void CZT_Forgel_Main_Dev::slot_edit_undo()
 {
-    m_logic_form->undo();
-    m_gui_form->undo();
+    m_views.logic_form->undo();
+    m_views.gui_form->undo();
 }
 
 void CZT_Forgel_Main_Dev::slot_edit_redo()
 {
-    m_logic_form->redo();
-    m_gui_form->redo();
+    m_views.logic_form->redo();
+    m_views.gui_form->redo();
 }
 
 void CZT_Forgel_Main_Dev::slot_edit_select_all()
 {
-    m_gui_form->select_all();
-    m_logic_form->select_all();
+    m_views.gui_form->select_all();
+    m_views.logic_form->select_all();
 }
 
 void CZT_Forgel_Main_Dev::slot_edit_images()
 {
-    if (project_host()->run_dialog(m_image_library) == QDialog::Accepted)
+    if (project_host()->run_dialog(m_views.image_library) == QDialog::Accepted)
         set_modified(true);
 }
 
 void CZT_Forgel_Main_Dev::slot_edit_wav()
 {
-    if (project_host()->run_dialog(m_sound_library) == QDialog::Accepted)
+    if (project_host()->run_dialog(m_views.sound_library) == QDialog::Accepted)
         set_modified(true);
 }
 
@@ -123,5 +128,5 @@ void CZT_Forgel_Main_Dev::slot_extras_settings()
         g_settings->ensure_form();
         project_host()->run_dialog(g_settings);
     }
-    restart_autosave();
+    m_project.restart_autosave();
 }

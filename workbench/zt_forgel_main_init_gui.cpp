@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "editor/zt_gui_main_form.h"
+#include "logic/framework/zt_logic_main_form.h"
 #include "resources/zt_resources.h"
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
@@ -33,86 +35,88 @@ CZT_Forgel_Main_Init_Gui::Place m(int where, int pos) { return {where, pos}; }
 
 } // namespace
 
+// A command: a call on the window (w).
+#define CMD(call) [](CZT_Forgel_Main_Dev &w) { w.call; }
 #define ROW(name, slot, text, icon, std_key, key, flags, menu, bar0, bar1)                                             \
     CZT_Forgel_Main_Init_Gui::Action_Row { &CZT_Forgel_Main_Init_Gui::m_action_##name, slot, text, icon, std_key, key, flags, menu, {bar0, bar1} }
 
 const QVector<CZT_Forgel_Main_Init_Gui::Action_Row> &CZT_Forgel_Main_Init_Gui::action_rows()
 {
     static const QVector<Action_Row> rows = {
-        ROW(project_new, &D::slot_project_new, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Neu"), "doc_new.png", QKeySequence::New, 0, 0, m(k_menu_project, 0), m(k_bar_project, 0), k_no),
-        ROW(project_open, &D::slot_project_open, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Öffnen"), "doc_open.png", QKeySequence::Open, 0, 0, m(k_menu_project, 1), m(k_bar_project, 1), k_no),
-        ROW(project_close, &D::slot_project_close, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Projekt schließen"), "", QKeySequence::Close, 0, 0, m(k_menu_project, 2), k_no, k_no),
-        ROW(project_save, &D::slot_project_save, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Speichern"), "disk_1.png", QKeySequence::Save, 0, 0, m(k_menu_project, 3), m(k_bar_project, 2), k_no),
-        ROW(project_prop, &D::slot_project_prop, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Eigenschaften"), "", 0, 0, 0, m(k_menu_project, 4), k_no, k_no),
-        ROW(project_exit, &D::slot_project_exit, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Beenden"), "", QKeySequence::Quit, 0, 0, m(k_menu_project, 5), k_no, k_no),
-        ROW(project_view_hardware, &D::slot_project_view_hardware, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Steuerung\nkonfigurieren"), "steuerung.png", 0, 0, k_chk, m(k_menu_view, 0), m(k_bar_view_top, 0), m(k_bar_view_left, 0)),
-        ROW(project_view_logic, &D::slot_project_view_logic, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Programm\nLogikfunktionen"), "logik.png", 0, 0, k_chk, m(k_menu_view, 1), m(k_bar_view_top, 1), m(k_bar_view_left, 1)),
-        ROW(project_view_visu, &D::slot_project_view_visu, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Layout\nVisualisierung"), "visu.png", 0, 0, k_chk, m(k_menu_view, 2), m(k_bar_view_top, 2), m(k_bar_view_left, 2)),
-        ROW(project_view_logger, &D::slot_project_view_logger, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Datenmonitoring"), "monitor.png", 0, 0, k_chk | k_checked, m(k_menu_view, 3), m(k_bar_view_top, 3), m(k_bar_view_left, 3)),
-        ROW(project_view_navi, &D::slot_project_view_navi, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Navigation"), "archiv.png", 0, 0, k_chk, k_no, k_no, k_no),
-        ROW(project_view_toggle_toolbar, &D::slot_project_view_toggle_toolbar, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Toolbar ein- ausblenden"), "werkzeug.png", 0, 0, k_chk | k_sm, m(k_menu_view, 5), k_no, k_no),
-        ROW(project_view_toggle_diagnose, &D::slot_project_view_toggle_diagnose, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Diagnose"), "Diagnose.png", 0, 0, k_sm, m(k_menu_view, 4), k_no, k_no),
-        ROW(edit_undo, &D::slot_edit_undo, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Rückgängig"), "redo.png", QKeySequence::Undo, 0, k_off, m(k_menu_edit, 0), m(k_bar_project, 3), k_no),
-        ROW(edit_redo, &D::slot_edit_redo, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Wiederholen"), "redo.png", QKeySequence::Redo, 0, k_off, m(k_menu_edit, 1), k_no, k_no),
-        ROW(edit_copy, &D::slot_edit_copy, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Kopieren"), "edit_copy.png", QKeySequence::Copy, 0, 0, m(k_menu_edit, 2), k_no, k_no),
-        ROW(edit_cut, &D::slot_edit_cut, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Ausschneiden"), "edit_cut.png", QKeySequence::Cut, 0, 0, m(k_menu_edit, 3), k_no, k_no),
-        ROW(edit_paste, &D::slot_edit_paste, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Einfügen"), "edit_paste.png", QKeySequence::Paste, 0, 0, m(k_menu_edit, 4), k_no, k_no),
-        ROW(edit_delete, &D::slot_edit_delete, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Löschen"), "cancel.png", QKeySequence::Delete, 0, 0, m(k_menu_edit, 5), k_no, k_no),
-        ROW(edit_find, &D::slot_edit_find, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Suchen"), "suchen.png", QKeySequence::Find, 0, k_sm, m(k_menu_edit, 6), k_no, k_no),
-        ROW(edit_select_all, &D::slot_edit_select_all, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Alles auswählen"), "checkbox_on.png", QKeySequence::SelectAll, 0, 0, m(k_menu_edit, 7), k_no, k_no),
-        ROW(edit_images, &D::slot_edit_images, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Grafiken"), "", 0, 0, k_sm, m(k_menu_edit, 8), k_no, k_no),
-        ROW(edit_wav, &D::slot_edit_wav, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Klänge"), "", 0, 0, 0, m(k_menu_edit, 9), k_no, k_no),
-        ROW(edit_lng, &D::slot_edit_lng, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Benutzerdefinierte Sprachen"), "", 0, 0, 0, m(k_menu_edit, 10), k_no, k_no),
-        ROW(logic_connect, &D::slot_logic_connect, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Verbinden"), "connect.png", 0, 0, k_chk, k_no, m(k_bar_logic, 0), k_no),
-        ROW(logic_disconnect, &D::slot_logic_disconnect, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Trennen"), "disconnect.png", 0, 0, k_chk, k_no, m(k_bar_logic, 1), k_no),
-        ROW(logic_show_value, &D::slot_logic_show_value, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Werte anzeigen"), "123.png", 0, 0, k_chk, k_no, m(k_bar_logic, 3), k_no),
-        ROW(logic_check_multiple_out, &D::slot_logic_check_multiple_out, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Ausgänge auf doppelte Verwendung prüfen"), "io_out.png", 0, 0, 0, k_no, m(k_bar_logic, 4), k_no),
-        ROW(logic_check_valid_addr, &D::slot_logic_check_valid_addr, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Auf ungültige Adressen prüfen"), "addr_check_valid.png", 0, 0, 0, k_no, m(k_bar_logic, 5), k_no),
-        ROW(logic_raster, &D::slot_logic_raster, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Raster"), "arrange_raster.png", 0, 0, k_chk | k_sb, k_no, m(k_bar_logic, 2), k_no),
-        ROW(logic_arrange_same_left, &D::slot_logic_arrange_same_left, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Links ausrichten"), "arrange_same_left.png", 0, 0, k_sb, k_no, m(k_bar_logic, 6), k_no),
-        ROW(logic_arrange_same_top, &D::slot_logic_arrange_same_top, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Oben ausrichten"), "arrange_same_top.png", 0, 0, 0, k_no, m(k_bar_logic, 7), k_no),
-        ROW(logic_arrange_same_right, &D::slot_logic_arrange_same_right, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Rechts ausrichten"), "arrange_same_right.png", 0, 0, 0, k_no, m(k_bar_logic, 8), k_no),
-        ROW(logic_arrange_same_bottom, &D::slot_logic_arrange_same_bottom, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Unten ausrichten"), "arrange_same_bottom.png", 0, 0, 0, k_no, m(k_bar_logic, 9), k_no),
-        ROW(logic_arrange_raster_hor, &D::slot_logic_arrange_raster_hor, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aufteilen Horizontal"), "arrange_raster_hor.png", 0, 0, 0, k_no, m(k_bar_logic, 10), k_no),
-        ROW(logic_arrange_raster_ver, &D::slot_logic_arrange_raster_ver, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aufteilen Vertikal"), "arrange_raster_ver.png", 0, 0, 0, k_no, m(k_bar_logic, 11), k_no),
-        ROW(gui_raster, &D::slot_gui_raster, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Raster"), "arrange_raster.png", 0, 0, k_chk, k_no, m(k_bar_gui, 0), k_no),
-        ROW(gui_check_valid_addr, &D::slot_gui_check_valid_addr, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Auf ungültige Adressen prüfen"), "addr_check_valid.png", 0, 0, 0, k_no, m(k_bar_gui, 1), k_no),
+        ROW(project_new, CMD(project().create()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Neu"), "doc_new.png", QKeySequence::New, 0, 0, m(k_menu_project, 0), m(k_bar_project, 0), k_no),
+        ROW(project_open, CMD(project().open_chosen()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Öffnen"), "doc_open.png", QKeySequence::Open, 0, 0, m(k_menu_project, 1), m(k_bar_project, 1), k_no),
+        ROW(project_close, CMD(project().close()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Projekt schließen"), "", QKeySequence::Close, 0, 0, m(k_menu_project, 2), k_no, k_no),
+        ROW(project_save, CMD(project().save()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Speichern"), "disk_1.png", QKeySequence::Save, 0, 0, m(k_menu_project, 3), m(k_bar_project, 2), k_no),
+        ROW(project_prop, CMD(project().edit_properties()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Eigenschaften"), "", 0, 0, 0, m(k_menu_project, 4), k_no, k_no),
+        ROW(project_exit, CMD(slot_project_exit()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Beenden"), "", QKeySequence::Quit, 0, 0, m(k_menu_project, 5), k_no, k_no),
+        ROW(project_view_hardware, CMD(slot_project_view_hardware()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Steuerung\nkonfigurieren"), "steuerung.png", 0, 0, k_chk, m(k_menu_view, 0), m(k_bar_view_top, 0), m(k_bar_view_left, 0)),
+        ROW(project_view_logic, CMD(slot_project_view_logic()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Programm\nLogikfunktionen"), "logik.png", 0, 0, k_chk, m(k_menu_view, 1), m(k_bar_view_top, 1), m(k_bar_view_left, 1)),
+        ROW(project_view_visu, CMD(slot_project_view_visu()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Layout\nVisualisierung"), "visu.png", 0, 0, k_chk, m(k_menu_view, 2), m(k_bar_view_top, 2), m(k_bar_view_left, 2)),
+        ROW(project_view_logger, CMD(slot_project_view_logger()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Datenmonitoring"), "monitor.png", 0, 0, k_chk | k_checked, m(k_menu_view, 3), m(k_bar_view_top, 3), m(k_bar_view_left, 3)),
+        ROW(project_view_navi, CMD(slot_project_view_navi()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Navigation"), "archiv.png", 0, 0, k_chk, k_no, k_no, k_no),
+        ROW(project_view_toggle_toolbar, CMD(slot_project_view_toggle_toolbar()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Toolbar ein- ausblenden"), "werkzeug.png", 0, 0, k_chk | k_sm, m(k_menu_view, 5), k_no, k_no),
+        ROW(project_view_toggle_diagnose, CMD(bottom_docks().open_diag()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Diagnose"), "Diagnose.png", 0, 0, k_sm, m(k_menu_view, 4), k_no, k_no),
+        ROW(edit_undo, CMD(slot_edit_undo()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Rückgängig"), "redo.png", QKeySequence::Undo, 0, k_off, m(k_menu_edit, 0), m(k_bar_project, 3), k_no),
+        ROW(edit_redo, CMD(slot_edit_redo()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Wiederholen"), "redo.png", QKeySequence::Redo, 0, k_off, m(k_menu_edit, 1), k_no, k_no),
+        ROW(edit_copy, CMD(slot_edit_copy()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Kopieren"), "edit_copy.png", QKeySequence::Copy, 0, 0, m(k_menu_edit, 2), k_no, k_no),
+        ROW(edit_cut, CMD(slot_edit_cut()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Ausschneiden"), "edit_cut.png", QKeySequence::Cut, 0, 0, m(k_menu_edit, 3), k_no, k_no),
+        ROW(edit_paste, CMD(slot_edit_paste()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Einfügen"), "edit_paste.png", QKeySequence::Paste, 0, 0, m(k_menu_edit, 4), k_no, k_no),
+        ROW(edit_delete, CMD(slot_edit_delete()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Löschen"), "cancel.png", QKeySequence::Delete, 0, 0, m(k_menu_edit, 5), k_no, k_no),
+        ROW(edit_find, CMD(bottom_docks().find()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Suchen"), "suchen.png", QKeySequence::Find, 0, k_sm, m(k_menu_edit, 6), k_no, k_no),
+        ROW(edit_select_all, CMD(slot_edit_select_all()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Alles auswählen"), "checkbox_on.png", QKeySequence::SelectAll, 0, 0, m(k_menu_edit, 7), k_no, k_no),
+        ROW(edit_images, CMD(slot_edit_images()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Grafiken"), "", 0, 0, k_sm, m(k_menu_edit, 8), k_no, k_no),
+        ROW(edit_wav, CMD(slot_edit_wav()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Klänge"), "", 0, 0, 0, m(k_menu_edit, 9), k_no, k_no),
+        ROW(edit_lng, CMD(slot_edit_lng()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Benutzerdefinierte Sprachen"), "", 0, 0, 0, m(k_menu_edit, 10), k_no, k_no),
+        ROW(logic_connect, CMD(slot_logic_connect()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Verbinden"), "connect.png", 0, 0, k_chk, k_no, m(k_bar_logic, 0), k_no),
+        ROW(logic_disconnect, CMD(slot_logic_disconnect()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Trennen"), "disconnect.png", 0, 0, k_chk, k_no, m(k_bar_logic, 1), k_no),
+        ROW(logic_show_value, CMD(slot_logic_show_value()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Werte anzeigen"), "123.png", 0, 0, k_chk, k_no, m(k_bar_logic, 3), k_no),
+        ROW(logic_check_multiple_out, CMD(bottom_docks().check_multiple_outputs()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Ausgänge auf doppelte Verwendung prüfen"), "io_out.png", 0, 0, 0, k_no, m(k_bar_logic, 4), k_no),
+        ROW(logic_check_valid_addr, CMD(bottom_docks().check_logic_addresses()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Auf ungültige Adressen prüfen"), "addr_check_valid.png", 0, 0, 0, k_no, m(k_bar_logic, 5), k_no),
+        ROW(logic_raster, CMD(slot_logic_raster()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Raster"), "arrange_raster.png", 0, 0, k_chk | k_sb, k_no, m(k_bar_logic, 2), k_no),
+        ROW(logic_arrange_same_left, CMD(views().logic_form->arrange_same_left()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Links ausrichten"), "arrange_same_left.png", 0, 0, k_sb, k_no, m(k_bar_logic, 6), k_no),
+        ROW(logic_arrange_same_top, CMD(views().logic_form->arrange_same_top()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Oben ausrichten"), "arrange_same_top.png", 0, 0, 0, k_no, m(k_bar_logic, 7), k_no),
+        ROW(logic_arrange_same_right, CMD(views().logic_form->arrange_same_right()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Rechts ausrichten"), "arrange_same_right.png", 0, 0, 0, k_no, m(k_bar_logic, 8), k_no),
+        ROW(logic_arrange_same_bottom, CMD(views().logic_form->arrange_same_bottom()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Unten ausrichten"), "arrange_same_bottom.png", 0, 0, 0, k_no, m(k_bar_logic, 9), k_no),
+        ROW(logic_arrange_raster_hor, CMD(views().logic_form->arrange_raster_hor()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aufteilen Horizontal"), "arrange_raster_hor.png", 0, 0, 0, k_no, m(k_bar_logic, 10), k_no),
+        ROW(logic_arrange_raster_ver, CMD(views().logic_form->arrange_raster_ver()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aufteilen Vertikal"), "arrange_raster_ver.png", 0, 0, 0, k_no, m(k_bar_logic, 11), k_no),
+        ROW(gui_raster, CMD(slot_gui_raster()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Raster"), "arrange_raster.png", 0, 0, k_chk, k_no, m(k_bar_gui, 0), k_no),
+        ROW(gui_check_valid_addr, CMD(bottom_docks().check_control_addresses()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Auf ungültige Adressen prüfen"), "addr_check_valid.png", 0, 0, 0, k_no, m(k_bar_gui, 1), k_no),
         ROW(gui_drag_drop_take_name, nullptr, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Bei Drag & Drop aus dem Adressfenster Adresse verknüpfen und Kommentar der Adresse gleichzeitig als Überschrift des Bedienelementes übernehmen (auch möglich mit Alt Taste)"), "drag_drop_take_name.png", 0, 0, k_chk, k_no, m(k_bar_gui, 2), k_no),
-        ROW(gui_arrange_same_size, &D::slot_gui_arrange_same_size, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Gleiche Größe"), "arrange_same_size.png", 0, 0, k_sb, k_no, m(k_bar_gui, 3), k_no),
-        ROW(gui_arrange_same_width, &D::slot_gui_arrange_same_width, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Gleiche Breite"), "arrange_same_width.png", 0, 0, 0, k_no, m(k_bar_gui, 4), k_no),
-        ROW(gui_arrange_same_height, &D::slot_gui_arrange_same_height, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Gleiche Höhe"), "arrange_same_height.png", 0, 0, 0, k_no, m(k_bar_gui, 5), k_no),
-        ROW(gui_arrange_same_left, &D::slot_gui_arrange_same_left, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Links ausrichten"), "arrange_same_left.png", 0, 0, 0, k_no, m(k_bar_gui, 6), k_no),
-        ROW(gui_arrange_same_top, &D::slot_gui_arrange_same_top, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Oben ausrichten"), "arrange_same_top.png", 0, 0, 0, k_no, m(k_bar_gui, 7), k_no),
-        ROW(gui_arrange_same_right, &D::slot_gui_arrange_same_right, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Rechts ausrichten"), "arrange_same_right.png", 0, 0, 0, k_no, m(k_bar_gui, 8), k_no),
-        ROW(gui_arrange_same_bottom, &D::slot_gui_arrange_same_bottom, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Unten ausrichten"), "arrange_same_bottom.png", 0, 0, 0, k_no, m(k_bar_gui, 9), k_no),
-        ROW(gui_arrange_raster_hor, &D::slot_gui_arrange_raster_hor, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aufteilen Horizontal"), "arrange_raster_hor.png", 0, 0, 0, k_no, m(k_bar_gui, 10), k_no),
-        ROW(gui_arrange_raster_ver, &D::slot_gui_arrange_raster_ver, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aufteilen Vertikal"), "arrange_raster_ver.png", 0, 0, 0, k_no, m(k_bar_gui, 11), k_no),
-        ROW(gui_arrange_center_hor, &D::slot_gui_arrange_center_hor, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Zentrieren Horizontal"), "arrange_center_ver.png", 0, 0, 0, k_no, m(k_bar_gui, 12), k_no),
-        ROW(gui_arrange_center_ver, &D::slot_gui_arrange_center_ver, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Zentrieren Vertikal"), "arrange_center_hor.png", 0, 0, 0, k_no, m(k_bar_gui, 13), k_no),
-        ROW(extras_settings, &D::slot_extras_settings, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Einstellungen"), "werkzeug.png", 0, 0, 0, m(k_menu_extras, 0), k_no, k_no),
-        ROW(extras_dienst_starten, &D::slot_extras_dienst_starten, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Dienst starten"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 0), k_no, k_no),
-        ROW(extras_dienst_beenden, &D::slot_extras_dienst_beenden, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Dienst beenden"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 1), k_no, k_no),
-        ROW(extras_dienst_installieren, &D::slot_extras_dienst_installieren, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Dienst (neu) installieren"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 2), k_no, k_no),
-        ROW(extras_dienst_entfernen, &D::slot_extras_dienst_entfernen, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Dienst entfernen"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 3), k_no, k_no),
-        ROW(online_zielsystem, &D::slot_online_zielsystem, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Zielsystem Auswahl"), "broadcast_search.png", 0, 0, 0, m(k_menu_online, 0), m(k_bar_online, 0), k_no),
-        ROW(online_login, &D::slot_online_login, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Einloggen\tF11"), "online_connect_off.png", 0, Qt::Key_F11, k_chk, m(k_menu_online, 1), m(k_bar_online, 1), k_no),
-        ROW(online_download_project, &D::slot_online_download_project, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Projekt aus Zielsystem laden"), "project_from_control.png", 0, 0, k_off, m(k_menu_online, 2), m(k_bar_online, 3), k_no),
-        ROW(online_play, &D::slot_online_play, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Login/Play"), "play_re.png", 0, Qt::Key_F5, k_chk | k_sb, k_no, m(k_bar_online, 4), k_no),
-        ROW(online_bootproject, &D::slot_online_bootproject, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Bootprojekt erzeugen"), "project_to_control.png", 0, 0, k_off, m(k_menu_online, 3), m(k_bar_online, 2), k_no),
-        ROW(online_request_debit_values, &D::slot_online_request_debit_values, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aktuelle Werte anfordern"), "project_from_control.png", 0, 0, k_off, k_no, k_no, k_no),
-        ROW(online_save_debit_values, &D::slot_online_save_debit_values, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Persistente Werte speichern"), "disk_1.png", 0, 0, k_off, m(k_menu_online, 4), k_no, k_no),
-        ROW(online_simulation, &D::slot_online_simulation, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Bussimulation"), "play_re.png", 0, 0, k_off | k_chk, m(k_menu_online, 5), k_no, k_no),
-        ROW(online_reload_gui, &D::slot_online_reload_gui, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "An allen Clients Projekt neu laden"), "project_from_control.png", 0, 0, k_off | k_sm, m(k_menu_online, 7), k_no, k_no),
-        ROW(online_reboot, &D::slot_online_reboot, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Neustart"), "update.png", 0, 0, k_off, m(k_menu_online, 8), k_no, k_no),
-        ROW(online_urloeschen, &D::slot_online_urloeschen, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Urlöschen"), "stop_2.png", 0, 0, k_off, m(k_menu_online, 9), k_no, k_no),
-        ROW(online_sysinfo, &D::slot_online_sysinfo, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Remote Systeminformationen"), "edit.png", 0, 0, k_off | k_sm, m(k_menu_online, 6), k_no, k_no),
-        ROW(help_online, &D::slot_help_online, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Onlinehilfe"), "", 0, 0, 0, m(k_menu_help, 1), k_no, k_no),
-        ROW(help_local, &D::slot_help_local, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Handbuch"), "", 0, 0, 0, m(k_menu_help, 2), k_no, k_no),
-        ROW(help, &D::slot_help, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Kontexthilfe"), "", QKeySequence::HelpContents, 0, 0, m(k_menu_help, 0), k_no, k_no),
-        ROW(help_quick_at, &CZT_Forgel_Main::slot_help_quick_at, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Quick Support EU"), "", 0, 0, k_sm, m(k_menu_help, 3), k_no, k_no),
-        ROW(help_quick_ch, &CZT_Forgel_Main::slot_help_quick_ch, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Quick Support Schweiz"), "", 0, 0, 0, m(k_menu_help, 4), k_no, k_no),
-        ROW(help_changelog, &D::slot_help_changelog, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Changelog"), "", 0, 0, k_sm, m(k_menu_help, 5), k_no, k_no),
-        ROW(help_about, &D::slot_help_about, QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Über %1 Forgel"), "", 0, 0, 0, m(k_menu_help, 6), k_no, k_no),
+        ROW(gui_arrange_same_size, CMD(views().gui_form->arrange_same_size()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Gleiche Größe"), "arrange_same_size.png", 0, 0, k_sb, k_no, m(k_bar_gui, 3), k_no),
+        ROW(gui_arrange_same_width, CMD(views().gui_form->arrange_same_width()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Gleiche Breite"), "arrange_same_width.png", 0, 0, 0, k_no, m(k_bar_gui, 4), k_no),
+        ROW(gui_arrange_same_height, CMD(views().gui_form->arrange_same_height()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Gleiche Höhe"), "arrange_same_height.png", 0, 0, 0, k_no, m(k_bar_gui, 5), k_no),
+        ROW(gui_arrange_same_left, CMD(views().gui_form->arrange_same_left()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Links ausrichten"), "arrange_same_left.png", 0, 0, 0, k_no, m(k_bar_gui, 6), k_no),
+        ROW(gui_arrange_same_top, CMD(views().gui_form->arrange_same_top()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Oben ausrichten"), "arrange_same_top.png", 0, 0, 0, k_no, m(k_bar_gui, 7), k_no),
+        ROW(gui_arrange_same_right, CMD(views().gui_form->arrange_same_right()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Rechts ausrichten"), "arrange_same_right.png", 0, 0, 0, k_no, m(k_bar_gui, 8), k_no),
+        ROW(gui_arrange_same_bottom, CMD(views().gui_form->arrange_same_bottom()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Unten ausrichten"), "arrange_same_bottom.png", 0, 0, 0, k_no, m(k_bar_gui, 9), k_no),
+        ROW(gui_arrange_raster_hor, CMD(views().gui_form->arrange_raster_hor()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aufteilen Horizontal"), "arrange_raster_hor.png", 0, 0, 0, k_no, m(k_bar_gui, 10), k_no),
+        ROW(gui_arrange_raster_ver, CMD(views().gui_form->arrange_raster_ver()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aufteilen Vertikal"), "arrange_raster_ver.png", 0, 0, 0, k_no, m(k_bar_gui, 11), k_no),
+        ROW(gui_arrange_center_hor, CMD(views().gui_form->arrange_center_hor()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Zentrieren Horizontal"), "arrange_center_ver.png", 0, 0, 0, k_no, m(k_bar_gui, 12), k_no),
+        ROW(gui_arrange_center_ver, CMD(views().gui_form->arrange_center_ver()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Zentrieren Vertikal"), "arrange_center_hor.png", 0, 0, 0, k_no, m(k_bar_gui, 13), k_no),
+        ROW(extras_settings, CMD(slot_extras_settings()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Einstellungen"), "werkzeug.png", 0, 0, 0, m(k_menu_extras, 0), k_no, k_no),
+        ROW(extras_dienst_starten, CMD(service().start()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Dienst starten"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 0), k_no, k_no),
+        ROW(extras_dienst_beenden, CMD(service().stop()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Dienst beenden"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 1), k_no, k_no),
+        ROW(extras_dienst_installieren, CMD(service().install()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Dienst (neu) installieren"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 2), k_no, k_no),
+        ROW(extras_dienst_entfernen, CMD(service().remove()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Dienst entfernen"), "werkzeug.png", 0, 0, 0, m(k_menu_service, 3), k_no, k_no),
+        ROW(online_zielsystem, CMD(online().select_target()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Zielsystem Auswahl"), "broadcast_search.png", 0, 0, 0, m(k_menu_online, 0), m(k_bar_online, 0), k_no),
+        ROW(online_login, CMD(online().login()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Einloggen\tF11"), "online_connect_off.png", 0, Qt::Key_F11, k_chk, m(k_menu_online, 1), m(k_bar_online, 1), k_no),
+        ROW(online_download_project, CMD(online().download_project()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Projekt aus Zielsystem laden"), "project_from_control.png", 0, 0, k_off, m(k_menu_online, 2), m(k_bar_online, 3), k_no),
+        ROW(online_play, CMD(online().play()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Login/Play"), "play_re.png", 0, Qt::Key_F5, k_chk | k_sb, k_no, m(k_bar_online, 4), k_no),
+        ROW(online_bootproject, CMD(online().bootproject()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Bootprojekt erzeugen"), "project_to_control.png", 0, 0, k_off, m(k_menu_online, 3), m(k_bar_online, 2), k_no),
+        ROW(online_request_debit_values, CMD(online().request_debit_values()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Aktuelle Werte anfordern"), "project_from_control.png", 0, 0, k_off, k_no, k_no, k_no),
+        ROW(online_save_debit_values, CMD(online().save_debit_values()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Persistente Werte speichern"), "disk_1.png", 0, 0, k_off, m(k_menu_online, 4), k_no, k_no),
+        ROW(online_simulation, CMD(online().simulation()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Bussimulation"), "play_re.png", 0, 0, k_off | k_chk, m(k_menu_online, 5), k_no, k_no),
+        ROW(online_reload_gui, CMD(online().reload_gui()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "An allen Clients Projekt neu laden"), "project_from_control.png", 0, 0, k_off | k_sm, m(k_menu_online, 7), k_no, k_no),
+        ROW(online_reboot, CMD(online().reboot()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Neustart"), "update.png", 0, 0, k_off, m(k_menu_online, 8), k_no, k_no),
+        ROW(online_urloeschen, CMD(online().wipe()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Urlöschen"), "stop_2.png", 0, 0, k_off, m(k_menu_online, 9), k_no, k_no),
+        ROW(online_sysinfo, CMD(online().sysinfo()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Remote Systeminformationen"), "edit.png", 0, 0, k_off | k_sm, m(k_menu_online, 6), k_no, k_no),
+        ROW(help_online, CMD(help().online()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Onlinehilfe"), "", 0, 0, 0, m(k_menu_help, 1), k_no, k_no),
+        ROW(help_local, CMD(help().manual()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Handbuch"), "", 0, 0, 0, m(k_menu_help, 2), k_no, k_no),
+        ROW(help, CMD(help().context()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Kontexthilfe"), "", QKeySequence::HelpContents, 0, 0, m(k_menu_help, 0), k_no, k_no),
+        ROW(help_quick_at, CMD(slot_help_quick_at()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Quick Support EU"), "", 0, 0, k_sm, m(k_menu_help, 3), k_no, k_no),
+        ROW(help_quick_ch, CMD(slot_help_quick_ch()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Quick Support Schweiz"), "", 0, 0, 0, m(k_menu_help, 4), k_no, k_no),
+        ROW(help_changelog, CMD(help().changelog()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Changelog"), "", 0, 0, k_sm, m(k_menu_help, 5), k_no, k_no),
+        ROW(help_about, CMD(help().about()), QT_TRANSLATE_NOOP("CZT_Forgel_Main_Init_Gui", "Über %1 Forgel"), "", 0, 0, 0, m(k_menu_help, 6), k_no, k_no),
     };
     return rows;
 }
@@ -168,18 +172,18 @@ void CZT_Forgel_Main_Init_Gui::build_status_bar()
     m_button_search->setIcon(QIcon(QStringLiteral(":/images/icons/suchen.png")));
     m_button_search->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_button_search->setCheckable(true);
-    connect(m_button_search, &QToolButton::clicked, m_dev, qOverload<>(&CZT_Forgel_Main_Dev::slot_bottom_search));
+    connect(m_button_search, &QToolButton::clicked, m_dev, [this] { m_dev->bottom_docks().toggle_search(); });
     m_button_diag = new QToolButton(bar);
     m_button_diag->setText(tr("Diagnose"));
     m_button_diag->setIcon(QIcon(QStringLiteral(":/images/icons/Diagnose.png")));
     m_button_diag->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_button_diag->setCheckable(true);
-    connect(m_button_diag, &QToolButton::clicked, m_dev, &CZT_Forgel_Main_Dev::slot_bottom_diag);
+    connect(m_button_diag, &QToolButton::clicked, m_dev, [this] { m_dev->bottom_docks().toggle_diag(); });
     m_button_target = new QPushButton(m_window);
     m_button_target->setText(tr("Kein Zielsystem ausgewählt"));
     m_button_target->setIcon(QIcon(QStringLiteral(":/images/icons/broadcast_search.png")));
     m_button_target->setAutoFillBackground(true);
-    connect(m_button_target, &QPushButton::clicked, m_dev, &CZT_Forgel_Main_Dev::slot_online_zielsystem);
+    connect(m_button_target, &QPushButton::clicked, m_dev, [this] { m_dev->online().select_target(); });
     bar->addPermanentWidget(m_button_search);
     bar->addPermanentWidget(m_button_diag);
     bar->addPermanentWidget(m_button_target);
@@ -202,7 +206,7 @@ void CZT_Forgel_Main_Init_Gui::build_actions()
         a->setCheckable(row.flags & k_checkable);
         a->setChecked(row.flags & k_checked);
         if (row.slot)
-            connect(a, &QAction::triggered, m_dev, row.slot);
+            connect(a, &QAction::triggered, m_dev, [dev = m_dev, run = row.slot] { run(*dev); });
         // A command without its slot, unless it only carries a check state.
         a->setEnabled(!(row.flags & k_disabled) && (row.slot || (row.flags & k_checkable)));
         this->*row.member = a;

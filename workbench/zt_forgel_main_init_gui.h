@@ -36,7 +36,9 @@ public:
     };
     struct Action_Row {
         QAction *CZT_Forgel_Main_Init_Gui::*member;
-        void (CZT_Forgel_Main_Dev::*slot)(); // null: the command is not built yet
+        // The command on the window or one of its sections; null: the
+        // command is not built yet.
+        void (*slot)(CZT_Forgel_Main_Dev &window);
         const char *text;
         const char *icon;   // under ":/images/icons/", empty: none
         int standard_key;   // QKeySequence::StandardKey, 0: none

@@ -4,6 +4,7 @@
 
 #include "gui/classic/zt_gui_classic_common.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_operator_commands.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ void CZT_Gui_Control_Button_Exit::on_click(QPoint pos)
 {
     (void)pos;
     if (host()->app_mode())
-        host()->close_window();
+        if (ZT_Operator_Commands *commands = host()->operator_commands())
+            commands->close_window();
     update();
 }
 

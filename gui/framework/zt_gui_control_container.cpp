@@ -17,6 +17,7 @@
 #include "gui/framework/zt_gui_control_undo.h"
 #include "gui/framework/zt_gui_editor.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_operator_commands.h"
 #include "model/zt_addr.h"
 #include "model/zt_gui_types.h"
 #include "model/zt_msg_ids.h"
@@ -353,7 +354,8 @@ void CZT_Gui_Control_Container::tick(int ms)
         return;
     m_pressed = false;
     m_press_ticks = 0;
-    host()->show_bottom_bar();
+    if (ZT_Operator_Commands *commands = host()->operator_commands())
+        commands->show_bottom_bar();
 }
 
 void CZT_Gui_Control_Container::set_modified(bool modified)
@@ -531,15 +533,21 @@ void CZT_Gui_Control_Container::on_swipe(bool left_or_up)
         host()->go_next_page();
 }
 
+void CZT_Gui_Control_Container::scale_in_window()
+{
+    if (ZT_Operator_Commands *commands = host()->operator_commands())
+        commands->scale_page(this);
+}
+
 void CZT_Gui_Control_Container::on_pinch(double total_scale, bool scale_changed, bool finished)
 {
     if (scale_changed && host()->orientation() == 2 && host()->app_mode() && m_app) {
         m_zoom = float(qBound(0.7, total_scale, 4.0));
-        host()->scale_page(this);
+        scale_in_window();
     }
     if (finished && (m_zoom < 1.0f || m_zoom > 4.0f)) {
         m_zoom = m_zoom < 1.0f ? 1.0f : 4.0f;
-        host()->scale_page(this);
+        scale_in_window();
     }
 }
 
@@ -548,7 +556,7 @@ void CZT_Gui_Control_Container::wheelEvent(QWheelEvent *event)
     if (m_app && host()->app_mode() && (event->modifiers() & Qt::ControlModifier)) {
         const double z = event->angleDelta().y() < 0 ? m_zoom - 0.1 : m_zoom + 0.1;
         m_zoom = float(qBound(0.7, z, 4.0));
-        host()->scale_page(this);
+        scale_in_window();
     }
     event->accept();
 }

@@ -192,6 +192,8 @@ protected:
 
 private:
     void gesture_event(QGestureEvent *event);
+    // The operator window fits the zoomed page again (nothing elsewhere).
+    void scale_in_window();
     void scale_control_once(CZT_Gui_Control *control, double fx, double fy, QSet<CZT_Gui_Control *> &visited);
     void drag_scroll(const QPoint &p);
     void mouse_swipe_press(QObject *watched, QMouseEvent *event);

@@ -1,7 +1,8 @@
 // What the visual controls and pages need of the engineering window while a
 // page is edited: its property panel, control list, element palette, address
-// dock, take-name option, Undo/Redo actions, page dialog and the editing
-// settings. Only the engineering window has one (ZT_Gui_Host::gui_editor);
+// dock, take-name option, Undo/Redo actions, page dialog, the editing
+// settings, and the logic editor and settings pages a control's edit
+// reaches. Only the engineering window has one (ZT_Gui_Host::gui_editor);
 // in the operator window it is null and no editing step acts. Every
 // service is the window's to answer: a host that leaves one out does not
 // compile.
@@ -64,4 +65,14 @@ public:
     virtual int raster_view() const = 0;
     virtual bool partner_notice_due() const = 0;
     virtual void partner_notice_shown() = 0;
+
+    // The logic editor's unsaved edits into the project (none while the
+    // editors are built from it), so that its logic pages are current.
+    virtual void sync_logic_editor() = 0;
+    // The address link panel shows the control's links again.
+    virtual void reload_address_panel(CZT_Gui_Control *control) = 0;
+    // The hardware view's settings pages from the project again / its user
+    // page's unsaved edits into the project's user list.
+    virtual void refill_settings_pages() = 0;
+    virtual void store_user_settings_page() = 0;
 };

@@ -1,13 +1,14 @@
 #include "gui/framework/zt_gui_host.h"
 
+#include "gui/framework/zt_gui_editor.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_local8bit.h"
 
 namespace {
 
 // No window is installed: no project, not connected, nothing sent, no
-// images, no editor; play on, landscape, not the operator window; every
-// command has nobody to act.
+// images, no editor, no operator commands; play on, landscape, not the
+// operator window; every command has nobody to act.
 class No_Window_Gui_Host final : public ZT_Gui_Host {
 public:
     bool play() const override { return true; }
@@ -21,8 +22,7 @@ public:
     ZT_Project_Store *store() override { return nullptr; }
     bool send_text(unsigned int, const QByteArray &) override { return false; }
     bool send_cmd(unsigned int) override { return false; }
-    void sync_logic_editor() override {}
-    void reload_address_panel(CZT_Gui_Control *) override {}
+    bool send_data(unsigned int, const QByteArray &) override { return false; }
     QString language_main() const override { return QStringLiteral("de"); }
     QString language_usr() const override { return QString(); }
     void set_language(const QString &, const QString &) override {}
@@ -31,25 +31,15 @@ public:
     void go_prev_page() override {}
     void go_next_page() override {}
     void go_page_by_guid(const QString &, const QString &) override {}
-    void scale_page(CZT_Gui_Control_Container *) override {}
-    void show_bottom_bar() override {}
     double app_font_factor() const override { return 1.0; }
     bool pages_ready() const override { return true; }
     QPixmap *cached_pixmap(const QString &) override { return nullptr; }
     bool update_running() const override { return false; }
     QList<CZT_Gui_Control_Container *> pages() override { return {}; }
     void set_modified(bool) override {}
-    void refill_settings_pages() override {}
-    void store_user_settings_page() override {}
     bool editor() const override { return false; }
     ZT_Gui_Editor *gui_editor() override { return nullptr; }
-    void toggle_menu() override {}
-    void show_target_list() override {}
-    void reload_project() override {}
-    void show_wizard() override {}
-    void show_program_settings() override {}
-    void toggle_logger() override {}
-    void close_window() override {}
+    ZT_Operator_Commands *operator_commands() override { return nullptr; }
 };
 
 No_Window_Gui_Host g_default_host;
@@ -93,4 +83,28 @@ QStringList ZT_Gui_Host::project_file_names()
     for (const QByteArray &name : s->list_files())
         out.append(from_local8bit(name));
     return out;
+}
+
+void ZT_Gui_Host::sync_logic_editor()
+{
+    if (ZT_Gui_Editor *e = gui_editor())
+        e->sync_logic_editor();
+}
+
+void ZT_Gui_Host::reload_address_panel(CZT_Gui_Control *control)
+{
+    if (ZT_Gui_Editor *e = gui_editor())
+        e->reload_address_panel(control);
+}
+
+void ZT_Gui_Host::refill_settings_pages()
+{
+    if (ZT_Gui_Editor *e = gui_editor())
+        e->refill_settings_pages();
+}
+
+void ZT_Gui_Host::store_user_settings_page()
+{
+    if (ZT_Gui_Editor *e = gui_editor())
+        e->store_user_settings_page();
 }

@@ -1,14 +1,19 @@
 // What the visual controls and pages need of the program and of the window
 // that shows them. Each window installs its own host; a page or a control
 // may be given a host of its own (tests do). Every service is the host's to
-// answer (a host that leaves one out does not compile); a window without
-// such a feature says so in its own override. Without an installed host
-// gui_host() answers as "no window" (zt_gui_host.cpp).
+// answer (a host that leaves one out does not compile); what only one of
+// the windows has is behind an interface of its own (gui_editor(),
+// operator_commands()), null in the other. The project, the modified mark,
+// Login/Play, the connection and sending are the shared core's
+// (net/zt_host_core.h). Without an installed host gui_host() answers as
+// "no window" (zt_gui_host.cpp).
 #pragma once
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "net/zt_host_core.h"
 
 class CZT_Gui_Control;
 class CZT_Gui_Control_Container;
@@ -19,13 +24,10 @@ class ZT_GUI_Page;
 class ZT_LOGIC_Page;
 class ZT_Project_Store;
 class ZT_Gui_Editor;
-class QByteArray;
+class ZT_Operator_Commands;
 
-class ZT_Gui_Host {
+class ZT_Gui_Host : public ZT_Host_Core {
 public:
-    virtual ~ZT_Gui_Host() = default;
-    // Login/Play flag of the main window.
-    virtual bool play() const = 0;
     // 1 portrait, 2 landscape.
     virtual int orientation() const = 0;
 
@@ -36,24 +38,22 @@ public:
     virtual ZT_Addr_Db *find_addr(const ZT_Addr &addr) = 0;
     // Sends a value to the controller; false when nothing was sent.
     virtual bool send_value(const ZT_Addr &addr, double value) = 0;
-    // Connected to a controller.
-    virtual bool connected() const = 0;
     // The project's visualisation pages, or null without a project.
     virtual QList<ZT_GUI_Page> *project_gui_pages() = 0;
     // The project's logic pages, or null without a project.
     virtual QList<ZT_LOGIC_Page> *project_logic_pages() = 0;
-    // The project's store (scenes, clocks, settings records), or null.
-    virtual ZT_Project_Store *store() = 0;
-    // Sends a message to the controller; false when nothing was sent.
-    virtual bool send_text(unsigned int id, const QByteArray &text) = 0;
-    virtual bool send_cmd(unsigned int id) = 0;
-    // Stores the logic editor's unsaved edits into the project (nothing
-    // without a workbench), so that the project's logic pages are current.
-    virtual void sync_logic_editor() = 0;
-    // Shows the control's address links again in the workbench's address
-    // panel (nothing without a workbench).
-    virtual void reload_address_panel(CZT_Gui_Control *control) = 0;
     // -- end of the program block --
+
+    // The workbench's services, passed to its editor (gui_editor()); nothing
+    // without one. Stores the logic editor's unsaved edits into the project,
+    // so that the project's logic pages are current; shows the control's
+    // address links again in the address panel; refills the settings pages
+    // from the project; takes unsaved edits of the user page into the
+    // project's user list.
+    virtual void sync_logic_editor();
+    virtual void reload_address_panel(CZT_Gui_Control *control);
+    virtual void refill_settings_pages();
+    virtual void store_user_settings_page();
 
     // The content of a file embedded in the project (name as stored, UTF-8);
     // false when the project holds no such file.
@@ -74,10 +74,6 @@ public:
     virtual void go_prev_page() = 0;
     virtual void go_next_page() = 0;
     virtual void go_page_by_guid(const QString &from, const QString &to) = 0;
-    // Fits one page into the window again (its zoom changed).
-    virtual void scale_page(CZT_Gui_Control_Container *page) = 0;
-    // A long press asks for the bottom bar; the host checks its settings.
-    virtual void show_bottom_bar() = 0;
     // Font factor of the operator window (program settings).
     virtual double app_font_factor() const = 0;
     // The operator window has finished building its pages.
@@ -89,29 +85,14 @@ public:
     virtual bool update_running() const = 0;
     // The window's page containers in window order.
     virtual QList<CZT_Gui_Control_Container *> pages() = 0;
-    // Marks the project changed in the window.
-    virtual void set_modified(bool modified) = 0;
-    // Refills the workbench's settings pages from the project (nothing
-    // without a workbench).
-    virtual void refill_settings_pages() = 0;
-    // Takes unsaved edits of the workbench's user page into the project's
-    // user list (nothing without a workbench).
-    virtual void store_user_settings_page() = 0;
     // True in the engineering window, false in the operator window.
     virtual bool editor() const = 0;
     // The engineering window's editing services (zt_gui_editor.h); null in
     // the operator window, and then no editing step acts.
     virtual ZT_Gui_Editor *gui_editor() = 0;
-    // Operator-window commands of the system menu: bottom bar on/off, target
-    // list, reload from the controller, wizard, program settings, data
-    // monitoring on/off, close the window.
-    virtual void toggle_menu() = 0;
-    virtual void show_target_list() = 0;
-    virtual void reload_project() = 0;
-    virtual void show_wizard() = 0;
-    virtual void show_program_settings() = 0;
-    virtual void toggle_logger() = 0;
-    virtual void close_window() = 0;
+    // The operator window's own commands (zt_operator_commands.h); null in
+    // the workbench.
+    virtual ZT_Operator_Commands *operator_commands() = 0;
 };
 
 // The process-wide host; a control or page without a host of its own uses it.

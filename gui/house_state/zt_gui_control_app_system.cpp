@@ -3,19 +3,22 @@
 #include <QPainter>
 
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_operator_commands.h"
 #include "gui/tiles/zt_pin_gate.h"
 
 namespace {
 
 
 const ZT_System_Menu_Row k_system_menu_rows[CZT_Gui_Control_App_System::k_entry_count] = {
-    {10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_System", "Toolbar ein/aus"), "1", &ZT_Gui_Host::toggle_menu},
-    {11, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_System", "Zielsystem"), "1", &ZT_Gui_Host::show_target_list},
-    {12, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_System", "Projekt neu laden"), "0", &ZT_Gui_Host::reload_project},
-    {13, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_System", "Assistent"), "0", &ZT_Gui_Host::show_wizard},
-    {14, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_System", "Einstellungen"), "1", &ZT_Gui_Host::show_program_settings},
-    {15, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_System", "Datenmonitoring"), "0", &ZT_Gui_Host::toggle_logger},
-    {16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_System", "Beenden"), "0", &ZT_Gui_Host::close_window},
+    {10, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_System", "Toolbar ein/aus"), "1", &ZT_Operator_Commands::toggle_menu},
+    {11, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_System", "Zielsystem"), "1", &ZT_Operator_Commands::show_target_list},
+    {12, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_System", "Projekt neu laden"), "0",
+     &ZT_Operator_Commands::reload_project},
+    {13, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_System", "Assistent"), "0", &ZT_Operator_Commands::show_wizard},
+    {14, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_System", "Einstellungen"), "1",
+     &ZT_Operator_Commands::show_program_settings},
+    {15, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_System", "Datenmonitoring"), "0", &ZT_Operator_Commands::toggle_logger},
+    {16, QT_TRANSLATE_NOOP("CZT_Gui_Control_App_System", "Beenden"), "0", &ZT_Operator_Commands::close_window},
 };
 
 // Defaults that differ by type: house-state palette, then the dark one.
@@ -129,7 +132,8 @@ void CZT_Gui_Control_App_System::option_chosen(int id)
 {
     if (!option_available(id))
         return;
-    (host()->*(k_system_menu_rows[id].command))();
+    if (ZT_Operator_Commands *commands = host()->operator_commands())
+        (commands->*(k_system_menu_rows[id].command))();
 }
 
 void CZT_Gui_Control_App_System::options_colors(QColor &frame, QColor &background, QColor &text) const

@@ -9,7 +9,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
 #include "gui/house_state/zt_gui_control_popup_options.h"
 
-class ZT_Gui_Host;
+class ZT_Operator_Commands;
 class ZT_Pin_Gate;
 
 class CZT_Gui_Control_App_System_Popup_Opt : public CZT_Gui_Control_Popup_Options {
@@ -18,12 +18,13 @@ public:
     using CZT_Gui_Control_Popup_Options::CZT_Gui_Control_Popup_Options;
 };
 
-// One entry: its switch parameter, its button text, the host command.
+// One entry: its switch parameter, its button text, the operator window's
+// command.
 struct ZT_System_Menu_Row {
     unsigned param;
     const char *text;
     const char *def;
-    void (ZT_Gui_Host::*command)();
+    void (ZT_Operator_Commands::*command)();
 };
 
 class CZT_Gui_Control_App_System : public CZT_Gui_Control_App_Hausstatus_Base, public ZT_Options_Owner {

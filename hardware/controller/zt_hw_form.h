@@ -1,52 +1,27 @@
 // What the hardware configuration form and its settings pages need of the
 // engineering window: the project, the controller connection, the
-// Login/Play mode, the address dock, the visualisation page canvases, the
-// wait cursor, help, the installation folder, file dialogs and the
-// project's changed mark. The engineering window
-// implements it; the hardware form passes it on to its pages with its own
-// changed mark in between; tests give their own (tests/support/hw_test_host.h).
-// Without an override the defaults below hold (no project, not connected).
+// Login/Play mode and the project's changed mark (the shared core,
+// net/zt_host_core.h), the address dock, the visualisation page canvases, the
+// wait cursor, help, the installation folder and file dialogs. A host
+// class of the engineering window implements it; the hardware form passes
+// it on to its pages with its own changed mark in between; tests give
+// their own (tests/support/hw_test_host.h). Without an override the
+// defaults below hold.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include "net/zt_host_core.h"
+
 class CZT_Gui_Control_Container;
 class ZT_Address_Dock;
 class ZT_Project_Store;
 class QWidget;
 
-class ZT_HW_Form {
+class ZT_HW_Form : public ZT_Host_Core {
 public:
-    virtual ~ZT_HW_Form() = default;
-
-    // The open project's store, or null.
-    virtual ZT_Project_Store *store() { return nullptr; }
-    // The network client's link to the controller is up.
-    virtual bool connected() const { return false; }
-    // Login/Play flag of the main window.
-    virtual bool play() const { return false; }
-    // Messages to the controller; false when nothing went out (not
-    // connected). A text goes with its terminating zero byte.
-    virtual bool send_text(unsigned int id, const QByteArray &text)
-    {
-        (void)id;
-        (void)text;
-        return false;
-    }
-    virtual bool send_cmd(unsigned int id)
-    {
-        (void)id;
-        return false;
-    }
-    // Exactly these bytes as the payload.
-    virtual bool send_data(unsigned int id, const QByteArray &data)
-    {
-        (void)id;
-        (void)data;
-        return false;
-    }
     // Sends the project's address tree (500 to 504); false when not all went.
     virtual bool upload_addresses() { return false; }
     // Applies the Login/Play action's state again (uploading a changed
@@ -54,8 +29,6 @@ public:
     virtual void apply_play() {}
     // The working folder of the program settings (file dialogs start there).
     virtual QString working_dir() const { return QString(); }
-    // Marks the project modified (true) in the main window.
-    virtual void set_modified(bool modified) = 0;
     // The window's address dock, or null.
     virtual ZT_Address_Dock *address_dock() { return nullptr; }
     // The visualisation editor's page canvases in tab order.

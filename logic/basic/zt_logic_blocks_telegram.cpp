@@ -226,7 +226,7 @@ void CZT_Logic_Control_Bit_Scene_Start::slot_select_scene()
         dock->sync_tree(false);
         dock->set_modified(true);
     }
-    host.set_project_modified(true);
+    host.set_modified(true);
 }
 
 #undef TIN

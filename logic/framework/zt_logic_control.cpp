@@ -472,7 +472,7 @@ void CZT_Logic_Control::mouseMoveEvent(QMouseEvent *event)
             // The moves belong to the page: it is stored and uploaded again.
             m_container->set_modified(true);
         }
-        host->set_project_modified(true);
+        host->set_modified(true);
         return;
     }
     if (!m_pressed) {

@@ -14,7 +14,7 @@ ZT_Logic_Host *g_logic_host_installed = nullptr;
 class No_Window_Logic_Host final : public ZT_Logic_Host {
 public:
     ZT_Project_Store *store() override { return nullptr; }
-    void set_project_modified(bool) override {}
+    void set_modified(bool) override {}
     bool play() const override { return false; }
     void leave_play() override {}
     QString default_longitude() const override { return QString(); }
@@ -24,6 +24,8 @@ public:
     bool connected() const override { return false; }
     bool is_logged_in() const override { return false; }
     bool send_text(unsigned int, const QByteArray &) override { return false; }
+    bool send_cmd(unsigned int) override { return false; }
+    bool send_data(unsigned int, const QByteArray &) override { return false; }
     bool upload_logic_pages() override { return false; }
     int raster_on() const override { return 1; }
     int raster_move() const override { return 8; }

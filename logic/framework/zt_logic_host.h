@@ -1,6 +1,7 @@
 // What the logic editor needs of the engineering window: the project, the
-// Login/Play mode, the controller connection, the raster settings and the
-// window's docks, palette, tool actions and help. The workbench installs
+// Login/Play mode, the controller connection (the shared core,
+// net/zt_host_core.h), the log-in, the raster settings and the window's
+// docks, palette, tool actions and help. The workbench installs
 // its host with set_logic_host. Every service is the host's to answer (a
 // host that leaves one out does not compile); the few with a body are
 // built on the others. Without an installed host logic_env() answers as
@@ -10,6 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "net/zt_host_core.h"
+
 class CZT_Dlg_LOGIC_Properties_Addr;
 class CZT_Dlg_Logic_Select_Page;
 class CZT_Logic_Control;
@@ -18,16 +21,8 @@ class QObject;
 class ZT_Address_Dock;
 class ZT_Project_Store;
 
-class ZT_Logic_Host {
+class ZT_Logic_Host : public ZT_Host_Core {
 public:
-    virtual ~ZT_Logic_Host() = default;
-
-    // The open project, or null.
-    virtual ZT_Project_Store *store() = 0;
-    // Marks the main window's project modified.
-    virtual void set_project_modified(bool modified) = 0;
-    // Login/Play flag of the main window.
-    virtual bool play() const = 0;
     // Leaves Login/Play (its action unchecked, the mode change run).
     virtual void leave_play() = 0;
     // The program setting of the default site: longitude and latitude
@@ -41,12 +36,8 @@ public:
     // empty when not set.
     virtual QString default_panel_password() const = 0;
 
-    // Controller connection.
-    virtual bool connected() const = 0;
     // The controller accepted the log-in (11) on the current connection.
     virtual bool is_logged_in() const = 0;
-    // Sends the text and its zero byte; false while not connected.
-    virtual bool send_text(unsigned int id, const QByteArray &text) = 0;
     // All logic pages of the project (520, 521, 522 ..., 524); true only
     // when every message went out.
     virtual bool upload_logic_pages() = 0;

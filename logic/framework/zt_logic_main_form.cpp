@@ -82,7 +82,7 @@ void CZT_Logic_Main_Form::set_modified(bool modified)
         ui->m_label_edit_flag->setText(modified ? QStringLiteral("*") : QStringLiteral(" "));
     }
     if (modified)
-        logic_env().set_project_modified(true);
+        logic_env().set_modified(true);
 }
 
 void CZT_Logic_Main_Form::update_modified_state()

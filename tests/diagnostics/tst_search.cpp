@@ -201,6 +201,12 @@ class Shot_Host : public ZT_Search_Host {
 public:
     explicit Shot_Host(CZT_Forgel_Main_Dev *w) : window(w) {}
     ZT_Project_Store *store() override { return g_project_store; }
+    void set_modified(bool) override {}
+    bool play() const override { return false; }
+    bool connected() const override { return false; }
+    bool send_text(unsigned int, const QByteArray &) override { return false; }
+    bool send_cmd(unsigned int) override { return false; }
+    bool send_data(unsigned int, const QByteArray &) override { return false; }
     QList<CZT_Logic_Control_Container *> logic_pages() override { return window->logic_form()->containers(); }
     QList<CZT_Gui_Control_Container *> gui_pages() override { return gui_built_pages(window->pages()); }
     CZT_Forgel_Main_Dev *window;
@@ -296,7 +302,7 @@ void Tst_Search::cleanupTestCase()
 void Tst_Search::init()
 {
     m_w->set_modified(false);
-    QVERIFY(m_w->open_project(m_path));
+    QVERIFY(m_w->project().open(m_path));
     m_w->notices.clear();
     m_w->dock_search()->tree()->clear();
     hide_both();
@@ -341,7 +347,7 @@ QTreeWidgetItem *Tst_Search::row_of(int type, const QString &guid)
 
 void Tst_Search::address_search()
 {
-    m_w->slot_bottom_search(entry(1, 2, 3));
+    m_w->bottom_docks().search_address(entry(1, 2, 3));
     QVERIFY(search_shown());
     QVERIFY(!m_w->init_gui()->m_dock_bottom_diag->isVisible());
     QVERIFY(m_w->init_gui()->m_button_search->isChecked());
@@ -416,7 +422,7 @@ void Tst_Search::connection_search()
     QFETCH(QString, name);
     QFETCH(QStringList, rows);
     // From the pin dock's "Verbindung suchen", through the logic host.
-    static_cast<ZT_Logic_Host *>(m_w)->search_logic_connection(name);
+    m_w->hosts().logic.search_logic_connection(name);
     QStringList got;
     for (int i = 0; i < tree()->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *r = tree()->topLevelItem(i);
@@ -435,7 +441,7 @@ void Tst_Search::click_logic_row()
     m_w->slot_project_view(2);
     block_by_guid(k_b3)->set_selected(true);
     m_w->dock_address()->select_address(ZT_Addr(2, 2, 2));
-    m_w->slot_bottom_search(entry(1, 2, 3));
+    m_w->bottom_docks().search_address(entry(1, 2, 3));
     QTreeWidgetItem *row = row_of(Search::k_item_logic, g(k_b2));
     QVERIFY(row);
     emit tree()->itemClicked(row, 0);
@@ -561,7 +567,7 @@ void Tst_Search::drop_two_sub_groups()
 
 void Tst_Search::invalid_logic_addresses()
 {
-    m_w->slot_logic_check_valid_addr();
+    m_w->bottom_docks().check_logic_addresses();
     QCOMPARE(rows_of(tree()), QStringList{"0|Erdgeschoss|" + block_by_guid(k_b4)->type_title() +
                                           "|Oder Status|Eingang|0|" + g(k_b4) + "|1/1/1"});
     QVERIFY(search_shown());
@@ -570,7 +576,7 @@ void Tst_Search::invalid_logic_addresses()
     g_project_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 1, 1, "Neu", 1));
     m_w->dock_address()->sync_tree(false);
     hide_both();
-    m_w->slot_logic_check_valid_addr();
+    m_w->bottom_docks().check_logic_addresses();
     QCOMPARE(tree()->topLevelItemCount(), 0);
     QCOMPARE(m_w->notices, QStringList{"Keine Logiken mit ungültigen Adressen gefunden!"});
     QVERIFY(!search_shown());
@@ -578,7 +584,7 @@ void Tst_Search::invalid_logic_addresses()
 
 void Tst_Search::invalid_control_addresses()
 {
-    m_w->slot_gui_check_valid_addr();
+    m_w->bottom_docks().check_control_addresses();
     QStringList got;
     for (int i = 0; i < tree()->topLevelItemCount(); ++i)
         got << tree()->topLevelItem(i)->text(2) + QLatin1Char('|') + tree()->topLevelItem(i)->text(4) +
@@ -594,7 +600,7 @@ void Tst_Search::invalid_control_addresses()
 
 void Tst_Search::multiple_outputs()
 {
-    m_w->slot_logic_check_multiple_out();
+    m_w->bottom_docks().check_multiple_outputs();
     QStringList got;
     for (int i = 0; i < tree()->topLevelItemCount(); ++i)
         got << QStringList{tree()->topLevelItem(i)->text(2), tree()->topLevelItem(i)->text(3),
@@ -624,7 +630,7 @@ void Tst_Search::multiple_outputs()
     // One writer left beside the feedback outputs: the box.
     delete block_by_guid(k_b3);
     hide_both();
-    m_w->slot_logic_check_multiple_out();
+    m_w->bottom_docks().check_multiple_outputs();
     QCOMPARE(tree()->topLevelItemCount(), 0);
     QCOMPARE(m_w->notices, QStringList{"Keine Ausgänge mit doppelter Verwendung gefunden!"});
     QVERIFY(!search_shown());
@@ -636,7 +642,7 @@ void Tst_Search::search_button_and_find()
     gui->m_dock_bottom_diag->show();
     gui->m_button_diag->setChecked(true);
     // Opening the project leaves its progress window active.
-    m_w->progress_dialog()->hide();
+    m_w->views().progress->hide();
     QApplication::setActiveWindow(m_w);
     QVERIFY(QTest::qWaitForWindowActive(m_w));
     m_w->dock_address()->select_address(ZT_Addr(5, 5, 5));
@@ -760,7 +766,7 @@ void Tst_Search::shots()
     // The window built in German: its bottom dock after the duplicate-output check.
     if (lang == QLatin1String("de")) {
         m_w->slot_project_view(1);
-        m_w->slot_logic_check_multiple_out();
+        m_w->bottom_docks().check_multiple_outputs();
         QCoreApplication::processEvents();
         QVERIFY(m_w->grab().save(QStringLiteral("/tmp/shots/i101/window_check_de.png")));
     }

@@ -932,6 +932,9 @@ struct Test_Panels : ZT_Gui_Editor_Panels {
     int raster_view() const override { return rest.raster_view(); }
     bool partner_notice_due() const override { return rest.partner_notice_due(); }
     void partner_notice_shown() override { rest.partner_notice_shown(); }
+    void sync_logic_editor() override { rest.sync_logic_editor(); }
+    void refill_settings_pages() override { rest.refill_settings_pages(); }
+    void store_user_settings_page() override { rest.store_user_settings_page(); }
     Gui_Test_Editor rest;
 };
 

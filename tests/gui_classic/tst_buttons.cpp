@@ -9,6 +9,7 @@
 #include "gui/classic/zt_gui_control_button_flipswitch.h"
 #include "gui/classic/zt_gui_control_button_universal.h"
 #include "gui/framework/zt_gui_control_factory.h"
+#include "support/operator_test_commands.h"
 #include "support/test_registry.h"
 
 using namespace tiles_test;
@@ -24,8 +25,9 @@ const QPoint k_other(100, 20);
 
 class Closing_Host : public Recording_Host {
 public:
-    void close_window() override { ++m_closed; }
-    int m_closed = 0;
+    ZT_Operator_Commands *operator_commands() override { return &commands; }
+    int closed() const { return int(commands.commands.count(QStringLiteral("close"))); }
+    Operator_Test_Commands commands;
 };
 
 ZT_GUI_Control universal_record(int function, int off, int on, bool ignore, bool linked = true)
@@ -385,15 +387,15 @@ void Tst_Buttons::exit_closes_once()
     e.show();
     QCOMPARE(e.m_str_text, QStringLiteral("Exit"));
     gesture(&e, Tap, k_in, k_other);
-    QCOMPARE(host.m_closed, 1);
+    QCOMPARE(host.closed(), 1);
     // The workbench only repaints.
     host.m_app = false;
     gesture(&e, Tap, k_in, k_other);
-    QCOMPARE(host.m_closed, 1);
+    QCOMPARE(host.closed(), 1);
     // A cancelled press closes nothing.
     host.m_app = true;
     gesture(&e, Cancel_Move, k_in, k_other);
-    QCOMPARE(host.m_closed, 1);
+    QCOMPARE(host.closed(), 1);
 }
 
 void Tst_Buttons::dropped_name()

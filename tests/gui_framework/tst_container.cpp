@@ -11,6 +11,7 @@
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/framework/zt_gui_host.h"
 #include "support/gui_test_host.h"
+#include "support/operator_test_commands.h"
 #include "support/test_registry.h"
 #include "store/zt_project_store.h"
 
@@ -41,14 +42,15 @@ CZT_Gui_Control *make_counting(CZT_Gui_Control_Container *c, const ZT_GUI_Contro
 
 class Host : public Gui_Test_Host {
 public:
+    ZT_Operator_Commands *operator_commands() override { return &commands; }
     int orientation() const override { return orient; }
     QPixmap *project_pixmap(const QString &name) override { return name == "bg" ? &bg : nullptr; }
     void go_prev_page() override { ++prev; }
     void go_next_page() override { ++next; }
-    void scale_page(CZT_Gui_Control_Container *) override { ++scaled; }
-    void show_bottom_bar() override { ++bars; }
     int orient = 2;
-    int prev = 0, next = 0, scaled = 0, bars = 0;
+    int prev = 0, next = 0;
+    // The bottom-bar requests and page fittings.
+    Operator_Test_Commands commands;
     QPixmap bg;
 };
 
@@ -226,7 +228,7 @@ void Tst_Container::long_press()
         c->tick(100);
         c->tick(1000);
     }
-    QCOMPARE(m_host.bars, bars);
+    QCOMPARE(m_host.commands.bars, bars);
 }
 
 void Tst_Container::drag_scroll_vertical()
@@ -294,7 +296,7 @@ void Tst_Container::wheel_zoom()
         QApplication::sendEvent(c, &e);
     }
     QCOMPARE(c->m_zoom, 0.7f);
-    QCOMPARE(m_host.scaled, 10);
+    QCOMPARE(m_host.commands.scaled, 10);
     QWheelEvent plain(QPointF(5, 5), QPointF(c->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(c, &plain);

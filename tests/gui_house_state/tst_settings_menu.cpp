@@ -13,6 +13,7 @@
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_pin_gate.h"
+#include "support/operator_test_commands.h"
 #include "support/test_registry.h"
 
 using namespace house_state_test;
@@ -29,16 +30,10 @@ public:
             it = m_cache.insert(name, QPixmap(name));
         return it->isNull() ? nullptr : &it.value();
     }
-    void toggle_menu() override { m_commands.append(QStringLiteral("toggle_menu")); }
-    void show_target_list() override { m_commands.append(QStringLiteral("target")); }
-    void reload_project() override { m_commands.append(QStringLiteral("reload")); }
-    void show_wizard() override { m_commands.append(QStringLiteral("wizard")); }
-    void show_program_settings() override { m_commands.append(QStringLiteral("settings")); }
-    void toggle_logger() override { m_commands.append(QStringLiteral("logger")); }
-    void close_window() override { m_commands.append(QStringLiteral("close")); }
+    ZT_Operator_Commands *operator_commands() override { return &commands; }
 
     QMap<QString, QPixmap> m_cache;
-    QStringList m_commands;
+    Operator_Test_Commands commands;
 };
 
 const char *const k_menu_commands[] = {"toggle_menu", "target", "reload", "wizard", "settings", "logger", "close"};
@@ -293,7 +288,7 @@ void Tst_Settings_Menu::system_entries()
         tap(popup, popup->rows().at(n).rect.center().toPoint());
         QVERIFY(!popup->isVisible());
     }
-    QCOMPARE(w.host.m_commands, expected);
+    QCOMPARE(w.host.commands.commands, expected);
     // Settings modes ignore taps.
     sys->m_mode = 1;
     sys->on_click(QPoint(10, 10));
@@ -314,18 +309,18 @@ void Tst_Settings_Menu::system_entry_switched_off()
     // Off after the layout: its row and the one where it was take no tap.
     sys->m_entry_on[6] = 0;
     tap(popup, last);
-    QVERIFY(w.host.m_commands.isEmpty());
+    QVERIFY(w.host.commands.commands.isEmpty());
     QVERIFY(popup->isVisible());
     sys->m_entry_on[1] = 0;
     tap(popup, second); // row 1 is "Projekt neu laden" now
-    QCOMPARE(w.host.m_commands, QStringList{"reload"});
+    QCOMPARE(w.host.commands.commands, QStringList{"reload"});
     // Outside the operator window nothing runs and the popup stays.
     sys->on_click(QPoint(10, 10));
     QVERIFY(popup->isVisible());
     g_app_mode = false;
     w.host.m_app = false;
     tap(popup, second);
-    QCOMPARE(w.host.m_commands.size(), 1);
+    QCOMPARE(w.host.commands.commands.size(), 1);
     QVERIFY(popup->isVisible());
 }
 

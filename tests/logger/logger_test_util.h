@@ -49,7 +49,7 @@ public:
     bool play() const override { return m_play; }
     bool operator_window() const override { return !m_workbench; }
     bool workbench() const override { return m_workbench; }
-    void set_project_modified() override { ++m_log->modified; }
+    void set_modified(bool) override { ++m_log->modified; }
     void push_wait_cursor() override { ++m_log->pushes; }
     void pop_wait_cursor() override { ++m_log->pops; }
     void close_form() override { ++m_log->closes; }
@@ -67,8 +67,13 @@ public:
     }
     void select_address(const ZT_Addr &addr) override { m_log->selected << addr; }
     QString working_dir() const override { return m_log->working_dir; }
-    ZT_Project_Store *store() const override { return m_log->store; }
+    ZT_Project_Store *store() override { return m_log->store; }
     ZT_Msg_Sender *sender() const override { return m_log->sender; }
+    // The form sends through sender(); the shared core's link is not used.
+    bool connected() const override { return false; }
+    bool send_text(unsigned int, const QByteArray &) override { return false; }
+    bool send_cmd(unsigned int) override { return false; }
+    bool send_data(unsigned int, const QByteArray &) override { return false; }
 
 private:
     Host_Log *m_log;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_operator_commands.h"
 #include "support/fake_controller.h"
 #include "support/test_registry.h"
 #include "tst_app_support.h"
@@ -18,11 +19,11 @@ namespace {
 
 const QByteArray k_ops_guid = "{0b0b0b0b-1111-2222-3333-444444444444}";
 
-// One operation: what the host is asked, what the window shows after it,
-// and whether a second call undoes it.
+// One operation: what the host's operator commands are asked, what the
+// window shows after it, and whether a second call undoes it.
 struct Op_Case {
     const char *name;
-    std::function<void(ZT_Gui_Host *)> call;
+    std::function<void(ZT_Operator_Commands *)> call;
     std::function<bool(Test_App &)> done;
     bool toggles;
 };
@@ -30,24 +31,24 @@ struct Op_Case {
 QList<Op_Case> op_cases()
 {
     return {
-        {"toggle_menu", [](ZT_Gui_Host *h) { h->toggle_menu(); },
+        {"toggle_menu", [](ZT_Operator_Commands *h) { h->toggle_menu(); },
          [](Test_App &w) { return !w.bottom_bar()->isVisible(); }, true},
-        {"show_target_list", [](ZT_Gui_Host *h) { h->show_target_list(); },
+        {"show_target_list", [](ZT_Operator_Commands *h) { h->show_target_list(); },
          [](Test_App &w) { return w.target_lists_made == 1 && w.target_list() && w.target_list()->isVisible(); },
          false},
-        {"reload_project", [](ZT_Gui_Host *h) { h->reload_project(); },
+        {"reload_project", [](ZT_Operator_Commands *h) { h->reload_project(); },
          [](Test_App &w) {
              return w.banner_shown() && w.banner_text() == QStringLiteral("Lade Projekt") && w.banner_value() == 30 &&
                     !w.file_requested(); // offline: nothing was asked
          },
          false},
-        {"show_wizard", [](ZT_Gui_Host *h) { h->show_wizard(); },
+        {"show_wizard", [](ZT_Operator_Commands *h) { h->show_wizard(); },
          [](Test_App &w) { return w.wizard_open() && w.wizard() && w.wizard()->isVisible(); }, false},
-        {"show_program_settings", [](ZT_Gui_Host *h) { h->show_program_settings(); },
+        {"show_program_settings", [](ZT_Operator_Commands *h) { h->show_program_settings(); },
          [](Test_App &) { return g_settings && g_settings->isVisible(); }, false},
-        {"toggle_logger", [](ZT_Gui_Host *h) { h->toggle_logger(); },
+        {"toggle_logger", [](ZT_Operator_Commands *h) { h->toggle_logger(); },
          [](Test_App &w) { return w.logger_form()->isVisible() && !w.page_stack()->isVisible(); }, true},
-        {"close_window", [](ZT_Gui_Host *h) { h->close_window(); }, [](Test_App &w) { return !w.isVisible(); },
+        {"close_window", [](ZT_Operator_Commands *h) { h->close_window(); }, [](Test_App &w) { return !w.isVisible(); },
          false},
     };
 }
@@ -101,7 +102,7 @@ void Tst_App_System_Ops::host_runs_the_window_op()
         w.wizard()->reject();
     QVERIFY(!w.wizard_open());
     w.showMenu(true);
-    ZT_Gui_Host *h = gui_host();
+    ZT_Operator_Commands *h = gui_host()->operator_commands();
     QVERIFY(h);
     QVERIFY(!c.done(w));
     c.call(h);
@@ -128,7 +129,8 @@ void Tst_App_System_Ops::reload_asks_the_controller()
     QVERIFY(fake.wait_for_message(305));
     QTRY_VERIFY(w->logged_in());
     fake.clear_received();
-    gui_host()->reload_project();
+    QVERIFY(gui_host()->operator_commands());
+    gui_host()->operator_commands()->reload_project();
     QCOMPARE(w->banner_text(), QStringLiteral("Lade Projekt"));
     QCOMPARE(w->banner_value(), 30);
     QVERIFY(w->file_requested());

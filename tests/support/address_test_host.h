@@ -16,9 +16,12 @@ public:
     ZT_Project_Store *store() override { return m_store; }
     bool play() const override { return m_play; }
     bool connected() const override { return false; }
+    bool send_text(unsigned int, const QByteArray &) override { return false; }
+    bool send_cmd(unsigned int) override { return false; }
+    bool send_data(unsigned int, const QByteArray &) override { return false; }
     bool send_netvar(const ZT_Addr_Tgm &) override { return false; }
     bool upload_addresses() override { return false; }
-    void set_project_modified(bool modified) override { project_modified.append(modified); }
+    void set_modified(bool modified) override { project_modified.append(modified); }
     QString import_folder() const override { return m_import_folder; }
     void set_import_folder(const QString &folder) override { m_import_folder = folder; }
     void push_wait_cursor() override { ++wait_cursor; }

@@ -70,6 +70,13 @@ public:
     {
         return connected() && m_client->send_data(id, payload);
     }
+    bool send_text(unsigned int id, const QByteArray &text) override
+    {
+        return connected() && m_client->send_text(id, text);
+    }
+    bool send_cmd(unsigned int id) override { return connected() && m_client->send_cmd(id); }
+    void set_modified(bool) override {}
+    bool play() const override { return false; }
     int diag_max_rows() const override { return m_max_rows; }
     bool show_can_esd() const override { return m_can_esd; }
     ZT_Address_Dock *address_dock() override { return m_no_dock ? nullptr : &dock; }

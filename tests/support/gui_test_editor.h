@@ -58,6 +58,10 @@ public:
         partner_notice = false;
         ++partner_notices;
     }
+    void sync_logic_editor() override { ++logic_syncs; }
+    void reload_address_panel(CZT_Gui_Control *control) override { address_reloads.append(control); }
+    void refill_settings_pages() override { ++settings_refills; }
+    void store_user_settings_page() override { ++user_page_stores; }
 
     // The controls shown in the panel without a forced rebuild.
     QList<CZT_Gui_Control *> shown() const
@@ -95,4 +99,8 @@ public:
     QStringList navigator_pages;
     QStringList help_pages;
     int partner_notices = 0;
+    int logic_syncs = 0;
+    QList<CZT_Gui_Control *> address_reloads;
+    int settings_refills = 0;
+    int user_page_stores = 0;
 };

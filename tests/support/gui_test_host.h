@@ -36,6 +36,10 @@ public:
     {
         return m_client && m_client->is_connected() && m_client->send_cmd(id);
     }
+    bool send_data(unsigned int id, const QByteArray &data) override
+    {
+        return m_client && m_client->is_connected() && m_client->send_data(id, data);
+    }
 
     // Resource and file images, loaded once, as the window's cache does.
     QPixmap *cached_pixmap(const QString &name) override
@@ -47,6 +51,8 @@ public:
     }
 
     ZT_Gui_Editor *gui_editor() override { return m_gui_editor; }
+    // The operator window's commands: none, as in the workbench.
+    ZT_Operator_Commands *operator_commands() override { return nullptr; }
     bool editor() const override { return false; }
 
     int orientation() const override { return 2; }
@@ -60,8 +66,6 @@ public:
     void go_prev_page() override {}
     void go_next_page() override {}
     void go_page_by_guid(const QString &, const QString &) override {}
-    void scale_page(CZT_Gui_Control_Container *) override {}
-    void show_bottom_bar() override {}
     double app_font_factor() const override { return 1.0; }
     bool pages_ready() const override { return true; }
     bool update_running() const override { return false; }
@@ -69,13 +73,6 @@ public:
     void set_modified(bool) override {}
     void refill_settings_pages() override {}
     void store_user_settings_page() override {}
-    void toggle_menu() override {}
-    void show_target_list() override {}
-    void reload_project() override {}
-    void show_wizard() override {}
-    void show_program_settings() override {}
-    void toggle_logger() override {}
-    void close_window() override {}
 
     ZT_Project_Store *m_store = nullptr;
     // The engineering window's editing services; null as in the operator window.

@@ -8,7 +8,7 @@
 class Logic_Test_Host : public ZT_Logic_Host {
 public:
     ZT_Project_Store *store() override { return nullptr; }
-    void set_project_modified(bool) override {}
+    void set_modified(bool) override {}
     bool play() const override { return play_on; }
     void leave_play() override { play_on = false; }
     QString default_longitude() const override { return QString(); }
@@ -18,6 +18,8 @@ public:
     bool connected() const override { return false; }
     bool is_logged_in() const override { return false; }
     bool send_text(unsigned int, const QByteArray &) override { return false; }
+    bool send_cmd(unsigned int) override { return false; }
+    bool send_data(unsigned int, const QByteArray &) override { return false; }
     bool upload_logic_pages() override { return false; }
     int raster_on() const override { return on; }
     int raster_move() const override { return move; }

@@ -211,7 +211,6 @@ public:
 
     // ZT_Logic_Host
     ZT_Project_Store *store() override { return g_project_store; }
-    void set_project_modified(bool modified) override { set_modified(modified); }
     bool play() const override { return m_play; }
     // Recorded with the number of texts sent before it.
     void leave_play() override
@@ -230,6 +229,11 @@ public:
         sent.append(qMakePair(id, text));
         sent_waits.append(qMakePair(id, wait_cursor_depth()));
         return g_network_client && g_network_client->send_text(id, text);
+    }
+    bool send_cmd(unsigned int id) override { return g_network_client && g_network_client->send_cmd(id); }
+    bool send_data(unsigned int id, const QByteArray &data) override
+    {
+        return g_network_client && g_network_client->send_data(id, data);
     }
     bool upload_logic_pages() override
     {

@@ -170,7 +170,7 @@ public:
         if (on_sync)
             on_sync();
     }
-    void set_project_modified(bool modified) override { modified_calls.append(modified); }
+    void set_modified(bool modified) override { modified_calls.append(modified); }
     // As the window: every editor into the project, then the store's save.
     bool write_project(bool stamp) override
     {
@@ -184,14 +184,20 @@ public:
         if (on_logout)
             on_logout();
     }
-    bool is_play() const override { return play; }
+    bool play() const override { return m_play; }
     ZT_Address_Dock *address_dock() override { return &dock; }
+    // The rest of the shared core: the program's store, not connected.
+    ZT_Project_Store *store() override { return g_project_store; }
+    bool connected() const override { return false; }
+    bool send_text(unsigned int, const QByteArray &) override { return false; }
+    bool send_cmd(unsigned int) override { return false; }
+    bool send_data(unsigned int, const QByteArray &) override { return false; }
 
     QList<bool> sync_calls;
     QList<bool> modified_calls;
     QList<bool> write_calls;
     int logouts = 0;
-    bool play = false;
+    bool m_play = false;
     Fake_Dock dock;
     std::function<void()> on_sync;
     std::function<void()> on_logout;

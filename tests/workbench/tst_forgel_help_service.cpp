@@ -205,22 +205,22 @@ void Tst_Forgel_Help_Service::viewer_started_reused_restarted()
     const QString args = QStringLiteral("-collectionFile ") + m_host->install +
                          QStringLiteral("help/tarno-valis-v2.qhc -enableRemoteControl\n");
     // The first request starts the viewer and writes one command.
-    w->slot_help_local(QStringLiteral("data_html/zt_forgel/a.html"));
+    w->help().page(QStringLiteral("data_html/zt_forgel/a.html"));
     QTRY_COMPARE(read_text(viewer_file("viewer_stdin")), command("data_html/zt_forgel/a.html"));
     QCOMPARE(read_text(viewer_file("viewer_args")), args);
     // A second only writes, without a line end in between.
-    w->slot_help_local(QStringLiteral("data_html/zt_forgel/b.html"));
+    w->help().page(QStringLiteral("data_html/zt_forgel/b.html"));
     QTRY_COMPARE(read_text(viewer_file("viewer_stdin")),
                  command("data_html/zt_forgel/a.html") + command("data_html/zt_forgel/b.html"));
     QCOMPARE(read_text(viewer_file("viewer_args")), args);
     // "Handbuch" while it runs starts nothing.
-    w->slot_help_local();
+    w->help().manual();
     QCOMPARE(read_text(viewer_file("viewer_args")), args);
     // Closed by the user: the next request starts it again.
-    w->help_process()->kill();
-    QVERIFY(w->help_process()->waitForFinished(5000));
+    w->help().process()->kill();
+    QVERIFY(w->help().process()->waitForFinished(5000));
     QFile::remove(viewer_file("viewer_stdin"));
-    w->slot_help_local(QStringLiteral("data_html/zt_forgel/c.html"));
+    w->help().page(QStringLiteral("data_html/zt_forgel/c.html"));
     QTRY_COMPARE(read_text(viewer_file("viewer_stdin")), command("data_html/zt_forgel/c.html"));
     QCOMPARE(read_text(viewer_file("viewer_args")), args + args);
     QVERIFY(w->notices.isEmpty());
@@ -243,13 +243,13 @@ void Tst_Forgel_Help_Service::missing_viewer()
     QTRY_VERIFY(QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QCOMPARE(w->notices, QStringList{text(viewer_file("assistant.exe"))});
-    w->slot_help_local(QStringLiteral("data_html/zt_forgel/a.html"));
+    w->help().page(QStringLiteral("data_html/zt_forgel/a.html"));
     QCOMPARE(w->notices.last(), text(viewer_file("assistant.exe")));
-    QVERIFY(w->help_process()->state() == QProcess::NotRunning);
+    QVERIFY(w->help().process()->state() == QProcess::NotRunning);
     // The viewer named by the setting.
     QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"))
         .setValue(QStringLiteral("m_str_help_viewer"), m_dir->path() + QLatin1String("/none/viewer"));
-    w->slot_help_local();
+    w->help().manual();
     QCOMPARE(w->notices.last(), text(m_dir->path() + QLatin1String("/none/viewer")));
     delete w;
 }
@@ -285,7 +285,7 @@ void Tst_Forgel_Help_Service::context_help_by_focus_and_visibility()
             w->stack_views()->currentWidget()->setFocus();
             QTRY_VERIFY(QApplication::focusWidget() != tree);
         }
-        w->slot_help();
+        w->help().context();
         expected += command(QLatin1String(row.page));
         QTRY_COMPARE(read_text(viewer_file("viewer_stdin")), expected);
     }
@@ -396,14 +396,14 @@ void Tst_Forgel_Help_Service::service_commands()
     fake.installed = installed;
     fake.state = state;
     fake.start_type = 4;
-    w->set_service_control(&fake);
+    w->service().set_control(&fake);
     w->init_gui()->slot_refresh_menu();
     fake.refuse = QSet<QString>(refuse.begin(), refuse.end());
     QSignalSpy refreshed(w, &D::onRefreshMenu);
     const bool remove_before = w->init_gui()->m_action_extras_dienst_entfernen->isEnabled();
-    void (D::*commands[])() = {&D::slot_extras_dienst_starten, &D::slot_extras_dienst_beenden,
-                            &D::slot_extras_dienst_installieren, &D::slot_extras_dienst_entfernen};
-    (w->*commands[cmd])();
+    void (ZT_Dev_Service::*commands[])() = {&ZT_Dev_Service::start, &ZT_Dev_Service::stop,
+                                            &ZT_Dev_Service::install, &ZT_Dev_Service::remove};
+    (w->service().*commands[cmd])();
     QCOMPARE(refreshed.count(), ok ? 1 : 0);
     const bool missing = !installed && cmd != 2;
     QCOMPARE(w->criticals, ok        ? QStringList()
@@ -450,7 +450,7 @@ void Tst_Forgel_Help_Service::menu_and_tray_by_state()
     Fake_Service_Control fake;
     fake.installed = installed;
     fake.state = state;
-    w->set_service_control(&fake);
+    w->service().set_control(&fake);
     emit w->onRefreshMenu();
     G *g = w->init_gui();
     QVERIFY(g->m_menu_service->isEnabled());
@@ -500,7 +500,7 @@ void Tst_Forgel_Help_Service::no_unit_quiet_at_start()
     QVERIFY2(g_messages.filter(QStringLiteral("Added ")).isEmpty(), qPrintable(g_messages.join('\n')));
     QVERIFY(!w->init_gui()->m_action_extras_dienst_starten->isEnabled());
     QVERIFY(!w->init_gui()->m_action_extras_dienst_entfernen->isEnabled());
-    w->slot_extras_dienst_starten();
+    w->service().start();
     QCOMPARE(w->criticals, QStringList{QString::fromUtf8(k_missing_text)});
     QVERIFY2(!out.text().contains("ERR:"), out.text().constData());
     // One window at a time: a window's store and settings are the process's.
@@ -521,7 +521,7 @@ void Tst_Forgel_Help_Service::programme_removed_and_copied_back()
     Fake_Service_Control fake;
     fake.installed = true;
     fake.state = 1;
-    w->set_service_control(&fake);
+    w->service().set_control(&fake);
     G *g = w->init_gui();
     g->slot_refresh_menu();
     QVERIFY(g->m_menu_service->isEnabled());
@@ -749,7 +749,7 @@ void Tst_Forgel_Help_Service::libraries_mark_project()
     const QString path = m_host->working + QStringLiteral("Haus.ztp");
     QVERIFY(write_project(path, "Haus", "", "{00000000-0000-0000-0000-000000000001}", 100));
     Help_Dev *w = make_window();
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     const struct {
         QAction *G::*action;
         const char *dialog;
@@ -805,7 +805,7 @@ void Tst_Forgel_Help_Service::libraries_show_the_projects_files()
     const QString other = m_host->working + QStringLiteral("Leer.ztp");
     QVERIFY(write_project(other, "Leer", "", "{00000000-0000-0000-0000-000000000002}", 100));
     Help_Dev *w = make_window();
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     auto rows = [](QDialog *dlg) {
         QStringList out;
         QTreeWidget *tree = static_cast<CZT_Dlg_GUI_Library_Base *>(dlg)->tree();
@@ -838,11 +838,11 @@ void Tst_Forgel_Help_Service::libraries_show_the_projects_files()
         dlg->findChild<QPushButton *>(QStringLiteral("pushButton_Ok"))->click();
     };
     QString name = QStringLiteral("b.png");
-    QVERIFY(w->gui_editor()->run_library(false, &name));
+    QVERIFY(w->hosts().gui.gui_editor()->run_library(false, &name));
     QCOMPARE(name, QStringLiteral("a.png"));
     QCOMPARE(seen.last(), static_cast<QDialog *>(w->image_library()));
     // Another project: its (empty) lists.
-    QVERIFY(w->open_project(other));
+    QVERIFY(w->project().open(other));
     m_host->fill_dialog = [&](QDialog *dlg) {
         listed << rows(dlg).join(QLatin1Char(','));
         dlg->done(QDialog::Rejected);
@@ -863,7 +863,7 @@ void Tst_Forgel_Help_Service::settings_rearm_autosave()
     for (int result : {QDialog::Rejected, QDialog::Accepted}) {
         for (int i = 0; i < 25; ++i)
             w->tick(100);
-        QCOMPARE(w->autosave_countdown().left(), 7 * 600 - 25);
+        QCOMPARE(w->project().autosave_countdown().left(), 7 * 600 - 25);
         QDialog *seen = nullptr;
         m_host->fill_dialog = [&](QDialog *dlg) {
             seen = dlg;
@@ -872,7 +872,7 @@ void Tst_Forgel_Help_Service::settings_rearm_autosave()
         w->init_gui()->m_action_extras_settings->trigger();
         m_host->fill_dialog = nullptr;
         QCOMPARE(seen, static_cast<QDialog *>(g_settings));
-        QCOMPARE(w->autosave_countdown().left(), 7 * 600);
+        QCOMPARE(w->project().autosave_countdown().left(), 7 * 600);
     }
     delete w;
 }
@@ -901,10 +901,21 @@ void Tst_Forgel_Help_Service::texts_translated()
     QFETCH(QString, lang);
     QTranslator t;
     QVERIFY(t.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
-    for (const char *text : {k_admin_text, k_viewer_text, "Fehler beim Aufruf der Url", "Windows Dienst",
-                             "Dienst starten", "Dienst beenden", "Dienst (neu) installieren", "Dienst entfernen"}) {
-        const QString done = t.translate("CZT_Forgel_Main_Dev", text);
-        QVERIFY2(!done.isEmpty() && done != QString::fromUtf8(text), text);
+    // Each text in the context of the class that shows it.
+    const struct {
+        const char *context;
+        const char *text;
+    } rows[] = {{"ZT_Dev_Service", k_admin_text},
+                {"ZT_Dev_Help", k_viewer_text},
+                {"ZT_Dev_Help", "Fehler beim Aufruf der Url"},
+                {"CZT_Forgel_Main_Dev", "Windows Dienst"},
+                {"ZT_Dev_Service", "Dienst starten"},
+                {"ZT_Dev_Service", "Dienst beenden"},
+                {"ZT_Dev_Service", "Dienst (neu) installieren"},
+                {"ZT_Dev_Service", "Dienst entfernen"}};
+    for (const auto &row : rows) {
+        const QString done = t.translate(row.context, row.text);
+        QVERIFY2(!done.isEmpty() && done != QString::fromUtf8(row.text), row.text);
     }
 }
 
@@ -928,7 +939,7 @@ void Tst_Forgel_Help_Service::shots()
     Fake_Service_Control fake;
     fake.installed = true;
     fake.state = 1;
-    w->set_service_control(&fake);
+    w->service().set_control(&fake);
     emit w->onRefreshMenu();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));

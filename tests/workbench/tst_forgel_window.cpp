@@ -68,11 +68,6 @@ public:
     bool fake_connected = false;
     bool connected() const override { return fake_connected; }
     using CZT_Forgel_Main_Dev::closeEvent;
-    QString file_to_open; // what the address dock's file dialog chooses
-    QString open_file_name(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return file_to_open;
-    }
 
 protected:
     QMessageBox::StandardButton ask(const QString &text, QMessageBox::StandardButtons) override
@@ -365,9 +360,10 @@ void Tst_Forgel_Window::dock_rows()
             QCOMPARE(dock->widget(), static_cast<QWidget *>(w->dock_search()));
         if (dock == g->m_dock_bottom_diag) {
             QCOMPARE(dock->widget(), static_cast<QWidget *>(w->dock_diag()));
-            // The window is the tabs' host: the row limit is the program's.
+            // The window's diagnosis host is the tabs' host: the row limit is
+            // the program's.
             for (CZT_Dlg_Dock_Bottom_Diag_Base *tab : w->dock_diag()->tabs())
-                QCOMPARE(&tab->host(), static_cast<ZT_Diag_Host *>(w));
+                QCOMPARE(&tab->host(), static_cast<ZT_Diag_Host *>(&w->hosts().diag));
             QVERIFY(g_settings);
             const uint32_t rows = g_settings->m_diag_max_rows;
             g_settings->m_diag_max_rows = 33;
@@ -581,17 +577,17 @@ void Tst_Forgel_Window::hardware_view_and_hosts()
     QCOMPARE(hw->settings_pages().size(), 1);
     hw->show_page(29);
     QCOMPARE(hw->current_page()->metaObject()->className(), "CZT_HW_Settings_Svr_Update");
-    QCOMPARE(logic_host(), static_cast<ZT_Logic_Host *>(w));
-    QCOMPARE(gui_host(), static_cast<ZT_Gui_Host *>(w));
-    QVERIFY(w->editor());
-    QVERIFY(w->gui_editor());
-    QCOMPARE(w->address_dock(), static_cast<ZT_Address_Dock *>(w->dock_address()));
+    QCOMPARE(logic_host(), static_cast<ZT_Logic_Host *>(&w->hosts().logic));
+    QCOMPARE(gui_host(), static_cast<ZT_Gui_Host *>(&w->hosts().gui));
+    QVERIFY(w->hosts().gui.editor());
+    QVERIFY(w->hosts().gui.gui_editor());
+    QCOMPARE(w->hosts().address.address_dock(), static_cast<ZT_Address_Dock *>(w->dock_address()));
     // The visual controls find the project's address entries (values in
     // Login/Play, names, formats).
     ZT_Addr_Db *entry = g_project_store->m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(3, 2, 1, "Licht", 1));
     QVERIFY(entry);
-    QCOMPARE(static_cast<ZT_Gui_Host *>(w)->find_addr(ZT_Addr(3, 2, 1)), entry);
-    QCOMPARE(static_cast<ZT_Gui_Host *>(w)->find_addr(ZT_Addr(3, 2, 2)), nullptr);
+    QCOMPARE(w->hosts().gui.find_addr(ZT_Addr(3, 2, 1)), entry);
+    QCOMPARE(w->hosts().gui.find_addr(ZT_Addr(3, 2, 2)), nullptr);
     // The hardware page marks the window modified through its owner.
     hw->settings_pages()[1]->set_modified(true);
     QVERIFY(w->is_modified());
@@ -601,13 +597,13 @@ void Tst_Forgel_Window::hardware_view_and_hosts()
 void Tst_Forgel_Window::logic_edit_seen_and_refill_reaches_view_0()
 {
     Test_Dev *w = make_window(0);
-    QVERIFY(w->open_project(make_project(QStringLiteral("Haus.ztp"))));
+    QVERIFY(w->project().open(make_project(QStringLiteral("Haus.ztp"))));
     // An unsaved logic page: what a tile's "Logik" menu asks for first.
     ZT_LOGIC_Page page;
     page.m_str_guid = "{a1}";
     page.m_str_caption = "Neu";
     w->logic_form()->add_page_tab(page);
-    ZT_Gui_Host *host = w;
+    ZT_Gui_Host *host = &w->hosts().gui;
     host->sync_logic_editor();
     bool found = false;
     for (const ZT_LOGIC_Page &p : *host->project_logic_pages())
@@ -653,7 +649,7 @@ void Tst_Forgel_Window::close_questions()
     QFETCH(bool, closes);
     Test_Dev *w = make_window(0);
     const QString path = make_project(QStringLiteral("Haus.ztp"));
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     w->set_modified(modified);
     w->fake_connected = connected;
     for (int a : answers)
@@ -673,7 +669,7 @@ void Tst_Forgel_Window::failed_save_keeps_window_and_mark()
 {
     Test_Dev *w = make_window(0);
     const QString path = make_project(QStringLiteral("Haus.ztp"));
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     w->set_modified(true);
     // Another connection holds the file locked: the save fails.
     ZT_Database other;
@@ -688,13 +684,13 @@ void Tst_Forgel_Window::failed_save_keeps_window_and_mark()
     QVERIFY(w->notices[0].startsWith(QStringLiteral("Fehler beim Speichern der Datei: ")));
     // Opening another project stops there too.
     w->answers = {QMessageBox::Yes};
-    QVERIFY(!w->open_project(make_project(QStringLiteral("Anderes.ztp"))));
+    QVERIFY(!w->project().open(make_project(QStringLiteral("Anderes.ztp"))));
     QCOMPARE(QString::fromUtf8(g_project_store->project_path()), path);
     QVERIFY(w->is_modified());
     other.exec("ROLLBACK");
     other.close();
     // Now it saves.
-    QVERIFY(w->save_project());
+    QVERIFY(w->project().save());
     QVERIFY(!w->is_modified());
     delete w;
 }
@@ -704,20 +700,20 @@ void Tst_Forgel_Window::open_failure_and_stamp()
     Test_Dev *w = make_window(0);
     const QString bad = m_host->working + QStringLiteral("kaputt.ztp");
     write_bytes(bad, QByteArray("no database at all, just text that is long enough to be read"));
-    QVERIFY(!w->open_project(bad));
+    QVERIFY(!w->project().open(bad));
     QCOMPARE(w->notices.size(), 1);
     QVERIFY(w->notices[0].startsWith(QStringLiteral("Fehler beim Öffnen der Datei: ")));
     QVERIFY(w->windowTitle().contains(QStringLiteral("[Unbenannt]")));
     QVERIFY(g_settings->m_str_last_project.isEmpty());
     // Saving without a project does nothing.
-    QVERIFY(w->save_project());
+    QVERIFY(w->project().save());
 
     const QString path = make_project(QStringLiteral("Haus.ztp"));
-    QVERIFY(w->open_project(path));
-    QVERIFY(w->save_project());
+    QVERIFY(w->project().open(path));
+    QVERIFY(w->project().save());
     QCOMPARE(read_project(path).m_tm_modified, qint64(100));
     w->set_modified(true);
-    QVERIFY(w->save_project());
+    QVERIFY(w->project().save());
     QVERIFY(read_project(path).m_tm_modified > 100);
     delete w;
 }
@@ -738,7 +734,7 @@ void Tst_Forgel_Window::open_refuses_what_is_no_project()
     QFETCH(QByteArray, script);
     Test_Dev *w = make_window(0);
     const QString open = make_project(QStringLiteral("Haus.ztp"));
-    QVERIFY(w->open_project(open));
+    QVERIFY(w->project().open(open));
     const QString path = m_host->working + QStringLiteral("Leer.ztp");
     QVERIFY(write_bytes(path, QByteArray()));
     if (script != "-") {
@@ -823,7 +819,7 @@ void Tst_Forgel_Window::imported_file_waits_for_the_save()
     const QString source = m_dir->path() + QLatin1Char('/') + name;
     QVERIFY(write_bytes(source, content));
     Test_Dev *w = make_window(0);
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     w->show();
     QApplication::setActiveWindow(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -919,8 +915,8 @@ void Tst_Forgel_Window::auto_save_by_ticks()
     g_settings->m_autosave_ = uint32_t(minutes);
     g_settings->m_history = 0;
     const QString path = make_project(QStringLiteral("Haus.ztp"));
-    QVERIFY(w->open_project(path));
-    QCOMPARE(w->autosave_countdown().running(), minutes > 0);
+    QVERIFY(w->project().open(path));
+    QCOMPARE(w->project().autosave_countdown().running(), minutes > 0);
     if (elsewhere) {
         ZT_Project_Store other;
         QVERIFY(other.load(QFile::encodeName(path)));
@@ -937,7 +933,7 @@ void Tst_Forgel_Window::auto_save_by_ticks()
     QCOMPARE(read_project(path).m_str_comment, saved ? QByteArray("geändert") : QByteArray());
     // The automatic save keeps the mark and restarts the countdown.
     QCOMPARE(w->is_modified(), modified);
-    QCOMPARE(w->autosave_countdown().left(), minutes * 600);
+    QCOMPARE(w->project().autosave_countdown().left(), minutes * 600);
     // Another program's change is said once, and stays in the file.
     for (int i = 0; i < 600; ++i)
         w->tick(100);
@@ -970,7 +966,7 @@ void Tst_Forgel_Window::history_rotation()
     g_settings->m_history = uint32_t(history);
     QDir().mkpath(m_host->working + QStringLiteral("history"));
     const QString path = make_project(QStringLiteral("Haus.ztp"));
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     QFile file(path);
     QDateTime when = QDateTime::currentDateTime();
     for (int i = 0; i < rotations; ++i) {
@@ -978,9 +974,9 @@ void Tst_Forgel_Window::history_rotation()
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
         file.close();
-        w->rotate_history();
+        w->project().rotate_history();
         // Unchanged since the last copy: no copy.
-        w->rotate_history();
+        w->project().rotate_history();
     }
     const QStringList found = QDir(m_host->working + QStringLiteral("history")).entryList(QDir::Files);
     QCOMPARE(found.size(), copies);
@@ -999,7 +995,7 @@ void Tst_Forgel_Window::history_kept_on_a_full_disk()
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     const QString path = make_project(QStringLiteral("Haus.ztp"));
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     QFile file(path);
     QDateTime when = QDateTime::currentDateTime();
     auto touch = [&] {
@@ -1010,7 +1006,7 @@ void Tst_Forgel_Window::history_kept_on_a_full_disk()
     };
     for (int i = 0; i < 4; ++i) {
         touch();
-        w->rotate_history();
+        w->project().rotate_history();
         // Each copy tells which rotation made it.
         QFile mark(folder + QStringLiteral("Haus.ztp.0"));
         QVERIFY(mark.open(QIODevice::Append));
@@ -1031,7 +1027,7 @@ void Tst_Forgel_Window::history_kept_on_a_full_disk()
         QVERIFY(full.active());
         for (int i = 0; i < 3; ++i) {
             touch();
-            w->rotate_history();
+            w->project().rotate_history();
         }
     }
     QCOMPARE(copies(), before);
@@ -1040,7 +1036,7 @@ void Tst_Forgel_Window::history_kept_on_a_full_disk()
                  QStringLiteral("Die Sicherungskopie des Projekts konnte nicht geschrieben werden: ")),
              qPrintable(w->notices.at(0)));
     // Room again: the next rotation copies and shifts.
-    w->rotate_history();
+    w->project().rotate_history();
     const QMap<QString, QByteArray> after = copies();
     QCOMPARE(after.size(), 4);
     QCOMPARE(after.value(QStringLiteral("Haus.ztp.0")), read_bytes(path));
@@ -1063,7 +1059,7 @@ void Tst_Forgel_Window::too_large_to_transfer_said_on_save()
     QFETCH(bool, large);
     Test_Dev *w = make_window(0);
     const QString path = make_project(QStringLiteral("Gross.ztp"));
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     if (large)
         QVERIFY(g_project_store->put_file(QByteArray("gross.png"),
                                           QByteArray(int(CZT_Dlg_Bootproject::transfer_limit()), '\x5a')));
@@ -1103,7 +1099,7 @@ void Tst_Forgel_Window::new_project()
         };
     };
     fill(QStringLiteral("Haus.alt"));
-    w->slot_project_new();
+    w->project().create();
     const QString path = m_host->working + QStringLiteral("Haus.alt.ztp");
     QVERIFY(QFile::exists(path));
     QCOMPARE(QString::fromUtf8(g_project_store->project_path()), path);
@@ -1113,7 +1109,7 @@ void Tst_Forgel_Window::new_project()
     m_host->three_way = QMessageBox::Yes;
     const QByteArray before = read_bytes(path);
     fill(QStringLiteral("Haus.alt"));
-    w->slot_project_new();
+    w->project().create();
     QVERIFY(QFile::exists(path));
     QCOMPARE(read_bytes(path), before);
     QCOMPARE(QString::fromUtf8(g_project_store->project_path()), path);
@@ -1135,7 +1131,7 @@ void Tst_Forgel_Window::navigator_rows_and_clicks()
     Test_Dev *w = make_window(0);
     const QString path = m_host->working + QStringLiteral("Haus.ztp");
     QVERIFY(write_project_with_pages(path, "Wohnen", "Licht"));
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     w->resize(1200, 800);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -1225,7 +1221,7 @@ void Tst_Forgel_Window::navigator_keeps_open_rows_across_rebuild()
     std::unique_ptr<Test_Dev> owner(w);
     const QString path = m_host->working + QStringLiteral("Haus.ztp");
     QVERIFY(write_project_with_pages(path, "Wohnen", "Licht"));
-    QVERIFY(w->open_project(path));
+    QVERIFY(w->project().open(path));
     w->resize(1200, 800);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -1378,7 +1374,7 @@ void Tst_Forgel_Window::address_count_follows_at_once()
 
     // ESF: "+", "Import/Export", "Adressen importieren (ESF)", the file,
     // "Alle importieren".
-    w->file_to_open = tt::source_path(QStringLiteral("tests/data/esf/ets4-opc-export.esf"));
+    m_host->chosen_file = tt::source_path(QStringLiteral("tests/data/esf/ets4-opc-export.esf"));
     ot::Box_Watcher watcher;
     watcher.dialog_handler = [](QWidget *d) {
         auto *all = d->findChild<QAbstractButton *>(QStringLiteral("m_pushButton_import_all"));
@@ -1411,14 +1407,14 @@ void Tst_Forgel_Window::keep_alive_only_online()
     Test_Dev *w = make_window(0);
     for (int i = 0; i < 100; ++i)
         w->tick(100);
-    QVERIFY(!w->keep_alive_countdown().running());
+    QVERIFY(!w->online().keep_alive_countdown().running());
     w->m_online = true;
     for (int i = 0; i < 200; ++i)
         w->tick(100);
-    QCOMPARE(w->keep_alive_countdown().fired(), 2);
+    QCOMPARE(w->online().keep_alive_countdown().fired(), 2);
     w->m_online = false;
     w->tick(100);
-    QVERIFY(!w->keep_alive_countdown().running());
+    QVERIFY(!w->online().keep_alive_countdown().running());
     delete w;
 }
 

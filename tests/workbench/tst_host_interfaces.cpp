@@ -1,8 +1,9 @@
 // The host interfaces of the visual controls, the visual editor and the
-// logic editor leave no service on a do-nothing default: each is abstract,
-// every implementation the programs install is complete, and no service in
-// the interface headers has a body of its own besides the listed helpers
-// that do real work on the other services.
+// logic editor, their shared core and the operator window's commands leave
+// no service on a do-nothing default: each is abstract, every
+// implementation the programs install is complete, and no service in the
+// interface headers has a body of its own besides the listed helpers that
+// do real work on the other services.
 #include <QtTest>
 
 #include <QFile>
@@ -13,19 +14,24 @@
 #include "gui/framework/zt_gui_editor.h"
 #include "gui/framework/zt_gui_host.h"
 #include "logic/framework/zt_logic_host.h"
+#include "gui/framework/zt_operator_commands.h"
+#include "net/zt_host_core.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
-#include "workbench/zt_forgel_main_dev.h"
+#include "workbench/zt_dev_hosts.h"
 
 static_assert(std::is_abstract<ZT_Gui_Host>::value, "ZT_Gui_Host has pure services");
 static_assert(std::is_abstract<ZT_Gui_Editor>::value, "ZT_Gui_Editor has pure services");
 static_assert(std::is_abstract<ZT_Logic_Host>::value, "ZT_Logic_Host has pure services");
 static_assert(std::is_abstract<ZT_Address_Host>::value, "ZT_Address_Host has pure services");
-static_assert(std::is_base_of<ZT_Address_Host, CZT_Forgel_Main_Dev>::value, "the workbench hosts the addresses");
-// The workbench answers all three itself.
-static_assert(!std::is_abstract<CZT_Forgel_Main_Dev>::value, "the workbench is a complete host");
-static_assert(std::is_base_of<ZT_Gui_Host, CZT_Forgel_Main_Dev>::value, "the workbench hosts the pages");
-static_assert(std::is_base_of<ZT_Logic_Host, CZT_Forgel_Main_Dev>::value, "the workbench hosts the logic");
+static_assert(std::is_abstract<ZT_Host_Core>::value, "ZT_Host_Core has pure services");
+static_assert(std::is_abstract<ZT_Operator_Commands>::value, "ZT_Operator_Commands has pure services");
+
+// The workbench's host classes answer all of them.
+static_assert(!std::is_abstract<ZT_Dev_Gui_Host>::value, "the workbench's pages host is complete");
+static_assert(!std::is_abstract<ZT_Dev_Gui_Editor>::value, "the workbench's editor is complete");
+static_assert(!std::is_abstract<ZT_Dev_Logic_Host>::value, "the workbench's logic host is complete");
+static_assert(!std::is_abstract<ZT_Dev_Address_Host>::value, "the workbench's address host is complete");
 
 class Tst_Host_Interfaces : public QObject {
     Q_OBJECT
@@ -39,10 +45,12 @@ void Tst_Host_Interfaces::no_default_bodies_data()
 {
     QTest::addColumn<QString>("header");
     QTest::addColumn<int>("services");
-    QTest::newRow("gui host") << QStringLiteral("gui/framework/zt_gui_host.h") << 40;
-    QTest::newRow("gui editor") << QStringLiteral("gui/framework/zt_gui_editor.h") << 21;
-    QTest::newRow("logic host") << QStringLiteral("logic/framework/zt_logic_host.h") << 34;
-    QTest::newRow("address host") << QStringLiteral("address/zt_address_host.h") << 14;
+    QTest::newRow("gui host") << QStringLiteral("gui/framework/zt_gui_host.h") << 22;
+    QTest::newRow("gui editor") << QStringLiteral("gui/framework/zt_gui_editor.h") << 25;
+    QTest::newRow("logic host") << QStringLiteral("logic/framework/zt_logic_host.h") << 29;
+    QTest::newRow("address host") << QStringLiteral("address/zt_address_host.h") << 10;
+    QTest::newRow("host core") << QStringLiteral("net/zt_host_core.h") << 7;
+    QTest::newRow("operator commands") << QStringLiteral("gui/framework/zt_operator_commands.h") << 9;
 }
 
 // Every "virtual" declaration up to its ";" or its body: pure, out of line
@@ -52,11 +60,12 @@ void Tst_Host_Interfaces::no_default_bodies()
     QFETCH(QString, header);
     QFETCH(int, services);
     // Helpers built on the other services (reading the store, filling the
-    // docks) and the program's folder.
-    static const QStringList helpers = {"read_project_file", "project_file_names", "rebuild_page_tree",
-                                        "show_block_pins",   "select_block_pin",   "program_folder",
-                                        "open_file_name",    "save_file_name",     "title_timer",
-                                        "current_date"};
+    // docks, passing on to the editor) and the program's folder.
+    static const QStringList helpers = {"read_project_file",     "project_file_names",      "rebuild_page_tree",
+                                        "show_block_pins",       "select_block_pin",        "program_folder",
+                                        "open_file_name",        "save_file_name",          "title_timer",
+                                        "current_date",          "sync_logic_editor",       "reload_address_panel",
+                                        "refill_settings_pages", "store_user_settings_page"};
     QFile f(tt::source_path(header));
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
     QString text = QString::fromUtf8(f.readAll());
@@ -91,6 +100,7 @@ void Tst_Host_Interfaces::no_window_answers()
     QVERIFY(g);
     QVERIFY(!g->editor());
     QVERIFY(!g->gui_editor());
+    QVERIFY(!g->operator_commands());
     QVERIFY(!g->store());
     QVERIFY(!g->connected());
     QVERIFY(!g->send_cmd(1));

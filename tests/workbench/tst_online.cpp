@@ -300,7 +300,7 @@ void Tst_Workbench_Online::init()
 
 void Tst_Workbench_Online::cleanup()
 {
-    m_w->slot_online_logout();
+    m_w->online().logout();
     QTRY_VERIFY(!g_network_client->is_connected());
     QTRY_VERIFY(m_fake->wait_for_no_connection());
     m_fake->clear_script();
@@ -315,7 +315,7 @@ void Tst_Workbench_Online::cleanup()
 
 void Tst_Workbench_Online::fresh(bool relay)
 {
-    m_w->slot_online_logout();
+    m_w->online().logout();
     ZT_Routes::_route r;
     r.m_str_name = "controller";
     r.m_str_user = "anna";
@@ -345,11 +345,11 @@ void Tst_Workbench_Online::fresh(bool relay)
         s.close_project();
     }
     m_w->set_modified(false);
-    QVERIFY(m_w->close_project());
+    QVERIFY(m_w->project().close());
     QFile::remove(m_path);
     QVERIFY(QFile::copy(made, m_path));
     m_w->set_modified(false);
-    QVERIFY(m_w->open_project(m_path));
+    QVERIFY(m_w->project().open(m_path));
     m_w->asked.clear();
     g_project_store->m_sysinfo.m_str_version = "2.00007";
     m_fake->clear_received();
@@ -358,7 +358,7 @@ void Tst_Workbench_Online::fresh(bool relay)
 bool Tst_Workbench_Online::connect_only()
 {
     m_fake->clear_received();
-    m_w->slot_online_login();
+    m_w->online().login();
     return m_fake->wait_for_message(zt_msg::k_login_workbench);
 }
 
@@ -367,7 +367,7 @@ bool Tst_Workbench_Online::login()
     if (!connect_only())
         return false;
     m_fake->send_message(zt_msg::k_login_ok);
-    return m_fake->wait_for_message(305) && m_w->logged_in();
+    return m_fake->wait_for_message(305) && m_w->online().logged_in();
 }
 
 // ---- Log-in ----
@@ -386,7 +386,7 @@ void Tst_Workbench_Online::login_direct_and_relay()
     QFETCH(QList<quint32>, sent);
     fresh(relay);
     m_fake->set_relay(relay);
-    m_w->slot_online_login();
+    m_w->online().login();
     QVERIFY(m_fake->wait_for_message(10));
     QCOMPARE(ids(*m_fake), sent);
     const QByteArray route = g_project_store->m_routes.get_default_route()->serialize() + QByteArray(1, '\0');
@@ -398,8 +398,8 @@ void Tst_Workbench_Online::login_direct_and_relay()
     QCOMPARE(g->m_button_target->text(),
              QString::fromUtf8(g_project_store->m_routes.get_default_route()->m_str_ip) + QStringLiteral(" (ONLINE)"));
     if (relay) {
-        QCOMPARE(m_w->progress_dialog()->value(), 5);
-        QCOMPARE(m_w->progress_dialog()->labelText(), QStringLiteral("Verbindung Ok, warte auf Login..."));
+        QCOMPARE(m_w->views().progress->value(), 5);
+        QCOMPARE(m_w->views().progress->labelText(), QStringLiteral("Verbindung Ok, warte auf Login..."));
     }
 }
 
@@ -420,25 +420,25 @@ void Tst_Workbench_Online::login_answer_with_target_dialog()
     QFETCH(bool, label);
     QVERIFY(connect_only());
     g_project_store->m_sysinfo.m_str_version = version;
-    m_w->progress_dialog()->setLabelText(QStringLiteral("vorher"));
-    m_w->progress_dialog()->setValue(0);
+    m_w->views().progress->setLabelText(QStringLiteral("vorher"));
+    m_w->views().progress->setValue(0);
     bool ran = false;
     QTimer::singleShot(0, this, [&] {
         m_fake->send_message(zt_msg::k_login_ok);
-        for (int i = 0; i < 250 && !m_w->logged_in(); ++i)
+        for (int i = 0; i < 250 && !m_w->online().logged_in(); ++i)
             QTest::qWait(20);
         m_fake->send_message(zt_msg::k_online_confirm);
         m_fake->pump(100);
         ran = true;
-        m_w->target_dialog()->reject();
+        m_w->online().target_dialog()->reject();
     });
-    m_w->slot_online_zielsystem();
+    m_w->online().select_target();
     QVERIFY(ran);
-    QVERIFY(m_w->logged_in());
+    QVERIFY(m_w->online().logged_in());
     QCOMPARE(m_fake->count(305), 0);
-    QCOMPARE(m_w->progress_dialog()->labelText(),
+    QCOMPARE(m_w->views().progress->labelText(),
              label ? QStringLiteral("Verbindung Ok, Empfange Daten...") : QStringLiteral("vorher"));
-    QCOMPARE(m_w->progress_dialog()->value(), label ? 10 : 0);
+    QCOMPARE(m_w->views().progress->value(), label ? 10 : 0);
     QVERIFY(m_w->m_online);
 }
 
@@ -466,14 +466,14 @@ void Tst_Workbench_Online::version_check()
     QFETCH(bool, stays);
     QFETCH(bool, play);
     QFETCH(QString, box);
-    QVERIFY(m_w->connect_dialog()->isHidden());
+    QVERIFY(m_w->online().connect_dialog()->isHidden());
     QVERIFY(connect_only());
-    QVERIFY(m_w->connect_dialog()->isVisible());
+    QVERIFY(m_w->online().connect_dialog()->isVisible());
     m_fake->send_message(zt_msg::k_login_ok);
     QVERIFY(m_fake->wait_for_message(305));
     // The log-in answer ends the connect dialog.
-    QVERIFY(m_w->connect_dialog()->isHidden());
-    QCOMPARE(m_w->connect_dialog()->result(), 0);
+    QVERIFY(m_w->online().connect_dialog()->isHidden());
+    QCOMPARE(m_w->online().connect_dialog()->result(), 0);
     ZT_SysInfo info;
     info.m_str_version = version;
     info.m_str_version_build = "01.02.2023";
@@ -508,12 +508,12 @@ void Tst_Workbench_Online::target_choice_saves_routes_only()
     g_project_store->m_project.m_str_comment = "nicht gespeichert";
     g_project_store->m_routes.m_list_route[0].m_str_name = "neu gewählt";
     QTimer::singleShot(0, this, [&] {
-        auto *tree = m_w->target_dialog()->findChild<QTreeWidget *>();
+        auto *tree = m_w->online().target_dialog()->findChild<QTreeWidget *>();
         QVERIFY(tree);
         tree->setCurrentItem(tree->topLevelItem(0));
-        m_w->target_dialog()->on_m_pushButton_Ok_clicked();
+        m_w->online().target_dialog()->on_m_pushButton_Ok_clicked();
     });
-    m_w->slot_online_zielsystem();
+    m_w->online().select_target();
     QTRY_VERIFY(!g_network_client->is_connected());
     QCOMPARE(m_w->init_gui()->m_button_target->text(), QString::fromUtf8(m_fake->host_port()));
     QCOMPARE(read_project(m_path).m_str_comment, QByteArray());
@@ -554,31 +554,31 @@ void Tst_Workbench_Online::update_progress()
     QByteArray count(4, '\0');
     count[0] = char(200);
     m_fake->send_message(zt_msg::k_update_running, count);
-    QTRY_COMPARE(m_w->telegrams_expected(), 200);
-    QCOMPARE(m_w->progress_dialog()->labelText(), QStringLiteral("Aktualisierung..."));
-    QCOMPARE(m_w->progress_dialog()->value(), 10);
-    QVERIFY(m_w->progress_dialog()->isVisible());
+    QTRY_COMPARE(m_w->online().telegrams_expected(), 200);
+    QCOMPARE(m_w->views().progress->labelText(), QStringLiteral("Aktualisierung..."));
+    QCOMPARE(m_w->views().progress->value(), 10);
+    QVERIFY(m_w->views().progress->isVisible());
     for (int i = 0; i < 100; ++i)
         m_fake->send_message(zt_msg::k_telegram, Fake_Controller::telegram(1, 1, 1, QByteArray(1, '\1')));
-    QTRY_COMPARE(m_w->telegrams_received(), 100);
-    QCOMPARE(m_w->progress_dialog()->value(), 50);
+    QTRY_COMPARE(m_w->online().telegrams_received(), 100);
+    QCOMPARE(m_w->views().progress->value(), 50);
     for (int i = 0; i < 110; ++i)
         m_fake->send_message(zt_msg::k_telegram, Fake_Controller::telegram(1, 1, 1, QByteArray(1, '\1')));
-    QTRY_COMPARE(m_w->telegrams_received(), 210);
-    m_w->progress_dialog()->setValue(77);
+    QTRY_COMPARE(m_w->online().telegrams_received(), 210);
+    m_w->views().progress->setValue(77);
     m_fake->send_message(zt_msg::k_telegram, Fake_Controller::telegram(1, 1, 1, QByteArray(1, '\1')));
-    QTRY_COMPARE(m_w->telegrams_received(), 211);
-    QCOMPARE(m_w->progress_dialog()->value(), 77);
+    QTRY_COMPARE(m_w->online().telegrams_received(), 211);
+    QCOMPARE(m_w->views().progress->value(), 77);
     m_fake->send_message(zt_msg::k_update_finished);
-    QTRY_COMPARE(m_w->telegrams_expected(), 0);
-    QCOMPARE(m_w->telegrams_received(), 0);
+    QTRY_COMPARE(m_w->online().telegrams_expected(), 0);
+    QCOMPARE(m_w->online().telegrams_received(), 0);
     // At 100 the dialog resets and closes itself.
-    QVERIFY(!m_w->progress_dialog()->isVisible());
+    QVERIFY(!m_w->views().progress->isVisible());
     // Without an update a telegram moves nothing and still arrives.
     const int seen = m_w->telegrams;
     m_fake->send_message(zt_msg::k_telegram, Fake_Controller::telegram(1, 1, 1, QByteArray(1, '\1')));
     QTRY_COMPARE(m_w->telegrams, seen + 1);
-    QCOMPARE(m_w->telegrams_received(), 0);
+    QCOMPARE(m_w->online().telegrams_received(), 0);
 }
 
 // 65 under the boot dialog shows nothing; 65 and 66 open plain boxes.
@@ -611,11 +611,11 @@ void Tst_Workbench_Online::relay_not_registered()
 {
     fresh(true);
     m_fake->set_relay(false);
-    m_w->slot_online_login();
+    m_w->online().login();
     QTRY_VERIFY(visible_box());
     QCOMPARE(visible_box()->text(), QStringLiteral("Steuerung nicht am tarnovalis online Server angemeldet."));
     QTRY_VERIFY(!g_network_client->is_connected());
-    QVERIFY(!m_w->logged_in());
+    QVERIFY(!m_w->online().logged_in());
 }
 
 void Tst_Workbench_Online::disconnect_order()
@@ -625,14 +625,14 @@ void Tst_Workbench_Online::disconnect_order()
     QTRY_VERIFY(m_w->m_online);
     m_w->init_gui()->m_action_online_play->setChecked(true);
     m_w->init_gui()->m_action_online_simulation->setChecked(true);
-    m_w->progress_dialog()->show();
-    m_w->slot_online_logout();
+    m_w->views().progress->show();
+    m_w->online().logout();
     QTRY_VERIFY(!g_network_client->is_connected());
     CZT_Forgel_Main_Init_Gui *g = m_w->init_gui();
     QVERIFY(!m_w->m_online);
     QVERIFY(!m_w->m_play);
-    QVERIFY(!m_w->logged_in());
-    QVERIFY(!m_w->progress_dialog()->isVisible());
+    QVERIFY(!m_w->online().logged_in());
+    QVERIFY(!m_w->views().progress->isVisible());
     QVERIFY(!g->m_action_online_login->isChecked());
     QVERIFY(!g->m_action_online_play->isChecked());
     QVERIFY(!g->m_action_online_simulation->isChecked());
@@ -718,21 +718,21 @@ void Tst_Workbench_Online::play()
     m_fake->clear_received();
     m_w->dock_address()->set_modified(changed);
     const int seen = m_w->telegrams;
-    m_w->slot_online_play(true);
+    m_w->online().set_play(true);
     QVERIFY(m_w->m_play);
     // The replay passes every address through the telegram path.
     QCOMPARE(m_w->telegrams, seen + 2);
-    m_w->send_cmd(zt_msg::k_values_request);
+    m_w->hosts().core.send_cmd(zt_msg::k_values_request);
     QVERIFY(m_fake->wait_for_message(zt_msg::k_values_request));
     QCOMPARE(ids(*m_fake), sent + QList<quint32>{33});
     QVERIFY(!m_w->dock_address()->is_modified());
     m_fake->clear_received();
-    m_w->slot_online_play(false);
+    m_w->online().set_play(false);
     QVERIFY(!m_w->m_play);
     QCOMPARE(m_w->telegrams, seen + 2);
     // Leaving Login/Play sends nothing of the upload (the editors may end
     // their own online views).
-    m_w->send_cmd(zt_msg::k_values_request);
+    m_w->hosts().core.send_cmd(zt_msg::k_values_request);
     QVERIFY(m_fake->wait_for_message(zt_msg::k_values_request));
     for (quint32 id : ids(*m_fake))
         QVERIFY2(id != 31 && id != 17 && id != 19 && (id < 500 || id > 504), qPrintable(QString::number(id)));
@@ -747,7 +747,7 @@ void Tst_Workbench_Online::play_drop_keeps_mark()
     QVERIFY(hg);
     hg->m_str_name = QByteArray(int(k_msg_max_payload), 'a');
     m_w->dock_address()->set_modified(true);
-    m_w->slot_online_play(true);
+    m_w->online().set_play(true);
     hg->m_str_name = "Licht";
     QVERIFY(m_fake->wait_for_message(zt_msg::k_upload_end));
     QCOMPARE(ids(*m_fake), (QList<quint32>{31, 17, 500, 19}));
@@ -758,12 +758,12 @@ void Tst_Workbench_Online::play_drop_keeps_mark()
 // Login/Play, the logic upload, the raster and the house-state notice.
 void Tst_Workbench_Online::logic_host_follows_window()
 {
-    ZT_Logic_Host &h = *m_w;
+    ZT_Logic_Host &h = m_w->hosts().logic;
     QVERIFY(!h.is_logged_in());
     QVERIFY(!h.upload_logic_pages());
     QVERIFY(login());
     QVERIFY(h.is_logged_in());
-    m_w->slot_online_play(true);
+    m_w->online().set_play(true);
     QVERIFY(h.play());
     h.leave_play();
     QVERIFY(!m_w->m_play);
@@ -1055,7 +1055,7 @@ void Tst_Workbench_Online::comparison()
     m_fake->send_message(zt_msg::k_project, project_text(guid, stamp));
     QVERIFY(m_fake->wait_for_message(zt_msg::k_values_request));
     QCOMPARE(ids(*m_fake), sent);
-    QCOMPARE(m_w->controller_project().m_str_gud, guid);
+    QCOMPARE(m_w->online().controller_project().m_str_gud, guid);
     QCOMPARE(m_w->asked, question.isEmpty() ? QStringList() : QStringList{question});
     QCOMPARE(clicker.texts.size(), box.isEmpty() ? 0 : 1);
     if (!box.isEmpty())
@@ -1091,14 +1091,14 @@ void Tst_Workbench_Online::download_names()
     QVERIFY(login());
     ot::Box_Watcher watcher;
     watcher.prompt_answers << typed;
-    m_w->slot_online_download_project_auto();
+    m_w->online().download_project_auto();
     QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
-    QCOMPARE(m_w->progress_dialog()->labelText(), QStringLiteral("Warte auf Daten..."));
+    QCOMPARE(m_w->views().progress->labelText(), QStringLiteral("Warte auf Daten..."));
     m_fake->send_message(zt_msg::k_file_announce, Fake_Controller::text("boot.ztp;2500000"));
-    QTRY_COMPARE(m_w->progress_dialog()->labelText(), QStringLiteral("Datei: boot.ztp, 2500 kB"));
-    QCOMPARE(m_w->progress_dialog()->value(), 60);
+    QTRY_COMPARE(m_w->views().progress->labelText(), QStringLiteral("Datei: boot.ztp, 2500 kB"));
+    QCOMPARE(m_w->views().progress->value(), 60);
     m_fake->send_message(zt_msg::k_file_announce, Fake_Controller::text("boot.ztp;1234"));
-    QTRY_COMPARE(m_w->progress_dialog()->labelText(), QStringLiteral("Datei: boot.ztp, 1.234 kB"));
+    QTRY_COMPARE(m_w->views().progress->labelText(), QStringLiteral("Datei: boot.ztp, 1.234 kB"));
     m_fake->send_message(zt_msg::k_file_reply, file_payload(received, controller_project(m_dir->path())));
     QTRY_COMPARE(watcher.prompt_labels.size(), 1);
     QTRY_VERIFY(!g_network_client->is_connected());
@@ -1117,7 +1117,7 @@ void Tst_Workbench_Online::download_no_keeps_project()
     QVERIFY(login());
     ot::Box_Watcher watcher;
     watcher.prompt_answers << QStringLiteral("Haus");
-    m_w->slot_online_download_project_auto();
+    m_w->online().download_project_auto();
     QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
     m_fake->send_message(zt_msg::k_file_reply,
                          file_payload("tarno_valis_boot_project.ztp", controller_project(m_dir->path())));
@@ -1135,7 +1135,7 @@ void Tst_Workbench_Online::download_keeps_routes()
     ot::Box_Watcher watcher;
     watcher.prompt_answers << QStringLiteral("Haus");
     m_w->answers << QMessageBox::Yes;
-    m_w->slot_online_download_project_auto();
+    m_w->online().download_project_auto();
     QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
     m_fake->send_message(zt_msg::k_file_reply,
                          file_payload("tarno_valis_boot_project.ztp", controller_project(m_dir->path())));
@@ -1159,7 +1159,7 @@ void Tst_Workbench_Online::damaged_download_keeps_old_project()
     m_w->answers << QMessageBox::Yes;
     QByteArray damaged = controller_project(m_dir->path());
     damaged.truncate(damaged.size() / 2);
-    m_w->slot_online_download_project_auto();
+    m_w->online().download_project_auto();
     QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
     m_fake->send_message(zt_msg::k_file_reply, file_payload("tarno_valis_boot_project.ztp", damaged));
     QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("Fehler beim Speichern der Datei.")});
@@ -1188,7 +1188,7 @@ void Tst_Workbench_Online::download_stops_when_the_open_project_cannot_be_saved(
     // Should it get as far as replacing the project, the disk has room again.
     m_w->on_ask = [&](const QString &) { full.reset(); };
     m_w->answers << QMessageBox::Yes;
-    m_w->slot_online_download_project_auto();
+    m_w->online().download_project_auto();
     QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
     m_fake->send_message(zt_msg::k_file_reply, file_payload("tarno_valis_boot_project.ztp", remote));
     QTRY_COMPARE(m_w->notices.size(), 1);
@@ -1212,15 +1212,15 @@ void Tst_Workbench_Online::download_stops_when_the_open_project_cannot_be_saved(
 void Tst_Workbench_Online::download_proposes_the_file_name_as_it_is()
 {
     const QString named = m_host->working + QStringLiteral("Haus Müller.ztp");
-    QVERIFY(m_w->close_project());
+    QVERIFY(m_w->project().close());
     QFile::remove(named);
     QVERIFY(QFile::copy(m_path, named));
-    QVERIFY(m_w->open_project(named));
+    QVERIFY(m_w->project().open(named));
     QVERIFY(login());
     ot::Box_Watcher watcher;
     watcher.prompt_answers << ot::Box_Watcher::return_key();
     m_w->answers << QMessageBox::Yes;
-    m_w->slot_online_download_project_auto();
+    m_w->online().download_project_auto();
     QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
     m_fake->send_message(zt_msg::k_file_reply,
                          file_payload("tarno_valis_boot_project.ztp", controller_project(m_dir->path())));
@@ -1396,7 +1396,7 @@ void Tst_Workbench_Online::commands_save_as_ctrl_s_does()
     } else {
         ot::Box_Watcher watcher;
         watcher.prompt_answers << QStringLiteral("Neu");
-        m_w->slot_online_download_project_auto();
+        m_w->online().download_project_auto();
         QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
         m_fake->send_message(zt_msg::k_file_reply,
                              file_payload("tarno_valis_boot_project.ztp", controller_project(m_dir->path())));
@@ -1441,8 +1441,8 @@ void Tst_Workbench_Online::commands()
 {
     // Not connected: the confirmations say so, nothing leaves.
     m_w->answers << QMessageBox::Yes;
-    m_w->slot_online_urloeschen();
-    m_w->slot_online_save_debit_values();
+    m_w->online().wipe();
+    m_w->online().save_debit_values();
     QCOMPARE(m_w->notices, (QStringList{QStringLiteral("Keine Verbindung zur Steuerung"),
                                         QStringLiteral("Keine Verbindung zur Steuerung")}));
     m_w->notices.clear();
@@ -1450,15 +1450,15 @@ void Tst_Workbench_Online::commands()
     QVERIFY(login());
     m_fake->clear_received();
     m_w->answers << QMessageBox::Yes << QMessageBox::Yes << QMessageBox::Yes;
-    m_w->slot_online_save_debit_values();
-    m_w->slot_online_request_debit_values();
+    m_w->online().save_debit_values();
+    m_w->online().request_debit_values();
     m_w->init_gui()->m_action_online_simulation->setChecked(true);
-    m_w->slot_online_simulation();
+    m_w->online().simulation();
     m_w->init_gui()->m_action_online_simulation->setChecked(false);
-    m_w->slot_online_simulation();
-    m_w->slot_online_reload_gui();
-    m_w->slot_online_reboot();
-    m_w->slot_online_urloeschen();
+    m_w->online().simulation();
+    m_w->online().reload_gui();
+    m_w->online().reboot();
+    m_w->online().wipe();
     QVERIFY(m_fake->wait_for_message(zt_msg::k_reset));
     QCOMPARE(ids(*m_fake), (QList<quint32>{31, 33, 62, 63, 650, 8, 7}));
     QCOMPARE(m_w->notices, (QStringList{QStringLiteral("Persistente Werte gespeichert."),
@@ -1468,7 +1468,7 @@ void Tst_Workbench_Online::commands()
                                       QStringLiteral("Zielsystem urlöschen?")}));
     // "Projekt aus Zielsystem laden" asks first; No sends nothing.
     m_fake->clear_received();
-    m_w->slot_online_download_project();
+    m_w->online().download_project();
     m_fake->pump(100);
     QCOMPARE(m_fake->count(zt_msg::k_file_request), 0);
 }
@@ -1477,7 +1477,7 @@ void Tst_Workbench_Online::menu_bootproject_and_sysinfo()
 {
     QVERIFY(login());
     m_w->init_gui()->m_action_online_play->setChecked(true);
-    m_w->slot_online_play();
+    m_w->online().play();
     QVERIFY(m_w->m_play);
     m_w->init_gui()->m_action_online_bootproject->trigger();
     QVERIFY(!m_w->m_play);
@@ -1493,7 +1493,7 @@ void Tst_Workbench_Online::menu_bootproject_and_sysinfo()
     QTimer::singleShot(0, this, [&] {
         for (int i = 0; i < 250 && g_project_store->m_sysinfo.m_str_name != "Keller"; ++i)
             QTest::qWait(20);
-        m_w->target_info_dialog()->reject();
+        m_w->online().target_info_dialog()->reject();
     });
     m_w->init_gui()->m_action_online_sysinfo->trigger();
     QCOMPARE(g_project_store->m_sysinfo.m_str_name, QByteArray("Keller"));
@@ -1516,7 +1516,7 @@ void Tst_Workbench_Online::bootproject_upload_clears_marks()
     });
     m_w->dock_address()->set_modified(true);
     m_w->set_modified(true);
-    m_w->slot_online_bootproject();
+    m_w->online().bootproject();
     m_w->bootproject_dialog()->start_upload(false);
     QVERIFY(!m_w->dock_address()->is_modified());
     QVERIFY(!m_w->is_modified());
@@ -1543,12 +1543,12 @@ void Tst_Workbench_Online::screenshots()
     QVERIFY(login());
     const QString dir = QStringLiteral("i79/");
     // Progress of a download.
-    m_w->slot_online_download_project_auto();
+    m_w->online().download_project_auto();
     QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
     m_fake->send_message(zt_msg::k_file_announce, Fake_Controller::text("tarno_valis_boot_project.ztp;2500000"));
-    QTRY_COMPARE(m_w->progress_dialog()->value(), 60);
-    QVERIFY(ot::screenshot(m_w->progress_dialog(), dir + QStringLiteral("progress_download_") + lang));
-    m_w->progress_dialog()->hide();
+    QTRY_COMPARE(m_w->views().progress->value(), 60);
+    QVERIFY(ot::screenshot(m_w->views().progress, dir + QStringLiteral("progress_download_") + lang));
+    m_w->views().progress->hide();
     // The comparison box.
     QMessageBox *shot = nullptr;
     QTimer poll;

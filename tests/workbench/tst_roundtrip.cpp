@@ -208,12 +208,12 @@ int make_project(int argc, char **argv)
     Test_Dev *w = make_window(&host);
     const QString path = host.working + QStringLiteral("roundtrip.ztp");
     QString error;
-    bool ok = rt::write_base(path) && w->open_project(path) && rt::fill(w, &error) && w->save_project();
+    bool ok = rt::write_base(path) && w->project().open(path) && rt::fill(w, &error) && w->project().save();
     // Once more as a user opens, looks at everything and saves it.
-    ok = ok && w->open_project(path);
+    ok = ok && w->project().open(path);
     if (ok)
         visit_everything(w);
-    ok = ok && w->save_project();
+    ok = ok && w->project().save();
     delete w;
     QFile::remove(QString::fromLocal8Bit(argv[2]));
     ok = ok && QFile::copy(path, QString::fromLocal8Bit(argv[2]));
@@ -426,14 +426,14 @@ void Tst_Roundtrip::round_trip()
     // What the window holds before: no project, another one (its own
     // visualisation and logic page), or this one.
     if (before == QLatin1String("closed")) {
-        QVERIFY(m_w->close_project());
+        QVERIFY(m_w->project().close());
     } else if (before == QLatin1String("other")) {
         const QString other = m_host->working + QStringLiteral("Anderes.ztp");
         QFile::remove(other);
         QVERIFY(write_project_with_pages(other, "Garten", "Bewässerung"));
-        QVERIFY(m_w->open_project(other));
+        QVERIFY(m_w->project().open(other));
     } else {
-        QVERIFY(m_w->open_project(path));
+        QVERIFY(m_w->project().open(path));
     }
     // The pages of what the window holds are not shown on their way out
     // (shown, a page builds its controls).
@@ -441,7 +441,7 @@ void Tst_Roundtrip::round_trip()
     for (CZT_Gui_Control_Container *p : m_w->gui_form()->pages())
         if (!p->isVisible())
             p->installEventFilter(&shows);
-    QVERIFY(m_w->open_project(path));
+    QVERIFY(m_w->project().open(path));
     QCOMPARE(shows.count, 0);
     QVERIFY(!m_w->is_modified());
     // The shown visualisation page has its controls, the others wait.
@@ -475,7 +475,7 @@ void Tst_Roundtrip::round_trip()
         for (CZT_Gui_Control_Container *p : m_w->gui_form()->pages())
             QVERIFY(p->controls_deferred());
     }
-    QVERIFY(m_w->save_project());
+    QVERIFY(m_w->project().save());
     const QStringList diffs = differences(data_file(), path);
     QVERIFY2(diffs.isEmpty(), qPrintable(diffs.join(QLatin1Char('\n'))));
     QVERIFY2(m_w->notices.isEmpty(), qPrintable(m_w->notices.join('\n')));
@@ -490,8 +490,8 @@ void Tst_Roundtrip::search_reads_pages_not_shown()
     QVERIFY(QFile::copy(data_file(), path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     m_w->slot_project_view(1);
-    QVERIFY(m_w->close_project());
-    QVERIFY(m_w->open_project(path));
+    QVERIFY(m_w->project().close());
+    QVERIFY(m_w->project().open(path));
     const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
     QCOMPARE(pages.size(), 4);
     for (CZT_Gui_Control_Container *p : pages)
@@ -530,7 +530,7 @@ void Tst_Roundtrip::logic_page_past_what_it_shows()
     QByteArray trace;
     {
         tt::Fake_Stdout out;
-        QVERIFY(m_w->open_project(path));
+        QVERIFY(m_w->project().open(path));
         trace = out.text();
     }
     QCOMPARE(m_boxes->texts, QStringList{QStringLiteral("Die Seite „Licht“ enthält %1 Logiken, gezeigt werden höchstens "
@@ -550,8 +550,8 @@ void Tst_Roundtrip::logic_page_past_what_it_shows()
     QCoreApplication::processEvents();
     QVERIFY(page->isVisible());
     QVERIFY(ot::screenshot(m_w, QStringLiteral("i120/logic_page_past_its_limit")));
-    QVERIFY(m_w->save_project());
-    QVERIFY(m_w->close_project());
+    QVERIFY(m_w->project().save());
+    QVERIFY(m_w->project().close());
     // Every block in its place; the ones not built byte for byte as read
     // (a built block writes the pins it declares).
     ZT_Database before, after;
@@ -603,7 +603,7 @@ void Tst_Roundtrip::logic_rebuild_in_view_repaints_once()
         QVERIFY(write_logic_project(path, n));
         Block_Repaint_Counter repaints;
         qApp->installEventFilter(&repaints);
-        const bool opened = m_w->open_project(path);
+        const bool opened = m_w->project().open(path);
         QCoreApplication::processEvents();
         qApp->removeEventFilter(&repaints);
         QVERIFY(opened);
@@ -612,7 +612,7 @@ void Tst_Roundtrip::logic_rebuild_in_view_repaints_once()
         QCOMPARE(page->blocks().size(), n);
         QVERIFY(page->blocks().first()->isVisible());
         counts << repaints.count;
-        QVERIFY(m_w->close_project());
+        QVERIFY(m_w->project().close());
     }
     QVERIFY2(counts[0] <= 20 && counts[1] <= 20, qPrintable(QStringLiteral("%1, %2").arg(counts[0]).arg(counts[1])));
 }
@@ -693,13 +693,13 @@ void Tst_Roundtrip::logic_pile_marks_no_block()
     const QString path = m_host->working + QStringLiteral("Haufen.ztp");
     QVERIFY(write_logic_project(path, n, stacked));
     m_w->slot_project_view(1);
-    QVERIFY(m_w->close_project());
+    QVERIFY(m_w->project().close());
     QCoreApplication::processEvents();
     int marked = -1;
     QString first;
     {
         Dirty_Block_Counter counter;
-        QVERIFY(m_w->open_project(path));
+        QVERIFY(m_w->project().open(path));
         QCoreApplication::processEvents();
         CZT_Logic_Control_Container *page = m_w->logic_form()->containers().value(0);
         QVERIFY(page && page->isVisible());
@@ -713,7 +713,7 @@ void Tst_Roundtrip::logic_pile_marks_no_block()
     QTest::qWait(100);
     const QPixmap shown = m_w->windowHandle()->screen()->grabWindow(m_w->winId());
     QVERIFY(shown.save(QStringLiteral("/tmp/shots/i130/logic_%1.png").arg(stacked ? "pile" : "spread")));
-    QVERIFY(m_w->close_project());
+    QVERIFY(m_w->project().close());
 }
 
 // A project whose pictures claim more pixels than the image library
@@ -774,7 +774,7 @@ void Tst_Roundtrip::project_pictures_beyond_the_limit()
     QByteArray trace;
     {
         tt::Fake_Stdout out;
-        QVERIFY(m_w->open_project(path));
+        QVERIFY(m_w->project().open(path));
         QCoreApplication::processEvents();
         trace = out.text();
     }
@@ -788,8 +788,8 @@ void Tst_Roundtrip::project_pictures_beyond_the_limit()
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages[0]->m_list_controls.size(), 3);
     QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/pictures_beyond_the_limit")));
-    QVERIFY(m_w->save_project());
-    QVERIFY(m_w->close_project());
+    QVERIFY(m_w->project().save());
+    QVERIFY(m_w->project().close());
     ZT_Database before, after;
     QVERIFY(before.open(QFile::encodeName(copy), false) && after.open(QFile::encodeName(path), false));
     QCOMPARE(rows_of(after, QStringLiteral("ZT_FILES")), rows_of(before, QStringLiteral("ZT_FILES")));
@@ -851,7 +851,7 @@ void Tst_Roundtrip::hostile_control_geometry()
         s.close_project();
     }
     m_w->slot_project_view(2);
-    QVERIFY(m_w->open_project(path));
+    QVERIFY(m_w->project().open(path));
     QCoreApplication::processEvents();
     const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
     QCOMPARE(pages.size(), 1);
@@ -875,8 +875,8 @@ void Tst_Roundtrip::hostile_control_geometry()
     const QRect page_rect(0, 0, canvas->m_page.m_width_virt, canvas->m_page.m_height_virt);
     QVERIFY(page_rect.contains(copy->geometry().topLeft()));
     QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/hostile_geometry_pasted")));
-    QVERIFY(m_w->save_project());
-    QVERIFY(m_w->close_project());
+    QVERIFY(m_w->project().save());
+    QVERIFY(m_w->project().close());
     ZT_Project_Store s;
     QVERIFY(s.load(QFile::encodeName(path)));
     const QList<ZT_GUI_Control> &saved = s.m_gui_pages.value(0).m_list_control;
@@ -952,7 +952,7 @@ void Tst_Roundtrip::hostile_guids_kept()
     }
     m_w->slot_project_view(2);
     m_w->notices.clear();
-    QVERIFY(m_w->open_project(path));
+    QVERIFY(m_w->project().open(path));
     QCoreApplication::processEvents();
     QCOMPARE(m_w->notices,
              QStringList{QStringLiteral(
@@ -975,8 +975,8 @@ void Tst_Roundtrip::hostile_guids_kept()
     QCOMPARE(shown[4]->parentWidget(), static_cast<QWidget *>(pages[0]));
     QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/hostile_guids")));
     QCOMPARE(m_w->logic_form()->containers().value(0)->blocks().size(), 2);
-    QVERIFY(m_w->save_project());
-    QVERIFY(m_w->close_project());
+    QVERIFY(m_w->project().save());
+    QVERIFY(m_w->project().close());
     // Every row on disk: the pages' controls with GUIDs of their own, the
     // control of no page and the address rows as read.
     const QList<QByteArray> saved = st_rows(path, "ZT_GUI_Control");
@@ -1036,7 +1036,7 @@ void Tst_Roundtrip::visual_page_without_guid()
         s.close_project();
     }
     m_w->slot_project_view(view);
-    QVERIFY(m_w->open_project(path));
+    QVERIFY(m_w->project().open(path));
     QCoreApplication::processEvents();
     if (view == 2) {
         const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
@@ -1044,8 +1044,8 @@ void Tst_Roundtrip::visual_page_without_guid()
         QCOMPARE(pages[0]->m_list_controls.size(), 3);
         QVERIFY(ot::screenshot(m_w, QStringLiteral("i120/visual_page_without_guid")));
     }
-    QVERIFY(m_w->save_project());
-    QVERIFY(m_w->close_project());
+    QVERIFY(m_w->project().save());
+    QVERIFY(m_w->project().close());
     ZT_Project_Store s;
     QVERIFY(s.load(QFile::encodeName(path)));
     QCOMPARE(s.m_gui_pages.size(), 1);

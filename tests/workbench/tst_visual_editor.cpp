@@ -240,7 +240,7 @@ void Tst_Visual_Editor::new_project_from_template()
         dlg->findChild<QLineEdit *>(QStringLiteral("m_edit_name"))->setText(QStringLiteral("Mein Haus"));
         dlg->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
     };
-    m_w->slot_project_new();
+    m_w->project().create();
     m_host->fill_dialog = nullptr;
     m_path = m_host->working + QStringLiteral("Mein Haus.ztp");
     QCOMPARE(QString::fromUtf8(g_project_store->project_path()), m_path);
@@ -270,12 +270,12 @@ void Tst_Visual_Editor::new_project_from_template()
         QVERIFY2(points > 100 && between == 0, qPrintable(QStringLiteral("%1 %2").arg(points).arg(between)));
     }
     // The editing services are the window's own.
-    ZT_Gui_Editor *ed = m_w->gui_editor();
+    ZT_Gui_Editor *ed = m_w->hosts().gui.gui_editor();
     QVERIFY(ed);
     QCOMPARE(ed->address_dock(), static_cast<ZT_Address_Dock *>(m_w->dock_address()));
-    QCOMPARE(address_host(), static_cast<ZT_Address_Host *>(m_w));
+    QCOMPARE(address_host(), static_cast<ZT_Address_Host *>(&m_w->hosts().address));
     // The pages' images come from the window's cache of the project's files.
-    ZT_Gui_Host *h = m_w;
+    ZT_Gui_Host *h = &m_w->hosts().gui;
     QCOMPARE(h->project_pixmap(QStringLiteral("kein.png")), nullptr);
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -351,7 +351,7 @@ void Tst_Visual_Editor::palette_drop()
             }
     QVERIFY(list);
     QCOMPARE(list->currentItem()->text(), QStringLiteral("Schalter"));
-    QCOMPARE(m_w->gui_editor()->palette_list(list), list);
+    QCOMPARE(m_w->hosts().gui.gui_editor()->palette_list(list), list);
     QVERIFY(drop_at(page(), list->model()->mimeData({list->currentIndex()}), QPoint(203, 301)));
     QCOMPARE(page()->m_list_controls.size(), 4);
     CZT_Gui_Control *c = page()->m_list_controls.last();
@@ -655,9 +655,9 @@ void Tst_Visual_Editor::save_and_reopen()
 {
     const QStringList edited = page_state(page());
     QCOMPARE(edited, m_states.last());
-    QVERIFY(m_w->save_project());
+    QVERIFY(m_w->project().save());
     QVERIFY(!m_w->windowTitle().contains(QLatin1Char('*')));
-    QVERIFY(m_w->open_project(m_path));
+    QVERIFY(m_w->project().open(m_path));
     QCoreApplication::processEvents();
     QVERIFY(page());
     QCOMPARE(page()->m_page.m_str_caption, QByteArray("Wohnen"));
@@ -732,10 +732,10 @@ void Tst_Visual_Editor::login_play()
     g_project_store->m_routes.m_list_route = {route};
     QVERIFY(g_project_store->m_routes.get_default_route());
     m_fake->on_message(zt_msg::k_login_workbench, zt_msg::k_login_ok);
-    m_w->slot_online_login();
+    m_w->online().login();
     QVERIFY(m_fake->wait_for_message(zt_msg::k_login_workbench));
-    QTRY_VERIFY(m_w->logged_in());
-    m_w->slot_online_play(true);
+    QTRY_VERIFY(m_w->online().logged_in());
+    m_w->online().set_play(true);
     QVERIFY(m_w->m_play);
     // The logic tools are greyed while in Login/Play.
     m_w->slot_project_view(1);
@@ -764,9 +764,9 @@ void Tst_Visual_Editor::login_play()
     QCOMPARE(p[7], 0);
     QCOMPARE(p[8], 1);
     QVERIFY(ot::screenshot(m_w, QStringLiteral("workbench/visual_editor_play")));
-    m_w->slot_online_play(false);
+    m_w->online().set_play(false);
     QVERIFY(m_w->init_gui()->m_action_logic_connect->isEnabled());
-    m_w->slot_online_logout();
+    m_w->online().logout();
     QTRY_VERIFY(!g_network_client->is_connected());
 }
 

@@ -2,15 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
-    <name>CZT_Forgel_Main_Dev</name>
-    <message>
-        <source>Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit „Dienst (neu) installieren“.</source>
-        <translation>The local server is not installed as a service. Install it with “(Re)install service”.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen.</source>
-        <translation>Error while running the function. Please run the application as administrator to run this function.</translation>
-    </message>
+    <name>ZT_Dev_Help</name>
     <message>
         <source>Fehler Aufruf: %1
 Das Hilfeprogramm wird in der Einstellung %2 festgelegt.</source>
@@ -20,6 +12,33 @@ The help viewer is set in the setting %2.</translation>
     <message>
         <source>Fehler beim Aufruf der Url</source>
         <translation>Error opening the URL</translation>
+    </message>
+</context>
+<context>
+    <name>ZT_Dev_Service</name>
+    <message>
+        <source>Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen.</source>
+        <translation>Error while running the function. Please run the application as administrator to run this function.</translation>
+    </message>
+    <message>
+        <source>Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit „Dienst (neu) installieren“.</source>
+        <translation>The local server is not installed as a service. Install it with “(Re)install service”.</translation>
+    </message>
+    <message>
+        <source>Dienst starten</source>
+        <translation>Start service</translation>
+    </message>
+    <message>
+        <source>Dienst beenden</source>
+        <translation>Stop service</translation>
+    </message>
+    <message>
+        <source>Dienst (neu) installieren</source>
+        <translation>(Re)install service</translation>
+    </message>
+    <message>
+        <source>Dienst entfernen</source>
+        <translation>Remove service</translation>
     </message>
 </context>
 </TS>

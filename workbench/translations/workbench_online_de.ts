@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de_DE">
 <context>
-    <name>CZT_Forgel_Main_Dev</name>
+    <name>ZT_Dev_Online</name>
     <message>
         <source>Übertrage Projekt, bitte warten...</source>
         <translation>Übertrage Projekt, bitte warten...</translation>
@@ -72,6 +72,14 @@
 </translation>
     </message>
     <message>
+        <source>Einloggen	F11
+%1
+%2</source>
+        <translation>Einloggen	F11
+%1
+%2</translation>
+    </message>
+    <message>
         <source>Verbindung Ok, Empfange Daten...</source>
         <translation>Verbindung Ok, Empfange Daten...</translation>
     </message>
@@ -110,6 +118,10 @@
     <message>
         <source>Aus Steuerung laden</source>
         <translation>Aus Steuerung laden</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Projekt an der Steuerung entspricht nicht dem geöffnetem Projekt!</source>
@@ -152,60 +164,8 @@
         <translation>Fehler beim Speichern der Datei.</translation>
     </message>
     <message>
-        <source>Die Datei ist kein Projekt: %1</source>
-        <translation>Die Datei ist kein Projekt: %1</translation>
-    </message>
-    <message>
-        <source>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Das automatische Speichern schreibt nicht über diese Änderungen; speichern Sie selbst (Strg+S).</source>
-        <translation>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Das automatische Speichern schreibt nicht über diese Änderungen; speichern Sie selbst (Strg+S).</translation>
-    </message>
-    <message>
-        <source>Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
-        <translation>Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</translation>
-    </message>
-    <message>
-        <source>Bedienelemente und Logiken mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
-        <translation>Bedienelemente und Logiken mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</translation>
-    </message>
-    <message>
-        <source>Elemente einer mehrfach vorhandenen Seiten-GUID, die auf der ersten dieser Seiten liegen: %1</source>
-        <translation>Elemente einer mehrfach vorhandenen Seiten-GUID, die auf der ersten dieser Seiten liegen: %1</translation>
-    </message>
-    <message>
-        <source>Bedienelemente einer mehrfach vorhandenen Container-GUID, die im ersten dieser Container liegen: %1</source>
-        <translation>Bedienelemente einer mehrfach vorhandenen Container-GUID, die im ersten dieser Container liegen: %1</translation>
-    </message>
-    <message>
-        <source>Bedienelemente, deren Container es auf ihrer Seite nicht gibt, die direkt auf der Seite liegen: %1</source>
-        <translation>Bedienelemente, deren Container es auf ihrer Seite nicht gibt, die direkt auf der Seite liegen: %1</translation>
-    </message>
-    <message>
-        <source>Bedienelemente, deren Seite es nicht gibt: %1</source>
-        <translation>Bedienelemente, deren Seite es nicht gibt: %1</translation>
-    </message>
-    <message>
-        <source>Logiken, deren Seite es nicht gibt: %1</source>
-        <translation>Logiken, deren Seite es nicht gibt: %1</translation>
-    </message>
-    <message>
-        <source>Adresszeilen ohne lesbare Adresse: %1</source>
-        <translation>Adresszeilen ohne lesbare Adresse: %1</translation>
-    </message>
-    <message>
-        <source>Adresszeilen, die eine Adresse wiederholen (es gilt die letzte): %1</source>
-        <translation>Adresszeilen, die eine Adresse wiederholen (es gilt die letzte): %1</translation>
-    </message>
-    <message>
-        <source>Die Projektdatei enthält Einträge, die nicht so übernommen werden konnten, wie sie gelesen wurden:</source>
-        <translation>Die Projektdatei enthält Einträge, die nicht so übernommen werden konnten, wie sie gelesen wurden:</translation>
-    </message>
-    <message>
-        <source>Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; beim Speichern bleiben sie unverändert in der Datei.</source>
-        <translation>Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; beim Speichern bleiben sie unverändert in der Datei.</translation>
-    </message>
-    <message>
-        <source>Einzelheiten stehen in der Trace-Ausgabe.</source>
-        <translation>Einzelheiten stehen in der Trace-Ausgabe.</translation>
+        <source>Fehler beim Öffnen der Datei: </source>
+        <translation>Fehler beim Öffnen der Datei: </translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
-    <name>CZT_Forgel_Main_Dev</name>
+    <name>ZT_Dev_Online</name>
     <message>
         <source>Übertrage Projekt, bitte warten...</source>
         <translation>Transferring project, please wait...</translation>
@@ -72,6 +72,14 @@
 </translation>
     </message>
     <message>
+        <source>Einloggen	F11
+%1
+%2</source>
+        <translation>Log in	F11
+%1
+%2</translation>
+    </message>
+    <message>
         <source>Verbindung Ok, Empfange Daten...</source>
         <translation>Connection OK, receiving data...</translation>
     </message>
@@ -110,6 +118,10 @@
     <message>
         <source>Aus Steuerung laden</source>
         <translation>Load from controller</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Projekt an der Steuerung entspricht nicht dem geöffnetem Projekt!</source>
@@ -152,60 +164,8 @@
         <translation>Error saving the file.</translation>
     </message>
     <message>
-        <source>Die Datei ist kein Projekt: %1</source>
-        <translation>The file is not a project: %1</translation>
-    </message>
-    <message>
-        <source>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Das automatische Speichern schreibt nicht über diese Änderungen; speichern Sie selbst (Strg+S).</source>
-        <translation>The project file was changed by another program since it was opened. The automatic save does not write over those changes; save it yourself (Ctrl+S).</translation>
-    </message>
-    <message>
-        <source>Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
-        <translation>Pages with an empty, malformed or repeated GUID that were given a new GUID: %1</translation>
-    </message>
-    <message>
-        <source>Bedienelemente und Logiken mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
-        <translation>Controls and logic blocks with an empty, malformed or repeated GUID that were given a new GUID: %1</translation>
-    </message>
-    <message>
-        <source>Elemente einer mehrfach vorhandenen Seiten-GUID, die auf der ersten dieser Seiten liegen: %1</source>
-        <translation>Elements of a page GUID found more than once, placed on the first of these pages: %1</translation>
-    </message>
-    <message>
-        <source>Bedienelemente einer mehrfach vorhandenen Container-GUID, die im ersten dieser Container liegen: %1</source>
-        <translation>Controls of a container GUID found more than once, placed in the first of these containers: %1</translation>
-    </message>
-    <message>
-        <source>Bedienelemente, deren Container es auf ihrer Seite nicht gibt, die direkt auf der Seite liegen: %1</source>
-        <translation>Controls whose container does not exist on their page, placed directly on the page: %1</translation>
-    </message>
-    <message>
-        <source>Bedienelemente, deren Seite es nicht gibt: %1</source>
-        <translation>Controls whose page does not exist: %1</translation>
-    </message>
-    <message>
-        <source>Logiken, deren Seite es nicht gibt: %1</source>
-        <translation>Logic blocks whose page does not exist: %1</translation>
-    </message>
-    <message>
-        <source>Adresszeilen ohne lesbare Adresse: %1</source>
-        <translation>Address rows without a readable address: %1</translation>
-    </message>
-    <message>
-        <source>Adresszeilen, die eine Adresse wiederholen (es gilt die letzte): %1</source>
-        <translation>Address rows that repeat an address (the last one applies): %1</translation>
-    </message>
-    <message>
-        <source>Die Projektdatei enthält Einträge, die nicht so übernommen werden konnten, wie sie gelesen wurden:</source>
-        <translation>The project file contains entries that could not be taken over as they were read:</translation>
-    </message>
-    <message>
-        <source>Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; beim Speichern bleiben sie unverändert in der Datei.</source>
-        <translation>Elements without a page and address rows without an address are not shown; when saving they stay unchanged in the file.</translation>
-    </message>
-    <message>
-        <source>Einzelheiten stehen in der Trace-Ausgabe.</source>
-        <translation>Details are in the trace output.</translation>
+        <source>Fehler beim Öffnen der Datei: </source>
+        <translation>Error opening the file: </translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="de_DE">
 <context>
-    <name>CZT_Forgel_Main_Dev</name>
+    <name>ZT_Dev_Online</name>
     <message>
         <source>Übertrage Projekt, bitte warten...</source>
         <translation>Передача проекта, пожалуйста, подождите...</translation>
@@ -72,6 +72,14 @@
 </translation>
     </message>
     <message>
+        <source>Einloggen	F11
+%1
+%2</source>
+        <translation>Войти	F11
+%1
+%2</translation>
+    </message>
+    <message>
         <source>Verbindung Ok, Empfange Daten...</source>
         <translation>Соединение установлено, получение данных...</translation>
     </message>
@@ -110,6 +118,10 @@
     <message>
         <source>Aus Steuerung laden</source>
         <translation>Загрузить из контроллера</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Projekt an der Steuerung entspricht nicht dem geöffnetem Projekt!</source>
@@ -152,60 +164,8 @@
         <translation>Ошибка при сохранении файла.</translation>
     </message>
     <message>
-        <source>Die Datei ist kein Projekt: %1</source>
-        <translation>Файл не является проектом: %1</translation>
-    </message>
-    <message>
-        <source>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Das automatische Speichern schreibt nicht über diese Änderungen; speichern Sie selbst (Strg+S).</source>
-        <translation>Файл проекта был изменён другой программой после открытия. Автоматическое сохранение не записывает поверх этих изменений; сохраните проект сами (Ctrl+S).</translation>
-    </message>
-    <message>
-        <source>Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
-        <translation>Страницы с пустым, ошибочным или повторяющимся GUID, получившие новый GUID: %1</translation>
-    </message>
-    <message>
-        <source>Bedienelemente und Logiken mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
-        <translation>Элементы управления и логические блоки с пустым, ошибочным или повторяющимся GUID, получившие новый GUID: %1</translation>
-    </message>
-    <message>
-        <source>Elemente einer mehrfach vorhandenen Seiten-GUID, die auf der ersten dieser Seiten liegen: %1</source>
-        <translation>Элементы страницы с повторяющимся GUID, размещённые на первой из этих страниц: %1</translation>
-    </message>
-    <message>
-        <source>Bedienelemente einer mehrfach vorhandenen Container-GUID, die im ersten dieser Container liegen: %1</source>
-        <translation>Элементы управления контейнера с повторяющимся GUID, размещённые в первом из этих контейнеров: %1</translation>
-    </message>
-    <message>
-        <source>Bedienelemente, deren Container es auf ihrer Seite nicht gibt, die direkt auf der Seite liegen: %1</source>
-        <translation>Элементы управления, контейнера которых нет на их странице, размещённые прямо на странице: %1</translation>
-    </message>
-    <message>
-        <source>Bedienelemente, deren Seite es nicht gibt: %1</source>
-        <translation>Элементы управления, страницы которых не существует: %1</translation>
-    </message>
-    <message>
-        <source>Logiken, deren Seite es nicht gibt: %1</source>
-        <translation>Логические блоки, страницы которых не существует: %1</translation>
-    </message>
-    <message>
-        <source>Adresszeilen ohne lesbare Adresse: %1</source>
-        <translation>Строки адресов без читаемого адреса: %1</translation>
-    </message>
-    <message>
-        <source>Adresszeilen, die eine Adresse wiederholen (es gilt die letzte): %1</source>
-        <translation>Строки адресов, повторяющие адрес (действует последняя): %1</translation>
-    </message>
-    <message>
-        <source>Die Projektdatei enthält Einträge, die nicht so übernommen werden konnten, wie sie gelesen wurden:</source>
-        <translation>Файл проекта содержит записи, которые не удалось принять в том виде, в каком они были прочитаны:</translation>
-    </message>
-    <message>
-        <source>Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; beim Speichern bleiben sie unverändert in der Datei.</source>
-        <translation>Элементы без страницы и строки адресов без адреса не отображаются; при сохранении они остаются в файле без изменений.</translation>
-    </message>
-    <message>
-        <source>Einzelheiten stehen in der Trace-Ausgabe.</source>
-        <translation>Подробности — в выводе трассировки.</translation>
+        <source>Fehler beim Öffnen der Datei: </source>
+        <translation>Ошибка при открытии файла: </translation>
     </message>
 </context>
 </TS>

@@ -377,76 +377,12 @@ Visualisierung</translation>
         <translation>Windows Dienst</translation>
     </message>
     <message>
-        <source>Dienst starten</source>
-        <translation>Dienst starten</translation>
-    </message>
-    <message>
-        <source>Dienst beenden</source>
-        <translation>Dienst beenden</translation>
-    </message>
-    <message>
-        <source>Dienst (neu) installieren</source>
-        <translation>Dienst (neu) installieren</translation>
-    </message>
-    <message>
-        <source>Dienst entfernen</source>
-        <translation>Dienst entfernen</translation>
-    </message>
-    <message>
         <source>Bootprojekt erzeugen?</source>
         <translation>Bootprojekt erzeugen?</translation>
     </message>
     <message>
         <source>Projekt speichern?</source>
         <translation>Projekt speichern?</translation>
-    </message>
-    <message>
-        <source>Öffne Projekt...</source>
-        <translation>Öffne Projekt...</translation>
-    </message>
-    <message>
-        <source>Fehler beim Öffnen der Datei: </source>
-        <translation>Fehler beim Öffnen der Datei: </translation>
-    </message>
-    <message>
-        <source>Einloggen	F11
-%1
-%2</source>
-        <translation>Einloggen	F11
-%1
-%2</translation>
-    </message>
-    <message>
-        <source>Fehler beim Speichern der Datei: </source>
-        <translation>Fehler beim Speichern der Datei: </translation>
-    </message>
-    <message>
-        <source>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Beim Speichern gehen diese Änderungen verloren.</source>
-        <translation>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Beim Speichern gehen diese Änderungen verloren.</translation>
-    </message>
-    <message>
-        <source>Trotzdem speichern</source>
-        <translation>Trotzdem speichern</translation>
-    </message>
-    <message>
-        <source>Unter anderem Namen speichern</source>
-        <translation>Unter anderem Namen speichern</translation>
-    </message>
-    <message>
-        <source>Projekt speichern unter</source>
-        <translation>Projekt speichern unter</translation>
-    </message>
-    <message>
-        <source>%1 Projekt (*.ztp)</source>
-        <translation>%1 Projekt (*.ztp)</translation>
-    </message>
-    <message>
-        <source>Datei bereits vorhanden, überschreiben?</source>
-        <translation>Datei bereits vorhanden, überschreiben?</translation>
-    </message>
-    <message>
-        <source>Die Sicherungskopie des Projekts konnte nicht geschrieben werden: %1</source>
-        <translation>Die Sicherungskopie des Projekts konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -498,6 +434,81 @@ Visualisierung</translation>
     <message>
         <source>GUID</source>
         <translation>GUID</translation>
+    </message>
+</context>
+<context>
+    <name>ZT_Dev_Project</name>
+    <message>
+        <source>Öffne Projekt...</source>
+        <translation>Öffne Projekt...</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Projekt: %1</source>
+        <translation>Die Datei ist kein Projekt: %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei: </source>
+        <translation>Fehler beim Öffnen der Datei: </translation>
+    </message>
+    <message>
+        <source>Einloggen	F11
+%1
+%2</source>
+        <translation>Einloggen	F11
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Projekt speichern?</source>
+        <translation>Projekt speichern?</translation>
+    </message>
+    <message>
+        <source>Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
+        <translation>Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente und Logiken mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
+        <translation>Bedienelemente und Logiken mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</translation>
+    </message>
+    <message>
+        <source>Elemente einer mehrfach vorhandenen Seiten-GUID, die auf der ersten dieser Seiten liegen: %1</source>
+        <translation>Elemente einer mehrfach vorhandenen Seiten-GUID, die auf der ersten dieser Seiten liegen: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente einer mehrfach vorhandenen Container-GUID, die im ersten dieser Container liegen: %1</source>
+        <translation>Bedienelemente einer mehrfach vorhandenen Container-GUID, die im ersten dieser Container liegen: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente, deren Container es auf ihrer Seite nicht gibt, die direkt auf der Seite liegen: %1</source>
+        <translation>Bedienelemente, deren Container es auf ihrer Seite nicht gibt, die direkt auf der Seite liegen: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente, deren Seite es nicht gibt: %1</source>
+        <translation>Bedienelemente, deren Seite es nicht gibt: %1</translation>
+    </message>
+    <message>
+        <source>Logiken, deren Seite es nicht gibt: %1</source>
+        <translation>Logiken, deren Seite es nicht gibt: %1</translation>
+    </message>
+    <message>
+        <source>Adresszeilen ohne lesbare Adresse: %1</source>
+        <translation>Adresszeilen ohne lesbare Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Adresszeilen, die eine Adresse wiederholen (es gilt die letzte): %1</source>
+        <translation>Adresszeilen, die eine Adresse wiederholen (es gilt die letzte): %1</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei enthält Einträge, die nicht so übernommen werden konnten, wie sie gelesen wurden:</source>
+        <translation>Die Projektdatei enthält Einträge, die nicht so übernommen werden konnten, wie sie gelesen wurden:</translation>
+    </message>
+    <message>
+        <source>Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; beim Speichern bleiben sie unverändert in der Datei.</source>
+        <translation>Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; beim Speichern bleiben sie unverändert in der Datei.</translation>
+    </message>
+    <message>
+        <source>Einzelheiten stehen in der Trace-Ausgabe.</source>
+        <translation>Einzelheiten stehen in der Trace-Ausgabe.</translation>
     </message>
 </context>
 </TS>

@@ -377,76 +377,12 @@ visualisation</translation>
         <translation>Windows service</translation>
     </message>
     <message>
-        <source>Dienst starten</source>
-        <translation>Start service</translation>
-    </message>
-    <message>
-        <source>Dienst beenden</source>
-        <translation>Stop service</translation>
-    </message>
-    <message>
-        <source>Dienst (neu) installieren</source>
-        <translation>(Re)install service</translation>
-    </message>
-    <message>
-        <source>Dienst entfernen</source>
-        <translation>Remove service</translation>
-    </message>
-    <message>
         <source>Bootprojekt erzeugen?</source>
         <translation>Create boot project?</translation>
     </message>
     <message>
         <source>Projekt speichern?</source>
         <translation>Save project?</translation>
-    </message>
-    <message>
-        <source>Öffne Projekt...</source>
-        <translation>Opening project...</translation>
-    </message>
-    <message>
-        <source>Fehler beim Öffnen der Datei: </source>
-        <translation>Error opening the file: </translation>
-    </message>
-    <message>
-        <source>Einloggen	F11
-%1
-%2</source>
-        <translation>Log in	F11
-%1
-%2</translation>
-    </message>
-    <message>
-        <source>Fehler beim Speichern der Datei: </source>
-        <translation>Error saving the file: </translation>
-    </message>
-    <message>
-        <source>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Beim Speichern gehen diese Änderungen verloren.</source>
-        <translation>The project file was changed by another program since it was opened. Saving loses those changes.</translation>
-    </message>
-    <message>
-        <source>Trotzdem speichern</source>
-        <translation>Save anyway</translation>
-    </message>
-    <message>
-        <source>Unter anderem Namen speichern</source>
-        <translation>Save under another name</translation>
-    </message>
-    <message>
-        <source>Projekt speichern unter</source>
-        <translation>Save project as</translation>
-    </message>
-    <message>
-        <source>%1 Projekt (*.ztp)</source>
-        <translation>%1 project (*.ztp)</translation>
-    </message>
-    <message>
-        <source>Datei bereits vorhanden, überschreiben?</source>
-        <translation>The file already exists. Overwrite it?</translation>
-    </message>
-    <message>
-        <source>Die Sicherungskopie des Projekts konnte nicht geschrieben werden: %1</source>
-        <translation>The backup copy of the project could not be written: %1</translation>
     </message>
 </context>
 <context>
@@ -498,6 +434,81 @@ visualisation</translation>
     <message>
         <source>GUID</source>
         <translation>GUID</translation>
+    </message>
+</context>
+<context>
+    <name>ZT_Dev_Project</name>
+    <message>
+        <source>Öffne Projekt...</source>
+        <translation>Opening project...</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Projekt: %1</source>
+        <translation>The file is not a project: %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei: </source>
+        <translation>Error opening the file: </translation>
+    </message>
+    <message>
+        <source>Einloggen	F11
+%1
+%2</source>
+        <translation>Log in	F11
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Projekt speichern?</source>
+        <translation>Save project?</translation>
+    </message>
+    <message>
+        <source>Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
+        <translation>Pages with an empty, malformed or repeated GUID that were given a new GUID: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente und Logiken mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
+        <translation>Controls and logic blocks with an empty, malformed or repeated GUID that were given a new GUID: %1</translation>
+    </message>
+    <message>
+        <source>Elemente einer mehrfach vorhandenen Seiten-GUID, die auf der ersten dieser Seiten liegen: %1</source>
+        <translation>Elements of a page GUID found more than once, placed on the first of these pages: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente einer mehrfach vorhandenen Container-GUID, die im ersten dieser Container liegen: %1</source>
+        <translation>Controls of a container GUID found more than once, placed in the first of these containers: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente, deren Container es auf ihrer Seite nicht gibt, die direkt auf der Seite liegen: %1</source>
+        <translation>Controls whose container does not exist on their page, placed directly on the page: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente, deren Seite es nicht gibt: %1</source>
+        <translation>Controls whose page does not exist: %1</translation>
+    </message>
+    <message>
+        <source>Logiken, deren Seite es nicht gibt: %1</source>
+        <translation>Logic blocks whose page does not exist: %1</translation>
+    </message>
+    <message>
+        <source>Adresszeilen ohne lesbare Adresse: %1</source>
+        <translation>Address rows without a readable address: %1</translation>
+    </message>
+    <message>
+        <source>Adresszeilen, die eine Adresse wiederholen (es gilt die letzte): %1</source>
+        <translation>Address rows that repeat an address (the last one applies): %1</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei enthält Einträge, die nicht so übernommen werden konnten, wie sie gelesen wurden:</source>
+        <translation>The project file contains entries that could not be taken over as they were read:</translation>
+    </message>
+    <message>
+        <source>Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; beim Speichern bleiben sie unverändert in der Datei.</source>
+        <translation>Elements without a page and address rows without an address are not shown; when saving they stay unchanged in the file.</translation>
+    </message>
+    <message>
+        <source>Einzelheiten stehen in der Trace-Ausgabe.</source>
+        <translation>Details are in the trace output.</translation>
     </message>
 </context>
 </TS>

@@ -377,76 +377,12 @@ Visualisierung</source>
         <translation>Служба Windows</translation>
     </message>
     <message>
-        <source>Dienst starten</source>
-        <translation>Запустить службу</translation>
-    </message>
-    <message>
-        <source>Dienst beenden</source>
-        <translation>Остановить службу</translation>
-    </message>
-    <message>
-        <source>Dienst (neu) installieren</source>
-        <translation>(Пере)установить службу</translation>
-    </message>
-    <message>
-        <source>Dienst entfernen</source>
-        <translation>Удалить службу</translation>
-    </message>
-    <message>
         <source>Bootprojekt erzeugen?</source>
         <translation>Создать загрузочный проект?</translation>
     </message>
     <message>
         <source>Projekt speichern?</source>
         <translation>Сохранить проект?</translation>
-    </message>
-    <message>
-        <source>Öffne Projekt...</source>
-        <translation>Открытие проекта...</translation>
-    </message>
-    <message>
-        <source>Fehler beim Öffnen der Datei: </source>
-        <translation>Ошибка при открытии файла: </translation>
-    </message>
-    <message>
-        <source>Einloggen	F11
-%1
-%2</source>
-        <translation>Войти	F11
-%1
-%2</translation>
-    </message>
-    <message>
-        <source>Fehler beim Speichern der Datei: </source>
-        <translation>Ошибка при сохранении файла: </translation>
-    </message>
-    <message>
-        <source>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Beim Speichern gehen diese Änderungen verloren.</source>
-        <translation>Файл проекта был изменён другой программой после открытия. При сохранении эти изменения будут потеряны.</translation>
-    </message>
-    <message>
-        <source>Trotzdem speichern</source>
-        <translation>Всё равно сохранить</translation>
-    </message>
-    <message>
-        <source>Unter anderem Namen speichern</source>
-        <translation>Сохранить под другим именем</translation>
-    </message>
-    <message>
-        <source>Projekt speichern unter</source>
-        <translation>Сохранить проект как</translation>
-    </message>
-    <message>
-        <source>%1 Projekt (*.ztp)</source>
-        <translation>Проект %1 (*.ztp)</translation>
-    </message>
-    <message>
-        <source>Datei bereits vorhanden, überschreiben?</source>
-        <translation>Файл уже существует. Перезаписать?</translation>
-    </message>
-    <message>
-        <source>Die Sicherungskopie des Projekts konnte nicht geschrieben werden: %1</source>
-        <translation>Не удалось записать резервную копию проекта: %1</translation>
     </message>
 </context>
 <context>
@@ -498,6 +434,81 @@ Visualisierung</source>
     <message>
         <source>GUID</source>
         <translation>GUID</translation>
+    </message>
+</context>
+<context>
+    <name>ZT_Dev_Project</name>
+    <message>
+        <source>Öffne Projekt...</source>
+        <translation>Открытие проекта...</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Projekt: %1</source>
+        <translation>Файл не является проектом: %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei: </source>
+        <translation>Ошибка при открытии файла: </translation>
+    </message>
+    <message>
+        <source>Einloggen	F11
+%1
+%2</source>
+        <translation>Войти	F11
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Projekt speichern?</source>
+        <translation>Сохранить проект?</translation>
+    </message>
+    <message>
+        <source>Seiten mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
+        <translation>Страницы с пустым, ошибочным или повторяющимся GUID, получившие новый GUID: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente und Logiken mit leerer, fehlerhafter oder doppelter GUID, die eine neue GUID erhielten: %1</source>
+        <translation>Элементы управления и логические блоки с пустым, ошибочным или повторяющимся GUID, получившие новый GUID: %1</translation>
+    </message>
+    <message>
+        <source>Elemente einer mehrfach vorhandenen Seiten-GUID, die auf der ersten dieser Seiten liegen: %1</source>
+        <translation>Элементы страницы с повторяющимся GUID, размещённые на первой из этих страниц: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente einer mehrfach vorhandenen Container-GUID, die im ersten dieser Container liegen: %1</source>
+        <translation>Элементы управления контейнера с повторяющимся GUID, размещённые в первом из этих контейнеров: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente, deren Container es auf ihrer Seite nicht gibt, die direkt auf der Seite liegen: %1</source>
+        <translation>Элементы управления, контейнера которых нет на их странице, размещённые прямо на странице: %1</translation>
+    </message>
+    <message>
+        <source>Bedienelemente, deren Seite es nicht gibt: %1</source>
+        <translation>Элементы управления, страницы которых не существует: %1</translation>
+    </message>
+    <message>
+        <source>Logiken, deren Seite es nicht gibt: %1</source>
+        <translation>Логические блоки, страницы которых не существует: %1</translation>
+    </message>
+    <message>
+        <source>Adresszeilen ohne lesbare Adresse: %1</source>
+        <translation>Строки адресов без читаемого адреса: %1</translation>
+    </message>
+    <message>
+        <source>Adresszeilen, die eine Adresse wiederholen (es gilt die letzte): %1</source>
+        <translation>Строки адресов, повторяющие адрес (действует последняя): %1</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei enthält Einträge, die nicht so übernommen werden konnten, wie sie gelesen wurden:</source>
+        <translation>Файл проекта содержит записи, которые не удалось принять в том виде, в каком они были прочитаны:</translation>
+    </message>
+    <message>
+        <source>Elemente ohne Seite und Adresszeilen ohne Adresse werden nicht angezeigt; beim Speichern bleiben sie unverändert in der Datei.</source>
+        <translation>Элементы без страницы и строки адресов без адреса не отображаются; при сохранении они остаются в файле без изменений.</translation>
+    </message>
+    <message>
+        <source>Einzelheiten stehen in der Trace-Ausgabe.</source>
+        <translation>Подробности — в выводе трассировки.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
-// Help of the engineering window: context help through the views in a fixed
-// order, the help viewer driven through its standard input, the online
+// Help in the workbench (zt_dev_help.h): context help through the views in a
+// fixed order, the help viewer driven through its standard input, the online
 // pages in the browser and the about dialog.
+#include "workbench/zt_dev_help.h"
+
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QFile>
@@ -17,9 +19,8 @@
 #include "shell/zt_dlg_about.h"
 #include "shell/zt_program_folders.h"
 #include "shell/zt_version_check.h"
+#include "workbench/zt_dev_views.h"
 #include "workbench/zt_forgel_main_dev.h"
-
-#include "diagnostics/zt_dlg_dock_bottom_diag.h"
 #include "workbench/zt_forgel_main_init_gui.h"
 #include "workbench/zt_project_host.h"
 
@@ -47,15 +48,15 @@ public:
 };
 
 // Context help, in the order asked; each takes the request or not.
-bool help_address(CZT_Forgel_Main_Dev *w) { return w->dock_address()->onButtonHelp(); }
-bool help_logic(CZT_Forgel_Main_Dev *w) { return w->logic_form()->show_help(); }
-bool help_gui(CZT_Forgel_Main_Dev *w) { return w->gui_form()->show_help(); }
-bool help_hardware(CZT_Forgel_Main_Dev *w) { return w->hardware_form()->show_context_help(); }
-bool help_logger(CZT_Forgel_Main_Dev *w) { return w->logger_form()->show_help(); }
-bool help_diag(CZT_Forgel_Main_Dev *w) { return w->dock_diag()->show_context_help(); }
+bool help_address(const ZT_Dev_Views &v) { return v.dock_address->onButtonHelp(); }
+bool help_logic(const ZT_Dev_Views &v) { return v.logic_form->show_help(); }
+bool help_gui(const ZT_Dev_Views &v) { return v.gui_form->show_help(); }
+bool help_hardware(const ZT_Dev_Views &v) { return v.hardware_form->show_context_help(); }
+bool help_logger(const ZT_Dev_Views &v) { return v.logger_form->show_help(); }
+bool help_diag(const ZT_Dev_Views &v) { return v.dock_diag->show_context_help(); }
 
-bool (*const k_help_rows[])(CZT_Forgel_Main_Dev *) = {help_address, help_logic,  help_gui,
-                                                      help_hardware, help_logger, help_diag};
+bool (*const k_help_rows[])(const ZT_Dev_Views &) = {help_address, help_logic,  help_gui,
+                                                     help_hardware, help_logger, help_diag};
 
 // "https://<host><path>", empty for an empty or unusable host.
 QUrl host_url(const QString &host, const char *path, const char *query = nullptr)
@@ -76,74 +77,71 @@ QUrl host_url(const QString &host, const char *path, const char *query = nullptr
 void zt_workbench_local_help(const QString &page)
 {
     if (g_forgel_window)
-        g_forgel_window->slot_help_local(page);
+        g_forgel_window->help().page(page);
 }
 
-void CZT_Forgel_Main_Dev::Editor::help_local(const QString &path) { window->slot_help_local(path); }
-
-void CZT_Forgel_Main_Dev::slot_help()
+void ZT_Dev_Help::context()
 {
     for (auto take : k_help_rows)
-        if (take(this))
+        if (take(m_w.views()))
             return;
 }
 
-void CZT_Forgel_Main_Dev::slot_help_local()
+void ZT_Dev_Help::manual()
 {
-    if (m_help_process && m_help_process->state() == QProcess::Running)
+    if (m_process && m_process->state() == QProcess::Running)
         return;
-    const QString install = project_host()->install_folder();
+    const QString install = m_w.project_host()->install_folder();
     const QString help_folder = install + QLatin1String("help/");
     // The viewer's programme: an absolute path, or a name in the bin folder.
     QString viewer = common_setting("m_str_help_viewer", QStringLiteral("assistant.exe"));
     if (!QFileInfo(viewer).isAbsolute())
         viewer = install + QLatin1String("bin/") + viewer;
-    if (!m_help_process) {
-        m_help_process = new Help_Process(this);
+    if (!m_process) {
+        m_process = new Help_Process(&m_w);
         // What the viewer prints is not read here; it goes to our own output.
-        m_help_process->setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process->setProcessChannelMode(QProcess::ForwardedChannels);
     }
-    m_help_process->start(viewer,
+    m_process->start(viewer,
                           {QStringLiteral("-collectionFile"), help_folder + QLatin1String("tarno-valis-v2.qhc"),
                            QStringLiteral("-enableRemoteControl")},
                           QIODevice::ReadWrite);
-    if (!m_help_process->waitForStarted(k_viewer_start_ms))
-        notice(tr("Fehler Aufruf: %1\nDas Hilfeprogramm wird in der Einstellung %2 festgelegt.")
+    if (!m_process->waitForStarted(k_viewer_start_ms))
+        m_w.notice(tr("Fehler Aufruf: %1\nDas Hilfeprogramm wird in der Einstellung %2 festgelegt.")
                    .arg(viewer, QStringLiteral("m_str_help_viewer")));
 }
 
-void CZT_Forgel_Main_Dev::slot_help_local(const QString &str_url)
+void ZT_Dev_Help::page(const QString &str_url)
 {
-    if (!m_help_process || m_help_process->state() != QProcess::Running)
-        slot_help_local();
+    if (!m_process || m_process->state() != QProcess::Running)
+        manual();
     // After a failed start the command goes nowhere.
-    if (m_help_process->state() != QProcess::Running)
+    if (m_process->state() != QProcess::Running)
         return;
     const QString prefix = common_setting("m_str_help_prefix", QStringLiteral("qthelp://de.tarnovalis.forgel/doc/"));
-    m_help_process->write((QLatin1String("setSource ") + prefix + str_url).toUtf8());
+    m_process->write((QLatin1String("setSource ") + prefix + str_url).toUtf8());
 }
 
-void CZT_Forgel_Main_Dev::slot_help_online()
+void ZT_Dev_Help::online()
 {
     const QUrl url = host_url(common_setting("m_str_doc_host", QString()), "/zt_doc");
     // Without a host nothing can open; a browser failure is not reported.
     if (url.isEmpty())
-        notice(tr("Fehler beim Aufruf der Url"));
+        m_w.notice(tr("Fehler beim Aufruf der Url"));
     else
-        open_url(url);
+        m_w.open_url(url);
 }
 
-void CZT_Forgel_Main_Dev::slot_help_changelog()
+void ZT_Dev_Help::changelog()
 {
     const QUrl url = host_url(zt_download_host(), "/zt_download/version_changelog_v2.txt", "raw=1");
-    if (url.isEmpty() || !open_url(url))
-        notice(tr("Fehler beim Aufruf der Url"));
+    if (url.isEmpty() || !m_w.open_url(url))
+        m_w.notice(tr("Fehler beim Aufruf der Url"));
 }
 
-void CZT_Forgel_Main_Dev::slot_help_about()
+void ZT_Dev_Help::about()
 {
-    CZT_Dlg_Version dlg(this);
-    project_host()->run_dialog(&dlg);
+    CZT_Dlg_Version dlg(&m_w);
+    m_w.project_host()->run_dialog(&dlg);
 }
 
-bool CZT_Forgel_Main_Dev::open_url(const QUrl &url) { return QDesktopServices::openUrl(url); }

@@ -1,9 +1,10 @@
-// The engineering window online: target choice, log-in and log-out,
-// Login/Play, the controller commands, the version check, the connection
-// state, the controller's messages (one dispatch table, then the fan-out to
-// the editors), the records the controller sends, the project comparison
-// and the download of the controller's project.
-#include "workbench/zt_forgel_main_dev.h"
+// The workbench's link to a controller (zt_dev_online.h): target choice,
+// log-in and log-out, Login/Play, the controller commands, the version
+// check, the connection state, the keep-alive, the controller's messages
+// (one dispatch table, then the fan-out to the editors), the records the
+// controller sends, the project comparison and the download of the
+// controller's project.
+#include "workbench/zt_dev_online.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "address/zt_dlg_dock_address.h"
@@ -40,6 +42,7 @@
 #include "tarno_valis_common/zt_local8bit.h"
 #include "tarno_valis_common/zt_trace.h"
 #include "tarno_valis_common/zt_wait_cursor.h"
+#include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"
 #include "workbench/zt_project_files.h"
 #include "workbench/zt_project_host.h"
@@ -51,6 +54,7 @@ constexpr double k_dev_min_controller = 2.0;
 constexpr int k_dev_defer_ms = 5;
 constexpr int k_dev_file_name_field = 255;
 const char k_dev_boot_file[] = "tarno_valis_boot_project.ztp";
+constexpr int k_keep_alive_ticks = 100; // 10 s
 
 // The controller's version as the store's system information holds it
 // (0 when empty or not a number).
@@ -69,9 +73,9 @@ QString dev_route_host(const ZT_Routes::_route &route)
 
 } // namespace
 
-// The rows of the dispatch and their handlers; a friend of the window.
-struct ZT_Dev_Online {
-    using D = CZT_Forgel_Main_Dev;
+struct ZT_Dev_Online::Rows {
+    using D = ZT_Dev_Online;
+    using O = Rows;
     using Act = void (*)(D &w, CZT_Network_Msg *msg, unsigned char *data);
     // When a row acts: always; in the log-in phase (any time); on a relay
     // route before 11; after 11 on this connection; after our own 25.
@@ -99,21 +103,21 @@ struct ZT_Dev_Online {
     static void progress(D &w, int value, const QString &label = QString())
     {
         if (!label.isNull())
-            w.m_progress->setLabelText(label);
-        w.m_progress->setValue(value);
+            w.m_views.progress->setLabelText(label);
+        w.m_views.progress->setValue(value);
     }
     static void upload_whole_project(D &w)
     {
-        progress(w, 50, CZT_Forgel_Main_Dev::tr("Übertrage Projekt, bitte warten..."));
-        w.m_progress->show();
-        w.sync_all(true);
+        progress(w, 50, ZT_Dev_Online::tr("Übertrage Projekt, bitte warten..."));
+        w.m_views.progress->show();
+        w.m_w.sync_all(true);
         ::upload_project(true);
     }
     // The three-button box of the comparison; true when the first or the
     // second button was taken (first: *load).
     static bool ask_load_or_overwrite(D &w, const QString &text, const QString &overwrite,
                                       QMessageBox::ButtonRole load_role, bool *load);
-    static void mark(D &w) { w.set_modified(true); }
+    static void mark(D &w) { w.m_w.set_modified(true); }
 
     // The rows' handlers.
     static void addr_record(D &w, CZT_Network_Msg *msg, unsigned char *data);
@@ -140,38 +144,42 @@ struct ZT_Dev_Online {
 
 // ---- Building ----
 
-void CZT_Forgel_Main_Dev::build_online()
+ZT_Dev_Online::ZT_Dev_Online(CZT_Forgel_Main_Dev &window)
+    : m_w(window), m_views(window.views()), m_core(window.hosts().core), m_project(window.project())
 {
-    zt_set_online_host(this);
-    m_dlg_connect = new CZT_Dlg_ConnectToHost(this);
-    m_logon_retry = new CZT_Logon_Retry(this, this, &m_cmd_guard);
+}
+
+void ZT_Dev_Online::build()
+{
+    m_dlg_connect = new CZT_Dlg_ConnectToHost(&m_w);
+    m_logon_retry = new CZT_Logon_Retry(&m_w, &m_w, &m_cmd_guard);
 }
 
 // ---- Commands ----
 
-void CZT_Forgel_Main_Dev::slot_online_zielsystem()
+void ZT_Dev_Online::select_target()
 {
     m_selecting_target = true;
     if (!m_dlg_select_target)
-        m_dlg_select_target = new CZT_Dlg_Select_Target(this);
+        m_dlg_select_target = new CZT_Dlg_Select_Target(&m_w);
     if (m_dlg_select_target->exec() == QDialog::Accepted) {
         if (g_network_client)
             g_network_client->close_connection();
         if (g_project_store) {
             if (ZT_Routes::_route *route = g_project_store->m_routes.get_default_route())
-                m_init_gui->m_button_target->setText(QStringLiteral("%1").arg(dev_route_host(*route)));
+                m_views.init_gui->m_button_target->setText(QStringLiteral("%1").arg(dev_route_host(*route)));
             // Only the chosen route is stored, not the rest of the project.
-            if (g_project_store->is_project_open() && !g_project_store->save_routes())
+            if (g_project_store->is_project_open() && !m_project.save_routes())
                 TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: routes not saved\n");
         }
     }
     m_selecting_target = false;
 }
 
-void CZT_Forgel_Main_Dev::slot_online_login()
+void ZT_Dev_Online::login()
 {
     // The check mark shows the connection, which on_connect sets.
-    m_init_gui->m_action_online_login->setChecked(false);
+    m_views.init_gui->m_action_online_login->setChecked(false);
     if (g_network_client && g_network_client->is_connected()) {
         g_network_client->close_connection();
         return;
@@ -180,129 +188,130 @@ void CZT_Forgel_Main_Dev::slot_online_login()
         m_dlg_connect->show_and_connect();
         return;
     }
-    notice(tr("Keine Route vorhanden, bitte wählen Sie zuerst ein Zielsystem aus."));
-    slot_online_zielsystem();
+    m_w.notice(tr("Keine Route vorhanden, bitte wählen Sie zuerst ein Zielsystem aus."));
+    select_target();
 }
 
-void CZT_Forgel_Main_Dev::slot_online_logout()
+void ZT_Dev_Online::logout()
 {
-    m_init_gui->m_action_online_login->setChecked(false);
+    m_views.init_gui->m_action_online_login->setChecked(false);
     if (g_network_client)
         g_network_client->close_connection();
 }
 
-void CZT_Forgel_Main_Dev::slot_online_download_project()
+void ZT_Dev_Online::download_project()
 {
-    if (!connected())
+    if (!m_w.connected())
         return;
-    if (ask(tr("Projekt aus Zielsystem laden?"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        slot_online_download_project_auto();
+    if (m_w.ask(tr("Projekt aus Zielsystem laden?"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        download_project_auto();
 }
 
-void CZT_Forgel_Main_Dev::slot_online_download_project_auto()
+void ZT_Dev_Online::download_project_auto()
 {
-    if (!connected())
+    if (!m_w.connected())
         return;
-    m_progress->setLabelText(tr("Warte auf Daten..."));
-    m_progress->setValue(50);
-    m_progress->show();
-    if (send_text(zt_msg::k_file_request, QByteArray(k_dev_boot_file)))
+    m_views.progress->setLabelText(tr("Warte auf Daten..."));
+    m_views.progress->setValue(50);
+    m_views.progress->show();
+    if (m_core.send_text(zt_msg::k_file_request, QByteArray(k_dev_boot_file)))
         m_file_requested = true;
 }
 
-void CZT_Forgel_Main_Dev::slot_online_play(bool play)
+void ZT_Dev_Online::set_play(bool on)
 {
-    m_init_gui->m_action_online_play->setChecked(play);
-    slot_online_play();
+    m_views.init_gui->m_action_online_play->setChecked(on);
+    play();
 }
 
-void CZT_Forgel_Main_Dev::slot_online_play()
+void ZT_Dev_Online::play()
 {
-    const bool play = m_init_gui->m_action_online_play->isChecked();
-    m_play = play;
+    const bool play = m_views.init_gui->m_action_online_play->isChecked();
+    m_w.m_play = play;
     bool uploaded = false;
-    if (play && connected() && m_dock_address->is_modified()) {
+    if (play && m_w.connected() && m_views.dock_address->is_modified()) {
         // The mark goes only when every address left.
-        const bool sent = send_cmd(zt_msg::k_save_values) && send_cmd(zt_msg::k_upload_begin) && upload_addresses();
+        const bool sent =
+            m_core.send_cmd(zt_msg::k_save_values) && m_core.send_cmd(zt_msg::k_upload_begin) && ::upload_addresses();
         if (sent)
-            m_dock_address->set_modified(false);
+            m_views.dock_address->set_modified(false);
         else
             TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: address upload dropped, mark kept\n");
         uploaded = true;
     }
-    m_hardware_form->set_online(play);
-    m_logic_form->on_play_changed(play);
-    m_gui_form->on_play_changed(play);
-    m_logger_form->update_buttons();
-    m_dock_diag->set_online(play);
-    if (play && connected())
-        replay_address_values();
+    m_views.hardware_form->set_online(play);
+    m_views.logic_form->on_play_changed(play);
+    m_views.gui_form->on_play_changed(play);
+    m_views.logger_form->update_buttons();
+    m_views.dock_diag->set_online(play);
+    if (play && m_w.connected())
+        m_w.replay_address_values();
     if (uploaded)
-        send_cmd(zt_msg::k_upload_end);
+        m_core.send_cmd(zt_msg::k_upload_end);
 }
 
-void CZT_Forgel_Main_Dev::slot_online_bootproject()
+void ZT_Dev_Online::bootproject()
 {
-    m_init_gui->m_action_online_play->setChecked(false);
-    slot_online_play();
-    m_dlg_bootproject->show();
-    m_dlg_bootproject->raise();
+    m_views.init_gui->m_action_online_play->setChecked(false);
+    play();
+    m_views.bootproject->show();
+    m_views.bootproject->raise();
 }
 
-void CZT_Forgel_Main_Dev::slot_online_sysinfo()
+void ZT_Dev_Online::sysinfo()
 {
     if (!m_dlg_target_info)
-        m_dlg_target_info = new CZT_Dlg_Taget_Info(this);
+        m_dlg_target_info = new CZT_Dlg_Taget_Info(&m_w);
     m_dlg_target_info->exec();
 }
 
-void CZT_Forgel_Main_Dev::slot_online_request_debit_values()
+void ZT_Dev_Online::request_debit_values()
 {
-    send_cmd(zt_msg::k_values_request);
+    m_core.send_cmd(zt_msg::k_values_request);
 }
 
-void CZT_Forgel_Main_Dev::slot_online_save_debit_values()
+void ZT_Dev_Online::save_debit_values()
 {
-    if (send_cmd(zt_msg::k_save_values))
-        notice(tr("Persistente Werte gespeichert."));
+    if (m_core.send_cmd(zt_msg::k_save_values))
+        m_w.notice(tr("Persistente Werte gespeichert."));
     else
-        notice(tr("Keine Verbindung zur Steuerung"));
+        m_w.notice(tr("Keine Verbindung zur Steuerung"));
 }
 
-void CZT_Forgel_Main_Dev::slot_online_simulation()
+void ZT_Dev_Online::simulation()
 {
-    send_cmd(m_init_gui->m_action_online_simulation->isChecked() ? zt_msg::k_simulation_on
-                                                                  : zt_msg::k_simulation_off);
+    m_core.send_cmd(m_views.init_gui->m_action_online_simulation->isChecked() ? zt_msg::k_simulation_on
+                                                                              : zt_msg::k_simulation_off);
 }
 
-void CZT_Forgel_Main_Dev::slot_online_reload_gui()
+void ZT_Dev_Online::reload_gui()
 {
-    if (ask(tr("Projekt an allen verbundenen Clients neu laden?"), QMessageBox::Yes | QMessageBox::No) ==
+    if (m_w.ask(tr("Projekt an allen verbundenen Clients neu laden?"), QMessageBox::Yes | QMessageBox::No) ==
         QMessageBox::Yes)
-        send_cmd(zt_msg::k_reload_gui);
+        m_core.send_cmd(zt_msg::k_reload_gui);
 }
 
-void CZT_Forgel_Main_Dev::slot_online_reboot()
+void ZT_Dev_Online::reboot()
 {
-    if (ask(tr("Zielsystem neu starten?"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        send_cmd(zt_msg::k_reboot);
+    if (m_w.ask(tr("Zielsystem neu starten?"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        m_core.send_cmd(zt_msg::k_reboot);
 }
 
-void CZT_Forgel_Main_Dev::slot_online_urloeschen()
+void ZT_Dev_Online::wipe()
 {
-    if (ask(tr("Zielsystem urlöschen?"), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (m_w.ask(tr("Zielsystem urlöschen?"), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (send_cmd(zt_msg::k_reset))
-        notice(tr("Befehl ausgeführt, Steuerung wird nun neu gestartet."));
+    if (m_core.send_cmd(zt_msg::k_reset))
+        m_w.notice(tr("Befehl ausgeführt, Steuerung wird nun neu gestartet."));
     else
-        notice(tr("Keine Verbindung zur Steuerung"));
+        m_w.notice(tr("Keine Verbindung zur Steuerung"));
 }
 
 // Called from the message handler: its box opens without a loop of its own.
-bool CZT_Forgel_Main_Dev::slot_online_check_version(bool fshow_msg)
+bool ZT_Dev_Online::check_version(bool fshow_msg)
 {
-    QAction *play = m_init_gui->m_action_online_play;
-    QAction *boot = m_init_gui->m_action_online_bootproject;
+    QAction *play = m_views.init_gui->m_action_online_play;
+    QAction *boot = m_views.init_gui->m_action_online_bootproject;
     play->setEnabled(true);
     boot->setEnabled(true);
     const double local = zt_strtod(k_zt_version, int(sizeof(k_zt_version) - 1));
@@ -314,14 +323,14 @@ bool CZT_Forgel_Main_Dev::slot_online_check_version(bool fshow_msg)
             .arg(s ? from_local8bit(s->m_str_version) : QString(), s ? from_local8bit(s->m_str_version_build) : QString());
     if (remote > local) {
         if (fshow_msg)
-            zt_open_box(this, QMessageBox::Critical,
+            zt_open_box(&m_w, QMessageBox::Critical,
                         tr("Vorsicht: Server hat eine höhere Version als %1 Forgel, Verbindung nicht möglich!\n\n")
                                 .arg(QStringLiteral("tarnovalis")) +
                             lines);
         return false;
     }
     if (remote < k_dev_min_controller) {
-        zt_open_box(this, QMessageBox::Critical,
+        zt_open_box(&m_w, QMessageBox::Critical,
                     tr("Vorsicht: Server ist unter Version 2.0, Projekt einspielen nicht möglich!\n\n") + lines);
         play->setEnabled(false);
         boot->setEnabled(false);
@@ -329,16 +338,11 @@ bool CZT_Forgel_Main_Dev::slot_online_check_version(bool fshow_msg)
     return true;
 }
 
-bool CZT_Forgel_Main_Dev::upload_addresses()
-{
-    return ::upload_addresses();
-}
-
 // ---- Connection state ----
 
-void CZT_Forgel_Main_Dev::on_connect(bool connected_now, ZT_Routes::_route route)
+void ZT_Dev_Online::on_connect(bool connected_now, ZT_Routes::_route route)
 {
-    CZT_Forgel_Main_Init_Gui *g = m_init_gui;
+    CZT_Forgel_Main_Init_Gui *g = m_views.init_gui;
     for (QAction *a : {g->m_action_online_download_project, g->m_action_online_bootproject,
                        g->m_action_online_request_debit_values, g->m_action_online_save_debit_values,
                        g->m_action_online_simulation, g->m_action_online_reload_gui, g->m_action_online_reboot,
@@ -357,12 +361,12 @@ void CZT_Forgel_Main_Dev::on_connect(bool connected_now, ZT_Routes::_route route
         g->m_action_online_login->setIcon(on);
         g->m_button_target->setText(QStringLiteral("%1 (ONLINE)").arg(dev_route_host(route)));
         g->m_button_target->setIcon(on);
-        send_text(route.m_use_zt_dns_svr ? zt_msg::k_relay_login_workbench : zt_msg::k_login_workbench,
-                  route.serialize());
+        m_core.send_text(route.m_use_zt_dns_svr ? zt_msg::k_relay_login_workbench : zt_msg::k_login_workbench,
+                         route.serialize());
     } else {
-        m_online = false;
+        m_w.m_online = false;
         pop_wait_cursor();
-        m_progress->hide();
+        m_views.progress->hide();
         const QIcon off(QStringLiteral(":/images/icons/online_connect_off.png"));
         g->m_action_online_login->setIcon(off);
         g->m_button_target->setIcon(off);
@@ -375,40 +379,52 @@ void CZT_Forgel_Main_Dev::on_connect(bool connected_now, ZT_Routes::_route route
         h.time_sec = tv[0];
         h.time_usec = tv[1];
         on_message(&h, nullptr);
-        m_hardware_form->on_connect(false);
-        m_gui_form->set_online(false);
-        m_logic_form->set_online(false);
-        m_logger_form->set_online(false);
-        m_dock_diag->on_connect(false);
+        m_views.hardware_form->on_connect(false);
+        m_views.gui_form->set_online(false);
+        m_views.logic_form->set_online(false);
+        m_views.logger_form->set_online(false);
+        m_views.dock_diag->on_connect(false);
     }
     g->m_action_online_play->setChecked(false);
     g->m_action_online_simulation->setChecked(false);
-    m_play = g->m_action_online_play->isChecked();
+    m_w.m_play = g->m_action_online_play->isChecked();
 }
 
-void CZT_Forgel_Main_Dev::on_telegram(ZT_Addr_Tgm tgm)
+void ZT_Dev_Online::on_telegram(ZT_Addr_Tgm tgm)
 {
     if (m_tgm_expected > 0) {
         ++m_tgm_received;
         if (m_tgm_expected >= m_tgm_received)
-            m_progress->setValue(int(float(m_tgm_received) / (float(m_tgm_expected) / 100.0f)));
+            m_views.progress->setValue(int(float(m_tgm_received) / (float(m_tgm_expected) / 100.0f)));
     }
-    m_dock_address->on_telegram(tgm);
-    m_hardware_form->on_telegram(tgm);
-    m_gui_form->on_telegram(tgm);
-    m_logic_form->on_telegram(tgm);
-    m_logger_form->on_telegram(tgm);
+    m_views.dock_address->on_telegram(tgm);
+    m_views.hardware_form->on_telegram(tgm);
+    m_views.gui_form->on_telegram(tgm);
+    m_views.logic_form->on_telegram(tgm);
+    m_views.logger_form->on_telegram(tgm);
+}
+
+void ZT_Dev_Online::keep_alive()
+{
+    if (!m_w.m_online) {
+        m_keep_alive.stop();
+    } else {
+        if (!m_keep_alive.running())
+            m_keep_alive.arm(k_keep_alive_ticks, k_keep_alive_ticks);
+        if (m_keep_alive.tick() && g_network_client)
+            g_network_client->send_cmd(zt_msg::k_keep_alive);
+    }
 }
 
 // ---- Messages ----
 
-void CZT_Forgel_Main_Dev::on_message(CZT_Network_Msg *msg, unsigned char *data)
+void ZT_Dev_Online::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
     if (!msg)
         return;
     const unsigned int id = msg->id;
-    if (const ZT_Dev_Online::Row *row = ZT_Dev_Online::find(id)) {
-        if (!ZT_Dev_Online::passes(*this, row->gate)) {
+    if (const Rows::Row *row = Rows::find(id)) {
+        if (!Rows::passes(*this, row->gate)) {
             TRACE(2, k_dev_online_trace, "FORGEL_MAIN_DEV::ON_MESSAGE: %u ignored (not logged in or not asked for)\n",
                   id);
             return;
@@ -418,17 +434,17 @@ void CZT_Forgel_Main_Dev::on_message(CZT_Network_Msg *msg, unsigned char *data)
         TRACE(2, k_dev_online_trace, "FORGEL_MAIN_DEV::ON_MESSAGE: %u before log-in ignored\n", id);
         return;
     }
-    m_hardware_form->on_message(msg, data);
-    m_gui_form->on_message(msg, data);
-    m_logic_form->on_message(msg, reinterpret_cast<const char *>(data));
-    m_logger_form->on_message(msg, data);
-    m_dock_diag->on_message(msg, data);
-    m_dlg_bootproject->on_controller_msg(msg, data);
+    m_views.hardware_form->on_message(msg, data);
+    m_views.gui_form->on_message(msg, data);
+    m_views.logic_form->on_message(msg, reinterpret_cast<const char *>(data));
+    m_views.logger_form->on_message(msg, data);
+    m_views.dock_diag->on_message(msg, data);
+    m_views.bootproject->on_controller_msg(msg, data);
     if (m_dlg_target_info)
         m_dlg_target_info->on_controller_msg(msg, data);
 }
 
-bool ZT_Dev_Online::passes(const D &w, Gate gate)
+bool ZT_Dev_Online::Rows::passes(const D &w, Gate gate)
 {
     switch (gate) {
     case always:
@@ -444,7 +460,7 @@ bool ZT_Dev_Online::passes(const D &w, Gate gate)
     return false;
 }
 
-void ZT_Dev_Online::settings_record(D &w, CZT_Network_Msg *msg, unsigned char *data)
+void ZT_Dev_Online::Rows::settings_record(D &w, CZT_Network_Msg *msg, unsigned char *data)
 {
     if (!has_payload(msg, data) || !g_project_store)
         return;
@@ -458,12 +474,9 @@ void ZT_Dev_Online::settings_record(D &w, CZT_Network_Msg *msg, unsigned char *d
         }
 }
 
-using O = ZT_Dev_Online;
-using W = CZT_Forgel_Main_Dev;
-
 // Project records: each changes the open project at once; the group's end
 // rebuilds its editor.
-void ZT_Dev_Online::addr_record(D &w, CZT_Network_Msg *msg, unsigned char *data)
+void ZT_Dev_Online::Rows::addr_record(D &w, CZT_Network_Msg *msg, unsigned char *data)
 {
     ZT_Addr_Tree &tree = g_project_store->m_addr_tree;
     const bool record = msg->id >= zt_msg::k_addr_main_group && msg->id <= zt_msg::k_addr_entry;
@@ -492,13 +505,13 @@ void ZT_Dev_Online::addr_record(D &w, CZT_Network_Msg *msg, unsigned char *data)
         break;
     }
     default:
-        w.m_dock_address->sync_tree(false);
+        w.m_views.dock_address->sync_tree(false);
         break;
     }
     O::mark(w);
 }
 
-void ZT_Dev_Online::gui_record(D &w, CZT_Network_Msg *msg, unsigned char *data)
+void ZT_Dev_Online::Rows::gui_record(D &w, CZT_Network_Msg *msg, unsigned char *data)
 {
     ZT_GUI_Page_List &pages = g_project_store->m_gui_pages;
     const bool record = msg->id == zt_msg::k_gui_page || msg->id == zt_msg::k_gui_control;
@@ -518,13 +531,13 @@ void ZT_Dev_Online::gui_record(D &w, CZT_Network_Msg *msg, unsigned char *data)
         add_or_update_gui_control(pages, ZT_GUI_Control(O::text(msg, data)));
         break;
     default:
-        w.m_gui_form->sync_pages(false);
+        w.m_views.gui_form->sync_pages(false);
         break;
     }
     O::mark(w);
 }
 
-void ZT_Dev_Online::logic_record(D &w, CZT_Network_Msg *msg, unsigned char *data)
+void ZT_Dev_Online::Rows::logic_record(D &w, CZT_Network_Msg *msg, unsigned char *data)
 {
     ZT_LOGIC_Page_List &pages = g_project_store->m_logic_pages;
     const bool record = msg->id == zt_msg::k_logic_page || msg->id == zt_msg::k_logic_control;
@@ -541,7 +554,7 @@ void ZT_Dev_Online::logic_record(D &w, CZT_Network_Msg *msg, unsigned char *data
         add_or_update_logic_control(pages, ZT_LOGIC_Control(O::text(msg, data)));
         break;
     case zt_msg::k_logic_end:
-        w.m_logic_form->sync_pages(false);
+        w.m_views.logic_form->sync_pages(false);
         break;
     default: // 523: the mark alone
         break;
@@ -549,7 +562,7 @@ void ZT_Dev_Online::logic_record(D &w, CZT_Network_Msg *msg, unsigned char *data
     O::mark(w);
 }
 
-void ZT_Dev_Online::logger_record(D &w, CZT_Network_Msg *msg, unsigned char *data)
+void ZT_Dev_Online::Rows::logger_record(D &w, CZT_Network_Msg *msg, unsigned char *data)
 {
     ZT_Settings_Logger &logger = g_project_store->m_settings_logger;
     const bool record = msg->id >= zt_msg::k_logger_settings && msg->id <= zt_msg::k_logger_view;
@@ -569,36 +582,36 @@ void ZT_Dev_Online::logger_record(D &w, CZT_Network_Msg *msg, unsigned char *dat
         logger.m_list_view.append(ZT_Settings_Logger_View(O::text(msg, data)));
         break;
     default:
-        w.m_logger_form->apply_settings(false);
+        w.m_views.logger_form->apply_settings(false);
         break;
     }
     O::mark(w);
 }
 
-void ZT_Dev_Online::login_ok(D &w, CZT_Network_Msg *, unsigned char *)
+void ZT_Dev_Online::Rows::login_ok(D &w, CZT_Network_Msg *, unsigned char *)
 {
     O::close_connect_dialog(w);
     w.m_logged_in = true;
     if (!w.m_selecting_target)
-        w.send_cmd(zt_msg::k_project_identity_request);
+        w.m_core.send_cmd(zt_msg::k_project_identity_request);
     if (dev_controller_version() >= k_dev_min_controller)
-        O::progress(w, 10, CZT_Forgel_Main_Dev::tr("Verbindung Ok, Empfange Daten..."));
+        O::progress(w, 10, ZT_Dev_Online::tr("Verbindung Ok, Empfange Daten..."));
 }
 
-void ZT_Dev_Online::login_refused(D &w, CZT_Network_Msg *, unsigned char *)
+void ZT_Dev_Online::Rows::login_refused(D &w, CZT_Network_Msg *, unsigned char *)
 {
     O::close_connect_dialog(w);
-    QTimer::singleShot(k_dev_defer_ms, &w, &W::slot_cmd_Logon_Error);
+    QTimer::singleShot(k_dev_defer_ms, &w.m_w, [&w] { w.logon_error(); });
 }
 
-void ZT_Dev_Online::transfer_end(D &w, CZT_Network_Msg *, unsigned char *)
+void ZT_Dev_Online::Rows::transfer_end(D &w, CZT_Network_Msg *, unsigned char *)
 {
-    w.m_progress->hide();
+    w.m_views.progress->hide();
 }
 
-void ZT_Dev_Online::file_reply(D &w, CZT_Network_Msg *msg, unsigned char *data)
+void ZT_Dev_Online::Rows::file_reply(D &w, CZT_Network_Msg *msg, unsigned char *data)
 {
-    w.m_progress->hide();
+    w.m_views.progress->hide();
     if (!data || msg->size <= unsigned(k_dev_file_name_field))
         return;
     w.m_file_requested = false;
@@ -607,16 +620,16 @@ void ZT_Dev_Online::file_reply(D &w, CZT_Network_Msg *msg, unsigned char *data)
     const int end = field.indexOf('\0');
     w.m_str_requested_file = QString::fromUtf8(end < 0 ? field : field.left(end));
     w.m_requested_file_content = QByteArray(bytes + k_dev_file_name_field, int(msg->size) - k_dev_file_name_field);
-    QTimer::singleShot(k_dev_defer_ms, &w, &W::slot_cmd_ZT_FILE_REQUEST_OK);
+    QTimer::singleShot(k_dev_defer_ms, &w.m_w, [&w] { w.store_requested_file(); });
 }
 
-void ZT_Dev_Online::file_failed(D &w, CZT_Network_Msg *, unsigned char *)
+void ZT_Dev_Online::Rows::file_failed(D &w, CZT_Network_Msg *, unsigned char *)
 {
     w.m_file_requested = false;
-    zt_open_box(&w, QMessageBox::Critical, CZT_Forgel_Main_Dev::tr("Fehler beim Download der Datei."));
+    zt_open_box(&w.m_w, QMessageBox::Critical, ZT_Dev_Online::tr("Fehler beim Download der Datei."));
 }
 
-void ZT_Dev_Online::file_announce(D &w, CZT_Network_Msg *msg, unsigned char *data)
+void ZT_Dev_Online::Rows::file_announce(D &w, CZT_Network_Msg *msg, unsigned char *data)
 {
     if (!O::has_payload(msg, data))
         return;
@@ -625,97 +638,97 @@ void ZT_Dev_Online::file_announce(D &w, CZT_Network_Msg *msg, unsigned char *dat
         return;
     const double kbyte = zt_strtod(parts.at(1).constData(), parts.at(1).size()) / 1000.0;
     O::progress(w, 60,
-                CZT_Forgel_Main_Dev::tr("Datei: %1, %2 kB")
+                ZT_Dev_Online::tr("Datei: %1, %2 kB")
                     .arg(QString::fromUtf8(parts.at(0)), QString::number(kbyte, 'g', 6)));
 }
 
-void ZT_Dev_Online::sysinfo(D &w, CZT_Network_Msg *msg, unsigned char *data)
+void ZT_Dev_Online::Rows::sysinfo(D &w, CZT_Network_Msg *msg, unsigned char *data)
 {
     if (!O::has_payload(msg, data) || !g_project_store)
         return;
     g_project_store->m_sysinfo.set_text(O::text(msg, data));
-    if (!w.slot_online_check_version(true))
-        w.slot_online_logout();
+    if (!w.check_version(true))
+        w.logout();
 }
 
-void ZT_Dev_Online::update_running(D &w, CZT_Network_Msg *msg, unsigned char *data)
+void ZT_Dev_Online::Rows::update_running(D &w, CZT_Network_Msg *msg, unsigned char *data)
 {
     w.m_tgm_received = 0;
     w.m_tgm_expected = 0;
     if (data && msg->size >= 4)
         w.m_tgm_expected = int(quint32(data[0]) | quint32(data[1]) << 8 | quint32(data[2]) << 16 |
                                quint32(data[3]) << 24);
-    O::progress(w, 10, CZT_Forgel_Main_Dev::tr("Aktualisierung..."));
-    w.m_progress->show();
+    O::progress(w, 10, ZT_Dev_Online::tr("Aktualisierung..."));
+    w.m_views.progress->show();
 }
 
-void ZT_Dev_Online::update_finished(D &w, CZT_Network_Msg *, unsigned char *)
+void ZT_Dev_Online::Rows::update_finished(D &w, CZT_Network_Msg *, unsigned char *)
 {
     w.m_tgm_expected = 0;
     w.m_tgm_received = 0;
-    w.m_hardware_form->on_connect(true);
-    w.m_gui_form->set_online(true);
-    w.m_logic_form->set_online(true);
-    w.m_logger_form->set_online(true);
-    w.m_dock_diag->on_connect(true);
-    w.m_progress->setValue(100);
+    w.m_views.hardware_form->on_connect(true);
+    w.m_views.gui_form->set_online(true);
+    w.m_views.logic_form->set_online(true);
+    w.m_views.logger_form->set_online(true);
+    w.m_views.dock_diag->on_connect(true);
+    w.m_views.progress->setValue(100);
 }
 
-void ZT_Dev_Online::command_done(D &w, CZT_Network_Msg *, unsigned char *)
+void ZT_Dev_Online::Rows::command_done(D &w, CZT_Network_Msg *, unsigned char *)
 {
-    if (w.m_dlg_bootproject->isVisible())
+    if (w.m_views.bootproject->isVisible())
         return;
     pop_wait_cursor();
-    zt_open_box(&w, QMessageBox::Information, CZT_Forgel_Main_Dev::tr("Befehl erfolgreich ausgeführt."));
+    zt_open_box(&w.m_w, QMessageBox::Information, ZT_Dev_Online::tr("Befehl erfolgreich ausgeführt."));
 }
 
-void ZT_Dev_Online::command_failed(D &w, CZT_Network_Msg *msg, unsigned char *data)
+void ZT_Dev_Online::Rows::command_failed(D &w, CZT_Network_Msg *msg, unsigned char *data)
 {
     pop_wait_cursor();
-    zt_open_box(&w, QMessageBox::Information,
-                CZT_Forgel_Main_Dev::tr("Fehler beim Ausführen des Befehls: ") + from_local8bit(O::text(msg, data)));
+    zt_open_box(&w.m_w, QMessageBox::Information,
+                ZT_Dev_Online::tr("Fehler beim Ausführen des Befehls: ") + from_local8bit(O::text(msg, data)));
 }
 
-void ZT_Dev_Online::project(D &w, CZT_Network_Msg *msg, unsigned char *data)
+void ZT_Dev_Online::Rows::project(D &w, CZT_Network_Msg *msg, unsigned char *data)
 {
     if (dev_controller_version() < k_dev_min_controller || w.m_selecting_target)
         return;
     w.m_project_remote = ZT_Project(O::text(msg, data));
-    QTimer::singleShot(k_dev_defer_ms, &w, &W::slot_cmd_ZT_PROJECT);
+    QTimer::singleShot(k_dev_defer_ms, &w.m_w, [&w] { w.compare_project(); });
 }
 
-void ZT_Dev_Online::online_on(D &w, CZT_Network_Msg *, unsigned char *)
+void ZT_Dev_Online::Rows::online_on(D &w, CZT_Network_Msg *, unsigned char *)
 {
-    w.m_online = true;
+    w.m_w.m_online = true;
 }
 
-void ZT_Dev_Online::online_off(D &w, CZT_Network_Msg *, unsigned char *)
+void ZT_Dev_Online::Rows::online_off(D &w, CZT_Network_Msg *, unsigned char *)
 {
-    w.m_online = false;
+    w.m_w.m_online = false;
 }
 
-void ZT_Dev_Online::relay_not_registered(D &w, CZT_Network_Msg *, unsigned char *)
+void ZT_Dev_Online::Rows::relay_not_registered(D &w, CZT_Network_Msg *, unsigned char *)
 {
     O::close_connect_dialog(w);
-    zt_open_box(&w, QMessageBox::Information,
-                CZT_Forgel_Main_Dev::tr("Steuerung nicht am tarnovalis online Server angemeldet."));
+    zt_open_box(&w.m_w, QMessageBox::Information,
+                ZT_Dev_Online::tr("Steuerung nicht am tarnovalis online Server angemeldet."));
     if (g_network_client)
         g_network_client->close_connection();
 }
 
-void ZT_Dev_Online::relay_reachable(D &w, CZT_Network_Msg *, unsigned char *)
+void ZT_Dev_Online::Rows::relay_reachable(D &w, CZT_Network_Msg *, unsigned char *)
 {
     ZT_Routes::_route *route = g_project_store ? g_project_store->m_routes.get_default_route() : nullptr;
     if (!route) {
-        zt_open_box(&w, QMessageBox::Information, CZT_Forgel_Main_Dev::tr("Feler default Route"));
+        zt_open_box(&w.m_w, QMessageBox::Information, ZT_Dev_Online::tr("Feler default Route"));
         return;
     }
-    w.send_text(zt_msg::k_login_workbench, route->serialize());
+    w.m_core.send_text(zt_msg::k_login_workbench, route->serialize());
     O::close_connect_dialog(w);
-    O::progress(w, 5, CZT_Forgel_Main_Dev::tr("Verbindung Ok, warte auf Login..."));
+    O::progress(w, 5, ZT_Dev_Online::tr("Verbindung Ok, warte auf Login..."));
 }
 
-const ZT_Dev_Online::Row *ZT_Dev_Online::find(unsigned int id)
+const ZT_Dev_Online::Rows::Row *ZT_Dev_Online::Rows::find(unsigned int id)
 {
     using namespace zt_msg;
     static const Row rows[] = {
@@ -761,7 +774,7 @@ const ZT_Dev_Online::Row *ZT_Dev_Online::find(unsigned int id)
         if (row.id == id)
             return &row;
     // The settings records: every row of the settings family by its id.
-    static const Row settings{0, logged_in, &ZT_Dev_Online::settings_record};
+    static const Row settings{0, logged_in, &ZT_Dev_Online::Rows::settings_record};
     int n = 0;
     const ZT_Settings_Info *family = zt_settings_family(&n);
     for (int i = 0; i < n; ++i)
@@ -770,27 +783,27 @@ const ZT_Dev_Online::Row *ZT_Dev_Online::find(unsigned int id)
     return nullptr;
 }
 
-// ---- Deferred slots ----
+// ---- Deferred handlers ----
 
-void CZT_Forgel_Main_Dev::slot_cmd_Logon_Error()
+void ZT_Dev_Online::logon_error()
 {
     m_logon_retry->slot_cmd_Logon_Error();
 }
 
-bool ZT_Dev_Online::ask_load_or_overwrite(D &w, const QString &text, const QString &overwrite,
-                                          QMessageBox::ButtonRole load_role, bool *load)
+bool ZT_Dev_Online::Rows::ask_load_or_overwrite(D &w, const QString &text, const QString &overwrite,
+                                                QMessageBox::ButtonRole load_role, bool *load)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("tarnovalis"), text, QMessageBox::NoButton, &w);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("tarnovalis"), text, QMessageBox::NoButton, &w.m_w);
     box.setTextFormat(Qt::PlainText);
-    QPushButton *from = box.addButton(CZT_Forgel_Main_Dev::tr("Aus Steuerung laden"), load_role);
+    QPushButton *from = box.addButton(ZT_Dev_Online::tr("Aus Steuerung laden"), load_role);
     QPushButton *to = box.addButton(overwrite, QMessageBox::AcceptRole);
-    box.addButton(CZT_Forgel_Main_Dev::tr("Abbrechen"), QMessageBox::RejectRole);
+    box.addButton(ZT_Dev_Online::tr("Abbrechen"), QMessageBox::RejectRole);
     box.exec();
     *load = box.clickedButton() == from;
     return *load || box.clickedButton() == to;
 }
 
-void CZT_Forgel_Main_Dev::slot_cmd_ZT_PROJECT()
+void ZT_Dev_Online::compare_project()
 {
     if (m_cmd_guard || !g_project_store)
         return;
@@ -800,40 +813,40 @@ void CZT_Forgel_Main_Dev::slot_cmd_ZT_PROJECT()
     bool load = false;
     bool chosen = false;
     if (remote.m_str_gud != local.m_str_gud) {
-        m_progress->setValue(100);
-        chosen = ZT_Dev_Online::ask_load_or_overwrite(
+        m_views.progress->setValue(100);
+        chosen = Rows::ask_load_or_overwrite(
             *this, tr("Projekt an der Steuerung entspricht nicht dem geöffnetem Projekt!"),
             tr("Auf Steuerung Überschreiben"), QMessageBox::RejectRole, &load);
         if (chosen && !load)
-            chosen = ask(tr("Projekt auf Steuerung überschreiben?"), QMessageBox::Yes | QMessageBox::No) ==
+            chosen = m_w.ask(tr("Projekt auf Steuerung überschreiben?"), QMessageBox::Yes | QMessageBox::No) ==
                      QMessageBox::Yes;
-    } else if (remote.m_tm_modified < local.m_tm_modified || is_modified()) {
-        m_progress->setValue(100);
-        chosen = ask(tr("Lokales Projekt neuer als an der Steuerung, auf Steuerung überschreiben?"),
+    } else if (remote.m_tm_modified < local.m_tm_modified || m_w.is_modified()) {
+        m_views.progress->setValue(100);
+        chosen = m_w.ask(tr("Lokales Projekt neuer als an der Steuerung, auf Steuerung überschreiben?"),
                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     } else if (local.m_tm_modified < remote.m_tm_modified) {
-        m_progress->setValue(100);
+        m_views.progress->setValue(100);
         const auto when = [](qint64 t) {
             return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("hh:mm:ss dd.MM.yyyy"));
         };
         const QString text = QStringLiteral("%1\nSteuerung RAM:\t%2\nProjekt lokal:\t\t%3")
                                  .arg(tr("Projekt auf Zielsystem ist neuer als das aktuell geöffnete!"),
                                       when(remote.m_tm_modified), when(local.m_tm_modified));
-        chosen = ZT_Dev_Online::ask_load_or_overwrite(*this, text, tr("Auf Steuerung überschreiben"),
-                                                      QMessageBox::AcceptRole, &load);
+        chosen = Rows::ask_load_or_overwrite(*this, text, tr("Auf Steuerung überschreiben"), QMessageBox::AcceptRole,
+                                             &load);
         if (chosen && !load)
-            chosen = ask(tr("Projekt auf Steuerung überschreiben?"), QMessageBox::Yes | QMessageBox::No) ==
+            chosen = m_w.ask(tr("Projekt auf Steuerung überschreiben?"), QMessageBox::Yes | QMessageBox::No) ==
                      QMessageBox::Yes;
     }
     if (chosen && load)
-        slot_online_download_project_auto();
+        download_project_auto();
     else if (chosen)
-        ZT_Dev_Online::upload_whole_project(*this);
-    send_cmd(zt_msg::k_values_request);
+        Rows::upload_whole_project(*this);
+    m_core.send_cmd(zt_msg::k_values_request);
     m_cmd_guard = false;
 }
 
-void CZT_Forgel_Main_Dev::slot_cmd_ZT_FILE_REQUEST_OK()
+void ZT_Dev_Online::store_requested_file()
 {
     if (m_cmd_guard || !g_project_store)
         return;
@@ -850,7 +863,7 @@ void CZT_Forgel_Main_Dev::slot_cmd_ZT_FILE_REQUEST_OK()
             proposal = QStringLiteral("boot_project");
     }
     bool ok = false;
-    QString typed = QInputDialog::getText(this, tr("Datei speichern"), tr("Name:"), QLineEdit::Normal, proposal, &ok);
+    QString typed = QInputDialog::getText(&m_w, tr("Datei speichern"), tr("Name:"), QLineEdit::Normal, proposal, &ok);
     if (!ok || typed.isEmpty())
         return;
     if (!typed.contains(QLatin1String(".ztp")))
@@ -859,22 +872,22 @@ void CZT_Forgel_Main_Dev::slot_cmd_ZT_FILE_REQUEST_OK()
     QString name;
     const ZT_Name_Read read = zt_read_project_name(typed, false, &name);
     if (read != ZT_Name_Read::ok) {
-        notice(zt_name_refusal(read));
+        m_w.notice(zt_name_refusal(read));
         return;
     }
-    const QString target = project_host()->working_folder() + name;
+    const QString target = m_w.project_host()->working_folder() + name;
     const ZT_Routes routes = g_project_store->m_routes;
 
     // The download closes the open project: it goes on only once the
     // project's edits are in its file, asked as Ctrl+S asks.
-    if (g_project_store->is_project_open() && !write_project(false)) {
+    if (g_project_store->is_project_open() && !m_project.write(false)) {
         TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: open project not saved, download stopped\n");
         return;
     }
     // The file the project is in now (another name may have been chosen).
-    const QString old_path = project_path();
+    const QString old_path = m_project.path();
     if (QFileInfo::exists(target) &&
-        ask(tr("Lokales Projekt überschreiben?"), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        m_w.ask(tr("Lokales Projekt überschreiben?"), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
 
     pop_wait_cursor();
@@ -882,40 +895,40 @@ void CZT_Forgel_Main_Dev::slot_cmd_ZT_FILE_REQUEST_OK()
     if (g_network_client)
         g_network_client->close_connection();
     g_project_store->close_project();
-    sync_all(false);
+    m_w.sync_all(false);
 
     const auto reopen_old = [this, &old_path]() {
         if (!old_path.isEmpty() && g_project_store->load(old_path.toUtf8()))
             g_project_store->m_project.m_str_filename = g_project_store->project_path();
-        sync_all(false);
-        set_modified(false);
-        update_title();
+        m_w.sync_all(false);
+        m_w.set_modified(false);
+        m_w.update_title();
     };
     const ZT_Download_Result result =
         zt_install_project_download(m_requested_file_content, target.toUtf8(), routes);
     if (result != ZT_Download_Result::ok) {
         TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: download not taken: %s\n", zt_download_result_text(result));
         reopen_old();
-        QMessageBox::critical(this, QStringLiteral("tarnovalis"), tr("Fehler beim Speichern der Datei."));
+        QMessageBox::critical(&m_w, QStringLiteral("tarnovalis"), tr("Fehler beim Speichern der Datei."));
         return;
     }
-    set_modified(false);
+    m_w.set_modified(false);
     if (!g_project_store->load(target.toUtf8())) {
         const QString error = QString::fromUtf8(g_project_store->get_last_error());
         reopen_old();
         QMessageBox box(QMessageBox::Critical, QStringLiteral("tarnovalis"), tr("Fehler beim Öffnen der Datei: ") + error,
-                        QMessageBox::Ok, this);
+                        QMessageBox::Ok, &m_w);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return;
     }
     g_project_store->m_project.m_str_filename = g_project_store->project_path();
     g_project_store->m_routes = routes;
-    if (!g_project_store->save_routes())
+    if (!m_project.save_routes())
         TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: routes not written into the download\n");
-    remember_last_project(project_path());
-    sync_all(false);
-    set_modified(false);
-    update_title();
+    m_project.remember(m_project.path());
+    m_w.sync_all(false);
+    m_w.set_modified(false);
+    m_w.update_title();
     pop_wait_cursor();
 }

@@ -1,5 +1,8 @@
-// The local controller server as a service: the window's four commands, the
-// tray's service entries and the builder's submenu with its file watchers.
+// The local controller server as a service (zt_dev_service.h): the four
+// commands, the tray's service entries, the window's critical box and the
+// builder's submenu with its file watchers.
+#include "workbench/zt_dev_service.h"
+
 #include <QAction>
 #include <QDebug>
 #include <QDir>
@@ -27,107 +30,104 @@ Q_LOGGING_CATEGORY(lc_watch, "tarnovalis.service.watch", QtInfoMsg)
 
 } // namespace
 
-ZT_Service_Control *CZT_Forgel_Main_Dev::service_control()
+ZT_Dev_Service::ZT_Dev_Service(CZT_Forgel_Main_Dev &window) : m_w(window) {}
+
+ZT_Dev_Service::~ZT_Dev_Service() = default;
+
+ZT_Service_Control *ZT_Dev_Service::control()
 {
-    if (!m_service) {
-        m_own_service.reset(new ZT_Service_Control);
-        m_service = m_own_service.get();
+    if (!m_control) {
+        m_own.reset(new ZT_Service_Control);
+        m_control = m_own.get();
     }
-    return m_service;
+    return m_control;
 }
 
-void CZT_Forgel_Main_Dev::set_service_control(ZT_Service_Control *control) { m_service = control; }
+void ZT_Dev_Service::set_control(ZT_Service_Control *control) { m_control = control; }
 
-void CZT_Forgel_Main_Dev::critical(const QString &text)
-{
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("tarnovalis"), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-void CZT_Forgel_Main_Dev::finish_service_command(bool ok)
+void ZT_Dev_Service::finish(bool ok)
 {
     if (ok)
-        emit onRefreshMenu();
+        emit m_w.onRefreshMenu();
     else
-        critical(tr("Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen."));
+        m_w.critical(tr("Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen."));
 }
 
-bool CZT_Forgel_Main_Dev::service_missing(ZT_Service_Control *s)
+bool ZT_Dev_Service::missing(ZT_Service_Control *s)
 {
     if (s->service_exists())
         return false;
-    critical(tr("Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit „Dienst (neu) installieren“."));
+    m_w.critical(tr("Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit „Dienst (neu) installieren“."));
     return true;
 }
 
-void CZT_Forgel_Main_Dev::slot_extras_dienst_starten()
+void ZT_Dev_Service::start()
 {
-    ZT_Service_Control *s = service_control();
-    if (service_missing(s))
+    ZT_Service_Control *s = control();
+    if (missing(s))
         return;
     push_wait_cursor();
     s->service_stop();
     const bool typed = s->service_set_start_type(ZT_Service_Control::k_start_auto);
     const bool started = s->service_start();
     pop_wait_cursor();
-    finish_service_command(typed && started);
+    finish(typed && started);
 }
 
-void CZT_Forgel_Main_Dev::slot_extras_dienst_beenden()
+void ZT_Dev_Service::stop()
 {
-    ZT_Service_Control *s = service_control();
-    if (service_missing(s))
+    ZT_Service_Control *s = control();
+    if (missing(s))
         return;
     push_wait_cursor();
     const bool stopped = s->service_stop();
     const bool typed = s->service_set_start_type(ZT_Service_Control::k_start_disabled);
     pop_wait_cursor();
-    finish_service_command(stopped && typed);
+    finish(stopped && typed);
 }
 
-void CZT_Forgel_Main_Dev::slot_extras_dienst_installieren()
+void ZT_Dev_Service::install()
 {
-    ZT_Service_Control *s = service_control();
+    ZT_Service_Control *s = control();
     push_wait_cursor();
     const int before = s->service_state();
     s->service_stop();
     const bool deleted = s->service_delete();
-    const bool installed = s->service_install(QFile::encodeName(m_init_gui->m_str_server_exe),
-                                              QFile::encodeName(project_host()->working_folder()));
+    const bool installed = s->service_install(QFile::encodeName(m_w.views().init_gui->m_str_server_exe),
+                                              QFile::encodeName(m_w.project_host()->working_folder()));
     pop_wait_cursor();
-    finish_service_command(installed && (before == ZT_Service_Control::k_state_none || deleted));
+    finish(installed && (before == ZT_Service_Control::k_state_none || deleted));
 }
 
-void CZT_Forgel_Main_Dev::slot_extras_dienst_entfernen()
+void ZT_Dev_Service::remove()
 {
-    ZT_Service_Control *s = service_control();
-    if (service_missing(s))
+    ZT_Service_Control *s = control();
+    if (missing(s))
         return;
     push_wait_cursor();
     s->service_stop();
     const bool deleted = s->service_delete();
     pop_wait_cursor();
-    finish_service_command(deleted);
+    finish(deleted);
 }
 
-void CZT_Forgel_Main_Dev::add_tray_service_entries(QMenu *service)
+void ZT_Dev_Service::add_tray_entries(QMenu *service)
 {
-    const int state = service_control()->service_state();
-    service->addAction(tr("Dienst starten"), this, &CZT_Forgel_Main_Dev::slot_extras_dienst_starten)
+    const int state = control()->service_state();
+    service->addAction(tr("Dienst starten"), &m_w, [this] { start(); })
         ->setEnabled(state == ZT_Service_Control::k_state_stopped);
-    service->addAction(tr("Dienst beenden"), this, &CZT_Forgel_Main_Dev::slot_extras_dienst_beenden)
+    service->addAction(tr("Dienst beenden"), &m_w, [this] { stop(); })
         ->setEnabled(state == ZT_Service_Control::k_state_running);
     service->addSeparator();
-    service->addAction(tr("Dienst (neu) installieren"), this, &CZT_Forgel_Main_Dev::slot_extras_dienst_installieren);
-    service->addAction(tr("Dienst entfernen"), this, &CZT_Forgel_Main_Dev::slot_extras_dienst_entfernen);
+    service->addAction(tr("Dienst (neu) installieren"), &m_w, [this] { install(); });
+    service->addAction(tr("Dienst entfernen"), &m_w, [this] { remove(); });
 }
 
 // ---- The builder's submenu ----
 
 void CZT_Forgel_Main_Init_Gui::refresh_service_menu(const QString &path)
 {
-    ZT_Service_Control *s = m_dev->service_control();
+    ZT_Service_Control *s = m_dev->service().control();
     const int state = s->service_state();
     const bool exists = s->service_exists();
     const bool present = QFileInfo(path).isFile();
