@@ -343,6 +343,14 @@ CZT_Gui_Control_App_Hausstatus_AW_Sim_Popup_Hausstatus::CZT_Gui_Control_App_Haus
     set_clock_row_visible(true);
 }
 
+void CZT_Gui_Control_App_Hausstatus_AW_Sim_Popup_Hausstatus::showEvent(QShowEvent *event)
+{
+    // The brush texts in the tile's popup text colour ("aktiv" stays green).
+    if (auto *t = qobject_cast<CZT_Gui_Control_App_Hausstatus_AW_Sim *>(owner()))
+        m_color_text = t->m_color_popup_text;
+    CZT_Gui_Control_Popup_Hausstatus_Brush::showEvent(event);
+}
+
 void CZT_Gui_Control_App_Hausstatus_AW_Sim_Popup_Hausstatus::on_cell_tapped(int row, int column, int sub_cell)
 {
     if (row == 3 && sub_cell != 0)

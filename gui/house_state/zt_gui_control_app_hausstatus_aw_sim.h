@@ -105,4 +105,7 @@ public:
     void on_cell_tapped(int row, int column, int sub_cell) override;
 
     ZT_Settings_In_Place<CTRL_Settings_Hausstatus_AW_Sim> m_copy;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };

@@ -304,8 +304,8 @@ void CZT_Gui_Control_App_Hausstatus_Beschattung::on_click(QPoint pos)
     if (host()->editor() && !host()->play())
         return;
     if (m_mode == 1) {
-        if (is_linked())
-            show_menu();
+        // Also unlinked: the popups then show that nothing was received.
+        show_menu();
         return;
     }
     toggle_enable();

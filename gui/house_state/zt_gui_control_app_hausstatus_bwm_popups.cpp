@@ -27,8 +27,6 @@ const ZT_BWM_Detector_Row k_bwm_detector_rows[CZT_Gui_Control_App_Hausstatus_BWM
      &BWM_Rec::m_level_no_motion,
      "m_rc_sollwert_keine_bewegung_value",
      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder", "%1 %"),
-     0,
-     100,
      false,
      {bwm_none, bwm_none},
      {{0, 6, 1, 1, bwm_def}, {5, 1, 1, 1, bwm_def}},
@@ -40,8 +38,6 @@ const ZT_BWM_Detector_Row k_bwm_detector_rows[CZT_Gui_Control_App_Hausstatus_BWM
      &BWM_Rec::m_level_day,
      "m_rc_sollwert_tag_value",
      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder", "%1 %"),
-     0,
-     100,
      false,
      {bwm_none, bwm_none},
      {{1, 6, 1, 1, bwm_def}, {6, 1, 1, 1, bwm_def}},
@@ -53,8 +49,6 @@ const ZT_BWM_Detector_Row k_bwm_detector_rows[CZT_Gui_Control_App_Hausstatus_BWM
      &BWM_Rec::m_level_twilight,
      "m_rc_sollwert_daemmerung_value",
      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder", "%1 %"),
-     0,
-     100,
      false,
      {{2, 5, 1, 1, bwm_def}, {7, 0, 1, 1, bwm_def}},
      {{2, 6, 1, 1, bwm_def}, {7, 1, 1, 1, bwm_def}},
@@ -66,8 +60,6 @@ const ZT_BWM_Detector_Row k_bwm_detector_rows[CZT_Gui_Control_App_Hausstatus_BWM
      &BWM_Rec::m_level_night,
      "m_rc_sollwert_nacht_value",
      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder", "%1 %"),
-     0,
-     100,
      false,
      {{3, 5, 1, 1, bwm_def}, {8, 0, 1, 1, bwm_def}},
      {{3, 6, 1, 1, bwm_def}, {8, 1, 1, 1, bwm_def}},
@@ -79,8 +71,6 @@ const ZT_BWM_Detector_Row k_bwm_detector_rows[CZT_Gui_Control_App_Hausstatus_BWM
      &BWM_Rec::m_off_delay,
      "m_rc_ausschaltv_value",
      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder", "%1 Sek"),
-     0,
-     INT_MAX,
      false,
      {bwm_none, bwm_none},
      {{4, 6, 1, 1, 15}, {9, 1, 1, 1, 15}},
@@ -92,8 +82,6 @@ const ZT_BWM_Detector_Row k_bwm_detector_rows[CZT_Gui_Control_App_Hausstatus_BWM
      nullptr,
      nullptr,
      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder", "aktuell: %1 Lux"),
-     0,
-     0,
      false,
      {{5, 5, 1, 1, bwm_def}, {10, 1, 1, 1, bwm_def}},
      {bwm_none, bwm_none},
@@ -105,8 +93,6 @@ const ZT_BWM_Detector_Row k_bwm_detector_rows[CZT_Gui_Control_App_Hausstatus_BWM
      &BWM_Rec::m_bright_above,
      "m_rc_helligkeit_hell_value",
      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder", "%1 Lux"),
-     0,
-     INT_MAX,
      true,
      {bwm_none, bwm_none},
      {{6, 6, 1, 1, bwm_def}, {11, 1, 1, 1, bwm_def}},
@@ -118,8 +104,6 @@ const ZT_BWM_Detector_Row k_bwm_detector_rows[CZT_Gui_Control_App_Hausstatus_BWM
      &BWM_Rec::m_dark_below,
      "m_rc_helligkeit_dunkel_value",
      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder", "%1 Lux"),
-     0,
-     INT_MAX,
      true,
      {bwm_none, bwm_none},
      {{7, 6, 1, 1, bwm_def}, {12, 1, 1, 1, bwm_def}},
@@ -131,8 +115,6 @@ const ZT_BWM_Detector_Row k_bwm_detector_rows[CZT_Gui_Control_App_Hausstatus_BWM
      &BWM_Rec::m_brightness_delay,
      "m_rc_helligkeit_zeit_value",
      QT_TRANSLATE_NOOP("CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder", "%1 Sek"),
-     0,
-     INT_MAX,
      true,
      {bwm_none, bwm_none},
      {{8, 6, 1, 1, 15}, {13, 1, 1, 1, 15}},
@@ -466,7 +448,6 @@ void CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder::mousePressEvent
             if (m_keyboard && m_copy.editable()) {
                 m_keyboard->m_str_input = QStringLiteral("%1").arg(shown().*r.value);
                 m_keyboard->m_str_tag = QString::fromLatin1(r.key);
-                m_keyboard->set_range(r.min, r.max);
                 m_keyboard->show_keyboard();
             }
             update();
@@ -509,9 +490,10 @@ void CZT_Gui_Control_App_Hausstatus_BWM_Popup_Einstellen_Melder::slot_keyboard_o
         CTRL_Settings_Hausstatus_BWM *rec = m_copy.edit();
         if (!rec)
             break;
-        // Whole units toward zero, then into the row's range.
+        // Whole units toward zero, stored as typed; only the int range
+        // bounds it (a conversion beyond it is undefined).
         const double v = std::trunc(ZT_Keypad_Reader::number(m_keyboard->m_str_input).value_or(0.0));
-        rec->*r.value = int(qBound(double(r.min), v, double(r.max)));
+        rec->*r.value = int(qBound(double(INT_MIN), v, double(INT_MAX)));
         break;
     }
     update();

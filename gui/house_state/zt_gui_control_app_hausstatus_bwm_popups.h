@@ -57,7 +57,6 @@ struct ZT_BWM_Detector_Row {
     int CTRL_Settings_Hausstatus_BWM::*value; // keypad field, null for none
     const char *key;                          // keypad key text of the value
     const char *unit;                         // value text, "%1" the number (translated)
-    int min, max;                             // keypad range of the value
     bool brightness;                          // drawn and acting only while brightness dependent
     ZT_BWM_Cell check_cell[2];                // [0] landscape, [1] portrait
     ZT_BWM_Cell icon_cell[2];

@@ -507,13 +507,25 @@ void CZT_Gui_Control_App_Hausstatus_Codeschalter_Keyboard::code_complete()
         break;
     case New_Code_Again:
         m_new_code_again = m_entry;
-        if (m_new_code_again == m_new_code && t->m_settings.set_user_pin(t->m_user, m_new_code.toUtf8())) {
-            t->write_settings();
-            m_mode = Stored;
-        } else {
+        if (m_new_code_again != m_new_code) {
             m_mode = Wrong;
+            m_message_timer.arm(k_change_ticks);
+        } else {
+            const QByteArray old_code = t->m_settings.get_user_pin(t->m_user);
+            if (!t->m_settings.set_user_pin(t->m_user, m_new_code.toUtf8())) {
+                m_mode = Wrong;
+                m_message_timer.arm(k_change_ticks);
+            } else if (t->write_settings()) {
+                m_mode = Stored;
+                m_message_timer.arm(k_change_ticks);
+            } else {
+                // Not sent (no connection, or the record not received):
+                // the old code stays, and the user is told why.
+                t->m_settings.set_user_pin(t->m_user, old_code);
+                m_mode = Entry;
+                CZT_Gui_Control_Popup_Hausstatus_Brush::say_unsent(t, false);
+            }
         }
-        m_message_timer.arm(k_change_ticks);
         m_new_code.clear();
         m_new_code_again.clear();
         break;

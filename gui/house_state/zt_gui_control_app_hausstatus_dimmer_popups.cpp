@@ -221,8 +221,8 @@ void CZT_Gui_Control_App_Hausstatus_Dimmer_Popup_Wert::slot_keyboard_ok()
 {
     if (!m_keyboard || m_keyboard->m_str_tag != QLatin1String(k_dimmer_percent_tag))
         return;
-    // A number rounded into 0..100; no number gives 0.
-    m_value = ZT_Keypad_Reader::integer(m_keyboard->m_str_input, 0, 100).value_or(0);
+    // An unsigned whole number, at most 100; anything else ("33.6") gives 0.
+    m_value = ZT_Keypad_Reader::unsigned_whole(m_keyboard->m_str_input, 100);
     update();
 }
 

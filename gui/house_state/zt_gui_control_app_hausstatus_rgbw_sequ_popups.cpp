@@ -10,6 +10,7 @@
 #include "gui/framework/zt_gui_host.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ_color.h"
+#include "gui/tiles/zt_keypad_reader.h"
 #include "model/zt_msg_ids.h"
 #include "model/zt_network_msg.h"
 
@@ -636,10 +637,8 @@ void CZT_RGBW_SEQU_Popup_Sequ_Edit::slot_keyboard_ok()
 {
     if (!m_keyboard || m_keyboard->m_str_tag != QLatin1String("m_rc_time_value"))
         return;
-    bool ok = false;
-    const uint v = m_keyboard->m_str_input.toUInt(&ok);
-    if (!ok || v > 65000)
-        return;
+    // An unsigned whole number of seconds; anything else ("7.5") gives 0.
+    const int v = ZT_Keypad_Reader::unsigned_whole(m_keyboard->m_str_input, 65000);
     if (CTRL_Rgbw_Sequ_Step *s = edit())
         s->m_transition = v;
     if (m_list)
@@ -738,4 +737,12 @@ void CZT_RGBW_SEQU_Popup_Einstellen_Hausstatus::layout_frame(QSize size)
 int CZT_RGBW_SEQU_Popup_Einstellen_Hausstatus::brush_text_px() const
 {
     return int(0.9 * m_rect_brush_box.height());
+}
+
+void CZT_RGBW_SEQU_Popup_Einstellen_Hausstatus::showEvent(QShowEvent *event)
+{
+    // The strip's texts in the tile's popup text colour ("aktiv" stays green).
+    if (auto *t = qobject_cast<Sequ_Tile *>(owner()))
+        m_color_text = t->m_color_popup_text;
+    CZT_Gui_Control_Popup_Hausstatus_Brush::showEvent(event);
 }

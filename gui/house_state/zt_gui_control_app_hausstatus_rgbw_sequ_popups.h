@@ -198,4 +198,5 @@ public:
 
 protected:
     int brush_text_px() const override;
+    void showEvent(QShowEvent *event) override;
 };

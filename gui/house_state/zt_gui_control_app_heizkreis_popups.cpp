@@ -270,13 +270,11 @@ void CZT_Gui_Control_App_Heizkreis_Popup_Betr::paintEvent(QPaintEvent *event)
         heizkreis_popup_icon_cell(p, t, m_rect_mode[k - 1], t->m_mode == k, t->m_icon_mode[k - 1], b);
     const int hand = m_copy.view().m_operating_mode;
     p.setPen(QPen(t->m_color_text, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    // A chosen button is grey; its text stays readable on it.
+    // A chosen button is grey, its text in the tile's text colour.
     const auto choice = [&](const QRectF &r, bool chosen, const QString &text) {
-        const QColor fill = chosen ? QColor(Qt::gray) : t->m_color_bg;
         p.setPen(QPen(t->m_color_text, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(fill);
+        p.setBrush(chosen ? QColor(Qt::gray) : t->m_color_bg);
         p.drawRect(r);
-        p.setPen(readable_ink(t->m_color_text, fill));
         p.drawText(r, Qt::AlignCenter, text);
     };
     // The "Hand" button writes 1, "Auto" 0.

@@ -314,9 +314,8 @@ void CZT_Gui_Control_Popup_Rgb_Wheel::mouseMoveEvent(QMouseEvent *event)
 
 void CZT_Gui_Control_Popup_Rgb_Wheel::load_slot(int n)
 {
-    if (!m_slot_colour[n].isValid())
-        return;
-    m_colour = m_slot_colour[n];
+    // A slot that never arrived paints black and loads as black.
+    m_colour = m_slot_colour[n].isValid() ? m_slot_colour[n] : QColor(Qt::black);
     m_white = m_slot_white[n];
     const QRect &r = m_rect_white;
     m_white_x = rgb_wheel_knob(r.left() + int(float(m_white) * (float(r.width()) / 255.0f)), r);

@@ -51,7 +51,8 @@ std::optional<ZT_Rgb_Slot> zt_rgb_slot_parse(const QByteArray &guid, const unsig
         || !rgb_slot_unsigned_field(f[1], 0xffffffffULL, &colour)
         || !rgb_slot_unsigned_field(f[2], ~quint64(0) >> 1, &white))
         return std::nullopt;
-    if (parts[0] != zt_rgb_slot_key(guid, int(slot)))
+    // The first field names the block: it holds the GUID somewhere.
+    if (!parts[0].contains(guid))
         return std::nullopt;
     ZT_Rgb_Slot out;
     out.slot = int(slot);

@@ -6,8 +6,8 @@
 //   600  GUID "_" n
 //   601  GUID "_" n ";#" n "#" colour "#" white    colour: 32-bit RGB, top byte ignored
 //   602  GUID "_" n ";#" n "#" colour "#" white    colour with alpha 255 on top
-// A reply counts only for the exact key of its own slot; nothing goes out
-// without a GUID.
+// A reply counts when its first field holds the GUID; the slot is the one
+// its second field names. Nothing goes out or is taken without a GUID.
 //
 // Both tiles number their links alike: 0 "Farbnummer", 1 "Farbe speichern",
 // 2 "Farbe laden", 3 "Ablauf Start", 4 "Zeit Farbe", 5-8 red, green, blue
@@ -46,8 +46,8 @@ enum ZT_Rgb_Port {
 // GUID "_" n; empty without a GUID or for a slot outside 0..19.
 QByteArray zt_rgb_slot_key(const QByteArray &guid, int slot);
 // A 601 text (up to len bytes and its first zero byte) for the GUID: two
-// ';' parts, the first the key of the slot the second names, the second at
-// least three unsigned numbers (slot, colour, white; more are ignored).
+// ';' parts, the first holding the GUID, the second at least three unsigned
+// numbers (slot, colour, white; more are ignored).
 // None for anything else, a slot above 19, a colour above 32 bits or an
 // empty GUID. A white above 255 reads as 255.
 std::optional<ZT_Rgb_Slot> zt_rgb_slot_parse(const QByteArray &guid, const unsigned char *data, int len);

@@ -144,6 +144,19 @@ struct Code_Fixture {
     bool ok = true;
 };
 
+// Pixels within r near the colour c.
+int count_near(const QImage &img, const QRect &r, const QColor &c)
+{
+    int n = 0;
+    for (int y = qMax(0, r.top()); y <= qMin(img.height() - 1, r.bottom()); ++y)
+        for (int x = qMax(0, r.left()); x <= qMin(img.width() - 1, r.right()); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (qAbs(p.red() - c.red()) < 24 && qAbs(p.green() - c.green()) < 24 && qAbs(p.blue() - c.blue()) < 24)
+                ++n;
+        }
+    return n;
+}
+
 bool save_code_shot(QWidget *w, const QString &name)
 {
     QDir().mkpath(QStringLiteral("/tmp/shots/i39"));
@@ -168,12 +181,14 @@ private slots:
     void answers_lock_the_keys();
     void code_change();
     void code_change_wrong_and_hidden();
+    void code_change_unsent();
     void no_code_in_the_trace();
     void grid_exchange();
     void grid_look();
     void presence_status_rows();
     void presence_icons();
     void presence_grid();
+    void presence_grid_text_colour();
     void shots();
 };
 
@@ -497,6 +512,32 @@ void Tst_Code_Switch::code_change_wrong_and_hidden()
     }
 }
 
+// A new code that cannot be sent is not reported as stored, and the old
+// code stays.
+void Tst_Code_Switch::code_change_unsent()
+{
+    Code_Fixture f;
+    QVERIFY(f.ok);
+    Keypad *k = f.open_keypad();
+    f.settings_arrive({"1111", "2468"});
+    tap(k, k->m_rect_next_user.center().toPoint());
+    f.gear();
+    f.type("2468");
+    f.type("1357");
+    QCOMPARE(k->m_mode, int(Keypad::New_Code_Again));
+    // The link is lost before the repeat.
+    local_message(f.tile.get(), 1100);
+    QVERIFY(!f.tile->m_settings.is_received());
+    f.online.m_fake.clear_received();
+    f.type("1357");
+    QVERIFY(sent_texts(f.online, 602).isEmpty());
+    QCOMPARE(k->m_mode, int(Keypad::Entry));
+    QVERIFY(k->message_text() != QStringLiteral("Neuer Code\ngespeichert"));
+    QCOMPARE(f.notices.texts, QStringList{CZT_Gui_Control_Popup_Hausstatus_Brush::not_loaded_text()});
+    QCOMPARE(f.tile->m_settings.get_user_pin(1), QByteArray("2468"));
+    QCOMPARE(values_to(f.online, code_pin_addr(2)), QList<double>{});
+}
+
 void Tst_Code_Switch::no_code_in_the_trace()
 {
     Code_Fixture f;
@@ -732,6 +773,43 @@ void Tst_Code_Switch::presence_grid()
     QVERIFY(notices.texts.isEmpty());
     QVERIFY(sent_texts(online, 602).isEmpty());
     QCOMPARE(tile.m_settings.m_timer[1].m_active, 2); // kept in the tile's record
+}
+
+// The brush texts of the presence simulation's grid in the popup text
+// colour (parameter 18); "aktiv" stays green.
+void Tst_Code_Switch::presence_grid_text_colour()
+{
+    Tile_World world;
+    add_logic_page(world, "{lp}", {make_block(934, k_sim_block, "Sim", {})});
+    ZT_GUI_Control r = tile_record(1527, 300, 300);
+    set_param(r, 10, k_sim_block);
+    set_param(r, 18, "0000ff");
+    CZT_Gui_Control_App_Hausstatus_AW_Sim tile(world.page(), r);
+    tile.apply_properties();
+    tile.show();
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    feed_messages(online, &tile);
+    CTRL_Settings_Hausstatus_AW_Sim rec;
+    rec.parse(QByteArray());
+    QVERIFY(controller_sends(online, 601, k_sim_block + "_hs;" + rec.serialize()));
+    tile.m_mode = 1;
+    tap(&tile, QPoint(150, 150));
+    auto *g = tile.m_popup_house_state.data();
+    QVERIFY(g && g->isVisible());
+    QVERIFY(g->m_brush_on && g->m_brush_active);
+    const QColor blue(0, 0, 255), green(40, 134, 67);
+    const QRect text = g->m_rect_brush_text.toRect();
+    QVERIFY(count_near(g->grab().toImage(), text, green) > 0);
+    // "inaktiv"
+    tap(g, text.center());
+    QVERIFY(g->m_brush_on && !g->m_brush_active);
+    QVERIFY(save_code_shot(g, QStringLiteral("sim_grid_inaktiv")));
+    QVERIFY(count_near(g->grab().toImage(), text, blue) > 0);
+    // "------------"
+    tap(g, g->m_rect_brush_box.center().toPoint());
+    QVERIFY(!g->m_brush_on);
+    QVERIFY(count_near(g->grab().toImage(), text, blue) > 0);
 }
 
 void Tst_Code_Switch::shots()

@@ -446,27 +446,29 @@ void Tst_Colour_Lights::rgb_ok_writes_received_slots()
 void Tst_Colour_Lights::rgb_foreign_replies_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::newRow("slot 20") << slot_reply(20, 0xffff0000u, 1);
-    QTest::newRow("another GUID") << slot_reply(3, 0xffff0000u, 1, "{other}");
-    QTest::newRow("key merely contains") << QByteArray("x" + slot_reply(3, 0xffff0000u, 1));
-    QTest::newRow("key of another slot") << QByteArray(k_rgb_block + "_4;#3#4294901760#1");
-    QTest::newRow("white over 255 clamped") << slot_reply(2, 0xff00ff00u, 999);
+    QTest::addColumn<int>("slot"); // -1: not taken
+    QTest::newRow("slot 20") << slot_reply(20, 0xffff0000u, 1) << -1;
+    QTest::newRow("another GUID") << slot_reply(3, 0xffff0000u, 1, "{other}") << -1;
+    // The name part only has to contain the GUID; the slot is the value's.
+    QTest::newRow("name part contains the GUID") << QByteArray("x" + slot_reply(3, 0xffff0000u, 1)) << 3;
+    QTest::newRow("key of another slot") << QByteArray(k_rgb_block + "_4;#3#4294901760#1") << 3;
+    QTest::newRow("white over 255 clamped") << slot_reply(2, 0xff00ff00u, 999) << 2;
 }
 
 void Tst_Colour_Lights::rgb_foreign_replies()
 {
     QFETCH(QByteArray, text);
+    QFETCH(int, slot);
     Rgb_Fixture f;
     QVERIFY(f.ok);
     Rgb_Popup *p = f.open();
     QVERIFY(controller_sends(f.online, 601, text));
-    const bool taken = QByteArray(QTest::currentDataTag()).startsWith("white");
     for (int n = 0; n < k_rgb_slot_count; ++n)
-        QCOMPARE(p->m_slot_known[n], taken && n == 2);
-    if (taken)
+        QCOMPARE(p->m_slot_known[n], n == slot);
+    if (slot == 2)
         QCOMPARE(p->m_slot_white[2], 255);
     tap(p, mid(QRectF(p->m_rect_ok)));
-    QCOMPARE(only(traffic(f.online), "602 ").size(), taken ? 1 : 0);
+    QCOMPARE(only(traffic(f.online), "602 ").size(), slot >= 0 ? 1 : 0);
 }
 
 void Tst_Colour_Lights::rgb_hold_stores()

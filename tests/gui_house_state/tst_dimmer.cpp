@@ -302,8 +302,10 @@ void Tst_Dimmer::value_popup_data()
     QTest::newRow("off") << "off" << "" << L{} << 0.0;
     QTest::newRow("keypad 42") << "keypad" << "42" << L{} << 42.0;
     QTest::newRow("keypad 150") << "keypad" << "150" << L{} << 100.0;
-    QTest::newRow("keypad -5") << "keypad" << "-5" << L{} << 0.0;
-    QTest::newRow("keypad 33.6") << "keypad" << "33.6" << L{} << 34.0;
+    QTest::newRow("keypad -5") << "keypad" << "5-" << L{} << 0.0;
+    // An unsigned whole number only: "33.6" is none and gives 0.
+    QTest::newRow("keypad 33.6") << "keypad" << "33.6" << L{} << 0.0;
+    QTest::newRow("keypad 7") << "keypad" << "7" << L{} << 7.0;
 }
 
 void Tst_Dimmer::value_popup()
@@ -345,9 +347,9 @@ void Tst_Dimmer::value_popup()
         QVERIFY(p->m_keyboard && p->m_keyboard->isVisible());
         QCOMPARE(p->m_keyboard->m_str_input, QStringLiteral("60"));
         QCOMPARE(p->m_keyboard->m_str_suffix, QStringLiteral(" %"));
-        p->m_keyboard->m_str_input = entry;
-        p->m_keyboard->m_first_key_replaces = false;
-        p->m_keyboard->key_pressed(CZT_Gui_Control_Popup_Keyboard_10::Key_Ok);
+        // The keys as typed ("-" the sign key), then OK.
+        type_on_keypad(p->m_keyboard, entry);
+        QVERIFY(!p->m_keyboard->isVisible());
     }
     QCOMPARE(p->m_value, value);
     QCOMPARE(f.online.writes_to(k_value), QList<int>{});

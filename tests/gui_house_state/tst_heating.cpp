@@ -142,6 +142,7 @@ private slots:
     void selected_programme();
     void link_menu();
     void address_name_keeps_caption();
+    void popup_looks();
     void shots();
 };
 
@@ -619,6 +620,29 @@ void Tst_Heating::address_name_keeps_caption()
     tile.take_address_name(&e);
     QCOMPARE(tile.get_param(0), QStringLiteral("Heizkreis "));
     QCOMPARE(tile.m_caption, QStringLiteral("Heizkreis "));
+}
+
+// The chosen Hand/Auto button: grey, its text in the tile's text colour
+// (white here).
+void Tst_Heating::popup_looks()
+{
+    Heat_Fixture f;
+    QVERIFY(f.ok);
+    QVERIFY(f.settings(programme_text())); // Hand/Auto 0: "Auto" chosen
+    Betr *b = f.betr();
+    QVERIFY(save_shot40(b, QStringLiteral("heating_popup_betr_auto")));
+    const QImage img = b->grab().toImage();
+    const QRect in = b->m_rect_auto.toRect().adjusted(3, 3, -3, -3);
+    QCOMPARE(img.pixelColor(in.topLeft()), QColor(Qt::gray));
+    int white = 0, black = 0;
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            white += c.red() > 230 && c.green() > 230 && c.blue() > 230;
+            black += c.red() < 25 && c.green() < 25 && c.blue() < 25;
+        }
+    QVERIFY(white > 10);
+    QCOMPARE(black, 0);
 }
 
 void Tst_Heating::shots()

@@ -6,6 +6,7 @@
 #include "house_state_test_support.h"
 
 #include <QDir>
+#include <climits>
 
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_bwm.h"
@@ -196,6 +197,7 @@ private slots:
     void detector_fresh_values();
     void keypad_values_data();
     void keypad_values();
+    void keypad_has_no_range();
     void hidden_brightness_rows_react();
     void detector_status_text();
     void foreign_key_and_link_loss();
@@ -485,17 +487,20 @@ void Tst_Motion::keypad_values_data()
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("stored");
+    // Truncated toward zero and stored without a range.
     QTest::newRow("tag 12.9") << "Tag" << "12.9" << 12;
-    QTest::newRow("tag -5") << "Tag" << "-5" << 0;
-    QTest::newRow("tag 150") << "Tag" << "150" << 100;
+    QTest::newRow("tag -5") << "Tag" << "-5" << -5;
+    QTest::newRow("tag 150") << "Tag" << "150" << 150;
     QTest::newRow("no motion -0.5") << "Keine Bewegung" << "-0.5" << 0;
     QTest::newRow("night 100") << "Nacht" << "100" << 100;
-    QTest::newRow("delay -3") << "Ausschaltverzögerung" << "-3" << 0;
+    QTest::newRow("delay -3") << "Ausschaltverzögerung" << "-3" << -3;
     QTest::newRow("delay 3600") << "Ausschaltverzögerung" << "3600" << 3600;
     QTest::newRow("bright 99999") << "Hell über" << "99999" << 99999;
-    QTest::newRow("dark -1") << "Dunkel unter" << "-1" << 0;
+    QTest::newRow("dark -1") << "Dunkel unter" << "-1" << -1;
     QTest::newRow("brightness delay 7.7") << "Verzögerungszeit" << "7.7" << 7;
     QTest::newRow("no number") << "Dämmerung" << "x" << 0;
+    // Only the int range bounds it.
+    QTest::newRow("past the int range") << "Hell über" << "99999999999" << INT_MAX;
 }
 
 void Tst_Motion::keypad_values()
@@ -522,6 +527,25 @@ void Tst_Motion::keypad_values()
     d->slot_keyboard_ok();
     CTRL_Settings_Hausstatus_BWM after = d->shown();
     QCOMPARE(after.serialize(), before.serialize());
+}
+
+// Typed on the keypad: it has no range, the entry is stored as typed.
+void Tst_Motion::keypad_has_no_range()
+{
+    Motion_Fixture f(true, false);
+    f.tile->m_settings.parse(f.received_text());
+    f.tile->show_detector_popup();
+    Melder *d = f.tile->m_popup_detector.data();
+    const int day = row_of("Tag"), delay = row_of("Ausschaltverzögerung");
+    tap_at(d, d->m_rect_value[day]);
+    QVERIFY(d->m_keyboard->isVisible());
+    type_on_keypad(d->m_keyboard, QStringLiteral("150"));
+    QVERIFY(!d->m_keyboard->isVisible());
+    QCOMPARE(d->shown().m_level_day, 150);
+    tap_at(d, d->m_rect_value[delay]);
+    type_on_keypad(d->m_keyboard, QStringLiteral("3-"));
+    QCOMPARE(d->shown().m_off_delay, -3);
+    QCOMPARE(d->value_text(delay), QStringLiteral("-3 Sek"));
 }
 
 void Tst_Motion::hidden_brightness_rows_react()

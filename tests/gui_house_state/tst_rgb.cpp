@@ -170,9 +170,12 @@ void Tst_Rgb::slot_codec_data()
     QTest::newRow("more fields ignored") << g << QByteArray("G_2;#2#65280#9#77") << 2 << 0xff00u << 9;
     QTest::newRow("leading ;") << g << QByteArray(";G_4;#4#1#1") << 4 << 1u << 1;
     QTest::newRow("white above 255") << g << QByteArray("G_6;#6#1#999") << 6 << 1u << 255;
-    QTest::newRow("key merely contains") << g << QByteArray("xG_3;#3#1#1") << -1 << 0u << 0;
-    QTest::newRow("key of another slot") << g << QByteArray("G_4;#3#1#1") << -1 << 0u << 0;
-    QTest::newRow("bare GUID") << g << QByteArray("G;#3#1#1") << -1 << 0u << 0;
+    QTest::newRow("first field contains the GUID") << g << QByteArray("xG_3;#3#1#1") << 3 << 1u << 1;
+    QTest::newRow("slot from the second field") << g << QByteArray("G_4;#3#1#1") << 3 << 1u << 1;
+    QTest::newRow("bare GUID") << g << QByteArray("G;#3#1#1") << 3 << 1u << 1;
+    QTest::newRow("first field without the GUID") << g << QByteArray("H_3;#3#1#1") << -1 << 0u << 0;
+    QTest::newRow("GUID case differs") << QByteArray("g") << QByteArray("G_3;#3#1#1") << -1 << 0u << 0;
+    QTest::newRow("GUID only in the second field") << g << QByteArray("x_3;#3#1#1#G") << -1 << 0u << 0;
     QTest::newRow("slot 20") << g << QByteArray("G_20;#20#1#1") << -1 << 0u << 0;
     QTest::newRow("two numbers only") << g << QByteArray("G_3;#3#255") << -1 << 0u << 0;
     QTest::newRow("three parts") << g << QByteArray("G_3;#3#255#0;x") << -1 << 0u << 0;
@@ -464,7 +467,8 @@ void Tst_Rgb::replies_decide_slots_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("slot");
     QTest::newRow("exact key") << QByteArray("{rgb-block-1}_3;#3#16711680#7") << 3;
-    QTest::newRow("xGUID_3") << QByteArray("x{rgb-block-1}_3;#3#16711680#7") << -1;
+    QTest::newRow("xGUID_3") << QByteArray("x{rgb-block-1}_3;#3#16711680#7") << 3;
+    QTest::newRow("key of slot 4, slot field 3") << QByteArray("{rgb-block-1}_4;#3#16711680#7") << 3;
     QTest::newRow("slot 20") << QByteArray("{rgb-block-1}_20;#20#16711680#7") << -1;
     QTest::newRow("two numbers only") << QByteArray("{rgb-block-1}_3;#3#16711680") << -1;
     QTest::newRow("another block") << QByteArray("{other}_3;#3#16711680#7") << -1;
@@ -493,11 +497,14 @@ void Tst_Rgb::hold_on_slot_data()
     QTest::addColumn<int>("ticks");
     QTest::addColumn<bool>("loaded");
     QTest::addColumn<bool>("stored");
-    QTest::newRow("tap") << 0 << true << false;
-    QTest::newRow("14 ticks") << 14 << true << false;
-    QTest::newRow("15 ticks") << 15 << false << false;
-    QTest::newRow("16 ticks") << 16 << false << true;
-    QTest::newRow("30 ticks") << 30 << false << true;
+    QTest::addColumn<bool>("arrived"); // the slot's 601 came
+    QTest::newRow("tap") << 0 << true << false << true;
+    QTest::newRow("14 ticks") << 14 << true << false << true;
+    QTest::newRow("15 ticks") << 15 << false << false << true;
+    QTest::newRow("16 ticks") << 16 << false << true << true;
+    QTest::newRow("30 ticks") << 30 << false << true << true;
+    // A slot that never arrived paints black and loads as black.
+    QTest::newRow("tap, slot never arrived") << 0 << true << false << false;
 }
 
 void Tst_Rgb::hold_on_slot()
@@ -505,10 +512,12 @@ void Tst_Rgb::hold_on_slot()
     QFETCH(int, ticks);
     QFETCH(bool, loaded);
     QFETCH(bool, stored);
+    QFETCH(bool, arrived);
     Rgb_Fixture f;
     QVERIFY(f.ok);
     Color_Popup *p = f.open();
-    QVERIFY(f.reply(5, 0x00ff00, 40));
+    if (arrived)
+        QVERIFY(f.reply(5, 0x00ff00, 40));
     tap(p, mid(p->m_rect_preset[0])); // pure red
     QCOMPARE(p->m_colour, QColor(255, 0, 0));
     tap(p, mid(p->m_rect_next));
@@ -523,6 +532,16 @@ void Tst_Rgb::hold_on_slot()
                                                       rgb_write(0, 5), rgb_write(1, 1), rgb_write(1, 0)}
                                         : QStringList{};
     QCOMPARE(traffic(f.online), expected);
+    if (!arrived) {
+        QCOMPARE(p->m_colour, QColor(0, 0, 0));
+        QCOMPARE(p->m_white, 0.0);
+        QVERIFY(!p->m_slot_colour[5].isValid());
+        // The light follows with the next live write (nothing written
+        // before: all three channels).
+        f.ticks(300, 1);
+        QCOMPARE(traffic(f.online), (QStringList{rgb_write(5, 0), rgb_write(6, 0), rgb_write(7, 0)}));
+        return;
+    }
     QCOMPARE(p->m_colour, loaded ? QColor(0, 255, 0) : QColor(255, 0, 0));
     QCOMPARE(p->m_white, loaded ? 40.0 : 0.0);
     QCOMPARE(p->m_slot_colour[5], stored ? QColor(255, 0, 0) : QColor(0, 255, 0));

@@ -191,6 +191,9 @@ private slots:
     void list_scroll();
     void list_add_stops_at_64();
     void editor_follows_its_step();
+    void step_time_keypad_data();
+    void step_time_keypad();
+    void grid_strip_text_colour();
     void default_popup();
     void colour_popup();
     void colour_popup_wheels();
@@ -682,6 +685,64 @@ void Tst_Rgbw_Sequ::editor_follows_its_step()
     QVERIFY(!e->isVisible());
     QVERIFY(!e->step());
     QVERIFY(!e->edit());
+}
+
+void Tst_Rgbw_Sequ::step_time_keypad_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<double>("time");
+    QTest::newRow("12") << "12" << 12.0;
+    QTest::newRow("70000, held by the keypad") << "70000" << 65000.0;
+    // Only an unsigned whole number counts; anything else gives 0.
+    QTest::newRow("7.5") << "7.5" << 0.0;
+}
+
+// The step's time typed on the keypad of the step editor.
+void Tst_Rgbw_Sequ::step_time_keypad()
+{
+    QFETCH(QString, keys);
+    QFETCH(double, time);
+    Sequ_Fixture f;
+    QVERIFY(f.ok);
+    CZT_RGBW_SEQU_Popup_List *l = f.open_list();
+    QVERIFY(f.settings_arrive(sequ_text({"10/20/30/0/0/5/0"})));
+    const QRectF r0 = l->row_rect_at(0);
+    tap(l, centre_of(r0.adjusted(0, 0, -r0.width() / 2, 0)));
+    CZT_RGBW_SEQU_Popup_Sequ_Edit *e = l->m_editor.data();
+    QVERIFY(e && e->isVisible());
+    QCOMPARE(e->step_index(), 0);
+    tap(e, centre_of(e->m_rect_time));
+    QVERIFY(e->m_keyboard && e->m_keyboard->isVisible());
+    QCOMPARE(e->m_keyboard->m_str_input, QStringLiteral("5"));
+    type_on_keypad(e->m_keyboard, keys);
+    QVERIFY(!e->m_keyboard->isVisible());
+    QCOMPARE(l->shown().m_step[0].m_transition, time);
+}
+
+// The strip's texts in the popup text colour (parameter 18).
+void Tst_Rgbw_Sequ::grid_strip_text_colour()
+{
+    Sequ_Fixture f;
+    QVERIFY(f.ok);
+    set_param(f.tile->m_record, 18, "0000ff");
+    f.tile->apply_properties();
+    f.tile->m_mode = 1;
+    tap(f.tile.get(), f.centre());
+    auto *g = f.tile->m_popup_house_state.data();
+    QVERIFY(g && g->isVisible());
+    const QColor blue(0, 0, 255);
+    // Brush off: "------------"; the change label.
+    QVERIFY(!g->m_brush_on);
+    QImage img = g->grab().toImage();
+    QVERIFY(rows_of_colour(img, g->m_rect_brush_text, blue) > 0);
+    QVERIFY(rows_of_colour(img, g->m_rect_change_label, blue) > 0);
+    // Brush on, not active: "inaktiv".
+    tap(g, centre_of(g->m_rect_brush_box));
+    tap(g, centre_of(g->m_rect_brush_text));
+    QVERIFY(g->m_brush_on && !g->m_brush_active);
+    QVERIFY(save_sequ_shot(g, QStringLiteral("grid_strip_inaktiv")));
+    img = g->grab().toImage();
+    QVERIFY(rows_of_colour(img, g->m_rect_brush_text, blue) > 0);
 }
 
 void Tst_Rgbw_Sequ::default_popup()

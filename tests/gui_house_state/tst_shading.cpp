@@ -161,6 +161,7 @@ private slots:
     void text_view_opacity_data();
     void text_view_opacity();
     void tap_toggles_enable();
+    void settings_mode_unlinked();
     void load_without_defaults();
     void params_exchange();
     void keypad_rows_data();
@@ -444,6 +445,27 @@ void Tst_Shading::tap_toggles_enable()
     QCOMPARE(f.tile->enable_value(), 1.0);
     tap(f.tile.get(), QPoint(100, 100));
     QCOMPARE(f.online.writes_to(ZT_Addr(1, 1, 1)), QList<int>{0});
+}
+
+// Settings mode 1 opens the menu popup also on a tile without a link (the
+// press gives the no-logic notice); its popups show nothing was received.
+void Tst_Shading::settings_mode_unlinked()
+{
+    Tile_World world;
+    Notices notices;
+    Tile tile(world.page(), tile_record(Tile::k_gui_type, 200, 200));
+    tile.apply_properties();
+    tile.show();
+    QVERIFY(!tile.is_linked());
+    tile.m_mode = 1;
+    tap(&tile, QPoint(100, 100));
+    QCOMPARE(notices.texts.size(), 1);
+    QVERIFY(tile.m_popup_menu && tile.m_popup_menu->isVisible());
+    // In mode 0 a tap toggles the enable value as before.
+    tile.m_popup_menu->hide();
+    tile.m_mode = 0;
+    tap(&tile, QPoint(100, 100));
+    QVERIFY(!tile.m_popup_menu->isVisible());
 }
 
 void Tst_Shading::load_without_defaults()
