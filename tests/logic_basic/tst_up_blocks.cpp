@@ -1,7 +1,7 @@
 // The sub-programme blocks: interface blocks by their count, the call
 // block's page choice (entries by GUID, the pick stored as GUID and row),
 // its pins from the called page, a raised count picked up on showing the
-// caller (links kept, page marked, snapshots), deleted pages, and a project
+// caller (links kept, page marked, no undo snapshot), deleted pages, and a project
 // without sub-programme pages.
 #include <QtTest>
 
@@ -179,13 +179,14 @@ void Tst_Up_Blocks::raised_on_called_page()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(call->record().m_list_io_input[i].io.address(), ZT_Addr(3, 1, i + 1));
     QVERIFY(!call->record().m_list_io_input[3].io.has_address());
+    // Marked so that the new pins are stored and uploaded; the rebuild is
+    // no user step and takes no undo snapshot.
     QVERIFY(canvas(0)->is_modified());
-    QCOMPARE(canvas(0)->undo_history().snapshots().size(), snapshots + 2);
-    QCOMPARE(canvas(0)->undo_history().snapshots().last().m_control.m_list_io_input.size(), 5);
+    QCOMPARE(canvas(0)->undo_history().snapshots().size(), snapshots);
     // Shown again without a change: nothing more.
     show_tab(2);
     show_tab(0);
-    QCOMPARE(canvas(0)->undo_history().snapshots().size(), snapshots + 2);
+    QCOMPARE(canvas(0)->undo_history().snapshots().size(), snapshots);
     // Lowered to 2: E3 to E5 go with their links.
     show_tab(2);
     inputs->set_param_value(0, QStringLiteral("2"));
