@@ -5,6 +5,7 @@
 // without sub-programme pages.
 #include <QtTest>
 
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "bit_test_util.h"
@@ -20,10 +21,13 @@ private:
     std::unique_ptr<ot::Box_Watcher> m_boxes;
 
     CZT_Logic_Control_Container *canvas(int i = 0) { return m_w->form->containers().value(i); }
+    // The page's tab clicked with the mouse.
     void show_tab(int i)
     {
-        m_w->form->tab_widget()->setCurrentIndex(i);
+        QTabBar *bar = m_w->form->tab_widget()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
         QCoreApplication::processEvents();
+        QCOMPARE(m_w->form->tab_widget()->currentIndex(), i);
     }
     CZT_Logic_Control *block_of(int page, int typ)
     {
