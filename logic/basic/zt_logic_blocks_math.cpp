@@ -72,10 +72,12 @@ const ZT_Logic_Pin_Desc k_mod_in[] = {{"DD", QT_TRANSLATE_NOOP("CZT_Logic_Contro
                                       {"DV", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mod", "Divisor")}};
 const ZT_Logic_Pin_Desc k_mod_out[] = {{"A1", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Mod", "Rest")}};
 
-// 311 Durchschnitt: the count row holds what a record holds.
+// 311 Durchschnitt: the count row takes the dialog's lower bound (a count
+// below 2 is stored back as 2 when the pins follow) and stops at what a
+// record holds.
 const ZT_Logic_Pin_Desc k_avr_out[] = {{"DS", QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Avr", "Durchschnitt")}};
 const ZT_Logic_Param_Desc k_avr_params[] = {{QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Avr", "Anzahl Eingänge"), "2"}};
-const Row k_avr_rows[] = {zt_row_number(0, 0, 2, ZT_LOGIC_Control::k_max_io)};
+const Row k_avr_rows[] = {zt_row_number(0, 0, -4294967295.0, ZT_LOGIC_Control::k_max_io)};
 const ZT_Logic_Pin_Rule k_avr_rules[] = {{0, 0, math_count(0), CZT_Logic_Control::k_label_prefix_always, "E", 1,
                                           QT_TRANSLATE_NOOP("CZT_Logic_Control_Math_Avr", "Eingang"), true, 1}};
 

@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 #include "gui/framework/zt_bounded_number.h"
 #include "gui/framework/zt_gui_control.h"
@@ -182,7 +181,6 @@ void CZT_Logic_Control_Label::refresh_display()
 
 void CZT_Logic_Control_Label::relayout()
 {
-    m_relayout_pending = false;
     CZT_Logic_Control::relayout();
     const int p = m_pitch;
     const QFontMetrics fm(display_font());
@@ -195,16 +193,9 @@ void CZT_Logic_Control_Label::relayout()
 void CZT_Logic_Control_Label::paintEvent(QPaintEvent *event)
 {
     (void)event;
-    // A new width is applied after this paint, once.
-    if (update_display_text() && !m_relayout_pending) {
-        m_relayout_pending = true;
-        QTimer::singleShot(0, this, [this] {
-            if (m_relayout_pending) {
-                relayout();
-                update();
-            }
-        });
-    }
+    // A new width is taken at once; the paint that follows finds the text
+    // unchanged.
+    refresh_display();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paint_body(painter);

@@ -34,8 +34,6 @@ public:
     // block out again.
     void refresh_display();
     const QString &display_text() const { return m_str_display; }
-    // A width change found while painting waits for the event loop.
-    bool relayout_pending() const { return m_relayout_pending; }
     // The text of a value for the display format (type 15: text).
     static QString display_text_for(const QString &format, int data_typ, double value, const QString &text);
 
@@ -47,7 +45,6 @@ private:
     bool update_display_text();
 
     QString m_str_display;
-    bool m_relayout_pending = false;
 };
 
 // 10 "Kommentar": its name as text, "\n" breaking lines.

@@ -148,7 +148,7 @@ void CZT_Logic_Control_UP_Call::showEvent(QShowEvent *event)
                          (outputs >= 0 && outputs != m_record.m_list_io_output.size());
     const bool building = !m_container || (m_main_form && m_main_form->is_syncing()) || m_container->is_pasting();
     if (changes && !building)
-        commit_own_change([this] { rebuild_pins(); });
+        commit_unrecorded_change([this] { rebuild_pins(); });
     else
         rebuild_pins();
 }

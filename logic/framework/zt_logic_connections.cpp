@@ -259,10 +259,9 @@ void CZT_Logic_Control_Container::pin_clicked(CZT_Logic_Control *block, int side
     zt_logic_connect_reset();
     set_modified(true);
     pins_changed();
-    if (source->container() && source->container() != this) {
-        source->container()->set_modified(true);
+    // The source's page redraws its connections; the mark is this page's.
+    if (source->container() && source->container() != this)
         source->container()->pins_changed();
-    }
 }
 
 void CZT_Logic_Control_Container::pins_changed()

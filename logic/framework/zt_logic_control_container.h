@@ -51,6 +51,9 @@ public:
     bool check_instance_limit(int type, int max);
 
     void set_modified(bool modified);
+    // The logic's mark was cleared as a whole: this page's mark goes with
+    // it, without telling the form.
+    void forget_modified() { m_modified = false; }
 
     // A left click on a pin (side 0 input, 1 output) with the tools.
     void pin_clicked(CZT_Logic_Control *block, int side, int index);

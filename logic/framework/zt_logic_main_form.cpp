@@ -83,6 +83,9 @@ void CZT_Logic_Main_Form::set_modified(bool modified)
     }
     if (modified)
         logic_env().set_modified(true);
+    else
+        for (CZT_Logic_Control_Container *c : containers())
+            c->forget_modified();
 }
 
 void CZT_Logic_Main_Form::update_modified_state()

@@ -34,6 +34,8 @@ public:
     bool is_modified() const { return m_modified; }
     // The pages are being built from the project or stored into it.
     bool is_syncing() const { return m_syncing; }
+    // Cleared, the pages' marks go too, so that a later recount of them
+    // marks the logic only for a change made since.
     void set_modified(bool modified);
     void update_modified_state();
     QList<CZT_Logic_Control_Container *> containers() const;

@@ -1,7 +1,7 @@
 // Constant, display and comment blocks: sizes by pin pitch, the constant's
 // value normalised before its Apply sends, display texts by format and
 // address type (the checked format for hostile ones, text addresses read
-// to 255 bytes), the width change of a paint applied after it once, and
+// to 255 bytes), the width change found by a paint taken in it, once, and
 // comments with line breaks; hostile minimum widths held to what a page
 // draws, and such a block painted within its bound (timed: listed alone);
 // each block's text drawn in its rectangle, edges included.
@@ -40,7 +40,7 @@ private slots:
     void display_texts_data();
     void display_texts();
     void text_address_bounded();
-    void width_change_after_paint();
+    void width_change_in_paint();
     void hostile_widths_data();
     void hostile_widths();
     void text_areas_data();
@@ -217,7 +217,7 @@ void Tst_Display_Blocks::text_address_bounded()
     QCOMPARE(unlinked->width(), 10 * unlinked->pitch());
 }
 
-void Tst_Display_Blocks::width_change_after_paint()
+void Tst_Display_Blocks::width_change_in_paint()
 {
     CZT_Logic_Control_Label *b = display_on(9, 1.0, QByteArray(), QStringLiteral("%.1f"));
     b->set_param_value(1, QStringLiteral("0"));
@@ -230,17 +230,23 @@ void Tst_Display_Blocks::width_change_after_paint()
         b->render(&pm);
     };
     paint();
-    // The paint shows the new text and leaves the size to after it.
+    // The paint finds the new text and lays the block out in it.
     QCOMPARE(b->display_text(), QStringLiteral("12345678.0"));
-    QCOMPARE(b->width(), narrow);
-    QVERIFY(b->relayout_pending());
-    QTRY_VERIFY(!b->relayout_pending());
     const int wide = b->width();
     QVERIFY(wide > narrow);
     // The next paint finds the text unchanged: no further relayout.
     paint();
-    QVERIFY(!b->relayout_pending());
     QCOMPARE(b->width(), wide);
+    QCoreApplication::processEvents();
+    QCOMPARE(b->width(), wide);
+    // The same in a repaint of the shown page.
+    b->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QVERIFY(b->isVisible());
+    entry->set_value(1.0);
+    b->update();
+    QTRY_COMPARE(b->display_text(), QStringLiteral("1.0"));
+    QCOMPARE(b->width(), narrow);
 }
 
 namespace {

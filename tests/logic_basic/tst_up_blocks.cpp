@@ -1,10 +1,11 @@
 // The sub-programme blocks: interface blocks by their count, the call
 // block's page choice (entries by GUID, the pick stored as GUID and row),
 // its pins from the called page, a raised count picked up on showing the
-// caller (links kept, page marked, snapshots), deleted pages, and a project
+// caller (links kept, page marked, no undo snapshot), deleted pages, and a project
 // without sub-programme pages.
 #include <QtTest>
 
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "bit_test_util.h"
@@ -20,10 +21,13 @@ private:
     std::unique_ptr<ot::Box_Watcher> m_boxes;
 
     CZT_Logic_Control_Container *canvas(int i = 0) { return m_w->form->containers().value(i); }
+    // The page's tab clicked with the mouse.
     void show_tab(int i)
     {
-        m_w->form->tab_widget()->setCurrentIndex(i);
+        QTabBar *bar = m_w->form->tab_widget()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
         QCoreApplication::processEvents();
+        QCOMPARE(m_w->form->tab_widget()->currentIndex(), i);
     }
     CZT_Logic_Control *block_of(int page, int typ)
     {
@@ -179,13 +183,14 @@ void Tst_Up_Blocks::raised_on_called_page()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(call->record().m_list_io_input[i].io.address(), ZT_Addr(3, 1, i + 1));
     QVERIFY(!call->record().m_list_io_input[3].io.has_address());
+    // Marked so that the new pins are stored and uploaded; the rebuild is
+    // no user step and takes no undo snapshot.
     QVERIFY(canvas(0)->is_modified());
-    QCOMPARE(canvas(0)->undo_history().snapshots().size(), snapshots + 2);
-    QCOMPARE(canvas(0)->undo_history().snapshots().last().m_control.m_list_io_input.size(), 5);
+    QCOMPARE(canvas(0)->undo_history().snapshots().size(), snapshots);
     // Shown again without a change: nothing more.
     show_tab(2);
     show_tab(0);
-    QCOMPARE(canvas(0)->undo_history().snapshots().size(), snapshots + 2);
+    QCOMPARE(canvas(0)->undo_history().snapshots().size(), snapshots);
     // Lowered to 2: E3 to E5 go with their links.
     show_tab(2);
     inputs->set_param_value(0, QStringLiteral("2"));

@@ -185,7 +185,8 @@ void Tst_Value_Blocks::walk_data()
     QTest::newRow("310 Modulo") << 310 << "DD Dividend|DV Divisor" << "A1 Rest" << "" << ""
                                 << "zt-logik-berechnungen-mod.html";
     QTest::newRow("311 Durchschnitt") << 311 << "E1 Eingang 1|E2 Eingang 2" << "DS Durchschnitt"
-                                      << "Anzahl Eingänge=2" << "n0:2..128/0" << "zt-logik-berechnungen-avr.html";
+                                      << "Anzahl Eingänge=2" << "n0:-4294967295..128/0"
+                                      << "zt-logik-berechnungen-avr.html";
     QTest::newRow("312 Zeitstempel als Datum") << 312 << "ZS Zeitstempel" << "DA Datum|ZE Zeit" << "" << ""
                                                << "zt-logik-berechnungen-timestamp_to_date.html";
     QTest::newRow("313 Datum als Zeitstempel") << 313 << "DA Datum|ZE Zeit" << "ZS Zeitstempel" << "" << ""
@@ -443,6 +444,18 @@ void Tst_Value_Blocks::minimum_and_reserve()
     // The average holds up to what a record holds.
     CZT_Logic_Control *avr = build(311, {"200"});
     QCOMPARE(avr->record().m_list_io_input.size(), ZT_LOGIC_Control::k_max_io);
+    // Its row takes a count below 2: Apply stores it as typed and leaves the
+    // inputs; OK stores it back as 2.
+    CZT_Logic_Control *avr2 = build(311, {"3"});
+    QVERIFY(bt::with_dialog(*m_boxes, avr2, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
+        qobject_cast<QDoubleSpinBox *>(dlg->editor_of(0))->setValue(1);
+        bt::button(dlg, "m_pushButton_Apply")->click();
+        QCOMPARE(avr2->param_value(0), QStringLiteral("1"));
+        QCOMPARE(bt::labels(avr2->record().m_list_io_input), QStringLiteral("E1 E2 E3"));
+        bt::button(dlg, "m_pushButton_Ok")->click();
+    }));
+    QCOMPARE(avr2->param_value(0), QStringLiteral("2"));
+    QCOMPARE(bt::labels(avr2->record().m_list_io_input), QStringLiteral("E1 E2"));
     CZT_Logic_Control *mul = build(302, {"7"});
     QVERIFY(bt::with_dialog(*m_boxes, mul, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
         QVERIFY(dlg->editors().isEmpty());

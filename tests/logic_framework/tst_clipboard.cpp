@@ -51,6 +51,7 @@ private slots:
     void once_per_project_data();
     void once_per_project();
     void play_pastes_nothing();
+    void nothing_to_do_after_mark_cleared();
     void foreign_data_data();
     void foreign_data();
 };
@@ -348,6 +349,26 @@ void Tst_Clipboard::play_pastes_nothing()
     QCOMPARE(canvas()->blocks().size(), 3);
     m_w->form->delete_selection();
     QCOMPARE(canvas()->blocks().size(), 2);
+}
+
+// Once the logic's mark is cleared (stored or uploaded), a command that
+// finds nothing to do leaves it cleared; a delete marks it even with
+// nothing selected.
+void Tst_Clipboard::nothing_to_do_after_mark_cleared()
+{
+    open_pages();
+    canvas(0)->blocks()[0]->set_selected(true);
+    m_w->form->cut();
+    QVERIFY(m_w->form->is_modified());
+    m_w->form->set_modified(false);
+    QApplication::clipboard()->clear();
+    m_w->form->paste();
+    m_w->form->copy();
+    QCOMPARE(canvas(0)->blocks().size(), 2);
+    QVERIFY(!m_w->form->is_modified());
+    m_w->form->delete_selection();
+    QCOMPARE(canvas(0)->blocks().size(), 2);
+    QVERIFY(m_w->form->is_modified());
 }
 
 void Tst_Clipboard::foreign_data_data()

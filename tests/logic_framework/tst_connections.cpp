@@ -216,12 +216,17 @@ void Tst_Connections::across_pages()
     open_pages(1, 2);
     CZT_Logic_Control *a = canvas(0)->blocks()[0];
     CZT_Logic_Control *b = canvas(1)->blocks()[0];
+    canvas(0)->set_modified(false);
+    canvas(1)->set_modified(false);
     m_w->act_connect.setChecked(true);
     canvas(0)->pin_clicked(a, 1, 0);
     canvas(1)->pin_clicked(b, 0, 0);
     QCOMPARE(g_connect_state, 0);
     QCOMPARE(b->record().m_list_io_input[0].io.m_str_comment, a->record().m_list_io_output[0].io.m_str_comment);
-    QVERIFY(canvas(0)->is_modified());
+    // The page of the completing click is marked, and through it the logic.
+    QVERIFY(canvas(1)->is_modified());
+    QVERIFY(!canvas(0)->is_modified());
+    QVERIFY(m_w->form->is_modified());
     // Each canvas links only its own blocks.
     QCOMPARE(canvas(0)->connections().size(), 0);
     QCOMPARE(canvas(1)->connections().size(), 0);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QClipboard>
 #include <QImage>
 #include <QPushButton>
 #include <QDockWidget>
@@ -741,6 +742,15 @@ void Tst_Forgel_Help_Service::logic_one_undo_per_command()
         QCoreApplication::processEvents();
         QVERIFY2(state() == before, qPrintable(command + QLatin1Char('\n') + state().join(QLatin1Char('\n'))));
     }
+    // The logic's mark cleared as storing clears it: Ctrl+V with nothing on
+    // the clipboard leaves it cleared.
+    QVERIFY(w->logic_form()->is_modified());
+    w->logic_form()->set_modified(false);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(canvas->blocks().size(), 3);
+    QVERIFY(!w->logic_form()->is_modified());
     delete w;
 }
 

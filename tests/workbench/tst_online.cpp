@@ -809,6 +809,7 @@ void Tst_Workbench_Online::logic_apply_rule_data()
     QTest::newRow("Addition, Abbrechen") << 300 << 0 << "3" << false << true << 2 << 3 << 3;
     QTest::newRow("Minimum, OK") << 306 << 0 << "4" << true << true << 2 << 2 << 4;
     QTest::newRow("Minimum, Abbrechen") << 306 << 0 << "4" << false << true << 2 << 2 << 2;
+    QTest::newRow("Durchschnitt 1, Abbrechen") << 311 << 0 << "1" << false << true << 2 << 2 << 2;
     QTest::newRow("Unterprogramm Eingänge, Abbrechen") << 1001 << 0 << "3" << false << false << 1 << 3 << 3;
     QTest::newRow("CSV, OK") << 1200 << 0 << "5" << true << true << 3 << 3 << 7;
     QTest::newRow("Script, OK") << 900 << 1 << "3" << true << true << 1 << 1 << 3;
