@@ -283,12 +283,9 @@ void CZT_Dlg_Address_Properties_UG::on_pushButton_Ok_clicked()
             accept();
             return;
         }
-        if (t->find_addr_db(first.hg, first.mg, ug)) {
-            QMessageBox::warning(this, QLatin1String(k_zt_box_title), tr("Nummer %1 ist bereits vergeben.").arg(ug),
-                                 QMessageBox::Ok);
-            return;
-        }
-        if (ZT_Addr_Db *db = t->find_addr_db(first)) {
+        // A taken number changes nothing, without a word.
+        ZT_Addr_Db *db = t->find_addr_db(first.hg, first.mg, ug) ? nullptr : t->find_addr_db(first);
+        if (db) {
             CZT_Dlg_Dock_Address_Item_UG *item = m_dock->find_item(first);
             db->set_address(first.hg, first.mg, ug);
             if (item)

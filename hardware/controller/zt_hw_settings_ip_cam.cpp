@@ -220,14 +220,10 @@ void CZT_HW_Settings_IP_Cam::on_picture(const QByteArray &payload)
 
 QTreeWidgetItem *CZT_HW_Settings_IP_Cam::tested_item() const
 {
+    // The row at the position of the camera asked for; none without a test.
     if (m_test_guid.isEmpty())
         return nullptr;
-    const QString guid = QString::fromUtf8(m_test_guid);
-    QTreeWidget *t = ui->m_treeWidget;
-    for (int i = 0; i < t->topLevelItemCount(); ++i)
-        if (t->topLevelItem(i)->text(col_guid) == guid)
-            return t->topLevelItem(i);
-    return nullptr;
+    return ui->m_treeWidget->topLevelItem(m_test_index);
 }
 
 void CZT_HW_Settings_IP_Cam::show_status(QTreeWidgetItem *item, const QString &text, const QColor &color)

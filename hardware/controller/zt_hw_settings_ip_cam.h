@@ -69,7 +69,7 @@ private:
     // rows waiting); stops the test while its conditions do not hold.
     void request_next_picture(bool restart);
     void on_picture(const QByteArray &payload);
-    // The row of the camera asked for last, or null.
+    // The row at the position of the camera asked for last, or null.
     QTreeWidgetItem *tested_item() const;
     void show_status(QTreeWidgetItem *item, const QString &text, const QColor &color);
     bool edit_command_allowed() const;

@@ -295,11 +295,9 @@ void CZT_Hardware_Main_Form::on_telegram(const ZT_Addr_Tgm &tgm)
 
 void CZT_Hardware_Main_Form::on_connect(bool connected)
 {
+    // A page that Login/Play disabled stays so until it is shown again.
     for (CZT_HW_Settings_Base *p : m_pages)
         p->on_connect(connected);
-    // A drop ends Login/Play: the page shown follows the cleared flag.
-    if (!connected)
-        apply_enabled(current_page(), m_current_type);
 }
 
 void CZT_Hardware_Main_Form::set_online(bool online)

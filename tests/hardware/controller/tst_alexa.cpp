@@ -71,6 +71,9 @@ class Tst_Alexa : public QObject {
     void show_clean()
     {
         record().m_use_it = 1;
+        // The form makes the page on first show, from the record it holds.
+        m_page.reset(new Page(nullptr, m_host.get()));
+        m_rig->route_to(m_page.get());
         m_page->resize(700, 400);
         m_page->show();
         QVERIFY(m_rig->settle());
@@ -259,7 +262,8 @@ private slots:
         m_page->edit_paste();
         QCOMPARE(tree()->topLevelItemCount(), 2);
         QCOMPARE(top(1)->text(Page::col_name), QStringLiteral("Küche"));
-        QCOMPARE(top(1)->text(Page::col_id), QStringLiteral("101"));
+        // the pasted device keeps the copied ID
+        QCOMPARE(top(1)->text(Page::col_id), QStringLiteral("100"));
         QCOMPARE(top(1)->childCount(), 2);
         QCOMPARE(top(1)->child(0)->text(Page::col_addr), QStringLiteral("3/1/1"));
         QCOMPARE(top(1)->child(1)->text(Page::col_type), top(0)->child(1)->text(Page::col_type));
@@ -273,9 +277,16 @@ private slots:
         tree()->setCurrentItem(top(1)->child(0));
         m_page->edit_copy();
         tree()->setCurrentItem(top(0)->child(0));
+        ot::Box_Watcher boxes;
         m_page->edit_paste();
         QCOMPARE(top(0)->childCount(), 2);
         QVERIFY(!(top(0)->child(1)->flags() & Qt::ItemIsEditable));
+        QCOMPARE(top(0)->child(1)->text(Page::col_comment), QStringLiteral("Dimmer Küche"));
+        // pasted rows skip the drop's rules: a third address, two of one type
+        m_page->edit_paste();
+        QCOMPARE(top(0)->childCount(), 3);
+        QCOMPARE(top(0)->child(2)->text(Page::col_addr), QStringLiteral("3/1/2"));
+        QVERIFY(boxes.texts.isEmpty());
         tree()->setCurrentItem(top(2));
         m_page->edit_paste();
         QCOMPARE(top(2)->childCount(), 1);
@@ -305,7 +316,9 @@ private slots:
         QCOMPARE(m_host->rdock.selects, QList<QByteArray>{"3/1/2"});
     }
 
-    void received_list_not_sent_back()
+    // Loading keeps the snapshot: a received list that differs from the one
+    // last compared goes back when the page is left, and marks the project.
+    void received_list_goes_back()
     {
         record().m_list_device = {device("A", "100")};
         show_clean();
@@ -316,8 +329,9 @@ private slots:
         QCOMPARE(top(0)->text(Page::col_name), QStringLiteral("Neu"));
         m_page->hide();
         QVERIFY(m_rig->settle());
-        QVERIFY(m_rig->sent_ids().isEmpty());
-        QVERIFY(!m_host->modified_calls.contains(true));
+        QCOMPARE(m_rig->sent_ids(), (QList<quint32>{370, 371}));
+        QCOMPARE(m_rig->fake.received(370).at(0).payload, tt::Fake_Controller::text(other.serialize()));
+        QVERIFY(m_host->modified_calls.contains(true));
     }
 };
 
