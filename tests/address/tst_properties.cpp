@@ -377,6 +377,43 @@ private slots:
         }
     }
 
+    // The number field counts every selected row; the edits reach the
+    // leading address rows only, none when a group row leads.
+    void ug_selection_with_groups_data()
+    {
+        QTest::addColumn<QStringList>("selection");
+        QTest::addColumn<bool>("number_enabled");
+        QTest::addColumn<QList<int>>("renamed");
+        QTest::newRow("one address") << QStringList{"1/2/3"} << true << QList<int>{3};
+        QTest::newRow("address and group") << QStringList{"1/2/3", "1/3"} << false << QList<int>{3};
+        QTest::newRow("group first") << QStringList{"1/3", "1/2/4"} << false << QList<int>{};
+    }
+    void ug_selection_with_groups()
+    {
+        QFETCH(QStringList, selection);
+        QFETCH(bool, number_enabled);
+        QFETCH(QList<int>, renamed);
+        gt::Dock_Fixture f({"1/2/3", "1/2/4", "1/2/5", "1/3"});
+        CZT_Dlg_Address_Properties_UG *dlg = f.dock->properties_ug_dialog();
+        QVERIFY(f.select({"1/2/5"}));
+        dlg->show_for_selection();
+        QVERIFY(f.select(selection));
+        dlg->show_for_selection();
+        QCOMPARE(gt::w<QSpinBox>(dlg, "m_spinBox_Address")->isEnabled(), number_enabled);
+        gt::w<QLineEdit>(dlg, "m_lineEdit_Name")->setText(QStringLiteral("Neu %3"));
+        gt::w<QComboBox>(dlg, "m_comboBox_data_typ")->setCurrentIndex(0);
+        for (int ug : {3, 4, 5}) {
+            const bool edited = renamed.contains(ug);
+            QCOMPARE(f.db_name(1, 2, ug), edited ? QStringLiteral("Neu %1").arg(ug) : QStringLiteral("G 1/2/%1").arg(ug));
+            QCOMPARE(f.tree().find_addr_db(1, 2, ug)->m_data_typ, edited ? 0 : 1);
+        }
+        QCOMPARE(gt::w<QLabel>(dlg, "m_label_name")->text(),
+                 renamed.isEmpty() ? QStringLiteral("Name") : QStringLiteral("Konstante (#123)"));
+        gt::w<QPushButton>(dlg, "pushButton_Ok")->click();
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(f.dock->is_modified());
+    }
+
     void ug_survives_rebuild_and_delete()
     {
         gt::Dock_Fixture f({"1/2/3", "1/2/4", "1/2/5", "1/1/1"});
