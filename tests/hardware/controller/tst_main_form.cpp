@@ -588,6 +588,8 @@ private slots:
                                << QStringList{QStringLiteral("Falsches Passwort")};
         QTest::newRow("empty right") << empty << QStringLiteral("") << true << QStringList();
         QTest::newRow("cancelled") << empty << QString() << false << QStringList();
+        QTest::newRow("cancelled, password set") << digest << QString() << false
+                                                 << QStringList{QStringLiteral("Falsches Passwort")};
         QTest::newRow("upper-case digest") << digest.toUpper() << QStringLiteral("geheim") << false
                                            << QStringList{QStringLiteral("Falsches Passwort")};
     }
