@@ -112,10 +112,10 @@ QTreeWidgetItem *CZT_HW_Settings_Alexa::add_address(QTreeWidgetItem *device, con
         return nullptr;
     }
     const QString type = QString::fromUtf8(get_eis_type_name(db->m_data_typ));
-    if (!device)
+    if (!device) {
         device = add_device(caption_from_name(QString::fromUtf8(db->m_str_comment)), QString());
-    if (device->text(col_id).isEmpty())
         device->setText(col_id, new_device_id());
+    }
     if (device->childCount() >= k_max_addresses ||
         (device->childCount() > 0 && device->child(0)->text(col_type) == type)) {
         info_box(tr(k_one_of_a_type));
@@ -328,12 +328,16 @@ bool CZT_HW_Settings_Alexa::drop_at(const QPoint &pos, const QObject *source)
         return false;
     QTreeWidgetItem *device = device_of(row);
     set_modified(true);
-    const QList<QTreeWidgetItem *> dropped = zt_link_rows::dropped_rows(m_owner->address_dock()->address_tree());
+    // The dock's selection as it is: every selected row counts towards the
+    // limit, rows that are no address rows are passed over below.
+    const QList<QTreeWidgetItem *> dropped = m_owner->address_dock()->address_tree()->selectedItems();
     if (dropped.size() > k_max_addresses || (device && device->childCount() + dropped.size() > k_max_addresses)) {
         info_box(tr(k_too_many));
         return true;
     }
     for (const QTreeWidgetItem *d : dropped) {
+        if (!zt_link_rows::is_address_row(d))
+            continue;
         const ZT_Addr a = zt_link_rows::dock_row_address(d);
         if (!address_db(a))
             continue;

@@ -175,6 +175,7 @@ void CZT_HW_Settings_IP_Cam::request_next_picture(bool restart)
         m_test_index = 0;
         m_test_countdown = 0;
         m_test_guid.clear();
+        m_test_running = false;
         return;
     }
     if (restart) {
@@ -187,6 +188,7 @@ void CZT_HW_Settings_IP_Cam::request_next_picture(bool restart)
     }
     m_test_countdown = k_test_ticks;
     m_test_guid = r->m_list_cam.at(m_test_index).m_str_guid;
+    m_test_running = true;
     m_owner->send_text(zt_msg::k_cam_picture_request, m_test_guid);
 }
 
@@ -221,7 +223,8 @@ void CZT_HW_Settings_IP_Cam::on_picture(const QByteArray &payload)
 QTreeWidgetItem *CZT_HW_Settings_IP_Cam::tested_item() const
 {
     // The row at the position of the camera asked for; none without a test.
-    if (m_test_guid.isEmpty())
+    // A camera without a GUID is asked for with an empty text all the same.
+    if (!m_test_running)
         return nullptr;
     return ui->m_treeWidget->topLevelItem(m_test_index);
 }

@@ -49,6 +49,7 @@ public:
     int test_countdown() const { return m_test_countdown; }
     // The GUID asked for last (empty while the test does not run).
     const QByteArray &test_guid() const { return m_test_guid; }
+    bool test_running() const { return m_test_running; }
 
 protected:
     void record_to_widgets() override;
@@ -78,4 +79,6 @@ private:
     int m_test_index = 0;
     int m_test_countdown = 0;
     QByteArray m_test_guid;
+    // A camera was asked for and the test's conditions held at that time.
+    bool m_test_running = false;
 };

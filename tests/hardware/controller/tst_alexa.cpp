@@ -223,6 +223,54 @@ private slots:
         QCOMPARE(top(0)->childCount(), 1);
     }
 
+    void drop_takes_the_dock_selection()
+    {
+        show_clean();
+        {
+            // A group row counts towards the limit of two.
+            ot::Box_Watcher boxes;
+            select_in_dock({"3/1/1", "3/1/2"});
+            auto *group = new CZT_Dlg_Dock_Address_Item_MG(dock_tree(), k_addr_item_mg,
+                                                           m_rig->store.m_addr_tree.find_addr_mg(3, 1));
+            group->setSelected(true);
+            QVERIFY(m_page->drop_at(QPoint(5, 5), dock_tree()));
+            QCOMPARE(tree()->topLevelItemCount(), 0);
+            QTRY_COMPARE(boxes.texts, QStringList{k_too_many});
+        }
+        {
+            // A group row beside one address is passed over.
+            ot::Box_Watcher boxes;
+            select_in_dock({"3/1/2"});
+            auto *group = new CZT_Dlg_Dock_Address_Item_MG(dock_tree(), k_addr_item_mg,
+                                                           m_rig->store.m_addr_tree.find_addr_mg(3, 1));
+            group->setSelected(true);
+            QVERIFY(m_page->drop_at(QPoint(5, 5), dock_tree()));
+            QCOMPARE(tree()->topLevelItemCount(), 1);
+            QCOMPARE(top(0)->childCount(), 1);
+            QCOMPARE(top(0)->child(0)->text(Page::col_addr), QStringLiteral("3/1/2"));
+            QTest::qWait(50);
+            QVERIFY(boxes.texts.isEmpty());
+        }
+        for (int i = 0; i < CZT_HW_Settings_Base::k_drop_gate_ticks; ++i)
+            m_page->timer_tick();
+        // The dock's current row alone, not selected, brings nothing.
+        select_in_dock({"3/1/1"});
+        dock_tree()->clearSelection();
+        QVERIFY(dock_tree()->currentItem());
+        QVERIFY(m_page->drop_at(QPoint(5, 5), dock_tree()));
+        QCOMPARE(tree()->topLevelItemCount(), 1);
+        QCOMPARE(top(0)->childCount(), 1);
+    }
+
+    void drop_on_a_device_without_id()
+    {
+        record().m_list_device = {device("A", "")};
+        show_clean();
+        QVERIFY(drop({"3/1/1"}, top(0)));
+        QCOMPARE(top(0)->childCount(), 1);
+        QCOMPARE(top(0)->text(Page::col_id), QString());
+    }
+
     void up_and_down()
     {
         record().m_list_device = {device("A", "100"), device("B", "101", {ZT_Addr(3, 1, 1), ZT_Addr(3, 1, 2)})};

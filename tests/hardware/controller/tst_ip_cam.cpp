@@ -307,6 +307,19 @@ private slots:
         QCOMPARE(status(1), QStringLiteral("Fehler Timeout"));
     }
 
+    void answer_for_a_camera_without_guid()
+    {
+        record().m_use_it = 1;
+        record().m_list_cam = {cam("Tor", "", "geheim1"), cam("Garten", k_guid_b, "geheim2")};
+        m_rig->host.m_play = true;
+        m_page->show();
+        QCOMPARE(requests(), QList<QByteArray>{QByteArray()});
+        QVERIFY(m_rig->receive(204));
+        QCOMPARE(status(0), QStringLiteral("Fehler Timeout"));
+        QCOMPARE(status(1), QStringLiteral("Warte auf Daten..."));
+        QCOMPARE(requests(), QList<QByteArray>({QByteArray(), k_guid_b}));
+    }
+
     void no_test_data()
     {
         QTest::addColumn<bool>("use");
