@@ -77,6 +77,20 @@ QList<QTreeWidgetItem *> dropped_rows(QTreeWidget *source)
     return rows;
 }
 
+bool is_address_row(const QTreeWidgetItem *dock_row)
+{
+    return address_row(dock_row) != nullptr;
+}
+
+QList<QTreeWidgetItem *> selected_address_rows(QTreeWidget *source)
+{
+    QList<QTreeWidgetItem *> rows;
+    for (QTreeWidgetItem *item : source->selectedItems())
+        if (address_row(item))
+            rows.append(item);
+    return rows;
+}
+
 ZT_Addr dock_row_address(const QTreeWidgetItem *dock_row)
 {
     const CZT_Dlg_Dock_Address_Item_UG *u = address_row(dock_row);

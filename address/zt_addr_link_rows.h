@@ -32,6 +32,11 @@ QTreeWidget *drag_source(ZT_Address_Dock *dock, bool play, const QObject *source
 // The dock's address rows a drop takes: its selected address rows when two
 // or more, else its current row when that is one. Group rows never count.
 QList<QTreeWidgetItem *> dropped_rows(QTreeWidget *source);
+// True for a dock address row (item type 2), false for group rows.
+bool is_address_row(const QTreeWidgetItem *dock_row);
+// The dock's selected address rows in selection order; group rows skipped,
+// the current row not taken in.
+QList<QTreeWidgetItem *> selected_address_rows(QTreeWidget *source);
 // The group address of a dock address row (from its numbers).
 ZT_Addr dock_row_address(const QTreeWidgetItem *dock_row);
 

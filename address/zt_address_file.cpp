@@ -85,12 +85,12 @@ QByteArray zt_decode_import_text(const QByteArray &raw)
     return out;
 }
 
-bool zt_read_import_file(const QString &path, QByteArray *text)
+bool zt_read_import_file(const QString &path, QByteArray *text, bool as_is)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    *text = zt_decode_import_text(f.readAll());
+    *text = as_is ? f.readAll() : zt_decode_import_text(f.readAll());
     return true;
 }
 

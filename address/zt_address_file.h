@@ -26,12 +26,13 @@ struct ZT_Text_Line {
 // whole is never cut again when it is edited and stored.
 constexpr int k_import_text_max = 32767;
 
-// Text files of the imports: starting with the UTF-8 byte-order mark, or
+// ESF files: starting with the UTF-8 byte-order mark, or
 // valid UTF-8 holding a byte above 127, they are UTF-8 (the mark dropped);
 // otherwise Windows-1252. The result is always UTF-8.
 QByteArray zt_decode_import_text(const QByteArray &raw);
-// Reads and decodes the file; false when it cannot be opened.
-bool zt_read_import_file(const QString &path, QByteArray *text);
+// Reads the file, decoded unless as_is (bytes as they are); false when it
+// cannot be opened.
+bool zt_read_import_file(const QString &path, QByteArray *text, bool as_is = false);
 
 // The data lines of a decoded text, in file order. LF, CR LF and a lone CR
 // each end a line; zero bytes are dropped; empty lines and lines starting

@@ -30,13 +30,13 @@ ZT_Import_Wait::~ZT_Import_Wait()
     m_host.pop_wait_cursor();
 }
 
-bool zt_import_read(QWidget *parent, ZT_Address_Host &host, const QString &path, QByteArray *text)
+bool zt_import_read(QWidget *parent, ZT_Address_Host &host, const QString &path, QByteArray *text, bool as_is)
 {
     bool opened = false;
     bool data = false;
     {
         ZT_Import_Wait wait(host);
-        opened = zt_read_import_file(path, text);
+        opened = zt_read_import_file(path, text, as_is);
         data = opened && ZT_Text_Reader(*text).has_data();
     }
     if (!opened) {

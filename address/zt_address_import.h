@@ -24,10 +24,11 @@ private:
     ZT_Address_Host &m_host;
 };
 
-// The file's decoded text (its lines through ZT_Text_Reader); false after
-// "Fehler beim Öffnen der Datei" or, without a data line, "Fehler beim
-// Lesen der Datei".
-bool zt_import_read(QWidget *parent, ZT_Address_Host &host, const QString &path, QByteArray *text);
+// The file's text, decoded unless as_is (its lines through ZT_Text_Reader);
+// false after "Fehler beim Öffnen der Datei" or, without a data line,
+// "Fehler beim Lesen der Datei".
+bool zt_import_read(QWidget *parent, ZT_Address_Host &host, const QString &path, QByteArray *text,
+                    bool as_is = false);
 // "tarnovalis" box: "Fehler beim Speichern der Datei:\n" and the name.
 void zt_import_save_error(QWidget *parent, const QString &path);
 // "tarnovalis" box: "Keine Elemente markiert".

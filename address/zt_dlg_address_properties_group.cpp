@@ -1,7 +1,5 @@
 #include "address/zt_dlg_address_properties_group.h"
 
-#include <QMessageBox>
-
 #include "address/zt_addr_name_pattern.h"
 #include "address/zt_dlg_dock_address.h"
 #include "address/zt_dlg_dock_address_tree.h"
@@ -167,12 +165,8 @@ void CZT_Dlg_Address_Properties_Group::on_pushButton_Ok_clicked()
     const int number = m_ui->m_spinBox_Address->value();
     const bool rename = pattern != m_str_name_old;
     const bool renumber = number != m_number_old;
-    // A taken number is refused before anything changes.
-    if (renumber && m_level.taken(tree, m_selected.first(), number)) {
-        QMessageBox::warning(this, QLatin1String(k_zt_box_title), tr("Nummer %1 ist bereits vergeben.").arg(number),
-                             QMessageBox::Ok);
-        return;
-    }
+    // A taken number is not applied, without a word; the name still is.
+    const bool renumbered = renumber && !m_level.taken(tree, m_selected.first(), number);
     if (rename) {
         for (const ZT_Addr &g : m_selected) {
             QByteArray *name = m_level.name(tree, g);
@@ -183,13 +177,14 @@ void CZT_Dlg_Address_Properties_Group::on_pushButton_Ok_clicked()
                 m_level.refresh(*m_dock, tree, g);
         }
     }
-    if (renumber) {
+    if (renumbered) {
         m_level.renumber(tree, m_selected.first(), number);
         ZT_Addr &first = m_selected.first();
         (m_level.item_type == k_addr_item_hg ? first.hg : first.mg) = number;
         m_number_old = number;
     }
-    if (renumber || (rename && !m_level.refresh))
+    // Main groups rebuild on any difference, middle groups after a renumbering.
+    if (renumbered || ((rename || renumber) && !m_level.refresh))
         m_dock->sync_tree(false);
     accept();
 }

@@ -113,24 +113,32 @@ void CZT_Dlg_Address_Properties_UG::set_name_label(int data_typ)
 
 void CZT_Dlg_Address_Properties_UG::load_selection()
 {
-    QList<ZT_Addr> run;
-    for (QTreeWidgetItem *item : m_dock->get_tree()->selectedItems()) {
+    const QList<QTreeWidgetItem *> items = m_dock->get_tree()->selectedItems();
+    if (items.isEmpty())
+        return;
+    // The addresses edited: the leading run of address rows, none when
+    // the selection starts with a group.
+    m_selected.clear();
+    for (QTreeWidgetItem *item : items) {
         auto *u = dynamic_cast<CZT_Dlg_Dock_Address_Item_UG *>(item);
         if (!u)
             break;
-        run.append(ZT_Addr(u->m_hg, u->m_mg, u->m_ug));
+        m_selected.append(ZT_Addr(u->m_hg, u->m_mg, u->m_ug));
     }
-    if (run.isEmpty())
-        return;
-    m_selected = run;
+    if (const auto *m = dynamic_cast<const CZT_Dlg_Dock_Address_Item_MG *>(items.first()))
+        m_first = ZT_Addr(m->m_hg, m->m_mg, 0);
+    else if (const auto *h = dynamic_cast<const CZT_Dlg_Dock_Address_Item_HG *>(items.first()))
+        m_first = ZT_Addr(h->m_hg, 0, 0);
+    else if (!m_selected.isEmpty())
+        m_first = m_selected.first();
     m_updating = true;
     m_ui->m_comboBox_data_typ->clear();
     for (int t = 0; t <= k_eis_type_max; ++t)
         m_ui->m_comboBox_data_typ->addItem(QString::fromUtf8(get_eis_type_name(t)));
-    m_ui->m_spinBox_Address->setEnabled(m_selected.size() == 1);
+    m_ui->m_spinBox_Address->setEnabled(items.size() == 1);
     ZT_Addr_Tree *t = tree();
-    const ZT_Addr &first = m_selected.first();
-    if (const ZT_Addr_Db *db = t ? t->find_addr_db(first) : nullptr) {
+    const ZT_Addr first = m_selected.isEmpty() ? ZT_Addr() : m_selected.first();
+    if (const ZT_Addr_Db *db = t && !m_selected.isEmpty() ? t->find_addr_db(first) : nullptr) {
         m_ui->m_lineEdit_Name->setText(QString::fromUtf8(db->m_str_comment));
         m_ui->m_spinBox_Address->setValue(first.ug);
         m_ui->m_comboBox_data_typ->setCurrentIndex(db->m_data_typ);
@@ -189,7 +197,7 @@ void CZT_Dlg_Address_Properties_UG::on_m_comboBox_data_typ_currentIndexChanged(i
 {
     if (m_updating || index < 0)
         return;
-    set_name_label(index);
+    set_name_label(m_selected.isEmpty() ? -1 : index);
     // The data bytes stay: the value is the same bytes read as the new type.
     edit_each([index](ZT_Addr_Db &db) { db.m_data_typ = index; });
 }
@@ -271,29 +279,29 @@ void CZT_Dlg_Address_Properties_UG::store_listen_addresses()
 void CZT_Dlg_Address_Properties_UG::on_pushButton_Ok_clicked()
 {
     ZT_Addr_Tree *t = tree();
-    if (!t || m_selected.isEmpty()) {
+    if (!t) {
         accept();
         return;
     }
     const int ug = m_ui->m_spinBox_Address->value();
-    const ZT_Addr first = m_selected.first();
+    const ZT_Addr first = m_first;
     if (ug != m_ug_old) {
         // 0/0/0 stands for no address.
         if (first.hg == 0 && first.mg == 0 && ug < 1) {
             accept();
             return;
         }
-        if (t->find_addr_db(first.hg, first.mg, ug)) {
-            QMessageBox::warning(this, QLatin1String(k_zt_box_title), tr("Nummer %1 ist bereits vergeben.").arg(ug),
-                                 QMessageBox::Ok);
-            return;
-        }
-        if (ZT_Addr_Db *db = t->find_addr_db(first)) {
+        // A taken number changes nothing, without a word.
+        ZT_Addr_Db *db = m_selected.isEmpty() || t->find_addr_db(first.hg, first.mg, ug)
+                             ? nullptr
+                             : t->find_addr_db(first);
+        if (db) {
             CZT_Dlg_Dock_Address_Item_UG *item = m_dock->find_item(first);
             db->set_address(first.hg, first.mg, ug);
             if (item)
                 item->sync_record(false, db);
             m_selected.first().ug = ug;
+            m_first.ug = ug;
             m_ug_old = ug;
         }
     }

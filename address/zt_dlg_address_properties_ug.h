@@ -88,6 +88,8 @@ private:
     int m_ug_old = 0;
     CZT_Dlg_Dock_Address *m_dock = nullptr;
     QList<ZT_Addr> m_selected;
+    // The first selected row's numbers (a group row: its groups, sub group 0).
+    ZT_Addr m_first;
     CZT_Dlg_Address_Properties_UG_ListWidget *m_list_listen = nullptr;
     Ui::CZT_Dlg_Address_Properties_UG *m_ui = nullptr;
 };

@@ -33,8 +33,9 @@ ZT_Address_Host &CZT_Dlg_Import_ZTA::host() const
 
 bool CZT_Dlg_Import_ZTA::load_file(const QString &path)
 {
+    // An address file holds the project's record texts: its bytes go in as they are.
     QByteArray text;
-    if (!zt_import_read(this, host(), path, &text))
+    if (!zt_import_read(this, host(), path, &text, true))
         return false;
     ZT_Import_Skips skipped;
     {

@@ -170,8 +170,9 @@ bool CZT_Dlg_SendValue::take_string()
             return false;
         }
     }
+    // Up to 255 bytes; the telegram of type 15 carries the first 254.
     std::memset(m_addr_db.m_data, 0, sizeof m_addr_db.m_data);
-    const QByteArray bytes = text.toLatin1().left(k_addr_text_max);
+    const QByteArray bytes = text.toLatin1().left(k_addr_data_size);
     std::memcpy(m_addr_db.m_data, bytes.constData(), size_t(bytes.size()));
     return true;
 }

@@ -270,10 +270,7 @@ bool ZT_Service_Control::service_stop()
 
 int ZT_Service_Control::service_state()
 {
-    // No unit installed (or no manager to install one) is a state of its
-    // own, asked for at every start and menu: nothing failed.
-    if (!service_exists())
-        return k_state_none;
+    // A missing manager or unit is traced like every failed open.
     int state = 0;
     return open_service(&state) ? state : k_state_none;
 }

@@ -34,7 +34,8 @@ public:
     virtual bool service_stop();
     // k_start_auto enables the unit, k_start_disabled disables it.
     virtual bool service_set_start_type(int start_type);
-    // 1 stopped, 2 starting, 3 stopping, 4 running; 0 missing or unreadable.
+    // 1 stopped, 2 starting, 3 stopping, 4 running; 0 missing or unreadable
+    // (traced).
     virtual int service_state();
     virtual bool service_exists();
 

@@ -27,10 +27,6 @@
         <source>Eigenschaften Mittelgruppe</source>
         <translation>Eigenschaften Mittelgruppe</translation>
     </message>
-    <message>
-        <source>Nummer %1 ist bereits vergeben.</source>
-        <translation>Nummer %1 ist bereits vergeben.</translation>
-    </message>
 </context>
 <context>
     <name>CZT_Dlg_Address_Properties_UG</name>
@@ -93,10 +89,6 @@
     <message>
         <source>Adresse: %1/%2</source>
         <translation>Adresse: %1/%2</translation>
-    </message>
-    <message>
-        <source>Nummer %1 ist bereits vergeben.</source>
-        <translation>Nummer %1 ist bereits vergeben.</translation>
     </message>
 </context>
 <context>

@@ -27,10 +27,6 @@
         <source>Eigenschaften Mittelgruppe</source>
         <translation>Свойства средней группы</translation>
     </message>
-    <message>
-        <source>Nummer %1 ist bereits vergeben.</source>
-        <translation>Номер %1 уже занят.</translation>
-    </message>
 </context>
 <context>
     <name>CZT_Dlg_Address_Properties_UG</name>
@@ -93,10 +89,6 @@
     <message>
         <source>Adresse: %1/%2</source>
         <translation>Адрес: %1/%2</translation>
-    </message>
-    <message>
-        <source>Nummer %1 ist bereits vergeben.</source>
-        <translation>Номер %1 уже занят.</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,9 @@
 // controllers): a cell shows "********" for the stored password, whose
 // digest lies in a hidden cell of the row. A password typed into the cell
 // is edited and drawn masked and stays the cell's text until the table is
-// stored; take() then turns it into the digest and shows the mask again,
-// so the clear text never reaches the record.
+// stored; take() then turns it into the digest and shows the mask again
+// (the users page), digest() only reads it (the host page keeps the text
+// until the next load). The clear text never reaches the record.
 #pragma once
 
 #include <QByteArray>

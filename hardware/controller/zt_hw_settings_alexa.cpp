@@ -1,7 +1,6 @@
 #include "hardware/controller/zt_hw_settings_alexa.h"
 
 #include <QGridLayout>
-#include <QSet>
 
 #include "address/zt_addr_link_rows.h"
 #include "gui/framework/zt_gui_control.h"
@@ -53,6 +52,8 @@ CZT_HW_Settings_Alexa::CZT_HW_Settings_Alexa(QWidget *parent, ZT_HW_Form *owner)
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &CZT_HW_Settings_Alexa::slot_currentItemChanged);
     connect(m_tree, &QTreeWidget::itemClicked, this, &CZT_HW_Settings_Alexa::slot_itemClicked);
     connect(m_tree, &QTreeWidget::itemChanged, this, [this] { take_edit(); });
+    // Only this constructor and the comparison set the snapshot.
+    m_load_renews_snapshot = false;
     if (ZT_Data *r = record())
         m_str_snapshot = r->serialize();
     m_updating = false;
@@ -111,10 +112,10 @@ QTreeWidgetItem *CZT_HW_Settings_Alexa::add_address(QTreeWidgetItem *device, con
         return nullptr;
     }
     const QString type = QString::fromUtf8(get_eis_type_name(db->m_data_typ));
-    if (!device)
+    if (!device) {
         device = add_device(caption_from_name(QString::fromUtf8(db->m_str_comment)), QString());
-    if (device->text(col_id).isEmpty())
         device->setText(col_id, new_device_id());
+    }
     if (device->childCount() >= k_max_addresses ||
         (device->childCount() > 0 && device->child(0)->text(col_type) == type)) {
         info_box(tr(k_one_of_a_type));
@@ -327,12 +328,16 @@ bool CZT_HW_Settings_Alexa::drop_at(const QPoint &pos, const QObject *source)
         return false;
     QTreeWidgetItem *device = device_of(row);
     set_modified(true);
-    const QList<QTreeWidgetItem *> dropped = zt_link_rows::dropped_rows(m_owner->address_dock()->address_tree());
+    // The dock's selection as it is: every selected row counts towards the
+    // limit, rows that are no address rows are passed over below.
+    const QList<QTreeWidgetItem *> dropped = m_owner->address_dock()->address_tree()->selectedItems();
     if (dropped.size() > k_max_addresses || (device && device->childCount() + dropped.size() > k_max_addresses)) {
         info_box(tr(k_too_many));
         return true;
     }
     for (const QTreeWidgetItem *d : dropped) {
+        if (!zt_link_rows::is_address_row(d))
+            continue;
         const ZT_Addr a = zt_link_rows::dock_row_address(d);
         if (!address_db(a))
             continue;
@@ -394,31 +399,29 @@ void CZT_HW_Settings_Alexa::edit_paste()
         if (f.at(0).toInt() == k_device) {
             if (!add_allowed(m_tree->topLevelItemCount(), ZT_Settings_Alexa::k_max_devices))
                 break;
-            QSet<QString> taken;
-            for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
-                taken.insert(m_tree->topLevelItem(i)->text(col_id));
+            // The pasted device keeps the copied ID.
             QTreeWidgetItem *device = add_device(f.at(1 + col_name), f.at(1 + col_id));
-            // A taken ID would be shared by two devices.
-            if (taken.contains(device->text(col_id)))
-                device->setText(col_id, new_device_id());
             m_tree->setCurrentItem(device);
             continue;
         }
-        QTreeWidgetItem *device = device_of(m_tree->currentItem());
+        QTreeWidgetItem *current = m_tree->currentItem();
+        QTreeWidgetItem *device = device_of(current);
         if (!device)
             continue;
-        if (device->childCount() >= k_max_addresses) {
-            info_box(tr(k_too_many));
+        // Pasted rows are taken as copied, without the drop's type rules;
+        // only what the record can hold back.
+        if (!add_allowed(device->childCount(), ZT_Settings_Alexa::k_max_items))
             continue;
-        }
-        const bool onto_address = m_tree->currentItem()->type() == k_address;
-        if (QTreeWidgetItem *item = add_address(device, parse_addr_text(f.at(1 + col_addr).toLatin1()))) {
-            // Pasted with an address row current: the row is not editable.
-            if (onto_address)
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            m_tree->setCurrentItem(item);
-            item->setSelected(true);
-        }
+        auto *item = new QTreeWidgetItem(k_address);
+        // Pasted with an address row current: the row is not editable.
+        if (current->type() != k_address)
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+        for (int c = 0; c < k_column_count; ++c)
+            item->setText(c, f.at(1 + c));
+        device->addChild(item);
+        device->setExpanded(true);
+        m_tree->setCurrentItem(item);
+        item->setSelected(true);
     }
     fit_columns();
 }

@@ -184,8 +184,6 @@ void CZT_HW_Settings_Clock::show_current()
         ui->m_stackedWidget->setCurrentIndex(k_page_empty);
         return;
     }
-    // What the editor shows is what its edits reach.
-    current->setSelected(true);
     show_item(current);
 }
 

@@ -119,7 +119,10 @@ void CZT_HW_Settings_Host::widgets_to_record()
             h.m_str_guid = row->text(k_col_guid).toUtf8();
             h.m_str_user = row->text(k_col_user).toUtf8();
             h.m_str_ip = row->text(k_col_ip).toUtf8();
-            h.m_str_passwd_md5 = ZT_HW_Password_Cell::take(row, k_col_password, k_col_md5);
+            // A typed password stays the cell's text (drawn masked) until the
+            // next load; each store takes its digest again.
+            h.m_str_passwd_md5 =
+                ZT_HW_Password_Cell::digest(row->text(k_col_password), row->text(k_col_md5).toLatin1());
             h.m_filter_hg_in = row->text(k_col_filter_in).toUtf8();
             h.m_filter_hg_out = row->text(k_col_filter_out).toUtf8();
             h.m_offset_hg_in = cell_int(row, k_col_offset_in);

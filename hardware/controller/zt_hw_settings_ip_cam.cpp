@@ -175,6 +175,7 @@ void CZT_HW_Settings_IP_Cam::request_next_picture(bool restart)
         m_test_index = 0;
         m_test_countdown = 0;
         m_test_guid.clear();
+        m_test_running = false;
         return;
     }
     if (restart) {
@@ -187,6 +188,7 @@ void CZT_HW_Settings_IP_Cam::request_next_picture(bool restart)
     }
     m_test_countdown = k_test_ticks;
     m_test_guid = r->m_list_cam.at(m_test_index).m_str_guid;
+    m_test_running = true;
     m_owner->send_text(zt_msg::k_cam_picture_request, m_test_guid);
 }
 
@@ -220,14 +222,11 @@ void CZT_HW_Settings_IP_Cam::on_picture(const QByteArray &payload)
 
 QTreeWidgetItem *CZT_HW_Settings_IP_Cam::tested_item() const
 {
-    if (m_test_guid.isEmpty())
+    // The row at the position of the camera asked for; none without a test.
+    // A camera without a GUID is asked for with an empty text all the same.
+    if (!m_test_running)
         return nullptr;
-    const QString guid = QString::fromUtf8(m_test_guid);
-    QTreeWidget *t = ui->m_treeWidget;
-    for (int i = 0; i < t->topLevelItemCount(); ++i)
-        if (t->topLevelItem(i)->text(col_guid) == guid)
-            return t->topLevelItem(i);
-    return nullptr;
+    return ui->m_treeWidget->topLevelItem(m_test_index);
 }
 
 void CZT_HW_Settings_IP_Cam::show_status(QTreeWidgetItem *item, const QString &text, const QColor &color)

@@ -49,6 +49,7 @@ public:
     int test_countdown() const { return m_test_countdown; }
     // The GUID asked for last (empty while the test does not run).
     const QByteArray &test_guid() const { return m_test_guid; }
+    bool test_running() const { return m_test_running; }
 
 protected:
     void record_to_widgets() override;
@@ -69,7 +70,7 @@ private:
     // rows waiting); stops the test while its conditions do not hold.
     void request_next_picture(bool restart);
     void on_picture(const QByteArray &payload);
-    // The row of the camera asked for last, or null.
+    // The row at the position of the camera asked for last, or null.
     QTreeWidgetItem *tested_item() const;
     void show_status(QTreeWidgetItem *item, const QString &text, const QColor &color);
     bool edit_command_allowed() const;
@@ -78,4 +79,6 @@ private:
     int m_test_index = 0;
     int m_test_countdown = 0;
     QByteArray m_test_guid;
+    // A camera was asked for and the test's conditions held at that time.
+    bool m_test_running = false;
 };

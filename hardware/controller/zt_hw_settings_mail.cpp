@@ -1,22 +1,14 @@
 #include "hardware/controller/zt_hw_settings_mail.h"
 
-#include <QIntValidator>
+#include <limits>
 
 #include "settings_records/zt_settings_family.h"
 #include "ui_zt_hw_settings_mail.h"
-
-namespace {
-
-constexpr int k_port_min = 1;
-constexpr int k_port_max = 65535;
-
-} // namespace
 
 CZT_HW_Settings_Mail::CZT_HW_Settings_Mail(QWidget *parent, ZT_HW_Form *owner)
     : QWidget(parent), CZT_HW_Settings_Base(this, owner, &ZT_Settings_Mail::info()), ui(new Ui::CZT_HW_Settings_Mail)
 {
     ui->setupUi(this);
-    ui->m_lineEdit_smtp_port->setValidator(new QIntValidator(k_port_min, k_port_max, ui->m_lineEdit_smtp_port));
     for (QLineEdit *edit : ui->m_frame_bg_mailsvr_extern->findChildren<QLineEdit *>())
         connect(edit, &QLineEdit::textEdited, this, [this] { take_edit(); });
     if (ZT_Data *r = record())
@@ -59,13 +51,10 @@ void CZT_HW_Settings_Mail::widgets_to_record()
         r->m_str_smtp_server = ui->m_lineEdit_smtp_server->text().toUtf8();
         r->m_str_smtp_user = ui->m_lineEdit_smtp_username->text().toUtf8();
         r->m_str_smtp_password = ui->m_lineEdit_smtp_password->text().toUtf8();
-        // A port left unfinished keeps the stored one.
+        // An unsigned decimal; any other text, or one beyond the field, is 0.
         bool ok = false;
         const uint port = ui->m_lineEdit_smtp_port->text().toUInt(&ok, 10);
-        if (ok && port >= uint(k_port_min) && port <= uint(k_port_max))
-            r->m_smtp_port = int(port);
-        else
-            ui->m_lineEdit_smtp_port->setText(QString::number(r->m_smtp_port));
+        r->m_smtp_port = ok && port <= uint(std::numeric_limits<int>::max()) ? int(port) : 0;
     }
     show_state();
 }

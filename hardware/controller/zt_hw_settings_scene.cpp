@@ -221,6 +221,8 @@ CZT_HW_Settings_Scene::CZT_HW_Settings_Scene(QWidget *parent, ZT_HW_Form *owner)
     : QWidget(parent), CZT_HW_Settings_Base(this, owner, &ZT_Settings_Scene::info()),
       ui(new Ui::CZT_HW_Settings_Scene)
 {
+    // Only this constructor and the comparison set the snapshot.
+    m_load_renews_snapshot = false;
     ui->setupUi(this);
     if (ZT_Data *r = record())
         m_str_snapshot = r->serialize();
@@ -718,10 +720,7 @@ void CZT_HW_Settings_Scene::on_m_pushButton_apply_scene_count_clicked()
     while (r->m_list_scene.size() < n)
         r->m_list_scene.append(new_scene(r->m_list_scene.size() + 1));
     show_editor_page(0);
-    // Loading renews the snapshot: what was added here must still go out.
-    const QByteArray before = m_str_snapshot;
     sync_settings(false);
-    m_str_snapshot = before;
     set_modified(true);
 }
 

@@ -249,7 +249,7 @@ bool CZT_HW_Settings_Sonos::drop_at(const QPoint &pos, const QObject *source)
         return false;
     set_modified(true);
     ZT_Project_Store *store = m_owner->store();
-    for (QTreeWidgetItem *d : zt_link_rows::dropped_rows(m_owner->address_dock()->address_tree())) {
+    for (QTreeWidgetItem *d : zt_link_rows::selected_address_rows(m_owner->address_dock()->address_tree())) {
         const ZT_Addr a = zt_link_rows::dock_row_address(d);
         if (store && !store->m_addr_tree.find_addr_db(a))
             continue;

@@ -79,13 +79,12 @@ void CZT_HW_Settings_Svr_Passwd::on_m_toolButton_save_passwd_clicked()
         info_box(tr("Passwort enthält ein nicht erlaubtes Zeichen."));
         return;
     }
+    // Not connected, nothing goes out and no 325 comes; the mark is set all
+    // the same. The route takes what went out, whatever the field holds when
+    // 325 comes.
     const QByteArray text = pwd.toLatin1();
-    if (!messages().send(m_owner, zt_msg::k_password_change, text)) {
-        info_box(tr("Keine Verbindung zur Steuerung"));
-        return;
-    }
-    // The route takes what went out, whatever the field holds when 325 comes.
-    m_sent_md5 = md5_hex(text);
+    if (messages().send(m_owner, zt_msg::k_password_change, text))
+        m_sent_md5 = md5_hex(text);
     m_owner->set_modified(true);
 }
 

@@ -295,11 +295,9 @@ void CZT_Hardware_Main_Form::on_telegram(const ZT_Addr_Tgm &tgm)
 
 void CZT_Hardware_Main_Form::on_connect(bool connected)
 {
+    // A page that Login/Play disabled stays so until it is shown again.
     for (CZT_HW_Settings_Base *p : m_pages)
         p->on_connect(connected);
-    // A drop ends Login/Play: the page shown follows the cleared flag.
-    if (!connected)
-        apply_enabled(current_page(), m_current_type);
 }
 
 void CZT_Hardware_Main_Form::set_online(bool online)
@@ -399,17 +397,17 @@ void CZT_Hardware_Main_Form::mouseDoubleClickEvent(QMouseEvent *)
 bool CZT_Hardware_Main_Form::ask_password(QWidget *parent, const QString &expected_md5)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(parent, tr("Passwort"), tr("Passwort:"), QLineEdit::Password,
-                                               QString(), &ok);
-    // Cancel never passes, not even for the digest of an empty password.
+    QString text = QInputDialog::getText(parent, tr("Passwort"), tr("Passwort:"), QLineEdit::Password, QString(),
+                                         &ok);
     if (!ok)
-        return false;
+        text.clear(); // Cancel is checked as an empty entry
     if (QString::fromLatin1(md5_hex(text.toLatin1())) != expected_md5) {
         QMessageBox::information(parent, QString::fromLatin1(k_zt_box_title), tr("Falsches Passwort"),
                                  QMessageBox::Ok);
         return false;
     }
-    return true;
+    // Cancel never passes, not even for the digest of an empty password.
+    return ok;
 }
 
 // ---- ZT_HW_Form ----

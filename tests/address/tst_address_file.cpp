@@ -273,6 +273,11 @@ private slots:
                                       << QStringList({"Licht; Flur", "Größe", "Grüße"}) << QStringList({"1/2/3 Licht; Flur", "1/2/4 Größe", "2/0/1 Grüße"});
         QTest::newRow("comments, CR LF") << QByteArray("# x\r\n" + a + "\r\n\r\n;y\r\n" + b + "\r\n") << QString() << true
                                          << QStringList({"Licht; Flur", "Größe"}) << QStringList({"1/2/3 Licht; Flur", "1/2/4 Größe"});
+        // the record texts' bytes as they are, also where they are no UTF-8
+        QTest::newRow("name not in utf-8")
+            << QByteArray(tt::fx("m_num_hg^1|;m_num_hg^1|m_num_mg^2|;m_addr_write^1/2/3|m_str_comment^K\xE4se|") + "\n")
+            << QString() << true << QStringList({QString::fromUtf8("K\xE4se")})
+            << QStringList({QStringLiteral("1/2/3 ") + QString::fromUtf8("K\xE4se")});
         QTest::newRow("one group twice") << QByteArray(a + "\n" + b) << QString() << true
                                          << QStringList({"Licht; Flur", "Größe"}) << QStringList({"1/2/3 Licht; Flur", "1/2/4 Größe"});
     }

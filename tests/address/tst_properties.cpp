@@ -1,6 +1,6 @@
 // The group and address properties dialogs on a dock of the test's own:
 // names with number placeholders, renumbering with everything a group
-// holds, taken numbers refused, and the sub-group dialog's edits, listening
+// holds, taken numbers left as they were, and the sub-group dialog's edits, listening
 // addresses and sub group, also after the dock was rebuilt under it.
 #include <QtTest>
 
@@ -131,24 +131,25 @@ private slots:
         QTest::addColumn<QStringList>("selection");
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("box");
         // groups that must exist afterwards, and those that must not
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
         QTest::newRow("main group to a free number")
-            << true << QStringList{} << QStringList{"2"} << 7 << QString() << QString()
+            << true << QStringList{} << QStringList{"2"} << 7 << QString()
             << QStringList{"7", "7/1", "7/1/5"} << QStringList{"2", "2/1", "2/1/5"};
+        // A taken number stays unapplied without a word; the name is taken
+        // and the main-group dialog rebuilds the tree, which shows it.
         QTest::newRow("main group to a taken number")
-            << true << QStringList{"7"} << QStringList{"2"} << 7 << "Neu" << "Nummer 7 ist bereits vergeben."
+            << true << QStringList{"7"} << QStringList{"2"} << 7 << "Neu"
             << QStringList{"2", "2/1", "2/1/5", "7"} << QStringList{"7/1", "7/1/5"};
         QTest::newRow("two main groups: the first only")
-            << true << QStringList{} << QStringList{"2", "5"} << 8 << "Etage %1" << QString()
+            << true << QStringList{} << QStringList{"2", "5"} << 8 << "Etage %1"
             << QStringList{"8", "8/1/5", "5", "5/0"} << QStringList{"2", "9"};
         QTest::newRow("middle group to a free number")
-            << false << QStringList{} << QStringList{"3/4"} << 6 << QString() << QString()
+            << false << QStringList{} << QStringList{"3/4"} << 6 << QString()
             << QStringList{"3/6", "3/6/1", "3/6/2", "3/0"} << QStringList{"3/4", "3/4/1"};
         QTest::newRow("middle group to a taken number")
-            << false << QStringList{} << QStringList{"3/4"} << 0 << "Neu" << "Nummer 0 ist bereits vergeben."
+            << false << QStringList{} << QStringList{"3/4"} << 0 << "Neu"
             << QStringList{"3/4", "3/4/1", "3/0"} << QStringList{};
     }
     void renumber()
@@ -158,7 +159,6 @@ private slots:
         QFETCH(QStringList, selection);
         QFETCH(int, number);
         QFETCH(QString, name);
-        QFETCH(QString, box);
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
         gt::Dock_Fixture f(k_groups + extra);
@@ -170,7 +170,7 @@ private slots:
         if (!name.isEmpty())
             gt::w<QLineEdit>(dlg.get(), "m_lineEdit_Name")->setText(name);
         gt::w<QSpinBox>(dlg.get(), "m_spinBox_Address")->setValue(number);
-        dlg->on_pushButton_Ok_clicked();
+        QTest::mouseClick(gt::w<QPushButton>(dlg.get(), "pushButton_Ok"), Qt::LeftButton);
         const auto exists = [&](const QString &g) {
             const QStringList p = g.split(QLatin1Char('/'));
             const int h = p[0].toInt(), m = p.value(1).toInt(), u = p.value(2).toInt();
@@ -186,19 +186,14 @@ private slots:
             QVERIFY2(!exists(g), qPrintable(g));
             QVERIFY2(!f.row(g), qPrintable(g));
         }
-        if (box.isEmpty()) {
-            QVERIFY(f.boxes.texts.isEmpty());
-            QCOMPARE(dlg->result(), int(QDialog::Accepted));
-            QVERIFY(!dlg->isVisible());
-        } else {
-            QCOMPARE(f.boxes.texts, QStringList{box});
-            QCOMPARE(f.boxes.titles, QStringList{QStringLiteral("tarnovalis")});
-            QVERIFY(dlg->isVisible());
-            // nothing applied: the name neither
+        QVERIFY(f.boxes.texts.isEmpty());
+        QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        QVERIFY(!dlg->isVisible());
+        if (selection.size() == 1 && !name.isEmpty()) {
             const QString first = selection.first();
-            QCOMPARE(f.row(first)->text(1), QStringLiteral("G ") + first);
+            QCOMPARE(f.row(first)->text(1), name);
         }
-        if (main && box.isEmpty()) {
+        if (main && !present.contains(QStringLiteral("2"))) {
             // the group keeps its place among the main groups
             ZT_Addr_HG *moved = f.tree().find_addr_hg(number);
             QCOMPARE(int(moved - &f.tree().hg_list().front()), place);
@@ -346,7 +341,8 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::newRow("free") << "1/2/3" << 9 << QString() << false << true << "1/2/9";
         QTest::newRow("unchanged") << "1/2/3" << 3 << QString() << false << true << "1/2/3";
-        QTest::newRow("taken") << "1/2/3" << 4 << "Nummer 4 ist bereits vergeben." << true << false << "1/2/3";
+        // a taken number changes nothing, says nothing, and OK counts as a change
+        QTest::newRow("taken") << "1/2/3" << 4 << QString() << false << true << "1/2/3";
         QTest::newRow("0/0/5 to 0") << "0/0/5" << 0 << QString() << false << false << "0/0/5";
     }
     void ug_sub_group()
@@ -379,6 +375,43 @@ private slots:
             gt::w<QLineEdit>(dlg, "m_lineEdit_Name")->setText(QStringLiteral("Neu %3"));
             QCOMPARE(f.db_name(a.hg, a.mg, a.ug), QStringLiteral("Neu 9"));
         }
+    }
+
+    // The number field counts every selected row; the edits reach the
+    // leading address rows only, none when a group row leads.
+    void ug_selection_with_groups_data()
+    {
+        QTest::addColumn<QStringList>("selection");
+        QTest::addColumn<bool>("number_enabled");
+        QTest::addColumn<QList<int>>("renamed");
+        QTest::newRow("one address") << QStringList{"1/2/3"} << true << QList<int>{3};
+        QTest::newRow("address and group") << QStringList{"1/2/3", "1/3"} << false << QList<int>{3};
+        QTest::newRow("group first") << QStringList{"1/3", "1/2/4"} << false << QList<int>{};
+    }
+    void ug_selection_with_groups()
+    {
+        QFETCH(QStringList, selection);
+        QFETCH(bool, number_enabled);
+        QFETCH(QList<int>, renamed);
+        gt::Dock_Fixture f({"1/2/3", "1/2/4", "1/2/5", "1/3"});
+        CZT_Dlg_Address_Properties_UG *dlg = f.dock->properties_ug_dialog();
+        QVERIFY(f.select({"1/2/5"}));
+        dlg->show_for_selection();
+        QVERIFY(f.select(selection));
+        dlg->show_for_selection();
+        QCOMPARE(gt::w<QSpinBox>(dlg, "m_spinBox_Address")->isEnabled(), number_enabled);
+        gt::w<QLineEdit>(dlg, "m_lineEdit_Name")->setText(QStringLiteral("Neu %3"));
+        gt::w<QComboBox>(dlg, "m_comboBox_data_typ")->setCurrentIndex(0);
+        for (int ug : {3, 4, 5}) {
+            const bool edited = renamed.contains(ug);
+            QCOMPARE(f.db_name(1, 2, ug), edited ? QStringLiteral("Neu %1").arg(ug) : QStringLiteral("G 1/2/%1").arg(ug));
+            QCOMPARE(f.tree().find_addr_db(1, 2, ug)->m_data_typ, edited ? 0 : 1);
+        }
+        QCOMPARE(gt::w<QLabel>(dlg, "m_label_name")->text(),
+                 renamed.isEmpty() ? QStringLiteral("Name") : QStringLiteral("Konstante (#123)"));
+        gt::w<QPushButton>(dlg, "pushButton_Ok")->click();
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(f.dock->is_modified());
     }
 
     void ug_survives_rebuild_and_delete()

@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(w<QComboBox>("m_comboBox_data_typ")->itemText(0), QStringLiteral("EIS 0 - Konstanter Wert"));
         QCOMPARE(w<QStackedWidget>("m_stackedWidget")->currentIndex(), 2);
         QCOMPARE(w<QStackedWidget>("m_stackedWidget")->count(), 6);
-        QCOMPARE(w<QLineEdit>("m_lineEdit_string")->maxLength(), 254);
+        QCOMPARE(w<QLineEdit>("m_lineEdit_string")->maxLength(), 255);
         QCOMPARE(w<QDateEdit>("m_dateEdit")->minimumDate(), QDate(1990, 1, 1));
         QCOMPARE(w<QDateEdit>("m_dateEdit")->maximumDate(), QDate(2089, 12, 31));
     }
@@ -197,6 +197,10 @@ private slots:
         QCOMPARE(t.data.toHex(' '), bytes.toHex(' '));
         if (typ == 0)
             QCOMPARE(m_dlg->m_addr_db.m_str_comment, QByteArray("#7.250000"));
+        // The field holds 255 characters; the 255th is copied, not sent.
+        if (typ == 15 && input.size() > 254)
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(m_dlg->m_addr_db.m_data), k_addr_data_size),
+                     QByteArray(255, 'x'));
     }
 
     void text_outside_latin1_not_sent()

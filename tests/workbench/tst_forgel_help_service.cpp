@@ -135,7 +135,7 @@ private slots:
     void service_commands();
     void menu_and_tray_by_state_data();
     void menu_and_tray_by_state();
-    void no_unit_quiet_at_start();
+    void no_unit_at_start();
     void programme_removed_and_copied_back();
     void edit_routing();
     void edit_commands_reach_both_forms();
@@ -485,9 +485,20 @@ void Tst_Forgel_Help_Service::menu_and_tray_by_state()
     delete w;
 }
 
+// The failed open of a missing unit, as the service state traces it.
+static bool only_missing_unit_lines(const QByteArray &text)
+{
+    for (const QByteArray &line : text.split('\n'))
+        if (line.contains("ERR:") && !line.trimmed().endsWith("OPENSERVICE FAILED")
+            && !line.trimmed().endsWith("ERROR - OPENSCMANAGER"))
+            return false;
+    return true;
+}
+
 // Where no unit of the local server is installed, the window starts, builds
-// its service submenu and tray and traces no error; start says so once.
-void Tst_Forgel_Help_Service::no_unit_quiet_at_start()
+// its service submenu and tray; the state's failed open is its only trace;
+// start says so once.
+void Tst_Forgel_Help_Service::no_unit_at_start()
 {
     tt::Fake_Stdout out;
     g_messages.clear();
@@ -496,14 +507,16 @@ void Tst_Forgel_Help_Service::no_unit_quiet_at_start()
     w->init_gui()->slot_refresh_menu();
     delete w->tray_menu();
     qInstallMessageHandler(before);
-    QVERIFY2(!out.text().contains("ERR:"), out.text().constData());
+    QVERIFY2(out.text().contains("OPENSERVICE FAILED") || out.text().contains("ERROR - OPENSCMANAGER"),
+             out.text().constData());
+    QVERIFY2(only_missing_unit_lines(out.text()), out.text().constData());
     // The watchers' lines only when asked for.
     QVERIFY2(g_messages.filter(QStringLiteral("Added ")).isEmpty(), qPrintable(g_messages.join('\n')));
     QVERIFY(!w->init_gui()->m_action_extras_dienst_starten->isEnabled());
     QVERIFY(!w->init_gui()->m_action_extras_dienst_entfernen->isEnabled());
     w->service().start();
     QCOMPARE(w->criticals, QStringList{QString::fromUtf8(k_missing_text)});
-    QVERIFY2(!out.text().contains("ERR:"), out.text().constData());
+    QVERIFY2(only_missing_unit_lines(out.text()), out.text().constData());
     // One window at a time: a window's store and settings are the process's.
     delete w;
     QLoggingCategory::setFilterRules(QStringLiteral("tarnovalis.service.watch.debug=true"));

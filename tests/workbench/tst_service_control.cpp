@@ -39,7 +39,7 @@ private slots:
     void state_mapping();
     void refused_start_type();
     void without_systemctl();
-    void missing_unit_state_quiet();
+    void missing_unit_state_traced();
 
 private:
     QStringList calls() const;
@@ -286,19 +286,19 @@ void Tst_Service_Control::without_systemctl()
     QVERIFY(!missing.service_stop());
 }
 
-// No unit installed, or no manager: the state is "none", nothing traced and
-// systemctl not asked; a start still fails with its trace.
-void Tst_Service_Control::missing_unit_state_quiet()
+// No unit installed, or no manager: the state is "none", the failed open
+// traced as for every operation, systemctl not asked.
+void Tst_Service_Control::missing_unit_state_traced()
 {
     ZT_Service_Control no_manager(m_dir->filePath(QStringLiteral("no_systemctl")),
                                   m_dir->filePath(QStringLiteral("units")), 5000);
     tt::Fake_Stdout out;
     QCOMPARE(control()->service_state(), int(ZT_Service_Control::k_state_none));
-    QCOMPARE(no_manager.service_state(), int(ZT_Service_Control::k_state_none));
-    QCOMPARE(out.text(), QByteArray());
-    QVERIFY(calls().isEmpty());
-    QVERIFY(!control()->service_start());
     QVERIFY2(traced(out, "ERR:SERVER\tOPENSERVICE FAILED"), out.text().constData());
+    out.clear();
+    QCOMPARE(no_manager.service_state(), int(ZT_Service_Control::k_state_none));
+    QVERIFY2(traced(out, "ERR:SERVER\tERROR - OPENSCMANAGER"), out.text().constData());
+    QVERIFY(calls().isEmpty());
     install();
     out.clear();
     QCOMPARE(control()->service_state(), int(ZT_Service_Control::k_state_stopped));

@@ -126,10 +126,6 @@
         <translation>Passwort enthält ein nicht erlaubtes Zeichen.</translation>
     </message>
     <message>
-        <source>Keine Verbindung zur Steuerung</source>
-        <translation>Keine Verbindung zur Steuerung</translation>
-    </message>
-    <message>
         <source>Passwort erfolgreich geändert</source>
         <translation>Passwort erfolgreich geändert</translation>
     </message>

@@ -126,10 +126,6 @@
         <translation>The password contains a character that is not allowed.</translation>
     </message>
     <message>
-        <source>Keine Verbindung zur Steuerung</source>
-        <translation>No connection to the controller</translation>
-    </message>
-    <message>
         <source>Passwort erfolgreich geändert</source>
         <translation>Password changed</translation>
     </message>

@@ -126,10 +126,6 @@
         <translation>Пароль содержит недопустимый символ.</translation>
     </message>
     <message>
-        <source>Keine Verbindung zur Steuerung</source>
-        <translation>Нет соединения с контроллером</translation>
-    </message>
-    <message>
         <source>Passwort erfolgreich geändert</source>
         <translation>Пароль успешно изменён</translation>
     </message>

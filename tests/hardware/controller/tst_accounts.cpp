@@ -339,9 +339,22 @@ private slots:
         QCOMPARE(m_rig->host.modified_calls, typed == k_mask ? QList<bool>() : QList<bool>{true});
         QVERIFY(m_rig->leave(page.get()));
         QCOMPARE(hosts().m_list_host[0].m_str_passwd_md5, digest);
-        QCOMPARE(table(page.get())->topLevelItem(0)->text(3), k_mask);
         QCOMPARE(m_rig->sent_ids(), typed == k_mask ? QList<quint32>() : (QList<quint32>{214, 215}));
         QVERIFY(!m_rig->fake.raw_received().contains(typed.toUtf8()));
+        // The typed text stays the cell's value, drawn masked, until the
+        // table is loaded again; a second store takes the same digest.
+        QTreeWidget *t = table(page.get());
+        QCOMPARE(t->topLevelItem(0)->text(3), typed);
+        QCOMPARE(t->topLevelItem(0)->text(4), QString::fromLatin1(md5_hex("alt")));
+        Open_Cell cell;
+        QVERIFY(!cell.drawn(t->model()->index(0, 3)).contains(typed.left(1)) || typed == k_mask);
+        m_rig->fake.clear_received();
+        page->sync_settings(true);
+        QVERIFY(m_rig->settle());
+        QCOMPARE(hosts().m_list_host[0].m_str_passwd_md5, digest);
+        QVERIFY(m_rig->sent_ids().isEmpty());
+        page->show();
+        QCOMPARE(t->topLevelItem(0)->text(3), k_mask);
     }
 
     void host_cells_and_use()

@@ -71,6 +71,9 @@ class Tst_Alexa : public QObject {
     void show_clean()
     {
         record().m_use_it = 1;
+        // The form makes the page on first show, from the record it holds.
+        m_page.reset(new Page(nullptr, m_host.get()));
+        m_rig->route_to(m_page.get());
         m_page->resize(700, 400);
         m_page->show();
         QVERIFY(m_rig->settle());
@@ -220,6 +223,54 @@ private slots:
         QCOMPARE(top(0)->childCount(), 1);
     }
 
+    void drop_takes_the_dock_selection()
+    {
+        show_clean();
+        {
+            // A group row counts towards the limit of two.
+            ot::Box_Watcher boxes;
+            select_in_dock({"3/1/1", "3/1/2"});
+            auto *group = new CZT_Dlg_Dock_Address_Item_MG(dock_tree(), k_addr_item_mg,
+                                                           m_rig->store.m_addr_tree.find_addr_mg(3, 1));
+            group->setSelected(true);
+            QVERIFY(m_page->drop_at(QPoint(5, 5), dock_tree()));
+            QCOMPARE(tree()->topLevelItemCount(), 0);
+            QTRY_COMPARE(boxes.texts, QStringList{k_too_many});
+        }
+        {
+            // A group row beside one address is passed over.
+            ot::Box_Watcher boxes;
+            select_in_dock({"3/1/2"});
+            auto *group = new CZT_Dlg_Dock_Address_Item_MG(dock_tree(), k_addr_item_mg,
+                                                           m_rig->store.m_addr_tree.find_addr_mg(3, 1));
+            group->setSelected(true);
+            QVERIFY(m_page->drop_at(QPoint(5, 5), dock_tree()));
+            QCOMPARE(tree()->topLevelItemCount(), 1);
+            QCOMPARE(top(0)->childCount(), 1);
+            QCOMPARE(top(0)->child(0)->text(Page::col_addr), QStringLiteral("3/1/2"));
+            QTest::qWait(50);
+            QVERIFY(boxes.texts.isEmpty());
+        }
+        for (int i = 0; i < CZT_HW_Settings_Base::k_drop_gate_ticks; ++i)
+            m_page->timer_tick();
+        // The dock's current row alone, not selected, brings nothing.
+        select_in_dock({"3/1/1"});
+        dock_tree()->clearSelection();
+        QVERIFY(dock_tree()->currentItem());
+        QVERIFY(m_page->drop_at(QPoint(5, 5), dock_tree()));
+        QCOMPARE(tree()->topLevelItemCount(), 1);
+        QCOMPARE(top(0)->childCount(), 1);
+    }
+
+    void drop_on_a_device_without_id()
+    {
+        record().m_list_device = {device("A", "")};
+        show_clean();
+        QVERIFY(drop({"3/1/1"}, top(0)));
+        QCOMPARE(top(0)->childCount(), 1);
+        QCOMPARE(top(0)->text(Page::col_id), QString());
+    }
+
     void up_and_down()
     {
         record().m_list_device = {device("A", "100"), device("B", "101", {ZT_Addr(3, 1, 1), ZT_Addr(3, 1, 2)})};
@@ -259,7 +310,8 @@ private slots:
         m_page->edit_paste();
         QCOMPARE(tree()->topLevelItemCount(), 2);
         QCOMPARE(top(1)->text(Page::col_name), QStringLiteral("Küche"));
-        QCOMPARE(top(1)->text(Page::col_id), QStringLiteral("101"));
+        // the pasted device keeps the copied ID
+        QCOMPARE(top(1)->text(Page::col_id), QStringLiteral("100"));
         QCOMPARE(top(1)->childCount(), 2);
         QCOMPARE(top(1)->child(0)->text(Page::col_addr), QStringLiteral("3/1/1"));
         QCOMPARE(top(1)->child(1)->text(Page::col_type), top(0)->child(1)->text(Page::col_type));
@@ -273,9 +325,16 @@ private slots:
         tree()->setCurrentItem(top(1)->child(0));
         m_page->edit_copy();
         tree()->setCurrentItem(top(0)->child(0));
+        ot::Box_Watcher boxes;
         m_page->edit_paste();
         QCOMPARE(top(0)->childCount(), 2);
         QVERIFY(!(top(0)->child(1)->flags() & Qt::ItemIsEditable));
+        QCOMPARE(top(0)->child(1)->text(Page::col_comment), QStringLiteral("Dimmer Küche"));
+        // pasted rows skip the drop's rules: a third address, two of one type
+        m_page->edit_paste();
+        QCOMPARE(top(0)->childCount(), 3);
+        QCOMPARE(top(0)->child(2)->text(Page::col_addr), QStringLiteral("3/1/2"));
+        QVERIFY(boxes.texts.isEmpty());
         tree()->setCurrentItem(top(2));
         m_page->edit_paste();
         QCOMPARE(top(2)->childCount(), 1);
@@ -305,7 +364,9 @@ private slots:
         QCOMPARE(m_host->rdock.selects, QList<QByteArray>{"3/1/2"});
     }
 
-    void received_list_not_sent_back()
+    // Loading keeps the snapshot: a received list that differs from the one
+    // last compared goes back when the page is left, and marks the project.
+    void received_list_goes_back()
     {
         record().m_list_device = {device("A", "100")};
         show_clean();
@@ -316,8 +377,9 @@ private slots:
         QCOMPARE(top(0)->text(Page::col_name), QStringLiteral("Neu"));
         m_page->hide();
         QVERIFY(m_rig->settle());
-        QVERIFY(m_rig->sent_ids().isEmpty());
-        QVERIFY(!m_host->modified_calls.contains(true));
+        QCOMPARE(m_rig->sent_ids(), (QList<quint32>{370, 371}));
+        QCOMPARE(m_rig->fake.received(370).at(0).payload, tt::Fake_Controller::text(other.serialize()));
+        QVERIFY(m_host->modified_calls.contains(true));
     }
 };
 

@@ -452,6 +452,26 @@ private slots:
         QCOMPARE(leave().m_list_clock.size(), 0);
     }
 
+    // After a remove the editor shows the new current item, which stays
+    // unselected; an edit then reaches it when the page is stored.
+    void remove_shows_the_next_item_unselected()
+    {
+        load_sample();
+        select_only({top(0)}, top(0));
+        ui()->m_toolButton_remove->click();
+        QCOMPARE(tree()->topLevelItemCount(), 1);
+        QTreeWidgetItem *next = tree()->currentItem();
+        QCOMPARE(next, top(0));
+        QVERIFY(!next->isSelected());
+        QCOMPARE(ui()->m_stackedWidget->currentIndex(), int(CZT_HW_Settings_Clock::k_page_clock));
+        QCOMPARE(ui()->m_lineEdit_clock_name->text(), QStringLiteral("Heizung"));
+        ui()->m_lineEdit_clock_name->setText(QStringLiteral("Kessel"));
+        QCOMPARE(next->text(col_name), QStringLiteral("Heizung"));
+        const ZT_Settings_Clock &r = leave();
+        QCOMPARE(r.m_list_clock.size(), 1);
+        QCOMPARE(r.m_list_clock.at(0).m_str_name, QByteArray("Kessel"));
+    }
+
     void moves_data()
     {
         QTest::addColumn<bool>("timers");

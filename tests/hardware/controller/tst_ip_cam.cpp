@@ -292,16 +292,32 @@ private slots:
         QCOMPARE(requests(), QList<QByteArray>({k_guid_a, k_guid_b}));
     }
 
-    // The answer marks the camera asked for, even after a row above it went.
-    void answer_marks_requested_camera()
+    // An answer without its picture marks the row at the position asked
+    // for, also where an earlier row carries the same GUID.
+    void answer_marks_row_at_tested_position()
     {
-        start_test();
+        record().m_use_it = 1;
+        record().m_list_cam = {cam("Tor", k_guid_a, "geheim1"), cam("Tor 2", k_guid_a, "geheim2")};
+        m_rig->host.m_play = true;
+        m_page->show();
         ticks(Page::k_test_ticks);
-        QCOMPARE(requests().size(), 2);
-        delete tree()->topLevelItem(0);
+        QCOMPARE(requests(), QList<QByteArray>({k_guid_a, k_guid_a}));
         QVERIFY(m_rig->receive(204));
-        QCOMPARE(tree()->topLevelItem(0)->text(Page::col_name), QStringLiteral("Garten"));
+        QCOMPARE(status(0), QStringLiteral("Warte auf Daten..."));
+        QCOMPARE(status(1), QStringLiteral("Fehler Timeout"));
+    }
+
+    void answer_for_a_camera_without_guid()
+    {
+        record().m_use_it = 1;
+        record().m_list_cam = {cam("Tor", "", "geheim1"), cam("Garten", k_guid_b, "geheim2")};
+        m_rig->host.m_play = true;
+        m_page->show();
+        QCOMPARE(requests(), QList<QByteArray>{QByteArray()});
+        QVERIFY(m_rig->receive(204));
         QCOMPARE(status(0), QStringLiteral("Fehler Timeout"));
+        QCOMPARE(status(1), QStringLiteral("Warte auf Daten..."));
+        QCOMPARE(requests(), QList<QByteArray>({QByteArray(), k_guid_b}));
     }
 
     void no_test_data()

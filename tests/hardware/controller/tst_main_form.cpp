@@ -443,18 +443,21 @@ private slots:
         QVERIFY(!count_page(5)->is_modified());
     }
 
-    void drop_in_login_play_enables_the_page()
+    void drop_in_login_play_keeps_the_page_disabled()
     {
         m_form->show();
         m_rig->host.m_play = true;
         m_form->show_page(5);
         m_form->set_online(true);
         QVERIFY(!m_form->page(5)->isEnabled());
-        // The window clears the flag, then passes only the drop.
+        // The window clears the flag, then passes only the drop: the page
+        // stays disabled until it is shown again.
         m_rig->host.m_play = false;
         m_form->on_connect(false);
-        QVERIFY(m_form->page(5)->isEnabled());
+        QVERIFY(!m_form->page(5)->isEnabled());
         QCOMPARE(count_page(5)->connects, QList<bool>{false});
+        m_form->show_page(5);
+        QVERIFY(m_form->page(5)->isEnabled());
     }
 
     void tick_and_poll()
@@ -585,6 +588,8 @@ private slots:
                                << QStringList{QStringLiteral("Falsches Passwort")};
         QTest::newRow("empty right") << empty << QStringLiteral("") << true << QStringList();
         QTest::newRow("cancelled") << empty << QString() << false << QStringList();
+        QTest::newRow("cancelled, password set") << digest << QString() << false
+                                                 << QStringList{QStringLiteral("Falsches Passwort")};
         QTest::newRow("upper-case digest") << digest.toUpper() << QStringLiteral("geheim") << false
                                            << QStringList{QStringLiteral("Falsches Passwort")};
     }

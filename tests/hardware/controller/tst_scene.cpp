@@ -82,6 +82,14 @@ private:
         r.m_use_it = use_it;
         r.m_list_scene = scenes;
         record().set_text(r.serialize());
+        // The form makes the page on first show, from the record it holds.
+        make_page();
+    }
+    void make_page()
+    {
+        m_page.reset(new Page(nullptr, &m_rig->host));
+        m_page->resize(900, 600);
+        m_rig->route_to(m_page.get());
     }
     void show_page()
     {
@@ -131,9 +139,7 @@ private slots:
         m_addr_host.m_store = &m_rig->store;
         m_addr_host.m_dock = &m_rig->host.dock;
         set_address_host(&m_addr_host);
-        m_page.reset(new Page(nullptr, &m_rig->host));
-        m_page->resize(900, 600);
-        m_rig->route_to(m_page.get());
+        make_page();
         m_boxes.reset(new ot::Box_Watcher);
     }
     void cleanup()
@@ -675,13 +681,15 @@ private slots:
         QCOMPARE(m_rig->sent_ids(), (QList<quint32>{194}));
     }
 
-    void received_record_rebuilds_data()
+    void received_record_rebuilds_and_goes_back_data()
     {
         QTest::addColumn<bool>("from_controller");
         QTest::newRow("message 192") << true;
         QTest::newRow("another project") << false;
     }
-    void received_record_rebuilds()
+    // Loading keeps the snapshot: the list shown differs from the one last
+    // compared, so leaving the page sends it back and marks the project.
+    void received_record_rebuilds_and_goes_back()
     {
         QFETCH(bool, from_controller);
         set_scenes({make_scene("A"), make_scene("B")});
@@ -699,9 +707,12 @@ private slots:
         QCOMPARE(names(), QStringList{"X"});
         QVERIFY(!tree()->currentItem());
         QCOMPARE(scene(0)->child(0)->text(Page::k_col_name), QStringLiteral("Licht Küche"));
+        m_rig->host.modified_calls.clear();
         m_page->hide();
         QVERIFY(m_rig->settle());
-        QVERIFY(m_rig->sent_ids().isEmpty());
+        QCOMPARE(m_rig->sent_ids(), (QList<quint32>{192, 193}));
+        QCOMPARE(m_rig->fake.received(192).at(0).payload, tt::Fake_Controller::text(other.serialize()));
+        QVERIFY(m_rig->host.modified_calls.contains(true));
     }
 
     void login_play_stores_sends_and_disables()

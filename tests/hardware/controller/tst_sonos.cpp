@@ -272,6 +272,19 @@ private slots:
         QCOMPARE(m_page->is_modified(), !beside);
     }
 
+    void drop_takes_the_selection()
+    {
+        two_rows();
+        m_page->resize(600, 400);
+        show_clean();
+        // 1/1/2 selected, the dock's current row 1/1/3 not.
+        select_in_dock({"1/1/2", "1/1/3"});
+        dock_tree()->currentItem()->setSelected(false);
+        QVERIFY(!dock_tree()->currentItem()->isSelected());
+        QVERIFY(m_page->drop_at(row_point(0), dock_tree()));
+        QCOMPARE(text(0, Page::col_addr), QStringLiteral("1/1/2"));
+    }
+
     void drop_gate_and_source()
     {
         two_rows();

@@ -189,9 +189,11 @@ private slots:
         ot::Box_Watcher boxes;
         enter(QStringLiteral("neu"), QStringLiteral("neu"));
         click();
-        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Keine Verbindung zur Steuerung")});
-        QVERIFY(m_rig->host.modified_calls.isEmpty());
+        // dropped without a word; the project is marked all the same
+        QVERIFY(boxes.texts.isEmpty());
+        QCOMPARE(m_rig->host.modified_calls, QList<bool>{true});
         QVERIFY(!m_page->change_pending());
+        QCOMPARE(route()->m_str_passwd_md5, md5_hex("alt"));
     }
 
     void shots_data()
