@@ -1,8 +1,9 @@
 // Edits on the hardware pages of the workbench window that reach their
 // record only when the page is stored: each marks the project, so that
 // "Projekt schließen" (Ctrl+W) while the page is still shown asks
-// "Projekt speichern?", and Yes writes the edit into the file. One window
-// for every case; each opens a project file of its own.
+// "Projekt speichern?", and Yes writes the edit into the file. The cases
+// share a window (a new one after a page that keeps its snapshot across
+// projects); each opens a project file of its own.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "store/zt_project_store.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"
+#include "support/user_edits.h"
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"
@@ -44,45 +46,11 @@ void click(QWidget *w)
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
-QPoint cell_point(QTreeWidget *tree, QTreeWidgetItem *item, int column)
+// The first row's cell edited.
+void edit_in(QTreeWidget *tree, int column, const QString &text)
 {
-    tree->scrollToItem(item);
-    const QRect row = tree->visualItemRect(item);
-    const int x = tree->header()->sectionViewportPosition(column) + tree->header()->sectionSize(column) / 2;
-    return QPoint(x, row.center().y());
-}
-
-// A click on the cell, F2, the old text replaced, Return.
-void edit_cell(QTreeWidget *tree, int row, int column, const QString &text)
-{
-    QTreeWidgetItem *item = tree->topLevelItem(row);
-    if (!item)
-        return;
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, cell_point(tree, item, column));
-    QTest::keyClick(tree, Qt::Key_F2);
-    QLineEdit *editor = nullptr;
-    for (QLineEdit *e : tree->viewport()->findChildren<QLineEdit *>())
-        if (e->isVisible())
-            editor = e;
-    if (!editor) {
+    if (!tree || !tt::edit_cell(tree, tree->topLevelItem(0), column, text))
         qWarning("no cell editor");
-        return;
-    }
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The delegate commits the editor's text queued.
-    QCoreApplication::processEvents();
-}
-
-// A click into the field, its text selected and typed over.
-void type_into(QWidget *field, const QString &text)
-{
-    if (!field)
-        return;
-    click(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, text);
 }
 
 // --- the cases ----------------------------------------------------------------
@@ -108,8 +76,7 @@ const Edit_Case k_cases[] = {
          s.m_settings_ip_cam.m_list_cam = {cam};
      },
      [](QWidget *page) {
-         edit_cell(child<QTreeWidget>(page, "m_treeWidget"), 0, CZT_HW_Settings_IP_Cam::col_name,
-                   QStringLiteral("Einfahrt"));
+         edit_in(child<QTreeWidget>(page, "m_treeWidget"), CZT_HW_Settings_IP_Cam::col_name, QStringLiteral("Einfahrt"));
      },
      [](ZT_Project_Store &s) {
          return s.m_settings_ip_cam.m_list_cam.size() == 1 &&
@@ -125,8 +92,7 @@ const Edit_Case k_cases[] = {
      },
      [](QWidget *page) {
          auto *tree = child<QTreeWidget>(page, "m_treeWidget");
-         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           cell_point(tree, tree->topLevelItem(0), 0));
+         tt::click_cell(tree, tree->topLevelItem(0), 0);
          click(child(page, "m_checkBox_sperre_invert"));
      },
      [](ZT_Project_Store &s) {
@@ -134,7 +100,7 @@ const Edit_Case k_cases[] = {
                 s.m_settings_clock.m_list_clock[0].m_addr_db_lock_invert_ == 1;
      }},
     {"KNX: telegram limit typed", "KNX", [](ZT_Project_Store &s) { s.m_settings_knx.m_use_it = 1; },
-     [](QWidget *page) { type_into(child(page, "m_spinbox_sleeptime"), QStringLiteral("50")); },
+     [](QWidget *page) { tt::type_over(child(page, "m_spinbox_sleeptime"), QStringLiteral("50")); },
      [](ZT_Project_Store &s) { return s.m_settings_knx.m_sleeptime == 50; }},
     {"1-Wire: edited name cell", "1-Wire",
      [](ZT_Project_Store &s) {
@@ -146,7 +112,7 @@ const Edit_Case k_cases[] = {
          s.m_settings_owfs.m_list_device = {d};
      },
      [](QWidget *page) {
-         edit_cell(child<QTreeWidget>(page, "m_treeWidget"), 0, zt_owfs::col_name, QStringLiteral("Keller"));
+         edit_in(child<QTreeWidget>(page, "m_treeWidget"), zt_owfs::col_name, QStringLiteral("Keller"));
      },
      [](ZT_Project_Store &s) {
          return s.m_settings_owfs.m_list_device.size() == 1 &&
@@ -154,7 +120,7 @@ const Edit_Case k_cases[] = {
      }},
     {"Modbus master: telegram limit typed", "Modbus Master",
      [](ZT_Project_Store &s) { s.m_settings_modbus_master.m_use_it = 1; },
-     [](QWidget *page) { type_into(child(page, "m_spinBox_sleep_time"), QStringLiteral("250")); },
+     [](QWidget *page) { tt::type_over(child(page, "m_spinBox_sleep_time"), QStringLiteral("250")); },
      [](ZT_Project_Store &s) { return s.m_settings_modbus_master.m_sleeptime == 250; }},
     {"Modbus slave: edited address cell", "Modbus Slave",
      [](ZT_Project_Store &s) {
@@ -165,7 +131,7 @@ const Edit_Case k_cases[] = {
          s.m_settings_modbus_slave.m_list_entry = {e};
      },
      [](QWidget *page) {
-         edit_cell(page->findChild<QTreeWidget *>(), 0, 1, QStringLiteral("1/2/3"));
+         edit_in(page->findChild<QTreeWidget *>(), 1, QStringLiteral("1/2/3"));
      },
      [](ZT_Project_Store &s) {
          return s.m_settings_modbus_slave.m_list_entry.size() == 1 &&
@@ -180,7 +146,7 @@ const Edit_Case k_cases[] = {
      },
      [](QWidget *page) {
          auto *tree = child<QTreeWidget>(page, "m_treeWidget");
-         type_into(tree->itemWidget(tree->topLevelItem(0), CZT_HW_Settings_MBus::k_col_name),
+         tt::type_over(tree->itemWidget(tree->topLevelItem(0), CZT_HW_Settings_MBus::k_col_name),
                    QStringLiteral("Wasser"));
      },
      [](ZT_Project_Store &s) {
@@ -197,9 +163,8 @@ const Edit_Case k_cases[] = {
      },
      [](QWidget *page) {
          auto *tree = page->findChild<QTreeWidget *>();
-         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           cell_point(tree, tree->topLevelItem(0), 0));
-         type_into(child(page, "m_spinBox_port"), QStringLiteral("4000"));
+         tt::click_cell(tree, tree->topLevelItem(0), 0);
+         tt::type_over(child(page, "m_spinBox_port"), QStringLiteral("4000"));
      },
      [](ZT_Project_Store &s) {
          return s.m_settings_dmx.m_list_adapter.size() == 1 && s.m_settings_dmx.m_list_adapter[0].m_ip_port == 4000;
@@ -306,7 +271,7 @@ void Tst_Hardware_Edits::close_asks_and_saves()
     const QList<QTreeWidgetItem *> entries =
         hw->tree()->findItems(QLatin1String(c.entry), Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(entries.size(), 1);
-    QTest::mouseClick(hw->tree()->viewport(), Qt::LeftButton, Qt::NoModifier, cell_point(hw->tree(), entries[0], 0));
+    QTest::mouseClick(hw->tree()->viewport(), Qt::LeftButton, Qt::NoModifier, tt::cell_point(hw->tree(), entries[0], 0));
     QWidget *page = hw->current_page();
     QVERIFY(page && page == hw->page(entries[0]->data(0, Qt::UserRole).toInt()) && page->isVisible());
     // Shown without an edit: nothing marked.
