@@ -221,13 +221,14 @@ void CZT_Gui_Control_App_Scene::on_click(QPoint pos)
     m_hold.stop();
     if (!tap)
         return;
-    if (m_guid.isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("tarnovalis"), tr("Keine Szene verknüpft!"), QMessageBox::Ok);
+    if (m_view == Compact) {
+        // The running flag follows 195; no scene linked sends the empty text.
+        if (!host()->connected() || !host()->send_text(zt_msg::k_scene_start, m_guid.toLatin1()))
+            show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), this, 0);
         return;
     }
-    if (m_view == Compact) {
-        // The running flag follows 195.
-        send_scene_message(zt_msg::k_scene_start);
+    if (m_guid.isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("tarnovalis"), tr("Keine Szene verknüpft!"), QMessageBox::Ok);
         return;
     }
     if (m_rect_start.contains(pos)) {

@@ -397,13 +397,14 @@ void Tst_Tile_Camera::cam_interval_bounds_data()
     QTest::addColumn<QByteArray>("interval");
     QTest::addColumn<double>("seconds");
     QTest::newRow("1e10: the longest interval") << QByteArray("1e10") << 65000.0;
-    QTest::newRow("inf: the default") << QByteArray("inf") << 5.0;
-    QTest::newRow("nan: the default") << QByteArray("nan") << 5.0;
+    QTest::newRow("inf: no number, the shortest") << QByteArray("inf") << 0.3;
+    QTest::newRow("nan: no number, the shortest") << QByteArray("nan") << 0.3;
+    QTest::newRow("text: no number, the shortest") << QByteArray("fünf") << 0.3;
     QTest::newRow("-1e9: the shortest") << QByteArray("-1e9") << 0.3;
 }
 
-// An interval that is no finite number takes the default; one beyond the
-// row's range its end, so that 1e10 s asks almost never.
+// An interval that is no finite number reads as 0, so the shortest; one
+// beyond the row's range its end, so that 1e10 s asks almost never.
 void Tst_Tile_Camera::cam_interval_bounds()
 {
     QFETCH(QByteArray, interval);
@@ -921,7 +922,8 @@ void Tst_Tile_Camera::scene_offline_refusals()
     sent(online, 192, &order);
     QCOMPARE(order, QList<quint32>{});
     close_boxes(tile);
-    // no scene linked: both views say so and send nothing
+    // no scene linked: the horizontal view says so and sends nothing, the
+    // compact view sends the start with the empty text
     for (int view : {0, 1}) {
         Scene_World e(view);
         e.record.m_list_param[8].m_str_value.clear();
@@ -946,10 +948,16 @@ void Tst_Tile_Camera::scene_offline_refusals()
         answer.start();
         tap(t, k_scene_start);
         answer.stop();
+        QVERIFY(shown_box(t).isEmpty());
+        if (view == CZT_Gui_Control_App_Scene::Compact) {
+            QVERIFY(title.isEmpty());
+            QCOMPARE(sent(on, 194), QList<QByteArray>{QByteArray()});
+            QVERIFY(!t->m_running);
+            continue;
+        }
         QCOMPARE(title, QStringLiteral("tarnovalis"));
         QCOMPARE(text, QStringLiteral("Keine Szene verknüpft!"));
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY(shown_box(t).isEmpty());
         QCOMPARE(sent(on, 194), QList<QByteArray>{});
     }
 }
