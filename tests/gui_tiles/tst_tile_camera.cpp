@@ -211,6 +211,7 @@ private slots:
     void cam_answers_data();
     void cam_answers();
     void cam_answer_beyond_decoding_limit();
+    void cam_without_guid();
     void cam_timeout_and_retry_data();
     void cam_timeout_and_retry();
     void cam_interval_bounds_data();
@@ -320,8 +321,8 @@ void Tst_Tile_Camera::cam_answers()
 }
 
 // A picture whose header claims more pixels than are decoded is never
-// decoded: the old picture goes, the tile shows none (with a trace line)
-// and asks again after the interval.
+// decoded: like an undecodable one it leaves the picture and its time (with
+// a trace line), and the tile asks again after the interval.
 void Tst_Tile_Camera::cam_answer_beyond_decoding_limit()
 {
     Cam_World w;
@@ -331,6 +332,9 @@ void Tst_Tile_Camera::cam_answer_beyond_decoding_limit()
     deliver_messages(online, tile);
     QVERIFY(send_and_wait(online, 203, answer(k_cam_guid, picture_bytes("PNG", Qt::blue))));
     QVERIFY(!tile->m_picture.isNull());
+    const qint64 first = tile->m_picture.cacheKey();
+    tile->m_picture_time = QStringLiteral("07:08:09");
+    tile->m_interrupted = true;
     w.ticks(30);
     QByteArray trace;
     {
@@ -338,16 +342,45 @@ void Tst_Tile_Camera::cam_answer_beyond_decoding_limit()
         QVERIFY(send_and_wait(online, 203, answer(k_cam_guid, tt::png_header_only(20000, 20000))));
         trace = out.text();
     }
-    QVERIFY(tile->m_picture.isNull());
-    QVERIFY(tile->m_picture_time.isEmpty());
+    QCOMPARE(tile->m_picture.cacheKey(), first);
+    QCOMPARE(tile->m_picture_time, QStringLiteral("07:08:09"));
+    QVERIFY(tile->m_interrupted);
     QCOMPARE(tile->m_request.left(), 50);
-    QCOMPARE(trace.count("CAMERA IMAGE " + k_cam_guid +
-                         ": 20000x20000 PIXELS, MORE THAN 100000000 DECODED: SHOWN AS MISSING"),
+    QCOMPARE(tile->m_reply.left(), 600);
+    QCOMPARE(trace.count("CAMERA IMAGE " + k_cam_guid + ": 20000x20000 PIXELS, MORE THAN 100000000 DECODED: LEFT OUT"),
              1);
-    // The connecting icon instead of the picture.
+    // Not interrupted and without the time, the blue picture still shows.
+    tile->m_interrupted = false;
+    tile->m_show_info = 0;
     const QImage img = cam_shot(tile, QStringLiteral("camera_beyond_decoding_limit"));
-    QVERIFY(differing(img, k_status_square, QColor(0x19, 0x19, 0x19)) > 200);
-    QCOMPARE(differing(img, QRect(0, 0, 100, 60), QColor(0x19, 0x19, 0x19)), 0);
+    QCOMPARE(img.pixelColor(20, 120), QColor(Qt::blue));
+}
+
+// A tile without a camera GUID: being enabled asks at once (with the empty
+// text), and an answer for the empty name is its own.
+void Tst_Tile_Camera::cam_without_guid()
+{
+    Cam_World w;
+    set_param(w.record, 5, "");
+    w.world.m_store->m_addr_tree.find_addr_db(k_enable)->set_value(0);
+    set_addr(w.record, 0, k_enable);
+    Online online(&w.host);
+    QVERIFY(online.start());
+    CZT_Gui_Control_App_IP_Cam *tile = w.make();
+    deliver_messages(online, tile);
+    online.m_watched = tile;
+    QVERIFY(!tile->m_enabled);
+    QCOMPARE(sent(online, 202), QList<QByteArray>{});
+    QVERIFY(online.bus_value(6, 1, 1, 1, 1));
+    QVERIFY(tile->m_enabled);
+    QCOMPARE(sent(online, 202), QList<QByteArray>{QByteArray()});
+    QCOMPARE(tile->m_reply.left(), 600);
+    QVERIFY(send_and_wait(online, 203, answer(QByteArray(), picture_bytes("PNG", Qt::blue))));
+    QVERIFY(!tile->m_picture.isNull());
+    QCOMPARE(tile->m_request.left(), 50);
+    // Its own countdown asks nothing without a camera.
+    w.ticks(50);
+    QCOMPARE(sent(online, 202), QList<QByteArray>{});
 }
 
 void Tst_Tile_Camera::cam_timeout_and_retry_data()
