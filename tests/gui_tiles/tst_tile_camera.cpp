@@ -232,6 +232,7 @@ private slots:
     void scene_layout_data();
     void scene_layout();
     void scene_menu_model();
+    void scene_write_value();
     void scene_shots();
     void property_rows();
 };
@@ -752,6 +753,15 @@ void Tst_Tile_Camera::scene_running_messages()
     QVERIFY(tile->m_running);
     QVERIFY(send_and_wait(online, 196, k_scene_guid));
     QVERIFY(!tile->m_running);
+    // a tile without a scene takes the messages of the empty text
+    Scene_World e(1);
+    set_param(e.record, 8, "");
+    CZT_Gui_Control_App_Scene *unlinked = e.make();
+    deliver_messages(online, unlinked);
+    QVERIFY(send_and_wait(online, 195, QByteArray(1, '\0')));
+    QVERIFY(unlinked->m_running);
+    QVERIFY(send_and_wait(online, 196, QByteArray(1, '\0')));
+    QVERIFY(!unlinked->m_running);
 }
 
 void Tst_Tile_Camera::scene_hold()
@@ -854,6 +864,11 @@ void Tst_Tile_Camera::scene_popup_edits_and_ok()
                   int(CZT_Gui_Control_Popup_Keyboard_10::Key_Ok)})
         tap(kb, kb->m_list_key_rects.at(k).center());
     QCOMPARE(pop->m_copy.m_list_item[4].m_value, 23.5);
+    // an answer whose value text is no number gives 0 (item 5, a switch, by hand)
+    kb->m_str_tag = QStringLiteral("5");
+    kb->m_str_input = QStringLiteral("-");
+    emit kb->signal_ok();
+    QCOMPARE(pop->m_copy.m_list_item[5].m_value, 0.0);
     QVERIFY(pop->m_modified);
     QCOMPARE(s.stored()->m_list_item[0].m_value, 1.0); // nothing stored yet
     QCOMPARE(sent(online, 192), QList<QByteArray>{});
@@ -873,7 +888,7 @@ void Tst_Tile_Camera::scene_popup_edits_and_ok()
     QVERIFY(g);
     QCOMPARE(g->m_list_item.size(), 7);
     for (int i = 0; i < 7; ++i) {
-        const double want = i == 0 ? 0 : i == 1 ? 100 : i == 4 ? 23.5 : k_scene_items[i].value;
+        const double want = i == 0 ? 0 : i == 1 ? 100 : i == 4 ? 23.5 : i == 5 ? 0 : k_scene_items[i].value;
         QCOMPARE(g->m_list_item[i].m_value, want);
         QCOMPARE(g->m_list_item[i].m_active, i == 2 ? 0 : 1);
         QCOMPARE(g->m_list_item[i].m_addr, ZT_Addr(k_scene_items[i].a, k_scene_items[i].b, k_scene_items[i].c));
@@ -1044,6 +1059,25 @@ void Tst_Tile_Camera::scene_menu_model()
     QCOMPARE(tile->m_caption, QStringLiteral("Kino"));
     QVERIFY(s.world.m_host.m_modified);
     QCOMPARE(tile->texts(), QStringList{QStringLiteral("Kino")});
+}
+
+// The module's writer of a group address value: refused for 0/0/0 and for
+// an address the tree lacks; otherwise stored and sent.
+void Tst_Tile_Camera::scene_write_value()
+{
+    Scene_World s;
+    Online online(&s.world.m_host);
+    QVERIFY(online.start());
+    QVERIFY(!zt_scene_write_value(0, 0, 0, 1));
+    QVERIFY(!zt_scene_write_value(9, 9, 9, 1));
+    QCOMPARE(online.writes_total(), 0);
+    QVERIFY(zt_scene_write_value(7, 1, 1, 1));
+    QCOMPARE(s.world.m_store->m_addr_tree.find_addr_db(ZT_Addr(7, 1, 1))->get_value(), 1.0);
+    QCOMPARE(online.writes_to(ZT_Addr(7, 1, 1)), QList<int>{1});
+    // not connected: stored all the same, reported as not sent
+    online.m_client.close_connection();
+    QVERIFY(!zt_scene_write_value(7, 1, 1, 0));
+    QCOMPARE(s.world.m_store->m_addr_tree.find_addr_db(ZT_Addr(7, 1, 1))->get_value(), 0.0);
 }
 
 void Tst_Tile_Camera::scene_shots()
