@@ -114,7 +114,7 @@ ZT_Gui_Type k_gui_type_rows[] = {
     {1503, "App_Hausstatus_Seite_Titel", QT_TRANSLATE_NOOP("CZT_Gui_Control", "Seite Titel"),
      k_gui_type_clickable, nullptr, nullptr, {416, 40, 129}, {416, 40, 129}, -1, k_gui_new_font_l},
     {1504, "App_Hausstatus_Seitenwechsel_Slider", QT_TRANSLATE_NOOP("CZT_Gui_Control", "Seitenwechsel Slider"),
-     k_gui_type_clickable, nullptr, nullptr, {416, 40, 129}, {416, 40, 129}, -1, k_gui_new_font_b},
+     k_gui_type_clickable | k_gui_type_own_swipe, nullptr, nullptr, {416, 40, 129}, {416, 40, 129}, -1, k_gui_new_font_b},
     {1505, "App_Hausstatus_Uhr", QT_TRANSLATE_NOOP("CZT_Gui_Control", "Uhr"), k_gui_type_clickable | k_gui_type_acts_on_value, nullptr, nullptr, {48, 48, 129}, {416, 72, 129}, -1, k_gui_new_font_b},
     {1506, "App_Hausstatus_Einstellungen", QT_TRANSLATE_NOOP("CZT_Gui_Control", "Einstellungen"),
      k_gui_type_clickable, nullptr, nullptr, {48, 48, -1}, {48, 48, -1}, -1, k_gui_new_font_b},

@@ -18,6 +18,9 @@ enum ZT_Gui_Type_Flag : unsigned {
     // Its child controls keep their stored geometry; the children of every
     // other type are clamped into its size.
     k_gui_type_keeps_child_geometry = 1u << 2,
+    // Turns the page itself when swiped over: a mouse drag that starts on
+    // it is not also a swipe of the page.
+    k_gui_type_own_swipe = 1u << 3,
     // Acts on an arriving value (turns the page, opens its popup, runs its
     // action, switches the language, toggles a clock's lock): a page that
     // holds one is built with the pages, not when it is first shown.

@@ -18,6 +18,7 @@
 #include "gui/framework/zt_gui_editor.h"
 #include "gui/framework/zt_gui_host.h"
 #include "model/zt_addr.h"
+#include "model/zt_gui_types.h"
 #include "model/zt_msg_ids.h"
 #include "model/zt_network_msg.h"
 
@@ -387,6 +388,7 @@ bool CZT_Gui_Control_Container::eventFilter(QObject *watched, QEvent *event)
         if (host()->app_mode()) {
             m_drag_scroll_active = false;
             m_point_press = m_point_drag = me->screenPos().toPoint();
+            mouse_swipe_press(watched, me);
         }
         const bool was_busy = tick_busy();
         m_pressed = true;
@@ -395,6 +397,7 @@ bool CZT_Gui_Control_Container::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseButtonRelease:
+        mouse_swipe_release(static_cast<QMouseEvent *>(event));
         m_point_press = m_point_drag = QPoint(0, 0);
         m_drag_scroll_blocked = false;
         m_pressed = false;
@@ -414,6 +417,48 @@ bool CZT_Gui_Control_Container::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+QPoint scroll_position(const QScrollArea *area)
+{
+    if (!area)
+        return QPoint();
+    return QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+}
+} // namespace
+
+void CZT_Gui_Control_Container::mouse_swipe_press(QObject *watched, QMouseEvent *event)
+{
+    // A touch swipe comes as a gesture; the mouse events made from the
+    // touch do not swipe again. A control that turns pages itself keeps
+    // its drags.
+    if (event == m_swipe_press)
+        return;
+    m_swipe_press = event;
+    const auto *control = qobject_cast<CZT_Gui_Control *>(watched);
+    m_swipe_armed = event->button() == Qt::LeftButton && event->source() == Qt::MouseEventNotSynthesized &&
+                    !(control && (gui_type_flags(control->m_record.m_typ) & k_gui_type_own_swipe));
+    m_swipe_from = event->screenPos().toPoint();
+    m_swipe_scroll = scroll_position(m_scroll_area);
+}
+
+void CZT_Gui_Control_Container::mouse_swipe_release(QMouseEvent *event)
+{
+    m_swipe_press = nullptr;
+    if (!m_swipe_armed)
+        return;
+    m_swipe_armed = false;
+    // Not while a slider or a popup takes the pointer, nor when the drag
+    // scrolled the page.
+    if (!host()->app_mode() || !host()->play() || m_drag_scroll_blocked || event->button() != Qt::LeftButton ||
+        scroll_position(m_scroll_area) != m_swipe_scroll)
+        return;
+    const QPoint d = event->screenPos().toPoint() - m_swipe_from;
+    if (qAbs(d.x()) <= k_mouse_swipe_distance && qAbs(d.y()) <= k_mouse_swipe_distance)
+        return;
+    // The larger distance gives the direction.
+    on_swipe(qAbs(d.x()) >= qAbs(d.y()) ? d.x() < 0 : d.y() < 0);
 }
 
 void CZT_Gui_Control_Container::drag_scroll(const QPoint &p)

@@ -130,6 +130,9 @@ public:
     // Gesture steps (the gesture events call them): a finished swipe, and a
     // pinch whose scale factor changed and/or that finished.
     void on_swipe(bool left_or_up);
+    // A mouse drag across the page is a swipe too (a desktop without
+    // touch): more than this many pixels between press and release.
+    static constexpr int k_mouse_swipe_distance = 50;
     void on_pinch(double total_scale, bool scale_changed, bool finished);
 
 signals:
@@ -191,6 +194,13 @@ private:
     void gesture_event(QGestureEvent *event);
     void scale_control_once(CZT_Gui_Control *control, double fx, double fy, QSet<CZT_Gui_Control *> &visited);
     void drag_scroll(const QPoint &p);
+    void mouse_swipe_press(QObject *watched, QMouseEvent *event);
+    void mouse_swipe_release(QMouseEvent *event);
+    // the press of a possible mouse swipe and the scroll positions then
+    bool m_swipe_armed = false;
+    const QEvent *m_swipe_press = nullptr; // the press, seen again when a control passes it on
+    QPoint m_swipe_from;
+    QPoint m_swipe_scroll;
     void fit_controls();
     // the child index of scale_control and fit_controls
     struct Scaling_Scope;

@@ -74,8 +74,8 @@ private slots:
     void page_visibility();
     void ticks_reach_pages();
     void pages_built_for_route_user();
-    void mouse_drag_keeps_the_page_data();
-    void mouse_drag_keeps_the_page();
+    void mouse_drag_turns_pages_data();
+    void mouse_drag_turns_pages();
     void popup_of_a_tap_closes_with_escape();
     void settings_accepted_sets_window_state();
     void real_wizard_and_target_list();
@@ -557,32 +557,39 @@ void Tst_App_Window::pages_built_for_route_user()
     QVERIFY(w.current_page() == w.pages().at(0));
 }
 
-// A mouse drag across the page is no swipe: only the touch swipe gesture
-// turns pages, whichever the drag's direction, length, button or start.
-void Tst_App_Window::mouse_drag_keeps_the_page_data()
+// A desktop without touch: a mouse drag across the page turns it as a swipe
+// does (right or down: the next page, left or up: the previous one), by
+// the larger distance; short drags, other buttons and drags of a control
+// that turns pages itself do not.
+void Tst_App_Window::mouse_drag_turns_pages_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<QString>("where");
     QTest::addColumn<QPoint>("drag");
     QTest::addColumn<int>("button");
+    QTest::addColumn<int>("to");
     const int left = Qt::LeftButton;
-    QTest::newRow("right") << 0 << "page" << QPoint(120, 0) << left;
-    QTest::newRow("down") << 0 << "page" << QPoint(0, 90) << left;
-    QTest::newRow("mostly right, a little up") << 0 << "page" << QPoint(120, -60) << left;
-    QTest::newRow("left") << 1 << "page" << QPoint(-120, 0) << left;
-    QTest::newRow("up") << 1 << "page" << QPoint(0, -90) << left;
-    QTest::newRow("51 px") << 0 << "page" << QPoint(51, 0) << left;
-    QTest::newRow("from a tile") << 0 << "tile" << QPoint(120, 0) << left;
-    QTest::newRow("page navigation strip") << 0 << "strip" << QPoint(0, 90) << left;
-    QTest::newRow("right button") << 0 << "page" << QPoint(120, 0) << int(Qt::RightButton);
+    QTest::newRow("right: next") << 0 << "page" << QPoint(120, 0) << left << 1;
+    QTest::newRow("down: next") << 0 << "page" << QPoint(0, 90) << left << 1;
+    QTest::newRow("mostly right, a little up: next") << 0 << "page" << QPoint(120, -60) << left << 1;
+    QTest::newRow("left: previous") << 1 << "page" << QPoint(-120, 0) << left << 0;
+    QTest::newRow("up: previous") << 1 << "page" << QPoint(0, -90) << left << 0;
+    QTest::newRow("left on the first page: stays") << 0 << "page" << QPoint(-120, 0) << left << 0;
+    QTest::newRow("right on the last page: stays") << 1 << "page" << QPoint(120, 0) << left << 1;
+    QTest::newRow("51 px: next") << 0 << "page" << QPoint(51, 0) << left << 1;
+    QTest::newRow("50 px: stays") << 0 << "page" << QPoint(50, 0) << left << 0;
+    QTest::newRow("from a tile: next") << 0 << "tile" << QPoint(120, 0) << left << 1;
+    QTest::newRow("page navigation strip: its own") << 0 << "strip" << QPoint(0, 90) << left << 0;
+    QTest::newRow("right button: stays") << 0 << "page" << QPoint(120, 0) << int(Qt::RightButton) << 0;
 }
 
-void Tst_App_Window::mouse_drag_keeps_the_page()
+void Tst_App_Window::mouse_drag_turns_pages()
 {
     QFETCH(int, from);
     QFETCH(QString, where);
     QFETCH(QPoint, drag);
     QFETCH(int, button);
+    QFETCH(int, to);
     const tt::Scoped_Value<bool> app(g_app_mode, true); // as start-up sets it
     {
         ZT_Project_Store store;
@@ -639,7 +646,7 @@ void Tst_App_Window::mouse_drag_keeps_the_page()
     QTest::mouseMove(target, start + drag / 2);
     QTest::mouseMove(target, start + drag);
     QTest::mouseRelease(target, b, Qt::NoModifier, start + drag);
-    QVERIFY(w.current_page() == w.pages().at(from));
+    QVERIFY(w.current_page() == w.pages().at(to));
 }
 
 // A popup opened by a tap takes the keyboard focus: Escape, as the window
