@@ -452,7 +452,6 @@ void CZT_Forgel_Main_App::project_changed()
 // ---------------------------------------------------------------------------
 // Banner and title
 
-// The banner's status texts stand as they are, in every interface language.
 void CZT_Forgel_Main_App::set_banner(const QString &text, int value, bool shown)
 {
     if (m_transfer_failed)
@@ -528,7 +527,7 @@ void CZT_Forgel_Main_App::reconnect()
     if (!r)
         return;
     g_network_client->connect_to_target(r);
-    set_banner(QStringLiteral("Warte auf Verbindung"), 10, true);
+    set_banner(tr("Warte auf Verbindung"), 10, true);
 }
 
 void CZT_Forgel_Main_App::on_connect(bool connected, ZT_Routes::_route route)
@@ -536,7 +535,7 @@ void CZT_Forgel_Main_App::on_connect(bool connected, ZT_Routes::_route route)
     m_logged_in = false;
     m_file_requested = false;
     if (connected) {
-        set_banner(QStringLiteral("Verbunden, warte auf Login"), 20, true);
+        set_banner(tr("Verbunden, warte auf Login"), 20, true);
         m_btn_status->set_icon(QStringLiteral(":/images/icons/online_connect_on.png"));
         const QByteArray login = route.serialize();
         if (g_network_client)
@@ -564,7 +563,7 @@ void CZT_Forgel_Main_App::on_connect(bool connected, ZT_Routes::_route route)
 void CZT_Forgel_Main_App::send_boot_request()
 {
     m_transfer_failed = false;
-    set_banner(QStringLiteral("Lade Projekt"), 30, true);
+    set_banner(tr("Lade Projekt"), 30, true);
     m_announced_size = -1;
     m_transfer_idle_ticks = 0;
     m_transfer_seen_bytes = g_network_client ? g_network_client->received_bytes() : 0;
@@ -576,7 +575,7 @@ void CZT_Forgel_Main_App::fail_transfer(const char *reason)
 {
     TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP::BOOT_PROJECT: %s (%s)\n", reason, local_project_path().constData());
     m_transfer_failed = false;
-    set_banner(QStringLiteral("Fehler beim Empfangen der Daten"), 80, true);
+    set_banner(tr("Fehler beim Empfangen der Daten"), 80, true);
     m_transfer_failed = true;
 }
 
@@ -632,7 +631,7 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
         switch (id) {
         case k_login_ok:
             m_logged_in = true;
-            set_banner(QStringLiteral("Login OK, warte auf Daten.."), 35, banner_shown());
+            set_banner(tr("Login OK, warte auf Daten.."), 35, banner_shown());
             if (g_network_client)
                 g_network_client->send_cmd(k_project_identity_request);
             m_login_countdown = 20;
@@ -646,7 +645,7 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
             break;
         case k_file_reply:
             m_login_countdown = 0;
-            set_banner(QStringLiteral("Daten geladen"), 80, true);
+            set_banner(tr("Daten geladen"), 80, true);
             if (!data || msg->size < k_file_name_field + 1) {
                 TRACE(2, k_app_trace_module, "FORGEL_MAIN_APP::ON_MESSAGE: short file message (%u bytes) ignored\n",
                       msg->size);
@@ -676,7 +675,7 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
             const qint64 size = parts.at(1).trimmed().toLongLong(&size_ok);
             m_announced_size = size_ok && size >= 0 ? size : -1;
             const double kbyte = QLocale::c().toDouble(QString::fromLatin1(parts.at(1)).trimmed()) / 1000.0;
-            set_banner(QStringLiteral("Empfange: %1 kByte, bitte warten").arg(kbyte), 40, true);
+            set_banner(tr("Empfange: %1 kByte, bitte warten").arg(kbyte), 40, true);
             break;
         }
         case k_sysinfo:
@@ -685,12 +684,12 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
             break;
         case k_update_running:
             if (g_settings && g_settings->m_app_netvar_update_in_background)
-                set_banner(QStringLiteral("Aktualisierung läuft"), 100, false);
+                set_banner(tr("Aktualisierung läuft"), 100, false);
             else
-                set_banner(QStringLiteral("Aktualisierung läuft"), 90, true);
+                set_banner(tr("Aktualisierung läuft"), 90, true);
             break;
         case k_update_finished:
-            set_banner(QStringLiteral("Aktualisierung beendet"), 100, false);
+            set_banner(tr("Aktualisierung beendet"), 100, false);
             if (g_network_client) {
                 g_network_client->send_cmd(k_after_update);
                 g_network_client->send_cmd(k_online_confirm);
@@ -725,7 +724,7 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
             slot_reload();
             break;
         case k_relay_not_registered:
-            set_banner(QStringLiteral("Steuerung nicht am tarnovalis online Server angemeldet."), 100, true);
+            set_banner(tr("Steuerung nicht am tarnovalis online Server angemeldet."), 100, true);
             if (g_network_client)
                 g_network_client->close_connection();
             break;
@@ -769,7 +768,7 @@ void CZT_Forgel_Main_App::receive_boot_project(CZT_Network_Msg *msg, unsigned ch
             m_banner->hide();
             show_box(QMessageBox::Critical, tr("Fehler beim Speichern der Datei") + QLatin1Char('\n') +
                                                 QString::fromUtf8(local));
-            set_banner(QStringLiteral("Aktualisierung"), 80, false);
+            set_banner(tr("Aktualisierung"), 80, false);
         } else {
             fail_transfer(zt_download_result_text(result));
         }
@@ -780,7 +779,7 @@ void CZT_Forgel_Main_App::receive_boot_project(CZT_Network_Msg *msg, unsigned ch
     project_changed();
     rebuild_pages();
     update_title();
-    set_banner(QStringLiteral("Aktualisierung"), 80, banner_shown());
+    set_banner(tr("Aktualisierung"), 80, banner_shown());
 }
 
 void CZT_Forgel_Main_App::tick(int ms)

@@ -95,5 +95,45 @@
         <source>Keine Route vorhanden, bitte wählen Sie zuerst ein Zielsystem aus.</source>
         <translation>Keine Route vorhanden, bitte wählen Sie zuerst ein Zielsystem aus.</translation>
     </message>
+    <message>
+        <source>Warte auf Verbindung</source>
+        <translation>Warte auf Verbindung</translation>
+    </message>
+    <message>
+        <source>Verbunden, warte auf Login</source>
+        <translation>Verbunden, warte auf Login</translation>
+    </message>
+    <message>
+        <source>Lade Projekt</source>
+        <translation>Lade Projekt</translation>
+    </message>
+    <message>
+        <source>Login OK, warte auf Daten..</source>
+        <translation>Login OK, warte auf Daten..</translation>
+    </message>
+    <message>
+        <source>Daten geladen</source>
+        <translation>Daten geladen</translation>
+    </message>
+    <message>
+        <source>Empfange: %1 kByte, bitte warten</source>
+        <translation>Empfange: %1 kByte, bitte warten</translation>
+    </message>
+    <message>
+        <source>Aktualisierung läuft</source>
+        <translation>Aktualisierung läuft</translation>
+    </message>
+    <message>
+        <source>Aktualisierung beendet</source>
+        <translation>Aktualisierung beendet</translation>
+    </message>
+    <message>
+        <source>Steuerung nicht am tarnovalis online Server angemeldet.</source>
+        <translation>Steuerung nicht am tarnovalis online Server angemeldet.</translation>
+    </message>
+    <message>
+        <source>Aktualisierung</source>
+        <translation>Aktualisierung</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,45 @@
         <source>Keine Route vorhanden, bitte wählen Sie zuerst ein Zielsystem aus.</source>
         <translation>No route available, please choose a target system first.</translation>
     </message>
+    <message>
+        <source>Warte auf Verbindung</source>
+        <translation>Waiting for connection</translation>
+    </message>
+    <message>
+        <source>Verbunden, warte auf Login</source>
+        <translation>Connected, waiting for login</translation>
+    </message>
+    <message>
+        <source>Lade Projekt</source>
+        <translation>Loading project</translation>
+    </message>
+    <message>
+        <source>Login OK, warte auf Daten..</source>
+        <translation>Login OK, waiting for data..</translation>
+    </message>
+    <message>
+        <source>Daten geladen</source>
+        <translation>Data loaded</translation>
+    </message>
+    <message>
+        <source>Empfange: %1 kByte, bitte warten</source>
+        <translation>Receiving: %1 kByte, please wait</translation>
+    </message>
+    <message>
+        <source>Aktualisierung läuft</source>
+        <translation>Update running</translation>
+    </message>
+    <message>
+        <source>Aktualisierung beendet</source>
+        <translation>Update finished</translation>
+    </message>
+    <message>
+        <source>Steuerung nicht am tarnovalis online Server angemeldet.</source>
+        <translation>Controller not registered at the tarnovalis online server.</translation>
+    </message>
+    <message>
+        <source>Aktualisierung</source>
+        <translation>Update</translation>
+    </message>
 </context>
 </TS>

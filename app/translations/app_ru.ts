@@ -95,5 +95,45 @@
         <source>Keine Route vorhanden, bitte wählen Sie zuerst ein Zielsystem aus.</source>
         <translation>Маршрут отсутствует, сначала выберите целевую систему.</translation>
     </message>
+    <message>
+        <source>Warte auf Verbindung</source>
+        <translation>Ожидание соединения</translation>
+    </message>
+    <message>
+        <source>Verbunden, warte auf Login</source>
+        <translation>Соединено, ожидание входа</translation>
+    </message>
+    <message>
+        <source>Lade Projekt</source>
+        <translation>Загрузка проекта</translation>
+    </message>
+    <message>
+        <source>Login OK, warte auf Daten..</source>
+        <translation>Вход выполнен, ожидание данных..</translation>
+    </message>
+    <message>
+        <source>Daten geladen</source>
+        <translation>Данные загружены</translation>
+    </message>
+    <message>
+        <source>Empfange: %1 kByte, bitte warten</source>
+        <translation>Приём: %1 кБайт, пожалуйста, подождите</translation>
+    </message>
+    <message>
+        <source>Aktualisierung läuft</source>
+        <translation>Идёт обновление</translation>
+    </message>
+    <message>
+        <source>Aktualisierung beendet</source>
+        <translation>Обновление завершено</translation>
+    </message>
+    <message>
+        <source>Steuerung nicht am tarnovalis online Server angemeldet.</source>
+        <translation>Контроллер не зарегистрирован на онлайн-сервере tarnovalis.</translation>
+    </message>
+    <message>
+        <source>Aktualisierung</source>
+        <translation>Обновление</translation>
+    </message>
 </context>
 </TS>

@@ -671,7 +671,7 @@ void CZT_Gui_Control::apply_font()
 
 QString CZT_Gui_Control::update_tooltip()
 {
-    QString t = QStringLiteral("<b>Typ: %1</b><br>").arg(type_title());
+    QString t = QStringLiteral("<b>%1</b><br>").arg(tr("Typ: %1").arg(type_title()).toHtmlEscaped());
     if (m_record.m_activ == 0)
         t += QStringLiteral("<br>") + tr("Deaktiviert");
     setToolTip(t);

@@ -188,15 +188,14 @@ void Tst_Classic_Help::lookup_quick_start()
     QVERIFY(!gui_first_selected_control({world.page()}));
 }
 
-// The editor's tooltip: "Typ: " as it stands, the type's title in the
-// interface language.
+// The editor's tooltip names the type in the interface language.
 void Tst_Classic_Help::tooltip_in_interface_language_data()
 {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("tip");
     QTest::newRow("de") << "de" << "<b>Typ: Analoganzeige</b><br>";
-    QTest::newRow("en") << "en" << "<b>Typ: Analogue gauge</b><br>";
-    QTest::newRow("ru") << "ru" << "<b>Typ: Аналоговый индикатор</b><br>";
+    QTest::newRow("en") << "en" << "<b>Type: Analogue gauge</b><br>";
+    QTest::newRow("ru") << "ru" << "<b>Тип: Аналоговый индикатор</b><br>";
 }
 
 void Tst_Classic_Help::tooltip_in_interface_language()

@@ -913,11 +913,15 @@ void Tst_App_Road::banner_in_interface_language_data()
                         << QStringList{"Warte auf Verbindung", "Verbunden, warte auf Login",
                                        "Login OK, warte auf Daten..", "Empfange: 1.5 kByte, bitte warten",
                                        "Aktualisierung läuft", "Aktualisierung beendet"};
-    // The banner's texts stand as they are in every interface language.
-    const QStringList german{"Warte auf Verbindung", "Verbunden, warte auf Login", "Login OK, warte auf Daten..",
-                             "Empfange: 1.5 kByte, bitte warten", "Aktualisierung läuft", "Aktualisierung beendet"};
-    QTest::newRow("en") << "en" << "Settings" << german;
-    QTest::newRow("ru") << "ru" << "Настройки" << german;
+    QTest::newRow("en") << "en" << "Settings"
+                        << QStringList{"Waiting for connection", "Connected, waiting for login",
+                                       "Login OK, waiting for data..", "Receiving: 1.5 kByte, please wait",
+                                       "Update running", "Update finished"};
+    QTest::newRow("ru") << "ru" << "Настройки"
+                        << QStringList{"Ожидание соединения", "Соединено, ожидание входа",
+                                       "Вход выполнен, ожидание данных..",
+                                       "Приём: 1.5 кБайт, пожалуйста, подождите", "Идёт обновление",
+                                       "Обновление завершено"};
 }
 
 void Tst_App_Road::banner_in_interface_language()

@@ -4,6 +4,10 @@
 <context>
     <name>CZT_Gui_Control</name>
     <message>
+        <source>Typ: %1</source>
+        <translation>Тип: %1</translation>
+    </message>
+    <message>
         <source>Deaktiviert</source>
         <translation>Деактивировано</translation>
     </message>
