@@ -13,8 +13,6 @@ CZT_Gui_Control_Popup_Keyboard_Base::CZT_Gui_Control_Popup_Keyboard_Base(CZT_Gui
       m_color_bg(QStringLiteral("#dfdfdf")),
       m_color_text(QStringLiteral("#000000"))
 {
-    // The family's title colour, for openers whose background is dark.
-    set_title_ink(QColor(QStringLiteral("#dfdfdf")));
     set_grid(5, 5, 10.0f);
 }
 
