@@ -648,8 +648,6 @@ void CZT_Gui_Control_App_Raumr_Popup::slot_keyboard_ok()
 {
     if (!m_keypad || !tile())
         return;
-    // An entry that is no number writes nothing.
-    const std::optional<double> v = ZT_Keypad_Reader::number(m_keypad->m_str_input);
-    if (v)
-        change_setpoint(*v);
+    // No number: 0, limited like every set-point.
+    change_setpoint(ZT_Keypad_Reader::number(m_keypad->m_str_input).value_or(0.0));
 }

@@ -372,11 +372,8 @@ void CZT_Gui_Control_App_Slider_Popup::slot_keyboard_ok()
     CZT_Gui_Control_App_Slider *t = tile();
     if (!m_keypad || !t)
         return;
-    // Kept within the range; an entry that is no number writes nothing.
-    const std::optional<double> v = ZT_Keypad_Reader::number(m_keypad->m_str_input);
-    if (!v)
-        return;
-    t->m_value = t->clamp(*v);
+    // Written as typed, without limiting; no number: 0.
+    t->m_value = ZT_Keypad_Reader::number(m_keypad->m_str_input).value_or(0.0);
     t->write_tile_value(t->m_value);
     m_countdown = k_hold_off_ticks;
 }

@@ -300,12 +300,11 @@ void CZT_Gui_Control_App_Uhr::slot_keyboard_ok_10()
 {
     if (!m_keypad)
         return;
-    const std::optional<double> v = ZT_Keypad_Reader::number(m_keypad->m_str_input);
-    if (v) {
-        m_value = *v;
-        if (m_send_values)
-            write_addr_value(0, *v);
-    }
+    // No number: 0.
+    const double v = ZT_Keypad_Reader::number(m_keypad->m_str_input).value_or(0.0);
+    m_value = v;
+    if (m_send_values)
+        write_addr_value(0, v);
     update();
 }
 

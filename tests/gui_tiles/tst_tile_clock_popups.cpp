@@ -1043,6 +1043,14 @@ void Tst_Tile_Clock_Popups::tile_value_keypad()
     emit k->signal_ok();
     QCOMPARE(tile.m_value, 42.0);
     QCOMPARE(online.writes_total(), 1);
+    // Cleared and OK: no number is 0, written as well.
+    popup_tap(&tile, QPoint(150, 20));
+    QVERIFY(k->isVisible());
+    popup_tap(k, k->m_list_key_rects.at(CZT_Gui_Control_Popup_Keyboard_10::Key_Clear).center());
+    popup_tap(k, k->m_list_key_rects.at(CZT_Gui_Control_Popup_Keyboard_10::Key_Ok).center());
+    QVERIFY(!k->isVisible());
+    QCOMPARE(tile.m_value, 0.0);
+    QCOMPARE(online.writes_total(), 1);
 }
 
 void Tst_Tile_Clock_Popups::shots()

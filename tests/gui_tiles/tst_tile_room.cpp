@@ -552,7 +552,7 @@ void Tst_Tile_Room::room_keypad_data()
     QTest::addColumn<double>("after");
     QTest::newRow("21.5") << "C21.5K" << QList<Room_Write>{{room_key(room_addr(1)), 21.5}} << 21.5;
     QTest::newRow("above the maximum") << "C45K" << QList<Room_Write>{{room_key(room_addr(1)), 30}} << 30.0;
-    QTest::newRow("no number") << "CK" << QList<Room_Write>{} << 20.0;
+    QTest::newRow("no number is 0") << "CK" << QList<Room_Write>{{room_key(room_addr(1)), 0}} << 0.0;
 }
 
 void Tst_Tile_Room::room_keypad()
@@ -831,10 +831,10 @@ void Tst_Tile_Room::slider_keypad_data()
     QTest::addColumn<QString>("offset");
     QTest::addColumn<QString>("factor");
     QTest::addColumn<QList<Room_Write>>("writes");
-    QTest::newRow("150 -> 100") << "C150K" << "0" << "1" << QList<Room_Write>{{room_key(k_sl_value), 100}};
+    QTest::newRow("150 unchanged") << "C150K" << "0" << "1" << QList<Room_Write>{{room_key(k_sl_value), 150}};
     QTest::newRow("42") << "C42K" << "0" << "1" << QList<Room_Write>{{room_key(k_sl_value), 42}};
     QTest::newRow("42 offset 2 factor 10") << "C42K" << "2" << "10" << QList<Room_Write>{{room_key(k_sl_value), 440}};
-    QTest::newRow("no number") << "CK" << "0" << "1" << QList<Room_Write>{};
+    QTest::newRow("no number is 0") << "CK" << "0" << "1" << QList<Room_Write>{{room_key(k_sl_value), 0}};
 }
 
 void Tst_Tile_Room::slider_keypad()
