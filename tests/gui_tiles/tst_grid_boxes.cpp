@@ -297,8 +297,13 @@ void Tst_Grid_Boxes::yes_no_text_area_and_cross()
     tap(b, b->close_rect().center());
     QCOMPARE(a.got.size(), 1); // no answer
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(b.isNull()); // but gone
-    QVERIFY(f.owner->m_list_popups.isEmpty());
+    // Only hidden: it stays with its owner until the owner deletes it.
+    QVERIFY(!b.isNull());
+    QVERIFY(!b->isVisible());
+    QCOMPARE(f.owner->m_list_popups.size(), 1);
+    delete f.owner;
+    f.owner = nullptr;
+    QVERIFY(b.isNull());
 }
 
 void Tst_Grid_Boxes::ok_box_timeout_on_ticks()
@@ -339,13 +344,26 @@ void Tst_Grid_Boxes::ok_box_tap_and_owner_hide()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(b.isNull());
 
+    // Hidden with its owner or by its cross, a box without a timeout stays
+    // hidden; one with a timeout goes when the timeout runs out.
     b = show_msgbox_ok(QStringLiteral("Hinweis"), f.owner, 0);
     f.owner->hide();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(b.isNull());
+    QVERIFY(!b.isNull());
+    QVERIFY(!b->isVisible());
+    f.owner->show();
+    QPointer<OK> timed = show_msgbox_ok(QStringLiteral("Hinweis"), f.owner, 300);
+    tap(timed, timed->close_rect().center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!timed.isNull());
+    QVERIFY(!timed->isVisible());
+    for (int i = 0; i < 3; ++i)
+        f.owner->tick(100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(timed.isNull());
+    QVERIFY(!b.isNull());
 
     // The owner going first takes a pending box with it.
-    f.owner->show();
     b = show_msgbox_ok(QStringLiteral("Hinweis"), f.owner, 5000);
     delete f.owner;
     f.owner = nullptr;

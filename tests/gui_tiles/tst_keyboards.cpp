@@ -96,7 +96,7 @@ private slots:
     void clock_repeat_on_ticks();
     void clock_repeat_ends_data();
     void clock_repeat_ends();
-    void clock_day_key_does_not_repeat();
+    void clock_day_key_repeats();
     void weekday_order_data();
     void weekday_order();
     void line_edit_hands_over_text();
@@ -589,7 +589,7 @@ void Tst_Keyboards::clock_repeat_ends()
     QVERIFY(!kb.m_repeat.running());
 }
 
-void Tst_Keyboards::clock_day_key_does_not_repeat()
+void Tst_Keyboards::clock_day_key_repeats()
 {
     using C = CZT_Gui_Control_Popup_Keyboard_Clock;
     Page_Fixture f;
@@ -599,16 +599,25 @@ void Tst_Keyboards::clock_day_key_does_not_repeat()
     kb.show_keyboard();
     qtest_press(&kb, kb.m_list_key_rects[0].center()); // Mo
     QVERIFY(kb.m_sel_days[1]);
-    ticks(&kb, 25);
+    ticks(&kb, 9);
     QVERIFY(kb.m_sel_days[1]);
+    // From the 10th tick of 100 ms on a held day key toggles on every tick.
+    ticks(&kb, 1);
+    QVERIFY(!kb.m_sel_days[1]);
+    ticks(&kb, 1);
+    QVERIFY(kb.m_sel_days[1]);
+    ticks(&kb, 1);
+    QVERIFY(!kb.m_sel_days[1]);
     qtest_release(&kb, kb.m_list_key_rects[0].center());
+    ticks(&kb, 25);
+    QVERIFY(!kb.m_sel_days[1]);
     tap_key(&kb, C::Key_Ok);
     QVERIFY(!kb.isVisible());
     bool out[7];
     int h, m;
     kb.get_value(out, h, m);
-    QVERIFY(out[1]);
-    QCOMPARE(std::count(out, out + 7, true), 1L);
+    QCOMPARE(std::count(out, out + 7, true), 0L);
+    QCOMPARE(h, 0);
 }
 
 void Tst_Keyboards::weekday_order_data()
