@@ -146,9 +146,11 @@ QString shown_box(CZT_Gui_Control *c)
 void close_boxes(CZT_Gui_Control *c)
 {
     for (ZT_Gui_Popup_Iface *p : c->m_list_popups) {
-        auto *box = qobject_cast<CZT_Gui_Control_Popup_Keyboard_Base *>(p->popup_widget());
-        if (box && box->delete_on_hide())
-            box->hide();
+        QWidget *w = p->popup_widget();
+        if (qobject_cast<CZT_Gui_Control_Popup_MsgBox_Ok *>(w) || qobject_cast<CZT_Gui_Control_Popup_MsgBox_YesNo *>(w)) {
+            w->hide();
+            w->deleteLater();
+        }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
