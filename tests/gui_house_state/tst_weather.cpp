@@ -618,7 +618,7 @@ void Tst_Weather::safety_keypad_data()
     QTest::newRow("wind delay -5") << 2 << "5-" << 73 << QByteArray("0");
     QTest::newRow("rain delay 90") << 3 << "90" << 75 << QByteArray("90");
     QTest::newRow("rain delay 4294967295") << 3 << "4294967295" << 75 << QByteArray("2147483647");
-    QTest::newRow("no number") << 0 << "c." << 71 << QByteArray();
+    QTest::newRow("no number") << 0 << "c." << 71 << QByteArray("0");
 }
 
 void Tst_Weather::safety_keypad()
