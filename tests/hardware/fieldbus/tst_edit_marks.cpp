@@ -206,6 +206,21 @@ const Mark_Case k_cases[] = {
      },
      [](ZT_Project_Store &s) { return s.m_settings_modbus_slave.m_list_entry.size() == 1; }},
 
+    {"Modbus slave rows clicked",
+     [](ZT_Project_Store &s) {
+         ZT_Modbus_Slave_Entry a, b;
+         a.m_faktor = 0.125;
+         b.m_addr = 70000; // beyond its editor
+         s.m_settings_modbus_slave.m_list_entry = {a, b};
+     },
+     &show<CZT_HW_Settings_Modbus_Slave>,
+     [](QWidget *p, HW_Test_Rig &) {
+         QTreeWidget *t = table(p);
+         for (int row : {0, 1, 0})
+             tt::click_cell(t, t->topLevelItem(row), 0);
+     },
+     [](ZT_Project_Store &s) { return s.m_settings_modbus_slave.m_list_entry.value(1).m_addr == 70000; }, false},
+
     // CAN: the telegram limits and the module boxes.
     {"CAN panel telegram limit", [](ZT_Project_Store &) {}, &show<CZT_HW_Settings_Can_HMI>,
      [](QWidget *p, HW_Test_Rig &) { tt::type_over(named(p, "m_can_sleeptime"), QStringLiteral("50")); },
