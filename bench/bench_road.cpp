@@ -33,6 +33,11 @@
 //       on the cores of BENCH_SIDE_CORES, default 2,3, the X server and the
 //       controllers on BENCH_OTHER_CORES, default 4-7; BENCH_TIMELINE=1
 //       also prints each flood's latency in steps of 100 ms)
+//   bench_road paints ours|bare [tiles] [frames] [telegrams a frame]
+//       (default 10,000 tiles, 20 frames of 833 telegrams, as 50,000/s
+//       gives at 60 frames a second: the work of the frames, see "the
+//       paints, counted"; for instruction counts run it under
+//       valgrind --tool=callgrind --collect-atstart=no)
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -54,6 +59,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <random>
 #include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -63,6 +69,9 @@
 #include <time.h>
 #include <unistd.h>
 #include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 #include "app/zt_forgel_main_app.h"
 #include "bench_timing.h"
@@ -773,6 +782,7 @@ public:
             .arg(n[0]).arg(of[0]).arg(n[1]).arg(of[1]).arg(n[2]).arg(of[2]).arg(n[3]).arg(of[3]);
     }
     QWidget *window() const { return m_window; }
+    QWidget *tile(int i) const { return m_tiles[size_t(i)]; }
     QSize page_size() const
     {
         CZT_Gui_Control_Container *page = m_window->current_page();
@@ -895,19 +905,28 @@ private:
             ZT_Addr_Tgm t;
             t.clear();
             std::memcpy(&t, p, std::min<size_t>(h.size, sizeof t));
-            auto it = watch.by_addr.constFind(addr_key(t.m_addr_group));
-            if (it == watch.by_addr.constEnd())
-                continue;
-            Bare_Tile *tile = m_tiles[size_t(it.value())];
-            const double v = value_of(t);
-            if (t.m_data_typ == 1)
-                tile->on = v != 0;
-            tile->value = v;
-            tile->update();
-            watch.telegram(t.m_addr_group, t.m_addr_sender, v);
+            take(t, watch);
         }
         m_buffer.remove(0, at);
     }
+
+public:
+    // A telegram to its tile.
+    void take(const ZT_Addr_Tgm &t, Sink &watch)
+    {
+        auto it = watch.by_addr.constFind(addr_key(t.m_addr_group));
+        if (it == watch.by_addr.constEnd())
+            return;
+        Bare_Tile *tile = m_tiles[size_t(it.value())];
+        const double v = value_of(t);
+        if (t.m_data_typ == 1)
+            tile->on = v != 0;
+        tile->value = v;
+        tile->update();
+        watch.telegram(t.m_addr_group, t.m_addr_sender, v);
+    }
+
+private:
 
     QWidget m_window;
     std::vector<Bare_Tile *> m_tiles;
@@ -1060,6 +1079,7 @@ public:
     std::vector<double> last_value;
     std::vector<bool> sent_any, painted_once;
     int tiles_painted = 0;
+    long long paint_events = 0; // of tiles
     qint64 online_ns = 0, all_painted_ns = 0;
     quint32 online_id = k_online_confirm;
 
@@ -1126,6 +1146,7 @@ public:
             return false;
         const int tile = it.value();
         const qint64 now = now_ns();
+        ++paint_events;
         if (!painted_once[size_t(tile)]) {
             painted_once[size_t(tile)] = true;
             if (++tiles_painted == int(painted_once.size()))
@@ -1328,6 +1349,182 @@ int run_side(bool ours, int n, const std::vector<double> &rates, double seconds,
     controller.waitForFinished(2000);
     std::printf("DONE\n");
     return 0;
+}
+
+// ------------------------------------------------- the paints, counted
+
+// One side logged in as in a session (a first flood of 20,000/s for a
+// second gives every tile a value; 35 follows), then `frames` frames, each
+// `per_frame` telegrams to tiles in turn handed to the window as the client
+// hands them on (the bare side: to its tiles) and the paint that shows
+// them. Prints the processor time of the frames; under
+// valgrind --tool=callgrind --collect-atstart=no only the frames (telegrams
+// handed on, paints) are counted, so that the work of a paint can be
+// compared between builds on a loaded machine.
+int run_paints(bool ours, int n, int frames, int per_frame)
+{
+    const std::vector<double> rates{20000};
+    QProcess controller;
+    controller.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    controller.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("session-controller"), QString::number(n), QStringLiteral("1"),
+                      QStringLiteral("1"), QStringLiteral("20000")});
+    QByteArray line;
+    for (int i = 0; controller.waitForStarted(5000) && i < 100 && !line.contains('\n'); ++i)
+        if (controller.waitForReadyRead(100))
+            line += controller.readAll();
+    const quint16 port = quint16(line.left(line.indexOf('\n')).trimmed().toUInt());
+    if (!port)
+        return 2;
+    bool sent_all = false;
+    QObject::connect(&controller, &QProcess::readyReadStandardOutput,
+                     [&] { sent_all = sent_all || controller.readAllStandardOutput().contains("SENT"); });
+    QTemporaryDir dir;
+    {
+        QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"));
+        s.setValue(QStringLiteral("m_str_working_dir__"), dir.path());
+    }
+    Flood_Watch watch(n, 2, size_t(std::max(20000, frames * per_frame) + 1000));
+    watch.online_id = ours ? k_online_confirm : k_update_finished;
+    qApp->installEventFilter(&watch);
+    std::unique_ptr<Side> side;
+    Bare *bare = nullptr;
+    if (ours)
+        side.reset(new Ours(n, port, dir.path(), watch));
+    else
+        side.reset(bare = new Bare(n, port, QSize(1280, 800), watch));
+    const bool started = pump_while_not([&] { return watch.all_painted_ns && watch.online_ns; }, 600000) &&
+                         pump_while_not([&] { return sent_all && watch.floods[0].arrived >= 20000 && watch.drained(); },
+                                        600000);
+    if (!started) {
+        std::printf("FAIL not online or the first flood not painted\n");
+        controller.kill();
+        controller.waitForFinished(2000);
+        return 3;
+    }
+    // what the first flood left (faces drawn anew a few a frame) ends: no
+    // tile painted for half a second
+    for (long long last = -1; last != watch.paint_events;) {
+        last = watch.paint_events;
+        pump_until(now_ns() + 500000000LL);
+    }
+    std::vector<int> targets;
+    for (int i = 0; i < n; ++i)
+        if (!tile_plan(i, n).tapped)
+            targets.push_back(i);
+    if (ours && std::getenv("BENCH_DEBUG")) {
+        auto *o = static_cast<Ours *>(side.get());
+        std::fprintf(stderr, "%s\n", qPrintable(o->alone()));
+        for (int i : {0, 1, 2, 3, 99, 100, 101})
+            if (QWidget *w = o->tile(i))
+                std::fprintf(stderr, "tile %d: %d,%d %dx%d\n", i, w->x(), w->y(), w->width(), w->height());
+    }
+    // BENCH_BANNER=1: the banner shown and hidden again, as at the log-in
+    // (the page fitted anew to the taller stack and painted whole): the
+    // processor time until every tile has painted, then until no tile paints
+    if (ours && std::getenv("BENCH_BANNER")) {
+        QWidget *banner = static_cast<Ours *>(side.get())->window()->findChild<QWidget *>(QStringLiteral("m_banner"));
+        if (!banner)
+            return 4;
+        banner->show();
+        for (long long last = -1; last != watch.paint_events;) {
+            last = watch.paint_events;
+            pump_until(now_ns() + 500000000LL);
+        }
+        std::vector<bool> painted(size_t(n), false);
+        int left = n;
+        struct All_Painted : QObject {
+            std::function<void(QObject *)> seen;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    seen(o);
+                return false;
+            }
+        } all;
+        all.seen = [&](QObject *o) {
+            auto it = watch.index.constFind(o);
+            if (it != watch.index.constEnd() && !painted[size_t(it.value())]) {
+                painted[size_t(it.value())] = true;
+                --left;
+            }
+        };
+        qApp->installEventFilter(&all);
+        const double cpu0 = bench::clock_ms(CLOCK_THREAD_CPUTIME_ID);
+#ifdef CALLGRIND_TOGGLE_COLLECT
+        CALLGRIND_TOGGLE_COLLECT;
+#endif
+        banner->hide();
+        pump_while_not([&] { return left == 0; }, 120000);
+#ifdef CALLGRIND_TOGGLE_COLLECT
+        CALLGRIND_TOGGLE_COLLECT;
+#endif
+        const double cpu1 = bench::clock_ms(CLOCK_THREAD_CPUTIME_ID);
+        qApp->removeEventFilter(&all);
+        for (long long last = -1; last != watch.paint_events;) {
+            last = watch.paint_events;
+            pump_until(now_ns() + 500000000LL);
+        }
+        const double cpu2 = bench::clock_ms(CLOCK_THREAD_CPUTIME_ID);
+        std::printf("BANNER hidden: %.1f ms processor time until every tile painted (%d left), %.1f ms more until"
+                    " no tile paints\n",
+                    cpu1 - cpu0, left, cpu2 - cpu1);
+    }
+    // BENCH_ORDER=random: each frame's telegrams in random order (as on a
+    // bus), else in the order of the tiles
+    const bool shuffled = qgetenv("BENCH_ORDER") == "random";
+    std::mt19937 shuffle_rng(132);
+    double cpu_ms = 0;
+    long long paints = 0;
+    const long long events0 = watch.paint_events;
+    for (int f = 0; f < frames; ++f) {
+        const double cpu0 = bench::clock_ms(CLOCK_THREAD_CPUTIME_ID);
+        const long long painted0 = watch.floods[1].painted;
+#ifdef CALLGRIND_TOGGLE_COLLECT
+        CALLGRIND_TOGGLE_COLLECT;
+#endif
+        std::vector<int> order(static_cast<size_t>(per_frame));
+        for (int j = 0; j < per_frame; ++j)
+            order[size_t(j)] = j;
+        if (shuffled)
+            std::shuffle(order.begin(), order.end(), shuffle_rng);
+        for (int j : order) {
+            const long long seq = (long long)f * per_frame + j;
+            const int i = targets[size_t(seq % (long long)targets.size())];
+            const Tile_Plan s = tile_plan(i, n);
+            const long long visit = seq / (long long)targets.size() + 11;
+            const double v = s.kind == Switch ? double(visit % 2) : double(visit % 101);
+            const ZT_Addr a = addr_of(i);
+            QByteArray payload = tt::Fake_Controller::telegram(a.hg, a.mg, a.ug,
+                                                               encode(s.data_typ, s.data_len,
+                                                                      s.kind == Value ? v * 0.5 : v),
+                                                               2, s.data_typ, 2, 4);
+            put_sender(payload, now_ns(), k_seq_flood + int(seq));
+            ZT_Addr_Tgm t;
+            t.clear();
+            std::memcpy(&t, payload.constData(), std::min<size_t>(size_t(payload.size()), sizeof t));
+            if (ours) {
+                emit g_network_client->onDataReadClient(t);
+            } else {
+                bare->take(t, watch);
+            }
+        }
+        pump_while_not([&] { return watch.drained(); }, 60000);
+#ifdef CALLGRIND_TOGGLE_COLLECT
+        CALLGRIND_TOGGLE_COLLECT;
+#endif
+        cpu_ms += bench::clock_ms(CLOCK_THREAD_CPUTIME_ID) - cpu0;
+        paints += watch.floods[1].painted - painted0;
+    }
+    std::printf("PAINTS %s %d tiles, %d frames of %d telegrams: %.2f ms processor time a frame, %lld telegrams"
+                " painted, %lld paint events of tiles\n",
+                ours ? "ours" : "bare", n, frames, per_frame, cpu_ms / std::max(1, frames), paints,
+                watch.paint_events - events0);
+    qApp->removeEventFilter(&watch);
+    side.reset();
+    controller.kill();
+    controller.waitForFinished(2000);
+    return paints >= (long long)frames * per_frame ? 0 : 1;
 }
 
 // Runs one side's session in a process of its own; its result (ran false
@@ -1670,6 +1867,7 @@ int main(int argc, char **argv)
         return run_session_controller(argc, argv, std::atoi(argv[2]), rates, std::atof(argv[3]), std::atof(argv[4]));
     }
     const bool side_mode = argc > 8 && std::strcmp(argv[1], "side") == 0;
+    const bool paints_mode = argc > 2 && std::strcmp(argv[1], "paints") == 0;
     const bool floods_mode = argc > 1 && std::strcmp(argv[1], "floods") == 0;
     if (floods_mode) {
         // both sides on two cores, the rest of the work on others
@@ -1679,7 +1877,7 @@ int main(int argc, char **argv)
             qputenv("BENCH_OTHER_CORES", "4,5,6,7");
         pin_to(qgetenv("BENCH_OTHER_CORES"));
     }
-    if (side_mode)
+    if (side_mode || paints_mode)
         pin_to(qgetenv("BENCH_SIDE_CORES"));
 
     setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -1713,6 +1911,9 @@ int main(int argc, char **argv)
                 rates.push_back(std::atof(argv[i]));
             rc = run_side(std::strcmp(argv[2], "ours") == 0, std::atoi(argv[3]), rates, std::atof(argv[4]),
                           std::atof(argv[5]), QSize(std::atoi(argv[6]), std::atoi(argv[7])));
+        } else if (paints_mode) {
+            rc = run_paints(std::strcmp(argv[2], "ours") == 0, argc > 3 ? std::max(16, std::atoi(argv[3])) : 10000,
+                            argc > 4 ? std::max(1, std::atoi(argv[4])) : 20, argc > 5 ? std::max(1, std::atoi(argv[5])) : 833);
         } else if (floods_mode) {
             rc = run_floods(argc > 2 ? std::max(1, std::atoi(argv[2])) : 3, argc > 3 ? std::atof(argv[3]) : 20000,
                             argc > 4 ? std::max(2.0, std::atof(argv[4])) : 5.0,

@@ -18,6 +18,7 @@
 
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/framework/zt_paint_pacer.h"
 #include "gui/framework/zt_gui_popup_iface.h"
 #include "model/zt_data.h"
 #include "model/zt_gui_types.h"
@@ -401,8 +402,14 @@ bool CZT_Gui_Control::on_telegram(ZT_Addr_Tgm tgm)
         return false;
     for (ZT_Gui_Popup_Iface *p : m_list_popups)
         p->on_telegram(tgm);
-    update();
+    update_shown();
     return true;
+}
+
+void CZT_Gui_Control::update_shown()
+{
+    if (!ZT_Paint_Pacer::update_in_turn(this, &m_update_waits))
+        update();
 }
 
 void CZT_Gui_Control::on_message(CZT_Network_Msg *msg, unsigned char *data)

@@ -62,6 +62,9 @@ public:
     // Joins the page's tick list when needs_tick() (call after arming a
     // countdown or hold); a copy inside a popup button asks its button.
     void update_tick();
+    // update() after a change of what the control shows: in a paced window
+    // it waits for the window's next paint (see ZT_Paint_Pacer::update_in_turn).
+    void update_shown();
     // The control whose tick ticks this one (a popup button for its
     // copies); null: the page.
     void set_tick_owner(CZT_Gui_Control *owner) { m_tick_owner = owner; }
@@ -244,6 +247,7 @@ private:
     CZT_Gui_Control *m_tick_owner = nullptr;
     // on the page's tick list (the page sets and clears it)
     bool m_tick_joined = false;
+    bool m_update_waits = false; // its update waits for the window's next paint
     bool m_restoring_values = false;
     friend class CZT_Gui_Control_Container;
 };

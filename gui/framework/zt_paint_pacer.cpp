@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -10,6 +11,13 @@
 
 namespace {
 int s_painting = 0;
+
+// The pacer of each paced window.
+QHash<const QWidget *, ZT_Paint_Pacer *> &pacers()
+{
+    static QHash<const QWidget *, ZT_Paint_Pacer *> h;
+    return h;
+}
 } // namespace
 
 bool ZT_Paint_Pacer::painting()
@@ -25,6 +33,61 @@ ZT_Paint_Pacer::ZT_Paint_Pacer(QWidget *window)
     m_due->setTimerType(Qt::PreciseTimer);
     connect(m_due, &QTimer::timeout, this, &ZT_Paint_Pacer::send_held);
     window->installEventFilter(this);
+    pacers().insert(window, this);
+}
+
+ZT_Paint_Pacer::~ZT_Paint_Pacer()
+{
+    pacers().remove(m_window);
+    for (const Waiting &w : m_waiting)
+        if (w.widget)
+            *w.waits = false;
+}
+
+bool ZT_Paint_Pacer::update_in_turn(QWidget *w, bool *waits)
+{
+    if (*waits)
+        return true;
+    const auto &all = pacers();
+    if (all.isEmpty())
+        return false;
+    auto it = all.constFind(w->window());
+    if (it == all.constEnd())
+        return false;
+    ZT_Paint_Pacer *pacer = it.value();
+    *waits = true;
+    pacer->m_waiting.push_back({w, waits});
+    if (!pacer->m_request_posted) {
+        // as QWidget::update asks for a paint (one is held back meanwhile)
+        pacer->m_request_posted = true;
+        QCoreApplication::postEvent(pacer->m_window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+    return true;
+}
+
+bool ZT_Paint_Pacer::update_waiting()
+{
+    if (m_waiting.empty())
+        return false;
+    struct Place {
+        int y, x;
+        QWidget *w;
+    };
+    std::vector<Place> places;
+    places.reserve(m_waiting.size());
+    for (const Waiting &w : m_waiting) {
+        if (!w.widget)
+            continue;
+        *w.waits = false;
+        const QPoint at = w.widget->window() == m_window ? w.widget->mapTo(m_window, QPoint()) : QPoint();
+        places.push_back({at.y(), at.x(), w.widget});
+    }
+    m_waiting.clear();
+    std::stable_sort(places.begin(), places.end(),
+                     [](const Place &a, const Place &b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    for (const Place &p : places)
+        p.w->update();
+    return true;
 }
 
 qint64 ZT_Paint_Pacer::display_frame_ns()
@@ -38,6 +101,7 @@ bool ZT_Paint_Pacer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window || event->type() != QEvent::UpdateRequest || m_passing)
         return false;
+    m_request_posted = false;
     if (m_held)
         return true; // the held request paints everything dirty
     const qint64 wait = wait_ns();
@@ -98,6 +162,12 @@ void ZT_Paint_Pacer::paint_now()
         m_window->update(QRect(0, 0, 1, 1));
     m_last.start();
     ++m_frames;
+    if (update_waiting()) {
+        // The request Qt has just posted for them is this paint (an update
+        // made while it paints asks anew).
+        QCoreApplication::removePostedEvents(m_window, QEvent::UpdateRequest);
+        m_request_posted = false;
+    }
     m_passing = true;
     ++s_painting;
     QEvent request(QEvent::UpdateRequest);

@@ -9,7 +9,9 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <functional>
+#include <vector>
 
 class QTimer;
 class QWidget;
@@ -18,6 +20,20 @@ class ZT_Paint_Pacer : public QObject {
 public:
     // Watches window (a top-level widget) and lives as its child.
     explicit ZT_Paint_Pacer(QWidget *window);
+    ~ZT_Paint_Pacer() override;
+
+    // The update of a widget of a paced window waits for the window's next
+    // paint and is made then, with the others that waited, in the order of
+    // their places in the window (top to bottom, left to right). Qt builds
+    // the regions of a paint widget by widget; in that order each widget's
+    // rectangle joins at the end, where in the order of arrival (telegrams
+    // reach tiles all over a page) it is merged with all rectangles before
+    // it, and a paint of n widgets costs n squared. False when w's window
+    // has no pacer (nothing waits: update w at once). `waits` is the
+    // widget's own flag, set while it waits, so that it waits once.
+    static bool update_in_turn(QWidget *w, bool *waits);
+    // Widgets waiting for the next paint.
+    int waiting() const { return int(m_waiting.size()); }
 
     // The display's frame period (60 Hz when the screen does not tell).
     static qint64 display_frame_ns();
@@ -39,6 +55,8 @@ protected:
 private:
     void send_held();
     void paint_now();
+    // The waiting widgets' updates, in turn; whether there were any.
+    bool update_waiting();
     // How long the next paint waits (none when zero or less).
     qint64 wait_ns() const;
     void hold(qint64 wait);
@@ -65,4 +83,10 @@ private:
     bool m_touch_origin;
     int m_frames = 0;
     std::function<bool()> m_work_waits;
+    struct Waiting {
+        QPointer<QWidget> widget;
+        bool *waits;
+    };
+    std::vector<Waiting> m_waiting;
+    bool m_request_posted = false; // an update request of the pacer's own is on its way
 };

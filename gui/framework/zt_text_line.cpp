@@ -1,5 +1,6 @@
 #include "gui/framework/zt_text_line.h"
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
@@ -25,6 +26,7 @@ uint qHash(const Line_Key &k, uint seed = 0)
 
 struct Line {
     QTextLayout layout;
+    QList<QGlyphRun> runs; // the line's glyphs, positioned as it draws them
     qreal width = 0;  // natural width
     qreal height = 0; // ascent + descent
 };
@@ -84,6 +86,7 @@ const Line &line_for(const QPainter &p, const QString &text)
     line->layout.endLayout();
     line->width = l.naturalTextWidth();
     line->height = l.ascent() + l.descent();
+    line->runs = l.glyphRuns();
     return *lines.insert(key, line).value();
 }
 
@@ -117,7 +120,10 @@ void zt_draw_text_line(QPainter &p, const QRectF &r, int flags, const QString &t
         xoff = r.width() - advance;
     else if (flags & Qt::AlignHCenter)
         xoff = (r.width() - advance) / 2;
-    l.draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
+    // the glyphs as QTextLine::draw draws them, without laying them out again
+    const QPointF at(r.x() + xoff, r.y() + yoff);
+    for (const QGlyphRun &run : line.runs)
+        p.drawGlyphRun(at, run);
     if (clip)
         p.restore();
 }

@@ -42,6 +42,28 @@ QRect rollo_inflated(const QRectF &r, int by)
     return r.toRect().adjusted(-by, -by, by, by);
 }
 
+// What drawRect(box) draws, unsmoothed, with a 2 px pen of square caps and
+// bevel joins: a ring a pixel outside and inside the box's edges, but for
+// the pixels of its two left corners.
+void fill_box_outline(QPainter &p, const QRect &box, const QColor &color)
+{
+    const int l = box.left(), r = box.right(), t = box.top(), b = box.bottom();
+    auto fill = [&](int x0, int y0, int x1, int y1) {
+        if (x1 >= x0 && y1 >= y0)
+            p.fillRect(QRect(QPoint(x0, y0), QPoint(x1, y1)), color);
+    };
+    fill(l, t - 1, r + 1, t - 1);
+    if (b - t >= 2 && r - l >= 2) {
+        fill(l - 1, t, r + 1, t);
+        fill(l - 1, t + 1, l, b - 1);
+        fill(r, t + 1, r + 1, b - 1);
+        fill(l - 1, b, r + 1, b);
+    } else {
+        fill(l - 1, t, r + 1, b);
+    }
+    fill(l, b + 1, r + 1, b + 1);
+}
+
 QString rollo_percent(double value)
 {
     return QStringLiteral("%1%").arg(QString::number(value, 'g', 6));
@@ -340,17 +362,37 @@ void CZT_Gui_Control_App_Rollo_Base::draw_height_bar(QPainter &p, const QRect &r
     const QRect box(QPoint(in.left() + inset, in.top()), QPoint(in.right() - inset, in.top() + half - 1));
     const QRect text(QPoint(in.left(), in.top() + half), QPoint(in.right(), in.top() + 2 * half - 1));
     p.setBrush(Qt::NoBrush);
-    p.setPen(tile_pen(color, m_pen_width));
-    p.drawRect(box);
+    p.setPen(tile_pen(color, m_pen_width)); // the percentage's too
     const int y0 = box.top();
-    // The bar is drawn within its scale, 0 to 100 %.
+    // The bar is drawn within its scale, 0 to 100 %: a line every second
+    // pixel row from the top.
     const float y_end = float(y0) + float(box.height()) * float(qBound(0, value, 100)) / 100.0f;
-    for (int y = y0; float(y) <= y_end; y += 2)
-        p.drawLine(QPoint(box.left(), y), QPoint(box.right() + 1, y));
+    if (m_pen_width == 2 && !box.isEmpty() && p.deviceTransform().type() <= QTransform::TxTranslate
+        && p.deviceTransform().dx() == std::floor(p.deviceTransform().dx())
+        && p.deviceTransform().dy() == std::floor(p.deviceTransform().dy())) {
+        // On the pixel grid the 2 px pen's pixels are rectangles, filled as
+        // such: the box's outline (its left corners beveled off), then the
+        // lines two rows apart, each a pixel beyond both ends, as one block.
+        fill_box_outline(p, box, color);
+        int last = y0 - 2;
+        while (float(last + 2) <= y_end)
+            last += 2;
+        if (last >= y0)
+            p.fillRect(QRect(QPoint(box.left() - 1, y0 - 1), QPoint(box.right() + 1, last)), color);
+    } else {
+        p.drawRect(box);
+        for (int y = y0; float(y) <= y_end; y += 2)
+            p.drawLine(QPoint(box.left(), y), QPoint(box.right() + 1, y));
+    }
     if (show_text) {
-        QFont f = m_font;
-        f.setPixelSize(qMax(5, int(0.6f * float(text.height()))));
-        p.setFont(f);
+        const int pixels = qMax(5, int(0.6f * float(text.height())));
+        if (m_bar_font_pixels != pixels || !(m_bar_font_base == m_font)) {
+            m_bar_font_base = m_font;
+            m_bar_font = m_font;
+            m_bar_font.setPixelSize(pixels);
+            m_bar_font_pixels = pixels;
+        }
+        p.setFont(m_bar_font);
         zt_draw_text_line(p, text, Qt::AlignCenter, QStringLiteral("%1%").arg(value));
     }
     p.restore();

@@ -124,6 +124,10 @@ private:
 
     QPointer<CZT_Gui_Control_App_Rollo_Base_Popup> m_popup;
     bool m_started = false;
+    // The height bar's percentage font, made from m_font at that pixel size.
+    QFont m_bar_font_base;
+    QFont m_bar_font;
+    int m_bar_font_pixels = 0;
 };
 
 // The blind popups: height symbol, height value box, up and down buttons,

@@ -510,11 +510,19 @@ const QPixmap &CZT_Gui_Control_App_Tile::face_layer(const QByteArray &key, int i
             QPainter lp(&l);
             draw(lp);
         }
+        l = kept_layer(l);
         ++m_layer_builds;
         standin = QPixmap();
         ZT_Face_Queue::get().drawn(took.nsecsElapsed());
     }
     return l;
+}
+
+QPixmap CZT_Gui_Control_App_Tile::kept_layer(const QPixmap &drawn)
+{
+    // A pixmap painted on keeps its paint engine (some kilobytes) as long
+    // as it lives; its copy has the pixels alone.
+    return drawn.copy();
 }
 
 bool CZT_Gui_Control_App_Tile::defer_face()

@@ -163,6 +163,8 @@ protected:
     // of the last size instead (draw it with draw_layer): the tile then
     // waits for its turn to draw its face anew (see ZT_Face_Queue).
     const QPixmap &face_layer(const QByteArray &key, int index, const std::function<void(QPainter &)> &draw);
+    // The layer to keep of a pixmap just drawn (without what drawing left).
+    static QPixmap kept_layer(const QPixmap &drawn);
     // A layer over the whole tile, scaled when it was drawn at another size.
     void draw_layer(QPainter &p, const QPixmap &layer) const;
     // Whether a tile that has a face of its last size shows it now instead

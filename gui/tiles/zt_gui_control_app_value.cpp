@@ -169,11 +169,14 @@ void CZT_Gui_Control_App_Value::paintEvent(QPaintEvent *event)
             *layer = QPixmap(pixels);
             layer->setDevicePixelRatio(key.ratio);
             layer->fill(Qt::transparent);
-            QPainter lp(layer);
-            if (layer == &m_face_under)
-                paint_under(lp);
-            else
-                paint_over(lp);
+            {
+                QPainter lp(layer);
+                if (layer == &m_face_under)
+                    paint_under(lp);
+                else
+                    paint_over(lp);
+            }
+            *layer = kept_layer(*layer);
         }
         m_face_key = key;
         ++m_face_builds;

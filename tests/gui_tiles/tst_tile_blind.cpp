@@ -6,6 +6,7 @@
 #include "tile_test_support.h"
 
 #include <QDir>
+#include <QPainter>
 #include <memory>
 #include <vector>
 
@@ -210,6 +211,7 @@ private slots:
     void dimmer_popup_steps();
     void dimmer_offline_follows();
     void dimmer_feedback();
+    void height_bar_pixels();
     void shots();
 };
 
@@ -933,6 +935,57 @@ void Tst_Tile_Blind::dimmer_feedback()
         QCOMPARE(d.world.m_store->m_addr_tree.find_addr_db(k_dim)->get_value(), 60.0);
         QCOMPARE(online.writes_total(), 0);
     }
+}
+
+// The height bar is a box outlined with the 2 px pen and a line of that pen
+// every second row from its top down to the height, unsmoothed: drawn as
+// rectangles, it covers exactly those pixels, on images of both formats, in
+// opaque and half-transparent colours and shifted by whole pixels.
+void Tst_Tile_Blind::height_bar_pixels()
+{
+    Blind_World b(106);
+    CZT_Gui_Control_App_Rollo_Base *t = b.make();
+    QVERIFY(t);
+    auto stroked = [](QPainter &p, const QRect &r, const QColor &color, int value) {
+        const int half = r.height() / 2, inset = int(0.15f * float(r.width()));
+        const QRect box(QPoint(r.left() + inset, r.top()), QPoint(r.right() - inset, r.top() + half - 1));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setOpacity(1.0);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(color, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        p.drawRect(box);
+        const float end = float(box.top()) + float(box.height()) * float(qBound(0, value, 100)) / 100.0f;
+        for (int y = box.top(); float(y) <= end; y += 2)
+            p.drawLine(QPoint(box.left(), y), QPoint(box.right() + 1, y));
+    };
+    int cases = 0;
+    QStringList wrong;
+    for (QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32})
+        for (const QColor &color : {QColor(255, 255, 255), QColor(200, 100, 50, 128)})
+            for (int shift : {0, 3})
+                for (int w : {1, 2, 3, 4, 5, 7, 12, 31})
+                    for (int h : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 20, 41, 90})
+                        for (int value = -5; value <= 105; value += h < 14 ? 2 : 9) {
+                            const QRect r(5, 6, w, h);
+                            QImage want(60, 110, format), got(60, 110, format);
+                            want.fill(QColor(25, 25, 25));
+                            got.fill(QColor(25, 25, 25));
+                            {
+                                QPainter p(&want);
+                                p.translate(shift, shift);
+                                stroked(p, r, color, value);
+                            }
+                            {
+                                QPainter p(&got);
+                                p.translate(shift, shift);
+                                t->draw_height_bar(p, r, color, 0, value, false);
+                            }
+                            ++cases;
+                            if (got != want && wrong.size() < 5)
+                                wrong << QStringLiteral("%1x%2 at %3 %").arg(w).arg(h).arg(value);
+                        }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    QVERIFY(cases > 5000);
 }
 
 void Tst_Tile_Blind::shots()

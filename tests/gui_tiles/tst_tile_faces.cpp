@@ -120,6 +120,7 @@ private slots:
     void raised_tile_lies_above();
     void alone_keeps_the_tile_above();
     void new_size_faces_drawn_over_frames();
+    void telegrams_painted_in_place_order();
 };
 
 void Tst_Tile_Faces::faces_look_as_direct_data()
@@ -371,6 +372,63 @@ void Tst_Tile_Faces::new_size_faces_drawn_over_frames()
         most = qMax(most, at_paint[k] - at_paint[k - 1]);
     QVERIFY2(most < int(tiles.size()) / 2, qPrintable(QStringLiteral("%1 layers in one paint").arg(most)));
     QVERIFY(at_paint.size() > 3);
+}
+
+// Telegrams reach the tiles of a paced window in any order (as the bus
+// brings them); the tiles' updates wait for the next paint and reach Qt in
+// the order of their places, top to bottom and left to right. Qt paints the
+// tiles painted alone in the order their updates came and builds the
+// paint's regions rectangle by rectangle in that order: in place order
+// each rectangle joins at the end, in any other it is merged with all those
+// before it and a paint of n tiles costs n squared. A tile deleted while
+// its update waits is left out.
+void Tst_Tile_Faces::telegrams_painted_in_place_order()
+{
+    Tile_World world;
+    world.add_addr(1, 1, 1, "Wert", 1, 0);
+    QWidget *window = world.m_sv.get();
+    new ZT_Paint_Pacer(window);
+    constexpr int k_cols = 10, k_rows = 8;
+    std::vector<std::unique_ptr<CZT_Gui_Control_App_Tile>> tiles;
+    for (int i = 0; i < k_cols * k_rows; ++i) {
+        tiles.push_back(make_tile(world, Dimmer, 70, 30, 100));
+        tiles.back()->move(i % k_cols * 72, i / k_cols * 32);
+        tiles.back()->show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(std::all_of(tiles.begin(), tiles.end(), [](const auto &t) { return t->painted_alone(); }));
+    struct Paints : QObject {
+        QList<QObject *> order;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && qobject_cast<CZT_Gui_Control_App_Tile *>(o))
+                order << o;
+            return false;
+        }
+    } paints;
+    for (int round = 0; round < 3; ++round) {
+        QTest::qWait(50);
+        paints.order.clear();
+        qApp->installEventFilter(&paints);
+        std::vector<int> turn(tiles.size());
+        for (int i = 0; i < int(turn.size()); ++i)
+            turn[size_t(i)] = (i * 37 + round * 11) % int(turn.size());
+        for (int i : turn)
+            if (tiles[size_t(i)])
+                send_value(world, tiles[size_t(i)].get(), 10 + round * 20 + i % 7);
+        if (round == 1)
+            tiles[5].reset(); // its update waits
+        const int shown = round >= 1 ? int(tiles.size()) - 1 : int(tiles.size());
+        QTRY_COMPARE(paints.order.size(), shown);
+        qApp->removeEventFilter(&paints);
+        QStringList wrong;
+        for (int k = 1; k < paints.order.size(); ++k) {
+            const auto *a = static_cast<QWidget *>(paints.order[k - 1]), *b = static_cast<QWidget *>(paints.order[k]);
+            if (std::make_pair(a->y(), a->x()) >= std::make_pair(b->y(), b->x()))
+                wrong << QStringLiteral("(%1,%2) before (%3,%4)").arg(a->x()).arg(a->y()).arg(b->x()).arg(b->y());
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 5).join(QStringLiteral(", "))));
+    }
 }
 
 TARNO_TEST_MAIN(Tst_Tile_Faces)
