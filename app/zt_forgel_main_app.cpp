@@ -757,15 +757,21 @@ void CZT_Forgel_Main_App::receive_boot_project(CZT_Network_Msg *msg, unsigned ch
     const ZT_Download_Result result = zt_install_project_download(
         content, local, g_project_store->m_routes, [] { g_project_store->close_project(); });
     if (result != ZT_Download_Result::ok) {
-        fail_transfer(zt_download_result_text(result));
         if (result == ZT_Download_Result::not_replaced)
             g_project_store->load(local);
-        // The file could not be written (full disk, no rights): said in a box;
-        // a damaged or foreign file only in the banner.
+        // The file could not be written (full disk, no rights): the banner
+        // hidden and the box; a damaged or foreign file kept in the banner.
         if (result == ZT_Download_Result::not_replaced || result == ZT_Download_Result::not_written ||
-            result == ZT_Download_Result::routes_failed)
+            result == ZT_Download_Result::routes_failed) {
+            TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP::BOOT_PROJECT: %s (%s)\n", zt_download_result_text(result),
+                  local.constData());
+            m_banner->hide();
             show_box(QMessageBox::Critical, tr("Fehler beim Speichern der Datei") + QLatin1Char('\n') +
                                                 QString::fromUtf8(local));
+            set_banner(tr("Aktualisierung"), 80, false);
+        } else {
+            fail_transfer(zt_download_result_text(result));
+        }
         return;
     }
     if (!g_project_store->load(local))

@@ -238,10 +238,7 @@ void CZT_Dlg_Gui_Page_Properties::on_m_checkBox_proportional_clicked()
 
 // -- The user dialog --
 
-CZT_Dlg_Gui_Page_Properties_User::CZT_Dlg_Gui_Page_Properties_User(QWidget *parent) : QDialog(parent)
-{
-    setWindowTitle(tr("Benutzer"));
-}
+CZT_Dlg_Gui_Page_Properties_User::CZT_Dlg_Gui_Page_Properties_User(QWidget *parent) : QDialog(parent) {}
 
 void CZT_Dlg_Gui_Page_Properties_User::build_user_list(const QByteArray &users, const QList<QByteArray> &names)
 {

@@ -1022,8 +1022,6 @@ void CZT_Logger_Main_Form::start_live_view()
         style_graph(graph, *ch);
         if (ch->m_show != 0)
             graph->setName(logger_channel_name(*ch, *db));
-        else
-            graph->removeFromLegend();
         m_live_graphs[std::size_t(i)] = graph;
     }
     m_end = now_secs();

@@ -66,8 +66,9 @@ public:
     // one channel's record list holds them all, and the download and the
     // drawn channel stay below 4 GB together.
     static constexpr std::size_t k_max_records = 6000000;
-    // Plot numbers from the project are held to these when drawing.
-    static constexpr int k_max_decimal_y = 10;
+    // Plot numbers from the project are held to these when drawing (the
+    // ranges of the settings dialogs).
+    static constexpr int k_max_decimal_y = 99;
     static constexpr int k_max_raster_width = 99;
     static constexpr int k_max_line_width = 100;
     static constexpr int k_min_live_view_secs = 10;

@@ -197,7 +197,6 @@ CZT_Logger_Main_Form_Tree *CZT_Logger_Main_Form::add_view_tab(const QByteArray &
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tree->setAlternatingRowColors(true);
     tree->setAcceptDrops(true);
-    tree->setRootIsDecorated(false);
     for (int c : {0, 2, 4, 5, 7, 9})
         tree->setColumnHidden(c, true);
     if (m_host->operator_window()) {

@@ -389,6 +389,7 @@ void CZT_Forgel_Main::clear_image_cache()
     for (auto &entry : m_project_image_cache)
         delete entry.second;
     m_project_image_cache.clear();
+    m_project_images_too_large.clear();
     refresh_all_pages();
 }
 
@@ -437,7 +438,5 @@ void CZT_Forgel_Main::slot_help_quick_at()
 
 void CZT_Forgel_Main::slot_help_quick_ch()
 {
-    QSettings s{QLatin1String(k_main_org), QLatin1String(k_app_common)};
-    start_support_launcher(
-        s.value(QStringLiteral("m_str_support_launcher_ch"), QStringLiteral("TeamViewerQS_ch.exe")).toString());
+    start_support_launcher(QStringLiteral("TeamViewerQS_ch.exe"));
 }

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-#include "net/zt_dlg_bootproject.h"
 #include "shell/zt_dlg_settings.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_trace.h"
@@ -107,10 +106,6 @@ bool ZT_Open_Project::save()
     g_project_store->exec("VACUUM");
     m_window->set_modified(false);
     restart_autosave();
-    // Saved all the same: the controller could not send it back.
-    const QString too_large = CZT_Dlg_Bootproject::transfer_limit_text(QFileInfo(path()).size());
-    if (!too_large.isEmpty())
-        m_window->notice(too_large);
     return true;
 }
 
@@ -171,13 +166,8 @@ void ZT_Open_Project::rotate_history()
     if (!QFile::copy(file, h)) {
         QFile::remove(h);
         TRACE(1, k_open_project_trace, "FORGEL_MAIN_DEV: history copy not written: %s\n", h.toUtf8().constData());
-        if (QFileInfo(folder).isDir() && !m_history_failure_said) {
-            m_history_failure_said = true;
-            m_window->notice(tr("Die Sicherungskopie des Projekts konnte nicht geschrieben werden: %1").arg(h));
-        }
         return;
     }
-    m_history_failure_said = false;
     m_time_project_file = changed;
     QFile::remove(numbered(oldest));
     for (int n = oldest; n >= 1; --n)

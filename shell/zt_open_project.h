@@ -95,8 +95,6 @@ private:
     Window *m_window;
     ZT_Tick_Countdown m_autosave;
     QDateTime m_time_project_file;
-    // A failed history copy was told; cleared by the next one made.
-    bool m_history_failure_said = false;
     // An automatic save left out for another program's change was said
     // (until the file counts as seen again).
     bool m_autosave_skip_said = false;

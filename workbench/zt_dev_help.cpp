@@ -107,8 +107,7 @@ void ZT_Dev_Help::manual()
                            QStringLiteral("-enableRemoteControl")},
                           QIODevice::ReadWrite);
     if (!m_process->waitForStarted(k_viewer_start_ms))
-        m_w.notice(tr("Fehler Aufruf: %1\nDas Hilfeprogramm wird in der Einstellung %2 festgelegt.")
-                   .arg(viewer, QStringLiteral("m_str_help_viewer")));
+        m_w.notice(tr("Fehler Aufruf:") + viewer);
 }
 
 void ZT_Dev_Help::page(const QString &str_url)
@@ -125,10 +124,8 @@ void ZT_Dev_Help::page(const QString &str_url)
 void ZT_Dev_Help::online()
 {
     const QUrl url = host_url(common_setting("m_str_doc_host", QString()), "/zt_doc");
-    // Without a host nothing can open; a browser failure is not reported.
-    if (url.isEmpty())
-        m_w.notice(tr("Fehler beim Aufruf der Url"));
-    else
+    // Neither a missing host nor a browser failure is reported.
+    if (!url.isEmpty())
         m_w.open_url(url);
 }
 

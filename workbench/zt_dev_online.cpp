@@ -242,7 +242,7 @@ void ZT_Dev_Online::play()
     m_views.hardware_form->set_online(play);
     m_views.logic_form->on_play_changed(play);
     m_views.gui_form->on_play_changed(play);
-    m_views.logger_form->update_buttons();
+    m_views.logger_form->upload_settings();
     m_views.dock_diag->set_online(play);
     if (play && m_w.connected())
         m_w.replay_address_values();

@@ -53,19 +53,9 @@ void ZT_Dev_Service::finish(bool ok)
         m_w.critical(tr("Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen."));
 }
 
-bool ZT_Dev_Service::missing(ZT_Service_Control *s)
-{
-    if (s->service_exists())
-        return false;
-    m_w.critical(tr("Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit „Dienst (neu) installieren“."));
-    return true;
-}
-
 void ZT_Dev_Service::start()
 {
     ZT_Service_Control *s = control();
-    if (missing(s))
-        return;
     push_wait_cursor();
     s->service_stop();
     const bool typed = s->service_set_start_type(ZT_Service_Control::k_start_auto);
@@ -77,8 +67,6 @@ void ZT_Dev_Service::start()
 void ZT_Dev_Service::stop()
 {
     ZT_Service_Control *s = control();
-    if (missing(s))
-        return;
     push_wait_cursor();
     const bool stopped = s->service_stop();
     const bool typed = s->service_set_start_type(ZT_Service_Control::k_start_disabled);
@@ -102,8 +90,6 @@ void ZT_Dev_Service::install()
 void ZT_Dev_Service::remove()
 {
     ZT_Service_Control *s = control();
-    if (missing(s))
-        return;
     push_wait_cursor();
     s->service_stop();
     const bool deleted = s->service_delete();

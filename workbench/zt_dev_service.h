@@ -34,9 +34,6 @@ public:
 private:
     // Success: onRefreshMenu(); failure: the administrator box.
     void finish(bool ok);
-    // True, after saying so once, when no unit of the local server is
-    // installed for a command on it.
-    bool missing(ZT_Service_Control *s);
 
     CZT_Forgel_Main_Dev &m_w;
     std::unique_ptr<ZT_Service_Control> m_own;

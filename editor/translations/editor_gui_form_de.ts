@@ -201,10 +201,6 @@
 <context>
     <name>CZT_Dlg_Gui_Page_Properties_User</name>
     <message>
-        <source>Benutzer</source>
-        <translation>Benutzer</translation>
-    </message>
-    <message>
         <source>Hinweis: Wird kein Benutzer ausgewählt, ist die Seite für alle Benutzer sichtbar.</source>
         <translation>Hinweis: Wird kein Benutzer ausgewählt, ist die Seite für alle Benutzer sichtbar.</translation>
     </message>

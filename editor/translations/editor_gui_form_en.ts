@@ -201,10 +201,6 @@
 <context>
     <name>CZT_Dlg_Gui_Page_Properties_User</name>
     <message>
-        <source>Benutzer</source>
-        <translation>Users</translation>
-    </message>
-    <message>
         <source>Hinweis: Wird kein Benutzer ausgewählt, ist die Seite für alle Benutzer sichtbar.</source>
         <translation>Note: if no user is selected, the page is visible to all users.</translation>
     </message>

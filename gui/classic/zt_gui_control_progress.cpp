@@ -9,7 +9,6 @@
 
 #include "gui/classic/zt_gui_classic_common.h"
 #include "gui/framework/zt_gui_host.h"
-#include "gui/framework/zt_text_fit.h"
 #include "gui/framework/zt_value_scaling.h"
 #include "model/zt_addr.h"
 
@@ -161,19 +160,8 @@ void CZT_Gui_Control_Progress_Base::paint_text(QPainter &p)
     p.setBrush(Qt::NoBrush);
     const int m = qMax(2, 2 * m_line_width);
     const QRect area(QPoint(m, m), QPoint(width() - 1 - m, height() - 1 - m));
-    // A narrow bar puts the value below its caption where there is room,
-    // cuts the caption and keeps the value whole.
-    const QString value = format_number(m_value, m_format, true, 1.0, 0.0, 17);
-    const QFontMetricsF fm(m_font);
-    const qreal room = area.width() - qAbs(m_record.m_text_offs_x);
-    const QString head = m_caption.trimmed().isEmpty() ? QString() : m_caption;
-    const int lines = int(head.count(QLatin1Char('\n'))) + 2;
-    QString text;
-    if (!head.isEmpty() && fm.horizontalAdvance(head.section(QLatin1Char('\n'), -1) + value) > room &&
-        area.height() >= lines * fm.lineSpacing())
-        text = zt_elide_lines(head.trimmed() + QLatin1Char('\n') + value, fm, room);
-    else
-        text = zt_elide_keep_tail(m_caption, value, fm, room);
+    // The caption followed by the value, as one text.
+    const QString text = m_caption + format_number(m_value, m_format, true, 1.0, 0.0, 17);
     draw_text(p, text, area);
 }
 

@@ -67,7 +67,7 @@ QImage zt_decode_camera_picture(const QByteArray &bytes, const QByteArray &camer
     QSize claimed;
     const QImage image = zt_decode_picture(bytes, &claimed, too_large);
     if (*too_large)
-        TRACE(1, k_camera_trace_module, "CAMERA IMAGE %s: %dx%d PIXELS, MORE THAN %lld DECODED: SHOWN AS MISSING\n",
+        TRACE(1, k_camera_trace_module, "CAMERA IMAGE %s: %dx%d PIXELS, MORE THAN %lld DECODED: LEFT OUT\n",
               camera.constData(), claimed.width(), claimed.height(), k_zt_max_decoded_pixels);
     return image;
 }

@@ -109,6 +109,19 @@ ZT_Logic_Block_Ref zt_find_logic_block(ZT_Gui_Host *host, const QByteArray &guid
     return found;
 }
 
+QList<ZT_Logic_Block_Ref> zt_find_logic_block_per_page(ZT_Gui_Host *host, const QByteArray &guid)
+{
+    QList<ZT_Logic_Block_Ref> out;
+    if (guid.isEmpty())
+        return out;
+    logic_link_walk_blocks(host, [&](const ZT_Logic_Block_Ref &r) {
+        if (r.block->m_str_guid == guid && (out.isEmpty() || out.last().page != r.page))
+            out.append(r);
+        return true;
+    });
+    return out;
+}
+
 QList<ZT_Logic_Block_Ref> zt_logic_blocks_of_type(ZT_Gui_Host *host, int logic_type)
 {
     QList<ZT_Logic_Block_Ref> out;

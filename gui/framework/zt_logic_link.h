@@ -32,6 +32,9 @@ struct ZT_Logic_Block_Ref {
 // equals the text byte for byte; none for an empty GUID or without a
 // project (the host's logic pages). The pointer is valid until the logic pages change.
 ZT_Logic_Block_Ref zt_find_logic_block(ZT_Gui_Host *host, const QByteArray &guid);
+// Of every logic page, in project order, the first block whose GUID equals
+// the text; empty for an empty GUID or without a project.
+QList<ZT_Logic_Block_Ref> zt_find_logic_block_per_page(ZT_Gui_Host *host, const QByteArray &guid);
 // Every block of the type, in the same order.
 QList<ZT_Logic_Block_Ref> zt_logic_blocks_of_type(ZT_Gui_Host *host, int logic_type);
 

@@ -136,10 +136,15 @@ void CZT_Gui_Control_App_Hausstatus_Base::link_logic()
         return;
     if (CTRL_Settings_Base *rec = settings_record())
         zt_settings_rekey(*rec, settings_key());
-    const ZT_Logic_Block_Ref found = zt_find_logic_block(host(), m_str_link.toUtf8());
-    if (found.block) {
-        m_block = *found.block;
+    const QByteArray guid = m_str_link.toUtf8();
+    QList<ZT_Logic_Block_Ref> found = zt_find_logic_block_per_page(host(), guid);
+    if (!link_each_page() && !found.isEmpty())
+        found = {found.first()};
+    for (const ZT_Logic_Block_Ref &r : found) {
+        m_block = *r.block;
         copy_block_addresses(m_block);
+    }
+    if (!found.isEmpty()) {
         addresses_changed();
         if (host()->editor() && only_selected())
             host()->reload_address_panel(this);

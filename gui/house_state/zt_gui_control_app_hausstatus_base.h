@@ -78,6 +78,9 @@ public:
     virtual void settings_received() { update(); }
     // After a link menu choice was resolved (default: nothing).
     virtual void link_chosen() {}
+    // The first matching block of every logic page is taken in turn, so a
+    // later page wins (default: the first match only).
+    virtual bool link_each_page() const { return false; }
 
     QString link_guid() const { return m_str_link; }
     bool is_linked() const { return !m_str_link.isEmpty(); }

@@ -37,6 +37,7 @@ public:
     // Address 0 from the block's first input; the scene from its first
     // parameter.
     void copy_block_addresses(const ZT_LOGIC_Control &block) override;
+    bool link_each_page() const override { return true; }
 
     void layout_areas(int w, int h);
     // The page editor's menu: "Logik" (blocks of type 927), "Szene" (the

@@ -52,6 +52,7 @@ public:
     // Pins to the four address links; first scene and count from the
     // block's parameters.
     void copy_block_addresses(const ZT_LOGIC_Control &block) override;
+    bool link_each_page() const override { return true; }
     void link_chosen() override;
     void settings_received() override;
 

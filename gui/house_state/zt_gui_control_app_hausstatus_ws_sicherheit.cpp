@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "gui/framework/zt_gui_host.h"
-#include "gui/framework/zt_text_fit.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_ws_sicherheit_popups.h"
 #include "gui/house_state/zt_hausstatus_logic.h"
 #include "gui/house_state/zt_house_state_tiles.h"
@@ -231,9 +230,7 @@ void CZT_Gui_Control_App_Hausstatus_WS_Sicherheit::draw_symbol(QPainter &p, cons
         f.setPixelSize(qMax(1, int(std::floor(0.7 * s * k))));
         p.setFont(f);
         p.setPen(QPen(m_color_text, 1));
-        // Inside the tab's outline, cut where it is too long.
-        const QRectF area(s, 0.15 * s, std::max(0.0, w - s - 2 * pw), 0.7 * s);
-        p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, zt_elide_lines(m_caption, QFontMetricsF(f), area.width()));
+        p.drawText(QRectF(s, 0.15 * s, w, 0.7 * s), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
     }
     p.restore();
 }
@@ -252,8 +249,7 @@ void CZT_Gui_Control_App_Hausstatus_WS_Sicherheit::paintEvent(QPaintEvent *event
             p.setPen(QPen(m_color_text, 1));
             p.setFont(m_font);
             const QRect area = vertical_caption_rect().toRect();
-            draw_text_aligned(p, zt_elide_lines(m_caption, QFontMetricsF(m_font), area.width()), area,
-                              int(m_record.m_align));
+            draw_text_aligned(p, m_caption, area, int(m_record.m_align));
         }
         if (m_mode == 1)
             draw_gear(p);

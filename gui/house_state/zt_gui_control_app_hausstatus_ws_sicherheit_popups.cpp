@@ -539,3 +539,11 @@ void CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Einstellen_Hausstatus::s
         m_color_text = t->m_color_popup_text;
     CZT_Gui_Control_Popup_Hausstatus_Brush::showEvent(event);
 }
+
+void CZT_Gui_Control_App_Hausstatus_WS_Sicherheit_Popup_Einstellen_Hausstatus::on_cell_tapped(int row, int column,
+                                                                                             int sub_cell)
+{
+    if (row == 3 && sub_cell != 0)
+        return;
+    CZT_Gui_Control_Popup_Hausstatus_Brush::on_cell_tapped(row, column, sub_cell);
+}

@@ -145,6 +145,8 @@ public:
     const CTRL_Settings_Hausstatus_WS_Sicherheit &shown() const { return m_copy.view(); }
     // The value text in raster row 3 in both orientations.
     void layout_frame(QSize size) override;
+    // A clock-row tap acts on the cell's upper area only.
+    void on_cell_tapped(int row, int column, int sub_cell) override;
 
     ZT_Settings_In_Place<CTRL_Settings_Hausstatus_WS_Sicherheit> m_copy;
 

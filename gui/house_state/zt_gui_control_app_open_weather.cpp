@@ -344,12 +344,6 @@ void CZT_Gui_Control_App_Open_Weather::resizeEvent(QResizeEvent *event)
     layout_rects(width(), height());
 }
 
-void CZT_Gui_Control_App_Open_Weather::on_link_online()
-{
-    if (!m_current.is_received())
-        request_current();
-}
-
 void CZT_Gui_Control_App_Open_Weather::showEvent(QShowEvent *event)
 {
     CZT_Gui_Control::showEvent(event);
@@ -413,8 +407,7 @@ CZT_Gui_Control_App_Open_Weather_Popup::detail_columns(int d) const
 bool CZT_Gui_Control_App_Open_Weather_Popup::loading() const
 {
     const CZT_Gui_Control_App_Open_Weather *t = tile();
-    // An unlinked tile asks for nothing, so there is nothing to wait for.
-    return t && t->is_linked() && (!t->m_current.is_received() || !t->m_forecast.is_received()) &&
+    return t && (!t->m_current.is_received() || !t->m_forecast.is_received()) &&
            host()->play() && host()->connected();
 }
 

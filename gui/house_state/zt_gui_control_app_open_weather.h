@@ -37,8 +37,6 @@ public:
     void apply_properties() override;
     void build_property_page(CZT_Dlg_GUI_Control_Properties *panel) override;
     void on_message(CZT_Network_Msg *msg, unsigned char *data) override;
-    // Asks for the settings not yet received.
-    void on_link_online() override;
     void on_click(QPoint pos) override;
     void take_address_name(ZT_Addr_Db *entry) override;
     QStringList texts() override { return QStringList{get_param(0)}; }

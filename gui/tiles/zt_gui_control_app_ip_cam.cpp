@@ -177,15 +177,13 @@ void CZT_Gui_Control_App_IP_Cam::take_answer(const unsigned char *data, uint32_t
             QByteArray::fromRawData(reinterpret_cast<const char *>(data) + k_name_field,
                                     int(qMin<uint32_t>(size - uint32_t(k_name_field), INT_MAX))),
             m_guid.toLatin1(), &too_large);
-        // A picture beyond the decoding limit is shown as missing, without a time.
-        if (!decoded.isNull() || too_large) {
+        // A picture beyond the decoding limit is not decoded: like any
+        // undecodable one it leaves the picture, its time and the flag.
+        (void)too_large;
+        if (!decoded.isNull()) {
             m_picture = QPixmap::fromImage(decoded);
-            if (too_large) {
-                m_picture_time.clear();
-            } else {
-                m_interrupted = false;
-                m_picture_time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-            }
+            m_interrupted = false;
+            m_picture_time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
             update();
             if (m_popup && m_popup->isVisible())
                 m_popup->update();
@@ -202,7 +200,7 @@ void CZT_Gui_Control_App_IP_Cam::on_message(CZT_Network_Msg *msg, unsigned char 
             // The camera's name within its field and within the payload.
             CZT_Network_Msg name_part = *msg;
             name_part.size = qMin<uint32_t>(msg->size, uint32_t(k_name_field));
-            if (!m_guid.isEmpty() && QString::fromLatin1(zt_msg_text(&name_part, data)) == m_guid)
+            if (QString::fromLatin1(zt_msg_text(&name_part, data)) == m_guid)
                 take_answer(data, msg->size);
         } else if (msg->id == zt_msg::k_cam_no_picture) {
             if (m_enabled)
@@ -234,7 +232,7 @@ void CZT_Gui_Control_App_IP_Cam::on_port_value(ZT_Addr_Db *entry, int index, dou
         m_request.stop();
         m_reply.stop();
         m_interrupted = false;
-    } else if (!m_enabled_seen && isVisible() && may_request()) {
+    } else if (!m_enabled_seen && isVisible()) {
         request_snapshot();
     }
     m_enabled_seen = enabled;

@@ -10,7 +10,6 @@
 
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
-#include "gui/framework/zt_text_fit.h"
 #include "gui/framework/zt_value_scaling.h"
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "gui/tiles/zt_keypad_reader.h"
@@ -467,14 +466,7 @@ void CZT_Gui_Control_App_Raumr_Popup::draw_mode_button(QPainter &p, const QRect 
     p.save();
     p.setBrush(fill);
     p.drawRect(r);
-    // A chosen button is grey; its name stays readable on it.
-    p.setPen(QPen(readable_ink(t->m_color_font, fill), 1));
-    // The name right of the icon's square, smaller or cut where it is long.
-    const qreal room = r.width() - r.height() - 10;
-    const QFont f = zt_font_to_fit(p.font(), text, room, int(0.7 * p.font().pixelSize()));
-    p.setFont(f);
-    p.drawText(r.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter,
-               zt_elide_lines(text, QFontMetricsF(f), room));
+    p.drawText(r.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter, text);
     p.restore();
     if (!pm.isNull()) {
         const QRect in = r.adjusted(5, 5, -5, -5);
@@ -509,25 +501,15 @@ void CZT_Gui_Control_App_Raumr_Popup::paintEvent(QPaintEvent *event)
         p.setPen(pen);
         p.setBrush(t->m_color_bg);
     }
-    QFont small = f;
-    small.setPixelSize(qMax(1, int(0.3 * m_rect_value.height())));
-    p.setFont(small);
-    // The cell is filled first so that the label stays visible.
-    p.drawRect(m_rect_value);
+    // The label, the cell's outline with the background brush over it, then
+    // the value centred in the cell.
     p.drawText(m_rect_value.adjusted(1, 1, -1, -1), Qt::AlignLeft | Qt::AlignTop, tr("Soll:"));
+    p.drawRect(m_rect_value);
     const double *sp = t->setpoint_of_mode(mode);
     const QString value = mode_linked ? QStringLiteral("%1° (%2°)").arg(sp ? *sp : 0.0, 0, 'f', 1)
                                             .arg(t->m_shown_setpoint, 0, 'f', 1)
                                       : QStringLiteral("%1°").arg(t->m_shown_setpoint, 0, 'f', 1);
-    // The value below the label's line, made smaller until it fits there.
-    const QRect value_area = m_rect_value.adjusted(2, QFontMetrics(small).height(), -5, -1);
-    QFont vf = f;
-    vf.setPixelSize(qMax(1, qMin(f.pixelSize(), value_area.height())));
-    while (vf.pixelSize() > 6 && QFontMetrics(vf).horizontalAdvance(value) > value_area.width())
-        vf.setPixelSize(vf.pixelSize() - 1);
-    p.setFont(vf);
-    p.drawText(value_area, Qt::AlignCenter, value);
-    p.setFont(f);
+    p.drawText(m_rect_value.adjusted(0, 0, -5, 0), Qt::AlignCenter, value);
     const QString names[4] = {tr("Komfort"), tr("Standby"), tr("Nacht"), tr("Frost")};
     for (int i = 0; i < 4; ++i)
         draw_mode_button(p, m_rect_mode[i], t->m_mode == double(i + 1), names[i], t->m_icon_mode[i]);
@@ -648,8 +630,6 @@ void CZT_Gui_Control_App_Raumr_Popup::slot_keyboard_ok()
 {
     if (!m_keypad || !tile())
         return;
-    // An entry that is no number writes nothing.
-    const std::optional<double> v = ZT_Keypad_Reader::number(m_keypad->m_str_input);
-    if (v)
-        change_setpoint(*v);
+    // No number: 0, limited like every set-point.
+    change_setpoint(ZT_Keypad_Reader::number(m_keypad->m_str_input).value_or(0.0));
 }

@@ -74,6 +74,18 @@ QList<ZT_Page_Target_Entry> scene_menu_entries(const ZT_Settings_Scene &scenes, 
     return out;
 }
 
+bool zt_scene_write_value(int main, int middle, int sub, double value)
+{
+    const ZT_Addr addr(main, middle, sub);
+    if (addr.is_null())
+        return false;
+    ZT_Addr_Db *entry = gui_host()->find_addr(addr);
+    if (!entry)
+        return false;
+    entry->set_value(value);
+    return gui_host()->send_value(addr, value);
+}
+
 CZT_Gui_Control_App_Scene::CZT_Gui_Control_App_Scene(CZT_Gui_Control_Container *container,
                                                      const ZT_GUI_Control &record)
     : CZT_Gui_Control_App_Tile(container, record)
@@ -221,13 +233,14 @@ void CZT_Gui_Control_App_Scene::on_click(QPoint pos)
     m_hold.stop();
     if (!tap)
         return;
-    if (m_guid.isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("tarnovalis"), tr("Keine Szene verknüpft!"), QMessageBox::Ok);
+    if (m_view == Compact) {
+        // The running flag follows 195; no scene linked sends the empty text.
+        if (!host()->connected() || !host()->send_text(zt_msg::k_scene_start, m_guid.toLatin1()))
+            show_msgbox_ok(tr("Keine Verbindung zur Steuerung"), this, 0);
         return;
     }
-    if (m_view == Compact) {
-        // The running flag follows 195.
-        send_scene_message(zt_msg::k_scene_start);
+    if (m_guid.isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("tarnovalis"), tr("Keine Szene verknüpft!"), QMessageBox::Ok);
         return;
     }
     if (m_rect_start.contains(pos)) {
@@ -251,7 +264,7 @@ void CZT_Gui_Control_App_Scene::slot_MsgBox_YesNo(int b)
 
 void CZT_Gui_Control_App_Scene::on_message(CZT_Network_Msg *msg, unsigned char *data)
 {
-    if (msg && (msg->id == zt_msg::k_scene_list || msg->id == zt_msg::k_scene_list_empty) && !m_guid.isEmpty() &&
+    if (msg && (msg->id == zt_msg::k_scene_list || msg->id == zt_msg::k_scene_list_empty) &&
         QString::fromLatin1(zt_msg_text(msg, data)) == m_guid) {
         m_running = msg->id == zt_msg::k_scene_list;
         update();
@@ -588,9 +601,9 @@ void CZT_Gui_Control_App_Scene_Popup::slot_keyboard_ok()
     if (m_keypad) {
         bool ok = false;
         const uint index = m_keypad->m_str_tag.toUInt(&ok, 10);
-        const std::optional<double> v = ZT_Keypad_Reader::number(m_keypad->m_str_input);
-        if (ok && index < uint(m_copy.m_list_item.size()) && v) {
-            m_copy.m_list_item[int(index)].m_value = *v;
+        if (ok && index < uint(m_copy.m_list_item.size())) {
+            // A value text that is no number reads as 0.
+            m_copy.m_list_item[int(index)].m_value = ZT_Keypad_Reader::number(m_keypad->m_str_input).value_or(0.0);
             m_modified = true;
         }
     }

@@ -25,6 +25,11 @@ class CZT_Gui_Control_App_Scene_Popup;
 // Data of the menu entry "Name aus Szene übernehmen".
 extern const char k_scene_menu_take_name[];
 
+// Writes a value to the group address main/middle/sub: false for 0/0/0 and
+// for an address the project's address tree lacks; otherwise the entry
+// takes the value and the answer is whether the value was sent.
+bool zt_scene_write_value(int main, int middle, int sub, double value);
+
 // The workbench menu of a scene tile: one checkable entry "%1: %2" per
 // scene (position from 1, name), its data the scene's GUID, then the entry
 // that takes the scene's name as the caption.

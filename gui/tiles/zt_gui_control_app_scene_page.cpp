@@ -425,8 +425,6 @@ void CZT_Gui_Control_App_Scene_Page_Popup_List::paintEvent(QPaintEvent *event)
         if (!s)
             continue;
         const bool lit = highlighted(k);
-        // Lettering of a highlighted button in the background colour.
-        const QColor ink = lit ? t->m_color_popup_bg : t->m_color_popup_text;
         QPixmap *pm = nullptr;
         if (!s->m_active)
             pm = m_stop;
@@ -437,8 +435,9 @@ void CZT_Gui_Control_App_Scene_Page_Popup_List::paintEvent(QPaintEvent *event)
                       QString::fromUtf8(s->m_str_name), lit, 2, 6);
         if (pm)
             t->draw_pixmap(p, m_rect_icon[k], pm, Qt::AlignCenter, true, 0.0f);
+        // The number with the list's pen, also on a highlighted button.
         p.setFont(font_b);
-        p.setPen(QPen(ink, 1));
+        p.setPen(QPen(t->m_color_popup_text, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawText(m_rect_number[k], Qt::AlignLeft | Qt::AlignTop, QString::number(m_first + k + 1));
     }
     if (up_mark_shown())

@@ -47,6 +47,9 @@ double CZT_Gui_Control_App_Slider::value_to_percent(double value) const
 
 double CZT_Gui_Control_App_Slider::percent_to_value(double percent) const
 {
+    // An empty range gives 0 at every level.
+    if (range_empty())
+        return 0.0;
     return zt_percent_to_value(percent, m_min, m_max);
 }
 
@@ -256,9 +259,12 @@ void CZT_Gui_Control_App_Slider_Popup::paintEvent(QPaintEvent *event)
                t->m_str_value);
     p.drawRect(m_rect_plus);
     p.drawRect(m_rect_minus);
-    draw_horizontal_stroke(&p, m_rect_plus, t->m_color_font, 30, 2 * t->m_line_width);
-    draw_vertical_stroke(&p, m_rect_plus, t->m_color_font, 30, 2 * t->m_line_width);
-    draw_horizontal_stroke(&p, m_rect_minus, t->m_color_font, 30, 2 * t->m_line_width);
+    p.save();
+    p.setOpacity(1.0);
+    p.setPen(QPen(t->m_color_font, 2 * t->m_line_width, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    zt_draw_plus_strokes(p, m_rect_plus, 30);
+    zt_draw_minus_strokes(p, m_rect_minus, 30);
+    p.restore();
     draw_level_slider(&p, m_rect_track, float(t->value_to_percent(m_display)), t->m_color_bg, t->m_color_font);
     p.setPen(QPen(t->m_color_bg, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(t->m_color_font);
@@ -295,14 +301,11 @@ void CZT_Gui_Control_App_Slider_Popup::mousePressEvent(QMouseEvent *event)
     if (!t || !isVisible())
         return;
     const QPoint pt = event->localPos().toPoint();
-    // An empty range has no track to drag: the knob stays at the top.
-    if (!t->range_empty()) {
-        const QRectF knob = knob_rect(t->value_to_percent(t->m_value), m_rect_track);
-        if (knob.toRect().adjusted(-25, -25, 25, 25).contains(pt)) {
-            drag_to(pt.y());
-            m_dragging = true;
-            update();
-        }
+    const QRectF knob = knob_rect(t->value_to_percent(t->m_value), m_rect_track);
+    if (knob.toRect().adjusted(-25, -25, 25, 25).contains(pt)) {
+        drag_to(pt.y());
+        m_dragging = true;
+        update();
     }
     if (m_rect_plus.contains(pt)) {
         step(true);
@@ -372,11 +375,8 @@ void CZT_Gui_Control_App_Slider_Popup::slot_keyboard_ok()
     CZT_Gui_Control_App_Slider *t = tile();
     if (!m_keypad || !t)
         return;
-    // Kept within the range; an entry that is no number writes nothing.
-    const std::optional<double> v = ZT_Keypad_Reader::number(m_keypad->m_str_input);
-    if (!v)
-        return;
-    t->m_value = t->clamp(*v);
+    // Written as typed, without limiting; no number: 0.
+    t->m_value = ZT_Keypad_Reader::number(m_keypad->m_str_input).value_or(0.0);
     t->write_tile_value(t->m_value);
     m_countdown = k_hold_off_ticks;
 }

@@ -302,11 +302,8 @@ QString CZT_Gui_Control_App_Tile::decode_caption() const
 
 double CZT_Gui_Control_App_Tile::param_number(unsigned index) const
 {
-    // A text that is no finite number takes the declared default.
-    const QByteArray def = index < unsigned(m_record.m_list_param.size())
-                               ? m_record.m_list_param[int(index)].m_str_default
-                               : QByteArray();
-    return zt_number(get_param(index), zt_number(QString::fromUtf8(def)));
+    // A text that is no finite number reads as 0.
+    return text_to_double(get_param(index));
 }
 
 int CZT_Gui_Control_App_Tile::param_whole(unsigned index) const

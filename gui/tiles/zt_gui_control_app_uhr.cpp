@@ -206,10 +206,10 @@ void CZT_Gui_Control_App_Uhr::show_clock_menu()
 bool CZT_Gui_Control_App_Uhr::take_clock_menu_choice(const QString &data)
 {
     if (data == QLatin1String(k_clock_menu_take_title)) {
-        const ZT_Settings_Clock::Clock *c = zt_find_clock(host(), m_guid);
-        if (!c)
-            return false;
-        set_caption_param(QString::fromUtf8(c->m_str_name));
+        // A clock that has gone leaves the title; the page is marked and the
+        // working copy reloaded all the same.
+        if (const ZT_Settings_Clock::Clock *c = zt_find_clock(host(), m_guid))
+            set_caption_param(QString::fromUtf8(c->m_str_name));
     } else {
         const QByteArray guid = data.toUtf8();
         if (!zt_find_clock(host(), guid) || m_record.m_list_param.size() <= 7)
@@ -300,12 +300,11 @@ void CZT_Gui_Control_App_Uhr::slot_keyboard_ok_10()
 {
     if (!m_keypad)
         return;
-    const std::optional<double> v = ZT_Keypad_Reader::number(m_keypad->m_str_input);
-    if (v) {
-        m_value = *v;
-        if (m_send_values)
-            write_addr_value(0, *v);
-    }
+    // No number: 0.
+    const double v = ZT_Keypad_Reader::number(m_keypad->m_str_input).value_or(0.0);
+    m_value = v;
+    if (m_send_values)
+        write_addr_value(0, v);
     update();
 }
 

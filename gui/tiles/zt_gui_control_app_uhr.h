@@ -49,7 +49,7 @@ public:
     // Runs the clock menu (workbench editor, right button outside play).
     void show_clock_menu();
     // A choice of the clock menu: a clock's GUID or "Titel übernehmen";
-    // false for data that names nothing.
+    // false for a GUID that names no clock.
     bool take_clock_menu_choice(const QString &data);
     // The green (automatic) or red (manual) clock icon into r.
     void paint_clock_icon(QPainter &p, const QRect &r, bool automatic) override;

@@ -334,9 +334,7 @@ void CZT_Gui_Control_App_Uhr_Popup_List::paint_row(QPainter &p, const QRectF &r,
     QFont f = look.font;
     f.setPixelSize(std::max(1, int(0.7 * a.name.height())));
     p.setFont(f);
-    const QString name = p.fontMetrics().elidedText(QString::fromUtf8(timer->m_str_name), Qt::ElideRight,
-                                                    int(a.name.width()));
-    p.drawText(a.name, Qt::AlignLeft | Qt::AlignTop, name);
+    p.drawText(a.name, Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(timer->m_str_name));
     f.setPixelSize(std::max(1, int(0.8 * a.time.height())));
     p.setFont(f);
     p.drawText(a.time, Qt::AlignLeft | time_line_alignment(),

@@ -12,12 +12,11 @@
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
-#include "gui/framework/zt_text_fit.h"
 #include "gui/tiles/zt_popup_input_guard.h"
 #include "tarno_valis_common/zt_globals.h"
 
 namespace {
-// Popups shown right now; the popup flag and the page locks follow it.
+// Popups shown right now.
 QSet<CZT_Gui_Control_Popup_Base *> &popup_base_shown()
 {
     static QSet<CZT_Gui_Control_Popup_Base *> shown;
@@ -232,18 +231,17 @@ void CZT_Gui_Control_Popup_Base::draw_frame(QPainter *p, QColor frame, QColor ba
     p->setBrush(frame);
     p->drawRoundedRect(QRectF(0, 0, w, h), r, r);
     p->restore();
-    const QColor ink = title_ink(frame, background);
     if (!title.isEmpty()) {
         if (title.endsWith(QLatin1Char('\n')))
             title.chop(1);
         QFont f = owner_font();
         f.setPixelSize(std::max(1, int(t * (title.contains(QLatin1Char('\n')) ? 0.4 : 0.5))));
         p->setFont(f);
-        p->setPen(QPen(ink, 2));
+        p->setPen(QPen(background, 2));
         const int dx = int(w * 0.05);
         p->drawText(QRect(dx, 0, w - dx, t), Qt::AlignLeft | Qt::AlignVCenter, title);
     }
-    draw_cross(p, ink, m_rect_close, 0.3f);
+    draw_cross(p, background, m_rect_close, 0.3f);
     p->restore();
 }
 
@@ -268,13 +266,6 @@ QColor CZT_Gui_Control_Popup_Base::readable_ink(const QColor &preferred, const Q
         return preferred;
     const QColor white(Qt::white), black(Qt::black);
     return contrast_ratio(white, ground) >= contrast_ratio(black, ground) ? white : black;
-}
-
-QColor CZT_Gui_Control_Popup_Base::title_ink(const QColor &frame, const QColor &background) const
-{
-    if (contrast_ratio(background, frame) >= k_title_contrast || !m_color_title_ink.isValid())
-        return readable_ink(background, frame);
-    return readable_ink(m_color_title_ink, frame);
 }
 
 void CZT_Gui_Control_Popup_Base::draw_button(QPainter *p, QRect r, QColor c1, QColor c2, QColor c3, QString text,
@@ -302,12 +293,9 @@ void CZT_Gui_Control_Popup_Base::draw_button_f(QPainter *p, QRectF r, QColor c1,
         QFont f = owner_font();
         const int px = std::max(1, int(r.height() * (text.contains(QLatin1Char('\n')) ? 0.35 : 0.45)));
         f.setPixelSize(px);
-        // Clear of the outline and the corners: smaller lettering first, then cut.
-        const qreal room = r.width() - 2.0 * (pen_width + std::max<qreal>(radius / 2.0, 0.12 * r.height()));
-        f = zt_font_to_fit(f, text, room, int(0.7 * px));
         p->setFont(f);
         p->setPen(QPen(text_color, pen_width));
-        p->drawText(r, Qt::AlignCenter, zt_elide_lines(text, QFontMetricsF(f), room));
+        p->drawText(r, Qt::AlignCenter, text);
     }
     p->restore();
 }
@@ -400,10 +388,7 @@ void CZT_Gui_Control_Popup_Base::keyPressEvent(QKeyEvent *event)
 
 void CZT_Gui_Control_Popup_Base::mousePressEvent(QMouseEvent *event)
 {
-    // An older popup stays behind the newer ones shown over it.
-    ZT_Popup_Input_Guard *guard = ZT_Popup_Input_Guard::instance();
-    if (!guard || guard->top_over(this) == this)
-        raise();
+    raise();
     const QPoint pt = event->localPos().toPoint();
     if (m_rect_close.contains(pt) || m_rect_title.contains(pt))
         close_popup();
@@ -437,10 +422,7 @@ void CZT_Gui_Control_Popup_Base::showEvent(QShowEvent *event)
         m_focus_before = focus;
         setFocus(Qt::OtherFocusReason);
     }
-    if (ZT_Popup_Input_Guard *guard = ZT_Popup_Input_Guard::instance()) {
-        QWidget *scope = host()->app_mode() ? window() : static_cast<QWidget *>(m_page.data());
-        guard->popup_shown(this, scope);
-    }
+    ZT_Popup_Input_Guard::instance();
 }
 
 void CZT_Gui_Control_Popup_Base::hideEvent(QHideEvent *event)
@@ -462,16 +444,12 @@ void CZT_Gui_Control_Popup_Base::leave_shown()
     m_counted_shown = false;
     if (ZT_Popup_Input_Guard *guard = ZT_Popup_Input_Guard::instance())
         guard->popup_hidden(this);
-    QSet<CZT_Gui_Control_Popup_Base *> &shown = popup_base_shown();
-    shown.remove(this);
-    set_zt_popup_open(!shown.isEmpty());
+    popup_base_shown().remove(this);
+    // One flag each: hiding any popup clears them, also while another one
+    // is still shown.
+    set_zt_popup_open(false);
     // Null as well while the page itself is being destroyed (its widget base
     // deletes the popups then).
-    CZT_Gui_Control_Container *c = qobject_cast<CZT_Gui_Control_Container *>(m_page.data());
-    if (!c)
-        return;
-    for (CZT_Gui_Control_Popup_Base *other : qAsConst(shown))
-        if (other->m_page == m_page)
-            return;
-    c->m_drag_scroll_blocked = false;
+    if (CZT_Gui_Control_Container *c = qobject_cast<CZT_Gui_Control_Container *>(m_page.data()))
+        c->m_drag_scroll_blocked = false;
 }

@@ -7,16 +7,16 @@
 // values to it, hides it with itself and deletes it with itself.
 //
 // The base gives every popup the same frame (rounded panel, title bar with
-// title and close cross, both in a colour that stands out from the bar; a
-// press on either hides the popup), a layout grid
+// title and close cross, both in the background colour; a press on either
+// raises and hides the popup), a layout grid
 // that derived popups take their cell rectangles from (cell_rect,
 // cell_rect_f, square_rect), and drawing operations for buttons, crosses,
 // arrows and a grid overlay.
 //
-// While any popup is shown the process-wide popup flag (zt_popup_open) is
-// set, and the page container of every shown popup does not scroll by
-// dragging (m_drag_scroll_blocked); both hold until the last shown popup is
-// hidden or deleted. Presses outside the newest shown popup reach nothing
+// Showing a popup sets the process-wide popup flag (zt_popup_open) and its
+// page's drag-scroll lock (m_drag_scroll_blocked); hiding or deleting any
+// popup clears both, also while another popup is still shown. A press that
+// hides its popup ends there: its release reaches nothing beneath
 // (ZT_Popup_Input_Guard). A shown popup takes the keyboard focus, so that
 // Escape closes it at once; hidden, it hands the focus back to the widget
 // that had it before.
@@ -108,17 +108,11 @@ public:
 
     // Contrast ratio of two colours (relative luminance, 1 to 21).
     static double contrast_ratio(const QColor &a, const QColor &b);
-    // Least contrast of the title and the close cross against the title bar.
+    // Least contrast that readable_ink asks of a text against its ground.
     static constexpr double k_title_contrast = 4.5;
     // The preferred colour where it stands out from ground, else white or
     // black, whichever stands out more (texts on selected buttons).
     static QColor readable_ink(const QColor &preferred, const QColor &ground);
-    // Colour of the title and the close cross on the frame colour: the
-    // background colour where it stands out, else the popup's own title
-    // colour, else white or black.
-    QColor title_ink(const QColor &frame, const QColor &background) const;
-    // The popup's own title colour (none: white or black).
-    void set_title_ink(const QColor &color) { m_color_title_ink = color; }
 
 protected:
     // The window services (images, orientation, editor or operator window).
@@ -148,7 +142,6 @@ protected:
     float m_default_margin = 2.0f;
     QRect m_rect_title;
     QRect m_rect_close;
-    QColor m_color_title_ink;
 
 private:
     void leave_shown();

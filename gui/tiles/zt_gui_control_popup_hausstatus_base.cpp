@@ -119,8 +119,8 @@ QPixmap *CZT_Gui_Control_Popup_Hausstatus_Base::get_header_icon(int row, int col
 
 bool CZT_Gui_Control_Popup_Hausstatus_Base::cell_at(const QPoint &pt, int *row, int *column, int *sub_cell) const
 {
-    const int rows = m_clock_row_visible ? k_rows : k_rows - 1;
-    for (int r = 0; r < rows; ++r)
+    // Row 3 takes presses also while it is not drawn.
+    for (int r = 0; r < k_rows; ++r)
         for (int c = 0; c < k_columns; ++c)
             for (int s = 0; s < k_sub_cells; ++s)
                 if (m_cell_rects[r][c][s].contains(pt)) {

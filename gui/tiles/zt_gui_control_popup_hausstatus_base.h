@@ -1,6 +1,6 @@
 // Settings grid of the house-state controls: one cell per presence state
 // (rows 0-2: present, absent for a short time, absent for a long time; row
-// 3: clock times, only while set_clock_row_visible) and day phase (columns
+// 3: clock times, drawn only while set_clock_row_visible) and day phase (columns
 // 0-3: morning twilight, day, evening twilight, night), with an "OK" button.
 //
 // Each cell has four sub-cells: 0 the row's state icon, 1 the column's
@@ -8,7 +8,7 @@
 // and override on_cell_pressed (at the press), on_cell_tapped (release
 // within the hold time, on the cell under the release point) and
 // on_cell_held (the press lasted k_hold_ticks ticks of 100 ms). Hiding the
-// popup ends a press; row 3 acts only while it is shown. Row, column, line
+// popup ends a press; row 3 acts also while it is not drawn. Row, column, line
 // and sub-cell arguments out of range give an empty text, an invalid
 // colour, a null rectangle or a null icon, and setters ignore them.
 #pragma once

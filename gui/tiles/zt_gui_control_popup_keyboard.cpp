@@ -1,7 +1,6 @@
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 
 #include <QMouseEvent>
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -13,8 +12,6 @@ CZT_Gui_Control_Popup_Keyboard_Base::CZT_Gui_Control_Popup_Keyboard_Base(CZT_Gui
       m_color_bg(QStringLiteral("#dfdfdf")),
       m_color_text(QStringLiteral("#000000"))
 {
-    // The family's title colour, for openers whose background is dark.
-    set_title_ink(QColor(QStringLiteral("#dfdfdf")));
     set_grid(5, 5, 10.0f);
 }
 
@@ -39,15 +36,7 @@ void CZT_Gui_Control_Popup_Keyboard_Base::draw_key(QPainter *p, QRect r, const Q
     p->setBrush(fill);
     p->drawRoundedRect(QRect(r.x(), r.y(), r.width(), r.height()), 5, 5);
     QFont f = owner_font();
-    int px = std::max(1, int(0.7 * r.height()));
-    f.setPixelSize(px);
-    // A label wider than the key gets a smaller font rather than clipped.
-    const int text_w = QFontMetrics(f).horizontalAdvance(label);
-    const int room = int(0.9 * r.width());
-    if (text_w > room && text_w > 0) {
-        px = std::max(1, px * room / text_w);
-        f.setPixelSize(px);
-    }
+    f.setPixelSize(std::max(1, int(0.7 * r.height())));
     p->setFont(f);
     p->drawText(r, Qt::AlignCenter, label);
     p->restore();
@@ -152,20 +141,15 @@ void CZT_Gui_Control_Popup_Keyboard_10::open_entry(const QString &tag, const QSt
     show_keyboard();
 }
 
-bool CZT_Gui_Control_Popup_Keyboard_10::apply_range()
+void CZT_Gui_Control_Popup_Keyboard_10::apply_range()
 {
-    const std::optional<double> v = ZT_Keypad_Reader::number(m_str_input);
-    if (!v)
-        return false;
     if (m_range_min == m_range_max)
-        return true;
+        return;
+    // No number counts as 0; the limited value is written back in full.
+    const double v = ZT_Keypad_Reader::number(m_str_input).value_or(0.0);
     const double lo = std::min(m_range_min, m_range_max);
     const double hi = std::max(m_range_min, m_range_max);
-    if (*v > hi)
-        m_str_input = ZT_Keypad_Reader::full_text(hi);
-    else if (*v < lo)
-        m_str_input = ZT_Keypad_Reader::full_text(lo);
-    return true;
+    m_str_input = ZT_Keypad_Reader::full_text(std::min(hi, std::max(lo, v)));
 }
 
 void CZT_Gui_Control_Popup_Keyboard_10::show_keyboard()
@@ -211,11 +195,9 @@ void CZT_Gui_Control_Popup_Keyboard_10::key_pressed(int index)
         if (!m_str_input.contains(QLatin1Char('.')))
             m_str_input += QLatin1Char('.');
     } else if (index == Key_Ok) {
-        // No number: nothing is handed over and the keypad stays.
-        if (apply_range()) {
-            emit signal_ok();
-            hide();
-        }
+        apply_range();
+        emit signal_ok();
+        hide();
     } else if (index == Key_Cancel) {
         emit signal_cancel();
         hide();

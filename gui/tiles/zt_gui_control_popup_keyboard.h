@@ -72,9 +72,9 @@ private:
     bool m_delete_on_hide = false;
 };
 
-// The numeric keypad. The entry stays exactly as typed; OK hands it over
-// only when it is a number (ZT_Keypad_Reader), and with a range set it is
-// first limited into the range once, a bound written in full.
+// The numeric keypad. The entry stays exactly as typed; OK hands it over,
+// with a range set first limited into the range once (no number counts as
+// 0) and written back in its shortest exact form; without a range as typed.
 class CZT_Gui_Control_Popup_Keyboard_10 : public CZT_Gui_Control_Popup_Keyboard_Base {
     Q_OBJECT
 public:
@@ -100,9 +100,9 @@ public:
     // equal to min: none) and the suffix behind the shown text.
     void open_entry(const QString &tag, const QString &input, double min, double max,
                     const QString &suffix = QString());
-    // Limits a numeric entry into the range (a bound in full); an entry
-    // that is no number stays. False when the entry is no number.
-    bool apply_range();
+    // With a range: the entry (no number: 0) limited into it, written back
+    // in its shortest exact form. Without one the entry stays.
+    void apply_range();
 
     void show_keyboard() override;
     void layout_frame(QSize size) override;

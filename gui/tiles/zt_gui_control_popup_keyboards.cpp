@@ -188,12 +188,6 @@ void CZT_Gui_Control_Popup_Keyboard_Clock::get_value(bool days[7], int &hour, in
     minute = m_sel_minute;
 }
 
-bool CZT_Gui_Control_Popup_Keyboard_Clock::is_step_key(int index)
-{
-    return index == Key_Hour_Minus || index == Key_Hour_Plus || index == Key_Minute_Minus ||
-           index == Key_Minute_Plus;
-}
-
 void CZT_Gui_Control_Popup_Keyboard_Clock::apply_key(int index)
 {
     if (index >= 0 && index < 7) {
@@ -243,11 +237,10 @@ void CZT_Gui_Control_Popup_Keyboard_Clock::layout_frame(QSize size)
 
 void CZT_Gui_Control_Popup_Keyboard_Clock::key_pressed(int index)
 {
+    // Every key repeats while held, the day keys included; OK ends it.
     end_repeat();
-    if (is_step_key(index)) {
-        m_held_key = index;
-        m_repeat.arm(k_repeat_delay_ticks, k_repeat_period_ticks);
-    }
+    m_held_key = index;
+    m_repeat.arm(k_repeat_delay_ticks, k_repeat_period_ticks);
     apply_key(index);
 }
 

@@ -60,10 +60,9 @@ protected:
     void paint_keys(QPainter &p) override;
 };
 
-// Day toggles, hour and minute. A press on a minus or plus key steps at
-// once, again on the 10th tick of 100 ms and then on every tick, until any
-// release (on a key or not), OK or hiding ends it; day keys toggle once
-// per press.
+// Day toggles, hour and minute. A held key acts at once, again on the 10th
+// tick of 100 ms and then on every tick (a day key toggles), until any
+// release (on a key or not), OK or hiding ends it.
 class CZT_Gui_Control_Popup_Keyboard_Clock : public CZT_Gui_Control_Popup_Keyboard_Base {
     Q_OBJECT
 public:
@@ -87,7 +86,6 @@ public:
     void get_value(bool days[7], int &hour, int &minute) const;
     // One action of a key (no repeat handling).
     void apply_key(int index);
-    static bool is_step_key(int index);
 
     void show_keyboard() override;
     void on_tick(int ms) override;

@@ -25,7 +25,6 @@ CZT_Gui_Control_Popup_MsgBox_Ok::CZT_Gui_Control_Popup_MsgBox_Ok(CZT_Gui_Control
     : CZT_Gui_Control_Popup_Keyboard_Base(owner)
 {
     set_grid(4, 6, 10.0f);
-    set_delete_on_hide(true);
 }
 
 void CZT_Gui_Control_Popup_MsgBox_Ok::show_keyboard()
@@ -78,7 +77,6 @@ CZT_Gui_Control_Popup_MsgBox_YesNo::CZT_Gui_Control_Popup_MsgBox_YesNo(CZT_Gui_C
 {
     m_str_title = QString::fromLatin1(k_msgbox_title);
     set_grid(4, 6, 10.0f);
-    set_delete_on_hide(true);
 }
 
 CZT_Gui_Control_Popup_MsgBox_YesNo::~CZT_Gui_Control_Popup_MsgBox_YesNo()
@@ -103,6 +101,7 @@ void CZT_Gui_Control_Popup_MsgBox_YesNo::key_pressed(int index)
     current = this;
     emit signal_button(index);
     hide();
+    deleteLater();
 }
 
 void CZT_Gui_Control_Popup_MsgBox_YesNo::paint_keys(QPainter &p)

@@ -1,8 +1,9 @@
 // In-page message boxes, titled "tarnovalis".
 //
 // A box is made for one answer by show_msgbox_ok / show_msgbox_yes_no(_styled)
-// and deletes itself (deferred) whenever it hides: answered, closed by the
-// cross or title bar, timed out, or hidden with its owner. It answers with
+// and deletes itself (deferred) once it has answered or timed out. Closed by
+// the cross or title bar, or hidden with its owner, it only hides and stays
+// until its timeout or until its owner deletes its popups. It answers with
 // signal_button(b): 0 the text area, 1 "Ok" or yes, 2 no.
 #pragma once
 

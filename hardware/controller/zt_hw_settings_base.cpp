@@ -1,8 +1,14 @@
 #include "hardware/controller/zt_hw_settings_base.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QSpinBox>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include "model/zt_network_msg.h"
@@ -200,6 +206,40 @@ bool CZT_HW_Settings_Base::take_edit()
         return false;
     set_modified(true);
     return true;
+}
+
+void CZT_HW_Settings_Base::mark_edits(const QList<QWidget *> &editors)
+{
+    if (!m_page)
+        return;
+    const auto mark = [this] { take_edit(); };
+    for (QWidget *w : editors) {
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            QObject::connect(edit, &QLineEdit::textEdited, m_page, mark);
+        } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w)) {
+            if (auto *s = qobject_cast<QSpinBox *>(spin))
+                QObject::connect(s, qOverload<int>(&QSpinBox::valueChanged), m_page, mark);
+            else if (auto *d = qobject_cast<QDoubleSpinBox *>(spin))
+                QObject::connect(d, qOverload<double>(&QDoubleSpinBox::valueChanged), m_page, mark);
+            // Typing the value it already shows is an edit too.
+            if (QLineEdit *edit = spin->findChild<QLineEdit *>())
+                QObject::connect(edit, &QLineEdit::textEdited, m_page, mark);
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            QObject::connect(combo, qOverload<int>(&QComboBox::activated), m_page, mark);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            QObject::connect(button, &QAbstractButton::clicked, m_page, mark);
+        }
+    }
+}
+
+void CZT_HW_Settings_Base::mark_cell_edits(QTreeWidget *tree, const QList<int> &shown_only)
+{
+    if (!m_page || !tree)
+        return;
+    QObject::connect(tree, &QTreeWidget::itemChanged, m_page, [this, shown_only](QTreeWidgetItem *, int column) {
+        if (!shown_only.contains(column))
+            take_edit();
+    });
 }
 
 bool CZT_HW_Settings_Base::add_allowed(int count, int max)

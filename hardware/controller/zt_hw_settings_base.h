@@ -23,6 +23,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 #include <QString>
 
@@ -33,6 +34,7 @@ struct ZT_Addr_Tgm;
 struct ZT_Settings_Info;
 class ZT_Data;
 class QObject;
+class QTreeWidget;
 class QWidget;
 
 class CZT_HW_Settings_Base {
@@ -107,6 +109,13 @@ public:
     // A change handler's first step: false while the page fills its own
     // widgets (do nothing then); else marks the page modified and true.
     bool take_edit();
+    // Editors without a change handler of their own: each user edit marks
+    // the page through take_edit (typing into a line edit or spin box, a
+    // spin box's steps, a pick from a combo box, a click on a button).
+    void mark_edits(const QList<QWidget *> &editors);
+    // Each changed cell of the table marks the page through take_edit, but
+    // for the columns in `shown_only` (what the page shows from elsewhere).
+    void mark_cell_edits(QTreeWidget *tree, const QList<int> &shown_only = {});
     // Adding one entry to `count` entries of a list limited to `max`: false,
     // with "Höchstens %1 Einträge.", when the list is full.
     bool add_allowed(int count, int max);

@@ -48,6 +48,8 @@ CZT_HW_Settings_Clock::CZT_HW_Settings_Clock(QWidget *parent, ZT_HW_Form *owner)
     // which a column fit rebuilds.
     connect(t, &QTreeWidget::itemExpanded, this, [this] { fit_columns(); }, Qt::QueuedConnection);
 
+    // It reaches its clock when the editor is stored; the click marks.
+    mark_edits({ui->m_checkBox_sperre_invert});
     ui->m_toolButton_add_tm->setEnabled(false);
     ui->m_stackedWidget->setCurrentIndex(k_page_empty);
     const QDateTime now = QDateTime::currentDateTime();

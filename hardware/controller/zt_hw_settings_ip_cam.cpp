@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QUuid>
 
@@ -44,6 +45,8 @@ CZT_HW_Settings_IP_Cam::CZT_HW_Settings_IP_Cam(QWidget *parent, ZT_HW_Form *owne
     t->setColumnHidden(col_guid, true);
     t->setColumnHidden(col_options, true);
     t->setIconSize(QSize(32, 32));
+    // The status column is not stored.
+    mark_cell_edits(t, {col_status});
     if (ZT_Data *r = record())
         m_str_snapshot = r->serialize();
     m_updating = false;
@@ -211,7 +214,11 @@ void CZT_HW_Settings_IP_Cam::on_picture(const QByteArray &payload)
             QTreeWidgetItem *item = t->topLevelItem(i);
             if (item->text(col_guid) != guid)
                 continue;
-            item->setIcon(col_name, QIcon(QPixmap::fromImage(image)));
+            {
+                // A picture is no edit of the camera.
+                const QSignalBlocker block(t);
+                item->setIcon(col_name, QIcon(QPixmap::fromImage(image)));
+            }
             show_status(item, QStringLiteral("OK"), Qt::green);
             return;
         }
@@ -233,6 +240,7 @@ void CZT_HW_Settings_IP_Cam::show_status(QTreeWidgetItem *item, const QString &t
 {
     if (!item)
         return;
+    const QSignalBlocker block(ui->m_treeWidget);
     item->setText(col_status, text);
     item->setBackground(col_status, color.isValid() ? QBrush(color) : QBrush());
 }

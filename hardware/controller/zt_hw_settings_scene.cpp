@@ -847,23 +847,28 @@ void CZT_HW_Settings_Scene::on_m_checkbox_useit_clicked()
     sync_settings(true);
 }
 
+// A cleared label reaches the record at the next store; the click marks.
 void CZT_HW_Settings_Scene::on_m_toolButton_remove_addr_scene_clicked()
 {
+    take_edit();
     m_label_num->clear_address();
 }
 
 void CZT_HW_Settings_Scene::on_m_toolButton_remove_addr_scene_bit_load_clicked()
 {
+    take_edit();
     m_label_load->clear_address();
 }
 
 void CZT_HW_Settings_Scene::on_m_toolButton_remove_addr_scene_bit_save_clicked()
 {
+    take_edit();
     m_label_save->clear_address();
 }
 
 void CZT_HW_Settings_Scene::on_m_toolButton_remove_addr_scene_bit_stop_clicked()
 {
+    take_edit();
     m_label_stop->clear_address();
 }
 

@@ -225,6 +225,8 @@ void CZT_HW_Settings_Sonos::on_m_toolButton_add_clicked()
 {
     if (!add_allowed(m_tree->topLevelItemCount(), ZT_Settings_Sonos::k_max_commands))
         return;
+    // Marked at once: closing the project asks only for a marked one.
+    set_modified(true);
     add_row(Command());
     fit_columns();
     m_cells->make_shown();

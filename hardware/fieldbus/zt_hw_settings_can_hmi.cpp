@@ -8,6 +8,8 @@ CZT_HW_Settings_Can_HMI::CZT_HW_Settings_Can_HMI(QWidget *parent, ZT_HW_Form *ow
       ui(new Ui::CZT_HW_Settings_Can_HMI)
 {
     ui->setupUi(this);
+    // The bus-system combo is not stored.
+    mark_edits({ui->m_can_sleeptime});
     if (ZT_Data *r = record())
         m_str_snapshot = r->serialize();
 }

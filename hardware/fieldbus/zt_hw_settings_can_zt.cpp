@@ -80,7 +80,9 @@ CZT_HW_Settings_Can_ZT::CZT_HW_Settings_Can_ZT(QWidget *parent, ZT_HW_Form *owne
             boxes.append(box);
         }
         m_spins.append(boxes);
+        mark_edits(QList<QWidget *>(boxes.cbegin(), boxes.cend()));
     }
+    mark_edits({ui->m_spinBox_sleeptime});
     if (ZT_Data *r = record())
         m_str_snapshot = r->serialize();
 }

@@ -144,6 +144,8 @@ CZT_HW_Settings_DMX::CZT_HW_Settings_DMX(QWidget *parent, ZT_HW_Form *owner)
 
     for (const Drop_Mode &mode : drop_modes())
         ui->m_comboBox_drop_mode->addItem(tr(mode.label));
+    // They reach their adapter when the editor is stored; each edit marks.
+    mark_edits({ui->m_spinBox_port, ui->m_checkBox_receive, ui->m_lineEdit_ip, ui->m_comboBox_typ});
     ui->m_stackedWidget->setCurrentIndex(k_page_empty);
     m_updating = false;
 }
@@ -524,6 +526,7 @@ void CZT_HW_Settings_DMX::renumber_channels()
     QTreeWidgetItem *current = m_tree->currentItem();
     if (!current || current->type() == k_channel)
         return;
+    set_modified(true);
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *adapter = m_tree->topLevelItem(i);
         for (int j = 0; j < adapter->childCount(); ++j)
@@ -548,6 +551,7 @@ void CZT_HW_Settings_DMX::renumber_selected()
     const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
     if (selected.isEmpty())
         return;
+    set_modified(true);
     m_updating = true;
     QTreeWidgetItem *current = m_tree->currentItem();
     if (current)
@@ -668,6 +672,8 @@ void CZT_HW_Settings_DMX::edit_paste()
 {
     if (!isVisible() || focusWidget() != m_tree)
         return;
+    if (!m_copy_list.isEmpty())
+        set_modified(true);
     for (const QString &text : m_copy_list)
         if (!text_to_item(text) && text.split(QLatin1Char('\t')).size() >= 1 + k_column_count)
             break; // full

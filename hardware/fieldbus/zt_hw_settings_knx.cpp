@@ -106,6 +106,11 @@ CZT_HW_Settings_KNX::CZT_HW_Settings_KNX(QWidget *parent, ZT_HW_Form *owner)
         if (column == zt_knx::col_ip)
             mark_empty_ip(item);
     });
+    // The fields and gateway cells without a handler of their own mark on
+    // every edit; the gateway state column is not stored.
+    mark_edits({ui->m_phys_addr_hg, ui->m_phys_addr_mg, ui->m_phys_addr_ug, ui->m_spinbox_sleeptime,
+                ui->m_spinbox_zykl_lesen, ui->m_spinbox_intern_ab, ui->m_lineEdit_comm_port});
+    mark_cell_edits(t, {zt_knx::col_status});
     apply_view();
     if (ZT_Data *r = record())
         m_str_snapshot = r->serialize();

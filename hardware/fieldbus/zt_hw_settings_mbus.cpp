@@ -112,6 +112,8 @@ QTreeWidgetItem *CZT_HW_Settings_MBus::add_row(const ZT_MBus_Meter &entry)
     connect(data, &QPushButton::clicked, this, &CZT_HW_Settings_MBus::slot_item_data);
     t->setItemWidget(row, k_col_data, data);
     fill_row(row, entry);
+    mark_edits({t->itemWidget(row, k_col_name), t->itemWidget(row, k_col_id), t->itemWidget(row, k_col_mg),
+                t->itemWidget(row, k_col_interval), typ, frames});
     return row;
 }
 

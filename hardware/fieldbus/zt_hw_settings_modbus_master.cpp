@@ -114,6 +114,7 @@ CZT_HW_Settings_Modbus_Master::CZT_HW_Settings_Modbus_Master(QWidget *parent, ZT
     if (ZT_Data *r = record())
         m_str_snapshot = r->serialize();
     ui->m_toolButton_add_address->setEnabled(false);
+    mark_edits({ui->m_spinBox_sleep_time});
 
     QTreeWidget *t = ui->m_treeWidget;
     QStringList headers;

@@ -127,6 +127,7 @@ CZT_HW_Settings_Modbus_Slave::CZT_HW_Settings_Modbus_Slave(QWidget *parent, ZT_H
             &CZT_HW_Settings_Modbus_Slave::slot_tree_customContextMenuRequested);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &CZT_HW_Settings_Modbus_Slave::slot_tree_currentItemChanged);
     connect(m_tree, &QTreeWidget::itemClicked, this, &CZT_HW_Settings_Modbus_Slave::slot_tree_itemClicked);
+    mark_cell_edits(m_tree);
     m_updating = false;
     ui->m_groupBox_register->setEnabled(false);
 }
@@ -332,19 +333,20 @@ void CZT_HW_Settings_Modbus_Slave::on_m_toolButton_remove_clicked()
     set_modified(true);
 }
 
-void CZT_HW_Settings_Modbus_Slave::delete_rows()
+bool CZT_HW_Settings_Modbus_Slave::delete_rows()
 {
     const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
     if (selected.isEmpty())
-        return;
+        return false;
     if (selected.size() > 1 && !question_box(tr("Einträge wirklich löschen?")))
-        return;
+        return false;
     // The rows go without the editors passing into the next current one.
     m_updating = true;
     qDeleteAll(selected);
     m_updating = false;
     show_register_row(m_tree->currentItem());
     update_editors_enabled();
+    return true;
 }
 
 void CZT_HW_Settings_Modbus_Slave::on_m_toolButton_up_clicked()
@@ -403,7 +405,8 @@ void CZT_HW_Settings_Modbus_Slave::edit_delete()
 {
     if (!isVisible() || focusWidget() != m_tree)
         return;
-    delete_rows();
+    if (delete_rows())
+        set_modified(true);
 }
 
 void CZT_HW_Settings_Modbus_Slave::edit_copy()
@@ -436,6 +439,7 @@ void CZT_HW_Settings_Modbus_Slave::edit_paste()
 {
     if (!isVisible() || focusWidget() != m_tree || m_copy_list.isEmpty())
         return;
+    set_modified(true);
     for (int i = 0; i < m_copy_list.size(); ++i) {
         if (!add_allowed(m_tree->topLevelItemCount(), ZT_Settings_MODBUS_SLAVE::k_max_entries))
             break;

@@ -106,8 +106,8 @@ private:
     void edit_column(int column);
     // A new row at the end: register number = rows after appending.
     QTreeWidgetItem *append_row(const QStringList &cells, bool editable);
-    // Deletes the selected rows (asking when more than one).
-    void delete_rows();
+    // Deletes the selected rows (asking when more than one); true when it did.
+    bool delete_rows();
     void move_current(int step);
     void update_editors_enabled();
 

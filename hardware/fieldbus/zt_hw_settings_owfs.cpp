@@ -75,6 +75,8 @@ CZT_HW_Settings_Owfs::CZT_HW_Settings_Owfs(QWidget *parent, ZT_HW_Form *owner)
         headers << tr(c.header);
     ui->m_treeWidget->setColumnCount(zt_owfs::k_column_count);
     ui->m_treeWidget->setHeaderItem(new QTreeWidgetItem(headers));
+    // The current values come from the controller and are not stored.
+    mark_cell_edits(ui->m_treeWidget, {zt_owfs::col_value});
     if (ZT_Data *r = record())
         m_str_snapshot = r->serialize();
     m_updating = false;
@@ -261,6 +263,7 @@ void CZT_HW_Settings_Owfs::on_m_toolButton_add_clicked()
         if (!add_allowed(ui->m_treeWidget->topLevelItemCount(), ZT_Settings_OWFS::k_max_devices))
             return;
         const int id = next_id();
+        set_modified(true);
         QTreeWidgetItem *row = new_device_row();
         const QStringList cells = {d.typ, QString::number(id), d.serial, d.name, QStringLiteral("0.0"), d.value};
         for (int c = 0; c < cells.size(); ++c)
@@ -273,7 +276,15 @@ void CZT_HW_Settings_Owfs::on_m_toolButton_add_clicked()
 
 void CZT_HW_Settings_Owfs::on_m_toolButton_remove_clicked()
 {
-    delete ui->m_treeWidget->currentItem();
+    remove_current();
+}
+
+void CZT_HW_Settings_Owfs::remove_current()
+{
+    if (QTreeWidgetItem *row = ui->m_treeWidget->currentItem()) {
+        delete row;
+        set_modified(true);
+    }
 }
 
 void CZT_HW_Settings_Owfs::move_current(int step)
@@ -289,6 +300,7 @@ void CZT_HW_Settings_Owfs::move_current(int step)
     t->takeTopLevelItem(from);
     t->insertTopLevelItem(to, row);
     t->setCurrentItem(row);
+    set_modified(true);
 }
 
 void CZT_HW_Settings_Owfs::on_m_toolButton_up_clicked()
@@ -320,7 +332,7 @@ void CZT_HW_Settings_Owfs::on_m_treeWidget_customContextMenuRequested(const QPoi
     // A reload (160) while the menu was open rebuilds the rows: the current
     // one is taken afresh.
     if (chosen == del)
-        delete ui->m_treeWidget->currentItem();
+        remove_current();
     else if (chosen == gen)
         generate(false);
 }

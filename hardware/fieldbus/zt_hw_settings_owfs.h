@@ -103,6 +103,8 @@ private:
     ZT_Settings_OWFS *owfs() const;
     QTreeWidgetItem *new_device_row();
     void fit_columns();
+    // Deletes the current row, if there is one, and marks the page.
+    void remove_current();
     void move_current(int step);
     // Asks, then generates the addresses of every row (main group 1100
     // removed first) or of the current row.

@@ -398,7 +398,10 @@ bool run_logic_address_generator(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     block->commit_unrecorded_change([&] {
         // Without a name the middle group's store names a missing main group.
         if (written.main_name)
-            tree.add_or_update_addr_hg(ZT_Addr_HG(start.hg, QByteArray(written.main_name)));
+            tree.add_or_update_addr_hg(
+                ZT_Addr_HG(start.hg, written.main_name_translated
+                                         ? QCoreApplication::translate(context, written.main_name).toUtf8()
+                                         : QByteArray(written.main_name)));
         QByteArray name = block->record().m_str_name;
         if (!written.keep_name_breaks)
             name.replace('\n', ' ');

@@ -191,6 +191,8 @@ struct ZT_Logic_Gen_Desc {
     // k_exist_start: the question also when this main group holds the
     // start's middle and sub group; 0 none.
     int exist_also_hg = 0;
+    // main_name translated in the block class's context.
+    bool main_name_translated = false;
 };
 
 // The rows of one run: the row's own, then its member rows for `members`

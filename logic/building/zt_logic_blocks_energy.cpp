@@ -203,7 +203,8 @@ const ZT_Logic_Gen_Var k_al_vars[] = {
     zt_gen_var(4, QT_TRANSLATE_NOOP("CZT_Logic_Energie_Aussenlicht", "Freigabe Verbraucher"), 1, k_out, 0)};
 
 // 1307 Beschattung einfach: no page applied; the sun's position from the
-// weather station's addresses, linked as they stand when they exist.
+// weather station's fixed addresses 1400/0/19 and 1400/0/20, written anew
+// like every row.
 #define BE "CZT_Logic_Energie_Beschattung_Einfach"
 const ZT_Logic_Pin_Desc k_be_in[] = {
     {"FG", QT_TRANSLATE_NOOP("CZT_Logic_Energie_Beschattung_Einfach", "Freigabe")},

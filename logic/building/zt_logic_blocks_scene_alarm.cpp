@@ -35,6 +35,15 @@ constexpr Gen start_gen(int main_group, const char *main_name, const char *conte
                0, Gen::k_exist_start, Gen::k_apply_first, vars, var_count, 0, 0, 0};
 }
 
+// The alarm blocks' main group name passes through the class's lookup.
+Gen alarm_gen(int main_group, const char *main_name, const char *context, const ZT_Logic_Gen_Var *vars,
+              int var_count)
+{
+    Gen gen = start_gen(main_group, main_name, context, vars, var_count);
+    gen.main_name_translated = true;
+    return gen;
+}
+
 
 // 924 Hausstatus Szene Gruppe: the count held at 128 after an accepted page.
 #define SG "CZT_Logic_Control_Hausstatus_Scene_Gruppe"
@@ -297,17 +306,17 @@ const Block_Row k_rows[] = {
      {PINS(k_aw_in), NONE, PINS(k_aw_params), PINS(k_aw_rows), "zt-logik-hausstatus-aw-sim.html", PINS(k_aw_rules)},
      k_aw_generator},
     {1020, ME, as_written({PINS(k_me_in), PINS(k_me_out), PINS(k_me_params), PINS(k_me_rows), ALARM_HELP}),
-     start_gen(613, "Alarm Melder", ME, PINS(k_me_vars))},
+     alarm_gen(613, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Melder", "Alarm Melder"), ME, PINS(k_me_vars))},
     // The zone's detector inputs follow every apply, the panels' id inputs
     // only OK.
     {1021, BE,
      zt_pins_follow_apply(
          as_written({NONE, PINS(k_be_out), PINS(k_be_params), PINS(k_be_rows), ALARM_HELP, PINS(k_be_rules)})),
-     start_gen(614, "Alarm Bereich", BE, PINS(k_be_vars))},
+     alarm_gen(614, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Bereich", "Alarm Bereich"), BE, PINS(k_be_vars))},
     {1023, ZE, {PINS(k_ze_in), PINS(k_ze_out), PINS(k_ze_params), PINS(k_ze_rows), ALARM_HELP, PINS(k_ze_rules)},
-     start_gen(615, "Alarm Zentrale", ZE, PINS(k_ze_vars))},
+     alarm_gen(615, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Einfach", "Alarm Zentrale"), ZE, PINS(k_ze_vars))},
     {1022, ZI, {PINS(k_zi_in), PINS(k_zi_out), PINS(k_zi_params), PINS(k_zi_rows), ALARM_HELP, PINS(k_zi_rules)},
-     start_gen(615, "Alarm Zentrale", ZI, PINS(k_zi_vars))},
+     alarm_gen(615, QT_TRANSLATE_NOOP("CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "Alarm Zentrale"), ZI, PINS(k_zi_vars))},
 };
 
 const Block_Row *block_row(int type_id)

@@ -6,8 +6,8 @@
 
 // The generator of a house-state block: the start address proposed from
 // its main group with the block's position among its type as middle group,
-// the whole range checked before it is written, the open dialog applied
-// as `apply` says.
+// the question asked when the start address exists, the open dialog
+// applied as `apply` says.
 constexpr ZT_Logic_Gen_Desc house_state_generator(int main_group, const char *main_name, const char *context,
                                                   int apply, const ZT_Logic_Gen_Var *vars, int var_count)
 {

@@ -349,11 +349,9 @@ CZT_Logic_Control_Hausstatus_Codeschalter_Dlg::CZT_Logic_Control_Hausstatus_Code
         setWindowTitle(tr("Tasten"));
         m_tree->setHeaderLabels({QStringLiteral("#"), tr("Beschriftung")});
     }
-    // Labels (by their mask) and PINs: decimal digits, at most the code
+    // Labels and PINs (by their mask): decimal digits, at most the code
     // length of them; a name holding "," would split the list.
     const int length = block->code_length();
-    const QRegularExpression digits(QStringLiteral("[0-9]{0,%1}").arg(length));
-    m_digits = new QRegularExpressionValidator(digits, this);
     auto *no_comma = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), this);
     for (int i = 0; i < CZT_Logic_Control_Hausstatus_Codeschalter::k_entries; ++i) {
         // The key dialog's row numbers stay editable; nothing reads them.
@@ -410,7 +408,7 @@ bool CZT_Logic_Control_Hausstatus_Codeschalter_Dlg::transfer_rows(bool store)
         for (int i = 0; i < m_pin_cells.size(); ++i) {
             QLineEdit *pin = m_pin_cells[i];
             if (!m_pins_enabled) {
-                pin->setValidator(nullptr);
+                pin->setInputMask(QString());
                 pin->setEchoMode(QLineEdit::Normal);
                 pin->setMaxLength(32767);
                 pin->setText(tr("nicht verbunden"));
@@ -422,7 +420,7 @@ bool CZT_Logic_Control_Hausstatus_Codeschalter_Dlg::transfer_rows(bool store)
             pin->setEnabled(true);
             pin->setEchoMode(QLineEdit::Password);
             pin->setMaxLength(length);
-            pin->setValidator(m_digits);
+            pin->setInputMask(QString(length, QLatin1Char('9')));
             pin->setText(QString::fromUtf8(m_copy.view().get_user_pin(i)));
         }
         for (int c = 0; c < m_tree->columnCount(); ++c)

@@ -16,7 +16,6 @@
 #include "settings_records/zt_settings_exchange.h"
 
 class QLineEdit;
-class QValidator;
 class QTreeWidget;
 class CZT_Logic_Control_Hausstatus_Codeschalter_Dlg;
 
@@ -131,6 +130,5 @@ private:
     ZT_Settings_Working_Copy<CTRL_Settings_Hausstatus_Codeschalter> m_copy;
     QList<QLineEdit *> m_text_cells;
     QList<QLineEdit *> m_pin_cells;
-    QValidator *m_digits = nullptr;
     bool m_pins_enabled = false;
 };

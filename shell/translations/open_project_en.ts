@@ -39,9 +39,5 @@
         <source>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Das automatische Speichern schreibt nicht über diese Änderungen; speichern Sie selbst (Strg+S).</source>
         <translation>The project file was changed by another program since it was opened. The automatic save does not write over those changes; save it yourself (Ctrl+S).</translation>
     </message>
-    <message>
-        <source>Die Sicherungskopie des Projekts konnte nicht geschrieben werden: %1</source>
-        <translation>The backup copy of the project could not be written: %1</translation>
-    </message>
 </context>
 </TS>

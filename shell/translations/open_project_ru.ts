@@ -39,9 +39,5 @@
         <source>Die Projektdatei wurde seit dem Öffnen von einem anderen Programm geändert. Das automatische Speichern schreibt nicht über diese Änderungen; speichern Sie selbst (Strg+S).</source>
         <translation>Файл проекта был изменён другой программой после открытия. Автоматическое сохранение не записывает поверх этих изменений; сохраните проект сами (Ctrl+S).</translation>
     </message>
-    <message>
-        <source>Die Sicherungskopie des Projekts konnte nicht geschrieben werden: %1</source>
-        <translation>Не удалось записать резервную копию проекта: %1</translation>
-    </message>
 </context>
 </TS>

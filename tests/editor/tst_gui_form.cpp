@@ -802,6 +802,7 @@ void Tst_Gui_Form::users()
     auto d = dialog(p);
     QList<bool> seen;
     bool disabled_tip = false;
+    bool untitled = false;
     m_boxes->dialog_handler = [&](QWidget *w) {
         auto *u = qobject_cast<CZT_Dlg_Gui_Page_Properties_User *>(w);
         if (!u)
@@ -809,6 +810,7 @@ void Tst_Gui_Form::users()
         for (QCheckBox *c : u->check_boxes())
             seen << c->isChecked();
         disabled_tip = !u->check_boxes()[3]->isEnabled() && !u->check_boxes()[3]->toolTip().isEmpty();
+        untitled = u->windowTitle().isEmpty();
         for (int i : toggle)
             u->check_boxes()[i]->click();
         u->findChild<QPushButton *>()->click();
@@ -818,6 +820,8 @@ void Tst_Gui_Form::users()
     child<QPushButton>(d.get(), "m_pushButton_users")->click();
     QCOMPARE(seen, checked);
     QVERIFY(disabled_tip);
+    // The user dialog carries no window title of its own.
+    QVERIFY(untitled);
     QCOMPARE(m_w->page(0)->m_page.m_str_users, result);
     // A changed choice is a change of the page, even if the dialog is cancelled.
     QCOMPARE(m_w->page(0)->is_modified(), result != stored);

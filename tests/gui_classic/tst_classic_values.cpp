@@ -196,6 +196,7 @@ private slots:
     void slider_without_range();
     void bar_percent_data();
     void bar_percent();
+    void bar_text_one_line();
     void level_percent_data();
     void level_percent();
     void gauge_animation();
@@ -854,6 +855,42 @@ void Tst_Classic_Values::bar_percent()
     QCOMPARE(b->m_value, double(byte));
     QCOMPARE(b->m_percent, percent);
     QVERIFY(!b->grab().isNull());
+}
+
+// Caption and value are one text, drawn on one line also where the bar is
+// too narrow for it and high enough for two lines.
+void Tst_Classic_Values::bar_text_one_line()
+{
+    Tile_World world;
+    world.add_addr(1, 1, 1, "Wert", 14, 60);
+    ZT_GUI_Control r = tile_record(104, 120, 90);
+    set_addr(r, 0, k_value_addr);
+    set_param(r, 3, "Aussentemperatur: ");
+    r.m_align = Qt::AlignCenter;
+    CZT_Gui_Control_Progress_Hor b(world.page(), r);
+    b.apply_properties();
+    b.show();
+    ZT_Addr_Tgm tgm;
+    tgm.m_cmd = ZT_TGM_CMD_WRITE;
+    tgm.m_addr_group = k_value_addr;
+    QVERIFY(b.on_telegram(tgm));
+    const QImage img = b.grab().toImage();
+    QDir().mkpath(QStringLiteral("/tmp/shots/r03"));
+    img.save(QStringLiteral("/tmp/shots/r03/bar_narrow_caption.png"));
+    const QFontMetrics fm(b.m_font);
+    QVERIFY(fm.horizontalAdvance(QStringLiteral("Aussentemperatur: 60%")) > b.width());
+    int top = -1, bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 200 && c.blue() > 200) { // the white lettering
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+        }
+    QVERIFY(top >= 0);
+    QVERIFY2(bottom - top < fm.lineSpacing() + 2, qPrintable(QStringLiteral("%1..%2").arg(top).arg(bottom)));
 }
 
 void Tst_Classic_Values::level_percent_data()

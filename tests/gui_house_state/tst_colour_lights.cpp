@@ -918,7 +918,8 @@ void Tst_Colour_Lights::rgbw_keypad_unsigned_whole_data()
     QTest::newRow("12.5 gives 0") << "c12.5" << 0.0;
     QTest::newRow("12.4 gives 0") << "c12.4" << 0.0;
     QTest::newRow("-5 gives 0") << "c5-" << 0.0;
-    QTest::newRow("+40 gives 0") << "c40--" << 0.0;
+    // The keypad's range 0..100 rewrites "+40" as "40" before the popup reads it.
+    QTest::newRow("+40 rewritten by the keypad") << "c40--" << 40.0;
     QTest::newRow("above 100") << "c150" << 100.0;
 }
 

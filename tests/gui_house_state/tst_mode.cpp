@@ -420,22 +420,23 @@ void Tst_Mode::time_keypad_entries_data()
 {
     QTest::addColumn<bool>("minute"); // else the hour, of Abend
     QTest::addColumn<QString>("keys"); // "." the point, "-" the sign key, "c" clear
-    QTest::addColumn<int>("stored");  // -1: the keypad hands nothing over
+    QTest::addColumn<int>("stored");
     QTest::newRow("hour 9") << false << "9" << 9;
     QTest::newRow("hour 7.5") << false << "7.5" << 0;
     QTest::newRow("hour 12.4") << false << "12.4" << 0;
     QTest::newRow("hour 30") << false << "30" << 23;
-    QTest::newRow("hour +5") << false << "5--" << 0;
+    QTest::newRow("hour +5") << false << "5--" << 5;       // written back as 5
     QTest::newRow("minute 7.4") << true << "7.4" << 0;
     QTest::newRow("minute 59.6") << true << "59.6" << 59; // held by the keypad
-    QTest::newRow("minute 17.") << true << "." << 0;      // the point after the shown 17
+    QTest::newRow("minute 17.") << true << "." << 17;     // the point after the shown 17, written back as 17
     QTest::newRow("minute -3") << true << "3-" << 0;
     QTest::newRow("minute 45") << true << "45" << 45;
-    QTest::newRow("minute point only") << true << "c." << -1;
+    QTest::newRow("minute point only") << true << "c." << 0; // no number: 0 within the range
 }
 
-// The time popup's hour and minute, typed on its keypad: an unsigned whole
-// number, anything else 0, within the keypad's range; written at once.
+// The time popup's hour and minute, typed on its keypad: the keypad limits
+// the entry into its range and writes it back in its shortest form; that is
+// read as an unsigned whole number, anything else 0; written at once.
 void Tst_Mode::time_keypad_entries()
 {
     QFETCH(bool, minute);
@@ -460,13 +461,6 @@ void Tst_Mode::time_keypad_entries()
     type_on_keypad(k, keys);
     const QList<QByteArray> w = sent_texts(f.online, 602);
     const CTRL_Hausstatus_Timer &t = f.tile->m_settings.m_timer[2];
-    if (stored < 0) {
-        QVERIFY(k->isVisible());
-        QVERIFY(w.isEmpty());
-        QCOMPARE(t.m_hour, 17);
-        QCOMPARE(t.m_minute, 17);
-        return;
-    }
     QVERIFY(!k->isVisible());
     QCOMPARE(minute ? t.m_minute : t.m_hour, stored);
     QCOMPARE(minute ? t.m_hour : t.m_minute, 17);

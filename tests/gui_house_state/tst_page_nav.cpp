@@ -782,8 +782,14 @@ void Tst_Page_Nav::group_touch()
         tap(g.tile, g.tile->m_rect_bars.center().toPoint());
         QVERIFY(g.tile->group_popup() && g.tile->group_popup()->isVisible());
         QCOMPARE(g.w.world.m_host.m_calls.size(), 0);
-        // While the popup is shown a tap on the tile reaches nothing.
-        tap(g.tile, g.tile->m_rect_summary.center().toPoint());
+        // While the popup is shown it lies over the tile: a tap there
+        // reaches the popup, not the tile.
+        QWidget *popup = g.tile->group_popup();
+        const QPoint summary = g.tile->m_rect_summary.center().toPoint();
+        const QPoint on_popup = popup->mapFromGlobal(g.tile->mapToGlobal(summary));
+        QVERIFY(popup->rect().contains(on_popup));
+        QCOMPARE(popup->parentWidget()->childAt(g.tile->mapTo(popup->parentWidget(), summary)), popup);
+        tap(popup, on_popup);
         QCOMPARE(g.w.world.m_host.m_calls.size(), 0);
         g.tile->group_popup()->close_popup();
         tap(g.tile, g.tile->m_rect_summary.center().toPoint());

@@ -170,7 +170,8 @@ void Tst_Resident_Shots::page()
         QCOMPARE(pixels_like(icons, QRect(68, 0, 64, 64), true), 0);
     }
 
-    // Chosen buttons are grey with readable names.
+    // Chosen buttons are grey; the operator room popup letters them in the
+    // tile's font colour.
     room->m_mode = 1;
     room->popup()->show_popup(true, 0.95f, true);
     QVERIFY(shot(room->popup(), QStringLiteral("room_popup_") + lang));
@@ -178,12 +179,19 @@ void Tst_Resident_Shots::page()
         const QImage img = room->popup()->grab().toImage();
         const QRect comfort = room->popup()->m_rect_mode[0].adjusted(3, 3, -3, -3);
         QCOMPARE(img.pixelColor(comfort.topLeft()), QColor(Qt::gray));
-        QVERIFY(best_contrast(img, comfort, QColor(Qt::gray)) >= 4.5);
-        // The value stays below the label's line: in the middle of that
-        // line nothing is drawn.
+        const QColor ink = room->m_color_font;
+        bool lettered = false;
+        for (int y = comfort.top(); y <= comfort.bottom() && !lettered; ++y)
+            for (int x = comfort.left(); x <= comfort.right() && !lettered; ++x) {
+                const QColor c = img.pixelColor(x, y);
+                lettered = qAbs(c.red() - ink.red()) < 8 && qAbs(c.green() - ink.green()) < 8 &&
+                           qAbs(c.blue() - ink.blue()) < 8;
+            }
+        QVERIFY(lettered);
+        // The cell's fill covers the label: its top left corner stays empty.
         const QRect value = room->popup()->m_rect_value;
-        const QRect label_line(value.center().x() - 20, value.top() + 3, 40, int(0.3 * value.height()) - 3);
-        QVERIFY(best_contrast(img, label_line, img.pixelColor(label_line.topLeft())) < 1.5);
+        const QRect label(value.left() + 3, value.top() + 3, value.width() / 6, value.height() / 5);
+        QVERIFY(best_contrast(img, label, img.pixelColor(label.topLeft())) < 1.5);
     }
     room->popup()->close_popup();
 

@@ -176,6 +176,7 @@ private slots:
     void single_start_and_mark();
     void single_link();
     void single_link_choices();
+    void link_later_page_wins();
     void single_settings_grid();
     void single_grid_close_box_keeps_edits();
     void group_link_data();
@@ -271,6 +272,44 @@ void Tst_Scenes::single_link()
     auto *u = w.add<Einzel>(1520, 100, 100, "{single-2}", {{13, scene_guid(2)}, {14, "{gone}"}});
     QCOMPARE(u->m_str_scene, QString::fromUtf8(scene_guid(2)));
     QCOMPARE(u->m_settings.get_guid(), QByteArray("{gone}"));
+}
+
+// Blocks of the same GUID on two logic pages: the first of each page is
+// taken in turn, so the one on the later page gives the link.
+void Tst_Scenes::link_later_page_wins()
+{
+    Scene_World w(6, 1, 3, false);
+    ZT_LOGIC_Control::_io in;
+    ZT_LOGIC_Control::_param p;
+    QList<ZT_LOGIC_Control> later;
+    for (int k : {0, 1}) {
+        ZT_LOGIC_Control group = make_block(924, k_group_block, "Wohnen",
+                                            {ZT_Addr(7, k, 1), ZT_Addr(7, k, 2), ZT_Addr(7, k, 3)});
+        in.io.set_address(ZT_Addr(7, k, 0));
+        group.m_list_io_input.append(in);
+        p.m_str_value = QByteArray::number(2 + k);
+        group.m_list_param.append(p);
+        group.m_list_param.append(p);
+        ZT_LOGIC_Control single = make_block(927, k_single_block, "", {});
+        in.io.set_address(ZT_Addr(6, k, 0));
+        single.m_list_io_input.append(in);
+        p.m_str_value = scene_guid(3 + k);
+        single.m_list_param.append(p);
+        later << group << single;
+    }
+    add_logic_page(w.world, "{lp2}", later);
+    add_logic_page(w.world, "{lp3}", {make_block(924, "{other}", "Andere", {})});
+    Gruppe *g = w.group();
+    QCOMPARE(g->get_addr(0), ZT_Addr(7, 0, 0));
+    QCOMPARE(g->get_addr(1), ZT_Addr(7, 0, 1));
+    QCOMPARE(g->get_addr(3), ZT_Addr(7, 0, 3));
+    QCOMPARE(g->m_first_scene, 2);
+    QCOMPARE(g->m_scene_count, 2);
+    QCOMPARE(g->m_settings.m_scene_count, 2);
+    QCOMPARE(g->linked_block().m_list_io_input.first().io.address(), ZT_Addr(7, 0, 0));
+    auto *t = w.add<Einzel>(1520, 100, 100, "{single}", {{14, k_single_block}});
+    QCOMPARE(t->m_str_scene, QString::fromUtf8(scene_guid(3)));
+    QCOMPARE(t->get_addr(0), ZT_Addr(6, 0, 0));
 }
 
 void Tst_Scenes::single_link_choices()

@@ -804,11 +804,12 @@ void Tst_Time_Switch::edit_entries_data()
 
     // Starting from 6:30 on 15.6; with the send flag every entry writes
     // the value. Entries are unsigned whole numbers, anything else 0; the
-    // keypad holds each field's range.
+    // keypad holds each field's range and writes the limited entry back in
+    // its shortest form.
     QTest::newRow("hour 9") << "hour" << "m_rc_tm_time_h" << "9" << 9 << 30 << 15 << 6 << 1;
     QTest::newRow("hour 7.5") << "hour" << "m_rc_tm_time_h" << "7.5" << 0 << 30 << 15 << 6 << 1;
     QTest::newRow("hour 30") << "hour" << "m_rc_tm_time_h" << "30" << 23 << 30 << 15 << 6 << 1;
-    QTest::newRow("hour +5") << "hour" << "m_rc_tm_time_h" << "5--" << 0 << 30 << 15 << 6 << 1;
+    QTest::newRow("hour +5") << "hour" << "m_rc_tm_time_h" << "5--" << 5 << 30 << 15 << 6 << 1; // written back as 5
     QTest::newRow("minute 7.4") << "minute" << "m_rc_tm_time_m" << "7.4" << 6 << 0 << 15 << 6 << 1;
     QTest::newRow("minute 45") << "minute" << "m_rc_tm_time_m" << "45" << 6 << 45 << 15 << 6 << 1;
     QTest::newRow("day 0") << "day" << "m_rc_tm_day" << "0" << 6 << 30 << 1 << 6 << 1;

@@ -466,6 +466,19 @@ void Tst_Weather::safety_defaults_and_layout()
     s->link_logic();
     QCOMPARE(s->m_settings.get_guid(), k_ws_guid);
     QCOMPARE(s->get_addr(9), ZT_Addr(3, 0, 20));
+    // A caption wider than its place is drawn whole in both views; what
+    // runs past the tile is cut by the tile's edge.
+    s->m_caption = QStringLiteral("Windsicherheit Dachfenster Nord");
+    for (int view : {0, 1}) {
+        s->m_view = view;
+        s->layout_rects(240, 80);
+        Text_Recorder rec(s->size());
+        s->render(&rec);
+        const QString drawn = rec.texts().join(QLatin1Char(' '));
+        QVERIFY2(drawn == s->m_caption, qPrintable(drawn));
+        QDir().mkpath(QStringLiteral("/tmp/shots/r07"));
+        s->grab().save(QStringLiteral("/tmp/shots/r07/safety_caption_view%1.png").arg(view));
+    }
 }
 
 void Tst_Weather::safety_click_exchange()
@@ -618,7 +631,7 @@ void Tst_Weather::safety_keypad_data()
     QTest::newRow("wind delay -5") << 2 << "5-" << 73 << QByteArray("0");
     QTest::newRow("rain delay 90") << 3 << "90" << 75 << QByteArray("90");
     QTest::newRow("rain delay 4294967295") << 3 << "4294967295" << 75 << QByteArray("2147483647");
-    QTest::newRow("no number") << 0 << "c." << 71 << QByteArray();
+    QTest::newRow("no number") << 0 << "c." << 71 << QByteArray("0");
 }
 
 void Tst_Weather::safety_keypad()
@@ -692,6 +705,12 @@ void Tst_Weather::safety_state_popup()
     QVERIFY(!grid->m_brush_active);
     tap(grid, grid->get_cell_rect(0, 2, 0).center().toPoint());
     QCOMPARE(s->m_settings.m_mode[0][2], 1);
+    // A clock-row tap acts on the cell's upper area only.
+    QCOMPARE(s->m_settings.m_timer[0].m_active, 0);
+    tap(grid, grid->get_cell_rect(3, 0, 2).center().toPoint());
+    QCOMPARE(s->m_settings.m_timer[0].m_active, 0);
+    tap(grid, grid->get_cell_rect(3, 0, 0).center().toPoint());
+    QCOMPARE(s->m_settings.m_timer[0].m_active, 1);
     tap(grid, grid->ok_rect().center().toPoint());
     QVERIFY(!grid->isVisible());
     const QList<QByteArray> w = sent_texts(f.online, 602);
@@ -835,6 +854,17 @@ void Tst_Weather::weather_exchange()
     QVERIFY(!w->m_current.is_received());
     QVERIFY(!w->m_forecast.is_received());
     QCOMPARE(w->m_current.m_temperature, 21.5);
+    // A log-in asks for nothing; the end of the update (35) asks again.
+    CZT_Network_Msg login{};
+    login.id = 11;
+    unsigned char none = 0;
+    f.world.page()->m_list_controls.append(w);
+    f.world.page()->forward_message(&login, &none);
+    f.world.page()->m_list_controls.removeAll(w);
+    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>());
+    QVERIFY(f.online.message(35));
+    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{k_ow_guid + "_c"});
+    f.online.m_fake.clear_received();
     w->hide();
     w->show();
     QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{k_ow_guid + "_c"});
@@ -853,7 +883,8 @@ void Tst_Weather::weather_unlinked()
     w->open_popup();
     QVERIFY(controller_sends(f.online, 601, k_ow_guid + "_c;" + current_text()));
     QVERIFY(!w->m_current.is_received());
-    QVERIFY(!w->m_popup->loading()); // nothing is asked, so nothing is awaited
+    // Nothing is asked for, and the notice stays while the link is up.
+    QVERIFY(w->m_popup->loading());
     QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>());
     Weather *light = new Weather(f.world.page(), tile_record(Weather::k_gui_type, 100, 40));
     light->apply_properties();

@@ -46,7 +46,7 @@ private slots:
     void grid_hold();
     void grid_tap_on_another_cell();
     void grid_release_outside();
-    void grid_clock_row_acts_only_shown();
+    void grid_clock_row_acts_hidden();
     void grid_hide_ends_press();
     void grid_ok();
     void grid_out_of_range_data();
@@ -117,16 +117,21 @@ void Tst_Grid_Boxes::grid_release_outside()
     QCOMPARE(g.log, QStringList({"press 0/0/0"}));
 }
 
-void Tst_Grid_Boxes::grid_clock_row_acts_only_shown()
+void Tst_Grid_Boxes::grid_clock_row_acts_hidden()
 {
     Page_Fixture f;
     Grid g(f.owner);
     g.show_grid();
     QVERIFY(!g.clock_row_visible());
+    // Not drawn, yet its cells take presses, taps and holds.
+    tap(&g, g.at(3, 1, 1));
+    QCOMPARE(g.log, QStringList({"press 3/1/1", "tap 3/1/1"}));
+    g.log.clear();
     qtest_press(&g, g.at(3, 2, 0));
     ticks(&g, 20);
     qtest_release(&g, g.at(3, 2, 0));
-    QVERIFY(g.log.isEmpty());
+    QCOMPARE(g.log, QStringList({"press 3/2/0", "hold 3/2/0"}));
+    g.log.clear();
     g.set_clock_row_visible(true);
     qtest_press(&g, g.at(3, 2, 2));
     ticks(&g, Grid::k_hold_ticks);
@@ -264,7 +269,8 @@ void Tst_Grid_Boxes::yes_no_answers_own_tag()
     QCOMPARE(a1.got, (QList<QPair<int, QString>>{{1, "eins"}}));
     QVERIFY(a2.got.isEmpty());
     QVERIFY(!b1->isVisible());
-    QVERIFY(zt_popup_open()); // the other box is still up
+    QVERIFY(!zt_popup_open()); // one flag: cleared although the other box is still up
+    QVERIFY(b2->isVisible());
     tap(b2, b2->m_list_key_rects[YN::Key_No].center());
     QCOMPARE(a2.got, (QList<QPair<int, QString>>{{2, "3"}}));
     QCOMPARE(a1.got.size(), 1);
@@ -291,8 +297,13 @@ void Tst_Grid_Boxes::yes_no_text_area_and_cross()
     tap(b, b->close_rect().center());
     QCOMPARE(a.got.size(), 1); // no answer
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(b.isNull()); // but gone
-    QVERIFY(f.owner->m_list_popups.isEmpty());
+    // Only hidden: it stays with its owner until the owner deletes it.
+    QVERIFY(!b.isNull());
+    QVERIFY(!b->isVisible());
+    QCOMPARE(f.owner->m_list_popups.size(), 1);
+    delete f.owner;
+    f.owner = nullptr;
+    QVERIFY(b.isNull());
 }
 
 void Tst_Grid_Boxes::ok_box_timeout_on_ticks()
@@ -333,13 +344,26 @@ void Tst_Grid_Boxes::ok_box_tap_and_owner_hide()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(b.isNull());
 
+    // Hidden with its owner or by its cross, a box without a timeout stays
+    // hidden; one with a timeout goes when the timeout runs out.
     b = show_msgbox_ok(QStringLiteral("Hinweis"), f.owner, 0);
     f.owner->hide();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(b.isNull());
+    QVERIFY(!b.isNull());
+    QVERIFY(!b->isVisible());
+    f.owner->show();
+    QPointer<OK> timed = show_msgbox_ok(QStringLiteral("Hinweis"), f.owner, 300);
+    tap(timed, timed->close_rect().center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!timed.isNull());
+    QVERIFY(!timed->isVisible());
+    for (int i = 0; i < 3; ++i)
+        f.owner->tick(100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(timed.isNull());
+    QVERIFY(!b.isNull());
 
     // The owner going first takes a pending box with it.
-    f.owner->show();
     b = show_msgbox_ok(QStringLiteral("Hinweis"), f.owner, 5000);
     delete f.owner;
     f.owner = nullptr;

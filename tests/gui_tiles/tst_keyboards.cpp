@@ -85,6 +85,7 @@ private slots:
     void keypad_sequence_data();
     void keypad_sequence();
     void keypad_starts_each_show_replacing();
+    void key_label_fixed_size();
     void keypad_title_press_reports_nothing();
     void show_keyboard_10_deletes_itself();
     void pin_data();
@@ -95,7 +96,7 @@ private slots:
     void clock_repeat_on_ticks();
     void clock_repeat_ends_data();
     void clock_repeat_ends();
-    void clock_day_key_does_not_repeat();
+    void clock_day_key_repeats();
     void weekday_order_data();
     void weekday_order();
     void line_edit_hands_over_text();
@@ -245,16 +246,18 @@ void Tst_Keyboards::keypad_sequence_data()
     QTest::newRow("above: bound in full") << "" << 0.0 << 10000000.0 << "9 9 9 9 9 9 9 9 OK" << "10000000" << 1
                                           << 0 << false;
     QTest::newRow("753 OK gives 100") << "50" << 0.0 << 100.0 << "7 5 3 OK" << "100" << 1 << 0 << false;
-    QTest::newRow("trailing zero stays") << "" << 0.0 << 10.0 << "1 . 0 OK" << "1.0" << 1 << 0 << false;
+    QTest::newRow("OK writes back 1.0 as 1") << "" << 0.0 << 10.0 << "1 . 0 OK" << "1" << 1 << 0 << false;
+    QTest::newRow("OK writes back +5 as 5") << "-5" << 0.0 << 10.0 << "S OK" << "5" << 1 << 0 << false;
+    QTest::newRow("OK writes back 17. as 17") << "" << 0.0 << 30.0 << "1 7 . OK" << "17" << 1 << 0 << false;
     QTest::newRow("below: lower bound") << "" << 0.5 << 10.0 << "0 . 2 OK" << "0.5" << 1 << 0 << false;
     QTest::newRow("negative in range") << "" << -10.0 << 10.0 << "5 S OK" << "-5" << 1 << 0 << false;
     QTest::newRow("fraction bound") << "" << 0.0 << 0.1234567891 << "1 OK" << "0.1234567891" << 1 << 0 << false;
-    // OK on no number hands nothing over
-    QTest::newRow("OK on empty, range") << "" << 0.0 << 10.0 << "OK" << "" << 0 << 0 << true;
-    QTest::newRow("OK on empty, no range") << "" << 0.0 << 0.0 << "OK" << "" << 0 << 0 << true;
-    QTest::newRow("OK on minus") << "-" << 0.0 << 10.0 << "OK" << "-" << 0 << 0 << true;
-    QTest::newRow("OK on point") << "" << 0.0 << 0.0 << "< . OK" << "." << 0 << 0 << true;
-    QTest::newRow("OK after no number, then a digit") << "" << 0.0 << 10.0 << "OK 4 OK" << "4" << 1 << 0 << false;
+    // OK on no number: with a range 0 limited into it, without one as typed
+    QTest::newRow("OK on empty, range") << "" << 0.0 << 10.0 << "OK" << "0" << 1 << 0 << false;
+    QTest::newRow("OK on empty, no range") << "" << 0.0 << 0.0 << "OK" << "" << 1 << 0 << false;
+    QTest::newRow("OK on minus") << "-" << 0.0 << 10.0 << "OK" << "0" << 1 << 0 << false;
+    QTest::newRow("OK on point") << "" << 0.0 << 0.0 << "< . OK" << "." << 1 << 0 << false;
+    QTest::newRow("OK on minus, range above 0") << "-" << 2.0 << 10.0 << "OK" << "2" << 1 << 0 << false;
     QTest::newRow("no range hands over as typed") << "" << 0.0 << 0.0 << "1 . OK" << "1." << 1 << 0 << false;
     // cancel
     QTest::newRow("cancel") << "42" << 0.0 << 10.0 << "7 X" << "7" << 0 << 1 << false;
@@ -285,6 +288,48 @@ void Tst_Keyboards::keypad_sequence()
     QCOMPARE(ok.count(), oks);
     QCOMPARE(cancel.count(), cancels);
     QCOMPARE(kb.isVisible(), visible);
+}
+
+// Key labels at 0.7 of the key's height, centred as they are, also where an
+// entry is wider than its key (the display of a long entry).
+void Tst_Keyboards::key_label_fixed_size()
+{
+    Page_Fixture f;
+    KB10 kb(f.owner);
+    kb.m_str_input = QStringLiteral("-12345678901234.56789");
+    kb.m_str_suffix = QStringLiteral(" %");
+    kb.show_keyboard();
+    QVERIFY(kb.isVisible());
+    const QRect display = kb.m_list_key_rects.at(KB10::Key_Display);
+    const QString label = kb.m_str_input + kb.m_str_suffix;
+    const auto paint = [&](bool reference) {
+        QImage img(kb.size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        if (reference) {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setPen(QPen(kb.m_color_text, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            p.setBrush(kb.m_color_bg);
+            p.drawRoundedRect(display, 5, 5);
+            QFont font = f.owner->m_font;
+            font.setPixelSize(int(0.7 * display.height()));
+            p.setFont(font);
+            p.drawText(display, Qt::AlignCenter, label);
+        } else {
+            kb.draw_key(&p, display, label, false);
+        }
+        p.end();
+        return img;
+    };
+    const QImage got = paint(false);
+    QVERIFY(QFontMetrics([&] {
+                QFont font = f.owner->m_font;
+                font.setPixelSize(int(0.7 * display.height()));
+                return font;
+            }()).horizontalAdvance(label) > display.width()); // wider than its key
+    got.copy(display.adjusted(-4, -4, 4, 4)).save(QStringLiteral("/tmp/shots/keypad_display_long.png"));
+    QVERIFY(got == paint(true));
 }
 
 void Tst_Keyboards::keypad_starts_each_show_replacing()
@@ -544,7 +589,7 @@ void Tst_Keyboards::clock_repeat_ends()
     QVERIFY(!kb.m_repeat.running());
 }
 
-void Tst_Keyboards::clock_day_key_does_not_repeat()
+void Tst_Keyboards::clock_day_key_repeats()
 {
     using C = CZT_Gui_Control_Popup_Keyboard_Clock;
     Page_Fixture f;
@@ -554,16 +599,25 @@ void Tst_Keyboards::clock_day_key_does_not_repeat()
     kb.show_keyboard();
     qtest_press(&kb, kb.m_list_key_rects[0].center()); // Mo
     QVERIFY(kb.m_sel_days[1]);
-    ticks(&kb, 25);
+    ticks(&kb, 9);
     QVERIFY(kb.m_sel_days[1]);
+    // From the 10th tick of 100 ms on a held day key toggles on every tick.
+    ticks(&kb, 1);
+    QVERIFY(!kb.m_sel_days[1]);
+    ticks(&kb, 1);
+    QVERIFY(kb.m_sel_days[1]);
+    ticks(&kb, 1);
+    QVERIFY(!kb.m_sel_days[1]);
     qtest_release(&kb, kb.m_list_key_rects[0].center());
+    ticks(&kb, 25);
+    QVERIFY(!kb.m_sel_days[1]);
     tap_key(&kb, C::Key_Ok);
     QVERIFY(!kb.isVisible());
     bool out[7];
     int h, m;
     kb.get_value(out, h, m);
-    QVERIFY(out[1]);
-    QCOMPARE(std::count(out, out + 7, true), 1L);
+    QCOMPARE(std::count(out, out + 7, true), 0L);
+    QCOMPARE(h, 0);
 }
 
 void Tst_Keyboards::weekday_order_data()

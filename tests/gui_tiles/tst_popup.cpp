@@ -35,6 +35,8 @@ private slots:
     void countdown_data();
     void countdown();
     void title_press_closes();
+    void button_text_fixed_size_data();
+    void button_text_fixed_size();
     void follows_owner_hide();
     void deleted_with_owner();
     void flag_and_lock_with_two_popups();
@@ -325,6 +327,50 @@ void Tst_Popup::title_press_closes()
     QVERIFY(p->isVisible());
 }
 
+void Tst_Popup::button_text_fixed_size_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("share");
+    QTest::newRow("wider than the button") << "Automatikbetrieb" << 0.45;
+    QTest::newRow("two lines") << "Komfort\nverlängert" << 0.35;
+    QTest::newRow("fits") << "OK" << 0.45;
+}
+
+// The lettering keeps its size (0.45 or 0.35 of the height) and is drawn
+// centred as it is, also where it is wider than the button.
+void Tst_Popup::button_text_fixed_size()
+{
+    QFETCH(QString, text);
+    QFETCH(double, share);
+    Page_Fixture f;
+    CZT_Gui_Control_Popup_Base p(f.owner);
+    const QRectF r(10, 10, 60, 40);
+    const auto paint = [&](bool reference) {
+        QImage img(80, 60, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        if (reference) {
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            painter.setPen(QPen(Qt::darkGray, 2));
+            painter.setBrush(Qt::gray);
+            painter.drawRoundedRect(r, 4, 4);
+            QFont font = f.owner->m_font;
+            font.setPixelSize(int(r.height() * share));
+            painter.setFont(font);
+            painter.setPen(QPen(Qt::black, 2));
+            painter.drawText(r, Qt::AlignCenter, text);
+        } else {
+            p.draw_button_f(&painter, r, Qt::gray, Qt::darkGray, Qt::black, text, false, 2, 4);
+        }
+        painter.end();
+        return img;
+    };
+    const QImage got = paint(false);
+    got.save(QStringLiteral("/tmp/shots/popup_button_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(got == paint(true));
+}
+
 void Tst_Popup::follows_owner_hide()
 {
     Page_Fixture f;
@@ -369,9 +415,13 @@ void Tst_Popup::flag_and_lock_with_two_popups()
     QVERIFY(zt_popup_open());
     QVERIFY(f.container()->m_drag_scroll_blocked);
     QCOMPARE(CZT_Gui_Control_Popup_Base::shown_count(), 2);
-    keypad->hide();
-    QVERIFY(zt_popup_open());
-    QVERIFY(f.container()->m_drag_scroll_blocked);
+    // Closing one by its cross clears both, although the other stays shown.
+    qtest_press(keypad, keypad->close_rect().center());
+    QVERIFY(!keypad->isVisible());
+    QVERIFY(tile_popup->isVisible());
+    QVERIFY(!zt_popup_open());
+    QVERIFY(!f.container()->m_drag_scroll_blocked);
+    QCOMPARE(CZT_Gui_Control_Popup_Base::shown_count(), 1);
     tile_popup->hide();
     QVERIFY(!zt_popup_open());
     QVERIFY(!f.container()->m_drag_scroll_blocked);
@@ -379,10 +429,11 @@ void Tst_Popup::flag_and_lock_with_two_popups()
     tile_popup->show_popup(true, 0.5f, false);
     keypad->show_popup(true, 0.95f, true);
     tile_popup->hide();
-    QVERIFY(zt_popup_open());
-    QVERIFY(f.container()->m_drag_scroll_blocked);
+    QVERIFY(!zt_popup_open());
+    QVERIFY(!f.container()->m_drag_scroll_blocked);
     keypad->hide();
     QVERIFY(!zt_popup_open());
+    QCOMPARE(CZT_Gui_Control_Popup_Base::shown_count(), 0);
 }
 
 void Tst_Popup::deleted_while_shown_releases_flag()

@@ -1,11 +1,13 @@
 // What a resident sees of popups on a shown page: the keypads' titles and
-// close crosses stand out from their title bars in every colour scheme;
-// presses and releases delivered through the window reach nothing beneath a
-// shown popup or box; closing popups in either order shows the page or the
-// older popup as it was.
+// close crosses are drawn in the popup's background colour in every colour
+// scheme; a tap beside a shown box reaches the tile there, while the release
+// of the press that closed a popup reaches nothing beneath; a tap on an older
+// popup brings it to the front; closing popups in either order shows the
+// page or the older popup as it was.
 #include <QtTest>
 
 #include <QPainter>
+#include <cmath>
 #include <QPointer>
 
 #include "gui/framework/zt_gui_control_container.h"
@@ -142,13 +144,13 @@ bool save(const QImage &img, const QString &name)
 class Tst_Popup_Front : public QObject {
     Q_OBJECT
 private slots:
-    void keypad_title_contrast_data();
-    void keypad_title_contrast();
+    void keypad_title_colour_data();
+    void keypad_title_colour();
     void nothing_beneath_data();
     void nothing_beneath();
 };
 
-void Tst_Popup_Front::keypad_title_contrast_data()
+void Tst_Popup_Front::keypad_title_colour_data()
 {
     QTest::addColumn<bool>("pin");
     QTest::addColumn<QColor>("frame");
@@ -172,7 +174,7 @@ void Tst_Popup_Front::keypad_title_contrast_data()
     }
 }
 
-void Tst_Popup_Front::keypad_title_contrast()
+void Tst_Popup_Front::keypad_title_colour()
 {
     QFETCH(bool, pin);
     QFETCH(QColor, frame);
@@ -193,23 +195,47 @@ void Tst_Popup_Front::keypad_title_contrast()
     QVERIFY(save(img, QStringLiteral("keypad_%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'))));
     const QRect title = k->title_rect();
     const QRect cross = k->close_rect();
-    // The title's letters lie left of the cross; the cross meets in the
-    // middle of its box.
+    // The title's letters lie left of the cross and the cross meets in the
+    // middle of its box, both in the background colour, however little it
+    // stands out from the bar.
     const QRect letters(int(k->width() * 0.05), title.top() + 2, cross.left() - int(k->width() * 0.05) - 4,
                         title.height() - 4);
-    QVERIFY2(best_contrast(img, letters, frame) >= 4.5, "title");
-    QVERIFY2(CZT_Gui_Control_Popup_Base::contrast_ratio(img.pixelColor(cross.center()), frame) >= 4.5, "cross");
-    // Where the background stands out itself, the title keeps it.
-    if (CZT_Gui_Control_Popup_Base::contrast_ratio(background, frame) >= 4.5)
-        QCOMPARE(k->title_ink(frame, background), background);
+    const auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) <= 6 && qAbs(a.green() - b.green()) <= 6 && qAbs(a.blue() - b.blue()) <= 6;
+    };
+    QVERIFY2(near(img.pixelColor(cross.center()), background), "cross");
+    // Every pixel of the letters is the bar, the background or a blend of
+    // the two (the letters' smoothed edges); some are the background.
+    const auto blend_distance = [&](const QColor &c) {
+        const double d[3] = {double(background.red() - frame.red()), double(background.green() - frame.green()),
+                             double(background.blue() - frame.blue())};
+        const double e[3] = {double(c.red() - frame.red()), double(c.green() - frame.green()),
+                             double(c.blue() - frame.blue())};
+        const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+        const double t = dd > 0 ? qBound(0.0, (e[0] * d[0] + e[1] * d[1] + e[2] * d[2]) / dd, 1.0) : 0.0;
+        double sum = 0;
+        for (int i = 0; i < 3; ++i)
+            sum += (e[i] - t * d[i]) * (e[i] - t * d[i]);
+        return std::sqrt(sum);
+    };
+    int ink = 0;
+    for (int y = letters.top(); y <= letters.bottom(); ++y)
+        for (int x = letters.left(); x <= letters.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            QVERIFY2(blend_distance(c) < 10, qPrintable(QStringLiteral("title pixel %1 at %2,%3")
+                                                            .arg(c.name()).arg(x).arg(y)));
+            if (near(c, background))
+                ++ink;
+        }
+    QVERIFY2(ink > 20, "title");
 }
 
 void Tst_Popup_Front::nothing_beneath_data()
 {
     QTest::addColumn<int>("step");
-    QTest::newRow("box over a tile: a tap on the tile sends nothing") << 0;
+    QTest::newRow("box beside a tile: a tap on the tile reaches it") << 0;
     QTest::newRow("popup closed by its X: the release turns no page") << 1;
-    QTest::newRow("A over B, A closed: B as it was") << 2;
+    QTest::newRow("A over B, a tap on B raises B, A closed: B as it was") << 2;
     QTest::newRow("A over B, B closed, then A: the page as it was") << 3;
 }
 
@@ -225,15 +251,15 @@ void Tst_Popup_Front::nothing_beneath()
         QVERIFY(!f.tile->m_names.isEmpty());
         QVERIFY(!box->geometry().intersects(f.tile->geometry()));
         f.tap_at(f.tile, next_arrow);
-        QCOMPARE(f.host.sent, QStringList());
+        QCOMPARE(f.host.sent, QStringList{QStringLiteral("186:1")});
         QVERIFY(box->isVisible());
         QVERIFY(save(f.shot(), QStringLiteral("box_over_tile")));
-        // Its Ok closes the box; the release reaches nothing either.
+        // Its Ok closes the box; the release reaches nothing beneath.
         f.tap_at(box, box->m_list_key_rects.at(1).center());
         QTRY_VERIFY(!box);
-        QCOMPARE(f.host.sent, QStringList());
-        f.tap_at(f.tile, next_arrow);
         QCOMPARE(f.host.sent, QStringList{QStringLiteral("186:1")});
+        f.tap_at(f.tile, next_arrow);
+        QCOMPARE(f.host.sent, (QStringList{QStringLiteral("186:1"), QStringLiteral("186:2")}));
         break;
     }
     case 1: {
@@ -261,10 +287,11 @@ void Tst_Popup_Front::nothing_beneath()
         a->show_keyboard();
         if (step == 3)
             b->close_popup();
-        // A tap on the part of B beside A leaves A in front.
+        // A tap on the part of B beside A brings B to the front; a tap where
+        // B was before it closed changes nothing.
         f.tap_at(b, QPoint(5, b->height() / 2));
         const QObjectList order = f.container()->children();
-        QVERIFY(order.indexOf(a) > order.indexOf(b));
+        QCOMPARE(order.indexOf(a) < order.indexOf(b), step == 2);
         QVERIFY(save(f.shot(), step == 2 ? QStringLiteral("a_over_b") : QStringLiteral("a_over_b_without_b")));
         f.tap_at(a, a->close_rect().center());
         QVERIFY(!a->isVisible());

@@ -489,13 +489,14 @@ void Tst_Scene_Page::shots()
     pop->m_running = QStringLiteral("{s3}");
     const QImage page1 = pop->grab().toImage();
     page1.save(QStringLiteral("/tmp/shots/i30/popup_page1.png"));
-    // The highlighted button's number is lettered in the background colour.
+    // Every number is drawn with the list's pen (the text colour), on a
+    // highlighted button too, which is filled with that colour.
     int light = 0;
     const QRect number = pop->m_rect_number[3].toRect();
     for (int y = number.top(); y <= number.bottom(); ++y)
         for (int x = number.left(); x <= number.right(); ++x)
             light += page1.pixelColor(x, y).lightness() > 128;
-    QVERIFY(light > 0);
+    QCOMPARE(light, 0);
     // With a picture the name is still the button's centred lettering (the
     // picture drawn over it): without the name the band through the
     // button's middle left of the picture looks different.

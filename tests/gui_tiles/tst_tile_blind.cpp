@@ -453,15 +453,15 @@ void Tst_Tile_Blind::keypad_entries_data()
     QTest::newRow("height 150") << 106 << false << "150" << L{100} << 100;
     QTest::newRow("height 37.5") << 106 << false << "37.5" << L{38} << 38;
     QTest::newRow("height 0") << 106 << false << "0" << L{0} << 0;
-    QTest::newRow("height point") << 106 << false << "C." << L{} << 20;
-    QTest::newRow("height minus") << 106 << false << "C-" << L{} << 20;
-    QTest::newRow("height empty") << 106 << false << "C" << L{} << 20;
+    QTest::newRow("height point") << 106 << false << "C." << L{0} << 0;
+    QTest::newRow("height minus") << 106 << false << "C-" << L{0} << 0;
+    QTest::newRow("height empty") << 106 << false << "C" << L{0} << 0;
     QTest::newRow("height -5") << 106 << false << "5-" << L{0} << 0;
     QTest::newRow("height 20.") << 106 << false << "." << L{20} << 20;
     QTest::newRow("venetian height 42") << 107 << false << "42" << L{42} << 42;
     QTest::newRow("slat 150") << 107 << true << "150" << L{100} << 100;
     QTest::newRow("slat 37.5") << 107 << true << "37.5" << L{38} << 38;
-    QTest::newRow("slat point") << 107 << true << "C." << L{} << 20;
+    QTest::newRow("slat point") << 107 << true << "C." << L{0} << 0;
 }
 
 void Tst_Tile_Blind::keypad_entries()
@@ -494,7 +494,7 @@ void Tst_Tile_Blind::keypad_entries()
     QCOMPARE(w.value(addr_key(slat ? k_slat : k_height)), writes);
     QCOMPARE(w.size(), writes.isEmpty() ? 0 : 1);
     QCOMPARE(slat ? tile->m_slat : tile->m_height, float(set_after));
-    QCOMPARE(kb->isVisible(), writes.isEmpty()); // no number: the keypad stays
+    QVERIFY(!kb->isVisible()); // no number counts as 0 within the keypad's range
 }
 
 void Tst_Tile_Blind::slat_steps_data()

@@ -146,9 +146,11 @@ QString shown_box(CZT_Gui_Control *c)
 void close_boxes(CZT_Gui_Control *c)
 {
     for (ZT_Gui_Popup_Iface *p : c->m_list_popups) {
-        auto *box = qobject_cast<CZT_Gui_Control_Popup_Keyboard_Base *>(p->popup_widget());
-        if (box && box->delete_on_hide())
-            box->hide();
+        QWidget *w = p->popup_widget();
+        if (qobject_cast<CZT_Gui_Control_Popup_MsgBox_Ok *>(w) || qobject_cast<CZT_Gui_Control_Popup_MsgBox_YesNo *>(w)) {
+            w->hide();
+            w->deleteLater();
+        }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -211,6 +213,7 @@ private slots:
     void cam_answers_data();
     void cam_answers();
     void cam_answer_beyond_decoding_limit();
+    void cam_without_guid();
     void cam_timeout_and_retry_data();
     void cam_timeout_and_retry();
     void cam_interval_bounds_data();
@@ -231,6 +234,7 @@ private slots:
     void scene_layout_data();
     void scene_layout();
     void scene_menu_model();
+    void scene_write_value();
     void scene_shots();
     void property_rows();
 };
@@ -320,8 +324,8 @@ void Tst_Tile_Camera::cam_answers()
 }
 
 // A picture whose header claims more pixels than are decoded is never
-// decoded: the old picture goes, the tile shows none (with a trace line)
-// and asks again after the interval.
+// decoded: like an undecodable one it leaves the picture and its time (with
+// a trace line), and the tile asks again after the interval.
 void Tst_Tile_Camera::cam_answer_beyond_decoding_limit()
 {
     Cam_World w;
@@ -331,6 +335,9 @@ void Tst_Tile_Camera::cam_answer_beyond_decoding_limit()
     deliver_messages(online, tile);
     QVERIFY(send_and_wait(online, 203, answer(k_cam_guid, picture_bytes("PNG", Qt::blue))));
     QVERIFY(!tile->m_picture.isNull());
+    const qint64 first = tile->m_picture.cacheKey();
+    tile->m_picture_time = QStringLiteral("07:08:09");
+    tile->m_interrupted = true;
     w.ticks(30);
     QByteArray trace;
     {
@@ -338,16 +345,45 @@ void Tst_Tile_Camera::cam_answer_beyond_decoding_limit()
         QVERIFY(send_and_wait(online, 203, answer(k_cam_guid, tt::png_header_only(20000, 20000))));
         trace = out.text();
     }
-    QVERIFY(tile->m_picture.isNull());
-    QVERIFY(tile->m_picture_time.isEmpty());
+    QCOMPARE(tile->m_picture.cacheKey(), first);
+    QCOMPARE(tile->m_picture_time, QStringLiteral("07:08:09"));
+    QVERIFY(tile->m_interrupted);
     QCOMPARE(tile->m_request.left(), 50);
-    QCOMPARE(trace.count("CAMERA IMAGE " + k_cam_guid +
-                         ": 20000x20000 PIXELS, MORE THAN 100000000 DECODED: SHOWN AS MISSING"),
+    QCOMPARE(tile->m_reply.left(), 600);
+    QCOMPARE(trace.count("CAMERA IMAGE " + k_cam_guid + ": 20000x20000 PIXELS, MORE THAN 100000000 DECODED: LEFT OUT"),
              1);
-    // The connecting icon instead of the picture.
+    // Not interrupted and without the time, the blue picture still shows.
+    tile->m_interrupted = false;
+    tile->m_show_info = 0;
     const QImage img = cam_shot(tile, QStringLiteral("camera_beyond_decoding_limit"));
-    QVERIFY(differing(img, k_status_square, QColor(0x19, 0x19, 0x19)) > 200);
-    QCOMPARE(differing(img, QRect(0, 0, 100, 60), QColor(0x19, 0x19, 0x19)), 0);
+    QCOMPARE(img.pixelColor(20, 120), QColor(Qt::blue));
+}
+
+// A tile without a camera GUID: being enabled asks at once (with the empty
+// text), and an answer for the empty name is its own.
+void Tst_Tile_Camera::cam_without_guid()
+{
+    Cam_World w;
+    set_param(w.record, 5, "");
+    w.world.m_store->m_addr_tree.find_addr_db(k_enable)->set_value(0);
+    set_addr(w.record, 0, k_enable);
+    Online online(&w.host);
+    QVERIFY(online.start());
+    CZT_Gui_Control_App_IP_Cam *tile = w.make();
+    deliver_messages(online, tile);
+    online.m_watched = tile;
+    QVERIFY(!tile->m_enabled);
+    QCOMPARE(sent(online, 202), QList<QByteArray>{});
+    QVERIFY(online.bus_value(6, 1, 1, 1, 1));
+    QVERIFY(tile->m_enabled);
+    QCOMPARE(sent(online, 202), QList<QByteArray>{QByteArray()});
+    QCOMPARE(tile->m_reply.left(), 600);
+    QVERIFY(send_and_wait(online, 203, answer(QByteArray(), picture_bytes("PNG", Qt::blue))));
+    QVERIFY(!tile->m_picture.isNull());
+    QCOMPARE(tile->m_request.left(), 50);
+    // Its own countdown asks nothing without a camera.
+    w.ticks(50);
+    QCOMPARE(sent(online, 202), QList<QByteArray>{});
 }
 
 void Tst_Tile_Camera::cam_timeout_and_retry_data()
@@ -397,13 +433,14 @@ void Tst_Tile_Camera::cam_interval_bounds_data()
     QTest::addColumn<QByteArray>("interval");
     QTest::addColumn<double>("seconds");
     QTest::newRow("1e10: the longest interval") << QByteArray("1e10") << 65000.0;
-    QTest::newRow("inf: the default") << QByteArray("inf") << 5.0;
-    QTest::newRow("nan: the default") << QByteArray("nan") << 5.0;
+    QTest::newRow("inf: no number, the shortest") << QByteArray("inf") << 0.3;
+    QTest::newRow("nan: no number, the shortest") << QByteArray("nan") << 0.3;
+    QTest::newRow("text: no number, the shortest") << QByteArray("fünf") << 0.3;
     QTest::newRow("-1e9: the shortest") << QByteArray("-1e9") << 0.3;
 }
 
-// An interval that is no finite number takes the default; one beyond the
-// row's range its end, so that 1e10 s asks almost never.
+// An interval that is no finite number reads as 0, so the shortest; one
+// beyond the row's range its end, so that 1e10 s asks almost never.
 void Tst_Tile_Camera::cam_interval_bounds()
 {
     QFETCH(QByteArray, interval);
@@ -718,6 +755,15 @@ void Tst_Tile_Camera::scene_running_messages()
     QVERIFY(tile->m_running);
     QVERIFY(send_and_wait(online, 196, k_scene_guid));
     QVERIFY(!tile->m_running);
+    // a tile without a scene takes the messages of the empty text
+    Scene_World e(1);
+    set_param(e.record, 8, "");
+    CZT_Gui_Control_App_Scene *unlinked = e.make();
+    deliver_messages(online, unlinked);
+    QVERIFY(send_and_wait(online, 195, QByteArray(1, '\0')));
+    QVERIFY(unlinked->m_running);
+    QVERIFY(send_and_wait(online, 196, QByteArray(1, '\0')));
+    QVERIFY(!unlinked->m_running);
 }
 
 void Tst_Tile_Camera::scene_hold()
@@ -820,6 +866,11 @@ void Tst_Tile_Camera::scene_popup_edits_and_ok()
                   int(CZT_Gui_Control_Popup_Keyboard_10::Key_Ok)})
         tap(kb, kb->m_list_key_rects.at(k).center());
     QCOMPARE(pop->m_copy.m_list_item[4].m_value, 23.5);
+    // an answer whose value text is no number gives 0 (item 5, a switch, by hand)
+    kb->m_str_tag = QStringLiteral("5");
+    kb->m_str_input = QStringLiteral("-");
+    emit kb->signal_ok();
+    QCOMPARE(pop->m_copy.m_list_item[5].m_value, 0.0);
     QVERIFY(pop->m_modified);
     QCOMPARE(s.stored()->m_list_item[0].m_value, 1.0); // nothing stored yet
     QCOMPARE(sent(online, 192), QList<QByteArray>{});
@@ -839,7 +890,7 @@ void Tst_Tile_Camera::scene_popup_edits_and_ok()
     QVERIFY(g);
     QCOMPARE(g->m_list_item.size(), 7);
     for (int i = 0; i < 7; ++i) {
-        const double want = i == 0 ? 0 : i == 1 ? 100 : i == 4 ? 23.5 : k_scene_items[i].value;
+        const double want = i == 0 ? 0 : i == 1 ? 100 : i == 4 ? 23.5 : i == 5 ? 0 : k_scene_items[i].value;
         QCOMPARE(g->m_list_item[i].m_value, want);
         QCOMPARE(g->m_list_item[i].m_active, i == 2 ? 0 : 1);
         QCOMPARE(g->m_list_item[i].m_addr, ZT_Addr(k_scene_items[i].a, k_scene_items[i].b, k_scene_items[i].c));
@@ -921,7 +972,8 @@ void Tst_Tile_Camera::scene_offline_refusals()
     sent(online, 192, &order);
     QCOMPARE(order, QList<quint32>{});
     close_boxes(tile);
-    // no scene linked: both views say so and send nothing
+    // no scene linked: the horizontal view says so and sends nothing, the
+    // compact view sends the start with the empty text
     for (int view : {0, 1}) {
         Scene_World e(view);
         e.record.m_list_param[8].m_str_value.clear();
@@ -946,10 +998,16 @@ void Tst_Tile_Camera::scene_offline_refusals()
         answer.start();
         tap(t, k_scene_start);
         answer.stop();
+        QVERIFY(shown_box(t).isEmpty());
+        if (view == CZT_Gui_Control_App_Scene::Compact) {
+            QVERIFY(title.isEmpty());
+            QCOMPARE(sent(on, 194), QList<QByteArray>{QByteArray()});
+            QVERIFY(!t->m_running);
+            continue;
+        }
         QCOMPARE(title, QStringLiteral("tarnovalis"));
         QCOMPARE(text, QStringLiteral("Keine Szene verknüpft!"));
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY(shown_box(t).isEmpty());
         QCOMPARE(sent(on, 194), QList<QByteArray>{});
     }
 }
@@ -1003,6 +1061,25 @@ void Tst_Tile_Camera::scene_menu_model()
     QCOMPARE(tile->m_caption, QStringLiteral("Kino"));
     QVERIFY(s.world.m_host.m_modified);
     QCOMPARE(tile->texts(), QStringList{QStringLiteral("Kino")});
+}
+
+// The module's writer of a group address value: refused for 0/0/0 and for
+// an address the tree lacks; otherwise stored and sent.
+void Tst_Tile_Camera::scene_write_value()
+{
+    Scene_World s;
+    Online online(&s.world.m_host);
+    QVERIFY(online.start());
+    QVERIFY(!zt_scene_write_value(0, 0, 0, 1));
+    QVERIFY(!zt_scene_write_value(9, 9, 9, 1));
+    QCOMPARE(online.writes_total(), 0);
+    QVERIFY(zt_scene_write_value(7, 1, 1, 1));
+    QCOMPARE(s.world.m_store->m_addr_tree.find_addr_db(ZT_Addr(7, 1, 1))->get_value(), 1.0);
+    QCOMPARE(online.writes_to(ZT_Addr(7, 1, 1)), QList<int>{1});
+    // not connected: stored all the same, reported as not sent
+    online.m_client.close_connection();
+    QVERIFY(!zt_scene_write_value(7, 1, 1, 0));
+    QCOMPARE(s.world.m_store->m_addr_tree.find_addr_db(ZT_Addr(7, 1, 1))->get_value(), 0.0);
 }
 
 void Tst_Tile_Camera::scene_shots()

@@ -889,7 +889,6 @@ void Tst_Tile_Clock_Popups::clock_menu_model()
     CZT_Gui_Control_App_Uhr tile(world.page(), r);
     tile.apply_properties();
     tile.show();
-    QVERIFY(!tile.take_clock_menu_choice(QString::fromLatin1(k_clock_menu_take_title)));
     QVERIFY(!tile.take_clock_menu_choice(QStringLiteral("{gone}")));
     QVERIFY(!world.m_host.m_modified);
     QVERIFY(tile.take_clock_menu_choice(QStringLiteral("{clock-q}")));
@@ -920,6 +919,20 @@ void Tst_Tile_Clock_Popups::clock_menu_model()
     QCOMPARE(seen.value(1), QStringLiteral("1: Licht"));
     QVERIFY(seen.size() == 5);
     QCOMPARE(tile.m_guid, k_popup_clock_guid);
+
+    // "Titel übernehmen" while the tile's clock has gone: the title stays,
+    // yet the page is marked modified and the working copy reloaded.
+    set_page_target_runner([](QMenu *) { return QString::fromLatin1(k_clock_menu_take_title); });
+    world.m_store->m_settings_clock.m_list_clock.removeFirst();
+    editor_host.m_modified = false;
+    tile.set_host(&editor_host);
+    send_mouse(&tile, QEvent::MouseButtonPress, QPoint(10, 10), Qt::RightButton);
+    send_mouse(&tile, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::RightButton);
+    tile.set_host(nullptr);
+    set_page_target_runner(nullptr);
+    QCOMPARE(tile.get_param(0), QStringLiteral("Licht"));
+    QVERIFY(editor_host.m_modified);
+    QVERIFY(tile.m_copy.m_list_timer.isEmpty());
 }
 
 // Nothing of the clocks goes through the program's globals.
@@ -1043,6 +1056,14 @@ void Tst_Tile_Clock_Popups::tile_value_keypad()
     emit k->signal_ok();
     QCOMPARE(tile.m_value, 42.0);
     QCOMPARE(online.writes_total(), 1);
+    // Cleared and OK: no number is 0, written as well.
+    popup_tap(&tile, QPoint(150, 20));
+    QVERIFY(k->isVisible());
+    popup_tap(k, k->m_list_key_rects.at(CZT_Gui_Control_Popup_Keyboard_10::Key_Clear).center());
+    popup_tap(k, k->m_list_key_rects.at(CZT_Gui_Control_Popup_Keyboard_10::Key_Ok).center());
+    QVERIFY(!k->isVisible());
+    QCOMPARE(tile.m_value, 0.0);
+    QCOMPARE(online.writes_total(), 1);
 }
 
 void Tst_Tile_Clock_Popups::shots()
@@ -1054,7 +1075,7 @@ void Tst_Tile_Clock_Popups::shots()
     world.add_addr(4, 1, 1, "Heizung Soll", 1, 0);
     add_popup_clock(*world.m_store, 6);
     ZT_Settings_Clock::Clock &c = world.m_store->m_settings_clock.m_list_clock[0];
-    c.m_list_timer[1].m_str_name = "Wochenende spät";
+    c.m_list_timer[1].m_str_name = "Wochenende spät, Wohnzimmer, Küche, Esszimmer, Flur und Bad";
     for (int d = 1; d < 6; ++d)
         c.m_list_timer[1].m_fwekday[d] = false;
     c.m_list_timer[2].m_typ = 1;
@@ -1128,7 +1149,32 @@ void Tst_Tile_Clock_Popups::shots()
 
     List *list = open_popup_list(*tile);
     QVERIFY(list && list->isVisible());
-    popup_shot(list, "clock_list");
+    const QImage shown = popup_shot(list, "clock_list");
+    // A name longer than its line is drawn as it is (no ellipsis), cut only
+    // at the line's edge.
+    {
+        const ZT_Clock_Popup_Look look = tile->clock_popup_look();
+        const QRectF name = list->row_areas(list->row_rect(1)).name;
+        QFont f = look.font;
+        f.setPixelSize(std::max(1, int(0.7 * name.height())));
+        const QString text = QString::fromUtf8(c.m_list_timer[1].m_str_name);
+        QVERIFY(QFontMetricsF(f).horizontalAdvance(text) > name.width());
+        QImage ref(shown.size(), QImage::Format_ARGB32);
+        ref.fill(look.background);
+        {
+            QPainter p(&ref);
+            p.setPen(QPen(look.text, 1));
+            p.setFont(f);
+            p.drawText(name, Qt::AlignLeft | Qt::AlignTop, text);
+        }
+        const QRect inner = name.toAlignedRect().adjusted(2, 2, -2, -2);
+        int differ = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                if (shown.pixelColor(x, y) != ref.pixelColor(x, y))
+                    ++differ;
+        QCOMPARE(differ, 0);
+    }
     list->open_edit(0);
     popup_shot(list->edit_popup(), "clock_edit_weekly");
     list->open_edit(2);

@@ -19,6 +19,7 @@
 #include "gui/tiles/zt_gui_control_app_slider.h"
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
+#include "gui/tiles/zt_sign_strokes.h"
 #include "model/zt_gui_types.h"
 #include "model/zt_logic_page.h"
 #include "support/test_registry.h"
@@ -347,6 +348,7 @@ private slots:
     void slider_empty_range();
     void slider_hide_mid_drag();
     void help_pages();
+    void popup_cells_painted();
     void shots();
 };
 
@@ -552,7 +554,7 @@ void Tst_Tile_Room::room_keypad_data()
     QTest::addColumn<double>("after");
     QTest::newRow("21.5") << "C21.5K" << QList<Room_Write>{{room_key(room_addr(1)), 21.5}} << 21.5;
     QTest::newRow("above the maximum") << "C45K" << QList<Room_Write>{{room_key(room_addr(1)), 30}} << 30.0;
-    QTest::newRow("no number") << "CK" << QList<Room_Write>{} << 20.0;
+    QTest::newRow("no number is 0") << "CK" << QList<Room_Write>{{room_key(room_addr(1)), 0}} << 0.0;
 }
 
 void Tst_Tile_Room::room_keypad()
@@ -831,10 +833,10 @@ void Tst_Tile_Room::slider_keypad_data()
     QTest::addColumn<QString>("offset");
     QTest::addColumn<QString>("factor");
     QTest::addColumn<QList<Room_Write>>("writes");
-    QTest::newRow("150 -> 100") << "C150K" << "0" << "1" << QList<Room_Write>{{room_key(k_sl_value), 100}};
+    QTest::newRow("150 unchanged") << "C150K" << "0" << "1" << QList<Room_Write>{{room_key(k_sl_value), 150}};
     QTest::newRow("42") << "C42K" << "0" << "1" << QList<Room_Write>{{room_key(k_sl_value), 42}};
     QTest::newRow("42 offset 2 factor 10") << "C42K" << "2" << "10" << QList<Room_Write>{{room_key(k_sl_value), 440}};
-    QTest::newRow("no number") << "CK" << "0" << "1" << QList<Room_Write>{};
+    QTest::newRow("no number is 0") << "CK" << "0" << "1" << QList<Room_Write>{{room_key(k_sl_value), 0}};
 }
 
 void Tst_Tile_Room::slider_keypad()
@@ -941,16 +943,19 @@ void Tst_Tile_Room::slider_empty_range()
     Online online(&s.world.m_host);
     QVERIFY(online.start());
     QCOMPARE(s.tile->value_to_percent(20), 0.0);
+    QCOMPARE(s.tile->percent_to_value(50), 0.0);
+    // The knob sits at the top; a drag writes 0 at every level.
     CZT_Gui_Control_App_Slider_Popup *pp = s.open();
     const QRect track = pp->m_rect_track;
     const QPoint knob = pp->knob_rect(0, track).center().toPoint();
     press(pp, knob);
-    QVERIFY(!pp->m_dragging);
+    QVERIFY(pp->m_dragging);
     move(pp, QPoint(knob.x(), track.center().y()));
+    QCOMPARE(pp->m_display, 0.0);
     pp->on_tick(300);
     release(pp, QPoint(knob.x(), track.center().y()));
-    QCOMPARE(room_writes(online), QList<Room_Write>{});
-    QCOMPARE(s.tile->m_value, 20.0);
+    QVERIFY(!pp->m_dragging);
+    QCOMPARE(room_writes(online), (QList<Room_Write>{{room_key(k_sl_value), 0}, {room_key(k_sl_value), 0}}));
 }
 
 void Tst_Tile_Room::slider_hide_mid_drag()
@@ -1006,6 +1011,55 @@ public:
     QMap<QString, QPixmap> m_cache;
 };
 
+// The room popup's value cell and a chosen mode button as drawn by hand
+// from the cells: "Soll:" left and top, the filled outline over it, the
+// value centred at the popup's font size; the name right-aligned in the
+// tile's font colour also on the grey of a chosen button.
+void Tst_Tile_Room::popup_cells_painted()
+{
+    Room_World w;
+    QVERIFY(w.make());
+    w.tile->m_color_bg = QColor(QStringLiteral("#202020"));
+    w.tile->m_color_font = QColor(Qt::white);
+    w.tile->m_mode = 1;
+    w.tile->m_setpoint[0] = 21.5;
+    w.tile->m_shown_setpoint = 21.0;
+    CZT_Gui_Control_App_Raumr_Popup *pp = w.open();
+    QVERIFY(pp->isVisible());
+    const QImage shown = room_shot(pp, "room_popup_cells");
+    QImage ref(shown.size(), shown.format());
+    ref.fill(w.tile->m_color_bg);
+    {
+        QPainter p(&ref);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        QFont f = w.tile->m_font;
+        f.setPixelSize(int(0.6 * pp->m_rect_mode[0].height()));
+        p.setFont(f);
+        p.setPen(QPen(w.tile->m_color_font, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(w.tile->m_color_bg);
+        p.drawText(pp->m_rect_value.adjusted(1, 1, -1, -1), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Soll:"));
+        p.drawRect(pp->m_rect_value); // over the label
+        p.drawText(pp->m_rect_value.adjusted(0, 0, -5, 0), Qt::AlignCenter, QStringLiteral("21.5° (21.0°)"));
+        p.setBrush(QColor(Qt::gray));
+        p.drawRect(pp->m_rect_mode[0]);
+        p.drawText(pp->m_rect_mode[0].adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("Komfort"));
+    }
+    const auto same = [&](const QRect &area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (shown.pixel(x, y) != ref.pixel(x, y))
+                    return false;
+        return true;
+    };
+    // The button right of its icon's square.
+    const QRect name = pp->m_rect_mode[0].adjusted(pp->m_rect_mode[0].height(), -1, 1, 1);
+    QCOMPARE(QStringLiteral("value cell %1, chosen mode button %2")
+                 .arg(same(pp->m_rect_value.adjusted(-1, -1, 1, 1)))
+                 .arg(same(name)),
+             QStringLiteral("value cell 1, chosen mode button 1"));
+}
+
 void Tst_Tile_Room::shots()
 {
     Room_World w;
@@ -1042,7 +1096,15 @@ void Tst_Tile_Room::shots()
     QVERIFY(s.make());
     QVERIFY(!room_shot(s.tile.get(), "slider_tile").isNull());
     CZT_Gui_Control_App_Slider_Popup *sp = s.open();
-    QVERIFY(!room_shot(sp, "slider_popup").isNull());
+    const QImage popup = room_shot(sp, "slider_popup");
+    QVERIFY(!popup.isNull());
+    // The popup's signs have square caps: the corner beyond each bar's end
+    // is fully in the font colour.
+    for (const QRect &cell : {sp->m_rect_plus, sp->m_rect_minus}) {
+        const QLine bar = zt_sign_strokes(cell, 30).horizontal;
+        QCOMPARE(popup.pixelColor(bar.x2() + 1, bar.y2() - 2), s.tile->m_color_font);
+        QCOMPARE(popup.pixelColor(bar.x1() - 2, bar.y1() + 1), s.tile->m_color_font);
+    }
 }
 
 TARNO_TEST_MAIN(Tst_Tile_Room)

@@ -91,6 +91,9 @@ void Tst_Tile_Tables::value_layout_data()
     QTest::newRow("12 gives 8") << 100 << QByteArray("12") << 8 << "empty" << "0..99";
     QTest::newRow("empty takes default 3") << 100 << QByteArray("") << 3 << "0..61" << "62..98";
     QTest::newRow("2.9 truncated") << 160 << QByteArray("2.9") << 2 << "0..119" << "120..159";
+    // no number reads 0, so one eighth
+    QTest::newRow("no number gives 1") << 100 << QByteArray("drei") << 1 << "0..86" << "87..98";
+    QTest::newRow("nan gives 1") << 100 << QByteArray("nan") << 1 << "0..86" << "87..98";
 }
 
 void Tst_Tile_Tables::value_layout()

@@ -224,7 +224,9 @@ private slots:
         QTest::addColumn<int>("pen");
         QTest::addColumn<int>("graph_pen");
         QTest::newRow("stored") << 3 << 2 << 4 << 3 << 2 << 4;
-        QTest::newRow("5000000 decimals") << 5000000 << 1 << 1 << 10 << 1 << 1;
+        QTest::newRow("20 decimals") << 20 << 1 << 1 << 20 << 1 << 1;
+        QTest::newRow("99 decimals") << 99 << 1 << 1 << 99 << 1 << 1;
+        QTest::newRow("5000000 decimals") << 5000000 << 1 << 1 << 99 << 1 << 1;
         QTest::newRow("negative") << -7 << -3 << -9 << 0 << 0 << 0;
         QTest::newRow("huge widths") << 1 << 2000000000 << 2000000000 << 1 << 99 << 100;
     }

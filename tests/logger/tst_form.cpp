@@ -503,6 +503,23 @@ private slots:
         QCOMPARE(m_form->live_graph(0)->data()->size(), 10);
     }
 
+    void live_view_hidden_channel()
+    {
+        // A hidden channel gets an invisible graph that is not given the
+        // channel's name; it keeps its place in the legend.
+        m_on->store->m_settings_logger.get_or_add_channel(k_a2)->m_show = 0;
+        make_form(false);
+        m_form->button_play()->click();
+        QVERIFY(m_form->button_play()->isChecked());
+        QCOMPARE(m_form->plot()->graphCount(), 2);
+        QVERIFY(m_form->live_graph(0)->visible());
+        QVERIFY(!m_form->live_graph(1)->visible());
+        QVERIFY(!m_form->live_graph(1)->name().contains(QStringLiteral("Feuchte")));
+        QCOMPARE(m_form->plot()->legend->itemCount(), 2);
+        QVERIFY(m_form->plot()->legend->hasItemWithPlottable(m_form->live_graph(1)));
+        QVERIFY(lt::screenshot(m_form.get(), QStringLiteral("live_hidden_channel"), QStringLiteral("r07")));
+    }
+
     void live_view_gap()
     {
         // An address without entry has no graph; the next one keeps its own.

@@ -223,6 +223,9 @@ private slots:
         QCOMPARE(b->selectionMode(), QAbstractItemView::ExtendedSelection);
         QVERIFY(b->acceptDrops());
         QVERIFY(!b->isSortingEnabled());
+        QCOMPARE(b->selectionBehavior(), QAbstractItemView::SelectRows);
+        QVERIFY(b->alternatingRowColors());
+        QVERIFY(b->rootIsDecorated());
         QCOMPARE(b->contextMenuPolicy(), Qt::CustomContextMenu);
         QCOMPARE(m_log.modified, 0);
     }

@@ -625,6 +625,8 @@ void Tst_Code_Switch_Blocks::pin_cells()
         QLineEdit *cell = d->pin_cell(2);
         QVERIFY(cell->isEnabled());
         QCOMPARE(cell->echoMode(), QLineEdit::Password);
+        // Digits only, the code length of them, by the digit mask.
+        QCOMPARE(cell->inputMask(), QString(length.toInt(), QLatin1Char('9')));
         QCOMPARE(cell->text().toUtf8(), pins[2]);
         if (typed != QLatin1String("-")) {
             cell->selectAll();
@@ -705,6 +707,7 @@ void Tst_Code_Switch_Blocks::names_only_while_disabled()
                 QVERIFY(!d->pin_cell(i)->isEnabled());
                 QCOMPARE(d->pin_cell(i)->text(), QStringLiteral("nicht verbunden"));
                 QCOMPARE(d->pin_cell(i)->echoMode(), QLineEdit::Normal);
+                QVERIFY(d->pin_cell(i)->inputMask().isEmpty());
             }
             QCOMPARE(d->text_cell(4)->text(), QStringLiteral("B4"));
             d->text_cell(4)->selectAll();

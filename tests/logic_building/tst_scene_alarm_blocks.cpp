@@ -18,6 +18,7 @@
 #include "shell/zt_gui_translator.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
+#include "support/scoped_language.h"
 #include "support/test_registry.h"
 
 namespace {
@@ -89,6 +90,8 @@ private slots:
     void scene_group_cap();
     void generate_data();
     void generate();
+    void alarm_main_groups_translated_data();
+    void alarm_main_groups_translated();
     void presence_generator_cancel();
     void online_apply();
     void screenshots();
@@ -505,6 +508,67 @@ void Tst_Scene_Alarm_Blocks::generate()
     } else {
         QVERIFY(m_w->dock.modified_calls.isEmpty());
     }
+}
+
+// The alarm generators name their main group through the block class's
+// lookup; both panels give 615 the same name.
+void Tst_Scene_Alarm_Blocks::alarm_main_groups_translated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("names"); // per block 1020, 1021, 1023, 1022
+    QTest::newRow("de") << "de" << "613 Alarm Melder|614 Alarm Bereich|615 Alarm Zentrale|615 Alarm Zentrale";
+    QTest::newRow("en") << "en" << "613 Alarm detectors|614 Alarm zones|615 Alarm panel|615 Alarm panel";
+    QTest::newRow("ru") << "ru"
+                        << QString::fromUtf8("613 Извещатели сигнализации|614 Зоны сигнализации|"
+                                             "615 Центр сигнализации|615 Центр сигнализации");
+}
+
+void Tst_Scene_Alarm_Blocks::alarm_main_groups_translated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, names);
+    const tt::Scoped_Language scoped(language);
+    QVERIFY(scoped.ok());
+    QStringList made;
+    ZT_Addr_Tree &addr = g_project_store->m_addr_tree;
+    const struct {
+        int typ;
+        const char *context;
+        const char *start;
+    } runs[] = {{1020, "CZT_Logic_Control_Alarm_Melder", "613/1/0"},
+                {1021, "CZT_Logic_Control_Alarm_Bereich", "614/1/0"},
+                {1023, "CZT_Logic_Control_Alarm_Zentrale_Einfach", "615/1/0"},
+                {1022, "CZT_Logic_Control_Alarm_Zentrale_Innen_Aussen", "615/2/0"}};
+    for (const auto &run : runs) {
+        CZT_Logic_Control *b = build(run.typ);
+        m_boxes->prompt_answers = QStringList{QString::fromLatin1(run.start)};
+        // "Start" in the block's dialog, by the mouse.
+        const QString start_text = QCoreApplication::translate(run.context, "Start");
+        bool pressed = false;
+        m_boxes->dialog_handler = [&](QWidget *w) {
+            auto *dlg = qobject_cast<CZT_Dlg_Logic_Control_Properties *>(w);
+            if (!dlg || pressed)
+                return false;
+            pressed = true;
+            const QPointer<CZT_Dlg_Logic_Control_Properties> open(dlg);
+            QTimer::singleShot(0, dlg, [open, start_text] {
+                for (QPushButton *button : open->findChildren<QPushButton *>())
+                    if (open && button->text() == start_text)
+                        QTest::mouseClick(button, Qt::LeftButton);
+                if (open && open->isVisible())
+                    QTest::mouseClick(bt::button(open, "m_pushButton_Cancel"), Qt::LeftButton);
+            });
+            return true;
+        };
+        b->show_properties();
+        m_boxes->dialog_handler = nullptr;
+        QVERIFY(pressed);
+        const int hg = QString::fromLatin1(run.start).section(QLatin1Char('/'), 0, 0).toInt();
+        const ZT_Addr_HG *group = addr.find_addr_hg(hg);
+        QVERIFY(group);
+        made << QStringLiteral("%1 %2").arg(hg).arg(QString::fromUtf8(group->m_str_name));
+    }
+    QCOMPARE(made.join(QLatin1Char('|')), names);
 }
 
 void Tst_Scene_Alarm_Blocks::presence_generator_cancel()

@@ -4,6 +4,7 @@
 // connections, and the pages' questions once logged in.
 #include <QtTest>
 
+#include <QAction>
 #include <QMessageBox>
 #include <QTcpSocket>
 #include <sqlite3.h>
@@ -131,7 +132,7 @@ private slots:
     void failed_transfer_reported();
     void file_of_another_size_refused_data();
     void file_of_another_size_refused();
-    void full_disk_said_and_kept_in_banner();
+    void full_disk_said_in_a_box();
     void silent_transfer_given_up();
     void clock_status_asks_after_login();
     void banner_in_interface_language_data();
@@ -774,7 +775,9 @@ void Tst_App_Road::file_of_another_size_refused()
 
 // No room for the file: a box says so, and the banner keeps the failure
 // while the controller goes on (34, 35) until the next transfer.
-void Tst_App_Road::full_disk_said_and_kept_in_banner()
+// A boot project that cannot be written: the banner hidden and the box with
+// the path; the old project stays open; 34 and 35 show as always.
+void Tst_App_Road::full_disk_said_in_a_box()
 {
     Test_App *w = nullptr;
     QVERIFY(start(w, app_route(m_fake->host_port())));
@@ -797,12 +800,16 @@ void Tst_App_Road::full_disk_said_and_kept_in_banner()
     QCOMPARE(app_read_file(m_local), before);
     QCOMPARE(g_project_store->m_project.m_str_gud, k_guid);
     QVERIFY(!QFile::exists(m_local + QStringLiteral(".download")));
+    QVERIFY(!w->banner_shown());
+    QCOMPARE(w->banner_text(), QStringLiteral("Aktualisierung"));
+    QCOMPARE(w->banner_value(), 80);
 
     m_fake->send_message(34);
+    QTRY_COMPARE(w->banner_text(), QStringLiteral("Aktualisierung läuft"));
     m_fake->send_message(35);
     QVERIFY(m_fake->wait_for_message(1198));
-    QCOMPARE(w->banner_text(), QStringLiteral("Fehler beim Empfangen der Daten"));
-    QVERIFY(w->banner_shown());
+    QCOMPARE(w->banner_text(), QStringLiteral("Aktualisierung beendet"));
+    QVERIFY(!w->banner_shown());
     // The next transfer starts afresh.
     m_fake->send_message(103, project_text(k_other_guid, 2));
     QTRY_COMPARE(m_fake->count(25), 2);
@@ -900,16 +907,17 @@ void Tst_App_Road::clock_status_asks_after_login()
 void Tst_App_Road::banner_in_interface_language_data()
 {
     QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("settings");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("de") << "de"
+    QTest::newRow("de") << "de" << "Einstellungen"
                         << QStringList{"Warte auf Verbindung", "Verbunden, warte auf Login",
                                        "Login OK, warte auf Daten..", "Empfange: 1.5 kByte, bitte warten",
                                        "Aktualisierung läuft", "Aktualisierung beendet"};
-    QTest::newRow("en") << "en"
+    QTest::newRow("en") << "en" << "Settings"
                         << QStringList{"Waiting for connection", "Connected, waiting for login",
                                        "Login OK, waiting for data..", "Receiving: 1.5 kByte, please wait",
                                        "Update running", "Update finished"};
-    QTest::newRow("ru") << "ru"
+    QTest::newRow("ru") << "ru" << "Настройки"
                         << QStringList{"Ожидание соединения", "Соединено, ожидание входа",
                                        "Вход выполнен, ожидание данных..",
                                        "Приём: 1.5 кБайт, пожалуйста, подождите", "Идёт обновление",
@@ -919,6 +927,7 @@ void Tst_App_Road::banner_in_interface_language_data()
 void Tst_App_Road::banner_in_interface_language()
 {
     QFETCH(QString, lang);
+    QFETCH(QString, settings);
     QFETCH(QStringList, texts);
     {
         QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Global"));
@@ -928,6 +937,11 @@ void Tst_App_Road::banner_in_interface_language()
     app_write_project(m_local.toUtf8(), k_guid, 1000, {app_route(m_fake->host_port())});
     Test_App w;
     w.show();
+    // The interface language is in effect: the menu shows it.
+    QStringList actions;
+    for (const QAction *a : w.findChildren<QAction *>())
+        actions << a->text();
+    QVERIFY2(actions.contains(settings), qPrintable(actions.join(QLatin1Char('|'))));
     QCOMPARE(w.banner_text(), texts[0]);
     QVERIFY(m_fake->wait_for_message(9));
     QCOMPARE(w.banner_text(), texts[1]);

@@ -40,6 +40,37 @@ QByteArray png_bytes(int w, int h)
     return bytes;
 }
 
+// A PNG that claims the size: its header chunk and an empty data chunk,
+// what a reader needs to learn the size without decoding.
+QByteArray png_head(quint32 width, quint32 height)
+{
+    auto be32 = [](QByteArray &b, quint32 v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            b.append(char((v >> shift) & 0xff));
+    };
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    auto chunk = [&](const char *type, const QByteArray &data) {
+        be32(out, quint32(data.size()));
+        const QByteArray body = QByteArray(type) + data;
+        quint32 crc = 0xffffffffu;
+        for (char c : body) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        out += body;
+        be32(out, crc ^ 0xffffffffu);
+    };
+    QByteArray header;
+    be32(header, width);
+    be32(header, height);
+    header.append(char(1)).append(char(0)).append(char(0)).append(char(0)).append(char(0));
+    chunk("IHDR", header);
+    chunk("IDAT", QByteArray());
+    chunk("IEND", QByteArray());
+    return out;
+}
+
 void clear_settings()
 {
     QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Global")).clear();
@@ -475,6 +506,17 @@ void Tst_Main_Window::project_images()
     QCOMPARE(w.cached_project_pixmap(QStringLiteral("bild.png"))->size(), QSize(4, 3));
     w.clear_image_cache();
     QCOMPARE(w.cached_project_pixmap(QStringLiteral("bild.png"))->size(), QSize(8, 8));
+
+    // A picture refused for its size is asked for again after clearing,
+    // when the library has put a smaller one under its name.
+    QVERIFY(g_project_store->put_file(QByteArray("gross.png"), png_head(20000, 20000)));
+    QVERIFY(!w.cached_project_pixmap(QStringLiteral("gross.png")));
+    QVERIFY(g_project_store->delete_file("gross.png"));
+    QVERIFY(g_project_store->put_file(QByteArray("gross.png"), png_bytes(5, 5)));
+    w.clear_image_cache();
+    QPixmap *smaller = w.cached_project_pixmap(QStringLiteral("gross.png"));
+    QVERIFY(smaller);
+    QCOMPARE(smaller->size(), QSize(5, 5));
 }
 
 void Tst_Main_Window::read_project_file()
@@ -579,12 +621,16 @@ void Tst_Main_Window::launcher_missing_shows_box()
 {
     QTemporaryDir tmp;
     Recording_Window w;
-    const QString missing = tmp.filePath(QStringLiteral("bin/TeamViewerQS_ch.exe"));
+    // The Swiss launcher's name is fixed: an installation folder without it.
+    const QByteArray old_install = g_install_folder;
+    g_install_folder = QFile::encodeName(tmp.path()) + '/';
     QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"))
-        .setValue(QStringLiteral("m_str_support_launcher_ch"), missing);
+        .setValue(QStringLiteral("m_str_support_launcher_ch"), QStringLiteral("/bin/true"));
     Box_Catcher box;
     box.arm();
     w.slot_help_quick_ch();
+    g_install_folder = old_install;
+    QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common")).remove(QStringLiteral("m_str_support_launcher_ch"));
     QCOMPARE(box.count, 1);
     QCOMPARE(box.title, QStringLiteral("tarnovalis"));
     QCOMPARE(box.text, QStringLiteral("Fehler beim Aufruf von \"TeamViewerQS_ch.exe\""));

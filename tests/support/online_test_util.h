@@ -1,6 +1,6 @@
 // Helpers of the dialog and editor tests: answering message boxes, popup
-// menus, text prompts and other modal dialogs from a timer, screenshots, a
-// recording engineering window.
+// menus, text prompts and other modal dialogs from a timer, clicks through
+// a menu bar, screenshots, a recording engineering window.
 #pragma once
 
 #include "support/test_util.h"
@@ -12,9 +12,11 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -146,6 +148,36 @@ private:
 
     QTimer m_timer;
 };
+
+// Clicks with the mouse through the window's menu bar: the title path[0],
+// then each further entry in the menu the last click opened. False when an
+// entry is missing or disabled or its menu does not open (open menus are
+// closed then).
+inline bool click_menu_path(QMenuBar *bar, const QStringList &path)
+{
+    const auto find = [](const QList<QAction *> &actions, const QString &text) -> QAction * {
+        for (QAction *a : actions)
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    };
+    QAction *title = find(bar->actions(), path.value(0));
+    if (!title || !title->menu() || !title->isEnabled())
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
+    QMenu *menu = title->menu();
+    for (int i = 1; i < path.size(); ++i) {
+        QAction *entry = find(menu->actions(), path.at(i));
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }) || !entry || !entry->isEnabled()) {
+            title->menu()->close();
+            return false;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+        if (entry->menu())
+            menu = entry->menu();
+    }
+    return true;
+}
 
 // Renders the widget and stores it as /tmp/shots/<name>.png (name may hold
 // a folder).

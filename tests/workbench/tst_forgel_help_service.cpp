@@ -12,7 +12,6 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -31,6 +30,7 @@
 #include "store/zt_project_store.h"
 #include "support/fake_service_control.h"
 #include "support/fake_stdout.h"
+#include "support/online_test_util.h"
 #include "support/test_registry.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
@@ -63,9 +63,7 @@ const char k_fake_viewer[] = "#!/bin/sh\n"
 
 const char k_admin_text[] = "Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator "
                             "aus um diese Funktion auszuführen.";
-const char k_viewer_text[] = "Fehler Aufruf: %1\nDas Hilfeprogramm wird in der Einstellung %2 festgelegt.";
-const char k_missing_text[] = "Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit "
-                              "„Dienst (neu) installieren“.";
+const char k_viewer_text[] = "Fehler Aufruf:";
 
 class Help_Dev : public CZT_Forgel_Main_Dev {
 public:
@@ -133,6 +131,7 @@ private slots:
     void online_pages();
     void service_commands_data();
     void service_commands();
+    void unit_removed_elsewhere();
     void menu_and_tray_by_state_data();
     void menu_and_tray_by_state();
     void no_unit_at_start();
@@ -228,14 +227,11 @@ void Tst_Forgel_Help_Service::viewer_started_reused_restarted()
     delete w;
 }
 
-// The path after a blank, and the setting that names the viewer.
+// The viewer's full path directly after "Fehler Aufruf:"; the setting
+// names another viewer.
 void Tst_Forgel_Help_Service::missing_viewer()
 {
-    const auto text = [](const QString &viewer) {
-        return QStringLiteral("Fehler Aufruf: %1\nDas Hilfeprogramm wird in der Einstellung m_str_help_viewer "
-                              "festgelegt.")
-            .arg(viewer);
-    };
+    const auto text = [](const QString &viewer) { return QStringLiteral("Fehler Aufruf:") + viewer; };
     Help_Dev *w = make_window();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -247,10 +243,11 @@ void Tst_Forgel_Help_Service::missing_viewer()
     w->help().page(QStringLiteral("data_html/zt_forgel/a.html"));
     QCOMPARE(w->notices.last(), text(viewer_file("assistant.exe")));
     QVERIFY(w->help().process()->state() == QProcess::NotRunning);
-    // The viewer named by the setting.
+    // The viewer named by the setting, started by "Handbuch".
     QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Common"))
         .setValue(QStringLiteral("m_str_help_viewer"), m_dir->path() + QLatin1String("/none/viewer"));
-    w->help().manual();
+    QVERIFY(ot::click_menu_path(w->menuBar(), {"Hilfe", "Handbuch"}));
+    QCOMPARE(w->notices.size(), 3);
     QCOMPARE(w->notices.last(), text(m_dir->path() + QLatin1String("/none/viewer")));
     delete w;
 }
@@ -325,7 +322,7 @@ void Tst_Forgel_Help_Service::online_pages_data()
     QTest::newRow("doc") << false << "doc.example.org" << true << "https://doc.example.org/zt_doc" << false;
     QTest::newRow("doc, browser fails") << false << "doc.example.org" << false << "https://doc.example.org/zt_doc"
                                         << false;
-    QTest::newRow("doc, no host") << false << "" << true << "" << true;
+    QTest::newRow("doc, no host") << false << "" << true << "" << false;
     QTest::newRow("changelog") << true << "dl.example.org" << true
                                << "https://dl.example.org/zt_download/version_changelog_v2.txt?raw=1" << false;
     QTest::newRow("changelog, browser fails")
@@ -345,8 +342,9 @@ void Tst_Forgel_Help_Service::online_pages()
         .setValue(QLatin1String(changelog ? "m_str_download_host" : "m_str_doc_host"), host);
     Help_Dev *w = make_window();
     w->url_opens = opens;
-    QAction *a = changelog ? w->init_gui()->m_action_help_changelog : w->init_gui()->m_action_help_online;
-    a->trigger();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(ot::click_menu_path(w->menuBar(), {"Hilfe", changelog ? "Changelog" : "Onlinehilfe"}));
     QCOMPARE(w->urls, url.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(url)});
     QCOMPARE(w->notices, message ? QStringList{"Fehler beim Aufruf der Url"} : QStringList());
     delete w;
@@ -381,7 +379,7 @@ void Tst_Forgel_Help_Service::service_commands_data()
 
 // Each command's success rule: the submenu refreshed, or the administrator
 // box and the submenu left. Without an installed unit start, stop and
-// remove say so, once, and touch nothing.
+// remove run their service functions, which fail: the administrator box.
 void Tst_Forgel_Help_Service::service_commands()
 {
     QFETCH(bool, installed);
@@ -406,13 +404,9 @@ void Tst_Forgel_Help_Service::service_commands()
                                             &ZT_Dev_Service::install, &ZT_Dev_Service::remove};
     (w->service().*commands[cmd])();
     QCOMPARE(refreshed.count(), ok ? 1 : 0);
-    const bool missing = !installed && cmd != 2;
-    QCOMPARE(w->criticals, ok        ? QStringList()
-                           : missing ? QStringList{QString::fromUtf8(k_missing_text)}
-                                     : QStringList{QString::fromUtf8(k_admin_text)});
-    if (missing)
-        QCOMPARE(fake.calls.filter(QRegularExpression(QStringLiteral("^(start|stop|delete|set_start_type)"))),
-                 QStringList());
+    QCOMPARE(w->criticals, ok ? QStringList() : QStringList{QString::fromUtf8(k_admin_text)});
+    // Every command begins by stopping the service.
+    QVERIFY2(fake.calls.contains(QStringLiteral("stop")), qPrintable(fake.calls.join(' ')));
     QCOMPARE(wait_cursor_depth(), 0);
     QCOMPARE(fake.installed, installed_after);
     if (installed_after) {
@@ -425,6 +419,30 @@ void Tst_Forgel_Help_Service::service_commands()
     }
     // The submenu follows a success only.
     QCOMPARE(w->init_gui()->m_action_extras_dienst_entfernen->isEnabled(), ok ? installed_after : remove_before);
+    delete w;
+}
+
+// The submenu still offers start and remove for a unit removed since its
+// last refresh: each fails with the administrator box.
+void Tst_Forgel_Help_Service::unit_removed_elsewhere()
+{
+    Help_Dev *w = make_window();
+    Fake_Service_Control fake;
+    fake.installed = true;
+    fake.state = 1;
+    w->service().set_control(&fake);
+    emit w->onRefreshMenu();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    fake.installed = false;
+    QSignalSpy refreshed(w, &D::onRefreshMenu);
+    for (const char *entry : {"Dienst starten", "Dienst entfernen"}) {
+        fake.calls.clear();
+        QVERIFY2(ot::click_menu_path(w->menuBar(), {"Extras", "Windows Dienst", entry}), entry);
+        QVERIFY2(fake.calls.contains(QStringLiteral("stop")), qPrintable(fake.calls.join(' ')));
+    }
+    QCOMPARE(w->criticals, QStringList({QString::fromUtf8(k_admin_text), QString::fromUtf8(k_admin_text)}));
+    QCOMPARE(refreshed.count(), 0);
     delete w;
 }
 
@@ -497,7 +515,7 @@ static bool only_missing_unit_lines(const QByteArray &text)
 
 // Where no unit of the local server is installed, the window starts, builds
 // its service submenu and tray; the state's failed open is its only trace;
-// start says so once.
+// start fails with the administrator box.
 void Tst_Forgel_Help_Service::no_unit_at_start()
 {
     tt::Fake_Stdout out;
@@ -515,8 +533,7 @@ void Tst_Forgel_Help_Service::no_unit_at_start()
     QVERIFY(!w->init_gui()->m_action_extras_dienst_starten->isEnabled());
     QVERIFY(!w->init_gui()->m_action_extras_dienst_entfernen->isEnabled());
     w->service().start();
-    QCOMPARE(w->criticals, QStringList{QString::fromUtf8(k_missing_text)});
-    QVERIFY2(only_missing_unit_lines(out.text()), out.text().constData());
+    QCOMPARE(w->criticals, QStringList{QString::fromUtf8(k_admin_text)});
     // One window at a time: a window's store and settings are the process's.
     delete w;
     QLoggingCategory::setFilterRules(QStringLiteral("tarnovalis.service.watch.debug=true"));

@@ -113,8 +113,8 @@ private slots:
     void history_rotation_data();
     void history_rotation();
     void history_kept_on_a_full_disk();
-    void too_large_to_transfer_said_on_save_data();
-    void too_large_to_transfer_said_on_save();
+    void too_large_to_transfer_saved_quietly_data();
+    void too_large_to_transfer_saved_quietly();
     void new_project();
     void navigator_rows_and_clicks();
     void navigator_keeps_open_rows_across_rebuild();
@@ -985,8 +985,8 @@ void Tst_Forgel_Window::history_rotation()
     delete w;
 }
 
-// No room for the new copy: the copies there stay as they are, the user is
-// told once; with room again the rotation goes on.
+// No room for the new copy: the copies there stay as they are and nothing
+// is shown; with room again the rotation goes on.
 void Tst_Forgel_Window::history_kept_on_a_full_disk()
 {
     Test_Dev *w = make_window(0);
@@ -1031,21 +1031,18 @@ void Tst_Forgel_Window::history_kept_on_a_full_disk()
         }
     }
     QCOMPARE(copies(), before);
-    QCOMPARE(w->notices.size(), 1);
-    QVERIFY2(w->notices.at(0).startsWith(
-                 QStringLiteral("Die Sicherungskopie des Projekts konnte nicht geschrieben werden: ")),
-             qPrintable(w->notices.at(0)));
+    QCOMPARE(w->notices, QStringList());
     // Room again: the next rotation copies and shifts.
     w->project().rotate_history();
     const QMap<QString, QByteArray> after = copies();
     QCOMPARE(after.size(), 4);
     QCOMPARE(after.value(QStringLiteral("Haus.ztp.0")), read_bytes(path));
     QCOMPARE(after.value(QStringLiteral("Haus.ztp.1")), before.value(QStringLiteral("Haus.ztp.0")));
-    QCOMPARE(w->notices.size(), 1);
+    QCOMPARE(w->notices, QStringList());
     delete w;
 }
 
-void Tst_Forgel_Window::too_large_to_transfer_said_on_save_data()
+void Tst_Forgel_Window::too_large_to_transfer_saved_quietly_data()
 {
     QTest::addColumn<bool>("large");
     QTest::newRow("small project") << false;
@@ -1053,8 +1050,8 @@ void Tst_Forgel_Window::too_large_to_transfer_said_on_save_data()
 }
 
 // Ctrl+S on a project the controller could not send back in one message:
-// saved, and the user learns its size and the limit.
-void Tst_Forgel_Window::too_large_to_transfer_said_on_save()
+// saved, mark cleared, and nothing more is said.
+void Tst_Forgel_Window::too_large_to_transfer_saved_quietly()
 {
     QFETCH(bool, large);
     Test_Dev *w = make_window(0);
@@ -1073,15 +1070,7 @@ void Tst_Forgel_Window::too_large_to_transfer_said_on_save()
     QVERIFY(!w->is_modified());
     const qint64 size = QFileInfo(path).size();
     QCOMPARE(size > CZT_Dlg_Bootproject::transfer_limit(), large);
-    if (!large) {
-        QVERIFY(w->notices.isEmpty());
-    } else {
-        QCOMPARE(w->notices.size(), 1);
-        QCOMPARE(w->notices.at(0),
-                 QStringLiteral("Das Projekt ist zu groß, um als Bootprojekt übertragen zu werden: %1 Bytes, höchstens "
-                                "16776928 Bytes sind möglich. Löschen oder verkleinern Sie große Grafiken.")
-                     .arg(size));
-    }
+    QCOMPARE(w->notices, QStringList());
     QCOMPARE(read_project(path).m_str_comment, QByteArray("neu"));
     delete w;
     QFile::remove(path);

@@ -10,6 +10,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 
 #include "address/zt_dlg_dock_address.h"
 #include "editor/zt_gui_main_form.h"
+#include "logger/zt_logger_main_form.h"
 #include "logic/basic/zt_logic_basic_blocks.h"
 #include "logic/building/zt_logic_building_blocks.h"
 #include "logic/devices/zt_logic_device_blocks.h"
@@ -206,6 +210,7 @@ private slots:
     void play_data();
     void play();
     void play_drop_keeps_mark();
+    void play_uploads_logger_edits();
     void logic_host_follows_window();
     void logic_apply_rule_data();
     void logic_apply_rule();
@@ -752,6 +757,56 @@ void Tst_Workbench_Online::play_drop_keeps_mark()
     QVERIFY(m_fake->wait_for_message(zt_msg::k_upload_end));
     QCOMPARE(ids(*m_fake), (QList<quint32>{31, 17, 500, 19}));
     QVERIFY(m_w->dock_address()->is_modified());
+}
+
+// A view added in the data monitoring reaches the controller when F5
+// switches Login/Play on: 550, 551, a 553 per view, 555; the form's mark
+// goes with it.
+void Tst_Workbench_Online::play_uploads_logger_edits()
+{
+    QVERIFY(login());
+    QAction *view = m_w->init_gui()->m_action_project_view_logger;
+    QWidget *view_button = nullptr;
+    for (QToolBar *bar : m_w->findChildren<QToolBar *>())
+        if (QWidget *b = bar->widgetForAction(view))
+            if (b->isVisible())
+                view_button = b;
+    QVERIFY(view_button);
+    QTest::mouseClick(view_button, Qt::LeftButton);
+    CZT_Logger_Main_Form *form = m_w->logger_form();
+    QTRY_VERIFY(form->isVisible());
+    auto *add = form->findChild<QToolButton *>(QStringLiteral("m_button_add_view"));
+    QVERIFY(add && add->isEnabled());
+    {
+        ot::Box_Watcher watcher;
+        watcher.prompt_answers << QStringLiteral("Heizung");
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(watcher.prompt_labels, QStringList{"Name:"});
+    }
+    const int views = g_project_store->m_settings_logger.m_list_view.size();
+    QVERIFY(views >= 1);
+    QCOMPARE(g_project_store->m_settings_logger.m_list_view.last().m_str_name, QByteArray("Heizung"));
+    QCOMPARE(form->findChild<QLabel *>(QStringLiteral("m_label_modified"))->text(), QStringLiteral("*"));
+    m_fake->clear_received();
+    QApplication::setActiveWindow(m_w);
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    QTest::keyClick(m_w, Qt::Key_F5);
+    QVERIFY(m_w->m_play);
+    m_w->hosts().core.send_cmd(zt_msg::k_values_request);
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_values_request));
+    QCOMPARE(m_fake->count(zt_msg::k_logger_begin), 1);
+    QCOMPARE(m_fake->count(zt_msg::k_logger_settings), 1);
+    QCOMPARE(m_fake->count(zt_msg::k_logger_view), views);
+    QCOMPARE(m_fake->count(zt_msg::k_logger_end), 1);
+    QCOMPARE(form->findChild<QLabel *>(QStringLiteral("m_label_modified"))->text(), QStringLiteral(" "));
+    // Unchanged since: leaving Login/Play sends the settings no more.
+    m_fake->clear_received();
+    QTest::keyClick(m_w, Qt::Key_F5);
+    QVERIFY(!m_w->m_play);
+    m_w->hosts().core.send_cmd(zt_msg::k_values_request);
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_values_request));
+    QCOMPARE(m_fake->count(zt_msg::k_logger_begin), 0);
+    m_w->slot_project_view(0);
 }
 
 // The logic editor's host answers from the window: the log-in, leaving

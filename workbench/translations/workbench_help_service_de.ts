@@ -4,14 +4,12 @@
 <context>
     <name>ZT_Dev_Help</name>
     <message>
-        <source>Fehler Aufruf: %1
-Das Hilfeprogramm wird in der Einstellung %2 festgelegt.</source>
-        <translation>Fehler Aufruf: %1
-Das Hilfeprogramm wird in der Einstellung %2 festgelegt.</translation>
-    </message>
-    <message>
         <source>Fehler beim Aufruf der Url</source>
         <translation>Fehler beim Aufruf der Url</translation>
+    </message>
+    <message>
+        <source>Fehler Aufruf:</source>
+        <translation>Fehler Aufruf:</translation>
     </message>
 </context>
 <context>
@@ -19,10 +17,6 @@ Das Hilfeprogramm wird in der Einstellung %2 festgelegt.</translation>
     <message>
         <source>Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen.</source>
         <translation>Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen.</translation>
-    </message>
-    <message>
-        <source>Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit „Dienst (neu) installieren“.</source>
-        <translation>Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit „Dienst (neu) installieren“.</translation>
     </message>
     <message>
         <source>Dienst starten</source>

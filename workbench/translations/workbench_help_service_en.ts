@@ -4,14 +4,12 @@
 <context>
     <name>ZT_Dev_Help</name>
     <message>
-        <source>Fehler Aufruf: %1
-Das Hilfeprogramm wird in der Einstellung %2 festgelegt.</source>
-        <translation>Error calling: %1
-The help viewer is set in the setting %2.</translation>
-    </message>
-    <message>
         <source>Fehler beim Aufruf der Url</source>
         <translation>Error opening the URL</translation>
+    </message>
+    <message>
+        <source>Fehler Aufruf:</source>
+        <translation>Error calling:</translation>
     </message>
 </context>
 <context>
@@ -19,10 +17,6 @@ The help viewer is set in the setting %2.</translation>
     <message>
         <source>Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen.</source>
         <translation>Error while running the function. Please run the application as administrator to run this function.</translation>
-    </message>
-    <message>
-        <source>Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit „Dienst (neu) installieren“.</source>
-        <translation>The local server is not installed as a service. Install it with “(Re)install service”.</translation>
     </message>
     <message>
         <source>Dienst starten</source>

@@ -4,14 +4,12 @@
 <context>
     <name>ZT_Dev_Help</name>
     <message>
-        <source>Fehler Aufruf: %1
-Das Hilfeprogramm wird in der Einstellung %2 festgelegt.</source>
-        <translation>Ошибка вызова: %1
-Программа справки задаётся параметром %2.</translation>
-    </message>
-    <message>
         <source>Fehler beim Aufruf der Url</source>
         <translation>Ошибка при открытии URL</translation>
+    </message>
+    <message>
+        <source>Fehler Aufruf:</source>
+        <translation>Ошибка вызова:</translation>
     </message>
 </context>
 <context>
@@ -19,10 +17,6 @@ Das Hilfeprogramm wird in der Einstellung %2 festgelegt.</source>
     <message>
         <source>Fehler beim Ausführen der Funktion. Bitte führen Sie die Anwendung als Administrator aus um diese Funktion auszuführen.</source>
         <translation>Ошибка при выполнении функции. Запустите приложение от имени администратора, чтобы выполнить эту функцию.</translation>
-    </message>
-    <message>
-        <source>Der lokale Server ist nicht als Dienst installiert. Installieren Sie ihn mit „Dienst (neu) installieren“.</source>
-        <translation>Локальный сервер не установлен как служба. Установите его командой «(Пере)установить службу».</translation>
     </message>
     <message>
         <source>Dienst starten</source>

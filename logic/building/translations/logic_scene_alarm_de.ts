@@ -160,6 +160,10 @@
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Alarm Melder</source>
+        <translation>Alarm Melder</translation>
+    </message>
 </context>
 <context>
     <name>CZT_Logic_Control_Alarm_Bereich</name>
@@ -202,6 +206,10 @@
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Alarm Bereich</source>
+        <translation>Alarm Bereich</translation>
     </message>
 </context>
 <context>
@@ -273,6 +281,10 @@
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Alarm Zentrale</source>
+        <translation>Alarm Zentrale</translation>
     </message>
 </context>
 <context>
@@ -376,6 +388,10 @@
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Alarm Zentrale</source>
+        <translation>Alarm Zentrale</translation>
     </message>
 </context>
 </TS>

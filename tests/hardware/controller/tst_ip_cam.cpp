@@ -260,6 +260,7 @@ private slots:
         QCOMPARE(tree()->topLevelItem(0)->background(Page::col_status).color(), QColor(Qt::red));
         QCOMPARE(requests(), QList<QByteArray>({k_guid_a, k_guid_b}));
         QCOMPARE(m_page->test_countdown(), Page::k_test_ticks);
+        QVERIFY(!m_rig->host.modified_calls.contains(true));
     }
 
     void picture_ok()
@@ -271,6 +272,8 @@ private slots:
         QCOMPARE(item->background(Page::col_status).color(), QColor(Qt::green));
         QVERIFY(!item->icon(Page::col_name).isNull());
         QCOMPARE(requests().size(), 1);
+        // The test's states and pictures are no edits: nothing marked.
+        QVERIFY(!m_rig->host.modified_calls.contains(true));
     }
 
     void picture_error_data()

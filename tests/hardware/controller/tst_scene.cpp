@@ -518,6 +518,48 @@ private slots:
         QCOMPARE(r.m_addr_num_save, 10);
     }
 
+    // Clearing a label marks the page: the cleared address reaches the
+    // record only when the page is stored.
+    void label_clear_marks_data()
+    {
+        QTest::addColumn<QString>("shows");
+        QTest::addColumn<QString>("clear");
+        QTest::addColumn<int>("field"); // 0 scene number, 1 start, 2 save, 3 stop
+        QTest::newRow("scene number") << "m_pushButton_show_global_sceene" << "m_toolButton_remove_addr_scene" << 0;
+        QTest::newRow("start") << "m_pushButton_show_bit_addr" << "m_toolButton_remove_addr_scene_bit_load" << 1;
+        QTest::newRow("save") << "m_pushButton_show_bit_addr" << "m_toolButton_remove_addr_scene_bit_save" << 2;
+        QTest::newRow("stop") << "m_pushButton_show_bit_addr" << "m_toolButton_remove_addr_scene_bit_stop" << 3;
+    }
+    void label_clear_marks()
+    {
+        QFETCH(QString, shows);
+        QFETCH(QString, clear);
+        QFETCH(int, field);
+        Scene a = make_scene("A");
+        a.m_addr_bit_load = a.m_addr_bit_save = a.m_addr_bit_stop = ZT_Addr(1, 2, 4);
+        set_scenes({a});
+        record().m_addr_num = ZT_Addr(1, 2, 3);
+        make_page();
+        show_page();
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier, tree()->visualItemRect(scene(0)).center());
+        QCOMPARE(tree()->currentItem(), scene(0));
+        QVERIFY(!m_page->is_modified());
+        m_rig->host.modified_calls.clear();
+        QTest::mouseClick(w<QAbstractButton>(shows.toLatin1().constData()), Qt::LeftButton);
+        auto *button = w<QAbstractButton>(clear.toLatin1().constData());
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(m_page->is_modified());
+        QCOMPARE(m_rig->host.modified_calls, QList<bool>{true});
+        m_page->hide();
+        const ZT_Settings_Scene &r = record();
+        const ZT_Addr kept(1, 2, 4);
+        QCOMPARE(r.m_addr_num, field == 0 ? ZT_Addr() : ZT_Addr(1, 2, 3));
+        QCOMPARE(r.m_list_scene[0].m_addr_bit_load, field == 1 ? ZT_Addr() : kept);
+        QCOMPARE(r.m_list_scene[0].m_addr_bit_save, field == 2 ? ZT_Addr() : kept);
+        QCOMPARE(r.m_list_scene[0].m_addr_bit_stop, field == 3 ? ZT_Addr() : kept);
+    }
+
     void copy_and_paste()
     {
         Scene s = make_scene("Licht; Abend", {make_item({1, 2, 3}, 1234.5678, 2), make_item({1, 2, 4}, 1)});

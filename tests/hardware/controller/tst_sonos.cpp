@@ -628,7 +628,12 @@ private slots:
         show_clean();
         QTest::mouseClick(button("m_toolButton_add"), Qt::LeftButton);
         QCOMPARE(tree()->topLevelItemCount(), 3);
-        QVERIFY(!m_page->is_modified());
+        // The added row marks; the mark is taken back here, so that what
+        // follows shows the received table's own effect.
+        QVERIFY(m_page->is_modified());
+        QCOMPARE(m_host->modified_calls, QList<bool>{true});
+        m_page->set_modified(false);
+        m_host->modified_calls.clear();
         ZT_Settings_Sonos other;
         other.m_use_it = 1;
         other.m_list_cmd = {command("Wohnen", 2, 11, "Jazz", ZT_Addr(1, 1, 3))};

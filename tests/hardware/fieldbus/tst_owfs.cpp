@@ -172,10 +172,10 @@ private slots:
         const QStringList cells = {"10", "5", "10.FFEE00000001", "Keller & Bad", "0.0", "-3.25"};
         for (int c = 0; c < k_column_count; ++c)
             QCOMPARE(added->text(c), cells[c]);
-        // Adding asks for the next report and marks nothing.
+        // Adding asks for the next report and marks the page.
         QVERIFY(m_rig->settle());
         QCOMPARE(m_rig->fake.count(163), 1);
-        QVERIFY(!m_page->is_modified());
+        QVERIFY(m_page->is_modified());
         // The next store finds it.
         QVERIFY(m_rig->leave(m_page.get()));
         QCOMPARE(record().m_list_device.size(), 4);
@@ -218,15 +218,19 @@ private slots:
     {
         show_with({module(1, 0, "a", "A"), module(2, 1, "b", "B"), module(3, 2, "c", "C")});
         tree()->setCurrentItem(tree()->topLevelItem(0));
+        // Up from the top moves nothing and marks nothing; a move marks.
         ui()->m_toolButton_up->click();
+        QVERIFY(!m_page->is_modified());
         ui()->m_toolButton_down->click();
+        QVERIFY(m_page->is_modified());
         ui()->m_toolButton_down->click();
         ui()->m_toolButton_down->click();
         QCOMPARE(column(col_name), (QStringList{"B", "C", "A"}));
         QCOMPARE(tree()->currentItem()->text(col_name), QStringLiteral("A"));
-        QVERIFY(!m_page->is_modified());
+        m_page->set_modified(false);
         ui()->m_toolButton_remove->click();
         QCOMPARE(column(col_name), (QStringList{"B", "C"}));
+        QVERIFY(m_page->is_modified());
         QVERIFY(m_rig->leave(m_page.get()));
         QCOMPARE(m_rig->sent_ids(), (QList<quint32>{160, 162}));
         QCOMPARE(m_rig->fake.received(160).first().payload, record().serialize() + '\0');
