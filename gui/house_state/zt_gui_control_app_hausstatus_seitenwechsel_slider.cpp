@@ -267,7 +267,8 @@ CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider_Dlg_Sel::CZT_Gui_Control_App
     CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider *owner)
     : QDialog(owner), m_owner(owner)
 {
-    setWindowTitle(tr("Auswahl Seiten"));
+    // The dialog's texts stand untranslated.
+    setWindowTitle(QStringLiteral("Auswahl Seiten"));
     auto *grid = new QGridLayout(this);
     auto *up = new QPushButton(QIcon(QStringLiteral(":/images/icons/pfeil_auf.png")), QString(), this);
     auto *down = new QPushButton(QIcon(QStringLiteral(":/images/icons/pfeil_ab.png")), QString(), this);
@@ -275,8 +276,8 @@ CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider_Dlg_Sel::CZT_Gui_Control_App
     m_tree->setColumnCount(2);
     m_tree->setHeaderHidden(true);
     m_tree->setColumnHidden(1, true);
-    auto *ok = new QPushButton(tr("Ok"), this);
-    auto *cancel = new QPushButton(tr("Abbrechen"), this);
+    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto *cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
     grid->addWidget(up, 0, 0);
     grid->addWidget(down, 0, 1);
     grid->addWidget(m_tree, 1, 0, 8, 2);
