@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <climits>
+#include <cmath>
 
 #include "gui/framework/zt_gui_telegram_index.h"
 #include "gui/framework/zt_gui_control_container.h"
@@ -29,6 +31,14 @@ ZT_Hausstatus_Notice_Runner &hausstatus_notice_store()
 const int k_hausstatus_scene_types[] = {1500, 1501, 1512, 1523, 1525, 1526};
 
 } // namespace
+
+int zt_tenth_ticks(double seconds)
+{
+    const double n = std::ceil(seconds / double(0.1f));
+    if (!(n > 1.0))
+        return 1;
+    return n >= double(INT_MAX) ? INT_MAX : int(n);
+}
 
 void set_hausstatus_notice_runner(ZT_Hausstatus_Notice_Runner runner)
 {

@@ -20,6 +20,11 @@
 class CTRL_Settings_Base;
 class QPixmap;
 
+// The 100 ms ticks a countdown of the given seconds takes when it is lowered
+// by a single-precision tenth a tick until 0 or less (a part of a tenth is a
+// whole tick); at least 1, at most INT_MAX.
+int zt_tenth_ticks(double seconds);
+
 // How a tile links to its block.
 struct ZT_Hausstatus_Link_Row {
     int logic_type;            // type id of the blocks it links to

@@ -67,7 +67,7 @@ const Hmlo_Press_Row &hmlo_press_row(ZT_Hmlo_Press::State s)
 
 int ZT_Hmlo_Press::hold_ticks(double seconds)
 {
-    return zt_round_int(seconds * 10.0, 1, INT_MAX, 1);
+    return zt_tenth_ticks(seconds);
 }
 
 void ZT_Hmlo_Press::press_level(int level, int ticks)

@@ -201,7 +201,6 @@ void CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider::mousePressEvent(QMouse
     if (host()->play()) {
         CZT_Gui_Control_App_Hausstatus_Base::mousePressEvent(event);
         m_point_press = event->localPos().toPoint();
-        m_pressed = true;
         return;
     }
     if (event->button() == Qt::RightButton && edit_pages()) {
@@ -215,7 +214,8 @@ void CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider::mousePressEvent(QMouse
 void CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint pt = event->localPos().toPoint();
-    if (m_pressed && host()->play()) {
+    // (0, 0) stands for no press.
+    if (!m_point_press.isNull() && host()->play()) {
         const int dx = pt.x() - m_point_press.x();
         const int distance = std::abs(dx) + std::abs(pt.y() - m_point_press.y());
         if (distance > k_tap_distance) {
@@ -238,7 +238,6 @@ void CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider::mouseReleaseEvent(QMou
             }
         }
     }
-    m_pressed = false;
     m_point_press = QPoint();
     CZT_Gui_Control_App_Hausstatus_Base::mouseReleaseEvent(event);
 }
