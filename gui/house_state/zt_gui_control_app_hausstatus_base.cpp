@@ -1,6 +1,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -17,6 +18,8 @@
 #include "gui/house_state/zt_hausstatus_settings.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
+#include "gui/tiles/zt_keypad_reader.h"
+#include "model/zt_msg_ids.h"
 #include "model/zt_network_msg.h"
 #include "settings_records/ctrl_settings_base.h"
 
@@ -38,6 +41,13 @@ int zt_tenth_ticks(double seconds)
     if (!(n > 1.0))
         return 1;
     return n >= double(INT_MAX) ? INT_MAX : int(n);
+}
+
+QString zt_keypad_six_digits(double value)
+{
+    if (!std::isfinite(value))
+        return ZT_Keypad_Reader::full_text(value);
+    return ZT_Keypad_Reader::full_text(QLocale::c().toString(value, 'g', 6).toDouble());
 }
 
 void set_hausstatus_notice_runner(ZT_Hausstatus_Notice_Runner runner)
@@ -167,10 +177,14 @@ void CZT_Gui_Control_App_Hausstatus_Base::link_logic()
 bool CZT_Gui_Control_App_Hausstatus_Base::request_settings()
 {
     CTRL_Settings_Base *rec = settings_record();
-    // An unlinked tile has nothing to ask for, whatever key it kept.
-    if (!rec || !is_linked())
+    if (!rec)
         return false;
-    return zt_settings_request(host(), *rec);
+    if (is_linked())
+        return zt_settings_request(host(), *rec);
+    // Unlinked: an empty text where the row asks for it, never the key kept.
+    const ZT_Hausstatus_Link_Row *row = link_row();
+    const ZT_Settings_Send send = zt_settings_sender(host());
+    return row && row->ask_unlinked && send && send(zt_msg::k_block_settings_request, QByteArray());
 }
 
 bool CZT_Gui_Control_App_Hausstatus_Base::write_settings()
