@@ -26,6 +26,7 @@ const ZT_Hausstatus_Link_Row k_awsim_link = {
     "CZT_Gui_Control_App_Hausstatus_AW_Sim",
     false,
     true, // the link stays when its block is gone
+    false,
 };
 
 const char *const k_awsim_icons[2][CZT_Gui_Control_App_Hausstatus_AW_Sim::k_modes] = {
@@ -42,6 +43,7 @@ const ZT_Hausstatus_Grid_Row k_awsim_grid = {
     (1u << 1) | (1u << 2), // "inaktiv" and "aktiv" timers show their time
     true,
     false, // an OK that sent nothing says nothing
+    true,
 };
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <climits>
+#include <cmath>
 
 #include "gui/framework/zt_gui_telegram_index.h"
 #include "gui/framework/zt_gui_control_container.h"
@@ -15,6 +18,8 @@
 #include "gui/house_state/zt_hausstatus_settings.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
+#include "gui/tiles/zt_keypad_reader.h"
+#include "model/zt_msg_ids.h"
 #include "model/zt_network_msg.h"
 #include "settings_records/ctrl_settings_base.h"
 
@@ -29,6 +34,21 @@ ZT_Hausstatus_Notice_Runner &hausstatus_notice_store()
 const int k_hausstatus_scene_types[] = {1500, 1501, 1512, 1523, 1525, 1526};
 
 } // namespace
+
+int zt_tenth_ticks(double seconds)
+{
+    const double n = std::ceil(seconds / double(0.1f));
+    if (!(n > 1.0))
+        return 1;
+    return n >= double(INT_MAX) ? INT_MAX : int(n);
+}
+
+QString zt_keypad_six_digits(double value)
+{
+    if (!std::isfinite(value))
+        return ZT_Keypad_Reader::full_text(value);
+    return ZT_Keypad_Reader::full_text(QLocale::c().toString(value, 'g', 6).toDouble());
+}
 
 void set_hausstatus_notice_runner(ZT_Hausstatus_Notice_Runner runner)
 {
@@ -157,10 +177,14 @@ void CZT_Gui_Control_App_Hausstatus_Base::link_logic()
 bool CZT_Gui_Control_App_Hausstatus_Base::request_settings()
 {
     CTRL_Settings_Base *rec = settings_record();
-    // An unlinked tile has nothing to ask for, whatever key it kept.
-    if (!rec || !is_linked())
+    if (!rec)
         return false;
-    return zt_settings_request(host(), *rec);
+    if (is_linked())
+        return zt_settings_request(host(), *rec);
+    // Unlinked: an empty text where the row asks for it, never the key kept.
+    const ZT_Hausstatus_Link_Row *row = link_row();
+    const ZT_Settings_Send send = zt_settings_sender(host());
+    return row && row->ask_unlinked && send && send(zt_msg::k_block_settings_request, QByteArray());
 }
 
 bool CZT_Gui_Control_App_Hausstatus_Base::write_settings()

@@ -20,6 +20,15 @@
 class CTRL_Settings_Base;
 class QPixmap;
 
+// The 100 ms ticks a countdown of the given seconds takes when it is lowered
+// by a single-precision tenth a tick until 0 or less (a part of a tenth is a
+// whole tick); at least 1, at most INT_MAX.
+int zt_tenth_ticks(double seconds);
+
+// A keypad's starting text: the value to six significant digits ("%1" of a
+// double), written without an exponent ("39.2157", "10000000").
+QString zt_keypad_six_digits(double value);
+
 // How a tile links to its block.
 struct ZT_Hausstatus_Link_Row {
     int logic_type;            // type id of the blocks it links to
@@ -31,6 +40,7 @@ struct ZT_Hausstatus_Link_Row {
     const char *context;       // translation context of no_block_text
     bool menu_in_play;         // the menu is offered in Login/Play too
     bool keep_missing_link;    // a GUID that names no block keeps the link
+    bool ask_unlinked;         // unlinked, request_settings sends an empty text
 };
 
 // The information boxes of the family (title "tarnovalis", OK): in-page in

@@ -54,6 +54,7 @@ const ZT_Hausstatus_Link_Row k_shading_link = {
     "CZT_Gui_Control_App_Hausstatus_Beschattung",
     true, // in Login/Play too
     false,
+    false,
 };
 
 // Stand-in drawing while an icon file is missing from the resources.

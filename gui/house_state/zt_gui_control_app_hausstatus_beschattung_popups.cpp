@@ -26,6 +26,7 @@ const ZT_Hausstatus_Grid_Row k_shading_grid = {
     ~1u,        // every timer mode but 0 shows the time
     true,       // brush text "aktiv" / "inaktiv"
     true,       // an OK that sent nothing says why
+    true,
 };
 
 const ZT_Shading_Value_Cell k_shading_cells[] = {

@@ -51,6 +51,7 @@ const ZT_Hausstatus_Link_Row k_bwm_link = {
     "CZT_Gui_Control_App_Hausstatus_BWM",
     false,
     true, // the link stays when its block is gone
+    false,
 };
 
 // One row per status icon, first match wins: enable, button, motion,

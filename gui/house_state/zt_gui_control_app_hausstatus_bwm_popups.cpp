@@ -521,6 +521,7 @@ const ZT_Hausstatus_Grid_Row k_bwm_grid = {
     (1u << 1) | (1u << 2), // "inaktiv" and "aktiv" show the time
     true,                 // brush text "aktiv" / "inaktiv"
     true,                 // an OK that sent nothing says why
+    true,
 };
 
 } // namespace

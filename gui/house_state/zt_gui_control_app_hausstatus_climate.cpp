@@ -380,6 +380,11 @@ void CZT_Gui_Control_Popup_Climate_Setpoint::mouseReleaseEvent(QMouseEvent *even
     update();
 }
 
+QString CZT_Gui_Control_Popup_Climate_Setpoint::keypad_text(double value) const
+{
+    return ZT_Keypad_Reader::full_text(value);
+}
+
 void CZT_Gui_Control_Popup_Climate_Setpoint::open_keypad()
 {
     CZT_Gui_Control_App_Hausstatus_Climate_Base *t = climate();
@@ -388,7 +393,7 @@ void CZT_Gui_Control_Popup_Climate_Setpoint::open_keypad()
         connect(m_keypad.data(), &CZT_Gui_Control_Popup_Keyboard_10::signal_ok, this,
                 &CZT_Gui_Control_Popup_Climate_Setpoint::slot_keyboard_ok);
     }
-    m_keypad->m_str_input = ZT_Keypad_Reader::full_text(t->current_set_point());
+    m_keypad->m_str_input = keypad_text(t->current_set_point());
     m_keypad->m_str_suffix = QStringLiteral(" °");
     m_keypad->m_str_tag = QString::fromLatin1(k_climate_keypad_tag);
     m_keypad->show_keyboard();

@@ -129,6 +129,8 @@ public:
     // when the function returns false.
     virtual bool window_open() const = 0;
     virtual bool heat_cool_icon(bool *heating) const = 0;
+    // The keypad's starting text for the set point (default: shortest exact).
+    virtual QString keypad_text(double value) const;
 
     QRectF m_rect_window;
     QRectF m_rect_heat_cool;

@@ -74,6 +74,7 @@ const ZT_Hausstatus_Link_Row k_codesw_link = {
     "CZT_Gui_Control_App_Hausstatus_Codeschalter",
     false,
     true, // the link stays when its block is gone
+    false,
 };
 
 const char k_codesw_default_keys[] = "0,1,2,3,4,5,6,7,8,9";
@@ -592,6 +593,7 @@ const ZT_Hausstatus_Grid_Row k_codesw_grid = {
     1u << 2, // only "aktiv" timers show their time
     true,
     true, // an OK that sent nothing says why
+    true,
 };
 
 } // namespace

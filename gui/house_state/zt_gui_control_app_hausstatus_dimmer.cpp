@@ -47,6 +47,7 @@ const ZT_Hausstatus_Link_Row k_dimmer_link = {
     "CZT_Gui_Control_App_Hausstatus_Dimmer",
     false,
     false,
+    false,
 };
 
 } // namespace

@@ -270,6 +270,7 @@ const ZT_Hausstatus_Grid_Row k_dimmer_grid = {
     ~1u,         // every timer mode but 0 shows the time
     false,       // no brush text
     true,        // an OK that sent nothing says why
+    true,
 };
 
 } // namespace

@@ -56,6 +56,7 @@ const ZT_Hausstatus_Link_Row k_hsmode_link = {
     "CZT_Gui_Control_App_Hausstatus_Hausstatus",
     false,
     true, // a GUID that names no block keeps the link and the links
+    false,
 };
 
 const char *const k_hsmode_presence_names[] = {"setting_anwesend", "setting_abwesend_kz", "setting_abwesend_lz"};
@@ -210,13 +211,9 @@ void CZT_Gui_Control_App_Hausstatus_Hausstatus::paintEvent(QPaintEvent *event)
     CZT_Gui_Control_App_Hausstatus_Base::paintEvent(event);
 }
 
-void CZT_Gui_Control_App_Hausstatus_Hausstatus::mousePressEvent(QMouseEvent *event)
+void CZT_Gui_Control_App_Hausstatus_Hausstatus::link_chosen()
 {
-    const QString before = m_str_link;
-    CZT_Gui_Control_App_Hausstatus_Base::mousePressEvent(event);
-    // A new link: every mode tile follows the logic pages again.
-    if (m_str_link != before)
-        zt_relink_tiles_of_type(host(), k_gui_type);
+    zt_relink_tiles_of_type(host(), k_gui_type);
 }
 
 void CZT_Gui_Control_App_Hausstatus_Hausstatus::on_click(QPoint pos)

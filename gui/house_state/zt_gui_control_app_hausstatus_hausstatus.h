@@ -38,6 +38,8 @@ public:
     CTRL_Settings_Base *settings_record() override { return &m_settings; }
     void copy_block_addresses(const ZT_LOGIC_Control &block) override;
     void link_logic() override;
+    // Every choice relinks every mode tile, so that edits of the block reach them.
+    void link_chosen() override;
 
     // Address 2 ("Typ") truncated.
     int type_port_value() const;
@@ -75,7 +77,6 @@ public:
     CTRL_Settings_Hausstatus m_settings;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 };

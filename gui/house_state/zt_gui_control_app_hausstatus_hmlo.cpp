@@ -62,6 +62,7 @@ const ZT_Hausstatus_Link_Row k_hmlo_link = {
     "CZT_Gui_Control_App_Hausstatus_HMLO",
     false,
     true, // a GUID that names no block leaves the links as they were
+    true, // unlinked, the settings request goes out with an empty text
 };
 
 } // namespace
@@ -235,7 +236,7 @@ void CZT_Gui_Control_App_Hausstatus_HMLO::paintEvent(QPaintEvent *event)
 
 void CZT_Gui_Control_App_Hausstatus_HMLO::on_link_online()
 {
-    if (!m_settings.is_received())
+    if (is_linked() && !m_settings.is_received())
         request_settings();
 }
 

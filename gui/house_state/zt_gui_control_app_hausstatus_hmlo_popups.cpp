@@ -22,6 +22,7 @@ const ZT_Hausstatus_Grid_Row k_hmlo_grid = {
     0xfu,  // a timer with a level shows its time
     false, // no brush text
     false, // no notice: the edits stay in the tile's record
+    false, // the tile asks, not this popup
 };
 
 // "%1" of a number in its shortest form.
@@ -67,7 +68,7 @@ const Hmlo_Press_Row &hmlo_press_row(ZT_Hmlo_Press::State s)
 
 int ZT_Hmlo_Press::hold_ticks(double seconds)
 {
-    return zt_round_int(seconds * 10.0, 1, INT_MAX, 1);
+    return zt_tenth_ticks(seconds);
 }
 
 void ZT_Hmlo_Press::press_level(int level, int ticks)
@@ -453,9 +454,6 @@ void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Gruppe_Einstellen::showEvent(QSho
     m_copy.take();
     m_scroll.reset();
     m_scroll.set_rows(rows(), m_row_height);
-    CZT_Gui_Control_App_Hausstatus_HMLO *t = tile();
-    if (t && !t->m_settings.is_received())
-        t->request_settings();
 }
 
 void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Gruppe_Einstellen::hideEvent(QHideEvent *event)

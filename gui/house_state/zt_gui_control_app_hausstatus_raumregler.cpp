@@ -51,6 +51,7 @@ const ZT_Hausstatus_Link_Row k_raumregler_link = {
     "CZT_Gui_Control_App_Hausstatus_Raumregler",
     false,
     true,
+    true, // unlinked, the settings request goes out with an empty text
 };
 
 const ZT_Hausstatus_Grid_Row k_raumregler_grid = {
@@ -60,6 +61,7 @@ const ZT_Hausstatus_Grid_Row k_raumregler_grid = {
     ~1u,        // an active timer shows its time
     false,      // no brush text
     false,      // an OK that sent nothing says nothing
+    true,
 };
 
 } // namespace

@@ -72,6 +72,8 @@ public:
 
     bool window_open() const override;
     bool heat_cool_icon(bool *heating) const override;
+    // Six significant digits.
+    QString keypad_text(double value) const override { return zt_keypad_six_digits(value); }
     CZT_Gui_Control_App_Hausstatus_Raumregler_KNX *tile() const;
 
     QPixmap *m_pixmap_mode[4] = {nullptr, nullptr, nullptr, nullptr};

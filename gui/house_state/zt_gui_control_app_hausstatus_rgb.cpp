@@ -52,6 +52,7 @@ const ZT_Hausstatus_Link_Row k_hs_rgb_link = {
     "CZT_Gui_Control_App_Hausstatus_RGB",
     true, // the menu is offered in Login/Play too
     true, // a GUID that names no block keeps links and count
+    true, // unlinked, the settings request goes out with an empty text
 };
 
 } // namespace

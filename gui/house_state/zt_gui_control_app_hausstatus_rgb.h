@@ -50,6 +50,7 @@ public:
     bool rgb_white_channel() const override { return m_white_channel != 0; }
     bool rgb_update_all() const override { return m_update_all; }
     QByteArray rgb_guid() const override { return m_str_link.toUtf8(); }
+    bool rgb_asks_unlinked() const override { return true; }
     ZT_Rgb_Wheel_Look rgb_look() const override;
 
     void show_colour_popup();

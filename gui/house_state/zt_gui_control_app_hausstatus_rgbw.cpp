@@ -48,6 +48,7 @@ const ZT_Hausstatus_Link_Row k_hs_rgbw_link = {
     "CZT_Gui_Control_App_Hausstatus_RGBW",
     true, // the menu is offered in Login/Play too
     true, // a GUID that names no block keeps the link and the links
+    false,
 };
 
 // The largest square centred in r.

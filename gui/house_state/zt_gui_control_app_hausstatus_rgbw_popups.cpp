@@ -17,6 +17,7 @@ const ZT_Hausstatus_Grid_Row k_rgbw_state_grid = {
     0,       // refresh_cells writes the clock cells itself
     false,
     false, // an OK that sent nothing says nothing
+    true,
 };
 
 // The colour a slot text stands for (bytes).

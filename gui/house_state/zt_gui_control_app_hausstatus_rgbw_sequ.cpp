@@ -25,6 +25,7 @@ const ZT_Hausstatus_Link_Row k_sequ_link = {
     "CZT_Gui_Control_App_Hausstatus_RGBW_SEQU",
     false,
     true, // the link stays when its block is gone
+    false,
 };
 
 } // namespace

@@ -32,6 +32,7 @@ const ZT_Hausstatus_Grid_Row k_sequ_grid = {
     (1u << 1) | (1u << 2),
     true,
     true, // an OK that sent nothing says why
+    true,
 };
 
 QString sequ_kind_label(int kind)

@@ -53,6 +53,7 @@ const ZT_Hausstatus_Link_Row k_rollo_link = {
     "CZT_Gui_Control_App_Hausstatus_Rollo",
     false,
     false,
+    true, // unlinked, the settings request goes out with an empty text
 };
 
 double rollo_fraction(double p)
@@ -655,6 +656,7 @@ const ZT_Hausstatus_Grid_Row k_rollo_grid = {
     ~1u,        // every timer mode but 0 shows the time
     false,      // no brush text
     true,       // an OK that sent nothing says why
+    true,
 };
 
 // Cells of the panel beside the grid: row, column, rows, columns, margin.
@@ -838,7 +840,7 @@ void CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::open_value_keypad(do
         connect(m_keyboard_value.data(), &CZT_Gui_Control_Popup_Keyboard_10::signal_ok, this,
                 &CZT_Gui_Control_App_Hausstatus_Rollo_Popup_Hausstatus::slot_keyboard_ok_value);
     }
-    m_keyboard_value->m_str_input = ZT_Keypad_Reader::full_text(value);
+    m_keyboard_value->m_str_input = zt_keypad_six_digits(value);
     m_keyboard_value->m_str_tag = QString::fromLatin1(key);
     m_keyboard_value->set_range(0, 100);
     m_keyboard_value->show_keyboard();

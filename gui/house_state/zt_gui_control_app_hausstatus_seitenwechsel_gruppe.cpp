@@ -361,7 +361,7 @@ void CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe::paintEvent(QPaintEvent
 
 int CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe::hold_ticks() const
 {
-    return qMax(1, int(std::lround(m_hold_time * 10)));
+    return zt_tenth_ticks(m_hold_time);
 }
 
 void CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe::tick(int ms)

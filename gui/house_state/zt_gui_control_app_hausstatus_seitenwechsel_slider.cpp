@@ -201,7 +201,6 @@ void CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider::mousePressEvent(QMouse
     if (host()->play()) {
         CZT_Gui_Control_App_Hausstatus_Base::mousePressEvent(event);
         m_point_press = event->localPos().toPoint();
-        m_pressed = true;
         return;
     }
     if (event->button() == Qt::RightButton && edit_pages()) {
@@ -215,7 +214,8 @@ void CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider::mousePressEvent(QMouse
 void CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint pt = event->localPos().toPoint();
-    if (m_pressed && host()->play()) {
+    // (0, 0) stands for no press.
+    if (!m_point_press.isNull() && host()->play()) {
         const int dx = pt.x() - m_point_press.x();
         const int distance = std::abs(dx) + std::abs(pt.y() - m_point_press.y());
         if (distance > k_tap_distance) {
@@ -238,7 +238,6 @@ void CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider::mouseReleaseEvent(QMou
             }
         }
     }
-    m_pressed = false;
     m_point_press = QPoint();
     CZT_Gui_Control_App_Hausstatus_Base::mouseReleaseEvent(event);
 }
@@ -267,7 +266,8 @@ CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider_Dlg_Sel::CZT_Gui_Control_App
     CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider *owner)
     : QDialog(owner), m_owner(owner)
 {
-    setWindowTitle(tr("Auswahl Seiten"));
+    // The dialog's texts stand untranslated.
+    setWindowTitle(QStringLiteral("Auswahl Seiten"));
     auto *grid = new QGridLayout(this);
     auto *up = new QPushButton(QIcon(QStringLiteral(":/images/icons/pfeil_auf.png")), QString(), this);
     auto *down = new QPushButton(QIcon(QStringLiteral(":/images/icons/pfeil_ab.png")), QString(), this);
@@ -275,8 +275,8 @@ CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider_Dlg_Sel::CZT_Gui_Control_App
     m_tree->setColumnCount(2);
     m_tree->setHeaderHidden(true);
     m_tree->setColumnHidden(1, true);
-    auto *ok = new QPushButton(tr("Ok"), this);
-    auto *cancel = new QPushButton(tr("Abbrechen"), this);
+    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto *cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
     grid->addWidget(up, 0, 0);
     grid->addWidget(down, 0, 1);
     grid->addWidget(m_tree, 1, 0, 8, 2);

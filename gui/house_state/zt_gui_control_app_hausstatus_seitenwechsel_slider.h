@@ -62,7 +62,6 @@ public:
     QRectF m_rect_left;
     QRectF m_rect_right;
     QPoint m_point_press;
-    bool m_pressed = false;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -25,6 +25,7 @@ const ZT_Hausstatus_Link_Row k_szene_einzel_link = {
     "CZT_Gui_Control_App_Hausstatus_Szene_Einzel",
     false,
     true, // a GUID naming no block stays the key
+    false,
 };
 
 } // namespace

@@ -27,6 +27,7 @@ const ZT_Hausstatus_Link_Row k_szene_gruppe_link = {
     "CZT_Gui_Control_App_Hausstatus_Szene_Gruppe",
     false,
     true, // a GUID naming no block stays the key; the list stays empty
+    false,
 };
 
 const QColor k_szene_gruppe_red(Qt::red);

@@ -48,6 +48,7 @@ const ZT_Hausstatus_Link_Row k_ws_anzeige_link = {
     "CZT_Gui_Control_App_Hausstatus_WS_Anzeige",
     false,
     true, // a GUID without block keeps the links
+    false,
 };
 
 // Unit vector of a direction in degrees clockwise from 12 o'clock.

@@ -56,6 +56,7 @@ const ZT_Hausstatus_Link_Row k_ws_safety_link = {
     "CZT_Gui_Control_App_Hausstatus_WS_Sicherheit",
     false,
     true, // a GUID without block keeps its key and the links
+    false,
 };
 
 int ws_safety_truncate(double v)

@@ -281,7 +281,7 @@ void CZT_Gui_Control_Popup_Hausstatus_Brush::showEvent(QShowEvent *event)
     CZT_Gui_Control_Popup_Hausstatus_Base::showEvent(event);
     working_copy().take();
     CZT_Gui_Control_App_Hausstatus_Base *t = tile();
-    if (t && t->settings_record() && !t->settings_record()->is_received())
+    if (m_row.ask_on_show && t && t->settings_record() && !t->settings_record()->is_received())
         t->request_settings();
     refresh_cells();
 }

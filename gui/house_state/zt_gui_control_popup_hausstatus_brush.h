@@ -43,6 +43,7 @@ struct ZT_Hausstatus_Grid_Row {
     unsigned time_modes; // clock-cell modes (bit m) that show the timer's time
     bool brush_text;     // the brush text "aktiv" / "inaktiv" (brush values 1, 2)
     bool ok_notice;      // an OK whose write did not go out says why
+    bool ask_on_show;    // shown before the record is received, it asks (600)
 };
 
 class CZT_Gui_Control_Popup_Hausstatus_Brush : public CZT_Gui_Control_Popup_Hausstatus_Base {

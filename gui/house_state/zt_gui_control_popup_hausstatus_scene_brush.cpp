@@ -13,6 +13,7 @@ const ZT_Hausstatus_Grid_Row k_scene_grid_row = {
     1u << 2, // only clock cells that start the scene show their time
     true,    // brush text "auslösen" / "inaktiv"
     false,   // an OK that sent nothing says nothing
+    true,
 };
 
 } // namespace

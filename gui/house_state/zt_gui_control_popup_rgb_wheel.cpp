@@ -40,7 +40,7 @@ ZT_Rgb_Wheel_Tile *CZT_Gui_Control_Popup_Rgb_Wheel::rgb_tile() const
 void CZT_Gui_Control_Popup_Rgb_Wheel::request_slots()
 {
     if (ZT_Rgb_Wheel_Tile *t = rgb_tile())
-        zt_rgb_request_slots(owner()->host(), t->rgb_guid());
+        zt_rgb_request_slots(owner()->host(), t->rgb_guid(), t->rgb_asks_unlinked());
 }
 
 bool CZT_Gui_Control_Popup_Rgb_Wheel::write_slot(const ZT_Rgb_Slot &slot)

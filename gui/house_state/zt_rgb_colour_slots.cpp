@@ -72,13 +72,13 @@ QByteArray zt_rgb_slot_write_text(const QByteArray &guid, const ZT_Rgb_Slot &slo
            + QByteArray::number(white);
 }
 
-int zt_rgb_request_slots(ZT_Gui_Host *host, const QByteArray &guid)
+int zt_rgb_request_slots(ZT_Gui_Host *host, const QByteArray &guid, bool empty_guid_asks)
 {
-    if (!host || guid.isEmpty() || !host->connected())
+    if (!host || (guid.isEmpty() && !empty_guid_asks) || !host->connected())
         return 0;
     int sent = 0;
     for (int n = 0; n < k_rgb_slot_count; ++n)
-        sent += host->send_text(zt_msg::k_block_settings_request, zt_rgb_slot_key(guid, n)) ? 1 : 0;
+        sent += host->send_text(zt_msg::k_block_settings_request, guid + '_' + QByteArray::number(n)) ? 1 : 0;
     return sent;
 }
 

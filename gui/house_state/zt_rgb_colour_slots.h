@@ -55,8 +55,8 @@ std::optional<ZT_Rgb_Slot> zt_rgb_slot_parse(const QByteArray &guid, const unsig
 QByteArray zt_rgb_slot_write_text(const QByteArray &guid, const ZT_Rgb_Slot &slot);
 
 // 600 for slots 0-19 through the host; how many were sent (none without a
-// GUID or a connection).
-int zt_rgb_request_slots(ZT_Gui_Host *host, const QByteArray &guid);
+// connection, nor without a GUID unless empty_guid_asks: then "_0" .. "_19").
+int zt_rgb_request_slots(ZT_Gui_Host *host, const QByteArray &guid, bool empty_guid_asks = false);
 // 602 for one slot; false when nothing was sent.
 bool zt_rgb_write_slot(ZT_Gui_Host *host, const QByteArray &guid, const ZT_Rgb_Slot &slot);
 
@@ -84,5 +84,7 @@ public:
     // Every change writes all four channels.
     virtual bool rgb_update_all() const = 0;
     virtual QByteArray rgb_guid() const = 0;
+    // Without a GUID the slots are asked for all the same.
+    virtual bool rgb_asks_unlinked() const { return false; }
     virtual ZT_Rgb_Wheel_Look rgb_look() const = 0;
 };

@@ -14,8 +14,8 @@ using namespace house_state_test;
 
 namespace {
 
-const ZT_Hausstatus_Link_Row k_probe_link = {916, 0, true, true, true, "Keine", "Probe_Tile", false, false};
-const ZT_Hausstatus_Grid_Row k_probe_grid = {"-------", (1u << 0) | (1u << 2), true, (1u << 1) | (1u << 2), true, false};
+const ZT_Hausstatus_Link_Row k_probe_link = {916, 0, true, true, true, "Keine", "Probe_Tile", false, false, false};
+const ZT_Hausstatus_Grid_Row k_probe_grid = {"-------", (1u << 0) | (1u << 2), true, (1u << 1) | (1u << 2), true, false, true};
 
 class Probe_Tile : public CZT_Gui_Control_App_Hausstatus_Base {
 public:

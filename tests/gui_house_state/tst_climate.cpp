@@ -206,7 +206,7 @@ private slots:
     void grid_close_box_keeps_edits();
     void grid_before_settings();
     void grid_value_row();
-    void unlinked_asks_nothing();
+    void unlinked_asks_with_an_empty_text();
     void knx_mode_button_and_popup();
     void knx_popup_icons_data();
     void knx_popup_icons();
@@ -775,18 +775,23 @@ void Tst_Climate::grid_value_row()
     QCOMPARE(red, 0);
 }
 
-void Tst_Climate::unlinked_asks_nothing()
+void Tst_Climate::unlinked_asks_with_an_empty_text()
 {
     Climate_Fixture f(false);
     QVERIFY(f.ok);
     QVERIFY(!f.tile->is_linked());
-    f.tile->open_popup();
+    tap(f.tile.get(), QPoint(150, 150));
     QVERIFY(f.popup()->isVisible());
-    QVERIFY(sent_texts(f.online, 600).isEmpty());
+    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{QByteArray()});
+    // No reply matches the empty text.
+    CTRL_Settings_Hausstatus_Raumregler rec;
+    QVERIFY(controller_sends(f.online, 601, ";" + climate_text(rec)));
+    QVERIFY(!f.tile->m_settings.is_received());
     // OK hides without a write; settings mode shows the no-logic notice.
     tap(f.popup(), mid(f.popup()->m_rect_ok));
     QVERIFY(!f.popup()->isVisible());
     QVERIFY(f.writes().isEmpty());
+    f.notices.texts.clear();
     f.tile->m_mode = 1;
     tap(f.tile.get(), QPoint(150, 150));
     QVERIFY(!f.grid());
@@ -817,6 +822,12 @@ void Tst_Climate::knx_mode_button_and_popup()
     release(p, c + QPoint(0, step));
     QCOMPARE(written(k.online, Knx_Fixture::addr(3), k_float), QList<double>{16.5});
     QCOMPARE(k.tile->m_set_points[2], 16.5);
+    // A tap on the dial: the keypad shows the set point to six digits.
+    k.tile->m_set_points[2] = 16.123456789;
+    tap(p, c);
+    QVERIFY(p->keypad() && p->keypad()->isVisible());
+    QCOMPARE(p->keypad()->m_str_input, QStringLiteral("16.1235"));
+    p->keypad()->hide();
     tap(p, mid(p->m_rect_ok));
     QVERIFY(!p->isVisible());
 }

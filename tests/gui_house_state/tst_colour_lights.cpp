@@ -417,6 +417,19 @@ void Tst_Colour_Lights::rgb_show_requests()
     f.tile->colour_popup()->hide();
     QVERIFY(f.online.message(11));
     QCOMPARE(traffic(f.online), QStringList{});
+    // Unlinked, the requests carry the empty GUID; no reply is taken.
+    set_param(f.tile->m_record, 11, QByteArray());
+    f.tile->apply_properties();
+    QStringList unlinked;
+    for (int n = 0; n < 20; ++n)
+        unlinked.append(QStringLiteral("600 _%1").arg(n));
+    tap(f.tile.get(), QPoint(150, 150));
+    QVERIFY(f.tile->colour_popup()->isVisible());
+    QCOMPARE(traffic(f.online), unlinked);
+    QVERIFY(controller_sends(f.online, 601, "_3;#3#16711680#7"));
+    QVERIFY(!f.tile->colour_popup()->m_slot_colour[3].isValid());
+    f.tile->colour_popup()->hide();
+    traffic(f.online);
     // Settings mode 2 toggles the scene box instead.
     f.tile->m_mode = 2;
     tap(f.tile.get(), QPoint(10, 10));

@@ -343,6 +343,11 @@ void Tst_Four_Level::save_time_data()
     QTest::newRow("0") << QByteArray("0") << QByteArray("1.0") << 10;
     QTest::newRow("0.2") << QByteArray("0.2") << QByteArray("0.2") << 2;
     QTest::newRow("2.5") << QByteArray("2.5") << QByteArray("2.5") << 25;
+    // Lowered by a tenth a tick until 0 or less: a part of a tenth is a tick.
+    QTest::newRow("0.12") << QByteArray("0.12") << QByteArray("0.12") << 2;
+    QTest::newRow("0.15") << QByteArray("0.15") << QByteArray("0.15") << 2;
+    QTest::newRow("1.049") << QByteArray("1.049") << QByteArray("1.049") << 11;
+    QTest::newRow("3600") << QByteArray("3600") << QByteArray("3600") << 36000;
 }
 
 void Tst_Four_Level::save_time()
@@ -560,6 +565,23 @@ void Tst_Four_Level::update_finished_requests()
     f.online.m_fake.clear_received();
     f.tile->show();
     QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{k_hmlo_guid});
+    // The log-in asks again while not received (a show offline asked in vain).
+    f.online.m_fake.clear_received();
+    f.tile->on_link_online();
+    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{k_hmlo_guid});
+    // Unlinked, the tile asks with an empty text, never the key it had;
+    // the log-in asks nothing.
+    f.tile->set_link(QString());
+    f.tile->hide();
+    f.online.m_fake.clear_received();
+    f.tile->show();
+    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{QByteArray()});
+    f.online.m_fake.clear_received();
+    QVERIFY(f.online.message(zt_msg::k_update_finished));
+    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{QByteArray()});
+    f.online.m_fake.clear_received();
+    f.tile->on_link_online();
+    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{});
 }
 
 void Tst_Four_Level::group_popup_before_601()
@@ -569,7 +591,11 @@ void Tst_Four_Level::group_popup_before_601()
     auto *g = f.tile->m_popup_group.data();
     g->set_level(0);
     g->show_popup(true, 0.95f, true);
-    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{k_hmlo_guid}); // asked when shown
+    // The tile asks, not its popups.
+    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{});
+    f.tile->m_popup_house_state->show_popup(true, 0.95f, true);
+    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{});
+    f.tile->m_popup_house_state->hide();
     tap(g, mid(g->m_rect_box));
     QCOMPARE(f.tile->m_settings.m_output[0][0].m_member, 1);
     QCOMPARE(g->shown().m_output[0][0].m_member, 1);

@@ -143,6 +143,7 @@ class Tst_Mode : public QObject {
 private slots:
     void link_takes_block_pins_and_type();
     void missing_block_keeps_the_link();
+    void link_menu_relinks_every_mode_tile();
     void byte_to_icons_data();
     void byte_to_icons();
     void presence_buttons_write_link_0();
@@ -203,6 +204,37 @@ void Tst_Mode::missing_block_keeps_the_link()
     QVERIFY(!asked.isEmpty());
     for (const QByteArray &a : asked)
         QCOMPARE(a, QByteArray("{gone}_hs"));
+}
+
+// Every "Logik" choice, also of the block already linked, takes the block
+// again for every mode tile: edits of the block reach them all.
+void Tst_Mode::link_menu_relinks_every_mode_tile()
+{
+    Editor_World e;
+    Notices notices;
+    add_logic_page(e.world, "{logic-1}", {mode_block("0")});
+    ZT_GUI_Control r = tile_record(1508, 400, 200);
+    set_param(r, 10, k_mode_guid);
+    auto *a = new CZT_Gui_Control_App_Hausstatus_Hausstatus(e.world.page(), r);
+    auto *b = new CZT_Gui_Control_App_Hausstatus_Hausstatus(e.world.page(), r);
+    for (CZT_Gui_Control_App_Hausstatus_Hausstatus *t : {a, b}) {
+        t->apply_properties();
+        e.world.page()->m_list_controls.append(t);
+    }
+    e.host.m_pages = {e.world.page()};
+    a->show();
+    QCOMPARE(b->get_addr(0), k_presence);
+    QCOMPARE(b->m_calc_param, 0);
+    ZT_LOGIC_Control &block = e.world.m_store->m_logic_pages[0].m_list_control[0];
+    block.m_list_io_input[0].io.set_address(ZT_Addr(2, 5, 5));
+    block.m_list_param[0].m_str_value = "2";
+    Menu_Runner runner(QString::fromUtf8(k_mode_guid));
+    send_mouse(a, QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton);
+    QCOMPARE(runner.runs, 1);
+    QCOMPARE(a->get_param(10).toUtf8(), k_mode_guid);
+    QCOMPARE(b->get_addr(0), ZT_Addr(2, 5, 5));
+    QCOMPARE(b->m_calc_param, 2);
+    e.host.m_pages.clear();
 }
 
 void Tst_Mode::byte_to_icons_data()

@@ -767,6 +767,13 @@ void Tst_Page_Nav::group_touch()
         set_param(g.tile->m_record, 15, "0");
         g.tile->apply_properties();
         QCOMPARE(g.tile->hold_ticks(), 1);
+        // Tenths count whole ticks; a part of a tenth is one more tick.
+        for (const auto &row : {std::make_pair("0.3", 3), std::make_pair("0.12", 2), std::make_pair("2.45", 25),
+                                std::make_pair("1e300", INT_MAX)}) {
+            set_param(g.tile->m_record, 15, row.first);
+            g.tile->apply_properties();
+            QCOMPARE(g.tile->hold_ticks(), row.second);
+        }
     }
     // View 1: the bars open the popup at once, the rest changes the page.
     {
@@ -1008,7 +1015,8 @@ void Tst_Page_Nav::slider_gestures_data()
     QTest::newRow("tap left zone") << QPoint(20, 30) << QPoint(0, 0) << "{page-b}>{page-a}";
     QTest::newRow("tap right zone") << QPoint(280, 30) << QPoint(-2, 2) << "{page-b}>{page-c}";
     QTest::newRow("tap beside the dots") << QPoint(150, 55) << QPoint(0, 0) << "";
-    QTest::newRow("press at 0,0 is a press") << QPoint(0, 0) << QPoint(40, 0) << "{page-b}>{page-a}";
+    QTest::newRow("press at 0,0 records no press") << QPoint(0, 0) << QPoint(40, 0) << "";
+    QTest::newRow("press at 1,0 is a press") << QPoint(1, 0) << QPoint(40, 0) << "{page-b}>{page-a}";
 }
 
 void Tst_Page_Nav::slider_gestures()
@@ -1160,8 +1168,9 @@ void Tst_Page_Nav::shots_data()
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("cancel");
     QTest::newRow("de") << "de" << "4 Lichtgruppen 2 ein\n3 Jalousien 2 unten" << "Abbrechen";
-    QTest::newRow("en") << "en" << "4 light groups, 2 on\n3 blinds, 2 down" << "Cancel";
-    QTest::newRow("ru") << "ru" << "Свет: 4, вкл.: 2\nЖалюзи: 3, внизу: 2" << "Отмена";
+    // The page selection dialog's texts stand untranslated.
+    QTest::newRow("en") << "en" << "4 light groups, 2 on\n3 blinds, 2 down" << "Abbrechen";
+    QTest::newRow("ru") << "ru" << "Свет: 4, вкл.: 2\nЖалюзи: 3, внизу: 2" << "Abbrechen";
 }
 
 void Tst_Page_Nav::shots()
@@ -1229,6 +1238,8 @@ void Tst_Page_Nav::shots()
     for (QPushButton *b : d.findChildren<QPushButton *>())
         buttons.append(b->text());
     QVERIFY2(buttons.contains(cancel), qPrintable(buttons.join(QLatin1Char(','))));
+    QVERIFY(buttons.contains(QStringLiteral("Ok")));
+    QCOMPARE(d.windowTitle(), QStringLiteral("Auswahl Seiten"));
     QVERIFY(page_nav_shot(&d, QStringLiteral("slider_dialog_") + lang));
 }
 

@@ -469,11 +469,16 @@ void Tst_Rollo::grid_keypad_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("written");
-    QTest::newRow("slat 130") << true << "130" << 100.0 << 100;
-    QTest::newRow("slat 35") << true << "35" << 35.0 << 35;
-    QTest::newRow("height -5") << false << "-5" << 0.0 << 0;
-    QTest::newRow("height no number") << false << "abc" << 0.0 << 0;
-    QTest::newRow("height 62.5") << false << "62.5" << 62.5 << 62;
+    QTest::addColumn<double>("start"); // the tile's height and slat
+    QTest::addColumn<QString>("shown"); // the keypad's text at opening
+    QTest::newRow("slat 130") << true << "130" << 100.0 << 100 << 50.0 << "50";
+    QTest::newRow("slat 35") << true << "35" << 35.0 << 35 << 50.0 << "50";
+    QTest::newRow("height -5") << false << "-5" << 0.0 << 0 << 50.0 << "50";
+    QTest::newRow("height no number") << false << "abc" << 0.0 << 0 << 50.0 << "50";
+    QTest::newRow("height 62.5") << false << "62.5" << 62.5 << 62 << 50.0 << "50";
+    // The value is shown to six significant digits.
+    QTest::newRow("height shown 39.2157") << false << "62.5" << 62.5 << 62 << 100.0 / 255 * 100 << "39.2157";
+    QTest::newRow("slat shown 0.333333") << true << "7" << 7.0 << 7 << 1.0 / 3 << "0.333333";
 }
 
 void Tst_Rollo::grid_keypad()
@@ -482,18 +487,20 @@ void Tst_Rollo::grid_keypad()
     QFETCH(QString, entry);
     QFETCH(double, value);
     QFETCH(int, written);
+    QFETCH(double, start);
+    QFETCH(QString, shown);
     Rollo_Fixture f;
     QVERIFY(f.ok);
-    f.tile->m_height = 50;
-    f.tile->m_slat = 50;
+    f.tile->m_height = start;
+    f.tile->m_slat = start;
     auto *g = f.open_grid();
     tap(g, mid(slat ? g->m_rect_slat_keys : g->m_rect_height_keys));
     QVERIFY(g->m_keyboard_value && g->m_keyboard_value->isVisible());
-    QCOMPARE(g->m_keyboard_value->m_str_input, QStringLiteral("50"));
+    QCOMPARE(g->m_keyboard_value->m_str_input, shown);
     g->m_keyboard_value->m_str_input = entry;
     emit g->m_keyboard_value->signal_ok();
     QCOMPARE(slat ? f.tile->m_slat : f.tile->m_height, value);
-    QCOMPARE(slat ? f.tile->m_height : f.tile->m_slat, 50.0);
+    QCOMPARE(slat ? f.tile->m_height : f.tile->m_slat, start);
     const QList<int> w = f.online.writes_to(slat ? k_slat : k_height);
     QCOMPARE(w.size(), 1);
     QVERIFY(qAbs(w.first() - written) <= 1);
@@ -568,6 +575,10 @@ void Tst_Rollo::grid_unlinked_opens_nothing()
     QVERIFY(!f.tile->is_linked());
     QVERIFY(!f.open_grid());
     QVERIFY(sent_texts(f.online, 600).isEmpty());
+    // The value popup asks all the same, with an empty text.
+    f.tile->m_mode = 0;
+    QVERIFY(f.open() && f.tile->m_popup_value->isVisible());
+    QCOMPARE(sent_texts(f.online, 600), QList<QByteArray>{QByteArray()});
 }
 
 void Tst_Rollo::shots()

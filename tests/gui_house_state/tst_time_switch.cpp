@@ -1090,6 +1090,8 @@ void Tst_Time_Switch::shots()
     c.m_list_timer[3].m_fwekday[0] = c.m_list_timer[3].m_fwekday[6] = true;
     for (int i = 1; i < 6; ++i)
         c.m_list_timer[3].m_fwekday[i] = false;
+    // A name wider than its rectangle: drawn in full and clipped, no "…".
+    c.m_list_timer[0].m_str_name = "A" + QByteArray(300, ' ') + "Z";
     world.m_store->m_settings_clock.serialize();
     world.add_addr(5, 1, 1, "Ventil", 1, 0);
     for (int view : {0, 1}) {
@@ -1115,6 +1117,19 @@ void Tst_Time_Switch::shots()
     HS_List *list = ts_open_list(tile);
     QVERIFY(list);
     ts_shot(list, QStringLiteral("list"));
+    {
+        const QImage img = list->grab().toImage();
+        const QRectF name = list->row_areas(list->row_rect(0)).name;
+        const QColor ink = tile.clock_popup_look().text;
+        int inked = 0;
+        for (int y = int(name.top()) + 1; y < int(name.bottom()); ++y)
+            for (int x = int(name.left() + 2 * name.height()); x < int(name.right()); ++x) {
+                const QColor px = img.pixelColor(x, y);
+                if (qAbs(px.red() - ink.red()) + qAbs(px.green() - ink.green()) + qAbs(px.blue() - ink.blue()) < 200)
+                    ++inked;
+            }
+        QCOMPARE(inked, 0);
+    }
     list->open_edit(2);
     ts_shot(list->edit_popup(), QStringLiteral("edit_weekly"));
     list->open_edit(1);

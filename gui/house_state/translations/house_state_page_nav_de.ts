@@ -296,19 +296,4 @@
         <translation>Wert</translation>
     </message>
 </context>
-<context>
-    <name>CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider_Dlg_Sel</name>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Auswahl Seiten</source>
-        <translation>Auswahl Seiten</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-</context>
 </TS>

@@ -296,19 +296,4 @@
         <translation>Value</translation>
     </message>
 </context>
-<context>
-    <name>CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider_Dlg_Sel</name>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Auswahl Seiten</source>
-        <translation>Select pages</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
 </TS>

@@ -296,19 +296,4 @@
         <translation>Значение</translation>
     </message>
 </context>
-<context>
-    <name>CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Slider_Dlg_Sel</name>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Auswahl Seiten</source>
-        <translation>Выбор страниц</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>ОК</translation>
-    </message>
-</context>
 </TS>
