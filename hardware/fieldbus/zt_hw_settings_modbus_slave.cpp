@@ -439,10 +439,10 @@ void CZT_HW_Settings_Modbus_Slave::edit_paste()
 {
     if (!isVisible() || focusWidget() != m_tree || m_copy_list.isEmpty())
         return;
-    set_modified(true);
     for (int i = 0; i < m_copy_list.size(); ++i) {
         if (!add_allowed(m_tree->topLevelItemCount(), ZT_Settings_MODBUS_SLAVE::k_max_entries))
             break;
+        set_modified(true);
         restore_exact_cells(append_row(m_copy_list[i].split(QLatin1Char(';')), false), m_copy_kept.value(i));
     }
 }
@@ -464,7 +464,9 @@ bool CZT_HW_Settings_Modbus_Slave::drop_addresses(QTreeWidgetItem *target, const
         if (item->type() == 2)
             addresses.append(item->text(6));
     const QTreeWidgetItem *current = dock_tree->currentItem();
+    bool changed = false;
     if (current && target) {
+        changed = true;
         if (addresses.size() <= 1) {
             target->setText(ms_addr, current->text(6));
         } else {
@@ -478,9 +480,11 @@ bool CZT_HW_Settings_Modbus_Slave::drop_addresses(QTreeWidgetItem *target, const
                 break;
             append_row({QString(), a, QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
                        true);
+            changed = true;
         }
     }
-    set_modified(true);
+    if (changed)
+        set_modified(true);
     m_updating = false;
     return true;
 }

@@ -322,6 +322,7 @@ private slots:
         focus_table();
         select_only({0}, 0);
         m_page->edit_copy();
+        m_page->set_modified(false);
         ot::Box_Watcher boxes;
         if (command == QLatin1String("add")) {
             ui()->m_toolButton_add_unit->click();
@@ -333,6 +334,8 @@ private slots:
         }
         QCOMPARE(boxes.texts, QStringList{QStringLiteral("Höchstens 255 Einträge.")});
         QCOMPARE(table()->topLevelItemCount(), 255);
+        // A refused command is no edit.
+        QVERIFY(!m_page->is_modified());
     }
 
     void record_cycle()
