@@ -129,6 +129,16 @@ void CZT_Logger_Export::fill_row(int row, const ZT_Log_Record &r)
         ui->m_tableWidget->setItem(row, c, new QTableWidgetItem(cells[c]));
 }
 
+QString CZT_Logger_Export::csv_field(const QString &text, QChar separator)
+{
+    if (!text.contains(separator) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
+        !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 QString CZT_Logger_Export::proposed_name(const QString &folder, const QString &name)
 {
     if (name.isEmpty())
@@ -177,14 +187,13 @@ void CZT_Logger_Export::on_pushButton_Speichern_clicked()
     m_form->host()->push_wait_cursor();
     const QChar sep = ui->m_comboBox_trennzeichen->currentIndex() == 1 ? QLatin1Char('\t') : QLatin1Char(';');
     QString out;
-    // Fields as they stand, each followed by the separator.
     for (const QString &h : header_labels())
-        out += h + sep;
+        out += csv_field(h, sep) + sep;
     out += QLatin1String("\r\n");
     for (int r = 0; r < t->rowCount(); ++r) {
         for (int c = 0; c < t->columnCount(); ++c) {
             const QTableWidgetItem *item = t->item(r, c);
-            out += (item ? item->text() : QString()) + sep;
+            out += (item ? csv_field(item->text(), sep) : QString()) + sep;
         }
         out += QLatin1String("\r\n");
     }

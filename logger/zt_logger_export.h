@@ -31,6 +31,9 @@ public:
     // The value as the number format gives it (one numeric conversion,
     // else "%.3f"), at most 255 characters, the first "." made ",".
     static QString format_value(double value, const QString &format);
+    // One CSV field: as it stands, or quoted with doubled quotes when it
+    // holds the separator, a quote or a line break.
+    static QString csv_field(const QString &text, QChar separator);
     // The proposed file name: the folder and the address's name reduced to
     // one file-name component, with ".csv".
     static QString proposed_name(const QString &folder, const QString &name);

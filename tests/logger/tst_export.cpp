@@ -1,6 +1,6 @@
 // The export of one address's downloaded telegrams: the table and the saved
 // CSV against golden files for both separators (Berlin time), the number
-// format and its fallbacks, fields as they stand, the proposed file name and the boxes.
+// format and its fallbacks, quoting, the proposed file name and the boxes.
 #include "logger_test_util.h"
 
 #include <QComboBox>
@@ -208,18 +208,18 @@ private slots:
         QCOMPARE(table()->item(1, 5)->text(), QStringLiteral("UNKNOWN"));
     }
 
-    void fields_as_they_stand_data()
+    void quoting_data()
     {
         QTest::addColumn<int>("separator");
         QTest::addColumn<QString>("date_format");
         QTest::addColumn<QByteArray>("first_field");
-        QTest::newRow("separator in the date") << 0 << "dd;MM;yyyy" << QByteArray("12;06;2024;");
+        QTest::newRow("separator in the date") << 0 << "dd;MM;yyyy" << QByteArray("\"12;06;2024\";");
         QTest::newRow("semicolon, tab separator") << 1 << "dd;MM;yyyy" << QByteArray("12;06;2024\t");
-        QTest::newRow("quote in the date") << 0 << "dd\"MM" << QByteArray("12\"06;");
-        QTest::newRow("tab in the date") << 1 << "dd\tMM" << QByteArray("12\t06\t");
+        QTest::newRow("quote in the date") << 0 << "dd\"MM" << QByteArray("\"12\"\"06\";");
+        QTest::newRow("tab in the date") << 1 << "dd\tMM" << QByteArray("\"12\t06\"\t");
     }
-    // Fields are written as the table shows them: no quotes, no escaping.
-    void fields_as_they_stand()
+    // A field holding the separator, a quote or a line break is quoted.
+    void quoting()
     {
         QFETCH(int, separator);
         QFETCH(QString, date_format);
@@ -234,7 +234,6 @@ private slots:
         const QList<QByteArray> lines = f.readAll().split('\n');
         QVERIFY2(lines[1].startsWith(first_field), lines[1].constData());
         QVERIFY(lines[1].endsWith(separator ? "LOGGER\t\r" : "LOGGER;\r"));
-        QVERIFY(!lines[1].contains("\"\""));
     }
 
     // A file that opens but takes no data is reported, not left silent.
