@@ -252,32 +252,68 @@ qint64 stamp_of(const ZT_Addr &sender)
 // asked for, to every tile but the tapped ones, each value different from
 // the last of its address; echoes every telegram written to it at once,
 // behind what it has sent. Runs until it is ended.
-int run_controller(int argc, char **argv, int n, double rate)
-{
-    QCoreApplication app(argc, argv);
-    tt::Fake_Controller fake;
-    if (!fake.listen())
-        return 1;
-    std::printf("%d\n", int(fake.port()));
-    std::fflush(stdout);
-
+// What a fake controller streams to a page of n tiles: every address of a
+// tile not tapped, and the values each kind takes in turn (the switch
+// toggles, a percent steps through 0..100, a value counts up).
+struct Controller_Plan {
     struct Target {
         ZT_Addr a;
         Tile_Plan s;
     };
     std::vector<Target> targets;
-    for (int i = 0; i < n; ++i)
-        if (!tile_plan(i, n).tapped)
-            targets.push_back({addr_of(i), tile_plan(i, n)});
-    // Values a target takes in turn: the switch toggles, a percent steps
-    // through 0..100, a value counts up.
-    std::vector<std::vector<QByteArray>> values(4);
-    for (int k = 0; k < 101; ++k) {
-        values[Switch].push_back(encode(1, 1, k % 2));
-        values[Dimmer].push_back(encode(6, 1, k));
-        values[Blind].push_back(encode(6, 1, k));
-        values[Value].push_back(encode(9, 4, k * 0.5));
+    std::vector<std::vector<QByteArray>> values;
+    explicit Controller_Plan(int n) : values(4)
+    {
+        for (int i = 0; i < n; ++i)
+            if (!tile_plan(i, n).tapped)
+                targets.push_back({addr_of(i), tile_plan(i, n)});
+        for (int k = 0; k < 101; ++k) {
+            values[Switch].push_back(encode(1, 1, k % 2));
+            values[Dimmer].push_back(encode(6, 1, k));
+            values[Blind].push_back(encode(6, 1, k));
+            values[Value].push_back(encode(9, 4, k * 0.5));
+        }
     }
+};
+
+// Listens and prints the port for the parent process.
+bool listen_and_tell(tt::Fake_Controller &fake)
+{
+    if (!fake.listen())
+        return false;
+    std::printf("%d\n", int(fake.port()));
+    std::fflush(stdout);
+    return true;
+}
+
+// The log-in road both controllers answer alike; whether m was one of it.
+bool answer_login_road(tt::Fake_Controller &f, const tt::Fake_Message &m)
+{
+    switch (m.id()) {
+    case k_login_operator:
+    case k_login_workbench: f.send_message(k_login_ok); return true;
+    case k_project_identity_request: {
+        ZT_Project p;
+        p.m_str_gud = k_guid;
+        p.m_tm_modified = k_stamp;
+        f.send_message(k_project, tt::Fake_Controller::text(p.serialize()));
+        return true;
+    }
+    case k_online_confirm: f.send_message(k_online_confirm); return true;
+    default: return false;
+    }
+}
+
+int run_controller(int argc, char **argv, int n, double rate)
+{
+    QCoreApplication app(argc, argv);
+    tt::Fake_Controller fake;
+    if (!listen_and_tell(fake))
+        return 1;
+    const Controller_Plan plan(n);
+    const auto &targets = plan.targets;
+    const auto &values = plan.values;
+    using Target = Controller_Plan::Target;
 
     QTimer flood;
     flood.setTimerType(Qt::PreciseTimer);
@@ -303,16 +339,9 @@ int run_controller(int argc, char **argv, int n, double rate)
         }
     });
     fake.set_handler([&](tt::Fake_Controller &f, const tt::Fake_Message &m) {
+        if (answer_login_road(f, m))
+            return;
         switch (m.id()) {
-        case k_login_operator:
-        case k_login_workbench: f.send_message(k_login_ok); break;
-        case k_project_identity_request: {
-            ZT_Project p;
-            p.m_str_gud = k_guid;
-            p.m_tm_modified = k_stamp;
-            f.send_message(k_project, tt::Fake_Controller::text(p.serialize()));
-            break;
-        }
         case k_values_request:
             f.send_message(k_update_running, QByteArray(4, '\0'));
             f.send_message(k_update_finished);
@@ -329,7 +358,6 @@ int run_controller(int argc, char **argv, int n, double rate)
                 f.push();
             }
             break;
-        case k_online_confirm: f.send_message(k_online_confirm); break;
         default: break;
         }
     });
@@ -370,25 +398,12 @@ int run_session_controller(int argc, char **argv, int n, const std::vector<doubl
     QCoreApplication app(argc, argv);
     pin_to(qgetenv("BENCH_OTHER_CORES"));
     tt::Fake_Controller fake;
-    if (!fake.listen())
+    if (!listen_and_tell(fake))
         return 1;
-    std::printf("%d\n", int(fake.port()));
-    std::fflush(stdout);
-    struct Target {
-        ZT_Addr a;
-        Tile_Plan s;
-    };
-    std::vector<Target> targets;
-    for (int i = 0; i < n; ++i)
-        if (!tile_plan(i, n).tapped)
-            targets.push_back({addr_of(i), tile_plan(i, n)});
-    std::vector<std::vector<QByteArray>> values(4);
-    for (int k = 0; k < 101; ++k) {
-        values[Switch].push_back(encode(1, 1, k % 2));
-        values[Dimmer].push_back(encode(6, 1, k));
-        values[Blind].push_back(encode(6, 1, k));
-        values[Value].push_back(encode(9, 4, k * 0.5));
-    }
+    const Controller_Plan plan(n);
+    const auto &targets = plan.targets;
+    const auto &values = plan.values;
+    using Target = Controller_Plan::Target;
     QTimer flood;
     flood.setTimerType(Qt::PreciseTimer);
     flood.setInterval(1);
@@ -435,16 +450,9 @@ int run_session_controller(int argc, char **argv, int n, const std::vector<doubl
         });
     });
     fake.set_handler([&](tt::Fake_Controller &f, const tt::Fake_Message &m) {
+        if (answer_login_road(f, m))
+            return;
         switch (m.id()) {
-        case k_login_operator:
-        case k_login_workbench: f.send_message(k_login_ok); break;
-        case k_project_identity_request: {
-            ZT_Project p;
-            p.m_str_gud = k_guid;
-            p.m_tm_modified = k_stamp;
-            f.send_message(k_project, tt::Fake_Controller::text(p.serialize()));
-            break;
-        }
         case k_values_request:
             if (start)
                 break;
@@ -453,7 +461,6 @@ int run_session_controller(int argc, char **argv, int n, const std::vector<doubl
             start = now_ns();
             flood.start();
             break;
-        case k_online_confirm: f.send_message(k_online_confirm); break;
         default: break;
         }
     });

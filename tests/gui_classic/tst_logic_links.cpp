@@ -117,6 +117,26 @@ ZT_GUI_Control param_record(const QByteArray &guid, int pos, const QStringList &
     return r;
 }
 
+ZT_GUI_Control snapshot_record()
+{
+    ZT_GUI_Control r = tile_record(1116, 200, 80);
+    set_param(r, 10, "{cam}");
+    return r;
+}
+
+// The snapshot tile shown (its messages routed when online) and its list
+// opened by a tap.
+CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *open_snapshots(CZT_Gui_Control_App_IP_Cam_Snapshot &s,
+                                                          Online *online = nullptr)
+{
+    s.apply_properties();
+    s.show();
+    if (online)
+        route_messages(*online, &s);
+    links_tap(&s, QPointF(50, 40));
+    return s.m_popup;
+}
+
 } // namespace
 
 class Tst_Logic_Links : public QObject {
@@ -1152,14 +1172,8 @@ void Tst_Logic_Links::snapshot_transfer()
     Online online(&world.m_host);
     QVERIFY(online.start());
     online.m_fake.clear_received();
-    ZT_GUI_Control r = tile_record(1116, 200, 80);
-    set_param(r, 10, "{cam}");
-    CZT_Gui_Control_App_IP_Cam_Snapshot s(world.page(), r);
-    s.apply_properties();
-    s.show();
-    route_messages(online, &s);
-    links_tap(&s, QPointF(50, 40));
-    CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = s.m_popup;
+    CZT_Gui_Control_App_IP_Cam_Snapshot s(world.page(), snapshot_record());
+    CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = open_snapshots(s, &online);
     QVERIFY(p && p->isVisible());
     QCOMPARE(sent(online, zt_msg::k_cam_snapshot_1208), QList<QByteArray>{QByteArray("cam-7\0", 6)});
     QCOMPARE(p->title(), QStringLiteral("Emfange: 0"));
@@ -1207,14 +1221,8 @@ void Tst_Logic_Links::snapshot_beyond_decoding_limit()
     link_project(world);
     Online online(&world.m_host);
     QVERIFY(online.start());
-    ZT_GUI_Control r = tile_record(1116, 200, 80);
-    set_param(r, 10, "{cam}");
-    CZT_Gui_Control_App_IP_Cam_Snapshot s(world.page(), r);
-    s.apply_properties();
-    s.show();
-    route_messages(online, &s);
-    links_tap(&s, QPointF(50, 40));
-    CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = s.m_popup;
+    CZT_Gui_Control_App_IP_Cam_Snapshot s(world.page(), snapshot_record());
+    CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = open_snapshots(s, &online);
     QVERIFY(p && p->isVisible());
     QVERIFY(from_fake(online, 1209, snapshot_payload("cam-7", "Eins", "snap.1", jpeg(Qt::red, 1))));
     QVERIFY(from_fake(online, 1209, snapshot_payload("cam-7", "Zwei", "snap.2", jpeg(Qt::blue, 2))));
@@ -1244,14 +1252,8 @@ void Tst_Logic_Links::snapshot_delete_and_finish()
     world.add_addr(5, 1, 2, "Reset", 14);
     Online online(&world.m_host);
     QVERIFY(online.start());
-    ZT_GUI_Control r = tile_record(1116, 200, 80);
-    set_param(r, 10, "{cam}");
-    CZT_Gui_Control_App_IP_Cam_Snapshot s(world.page(), r);
-    s.apply_properties();
-    s.show();
-    route_messages(online, &s);
-    links_tap(&s, QPointF(50, 40));
-    CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = s.m_popup;
+    CZT_Gui_Control_App_IP_Cam_Snapshot s(world.page(), snapshot_record());
+    CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = open_snapshots(s, &online);
     // Name bytes that are no Latin-1 text travel as they came.
     const QByteArray odd("snap.1-\xc3\xa4", 9);
     QVERIFY(from_fake(online, 1209, snapshot_payload("cam-7", "Eins", odd, jpeg(Qt::red, 1))));
@@ -1285,13 +1287,8 @@ void Tst_Logic_Links::snapshot_offline_delete()
 {
     Tile_World world;
     link_project(world);
-    ZT_GUI_Control r = tile_record(1116, 200, 80);
-    set_param(r, 10, "{cam}");
-    CZT_Gui_Control_App_IP_Cam_Snapshot s(world.page(), r);
-    s.apply_properties();
-    s.show();
-    links_tap(&s, QPointF(50, 40));
-    CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = s.m_popup;
+    CZT_Gui_Control_App_IP_Cam_Snapshot s(world.page(), snapshot_record());
+    CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = open_snapshots(s);
     // Nothing was asked for, so nothing is awaited.
     QCOMPARE(p->title(), QStringLiteral("Kamera"));
     const QByteArray payload = snapshot_payload("cam-7", "Eins", "snap.1", jpeg(Qt::red, 1));
@@ -1333,13 +1330,8 @@ void Tst_Logic_Links::snapshot_drag_and_scroll()
 {
     Tile_World world;
     link_project(world);
-    ZT_GUI_Control r = tile_record(1116, 200, 80);
-    set_param(r, 10, "{cam}");
-    CZT_Gui_Control_App_IP_Cam_Snapshot s(world.page(), r);
-    s.apply_properties();
-    s.show();
-    links_tap(&s, QPointF(50, 40));
-    CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = s.m_popup;
+    CZT_Gui_Control_App_IP_Cam_Snapshot s(world.page(), snapshot_record());
+    CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = open_snapshots(s);
     for (int i = 1; i <= 6; ++i) {
         const QByteArray payload =
             snapshot_payload("cam-7", QByteArray::number(i), "s." + QByteArray::number(i), jpeg(Qt::darkGray, i));
@@ -1410,13 +1402,8 @@ void Tst_Logic_Links::snapshot_list_bounded()
         for (ZT_LOGIC_Control &b : page.m_list_control)
             if (b.m_str_guid == "{cam}")
                 b.m_list_param[1].m_str_value = max_count;
-    ZT_GUI_Control r = tile_record(1116, 200, 80);
-    set_param(r, 10, "{cam}");
-    CZT_Gui_Control_App_IP_Cam_Snapshot s(world.page(), r);
-    s.apply_properties();
-    s.show();
-    links_tap(&s, QPointF(50, 40));
-    CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = s.m_popup;
+    CZT_Gui_Control_App_IP_Cam_Snapshot s(world.page(), snapshot_record());
+    CZT_Gui_Control_App_IP_Cam_Snapshot_Popup *p = open_snapshots(s);
     QVERIFY(p && p->isVisible());
     const QByteArray tiny = jpeg(Qt::red, 1, QSize(4, 4));
     const int n = 4000;

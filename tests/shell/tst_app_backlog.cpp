@@ -10,6 +10,7 @@
 
 #include "support/fake_controller.h"
 #include "support/test_registry.h"
+#include "app_online_fixture.h"
 #include "tst_app_support.h"
 
 using tt::Fake_Controller;
@@ -70,36 +71,22 @@ QByteArray backlog_telegrams(Fake_Controller &fake, int from, int count)
 }
 } // namespace
 
-class Tst_App_Backlog : public QObject {
+class Tst_App_Backlog : public QObject, private App_Online_Fixture {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
     void slow_paints_leave_no_backlog();
-
-private:
-    QTemporaryDir *m_dir = nullptr;
-    Fake_Controller *m_fake = nullptr;
-    QString m_local;
 };
 
 void Tst_App_Backlog::init()
 {
-    app_clear_settings();
-    m_dir = new QTemporaryDir;
-    app_settings(m_dir->path());
-    m_local = m_dir->path() + QStringLiteral("/zt_app.ztp");
-    m_fake = new Fake_Controller;
-    QVERIFY(m_fake->listen());
+    QVERIFY(fixture_up());
 }
 
 void Tst_App_Backlog::cleanup()
 {
-    delete m_fake;
-    m_fake = nullptr;
-    delete m_dir;
-    m_dir = nullptr;
-    app_clear_settings();
+    fixture_down();
 }
 
 void Tst_App_Backlog::slow_paints_leave_no_backlog()

@@ -27,6 +27,7 @@
 #include "support/scoped_value.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "support/test_registry.h"
+#include "app_online_fixture.h"
 #include "tst_app_support.h"
 
 using tt::Fake_Controller;
@@ -318,7 +319,7 @@ public slots:
     void open(const QUrl &url) { urls << url.toString(); }
 };
 
-class Tst_App_Late_Pages : public QObject {
+class Tst_App_Late_Pages : public QObject, private App_Online_Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -334,28 +335,16 @@ private:
     // The window logged in against the fake, the project equal: 33 sent.
     bool start(Late_App &w);
 
-    QTemporaryDir *m_dir = nullptr;
-    Fake_Controller *m_fake = nullptr;
-    QString m_local;
 };
 
 void Tst_App_Late_Pages::init()
 {
-    app_clear_settings();
-    m_dir = new QTemporaryDir;
-    app_settings(m_dir->path());
-    m_local = m_dir->path() + QStringLiteral("/zt_app.ztp");
-    m_fake = new Fake_Controller;
-    QVERIFY(m_fake->listen());
+    QVERIFY(fixture_up());
 }
 
 void Tst_App_Late_Pages::cleanup()
 {
-    delete m_fake;
-    m_fake = nullptr;
-    delete m_dir;
-    m_dir = nullptr;
-    app_clear_settings();
+    fixture_down();
 }
 
 bool Tst_App_Late_Pages::start(Late_App &w)

@@ -16,6 +16,7 @@
 #include "support/fake_stdout.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
+#include "app_online_fixture.h"
 #include "tst_app_support.h"
 #include <QSettings>
 
@@ -102,7 +103,7 @@ QList<quint32> ids(const Fake_Controller &fake)
 }
 } // namespace
 
-class Tst_App_Road : public QObject {
+class Tst_App_Road : public QObject, private App_Online_Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -146,28 +147,16 @@ private:
     // for the boot project.
     bool boot_project_requested(Test_App *w);
 
-    QTemporaryDir *m_dir = nullptr;
-    Fake_Controller *m_fake = nullptr;
-    QString m_local;
 };
 
 void Tst_App_Road::init()
 {
-    app_clear_settings();
-    m_dir = new QTemporaryDir;
-    app_settings(m_dir->path());
-    m_local = m_dir->path() + QStringLiteral("/zt_app.ztp");
-    m_fake = new Fake_Controller;
-    QVERIFY(m_fake->listen());
+    QVERIFY(fixture_up());
 }
 
 void Tst_App_Road::cleanup()
 {
-    delete m_fake;
-    m_fake = nullptr;
-    delete m_dir;
-    m_dir = nullptr;
-    app_clear_settings();
+    fixture_down();
 }
 
 bool Tst_App_Road::start(Test_App *&w, const ZT_Routes::_route &route)
