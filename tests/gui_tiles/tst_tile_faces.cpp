@@ -300,14 +300,25 @@ void Tst_Tile_Faces::alone_keeps_the_tile_above()
     upper->show();
     QWidget *top = world.m_sv->window();
     QVERIFY(QTest::qWaitForWindowExposed(top));
-    QTest::qWait(50);
     auto screen = [&] { return QGuiApplication::primaryScreen()->grabWindow(top->winId()).toImage(); };
     const QPoint overlap = world.page()->mapTo(top, QPoint(150, 60));
+    QTRY_VERIFY(qAbs(screen().pixelColor(overlap).red() - 0x80) <= 8);
     const QColor upper_bg = screen().pixelColor(overlap);
-    QVERIFY(qAbs(upper_bg.red() - 0x80) <= 8);
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+    } paints;
+    lower->installEventFilter(&paints);
     for (int i = 0; i < 4; ++i) {
+        const int before = paints.count;
         send_value(world, lower.get(), i % 2);
-        QTest::qWait(40);
+        // shot once the lower tile has painted its new value
+        QTRY_VERIFY(paints.count > before);
         const QImage shot = screen();
         save(shot, QStringLiteral("overlap_%1").arg(i));
         QCOMPARE(shot.pixelColor(overlap), upper_bg);
