@@ -132,24 +132,35 @@ private:
 // runs the work and ends at once, with no cleanup, when one of its SQLite
 // connections (opened after the fork) starts a statement beginning with the
 // given text. True when the child ended exactly there.
+// Forks; the child runs arm, then work, and ends. True when the child
+// ended with the exit code killed (its watch struck).
+inline bool killed_in_child(const std::function<void()> &arm, const std::function<void()> &work, int killed)
+{
+    std::fflush(stdout);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        arm();
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == killed;
+}
+
 class Kill_At_Statement {
 public:
     static bool run(const QByteArray &statement, const std::function<void()> &work)
     {
-        std::fflush(stdout);
-        const pid_t pid = ::fork();
-        if (pid < 0)
-            return false;
-        if (pid == 0) {
-            prefix() = statement;
-            sqlite3_auto_extension(reinterpret_cast<void (*)()>(&entry));
-            work();
-            ::_exit(0);
-        }
-        int status = 0;
-        if (::waitpid(pid, &status, 0) != pid)
-            return false;
-        return WIFEXITED(status) && WEXITSTATUS(status) == k_killed;
+        return killed_in_child(
+            [&] {
+                prefix() = statement;
+                sqlite3_auto_extension(reinterpret_cast<void (*)()>(&entry));
+            },
+            work, k_killed);
     }
 
 private:
@@ -181,20 +192,12 @@ class Kill_At_Write {
 public:
     static bool run(const QByteArray &path_prefix, const std::function<void()> &work)
     {
-        std::fflush(stdout);
-        const pid_t pid = ::fork();
-        if (pid < 0)
-            return false;
-        if (pid == 0) {
-            prefix() = path_prefix;
-            install();
-            work();
-            ::_exit(0);
-        }
-        int status = 0;
-        if (::waitpid(pid, &status, 0) != pid)
-            return false;
-        return WIFEXITED(status) && WEXITSTATUS(status) == k_killed;
+        return killed_in_child(
+            [&] {
+                prefix() = path_prefix;
+                install();
+            },
+            work, k_killed);
     }
 
 private:
