@@ -87,9 +87,46 @@ private slots:
     void wizard_at_start_above_full_screen_window();
 
 private:
+    // The local copy with one route and a page of 800 x 450 for each tag
+    // ("{p<tag>}"), each with a tile of 300 x 150 of the type left at 20, 20
+    // and one of the type right at 400, 20.
+    bool write_two_tile_pages(const QList<QByteArray> &tags, int left, int right);
+
     QTemporaryDir *m_dir = nullptr;
     QString m_local;
 };
+
+bool Tst_App_Window::write_two_tile_pages(const QList<QByteArray> &tags, int left, int right)
+{
+    ZT_Project_Store store;
+    if (!store.load(m_local.toUtf8()))
+        return false;
+    store.reset();
+    store.create_tables();
+    store.m_project.m_str_gud = "{g}";
+    store.m_routes.m_list_route = {app_route("127.0.0.1:1", "anna")};
+    for (const QByteArray &tag : tags) {
+        ZT_GUI_Page p;
+        p.m_str_guid = "{p" + tag + "}";
+        p.m_width = 800;
+        p.m_height = 450;
+        for (int typ : {left, right}) {
+            ZT_GUI_Control c;
+            c.m_typ = typ;
+            c.m_str_guid = "{c" + tag + QByteArray::number(typ) + "}";
+            c.m_str_guid_parent_page = p.m_str_guid;
+            c.m_x = typ == left ? 20 : 400;
+            c.m_y = 20;
+            c.m_width = 300;
+            c.m_height = 150;
+            p.m_list_control.append(c);
+        }
+        store.m_gui_pages.append(p);
+    }
+    const bool saved = store.save(false, true);
+    store.close_project();
+    return saved;
+}
 
 void Tst_App_Window::init()
 {
@@ -591,35 +628,8 @@ void Tst_App_Window::mouse_drag_turns_pages()
     QFETCH(int, button);
     QFETCH(int, to);
     const tt::Scoped_Value<bool> app(g_app_mode, true); // as start-up sets it
-    {
-        ZT_Project_Store store;
-        QVERIFY(store.load(m_local.toUtf8()));
-        store.reset();
-        store.create_tables();
-        store.m_project.m_str_gud = "{g}";
-        store.m_routes.m_list_route = {app_route("127.0.0.1:1", "anna")};
-        for (int i = 0; i < 2; ++i) {
-            ZT_GUI_Page p;
-            p.m_str_guid = "{p" + QByteArray::number(i) + "}";
-            p.m_width = 800;
-            p.m_height = 450;
-            // A switch tile and a page navigation strip on each page.
-            for (int typ : {109, 1504}) {
-                ZT_GUI_Control c;
-                c.m_typ = typ;
-                c.m_str_guid = "{c" + QByteArray::number(i) + QByteArray::number(typ) + "}";
-                c.m_str_guid_parent_page = p.m_str_guid;
-                c.m_x = typ == 109 ? 20 : 400;
-                c.m_y = 20;
-                c.m_width = 300;
-                c.m_height = 150;
-                p.m_list_control.append(c);
-            }
-            store.m_gui_pages.append(p);
-        }
-        QVERIFY(store.save(false, true));
-        store.close_project();
-    }
+    // A switch tile and a page navigation strip on each page.
+    QVERIFY(write_two_tile_pages({"0", "1"}, 109, 1504));
     Test_App w;
     w.resize(1000, 700);
     w.show();
@@ -655,33 +665,8 @@ void Tst_App_Window::mouse_drag_turns_pages()
 void Tst_App_Window::popup_of_a_tap_closes_with_escape()
 {
     const tt::Scoped_Value<bool> app(g_app_mode, true);
-    {
-        ZT_Project_Store store;
-        QVERIFY(store.load(m_local.toUtf8()));
-        store.reset();
-        store.create_tables();
-        store.m_project.m_str_gud = "{g}";
-        store.m_routes.m_list_route = {app_route("127.0.0.1:1", "anna")};
-        ZT_GUI_Page p;
-        p.m_str_guid = "{p}";
-        p.m_width = 800;
-        p.m_height = 450;
-        // A clock tile linked to no clock, a dimmer.
-        for (int typ : {111, 108}) {
-            ZT_GUI_Control c;
-            c.m_typ = typ;
-            c.m_str_guid = "{c" + QByteArray::number(typ) + "}";
-            c.m_str_guid_parent_page = p.m_str_guid;
-            c.m_x = typ == 111 ? 20 : 400;
-            c.m_y = 20;
-            c.m_width = 300;
-            c.m_height = 150;
-            p.m_list_control.append(c);
-        }
-        store.m_gui_pages.append(p);
-        QVERIFY(store.save(false, true));
-        store.close_project();
-    }
+    // A clock tile linked to no clock, a dimmer.
+    QVERIFY(write_two_tile_pages({""}, 111, 108));
     Test_App w;
     w.resize(1000, 700);
     w.show();
