@@ -724,7 +724,10 @@ class Ours : public Side {
 public:
     Ours(int n, quint16 port, const QString &dir, Sink &watch)
     {
+        // The project a resident's window opens is on disk before it starts.
+        const qint64 before = now_ns();
         write_project((dir + QStringLiteral("/zt_app.ztp")).toUtf8(), n, port);
+        m_setup_ns = now_ns() - before;
         m_window = static_cast<CZT_Forgel_Main_App *>(zt_create_operator_window());
         m_window->resize(1280, 860);
         m_window->show();
@@ -790,6 +793,8 @@ public:
     }
     QWidget *window() const { return m_window; }
     QWidget *tile(int i) const { return m_tiles[size_t(i)]; }
+    // The time the benchmark took writing the project, not the window's.
+    qint64 setup_ns() const { return m_setup_ns; }
     QSize page_size() const
     {
         CZT_Gui_Control_Container *page = m_window->current_page();
@@ -798,6 +803,7 @@ public:
 
 private:
     CZT_Forgel_Main_App *m_window = nullptr;
+    qint64 m_setup_ns = 0;
     std::vector<CZT_Gui_Control *> m_tiles;
     QMetaObject::Connection m_link, m_link_msg;
 };
@@ -977,7 +983,7 @@ Result run_step(bool ours, const Step &st, double seconds, const QString &dir, W
     // every tile on the screen, the link up, the stream flowing
     const bool started = pump_while_not([&] { return watch.tile_paints_total >= st.tiles && watch.first_flood; },
                                         30000);
-    r.start_ms = double(now_ns() - t0) / 1e6;
+    r.start_ms = double(now_ns() - t0 - (ours ? static_cast<Ours *>(s)->setup_ns() : 0)) / 1e6;
     if (!started) {
         std::printf("%s: no stream or no first paint within 30 s (%lld tile paints)\n", ours ? "ours" : "bare",
                     watch.tile_paints_total);
@@ -1288,8 +1294,9 @@ int run_side(bool ours, int n, const std::vector<double> &rates, double seconds,
         controller.waitForFinished(2000);
         return 3;
     }
-    r.page_ms = double(watch.all_painted_ns - t0) / 1e6;
-    r.online_ms = double(watch.online_ns - t0) / 1e6;
+    const qint64 setup = o ? o->setup_ns() : 0;
+    r.page_ms = double(watch.all_painted_ns - t0 - setup) / 1e6;
+    r.online_ms = double(watch.online_ns - t0 - setup) / 1e6;
     r.rss_mb = double(rss_bytes()) / 1e6;
     // Each flood from its first telegram to its end, then until every
     // telegram of it is painted.
