@@ -1,5 +1,7 @@
 #include "shell/zt_gui_translator.h"
 
+#include <cstring>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QDataStream>
@@ -48,7 +50,14 @@ CZT_GUITranslator::~CZT_GUITranslator() = default;
 bool CZT_GUITranslator::load(const QString &file_name, const QString &directory, const QString &search_delimiters,
                              const QString &suffix)
 {
+    forget_looked_up();
     return QTranslator::load(file_name, directory, search_delimiters, suffix);
+}
+
+void CZT_GUITranslator::forget_looked_up()
+{
+    QMutexLocker lock(&m_looked_up_lock);
+    m_looked_up.clear();
 }
 
 bool CZT_GUITranslator::load_languages(QString language_main, QString language_usr)
@@ -66,6 +75,7 @@ bool CZT_GUITranslator::load_languages(QString language_main, QString language_u
         delete[] buffer;
     }
 
+    forget_looked_up();
     m_usr_src.clear();
     m_usr_dst.clear();
     m_usr_index.clear();
@@ -97,6 +107,30 @@ QString CZT_GUITranslator::translate(const char *context, const char *source_tex
 {
     if (!source_text || !*source_text)
         return QString();
+    const size_t c = context ? std::strlen(context) : 0, s = std::strlen(source_text),
+                 d = disambiguation ? std::strlen(disambiguation) : 0;
+    QByteArray key;
+    key.reserve(int(c + s + d + 3 + sizeof n));
+    key.append(context, int(c)).append('\0').append(source_text, int(s)).append('\0');
+    key.append(disambiguation, int(d)).append('\0').append(reinterpret_cast<const char *>(&n), int(sizeof n));
+    {
+        QMutexLocker lock(&m_looked_up_lock);
+        const auto it = m_looked_up.constFind(key);
+        if (it != m_looked_up.constEnd())
+            return it.value();
+    }
+    const QString text = look_up(context, source_text, disambiguation, n);
+    QMutexLocker lock(&m_looked_up_lock);
+    // texts made at run time (captions typed) are many: the memo is bounded
+    if (m_looked_up.size() >= 20000)
+        m_looked_up.clear();
+    m_looked_up.insert(key, text);
+    return text;
+}
+
+QString CZT_GUITranslator::look_up(const char *context, const char *source_text, const char *disambiguation,
+                                   int n) const
+{
     if (!m_usr_index.isEmpty()) {
         const auto it = m_usr_index.constFind(QString::fromUtf8(source_text));
         if (it != m_usr_index.constEnd())

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -38,10 +39,17 @@ public:
     bool catalogue_loaded() const { return m_catalogue_loaded; }
 
 private:
+    QString look_up(const char *context, const char *source_text, const char *disambiguation, int n) const;
+    void forget_looked_up();
+
     QStringList m_usr_src;
     QStringList m_usr_dst;
     QHash<QString, int> m_usr_index; // first entry of each source text
     bool m_catalogue_loaded = false;
+    // Texts already looked up (every tile asks for the same few), until the
+    // next load; translate may be called from any thread.
+    mutable QMutex m_looked_up_lock;
+    mutable QHash<QByteArray, QString> m_looked_up;
 };
 
 // Bytes of a language file: the list in QDataStream form.

@@ -111,6 +111,7 @@ private slots:
     void user_file_alone();
     void user_pairs_before_catalogue();
     void user_entries_edge_cases();
+    void loading_again_forgets_texts_looked_up();
     void empty_source_text();
     void iso639_table();
     void language_entry_data();
@@ -305,6 +306,32 @@ void Tst_Translator::user_entries_edge_cases()
     QCOMPARE(t.translate("c", "Drei"), QStringLiteral("three"));
     QCOMPARE(t.translate("c", "zwei"), QString());
     QCOMPARE(t.user_sources().size(), 6);
+}
+
+void Tst_Translator::loading_again_forgets_texts_looked_up()
+{
+    Store_Fixture store;
+    QVERIFY(store.ok());
+    QVERIFY(store.put("en.lng", string_list_to_bytes({pair("Wohnen", "Living")})));
+    CZT_GUITranslator t;
+    QVERIFY(t.load_languages(QString(), QStringLiteral("en")));
+    QCOMPARE(t.translate("c", "Wohnen"), QStringLiteral("Living"));
+    QCOMPARE(t.translate("c", "Wohnen"), QStringLiteral("Living"));
+    QCOMPARE(t.translate("c", "Einstellungen"), QString());
+
+    // the user file edited and read again
+    QVERIFY(store.put("en.lng", string_list_to_bytes({pair("Wohnen", "Residence"), pair("Einstellungen", "Setup")})));
+    QVERIFY(t.load_languages(QString(), QStringLiteral("en")));
+    QCOMPARE(t.translate("c", "Wohnen"), QStringLiteral("Residence"));
+    QCOMPARE(t.translate("c", "Einstellungen"), QStringLiteral("Setup"));
+
+    // another interface language, the user file left out
+    QVERIFY(t.load_languages(QStringLiteral("en"), QString()));
+    QCOMPARE(t.translate("c", "Wohnen"), QString());
+    QCOMPARE(t.translate("CZT_Dlg_Settings", "Einstellungen"), QStringLiteral("Settings"));
+    QVERIFY(t.load(QStringLiteral("qt_ru.qm"), QStringLiteral(":/translations/"), QString(), QString()));
+    const QString ru = t.translate("CZT_Dlg_Settings", "Einstellungen");
+    QVERIFY2(!ru.isEmpty() && ru != QLatin1String("Settings"), qPrintable(ru));
 }
 
 void Tst_Translator::empty_source_text()
