@@ -60,6 +60,13 @@ QByteArray sound_app_wav()
     return w;
 }
 
+// The world's store opened in dir, holding "a.wav".
+bool open_with_sound(Tile_World &world, const QTemporaryDir &dir)
+{
+    return world.m_store->load(dir.filePath("p.ztp").toUtf8()) && world.m_store->create_tables() &&
+           world.m_store->put_file(QByteArray("a.wav"), sound_app_wav());
+}
+
 // Records the addresses handed to the desktop.
 class Url_Recorder : public QObject {
     Q_OBJECT
@@ -188,9 +195,7 @@ void Tst_Sound_App::sound_missing_keeps_earlier()
 {
     QTemporaryDir project_dir;
     Tile_World world;
-    QVERIFY(world.m_store->load(project_dir.filePath("p.ztp").toUtf8()));
-    QVERIFY(world.m_store->create_tables());
-    QVERIFY(world.m_store->put_file(QByteArray("a.wav"), sound_app_wav()));
+    QVERIFY(open_with_sound(world, project_dir));
     ZT_GUI_Control r = tile_record(124, 120, 40);
     set_param(r, 6, "a.wav");
     auto s = sound_app_make<CZT_Gui_Control_Button_Sound>(world, r);
@@ -220,9 +225,7 @@ void Tst_Sound_App::sound_tap_and_page()
 {
     QTemporaryDir project_dir;
     Tile_World world("{page-ton}");
-    QVERIFY(world.m_store->load(project_dir.filePath("p.ztp").toUtf8()));
-    QVERIFY(world.m_store->create_tables());
-    QVERIFY(world.m_store->put_file(QByteArray("a.wav"), sound_app_wav()));
+    QVERIFY(open_with_sound(world, project_dir));
     ZT_GUI_Control r = tile_record(124, 120, 40);
     set_param(r, 6, "a.wav");
     set_param(r, 8, "1");
@@ -251,9 +254,7 @@ void Tst_Sound_App::sound_audible()
         QSKIP("no audio output device");
     QTemporaryDir project_dir;
     Tile_World world;
-    QVERIFY(world.m_store->load(project_dir.filePath("p.ztp").toUtf8()));
-    QVERIFY(world.m_store->create_tables());
-    QVERIFY(world.m_store->put_file(QByteArray("a.wav"), sound_app_wav()));
+    QVERIFY(open_with_sound(world, project_dir));
     ZT_GUI_Control r = tile_record(124, 120, 40);
     set_param(r, 6, "a.wav");
     auto s = sound_app_make<CZT_Gui_Control_Button_Sound>(world, r);
@@ -305,9 +306,7 @@ void Tst_Sound_App::trigger_table()
     QFETCH(int, runs);
     QTemporaryDir project_dir;
     Tile_World world;
-    QVERIFY(world.m_store->load(project_dir.filePath("p.ztp").toUtf8()));
-    QVERIFY(world.m_store->create_tables());
-    QVERIFY(world.m_store->put_file(QByteArray("a.wav"), sound_app_wav()));
+    QVERIFY(open_with_sound(world, project_dir));
     world.add_addr(k_sw_addr.hg, k_sw_addr.mg, k_sw_addr.ug, "Klingel", 1);
     ZT_GUI_Control r = tile_record(typ, 120, 40);
     set_addr(r, 0, k_sw_addr);
@@ -390,9 +389,7 @@ void Tst_Sound_App::trigger_not_finite()
     QFETCH(int, runs);
     QTemporaryDir project_dir;
     Tile_World world;
-    QVERIFY(world.m_store->load(project_dir.filePath("p.ztp").toUtf8()));
-    QVERIFY(world.m_store->create_tables());
-    QVERIFY(world.m_store->put_file(QByteArray("a.wav"), sound_app_wav()));
+    QVERIFY(open_with_sound(world, project_dir));
     ZT_Addr_Db *e = world.add_addr(k_sw_addr.hg, k_sw_addr.mg, k_sw_addr.ug, "Klingel", 17);
     ZT_GUI_Control r = tile_record(typ, 120, 40);
     set_addr(r, 0, k_sw_addr);

@@ -98,6 +98,19 @@ struct Scene_World {
         return add<Gruppe>(1509, w, h, "{group-tile}", {{14, k_group_block}, {6, QByteArray::number(view)}});
     }
     ZT_Settings_Scene &scenes() { return world.m_store->m_settings_scene; }
+    // The host's orientation; 1 (portrait) also a portrait page of 600 x 800.
+    void set_orientation(int orientation)
+    {
+        host.m_orientation = orientation;
+        if (orientation != 1)
+            return;
+        world.page()->m_page.m_page_orientation = 1;
+        world.page()->m_page.m_width = 600;
+        world.page()->m_page.m_height = 800;
+        world.m_sv->resize(600, 800);
+        world.page()->resize(600, 800);
+        QApplication::processEvents();
+    }
     QList<quint32> order(const QList<quint32> &ids)
     {
         sent_texts(online, 2001);
@@ -747,15 +760,7 @@ void Tst_Scenes::grid_looks()
     QFETCH(int, orientation);
     Scene_World w(10, 1, 5);
     QVERIFY(w.ok);
-    w.host.m_orientation = orientation;
-    if (orientation == 1) {
-        w.world.page()->m_page.m_page_orientation = 1;
-        w.world.page()->m_page.m_width = 600;
-        w.world.page()->m_page.m_height = 800;
-        w.world.m_sv->resize(600, 800);
-        w.world.page()->resize(600, 800);
-        QApplication::processEvents();
-    }
+    w.set_orientation(orientation);
     const QColor bg(0xff, 0xf0, 0xd0), ink(0xb0, 0, 0);
     const QMap<int, QByteArray> colours{{17, "fff0d0"}, {18, "b00000"}};
     CZT_Gui_Control_Popup_Hausstatus_Scene_Brush *a = nullptr;
@@ -954,16 +959,8 @@ void Tst_Scenes::shots()
     QVERIFY(catalogue.loaded);
     QCOMPARE(Menu::button_text(Menu::Store), store);
     Scene_World w(14, 1, 12, false);
-    w.host.m_orientation = orientation;
+    w.set_orientation(orientation);
     const QString o = (orientation == 1 ? QStringLiteral("portrait_") : QStringLiteral("landscape_")) + lang;
-    if (orientation == 1) {
-        w.world.page()->m_page.m_page_orientation = 1;
-        w.world.page()->m_page.m_width = 600;
-        w.world.page()->m_page.m_height = 800;
-        w.world.m_sv->resize(600, 800);
-        w.world.page()->resize(600, 800);
-        QApplication::processEvents();
-    }
     auto *e0 = w.add<Einzel>(1520, 120, 120, "{e0}", {{13, scene_guid(0)}});
     auto *e1 = w.add<Einzel>(1520, 320, 80, "{e1}", {{13, scene_guid(0)}, {6, "1"}, {19, "dfdfdf"}, {0, "Abendessen"}});
     e1->m_playing = true;

@@ -209,21 +209,11 @@ void TstWizardLists::target_keyboard_delete_then_ok()
     QVERIFY(!del->autoDefault());
     list->setCurrentRow(0);
 
-    int boxes = 0;
-    QTimer t;
-    t.setInterval(10);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        ++boxes;
-        t.stop();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    t.start();
+    wz::Box_Reply box;
+    box.arm_key(Qt::Key_Return);
     del->setFocus();
     QTest::keyClick(del, Qt::Key_Space); // the delete button pressed from the keyboard
-    QTRY_COMPARE(boxes, 1);
+    QTRY_COMPARE(box.count, 1);
     QCOMPARE(wz::names(routes()), QStringList({"Zwei", "Drei"}));
     QCOMPARE(wz::names(m_fix->reloaded()), QStringList({"Zwei", "Drei"}));
     QCOMPARE(list->count(), 2);
@@ -231,7 +221,7 @@ void TstWizardLists::target_keyboard_delete_then_ok()
     // Enter in the dialog is OK, and deletes nothing more.
     list->setCurrentRow(1);
     QTest::keyClick(list, Qt::Key_Return);
-    QCOMPARE(boxes, 1);
+    QCOMPARE(box.count, 1);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.m_selected_index, 1);
@@ -420,26 +410,16 @@ void TstWizardLists::select_keyboard_delete()
     QVERIFY(!del->autoDefault());
     tree->setCurrentItem(tree->topLevelItem(2));
 
-    int boxes = 0;
-    QTimer t;
-    t.setInterval(10);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        ++boxes;
-        t.stop();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    t.start();
+    wz::Box_Reply box;
+    box.arm_key(Qt::Key_Return);
     del->setFocus();
     QTest::keyClick(del, Qt::Key_Space);
-    QTRY_COMPARE(boxes, 1);
+    QTRY_COMPARE(box.count, 1);
     QCOMPARE(wz::names(routes()), QStringList({"Eins", "Zwei"}));
     QCOMPARE(tree->topLevelItemCount(), 2);
 
     QTest::keyClick(del, Qt::Key_Return);
-    QCOMPARE(boxes, 1);
+    QCOMPARE(box.count, 1);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(wz::names(routes()), QStringList({"Eins", "Zwei"}));
 }

@@ -41,23 +41,36 @@ struct Box_Reply {
     void arm(QMessageBox::StandardButton answer = QMessageBox::Ok)
     {
         button = answer;
+        watch([this](QMessageBox *box) {
+            if (QAbstractButton *b = box->button(button))
+                b->click();
+            else
+                box->reject();
+        });
+    }
+
+    // Answered from the keyboard: `key` pressed on the box.
+    void arm_key(Qt::Key key)
+    {
+        watch([key](QMessageBox *box) { QTest::keyClick(box, key); });
+    }
+
+    void watch(const std::function<void(QMessageBox *)> &answer)
+    {
         QTimer *t = new QTimer;
         t->setInterval(10);
-        QObject::connect(t, &QTimer::timeout, t, [this, t] {
+        QObject::connect(t, &QTimer::timeout, t, [this, t, answer] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
+            if (!box || !box->isVisible())
                 return;
             ++count;
             title = box->windowTitle();
             text = box->text();
             QAbstractButton *def = box->defaultButton();
             default_button = def ? box->standardButton(def) : QMessageBox::NoButton;
-            if (QAbstractButton *b = box->button(button))
-                b->click();
-            else
-                box->reject();
             t->stop();
             t->deleteLater();
+            answer(box);
         });
         t->start();
     }

@@ -163,11 +163,10 @@ ZT_GUI_Control control_record(const Shown_Type &t, int seq, int cell, bool late)
     return r;
 }
 
-// Pages "a<n>" (built before the values come) and then "b<n>" (built late),
-// each with the same controls.
-bool write_project(const QString &path, const QList<Shown_Type> &types, const ZT_Routes::_route &route)
+// An emptied project at path with the operator project's name, identity and
+// the one route.
+bool start_project(ZT_Project_Store &store, const QString &path, const ZT_Routes::_route &route)
 {
-    ZT_Project_Store store;
     if (!store.load(path.toUtf8()))
         return false;
     store.reset();
@@ -176,6 +175,16 @@ bool write_project(const QString &path, const QList<Shown_Type> &types, const ZT
     store.m_project.m_str_gud = k_guid;
     store.m_project.m_tm_modified = 1000;
     store.m_routes.m_list_route = {route};
+    return true;
+}
+
+// Pages "a<n>" (built before the values come) and then "b<n>" (built late),
+// each with the same controls.
+bool write_project(const QString &path, const QList<Shown_Type> &types, const ZT_Routes::_route &route)
+{
+    ZT_Project_Store store;
+    if (!start_project(store, path, route))
+        return false;
     ZT_LOGIC_Page logic;
     logic.m_str_guid = "{logic}";
     for (int seq = 0; seq < types.size(); ++seq) {
@@ -653,14 +662,8 @@ ZT_GUI_Control acting_control(int typ)
 bool write_acting_project(const QString &path, int typ, const ZT_Routes::_route &route)
 {
     ZT_Project_Store store;
-    if (!store.load(path.toUtf8()))
+    if (!start_project(store, path, route))
         return false;
-    store.reset();
-    store.create_tables();
-    store.m_project.m_str_name = "zt_app.ztp";
-    store.m_project.m_str_gud = k_guid;
-    store.m_project.m_tm_modified = 1000;
-    store.m_routes.m_list_route = {route};
     store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(k_act_addr.hg, k_act_addr.mg, k_act_addr.ug, "Wert", 9));
     store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(k_clock_lock.hg, k_clock_lock.mg, k_clock_lock.ug, "Sperre", 1));
     ZT_Settings_Clock::Clock clock;
