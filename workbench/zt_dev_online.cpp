@@ -78,8 +78,8 @@ struct ZT_Dev_Online::Rows {
     using O = Rows;
     using Act = void (*)(D &w, CZT_Network_Msg *msg, unsigned char *data);
     // When a row acts: always; in the log-in phase (any time); on a relay
-    // route before 11; after 11 on this connection; after our own 25.
-    enum Gate { always, login_phase, relay_phase, logged_in, own_request };
+    // route before 11; after 11 on this connection.
+    enum Gate { always, login_phase, relay_phase, logged_in };
     struct Row {
         unsigned int id;
         Gate gate;
@@ -214,8 +214,7 @@ void ZT_Dev_Online::download_project_auto()
     m_views.progress->setLabelText(tr("Warte auf Daten..."));
     m_views.progress->setValue(50);
     m_views.progress->show();
-    if (m_core.send_text(zt_msg::k_file_request, QByteArray(k_dev_boot_file)))
-        m_file_requested = true;
+    m_core.send_text(zt_msg::k_file_request, QByteArray(k_dev_boot_file));
 }
 
 void ZT_Dev_Online::set_play(bool on)
@@ -353,7 +352,6 @@ void ZT_Dev_Online::on_connect(bool connected_now, ZT_Routes::_route route)
     g->m_action_online_login->setToolTip(Qt::convertFromPlainText(
         tr("Einloggen\tF11\n%1\n%2").arg(QString::fromUtf8(route.m_str_name), dev_route_host(route))));
     m_logged_in = false;
-    m_file_requested = false;
     m_tgm_expected = 0;
     m_tgm_received = 0;
     if (connected_now) {
@@ -425,7 +423,7 @@ void ZT_Dev_Online::on_message(CZT_Network_Msg *msg, unsigned char *data)
     const unsigned int id = msg->id;
     if (const Rows::Row *row = Rows::find(id)) {
         if (!Rows::passes(*this, row->gate)) {
-            TRACE(2, k_dev_online_trace, "FORGEL_MAIN_DEV::ON_MESSAGE: %u ignored (not logged in or not asked for)\n",
+            TRACE(2, k_dev_online_trace, "FORGEL_MAIN_DEV::ON_MESSAGE: %u ignored (not logged in, or a relay answer out of place)\n",
                   id);
             return;
         }
@@ -454,8 +452,6 @@ bool ZT_Dev_Online::Rows::passes(const D &w, Gate gate)
         return !w.m_logged_in && g_network_client && g_network_client->route().m_use_zt_dns_svr != 0;
     case logged_in:
         return w.m_logged_in;
-    case own_request:
-        return w.m_logged_in && w.m_file_requested;
     }
     return false;
 }
@@ -614,7 +610,6 @@ void ZT_Dev_Online::Rows::file_reply(D &w, CZT_Network_Msg *msg, unsigned char *
     w.m_views.progress->hide();
     if (!data || msg->size <= unsigned(k_dev_file_name_field))
         return;
-    w.m_file_requested = false;
     const char *bytes = reinterpret_cast<const char *>(data);
     const QByteArray field(bytes, k_dev_file_name_field);
     const int end = field.indexOf('\0');
@@ -625,7 +620,6 @@ void ZT_Dev_Online::Rows::file_reply(D &w, CZT_Network_Msg *msg, unsigned char *
 
 void ZT_Dev_Online::Rows::file_failed(D &w, CZT_Network_Msg *, unsigned char *)
 {
-    w.m_file_requested = false;
     zt_open_box(&w.m_w, QMessageBox::Critical, ZT_Dev_Online::tr("Fehler beim Download der Datei."));
 }
 
@@ -738,9 +732,9 @@ const ZT_Dev_Online::Rows::Row *ZT_Dev_Online::Rows::find(unsigned int id)
         {k_relay_reachable, relay_phase, relay_reachable},
         {k_local_disconnected, always, online_off},
         {k_transfer_end, logged_in, transfer_end},
-        {k_file_reply, own_request, file_reply},
+        {k_file_reply, logged_in, file_reply},
         {k_file_request_failed, logged_in, file_failed},
-        {k_file_announce, own_request, file_announce},
+        {k_file_announce, logged_in, file_announce},
         {k_sysinfo, logged_in, sysinfo},
         {k_update_running, logged_in, update_running},
         {k_update_finished, logged_in, update_finished},

@@ -95,9 +95,8 @@ private:
     bool m_selecting_target = false;
     // Held while one of the three deferred handlers runs its dialogs.
     bool m_cmd_guard = false;
-    // This connection's log-in answer 11 and own request 25.
+    // This connection's log-in answer 11.
     bool m_logged_in = false;
-    bool m_file_requested = false;
     int m_tgm_expected = 0;
     int m_tgm_received = 0;
     ZT_Project m_project_remote;

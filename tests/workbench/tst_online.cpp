@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
@@ -157,6 +158,32 @@ private:
     QTimer m_timer;
 };
 
+// Polls for a text prompt: records "title|label|proposal" and cancels it
+// with Escape, as the user does.
+class Prompt_Escaper : public QObject {
+public:
+    Prompt_Escaper()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *prompt = qobject_cast<QInputDialog *>(w);
+                if (!prompt || !prompt->isVisible())
+                    continue;
+                prompts << prompt->windowTitle() + QLatin1Char('|') + prompt->labelText() + QLatin1Char('|') +
+                               prompt->textValue();
+                QTest::keyClick(prompt->focusWidget() ? prompt->focusWidget() : prompt, Qt::Key_Escape);
+                return;
+            }
+        });
+        m_timer.start();
+    }
+    QStringList prompts;
+
+private:
+    QTimer m_timer;
+};
+
 } // namespace
 
 // The window with its questions answered from a queue; counts telegrams.
@@ -207,6 +234,8 @@ private slots:
     void messages_before_login_ignored_data();
     void messages_before_login_ignored();
     void telegrams_arrive_while_box_open();
+    void file_transfer_unasked_data();
+    void file_transfer_unasked();
     void play_data();
     void play();
     void play_drop_keeps_mark();
@@ -664,6 +693,7 @@ void Tst_Workbench_Online::messages_before_login_ignored_data()
     QTest::newRow("1198") << quint32(1198) << QByteArray();
     QTest::newRow("65") << quint32(65) << QByteArray();
     QTest::newRow("26") << quint32(26) << file_payload("tarno_valis_boot_project.ztp", "SQLite");
+    QTest::newRow("28") << quint32(28) << Fake_Controller::text("boot.ztp;2500000");
     QTest::newRow("1007 direct") << quint32(1007) << QByteArray();
 }
 
@@ -674,9 +704,16 @@ void Tst_Workbench_Online::messages_before_login_ignored()
     QVERIFY(connect_only());
     m_w->set_modified(false);
     const QByteArray tree_before = g_project_store->m_addr_tree.hg(0)->serialize();
+    QProgressDialog *progress = m_w->views().progress;
+    progress->setLabelText(QStringLiteral("vorher"));
+    progress->setValue(7);
+    Prompt_Escaper prompts;
     m_fake->send_message(id, payload);
     m_fake->send_message(zt_msg::k_values_request);
     m_fake->pump(200);
+    QCOMPARE(prompts.prompts, QStringList());
+    QCOMPARE(progress->labelText(), QStringLiteral("vorher"));
+    QCOMPARE(progress->value(), 7);
     QVERIFY(g_network_client->is_connected());
     QCOMPARE(g_project_store->m_sysinfo.m_str_version, QByteArray("2.00007"));
     QCOMPARE(g_project_store->m_addr_tree.hg_count(), 1);
@@ -703,6 +740,54 @@ void Tst_Workbench_Online::telegrams_arrive_while_box_open()
     QTRY_COMPARE(m_w->telegrams, seen + 20);
     QCOMPARE(visible_box(), box);
     QCOMPARE(box->icon(), QMessageBox::Critical);
+}
+
+void Tst_Workbench_Online::file_transfer_unasked_data()
+{
+    QTest::addColumn<bool>("requested");
+    QTest::newRow("unasked") << false;
+    QTest::newRow("after the window's own request") << true;
+}
+
+// After the log-in the controller's 28 and 26 act whether or not the window
+// sent 25: 28 shows the file, 26 asks for the name; Escape there keeps the
+// open project, its file and the connection, and a later 28 still acts.
+void Tst_Workbench_Online::file_transfer_unasked()
+{
+    QFETCH(bool, requested);
+    QVERIFY(login());
+    if (requested) {
+        m_w->online().download_project_auto();
+        QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
+    }
+    QCOMPARE(m_fake->count(zt_msg::k_file_request), requested ? 1 : 0);
+    QProgressDialog *progress = m_w->views().progress;
+    const QByteArray before = file_bytes(m_path);
+    const QStringList files = QDir(m_host->working).entryList(QDir::Files);
+    Prompt_Escaper escaper;
+    m_fake->send_message(zt_msg::k_file_announce, Fake_Controller::text("boot.ztp;2500000"));
+    QTRY_COMPARE(progress->labelText(), QStringLiteral("Datei: boot.ztp, 2500 kB"));
+    QCOMPARE(progress->value(), 60);
+    progress->show();
+    m_fake->send_message(zt_msg::k_file_reply,
+                         file_payload("tarno_valis_boot_project.ztp", controller_project(m_dir->path())));
+    QTRY_COMPARE(escaper.prompts, QStringList{QStringLiteral("Datei speichern|Name:|Haus")});
+    QVERIFY(!progress->isVisible());
+    m_fake->pump(150);
+    QVERIFY(g_network_client->is_connected());
+    QCOMPARE(QString::fromUtf8(g_project_store->project_path()), m_path);
+    QCOMPARE(g_project_store->m_project.m_str_gud, k_guid);
+    QCOMPARE(file_bytes(m_path), before);
+    QCOMPARE(QDir(m_host->working).entryList(QDir::Files), files);
+    QVERIFY(m_w->asked.isEmpty());
+    QVERIFY(!visible_box());
+    m_fake->send_message(zt_msg::k_file_announce, Fake_Controller::text("anlage.ztp;1234"));
+    QTRY_COMPARE(progress->labelText(), QStringLiteral("Datei: anlage.ztp, 1.234 kB"));
+    // The next file asks again.
+    m_fake->send_message(zt_msg::k_file_reply, file_payload("anlage.ztp", controller_project(m_dir->path())));
+    QTRY_COMPARE(escaper.prompts.size(), 2);
+    QCOMPARE(escaper.prompts.at(1), QStringLiteral("Datei speichern|Name:|anlage.ztp"));
+    QCOMPARE(QString::fromUtf8(g_project_store->project_path()), m_path);
 }
 
 // ---- Login/Play ----
