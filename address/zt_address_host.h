@@ -47,8 +47,9 @@ public:
     virtual void edit_find() = 0;
     // The window's address dock, for the drop labels; null without one.
     virtual ZT_Address_Dock *address_dock() = 0;
-    // The dock counts its title down on a 1000 ms timer of its own (true);
-    // a host that calls the dock's title_tick itself returns false.
+    // The dock counts its title down on a 100 ms timer of its own (true);
+    // a host that passes its own 100 ms ticks to the dock's title_tick
+    // returns false.
     virtual bool title_timer() const;
     // Today, for the weekday of a time sent by hand: the system's date.
     virtual QDate current_date() const;

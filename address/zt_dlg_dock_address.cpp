@@ -59,7 +59,7 @@ CZT_Dlg_Dock_Address::CZT_Dlg_Dock_Address(QWidget *parent, ZT_Address_Host *hos
     rebuild_tree();
     m_title_countdown = 0;
     if (this->host().title_timer())
-        m_timer_id = startTimer(1000, Qt::CoarseTimer);
+        m_timer_id = startTimer(100, Qt::CoarseTimer);
 }
 
 CZT_Dlg_Dock_Address::~CZT_Dlg_Dock_Address()
@@ -134,7 +134,6 @@ void CZT_Dlg_Dock_Address::rebuild_tree()
 
 void CZT_Dlg_Dock_Address::addresses_changed()
 {
-    update_title();
     m_title_countdown = k_dock_title_ticks;
 }
 

@@ -52,7 +52,8 @@ enum ZT_Dock_Add_Code {
     k_dock_add_export_selected = 103,
 };
 
-constexpr int k_dock_title_ticks = 5;
+// The title's recount, in 100 ms ticks after the last change (5 s).
+constexpr int k_dock_title_ticks = 50;
 constexpr int k_dock_listen_max = k_addr_listen_read_max;
 
 class CZT_Dlg_Dock_Address : public QWidget, public ZT_Address_Dock {
@@ -85,8 +86,8 @@ public:
     void run_context_command(int code);
     void run_add_command(int code);
 
-    // One tick of the 1000 ms timer: the title countdown (a recount after
-    // the count was written at once).
+    // One 100 ms tick: the title countdown, which writes the count once
+    // when it runs out.
     void title_tick();
     int title_countdown() const { return m_title_countdown; }
     // Addresses remembered by Copy and texts by "Adressen kopieren".
@@ -151,7 +152,8 @@ private:
     void run_import(const QString &filter);
     // The tree from the store, the title left as it is.
     void rebuild_tree();
-    // Addresses added or removed: the title's count at once.
+    // Addresses added or removed: the title's count once the countdown
+    // runs out, restarted by every further change.
     void addresses_changed();
 
     CZT_Dlg_Dock_Address_Tree *m_tree = nullptr;

@@ -23,6 +23,8 @@ public:
     void search_uses(ZT_Addr_Db *db) override;
     void edit_find() override;
     ZT_Address_Dock *address_dock() override;
+    // The window's 100 ms tick drives the dock's title countdown.
+    bool title_timer() const override { return false; }
     // The window's choosers (its project dialogs' host).
     QString open_file_name(QWidget *parent, const QString &caption, const QString &folder,
                            const QString &filter) override;

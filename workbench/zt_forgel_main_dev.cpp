@@ -466,6 +466,7 @@ void CZT_Forgel_Main_Dev::tick(int ms)
         return;
     m_project.tick();
     m_link.keep_alive();
+    m_views.dock_address->title_tick();
 }
 
 // ---- Pages ----

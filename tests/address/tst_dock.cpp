@@ -156,24 +156,25 @@ private slots:
         QVERIFY(!m_dock->is_own_tree(nullptr));
     }
 
-    void title_follows_each_change_data()
+    void title_once_after_the_last_change_data()
     {
         QTest::addColumn<QString>("change");
         QTest::newRow("rebuild") << "rebuild";
         QTest::newRow("delete") << "delete";
         QTest::newRow("paste") << "paste";
     }
-    // The count is written at once; five ticks after the last change it is
-    // written once more.
-    void title_follows_each_change()
+    // The count is written once, five seconds (k_dock_title_ticks ticks of
+    // 100 ms) after the last change of a burst; not before, not again.
+    void title_once_after_the_last_change()
     {
         QFETCH(QString, change);
-        QCOMPARE(m_dock->title_countdown(), 0); // the first rebuild writes nothing
-        m_dock->title_tick();
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Start"));
+        const QString start = QStringLiteral("Start");
+        QCOMPARE(m_dock->title_countdown(), 0); // the first rebuild schedules nothing
+        for (int i = 0; i <= k_dock_title_ticks; ++i)
+            m_dock->title_tick();
+        QCOMPARE(m_window->windowTitle(), start);
         m_dock->sync_tree(true);
         QCOMPARE(m_dock->title_countdown(), 0);
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Start"));
         int count = addr().count_addr_db();
         auto run = [&](int ug) {
             if (change == QLatin1String("rebuild")) {
@@ -193,21 +194,20 @@ private slots:
             }
         };
         run(0);
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Variablen (%1)").arg(count));
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < k_dock_title_ticks - 20; ++i) {
+            QCOMPARE(m_window->windowTitle(), start);
             m_dock->title_tick();
+        }
         run(1);
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Variablen (%1)").arg(count));
-        m_window->setWindowTitle(QStringLiteral("Start"));
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < k_dock_title_ticks; ++i) {
+            QCOMPARE(m_window->windowTitle(), start);
             m_dock->title_tick();
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Start"));
-        m_dock->title_tick();
+        }
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Variablen (%1)").arg(count));
-        m_window->setWindowTitle(QStringLiteral("Start"));
-        for (int i = 0; i < 6; ++i)
+        m_window->setWindowTitle(start);
+        for (int i = 0; i <= k_dock_title_ticks; ++i)
             m_dock->title_tick();
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Start"));
+        QCOMPARE(m_window->windowTitle(), start);
     }
 
     void modified_mark()
@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(m_dock->copied(), QList<ZT_Addr>({ZT_Addr(1, 1, 3), ZT_Addr(1, 1, 7)}));
         tree()->setCurrentItem(m_dock->find_item(2, 0, 5));
         QVERIFY(m_dock->slot_paste());
-        QCOMPARE(m_dock->title_countdown(), 5);
+        QCOMPARE(m_dock->title_countdown(), k_dock_title_ticks);
         QCOMPARE(m_dock->modified_mark(), QStringLiteral("*"));
         const ZT_Addr_Db *a = addr().find_addr_db(2, 0, made[0]);
         const ZT_Addr_Db *b = addr().find_addr_db(2, 0, made[1]);
@@ -464,7 +464,7 @@ private slots:
                      added[i] ? QString::fromLatin1(format_addr_text(copied[copied.size() == 1 ? 0 : i])) + ";"
                               : QString());
         }
-        QCOMPARE(m_dock->title_countdown(), 5);
+        QCOMPARE(m_dock->title_countdown(), k_dock_title_ticks);
         QCOMPARE(m_dock->modified_mark(), QStringLiteral("*"));
     }
 
@@ -559,7 +559,7 @@ private slots:
         QCOMPARE(find_hg_item(tree(), 2) == nullptr, removed);
         QCOMPARE(m_dock->find_item(1, 1, 3) == nullptr, removed);
         QCOMPARE(addr().count_addr_db(), removed ? before - 4 : before);
-        QCOMPARE(m_dock->title_countdown(), removed ? 5 : 0);
+        QCOMPARE(m_dock->title_countdown(), removed ? k_dock_title_ticks : 0);
         QCOMPARE(m_dock->modified_mark(), removed ? QStringLiteral("*") : QString());
         QCOMPARE(m_boxes->texts.size(), focus && !play ? 1 : 0);
         if (!m_boxes->texts.isEmpty())

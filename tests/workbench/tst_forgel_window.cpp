@@ -118,7 +118,7 @@ private slots:
     void new_project();
     void navigator_rows_and_clicks();
     void navigator_keeps_open_rows_across_rebuild();
-    void address_count_follows_at_once();
+    void address_count_five_seconds_after_changes();
     void keep_alive_only_online();
     void status_bar_in_interface_language_data();
     void status_bar_in_interface_language();
@@ -350,10 +350,7 @@ void Tst_Forgel_Window::dock_rows()
         QDockWidget *dock = g->*row.member;
         QVERIFY2(dock, row.object_name);
         QCOMPARE(dock->objectName(), QLatin1String(row.object_name));
-        if (dock == g->m_dock_knx_addr) // with its count of addresses
-            QCOMPARE(dock->windowTitle(), QString::fromUtf8(row.title) + QStringLiteral(" (0)"));
-        else
-            QCOMPARE(dock->windowTitle(), QString::fromUtf8(row.title));
+        QCOMPARE(dock->windowTitle(), QString::fromUtf8(row.title));
         QCOMPARE(int(w->dockWidgetArea(dock)), row.area);
         QVERIFY2(dock->widget(), row.object_name);
         if (dock == g->m_dock_bottom_search)
@@ -1315,10 +1312,11 @@ bool pick_in_shown_menu(const QStringList &path)
 }
 } // namespace
 
-// The count in the title of "Variablen" follows the addresses at once: a
-// project opened from the project manager, an ESF file imported, the
-// project closed.
-void Tst_Forgel_Window::address_count_follows_at_once()
+// The count in the title of "Variablen" is written once, 5 s (50 ticks)
+// after the last change of a burst: a project opened from the project
+// manager, copies pasted and an address deleted with the keys, an ESF file
+// imported, the project closed.
+void Tst_Forgel_Window::address_count_five_seconds_after_changes()
 {
     const QString path = m_host->working + QStringLiteral("Haus.ztp");
     {
@@ -1333,12 +1331,23 @@ void Tst_Forgel_Window::address_count_follows_at_once()
     }
     Test_Dev *w = make_window(0);
     std::unique_ptr<Test_Dev> owner(w);
+    // Only the test's ticks count.
+    w->killTimer(w->tick_timer_id());
     w->resize(1200, 800);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QApplication::setActiveWindow(w);
     QDockWidget *dock = w->init_gui()->m_dock_knx_addr;
-    auto title = [dock] { return dock->windowTitle(); };
+    // Ticks n times, the title as expected before each.
+    const auto ticks = [w, dock](int n, const QString &expected) {
+        for (int i = 0; i < n; ++i) {
+            if (dock->windowTitle() != expected)
+                return false;
+            w->tick(100);
+        }
+        return true;
+    };
+    const QString count = QStringLiteral("Variablen (%1)");
 
     m_host->fill_dialog = [](QDialog *dlg) {
         auto *manager = qobject_cast<CZT_Dlg_Project_Open *>(dlg);
@@ -1359,36 +1368,75 @@ void Tst_Forgel_Window::address_count_follows_at_once()
     QTest::keySequence(w, QKeySequence(QKeySequence::Open));
     m_host->fill_dialog = nullptr;
     QCOMPARE(QFileInfo(QString::fromUtf8(g_project_store->project_path())), QFileInfo(path));
-    QCOMPARE(title(), QStringLiteral("Variablen (3)"));
+    QVERIFY(ticks(50, QStringLiteral("Variablen")));
+    QCOMPARE(dock->windowTitle(), count.arg(3));
+
+    // A burst: two pastes and a delete, a few seconds apart.
+    QApplication::setActiveWindow(w);
+    QTreeWidget *tree = w->dock_address()->address_tree();
+    tree->expandAll();
+    const auto click = [tree](QTreeWidgetItem *item) {
+        QVERIFY(item);
+        tree->scrollToItem(item);
+        // On the row's group text: the row is wider than the dock.
+        const QRect row = tree->visualItemRect(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row.left() + 10, row.center().y()));
+        QVERIFY(item->isSelected());
+    };
+    click(w->dock_address()->find_item(20, 0, 1));
+    QTest::keyClick(tree, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(tree, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(g_project_store->m_addr_tree.count_addr_db(), 4);
+    QVERIFY(ticks(20, count.arg(3)));
+    QTest::keyClick(tree, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(g_project_store->m_addr_tree.count_addr_db(), 5);
+    QVERIFY(ticks(30, count.arg(3)));
+    {
+        ot::Box_Watcher watcher;
+        watcher.answers << QMessageBox::Yes;
+        click(w->dock_address()->find_item(20, 0, 2));
+        QTest::keyClick(tree, Qt::Key_Delete);
+        QCOMPARE(watcher.texts, QStringList{QStringLiteral("Variable wirklich löschen?")});
+    }
+    QCOMPARE(g_project_store->m_addr_tree.count_addr_db(), 4);
+    QVERIFY(ticks(50, count.arg(3)));
+    QCOMPARE(dock->windowTitle(), count.arg(4));
+    // Written once: a title put over it stays.
+    dock->setWindowTitle(QStringLiteral("x"));
+    QVERIFY(ticks(60, QStringLiteral("x")));
+    dock->setWindowTitle(count.arg(4));
 
     // ESF: "+", "Import/Export", "Adressen importieren (ESF)", the file,
-    // "Alle importieren".
+    // "Alle importieren"; one poller for the menu and the dialog.
     m_host->chosen_file = tt::source_path(QStringLiteral("tests/data/esf/ets4-opc-export.esf"));
-    ot::Box_Watcher watcher;
-    watcher.dialog_handler = [](QWidget *d) {
-        auto *all = d->findChild<QAbstractButton *>(QStringLiteral("m_pushButton_import_all"));
-        if (!all)
-            return false;
-        QTest::mouseClick(all, Qt::LeftButton);
-        return true;
-    };
+    bool picked = false;
     QTimer picker;
     picker.setInterval(10);
-    connect(&picker, &QTimer::timeout, &picker, [&picker] {
-        if (pick_in_shown_menu({QStringLiteral("Import/Export"), QStringLiteral("Adressen importieren (ESF)")}))
-            picker.stop();
+    connect(&picker, &QTimer::timeout, &picker, [&picked] {
+        if (!picked) {
+            picked = pick_in_shown_menu({QStringLiteral("Import/Export"), QStringLiteral("Adressen importieren (ESF)")});
+            return;
+        }
+        for (QWidget *d : QApplication::topLevelWidgets())
+            if (d->isVisible() && d->isModal())
+                if (auto *all = d->findChild<QAbstractButton *>(QStringLiteral("m_pushButton_import_all"))) {
+                    QTest::mouseClick(all, Qt::LeftButton);
+                    return;
+                }
     });
     picker.start();
     auto *add = w->dock_address()->findChild<QToolButton *>(QStringLiteral("m_toolButton_add_hg"));
     QVERIFY(add);
     QTest::mouseClick(add, Qt::LeftButton);
-    QCOMPARE(g_project_store->m_addr_tree.count_addr_db(), 17);
-    QCOMPARE(title(), QStringLiteral("Variablen (17)"));
+    QCOMPARE(g_project_store->m_addr_tree.count_addr_db(), 18);
+    QVERIFY(ticks(50, count.arg(4)));
+    QCOMPARE(dock->windowTitle(), count.arg(18));
 
     QApplication::setActiveWindow(w);
     QTest::keySequence(w, QKeySequence(QKeySequence::Close));
     QVERIFY(g_project_store->project_path().isEmpty());
-    QCOMPARE(title(), QStringLiteral("Variablen (0)"));
+    QVERIFY(ticks(50, count.arg(18)));
+    QCOMPARE(dock->windowTitle(), count.arg(0));
 }
 
 void Tst_Forgel_Window::keep_alive_only_online()
