@@ -33,27 +33,6 @@ struct Values_World {
     Online online;
 };
 
-// Types a text on the keypad and presses OK ("-" turns the sign).
-void type_on_keypad(CZT_Gui_Control_Popup_Keyboard_10 *k, const QString &text)
-{
-    using K = CZT_Gui_Control_Popup_Keyboard_10;
-    for (QChar ch : text) {
-        int key = -1;
-        if (ch >= QLatin1Char('1') && ch <= QLatin1Char('9'))
-            key = K::Key_1 + (ch.unicode() - '1');
-        else if (ch == QLatin1Char('0'))
-            key = K::Key_0;
-        else if (ch == QLatin1Char('.'))
-            key = K::Key_Point;
-        else if (ch == QLatin1Char('-'))
-            key = K::Key_Sign;
-        QVERIFY(key >= 0);
-        k->key_pressed(key);
-        k->key_released(key);
-    }
-    k->key_pressed(K::Key_Ok);
-}
-
 ZT_GUI_Control edit_record(double min, double max, double step, double factor, double offset, bool buttons = true)
 {
     ZT_GUI_Control r = tile_record(103, 200, 40);
