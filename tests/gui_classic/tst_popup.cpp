@@ -387,30 +387,41 @@ void Tst_Popup::single_edges_data()
 {
     QTest::addColumn<int>("trigger");
     QTest::addColumn<bool>("play");
+    QTest::addColumn<double>("stored"); // the call address's value in the project
     QTest::addColumn<QList<double>>("values");
     QTest::addColumn<int>("opens");
-    QTest::newRow("rising") << 0 << true << QList<double>{1, 1, 0, 1} << 2;
-    QTest::newRow("rising from 0") << 0 << true << QList<double>{0, 5} << 1;
-    QTest::newRow("rising repeats") << 0 << true << QList<double>{3, 4, 5} << 1;
-    QTest::newRow("falling, first 0") << 1 << true << QList<double>{0} << 0;
-    QTest::newRow("falling") << 1 << true << QList<double>{1, 0, 0, 1, 0} << 2;
-    QTest::newRow("other trigger") << 2 << true << QList<double>{1, 0, 1} << 0;
-    QTest::newRow("not playing") << 0 << false << QList<double>{1, 0, 1} << 0;
+    QTest::newRow("rising") << 0 << true << 0.0 << QList<double>{1, 1, 0, 1} << 2;
+    QTest::newRow("rising from 0") << 0 << true << 0.0 << QList<double>{0, 5} << 1;
+    QTest::newRow("rising repeats") << 0 << true << 0.0 << QList<double>{3, 4, 5} << 1;
+    QTest::newRow("falling, first 0") << 1 << true << 0.0 << QList<double>{0} << 0;
+    QTest::newRow("falling") << 1 << true << 0.0 << QList<double>{1, 0, 0, 1, 0} << 2;
+    QTest::newRow("other trigger") << 2 << true << 0.0 << QList<double>{1, 0, 1} << 0;
+    QTest::newRow("not playing") << 0 << false << 0.0 << QList<double>{1, 0, 1} << 0;
+    // The stored value that the page replays when it is built is no write:
+    // the last value still starts at 0.
+    QTest::newRow("stored 1, nothing written") << 0 << true << 1.0 << QList<double>{} << 0;
+    QTest::newRow("stored 1, rising: the first 1") << 0 << true << 1.0 << QList<double>{1} << 1;
+    QTest::newRow("stored 1, rising twice") << 0 << true << 1.0 << QList<double>{1, 0, 1} << 2;
+    QTest::newRow("stored 1, falling, first 0") << 1 << true << 1.0 << QList<double>{0} << 0;
+    QTest::newRow("stored 1, falling") << 1 << true << 1.0 << QList<double>{1, 0} << 1;
     // Values that are not finite count as non-zero.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    QTest::newRow("rising to NaN") << 0 << true << QList<double>{nan} << 1;
-    QTest::newRow("rising to infinity") << 0 << true << QList<double>{0, -inf} << 1;
-    QTest::newRow("NaN, NaN again") << 0 << true << QList<double>{nan, nan} << 1;
-    QTest::newRow("falling after NaN") << 1 << true << QList<double>{nan, 0} << 1;
+    QTest::newRow("rising to NaN") << 0 << true << 0.0 << QList<double>{nan} << 1;
+    QTest::newRow("rising to infinity") << 0 << true << 0.0 << QList<double>{0, -inf} << 1;
+    QTest::newRow("NaN, NaN again") << 0 << true << 0.0 << QList<double>{nan, nan} << 1;
+    QTest::newRow("falling after NaN") << 1 << true << 0.0 << QList<double>{nan, 0} << 1;
+    QTest::newRow("stored NaN, rising to NaN") << 0 << true << nan << QList<double>{nan} << 1;
 }
 
 // Writes to the call address: each opening edge shows the button's page
-// (recorded), then opens the popup.
+// (recorded), then opens the popup. The page is built as the operator
+// window builds it when first shown, replaying the project's values.
 void Tst_Popup::single_edges()
 {
     QFETCH(int, trigger);
     QFETCH(bool, play);
+    QFETCH(double, stored);
     QFETCH(QList<double>, values);
     QFETCH(int, opens);
     Popup_World w;
@@ -418,9 +429,15 @@ void Tst_Popup::single_edges()
     set_param(w.world.m_store->m_gui_pages[0].m_list_control[5], 8, QByteArray::number(trigger));
     // A double-valued address can hold every value.
     w.world.m_store->m_addr_tree.find_addr_db(k_call)->m_data_typ = 17;
-    w.build();
+    w.set_value(k_call, stored);
     w.world.m_host.m_play = play;
+    w.world.page()->defer_controls();
+    w.world.page()->ensure_controls();
     CZT_Gui_Control_Popup_Button *s = w.button("{s}");
+    QVERIFY(s);
+    QCOMPARE(s->m_last_value, 0.0);
+    QVERIFY(!s->m_popup_open);
+    QVERIFY(w.world.m_host.m_calls.isEmpty());
     for (double v : values) {
         w.set_value(k_call, v);
         w.telegram(k_call);
