@@ -29,8 +29,9 @@ public:
     void layout(int w, int h);
     // Minus, then plus, then the box; empty rectangles hold no point.
     Area area_at(const QPoint &p) const;
-    // The value within minimum and maximum; unlimited while they are equal.
-    double limited(double value) const { return zt_limit_to_range(value, m_min, m_max); }
+    // The value within minimum and maximum in the field's order; unlimited
+    // while they are equal.
+    double limited(double value) const { return zt_limit_to_range(value, m_min, m_max, m_limit_order); }
     // The shown value grows by s, limited; false (nothing changes) for s 0.
     bool step(double s);
     // Shows the keypad (made on first use, its OK connected to the
@@ -47,6 +48,7 @@ public:
     double m_min = 0;
     double m_max = 0;
     double m_step = 1;
+    ZT_Limit_Order m_limit_order = ZT_Limit_Order::Between;
     int m_caption_percent = 55;
     bool m_show_caption = true;
     bool m_show_buttons = false;

@@ -42,6 +42,8 @@ CZT_Gui_Control_Logic_Param::CZT_Gui_Control_Logic_Param(CZT_Gui_Control_Contain
     : CZT_Gui_Control(container, record), m_field(this)
 {
     classic_declare_params(this, k_logic_param_ctx, k_logic_param_params);
+    // Raised to the minimum, then lowered to the maximum: the maximum wins.
+    m_field.m_limit_order = ZT_Limit_Order::Max_Last;
 }
 
 void CZT_Gui_Control_Logic_Param::apply_properties()

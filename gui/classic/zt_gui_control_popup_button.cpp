@@ -399,10 +399,9 @@ bool CZT_Gui_Control_Popup_Button::on_telegram(ZT_Addr_Tgm tgm)
     const QList<CZT_Gui_Control *> copies = m_list_controls;
     for (CZT_Gui_Control *c : copies)
         hit = c->on_telegram(tgm) || hit;
-    // A page built late takes the value it finds as the last one, opening
-    // nothing.
-    const bool restoring = restoring_values();
-    if (!is_single() || (tgm.m_cmd != ZT_TGM_CMD_WRITE && !restoring))
+    // Only writes count: the values a page built late replays (answers)
+    // neither open the popup nor become the last value.
+    if (!is_single() || tgm.m_cmd != ZT_TGM_CMD_WRITE || restoring_values())
         return hit;
     const ZT_Addr call = get_addr(0);
     ZT_Addr_Db *e = call.is_null() ? nullptr : host()->find_addr(call);
@@ -416,7 +415,7 @@ bool CZT_Gui_Control_Popup_Button::on_telegram(ZT_Addr_Tgm tgm)
     else if (m_trigger == 1)
         open = v == 0.0 && (m_last_value != 0.0 || std::isnan(m_last_value));
     m_last_value = v;
-    if (open && !restoring) {
+    if (open) {
         const QString page = m_container ? QString::fromUtf8(m_container->m_page.m_str_guid) : QString();
         host()->go_page_by_guid(page, page);
         set_popup_open(true);

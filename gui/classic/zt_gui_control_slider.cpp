@@ -138,7 +138,7 @@ double CZT_Gui_Control_Slider_Base::value_of_percent(double percent) const
     if (m_step <= 0.0 || percent <= 0.0 || percent >= 100.0 || m_max == m_min)
         return v;
     const double s = m_max > m_min ? m_step : -m_step;
-    return zt_limit_to_range(m_min + std::round((v - m_min) / s) * s, m_min, m_max);
+    return zt_limit_to_range(m_min + std::round((v - m_min) / s) * s, m_min, m_max, ZT_Limit_Order::Max_Last);
 }
 
 double CZT_Gui_Control_Slider_Base::knob_offset() const

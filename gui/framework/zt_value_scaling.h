@@ -42,22 +42,39 @@ inline double zt_value_to_percent(double value, double min, double max)
     return pct < 0.0 ? 0.0 : (pct > 100.0 ? 100.0 : pct);
 }
 
-// The value within the interval between the two limits, whichever is the
-// larger; unchanged for an empty range (a equal to b).
-inline double zt_limit_to_range(double value, double a, double b)
+// Which limit a value is held to last, and so the one that wins when the
+// minimum lies above the maximum: Min_Last holds it at most at the maximum,
+// then at least at the minimum; Max_Last the other way round; Between keeps
+// it within the interval between the two, whichever is the larger.
+enum class ZT_Limit_Order { Min_Last, Max_Last, Between };
+
+// The value limited to min..max in that order; unchanged for an empty range
+// (max equal to min).
+inline double zt_limit_to_range(double value, double min, double max, ZT_Limit_Order order)
 {
-    if (a == b)
+    if (min == max)
         return value;
-    const double lo = a < b ? a : b;
-    const double hi = a < b ? b : a;
+    switch (order) {
+    case ZT_Limit_Order::Min_Last:
+        value = value > max ? max : value;
+        return value < min ? min : value;
+    case ZT_Limit_Order::Max_Last:
+        value = value < min ? min : value;
+        return value > max ? max : value;
+    case ZT_Limit_Order::Between:
+        break;
+    }
+    const double lo = min < max ? min : max;
+    const double hi = min < max ? max : min;
     return value < lo ? lo : (value > hi ? hi : value);
 }
 
-// min + (max - min) / 100 x percent, within the interval between min and
-// max; min for an empty range.
+// min + (max - min) / 100 x percent, raised to the minimum and then limited
+// to the maximum (the maximum wins for reversed limits); min for an empty
+// range.
 inline double zt_percent_to_value(double percent, double min, double max)
 {
     if (max == min)
         return min;
-    return zt_limit_to_range(min + (max - min) / 100.0 * percent, min, max);
+    return zt_limit_to_range(min + (max - min) / 100.0 * percent, min, max, ZT_Limit_Order::Max_Last);
 }

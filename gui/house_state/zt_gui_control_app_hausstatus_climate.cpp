@@ -142,9 +142,9 @@ double CZT_Gui_Control_App_Hausstatus_Climate_Base::from_bus(double bus) const
     return zt_setpoint_from_bus(bus, set_point_offset(), m_factor);
 }
 
-double CZT_Gui_Control_App_Hausstatus_Climate_Base::limited(double value) const
+double CZT_Gui_Control_App_Hausstatus_Climate_Base::limited(double value, ZT_Limit_Order order) const
 {
-    return zt_limit_to_range(value, m_min, m_max);
+    return zt_limit_to_range(value, m_min, m_max, order);
 }
 
 void CZT_Gui_Control_App_Hausstatus_Climate_Base::update_layout(int w, int h)

@@ -16,6 +16,7 @@
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_base.h"
 #include "gui/framework/zt_gui_border_style.h"
+#include "gui/framework/zt_value_scaling.h"
 #include "gui/tiles/zt_gui_control_popup_base_zt.h"
 
 class CZT_Gui_Control_Popup_Keyboard_10;
@@ -78,8 +79,9 @@ public:
     // Display value to bus value and back, one invertible pair.
     double to_bus(double value) const;
     double from_bus(double bus) const;
-    // The value limited into minimum..maximum unless they are equal.
-    double limited(double value) const;
+    // The value limited to minimum..maximum in the order given, unless they
+    // are equal.
+    double limited(double value, ZT_Limit_Order order) const;
 
     void update_layout(int w, int h);
     void draw_dial(QPainter &p, const QRectF &area, bool popup_look);

@@ -549,13 +549,13 @@ void CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Gruppe_Einstellen::slot_keyboard_
         return;
     bool ok = false;
     const uint n = m_keyboard->m_str_tag.toUInt(&ok);
-    const std::optional<double> v = ZT_Keypad_Reader::number(m_keyboard->m_str_input);
-    if (!ok || int(n) >= rows() || !v) {
+    if (!ok || int(n) >= rows()) {
         update();
         return;
     }
+    // An entry that is no number counts as 0.
     if (CTRL_Settings_Hausstatus_HMLO *rec = m_copy.edit())
-        rec->m_output[m_level][n].m_level = *v;
+        rec->m_output[m_level][n].m_level = ZT_Keypad_Reader::number(m_keyboard->m_str_input).value_or(0.0);
     update();
 }
 

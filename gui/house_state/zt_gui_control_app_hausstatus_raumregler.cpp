@@ -137,7 +137,7 @@ void CZT_Gui_Control_App_Hausstatus_Raumregler::write_set_point()
 
 void CZT_Gui_Control_App_Hausstatus_Raumregler::set_set_point(double value)
 {
-    take_set_point(limited(value));
+    take_set_point(limited(value, ZT_Limit_Order::Between));
 }
 
 void CZT_Gui_Control_App_Hausstatus_Raumregler::take_set_point(double value)

@@ -99,7 +99,8 @@ void CZT_Gui_Control_App_Hausstatus_Raumregler_KNX::set_set_point(double value)
     const int slot = set_point_slot(mode());
     if (slot < 0)
         return;
-    const double v = limited(value);
+    // At most the maximum, then at least the minimum: the minimum wins.
+    const double v = limited(value, ZT_Limit_Order::Min_Last);
     m_set_points[slot] = v;
     write_addr_value(unsigned(Comfort + slot), to_bus(v));
     update();

@@ -706,10 +706,8 @@ void CZT_Gui_Control_App_Rollo_Base_Popup::slot_keyboard_ok()
 {
     if (!m_keypad || !tile())
         return;
-    // The integer rule; an entry that is no number writes nothing.
-    const std::optional<int> v = ZT_Keypad_Reader::integer(m_keypad->m_str_input, 0, 100);
-    if (v)
-        keypad_value(m_keypad->m_str_tag, *v);
+    // The integer rule; an entry that is no number is written as 0.
+    keypad_value(m_keypad->m_str_tag, ZT_Keypad_Reader::integer(m_keypad->m_str_input, 0, 100).value_or(0));
     update();
     tile()->update();
 }

@@ -33,27 +33,6 @@ struct Values_World {
     Online online;
 };
 
-// Types a text on the keypad and presses OK ("-" turns the sign).
-void type_on_keypad(CZT_Gui_Control_Popup_Keyboard_10 *k, const QString &text)
-{
-    using K = CZT_Gui_Control_Popup_Keyboard_10;
-    for (QChar ch : text) {
-        int key = -1;
-        if (ch >= QLatin1Char('1') && ch <= QLatin1Char('9'))
-            key = K::Key_1 + (ch.unicode() - '1');
-        else if (ch == QLatin1Char('0'))
-            key = K::Key_0;
-        else if (ch == QLatin1Char('.'))
-            key = K::Key_Point;
-        else if (ch == QLatin1Char('-'))
-            key = K::Key_Sign;
-        QVERIFY(key >= 0);
-        k->key_pressed(key);
-        k->key_released(key);
-    }
-    k->key_pressed(K::Key_Ok);
-}
-
 ZT_GUI_Control edit_record(double min, double max, double step, double factor, double offset, bool buttons = true)
 {
     ZT_GUI_Control r = tile_record(103, 200, 40);
@@ -188,6 +167,8 @@ private slots:
     void slider_position_data();
     void slider_position();
     void slider_drag_writes_on_tick();
+    void slider_limits_data();
+    void slider_limits();
     void slider_bus_value_while_dragging();
     void slider_bus_value_after_release();
     void slider_feedback();
@@ -254,16 +235,17 @@ void Tst_Classic_Values::range_functions_data()
     QTest::addColumn<double>("v");
     QTest::addColumn<double>("min");
     QTest::addColumn<double>("max");
-    QTest::addColumn<double>("limited");
+    QTest::addColumn<double>("between");  // within the interval between the limits
+    QTest::addColumn<double>("min_last"); // at most max, then at least min
+    QTest::addColumn<double>("max_last"); // at least min, then at most max
     QTest::addColumn<double>("percent");
-    QTest::newRow("inside") << 25.0 << 0.0 << 200.0 << 25.0 << 12.5;
-    QTest::newRow("above") << 250.0 << 0.0 << 200.0 << 200.0 << 100.0;
-    QTest::newRow("below") << -5.0 << 0.0 << 100.0 << 0.0 << 0.0;
-    QTest::newRow("empty") << 150.0 << 50.0 << 50.0 << 150.0 << 0.0;
-    // Limits the wrong way round bound to the interval between them.
-    QTest::newRow("reversed inside") << 30.0 << 100.0 << 0.0 << 30.0 << 70.0;
-    QTest::newRow("reversed above") << 150.0 << 100.0 << 0.0 << 100.0 << 0.0;
-    QTest::newRow("reversed below") << -5.0 << 100.0 << 0.0 << 0.0 << 100.0;
+    QTest::newRow("inside") << 25.0 << 0.0 << 200.0 << 25.0 << 25.0 << 25.0 << 12.5;
+    QTest::newRow("above") << 250.0 << 0.0 << 200.0 << 200.0 << 200.0 << 200.0 << 100.0;
+    QTest::newRow("below") << -5.0 << 0.0 << 100.0 << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("empty") << 150.0 << 50.0 << 50.0 << 150.0 << 150.0 << 150.0 << 0.0;
+    QTest::newRow("reversed inside") << 30.0 << 100.0 << 0.0 << 30.0 << 100.0 << 0.0 << 70.0;
+    QTest::newRow("reversed above") << 150.0 << 100.0 << 0.0 << 100.0 << 100.0 << 0.0 << 0.0;
+    QTest::newRow("reversed below") << -5.0 << 100.0 << 0.0 << 0.0 << 100.0 << 0.0 << 100.0;
 }
 
 void Tst_Classic_Values::range_functions()
@@ -271,14 +253,16 @@ void Tst_Classic_Values::range_functions()
     QFETCH(double, v);
     QFETCH(double, min);
     QFETCH(double, max);
-    QFETCH(double, limited);
+    QFETCH(double, between);
+    QFETCH(double, min_last);
+    QFETCH(double, max_last);
     QFETCH(double, percent);
-    QCOMPARE(zt_limit_to_range(v, min, max), limited);
+    QCOMPARE(zt_limit_to_range(v, min, max, ZT_Limit_Order::Between), between);
+    QCOMPARE(zt_limit_to_range(v, min, max, ZT_Limit_Order::Min_Last), min_last);
+    QCOMPARE(zt_limit_to_range(v, min, max, ZT_Limit_Order::Max_Last), max_last);
     QCOMPARE(zt_value_to_percent(v, min, max), percent);
-    if (min != max)
-        QCOMPARE(zt_percent_to_value(percent, min, max), limited);
-    else
-        QCOMPARE(zt_percent_to_value(percent, min, max), min);
+    // Raised to the minimum, then limited to the maximum.
+    QCOMPARE(zt_percent_to_value(percent, min, max), min != max ? max_last : min);
     // The offset/factor pair undoes itself.
     for (double f : {0.0, 1.0, 10.0, 0.1})
         QVERIFY(qFuzzyCompare(zt_value_from_bus(zt_value_to_bus(v, 5.0, f), 5.0, f) + 1000.0, v + 1000.0));
@@ -696,6 +680,43 @@ void Tst_Classic_Values::slider_drag_writes_on_tick()
     QCOMPARE(s->m_value, 30.0);
     s->tick(300);
     QCOMPARE(w.online.writes_total(), 0);
+}
+
+void Tst_Classic_Values::slider_limits_data()
+{
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("x"); // release point; track from x 20, travel 160
+    QTest::addColumn<int>("written");
+    QTest::newRow("in order") << 0.0 << 100.0 << 0.0 << 60 << 25;
+    QTest::newRow("in order, stepped") << 0.0 << 100.0 << 10.0 << 60 << 20;
+    // Raised to the minimum, then lowered to the maximum: the maximum wins.
+    QTest::newRow("reversed") << 100.0 << 0.0 << 0.0 << 60 << 0;
+    QTest::newRow("reversed, stepped") << 100.0 << 0.0 << 10.0 << 60 << 0;
+    QTest::newRow("reversed 20..10") << 20.0 << 10.0 << 0.0 << 140 << 10;
+    QTest::newRow("reversed 20..10, stepped") << 20.0 << 10.0 << 2.0 << 100 << 10;
+}
+
+// A drag of the knob, then the 300 ms tick writes the value.
+void Tst_Classic_Values::slider_limits()
+{
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, step);
+    QFETCH(int, x);
+    QFETCH(int, written);
+    Values_World w;
+    w.world.add_addr(1, 1, 1, "Wert", 14, 0);
+    QVERIFY(w.start());
+    auto s = make_slider(w.world.page(), slider_record(101, 200, 40, min, max, step, false));
+    const QPoint knob = knob_centre(s.get());
+    press(s.get(), knob);
+    QVERIFY(s->m_dragging);
+    move(s.get(), QPoint(x, knob.y()));
+    release(s.get(), QPoint(x, knob.y()));
+    s->tick(300);
+    QCOMPARE(w.online.writes_to(k_value_addr), QList<int>{written});
 }
 
 void Tst_Classic_Values::slider_bus_value_while_dragging()

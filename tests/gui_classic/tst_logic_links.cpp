@@ -869,7 +869,7 @@ void Tst_Logic_Links::param_steps_data()
 {
     QTest::addColumn<QStringList>("params");
     QTest::addColumn<int>("action"); // 0 minus, 1 plus, 2 keypad
-    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("keys"); // keypad keys before OK, as type_on_keypad
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<double>("shown");
     QTest::newRow("plus") << QStringList{} << 1 << "" << QByteArray("22.5") << 22.5;
@@ -879,10 +879,13 @@ void Tst_Logic_Links::param_steps_data()
     QTest::newRow("keypad unlimited") << QStringList{} << 2 << "99" << QByteArray("99") << 99.0;
     QTest::newRow("keypad 25 in 10..20") << QStringList{"8=10", "9=20"} << 2 << "25" << QByteArray("20") << 20.0;
     QTest::newRow("keypad 5 in 10..20") << QStringList{"8=10", "9=20"} << 2 << "5" << QByteArray("10") << 10.0;
-    QTest::newRow("reversed limits bound") << QStringList{"8=20", "9=10"} << 2 << "15" << QByteArray("15") << 15.0;
-    QTest::newRow("reversed limits above") << QStringList{"8=20", "9=10"} << 2 << "25" << QByteArray("20") << 20.0;
+    // Raised to the minimum, then lowered to the maximum: the maximum wins.
+    QTest::newRow("reversed limits between") << QStringList{"8=20", "9=10"} << 2 << "15" << QByteArray("10") << 10.0;
+    QTest::newRow("reversed limits above") << QStringList{"8=20", "9=10"} << 2 << "25" << QByteArray("10") << 10.0;
+    QTest::newRow("reversed limits below") << QStringList{"8=20", "9=10"} << 2 << "5" << QByteArray("10") << 10.0;
+    QTest::newRow("reversed limits plus") << QStringList{"8=20", "9=10"} << 1 << "" << QByteArray("10") << 10.0;
     QTest::newRow("plus at maximum") << QStringList{"8=0", "9=22"} << 1 << "" << QByteArray("22") << 22.0;
-    QTest::newRow("no number counts 0") << QStringList{} << 2 << "abc" << QByteArray("0") << 0.0;
+    QTest::newRow("no number counts 0") << QStringList{} << 2 << "c" << QByteArray("0") << 0.0;
     QTest::newRow("seven digits exact") << QStringList{} << 2 << "1234567" << QByteArray("1234567") << 1234567.0;
     // shown 21.5 comes from stored 21.5 as (21.5 / 2) - 1 = 9.75.
     QTest::newRow("factor and offset") << QStringList{"11=2", "12=1"} << 1 << "" << QByteArray("23.5") << 10.75;
@@ -894,7 +897,7 @@ void Tst_Logic_Links::param_steps()
 {
     QFETCH(QStringList, params);
     QFETCH(int, action);
-    QFETCH(QString, entry);
+    QFETCH(QString, keys);
     QFETCH(QByteArray, stored);
     QFETCH(double, shown);
     Tile_World world;
@@ -911,8 +914,8 @@ void Tst_Logic_Links::param_steps()
     links_tap(&lp, areas[action].center());
     if (action == 2) {
         QVERIFY(lp.m_field.m_keypad && lp.m_field.m_keypad->isVisible());
-        lp.m_field.m_keypad->m_str_input = entry;
-        QVERIFY(QMetaObject::invokeMethod(lp.m_field.m_keypad, "signal_ok"));
+        type_on_keypad(lp.m_field.m_keypad, keys);
+        QVERIFY(!lp.m_field.m_keypad->isVisible());
     }
     QCOMPARE(lp.m_field.m_value, shown);
     const QList<QByteArray> texts = sent(online, zt_msg::k_logic_block_param);

@@ -5,6 +5,7 @@
 #include "gui_classic/classic_test_support.h"
 
 #include <QMenu>
+#include <QStackedWidget>
 #include <QUuid>
 #include <cmath>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "gui/classic/zt_gui_control_label.h"
 #include "gui/classic/zt_gui_control_popup_button.h"
 #include "gui/classic/zt_gui_control_popup_container.h"
+#include "gui/framework/zt_gui_page_set.h"
 #include "support/test_registry.h"
 
 using namespace tiles_test;
@@ -132,6 +134,16 @@ public:
     }
 
     Tile_World world;
+};
+
+// A host whose pages are those of the operator window's page set.
+class Set_Host : public Recording_Host {
+public:
+    QList<CZT_Gui_Control_Container *> pages() override
+    {
+        return m_set ? m_set->pages() : QList<CZT_Gui_Control_Container *>();
+    }
+    CZT_Gui_Page_Set *m_set = nullptr;
 };
 
 QString label_text(CZT_Gui_Control *c)
@@ -387,30 +399,41 @@ void Tst_Popup::single_edges_data()
 {
     QTest::addColumn<int>("trigger");
     QTest::addColumn<bool>("play");
+    QTest::addColumn<double>("stored"); // the call address's value in the project
     QTest::addColumn<QList<double>>("values");
     QTest::addColumn<int>("opens");
-    QTest::newRow("rising") << 0 << true << QList<double>{1, 1, 0, 1} << 2;
-    QTest::newRow("rising from 0") << 0 << true << QList<double>{0, 5} << 1;
-    QTest::newRow("rising repeats") << 0 << true << QList<double>{3, 4, 5} << 1;
-    QTest::newRow("falling, first 0") << 1 << true << QList<double>{0} << 0;
-    QTest::newRow("falling") << 1 << true << QList<double>{1, 0, 0, 1, 0} << 2;
-    QTest::newRow("other trigger") << 2 << true << QList<double>{1, 0, 1} << 0;
-    QTest::newRow("not playing") << 0 << false << QList<double>{1, 0, 1} << 0;
+    QTest::newRow("rising") << 0 << true << 0.0 << QList<double>{1, 1, 0, 1} << 2;
+    QTest::newRow("rising from 0") << 0 << true << 0.0 << QList<double>{0, 5} << 1;
+    QTest::newRow("rising repeats") << 0 << true << 0.0 << QList<double>{3, 4, 5} << 1;
+    QTest::newRow("falling, first 0") << 1 << true << 0.0 << QList<double>{0} << 0;
+    QTest::newRow("falling") << 1 << true << 0.0 << QList<double>{1, 0, 0, 1, 0} << 2;
+    QTest::newRow("other trigger") << 2 << true << 0.0 << QList<double>{1, 0, 1} << 0;
+    QTest::newRow("not playing") << 0 << false << 0.0 << QList<double>{1, 0, 1} << 0;
+    // The stored value that the page replays when it is built is no write:
+    // the last value still starts at 0.
+    QTest::newRow("stored 1, nothing written") << 0 << true << 1.0 << QList<double>{} << 0;
+    QTest::newRow("stored 1, rising: the first 1") << 0 << true << 1.0 << QList<double>{1} << 1;
+    QTest::newRow("stored 1, rising twice") << 0 << true << 1.0 << QList<double>{1, 0, 1} << 2;
+    QTest::newRow("stored 1, falling, first 0") << 1 << true << 1.0 << QList<double>{0} << 0;
+    QTest::newRow("stored 1, falling") << 1 << true << 1.0 << QList<double>{1, 0} << 1;
     // Values that are not finite count as non-zero.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    QTest::newRow("rising to NaN") << 0 << true << QList<double>{nan} << 1;
-    QTest::newRow("rising to infinity") << 0 << true << QList<double>{0, -inf} << 1;
-    QTest::newRow("NaN, NaN again") << 0 << true << QList<double>{nan, nan} << 1;
-    QTest::newRow("falling after NaN") << 1 << true << QList<double>{nan, 0} << 1;
+    QTest::newRow("rising to NaN") << 0 << true << 0.0 << QList<double>{nan} << 1;
+    QTest::newRow("rising to infinity") << 0 << true << 0.0 << QList<double>{0, -inf} << 1;
+    QTest::newRow("NaN, NaN again") << 0 << true << 0.0 << QList<double>{nan, nan} << 1;
+    QTest::newRow("falling after NaN") << 1 << true << 0.0 << QList<double>{nan, 0} << 1;
+    QTest::newRow("stored NaN, rising to NaN") << 0 << true << nan << QList<double>{nan} << 1;
 }
 
 // Writes to the call address: each opening edge shows the button's page
-// (recorded), then opens the popup.
+// (recorded), then opens the popup. The operator window's pages are built
+// from the project, replaying its stored values.
 void Tst_Popup::single_edges()
 {
     QFETCH(int, trigger);
     QFETCH(bool, play);
+    QFETCH(double, stored);
     QFETCH(QList<double>, values);
     QFETCH(int, opens);
     Popup_World w;
@@ -418,29 +441,54 @@ void Tst_Popup::single_edges()
     set_param(w.world.m_store->m_gui_pages[0].m_list_control[5], 8, QByteArray::number(trigger));
     // A double-valued address can hold every value.
     w.world.m_store->m_addr_tree.find_addr_db(k_call)->m_data_typ = 17;
-    w.build();
-    w.world.m_host.m_play = play;
-    CZT_Gui_Control_Popup_Button *s = w.button("{s}");
+    w.set_value(k_call, stored);
+    // The popups' page comes second: built at start, as it acts on values.
+    ZT_GUI_Page first;
+    first.m_str_guid = "{page-0}";
+    w.world.m_store->m_gui_pages.prepend(first);
+    Set_Host host;
+    host.m_store = w.world.m_store.get();
+    host.m_play = play;
+    QStackedWidget stack;
+    CZT_Gui_Page_Set set(&stack, &stack);
+    host.m_set = &set;
+    set.set_host(&host);
+    ZT_Routes::_route route;
+    route.m_str_user = "root";
+    set.rebuild(w.world.m_store.get(), &route, 0);
+    CZT_Gui_Control_Container *page = set.pages().value(1);
+    QVERIFY(page && !page->controls_deferred());
+    CZT_Gui_Control_Popup_Button *s = nullptr;
+    for (CZT_Gui_Control *c : page->m_list_controls)
+        if (c->m_record.m_str_guid == "{s}")
+            s = qobject_cast<CZT_Gui_Control_Popup_Button *>(c);
+    QVERIFY(s);
+    QCOMPARE(s->m_last_value, 0.0);
+    QVERIFY(!s->m_popup_open);
+    QVERIFY(host.m_calls.isEmpty());
     for (double v : values) {
         w.set_value(k_call, v);
-        w.telegram(k_call);
+        ZT_Addr_Tgm t;
+        t.m_cmd = ZT_TGM_CMD_WRITE;
+        t.m_addr_group = k_call;
+        set.forward_telegram(t);
         const double last = play ? v : 0.0;
         QVERIFY(s->m_last_value == last || (std::isnan(last) && std::isnan(s->m_last_value)));
     }
-    QCOMPARE(w.world.m_host.m_calls.size(), opens);
+    QCOMPARE(host.m_calls.size(), opens);
     QCOMPARE(s->m_popup_open, opens > 0);
-    for (const Page_Call &c : w.world.m_host.m_calls) {
+    for (const Page_Call &c : host.m_calls) {
         QCOMPARE(c.from, QString("{page-a}"));
         QCOMPARE(c.to, QString("{page-a}"));
     }
     // A read or another address opens nothing.
     s->set_popup_open(false);
-    w.world.m_host.m_calls.clear();
+    host.m_calls.clear();
     ZT_Addr_Tgm t;
     t.m_cmd = ZT_TGM_CMD_READ;
     t.m_addr_group = k_call;
     s->on_telegram(t);
-    QVERIFY(w.world.m_host.m_calls.isEmpty());
+    QVERIFY(host.m_calls.isEmpty());
 }
 
 void Tst_Popup::links_across_rebuilds_data()

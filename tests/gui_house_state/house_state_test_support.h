@@ -33,22 +33,6 @@ inline void tap(QWidget *w, const QPoint &p)
     release(w, p);
 }
 
-// Taps the keys of a shown numeric keypad ("0".."9", "." the point, "-" the
-// sign key, "c" clear), then its OK.
-inline void type_on_keypad(CZT_Gui_Control_Popup_Keyboard_10 *k, const QString &keys)
-{
-    using Pad = CZT_Gui_Control_Popup_Keyboard_10;
-    for (const QChar c : keys) {
-        const int key = c == QLatin1Char('.')   ? Pad::Key_Point
-                        : c == QLatin1Char('-') ? Pad::Key_Sign
-                        : c == QLatin1Char('c') ? Pad::Key_Clear
-                        : c == QLatin1Char('0') ? Pad::Key_0
-                                                : Pad::Key_1 + c.digitValue() - 1;
-        tap(k, k->m_list_key_rects.at(key).center());
-    }
-    tap(k, k->m_list_key_rects.at(Pad::Key_Ok).center());
-}
-
 // A logic page with blocks; each block's output pins carry the addresses.
 inline ZT_LOGIC_Control make_block(int typ, const QByteArray &guid, const QByteArray &name,
                                    const QList<ZT_Addr> &outputs)

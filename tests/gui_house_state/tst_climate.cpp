@@ -482,35 +482,53 @@ void Tst_Climate::limits_data()
 {
     QTest::addColumn<QByteArray>("min");
     QTest::addColumn<QByteArray>("max");
-    QTest::addColumn<double>("entry");
-    QTest::addColumn<double>("stored");
-    QTest::newRow("above the maximum") << QByteArray("5") << QByteArray("30") << 35.0 << 30.0;
-    QTest::newRow("below the minimum") << QByteArray("5") << QByteArray("30") << 2.0 << 5.0;
-    QTest::newRow("inside") << QByteArray("5") << QByteArray("30") << 21.5 << 21.5;
-    QTest::newRow("min = max: not limited") << QByteArray("0") << QByteArray("0") << 35.0 << 35.0;
-    QTest::newRow("min = max = 20: not limited") << QByteArray("20") << QByteArray("20") << 2.0 << 2.0;
+    QTest::addColumn<QString>("keys"); // keypad keys before OK, as type_on_keypad
+    QTest::addColumn<double>("climate"); // 1507: within the interval of the limits
+    QTest::addColumn<double>("knx");     // 1522: at most the maximum, then at least the minimum
+    QTest::newRow("above the maximum") << QByteArray("5") << QByteArray("30") << "35" << 30.0 << 30.0;
+    QTest::newRow("below the minimum") << QByteArray("5") << QByteArray("30") << "2" << 5.0 << 5.0;
+    QTest::newRow("inside") << QByteArray("5") << QByteArray("30") << "21.5" << 21.5 << 21.5;
+    QTest::newRow("no number is 0, limited") << QByteArray("5") << QByteArray("30") << "c" << 5.0 << 5.0;
+    QTest::newRow("min = max: not limited") << QByteArray("0") << QByteArray("0") << "35" << 35.0 << 35.0;
+    QTest::newRow("min = max = 20: not limited") << QByteArray("20") << QByteArray("20") << "2" << 2.0 << 2.0;
+    QTest::newRow("reversed, between") << QByteArray("20") << QByteArray("10") << "15" << 15.0 << 20.0;
+    QTest::newRow("reversed, above both") << QByteArray("20") << QByteArray("10") << "25" << 20.0 << 20.0;
+    QTest::newRow("reversed, below both") << QByteArray("20") << QByteArray("10") << "5" << 10.0 << 20.0;
 }
 
+// Each tile's popup: a tap on the dial, the keys, OK; the set point goes out
+// limited.
 void Tst_Climate::limits()
 {
     QFETCH(QByteArray, min);
     QFETCH(QByteArray, max);
-    QFETCH(double, entry);
-    QFETCH(double, stored);
+    QFETCH(QString, keys);
+    QFETCH(double, climate);
+    QFETCH(double, knx);
+    // A tap on the tile opens the popup, one on its dial the keypad.
+    auto enter = [&keys](CZT_Gui_Control *tile, const std::function<CZT_Gui_Control_Popup_Climate_Setpoint *()> &popup) {
+        tap(tile, QPoint(150, 150));
+        CZT_Gui_Control_Popup_Climate_Setpoint *p = popup();
+        QVERIFY(p && p->isVisible());
+        tap(p, mid(p->m_rect_dial));
+        QVERIFY(p->keypad() && p->keypad()->isVisible());
+        type_on_keypad(p->keypad(), keys);
+        QVERIFY(!p->keypad()->isVisible());
+    };
     Climate_Fixture f;
     QVERIFY(f.ok);
     f.set(7, min);
     f.set(8, max);
-    f.tile->set_set_point(entry);
-    QCOMPARE(f.tile->current_set_point(), stored);
-    QCOMPARE(written(f.online, k_in[1], k_float), QList<double>{stored});
+    enter(f.tile.get(), [&f] { return f.popup(); });
+    QCOMPARE(f.tile->current_set_point(), climate);
+    QCOMPARE(written(f.online, k_in[1], k_float), QList<double>{climate});
     Knx_Fixture k;
     QVERIFY(k.ok);
     k.set(7, min);
     k.set(8, max);
-    k.tile->set_set_point(entry);
-    QCOMPARE(k.tile->m_set_points[0], stored);
-    QCOMPARE(written(k.online, Knx_Fixture::addr(1), k_float), QList<double>{stored});
+    enter(k.tile.get(), [&k] { return k.tile->m_popup.data(); });
+    QCOMPARE(k.tile->m_set_points[0], knx);
+    QCOMPARE(written(k.online, Knx_Fixture::addr(1), k_float), QList<double>{knx});
 }
 
 void Tst_Climate::link_takes_block_addresses()

@@ -77,16 +77,18 @@ QByteArray hmlo_text(const QMap<int, QByteArray> &fields)
     return f.join('#');
 }
 
-// Outputs: 0 "Decke" (EIS 6), 1 "Wand" (EIS 6), 2 "Spot" (EIS 1), 3-7 EIS 6.
+// Outputs: 0 "Decke" (EIS 6), 1 "Wand" (EIS 6), 2 "Spot" (EIS 1), 3-7 EIS 6;
+// `types` gives other EIS types to some (output -> type).
 struct Fixture {
-    explicit Fixture(int outputs = 3, bool start_online = true, const QByteArray &count = QByteArray())
+    explicit Fixture(int outputs = 3, bool start_online = true, const QByteArray &count = QByteArray(),
+                     const QMap<int, int> &types = {})
     {
         world.add_addr(2, 0, 1, "Hausstatus", 14);
         for (int i = 1; i < 14; ++i)
             world.add_addr(2, 0, i + 1, "Eingang", 1);
         const char *names[] = {"Decke", "Wand", "Spot", "A4", "A5", "A6", "A7", "A8"};
         for (int n = 0; n < outputs && n < 8; ++n)
-            world.add_addr(3, 0, n + 1, QByteArray("Licht (") + names[n] + ")", n == 2 ? 1 : 6);
+            world.add_addr(3, 0, n + 1, QByteArray("Licht (") + names[n] + ")", types.value(n, n == 2 ? 1 : 6));
         add_logic_page(world, "{logic-1}",
                        {make_block(10, "{other}", "Anderer", {}),
                         hmlo_block(outputs, count.isEmpty() ? QByteArray::number(outputs) : count)});
@@ -660,41 +662,49 @@ void Tst_Four_Level::group_popup_writes_slot()
 void Tst_Four_Level::group_popup_values_data()
 {
     QTest::addColumn<int>("output");
+    QTest::addColumn<int>("typ"); // the output's EIS type in the project
     QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("entry"); // keypad entry, empty: no keypad
+    QTest::addColumn<QString>("keys"); // keypad keys before its OK, empty: no keypad
     QTest::addColumn<QString>("after");
     QTest::addColumn<QByteArray>("sent");
-    QTest::newRow("EIS 1 toggles") << 2 << "Aus" << "" << "Ein" << QByteArray("1.000000");
-    QTest::newRow("EIS 6 keypad") << 0 << "50%" << "75" << "75%" << QByteArray("75.000000");
-    QTest::newRow("EIS 6 clamped") << 1 << "50%" << "250" << "100%" << QByteArray("100.000000");
-    QTest::newRow("EIS 6 fraction") << 1 << "50%" << "12.5" << "12.5%" << QByteArray("12.500000");
+    QTest::newRow("EIS 1 toggles") << 2 << 1 << "Aus" << "" << "Ein" << QByteArray("1.000000");
+    QTest::newRow("EIS 6 keypad") << 0 << 6 << "50%" << "75" << "75%" << QByteArray("75.000000");
+    QTest::newRow("EIS 6 clamped") << 1 << 6 << "50%" << "250" << "100%" << QByteArray("100.000000");
+    QTest::newRow("EIS 6 fraction") << 1 << 6 << "50%" << "12.5" << "12.5%" << QByteArray("12.500000");
+    QTest::newRow("EIS 6 cleared") << 1 << 6 << "50%" << "c" << "0%" << QByteArray("0.000000");
+    QTest::newRow("EIS 9 unlimited") << 1 << 9 << "50" << "250.5" << "250.5" << QByteArray("250.500000");
+    QTest::newRow("EIS 9 cleared: no number is 0") << 1 << 9 << "50" << "c" << "0" << QByteArray("0.000000");
+    QTest::newRow("EIS 9 a point alone is 0") << 1 << 9 << "50" << "c." << "0" << QByteArray("0.000000");
 }
 
 void Tst_Four_Level::group_popup_values()
 {
     QFETCH(int, output);
+    QFETCH(int, typ);
     QFETCH(QString, before);
-    QFETCH(QString, entry);
+    QFETCH(QString, keys);
     QFETCH(QString, after);
     QFETCH(QByteArray, sent);
-    Fixture f;
+    Fixture f(3, true, QByteArray(), {{output, typ}});
     QVERIFY(f.ok);
     QMap<int, QByteArray> fields;
     for (int n = 0; n < 3; ++n)
         fields.insert(68 + 96 + 3 * n + 1, n == 2 ? "0" : "50");
     QVERIFY(f.receive(hmlo_text(fields)));
     auto *g = f.tile->m_popup_group.data();
-    g->set_level(1);
-    g->show_popup(true, 0.95f, true);
+    auto *menu = f.tile->m_popup_edit.data();
+    f.tile->m_mode = 1;
+    tap(f.tile.get(), QPoint(5, 5));
+    QVERIFY(menu->isVisible());
+    tap(menu, mid(menu->m_rect_button[CZT_Gui_Control_App_Hausstatus_HMLO_Popup_Bearbeiten::Gruppen_M]));
+    QVERIFY(g->isVisible());
     QCOMPARE(g->value_text(g->shown().m_output[1][output]), before);
     tap(g, mid(g->m_rect_value.translated(0, int(output * g->m_row_height))));
-    if (!entry.isEmpty()) {
+    if (!keys.isEmpty()) {
         QVERIFY(g->m_keyboard);
         QVERIFY(g->m_keyboard->isVisible());
-        QCOMPARE(g->m_keyboard->m_str_tag, QString::number(output));
-        g->m_keyboard->m_str_input = entry;
-        g->m_keyboard->key_pressed(CZT_Gui_Control_Popup_Keyboard_10::Key_Ok);
-        g->m_keyboard->key_released(CZT_Gui_Control_Popup_Keyboard_10::Key_Ok);
+        QCOMPARE(g->m_keyboard->m_str_input, before.chopped(typ == 6 ? 1 : 0));
+        type_on_keypad(g->m_keyboard, keys);
         QVERIFY(!g->m_keyboard->isVisible());
     } else {
         QVERIFY(!g->m_keyboard);

@@ -13,6 +13,7 @@
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/framework/zt_gui_host.h"
+#include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "model/zt_addr_tgm.h"
 #include "net/zt_forgel_network_client.h"
 #include "model/zt_network_msg.h"
@@ -217,6 +218,25 @@ inline void send_mouse(QWidget *w, QEvent::Type type, const QPoint &p, Qt::Mouse
 inline void press(QWidget *w, const QPoint &p) { send_mouse(w, QEvent::MouseButtonPress, p); }
 inline void move(QWidget *w, const QPoint &p) { send_mouse(w, QEvent::MouseMove, p); }
 inline void release(QWidget *w, const QPoint &p) { send_mouse(w, QEvent::MouseButtonRelease, p); }
+
+// Taps the keys of a shown numeric keypad ("0".."9", "." the point, "-" the
+// sign key, "c" clear), then its OK.
+inline void type_on_keypad(CZT_Gui_Control_Popup_Keyboard_10 *k, const QString &keys)
+{
+    using Pad = CZT_Gui_Control_Popup_Keyboard_10;
+    auto tap_key = [k](int key) {
+        const QPoint at = k->m_list_key_rects.at(key).center();
+        press(k, at);
+        release(k, at);
+    };
+    for (const QChar c : keys)
+        tap_key(c == QLatin1Char('.')   ? Pad::Key_Point
+                : c == QLatin1Char('-') ? Pad::Key_Sign
+                : c == QLatin1Char('c') ? Pad::Key_Clear
+                : c == QLatin1Char('0') ? Pad::Key_0
+                                        : Pad::Key_1 + c.digitValue() - 1);
+    tap_key(Pad::Key_Ok);
+}
 
 // Gestures of the press tables.
 enum Gesture {

@@ -139,26 +139,6 @@ QImage blind_shot(QWidget *w, const QString &name)
     return img;
 }
 
-// Keypad keys for a typed text.
-void type_on_keypad(CZT_Gui_Control_Popup_Keyboard_10 *kb, const QString &text)
-{
-    for (const QChar ch : text) {
-        int key = -1;
-        if (ch == QLatin1Char('0'))
-            key = CZT_Gui_Control_Popup_Keyboard_10::Key_0;
-        else if (ch >= QLatin1Char('1') && ch <= QLatin1Char('9'))
-            key = CZT_Gui_Control_Popup_Keyboard_10::Key_1 + (ch.unicode() - '1');
-        else if (ch == QLatin1Char('.'))
-            key = CZT_Gui_Control_Popup_Keyboard_10::Key_Point;
-        else if (ch == QLatin1Char('-'))
-            key = CZT_Gui_Control_Popup_Keyboard_10::Key_Sign;
-        else if (ch == QLatin1Char('C'))
-            key = CZT_Gui_Control_Popup_Keyboard_10::Key_Clear;
-        QVERIFY(key >= 0);
-        tap(kb, kb->m_list_key_rects.at(key).center());
-    }
-}
-
 enum Blind_End {
     End_Release,     // release in the button
     End_Caption,     // release elsewhere
@@ -448,22 +428,22 @@ void Tst_Tile_Blind::keypad_entries_data()
 {
     QTest::addColumn<int>("typ");
     QTest::addColumn<bool>("slat");
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("typed"); // keys before OK, as type_on_keypad
     QTest::addColumn<QList<int>>("writes");
     QTest::addColumn<int>("set_after");
     using L = QList<int>;
     QTest::newRow("height 150") << 106 << false << "150" << L{100} << 100;
     QTest::newRow("height 37.5") << 106 << false << "37.5" << L{38} << 38;
     QTest::newRow("height 0") << 106 << false << "0" << L{0} << 0;
-    QTest::newRow("height point") << 106 << false << "C." << L{0} << 0;
-    QTest::newRow("height minus") << 106 << false << "C-" << L{0} << 0;
-    QTest::newRow("height empty") << 106 << false << "C" << L{0} << 0;
+    QTest::newRow("height point") << 106 << false << "c." << L{0} << 0;
+    QTest::newRow("height minus") << 106 << false << "c-" << L{0} << 0;
+    QTest::newRow("height empty") << 106 << false << "c" << L{0} << 0;
     QTest::newRow("height -5") << 106 << false << "5-" << L{0} << 0;
     QTest::newRow("height 20.") << 106 << false << "." << L{20} << 20;
     QTest::newRow("venetian height 42") << 107 << false << "42" << L{42} << 42;
     QTest::newRow("slat 150") << 107 << true << "150" << L{100} << 100;
     QTest::newRow("slat 37.5") << 107 << true << "37.5" << L{38} << 38;
-    QTest::newRow("slat point") << 107 << true << "C." << L{0} << 0;
+    QTest::newRow("slat point") << 107 << true << "c." << L{0} << 0;
 }
 
 void Tst_Tile_Blind::keypad_entries()
@@ -491,7 +471,6 @@ void Tst_Tile_Blind::keypad_entries()
     QCOMPARE(kb->m_str_suffix, QStringLiteral(" %"));
     QCOMPARE(kb->m_str_tag, slat ? QStringLiteral("lamelle") : QStringLiteral("hoehe"));
     type_on_keypad(kb, typed);
-    tap(kb, kb->m_list_key_rects.at(CZT_Gui_Control_Popup_Keyboard_10::Key_Ok).center());
     const QMap<QString, QList<int>> w = all_writes(online);
     QCOMPARE(w.value(addr_key(slat ? k_slat : k_height)), writes);
     QCOMPARE(w.size(), writes.isEmpty() ? 0 : 1);

@@ -344,6 +344,8 @@ private slots:
     void slider_keypad();
     void slider_drag_online();
     void slider_drag_offline();
+    void slider_drag_limits_data();
+    void slider_drag_limits();
     void slider_feedback_rm();
     void slider_empty_range();
     void slider_hide_mid_drag();
@@ -915,6 +917,46 @@ void Tst_Tile_Room::slider_drag_offline()
     QVERIFY(qAbs(s.tile->m_value - 50) <= 1);
     release(pp, QPoint(knob.x(), int(pp->level_to_y(70, track))));
     QVERIFY(qAbs(s.tile->m_value - 70) <= 1);
+}
+
+void Tst_Tile_Room::slider_drag_limits_data()
+{
+    QTest::addColumn<QByteArray>("min");
+    QTest::addColumn<QByteArray>("max");
+    QTest::addColumn<double>("level"); // where the knob is released, percent
+    QTest::addColumn<double>("written");
+    QTest::newRow("in order") << QByteArray("0") << QByteArray("100") << 40.0 << 40.0;
+    QTest::newRow("in order, shifted") << QByteArray("10") << QByteArray("20") << 50.0 << 15.0;
+    // Raised to the minimum, then limited to the maximum: the maximum wins.
+    QTest::newRow("reversed") << QByteArray("20") << QByteArray("10") << 40.0 << 10.0;
+    QTest::newRow("reversed, bottom") << QByteArray("20") << QByteArray("10") << 0.0 << 10.0;
+    QTest::newRow("empty range") << QByteArray("20") << QByteArray("20") << 40.0 << 0.0;
+}
+
+// The popup's knob dragged and released: the release writes the value.
+void Tst_Tile_Room::slider_drag_limits()
+{
+    QFETCH(QByteArray, min);
+    QFETCH(QByteArray, max);
+    QFETCH(double, level);
+    QFETCH(double, written);
+    Slider_World s;
+    set_param(s.record, 6, min);
+    set_param(s.record, 7, max);
+    QVERIFY(s.make());
+    Online online(&s.world.m_host);
+    QVERIFY(online.start());
+    CZT_Gui_Control_App_Slider_Popup *pp = s.open();
+    const QRect track = pp->m_rect_track;
+    const QPoint knob = pp->knob_rect(s.tile->value_to_percent(s.tile->m_value), track).center().toPoint();
+    press(pp, knob);
+    QVERIFY(pp->m_dragging);
+    const QPoint to(knob.x(), int(pp->level_to_y(level, track)));
+    move(pp, to);
+    release(pp, to);
+    const QList<Room_Write> got = room_writes(online);
+    QVERIFY(!got.isEmpty());
+    QVERIFY2(qAbs(got.last().value - written) <= 1, qPrintable(QString::number(got.last().value)));
 }
 
 void Tst_Tile_Room::slider_feedback_rm()
