@@ -905,6 +905,46 @@ bool ZT_Project_Store::save_scene()
     return write_record(ZT_Settings_Scene::table_name(), m_settings_scene, true);
 }
 
+bool ZT_Project_Store::save_project_record(bool stamp)
+{
+    if (m_project_path.isEmpty() || !is_open())
+        return false;
+    const int64_t old_stamp = m_project.m_tm_modified;
+    if (stamp)
+        m_project.m_tm_modified = int64_t(QDateTime::currentSecsSinceEpoch());
+    if (write_record("ZT_PROJECT", m_project, true))
+        return true;
+    m_project.m_tm_modified = old_stamp;
+    return false;
+}
+
+bool ZT_Project_Store::save_project_stamp()
+{
+    if (m_project_path.isEmpty() || !is_open() || !exec("SAVEPOINT ZT_PROJECT_STAMP"))
+        return false;
+    // Read and written in one unit: a writer in between cannot be undone.
+    ZT_Project on_disk;
+    m_last_code = 0;
+    bool ok = true;
+    if (!read_record("ZT_PROJECT", on_disk)) {
+        ok = !is_hard_error(m_last_code);
+        on_disk = m_project; // no project row yet
+    }
+    on_disk.m_tm_modified = m_project.m_tm_modified;
+    ok = ok && write_record("ZT_PROJECT", on_disk, true);
+    if (!ok) {
+        const QByteArray error = m_last_error;
+        exec("ROLLBACK TO ZT_PROJECT_STAMP");
+        exec("RELEASE ZT_PROJECT_STAMP");
+        m_last_error = error;
+        return false;
+    }
+    if (exec("RELEASE ZT_PROJECT_STAMP"))
+        return true;
+    rollback_transaction();
+    return false;
+}
+
 // ---------------------------------------------------------------------------
 // Embedded files
 
