@@ -6,10 +6,12 @@
 #include <QtTest>
 
 #include <QDoubleSpinBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 
@@ -100,6 +102,8 @@ private slots:
     void save_sends_one_523();
     void closing_data();
     void closing();
+    void closing_question_left_keeps_the_editor_data();
+    void closing_question_left_keeps_the_editor();
     void template_question_data();
     void template_question();
     void script_output_tables();
@@ -503,6 +507,58 @@ void Tst_Script::closing()
     dlg->show();
     dlg->accept();
     QVERIFY(dlg->isVisible());
+}
+
+void Tst_Script::closing_question_left_keeps_the_editor_data()
+{
+    QTest::addColumn<bool>("editor_by_escape"); // else by its frame's close
+    QTest::addColumn<bool>("box_by_escape");
+    QTest::newRow("Escape, Escape") << true << true;
+    QTest::newRow("Escape, box closed") << true << false;
+    QTest::newRow("closed, Escape") << false << true;
+    QTest::newRow("closed, box closed") << false << false;
+}
+
+// "Änderungen speichern?" left with Escape or its close decides nothing: the
+// editor stays open with the edited text, nothing is saved or sent.
+void Tst_Script::closing_question_left_keeps_the_editor()
+{
+    QFETCH(bool, editor_by_escape);
+    QFETCH(bool, box_by_escape);
+    m_boxes.reset(); // the box is answered here
+    CZT_Logic_Control_Script *b = new_script();
+    const QString saved = b->script();
+    CZT_Logic_Control_Script_Edit_Dlg *dlg = open_editor(b);
+    dlg->text_edit()->setPlainText(QStringLiteral("-- geändert"));
+    m_w->sent.clear();
+    QString asked;
+    QMessageBox::StandardButtons buttons;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        answer.stop();
+        asked = box->text();
+        buttons = box->standardButtons();
+        if (box_by_escape)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->close();
+    });
+    answer.start();
+    if (editor_by_escape)
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    else
+        dlg->close();
+    QCOMPARE(asked, QString::fromUtf8("Änderungen speichern?"));
+    QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(dlg->text_edit()->toPlainText(), QString::fromUtf8("-- geändert"));
+    QCOMPARE(b->script(), saved);
+    QCOMPARE(m_w->sent_texts(523).size(), 0);
+    dlg->hide();
 }
 
 void Tst_Script::template_question_data()
