@@ -912,10 +912,19 @@ bool ZT_Project_Store::save_project_record(bool stamp)
     const int64_t old_stamp = m_project.m_tm_modified;
     if (stamp)
         m_project.m_tm_modified = int64_t(QDateTime::currentSecsSinceEpoch());
-    if (write_record("ZT_PROJECT", m_project, true))
-        return true;
-    m_project.m_tm_modified = old_stamp;
-    return false;
+    // Missing tables are made in the same transaction: a failed write
+    // leaves the file as it was.
+    bool ok = begin_transaction();
+    if (ok) {
+        create_tables();
+        ok = in_transaction() && write_record("ZT_PROJECT", m_project, true) && commit_transaction();
+    }
+    if (!ok) {
+        rollback_transaction();
+        m_project.m_tm_modified = old_stamp;
+        TRACE(1, k_store_trace_module, "PROJECT RECORD NOT SAVED: %s\n", m_last_error.constData());
+    }
+    return ok;
 }
 
 bool ZT_Project_Store::save_project_stamp()

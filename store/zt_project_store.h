@@ -51,7 +51,8 @@ public:
     // Under the store lock, the clock or scene table alone.
     bool save_clock();
     bool save_scene();
-    // The project record alone (stamp: m_tm_modified set to now first).
+    // The project record alone, with the schema's missing tables, in one
+    // transaction (stamp: m_tm_modified set to now first).
     bool save_project_record(bool stamp);
     // The change stamp m_tm_modified alone into the file's project record;
     // its other fields stay as the file has them.

@@ -90,7 +90,7 @@ ZT_Identity_Write zt_write_with_new_identity(const QString &source, bool may_sta
         set_identity(store.m_project);
         // Only the identity changes: the copy's other records stay as the
         // source has them.
-        if (!loaded || !store.create_tables() || !store.save_project_record(true))
+        if (!loaded || !store.save_project_record(true))
             *error = store.get_last_error().isEmpty() ? QByteArray("cannot write ") + temp : store.get_last_error();
         store.close_project();
     }
