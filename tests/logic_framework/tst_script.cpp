@@ -11,7 +11,6 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 
@@ -24,6 +23,7 @@
 #include "logic/framework/zt_logic_undo.h"
 #include "logic_test_util.h"
 #include "shell/zt_gui_translator.h"
+#include "net/tst_wizard_util.h"
 #include "support/fake_controller.h"
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
@@ -531,28 +531,20 @@ void Tst_Script::closing_question_left_keeps_the_editor()
     CZT_Logic_Control_Script_Edit_Dlg *dlg = open_editor(b);
     dlg->text_edit()->setPlainText(QStringLiteral("-- geändert"));
     m_w->sent.clear();
-    QString asked;
+    wz::Box_Reply reply;
     QMessageBox::StandardButtons buttons;
-    QTimer answer;
-    answer.setInterval(10);
-    connect(&answer, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        answer.stop();
-        asked = box->text();
+    reply.watch([&buttons, box_by_escape](QMessageBox *box) {
         buttons = box->standardButtons();
         if (box_by_escape)
             QTest::keyClick(box, Qt::Key_Escape);
         else
             box->close();
     });
-    answer.start();
     if (editor_by_escape)
         QTest::keyClick(dlg, Qt::Key_Escape);
     else
         dlg->close();
-    QCOMPARE(asked, QString::fromUtf8("Änderungen speichern?"));
+    QCOMPARE(reply.text, QString::fromUtf8("Änderungen speichern?"));
     QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
     QVERIFY(dlg->isVisible());
     QCOMPARE(dlg->text_edit()->toPlainText(), QString::fromUtf8("-- geändert"));

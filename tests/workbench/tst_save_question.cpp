@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include <QMessageBox>
-#include <QTimer>
 #include <memory>
 
+#include "net/tst_wizard_util.h"
 #include "project_test_host.h"
 #include "store/zt_project_store.h"
 #include "support/test_registry.h"
@@ -20,35 +20,19 @@ namespace {
 enum Command { Ctrl_W, Ctrl_O, Window_Close };
 enum Answer { Escape, Box_Close, Nein, Ja };
 
-// Answers the next message box as the user does and keeps what it showed.
-struct Box_Answer {
-    QString text;
-    QMessageBox::StandardButtons buttons;
-    int count = 0;
-
-    void arm(Answer answer)
-    {
-        auto *t = new QTimer;
-        t->setInterval(10);
-        QObject::connect(t, &QTimer::timeout, t, [this, t, answer] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            t->stop();
-            t->deleteLater();
-            ++count;
-            text = box->text();
-            buttons = box->standardButtons();
-            switch (answer) {
-            case Escape: QTest::keyClick(box, Qt::Key_Escape); break;
-            case Box_Close: box->close(); break;
-            case Nein: QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton); break;
-            case Ja: QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton); break;
-            }
-        });
-        t->start();
-    }
-};
+// Answers the next message box as the user does.
+void answer_box(wz::Box_Reply &reply, QMessageBox::StandardButtons *buttons, Answer answer)
+{
+    reply.watch([buttons, answer](QMessageBox *box) {
+        *buttons = box->standardButtons();
+        switch (answer) {
+        case Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+        case Box_Close: box->close(); break;
+        case Nein: QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton); break;
+        case Ja: QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton); break;
+        }
+    });
+}
 
 QByteArray comment_on_disk(const QString &path)
 {
@@ -132,8 +116,9 @@ void Tst_Save_Question::answer()
     g_project_store->m_project.m_str_comment = "neu";
     w->set_modified(true);
 
-    Box_Answer box;
-    box.arm(Answer(answer));
+    wz::Box_Reply box;
+    QMessageBox::StandardButtons buttons;
+    answer_box(box, &buttons, Answer(answer));
     QApplication::setActiveWindow(w.get());
     switch (Command(command)) {
     case Ctrl_W: QTest::keySequence(w.get(), QKeySequence(QKeySequence::Close)); break;
@@ -145,7 +130,7 @@ void Tst_Save_Question::answer()
     const QMessageBox::StandardButtons shown = Command(command) == Window_Close
                                                    ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
                                                    : QMessageBox::Yes | QMessageBox::No;
-    QCOMPARE(box.buttons, shown);
+    QCOMPARE(buttons, shown);
 
     const bool kept = answer == Escape || answer == Box_Close;
     QCOMPARE(w->isVisible(), kept || Command(command) != Window_Close);
