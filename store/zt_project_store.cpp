@@ -907,29 +907,26 @@ bool ZT_Project_Store::save_scene()
 
 bool ZT_Project_Store::save_project_record(bool stamp)
 {
-    if (m_project_path.isEmpty() || !is_open())
+    if (!is_project_open() || !begin_transaction())
         return false;
-    const int64_t old_stamp = m_project.m_tm_modified;
-    if (stamp)
-        m_project.m_tm_modified = int64_t(QDateTime::currentSecsSinceEpoch());
     // Missing tables are made in the same transaction: a failed write
-    // leaves the file as it was.
-    bool ok = begin_transaction();
-    if (ok) {
-        create_tables();
-        ok = in_transaction() && write_record("ZT_PROJECT", m_project, true) && commit_transaction();
+    // leaves the file as it was, and the record its stamp.
+    create_tables();
+    ZT_Project record = m_project;
+    if (stamp)
+        record.m_tm_modified = int64_t(QDateTime::currentSecsSinceEpoch());
+    if (in_transaction() && write_record("ZT_PROJECT", record, true) && commit_transaction()) {
+        m_project.m_tm_modified = record.m_tm_modified;
+        return true;
     }
-    if (!ok) {
-        rollback_transaction();
-        m_project.m_tm_modified = old_stamp;
-        TRACE(1, k_store_trace_module, "PROJECT RECORD NOT SAVED: %s\n", m_last_error.constData());
-    }
-    return ok;
+    rollback_transaction();
+    TRACE(1, k_store_trace_module, "PROJECT RECORD NOT SAVED: %s\n", m_last_error.constData());
+    return false;
 }
 
 bool ZT_Project_Store::save_project_stamp()
 {
-    if (m_project_path.isEmpty() || !is_open() || !exec("SAVEPOINT ZT_PROJECT_STAMP"))
+    if (!is_project_open() || !exec("SAVEPOINT ZT_PROJECT_STAMP"))
         return false;
     // Read and written in one unit: a writer in between cannot be undone.
     ZT_Project on_disk;
