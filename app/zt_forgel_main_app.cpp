@@ -439,7 +439,7 @@ void CZT_Forgel_Main_App::open_local_project()
     g_project_store->m_project.m_str_name = k_local_project;
     g_project_store->m_project.m_str_comment = k_local_project;
     g_project_store->m_project.m_str_gud = QUuid::createUuid().toString().toUtf8();
-    if (!m_project.write_store(true))
+    if (!m_project.write_project_record(true))
         TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: local project %s not created\n", path.constData());
 }
 

@@ -154,16 +154,9 @@ void CZT_Dlg_Bootproject::start_upload(bool stamp_time)
     m_awaiting_done = false;
 
     add_message(tr("Speichere lokales Projekt"));
-    // Nothing goes to the controller that is not in the local file.
-    bool saved = false;
-    if (g_online_host) {
-        saved = g_online_host->write_project(stamp_time);
-    } else {
-        saved = g_project_store->save(stamp_time, true);
-        if (!saved)
-            info_box(tr("Fehler beim Speichern der Datei: ") + QString::fromUtf8(g_project_store->get_last_error()));
-    }
-    if (!saved) {
+    // Nothing goes to the controller that is not in the local file; the
+    // window's save asks when another program changed the file.
+    if (!g_online_host || !g_online_host->write_project(stamp_time)) {
         TRACE(1, 4, "BOOTPROJECT: local save failed or cancelled, upload stopped\n");
         m_running = false;
         add_message(tr("Lokales Projekt nicht gespeichert, Übertragung abgebrochen."));
@@ -293,7 +286,9 @@ void CZT_Dlg_Bootproject::on_controller_msg(CZT_Network_Msg *msg, unsigned char 
         {
             const ZT_Project remote(zt_msg_text(msg, data));
             g_project_store->m_project.m_tm_modified = remote.m_tm_modified;
-            if (!g_project_store->save(false, true))
+            // The stamp alone: a change another program made since the
+            // start stays in the file.
+            if (!g_project_store->save_project_stamp())
                 TRACE(1, 4, "BOOTPROJECT: local save failed\n");
         }
         if (ui->m_checkBox_transver_images->isChecked() && !g_project_store->list_files().isEmpty()) {

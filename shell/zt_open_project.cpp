@@ -20,7 +20,16 @@ QString ZT_Open_Project::path() const
     return g_project_store ? QString::fromUtf8(g_project_store->project_path()) : QString();
 }
 
-bool ZT_Open_Project::write_store(bool stamp) { return g_project_store && g_project_store->save(stamp, true); }
+bool ZT_Open_Project::write_project_record(bool stamp)
+{
+    return g_project_store && g_project_store->save_project_record(stamp);
+}
+
+bool ZT_Open_Project::write_whole(bool stamp)
+{
+    g_project_store->m_project.m_str_filename = g_project_store->project_path();
+    return g_project_store->save(stamp, true);
+}
 
 bool ZT_Open_Project::save_routes() { return g_project_store && g_project_store->save_routes(); }
 
@@ -84,8 +93,7 @@ bool ZT_Open_Project::write(bool stamp)
         return false;
     push_wait_cursor();
     m_window->sync_editors();
-    g_project_store->m_project.m_str_filename = g_project_store->project_path();
-    const bool saved = g_project_store->save(stamp, true);
+    const bool saved = write_whole(stamp);
     pop_wait_cursor();
     if (!saved) {
         // The mark stays and nothing is compacted: the changes are not lost.
@@ -136,7 +144,7 @@ void ZT_Open_Project::auto_save()
     if (elsewhere)
         TRACE(1, k_open_project_trace, "FORGEL_MAIN_DEV: file changed elsewhere, no automatic save\n");
     else
-        g_project_store->save(false, true);
+        write_whole(false);
     pop_wait_cursor();
     if (elsewhere && !m_autosave_skip_said) {
         m_autosave_skip_said = true;

@@ -3,9 +3,10 @@
 // the store) with its question when another program changed the file, the
 // save with VACUUM, the automatic save on its countdown, the backup history
 // in the working folder's "history/", and the writes of the routes alone
-// and of the store as it stands. What the writes ask of the window comes
+// and of the project record alone. What the writes ask of the window comes
 // through its Window; a window without editors and questions (the operator
-// window) gives none and uses only the routes' and the store's writes.
+// window) gives none and uses only the routes' and the project record's
+// writes.
 #pragma once
 
 #include <QCoreApplication>
@@ -48,9 +49,9 @@ public:
 
     // The open file's path, empty while none is open.
     QString path() const;
-    // The store as it stands into its file (stamp: a new change time);
+    // Only the project record into the file (stamp: a new change time);
     // false when that failed.
-    bool write_store(bool stamp);
+    bool write_project_record(bool stamp);
     // Only the routes into the file; what else it holds stays as it is
     // there. False when that failed.
     bool save_routes();
@@ -92,6 +93,10 @@ public:
     void tick();
 
 private:
+    // The one write of every record into the file; its callers have
+    // dealt with another program's change first.
+    bool write_whole(bool stamp);
+
     Window *m_window;
     ZT_Tick_Countdown m_autosave;
     QDateTime m_time_project_file;

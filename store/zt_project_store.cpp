@@ -905,6 +905,52 @@ bool ZT_Project_Store::save_scene()
     return write_record(ZT_Settings_Scene::table_name(), m_settings_scene, true);
 }
 
+bool ZT_Project_Store::save_project_record(bool stamp)
+{
+    if (!is_project_open() || !begin_transaction())
+        return false;
+    // Missing tables are made in the same transaction: a failed write
+    // leaves the file as it was, and the record its stamp.
+    create_tables();
+    ZT_Project record = m_project;
+    if (stamp)
+        record.m_tm_modified = int64_t(QDateTime::currentSecsSinceEpoch());
+    if (in_transaction() && write_record("ZT_PROJECT", record, true) && commit_transaction()) {
+        m_project.m_tm_modified = record.m_tm_modified;
+        return true;
+    }
+    rollback_transaction();
+    TRACE(1, k_store_trace_module, "PROJECT RECORD NOT SAVED: %s\n", m_last_error.constData());
+    return false;
+}
+
+bool ZT_Project_Store::save_project_stamp()
+{
+    if (!is_project_open() || !exec("SAVEPOINT ZT_PROJECT_STAMP"))
+        return false;
+    // Read and written in one unit: a writer in between cannot be undone.
+    ZT_Project on_disk;
+    m_last_code = 0;
+    bool ok = true;
+    if (!read_record("ZT_PROJECT", on_disk)) {
+        ok = !is_hard_error(m_last_code);
+        on_disk = m_project; // no project row yet
+    }
+    on_disk.m_tm_modified = m_project.m_tm_modified;
+    ok = ok && write_record("ZT_PROJECT", on_disk, true);
+    if (!ok) {
+        const QByteArray error = m_last_error;
+        exec("ROLLBACK TO ZT_PROJECT_STAMP");
+        exec("RELEASE ZT_PROJECT_STAMP");
+        m_last_error = error;
+        return false;
+    }
+    if (exec("RELEASE ZT_PROJECT_STAMP"))
+        return true;
+    rollback_transaction();
+    return false;
+}
+
 // ---------------------------------------------------------------------------
 // Embedded files
 

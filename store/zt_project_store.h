@@ -51,6 +51,12 @@ public:
     // Under the store lock, the clock or scene table alone.
     bool save_clock();
     bool save_scene();
+    // The project record alone, with the schema's missing tables, in one
+    // transaction (stamp: m_tm_modified set to now first).
+    bool save_project_record(bool stamp);
+    // The change stamp m_tm_modified alone into the file's project record;
+    // its other fields stay as the file has them.
+    bool save_project_stamp();
 
     // Embedded files. The name is compared byte for byte; content is
     // binary. get_file hands out a new[] array the caller delete[]s, or

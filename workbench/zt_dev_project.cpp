@@ -138,9 +138,14 @@ void ZT_Dev_Project::open_chosen()
 
 bool ZT_Dev_Project::close()
 {
-    if (m_window.is_modified() &&
-        m_window.ask(tr("Projekt speichern?"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes && !save())
-        return false;
+    if (m_window.is_modified()) {
+        // Only "Nein" drops the edits; Escape or the box's close keeps
+        // the project open as it is.
+        const QMessageBox::StandardButton answer =
+            m_window.ask(tr("Projekt speichern?"), QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::Yes ? !save() : answer != QMessageBox::No)
+            return false;
+    }
     if (g_network_client)
         g_network_client->close_connection();
     g_project_store->close_project();

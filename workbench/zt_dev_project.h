@@ -25,7 +25,8 @@ public:
     // "Eigenschaften" of the open project.
     void edit_properties();
     // "Projekt schließen": asks to save a modified project; false (and the
-    // project stays open) when that save fails.
+    // project stays open) when that save fails or the question is left
+    // with Escape or its close.
     bool close();
     // A history step now and again in half an hour.
     void rotate_periodically();

@@ -54,6 +54,7 @@
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_program_folders.h"
 #include "shell/zt_visual_controls.h"
+#include "tarno_valis_common/zt_question_box.h"
 #include "tarno_valis_common/zt_wait_cursor.h"
 #include "store/zt_project_store.h"
 #include "workbench/zt_dlg_project_navi.h"
@@ -388,9 +389,10 @@ QMenu *CZT_Forgel_Main_Dev::tray_menu()
 
 QMessageBox::StandardButton CZT_Forgel_Main_Dev::ask(const QString &text, QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("tarnovalis"), text, buttons);
-    box.setTextFormat(Qt::PlainText);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    // Escape and the box's close answer Cancel: a "Nein" that discards
+    // edits comes only from its button.
+    ZT_Question_Box box(QStringLiteral("tarnovalis"), text, buttons);
+    return box.ask();
 }
 
 void CZT_Forgel_Main_Dev::notice(const QString &text)

@@ -159,7 +159,8 @@ public slots:
     QMenu *tray_menu();
 
 public:
-    // Questions of the window and its sections; tests answer them.
+    // Questions of the window and its sections; tests answer them. Escape
+    // and the box's close answer Cancel, also without a Cancel button.
     virtual QMessageBox::StandardButton ask(const QString &text, QMessageBox::StandardButtons buttons);
     virtual void notice(const QString &text);
     // The critical box of a failed service command.

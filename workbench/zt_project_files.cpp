@@ -88,8 +88,9 @@ ZT_Identity_Write zt_write_with_new_identity(const QString &source, bool may_sta
         store.set_read_ahead(false);
         const bool loaded = store.load(temp);
         set_identity(store.m_project);
-        // The save makes the missing tables in its own transaction.
-        if (!loaded || !store.save(true, true))
+        // Only the identity changes: the copy's other records stay as the
+        // source has them.
+        if (!loaded || !store.save_project_record(true))
             *error = store.get_last_error().isEmpty() ? QByteArray("cannot write ") + temp : store.get_last_error();
         store.close_project();
     }

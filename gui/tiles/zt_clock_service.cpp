@@ -23,7 +23,8 @@ ZT_Clock_Result clock_service_upload(ZT_Gui_Host *host, ZT_Settings_Clock &recor
     host->send_cmd(zt_msg::k_settings_clock_apply);
     host->send_cmd(zt_msg::k_settings_clock_apply_2);
     ZT_Clock_Result result = sent ? ZT_Clock_Result::Done : ZT_Clock_Result::Offline;
-    if (host->app_mode() && host->store() && !host->store()->save(true, true))
+    // The clock record alone: what else the file holds stays as it is there.
+    if (host->app_mode() && host->store() && !host->store()->save_clock())
         result = ZT_Clock_Result::Save_Failed;
     // The workbench's clock page shows the uploaded clocks.
     if (host->editor()) {

@@ -1,7 +1,8 @@
 // The project's time switches as the operator tiles change them: find a
 // clock by GUID, write a changed clock into the project, send the whole
-// record to the controller (180, then 182 and 183), save the project in the
-// operator window and let every other control on the clock reload.
+// record to the controller (180, then 182 and 183), write the clock record
+// into the project file in the operator window and let every other control
+// on the clock reload.
 #pragma once
 
 #include <QByteArray>

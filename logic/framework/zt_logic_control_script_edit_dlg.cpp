@@ -18,6 +18,7 @@
 #include "model/zt_msg_ids.h"
 #include "net/zt_message_box.h"
 #include "resources/zt_resources.h"
+#include "tarno_valis_common/zt_question_box.h"
 #include "ui_zt_logic_control_script_edit_dlg.h"
 
 namespace {
@@ -246,11 +247,13 @@ void CZT_Logic_Control_Script_Edit_Dlg::accept() {}
 void CZT_Logic_Control_Script_Edit_Dlg::reject()
 {
     const QPointer<CZT_Logic_Control_Script_Edit_Dlg> alive(this);
-    const bool save = QMessageBox::question(this, QString::fromLatin1(k_zt_box_title), tr("Änderungen speichern?"),
-                                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    if (!alive)
+    ZT_Question_Box box(QString::fromLatin1(k_zt_box_title), tr("Änderungen speichern?"),
+                        QMessageBox::Yes | QMessageBox::No, this);
+    const QMessageBox::StandardButton answer = box.ask();
+    // Escape or the box's close: the editor stays open with its text.
+    if (!alive || (answer != QMessageBox::Yes && answer != QMessageBox::No))
         return;
-    if (save)
+    if (answer == QMessageBox::Yes)
         slot_save();
     hide();
 }

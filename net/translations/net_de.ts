@@ -106,10 +106,6 @@ Bitte reduzieren Sie die Anzahl der Adressen um das Projekt zu übertragen.</tra
         <translation>Das Projekt ist zu groß, um als Bootprojekt übertragen zu werden: %1 Bytes, höchstens %2 Bytes sind möglich. Löschen oder verkleinern Sie große Grafiken.</translation>
     </message>
     <message>
-        <source>Fehler beim Speichern der Datei: </source>
-        <translation>Fehler beim Speichern der Datei: </translation>
-    </message>
-    <message>
         <source>Lokales Projekt nicht gespeichert, Übertragung abgebrochen.</source>
         <translation>Lokales Projekt nicht gespeichert, Übertragung abgebrochen.</translation>
     </message>

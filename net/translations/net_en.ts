@@ -106,10 +106,6 @@ Please reduce the number of addresses to transfer the project.</translation>
         <translation>The project is too large to be transferred as a boot project: %1 bytes, at most %2 bytes are possible. Delete or shrink large images.</translation>
     </message>
     <message>
-        <source>Fehler beim Speichern der Datei: </source>
-        <translation>Error saving the file: </translation>
-    </message>
-    <message>
         <source>Lokales Projekt nicht gespeichert, Übertragung abgebrochen.</source>
         <translation>Local project not saved, transfer cancelled.</translation>
     </message>

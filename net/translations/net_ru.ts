@@ -106,10 +106,6 @@ Bitte reduzieren Sie die Anzahl der Adressen um das Projekt zu übertragen.</sou
         <translation>Проект слишком велик для передачи как загрузочный проект: %1 байт, возможно не более %2 байт. Удалите или уменьшите большие изображения.</translation>
     </message>
     <message>
-        <source>Fehler beim Speichern der Datei: </source>
-        <translation>Ошибка при сохранении файла: </translation>
-    </message>
-    <message>
         <source>Lokales Projekt nicht gespeichert, Übertragung abgebrochen.</source>
         <translation>Локальный проект не сохранён, передача прервана.</translation>
     </message>

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <QDoubleSpinBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -22,6 +23,7 @@
 #include "logic/framework/zt_logic_undo.h"
 #include "logic_test_util.h"
 #include "shell/zt_gui_translator.h"
+#include "net/tst_wizard_util.h"
 #include "support/fake_controller.h"
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
@@ -100,6 +102,8 @@ private slots:
     void save_sends_one_523();
     void closing_data();
     void closing();
+    void closing_question_left_keeps_the_editor_data();
+    void closing_question_left_keeps_the_editor();
     void template_question_data();
     void template_question();
     void script_output_tables();
@@ -503,6 +507,50 @@ void Tst_Script::closing()
     dlg->show();
     dlg->accept();
     QVERIFY(dlg->isVisible());
+}
+
+void Tst_Script::closing_question_left_keeps_the_editor_data()
+{
+    QTest::addColumn<bool>("editor_by_escape"); // else by its frame's close
+    QTest::addColumn<bool>("box_by_escape");
+    QTest::newRow("Escape, Escape") << true << true;
+    QTest::newRow("Escape, box closed") << true << false;
+    QTest::newRow("closed, Escape") << false << true;
+    QTest::newRow("closed, box closed") << false << false;
+}
+
+// "Änderungen speichern?" left with Escape or its close decides nothing: the
+// editor stays open with the edited text, nothing is saved or sent.
+void Tst_Script::closing_question_left_keeps_the_editor()
+{
+    QFETCH(bool, editor_by_escape);
+    QFETCH(bool, box_by_escape);
+    m_boxes.reset(); // the box is answered here
+    CZT_Logic_Control_Script *b = new_script();
+    const QString saved = b->script();
+    CZT_Logic_Control_Script_Edit_Dlg *dlg = open_editor(b);
+    dlg->text_edit()->setPlainText(QStringLiteral("-- geändert"));
+    m_w->sent.clear();
+    wz::Box_Reply reply;
+    QMessageBox::StandardButtons buttons;
+    reply.watch([&buttons, box_by_escape](QMessageBox *box) {
+        buttons = box->standardButtons();
+        if (box_by_escape)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->close();
+    });
+    if (editor_by_escape)
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    else
+        dlg->close();
+    QCOMPARE(reply.text, QString::fromUtf8("Änderungen speichern?"));
+    QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(dlg->text_edit()->toPlainText(), QString::fromUtf8("-- geändert"));
+    QCOMPARE(b->script(), saved);
+    QCOMPARE(m_w->sent_texts(523).size(), 0);
+    dlg->hide();
 }
 
 void Tst_Script::template_question_data()

@@ -263,6 +263,7 @@ private slots:
     void commands();
     void menu_bootproject_and_sysinfo();
     void bootproject_upload_clears_marks();
+    void bootproject_stamp_keeps_a_change_made_meanwhile();
     void screenshots_data();
     void screenshots();
 
@@ -1665,6 +1666,63 @@ void Tst_Workbench_Online::bootproject_upload_clears_marks()
     QCOMPARE(visible_box()->text(), QStringLiteral("Bootprojekt erfolgreich übertragen."));
     QCOMPARE(g_project_store->m_project.m_tm_modified, k_stamp + 99);
     m_fake->set_handler(nullptr);
+    m_w->bootproject_dialog()->hide();
+}
+
+// Another program changes the file while the controller stores the
+// project (between 14 and 16): taking over the controller's stamp writes
+// that stamp alone, so the other change stays in the file.
+void Tst_Workbench_Online::bootproject_stamp_keeps_a_change_made_meanwhile()
+{
+    QVERIFY(login());
+    const QString path = m_path;
+    m_fake->set_handler([path](Fake_Controller &f, const tt::Fake_Message &m) {
+        if (m.id() == zt_msg::k_halt) {
+            ZT_Project_Store other;
+            if (other.load(path.toUtf8())) {
+                other.m_project.m_str_comment = "fremd";
+                other.m_addr_tree.remove_addr_db(ZT_Addr(1, 1, 2));
+                other.save(false, true);
+            }
+            other.close_project();
+        } else if (m.id() == zt_msg::k_save_boot_project) {
+            ZT_Project remote;
+            remote.m_tm_modified = k_stamp + 77;
+            f.send_message(zt_msg::k_project_saved, Fake_Controller::text(remote.serialize()));
+        } else if (m.id() == zt_msg::k_vacuum) {
+            f.send_message(zt_msg::k_command_done);
+        }
+    });
+    g_project_store->m_project.m_str_comment = "mein";
+    m_w->set_modified(true);
+    // The tool button, then Start.
+    QWidget *button = nullptr;
+    for (QToolBar *bar : m_w->findChildren<QToolBar *>())
+        if (QWidget *b = bar->widgetForAction(m_w->init_gui()->m_action_online_bootproject); b && b->isVisible())
+            button = b;
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(m_w->bootproject_dialog()->isVisible());
+    auto *start = m_w->bootproject_dialog()->findChild<QPushButton *>(QStringLiteral("m_pushButton_start"));
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_VERIFY(visible_box());
+    QCOMPARE(visible_box()->text(), QStringLiteral("Bootprojekt erfolgreich übertragen."));
+    QCOMPARE(m_fake->count(zt_msg::k_halt), 1);
+    QCOMPARE(m_w->asked, QStringList());
+    QCOMPARE(g_project_store->m_project.m_tm_modified, k_stamp + 77);
+    {
+        ZT_Project_Store back;
+        QVERIFY(back.load(m_path.toUtf8()));
+        QCOMPARE(back.m_project.m_tm_modified, k_stamp + 77);
+        QCOMPARE(back.m_project.m_str_comment, QByteArray("fremd"));
+        QCOMPARE(back.m_project.m_str_gud, k_guid);
+        QVERIFY(back.m_addr_tree.find_addr_db(1, 1, 1));
+        QVERIFY(!back.m_addr_tree.find_addr_db(1, 1, 2));
+    }
+    // The next save still asks before it writes over that change.
+    QVERIFY(g_project_store->changed_elsewhere());
+    m_fake->set_handler(nullptr);
+    visible_box()->done(0);
     m_w->bootproject_dialog()->hide();
 }
 
