@@ -69,7 +69,8 @@ private:
         connect(&m_timer, &QTimer::timeout, this, &ZT_Face_Queue::release);
     }
     // The next tiles' turn: about the budget of drawing (two layers a
-    // tile), once a paint: those released last are drawn first.
+    // tile). One turn a paint: a turn waits for a paced paint since the
+    // last one, which drew that one's tiles.
     void release()
     {
         const qint64 frames = ZT_Paint_Pacer::all_frames();
