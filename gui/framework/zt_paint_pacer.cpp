@@ -11,6 +11,7 @@
 
 namespace {
 int s_painting = 0;
+qint64 s_all_frames = 0;
 
 // The pacer of each paced window.
 QHash<const QWidget *, ZT_Paint_Pacer *> &pacers()
@@ -23,6 +24,11 @@ QHash<const QWidget *, ZT_Paint_Pacer *> &pacers()
 bool ZT_Paint_Pacer::painting()
 {
     return s_painting > 0;
+}
+
+qint64 ZT_Paint_Pacer::all_frames()
+{
+    return s_all_frames;
 }
 
 ZT_Paint_Pacer::ZT_Paint_Pacer(QWidget *window)
@@ -162,6 +168,7 @@ void ZT_Paint_Pacer::paint_now()
         m_window->update(QRect(0, 0, 1, 1));
     m_last.start();
     ++m_frames;
+    ++s_all_frames;
     if (update_waiting()) {
         // The request Qt has just posted for them is this paint (an update
         // made while it paints asks anew).

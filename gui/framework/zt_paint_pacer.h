@@ -41,6 +41,8 @@ public:
     qint64 frame_ns() const { return m_frame_ns; }
     // Paints let through since construction.
     int frames() const { return m_frames; }
+    // Paints let through by every pacer of the process.
+    static qint64 all_frames();
     // A paint of a window let through by a pacer is running (what is drawn
     // now goes to the screen; a grab or render of a widget is none).
     static bool painting();

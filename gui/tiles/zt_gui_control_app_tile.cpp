@@ -32,11 +32,11 @@ ZT_Property_Page_Builder &tile_page_builder()
 } // namespace
 
 // Tiles shown with the layers of their last size (a page fitted to another
-// size, as when the connection banner comes or goes): every frame some of
-// them, as many as a few milliseconds of drawing allow, draw their faces
-// anew. A page of thousands of tiles is so redrawn over some frames, while
-// telegrams go on reaching it, instead of in one paint that holds every
-// telegram back until all faces are drawn.
+// size, as when the connection banner comes or goes): every paint of a paced
+// window lets some of them, as many as the pace's budget of drawing allows,
+// draw their faces anew in the next paint. A page of thousands of tiles is
+// so redrawn over some frames, while telegrams go on reaching it, instead of
+// in one paint that holds every telegram back until all faces are drawn.
 class ZT_Face_Queue : public QObject {
 public:
     static ZT_Face_Queue &get()
@@ -56,18 +56,28 @@ public:
             m_timer.start();
     }
     // A layer was drawn in that many nanoseconds.
-    void drawn(qint64 ns) { m_layer_ns = (7 * m_layer_ns + std::min<qint64>(ns, 10000000)) / 8; }
+    void drawn(qint64 ns) { m_layer_ns = (7 * m_layer_ns + std::min<qint64>(std::max<qint64>(ns, 0), 10000000)) / 8; }
+    qint64 now() const { return m_pace.clock ? m_pace.clock() : m_steady.nsecsElapsed(); }
+    void set_pace(const CZT_Gui_Control_App_Tile::Face_Pace &pace) { m_pace = pace; }
 
 private:
-    explicit ZT_Face_Queue(QObject *parent) : QObject(parent)
+    explicit ZT_Face_Queue(QObject *parent)
+        : QObject(parent), m_pace(CZT_Gui_Control_App_Tile::program_face_pace())
     {
+        m_steady.start();
         m_timer.setInterval(16);
         connect(&m_timer, &QTimer::timeout, this, &ZT_Face_Queue::release);
     }
-    // The next tiles' turn: about k_budget_ns of drawing (two layers a tile).
+    // The next tiles' turn: about the budget of drawing (two layers a
+    // tile). One turn a paint: a turn waits for a paced paint since the
+    // last one, which drew that one's tiles.
     void release()
     {
-        qint64 left = k_budget_ns;
+        const qint64 frames = ZT_Paint_Pacer::all_frames();
+        if (frames == m_released_at)
+            return;
+        m_released_at = frames;
+        qint64 left = m_pace.budget_ns;
         while (!m_tiles.empty() && left > 0) {
             QPointer<CZT_Gui_Control_App_Tile> t = m_tiles.front();
             m_tiles.pop_front();
@@ -83,11 +93,23 @@ private:
         if (m_tiles.empty())
             m_timer.stop();
     }
-    static constexpr qint64 k_budget_ns = 4000000;
+    CZT_Gui_Control_App_Tile::Face_Pace m_pace;
+    QElapsedTimer m_steady;
     std::deque<QPointer<CZT_Gui_Control_App_Tile>> m_tiles;
     QTimer m_timer;
     qint64 m_layer_ns = 50000;
+    qint64 m_released_at = -1; // the paced paints counted at the last turn
 };
+
+CZT_Gui_Control_App_Tile::Face_Pace CZT_Gui_Control_App_Tile::program_face_pace()
+{
+    return {4000000, {}};
+}
+
+void CZT_Gui_Control_App_Tile::set_face_pace(const Face_Pace &pace)
+{
+    ZT_Face_Queue::get().set_pace(pace);
+}
 
 // Which children of a page have a shown sibling above them (later in the
 // stacking order) that overlaps them: only a tile without one may be painted
@@ -500,8 +522,7 @@ const QPixmap &CZT_Gui_Control_App_Tile::face_layer(const QByteArray &key, int i
         QPixmap &standin = m_standins[index];
         if (!standin.isNull() && defer_face())
             return standin;
-        QElapsedTimer took;
-        took.start();
+        const qint64 started = face_clock();
         const qreal ratio = devicePixelRatioF();
         l = QPixmap((QSizeF(size()) * ratio).toSize());
         l.setDevicePixelRatio(ratio);
@@ -513,7 +534,7 @@ const QPixmap &CZT_Gui_Control_App_Tile::face_layer(const QByteArray &key, int i
         l = kept_layer(l);
         ++m_layer_builds;
         standin = QPixmap();
-        ZT_Face_Queue::get().drawn(took.nsecsElapsed());
+        face_drawn(started, 1);
     }
     return l;
 }
@@ -533,9 +554,15 @@ bool CZT_Gui_Control_App_Tile::defer_face()
     return true;
 }
 
-void CZT_Gui_Control_App_Tile::face_drawn(qint64 ns)
+qint64 CZT_Gui_Control_App_Tile::face_clock()
 {
-    ZT_Face_Queue::get().drawn(ns);
+    return ZT_Face_Queue::get().now();
+}
+
+void CZT_Gui_Control_App_Tile::face_drawn(qint64 started, int layers)
+{
+    ZT_Face_Queue &q = ZT_Face_Queue::get();
+    q.drawn((q.now() - started) / std::max(1, layers));
 }
 
 void CZT_Gui_Control_App_Tile::draw_layer(QPainter &p, const QPixmap &layer) const

@@ -145,6 +145,17 @@ public:
     // Times a layer of the face was drawn anew (a telegram draws none).
     int m_layer_builds = 0;
 
+    // How tiles fitted to a new size draw their faces anew: each paint of a
+    // paced window lets the next tiles in turn draw theirs, for about
+    // budget_ns of drawing as `clock` (nanoseconds, rising) counts it.
+    struct Face_Pace {
+        qint64 budget_ns;
+        std::function<qint64()> clock; // empty: the steady clock
+    };
+    // The program's pace: 4 ms of the steady clock.
+    static Face_Pace program_face_pace();
+    static void set_face_pace(const Face_Pace &pace);
+
 protected:
     // Layers of the face drawn once into pixmaps and kept while the key
     // they were drawn from holds (and the font); a hidden tile keeps none.
@@ -169,9 +180,11 @@ protected:
     void draw_layer(QPainter &p, const QPixmap &layer) const;
     // Whether a tile that has a face of its last size shows it now instead
     // of drawing its face anew (then it waits for its turn); face_drawn
-    // tells the queue how long drawing a layer took.
+    // tells the queue that `layers` layers were drawn since the pace's clock
+    // read `started` (face_clock).
     bool defer_face();
-    static void face_drawn(qint64 ns);
+    static qint64 face_clock();
+    static void face_drawn(qint64 started, int layers);
     // The render hints of a tile's paint.
     static void set_tile_hints(QPainter &p);
     // A face kept as two layers of `key` around what changes: `under` on

@@ -1,6 +1,5 @@
 #include "gui/tiles/zt_gui_control_app_value.h"
 
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -162,8 +161,7 @@ void CZT_Gui_Control_App_Value::paintEvent(QPaintEvent *event)
     // drawn at the last size, the face stands in until the tile's turn
     const bool stand_in = !m_face_under.isNull() && key.size != m_face_key.size && defer_face();
     if (!stand_in && (m_face_under.isNull() || !(key == m_face_key))) {
-        QElapsedTimer took;
-        took.start();
+        const qint64 started = face_clock();
         const QSize pixels = (QSizeF(key.size) * key.ratio).toSize();
         for (QPixmap *layer : {&m_face_under, &m_face_over}) {
             *layer = QPixmap(pixels);
@@ -180,7 +178,7 @@ void CZT_Gui_Control_App_Value::paintEvent(QPaintEvent *event)
         }
         m_face_key = key;
         ++m_face_builds;
-        face_drawn(took.nsecsElapsed() / 2);
+        face_drawn(started, 2);
     }
     {
         QPainter p(this);

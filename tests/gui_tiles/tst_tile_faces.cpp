@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <numeric>
 
 #include "gui/framework/zt_paint_pacer.h"
 #include "gui/tiles/zt_gui_control_app_dimmer.h"
@@ -328,10 +329,24 @@ void Tst_Tile_Faces::alone_keeps_the_tile_above()
 
 // A page fitted to another size (the connection banner came or went): its
 // tiles show their faces of the last size, scaled, and draw them anew a
-// few a frame, so that no one paint draws them all; in the end each tile
-// has drawn its face of the new size.
+// few a paint, as many as the pace's budget of drawing allows, so that no
+// one paint draws them all; in the end each tile has drawn its face of the
+// new size. The pace counts on a clock of the test's own, on which a layer
+// takes 1 ms to draw, with a budget of 10 ms a paint, counted as two layers
+// a tile: whatever the machine and the build, a paint draws the faces of at
+// most 6 tiles (the budget's 5 and the one begun while a little of it was
+// left) and of at least 5 as long as tiles wait. The window paints every
+// 50 ms, slower than the queue's turns come: the tiles of a turn wait for
+// the paint, no other turn joins them.
 void Tst_Tile_Faces::new_size_faces_drawn_over_frames()
 {
+    constexpr qint64 k_layer_ns = 1000000, k_budget_ns = 10000000;
+    qint64 clock = 0;
+    // read when a layer begins and when it is drawn
+    CZT_Gui_Control_App_Tile::set_face_pace({k_budget_ns, [&clock] { return clock += k_layer_ns; }});
+    struct Program_Pace {
+        ~Program_Pace() { CZT_Gui_Control_App_Tile::set_face_pace(CZT_Gui_Control_App_Tile::program_face_pace()); }
+    } program_pace;
     Tile_World world;
     world.add_addr(1, 1, 1, "Wert", 1, 0);
     QWidget *window = world.m_sv.get();
@@ -346,7 +361,7 @@ void Tst_Tile_Faces::new_size_faces_drawn_over_frames()
         }
     } frames;
     window->installEventFilter(&frames);
-    new ZT_Paint_Pacer(window);
+    (new ZT_Paint_Pacer(window))->set_frame_ns(50000000);
     constexpr int k_cols = 8, k_rows = 10;
     std::vector<std::unique_ptr<CZT_Gui_Control_App_Tile>> tiles;
     for (int i = 0; i < k_cols * k_rows; ++i) {
@@ -355,34 +370,48 @@ void Tst_Tile_Faces::new_size_faces_drawn_over_frames()
         tiles.back()->show();
     }
     auto builds = [&] {
-        int n = 0;
+        std::vector<int> b;
         for (const auto &t : tiles)
-            n += t->m_layer_builds;
-        return n;
+            b.push_back(t->m_layer_builds);
+        return b;
     };
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY(std::all_of(tiles.begin(), tiles.end(), [](const auto &t) { return t->m_layer_builds > 0; }));
-    QList<int> at_paint;
-    frames.at_paint = [&] { at_paint << builds(); };
-    std::vector<int> before;
-    for (const auto &t : tiles)
-        before.push_back(t->m_layer_builds);
+    std::vector<std::vector<int>> at_paint{builds()};
+    frames.at_paint = [&] { at_paint.push_back(builds()); };
     for (int i = 0; i < int(tiles.size()); ++i)
         tiles[size_t(i)]->setGeometry(i % k_cols * 99, i / k_cols * 44, 99, 44);
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             for (size_t i = 0; i < tiles.size(); ++i)
-                if (tiles[i]->m_layer_builds <= before[i])
+                if (tiles[i]->m_layer_builds <= at_paint.front()[i])
                     return false;
             return true;
         }(),
         20000);
-    at_paint << builds();
-    int most = 0;
-    for (int k = 1; k < at_paint.size(); ++k)
-        most = qMax(most, at_paint[k] - at_paint[k - 1]);
-    QVERIFY2(most < int(tiles.size()) / 2, qPrintable(QStringLiteral("%1 layers in one paint").arg(most)));
-    QVERIFY(at_paint.size() > 3);
+    at_paint.push_back(builds());
+    // the tiles that drew their faces between two paints: in the first
+    QList<int> per_paint;
+    for (size_t k = 1; k < at_paint.size(); ++k) {
+        int n = 0;
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            const int layers = at_paint[k][i] - at_paint[k - 1][i];
+            QVERIFY(layers <= 2);
+            n += layers > 0;
+        }
+        if (n)
+            per_paint << n;
+    }
+    QStringList seen;
+    for (int n : per_paint)
+        seen << QString::number(n);
+    const QByteArray what = "tiles a paint: " + seen.join(QLatin1Char(' ')).toLatin1();
+    QVERIFY2(*std::max_element(per_paint.begin(), per_paint.end()) <= 6, what);
+    for (int k = 0; k + 1 < per_paint.size(); ++k)
+        QVERIFY2(per_paint[k] >= 5, what);
+    // each tile once: the 80 tiles took from 80 / 6 to 80 / 5 paints
+    QCOMPARE(std::accumulate(per_paint.begin(), per_paint.end(), 0), int(tiles.size()));
+    QVERIFY2(per_paint.size() >= 14 && per_paint.size() <= 16, what);
 }
 
 // Telegrams reach the tiles of a paced window in any order (as the bus
