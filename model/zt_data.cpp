@@ -1,5 +1,7 @@
 #include "model/zt_data.h"
 
+#include "model/zt_kept_fields.h"
+
 #include <QTextStream>
 #include <QTextCodec>
 #include <algorithm>
@@ -654,6 +656,34 @@ struct Index_Scope {
 
 thread_local Index_Scope *t_index_scope = nullptr;
 
+// The fields read from the text of a record being parsed that keeps its
+// unknown fields: their value positions, and while the reads follow the
+// text, how many bytes the fields read cover.
+struct Read_Log {
+    const QByteArray *text;
+    Read_Log *outer;
+    std::vector<int> *values; // from begin on
+    size_t begin;
+    long long covered = 0;
+    long long last_end = 0;
+    bool in_order = true;
+};
+
+thread_local Read_Log *t_read_log = nullptr;
+
+inline void note_read(const QByteArray &text, long long start, long long value_pos, long long end)
+{
+    Read_Log *log = t_read_log;
+    if (!log || log->text != &text)
+        return;
+    if (start >= log->last_end)
+        log->covered += end - start;
+    else
+        log->in_order = false;
+    log->last_end = end;
+    log->values->push_back(int(value_pos));
+}
+
 constexpr int k_index_min_text = 1024;
 constexpr int k_index_after_searches = 3;
 
@@ -733,6 +763,7 @@ __attribute__((noinline)) bool find_field_searched(const QByteArray &text, ZT_Ke
     g_record_read_cursor = uint64_t(q + 1);
     *value_pos = int(q + 1);
     *value_len = int(r - size_t(q) - 1);
+    note_read(text, p, q + 1, (long long)r + 1);
     return true;
 }
 
@@ -764,6 +795,7 @@ inline bool find_field_inline(const QByteArray &text, ZT_Key key, int index, int
                 g_record_read_cursor = uint64_t(v);
                 *value_pos = int(v);
                 *value_len = int(r - v);
+                note_read(text, p, (long long)v, (long long)r + 1);
                 return true;
             }
         }
@@ -772,6 +804,11 @@ inline bool find_field_inline(const QByteArray &text, ZT_Key key, int index, int
 }
 
 } // namespace
+
+void zt_note_field_read(const QByteArray &text, int start, int value_pos, int end)
+{
+    note_read(text, start, value_pos, end);
+}
 
 bool find_field_value(const QByteArray &text, ZT_Key key, int index, int *value_pos, int *value_len)
 {
@@ -1116,7 +1153,42 @@ void ZT_Data::parse_indexed()
         Index_Scope *outer;
         ~Restore() { t_index_scope = outer; }
     } restore{scope.outer};
+    if (!m_keep_unknown) {
+        parse();
+        return;
+    }
+    // The value positions of the fields read, of this parse and of those
+    // around it; each parse removes its own at its end.
+    static thread_local std::vector<int> reads;
+    Read_Log log{&m_text, t_read_log, &reads, reads.size()};
+    t_read_log = &log;
+    struct Restore_Log {
+        Read_Log *log;
+        ~Restore_Log()
+        {
+            t_read_log = log->outer;
+            log->values->resize(log->begin);
+        }
+    } restore_log{&log};
+    const char *data = m_text.constData();
+    const int size = m_text.size();
     parse();
+    m_kept.reset();
+    // Fields read one after the other that cover the text leave nothing.
+    if (size == 0 || m_text.constData() != data || m_text.size() != size || (log.in_order && log.covered == size))
+        return;
+    std::vector<int> found(reads.begin() + std::ptrdiff_t(log.begin), reads.end());
+    if (!log.in_order) {
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+    }
+    m_kept = zt_kept::take(m_text, found);
+}
+
+void ZT_Data::merge_kept_fields()
+{
+    if (m_kept)
+        m_text = zt_kept::merge(m_text, &m_kept);
 }
 
 void ZT_Data::set_text(const QByteArray &text)
