@@ -652,36 +652,30 @@ struct Index_Scope {
     bool built = false;
     uint32_t near = 0; // entry of the index's last answer
     ZT_Field_Index index;
+    bool log = false; // the reads are noted (note_read)
+    bool in_order = true;
+    long long covered = 0;
+    long long last_end = 0;
+    std::vector<int> *values = nullptr;
 };
 
 thread_local Index_Scope *t_index_scope = nullptr;
 
-// The fields read from the text of a record being parsed that keeps its
-// unknown fields: their value positions, and while the reads follow the
-// text, how many bytes the fields read cover.
-struct Read_Log {
-    const QByteArray *text;
-    Read_Log *outer;
-    std::vector<int> *values; // from begin on
-    size_t begin;
-    long long covered = 0;
-    long long last_end = 0;
-    bool in_order = true;
-};
-
-thread_local Read_Log *t_read_log = nullptr;
-
+// The fields read from the text of the record being parsed, when it keeps
+// its unknown fields: while the reads follow the text, how many bytes the
+// fields read cover; and where asked, where their values start.
 inline void note_read(const QByteArray &text, long long start, long long value_pos, long long end)
 {
-    Read_Log *log = t_read_log;
-    if (!log || log->text != &text)
+    Index_Scope *scope = t_index_scope;
+    if (!scope || !scope->log || scope->text != &text)
         return;
-    if (start >= log->last_end)
-        log->covered += end - start;
+    if (start >= scope->last_end)
+        scope->covered += end - start;
     else
-        log->in_order = false;
-    log->last_end = end;
-    log->values->push_back(int(value_pos));
+        scope->in_order = false;
+    scope->last_end = end;
+    if (scope->values)
+        scope->values->push_back(int(value_pos));
 }
 
 constexpr int k_index_min_text = 1024;
@@ -1153,35 +1147,27 @@ void ZT_Data::parse_indexed()
         Index_Scope *outer;
         ~Restore() { t_index_scope = outer; }
     } restore{scope.outer};
-    if (!m_keep_unknown) {
-        parse();
-        return;
-    }
-    // The value positions of the fields read, of this parse and of those
-    // around it; each parse removes its own at its end.
-    static thread_local std::vector<int> reads;
-    Read_Log log{&m_text, t_read_log, &reads, reads.size()};
-    t_read_log = &log;
-    struct Restore_Log {
-        Read_Log *log;
-        ~Restore_Log()
-        {
-            t_read_log = log->outer;
-            log->values->resize(log->begin);
-        }
-    } restore_log{&log};
+    scope.log = m_keep_unknown;
     const char *data = m_text.constData();
     const int size = m_text.size();
     parse();
+    if (!m_keep_unknown)
+        return;
     m_kept.reset();
     // Fields read one after the other that cover the text leave nothing.
-    if (size == 0 || m_text.constData() != data || m_text.size() != size || (log.in_order && log.covered == size))
+    const auto unchanged = [&] { return m_text.constData() == data && m_text.size() == size; };
+    if (size == 0 || !unchanged() || (scope.in_order && scope.covered == size))
         return;
-    std::vector<int> found(reads.begin() + std::ptrdiff_t(log.begin), reads.end());
-    if (!log.in_order) {
-        std::sort(found.begin(), found.end());
-        found.erase(std::unique(found.begin(), found.end()), found.end());
-    }
+    // Else once more, noting where the value of each field read starts.
+    std::vector<int> found;
+    scope.values = &found;
+    g_record_read_cursor = 0;
+    parse();
+    scope.values = nullptr;
+    if (!unchanged())
+        return;
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     m_kept = zt_kept::take(m_text, found);
 }
 

@@ -6,6 +6,7 @@
 #include "model/zt_gui_page.h"
 #include "model/zt_logic_page.h"
 #include "model/zt_project.h"
+#include "model/zt_routes.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
 
@@ -13,7 +14,7 @@ using tt::fx;
 
 namespace {
 
-enum Kind { control, project, gui_page, block, logic_page };
+enum Kind { control, project, gui_page, block, logic_page, routes, address };
 enum Edit { no_edit, move_right, shrink_to_one, shrink_to_none, change_second, new_name };
 
 QByteArray control_text(int x, const QByteArray &after_name = {}, const QByteArray &lists = {})
@@ -74,10 +75,9 @@ QByteArray logic_page_text(const char *caption, const QByteArray &after_caption)
 template <class List>
 void shrink(List &list, Edit edit)
 {
-    if (edit == shrink_to_one)
-        list.resize(std::min(int(list.size()), 1));
-    else if (edit == shrink_to_none)
-        list.clear();
+    const int keep = edit == shrink_to_one ? 1 : edit == shrink_to_none ? 0 : int(list.size());
+    while (int(list.size()) > keep)
+        list.removeLast();
 }
 
 // The record of kind read from text, edited, serialised; then the result
@@ -126,6 +126,23 @@ QByteArray edited_text(Kind kind, const QByteArray &text, Edit edit, bool *kept)
         shrink(b.m_list_io_input, edit);
         out = b.serialize();
         again = ZT_LOGIC_Control(out).serialize();
+        break;
+    }
+    case routes: {
+        ZT_Routes r(text);
+        *kept = r.has_kept_fields();
+        shrink(r.m_list_route, edit);
+        out = r.serialize();
+        again = ZT_Routes(out).serialize();
+        break;
+    }
+    case address: {
+        ZT_Addr_Db d(text);
+        *kept = d.has_kept_fields();
+        if (edit == new_name)
+            d.m_str_comment = "Neu";
+        out = d.serialize();
+        again = ZT_Addr_Db(out).serialize();
         break;
     }
     case logic_page: {
@@ -212,6 +229,27 @@ void TstUnknownKeys::written_back_data()
     QTest::newRow("block: its pins shrink") << int(block) << block_text(20, "m_str_new^7|", pins)
                                             << int(shrink_to_one) << true
                                             << block_text(20, "m_str_new^7|", input(0, "1/1/1"));
+    // A stored target of a newer version with a field of its own: kept
+    // while it stays; gone with it.
+    ZT_Routes two;
+    two.m_list_route.append(ZT_Routes::_route());
+    two.m_list_route.append(ZT_Routes::_route());
+    two.m_list_route[0].m_str_name = "Haus";
+    two.m_list_route[1].m_str_name = "Halle";
+    const QByteArray both = tt::visible(two.serialize());
+    const QByteArray token = "m_list_route.m_str_token_1^abc|";
+    const QByteArray with_token = both + token, relay = "m_route_default^0|m_str_relay^r|";
+    QTest::newRow("targets") << int(routes) << QByteArray(with_token).replace("m_route_default^0|", relay)
+                             << int(no_edit) << true << QByteArray(with_token).replace("m_route_default^0|", relay);
+    two.m_list_route.removeLast();
+    QTest::newRow("targets: the second removed")
+        << int(routes) << QByteArray(with_token).replace("m_route_default^0|", relay) << int(shrink_to_one) << true
+        << tt::visible(two.serialize()).replace("m_route_default^0|", relay);
+    const QByteArray light = tt::visible(ZT_Addr_Db(1, 2, 3, "Licht", 1).serialize());
+    QTest::newRow("address") << int(address) << QByteArray(light).replace("m_str_comment^Licht|", "m_str_comment^Licht|m_str_unit^lx|")
+                             << int(new_name) << true
+                             << tt::visible(ZT_Addr_Db(1, 2, 3, "Neu", 1).serialize())
+                                    .replace("m_str_comment^Neu|", "m_str_comment^Neu|m_str_unit^lx|");
     QTest::newRow("block: a changed pin") << int(block) << block_text(20, {}, pins) << int(change_second) << true
                                           << block_text(20, {}, input(0, "1/1/1") + input(1, "4/4/4"));
 }
