@@ -80,82 +80,62 @@ void shrink(List &list, Edit edit)
         list.removeLast();
 }
 
-// The record of kind read from text, edited, serialised; then the result
-// read again and serialised once more (both must agree).
+// The record read from text, changed, serialised; then the result read
+// again and serialised once more (both must agree).
+template <class Record, class Change>
+QByteArray round_trip(const QByteArray &text, bool *kept, Change change)
+{
+    Record r(text);
+    *kept = r.has_kept_fields();
+    change(r);
+    const QByteArray out = r.serialize();
+    const QByteArray again = Record(out).serialize();
+    return out == again ? out : "read again: " + again;
+}
+
 QByteArray edited_text(Kind kind, const QByteArray &text, Edit edit, bool *kept)
 {
-    QByteArray out, again;
     switch (kind) {
-    case control: {
-        ZT_GUI_Control c(text);
-        *kept = c.has_kept_fields();
-        if (edit == move_right)
-            c.m_x = 40;
-        if (edit == change_second)
-            c.m_list_param[1].m_str_value = "neu";
-        shrink(c.m_list_param, edit);
-        out = c.serialize();
-        again = ZT_GUI_Control(out).serialize();
+    case control:
+        return round_trip<ZT_GUI_Control>(text, kept, [edit](ZT_GUI_Control &c) {
+            if (edit == move_right)
+                c.m_x = 40;
+            if (edit == change_second)
+                c.m_list_param[1].m_str_value = "neu";
+            shrink(c.m_list_param, edit);
+        });
+    case project:
+        return round_trip<ZT_Project>(text, kept, [edit](ZT_Project &p) {
+            if (edit == new_name)
+                p.m_str_name = "Neu";
+        });
+    case gui_page:
+        return round_trip<ZT_GUI_Page>(text, kept, [edit](ZT_GUI_Page &p) {
+            if (edit == new_name)
+                p.m_str_caption = "Neu";
+        });
+    case block:
+        return round_trip<ZT_LOGIC_Control>(text, kept, [edit](ZT_LOGIC_Control &b) {
+            if (edit == move_right)
+                b.m_x = 40;
+            if (edit == change_second)
+                b.m_list_io_input[1].io.set_address(ZT_Addr(4, 4, 4));
+            shrink(b.m_list_io_input, edit);
+        });
+    case routes:
+        return round_trip<ZT_Routes>(text, kept, [edit](ZT_Routes &r) { shrink(r.m_list_route, edit); });
+    case address:
+        return round_trip<ZT_Addr_Db>(text, kept, [edit](ZT_Addr_Db &d) {
+            if (edit == new_name)
+                d.m_str_comment = "Neu";
+        });
+    case logic_page:
         break;
     }
-    case project: {
-        ZT_Project p(text);
-        *kept = p.has_kept_fields();
-        if (edit == new_name)
-            p.m_str_name = "Neu";
-        out = p.serialize();
-        again = ZT_Project(out).serialize();
-        break;
-    }
-    case gui_page: {
-        ZT_GUI_Page p(text);
-        *kept = p.has_kept_fields();
-        if (edit == new_name)
-            p.m_str_caption = "Neu";
-        out = p.serialize();
-        again = ZT_GUI_Page(out).serialize();
-        break;
-    }
-    case block: {
-        ZT_LOGIC_Control b(text);
-        *kept = b.has_kept_fields();
-        if (edit == move_right)
-            b.m_x = 40;
-        if (edit == change_second)
-            b.m_list_io_input[1].io.set_address(ZT_Addr(4, 4, 4));
-        shrink(b.m_list_io_input, edit);
-        out = b.serialize();
-        again = ZT_LOGIC_Control(out).serialize();
-        break;
-    }
-    case routes: {
-        ZT_Routes r(text);
-        *kept = r.has_kept_fields();
-        shrink(r.m_list_route, edit);
-        out = r.serialize();
-        again = ZT_Routes(out).serialize();
-        break;
-    }
-    case address: {
-        ZT_Addr_Db d(text);
-        *kept = d.has_kept_fields();
-        if (edit == new_name)
-            d.m_str_comment = "Neu";
-        out = d.serialize();
-        again = ZT_Addr_Db(out).serialize();
-        break;
-    }
-    case logic_page: {
-        ZT_LOGIC_Page p(text);
-        *kept = p.has_kept_fields();
+    return round_trip<ZT_LOGIC_Page>(text, kept, [edit](ZT_LOGIC_Page &p) {
         if (edit == new_name)
             p.m_str_caption = "Neu";
-        out = p.serialize();
-        again = ZT_LOGIC_Page(out).serialize();
-        break;
-    }
-    }
-    return out == again ? out : "read again: " + again;
+    });
 }
 
 } // namespace

@@ -237,6 +237,20 @@ QList<QByteArray> st_rows(const QString &path, const char *table)
     return rows;
 }
 
+// A new project file with every table and nothing but its name.
+bool write_named_project(const QString &path, const char *name)
+{
+    QFile::remove(path);
+    ZT_Project_Store s;
+    if (!s.load(QFile::encodeName(path)))
+        return false;
+    s.create_tables();
+    s.m_project.m_str_name = name;
+    const bool ok = s.save(false, true);
+    s.close_project();
+    return ok;
+}
+
 bool write_logic_project(const QString &path, int n, bool stacked = false)
 {
     QFile::remove(path);
@@ -911,15 +925,7 @@ void Tst_Roundtrip::hostile_control_geometry()
 void Tst_Roundtrip::hostile_guids_kept()
 {
     const QString path = m_host->working + QStringLiteral("Fremd.ztp");
-    QFile::remove(path);
-    {
-        ZT_Project_Store s;
-        QVERIFY(s.load(QFile::encodeName(path)));
-        s.create_tables();
-        s.m_project.m_str_name = "Fremd";
-        QVERIFY(s.save(false, true));
-        s.close_project();
-    }
+    QVERIFY(write_named_project(path, "Fremd"));
     QList<QByteArray> controls, addrs;
     {
         ZT_Database db;
@@ -1008,14 +1014,7 @@ void Tst_Roundtrip::hostile_guids_kept()
 void Tst_Roundtrip::unknown_fields_kept()
 {
     const QString path = m_host->working + QStringLiteral("Neuer.ztp");
-    QFile::remove(path);
-    {
-        ZT_Project_Store s;
-        QVERIFY(s.load(QFile::encodeName(path)));
-        s.create_tables();
-        QVERIFY(s.save(false, true));
-        s.close_project();
-    }
+    QVERIFY(write_named_project(path, "Neuer"));
     const QByteArray project = tt::fx(
         "m_tm_modified^1600000000.000000|m_str_gud^{00000000-0000-4000-8000-0000000000a1}|m_str_name^Neuer|"
         "m_str_comment^Alt|m_str_owner^Anna|m_str_filename^Neuer.ztp|m_last_page_gui^0|m_last_page_logic^0|"
