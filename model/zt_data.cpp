@@ -652,7 +652,7 @@ struct Index_Scope {
     bool built = false;
     uint32_t near = 0; // entry of the index's last answer
     ZT_Field_Index index;
-    bool log = false; // the reads are noted (note_read)
+    const QByteArray *logged = nullptr; // the text whose reads are noted (note_read)
     bool in_order = true;
     long long covered = 0;
     long long last_end = 0;
@@ -667,7 +667,7 @@ thread_local Index_Scope *t_index_scope = nullptr;
 inline void note_read(const QByteArray &text, long long start, long long value_pos, long long end)
 {
     Index_Scope *scope = t_index_scope;
-    if (!scope || !scope->log || scope->text != &text)
+    if (!scope || scope->logged != &text)
         return;
     if (start >= scope->last_end)
         scope->covered += end - start;
@@ -1147,7 +1147,7 @@ void ZT_Data::parse_indexed()
         Index_Scope *outer;
         ~Restore() { t_index_scope = outer; }
     } restore{scope.outer};
-    scope.log = m_keep_unknown;
+    scope.logged = m_keep_unknown ? &m_text : nullptr;
     const char *data = m_text.constData();
     const int size = m_text.size();
     parse();

@@ -3,10 +3,13 @@
 // entries removed stay removed, and so do the fields of a removed entry.
 #include <QtTest>
 
+#include <map>
+
 #include "model/zt_gui_page.h"
 #include "model/zt_logic_page.h"
 #include "model/zt_project.h"
 #include "model/zt_routes.h"
+#include "support/growth_timing.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
 
@@ -147,6 +150,7 @@ private slots:
     void written_back();
     void name_written_later_is_dropped();
     void copies_and_updates_keep_them();
+    void many_unknown_fields_linear();
 };
 
 void TstUnknownKeys::written_back_data()
@@ -286,6 +290,34 @@ void TstUnknownKeys::copies_and_updates_keep_them()
     add_or_update_gui_control(pages, copy);
     QCOMPARE(pages[0].m_list_control.size(), 1);
     QCOMPARE(tt::visible(pages[0].m_list_control[0].serialize()), control_text(50, tip));
+}
+
+// A control of 100 parameters, each followed by a field of another
+// version, and n more such fields at its end: read, moved and written in
+// time linear in n (four times the fields, about four times the time).
+void TstUnknownKeys::many_unknown_fields_linear()
+{
+    const auto text_of = [](int n) {
+        QByteArray lists;
+        for (int i = 0; i < 100; ++i)
+            lists += param(i, "p", "m_new" + QByteArray::number(i) + "a^1|");
+        for (int k = 0; k < n; ++k)
+            lists += "m_more" + QByteArray::number(k) + "b^" + QByteArray::number(k) + '|';
+        return fx(control_text(20, {}, lists));
+    };
+    const int n = 2000;
+    std::map<int, QByteArray> texts{{n, text_of(n)}, {4 * n, text_of(4 * n)}};
+    QByteArray written;
+    const auto run = [&](int k) {
+        ZT_GUI_Control c(texts.at(k));
+        c.m_x = 40;
+        written = c.serialize();
+    };
+    run(4 * n);
+    QCOMPARE(written, fx(control_text(40)) + texts.at(4 * n).mid(fx(control_text(20)).size()));
+    const double ratio = tt::growth_ratio(run, n, 4, tt::k_max_quadrupling_ratio);
+    qInfo("unknown fields kept: %d against %d, ratio %.2f", 4 * n, n, ratio);
+    QVERIFY2(ratio <= tt::k_max_quadrupling_ratio, qPrintable(QString::number(ratio)));
 }
 
 TARNO_TEST_APPLESS_MAIN(TstUnknownKeys)
