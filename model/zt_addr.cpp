@@ -140,17 +140,20 @@ uint64_t addr_tree_generation()
 
 ZT_Addr_Db::ZT_Addr_Db()
 {
+    keep_unknown_fields();
     std::memset(m_data, 0, sizeof m_data);
 }
 
 ZT_Addr_Db::ZT_Addr_Db(int hg, int mg, int ug, const QByteArray &name, int data_typ)
     : m_str_comment(name), m_data_typ(data_typ), m_addr_write(hg, mg, ug)
 {
+    keep_unknown_fields();
     std::memset(m_data, 0, sizeof m_data);
 }
 
 ZT_Addr_Db::ZT_Addr_Db(const QByteArray &text) : ZT_Data(text)
 {
+    keep_unknown_fields();
     std::memset(m_data, 0, sizeof m_data);
     parse_indexed();
 }
@@ -177,6 +180,7 @@ ZT_Addr_Db &ZT_Addr_Db::operator=(const ZT_Addr_Db &other)
 {
     if (this != &other) {
         m_text = other.m_text;
+        m_kept = other.m_kept;
         m_str_comment = other.m_str_comment;
         std::memcpy(m_data, other.m_data, sizeof m_data);
         m_data_typ = other.m_data_typ;
@@ -193,6 +197,7 @@ ZT_Addr_Db &ZT_Addr_Db::operator=(ZT_Addr_Db &&other) noexcept
 {
     if (this != &other) {
         m_text = std::move(other.m_text);
+        m_kept = std::move(other.m_kept);
         m_str_comment = std::move(other.m_str_comment);
         std::memcpy(m_data, other.m_data, sizeof m_data);
         m_data_typ = other.m_data_typ;
@@ -252,6 +257,7 @@ QByteArray ZT_Addr_Db::serialize()
     ZT_Text_Writer out(std::move(m_text), expected);
     write_fields(out);
     m_text = out.take();
+    merge_kept_fields();
     return m_text;
 }
 
@@ -409,9 +415,15 @@ void ZT_Addr_Db::clear_listen_addresses()
 
 // ---------------------------------------------------------------- middle group
 
-ZT_Addr_MG::ZT_Addr_MG() = default;
+ZT_Addr_MG::ZT_Addr_MG()
+{
+    keep_unknown_fields();
+}
 
-ZT_Addr_MG::ZT_Addr_MG(int hg, int mg, const QByteArray &name) : m_str_name(name), m_num_hg(hg), m_num_mg(mg) {}
+ZT_Addr_MG::ZT_Addr_MG(int hg, int mg, const QByteArray &name) : m_str_name(name), m_num_hg(hg), m_num_mg(mg)
+{
+    keep_unknown_fields();
+}
 
 ZT_Addr_MG::ZT_Addr_MG(const ZT_Addr_MG &other)
     : ZT_Data(other), m_str_name(other.m_str_name), m_num_hg(other.m_num_hg), m_num_mg(other.m_num_mg),
@@ -430,6 +442,7 @@ ZT_Addr_MG &ZT_Addr_MG::operator=(const ZT_Addr_MG &other)
 {
     if (this != &other) {
         m_text = other.m_text;
+        m_kept = other.m_kept;
         m_str_name = other.m_str_name;
         m_num_hg = other.m_num_hg;
         m_num_mg = other.m_num_mg;
@@ -443,6 +456,7 @@ ZT_Addr_MG &ZT_Addr_MG::operator=(ZT_Addr_MG &&other) noexcept
 {
     if (this != &other) {
         m_text = std::move(other.m_text);
+        m_kept = std::move(other.m_kept);
         m_str_name = std::move(other.m_str_name);
         m_num_hg = other.m_num_hg;
         m_num_mg = other.m_num_mg;
@@ -466,6 +480,7 @@ QByteArray ZT_Addr_MG::make_text() const
 QByteArray ZT_Addr_MG::serialize()
 {
     m_text = make_text();
+    merge_kept_fields();
     return m_text;
 }
 
@@ -568,9 +583,15 @@ const ZT_Addr_Db *ZT_Addr_MG::db(int index) const
 
 // ---------------------------------------------------------------- main group
 
-ZT_Addr_HG::ZT_Addr_HG() = default;
+ZT_Addr_HG::ZT_Addr_HG()
+{
+    keep_unknown_fields();
+}
 
-ZT_Addr_HG::ZT_Addr_HG(int hg, const QByteArray &name) : m_str_name(name), m_num_hg(hg) {}
+ZT_Addr_HG::ZT_Addr_HG(int hg, const QByteArray &name) : m_str_name(name), m_num_hg(hg)
+{
+    keep_unknown_fields();
+}
 
 ZT_Addr_HG::ZT_Addr_HG(const ZT_Addr_HG &other)
     : ZT_Data(other), m_str_name(other.m_str_name), m_num_hg(other.m_num_hg), m_mg(other.m_mg)
@@ -587,6 +608,7 @@ ZT_Addr_HG &ZT_Addr_HG::operator=(const ZT_Addr_HG &other)
 {
     if (this != &other) {
         m_text = other.m_text;
+        m_kept = other.m_kept;
         m_str_name = other.m_str_name;
         m_num_hg = other.m_num_hg;
         m_mg = other.m_mg;
@@ -599,6 +621,7 @@ ZT_Addr_HG &ZT_Addr_HG::operator=(ZT_Addr_HG &&other) noexcept
 {
     if (this != &other) {
         m_text = std::move(other.m_text);
+        m_kept = std::move(other.m_kept);
         m_str_name = std::move(other.m_str_name);
         m_num_hg = other.m_num_hg;
         m_mg = std::move(other.m_mg);
@@ -620,6 +643,7 @@ QByteArray ZT_Addr_HG::make_text() const
 QByteArray ZT_Addr_HG::serialize()
 {
     m_text = make_text();
+    merge_kept_fields();
     return m_text;
 }
 

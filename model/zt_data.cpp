@@ -1,5 +1,7 @@
 #include "model/zt_data.h"
 
+#include "model/zt_kept_fields.h"
+
 #include <QTextStream>
 #include <QTextCodec>
 #include <algorithm>
@@ -650,9 +652,31 @@ struct Index_Scope {
     bool built = false;
     uint32_t near = 0; // entry of the index's last answer
     ZT_Field_Index index;
+    const QByteArray *logged = nullptr; // the text whose reads are noted (note_read)
+    bool in_order = true;
+    long long covered = 0;
+    long long last_end = 0;
+    std::vector<int> *values = nullptr;
 };
 
 thread_local Index_Scope *t_index_scope = nullptr;
+
+// The fields read from the text of the record being parsed, when it keeps
+// its unknown fields: while the reads follow the text, how many bytes the
+// fields read cover; and where asked, where their values start.
+inline void note_read(const QByteArray &text, long long start, long long value_pos, long long end)
+{
+    Index_Scope *scope = t_index_scope;
+    if (!scope || scope->logged != &text)
+        return;
+    if (start >= scope->last_end)
+        scope->covered += end - start;
+    else
+        scope->in_order = false;
+    scope->last_end = end;
+    if (scope->values)
+        scope->values->push_back(int(value_pos));
+}
 
 constexpr int k_index_min_text = 1024;
 constexpr int k_index_after_searches = 3;
@@ -733,6 +757,7 @@ __attribute__((noinline)) bool find_field_searched(const QByteArray &text, ZT_Ke
     g_record_read_cursor = uint64_t(q + 1);
     *value_pos = int(q + 1);
     *value_len = int(r - size_t(q) - 1);
+    note_read(text, p, q + 1, (long long)r + 1);
     return true;
 }
 
@@ -764,6 +789,7 @@ inline bool find_field_inline(const QByteArray &text, ZT_Key key, int index, int
                 g_record_read_cursor = uint64_t(v);
                 *value_pos = int(v);
                 *value_len = int(r - v);
+                note_read(text, p, (long long)v, (long long)r + 1);
                 return true;
             }
         }
@@ -772,6 +798,11 @@ inline bool find_field_inline(const QByteArray &text, ZT_Key key, int index, int
 }
 
 } // namespace
+
+void zt_note_field_read(const QByteArray &text, int start, int value_pos, int end)
+{
+    note_read(text, start, value_pos, end);
+}
 
 bool find_field_value(const QByteArray &text, ZT_Key key, int index, int *value_pos, int *value_len)
 {
@@ -1116,7 +1147,34 @@ void ZT_Data::parse_indexed()
         Index_Scope *outer;
         ~Restore() { t_index_scope = outer; }
     } restore{scope.outer};
+    scope.logged = m_keep_unknown ? &m_text : nullptr;
+    const char *data = m_text.constData();
+    const int size = m_text.size();
     parse();
+    if (!m_keep_unknown)
+        return;
+    m_kept.reset();
+    // Fields read one after the other that cover the text leave nothing.
+    const auto unchanged = [&] { return m_text.constData() == data && m_text.size() == size; };
+    if (size == 0 || !unchanged() || (scope.in_order && scope.covered == size))
+        return;
+    // Else once more, noting where the value of each field read starts.
+    std::vector<int> found;
+    scope.values = &found;
+    g_record_read_cursor = 0;
+    parse();
+    scope.values = nullptr;
+    if (!unchanged())
+        return;
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    m_kept = zt_kept::take(m_text, found);
+}
+
+void ZT_Data::merge_kept_fields()
+{
+    if (m_kept)
+        m_text = zt_kept::merge(m_text, &m_kept);
 }
 
 void ZT_Data::set_text(const QByteArray &text)

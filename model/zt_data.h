@@ -9,6 +9,7 @@
 #include <QList>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 class QTextStream;
@@ -163,6 +164,11 @@ private:
 bool find_field_value(const QByteArray &text, ZT_Key key, int index, int *value_pos, int *value_len);
 QByteArray read_field(const QByteArray &text, ZT_Key key, const QByteArray &def, int index = -1);
 
+// For a record that reads fields of its own text by other means than the
+// getters (an index of its own): the field at [start, end) was read, its
+// value starting at value_pos. Tells the record which fields its parse read.
+void zt_note_field_read(const QByteArray &text, int start, int value_pos, int end);
+
 // C conversions of the record format, independent of the process locale.
 int zt_atoi(const char *p, int n);
 double zt_strtod(const char *p, int n);
@@ -244,6 +250,11 @@ void zt_add_or_update_by_guid(QList<T> &list, T &&item)
         zt_append_moved(list, std::move(item));
 }
 
+// The fields of a record text that its parse did not read and whose names
+// it does not read at all (written by another version of the program),
+// each run with the key of the read field it followed.
+struct ZT_Kept_Fields;
+
 class ZT_Data {
 public:
     ZT_Data();
@@ -267,10 +278,28 @@ public:
     unsigned int get_uint(ZT_Key key, unsigned int def, int index = -1) const;
     zt_ulong get_ulong(ZT_Key key, zt_ulong def, int index = -1) const;
 
+    // The text last read held fields that this record does not know.
+    bool has_kept_fields() const { return bool(m_kept); }
+
 protected:
     // parse() with the lookups of a long text read out of written order
     // answered from an index of its fields (built on demand, dropped after).
+    // In a record that keeps unknown fields it also notes the fields that
+    // parse did not read.
     void parse_indexed();
+    // A record that keeps the fields it does not know (set by its
+    // constructors): its parse through parse_indexed notes them, and its
+    // serialize ends with merge_kept_fields.
+    void keep_unknown_fields() { m_keep_unknown = true; }
+    // The last step of serialize: the kept fields back into m_text, each run
+    // after the field it followed when read (at the end when that field is no
+    // longer written). A kept field is dropped for good once the record
+    // writes a field of its name, and a field of a list entry (the entry's
+    // list name and index) with its entry when that entry is no longer
+    // written as it was read.
+    void merge_kept_fields();
 
     QByteArray m_text;
+    std::shared_ptr<const ZT_Kept_Fields> m_kept;
+    bool m_keep_unknown = false;
 };

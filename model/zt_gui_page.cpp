@@ -50,11 +50,15 @@ const QByteArray &ZT_GUI_Page::default_colour()
     return colour;
 }
 
-ZT_GUI_Control::ZT_GUI_Control() = default;
+ZT_GUI_Control::ZT_GUI_Control()
+{
+    keep_unknown_fields();
+}
 
 ZT_GUI_Control::ZT_GUI_Control(const QByteArray &text)
     : ZT_Data(text)
 {
+    keep_unknown_fields();
     parse_indexed();
 }
 
@@ -88,6 +92,7 @@ QByteArray ZT_GUI_Control::serialize()
         t.field("m_list_param.m_str_value", m_list_param.at(i).m_str_value, i);
     }
     m_text = t.take();
+    merge_kept_fields();
     return m_text;
 }
 
@@ -187,11 +192,15 @@ void ZT_GUI_Control::write_xml(QTextStream &out)
 
 // ---------------------------------------------------------------- page
 
-ZT_GUI_Page::ZT_GUI_Page() = default;
+ZT_GUI_Page::ZT_GUI_Page()
+{
+    keep_unknown_fields();
+}
 
 ZT_GUI_Page::ZT_GUI_Page(const QByteArray &text)
     : ZT_Data(text)
 {
+    keep_unknown_fields();
     parse_indexed();
 }
 
@@ -215,6 +224,7 @@ QByteArray ZT_GUI_Page::serialize()
     t.field("m_width_virt", m_width_virt);
     t.field("m_height_virt", m_height_virt);
     m_text = t.take();
+    merge_kept_fields();
     return m_text;
 }
 

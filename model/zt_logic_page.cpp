@@ -93,11 +93,15 @@ QByteArray cdata_body(const QByteArray &script)
 
 // ---------------------------------------------------------------- block
 
-ZT_LOGIC_Control::ZT_LOGIC_Control() = default;
+ZT_LOGIC_Control::ZT_LOGIC_Control()
+{
+    keep_unknown_fields();
+}
 
 ZT_LOGIC_Control::ZT_LOGIC_Control(const QByteArray &text)
     : ZT_Data(text)
 {
+    keep_unknown_fields();
     parse_indexed();
 }
 
@@ -125,6 +129,7 @@ QByteArray ZT_LOGIC_Control::serialize()
         t.field("m_list_param.m_str_value", m_list_param.at(i).m_str_value, i);
     }
     m_text = t.take();
+    merge_kept_fields();
     return m_text;
 }
 
@@ -242,10 +247,14 @@ QByteArray ZT_LOGIC_Control::online_values_text() const
 
 // ---------------------------------------------------------------- page
 
-ZT_LOGIC_Page::ZT_LOGIC_Page() = default;
+ZT_LOGIC_Page::ZT_LOGIC_Page()
+{
+    keep_unknown_fields();
+}
 
 ZT_LOGIC_Page::ZT_LOGIC_Page(const QByteArray &text)
 {
+    keep_unknown_fields();
     ZT_Data::set_text(text);
 }
 
@@ -258,6 +267,7 @@ QByteArray ZT_LOGIC_Page::serialize()
     append_field(t, "m_start_verz", m_start_verz);
     append_field(t, "m_size_logic", m_size_logic);
     m_text = t;
+    merge_kept_fields();
     return m_text;
 }
 

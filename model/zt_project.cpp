@@ -36,7 +36,7 @@ QByteArray entry_prefix(const QByteArray &b, const QByteArray &f, const QByteArr
 // in linear time.
 class Project_Key_Index {
 public:
-    explicit Project_Key_Index(const QByteArray &text) : m_base(text.constData())
+    explicit Project_Key_Index(const QByteArray &text) : m_text(text), m_base(text.constData())
     {
         const int size = text.size();
         int start = 0;
@@ -107,8 +107,10 @@ private:
         const size_t mask = m_slots.size() - 1;
         for (size_t h = hash(key) & mask; m_slots[h] >= 0; h = (h + 1) & mask) {
             const Field &f = m_fields[size_t(m_slots[h])];
-            if (f.key == key)
+            if (f.key == key) {
+                zt_note_field_read(m_text, int(f.key.data() - m_base), f.pos, f.pos + f.length + 1);
                 return &f;
+            }
         }
         return nullptr;
     }
@@ -121,6 +123,7 @@ private:
         return size_t(h ^ (h >> 29));
     }
 
+    const QByteArray &m_text;
     const char *m_base;
     std::vector<Field> m_fields;
     std::vector<int> m_slots;
@@ -140,12 +143,14 @@ int64_t project_stamp(double v)
 
 ZT_Project::ZT_Project()
 {
+    keep_unknown_fields();
     parse();
 }
 
 ZT_Project::ZT_Project(const QByteArray &text)
     : ZT_Data(text)
 {
+    keep_unknown_fields();
     parse_indexed();
 }
 
@@ -190,6 +195,7 @@ QByteArray ZT_Project::serialize()
             }
         }
     }
+    merge_kept_fields();
     return m_text;
 }
 

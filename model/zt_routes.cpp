@@ -46,13 +46,15 @@ ZT_Routes::_route::_route(const QByteArray &text)
 
 ZT_Routes::ZT_Routes()
 {
+    keep_unknown_fields();
     parse();
 }
 
 ZT_Routes::ZT_Routes(const QByteArray &text)
     : ZT_Data(text)
 {
-    parse();
+    keep_unknown_fields();
+    parse_indexed();
 }
 
 QByteArray ZT_Routes::serialize()
@@ -74,6 +76,7 @@ QByteArray ZT_Routes::serialize()
         append_field(m_text, "m_list_route.m_str_passwd_md5", r.m_str_passwd_md5, i);
         append_field(m_text, "m_list_route.m_str_passwd_md5_online", r.m_str_passwd_md5_online, i);
     }
+    merge_kept_fields();
     return m_text;
 }
 

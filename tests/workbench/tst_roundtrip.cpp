@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -236,6 +237,20 @@ QList<QByteArray> st_rows(const QString &path, const char *table)
     return rows;
 }
 
+// A new project file with every table and nothing but its name.
+bool write_named_project(const QString &path, const char *name)
+{
+    QFile::remove(path);
+    ZT_Project_Store s;
+    if (!s.load(QFile::encodeName(path)))
+        return false;
+    s.create_tables();
+    s.m_project.m_str_name = name;
+    const bool ok = s.save(false, true);
+    s.close_project();
+    return ok;
+}
+
 bool write_logic_project(const QString &path, int n, bool stacked = false)
 {
     QFile::remove(path);
@@ -327,6 +342,7 @@ private slots:
     void project_pictures_beyond_the_limit();
     void hostile_control_geometry();
     void hostile_guids_kept();
+    void unknown_fields_kept();
     void visual_page_without_guid_data();
     void visual_page_without_guid();
 
@@ -909,15 +925,7 @@ void Tst_Roundtrip::hostile_control_geometry()
 void Tst_Roundtrip::hostile_guids_kept()
 {
     const QString path = m_host->working + QStringLiteral("Fremd.ztp");
-    QFile::remove(path);
-    {
-        ZT_Project_Store s;
-        QVERIFY(s.load(QFile::encodeName(path)));
-        s.create_tables();
-        s.m_project.m_str_name = "Fremd";
-        QVERIFY(s.save(false, true));
-        s.close_project();
-    }
+    QVERIFY(write_named_project(path, "Fremd"));
     QList<QByteArray> controls, addrs;
     {
         ZT_Database db;
@@ -996,6 +1004,77 @@ void Tst_Roundtrip::hostile_guids_kept()
     QVERIFY(s.m_logic_pages.value(0).m_list_control.value(0).m_str_guid !=
             s.m_logic_pages.value(0).m_list_control.value(1).m_str_guid);
     s.close_project();
+}
+
+// A project of a newer version: its project record and a control record
+// hold fields this version does not know. Opened in the window, the control
+// moved with the arrow key and the second page's tab clicked, saved: both
+// records carry the unknown fields again where they stood, with the moved
+// place and the page last shown.
+void Tst_Roundtrip::unknown_fields_kept()
+{
+    const QString path = m_host->working + QStringLiteral("Neuer.ztp");
+    QVERIFY(write_named_project(path, "Neuer"));
+    const QByteArray project = tt::fx(
+        "m_tm_modified^1600000000.000000|m_str_gud^{00000000-0000-4000-8000-0000000000a1}|m_str_name^Neuer|"
+        "m_str_comment^Alt|m_str_owner^Anna|m_str_filename^Neuer.ztp|m_last_page_gui^0|m_last_page_logic^0|"
+        "m_last_page_hw_settings^0|m_mark_project_changed_on_clock^0|m_mark_project_changed_on_scene^0|"
+        "m_new_last^7|");
+    const char *control = "m_typ^1|m_activ^1|m_x^40|m_y^40|m_width^120|m_height^40|m_transparenz^100|"
+                          "m_str_font^Arial,10,-1,0|m_align^132|m_text_offs_x^0|m_text_offs_y^0|"
+                          "m_str_guid^{00000000-0000-4000-8000-0000000000c1}|"
+                          "m_str_guid_parent_page^{00000000-0000-4000-8000-0000000000b1}|m_str_guid_parent_control^|"
+                          "m_str_name^Eins|m_str_tooltip^Hallo|m_addr_disable^0/0/0|m_addr_hide^0/0/0|"
+                          "m_list_param.m_use_it_0^1|m_list_param.m_str_value_0^Text|";
+    {
+        ZT_Database db;
+        QVERIFY(db.open(QFile::encodeName(path), false));
+        const auto insert = [&db](const char *table, const QByteArray &text) {
+            return db.exec(QByteArray("DELETE FROM ") + table) &&
+                   db.exec(QByteArray("INSERT INTO ") + table + "(DATA) VALUES('" + text + "')");
+        };
+        QVERIFY(insert("ZT_PROJECT", project));
+        QVERIFY(insert("ZT_GUI_Control", tt::fx(control)));
+        QVERIFY(db.exec("INSERT INTO ZT_GUI_Page(DATA) VALUES('" +
+                        tt::fx("m_str_guid^{00000000-0000-4000-8000-0000000000b1}|m_str_caption^Eins|") + "')"));
+        QVERIFY(db.exec("INSERT INTO ZT_GUI_Page(DATA) VALUES('" +
+                        tt::fx("m_str_guid^{00000000-0000-4000-8000-0000000000b2}|m_str_caption^Zwei|") + "')"));
+        db.close();
+    }
+    m_w->slot_project_view(2);
+    QVERIFY(m_w->project().open(path));
+    QCoreApplication::processEvents();
+    const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[0]->m_list_controls.size(), 1);
+    CZT_Gui_Control *shown = pages[0]->m_list_controls[0];
+    QApplication::setActiveWindow(m_w);
+    QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QVERIFY(shown->is_selected());
+    QTest::keyClick(shown, Qt::Key_Right);
+    const int moved = shown->m_record.m_x;
+    QVERIFY(moved > 40);
+    QTabBar *bar = m_w->gui_form()->tab_widget()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+    QCOMPARE(m_w->gui_form()->tab_widget()->currentIndex(), 1);
+    QVERIFY(m_w->project().save());
+    QVERIFY(m_w->project().close());
+
+    const QList<QByteArray> controls = st_rows(path, "ZT_GUI_Control");
+    QCOMPARE(controls.size(), 1);
+    // The control class declares its link and parameters: written after
+    // the fields read.
+    const QByteArray written = tt::visible(controls[0]);
+    QByteArray expected = QByteArray(control).replace("m_x^40|", "m_x^" + QByteArray::number(moved) + '|');
+    expected.truncate(expected.indexOf("m_list_param."));
+    QVERIFY2(written.startsWith(expected), written.constData());
+    QVERIFY2(written.contains("|m_list_param.m_use_it_0^1|m_list_param.m_str_value_0^Text|"), written.constData());
+    const QList<QByteArray> projects = st_rows(path, "ZT_PROJECT");
+    QCOMPARE(projects.size(), 1);
+    const QByteArray saved = tt::visible(projects[0]);
+    QVERIFY2(saved.contains("|m_str_comment^Alt|m_str_owner^Anna|m_str_filename^"), saved.constData());
+    QVERIFY2(saved.contains("|m_last_page_gui^1|"), saved.constData());
+    QVERIFY2(saved.endsWith("m_mark_project_changed_on_scene^0|m_new_last^7|"), saved.constData());
 }
 
 void Tst_Roundtrip::visual_page_without_guid_data()
