@@ -29,8 +29,10 @@ public:
     ~ZT_Project_Store() override;
 
     // Closes the current project, opens (or creates) the file and reads every
-    // table. False when the file cannot be opened or read (not a database,
-    // damaged); the store is then closed with every record at its defaults.
+    // table, all in one read transaction (one version of the file, whatever
+    // another program commits meanwhile). False when the file cannot be
+    // opened or read (not a database, damaged); the store is then closed
+    // with every record at its defaults.
     bool load(const QByteArray &path);
     // Whether load reads the three large tables ahead on a helper thread
     // (on by default); off, they are read on the store's own connection.
