@@ -313,11 +313,11 @@ void CZT_Gui_Main_Form::sync_pages(bool to_project)
             clear_gui_pages(*list);
             for (CZT_Gui_Control_Container *c : pages()) {
                 if (!c->controls_deferred()) {
-                    add_or_update_gui_page(*list, c->m_page);
+                    add_or_update_gui_page(*list, c->stored_page());
                     c->sync_controls(true);
                     continue;
                 }
-                ZT_GUI_Page record = c->m_page;
+                ZT_GUI_Page record = c->stored_page();
                 record.m_list_control = unbuilt.value(c->m_page.m_str_guid, c->m_page.m_list_control);
                 add_or_update_gui_page(*list, record);
             }

@@ -280,6 +280,13 @@ void ZT_GUI_Page::write_xml(QTextStream &out)
     gui_page_end_line(out);
 }
 
+const std::array<ZT_GUI_Page::Size_Field, 4> &ZT_GUI_Page::size_fields()
+{
+    static const std::array<Size_Field, 4> fields = {&ZT_GUI_Page::m_width, &ZT_GUI_Page::m_height,
+                                                     &ZT_GUI_Page::m_width_virt, &ZT_GUI_Page::m_height_virt};
+    return fields;
+}
+
 ZT_GUI_Control *ZT_GUI_Page::find_control(const QByteArray &guid)
 {
     return zt_find_by_guid(m_list_control, guid);

@@ -1,6 +1,8 @@
 // Visualisation pages and their visual controls.
 #pragma once
 
+#include <array>
+
 #include "model/zt_addr.h"
 #include "model/zt_data.h"
 
@@ -95,6 +97,10 @@ public:
     int m_width_virt = 1024;
     int m_height_virt = 576;
     QList<ZT_GUI_Control> m_list_control;
+
+    // The page's own sizes: m_width, m_height, m_width_virt, m_height_virt.
+    using Size_Field = int ZT_GUI_Page::*;
+    static const std::array<Size_Field, 4> &size_fields();
 };
 
 using ZT_GUI_Page_List = QList<ZT_GUI_Page>;

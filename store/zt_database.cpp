@@ -1,8 +1,12 @@
 #include "store/zt_database.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "tarno_valis_common/zt_trace.h"
 
@@ -40,7 +44,42 @@ bool zt_replace_file(const QByteArray &from, const QByteArray &to)
     std::error_code error;
     std::filesystem::rename(std::filesystem::u8path(from.toStdString()), std::filesystem::u8path(to.toStdString()),
                             error);
-    return !error;
+    if (error)
+        return false;
+    zt_sync_folder_of(to);
+    return true;
+}
+
+namespace {
+ZT_Folder_Sync g_folder_sync = &zt_fsync_folder;
+} // namespace
+
+bool zt_fsync_folder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        TRACE(1, k_database_trace_module, "FOLDER NOT SYNCED: %s\n", folder.constData());
+        return false;
+    }
+    // A file system that cannot sync a folder (EINVAL) keeps no rename back.
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    if (!ok)
+        TRACE(1, k_database_trace_module, "FOLDER NOT SYNCED: %s\n", folder.constData());
+    return ok;
+}
+
+ZT_Folder_Sync zt_set_folder_sync(ZT_Folder_Sync sync)
+{
+    const ZT_Folder_Sync old = g_folder_sync;
+    g_folder_sync = sync ? sync : &zt_fsync_folder;
+    return old;
+}
+
+bool zt_sync_folder_of(const QByteArray &path)
+{
+    const QFileInfo info(QString::fromUtf8(path));
+    return g_folder_sync(QFile::encodeName(info.absolutePath()));
 }
 
 // ---------------------------------------------------------------------------

@@ -125,6 +125,17 @@ QByteArray zt_sqlite_path(const QByteArray &path);
 // would be taken as hot by the next opener of that name. With_file false
 // leaves the file itself.
 void zt_remove_database_files(const QByteArray &path, bool with_file = true);
-// Moves the file from over to in one step, replacing a file there; false
-// (both left as they were) when it fails.
+// Moves the file from over to in one step, replacing a file there, and
+// syncs the folder (zt_sync_folder_of); false (both left as they were) when
+// the move fails.
 bool zt_replace_file(const QByteArray &from, const QByteArray &to);
+
+// Writes the folder holding path to the disk, so that a rename into it
+// outlasts a power cut; false when the folder cannot be synced.
+bool zt_sync_folder_of(const QByteArray &path);
+// What zt_sync_folder_of runs with the folder's path; tests put their own
+// in place. Returns the one it replaces.
+using ZT_Folder_Sync = bool (*)(const QByteArray &folder);
+ZT_Folder_Sync zt_set_folder_sync(ZT_Folder_Sync sync);
+// The default: fsync of the folder.
+bool zt_fsync_folder(const QByteArray &folder);

@@ -78,6 +78,7 @@ ZT_Download_Result zt_install_project_download(const QByteArray &content, const 
     QSaveFile out(QString::fromUtf8(target));
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         return ZT_Download_Result::not_replaced;
+    zt_sync_folder_of(target);
     return ZT_Download_Result::ok;
 }
 

@@ -428,6 +428,9 @@ void ZT_Project_Store::close_project()
 
 bool ZT_Project_Store::create_tables()
 {
+    // One transaction (the caller's, or one of its own): a kill or a full
+    // disk leaves the whole schema or none of it.
+    const bool own = !in_transaction() && begin_transaction();
     for (const char *table : schema_tables()) {
         QByteArray sql("CREATE TABLE IF NOT EXISTS ");
         sql += table;
@@ -436,6 +439,10 @@ bool ZT_Project_Store::create_tables()
         else
             sql += "(DATA TEXT)";
         exec(sql.constData());
+    }
+    if (own && !commit_transaction()) {
+        rollback_transaction();
+        return false;
     }
     return true;
 }
@@ -447,7 +454,16 @@ bool ZT_Project_Store::load(const QByteArray &path)
     if (!open(path, true))
         return false;
     m_project_path = path;
-    if (!load_tables()) {
+    // Every table is read in one read transaction: a commit of another
+    // program cannot fall between two tables and mix two versions. The file
+    // is taken as seen in that version, so that a commit during the load
+    // counts as a change made elsewhere.
+    bool ok = begin_transaction() && load_tables();
+    if (ok)
+        take_as_seen();
+    ok = ok && commit_transaction();
+    if (!ok) {
+        rollback_transaction();
         // Keep the failure's message through the close.
         const QByteArray error = m_last_error;
         const int code = m_last_code;
@@ -457,7 +473,6 @@ bool ZT_Project_Store::load(const QByteArray &path)
         m_last_code = code;
         return false;
     }
-    take_as_seen();
     if (m_finding_lines > zt_store_load::k_finding_lines)
         TRACE(1, k_store_trace_module, "%d MORE ROWS NOT TAKEN AS THEY WERE\n",
               m_finding_lines - zt_store_load::k_finding_lines);
@@ -559,7 +574,8 @@ bool ZT_Project_Store::load_tables()
     }
     // A file cut short: SQLite would read the missing end of its last page
     // as zeros. (In WAL mode the newest pages may lie in the -wal file.)
-    if (query_text("PRAGMA journal_mode") != "wal") {
+    const bool wal = query_text("PRAGMA journal_mode") == "wal";
+    if (!wal) {
         const qint64 expected = query_text("PRAGMA page_count").toLongLong() * query_text("PRAGMA page_size").toLongLong();
         const qint64 actual = QFileInfo(QString::fromUtf8(m_project_path)).size();
         if (actual < expected) {
@@ -568,9 +584,12 @@ bool ZT_Project_Store::load_tables()
         }
     }
 
-    if (!m_read_ahead)
-        return load_record_tables();
     // The three large tables are read ahead while the records are made.
+    // This connection's shared lock, held since the probe, keeps every
+    // writer out until the load ends, so the helper reads the same version;
+    // in WAL mode it would not, and every table is read here.
+    if (!m_read_ahead || wal)
+        return load_record_tables();
     ZT_Row_Reader ahead(m_project_path, {"ZT_ADDR", "ZT_GUI_Control", "ZT_LOGIC_Control"});
     m_ahead = &ahead;
     const bool ok = load_record_tables();
@@ -683,7 +702,8 @@ bool ZT_Project_Store::load_addr_tree()
     Store_Lock lock;
     set_addr_values_changed(false);
     ZT_Addr_Tree tree;
-    bool complete = true;
+    // A missing table reads as an empty one: the rows of the other two are
+    // kept (a group they name is made), and the next save writes them all.
     Read_Result r = read_table("ZT_ADDR_HG", [&](const QByteArray &text) {
         ZT_Addr_HG hg;
         g_record_read_cursor = 0;
@@ -692,7 +712,6 @@ bool ZT_Project_Store::load_addr_tree()
     });
     if (r == READ_FAILED)
         return false;
-    complete = complete && r == READ_OK;
     r = read_table("ZT_ADDR_MG", [&](const QByteArray &text) {
         ZT_Addr_MG mg;
         g_record_read_cursor = 0;
@@ -701,7 +720,6 @@ bool ZT_Project_Store::load_addr_tree()
     });
     if (r == READ_FAILED)
         return false;
-    complete = complete && r == READ_OK;
     // An address not seen before in this load is in no middle group yet: it
     // is appended without searching the group's entries.
     zt_store_load::Store_Seen_Addrs seen;
@@ -735,14 +753,10 @@ bool ZT_Project_Store::load_addr_tree()
     });
     if (r == READ_FAILED)
         return false;
-    complete = complete && r == READ_OK;
-    // A missing table keeps the tree as it was (empty after the reset).
-    if (complete) {
-        m_addr_tree = std::move(tree);
-        m_kept_addrs = std::move(kept);
-        m_findings.addrs_without_address = without_address;
-        m_findings.addrs_repeated = repeated;
-    }
+    m_addr_tree = std::move(tree);
+    m_kept_addrs = std::move(kept);
+    m_findings.addrs_without_address = without_address;
+    m_findings.addrs_repeated = repeated;
     return true;
 }
 

@@ -29,8 +29,10 @@ public:
     ~ZT_Project_Store() override;
 
     // Closes the current project, opens (or creates) the file and reads every
-    // table. False when the file cannot be opened or read (not a database,
-    // damaged); the store is then closed with every record at its defaults.
+    // table, all in one read transaction (one version of the file, whatever
+    // another program commits meanwhile). False when the file cannot be
+    // opened or read (not a database, damaged); the store is then closed
+    // with every record at its defaults.
     bool load(const QByteArray &path);
     // Whether load reads the three large tables ahead on a helper thread
     // (on by default); off, they are read on the store's own connection.
@@ -40,7 +42,9 @@ public:
     // Every record back to its defaults (the system information excepted);
     // path and connection stay.
     void reset();
-    // The schema; every statement is run, the result is always true.
+    // The schema, in one transaction (the caller's when one is open); every
+    // statement is run. False only when its own transaction could not be
+    // committed (nothing of the schema is then made).
     bool create_tables();
     // Writes every record in one transaction. stamp: set m_tm_modified to
     // now first. no_xml: skip the XML export. Any failed write rolls the

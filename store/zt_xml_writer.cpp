@@ -1,8 +1,10 @@
 #include "store/zt_xml_writer.h"
 
 #include <QDateTime>
+#include <unistd.h>
 
 #include "model/zt_data.h"
+#include "store/zt_database.h"
 
 namespace {
 // Position of the extension dot inside the file name, or -1.
@@ -19,10 +21,16 @@ ZT_Xml_Writer::ZT_Xml_Writer() = default;
 
 ZT_Xml_Writer::~ZT_Xml_Writer()
 {
-    if (m_file.isOpen()) {
-        m_stream.flush();
-        m_file.close();
-    }
+    discard();
+}
+
+void ZT_Xml_Writer::discard()
+{
+    if (!m_file.isOpen())
+        return;
+    m_stream.setDevice(nullptr);
+    m_file.close();
+    QFile::remove(m_file.fileName());
 }
 
 QByteArray ZT_Xml_Writer::export_path_for(const QByteArray &project_path)
@@ -44,13 +52,13 @@ QByteArray ZT_Xml_Writer::export_name_for(const QByteArray &project_path)
 
 bool ZT_Xml_Writer::open_export(const QByteArray &project_path, QByteArray *name_out)
 {
-    if (m_file.isOpen())
-        close_export();
+    discard();
     m_export_path = export_path_for(project_path);
     const QByteArray name = export_name_for(project_path);
     if (name_out)
         *name_out = name;
-    m_file.setFileName(QString::fromUtf8(m_export_path));
+    // The export's own name is given only to a whole file.
+    m_file.setFileName(QString::fromUtf8(temp_path()));
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     m_stream.setDevice(&m_file);
@@ -81,10 +89,13 @@ bool ZT_Xml_Writer::close_export()
     bool ok = m_stream.status() == QTextStream::Ok;
     m_stream.setDevice(nullptr);
     ok = m_file.error() == QFileDevice::NoError && ok;
-    if (!m_file.flush())
+    if (!m_file.flush() || ::fsync(m_file.handle()) != 0)
         ok = false;
     m_file.close();
     if (m_file.error() != QFileDevice::NoError)
         ok = false;
-    return ok;
+    if (ok && zt_replace_file(temp_path(), m_export_path))
+        return true;
+    QFile::remove(m_file.fileName());
+    return false;
 }

@@ -18,11 +18,14 @@ public:
     // The file name without folder and extension.
     static QByteArray export_name_for(const QByteArray &project_path);
 
-    // Creates the export file (truncating it) and writes the declaration and
-    // the root start tag. False when the file cannot be created.
+    // Starts the export under a temporary name beside its path (the export
+    // path with ".part" appended) and writes the declaration and the root
+    // start tag. False when the file cannot be created.
     bool open_export(const QByteArray &project_path, QByteArray *name = nullptr);
-    // Writes the root's closing line and closes the file; false when any
-    // write or the close failed.
+    // Writes the root's closing line; once the file is whole and on the
+    // disk it replaces the previous export (a kill or a failed write leaves
+    // that one as it was). False when any write, the close or the rename
+    // failed.
     bool close_export();
     bool is_open() const { return m_file.isOpen(); }
 
@@ -32,6 +35,9 @@ public:
     const QByteArray &export_path() const { return m_export_path; }
 
 private:
+    // Drops an export that was not closed.
+    void discard();
+    QByteArray temp_path() const { return m_export_path + ".part"; }
     QByteArray m_export_path;
     QFile m_file;
     QTextStream m_stream;

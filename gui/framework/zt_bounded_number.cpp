@@ -112,15 +112,25 @@ int zt_pixels(double value)
     return int(zt_pixels_f(value));
 }
 
+int zt_size_pixels(int value)
+{
+    return value < 0 ? 0 : zt_pixels(value);
+}
+
 void zt_bound_control_geometry(ZT_GUI_Control &record)
 {
-    const auto size = [](int v) { return v < 0 ? 0 : zt_pixels(v); };
     record.m_x = zt_pixels(record.m_x);
     record.m_y = zt_pixels(record.m_y);
-    record.m_width = size(record.m_width);
-    record.m_height = size(record.m_height);
+    record.m_width = zt_size_pixels(record.m_width);
+    record.m_height = zt_size_pixels(record.m_height);
     record.m_text_offs_x = zt_pixels(record.m_text_offs_x);
     record.m_text_offs_y = zt_pixels(record.m_text_offs_y);
+}
+
+void zt_bound_page_size(ZT_GUI_Page &page)
+{
+    for (int ZT_GUI_Page::*size : ZT_GUI_Page::size_fields())
+        page.*size = zt_size_pixels(page.*size);
 }
 
 double zt_line_width_f(double width, int w, int h)

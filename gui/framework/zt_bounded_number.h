@@ -7,6 +7,7 @@
 
 class ZT_Addr_Db;
 class ZT_GUI_Control;
+class ZT_GUI_Page;
 
 // Largest size, width, inset or step a page can draw, in pixels.
 constexpr double k_zt_max_pixels = 65536.0;
@@ -50,9 +51,14 @@ int zt_count(double value, int limit);
 // one. An empty or non-finite scale gives its first limit (or 0).
 double zt_in_scale(double value, double a, double b);
 
+// A width or height read from a record: within 0..k_zt_max_pixels.
+int zt_size_pixels(int value);
 // A control record's own place and text offsets within +-k_zt_max_pixels,
 // its size within 0..k_zt_max_pixels.
 void zt_bound_control_geometry(ZT_GUI_Control &record);
+// A page record's own sizes (the page's and its working area's), read as a
+// control's size.
+void zt_bound_page_size(ZT_GUI_Page &page);
 
 // As much of a text as a w x h area can show (no more characters than
 // pixels), so that laying out a huge text costs no more than the area.

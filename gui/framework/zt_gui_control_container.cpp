@@ -76,6 +76,11 @@ CZT_Gui_Control_Container::CZT_Gui_Control_Container(CZT_Gui_Control_Container_S
     }
     m_page = page;
     m_page.m_list_control = page.m_list_control;
+    // A damaged or hostile record's sizes would wrap the numbers the page
+    // paints and places controls with.
+    for (size_t i = 0; i < m_sizes_read.size(); ++i)
+        m_sizes_read[i] = page.*ZT_GUI_Page::size_fields()[i];
+    zt_bound_page_size(m_page);
     setAcceptDrops(true);
     m_app = this->host()->app_mode();
     apply_page_properties();
@@ -86,6 +91,17 @@ CZT_Gui_Control_Container::CZT_Gui_Control_Container(CZT_Gui_Control_Container_S
         grabGesture(Qt::SwipeGesture);
         grabGesture(Qt::TapAndHoldGesture);
     }
+}
+
+ZT_GUI_Page CZT_Gui_Control_Container::stored_page() const
+{
+    ZT_GUI_Page out = m_page;
+    for (size_t i = 0; i < m_sizes_read.size(); ++i) {
+        int &now = out.*ZT_GUI_Page::size_fields()[i];
+        if (now == zt_size_pixels(m_sizes_read[i]))
+            now = m_sizes_read[i];
+    }
+    return out;
 }
 
 CZT_Gui_Control_Container::~CZT_Gui_Control_Container()

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -150,6 +151,12 @@ public slots:
     void slot_redo();
 
 public:
+    // The page as the project should keep it: m_page, with each of its own
+    // sizes that still holds its bounded reading written as it was read.
+    ZT_GUI_Page stored_page() const;
+
+    // The page's own sizes are bounded (as a control's size) when the page
+    // is made; stored_page gives back what was read.
     ZT_GUI_Page m_page;
     CZT_Gui_Main_Form *m_tab_form = nullptr;
     CZT_Gui_Control_Container_Sv *m_scroll_area = nullptr;
@@ -191,6 +198,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // m_page's own sizes as the page record held them.
+    std::array<int, 4> m_sizes_read{};
     void gesture_event(QGestureEvent *event);
     // The operator window fits the zoomed page again (nothing elsewhere).
     void scale_in_window();

@@ -9,8 +9,11 @@
 #include <QTemporaryFile>
 #include <functional>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <cstring>
@@ -134,12 +137,13 @@ private:
 // given text. True when the child ended exactly there.
 // Forks; the child runs arm, then work, and ends. True when the child
 // ended with the exit code killed (its watch struck).
-inline bool killed_in_child(const std::function<void()> &arm, const std::function<void()> &work, int killed)
+// The child's wait status, or -1 when it could not be run.
+inline int child_status(const std::function<void()> &arm, const std::function<void()> &work)
 {
     std::fflush(stdout);
     const pid_t pid = ::fork();
     if (pid < 0)
-        return false;
+        return -1;
     if (pid == 0) {
         arm();
         work();
@@ -147,8 +151,31 @@ inline bool killed_in_child(const std::function<void()> &arm, const std::functio
     }
     int status = 0;
     if (::waitpid(pid, &status, 0) != pid)
-        return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == killed;
+        return -1;
+    return status;
+}
+
+inline bool killed_in_child(const std::function<void()> &arm, const std::function<void()> &work, int killed)
+{
+    const int status = child_status(arm, work);
+    return status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == killed;
+}
+
+// The same with the moment taken from a file's size: the system ends the
+// child (SIGXFSZ) when one of its writes goes past bytes in any file.
+// True when the child ended there.
+inline bool killed_at_file_size(rlim_t bytes, const std::function<void()> &work)
+{
+    const int status = child_status(
+        [&] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = bytes;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        },
+        work);
+    return status >= 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
 }
 
 class Kill_At_Statement {

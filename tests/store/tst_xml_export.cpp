@@ -355,17 +355,24 @@ void TstXmlExport::file_that_cannot_be_created()
     QVERIFY(QFileInfo(path("block.xml")).isDir());
 }
 
+// A disk that fills while the export is written: the export reports it, and
+// the previous export stays as it was.
 void TstXmlExport::write_errors_are_reported()
 {
-    if (!QFileInfo::exists("/dev/full"))
-        QSKIP("no /dev/full");
     const QString p = path("voll_platte.ztp");
     QFile::remove(p);
-    QVERIFY(QFile::link("/dev/full", path("voll_platte.xml")));
     ZT_Project_Store s;
     QVERIFY(s.load(p.toUtf8()));
+    QVERIFY(s.write_xml_export());
+    const QByteArray last = st::read_all(path("voll_platte.xml"));
     fill::fill_all(s);
-    QVERIFY(!s.write_xml_export());
+    {
+        tt::Scoped_File_Size_Limit full(rlim_t(last.size() + 4096));
+        QVERIFY(full.active());
+        QVERIFY(!s.write_xml_export());
+    }
+    QCOMPARE(st::read_all(path("voll_platte.xml")), last);
+    QVERIFY(!QFile::exists(path("voll_platte.xml.part")));
 }
 
 TARNO_TEST_GUILESS_MAIN(TstXmlExport)

@@ -24,6 +24,7 @@
 
 #include "project_test_host.h"
 #include "editor/zt_gui_main_form.h"
+#include "gui/framework/zt_bounded_number.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "logic/framework/zt_logic_control.h"
@@ -341,17 +342,45 @@ private slots:
     void logic_pile_marks_no_block();
     void project_pictures_beyond_the_limit();
     void hostile_control_geometry();
+    void hostile_page_size_data();
+    void hostile_page_size();
     void hostile_guids_kept();
     void unknown_fields_kept();
     void visual_page_without_guid_data();
     void visual_page_without_guid();
 
 private:
+    // A project file of the one page written at path and opened in the
+    // visualisation view: the page's canvas, or null.
+    CZT_Gui_Control_Container *open_page_file(const QString &path, const QByteArray &name, const ZT_GUI_Page &page);
+
     QTemporaryDir *m_dir = nullptr;
     Project_Test_Host *m_host = nullptr;
     Test_Dev *m_w = nullptr;
     ot::Box_Watcher *m_boxes = nullptr;
 };
+
+CZT_Gui_Control_Container *Tst_Roundtrip::open_page_file(const QString &path, const QByteArray &name,
+                                                         const ZT_GUI_Page &page)
+{
+    {
+        ZT_Project_Store s;
+        if (!s.load(QFile::encodeName(path)))
+            return nullptr;
+        s.create_tables();
+        s.m_project.m_str_name = name;
+        s.m_gui_pages.append(page);
+        if (!s.save(false, true))
+            return nullptr;
+        s.close_project();
+    }
+    m_w->slot_project_view(2);
+    if (!m_w->project().open(path))
+        return nullptr;
+    QCoreApplication::processEvents();
+    const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
+    return pages.size() == 1 ? pages[0] : nullptr;
+}
 
 void Tst_Roundtrip::initTestCase()
 {
@@ -857,21 +886,8 @@ void Tst_Roundtrip::hostile_control_geometry()
     control(101, 40, 160, 200, 40, small, big);                // slider
     control(201, 300, 20, 200, 150, 0, 0);                     // holder
     control(0, big - 10, small + 5, 100, big, 3, 4).m_str_guid_parent_control = page.m_list_control[5].m_str_guid;
-    {
-        ZT_Project_Store s;
-        QVERIFY(s.load(QFile::encodeName(path)));
-        s.create_tables();
-        s.m_project.m_str_name = "Weit";
-        s.m_gui_pages.append(page);
-        QVERIFY(s.save(false, true));
-        s.close_project();
-    }
-    m_w->slot_project_view(2);
-    QVERIFY(m_w->project().open(path));
-    QCoreApplication::processEvents();
-    const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
-    QCOMPARE(pages.size(), 1);
-    CZT_Gui_Control_Container *canvas = pages[0];
+    CZT_Gui_Control_Container *canvas = open_page_file(path, "Weit", page);
+    QVERIFY(canvas);
     QCOMPARE(canvas->m_list_controls.size(), page.m_list_control.size());
     QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/hostile_geometry")));
     // A copy of the label pasted from the clipboard.
@@ -922,6 +938,72 @@ void Tst_Roundtrip::hostile_control_geometry()
 // window: every control and block is shown, one message says what was
 // found; saved: every row is on disk, the rows of no page or address as
 // they were read.
+void Tst_Roundtrip::hostile_page_size_data()
+{
+    const int small = std::numeric_limits<int>::min(), big = std::numeric_limits<int>::max();
+    QTest::addColumn<QList<int>>("sizes"); // width, height, working width, working height
+    QTest::newRow("width") << QList<int>{small, 576, small, 576};
+    QTest::newRow("height") << QList<int>{1024, small, 1024, small};
+    QTest::newRow("both") << QList<int>{small, small, small, small};
+    QTest::newRow("both, working area normal") << QList<int>{small, small, 1100, 700};
+    QTest::newRow("largest") << QList<int>{big, big, big, big};
+}
+
+// A page whose own size lies at an end of the int range: opened, painted
+// and pasted onto without a wrapped number (the sanitizers watch), shown at
+// its size read as a control's size, and a save writes the sizes as read.
+void Tst_Roundtrip::hostile_page_size()
+{
+    QFETCH(QList<int>, sizes);
+    const QString path = m_host->working + QStringLiteral("Seite.ztp");
+    zt_remove_database_files(QFile::encodeName(path));
+    const QByteArray guid = "{00000000-0000-4000-8000-0000000000d1}";
+    const QByteArray row = "m_typ^0|m_x^20|m_y^20|m_width^160|m_height^40|m_str_guid^{00000000-0000-4000-8000-"
+                           "0000000000d2}|m_str_guid_parent_page^" + guid + "|m_str_name^Text|";
+    const ZT_GUI_Control control(tt::fx(row.constData()));
+    ZT_GUI_Page page;
+    page.m_str_guid = guid;
+    page.m_str_caption = "Seite";
+    for (int i = 0; i < 4; ++i)
+        page.*ZT_GUI_Page::size_fields()[i] = sizes[i];
+    page.m_list_control.append(control);
+    // The sizes as the record reads them (the working area at least the page).
+    const ZT_GUI_Page read(page.serialize());
+    CZT_Gui_Control_Container *canvas = open_page_file(path, "Seite", page);
+    QVERIFY(canvas);
+    QVERIFY(canvas->isVisible());
+    const QSize shown(qMax(1, zt_size_pixels(read.m_width_virt)), qMax(1, zt_size_pixels(read.m_height_virt)));
+    QCOMPARE(canvas->size(), shown);
+    canvas->repaint();
+
+    ZT_GUI_Control pasted = control;
+    pasted.m_str_name = "Eingefuegt";
+    auto *mime = new QMimeData;
+    mime->setData(QString::fromLatin1(k_gui_clipboard_format), pasted.serialize() + '\0');
+    QApplication::clipboard()->setMimeData(mime);
+    QApplication::setActiveWindow(m_w);
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+    QTest::keyClick(m_w, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(canvas->m_list_controls.size(), 2);
+    CZT_Gui_Control *copy = canvas->m_list_controls.last();
+    QCOMPARE(copy->m_record.m_str_name, QByteArray("Eingefuegt"));
+    const QRect g = copy->geometry();
+    QVERIFY2(QRect(QPoint(0, 0), shown).contains(g.topLeft()) && g.width() <= 65536 && g.height() <= 65536,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
+    canvas->repaint();
+
+    QVERIFY(m_w->project().save());
+    QVERIFY(m_w->project().close());
+    ZT_Project_Store s;
+    QVERIFY(s.load(QFile::encodeName(path)));
+    QCOMPARE(s.m_gui_pages.size(), 1);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(s.m_gui_pages[0].*ZT_GUI_Page::size_fields()[i], read.*ZT_GUI_Page::size_fields()[i]);
+    QCOMPARE(s.m_gui_pages[0].m_list_control.size(), 2);
+    s.close_project();
+}
+
 void Tst_Roundtrip::hostile_guids_kept()
 {
     const QString path = m_host->working + QStringLiteral("Fremd.ztp");
