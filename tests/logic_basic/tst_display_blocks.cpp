@@ -17,6 +17,7 @@
 #include "support/fake_controller.h"
 #include "support/growth_timing.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 class Tst_Display_Blocks : public QObject {
     Q_OBJECT
@@ -299,9 +300,8 @@ void Tst_Display_Blocks::hostile_widths()
     qInfo("paint against a plain one: %.2f", ratio);
     QVERIFY2(ratio <= k_max_paint_ratio, qPrintable(QString::number(ratio)));
     // Its start, to look at.
-    QDir().mkpath(QStringLiteral("/tmp/shots/i110"));
     QVERIFY(b->grab(QRect(0, 0, 320, b->height()))
-                .save(QStringLiteral("/tmp/shots/i110/%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')))));
+                .save(tarno_test::shot_path(QStringLiteral("display_blocks"), QStringLiteral("%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))))));
 }
 
 void Tst_Display_Blocks::text_areas_data()
@@ -358,8 +358,7 @@ void Tst_Display_Blocks::text_areas()
         painter.drawText(area, align, text);
     }
     const QImage shown = b->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QDir().mkpath(QStringLiteral("/tmp/shots/s08"));
-    shown.save(QStringLiteral("/tmp/shots/s08/text_area_%1.png").arg(typ));
+    shown.save(tarno_test::shot_path(QStringLiteral("text_areas"), QStringLiteral("text_area_%1.png").arg(typ)));
     // The inked rows of the text alone.
     int top = ink.height(), bottom = -1, left = ink.width(), last = -1;
     for (int y = 0; y < ink.height(); ++y)

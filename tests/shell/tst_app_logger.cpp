@@ -48,8 +48,7 @@ ZT_Log_Record log_record(const ZT_Addr &a, int typ, double value, uint32_t time)
 
 bool save_shot(QWidget *w, const char *name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i34"));
-    return w->grab().save(QStringLiteral("/tmp/shots/i34/") + QLatin1String(name) + QStringLiteral(".png"));
+    return w->grab().save(QStringLiteral("test-shots/app_logger/") + QLatin1String(name) + QStringLiteral(".png"));
 }
 
 } // namespace

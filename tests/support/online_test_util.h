@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/test_util.h"
+#include "support/test_shots.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAction>
@@ -179,13 +180,12 @@ inline bool click_menu_path(QMenuBar *bar, const QStringList &path)
     return true;
 }
 
-// Renders the widget and stores it as /tmp/shots/<name>.png (name may hold
-// a folder).
+// Renders the widget and stores it as <folder>/<file>.png in the pictures
+// folder (support/test_shots.h); `name` is "<folder>/<file>".
 inline bool screenshot(QWidget *w, const QString &name)
 {
-    const QString path = QStringLiteral("/tmp/shots/") + name + QStringLiteral(".png");
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return w->grab().save(path);
+    return w->grab().save(tarno_test::shot_path(name.section(QLatin1Char('/'), 0, 0),
+                                                name.section(QLatin1Char('/'), 1) + QStringLiteral(".png")));
 }
 
 class Fake_Dock : public ZT_Address_Dock {
