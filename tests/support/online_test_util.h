@@ -7,6 +7,7 @@
 #include "support/test_shots.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 
 #include "net/zt_address_dock.h"
@@ -41,6 +43,7 @@ public:
         m_timer.setInterval(20);
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
         m_timer.start();
+        qApp->installEventFilter(this);
     }
 
     QStringList texts;
@@ -71,10 +74,23 @@ public:
         prompt_masked.clear();
     }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            m_shown_at[watched] = ++m_shows;
+        return false;
+    }
+
 private:
     void poll()
     {
-        const auto widgets = QApplication::topLevelWidgets();
+        // Windows opened within one poll are answered in the order they
+        // opened (the application's list has none).
+        auto widgets = QApplication::topLevelWidgets();
+        std::stable_sort(widgets.begin(), widgets.end(), [this](QWidget *a, QWidget *b) {
+            return m_shown_at.value(a) < m_shown_at.value(b);
+        });
         for (QWidget *w : widgets) {
             if (!w->isVisible())
                 continue;
@@ -148,6 +164,8 @@ private:
     }
 
     QTimer m_timer;
+    QHash<QObject *, quint64> m_shown_at;
+    quint64 m_shows = 0;
 };
 
 // Clicks with the mouse through the window's menu bar: the title path[0],
