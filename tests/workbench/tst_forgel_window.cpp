@@ -1182,7 +1182,7 @@ void Tst_Forgel_Window::navigator_rows_and_clicks()
     QCOMPARE(tree->currentItem(), logic->child(0));
     QVERIFY(logic->isExpanded());
     visu->setExpanded(true);
-    QVERIFY(ot::screenshot(navi, QStringLiteral("workbench/project_navigator")));
+    QVERIFY(ot::screenshot(navi, QStringLiteral("workbench_window/project_navigator")));
     auto click = [tree](QTreeWidgetItem *item) {
         tree->scrollToItem(item);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());

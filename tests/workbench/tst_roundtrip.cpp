@@ -453,7 +453,7 @@ void Tst_Roundtrip::round_trip()
         QVERIFY(pages[0]->isVisible());
         QVERIFY(!pages[0]->controls_deferred());
         QVERIFY(pages[0]->m_list_controls.size() > 20);
-        QVERIFY(ot::screenshot(m_w, QStringLiteral("roundtrip/visual ") + QTest::currentDataTag()));
+        QVERIFY(ot::screenshot(m_w, QStringLiteral("opened_project/visual ") + QTest::currentDataTag()));
     }
 
     // Every block of the first logic page shows, in the view opened or
@@ -468,7 +468,7 @@ void Tst_Roundtrip::round_trip()
     for (CZT_Logic_Control *b : first->blocks())
         hidden += b->isVisible() ? 0 : 1;
     QCOMPARE(hidden, 0);
-    QVERIFY(ot::screenshot(m_w, QStringLiteral("roundtrip/") + QTest::currentDataTag()));
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("opened_project/logic ") + QTest::currentDataTag()));
 
     if (visit) {
         visit_everything(m_w);
