@@ -13,14 +13,14 @@
 #include "logic/framework/zt_logic_registry.h"
 #include "store/zt_project_store.h"
 
-namespace {
-
-QFont display_font()
+QFont zt_logic_display_font()
 {
     QFont f(QStringLiteral("Courier"));
     f.setPointSize(8);
     return f;
 }
+
+namespace {
 
 // The width in pixels of a minimum-width parameter (in pitches, its
 // leading integer); 0 or less none. Held to what a page can draw.
@@ -76,7 +76,7 @@ void CZT_Logic_Control_Const::relayout()
 {
     CZT_Logic_Control::relayout(); // the pitch
     const int p = m_pitch;
-    const QFontMetrics fm(display_font());
+    const QFontMetrics fm(zt_logic_display_font());
     const int w = std::max({text_width(param_value(0).toUtf8().size(), fm.horizontalAdvance(QLatin1Char('_')), p),
                             4 * p, min_width(this, 1)});
     set_block_geometry(m_record.m_x, m_record.m_y, w, p);
@@ -90,7 +90,7 @@ void CZT_Logic_Control_Const::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     paint_body(painter);
     painter.setPen(QPen(Qt::black, 1));
-    painter.setFont(display_font());
+    painter.setFont(zt_logic_display_font());
     // Left aligned on one line: no more characters than the width has pixels.
     const QRect area(QPoint(4, 0), QPoint(width() - 1 - m_pitch, height() - 1));
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
@@ -183,7 +183,7 @@ void CZT_Logic_Control_Label::relayout()
 {
     CZT_Logic_Control::relayout();
     const int p = m_pitch;
-    const QFontMetrics fm(display_font());
+    const QFontMetrics fm(zt_logic_display_font());
     const int w = std::max({text_width(m_str_display.size(), fm.horizontalAdvance(QLatin1Char('-')), p), 5 * p,
                             min_width(this, 1)});
     set_block_geometry(m_record.m_x, m_record.m_y, w, p);
@@ -200,7 +200,7 @@ void CZT_Logic_Control_Label::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     paint_body(painter);
     painter.setPen(QPen(Qt::black, 1));
-    painter.setFont(display_font());
+    painter.setFont(zt_logic_display_font());
     painter.drawText(QRect(QPoint(m_pitch, 0), QPoint(width() - 1 - 5, height() - 1)), Qt::AlignRight | Qt::AlignVCenter,
                      m_str_display);
     paint_pins(painter);
@@ -239,7 +239,7 @@ void CZT_Logic_Control_Comment::relayout()
     CZT_Logic_Control::relayout(); // the pitch
     const int p = m_pitch;
     const QString text = with_breaks(type_title() + QLatin1Char('\n') + QString::fromUtf8(m_record.m_str_name));
-    const QRect r = QFontMetrics(display_font()).boundingRect(QRect(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    const QRect r = QFontMetrics(zt_logic_display_font()).boundingRect(QRect(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
     int w = std::max(zt_pixels(double(r.width()) + 2.0 * p), 100);
     const int h = std::max(zt_pixels(double(r.height()) + p / 2), p);
     const int m = min_width(this, 0);
@@ -259,7 +259,7 @@ void CZT_Logic_Control_Comment::paintEvent(QPaintEvent *event)
                         Qt::SquareCap, Qt::BevelJoin));
     const int h2 = m_pitch / 2;
     painter.drawRoundedRect(QRectF(h2, h2, width() - 2 * h2, height() - 2 * h2), h2, h2);
-    painter.setFont(display_font());
+    painter.setFont(zt_logic_display_font());
     painter.setPen(QPen(Qt::black, 1));
     painter.drawText(QRect(QPoint(m_pitch, 0), QPoint(width() - 1 - m_pitch, height() - 1)), Qt::AlignCenter,
                      with_breaks(QString::fromUtf8(m_record.m_str_name)));

@@ -6,6 +6,9 @@
 
 void register_display_logic_blocks();
 
+// The font of the three blocks' texts.
+QFont zt_logic_display_font();
+
 // 11 "Konstante": one pitch high, as wide as "#<value>" needs.
 class CZT_Logic_Control_Const : public CZT_Logic_Control {
     Q_OBJECT

@@ -18,6 +18,7 @@
 #include "group_test_support.h"
 #include "shell/zt_gui_translator.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 namespace {
 
@@ -335,7 +336,7 @@ private slots:
             QVERIFY(!(f.row(current)->flags() & Qt::ItemIsEditable));
     }
 
-    // The properties and add dialogs in each language, under /tmp/shots/i73/.
+    // The properties and add dialogs in each language, under test-shots/address_dialogs/.
     void shots_data()
     {
         QTest::addColumn<QString>("lang");
@@ -381,8 +382,7 @@ private slots:
             const QList<QWidget *> dialogs = {&hg, &mg, ug, &add_hg, &add_mg, &add_ug};
             for (QWidget *d : dialogs)
                 d->show();
-            QDir().mkpath(QStringLiteral("/tmp/shots/i73"));
-            QVERIFY(dialog_sheet(dialogs).save(QStringLiteral("/tmp/shots/i73/dialogs_%1.png").arg(lang)));
+            QVERIFY(dialog_sheet(dialogs).save(tarno_test::shot_path(QStringLiteral("address_dialogs"), QStringLiteral("dialogs_%1.png").arg(lang))));
         }
         QCoreApplication::removeTranslator(&qm);
     }

@@ -1,6 +1,6 @@
 // Both import dialogs filled from the ETS samples (the ZTA dialog from the
 // address file that the first sample gives after its import), rendered in
-// German, English and Russian under /tmp/shots/i74/.
+// German, English and Russian under test-shots/address_import/.
 #include <QtTest>
 
 #include <QPushButton>
@@ -50,7 +50,7 @@ private slots:
             QCOMPARE(esf.findChild<QPushButton *>(QStringLiteral("m_pushButton_import_all"))->text(), all);
             QVERIFY(!esf.findChild<QToolButton *>(QStringLiteral("m_toolButton_sort"))->icon().isNull());
             esf.findChild<QTableWidget *>(QStringLiteral("m_tableWidget"))->selectRow(2);
-            QVERIFY(ot::screenshot(&esf, QStringLiteral("i74/esf_%1_%2").arg(QString::fromLatin1(file).section('-', 0, 0), lang)));
+            QVERIFY(ot::screenshot(&esf, QStringLiteral("address_import/esf_%1_%2").arg(QString::fromLatin1(file).section('-', 0, 0), lang)));
             esf.findChild<QPushButton *>(QStringLiteral("m_pushButton_import_all"))->click();
         }
         QList<QByteArray> lines;
@@ -61,7 +61,7 @@ private slots:
         QVERIFY(zta.load_file(dir.filePath(QStringLiteral("all.zta"))));
         zta.show();
         QCOMPARE(zta.windowTitle(), title);
-        QVERIFY(ot::screenshot(&zta, QStringLiteral("i74/zta_%1").arg(lang)));
+        QVERIFY(ot::screenshot(&zta, QStringLiteral("address_import/zta_%1").arg(lang)));
         QCoreApplication::removeTranslator(&qm);
         g_project_store = nullptr;
     }

@@ -1,7 +1,7 @@
 // Texts of the address folder: every text handed to the translator is in
 // the folder's German, English and Russian catalogues (and nothing else is),
 // and the dock, both menus and the send-value dialog's six pages rendered
-// in each language under /tmp/shots/i66/.
+// in each language under test-shots/address_texts/.
 #include <QtTest>
 
 #include <QDir>
@@ -21,6 +21,7 @@
 #include "support/online_test_util.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
+#include "support/test_shots.h"
 #include "shell/zt_gui_translator.h"
 
 namespace {
@@ -143,7 +144,6 @@ private slots:
     {
         QFETCH(QString, lang);
         QFETCH(QString, send);
-        QVERIFY(QDir().mkpath(QStringLiteral("/tmp/shots/i66")));
         zt_shell_init_resources();
         QTranslator qm;
         if (lang != QLatin1String("de")) {
@@ -192,10 +192,10 @@ private slots:
             QMenu *sub = add.actions().at(1)->menu();
             QVERIFY(sub);
             QVERIFY(sheet({{QStringLiteral("%1").arg(window.windowTitle()), dock_img}})
-                        .save(QStringLiteral("/tmp/shots/i66/dock_%1.png").arg(lang)));
+                        .save(tarno_test::shot_path(QStringLiteral("address_texts"), QStringLiteral("dock_%1.png").arg(lang))));
             QVERIFY(sheet({{QString(), menu_image(&context)}, {QStringLiteral("+"), menu_image(&add)},
                            {QStringLiteral("Import/Export"), menu_image(sub)}})
-                        .save(QStringLiteral("/tmp/shots/i66/menus_%1.png").arg(lang)));
+                        .save(tarno_test::shot_path(QStringLiteral("address_texts"), QStringLiteral("menus_%1.png").arg(lang))));
 
             CZT_Dlg_SendValue *dlg = dock->send_value_dialog();
             QList<QPair<QString, QImage>> pages;
@@ -208,8 +208,8 @@ private slots:
                 pages.append({QStringLiteral("EIS %1").arg(typ), dlg->grab().toImage()});
             }
             dlg->hide();
-            QVERIFY(sheet(pages.mid(0, 3)).save(QStringLiteral("/tmp/shots/i66/send_value_a_%1.png").arg(lang)));
-            QVERIFY(sheet(pages.mid(3, 3)).save(QStringLiteral("/tmp/shots/i66/send_value_b_%1.png").arg(lang)));
+            QVERIFY(sheet(pages.mid(0, 3)).save(tarno_test::shot_path(QStringLiteral("address_texts"), QStringLiteral("send_value_a_%1.png").arg(lang))));
+            QVERIFY(sheet(pages.mid(3, 3)).save(tarno_test::shot_path(QStringLiteral("address_texts"), QStringLiteral("send_value_b_%1.png").arg(lang))));
             set_address_host(nullptr);
         }
         QCoreApplication::removeTranslator(&qm);

@@ -2,7 +2,7 @@
 // the tabs, the shared table operations (fill level, trimming, copying), the
 // trace rows with their columns, colours and clearing, the edit commands and
 // help; every text of the folder in its German, English and Russian
-// catalogues, and every tab rendered in each language under /tmp/shots/i89/.
+// catalogues, and every tab rendered in each language under test-shots/diagnostics_dock/.
 #include <QtTest>
 
 #include <QApplication>
@@ -26,6 +26,7 @@
 #include "support/scoped_language.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
+#include "support/test_shots.h"
 #include "tarno_valis_common/zt_trace.h"
 
 namespace {
@@ -492,7 +493,6 @@ void Tst_Dock::shots()
     dock.resize(1112, 249);
     dock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dock));
-    QDir().mkpath(QStringLiteral("/tmp/shots/i89"));
     // Frames for the raw views, one of each bus.
     const struct {
         unsigned int id;
@@ -525,7 +525,7 @@ void Tst_Dock::shots()
     dock.tick();
     for (int i = 0; i < dock.tab_widget()->count(); ++i) {
         dock.tab_widget()->setCurrentIndex(i);
-        QVERIFY(dock.grab().save(QStringLiteral("/tmp/shots/i89/tab%1_%2.png").arg(i).arg(lang)));
+        QVERIFY(dock.grab().save(tarno_test::shot_path(QStringLiteral("diagnostics_dock"), QStringLiteral("tab%1_%2.png").arg(i).arg(lang))));
     }
     // The monitor with its module pane and one filter address.
     dock.tab_widget()->setCurrentWidget(dock.tgm_tab());
@@ -533,7 +533,7 @@ void Tst_Dock::shots()
     dock.tgm_tab()->filter_list()->add_address(store.m_addr_tree.find_addr_db(1, 1, 3));
     QCoreApplication::processEvents();
     QVERIFY(dock.tgm_tab()->module_pane()->width() > 100);
-    QVERIFY(dock.grab().save(QStringLiteral("/tmp/shots/i89/tab1_filter_%1.png").arg(lang)));
+    QVERIFY(dock.grab().save(tarno_test::shot_path(QStringLiteral("diagnostics_dock"), QStringLiteral("tab1_filter_%1.png").arg(lang))));
     QCOMPARE(dock.trace_tab()->table()->horizontalHeaderItem(0)->text().isEmpty(), false);
 }
 

@@ -3,7 +3,7 @@
 // address: address and connection searches, clicks on every row kind,
 // drops from the address dock, the three checks and the window's slots;
 // screenshots of every row kind in German, English and Russian under
-// /tmp/shots/i101/.
+// test-shots/diagnostics_search/.
 #include <QtTest>
 
 #include <QDir>
@@ -33,6 +33,7 @@
 #include "store/zt_project_store.h"
 #include "support/scoped_language.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 #include "workbench/project_test_host.h"
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"
@@ -760,15 +761,14 @@ void Tst_Search::shots()
     dock.resize(963, 290);
     dock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dock));
-    QDir().mkpath(QStringLiteral("/tmp/shots/i101"));
-    QVERIFY(dock.grab().save(QStringLiteral("/tmp/shots/i101/search_%1.png").arg(lang)));
+    QVERIFY(dock.grab().save(tarno_test::shot_path(QStringLiteral("diagnostics_search"), QStringLiteral("search_%1.png").arg(lang))));
     QCOMPARE(dock.tree()->headerItem()->text(0) == QStringLiteral("Seite Name"), lang == QLatin1String("de"));
     // The window built in German: its bottom dock after the duplicate-output check.
     if (lang == QLatin1String("de")) {
         m_w->slot_project_view(1);
         m_w->bottom_docks().check_multiple_outputs();
         QCoreApplication::processEvents();
-        QVERIFY(m_w->grab().save(QStringLiteral("/tmp/shots/i101/window_check_de.png")));
+        QVERIFY(m_w->grab().save(tarno_test::shot_path(QStringLiteral("diagnostics_search"), QStringLiteral("window_check_de.png"))));
     }
 }
 

@@ -939,18 +939,18 @@ void Tst_Gui_Form::shots()
     m_w->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
     m_w->tree->rebuild_tree();
-    QVERIFY(ot::screenshot(m_w.get(), QStringLiteral("i67/form_") + lang));
+    QVERIFY(ot::screenshot(m_w.get(), QStringLiteral("gui_form/form_") + lang));
     for (const char *n : {"Anna", "Bernd"})
         g_project_store->m_settings_users.m_list_user.append(ZT_Settings_Users::make_user(n));
     CZT_Dlg_Gui_Page_Properties d(m_w->page(0));
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QVERIFY(ot::screenshot(&d, QStringLiteral("i67/page_dialog_") + lang));
+    QVERIFY(ot::screenshot(&d, QStringLiteral("gui_form/page_dialog_") + lang));
     CZT_Dlg_Gui_Page_Properties_User u(&d);
     u.build_user_list("Anna;", {"Anna", "Bernd"});
     u.show();
     QVERIFY(QTest::qWaitForWindowExposed(&u));
-    QVERIFY(ot::screenshot(&u, QStringLiteral("i67/user_dialog_") + lang));
+    QVERIFY(ot::screenshot(&u, QStringLiteral("gui_form/user_dialog_") + lang));
 }
 
 TARNO_TEST_MAIN(Tst_Gui_Form)

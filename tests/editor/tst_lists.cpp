@@ -28,6 +28,7 @@
 #include "shell/zt_gui_translator.h"
 #include "support/logic_test_window.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 namespace {
 
@@ -332,19 +333,18 @@ void Tst_Lists::shots()
     QTranslator qm;
     QVERIFY(qm.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang)));
     QCoreApplication::installTranslator(&qm);
-    const QString dir = QStringLiteral("/tmp/shots/i64");
-    QDir().mkpath(dir);
+    const QString dir = QStringLiteral("editor_lists");
     {
         CZT_Dlg_GUI_New_Control gui(nullptr, true);
         gui.findChild<QToolBox *>()->setCurrentIndex(2);
         gui.resize(291, 402);
         gui.show();
-        QVERIFY(gui.grab().save(dir + QStringLiteral("/palette_gui_%1.png").arg(lang)));
+        QVERIFY(gui.grab().save(tarno_test::shot_path(dir, QStringLiteral("palette_gui_%1.png").arg(lang))));
         CZT_Dlg_LOGIC_New_Control logic(nullptr, true);
         logic.findChild<QToolBox *>()->setCurrentIndex(1);
         logic.resize(348, 405);
         logic.show();
-        QVERIFY(logic.grab().save(dir + QStringLiteral("/palette_logic_%1.png").arg(lang)));
+        QVERIFY(logic.grab().save(tarno_test::shot_path(dir, QStringLiteral("palette_logic_%1.png").arg(lang))));
     }
     CZT_Gui_Control_Container *page = m_sv->m_container;
     m_sv->show();
@@ -358,7 +358,7 @@ void Tst_Lists::shots()
     b->set_selected(true);
     page->m_rect_rubber_band = QRect(QPoint(250, 100), QPoint(480, 170));
     QCoreApplication::processEvents();
-    QVERIFY(page->grab().save(dir + QStringLiteral("/page_selection_%1.png").arg(lang)));
+    QVERIFY(page->grab().save(tarno_test::shot_path(dir, QStringLiteral("page_selection_%1.png").arg(lang))));
     QCoreApplication::removeTranslator(&qm);
     page->m_rect_rubber_band = QRect();
 }

@@ -22,6 +22,7 @@
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace editor_test;
 
@@ -108,7 +109,6 @@ private:
 void Tst_Media_Libraries::initTestCase()
 {
     zt_shell_init_resources();
-    QDir().mkpath(QStringLiteral("/tmp/shots/i63"));
 }
 
 void Tst_Media_Libraries::init()
@@ -592,8 +592,8 @@ void Tst_Media_Libraries::shots()
         if (kind == Images)
             emit d->tree()->itemClicked(row(d->tree(), "TÜR_ZU.png"), 0);
         QCoreApplication::processEvents();
-        const QString shot = QStringLiteral("/tmp/shots/i63/%1_%2.png")
-                                 .arg(kind == Images ? QStringLiteral("images") : QStringLiteral("sounds"), lang);
+        const QString shot = tarno_test::shot_path(QStringLiteral("media_libraries"), QStringLiteral("%1_%2.png")
+                                 .arg(kind == Images ? QStringLiteral("images") : QStringLiteral("sounds"), lang));
         QVERIFY(d->grab().save(shot));
         m_dlg.reset();
     }

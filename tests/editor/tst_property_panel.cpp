@@ -35,6 +35,7 @@
 #include "support/gui_test_editor.h"
 #include "support/gui_test_host.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 Q_DECLARE_METATYPE(ZT_Addr)
 
@@ -962,8 +963,7 @@ void Tst_Property_Panel::through_the_editor()
 
 void Tst_Property_Panel::screenshots()
 {
-    const QString dir = QStringLiteral("/tmp/shots/i68");
-    QDir().mkpath(dir);
+    const QString dir = QStringLiteral("property_panel");
     for (const QString lang : {"de", "en", "ru"}) {
         QTranslator tr;
         const bool own = lang == QLatin1String("de") || tr.load(QStringLiteral(":/translations/qt_%1.qm").arg(lang));
@@ -979,8 +979,8 @@ void Tst_Property_Panel::screenshots()
         panel.tree()->expandAll();
         panel.resize(420, 980);
         addr.resize(420, 200);
-        QVERIFY(panel.grab().save(dir + QStringLiteral("/property_panel_%1.png").arg(lang)));
-        QVERIFY(addr.grab().save(dir + QStringLiteral("/address_panel_%1.png").arg(lang)));
+        QVERIFY(panel.grab().save(tarno_test::shot_path(dir, QStringLiteral("property_panel_%1.png").arg(lang))));
+        QVERIFY(addr.grab().save(tarno_test::shot_path(dir, QStringLiteral("address_panel_%1.png").arg(lang))));
         QApplication::removeTranslator(&tr);
     }
 }

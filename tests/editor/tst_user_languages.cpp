@@ -19,6 +19,7 @@
 #include "shell/zt_dlg_settings.h"
 #include "shell/zt_gui_translator.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace editor_test;
 
@@ -101,7 +102,6 @@ private:
 void Tst_User_Languages::initTestCase()
 {
     zt_shell_init_resources();
-    QDir().mkpath(QStringLiteral("/tmp/shots/i63"));
 }
 
 void Tst_User_Languages::init()
@@ -486,11 +486,11 @@ void Tst_User_Languages::shots()
     QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
     list()->setCurrentItem(lang_row(list(), "de.lng"));
     QCoreApplication::processEvents();
-    QVERIFY(m_dlg->grab().save(QStringLiteral("/tmp/shots/i63/languages_list_%1.png").arg(lang)));
+    QVERIFY(m_dlg->grab().save(tarno_test::shot_path(QStringLiteral("user_languages"), QStringLiteral("languages_list_%1.png").arg(lang))));
     edit(QStringLiteral("xx.lng"));
     press("m_pushButton_Edit_New_FromVisu");
     QCoreApplication::processEvents();
-    QVERIFY(m_dlg->grab().save(QStringLiteral("/tmp/shots/i63/languages_table_%1.png").arg(lang)));
+    QVERIFY(m_dlg->grab().save(tarno_test::shot_path(QStringLiteral("user_languages"), QStringLiteral("languages_table_%1.png").arg(lang))));
     QCoreApplication::removeTranslator(&translator);
 }
 

@@ -1,5 +1,5 @@
 // Every classic button, label, picture and shape in its looks, rendered
-// offscreen to /tmp/shots/i28/ in German, English and Russian; and the
+// offscreen to test-shots/classic_controls/ in German, English and Russian; and the
 // folder's catalogues, which hold every text of its sources in the three
 // languages.
 #include <QDir>
@@ -16,6 +16,7 @@
 #include "support/catalogue.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 using namespace classic_test;
@@ -137,7 +138,6 @@ private slots:
     {
         register_classic_controls();
         zt_shell_init_resources();
-        QDir().mkpath(QStringLiteral("/tmp/shots/i28"));
     }
     void sheets_data();
     void sheets();
@@ -192,8 +192,8 @@ void Tst_Classic_Shots::sheets()
     shapes.add(QStringLiteral("x3"), rect.copy(0, 0, 60, 36).scaled(180, 108));
     QCoreApplication::removeTranslator(&qm);
     QCOMPARE(form, form_title);
-    QVERIFY(controls.image().save(QStringLiteral("/tmp/shots/i28/classic_controls_%1.png").arg(lang)));
-    QVERIFY(shapes.image().save(QStringLiteral("/tmp/shots/i28/classic_shapes_%1.png").arg(lang)));
+    QVERIFY(controls.image().save(tarno_test::shot_path(QStringLiteral("classic_controls"), QStringLiteral("classic_controls_%1.png").arg(lang))));
+    QVERIFY(shapes.image().save(tarno_test::shot_path(QStringLiteral("classic_controls"), QStringLiteral("classic_shapes_%1.png").arg(lang))));
 }
 
 void Tst_Classic_Shots::catalogues_data()

@@ -17,6 +17,7 @@
 #include "gui/tiles/zt_gui_control_popup_keyboard.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 
@@ -896,8 +897,7 @@ void Tst_Classic_Values::bar_text_one_line()
     tgm.m_addr_group = k_value_addr;
     QVERIFY(b.on_telegram(tgm));
     const QImage img = b.grab().toImage();
-    QDir().mkpath(QStringLiteral("/tmp/shots/r03"));
-    img.save(QStringLiteral("/tmp/shots/r03/bar_narrow_caption.png"));
+    img.save(tarno_test::shot_path(QStringLiteral("bar_caption"), QStringLiteral("bar_narrow_caption.png")));
     const QFontMetrics fm(b.m_font);
     QVERIFY(fm.horizontalAdvance(QStringLiteral("Aussentemperatur: 60%")) > b.width());
     int top = -1, bottom = -1;

@@ -1,5 +1,5 @@
 // Pictures of the classic value controls (entry field, sliders, progress
-// bars, level indicator, analog gauge, keypad dialog) under /tmp/shots/i29/,
+// bars, level indicator, analog gauge, keypad dialog) under test-shots/classic_values/,
 // and the catalogue of their texts in German, English and Russian.
 #include <QDir>
 #include <QPainter>
@@ -14,12 +14,13 @@
 #include "support/catalogue.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 
 namespace {
 
-const char k_shot_dir[] = "/tmp/shots/i29";
+const char k_shot_dir[] = "classic_values";
 
 QPixmap shot_icon(const QColor &c)
 {
@@ -36,14 +37,13 @@ QPixmap shot_icon(const QColor &c)
 // Puts the control on a dark sheet with a margin and saves it.
 void save_shot(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QString::fromLatin1(k_shot_dir));
     const QPixmap body = w->grab();
     QPixmap sheet(body.width() + 20, body.height() + 20);
     sheet.fill(QColor(0x50, 0x50, 0x50));
     QPainter p(&sheet);
     p.drawPixmap(10, 10, body);
     p.end();
-    QVERIFY(sheet.save(QStringLiteral("%1/%2.png").arg(QString::fromLatin1(k_shot_dir), name)));
+    QVERIFY(sheet.save(tarno_test::shot_path(QString::fromLatin1(k_shot_dir), name + QStringLiteral(".png"))));
 }
 
 // Control sources and their catalogue contexts.

@@ -16,6 +16,7 @@
 #include "gui/framework/zt_gui_control_factory.h"
 #include "shell/zt_gui_translator.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 using namespace classic_test;
@@ -95,7 +96,6 @@ private slots:
     {
         register_classic_controls();
         zt_shell_init_resources();
-        QDir().mkpath(QStringLiteral("/tmp/shots/i33"));
     }
     void init()
     {
@@ -312,7 +312,7 @@ void Tst_Language_Switch::shots()
     Shot_Sheet sheet(2, QSize(420, 440));
     sheet.add(CZT_Gui_Control::type_title(210), control);
     sheet.add(QStringLiteral("Popup"), pop.scaled(380, 380, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    QVERIFY(sheet.image().save(QStringLiteral("/tmp/shots/i33/language_switch_%1.png").arg(lang)));
+    QVERIFY(sheet.image().save(tarno_test::shot_path(QStringLiteral("language_switch"), QStringLiteral("language_switch_%1.png").arg(lang))));
 }
 
 TARNO_TEST_MAIN(Tst_Language_Switch)

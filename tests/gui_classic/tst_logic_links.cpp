@@ -26,6 +26,7 @@
 #include "support/growth_timing.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 using namespace link_test;
@@ -766,10 +767,9 @@ void Tst_Logic_Links::captions_whole()
         flags = c->m_record.m_align | Qt::TextExpandTabs;
     }
     const QImage img = classic_test::render(c.get());
-    QDir().mkpath(QStringLiteral("/tmp/shots/r04"));
     img.scaled(img.size() * 4)
-        .save(QStringLiteral("/tmp/shots/r04/caption_%1.png")
-                  .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
+        .save(tarno_test::shot_path(QStringLiteral("link_captions"), QStringLiteral("caption_%1.png")
+                  .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'))));
     // The same text drawn into the same area on the background.
     QImage ref(img.size(), QImage::Format_RGB32);
     ref.fill(QColor(0x19, 0x19, 0x19));
@@ -1244,8 +1244,7 @@ void Tst_Logic_Links::snapshot_beyond_decoding_limit()
     QCOMPARE(p->m_received, 4);
     QCOMPARE(p->m_cells.size(), 2);
     QCOMPARE(trace.count("CAMERA IMAGE cam-7: 20000x20000 PIXELS, MORE THAN 100000000 DECODED: SNAPSHOT LEFT OUT"), 2);
-    QDir().mkpath(QStringLiteral("/tmp/shots/r04"));
-    QVERIFY(classic_test::render(p).save(QStringLiteral("/tmp/shots/r04/snapshots_beyond_decoding_limit.png")));
+    QVERIFY(classic_test::render(p).save(tarno_test::shot_path(QStringLiteral("link_captions"), QStringLiteral("snapshots_beyond_decoding_limit.png"))));
 }
 
 void Tst_Logic_Links::snapshot_delete_and_finish()

@@ -1,5 +1,5 @@
 // Pictures of the alarm display, the logic parameter control and the camera
-// snapshot control with their popups under /tmp/shots/i32/ in German,
+// snapshot control with their popups under test-shots/logic_links/ in German,
 // English and Russian, and the catalogues of their texts and of the shared
 // link menus.
 #include <QDir>
@@ -15,6 +15,7 @@
 #include "support/catalogue.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 using namespace link_test;
@@ -22,7 +23,7 @@ using classic_test::Shot_Sheet;
 
 namespace {
 
-const char k_links_shot_dir[] = "/tmp/shots/i32";
+const char k_links_shot_dir[] = "logic_links";
 
 QImage links_grab(QWidget *w)
 {
@@ -60,7 +61,6 @@ private slots:
     {
         register_classic_controls();
         zt_shell_init_resources();
-        QDir().mkpath(QString::fromLatin1(k_links_shot_dir));
     }
     void sheets_data();
     void sheets();
@@ -164,7 +164,7 @@ void Tst_Logic_Links_Shots::sheets()
         s.m_count = 3.7;
         controls.add(QStringLiteral("Snapshot %1, 3").arg(layout ? "Kompakt" : "Horizontal"), links_grab(&s));
     }
-    QVERIFY(controls.image().save(QStringLiteral("%1/controls_%2.png").arg(QLatin1String(k_links_shot_dir), lang)));
+    QVERIFY(controls.image().save(tarno_test::shot_path(QLatin1String(k_links_shot_dir), QStringLiteral("controls_%1.png").arg(lang))));
 
     // The popups.
     Shot_Sheet popups(3, QSize(600, 640));
@@ -199,7 +199,7 @@ void Tst_Logic_Links_Shots::sheets()
         QCoreApplication::translate("CZT_Gui_Control_Alarmanzeige_Popup_Opt", "Alarm Rücksetzen");
     QCoreApplication::removeTranslator(&qm);
     QCOMPARE(reset_text, reset);
-    QVERIFY(popups.image().save(QStringLiteral("%1/popups_%2.png").arg(QLatin1String(k_links_shot_dir), lang)));
+    QVERIFY(popups.image().save(tarno_test::shot_path(QLatin1String(k_links_shot_dir), QStringLiteral("popups_%1.png").arg(lang))));
 }
 
 void Tst_Logic_Links_Shots::catalogues_data()

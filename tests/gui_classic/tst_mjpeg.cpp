@@ -18,6 +18,7 @@
 #include "gui/classic/zt_gui_control_mjpeg.h"
 #include "gui/framework/zt_gui_control_factory.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 using namespace classic_test;
@@ -130,7 +131,6 @@ private slots:
     void initTestCase()
     {
         register_classic_controls();
-        QDir().mkpath(QStringLiteral("/tmp/shots/i33"));
     }
     void geometry_and_defaults();
     void plays_while_page_shown();
@@ -182,7 +182,7 @@ void Tst_Mjpeg::plays_while_page_shown()
     QImage shot;
     QTRY_VERIFY_WITH_TIMEOUT(
         (shot = render(c->video_widget()), mjpeg_distance(QColor(shot.pixel(130, 90)), red) < 40), 10000);
-    QVERIFY(render(c.get()).save(QStringLiteral("/tmp/shots/i33/mjpeg_frame.png")));
+    QVERIFY(render(c.get()).save(tarno_test::shot_path(QStringLiteral("mjpeg"), QStringLiteral("mjpeg_frame.png"))));
     world.m_sv->hide();
     QVERIFY(!c->playing());
     QCOMPARE(c->player()->state(), QMediaPlayer::StoppedState);

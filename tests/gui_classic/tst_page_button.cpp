@@ -8,6 +8,7 @@
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_gui_page_target_menu.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 
@@ -253,15 +254,13 @@ void Tst_Page_Button::picture_placement()
     set_param(w.button->m_record, 15, "0");
     w.button->apply_properties();
     QCOMPARE(w.button->picture_origin(QRect(10, 10, 100, 80), 20, 30), origin);
-    QDir().mkpath(QStringLiteral("/tmp/shots/i30"));
-    w.button->grab().save(QStringLiteral("/tmp/shots/i30/page_button_%1%2.png").arg(h).arg(v));
+    w.button->grab().save(tarno_test::shot_path(QStringLiteral("page_button"), QStringLiteral("page_button_%1%2.png").arg(h).arg(v)));
 }
 
 // Zoomed picture with each frame style: the frame (line colour) on the
 // outer edge only when there is one.
 void Tst_Page_Button::zoom_and_frames()
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i30"));
     for (int style = 0; style < 3; ++style) {
         Page_Button_World w;
         QPixmap pic(20, 30);
@@ -273,7 +272,7 @@ void Tst_Page_Button::zoom_and_frames()
         set_param(w.button->m_record, 2, "00FF00");
         w.button->apply_properties();
         const QImage img = w.button->grab().toImage();
-        img.save(QStringLiteral("/tmp/shots/i30/page_button_frame%1.png").arg(style));
+        img.save(tarno_test::shot_path(QStringLiteral("page_button"), QStringLiteral("page_button_frame%1.png").arg(style)));
         // Zoomed and proportional: the picture fills the area's height.
         QCOMPARE(img.pixelColor(img.width() / 2, 8), QColor(Qt::red));
         const QColor edge = img.pixelColor(img.width() / 2, 0);

@@ -1,6 +1,6 @@
 // The popup container, popup buttons closed and open in both colour
 // schemes, the button group both ways, a GIF frame and the value image in
-// both colour sets, rendered offscreen to /tmp/shots/i31/ in German,
+// both colour sets, rendered offscreen to test-shots/classic_popups/ in German,
 // English and Russian.
 #include <QDir>
 #include <QMovie>
@@ -18,6 +18,7 @@
 #include "gui/framework/zt_gui_control_factory.h"
 #include "shell/zt_gui_translator.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 using namespace classic_test;
@@ -73,7 +74,6 @@ private slots:
     {
         register_classic_controls();
         zt_shell_init_resources();
-        QDir().mkpath(QStringLiteral("/tmp/shots/i31"));
     }
     void sheets_data();
     void sheets();
@@ -162,7 +162,7 @@ void Tst_Popup_Shots::sheets()
         popups.add(b->type_title() + QLatin1Char('\n') + popup_shots_caption(b, 6), render(b));
         b->set_popup_open(false);
     }
-    QVERIFY(popups.image().save(QStringLiteral("/tmp/shots/i31/popup_%1.png").arg(lang)));
+    QVERIFY(popups.image().save(tarno_test::shot_path(QStringLiteral("classic_popups"), QStringLiteral("popup_%1.png").arg(lang))));
 
     Shot_Sheet others(3, QSize(340, 200));
     for (int orientation : {0, 1}) {
@@ -217,7 +217,7 @@ void Tst_Popup_Shots::sheets()
                    render(c.get()));
     }
     QCoreApplication::removeTranslator(&qm);
-    QVERIFY(others.image().save(QStringLiteral("/tmp/shots/i31/group_images_%1.png").arg(lang)));
+    QVERIFY(others.image().save(tarno_test::shot_path(QStringLiteral("classic_popups"), QStringLiteral("group_images_%1.png").arg(lang))));
 }
 
 TARNO_TEST_MAIN(Tst_Popup_Shots)

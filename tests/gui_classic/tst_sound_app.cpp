@@ -26,6 +26,7 @@
 #include "shell/zt_gui_translator.h"
 #include "support/scoped_value.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 using namespace classic_test;
@@ -101,7 +102,6 @@ private slots:
     {
         register_classic_controls();
         zt_shell_init_resources();
-        QDir().mkpath(QStringLiteral("/tmp/shots/i33"));
         for (const char *s : {"http", "https", "mailto", "file", "zzt-made-up"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(s), &m_urls, "open");
     }
@@ -552,7 +552,7 @@ void Tst_Sound_App::program_setting()
         QVERIFY(!box->isChecked());
         box->click();
         d.resize(360, 420);
-        QVERIFY(d.grab().save(QStringLiteral("/tmp/shots/i33/settings_app_tab.png")));
+        QVERIFY(d.grab().save(tarno_test::shot_path(QStringLiteral("sound_app"), QStringLiteral("settings_app_tab.png"))));
         d.exchange_form(true);
         d.save_settings();
     }
@@ -664,7 +664,7 @@ void Tst_Sound_App::shots()
     const QString first = b->property_rows()[7].items.value(0);
     QCoreApplication::removeTranslator(&qm);
     QCOMPARE(first, rising);
-    QVERIFY(sheet.image().save(QStringLiteral("/tmp/shots/i33/sound_app_%1.png").arg(lang)));
+    QVERIFY(sheet.image().save(tarno_test::shot_path(QStringLiteral("sound_app"), QStringLiteral("sound_app_%1.png").arg(lang))));
 }
 
 TARNO_TEST_MAIN(Tst_Sound_App)

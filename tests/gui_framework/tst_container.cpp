@@ -13,6 +13,7 @@
 #include "support/gui_test_host.h"
 #include "support/operator_test_commands.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 #include "store/zt_project_store.h"
 
 namespace {
@@ -447,8 +448,7 @@ void Tst_Container::screenshot()
     QCOMPARE(c->m_list_controls[1]->geometry(), QRect(int(360 * 0.78125), int(60 * 0.78125), int(280 * 0.78125),
                                                       int(200 * 0.78125)));
     const QPixmap shot = m_sv->grab();
-    QDir().mkpath(QStringLiteral("/tmp/shots"));
-    QVERIFY(shot.save(QStringLiteral("/tmp/shots/gui_page_fitted.png")));
+    QVERIFY(shot.save(tarno_test::shot_path(QStringLiteral("page_fitted"), QStringLiteral("gui_page_fitted.png"))));
     const QImage im = shot.toImage();
     QVERIFY(im.pixelColor(400, 225) != QColor(0x20, 0x20, 0x20)); // the image is drawn
 }

@@ -20,6 +20,7 @@
 #include "support/fake_controller.h"
 #include "support/scoped_value.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 namespace {
 
@@ -727,9 +728,8 @@ void Tst_Control::draw_image_file()
         c.draw_image_file(p, rect, missing ? dir.filePath(QStringLiteral("fehlt.png")) : file, alignment, keep,
                           margin);
     }
-    QDir().mkpath(QStringLiteral("/tmp/shots/20"));
-    canvas.save(QStringLiteral("/tmp/shots/20/draw_image_file_%1.png").arg(QTest::currentDataTag())
-                    .replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char(','), QString()));
+    canvas.save(tarno_test::shot_path(QStringLiteral("draw_image_file"), QStringLiteral("draw_image_file_%1.png").arg(QTest::currentDataTag())
+                    .replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char(','), QString())));
     QRect red;
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x)

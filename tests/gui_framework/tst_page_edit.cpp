@@ -24,6 +24,7 @@
 #include "support/gui_test_editor.h"
 #include "support/gui_test_host.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 namespace {
 
@@ -823,8 +824,7 @@ void Tst_Page_Edit::workbench_painting()
         mouse(page(), QEvent::MouseMove, QPoint(300, 200));
     }
     const QImage im = page()->grab().toImage();
-    QDir().mkpath(QStringLiteral("/tmp/shots"));
-    im.save(QStringLiteral("/tmp/shots/page_edit_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
+    im.save(tarno_test::shot_path(QStringLiteral("page_edit"), QStringLiteral("page_edit_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'))));
     for (const QPoint &pt : points)
         QVERIFY2(qGray(im.pixel(pt)) < 160, qPrintable(QStringLiteral("%1,%2").arg(pt.x()).arg(pt.y())));
     for (const QPoint &pt : clear)

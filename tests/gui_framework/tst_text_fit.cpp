@@ -9,6 +9,7 @@
 #include "gui/framework/zt_text_fit.h"
 #include "gui/framework/zt_text_line.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 class Tst_Text_Fit : public QObject {
     Q_OBJECT
@@ -121,8 +122,7 @@ void Tst_Text_Fit::long_lines_cut_first()
         p.drawText(QPointF(10, 55), zt_elide_keep_tail(huge, QStringLiteral("50 %"), fm, width));
         p.drawText(QPointF(10, 85), got);
     }
-    QVERIFY(QDir().mkpath(QStringLiteral("/tmp/shots/text_fit")));
-    QVERIFY(shot.save(QStringLiteral("/tmp/shots/text_fit/long_lines.png")));
+    QVERIFY(shot.save(tarno_test::shot_path(QStringLiteral("text_fit"), QStringLiteral("long_lines.png"))));
 }
 
 void Tst_Text_Fit::kept_line_as_drawn_data()
@@ -179,8 +179,7 @@ void Tst_Text_Fit::kept_line_as_drawn()
     QCOMPARE(zt_text_line_kept() > before, kept);
     QCOMPARE(render(true), qt);
     if (QTest::currentDataTag() == QLatin1String("percent centred")) {
-        QVERIFY(QDir().mkpath(QStringLiteral("/tmp/shots/text_fit")));
-        QVERIFY(render(true).save(QStringLiteral("/tmp/shots/text_fit/kept_line.png")));
+        QVERIFY(render(true).save(tarno_test::shot_path(QStringLiteral("text_fit"), QStringLiteral("kept_line.png"))));
     }
 }
 

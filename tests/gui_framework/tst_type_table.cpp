@@ -11,6 +11,7 @@
 #include "gui/framework/zt_gui_control_factory.h"
 #include "support/gui_test_host.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 #include "model/zt_gui_types.h"
 
 namespace {
@@ -258,8 +259,7 @@ void Tst_Type_Table::scene_checkbox_made_on_first_use()
     m_host.m_play = false;
     const QImage shot = c->grab().toImage();
     QVERIFY(!c->m_checkbox_scene);
-    QDir().mkpath(QStringLiteral("/tmp/shots/19"));
-    shot.save(QStringLiteral("/tmp/shots/19/placeholder_115.png"));
+    shot.save(tarno_test::shot_path(QStringLiteral("placeholder"), QStringLiteral("placeholder_115.png")));
     QCOMPARE(shot.pixelColor(0, 0), QColor(Qt::darkGray)); // the editor frame
     QCheckBox *box = c->scene_checkbox();
     QVERIFY(box);

@@ -1,9 +1,10 @@
 // Shared pieces of the RGBW and heating-circuit tile tests: blocks with
 // input and output pins, the order of what reached the fake controller,
-// and screenshots under /tmp/shots/i40/.
+// and screenshots under test-shots/comfort/.
 #pragma once
 
 #include "house_state_test_support.h"
+#include "support/test_shots.h"
 
 namespace comfort_test {
 
@@ -70,9 +71,8 @@ inline QStringList only(const QStringList &all, const QString &prefix)
 
 inline bool save_shot40(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i40"));
     const QPixmap pm = w->grab();
-    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i40/%1.png").arg(name));
+    return !pm.isNull() && pm.save(tarno_test::shot_path(QStringLiteral("comfort"), QStringLiteral("%1.png").arg(name)));
 }
 
 } // namespace comfort_test

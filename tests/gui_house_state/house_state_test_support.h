@@ -16,6 +16,7 @@
 #include "net/zt_forgel_network_client.h"
 #include "settings_records/ctrl_settings_base.h"
 #include "settings_records/ctrl_settings_hausstatus_base.h"
+#include "support/test_shots.h"
 
 namespace house_state_test {
 
@@ -210,9 +211,8 @@ inline QByteArray dimmer_text(const QMap<int, int> &fields)
 
 inline bool save_shot36(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i36"));
     const QPixmap pm = w->grab();
-    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i36/%1.png").arg(name));
+    return !pm.isNull() && pm.save(tarno_test::shot_path(QStringLiteral("house_state"), QStringLiteral("%1.png").arg(name)));
 }
 
 // The built-in catalogue of one interface language ("de", "en", "ru"),

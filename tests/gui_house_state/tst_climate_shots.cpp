@@ -1,6 +1,6 @@
 // The room-climate tile and the bus room controller in both views, their
 // set-point popups and the per-house-state popup (landscape, portrait,
-// brush off), rendered offscreen to /tmp/shots/i44/, with pixel probes of
+// brush off), rendered offscreen to test-shots/climate/, with pixel probes of
 // the bands.
 #include "house_state_test_support.h"
 
@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace house_state_test;
 
@@ -99,9 +100,8 @@ struct Climate_Shot_World {
 
 QImage shot(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i44"));
     const QPixmap pm = w->grab();
-    pm.save(QStringLiteral("/tmp/shots/i44/%1.png").arg(name));
+    pm.save(tarno_test::shot_path(QStringLiteral("climate"), QStringLiteral("%1.png").arg(name)));
     return pm.toImage();
 }
 

@@ -8,6 +8,7 @@
 #include "model/zt_eis.h"
 #include "support/fake_stdout.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace house_state_test;
 
@@ -159,9 +160,8 @@ int count_near(const QImage &img, const QRect &r, const QColor &c)
 
 bool save_code_shot(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i39"));
     const QPixmap pm = w->grab();
-    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i39/%1.png").arg(name));
+    return !pm.isNull() && pm.save(tarno_test::shot_path(QStringLiteral("code_switch"), QStringLiteral("%1.png").arg(name)));
 }
 
 } // namespace

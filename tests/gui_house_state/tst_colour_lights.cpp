@@ -3,7 +3,7 @@
 // store, live channel writes) and the RGBW tile 1525 with its colour
 // selection and per-house-state popups (percent channels, taps and holds,
 // presets, the per-state grid); screenshots of both tiles and every popup
-// page under /tmp/shots/i46/.
+// page under test-shots/colour_lights/.
 #include "comfort_test_support.h"
 
 #include <QTranslator>
@@ -16,6 +16,7 @@
 #include "shell/zt_gui_translator.h"
 #include "support/gui_test_editor.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace comfort_test;
 
@@ -53,9 +54,8 @@ QList<ZT_Addr> links(ZT_Addr (*f)(int), int first, int count)
 
 bool save_shot(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i46"));
     const QPixmap pm = w->grab();
-    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i46/%1.png").arg(name));
+    return !pm.isNull() && pm.save(tarno_test::shot_path(QStringLiteral("colour_lights"), QStringLiteral("%1.png").arg(name)));
 }
 
 QPoint mid(const QRectF &r)

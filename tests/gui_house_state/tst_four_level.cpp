@@ -2,7 +2,7 @@
 // controller: the link to its type-915 block, the press table of the
 // switching popup, group dimming, the telegram rules, the output-group and
 // house-state popups with the settings exchange (600, 601, 602), and the
-// views rendered to /tmp/shots/i43/.
+// views rendered to test-shots/four_level/.
 #include "house_state_test_support.h"
 
 #include <QTranslator>
@@ -17,6 +17,7 @@
 #include "model/zt_msg_ids.h"
 #include "shell/zt_gui_translator.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace house_state_test;
 
@@ -172,9 +173,8 @@ QPoint mid(const QRectF &r)
 
 bool save_shot(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i43"));
     const QPixmap pm = w->grab();
-    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i43/%1.png").arg(name));
+    return !pm.isNull() && pm.save(tarno_test::shot_path(QStringLiteral("four_level"), QStringLiteral("%1.png").arg(name)));
 }
 
 ZT_Addr_Tgm make_tgm(int cmd, const ZT_Addr &a)

@@ -9,6 +9,7 @@
 #include "gui/house_state/zt_gui_control_popup_hausstatus_brush.h"
 #include "gui/tiles/zt_tiles_resources.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace house_state_test;
 
@@ -131,9 +132,8 @@ struct Mode_Fixture {
 
 bool save_shot42(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i42"));
     const QPixmap pm = w->grab();
-    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i42/%1.png").arg(name));
+    return !pm.isNull() && pm.save(tarno_test::shot_path(QStringLiteral("mode"), QStringLiteral("%1.png").arg(name)));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // link to its type-916 block, the status icons, the tap on the enable
 // address, and its three popups with the settings exchange (600 "<GUID>_hs",
 // 601, 602, 1100) on a working copy; shots of the tile and the popups in
-// /tmp/shots/i37/.
+// test-shots/motion/.
 #include "house_state_test_support.h"
 
 #include <QDir>
@@ -15,6 +15,7 @@
 #include "gui/house_state/zt_gui_control_popup_options.h"
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace house_state_test;
 
@@ -157,9 +158,8 @@ int row_of(const char *caption)
 
 bool save_shot37(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i37"));
     const QPixmap pm = w->grab();
-    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i37/bwm_%1.png").arg(name));
+    return !pm.isNull() && pm.save(tarno_test::shot_path(QStringLiteral("motion"), QStringLiteral("bwm_%1.png").arg(name)));
 }
 
 // Pixels of the gear's red in a rectangle of an image.

@@ -26,6 +26,7 @@
 #include "shell/zt_gui_translator.h"
 #include "support/gui_test_editor.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace house_state_test;
 
@@ -50,9 +51,8 @@ void page_nav_type_pin(CZT_Gui_Control_Popup_Keyboard_Pin *kb, const QString &di
 
 bool page_nav_shot(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i47"));
     const QPixmap pm = w->grab();
-    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i47/%1.png").arg(name));
+    return !pm.isNull() && pm.save(tarno_test::shot_path(QStringLiteral("page_nav"), QStringLiteral("%1.png").arg(name)));
 }
 
 QString page_nav_calls(const Recording_Host &h)

@@ -21,6 +21,7 @@
 #include "gui_tiles/pixel_contrast.h"
 #include "house_state_test_support.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 
@@ -28,9 +29,8 @@ namespace {
 
 bool shot(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i62"));
     const QPixmap pm = w->grab();
-    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i62/%1.png").arg(name));
+    return !pm.isNull() && pm.save(tarno_test::shot_path(QStringLiteral("residents"), QStringLiteral("%1.png").arg(name)));
 }
 
 ZT_GUI_Control at(int typ, int x, int y, int w, int h, const QByteArray &guid)
@@ -163,7 +163,7 @@ void Tst_Resident_Shots::page()
         zt_draw_clock_icon(clock_tile, p, QRect(0, 0, 64, 64), true);
         zt_draw_clock_icon(clock_tile, p, QRect(68, 0, 64, 64), false);
         p.end();
-        QVERIFY(icons.save(QStringLiteral("/tmp/shots/i62/clock_icons.png")));
+        QVERIFY(icons.save(tarno_test::shot_path(QStringLiteral("residents"), QStringLiteral("clock_icons.png"))));
         QVERIFY(pixels_like(icons, QRect(0, 0, 64, 64), true) > 100);
         QCOMPARE(pixels_like(icons, QRect(0, 0, 64, 64), false), 0);
         QVERIFY(pixels_like(icons, QRect(68, 0, 64, 64), false) > 100);

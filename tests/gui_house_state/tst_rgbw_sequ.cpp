@@ -1,6 +1,6 @@
 // The colour-sequence tile with its step list, step editor, default popup,
 // colour selection and per-house-state grid, against the fake controller;
-// and the offscreen shots under /tmp/shots/i41/.
+// and the offscreen shots under test-shots/rgbw_sequence/.
 #include "house_state_test_support.h"
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_rgbw_sequ.h"
@@ -9,6 +9,7 @@
 #include "gui/house_state/zt_house_state_tiles.h"
 #include "gui/framework/zt_gui_control_factory.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace house_state_test;
 
@@ -70,9 +71,8 @@ QList<QByteArray> sequ_steps_of(const QByteArray &text)
 
 bool save_sequ_shot(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i41"));
     const QPixmap pm = w->grab();
-    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i41/%1.png").arg(name));
+    return !pm.isNull() && pm.save(tarno_test::shot_path(QStringLiteral("rgbw_sequence"), QStringLiteral("%1.png").arg(name)));
 }
 
 // A 300 x 300 sequence tile (view 0) linked to the block, shown and online.

@@ -9,6 +9,7 @@
 #include "gui/house_state/zt_gui_control_app_hausstatus_rollo.h"
 #include "gui/house_state/zt_gui_control_popup_hausstatus_brush.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace house_state_test;
 
@@ -92,9 +93,8 @@ struct Rollo_Fixture {
 
 bool save_shot42r(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i42"));
     const QPixmap pm = w->grab();
-    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i42/%1.png").arg(name));
+    return !pm.isNull() && pm.save(tarno_test::shot_path(QStringLiteral("rollo"), QStringLiteral("%1.png").arg(name)));
 }
 
 QPoint mid(const QRectF &r)

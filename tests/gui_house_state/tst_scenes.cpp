@@ -15,6 +15,7 @@
 #include "settings_records/zt_settings_scene.h"
 #include "shell/zt_gui_translator.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 
 using namespace house_state_test;
@@ -172,9 +173,8 @@ QRect ink_box(const QImage &img, const QRectF &r, const QColor &ink)
 
 bool save_shot(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i48"));
     const QPixmap pm = w->grab();
-    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i48/%1.png").arg(name));
+    return !pm.isNull() && pm.save(tarno_test::shot_path(QStringLiteral("scene_grid"), QStringLiteral("%1.png").arg(name)));
 }
 
 } // namespace
@@ -799,7 +799,7 @@ void Tst_Scenes::grid_looks()
     // the popup background inside, a "Schrift/Linie" outline.
     QVERIFY(a->loading());
     QImage img = a->grab().toImage();
-    QVERIFY(img.save(QStringLiteral("/tmp/shots/i48/looks_waiting_%1.png").arg(o)));
+    QVERIFY(img.save(tarno_test::shot_path(QStringLiteral("scene_grid"), QStringLiteral("looks_waiting_%1.png").arg(o))));
     if (group) {
         const QRect n = a->m_rect_waiting.toRect();
         QCOMPARE(a->m_rect_waiting, orientation == 1 ? a->cell_rect_f(1, 1, 22, 13, 20) : a->cell_rect_f(1, 1, 16, 21, 20));
@@ -823,7 +823,7 @@ void Tst_Scenes::grid_looks()
     QVERIFY(!a->loading());
     a->update();
     img = a->grab().toImage();
-    QVERIFY(img.save(QStringLiteral("/tmp/shots/i48/looks_%1.png").arg(o)));
+    QVERIFY(img.save(tarno_test::shot_path(QStringLiteral("scene_grid"), QStringLiteral("looks_%1.png").arg(o))));
     // Cell texts in "Schrift/Linie": "inaktiv" in cell (1, 2), "-------"
     // elsewhere; the group's at the top of their sub-cell, the single
     // scene's centred.

@@ -15,6 +15,7 @@
 #include "gui/tiles/zt_pin_gate.h"
 #include "support/operator_test_commands.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace house_state_test;
 
@@ -91,8 +92,7 @@ QPoint row_centre(const CZT_Gui_Control_Popup_Options *popup, int id)
 
 bool save_shot37(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i37"));
-    return w->grab().save(QStringLiteral("/tmp/shots/i37/%1.png").arg(name));
+    return w->grab().save(tarno_test::shot_path(QStringLiteral("settings_menu"), QStringLiteral("%1.png").arg(name)));
 }
 
 // The project's pages "Wohnen" {p-a} and "Schlafen" {p-b} (orientation

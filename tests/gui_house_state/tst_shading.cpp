@@ -4,6 +4,7 @@
 // exchange (600, 601, 602).
 #include "support/gui_test_editor.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 #include "house_state_test_support.h"
 
 #include "gui/house_state/zt_gui_control_app_hausstatus_beschattung.h"
@@ -138,9 +139,8 @@ const QColor k_mark_grey(0x9e, 0x9e, 0x9e), k_mark_white(Qt::white), k_mark_yell
 
 bool save_shot38(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i38"));
     const QPixmap pm = w->grab();
-    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i38/%1.png").arg(name));
+    return !pm.isNull() && pm.save(tarno_test::shot_path(QStringLiteral("shading"), QStringLiteral("%1.png").arg(name)));
 }
 
 } // namespace

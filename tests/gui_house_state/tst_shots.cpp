@@ -1,6 +1,6 @@
 // The dimmer (both views, gear, scene box), its value popup, its
 // per-house-state popup (landscape, portrait, loading) and the button off
-// and on, rendered offscreen to /tmp/shots/i36/; and the catalogues of the
+// and on, rendered offscreen to test-shots/house_state/; and the catalogues of the
 // folder, which hold every text in German, English and Russian.
 #include "house_state_test_support.h"
 

@@ -23,6 +23,7 @@
 #include "gui/tiles/zt_gui_operator_tiles.h"
 #include "support/gui_test_editor.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace house_state_test;
 
@@ -170,8 +171,7 @@ struct TS_File {
 
 void ts_shot(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i45"));
-    QVERIFY(w->grab().toImage().save(QStringLiteral("/tmp/shots/i45/%1.png").arg(name)));
+    QVERIFY(w->grab().toImage().save(tarno_test::shot_path(QStringLiteral("time_switch"), QStringLiteral("%1.png").arg(name))));
 }
 
 } // namespace

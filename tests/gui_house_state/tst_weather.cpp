@@ -2,7 +2,7 @@
 // popup), the weather-station safety 1518 (symbol, click toggle behind the
 // PIN, settings exchange 600 / 601 / 602 against the fake controller, its
 // three popups) and the online weather 1124 / 1524 (600 "<GUID>_c" and
-// "<GUID>_f", forecast days, pictures, popup pages); shots in /tmp/shots/i49/.
+// "<GUID>_f", forecast days, pictures, popup pages); shots in test-shots/weather/.
 #include "house_state_test_support.h"
 
 #include <QDir>
@@ -22,6 +22,7 @@
 #include <QTranslator>
 
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace house_state_test;
 
@@ -146,9 +147,8 @@ struct Weather_Fixture {
 
 bool save_shot49(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i49"));
     const QPixmap pm = w->grab();
-    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i49/%1.png").arg(name));
+    return !pm.isNull() && pm.save(tarno_test::shot_path(QStringLiteral("weather"), QStringLiteral("%1.png").arg(name)));
 }
 
 void tap_rect(QWidget *w, const QRectF &r)
@@ -476,8 +476,7 @@ void Tst_Weather::safety_defaults_and_layout()
         s->render(&rec);
         const QString drawn = rec.texts().join(QLatin1Char(' '));
         QVERIFY2(drawn == s->m_caption, qPrintable(drawn));
-        QDir().mkpath(QStringLiteral("/tmp/shots/r07"));
-        s->grab().save(QStringLiteral("/tmp/shots/r07/safety_caption_view%1.png").arg(view));
+        s->grab().save(tarno_test::shot_path(QStringLiteral("safety_caption"), QStringLiteral("safety_caption_view%1.png").arg(view)));
     }
 }
 
@@ -978,9 +977,8 @@ void Tst_Weather::empty_look()
     for (const QString &t : texts)
         QVERIFY2(t != QStringLiteral("-100.0") && t != QStringLiteral("100.0"), qPrintable(t));
     QVERIFY2(texts.contains(high), qPrintable(texts.join(QLatin1Char('|'))));
-    QDir().mkpath(QStringLiteral("/tmp/shots/i110"));
-    pop->grab().save(QStringLiteral("/tmp/shots/i110/weather_%1.png")
-                         .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
+    pop->grab().save(tarno_test::shot_path(QStringLiteral("weather_popup"), QStringLiteral("weather_%1.png")
+                         .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')))));
 }
 
 void Tst_Weather::link_menus()

@@ -15,6 +15,7 @@
 #include "gui/tiles/zt_gui_control_popup_base.h"
 #include "store/zt_project_store.h"
 #include "support/gui_test_host.h"
+#include "support/test_shots.h"
 #include "tarno_valis_common/zt_globals.h"
 
 namespace tiles_test {
@@ -115,12 +116,11 @@ inline void ticks(ZT_Gui_Popup_Iface *p, int n)
         p->on_tick(100);
 }
 
-// Renders a widget and stores it under /tmp/shots/i22/<name>.png.
+// Renders a widget and stores it under test-shots/tiles/<name>.png.
 inline bool save_shot(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i22"));
     const QPixmap pm = w->grab();
-    return !pm.isNull() && pm.save(QStringLiteral("/tmp/shots/i22/%1.png").arg(name));
+    return !pm.isNull() && pm.save(tarno_test::shot_path(QStringLiteral("tiles"), QStringLiteral("%1.png").arg(name)));
 }
 
 } // namespace tiles_test

@@ -11,6 +11,7 @@
 #include "gui/tiles/zt_keypad_reader.h"
 #include "tiles_test_support.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 
@@ -328,7 +329,7 @@ void Tst_Keyboards::key_label_fixed_size()
                 font.setPixelSize(int(0.7 * display.height()));
                 return font;
             }()).horizontalAdvance(label) > display.width()); // wider than its key
-    got.copy(display.adjusted(-4, -4, 4, 4)).save(QStringLiteral("/tmp/shots/keypad_display_long.png"));
+    got.copy(display.adjusted(-4, -4, 4, 4)).save(tarno_test::shot_path(QStringLiteral("keypad"), QStringLiteral("keypad_display_long.png")));
     QVERIFY(got == paint(true));
 }
 

@@ -11,6 +11,7 @@
 #include "gui/tiles/zt_tick_countdown.h"
 #include "tiles_test_support.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 
@@ -367,7 +368,7 @@ void Tst_Popup::button_text_fixed_size()
         return img;
     };
     const QImage got = paint(false);
-    got.save(QStringLiteral("/tmp/shots/popup_button_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+    got.save(tarno_test::shot_path(QStringLiteral("popup_button"), QStringLiteral("popup_button_%1.png").arg(QTest::currentDataTag()).replace(' ', '_')));
     QVERIFY(got == paint(true));
 }
 

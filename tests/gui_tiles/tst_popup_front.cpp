@@ -18,6 +18,7 @@
 #include "pixel_contrast.h"
 #include "tiles_test_support.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 
@@ -135,8 +136,7 @@ struct Front_Page {
 
 bool save(const QImage &img, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i62"));
-    return img.save(QStringLiteral("/tmp/shots/i62/%1.png").arg(name));
+    return img.save(tarno_test::shot_path(QStringLiteral("popup_front"), QStringLiteral("%1.png").arg(name)));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "gui/tiles/zt_gui_operator_tiles.h"
 #include "tile_test_support.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 
@@ -463,7 +464,6 @@ void Tst_Scene_Page::press_highlight()
 
 void Tst_Scene_Page::shots()
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i30"));
     for (int view = 0; view < 2; ++view) {
         Scene_Page_World w(12);
         ZT_GUI_Control r = w.tile->m_record;
@@ -473,7 +473,7 @@ void Tst_Scene_Page::shots()
         w.tile->setGeometry(10, 10, view ? 240 : 120, 120);
         w.tile->apply_properties();
         const QImage img = w.tile->grab().toImage();
-        img.save(QStringLiteral("/tmp/shots/i30/scene_page_view%1.png").arg(view));
+        img.save(tarno_test::shot_path(QStringLiteral("scene_page"), QStringLiteral("scene_page_view%1.png").arg(view)));
         // Not a flat fill: the icon is drawn.
         QVERIFY(img.pixelColor(img.width() / 3, img.height() / 2) != img.pixelColor(2, 2) ||
                 img.pixelColor(img.width() / 2, img.height() / 2) != img.pixelColor(2, 2));
@@ -488,7 +488,7 @@ void Tst_Scene_Page::shots()
     auto *pop = w.open();
     pop->m_running = QStringLiteral("{s3}");
     const QImage page1 = pop->grab().toImage();
-    page1.save(QStringLiteral("/tmp/shots/i30/popup_page1.png"));
+    page1.save(tarno_test::shot_path(QStringLiteral("scene_page"), QStringLiteral("popup_page1.png")));
     // Every number is drawn with the list's pen (the text colour), on a
     // highlighted button too, which is filled with that colour.
     int light = 0;
@@ -512,15 +512,15 @@ void Tst_Scene_Page::shots()
             differing += page1.pixel(x, y) != unnamed.pixel(x, y);
     QVERIFY(differing > 0);
     scene_page_tap(pop, pop->m_rect_mode);
-    pop->grab().save(QStringLiteral("/tmp/shots/i30/popup_save_mode.png"));
+    pop->grab().save(tarno_test::shot_path(QStringLiteral("scene_page"), QStringLiteral("popup_save_mode.png")));
     scene_page_tap(pop, pop->m_rect_mode);
     scene_page_tap(pop, pop->m_rect_down);
-    pop->grab().save(QStringLiteral("/tmp/shots/i30/popup_page2.png"));
+    pop->grab().save(tarno_test::shot_path(QStringLiteral("scene_page"), QStringLiteral("popup_page2.png")));
     QVERIFY(pop->m_first == 10);
     scene_page_tap(pop, pop->m_rect_up);
     // A pressed button stays lit until the release.
     press(pop, scene_page_centre(pop->m_rect_button[5]));
-    pop->grab().save(QStringLiteral("/tmp/shots/i30/popup_pressed.png"));
+    pop->grab().save(tarno_test::shot_path(QStringLiteral("scene_page"), QStringLiteral("popup_pressed.png")));
     release(pop, scene_page_centre(pop->m_rect_button[5]));
     // Offline, the start was refused with a box.
     QCOMPARE(scene_page_box(w.tile.get()), QStringLiteral("Keine Verbindung zur Steuerung"));
@@ -537,7 +537,7 @@ void Tst_Scene_Page::shots()
     scene_page_tap(pop, pop->m_rect_mode);
     scene_page_tap(pop, pop->m_rect_button[0]);
     QVERIFY(!pop->isVisible());
-    w.world.m_sv->grab().save(QStringLiteral("/tmp/shots/i30/page_save_marks.png"));
+    w.world.m_sv->grab().save(tarno_test::shot_path(QStringLiteral("scene_page"), QStringLiteral("page_save_marks.png")));
 }
 
 TARNO_TEST_MAIN(Tst_Scene_Page)

@@ -1,6 +1,6 @@
 // Every keyboard, both message boxes, a tile popup with its level slider
 // and the settings grid in both layouts, rendered offscreen to
-// /tmp/shots/i22/; and the catalogues of this folder, which hold every text
+// test-shots/tiles/; and the catalogues of this folder, which hold every text
 // in German, English and Russian and reach the popups through the program's
 // built-in catalogue.
 #include <QDir>

@@ -2,7 +2,7 @@
 // controller, driven tick by tick: short and long presses from the tile and
 // from the popup, cancelled presses, the height slider, keypad entries, slat
 // steps, the dimmer's toggle, hold, steps and popup drag; offscreen shots
-// under /tmp/shots/i24/.
+// under test-shots/tile_blind/.
 #include "tile_test_support.h"
 
 #include <QDir>
@@ -16,6 +16,7 @@
 #include "gui/tiles/zt_gui_operator_tiles.h"
 #include "support/growth_timing.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 
@@ -134,8 +135,7 @@ QPoint mid(const QRect &r)
 QImage blind_shot(QWidget *w, const QString &name)
 {
     const QImage img = w->grab().toImage();
-    QDir().mkpath(QStringLiteral("/tmp/shots/i24"));
-    img.save(QStringLiteral("/tmp/shots/i24/%1.png").arg(name));
+    img.save(tarno_test::shot_path(QStringLiteral("tile_blind"), QStringLiteral("%1.png").arg(name)));
     return img;
 }
 
@@ -1022,7 +1022,7 @@ namespace {
 // A hostile paint's processor time as a multiple of the same control's
 // paint at a plain value, the two taken in turn (a busy machine stretches
 // both alike): a loop over a hostile range costs hundreds of times a plain
-// paint. The picture goes to /tmp/shots/i59/<shot>.png.
+// paint. The picture goes to test-shots/blind_popup/<shot>.png.
 constexpr double k_max_paint_ratio = 4;
 
 double paint_ratio(QWidget *w, QWidget *plain, const QString &shot)
@@ -1031,8 +1031,7 @@ double paint_ratio(QWidget *w, QWidget *plain, const QString &shot)
     QPixmap plain_pm(plain->size());
     const double ratio = tt::cost_ratio([&] { w->render(&pm); }, [&] { plain->render(&plain_pm); }, k_max_paint_ratio);
     qInfo("%s: %.2f", qPrintable(shot), ratio);
-    QDir().mkpath(QStringLiteral("/tmp/shots/i59"));
-    pm.save(QStringLiteral("/tmp/shots/i59/%1.png").arg(shot));
+    pm.save(tarno_test::shot_path(QStringLiteral("blind_popup"), QStringLiteral("%1.png").arg(shot)));
     return ratio;
 }
 

@@ -2,7 +2,7 @@
 // answers (a PNG and a JPEG made here), time-outs, retries and the enable
 // address; scene start, learn, running state, the hold that opens the scene
 // popup, its edits and what OK sends; the refusals while offline; the
-// workbench menus as models; offscreen shots under /tmp/shots/i25/.
+// workbench menus as models; offscreen shots under test-shots/tile_camera/.
 #include "tile_test_support.h"
 
 #include <QBuffer>
@@ -21,6 +21,7 @@
 #include "support/fake_stdout.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 
@@ -75,8 +76,7 @@ QByteArray answer(const QByteArray &guid, const QByteArray &picture)
 QImage cam_shot(QWidget *w, const QString &name)
 {
     const QImage img = w->grab().toImage();
-    QDir().mkpath(QStringLiteral("/tmp/shots/i25"));
-    img.save(QStringLiteral("/tmp/shots/i25/%1.png").arg(name));
+    img.save(tarno_test::shot_path(QStringLiteral("tile_camera"), QStringLiteral("%1.png").arg(name)));
     return img;
 }
 

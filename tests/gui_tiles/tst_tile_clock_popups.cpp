@@ -24,6 +24,7 @@
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 
@@ -129,9 +130,8 @@ public:
 
 QImage popup_shot(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i26"));
     const QImage img = w->grab().toImage();
-    img.save(QStringLiteral("/tmp/shots/i26/%1.png").arg(name));
+    img.save(tarno_test::shot_path(QStringLiteral("clock_popups"), QStringLiteral("%1.png").arg(name)));
     return img;
 }
 

@@ -2,7 +2,7 @@
 // look as the tile drawn in one pass, a telegram draws no layer anew; a
 // page of another size draws its faces anew over some frames; and which
 // tiles Qt paints alone (filled opaque, nothing above overlapping).
-// Pictures under /tmp/shots/faces/ for a look.
+// Pictures under test-shots/tile_faces/ for a look.
 #include "tile_test_support.h"
 
 #include <QDir>
@@ -18,6 +18,7 @@
 #include "gui/tiles/zt_gui_control_app_rollo.h"
 #include "gui/tiles/zt_gui_control_app_schalter.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 
@@ -93,8 +94,7 @@ int max_difference(const QImage &a, const QImage &b)
 
 void save(const QImage &img, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/faces"));
-    img.save(QStringLiteral("/tmp/shots/faces/%1.png").arg(name));
+    img.save(tarno_test::shot_path(QStringLiteral("tile_faces"), QStringLiteral("%1.png").arg(name)));
 }
 
 // A value for 1/1/1 handed to the tile as a telegram.

@@ -2,7 +2,7 @@
 // buttons, set-point steps at the limits with offset and factor, releases,
 // keypad entries, column 5, the logic link menu; the slider's steps, keypad,
 // drag per tick, feedback and empty range; the help page of every operator
-// tile of the type table. Offscreen shots under /tmp/shots/i27/.
+// tile of the type table. Offscreen shots under test-shots/tile_room/.
 #include "tile_test_support.h"
 
 #include <QDir>
@@ -23,6 +23,7 @@
 #include "model/zt_gui_types.h"
 #include "model/zt_logic_page.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 
@@ -85,8 +86,7 @@ void room_tap(QWidget *w, const QPoint &p)
 QImage room_shot(QWidget *w, const QString &name)
 {
     const QImage img = w->grab().toImage();
-    QDir().mkpath(QStringLiteral("/tmp/shots/i27"));
-    img.save(QStringLiteral("/tmp/shots/i27/%1.png").arg(name));
+    img.save(tarno_test::shot_path(QStringLiteral("tile_room"), QStringLiteral("%1.png").arg(name)));
     return img;
 }
 

@@ -1,4 +1,4 @@
-// Each tile rendered offscreen: saved under /tmp/shots/i23/ for a look,
+// Each tile rendered offscreen: saved under test-shots/tile_types/ for a look,
 // with the colours that must show checked at their pixels.
 #include "tile_test_support.h"
 
@@ -12,6 +12,7 @@
 #include "gui/tiles/zt_gui_control_app_text.h"
 #include "gui/tiles/zt_gui_control_app_value.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using namespace tiles_test;
 
@@ -47,8 +48,7 @@ ZT_GUI_Control value_record(int w, int h)
 QImage shot(QWidget *w, const QString &name)
 {
     const QImage img = w->grab().toImage();
-    QDir().mkpath(QStringLiteral("/tmp/shots/i23"));
-    img.save(QStringLiteral("/tmp/shots/i23/%1.png").arg(name));
+    img.save(tarno_test::shot_path(QStringLiteral("tile_types"), QStringLiteral("%1.png").arg(name)));
     return img;
 }
 

@@ -23,6 +23,7 @@
 #include "net/zt_forgel_network_client.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
+#include "support/test_shots.h"
 #include "tarno_valis_common/zt_globals.h"
 
 namespace lt {
@@ -260,11 +261,9 @@ public:
     std::unique_ptr<CZT_Forgel_Network_Client> client;
 };
 
-inline bool screenshot(QWidget *w, const QString &name, const QString &issue = QStringLiteral("i34"))
+inline bool screenshot(QWidget *w, const QString &name)
 {
-    const QString dir = QStringLiteral("/tmp/shots/") + issue;
-    QDir().mkpath(dir);
-    return w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    return w->grab().save(tarno_test::shot_path(QStringLiteral("logger"), name + QStringLiteral(".png")));
 }
 
 } // namespace lt

@@ -14,6 +14,7 @@
 #include "support/growth_timing.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
+#include "support/test_shots.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ private slots:
         qInfo("drawing: %.2f times the stored numbers'", cost);
         QVERIFY2(cost <= k_max_plot_cost, qPrintable(QString::number(cost)));
         if (decimals == 5000000)
-            m_form->grab().save(QStringLiteral("/tmp/shots/i61/plot_decimals.png"));
+            m_form->grab().save(tarno_test::shot_path(QStringLiteral("plot_decimals"), QStringLiteral("plot_decimals.png")));
     }
 
     void live_window_held()

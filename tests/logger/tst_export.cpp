@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(m_export->export_folder(), m_dir.path() + QLatin1Char('/'));
         QCOMPARE(m_log.depth(), 0);
         if (separator == 0)
-            QVERIFY(lt::screenshot(m_export, QStringLiteral("logger_export"), QStringLiteral("i35")));
+            QVERIFY(lt::screenshot(m_export, QStringLiteral("logger_export")));
     }
 
     void formats_data()

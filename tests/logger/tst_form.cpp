@@ -517,7 +517,7 @@ private slots:
         QVERIFY(!m_form->live_graph(1)->name().contains(QStringLiteral("Feuchte")));
         QCOMPARE(m_form->plot()->legend->itemCount(), 2);
         QVERIFY(m_form->plot()->legend->hasItemWithPlottable(m_form->live_graph(1)));
-        QVERIFY(lt::screenshot(m_form.get(), QStringLiteral("live_hidden_channel"), QStringLiteral("r07")));
+        QVERIFY(lt::screenshot(m_form.get(), QStringLiteral("live_hidden_channel")));
     }
 
     void live_view_gap()

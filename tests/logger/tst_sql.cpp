@@ -110,7 +110,7 @@ private slots:
         QVERIFY(!m_sql->isVisible());
         m_on->fake->send_message(567, tt::Fake_Controller::text("spät"));
         QVERIFY(m_on->until([&] { return info()->toPlainText().endsWith(QStringLiteral("\nspät")); }));
-        QVERIFY(lt::screenshot(m_sql, QStringLiteral("logger_sql_console"), QStringLiteral("i35")));
+        QVERIFY(lt::screenshot(m_sql, QStringLiteral("logger_sql_console")));
         // A new run empties both.
         run();
         QCOMPARE(info()->toPlainText(), QString());
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(table()->item(2, 1)->text(), QStringLiteral("b"));
         QCOMPARE(info()->toPlainText(), notice);
         if (fields == CZT_Logger_SQL::k_columns_max + 1)
-            QVERIFY(lt::screenshot(m_sql, QStringLiteral("logger_sql_wide_row"), QStringLiteral("i110")));
+            QVERIFY(lt::screenshot(m_sql, QStringLiteral("logger_sql_wide_row")));
         // A new run tells again.
         run();
         QVERIFY(m_on->fake->wait_for_message(566));

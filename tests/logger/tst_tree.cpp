@@ -828,19 +828,19 @@ private slots:
         CZT_Network_Msg end{561, 0, 0, 0x2172, 0, 0};
         m_form->on_message(&end, nullptr);
         m_form->current_tree()->topLevelItem(1)->setSelected(true);
-        QVERIFY(lt::screenshot(m_form.get(), QStringLiteral("logger_view_tab"), QStringLiteral("i35")));
+        QVERIFY(lt::screenshot(m_form.get(), QStringLiteral("logger_view_tab")));
 
         CZT_Logger_Addr *addr = m_form->addr_dialog();
         addr->sync_record(lg().find_channel(k_temp), false);
         addr->show();
         QVERIFY(QTest::qWaitForWindowExposed(addr));
-        QVERIFY(lt::screenshot(addr, QStringLiteral("logger_channel_dialog"), QStringLiteral("i35")));
+        QVERIFY(lt::screenshot(addr, QStringLiteral("logger_channel_dialog")));
         addr->hide();
         CZT_Logger_View_Global *view = m_form->view_dialog();
         view->sync_record(false);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
-        QVERIFY(lt::screenshot(view, QStringLiteral("logger_plot_dialog"), QStringLiteral("i35")));
+        QVERIFY(lt::screenshot(view, QStringLiteral("logger_plot_dialog")));
         view->hide();
     }
 };

@@ -289,7 +289,7 @@ void Tst_Bit_Online::screenshots()
     QCOMPARE(und->record().m_list_io_input.size(), 12);
     QCOMPARE(blocks[3]->record().m_list_io_output.size(), 3);
     QCOMPARE(blocks[14]->record().m_list_io_input.size(), 5);
-    QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i65/bit_page_") + language));
+    QVERIFY(ot::screenshot(m_w->form, QStringLiteral("bit_blocks/bit_page_") + language));
     // The dialogs of Zuw. 1-1 (its enabling) and A-Wahlsch.
     m_w->set_play(false);
     for (int index : {4, 9}) {
@@ -300,7 +300,7 @@ void Tst_Bit_Online::screenshots()
                 return false;
             dlg->resize(466, 479);
             caption = dlg->param_caption(0);
-            ot::screenshot(dlg, QStringLiteral("i65/dialog_%1_%2").arg(blocks[index]->record().m_typ).arg(language));
+            ot::screenshot(dlg, QStringLiteral("bit_blocks/dialog_%1_%2").arg(blocks[index]->record().m_typ).arg(language));
             bt::button(dlg, "m_pushButton_Cancel")->click();
             return true;
         };

@@ -349,7 +349,7 @@ void Tst_Counter_Blocks::screenshots()
             caption = dlg->param_caption(3);
             dlg->resize(660, 640);
             QApplication::processEvents();
-            QVERIFY(ot::screenshot(dlg, QStringLiteral("i78/csv_dialog_") + language));
+            QVERIFY(ot::screenshot(dlg, QStringLiteral("counter_blocks/csv_dialog_") + language));
         });
         if (language == QLatin1String("en"))
             QCOMPARE(caption, QStringLiteral("Column headings\n(separator=\";\")"));

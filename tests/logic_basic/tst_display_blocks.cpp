@@ -17,6 +17,7 @@
 #include "support/fake_controller.h"
 #include "support/growth_timing.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 class Tst_Display_Blocks : public QObject {
     Q_OBJECT
@@ -299,9 +300,8 @@ void Tst_Display_Blocks::hostile_widths()
     qInfo("paint against a plain one: %.2f", ratio);
     QVERIFY2(ratio <= k_max_paint_ratio, qPrintable(QString::number(ratio)));
     // Its start, to look at.
-    QDir().mkpath(QStringLiteral("/tmp/shots/i110"));
     QVERIFY(b->grab(QRect(0, 0, 320, b->height()))
-                .save(QStringLiteral("/tmp/shots/i110/%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')))));
+                .save(tarno_test::shot_path(QStringLiteral("display_blocks"), QStringLiteral("%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))))));
 }
 
 void Tst_Display_Blocks::text_areas_data()
@@ -320,8 +320,8 @@ void Tst_Display_Blocks::text_areas_data()
 }
 
 // Each block draws its text in its own rectangle, edges included: the text
-// drawn there alone, in Courier 8, covers the same pixels in the block's
-// picture.
+// drawn there alone, in the blocks' font resolved for the block's screen,
+// covers the same pixels in the block's picture.
 void Tst_Display_Blocks::text_areas()
 {
     QFETCH(int, typ);
@@ -347,19 +347,18 @@ void Tst_Display_Blocks::text_areas()
     const int p = b->pitch();
     const QRect area(QPoint(x0 < 0 ? p : x0, 0), QPoint(b->width() - 1 - (right < 0 ? p : right), b->height() - 1));
     QImage ink(b->size(), QImage::Format_ARGB32);
+    ink.setDotsPerMeterX(qRound(b->logicalDpiX() / 0.0254));
+    ink.setDotsPerMeterY(qRound(b->logicalDpiY() / 0.0254));
     ink.fill(Qt::transparent);
     {
         QPainter painter(&ink);
         painter.setRenderHint(QPainter::Antialiasing);
-        QFont f(QStringLiteral("Courier"));
-        f.setPointSize(8);
-        painter.setFont(f);
+        painter.setFont(QFont(zt_logic_display_font(), b));
         painter.setPen(QPen(Qt::black, 1));
         painter.drawText(area, align, text);
     }
     const QImage shown = b->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QDir().mkpath(QStringLiteral("/tmp/shots/s08"));
-    shown.save(QStringLiteral("/tmp/shots/s08/text_area_%1.png").arg(typ));
+    shown.save(tarno_test::shot_path(QStringLiteral("text_areas"), QStringLiteral("text_area_%1.png").arg(typ)));
     // The inked rows of the text alone.
     int top = ink.height(), bottom = -1, left = ink.width(), last = -1;
     for (int y = 0; y < ink.height(); ++y)
@@ -372,9 +371,14 @@ void Tst_Display_Blocks::text_areas()
             }
     QVERIFY(last > left + 10);
     // Each column's darkness over those rows, in the text alone and in the
-    // block's picture (against the background left of the text): the text
-    // lies where the two agree best, the picture moved by no pixel.
-    const int background = qGray(shown.pixel(std::max(0, left - 4), (top + bottom) / 2));
+    // block's picture (against the body's colour, the lightest pixel of the
+    // rectangle there): the text lies where the two agree best, the picture
+    // moved by no pixel.
+    int background = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            background = std::max(background, qGray(shown.pixel(x, y)));
+    QVERIFY(background > 128);
     const auto ink_at = [&](int x) {
         int sum = 0;
         if (x >= 0 && x < ink.width())

@@ -393,7 +393,7 @@ void Tst_Generating_Blocks::screenshots()
             caption = dlg->param_caption(0);
             dlg->resize(620, 420);
             QApplication::processEvents();
-            ot::screenshot(dlg, QStringLiteral("i78/sun_dialog_") + language);
+            ot::screenshot(dlg, QStringLiteral("generating_blocks/sun_dialog_") + language);
             bt::button(dlg, "m_pushButton_Cancel")->click();
             return true;
         };
@@ -417,7 +417,7 @@ void Tst_Generating_Blocks::screenshots()
                 }
                 if (auto *box = qobject_cast<QMessageBox *>(w)) {
                     question = box->text();
-                    ot::screenshot(box, QStringLiteral("i78/question_") + language);
+                    ot::screenshot(box, QStringLiteral("generating_blocks/question_") + language);
                     box->button(QMessageBox::No)->click();
                     return;
                 }
@@ -440,7 +440,7 @@ void Tst_Generating_Blocks::screenshots()
             m_w->dock.tree.resizeColumnToContents(c);
         m_w->dock.tree.expandAll();
         QApplication::processEvents();
-        QVERIFY(ot::screenshot(&m_w->dock.tree, QStringLiteral("i78/dock_") + language));
+        QVERIFY(ot::screenshot(&m_w->dock.tree, QStringLiteral("generating_blocks/dock_") + language));
         QCOMPARE(m_w->dock.tree.topLevelItemCount(), 2);
         QCoreApplication::removeTranslator(&translator);
     }

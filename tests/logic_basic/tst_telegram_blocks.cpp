@@ -505,17 +505,17 @@ void Tst_Telegram_Blocks::screenshots()
         QCOMPARE(QString::fromUtf8(blocks[2]->record().m_list_param[2].m_str_name), QStringLiteral("Value"));
     }
     canvas()->update();
-    QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i70/page_") + language));
+    QVERIFY(ot::screenshot(m_w->form, QStringLiteral("telegram_blocks/page_") + language));
     with_dialog(blocks[0], [&](CZT_Dlg_Logic_Control_Properties *dlg) {
         dlg->resize(466, 479);
         qobject_cast<QCheckBox *>(dlg->editor_of(3))->setChecked(true);
-        ot::screenshot(dlg, QStringLiteral("i70/dialog_66_") + language);
+        ot::screenshot(dlg, QStringLiteral("telegram_blocks/dialog_66_") + language);
         if (language == QLatin1String("en"))
             QCOMPARE(dlg->param_caption(3), QStringLiteral("Use on/off values"));
     });
     with_dialog(blocks[3], [&](CZT_Dlg_Logic_Control_Properties *dlg) {
         dlg->resize(466, 479);
-        ot::screenshot(dlg, QStringLiteral("i70/dialog_73_") + language);
+        ot::screenshot(dlg, QStringLiteral("telegram_blocks/dialog_73_") + language);
         if (language == QLatin1String("en"))
             QCOMPARE(qobject_cast<QComboBox *>(dlg->editor_of(1))->itemText(0), QStringLiteral("Rising edge"));
     });
@@ -523,7 +523,7 @@ void Tst_Telegram_Blocks::screenshots()
     QMenu *sub = add_scene_link_menu(&menu, scene_link_entries(&g_project_store->m_settings_scene, "{scene-2}"));
     sub->ensurePolished();
     sub->adjustSize();
-    QVERIFY(ot::screenshot(sub, QStringLiteral("i70/scene_menu_") + language));
+    QVERIFY(ot::screenshot(sub, QStringLiteral("telegram_blocks/scene_menu_") + language));
     QCoreApplication::removeTranslator(&translator);
 }
 

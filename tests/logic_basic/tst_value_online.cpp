@@ -191,10 +191,10 @@ void Tst_Value_Online::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
     m_w->form->tab_widget()->setCurrentIndex(2);
     QCoreApplication::processEvents();
-    QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i71/up_page_") + language));
+    QVERIFY(ot::screenshot(m_w->form, QStringLiteral("value_blocks/up_page_") + language));
     m_w->form->tab_widget()->setCurrentIndex(0);
     QCoreApplication::processEvents();
-    QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i71/value_page_") + language));
+    QVERIFY(ot::screenshot(m_w->form, QStringLiteral("value_blocks/value_page_") + language));
     const QList<CZT_Logic_Control *> blocks = canvas(0)->blocks();
     QCOMPARE(blocks.size(), 13);
     QCOMPARE(blocks[12]->record().m_list_io_input.size(), 3);
@@ -205,7 +205,7 @@ void Tst_Value_Online::screenshots()
             if (!dlg)
                 return false;
             dlg->resize(466, 479);
-            ot::screenshot(dlg, QStringLiteral("i71/dialog_%1_%2").arg(blocks[index]->record().m_typ).arg(language));
+            ot::screenshot(dlg, QStringLiteral("value_blocks/dialog_%1_%2").arg(blocks[index]->record().m_typ).arg(language));
             bt::button(dlg, "m_pushButton_Cancel")->click();
             return true;
         };

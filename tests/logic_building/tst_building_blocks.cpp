@@ -298,7 +298,7 @@ void Tst_Building_Blocks::default_position()
     lon_edit->setText(longitude);
     lat_edit->setText(latitude);
     if (!longitude.isEmpty())
-        QVERIFY(ot::screenshot(g_settings, QStringLiteral("i72/settings_position")));
+        QVERIFY(ot::screenshot(g_settings, QStringLiteral("building_blocks/settings_position")));
     g_settings->exchange_form(true);
     g_settings->save_settings();
     g_settings->m_str_default_longitude = QStringLiteral("x");
@@ -543,7 +543,7 @@ void Tst_Building_Blocks::screenshots()
             made[types[i]] = b;
         }
         QCOMPARE(made[1102]->record().m_list_io_output[0].m_str_label_long.isEmpty(), false);
-        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i72/building_page_") + language));
+        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("building_blocks/building_page_") + language));
         for (int typ : {914, 1102}) {
             QString caption;
             m_boxes->dialog_handler = [&](QWidget *w) {
@@ -553,7 +553,7 @@ void Tst_Building_Blocks::screenshots()
                 caption = dlg->param_caption(0);
                 dlg->resize(680, typ == 914 ? 480 : 600);
                 QApplication::processEvents();
-                ot::screenshot(dlg, QStringLiteral("i72/dialog_%1_%2").arg(typ).arg(language));
+                ot::screenshot(dlg, QStringLiteral("building_blocks/dialog_%1_%2").arg(typ).arg(language));
                 bt::button(dlg, "m_pushButton_Cancel")->click();
                 return true;
             };

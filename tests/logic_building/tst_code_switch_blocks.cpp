@@ -1044,21 +1044,21 @@ void Tst_Code_Switch_Blocks::screenshots()
                 b = qobject_cast<Block *>(made);
         }
         QVERIFY(b);
-        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i82/code_switch_page_") + language));
+        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("code_switch_blocks/code_switch_page_") + language));
 
         QString page_caption;
         QVERIFY(bt::with_dialog(*m_boxes, b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
             page_caption = dlg->param_caption(3);
             dlg->resize(620, 640);
             QApplication::processEvents();
-            ot::screenshot(dlg, QStringLiteral("i82/code_switch_properties_") + language);
+            ot::screenshot(dlg, QStringLiteral("code_switch_blocks/code_switch_properties_") + language);
         }));
 
         const auto shot = [&](int mode, const QString &name) {
             QVERIFY(with_code_dialog(b, mode, [&](Dlg *d) {
                 d->resize(mode == Dlg::k_users ? 460 : 320, 440);
                 QApplication::processEvents();
-                ot::screenshot(d, QStringLiteral("i82/") + name + QLatin1Char('_') + language);
+                ot::screenshot(d, QStringLiteral("code_switch_blocks/") + name + QLatin1Char('_') + language);
             }));
         };
         shot(Dlg::k_keys, QStringLiteral("code_switch_keys"));

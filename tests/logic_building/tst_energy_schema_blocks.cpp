@@ -906,7 +906,7 @@ void Tst_Energy_Schema_Blocks::screenshots()
                 CZT_Logic_Control *b = canvas()->create_logic_control(&r);
                 b->show();
             }
-            QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i84/schemas_%1_%2").arg(half + 1).arg(language)));
+            QVERIFY(ot::screenshot(m_w->form, QStringLiteral("energy_schema_blocks/schemas_%1_%2").arg(half + 1).arg(language)));
         }
         init();
         ZT_LOGIC_Control valves = bt::record(canvas(), 1172, {"10"});
@@ -926,7 +926,7 @@ void Tst_Energy_Schema_Blocks::screenshots()
             QCOMPARE(bt::pins(irrigation->record().m_list_io_input.mid(20)),
                      QStringLiteral("ST Start|PA Pause|FG Freigabe"));
         }
-        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i84/irrigation_constant_light_") + language));
+        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("energy_schema_blocks/irrigation_constant_light_") + language));
         if (language != QLatin1String("de"))
             QCoreApplication::removeTranslator(&translator);
     }

@@ -832,7 +832,7 @@ void Tst_Heating_Blocks::screenshots()
                     {1106, 370, 130}, {1103, 560, 10}, {1151, 560, 250}};
         for (const auto &p : page)
             build(p.typ, {}, p.x, p.y)->show();
-        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i83/heating_page_") + language));
+        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("heating_blocks/heating_page_") + language));
 
         for (const char *type : {"0", "1"}) {
             CZT_Logic_Control *room = build(1103, {QString::fromLatin1(type)});
@@ -844,7 +844,7 @@ void Tst_Heating_Blocks::screenshots()
                 caption = dlg->param_caption(0);
                 dlg->resize(640, 600);
                 QApplication::processEvents();
-                ot::screenshot(dlg, QStringLiteral("i83/room_controller_%1_%2").arg(QLatin1String(type), language));
+                ot::screenshot(dlg, QStringLiteral("heating_blocks/room_controller_%1_%2").arg(QLatin1String(type), language));
                 bt::button(dlg, "m_pushButton_Cancel")->click();
                 return true;
             };

@@ -599,7 +599,7 @@ void Tst_House_State_Blocks::screenshots()
         b->show();
         QCOMPARE(a->record().m_list_io_output.size(), 12);
         QCOMPARE(b->record().m_list_io_output.size(), 8);
-        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i76/house_state_page_") + language));
+        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("house_state_blocks/house_state_page_") + language));
 
         CZT_Logic_Control *room = build(921, {"0", "1"});
         QString caption;
@@ -610,7 +610,7 @@ void Tst_House_State_Blocks::screenshots()
             caption = dlg->param_caption(3);
             dlg->resize(680, 760);
             QApplication::processEvents();
-            ot::screenshot(dlg, QStringLiteral("i76/room_controller_") + language);
+            ot::screenshot(dlg, QStringLiteral("house_state_blocks/room_controller_") + language);
             bt::button(dlg, "m_pushButton_Cancel")->click();
             return true;
         };

@@ -652,7 +652,7 @@ void Tst_Scene_Alarm_Blocks::screenshots()
             if (p.typ == 1021)
                 QCOMPARE(bt::pins(b->record().m_list_io_output.mid(0, 2)), QStringLiteral("ID ID|BR Bereit"));
         }
-        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i81/alarm_page_") + language));
+        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("scene_alarm_blocks/alarm_page_") + language));
 
         init();
         ZT_LOGIC_Control sim = bt::record(canvas(), 934, {"12"});
@@ -661,7 +661,7 @@ void Tst_Scene_Alarm_Blocks::screenshots()
         CZT_Logic_Control *a = canvas()->create_logic_control(&sim);
         a->show();
         QCOMPARE(a->record().m_list_io_output.size(), 12);
-        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i81/presence_simulation_") + language));
+        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("scene_alarm_blocks/presence_simulation_") + language));
 
         CZT_Logic_Control *scene = build(927);
         QString button;
@@ -673,7 +673,7 @@ void Tst_Scene_Alarm_Blocks::screenshots()
                 if (b->text() == QLatin1String("..."))
                     button = b->text();
             QApplication::processEvents();
-            ot::screenshot(dlg, QStringLiteral("i81/single_scene_") + language);
+            ot::screenshot(dlg, QStringLiteral("scene_alarm_blocks/single_scene_") + language);
             bt::button(dlg, "m_pushButton_Cancel")->click();
             return true;
         };

@@ -992,7 +992,7 @@ void Tst_Data_Panel_Blocks::screenshots()
                 [&, name, open_paths](CZT_Dlg_Logic_Control_Properties *dlg) {
                     dlg->resize(620, 480);
                     QApplication::processEvents();
-                    QVERIFY(ot::screenshot(dlg, QStringLiteral("i87/%1_%2").arg(name, language)));
+                    QVERIFY(ot::screenshot(dlg, QStringLiteral("data_panel_blocks/%1_%2").arg(name, language)));
                     // The row "Daten" has the page's first button.
                     if (open_paths)
                         dlg->param_frame()->findChildren<QPushButton *>().value(0)->click();
@@ -1003,7 +1003,7 @@ void Tst_Data_Panel_Blocks::screenshots()
                         return false;
                     d->resize(420, 300);
                     QApplication::processEvents();
-                    dialog_shot = ot::screenshot(d, QStringLiteral("i87/paths_") + language);
+                    dialog_shot = ot::screenshot(d, QStringLiteral("data_panel_blocks/paths_") + language);
                     d->reject();
                     return true;
                 });
@@ -1011,7 +1011,7 @@ void Tst_Data_Panel_Blocks::screenshots()
         QVERIFY(shot_page(json, QStringLiteral("page_1924"), true));
         QVERIFY(dialog_shot);
         QVERIFY(shot_page(abi, QStringLiteral("page_919"), false));
-        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i87/blocks_") + language));
+        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("data_panel_blocks/blocks_") + language));
         if (language == QLatin1String("en")) {
             QCOMPARE(QString::fromUtf8(abi->record().m_list_io_input[1].m_str_label_long), QStringLiteral("Reset"));
             QCOMPARE(QString::fromUtf8(abi->record().m_list_io_output[0].m_str_label_long),

@@ -814,7 +814,7 @@ void Tst_Device_Blocks::screenshots()
                     qobject_cast<QComboBox *>(dlg->editor_of(0))->setCurrentIndex(5);
                 dlg->resize(620, 460);
                 QApplication::processEvents();
-                ot::screenshot(dlg, QStringLiteral("i77/page_%1_%2").arg(typ).arg(language));
+                ot::screenshot(dlg, QStringLiteral("device_blocks/page_%1_%2").arg(typ).arg(language));
                 bt::button(dlg, "m_pushButton_Cancel")->click();
                 return true;
             };
@@ -827,13 +827,13 @@ void Tst_Device_Blocks::screenshots()
             m_boxes->prompt_answers = QStringList{starts[i]};
             qobject_cast<CZT_Logic_Control_Device *>(made[types[i]])->slot_generate_address();
         }
-        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i77/blocks_") + language));
+        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("device_blocks/blocks_") + language));
         m_w->dock.tree.resize(700, 900);
         m_w->dock.tree.setColumnWidth(0, 190);
         m_w->dock.tree.setColumnWidth(1, 280);
         m_w->dock.tree.expandAll();
         QApplication::processEvents();
-        QVERIFY(ot::screenshot(&m_w->dock.tree, QStringLiteral("i77/tree_") + language));
+        QVERIFY(ot::screenshot(&m_w->dock.tree, QStringLiteral("device_blocks/tree_") + language));
         if (language == QLatin1String("en"))
             QCOMPARE(QString::fromUtf8(made[917]->record().m_list_io_input[1].m_str_label_long),
                      QStringLiteral("Sauna on/off"));

@@ -498,7 +498,7 @@ void Tst_Service_Blocks::screenshots()
             QVERIFY(bt::with_dialog(*m_boxes, b, [&](CZT_Dlg_Logic_Control_Properties *dlg) {
                 dlg->resize(640, 640);
                 QApplication::processEvents();
-                QVERIFY(ot::screenshot(dlg, QStringLiteral("i85/%1_%2").arg(name, language)));
+                QVERIFY(ot::screenshot(dlg, QStringLiteral("service_blocks/%1_%2").arg(name, language)));
             }));
         };
         shot(904, {"0", "3", "192.168.1.20", "8080", "/api", "anna", "geheim", "{\"a\":1}"}, QStringLiteral("904_post"));
@@ -510,7 +510,7 @@ void Tst_Service_Blocks::screenshots()
         set_page_target_runner([&](QMenu *m) {
             QMenu *sub = m->actions()[0]->menu();
             sub->adjustSize();
-            ot::screenshot(sub, QStringLiteral("i85/camera_menu_") + language);
+            ot::screenshot(sub, QStringLiteral("service_blocks/camera_menu_") + language);
             return QString();
         });
         QStringList values;

@@ -579,7 +579,7 @@ void Tst_Vendor_Blocks::screenshots()
                 dlg->resize(640, dlg->sizeHint().height());
                 QApplication::processEvents();
                 QCOMPARE(dlg->windowTitle(), logic_type_title(typ));
-                QVERIFY(ot::screenshot(dlg, QStringLiteral("i86/page_%1_%2").arg(typ).arg(language)));
+                QVERIFY(ot::screenshot(dlg, QStringLiteral("vendor_blocks/page_%1_%2").arg(typ).arg(language)));
             }));
         }
         // Linked once, in German: the reader's GUID outputs meet the action
@@ -594,7 +594,7 @@ void Tst_Vendor_Blocks::screenshots()
             }
             QCOMPARE(m_boxes->texts, QStringList({k_ok, k_ok, k_ok, k_ok}));
         }
-        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i86/blocks_") + language));
+        QVERIFY(ot::screenshot(m_w->form, QStringLiteral("vendor_blocks/blocks_") + language));
         if (language == QLatin1String("ru")) {
             QCOMPARE(QString::fromUtf8(made[909]->record().m_list_io_output[26].m_str_label_long),
                      QStringLiteral("Ошибка соединения"));

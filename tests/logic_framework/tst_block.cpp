@@ -407,7 +407,7 @@ void Tst_Block_Base::painting()
     const QImage i7 = cmp->grab().toImage();
     const QImage it = cmp2->grab().toImage();
     QVERIFY(i7 != it);
-    QVERIFY(ot::screenshot(&canvas, QStringLiteral("i50/block_painting")));
+    QVERIFY(ot::screenshot(&canvas, QStringLiteral("block_painting/block_painting")));
 }
 
 void Tst_Block_Base::long_name_drawn_whole_data()
@@ -460,7 +460,7 @@ void Tst_Block_Base::long_name_drawn_whole()
     QVERIFY2(got == want, qPrintable(lines));
     b.move(10, 10);
     reference.hide();
-    QVERIFY(ot::screenshot(&canvas, QStringLiteral("s08/block_name_") + QTest::currentDataTag()));
+    QVERIFY(ot::screenshot(&canvas, QStringLiteral("block_names/block_name_") + QTest::currentDataTag()));
 }
 
 TARNO_TEST_MAIN(Tst_Block_Base)

@@ -22,6 +22,7 @@
 #include "support/fake_controller.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 namespace {
 
@@ -463,8 +464,7 @@ void Tst_Block_Edit::dialog_fixed_settings_and_frame()
     dlg.resize(466, 479);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QDir().mkpath(QStringLiteral("/tmp/shots/i51"));
-    dlg.grab().save(QStringLiteral("/tmp/shots/i51/dialog.png"));
+    dlg.grab().save(tarno_test::shot_path(QStringLiteral("block_edit"), QStringLiteral("dialog.png")));
     // The fixed settings stand at 140 pixels, the form's minimum (its
     // maximum of 120 lies below it).
     QCOMPARE(dlg.findChild<QFrame *>(QStringLiteral("m_frame_param_stand"))->height(), 140);
@@ -868,8 +868,7 @@ void Tst_Block_Edit::dialog_in_three_languages()
     dlg.resize(466, 479);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QDir().mkpath(QStringLiteral("/tmp/shots/i51"));
-    dlg.grab().save(QStringLiteral("/tmp/shots/i51/dialog_%1.png").arg(lang));
+    dlg.grab().save(tarno_test::shot_path(QStringLiteral("block_edit"), QStringLiteral("dialog_%1.png").arg(lang)));
     const QString apply_text = dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Apply"))->text();
     const QString active_text = dlg.findChild<QCheckBox *>(QStringLiteral("m_checkBox_aktiv"))->text();
     QCOMPARE(dlg.editors().size(), 4);

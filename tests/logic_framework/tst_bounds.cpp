@@ -22,6 +22,7 @@
 #include "support/test_util.h"
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
+#include "support/test_shots.h"
 
 class Tst_Bounds : public QObject {
     Q_OBJECT
@@ -229,8 +230,7 @@ void Tst_Bounds::paste_many_blocks()
     QVERIFY(canvas()->blocks().last()->isVisible());
     QCOMPARE(canvas()->blocks().last()->pos(), QPoint(16 + (last % 200) * 200, 16 + (last / 200) * 120));
     // The copies are painted, the selected outline on each.
-    QDir().mkpath(QStringLiteral("/tmp/shots/i61"));
-    QVERIFY(painted().save(QStringLiteral("/tmp/shots/i61/paste_many.png")));
+    QVERIFY(painted().save(tarno_test::shot_path(QStringLiteral("paste_many"), QStringLiteral("paste_many.png"))));
 }
 
 void Tst_Bounds::paste_piled_up_data()
@@ -265,8 +265,7 @@ void Tst_Bounds::paste_piled_up()
     QCOMPARE(m_boxes->texts, asked);
     if (pasted)
         QCOMPARE(canvas()->blocks().last()->pos(), QPoint(0, 0));
-    QDir().mkpath(QStringLiteral("/tmp/shots/wb108"));
-    QVERIFY(painted().save(QStringLiteral("/tmp/shots/wb108/piled_%1.png").arg(blocks)));
+    QVERIFY(painted().save(tarno_test::shot_path(QStringLiteral("block_pile"), QStringLiteral("piled_%1.png").arg(blocks))));
 }
 
 // A block as far right as a canvas reaches: the canvas keeps a minimum

@@ -10,6 +10,7 @@
 #include "support/logic_test_window.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 namespace {
 
@@ -570,9 +571,8 @@ void Tst_Connections::screenshot()
                       Qt::NoModifier);
     QApplication::sendEvent(bl[3], &press);
     QVERIFY(bl[3]->is_pressed());
-    QDir().mkpath(QStringLiteral("/tmp/shots/i51"));
     const QImage edit = canvas()->grab(QRect(0, 0, 1000, 480)).toImage();
-    edit.save(QStringLiteral("/tmp/shots/i51/connections.png"));
+    edit.save(tarno_test::shot_path(QStringLiteral("connections"), QStringLiteral("connections.png")));
     QCOMPARE(canvas()->drawn_connections().size(), 4);
     const QPoint red_at = bl[3]->pos() + zt_logic_pin_anchor(bl[3]->input_rects()[2], false) - QPoint(5, 0);
     QCOMPARE(QColor(edit.pixel(red_at)), QColor(Qt::red));
@@ -584,7 +584,7 @@ void Tst_Connections::screenshot()
     bl[1]->record().m_list_io_input[0].io.set_value(1);
     m_w->set_play(true);
     const QImage play = canvas()->grab(QRect(0, 0, 1000, 480)).toImage();
-    play.save(QStringLiteral("/tmp/shots/i51/connections_play.png"));
+    play.save(tarno_test::shot_path(QStringLiteral("connections"), QStringLiteral("connections_play.png")));
     const QPoint green_at = bl[1]->pos() + zt_logic_pin_anchor(bl[1]->input_rects()[0], false) - QPoint(5, 0);
     QCOMPARE(QColor(play.pixel(green_at)), QColor(Qt::green));
     QCOMPARE(QColor(play.pixel(red_at)), QColor(Qt::black));

@@ -532,7 +532,7 @@ void Tst_Editor::rubber_band()
         for (int i = 0; i < corners.size(); ++i)
             QCOMPARE(c->blocks()[i]->is_selected(), expected[i]);
         if (!backwards)
-            QVERIFY(ot::screenshot(c, QStringLiteral("i50/rubber_band")));
+            QVERIFY(ot::screenshot(c, QStringLiteral("logic_editor/rubber_band")));
         QMouseEvent release(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(c, &release);
         QVERIFY(c->rubber_rect().isNull());
@@ -890,7 +890,7 @@ void Tst_Editor::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
     CZT_Logic_Control_Container *c = canvas(0);
     c->blocks()[2]->set_selected(true);
-    QVERIFY(ot::screenshot(m_w.get(), QStringLiteral("i50/form_tabs")));
+    QVERIFY(ot::screenshot(m_w.get(), QStringLiteral("logic_editor/form_tabs")));
     // Online values and Login/Play greens.
     for (CZT_Logic_Control *b : c->blocks()) {
         for (int i = 0; i < b->record().m_list_io_input.size(); ++i)
@@ -900,9 +900,9 @@ void Tst_Editor::screenshots()
     }
     m_w->m_play = true;
     m_w->form->set_show_values(true);
-    QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i50/canvas_online")));
+    QVERIFY(ot::screenshot(m_w->form, QStringLiteral("logic_editor/canvas_online")));
     m_w->form->tab_widget()->setCurrentIndex(2);
-    QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i50/form_subprogramme")));
+    QVERIFY(ot::screenshot(m_w->form, QStringLiteral("logic_editor/form_subprogramme")));
 }
 
 TARNO_TEST_MAIN(Tst_Editor)

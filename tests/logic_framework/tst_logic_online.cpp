@@ -474,7 +474,7 @@ void Tst_Logic_Online::screenshot_play_values()
             m_fake->send_message(528, tt::Fake_Controller::text(values_text(blocks[i], i % 2, 12.5 + i)));
     QTRY_COMPARE(blocks[0]->record().m_list_io_output[0].m_value, 12.5);
     QTRY_VERIFY(blocks[1]->record().m_list_io_output[0].m_value > 0.0);
-    QVERIFY(ot::screenshot(m_w->form, QStringLiteral("i53/page_play_values")));
+    QVERIFY(ot::screenshot(m_w->form, QStringLiteral("logic_online/page_play_values")));
 }
 
 TARNO_TEST_MAIN(Tst_Logic_Online)

@@ -483,10 +483,10 @@ void Tst_Page_Docks::shots()
         dialog.resize(391, 235);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(ot::screenshot(&dialog, QStringLiteral("i52/page_dialog")));
+        QVERIFY(ot::screenshot(&dialog, QStringLiteral("page_docks/page_dialog")));
     }
     m_w->page_tree_widget->resize(303, 328);
-    QVERIFY(ot::screenshot(m_w->page_tree_widget, QStringLiteral("i52/page_tree")));
+    QVERIFY(ot::screenshot(m_w->page_tree_widget, QStringLiteral("page_docks/page_tree")));
 }
 
 TARNO_TEST_MAIN(Tst_Page_Docks)

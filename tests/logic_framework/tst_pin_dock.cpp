@@ -642,8 +642,8 @@ void Tst_Pin_Dock::shot()
     type_into(0, QStringLiteral("1/0/2"));
     m_w->pins_widget->resize(420, 240);
     row(0)->setSelected(true);
-    QVERIFY(ot::screenshot(m_w->pins_widget, QStringLiteral("i52/pin_dock")));
-    QVERIFY(ot::screenshot(m_w.get(), QStringLiteral("i52/pin_dock_editor")));
+    QVERIFY(ot::screenshot(m_w->pins_widget, QStringLiteral("pin_dock/pin_dock")));
+    QVERIFY(ot::screenshot(m_w.get(), QStringLiteral("pin_dock/pin_dock_editor")));
 }
 
 TARNO_TEST_MAIN(Tst_Pin_Dock)

@@ -470,7 +470,7 @@ void Tst_Script::save_sends_one_523()
     QCOMPARE(m_w->pins->tree()->topLevelItemCount(), 3);
     QCOMPARE(m_w->pins->tree()->topLevelItem(2)->text(CZT_Dlg_LOGIC_Properties_Addr::k_col_name),
              QStringLiteral("Heizung"));
-    QVERIFY(ot::screenshot(m_w->pins, QStringLiteral("i53/pin_dock_after_save")));
+    QVERIFY(ot::screenshot(m_w->pins, QStringLiteral("script_pins/pin_dock_after_save")));
     QVERIFY(fake.wait_for_message(523));
     tt::Fake_Controller::pump(200);
     QCOMPARE(fake.count(523), 1);
@@ -831,7 +831,7 @@ void Tst_Script::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(dlg));
     if (language == QLatin1String("en"))
         QCOMPARE(dlg->save_action()->text(), QStringLiteral("Save and transfer to the controller"));
-    QVERIFY(ot::screenshot(dlg, QStringLiteral("i53/script_editor_") + language));
+    QVERIFY(ot::screenshot(dlg, QStringLiteral("script_pins/script_editor_") + language));
     QCoreApplication::removeTranslator(&translator);
 }
 

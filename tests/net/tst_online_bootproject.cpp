@@ -248,7 +248,7 @@ private slots:
                                                "Übertrage Grafiken\n")));
         QVERIFY(text.contains(QStringLiteral("bilder/lampe.png .. OK")));
         QVERIFY(text.endsWith(QStringLiteral("Grafiken übertragen OK\nKomprimiere Datenbank...\nKomprimiere Datenbank..OK")));
-        ot::screenshot(m_dlg.get(), QStringLiteral("bootproject"));
+        ot::screenshot(m_dlg.get(), QStringLiteral("online_dialogs/bootproject"));
     }
 
     void without_resources_vacuum_follows_16()

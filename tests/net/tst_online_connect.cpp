@@ -85,7 +85,7 @@ private slots:
         QVERIFY(m_fake->wait_for_connections(1));
         QTRY_VERIFY(m_client->m_connected);
         QTRY_VERIFY_WITH_TIMEOUT(child<QProgressBar>(&dlg, "m_progressBar")->value() >= 20, 2000);
-        ot::screenshot(&dlg, QStringLiteral("connect_to_host"));
+        ot::screenshot(&dlg, QStringLiteral("online_dialogs/connect_to_host"));
         // Cancel ends the connection even when it is up.
         QSignalSpy finished(&dlg, &QDialog::finished);
         child<QToolButton>(&dlg, "m_toolButton_cancel")->click();
@@ -106,7 +106,7 @@ private slots:
         QLabel *status = child<QLabel>(&dlg, "m_label_status");
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Fehlercode: 0 (Zeitüberschreitung beim Verbinden)"), 5000);
         QCOMPARE(status->styleSheet(), QStringLiteral("background-color: red"));
-        ot::screenshot(&dlg, QStringLiteral("connect_to_host_error"));
+        ot::screenshot(&dlg, QStringLiteral("online_dialogs/connect_to_host_error"));
         m_client->close_connection();
     }
 
@@ -175,7 +175,7 @@ private slots:
             if (step == 0) {
                 child<QLineEdit>(&dlg, "m_lineEdit_User")->setText(QStringLiteral("anna"));
                 child<QLineEdit>(&dlg, "m_lineEdit_Password")->setText(QStringLiteral("päss"));
-                ot::screenshot(&dlg, QStringLiteral("password"));
+                ot::screenshot(&dlg, QStringLiteral("online_dialogs/password"));
                 child<QPushButton>(&dlg, "m_pushButton_ok")->click();
             } else if (step == 1) {
                 shown << child<QLineEdit>(&dlg, "m_lineEdit_User")->text();
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(!child<QLineEdit>(&dlg, "m_lineEdit_User")->isVisible());
         QVERIFY(child<QLineEdit>(&dlg, "m_lineEdit_Password")->isVisible());
         QVERIFY(child<QPushButton>(&dlg, "m_pushButton_ok")->isVisible());
-        ot::screenshot(&dlg, QStringLiteral("password_no_user"));
+        ot::screenshot(&dlg, QStringLiteral("online_dialogs/password_no_user"));
         dlg.show_user(true);
         QVERIFY(child<QLineEdit>(&dlg, "m_lineEdit_User")->isVisible());
     }

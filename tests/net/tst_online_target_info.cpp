@@ -116,7 +116,7 @@ private slots:
         QVERIFY(all_empty());
         m_fake->pump(50);
         QCOMPARE(m_fake->received().size(), 0);
-        ot::screenshot(m_dlg.get(), QStringLiteral("target_info_empty"));
+        ot::screenshot(m_dlg.get(), QStringLiteral("online_dialogs/target_info_empty"));
     }
 
     void shows_controller_reply()
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(field("m_lineEdit_info_plattform"), QStringLiteral("LINUX"));
         QCOMPARE(field("m_lineEdit_info_project_name"), QStringLiteral("Haus Müller"));
         QCOMPARE(field("m_lineEdit_info_project_id"), QStringLiteral("{AAAA-BBBB}"));
-        ot::screenshot(m_dlg.get(), QStringLiteral("target_info"));
+        ot::screenshot(m_dlg.get(), QStringLiteral("online_dialogs/target_info"));
 
         // Another message changes nothing.
         m_store->m_sysinfo = controller_info("1");

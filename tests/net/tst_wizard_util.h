@@ -15,6 +15,7 @@
 
 #include "model/zt_routes.h"
 #include "store/zt_project_store.h"
+#include "support/test_shots.h"
 
 namespace wz {
 
@@ -145,20 +146,15 @@ inline void set_common(const char *key, const QVariant &value)
     s.sync();
 }
 
-// Saves a picture of the widget when TARNO_SHOT_DIR is set; false when
-// the grab came out empty.
+// Saves a picture of the widget in the pictures folder "wizard"; false
+// when the grab came out empty or the picture was not saved.
 inline bool shot(QWidget *w, const char *name)
 {
     QCoreApplication::processEvents(); // pending layout requests, as on screen
     const QPixmap pm = w->grab();
     if (pm.isNull() || pm.width() < 10 || pm.height() < 10)
         return false;
-    const QByteArray dir = qgetenv("TARNO_SHOT_DIR");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        pm.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + QLatin1String(".png"));
-    }
-    return true;
+    return pm.save(tarno_test::shot_path(QStringLiteral("wizard"), QLatin1String(name) + QLatin1String(".png")));
 }
 
 } // namespace wz

@@ -84,20 +84,18 @@ template <class Fn>
 QByteArray capture_stdout(Fn fn)
 {
     std::fflush(stdout);
-    char path[] = "/tmp/tst_ctrl_trace_XXXXXX";
-    const int fd = mkstemp(path);
+    QTemporaryFile trace;
+    if (!trace.open())
+        return QByteArray();
     const int saved = dup(1);
-    dup2(fd, 1);
+    dup2(trace.handle(), 1);
     fn();
     std::fflush(stdout);
     dup2(saved, 1);
     ::close(saved);
-    QFile f(QString::fromLocal8Bit(path));
+    QFile f(trace.fileName());
     f.open(QIODevice::ReadOnly);
-    const QByteArray out = f.readAll();
-    ::close(fd);
-    ::unlink(path);
-    return out;
+    return f.readAll();
 }
 
 } // namespace

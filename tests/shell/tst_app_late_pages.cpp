@@ -27,6 +27,7 @@
 #include "support/scoped_value.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 #include "app_online_fixture.h"
 #include "tst_app_support.h"
 
@@ -415,7 +416,6 @@ void Tst_App_Late_Pages::late_page_shows_what_arrived_before()
 
     Tree_Values tree;
     tree.take(types);
-    QDir().mkpath(QStringLiteral("/tmp/shots/late_pages"));
     QStringList differ;
     int compared = 0;
     for (int n = 0; n < pages; ++n) {
@@ -444,8 +444,8 @@ void Tst_App_Late_Pages::late_page_shows_what_arrived_before()
             const bool turning = typ == 1526;
             if (!turning && image != early_images[k]) {
                 differ << QStringLiteral("type %1: painted image").arg(typ);
-                early_images[k].save(QStringLiteral("/tmp/shots/late_pages/%1_early.png").arg(typ));
-                image.save(QStringLiteral("/tmp/shots/late_pages/%1_late.png").arg(typ));
+                early_images[k].save(tarno_test::shot_path(QStringLiteral("late_pages"), QStringLiteral("%1_early.png").arg(typ)));
+                image.save(tarno_test::shot_path(QStringLiteral("late_pages"), QStringLiteral("%1_late.png").arg(typ)));
             }
             const QStringList sent = press_writes(w, *m_fake, c, tree);
             if (sent != early_writes[k])

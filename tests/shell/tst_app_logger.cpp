@@ -14,6 +14,7 @@
 #include "tarno_valis_common/zt_globals.h"
 #include "tst_app_support.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ ZT_Log_Record log_record(const ZT_Addr &a, int typ, double value, uint32_t time)
 
 bool save_shot(QWidget *w, const char *name)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots/i34"));
-    return w->grab().save(QStringLiteral("/tmp/shots/i34/") + QLatin1String(name) + QStringLiteral(".png"));
+    return w->grab().save(tarno_test::shot_path(QStringLiteral("app_logger"), QLatin1String(name) + QStringLiteral(".png")));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Every dialog of the program in German, English and Russian: shown at the
 // size it opens with, each page or tab in turn, no label, button or group
 // title is narrower than its text, nothing lies outside the dialog and no
-// scroll area scrolls sideways. Screenshots go to /tmp/shots/20/.
+// scroll area scrolls sideways. Screenshots go to test-shots/dialog_fit/.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -38,6 +38,7 @@
 #include "workbench/zt_dlg_projekt_new.h"
 #include "workbench/zt_project_host.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 namespace {
 
@@ -279,7 +280,6 @@ void Tst_Dialog_Fit::initTestCase()
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("install/template/project"))));
     for (const char *f : {"work/Wohnhaus.ztp", "work/history/wohnhaus.ztp.0", "install/template/project/Haus.ztp"})
         QVERIFY(QFile::copy(m_dir->filePath(QStringLiteral("p.ztp")), m_dir->filePath(QLatin1String(f))));
-    QDir().mkpath(QStringLiteral("/tmp/shots/20"));
 }
 
 void Tst_Dialog_Fit::cleanupTestCase()
@@ -320,7 +320,7 @@ void Tst_Dialog_Fit::texts_fit()
         ++shown;
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        const QString shot = QStringLiteral("/tmp/shots/20/dialog_%1_%2_%3.png").arg(QLatin1String(d.name), lang).arg(v);
+        const QString shot = tarno_test::shot_path(QStringLiteral("dialog_fit"), QStringLiteral("dialog_%1_%2_%3.png").arg(QLatin1String(d.name), lang).arg(v));
         QVERIFY(dlg->grab().save(shot));
         for (const QString &p : problems_of(dlg.get()))
             problems << QStringLiteral("view %1: %2").arg(v).arg(p);

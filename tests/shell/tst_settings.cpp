@@ -25,6 +25,7 @@ bool always_accessible(QNetworkAccessManager *)
 } // namespace
 #include "support/scoped_value.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 #include "tarno_valis_common/zt_globals.h"
 #include <memory>
 #include <sys/stat.h>
@@ -633,10 +634,6 @@ void Tst_Settings::settings_files_private()
 
 void Tst_Settings::screenshots()
 {
-    const QString dir = qEnvironmentVariable("TARNO_SHOT_DIR");
-    if (dir.isEmpty())
-        QSKIP("TARNO_SHOT_DIR not set");
-    QDir().mkpath(dir);
     for (const QString lang : {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("ru")}) {
         CZT_GUITranslator t;
         QVERIFY(t.load_languages(lang, QString()));
@@ -647,7 +644,7 @@ void Tst_Settings::screenshots()
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QCoreApplication::processEvents();
-            QVERIFY(d.grab().save(QStringLiteral("%1/settings_%2_%3.png").arg(dir, lang).arg(i)));
+            QVERIFY(d.grab().save(tarno_test::shot_path(QStringLiteral("settings_dialog"), QStringLiteral("settings_%1_%2.png").arg(lang).arg(i))));
         }
         QCoreApplication::removeTranslator(&t);
     }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "support/test_util.h"
+#include "support/test_shots.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 
 #include "net/zt_address_dock.h"
@@ -40,6 +43,7 @@ public:
         m_timer.setInterval(20);
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
         m_timer.start();
+        qApp->installEventFilter(this);
     }
 
     QStringList texts;
@@ -70,10 +74,23 @@ public:
         prompt_masked.clear();
     }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            m_shown_at[watched] = ++m_shows;
+        return false;
+    }
+
 private:
     void poll()
     {
-        const auto widgets = QApplication::topLevelWidgets();
+        // Windows opened within one poll are answered in the order they
+        // opened (the application's list has none).
+        auto widgets = QApplication::topLevelWidgets();
+        std::stable_sort(widgets.begin(), widgets.end(), [this](QWidget *a, QWidget *b) {
+            return m_shown_at.value(a) < m_shown_at.value(b);
+        });
         for (QWidget *w : widgets) {
             if (!w->isVisible())
                 continue;
@@ -147,6 +164,8 @@ private:
     }
 
     QTimer m_timer;
+    QHash<QObject *, quint64> m_shown_at;
+    quint64 m_shows = 0;
 };
 
 // Clicks with the mouse through the window's menu bar: the title path[0],
@@ -179,13 +198,12 @@ inline bool click_menu_path(QMenuBar *bar, const QStringList &path)
     return true;
 }
 
-// Renders the widget and stores it as /tmp/shots/<name>.png (name may hold
-// a folder).
+// Renders the widget and stores it as <folder>/<file>.png in the pictures
+// folder (support/test_shots.h); `name` is "<folder>/<file>".
 inline bool screenshot(QWidget *w, const QString &name)
 {
-    const QString path = QStringLiteral("/tmp/shots/") + name + QStringLiteral(".png");
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return w->grab().save(path);
+    return w->grab().save(tarno_test::shot_path(name.section(QLatin1Char('/'), 0, 0),
+                                                name.section(QLatin1Char('/'), 1) + QStringLiteral(".png")));
 }
 
 class Fake_Dock : public ZT_Address_Dock {

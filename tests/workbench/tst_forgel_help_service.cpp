@@ -32,6 +32,7 @@
 #include "support/fake_stdout.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
 #include "logic/framework/zt_logic_control.h"
@@ -973,8 +974,7 @@ void Tst_Forgel_Help_Service::shots()
     QFETCH(QString, lang);
     QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Global"))
         .setValue(QStringLiteral("m_str_language_main"), lang);
-    const QString dir = QStringLiteral("/tmp/shots/i80/");
-    QDir().mkpath(dir);
+    const QString dir = QStringLiteral("help_service");
     Help_Dev *w = make_window();
     Fake_Service_Control fake;
     fake.installed = true;
@@ -1002,11 +1002,11 @@ void Tst_Forgel_Help_Service::shots()
         return out;
     };
     QMenu *extras = w->init_gui()->m_menus[G::k_menu_extras];
-    QVERIFY(grab_pair(extras, w->init_gui()->m_menu_service).save(dir + QStringLiteral("extras_%1.png").arg(lang)));
+    QVERIFY(grab_pair(extras, w->init_gui()->m_menu_service).save(tarno_test::shot_path(dir, QStringLiteral("extras_%1.png").arg(lang))));
     QMenu *tray = w->tray_menu();
     QMenu *service = submenu(tray);
     QVERIFY(service);
-    QVERIFY(grab_pair(tray, service).save(dir + QStringLiteral("tray_%1.png").arg(lang)));
+    QVERIFY(grab_pair(tray, service).save(tarno_test::shot_path(dir, QStringLiteral("tray_%1.png").arg(lang))));
     delete tray;
     delete w;
 }

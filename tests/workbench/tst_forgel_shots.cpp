@@ -1,5 +1,5 @@
 // Screenshots of the workbench window in German, English and Russian: each
-// view, the menus "Ansicht", "Bearbeiten" and "Extras" and the tray menu. Saved to /tmp/shots/i75/.
+// view, the menus "Ansicht", "Bearbeiten" and "Extras" and the tray menu. Saved to test-shots/workbench_window/.
 #include <QtTest>
 
 #include <QMenu>
@@ -16,6 +16,7 @@
 #include "workbench/zt_forgel_main_dev.h"
 #include "workbench/zt_forgel_main_init_gui.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 class Tst_Forgel_Shots : public QObject {
     Q_OBJECT
@@ -48,8 +49,7 @@ void Tst_Forgel_Shots::shots()
     // The window installs the translator of its interface language.
     QSettings(QStringLiteral("tarnovalis-V2"), QStringLiteral("Global"))
         .setValue(QStringLiteral("m_str_language_main"), lang);
-    const QString dir = QStringLiteral("/tmp/shots/i75/");
-    QDir().mkpath(dir);
+    const QString dir = QStringLiteral("workbench_window");
     {
         CZT_Forgel_Main_Dev w(nullptr, &host);
         w.resize(1280, 800);
@@ -58,7 +58,7 @@ void Tst_Forgel_Shots::shots()
         for (int view = 0; view < 4; ++view) {
             w.slot_project_view(view);
             QCoreApplication::processEvents();
-            QVERIFY(w.grab().save(dir + QStringLiteral("view_%1_%2.png").arg(view).arg(lang)));
+            QVERIFY(w.grab().save(tarno_test::shot_path(dir, QStringLiteral("view_%1_%2.png").arg(view).arg(lang))));
         }
         const struct {
             int menu;
@@ -70,13 +70,13 @@ void Tst_Forgel_Shots::shots()
             QMenu *menu = w.init_gui()->m_menus[m.menu];
             menu->popup(QPoint(0, 0));
             QVERIFY(QTest::qWaitForWindowExposed(menu));
-            QVERIFY(menu->grab().save(dir + QStringLiteral("menu_%1_%2.png").arg(QLatin1String(m.name), lang)));
+            QVERIFY(menu->grab().save(tarno_test::shot_path(dir, QStringLiteral("menu_%1_%2.png").arg(QLatin1String(m.name), lang))));
             menu->hide();
         }
         QMenu *tray = w.tray_menu();
         tray->popup(QPoint(0, 0));
         QVERIFY(QTest::qWaitForWindowExposed(tray));
-        QVERIFY(tray->grab().save(dir + QStringLiteral("tray_%1.png").arg(lang)));
+        QVERIFY(tray->grab().save(tarno_test::shot_path(dir, QStringLiteral("tray_%1.png").arg(lang))));
         delete tray;
         g_settings->m_open_last_project_1 = 0;
         g_settings->save_settings();

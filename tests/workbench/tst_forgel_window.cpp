@@ -54,6 +54,7 @@
 #include "hardware/controller/zt_hw_settings_base.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 using G = CZT_Forgel_Main_Init_Gui;
 using Answers = QList<int>;
@@ -488,10 +489,9 @@ void Tst_Forgel_Window::first_start_sizes_docks()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCoreApplication::processEvents();
     QCOMPARE(w->geometry(), CZT_Forgel_Main_Dev::first_start_geometry(area));
-    const QString dir = QStringLiteral("/tmp/shots/first_start/");
-    QDir().mkpath(dir);
+    const QString dir = QStringLiteral("first_start");
     QWidget *visual = w->findChild<CZT_Dlg_GUI_New_Control *>();
-    QVERIFY(w->grab().save(dir + QStringLiteral("visual_%1.png").arg(QTest::currentDataTag())));
+    QVERIFY(w->grab().save(tarno_test::shot_path(dir, QStringLiteral("visual_%1.png").arg(QTest::currentDataTag()))));
     QCOMPARE(cut_titles(visual), QStringList());
     auto *props = w->findChild<CZT_Dlg_GUI_Control_Properties *>();
     // The user brings the panel to the front by its tab.
@@ -504,7 +504,7 @@ void Tst_Forgel_Window::first_start_sizes_docks()
     QVERIFY(tabs);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
     QCoreApplication::processEvents();
-    QVERIFY(w->grab().save(dir + QStringLiteral("properties_%1.png").arg(QTest::currentDataTag())));
+    QVERIFY(w->grab().save(tarno_test::shot_path(dir, QStringLiteral("properties_%1.png").arg(QTest::currentDataTag()))));
     QTreeWidget *tree = props->tree();
     QVERIFY(tree->isVisible());
     QVERIFY(tree->topLevelItemCount() > 0);
@@ -514,7 +514,7 @@ void Tst_Forgel_Window::first_start_sizes_docks()
     QVERIFY(w->centralWidget()->width() >= w->width() / 4);
     w->slot_project_view(1);
     QCoreApplication::processEvents();
-    QVERIFY(w->grab().save(dir + QStringLiteral("logic_%1.png").arg(QTest::currentDataTag())));
+    QVERIFY(w->grab().save(tarno_test::shot_path(dir, QStringLiteral("logic_%1.png").arg(QTest::currentDataTag()))));
     QCOMPARE(cut_titles(w->findChild<CZT_Dlg_LOGIC_New_Control *>()), QStringList());
     QCOMPARE(w->geometry(), CZT_Forgel_Main_Dev::first_start_geometry(area));
     // A layout the user left is kept at the next start.
@@ -1179,7 +1179,7 @@ void Tst_Forgel_Window::navigator_rows_and_clicks()
     QCOMPARE(tree->currentItem(), logic->child(0));
     QVERIFY(logic->isExpanded());
     visu->setExpanded(true);
-    QVERIFY(ot::screenshot(navi, QStringLiteral("workbench/project_navigator")));
+    QVERIFY(ot::screenshot(navi, QStringLiteral("workbench_window/project_navigator")));
     auto click = [tree](QTreeWidgetItem *item) {
         tree->scrollToItem(item);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());

@@ -1740,7 +1740,7 @@ void Tst_Workbench_Online::screenshots()
     QFETCH(QString, lang);
     m_w->CZT_Forgel_Main::set_language(lang, lang);
     QVERIFY(login());
-    const QString dir = QStringLiteral("i79/");
+    const QString dir = QStringLiteral("online_window/");
     // Progress of a download.
     m_w->online().download_project_auto();
     QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));

@@ -22,6 +22,7 @@
 #include "support/gui_test_host.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
+#include "support/test_shots.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_dlg_projekt_new.h"
@@ -811,8 +812,7 @@ void Tst_Project_Manager::fresh_install()
                                        "CZT_Gui_Control_App_Value"}));
         sv.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sv));
-        QDir().mkpath(QStringLiteral("/tmp/shots/i69"));
-        sv.grab().save(QStringLiteral("/tmp/shots/i69/house_template_page.png"));
+        sv.grab().save(tarno_test::shot_path(QStringLiteral("project_manager"), QStringLiteral("house_template_page.png")));
         set_gui_host(nullptr);
     }
     QCOMPARE(s.m_logic_pages.size(), 1);

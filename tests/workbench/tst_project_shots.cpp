@@ -1,6 +1,6 @@
 // Screenshots of the project dialogs in German, English and Russian: the
 // new-project dialog in both modes and the project manager with its
-// backups shown and every identity read. Saved to /tmp/shots/i69/.
+// backups shown and every identity read. Saved to test-shots/project_manager/.
 #include <QtTest>
 
 #include <QCheckBox>
@@ -12,6 +12,7 @@
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_dlg_projekt_new.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 class Tst_Project_Shots : public QObject {
     Q_OBJECT
@@ -39,7 +40,6 @@ void Tst_Project_Shots::initTestCase()
     QVERIFY(QFile::copy(w + QLatin1String("Werkstatt.ztp"),
                         m_host->install + QLatin1String("template/project/Haus.ztp")));
     m_host->last = w + QLatin1String("Einfamilienhaus.ztp");
-    QDir().mkpath(QStringLiteral("/tmp/shots/i69"));
 }
 
 void Tst_Project_Shots::shots_data()
@@ -55,14 +55,14 @@ void Tst_Project_Shots::shots()
     CZT_GUITranslator translator;
     QVERIFY(translator.load_languages(lang, QString()));
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    const QString dir = QStringLiteral("/tmp/shots/i69/");
+    const QString dir = QStringLiteral("project_manager");
     {
         CZT_Dlg_Projekt_New dlg(nullptr, m_host.get());
         dlg.set_new_mode();
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         dlg.findChild<QLineEdit *>(QStringLiteral("m_edit_name"))->setText(QStringLiteral("Neubau"));
-        QVERIFY(dlg.grab().save(dir + QStringLiteral("project_new_%1.png").arg(lang)));
+        QVERIFY(dlg.grab().save(tarno_test::shot_path(dir, QStringLiteral("project_new_%1.png").arg(lang))));
     }
     {
         CZT_Dlg_Projekt_New dlg(nullptr, m_host.get());
@@ -73,7 +73,7 @@ void Tst_Project_Shots::shots()
         dlg.m_mark_project_changed_on_clock = 1;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        QVERIFY(dlg.grab().save(dir + QStringLiteral("project_properties_%1.png").arg(lang)));
+        QVERIFY(dlg.grab().save(tarno_test::shot_path(dir, QStringLiteral("project_properties_%1.png").arg(lang))));
     }
     {
         CZT_Dlg_Project_Open dlg(nullptr, m_host.get());
@@ -84,7 +84,7 @@ void Tst_Project_Shots::shots()
         QCOMPARE(tree->topLevelItemCount(), 4);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        QVERIFY(dlg.grab().save(dir + QStringLiteral("project_manager_%1.png").arg(lang)));
+        QVERIFY(dlg.grab().save(tarno_test::shot_path(dir, QStringLiteral("project_manager_%1.png").arg(lang))));
     }
     QCoreApplication::removeTranslator(&translator);
 }

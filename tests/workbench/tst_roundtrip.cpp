@@ -44,6 +44,7 @@
 #include "support/online_test_util.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
+#include "support/test_shots.h"
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_forgel_main_dev.h"
 
@@ -497,7 +498,7 @@ void Tst_Roundtrip::round_trip()
         QVERIFY(pages[0]->isVisible());
         QVERIFY(!pages[0]->controls_deferred());
         QVERIFY(pages[0]->m_list_controls.size() > 20);
-        QVERIFY(ot::screenshot(m_w, QStringLiteral("roundtrip/visual ") + QTest::currentDataTag()));
+        QVERIFY(ot::screenshot(m_w, QStringLiteral("opened_project/visual ") + QTest::currentDataTag()));
     }
 
     // Every block of the first logic page shows, in the view opened or
@@ -512,7 +513,7 @@ void Tst_Roundtrip::round_trip()
     for (CZT_Logic_Control *b : first->blocks())
         hidden += b->isVisible() ? 0 : 1;
     QCOMPARE(hidden, 0);
-    QVERIFY(ot::screenshot(m_w, QStringLiteral("roundtrip/") + QTest::currentDataTag()));
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("opened_project/logic ") + QTest::currentDataTag()));
 
     if (visit) {
         visit_everything(m_w);
@@ -594,7 +595,7 @@ void Tst_Roundtrip::logic_page_past_what_it_shows()
     // The first paint of the view.
     QCoreApplication::processEvents();
     QVERIFY(page->isVisible());
-    QVERIFY(ot::screenshot(m_w, QStringLiteral("i120/logic_page_past_its_limit")));
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("project_limits/logic_page_past_its_limit")));
     QVERIFY(m_w->project().save());
     QVERIFY(m_w->project().close());
     // Every block in its place; the ones not built byte for byte as read
@@ -757,7 +758,7 @@ void Tst_Roundtrip::logic_pile_marks_no_block()
     // the paint that was held for the display's frame went.
     QTest::qWait(100);
     const QPixmap shown = m_w->windowHandle()->screen()->grabWindow(m_w->winId());
-    QVERIFY(shown.save(QStringLiteral("/tmp/shots/i130/logic_%1.png").arg(stacked ? "pile" : "spread")));
+    QVERIFY(shown.save(tarno_test::shot_path(QStringLiteral("logic_pile"), QStringLiteral("logic_%1.png").arg(stacked ? "pile" : "spread"))));
     QVERIFY(m_w->project().close());
 }
 
@@ -832,7 +833,7 @@ void Tst_Roundtrip::project_pictures_beyond_the_limit()
     const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages[0]->m_list_controls.size(), 3);
-    QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/pictures_beyond_the_limit")));
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("hostile_project/pictures_beyond_the_limit")));
     QVERIFY(m_w->project().save());
     QVERIFY(m_w->project().close());
     ZT_Database before, after;
@@ -889,7 +890,7 @@ void Tst_Roundtrip::hostile_control_geometry()
     CZT_Gui_Control_Container *canvas = open_page_file(path, "Weit", page);
     QVERIFY(canvas);
     QCOMPARE(canvas->m_list_controls.size(), page.m_list_control.size());
-    QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/hostile_geometry")));
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("hostile_project/hostile_geometry")));
     // A copy of the label pasted from the clipboard.
     ZT_GUI_Control pasted = page.m_list_control[1];
     pasted.m_str_name = "Eingefuegt";
@@ -906,7 +907,7 @@ void Tst_Roundtrip::hostile_control_geometry()
     QCOMPARE(copy->m_record.m_str_name, QByteArray("Eingefuegt"));
     const QRect page_rect(0, 0, canvas->m_page.m_width_virt, canvas->m_page.m_height_virt);
     QVERIFY(page_rect.contains(copy->geometry().topLeft()));
-    QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/hostile_geometry_pasted")));
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("hostile_project/hostile_geometry_pasted")));
     QVERIFY(m_w->project().save());
     QVERIFY(m_w->project().close());
     ZT_Project_Store s;
@@ -1063,7 +1064,7 @@ void Tst_Roundtrip::hostile_guids_kept()
     const QList<CZT_Gui_Control *> &shown = pages[0]->m_list_controls;
     QCOMPARE(shown[3]->parentWidget(), static_cast<QWidget *>(shown[4]));
     QCOMPARE(shown[4]->parentWidget(), static_cast<QWidget *>(pages[0]));
-    QVERIFY(ot::screenshot(m_w, QStringLiteral("i130/hostile_guids")));
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("hostile_project/hostile_guids")));
     QCOMPARE(m_w->logic_form()->containers().value(0)->blocks().size(), 2);
     QVERIFY(m_w->project().save());
     QVERIFY(m_w->project().close());
@@ -1203,7 +1204,7 @@ void Tst_Roundtrip::visual_page_without_guid()
         const QList<CZT_Gui_Control_Container *> pages = m_w->gui_form()->pages();
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages[0]->m_list_controls.size(), 3);
-        QVERIFY(ot::screenshot(m_w, QStringLiteral("i120/visual_page_without_guid")));
+        QVERIFY(ot::screenshot(m_w, QStringLiteral("project_limits/visual_page_without_guid")));
     }
     QVERIFY(m_w->project().save());
     QVERIFY(m_w->project().close());

@@ -366,7 +366,7 @@ void Tst_Visual_Editor::palette_drop()
     auto *list_dock = part<CZT_Dlg_Gui_Select_Control>(m_w);
     QTreeWidget *rows = list_dock->findChild<QTreeWidget *>();
     QCOMPARE(rows->topLevelItemCount(), 4);
-    QVERIFY(ot::screenshot(m_w, QStringLiteral("workbench/visual_editor_drop")));
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("visual_editor/drop")));
 }
 
 // A press at `from` in w, one move with the button held, the release.
@@ -763,7 +763,7 @@ void Tst_Visual_Editor::login_play()
     QCOMPARE(p[6], 1); // group 1/0/1, the switch's value link
     QCOMPARE(p[7], 0);
     QCOMPARE(p[8], 1);
-    QVERIFY(ot::screenshot(m_w, QStringLiteral("workbench/visual_editor_play")));
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("visual_editor/play")));
     m_w->online().set_play(false);
     QVERIFY(m_w->init_gui()->m_action_logic_connect->isEnabled());
     m_w->online().logout();

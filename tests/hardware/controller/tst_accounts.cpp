@@ -514,14 +514,14 @@ private slots:
             page->resize(560, 300);
             type_password(table(page.get()), 1, 1, QStringLiteral("neu"));
             QCOMPARE(table(page.get())->headerItem()->text(0), user_header);
-            QVERIFY(ot::screenshot(page.get(), QStringLiteral("i91/users_%1").arg(lang)));
+            QVERIFY(ot::screenshot(page.get(), QStringLiteral("accounts/users_%1").arg(lang)));
         }
         {
             auto page = m_rig->show_page<CZT_HW_Settings_Host>();
             page->resize(1600, 260);
             QVERIFY(m_rig->receive(217, tt::Fake_Controller::text("{a};2")));
             QCOMPARE(table(page.get())->topLevelItem(0)->text(11), status);
-            QVERIFY(ot::screenshot(page.get(), QStringLiteral("i91/host_%1").arg(lang)));
+            QVERIFY(ot::screenshot(page.get(), QStringLiteral("accounts/host_%1").arg(lang)));
         }
     }
 };

@@ -1,6 +1,6 @@
 // Screenshots of the IP camera page with three cameras during the picture
 // test (a picture, a time-out, one waiting), of the voice-assistant page
-// with two devices and of the audio-zone page with three commands, in German, English and Russian, saved to /tmp/shots/i94/;
+// with two devices and of the audio-zone page with three commands, in German, English and Russian, saved to test-shots/cam_audio/;
 // the translated texts are checked on the way.
 #include <QBuffer>
 #include <QCheckBox>
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(tree->topLevelItem(0)->text(Page::col_status), QStringLiteral("OK"));
         for (int c = 0; c < Page::k_column_count; ++c)
             tree->resizeColumnToContents(c);
-        QVERIFY(ot::screenshot(&page, QStringLiteral("i94/ip_cam_%1").arg(lang)));
+        QVERIFY(ot::screenshot(&page, QStringLiteral("cam_audio/ip_cam_%1").arg(lang)));
     }
 
     void audio_data()
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(tree->headerItem()->text(CZT_HW_Settings_Sonos::col_zone), header);
         auto *box = qobject_cast<QComboBox *>(tree->itemWidget(tree->topLevelItem(0), CZT_HW_Settings_Sonos::col_trigger));
         QCOMPARE(box->currentText(), rising);
-        QVERIFY(ot::screenshot(&page, QStringLiteral("i94/sonos_%1").arg(lang)));
+        QVERIFY(ot::screenshot(&page, QStringLiteral("cam_audio/sonos_%1").arg(lang)));
     }
 
     void voice_data()
@@ -193,7 +193,7 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QCOMPARE(page.tree()->headerItem()->text(CZT_HW_Settings_Alexa::col_comment), header);
-        QVERIFY(ot::screenshot(&page, QStringLiteral("i94/alexa_%1").arg(lang)));
+        QVERIFY(ot::screenshot(&page, QStringLiteral("cam_audio/alexa_%1").arg(lang)));
     }
 };
 

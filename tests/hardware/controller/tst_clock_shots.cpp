@@ -1,6 +1,6 @@
 // Screenshots of the time-switch page (clock editor, weekly and date
 // switching time), its scene menu and the group-name dialog in German,
-// English and Russian, saved to /tmp/shots/i92/; the translated texts are
+// English and Russian, saved to test-shots/clock_menus/; the translated texts are
 // checked on the way.
 #include <QCheckBox>
 #include <QLabel>
@@ -15,6 +15,7 @@
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
 #include "support/test_registry.h"
+#include "support/test_shots.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ private slots:
         QFETCH(QString, cancel);
         tt::Scoped_Language language(lang);
         QVERIFY(language.ok());
-        const QString dir = QStringLiteral("i92/");
+        const QString dir = QStringLiteral("clock_menus/");
         HW_Test_Host host;
         ZT_Project_Store store;
         host.m_store = &store;
@@ -133,7 +134,7 @@ private slots:
             QMenu menu;
             page.fill_scene_menu(&menu);
             QCOMPARE(menu.actions().at(0)->text(), scene);
-            QVERIFY(menu_image(menu).save(QStringLiteral("/tmp/shots/%1scene_menu_%2.png").arg(dir, lang)));
+            QVERIFY(menu_image(menu).save(tarno_test::shot_path(QStringLiteral("clock_menus"), QStringLiteral("scene_menu_%1.png").arg(lang))));
         }
         {
             CZT_HW_Settings_Clock_Edit_Status dlg(&store.m_settings_clock);

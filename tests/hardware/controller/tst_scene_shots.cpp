@@ -1,5 +1,5 @@
 // Screenshots of the scene page in German, English and Russian, saved to
-// /tmp/shots/i93/: the scene editor with its bit groups, the address
+// test-shots/scene_editor/: the scene editor with its bit groups, the address
 // editor, the global group and the page link menu; the translated texts
 // are checked on the way.
 #include <QComboBox>
@@ -41,7 +41,7 @@ private slots:
         QFETCH(QString, trigger);
         tt::Scoped_Language language(lang);
         QVERIFY(language.ok());
-        const QString dir = QStringLiteral("i93/");
+        const QString dir = QStringLiteral("scene_editor/");
 
         HW_Test_Host host;
         ZT_Project_Store store;

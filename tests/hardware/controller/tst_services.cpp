@@ -387,20 +387,20 @@ private slots:
         {
             auto page = m_rig->show_page<CZT_HW_Settings_Mail>();
             QCOMPARE(child<QComboBox>(page.get(), "m_comboBox_typ")->currentText(), own_server);
-            QVERIFY(ot::screenshot(page.get(), QStringLiteral("i91/mail_%1").arg(lang)));
+            QVERIFY(ot::screenshot(page.get(), QStringLiteral("services/mail_%1").arg(lang)));
         }
         {
             auto page = m_rig->show_page<CZT_HW_Settings_Broadcast>();
-            QVERIFY(ot::screenshot(page.get(), QStringLiteral("i91/broadcast_%1").arg(lang)));
+            QVERIFY(ot::screenshot(page.get(), QStringLiteral("services/broadcast_%1").arg(lang)));
         }
         {
             auto page = m_rig->show_page<CZT_HW_Settings_AWSim>();
-            QVERIFY(ot::screenshot(page.get(), QStringLiteral("i91/presence_%1").arg(lang)));
+            QVERIFY(ot::screenshot(page.get(), QStringLiteral("services/presence_%1").arg(lang)));
         }
         {
             auto page = m_rig->show_page<CZT_HW_Settings_ELSNER>();
             child<QCheckBox>(page.get(), "m_checkbox_useit")->click();
-            QVERIFY(ot::screenshot(page.get(), QStringLiteral("i91/weather_%1").arg(lang)));
+            QVERIFY(ot::screenshot(page.get(), QStringLiteral("services/weather_%1").arg(lang)));
         }
     }
 };

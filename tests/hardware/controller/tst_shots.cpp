@@ -1,6 +1,6 @@
 // Screenshots of the hardware form with the overview (a reply applied) and
 // of the serial-port dialog in German, English and Russian, saved to
-// /tmp/shots/i88/; the translated texts are checked on the way.
+// test-shots/controller_form/; the translated texts are checked on the way.
 #include <QComboBox>
 #include <QLabel>
 #include <QTreeWidget>
@@ -36,7 +36,7 @@ private slots:
         CZT_GUITranslator translator;
         QVERIFY(translator.load_languages(lang, QString()));
         QVERIFY(QCoreApplication::installTranslator(&translator));
-        const QString dir = QStringLiteral("i88/");
+        const QString dir = QStringLiteral("controller_form/");
         {
             HW_Test_Host host;
             CZT_Hardware_Main_Form form(nullptr, &host);

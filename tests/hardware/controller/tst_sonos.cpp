@@ -503,7 +503,7 @@ private slots:
         QCOMPARE(cmd->currentIndex(), (full - 1) % 13);
         QTest::keyClick(cmd, Qt::Key_Down);
         QCoreApplication::processEvents();
-        QVERIFY(ot::screenshot(m_page.get(), QStringLiteral("sonos_last_rows")));
+        QVERIFY(ot::screenshot(m_page.get(), QStringLiteral("cam_audio/sonos_last_rows")));
 
         ZT_Settings_Sonos expected;
         expected.m_use_it = 1;

@@ -292,7 +292,7 @@ private slots:
         m_rig->route_to(m_page.get());
         show_loaded();
         QCOMPARE(button("m_toolButton_ip_load")->text(), load);
-        QVERIFY(ot::screenshot(m_page.get(), QStringLiteral("i90/svr_ip_%1").arg(lang)));
+        QVERIFY(ot::screenshot(m_page.get(), QStringLiteral("server_settings/svr_ip_%1").arg(lang)));
     }
 };
 

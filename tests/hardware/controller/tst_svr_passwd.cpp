@@ -214,7 +214,7 @@ private slots:
         m_page->show();
         enter(QStringLiteral("geheim"), QStringLiteral("geheim"));
         QCOMPARE(m_page->findChild<QToolButton *>(QStringLiteral("m_toolButton_save_passwd"))->text(), change);
-        QVERIFY(ot::screenshot(m_page.get(), QStringLiteral("i90/svr_passwd_%1").arg(lang)));
+        QVERIFY(ot::screenshot(m_page.get(), QStringLiteral("server_settings/svr_passwd_%1").arg(lang)));
     }
 };
 

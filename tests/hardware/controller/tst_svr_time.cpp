@@ -164,7 +164,7 @@ private slots:
         editor()->setDateTime(QDateTime(QDate(2024, 3, 5), QTime(7, 9, 59)));
         QVERIFY(m_rig->receive(321, tt::Fake_Controller::text("2024-03-05 07:10:02")));
         QCOMPARE(button("m_pushButton_save_date_time_sync")->text(), sync);
-        QVERIFY(ot::screenshot(m_page.get(), QStringLiteral("i90/svr_time_%1").arg(lang)));
+        QVERIFY(ot::screenshot(m_page.get(), QStringLiteral("server_settings/svr_time_%1").arg(lang)));
     }
 };
 

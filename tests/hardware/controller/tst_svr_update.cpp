@@ -87,7 +87,7 @@ private slots:
         connect_client();
         m_page->on_connect(true);
         QVERIFY(frame()->isEnabled());
-        ot::screenshot(m_page.get(), QStringLiteral("svr_update"));
+        ot::screenshot(m_page.get(), QStringLiteral("server_settings/svr_update"));
         m_page->on_connect(false);
         QVERIFY(!frame()->isEnabled());
         m_page->set_online(true); // follows the client's flag

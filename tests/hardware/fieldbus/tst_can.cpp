@@ -276,13 +276,13 @@ private slots:
             hmi_page.resize(400, 300);
             hmi_page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&hmi_page));
-            QVERIFY(ot::screenshot(&hmi_page, QStringLiteral("i95/can_hmi_%1").arg(lang)));
+            QVERIFY(ot::screenshot(&hmi_page, QStringLiteral("can/can_hmi_%1").arg(lang)));
             hmi_page.hide();
             CZT_HW_Settings_Can_ZT zt_page(nullptr, &m_rig->host);
             zt_page.resize(680, 433);
             zt_page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&zt_page));
-            QVERIFY(ot::screenshot(&zt_page, QStringLiteral("i95/can_zt_%1").arg(lang)));
+            QVERIFY(ot::screenshot(&zt_page, QStringLiteral("can/can_zt_%1").arg(lang)));
             zt_page.hide();
         }
     }

@@ -617,7 +617,6 @@ private slots:
 
     void shots()
     {
-        QDir().mkpath(QStringLiteral("/tmp/shots/i98"));
         for (const QString lang : {"de", "en", "ru"}) {
             tt::Scoped_Language language(lang);
             QVERIFY(language.ok());
@@ -631,9 +630,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&page));
             page.tree()->expandAll();
             page.tree()->setCurrentItem(page.tree()->topLevelItem(0));
-            QVERIFY(ot::screenshot(&page, QStringLiteral("i98/dmx_adapter_%1").arg(lang)));
+            QVERIFY(ot::screenshot(&page, QStringLiteral("dmx/dmx_adapter_%1").arg(lang)));
             page.tree()->setCurrentItem(page.tree()->topLevelItem(0)->child(1));
-            QVERIFY(ot::screenshot(&page, QStringLiteral("i98/dmx_channel_%1").arg(lang)));
+            QVERIFY(ot::screenshot(&page, QStringLiteral("dmx/dmx_channel_%1").arg(lang)));
             page.hide();
         }
     }

@@ -428,7 +428,7 @@ private slots:
             page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
             QVERIFY(m_rig->receive(116, hw_text0("192.168.1.123;3;10;20")));
-            QVERIFY(ot::screenshot(&page, QStringLiteral("i95/knx_%1").arg(lang)));
+            QVERIFY(ot::screenshot(&page, QStringLiteral("knx/knx_%1").arg(lang)));
             page.hide();
         }
     }

@@ -784,14 +784,14 @@ private slots:
             page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
             QVERIFY(m_rig->receive(221, frame_text("ACW_Itron-BM-plus-m")));
-            QVERIFY(ot::screenshot(&page, QStringLiteral("i97/mbus_page_%1").arg(lang)));
+            QVERIFY(ot::screenshot(&page, QStringLiteral("mbus/mbus_page_%1").arg(lang)));
 
             page.form()->m_toolButton_search->click();
             CZT_HW_Settings_MBus_Search *s = page.search_dialog();
             s->form()->m_pushButton_start->click();
             QVERIFY(m_rig->receive(229, "Primäradresse 8: Antwort\nPrimäradresse 9: -\n"));
             QVERIFY(m_rig->receive(228));
-            QVERIFY(ot::screenshot(s, QStringLiteral("i97/mbus_search_%1").arg(lang)));
+            QVERIFY(ot::screenshot(s, QStringLiteral("mbus/mbus_search_%1").arg(lang)));
             s->hide();
 
             Data *dlg = page.data_dialog();
@@ -802,7 +802,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(dlg));
             dlg->form()->m_lineEdit_send->setText(QStringLiteral("10 7B 08 83 16"));
             QVERIFY(m_rig->receive(221, frame_text("ACW_Itron-BM-plus-m")));
-            QVERIFY(ot::screenshot(dlg, QStringLiteral("i97/mbus_data_%1").arg(lang)));
+            QVERIFY(ot::screenshot(dlg, QStringLiteral("mbus/mbus_data_%1").arg(lang)));
             dlg->hide();
             page.hide();
             m_rig->route_to(m_page.get());

@@ -845,9 +845,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&page));
             page.tree()->expandAll();
             page.tree()->setCurrentItem(page.tree()->topLevelItem(1));
-            QVERIFY(ot::screenshot(&page, QStringLiteral("i96/modbus_master_node_%1").arg(lang)));
+            QVERIFY(ot::screenshot(&page, QStringLiteral("modbus/modbus_master_node_%1").arg(lang)));
             page.tree()->setCurrentItem(page.tree()->topLevelItem(1)->child(1));
-            QVERIFY(ot::screenshot(&page, QStringLiteral("i96/modbus_master_register_%1").arg(lang)));
+            QVERIFY(ot::screenshot(&page, QStringLiteral("modbus/modbus_master_register_%1").arg(lang)));
             page.hide();
         }
     }

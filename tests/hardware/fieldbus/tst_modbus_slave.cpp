@@ -383,7 +383,7 @@ private slots:
             page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
             page.tree()->setCurrentItem(page.tree()->topLevelItem(1));
-            QVERIFY(ot::screenshot(&page, QStringLiteral("i96/modbus_slave_%1").arg(lang)));
+            QVERIFY(ot::screenshot(&page, QStringLiteral("modbus/modbus_slave_%1").arg(lang)));
             page.hide();
         }
     }

@@ -394,7 +394,7 @@ private slots:
             page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
             QVERIFY(m_rig->receive(164, hw_text0(QByteArray(k_line_a) + "\n" + k_line_b)));
-            QVERIFY(ot::screenshot(&page, QStringLiteral("i95/owfs_%1").arg(lang)));
+            QVERIFY(ot::screenshot(&page, QStringLiteral("owfs/owfs_%1").arg(lang)));
             page.hide();
         }
     }

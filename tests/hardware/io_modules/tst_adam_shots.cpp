@@ -1,7 +1,7 @@
 // Screenshots of the DCON page (modules with error counters), its
 // programming console (analog module, manual commands shown, a reply) and
 // the firmware update in progress, in German, English and Russian, saved
-// to /tmp/shots/i99/; the translated texts are checked on the way.
+// to test-shots/adam/; the translated texts are checked on the way.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -63,7 +63,7 @@ private slots:
         QVERIFY(rig.receive(zt_msg::k_adam_status, "1:0;2:3;3:0"));
         QCOMPARE(page.form()->m_checkbox_useit->text(), useit);
         QCOMPARE(page.tree()->topLevelItem(1)->text(CZT_HW_Settings_Adam::k_col_errors), QStringLiteral("3"));
-        QVERIFY(ot::screenshot(&page, QStringLiteral("i99/adam_page_") + lang));
+        QVERIFY(ot::screenshot(&page, QStringLiteral("adam/adam_page_") + lang));
 
         CZT_HW_Settings_Adam_Prg *prg = page.console();
         prg->set_module(2, 105, QStringLiteral("TM-AD8"));
@@ -74,7 +74,7 @@ private slots:
         prg->form()->m_pushButton_Send->click();
         QVERIFY(rig.receive(zt_msg::k_adam_reply, "!02TM-AD8"));
         QCOMPARE(prg->form()->m_pushButton_Send->text(), send);
-        QVERIFY(ot::screenshot(prg, QStringLiteral("i99/adam_console_") + lang));
+        QVERIFY(ot::screenshot(prg, QStringLiteral("adam/adam_console_") + lang));
         prg->hide();
 
         QTemporaryDir dir;
@@ -92,7 +92,7 @@ private slots:
         fw->form()->m_pushButton_start->click();
         QVERIFY(rig.receive(zt_msg::k_module_firmware_progress, "512"));
         QCOMPARE(fw->form()->m_label_progress->text(), progress);
-        QVERIFY(ot::screenshot(fw, QStringLiteral("i99/adam_firmware_") + lang));
+        QVERIFY(ot::screenshot(fw, QStringLiteral("adam/adam_firmware_") + lang));
         fw->hide();
     }
 };

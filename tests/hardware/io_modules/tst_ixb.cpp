@@ -1027,22 +1027,22 @@ private slots:
             page.tree()->expandAll();
             QCoreApplication::processEvents();
             page.tree()->setCurrentItem(page.tree()->topLevelItem(1));
-            QVERIFY(ot::screenshot(&page, QStringLiteral("i100/ixb_head_%1").arg(lang)));
+            QVERIFY(ot::screenshot(&page, QStringLiteral("ixb/ixb_head_%1").arg(lang)));
             page.tree()->setCurrentItem(page.tree()->topLevelItem(0)->child(1));
-            QVERIFY(ot::screenshot(&page, QStringLiteral("i100/ixb_module_%1").arg(lang)));
+            QVERIFY(ot::screenshot(&page, QStringLiteral("ixb/ixb_module_%1").arg(lang)));
             CZT_HW_Settings_IXB_Dlg_Opt dlg(&page);
             dlg.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dlg));
             for (int type : {3, 4, 8, 18, 20, 22, 24, 2}) {
                 dlg.set_options(type, QStringLiteral("3;3;99;0;1;2;"));
-                QVERIFY(ot::screenshot(&dlg, QStringLiteral("i100/ixb_options_%1_%2").arg(type).arg(lang)));
+                QVERIFY(ot::screenshot(&dlg, QStringLiteral("ixb/ixb_options_%1_%2").arg(type).arg(lang)));
             }
             dlg.hide();
             CZT_HW_Settings_IXB_Dlg_IO_List list(&page);
             list.set_module_list(QStringLiteral("12:1.03;170:2.0;92:1.1;110:0.9"));
             list.show();
             QVERIFY(QTest::qWaitForWindowExposed(&list));
-            QVERIFY(ot::screenshot(&list, QStringLiteral("i100/ixb_list_%1").arg(lang)));
+            QVERIFY(ot::screenshot(&list, QStringLiteral("ixb/ixb_list_%1").arg(lang)));
             page.hide();
         }
     }
