@@ -115,6 +115,12 @@ uint64_t entry_id(std::string_view key)
     return fold(fold(k_seed, list) ^ 0x1FF, index);
 }
 
+// The list entry of the field a run followed.
+uint64_t anchor_entry(const ZT_Kept_Fields::Run &run)
+{
+    return entry_id(std::string_view(run.anchor.constData(), size_t(run.anchor.size())));
+}
+
 // Folds every field of spans (where use is set) of an entry of prints into
 // that entry's print, in text order.
 void fold_entries(const char *b, const std::vector<Span> &spans, const std::vector<char> *use,
@@ -199,12 +205,12 @@ std::shared_ptr<const ZT_Kept_Fields> take(const QByteArray &text, const std::ve
     std::unordered_map<uint64_t, uint64_t> prints;
     for (const ZT_Kept_Fields::Run &run : kept->runs)
         if (run.entry)
-            prints.emplace(entry_id(std::string_view(run.anchor.constData(), size_t(run.anchor.size()))), k_seed);
+            prints.emplace(anchor_entry(run), k_seed);
     if (!prints.empty()) {
         fold_entries(b, spans, &read, prints);
         for (ZT_Kept_Fields::Run &run : kept->runs)
             if (run.entry)
-                run.entry_print = prints.at(entry_id(std::string_view(run.anchor.constData(), size_t(run.anchor.size()))));
+                run.entry_print = prints.at(anchor_entry(run));
     }
     return kept;
 }
@@ -261,7 +267,7 @@ QByteArray merge(const QByteArray &written, std::shared_ptr<const ZT_Kept_Fields
     std::unordered_map<uint64_t, uint64_t> prints;
     for (size_t g = 0; g < n_runs; ++g)
         if (runs[g].entry && place[g] >= 0)
-            prints.emplace(entry_id(std::string_view(runs[g].anchor.constData(), size_t(runs[g].anchor.size()))), k_seed);
+            prints.emplace(anchor_entry(runs[g]), k_seed);
     if (!prints.empty())
         fold_entries(b, spans, nullptr, prints);
 
@@ -277,10 +283,7 @@ QByteArray merge(const QByteArray &written, std::shared_ptr<const ZT_Kept_Fields
         long long at = run.at_start ? 0 : place[g];
         // The fields of a list entry go with it: gone when the entry is no
         // longer written as it was read (removed, changed or renumbered).
-        if (run.entry &&
-            (at < 0 ||
-             prints.at(entry_id(std::string_view(run.anchor.constData(), size_t(run.anchor.size())))) !=
-                 run.entry_print)) {
+        if (run.entry && (at < 0 || prints.at(anchor_entry(run)) != run.entry_print)) {
             changed = true;
             continue;
         }

@@ -993,6 +993,7 @@ void Tst_Roundtrip::hostile_page_size()
     QVERIFY2(QRect(QPoint(0, 0), shown).contains(g.topLeft()) && g.width() <= 65536 && g.height() <= 65536,
              qPrintable(QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
     canvas->repaint();
+    QVERIFY(ot::screenshot(m_w, QStringLiteral("hostile_project/page_size ") + QTest::currentDataTag()));
 
     QVERIFY(m_w->project().save());
     QVERIFY(m_w->project().close());
