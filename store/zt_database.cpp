@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -205,11 +206,34 @@ bool ZT_Database::is_plain_name(const char *name)
     return true;
 }
 
+ZT_File_Kind zt_file_kind(const QByteArray &path)
+{
+    // stat follows links: a link to a regular file is one.
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? ZT_File_Kind::missing : ZT_File_Kind::other;
+    return S_ISREG(st.st_mode) ? ZT_File_Kind::regular : ZT_File_Kind::other;
+}
+
+int zt_sqlite_open(const QByteArray &path, int flags, sqlite3 **db)
+{
+    *db = nullptr;
+    // A FIFO or device would block SQLite's first read, or be written over.
+    const ZT_File_Kind kind = zt_file_kind(path);
+    if (kind == ZT_File_Kind::other || (kind == ZT_File_Kind::missing && !(flags & SQLITE_OPEN_CREATE)))
+        return kind == ZT_File_Kind::other ? SQLITE_NOTADB : SQLITE_CANTOPEN;
+    const QByteArray p = zt_sqlite_path(path);
+    const int rc = sqlite3_open_v2(p.constData(), db, flags, nullptr);
+    // Another program's write lock (a save in progress) is waited for.
+    if (*db)
+        sqlite3_busy_timeout(*db, k_zt_busy_wait_ms);
+    return rc;
+}
+
 bool ZT_Database::file_exists(const QByteArray &path)
 {
     sqlite3 *db = nullptr;
-    const QByteArray p = zt_sqlite_path(path);
-    const int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const int rc = zt_sqlite_open(path, SQLITE_OPEN_READONLY, &db);
     sqlite3_close(db);
     return rc == SQLITE_OK;
 }
@@ -217,15 +241,22 @@ bool ZT_Database::file_exists(const QByteArray &path)
 bool ZT_Database::open(const QByteArray &path, bool create)
 {
     close();
+    m_not_a_file = false;
+    if (zt_file_kind(path) == ZT_File_Kind::other) {
+        m_not_a_file = true;
+        m_last_error = "not a regular file";
+        m_last_code = SQLITE_NOTADB;
+        TRACE(1, k_database_trace_module, "ERROR OPEN DATABASE (NOT A REGULAR FILE): %s\n", path.constData());
+        return false;
+    }
     const bool exists = file_exists(path);
     if (!create && !exists) {
         TRACE(1, k_database_trace_module, "ERROR OPEN DATABASE: %s\n", path.constData());
         return false;
     }
-    const QByteArray p = zt_sqlite_path(path);
     sqlite3 *db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(p.constData(), &db, flags, nullptr);
+    const int rc = zt_sqlite_open(path, flags, &db);
     if (rc != SQLITE_OK) {
         m_last_error = db ? QByteArray(sqlite3_errmsg(db)) : QByteArray(sqlite3_errstr(rc));
         m_last_code = rc;

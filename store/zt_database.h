@@ -80,8 +80,11 @@ public:
     // SQLite result code of the last failure (0 when none was recorded).
     int get_last_code() const { return m_last_code; }
 
-    // True when SQLite can open the file read-only.
+    // True when SQLite can open the file read-only (a regular file).
     static bool file_exists(const QByteArray &path);
+    // The last open refused the path as no regular file (a FIFO, a device,
+    // a folder).
+    bool not_a_file() const { return m_not_a_file; }
 
     // Reads the DATA column of every row in insertion order; each row's text
     // goes to the callback. Failures set the last error and are traced.
@@ -114,7 +117,20 @@ protected:
     QByteArray m_last_error;
     int m_last_code = 0;
     sqlite3 *m_db = nullptr;
+    bool m_not_a_file = false;
 };
+
+// How long a connection waits for another program's lock on the file.
+constexpr int k_zt_busy_wait_ms = 5000;
+
+enum class ZT_File_Kind { missing, regular, other };
+// What the path names; a link counts as what it leads to.
+ZT_File_Kind zt_file_kind(const QByteArray &path);
+// sqlite3_open_v2 for a project file: only a regular file (or a missing one
+// with SQLITE_OPEN_CREATE) is opened (else SQLITE_NOTADB or
+// SQLITE_CANTOPEN, *db null), and the connection waits k_zt_busy_wait_ms
+// for another connection's lock. *db may be set on failure; close it.
+int zt_sqlite_open(const QByteArray &path, int flags, sqlite3 **db);
 
 // The path as SQLite should see it: a relative name that SQLite would take
 // for a URI ("file:...") is given a leading "./".

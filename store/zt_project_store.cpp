@@ -414,6 +414,7 @@ void ZT_Project_Store::reset()
     m_kept_addrs.clear();
     m_findings = Load_Findings();
     m_finding_lines = 0;
+    m_read_project_record = false;
 }
 
 void ZT_Project_Store::close_project()
@@ -604,10 +605,13 @@ bool ZT_Project_Store::load_record_tables()
 
     for (const One_Row &r : one_row_records()) {
         m_last_code = 0;
-        if (!read_record(r.table, *r.record) && is_hard_error(m_last_code)) {
+        const bool read = read_record(r.table, *r.record);
+        if (!read && is_hard_error(m_last_code)) {
             TRACE(1, k_store_trace_module, "SQLITE: %s\n", m_last_error.constData());
             return false;
         }
+        if (r.record == &m_project)
+            m_read_project_record = read;
     }
 
     if (!load_gui_pages() || !load_logic_pages())

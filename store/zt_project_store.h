@@ -101,6 +101,9 @@ public:
     // Whether the open file holds the project table (a file of no bytes, or
     // another program's database, does not).
     bool holds_project();
+    // Whether the last load read a project record (a row of ZT_PROJECT);
+    // a file left by a first start cut short holds none.
+    bool read_project_record() const { return m_read_project_record; }
 
     const QByteArray &project_path() const { return m_project_path; }
     bool is_project_open() const { return is_open() && !m_project_path.isEmpty(); }
@@ -198,6 +201,7 @@ private:
     ZT_Row_Reader *m_ahead = nullptr;
     bool m_read_ahead = true;
     Load_Findings m_findings;
+    bool m_read_project_record = false;
     int m_finding_lines = 0; // trace lines of the findings written in this load
     QList<QByteArray> m_kept_controls;
     QList<QByteArray> m_kept_blocks;

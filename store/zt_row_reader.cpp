@@ -76,8 +76,7 @@ ZT_Row_Reader::Batch ZT_Row_Reader::new_batch()
 void ZT_Row_Reader::run(const QByteArray &path)
 {
     sqlite3 *db = nullptr;
-    const QByteArray p = zt_sqlite_path(path);
-    const int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = zt_sqlite_open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &db);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_opened = rc == SQLITE_OK;

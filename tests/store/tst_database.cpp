@@ -1,7 +1,13 @@
 #include <QtTest>
 
+#include <atomic>
+#include <sys/stat.h>
+#include <thread>
+
 #include "model/zt_data.h"
 #include "store/zt_database.h"
+#include "store/zt_project_store.h"
+#include "support/file_lock_holder.h"
 #include "store_test_support.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
@@ -44,6 +50,9 @@ private slots:
     void transaction_commit_and_rollback();
     void rollback_keeps_the_error_text();
     void not_a_database_is_noticed_by_the_first_statement();
+    void only_regular_files_are_opened_data();
+    void only_regular_files_are_opened();
+    void another_programs_lock_is_waited_for();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -344,6 +353,118 @@ void TstDatabase::not_a_database_is_noticed_by_the_first_statement()
     QCOMPARE(db.get_last_error(), QByteArray("file is not a database"));
     QCOMPARE(db.read_rows("ZT_ADDR", [](const char *, int) {}), ZT_Database::READ_FAILED);
     QCOMPARE(st::read_all(p), QByteArray(4096, 'x'));
+}
+
+// Ends the process should an open block on a FIFO (as SQLite's first read
+// of one does), so that the fault shows as a failure, not a hang.
+class Block_Watch {
+public:
+    explicit Block_Watch(const char *what)
+        : m_thread([this, what] {
+              for (int i = 0; i < 400 && !m_done; ++i)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              if (!m_done)
+                  qFatal("blocked: %s", what);
+          })
+    {
+    }
+    ~Block_Watch()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+void TstDatabase::only_regular_files_are_opened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("link to a FIFO") << "link fifo" << false;
+    QTest::newRow("link to a device") << "link device" << false;
+    QTest::newRow("link to a project") << "link file" << true;
+    QTest::newRow("project") << "file" << true;
+}
+
+void TstDatabase::only_regular_files_are_opened()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, opens);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("target"));
+    const QString p = kind.startsWith(QLatin1String("link")) ? dir.filePath(QStringLiteral("link.ztp")) : target;
+    if (kind.endsWith(QLatin1String("fifo")))
+        QCOMPARE(::mkfifo(target.toUtf8().constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(target));
+    else if (kind.endsWith(QLatin1String("file")))
+        QCOMPARE(st::run_sql(target, "CREATE TABLE ZT_PROJECT(DATA TEXT);"
+                                     "INSERT INTO ZT_PROJECT VALUES('m_str_gud'||char(2)||'{g}'||char(3));"),
+                 QByteArray());
+    if (kind == QLatin1String("link device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), p));
+    else if (kind.startsWith(QLatin1String("link")))
+        QVERIFY(QFile::link(target, p));
+
+    Block_Watch watch("open of a FIFO");
+    QCOMPARE(ZT_Database::file_exists(p.toUtf8()), opens);
+    for (bool create : {false, true}) {
+        ZT_Database db;
+        QCOMPARE(db.open(p.toUtf8(), create), opens);
+        QCOMPARE(db.not_a_file(), !opens);
+    }
+    ZT_Project_Store store;
+    QCOMPARE(store.load(p.toUtf8()), opens);
+    QCOMPARE(store.not_a_file(), !opens);
+    if (opens) {
+        QCOMPARE(store.m_project.m_str_gud, QByteArray("{g}"));
+        store.close_project();
+    } else {
+        QVERIFY(!store.get_last_error().isEmpty());
+    }
+    // Whatever the path names is left as it was.
+    struct stat after {};
+    QCOMPARE(::stat(p.toUtf8().constData(), &after), 0);
+    if (kind.endsWith(QLatin1String("fifo")))
+        QVERIFY(S_ISFIFO(after.st_mode));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(S_ISDIR(after.st_mode));
+    if (kind == QLatin1String("link device"))
+        QVERIFY(S_ISCHR(after.st_mode));
+    QVERIFY(!QFile::exists(p + QLatin1String("-journal")));
+}
+
+// Another program's save holds the file's exclusive lock for a second: a
+// load waits for it and reads the file as that save left it.
+void TstDatabase::another_programs_lock_is_waited_for()
+{
+    const QByteArray k_to_neu = "UPDATE ZT_PROJECT SET DATA=replace(DATA,char(2)||'alt'||char(3),char(2)||'neu'||char(3));";
+    const QByteArray k_to_alt = "UPDATE ZT_PROJECT SET DATA=replace(DATA,char(2)||'neu'||char(3),char(2)||'alt'||char(3));";
+    const QString p = path("locked.ztp");
+    {
+        ZT_Project_Store store;
+        QVERIFY(store.load(p.toUtf8()));
+        store.m_project.m_str_gud = "{g}";
+        store.m_project.m_str_comment = "alt";
+        QVERIFY(store.save(false, true));
+    }
+    for (bool ahead : {true, false}) {
+        tt::File_Lock_Holder other;
+        QVERIFY(other.start(p, k_to_neu, 1000));
+        ZT_Project_Store store;
+        store.set_read_ahead(ahead);
+        QVERIFY2(store.load(p.toUtf8()), store.get_last_error().constData());
+        QVERIFY(other.committed());
+        QCOMPARE(store.m_project.m_str_comment, QByteArray("neu"));
+        store.close_project();
+        QVERIFY(st::run_sql(p, k_to_alt).isEmpty());
+    }
 }
 
 TARNO_TEST_GUILESS_MAIN(TstDatabase)

@@ -1,0 +1,94 @@
+// Another program's write on a database file: a connection of its own, on a
+// thread, takes the file's exclusive lock (no reader gets in), runs its SQL
+// and holds the lock for a set time or until released, then commits.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <sqlite3.h>
+#include <thread>
+
+namespace tt {
+
+class File_Lock_Holder {
+public:
+    File_Lock_Holder() = default;
+    File_Lock_Holder(const File_Lock_Holder &) = delete;
+    File_Lock_Holder &operator=(const File_Lock_Holder &) = delete;
+    ~File_Lock_Holder()
+    {
+        release();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    // Returns once the lock is held (true) or could not be had (false).
+    // hold_ms < 0: held until release().
+    bool start(const QString &path, const QByteArray &sql, int hold_ms)
+    {
+        m_thread = std::thread([this, p = path.toUtf8(), sql, hold_ms] { run(p, sql, hold_ms); });
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_cv.wait(lock, [this] { return m_state != State::starting; });
+        return m_state == State::held;
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_release = true;
+        }
+        m_cv.notify_all();
+    }
+    // Waits until the lock is given up; true when the SQL was committed.
+    bool committed()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_cv.wait(lock, [this] { return m_state == State::done || m_state == State::failed; });
+        return m_state == State::done;
+    }
+
+private:
+    enum class State { starting, held, failed, done };
+
+    void set(State s)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_state = s;
+        }
+        m_cv.notify_all();
+    }
+    void run(const QByteArray &path, const QByteArray &sql, int hold_ms)
+    {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK ||
+            (!sql.isEmpty() && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)) {
+            sqlite3_close(db);
+            set(State::failed);
+            return;
+        }
+        set(State::held);
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (hold_ms < 0)
+                m_cv.wait(lock, [this] { return m_release; });
+            else
+                m_cv.wait_for(lock, std::chrono::milliseconds(hold_ms), [this] { return m_release; });
+        }
+        const bool ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        set(ok ? State::done : State::failed);
+    }
+
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    State m_state = State::starting;
+    bool m_release = false;
+};
+
+} // namespace tt
