@@ -415,32 +415,47 @@ QByteArray CZT_Forgel_Main_App::local_project_path()
 
 void CZT_Forgel_Main_App::open_local_project()
 {
+    m_local_error.clear();
     if (!g_project_store)
         return;
     const QByteArray path = local_project_path();
-    if (QFileInfo::exists(QString::fromUtf8(path))) {
-        if (g_project_store->load(path))
-            reload_translator();
-        else
-            TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: local project %s not opened\n", path.constData());
-        return;
-    }
+    const QString shown = QString::fromUtf8(path);
     // A new local copy: the file is made with its tables before the store
     // reads it, so that the read finds them empty.
-    {
+    if (zt_file_kind(path) == ZT_File_Kind::missing) {
         ZT_Project_Store fresh;
         if (!fresh.open(path, true) || !fresh.create_tables())
             TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: local project %s not created\n", path.constData());
         fresh.close_project();
     }
-    g_project_store->load(path);
-    g_project_store->reset();
-    g_project_store->create_tables();
+    if (!g_project_store->load(path)) {
+        TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: local project %s not opened: %s\n", path.constData(),
+              g_project_store->get_last_error().constData());
+        m_local_error = g_project_store->not_a_file()
+                            ? tr("Die Datei ist kein Projekt: %1").arg(shown)
+                            : tr("Fehler beim Öffnen der Datei") + QLatin1Char('\n') + shown + QLatin1Char('\n') +
+                                  QString::fromUtf8(g_project_store->get_last_error());
+        return;
+    }
+    if (g_project_store->read_project_record()) {
+        reload_translator();
+        return;
+    }
+    // A new local copy, or one that a first start cut short left without
+    // tables or project record: the missing tables and the project record
+    // in one transaction. Rows the file holds stay.
     g_project_store->m_project.m_str_name = k_local_project;
     g_project_store->m_project.m_str_comment = k_local_project;
     g_project_store->m_project.m_str_gud = QUuid::createUuid().toString().toUtf8();
-    if (!m_project.write_project_record(true))
-        TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: local project %s not created\n", path.constData());
+    if (!m_project.write_project_record(true)) {
+        TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: local project %s not created: %s\n", path.constData(),
+              g_project_store->get_last_error().constData());
+        m_local_error = tr("Fehler beim Speichern der Datei") + QLatin1Char('\n') + shown + QLatin1Char('\n') +
+                        QString::fromUtf8(g_project_store->get_last_error());
+        g_project_store->close_project();
+        return;
+    }
+    reload_translator();
 }
 
 void CZT_Forgel_Main_App::project_changed()
@@ -1111,6 +1126,12 @@ void CZT_Forgel_Main_App::setVisible(bool visible)
     // full-screen one.
     if (!visible || was_visible || !isVisible())
         return;
+    // A local copy that could not be read is said; no wizard is offered
+    // over it, and nothing is written to it.
+    if (!m_local_error.isEmpty()) {
+        show_box(QMessageBox::Critical, m_local_error);
+        return;
+    }
     if (g_project_store && g_project_store->m_routes.get_default_route())
         reconnect();
     else

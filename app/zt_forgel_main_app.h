@@ -218,6 +218,8 @@ private:
     QDialog *m_wizard = nullptr;
     QDialog *m_target_list = nullptr;
     bool m_wizard_open = false;
+    // Why the local copy could not be opened at start (said when shown).
+    QString m_local_error;
     bool m_settings_open = false;
     int m_login_countdown = 0;
     int m_version_countdown = 604800;

@@ -1,4 +1,5 @@
 #include "net/zt_dlg_app_wizard.h"
+#include "net/zt_message_box.h"
 #include "resources/zt_resources.h"
 
 #include <QLabel>
@@ -411,6 +412,7 @@ void CZT_Dlg_App_Wizard::finish()
     if (!r.m_str_name.isEmpty() || !r.m_str_ip.isEmpty() || !r.m_str_mail.isEmpty()) {
         if (g_project_store) {
             ZT_Routes &routes = g_project_store->m_routes;
+            const ZT_Routes before = routes;
             if (m_test_choice == CHOICE_DEMO)
                 routes.remove_routes(ZT_Routes::BY_NAME, r.m_str_name);
             else if (r.m_use_zt_dns_svr == 1)
@@ -420,8 +422,19 @@ void CZT_Dlg_App_Wizard::finish()
             routes.m_list_route.append(r);
             routes.m_route_default = unsigned(routes.m_list_route.size() - 1);
             // The routes alone: what else the file holds stays as it is there.
-            if (!g_project_store->save_routes())
-                TRACE(1, 4, "CZT_Dlg_App_Wizard: saving the new route failed\n");
+            if (!g_project_store->save_routes()) {
+                // Not stored: the routes stay as they were, and the wizard
+                // stays open for another try or a cancel.
+                const QByteArray reason = g_project_store->is_project_open()
+                                              ? g_project_store->get_last_error()
+                                              : QByteArray("no project open");
+                TRACE(1, 4, "CZT_Dlg_App_Wizard: saving the new route failed: %s\n", reason.constData());
+                routes = before;
+                zt_open_box(this, QMessageBox::Critical,
+                            tr("Die Route konnte nicht gespeichert werden.") + QLatin1Char('\n') +
+                                QString::fromUtf8(reason));
+                return;
+            }
         } else {
             TRACE(1, 4, "CZT_Dlg_App_Wizard: no project store, route not stored\n");
         }

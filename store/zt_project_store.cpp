@@ -34,6 +34,12 @@ bool is_hard_error(int code)
     return code != 0 && (code & 0xff) != SQLITE_ERROR;
 }
 
+// The file is locked by another connection.
+bool is_lock_error(int code)
+{
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
 } // namespace
 
 // Indexes of one load (named: the page loader below is a template of the
@@ -439,7 +445,13 @@ bool ZT_Project_Store::create_tables()
             sql += "(FILENAME TEXT PRIMARY KEY,DATA BLOB)";
         else
             sql += "(DATA TEXT)";
-        exec(sql.constData());
+        // Another program's lock, waited for once, would be waited for again
+        // by every further statement.
+        if (!exec(sql.constData()) && is_lock_error(m_last_code)) {
+            if (own)
+                rollback_transaction();
+            return false;
+        }
     }
     if (own && !commit_transaction()) {
         rollback_transaction();
@@ -875,10 +887,8 @@ bool ZT_Project_Store::save(bool stamp, bool no_xml)
     // The missing tables are created inside the transaction too, so that a
     // failed save leaves the file exactly as it was (and costs one commit).
     bool ok = begin_transaction();
-    if (ok) {
-        create_tables();
-        ok = in_transaction();
-    }
+    if (ok)
+        ok = create_tables() && in_transaction();
     if (ok)
         ok = write_addr_tree();
     if (ok)
@@ -929,11 +939,11 @@ bool ZT_Project_Store::save_project_record(bool stamp)
         return false;
     // Missing tables are made in the same transaction: a failed write
     // leaves the file as it was, and the record its stamp.
-    create_tables();
+    const bool made = create_tables();
     ZT_Project record = m_project;
     if (stamp)
         record.m_tm_modified = int64_t(QDateTime::currentSecsSinceEpoch());
-    if (in_transaction() && write_record("ZT_PROJECT", record, true) && commit_transaction()) {
+    if (made && in_transaction() && write_record("ZT_PROJECT", record, true) && commit_transaction()) {
         m_project.m_tm_modified = record.m_tm_modified;
         return true;
     }

@@ -43,8 +43,9 @@ public:
     // path and connection stay.
     void reset();
     // The schema, in one transaction (the caller's when one is open); every
-    // statement is run. False only when its own transaction could not be
-    // committed (nothing of the schema is then made).
+    // statement is run unless another program's lock stops one. False when
+    // that lock stopped it or its own transaction could not be committed
+    // (nothing of the schema is then made).
     bool create_tables();
     // Writes every record in one transaction. stamp: set m_tm_modified to
     // now first. no_xml: skip the XML export. Any failed write rolls the

@@ -85,7 +85,9 @@ bool ZT_Dev_Project::open(const QString &path)
     // program's database) is not taken for an empty project.
     const bool existed = QFileInfo::exists(path);
     bool opened = g_project_store->load(path.toUtf8());
-    const bool no_project = opened && existed && !g_project_store->holds_project();
+    // A FIFO or device is refused before SQLite would block on it.
+    const bool no_project =
+        (opened && existed && !g_project_store->holds_project()) || (!opened && g_project_store->not_a_file());
     if (no_project) {
         g_project_store->close_project();
         opened = false;

@@ -4,6 +4,10 @@
 <context>
     <name>CZT_Forgel_Main_App</name>
     <message>
+        <source>Die Datei ist kein Projekt: %1</source>
+        <translation>Файл не является проектом: %1</translation>
+    </message>
+    <message>
         <source>Datei öffnen</source>
         <translation>Открыть файл</translation>
     </message>

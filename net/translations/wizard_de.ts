@@ -27,6 +27,10 @@
 <context>
     <name>CZT_Dlg_App_Wizard</name>
     <message>
+        <source>Die Route konnte nicht gespeichert werden.</source>
+        <translation>Die Route konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
         <source>Einrichtung</source>
         <translation>Einrichtung</translation>
     </message>

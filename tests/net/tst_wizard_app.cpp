@@ -4,6 +4,7 @@
 
 #include "net/zt_dlg_app_wizard.h"
 #include "net/zt_forgel_network_client.h"
+#include "store/zt_database.h"
 #include "model/zt_msg_ids.h"
 #include "support/fake_controller.h"
 #include "support/fake_udp_responder.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,6 +57,7 @@ private slots:
     void default_names_and_lower_case_data();
     void default_names_and_lower_case();
     void demo_access_replaces_demo_route();
+    void failed_route_save_keeps_the_wizard_open();
     void user_field_follows_app_mode();
     void shots();
 
@@ -612,6 +615,56 @@ void TstWizardApp::demo_access_replaces_demo_route()
     QCOMPARE(wz::names(routes), QStringList({"Haus", "Demo"}));
     QCOMPARE(routes.m_list_route.at(1).m_str_ip, demo.host_port());
     QCOMPARE(routes.m_route_default, 1u);
+}
+
+// The file lost its routes table (another program, a damaged file): the
+// finish says that the route was not stored and the wizard stays open with
+// the routes as they were; once the file takes it, the next finish stores it.
+void TstWizardApp::failed_route_save_keeps_the_wizard_open()
+{
+    Fake_Controller demo;
+    QVERIFY(demo.listen());
+    demo.on_message(zt_msg::k_login_operator, zt_msg::k_login_ok);
+    wz::set_common("m_str_relay_host", QString::fromLatin1(demo.host_port()));
+    ZT_Routes &routes = m_fix->routes();
+    routes.m_list_route << wz::route("Haus", "192.0.2.1");
+    open_wizard();
+    choose("m_start_radioButton_demo");
+    next();
+    QVERIFY(wait_line(3, QStringLiteral("Login..OK")));
+    {
+        ZT_Database other;
+        QVERIFY(other.open(m_fix->path(), false));
+        QVERIFY(other.exec("DROP TABLE ZT_ROUTES"));
+    }
+    QSignalSpy finished(m_wiz.get(), &QDialog::finished);
+    next();
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(m_wiz->isVisible());
+    QCOMPARE(wz::names(routes), QStringList({"Haus"}));
+    QMessageBox *box = nullptr;
+    QVERIFY(wz::wait_for([&] {
+        for (QMessageBox *b : m_wiz->findChildren<QMessageBox *>())
+            if (b->isVisible())
+                box = b;
+        return box != nullptr;
+    }));
+    QCOMPARE(box->windowTitle(), QStringLiteral("tarnovalis"));
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QCOMPARE(box->text(), QStringLiteral("Die Route konnte nicht gespeichert werden.\nno such table: ZT_ROUTES"));
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QVERIFY(wz::wait_for([&] { return !box || !box->isVisible(); }));
+
+    {
+        ZT_Database other;
+        QVERIFY(other.open(m_fix->path(), false));
+        QVERIFY(other.exec("CREATE TABLE ZT_ROUTES(DATA TEXT)"));
+    }
+    next();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(m_wiz->result(), int(QDialog::Accepted));
+    QCOMPARE(wz::names(routes), QStringList({"Haus", "Demo"}));
+    QCOMPARE(wz::names(m_fix->reloaded()), QStringList({"Haus", "Demo"}));
 }
 
 void TstWizardApp::user_field_follows_app_mode()

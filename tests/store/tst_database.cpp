@@ -1,13 +1,11 @@
 #include <QtTest>
 
-#include <atomic>
 #include <sys/stat.h>
-#include <thread>
 
 #include "model/zt_data.h"
 #include "store/zt_database.h"
 #include "store/zt_project_store.h"
-#include "support/file_lock_holder.h"
+#include "support/other_program.h"
 #include "store_test_support.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
@@ -355,30 +353,6 @@ void TstDatabase::not_a_database_is_noticed_by_the_first_statement()
     QCOMPARE(st::read_all(p), QByteArray(4096, 'x'));
 }
 
-// Ends the process should an open block on a FIFO (as SQLite's first read
-// of one does), so that the fault shows as a failure, not a hang.
-class Block_Watch {
-public:
-    explicit Block_Watch(const char *what)
-        : m_thread([this, what] {
-              for (int i = 0; i < 400 && !m_done; ++i)
-                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-              if (!m_done)
-                  qFatal("blocked: %s", what);
-          })
-    {
-    }
-    ~Block_Watch()
-    {
-        m_done = true;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_done{false};
-    std::thread m_thread;
-};
-
 void TstDatabase::only_regular_files_are_opened_data()
 {
     QTest::addColumn<QString>("kind");
@@ -412,7 +386,7 @@ void TstDatabase::only_regular_files_are_opened()
     else if (kind.startsWith(QLatin1String("link")))
         QVERIFY(QFile::link(target, p));
 
-    Block_Watch watch("open of a FIFO");
+    tt::Block_Watch watch("open of a FIFO");
     QCOMPARE(ZT_Database::file_exists(p.toUtf8()), opens);
     for (bool create : {false, true}) {
         ZT_Database db;

@@ -722,6 +722,8 @@ void Tst_Forgel_Window::open_refuses_what_is_no_project_data()
     QTest::newRow("database without tables") << QByteArray("PRAGMA user_version=7;");
     QTest::newRow("another program's database") << QByteArray("CREATE TABLE kunden(name TEXT);"
                                                                "INSERT INTO kunden VALUES('Müller');");
+    // SQLite's first read of one would block for ever.
+    QTest::newRow("FIFO") << QByteArray("fifo");
 }
 
 // Ctrl+O on a file that is there but holds no project: the user is told,
@@ -733,13 +735,18 @@ void Tst_Forgel_Window::open_refuses_what_is_no_project()
     const QString open = make_project(QStringLiteral("Haus.ztp"));
     QVERIFY(w->project().open(open));
     const QString path = m_host->working + QStringLiteral("Leer.ztp");
-    QVERIFY(write_bytes(path, QByteArray()));
-    if (script != "-") {
-        ZT_Database db;
-        QVERIFY(db.open(QFile::encodeName(path), false));
-        QVERIFY(db.exec(script.constData()));
+    const bool fifo = script == "fifo";
+    if (fifo) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QVERIFY(write_bytes(path, QByteArray()));
+        if (script != "-") {
+            ZT_Database db;
+            QVERIFY(db.open(QFile::encodeName(path), false));
+            QVERIFY(db.exec(script.constData()));
+        }
     }
-    const QByteArray before = read_bytes(path);
+    const QByteArray before = fifo ? QByteArray() : read_bytes(path);
     w->notices.clear();
     m_host->fill_dialog = [&](QDialog *dlg) {
         if (auto *manager = qobject_cast<CZT_Dlg_Project_Open *>(dlg)) {
@@ -757,7 +764,10 @@ void Tst_Forgel_Window::open_refuses_what_is_no_project()
     QVERIFY(!g_project_store->is_open());
     QVERIFY(w->windowTitle().contains(QStringLiteral("[Unbenannt]")));
     QVERIFY(g_settings->m_str_last_project.isEmpty());
-    QCOMPARE(read_bytes(path), before);
+    if (fifo)
+        QCOMPARE(QFileInfo(path).isFile(), false);
+    else
+        QCOMPARE(read_bytes(path), before);
     // A project opens as before.
     w->notices.clear();
     QApplication::setActiveWindow(w);

@@ -1,10 +1,14 @@
-// Another program's write on a database file: a connection of its own, on a
+// What another program does to a file while a test runs.
+//
+// File_Lock_Holder: another program's write on a database file: a connection of its own, on a
 // thread, takes the file's exclusive lock (no reader gets in), runs its SQL
 // and holds the lock for a set time or until released, then commits.
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -89,6 +93,31 @@ private:
     std::condition_variable m_cv;
     State m_state = State::starting;
     bool m_release = false;
+};
+
+// Ends the process should the code under test block (as SQLite's first
+// read of a FIFO does) for 20 s, so that the fault shows as a failure, not
+// a hang.
+class Block_Watch {
+public:
+    explicit Block_Watch(const char *what)
+        : m_thread([this, what] {
+              for (int i = 0; i < 400 && !m_done; ++i)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              if (!m_done)
+                  qFatal("blocked: %s", what);
+          })
+    {
+    }
+    ~Block_Watch()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
 };
 
 } // namespace tt
