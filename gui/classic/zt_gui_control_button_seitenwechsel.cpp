@@ -96,7 +96,7 @@ QList<ZT_Property_Row> CZT_Gui_Control_Button_Seitenwechsel::property_rows() con
     inset.step = 0.01;
     // The PIN is a secret: dots on screen, never traced.
     ZT_Property_Row pin{change, 12};
-    pin.input_mask = QStringLiteral("0000");
+    pin.input_mask = QStringLiteral("9999");
     pin.masked = true;
     ZT_Property_Row mode{change, 13, ZT_Property_Editor::Combobox};
     mode.items = QStringList{tr("Steigende Flanke"), tr("Fallende Flanke"), tr("Bei jedem Telegramm")};

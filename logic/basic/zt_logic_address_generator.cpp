@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -207,7 +208,12 @@ unsigned logic_generator_members(CZT_Logic_Control *block, const ZT_Logic_Gen_De
     auto *described = dynamic_cast<CZT_Logic_Control_Described *>(block);
     if (!described)
         return 0;
-    return described->rule_count(desc.member_rule);
+    const unsigned pins = described->rule_count(desc.member_rule);
+    if (!desc.member_count_whole || pins == 0)
+        return pins;
+    const ZT_Logic_Pin_Rule &rule = described->desc().pin_rules[desc.member_rule];
+    const ZT_Logic_Count_Rule whole{rule.count.param, CZT_Logic_Control::k_count_whole, 0, 0, false, nullptr, 0};
+    return std::min(pins, block->pin_count(whole));
 }
 
 void register_generating_blocks(const ZT_Logic_Gen_Block_Row *rows, int count)

@@ -193,6 +193,10 @@ struct ZT_Logic_Gen_Desc {
     int exist_also_hg = 0;
     // main_name translated in the block class's context.
     bool main_name_translated = false;
+    // The member count (pin rule member_rule) is its parameter's whole text
+    // as an unsigned decimal number, none 0 and no member rows; never more
+    // than the rule's pins hold.
+    bool member_count_whole = false;
 };
 
 // The rows of one run: the row's own, then its member rows for `members`
@@ -213,7 +217,8 @@ private:
 // The row has member rows (in place or after).
 bool logic_generator_has_members(const ZT_Logic_Gen_Desc &desc);
 // The member count of a row's group on the block: its parameter's or its
-// pin rule's count; 0 when the row has no member rows.
+// pin rule's count (or that rule's whole-number reading); 0 when the row
+// has no member rows.
 unsigned logic_generator_members(CZT_Logic_Control *block, const ZT_Logic_Gen_Desc &desc);
 
 // The remembered start text of a row ("%1/0/0" at first).

@@ -337,6 +337,8 @@ Gen group_gen()
     gen.member_rule = 0;
     gen.member_offset_step = 1;
     gen.member_pin_step = 1;
+    // Group rows only for a count that is a whole unsigned number.
+    gen.member_count_whole = true;
     return gen;
 }
 

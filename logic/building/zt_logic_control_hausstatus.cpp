@@ -568,6 +568,8 @@ Gen with_members(Gen gen, const ZT_Logic_Gen_Var *vars, int count, int offset_st
     gen.member_rule = 0;
     gen.member_offset_step = offset_step;
     gen.member_pin_step = pin_step;
+    // Group rows only for a count that is a whole unsigned number; "0" gives none.
+    gen.member_count_whole = true;
     return gen;
 }
 

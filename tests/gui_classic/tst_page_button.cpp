@@ -1,12 +1,15 @@
 // Classic page-change button: tap, PIN, automatic changes by value and by
 // write telegram, return countdown, target menu and tooltip.
 #include <QDir>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "../gui_tiles/tile_test_support.h"
+#include "editor/zt_dlg_gui_control_properties.h"
 #include "gui/classic/zt_gui_control_button_seitenwechsel.h"
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_gui_page_target_menu.h"
+#include "support/gui_test_editor.h"
 #include "support/test_registry.h"
 #include "support/test_shots.h"
 
@@ -65,6 +68,8 @@ private slots:
     void pin();
     void pin_typed_data();
     void pin_typed();
+    void pin_row_data();
+    void pin_row();
     void menu_and_tooltip();
     void take_title_marks_modified();
     void picture_placement_data();
@@ -182,6 +187,38 @@ void Tst_Page_Button::pin_typed()
     QCOMPARE(w.changes(), changes);
     QCOMPARE(kb->m_pin_error, error);
     QCOMPARE(kb->isVisible(), changes == 0);
+}
+
+void Tst_Page_Button::pin_row_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("acceptable");
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("three digits") << "123" << false;
+    QTest::newRow("four digits") << "1234" << true;
+    QTest::newRow("letters refused") << "1a2b3" << false;
+    QTest::newRow("four among letters") << "1a2b34" << true;
+}
+
+// The PIN row of the property page: hidden, four required digits.
+void Tst_Page_Button::pin_row()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, acceptable);
+    Gui_Test_Editor editor; // outlives the world that points to it
+    Page_Button_World w;
+    w.world.m_host.m_gui_editor = &editor;
+    w.world.m_host.m_play = false;
+    CZT_Dlg_GUI_Control_Properties panel;
+    panel.set_control(w.button.get(), true);
+    panel.show();
+    auto *pin = qobject_cast<QLineEdit *>(panel.editor_of_param(12));
+    QVERIFY(pin);
+    QCOMPARE(pin->echoMode(), QLineEdit::Password);
+    pin->setFocus();
+    QTest::keyClick(pin, Qt::Key_Home);
+    QTest::keyClicks(pin, typed);
+    QCOMPARE(pin->hasAcceptableInput(), acceptable);
 }
 
 void Tst_Page_Button::menu_and_tooltip()
