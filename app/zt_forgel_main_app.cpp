@@ -615,13 +615,15 @@ void CZT_Forgel_Main_App::watch_transfer()
     g_network_client->drop_connection();
 }
 
-void CZT_Forgel_Main_App::take_record_text(ZT_Data &record, CZT_Network_Msg *msg, unsigned char *data)
+bool CZT_Forgel_Main_App::take_record_text(ZT_Data &record, CZT_Network_Msg *msg, unsigned char *data)
 {
     if (!data || msg->size == 0)
-        return;
+        return false;
     const QByteArray text = zt_msg_text(msg, data);
-    if (text != record.serialize())
-        record.set_text(text);
+    if (text == record.serialize())
+        return false;
+    record.set_text(text);
+    return true;
 }
 
 void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
@@ -722,8 +724,12 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
             break;
         }
         case k_settings_clock:
-            if (g_project_store)
-                take_record_text(g_project_store->m_settings_clock, msg, data);
+            // The file keeps the controller's clocks too: a tile's clock
+            // change is made to the file's clock record.
+            if (g_project_store && take_record_text(g_project_store->m_settings_clock, msg, data)
+                && g_project_store->is_project_open() && !g_project_store->save_clock())
+                TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP::CLOCK RECORD NOT SAVED: %s\n",
+                      g_project_store->get_last_error().constData());
             break;
         case k_settings_scene:
             if (g_project_store)

@@ -174,7 +174,8 @@ private:
     void fail_transfer(const char *reason);
     // A requested file that receives nothing for this long is given up.
     void watch_transfer();
-    void take_record_text(ZT_Data &record, CZT_Network_Msg *msg, unsigned char *data);
+    // True when the record took the message's text (it differed).
+    bool take_record_text(ZT_Data &record, CZT_Network_Msg *msg, unsigned char *data);
     // Loaded another project: languages and image cache follow.
     void project_changed();
 

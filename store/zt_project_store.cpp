@@ -924,7 +924,42 @@ bool ZT_Project_Store::save_routes()
 bool ZT_Project_Store::save_clock()
 {
     Store_Lock lock;
-    return write_record(ZT_Settings_Clock::table_name(), m_settings_clock, true);
+    // Written from a copy: the record's text stays as it was taken.
+    ZT_Settings_Clock record = m_settings_clock;
+    return write_record(ZT_Settings_Clock::table_name(), record, true);
+}
+
+ZT_Project_Store::Clock_Write ZT_Project_Store::save_clock_change(
+    const QByteArray &guid, const std::function<void(ZT_Settings_Clock::Clock &)> &change)
+{
+    Store_Lock lock;
+    // The write lock first: no other writer can come between read and write.
+    if (!is_project_open() || in_transaction() || !exec("BEGIN IMMEDIATE TRANSACTION"))
+        return Clock_Write::Failed;
+    ZT_Settings_Clock on_disk;
+    m_last_code = 0;
+    bool ok = read_record(ZT_Settings_Clock::table_name(), on_disk) || !is_hard_error(m_last_code);
+    ZT_Settings_Clock::Clock *clock = ok ? on_disk.find_clock(guid) : nullptr;
+    if (ok && !clock) {
+        rollback_transaction();
+        m_settings_clock = on_disk;
+        return Clock_Write::No_Clock;
+    }
+    const int64_t old_stamp = m_project.m_tm_modified;
+    if (ok) {
+        change(*clock);
+        m_project.m_tm_modified = int64_t(QDateTime::currentSecsSinceEpoch());
+        ok = write_record(ZT_Settings_Clock::table_name(), on_disk, true) && save_project_stamp()
+             && commit_transaction();
+    }
+    if (!ok) {
+        rollback_transaction();
+        m_project.m_tm_modified = old_stamp;
+        TRACE(1, k_store_trace_module, "CLOCK NOT SAVED: %s\n", m_last_error.constData());
+        return Clock_Write::Failed;
+    }
+    m_settings_clock = on_disk;
+    return Clock_Write::Written;
 }
 
 bool ZT_Project_Store::save_scene()

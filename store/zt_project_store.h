@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <functional>
 #include <vector>
 
 #include "model/zt_addr.h"
@@ -53,9 +54,24 @@ public:
     bool save(bool stamp, bool no_xml);
     // The routes alone (needs an open project).
     bool save_routes();
-    // Under the store lock, the clock or scene table alone.
+    // Under the store lock, the clock or scene table alone (the clock
+    // record's text in memory is left as it is).
     bool save_clock();
     bool save_scene();
+    // How save_clock_change ended.
+    enum class Clock_Write {
+        Written,  // m_settings_clock is the record written, the stamp moved
+        No_Clock, // the file holds no clock of the GUID: nothing written,
+                  // m_settings_clock is the file's record
+        Failed,   // file and records as they were
+    };
+    // Under the store lock, in one write transaction taken before the read:
+    // the file's clock record as it is there, the clock of the GUID in it
+    // changed by change (every other clock and field as the file has them),
+    // written back, and the change stamp of the file's project record set
+    // to now (its other fields as the file has them; m_tm_modified too).
+    Clock_Write save_clock_change(const QByteArray &guid,
+                                  const std::function<void(ZT_Settings_Clock::Clock &)> &change);
     // The project record alone, with the schema's missing tables, in one
     // transaction (stamp: m_tm_modified set to now first).
     bool save_project_record(bool stamp);

@@ -127,7 +127,8 @@ ZT_Clock_Result ZT_Clock_List_Model::ok(ZT_Gui_Host *host, CZT_Gui_Control *orig
     if (!zt_find_clock(host, m_guid))
         return ZT_Clock_Result::Unlinked;
     const ZT_Clock_Result result = zt_clock_store(host, out, origin);
-    if (result != ZT_Clock_Result::Unlinked)
+    // A vanished clock or a failed write keeps the edits for another OK.
+    if (result == ZT_Clock_Result::Done || result == ZT_Clock_Result::Offline)
         m_modified = false;
     return result;
 }

@@ -50,8 +50,8 @@ public:
 
     // Writes the copy into the project clock and uploads when something
     // changed (Done without a change, nothing sent); offline the project
-    // holds it all the same. A vanished clock keeps the copy and the
-    // changed flag.
+    // holds it all the same. A vanished clock or a failed write keeps the
+    // copy and the changed flag.
     ZT_Clock_Result ok(ZT_Gui_Host *host, CZT_Gui_Control *origin);
 
 private:

@@ -1,6 +1,7 @@
 #include "gui/tiles/zt_clock_service.h"
 
 #include <QCoreApplication>
+#include <functional>
 
 #include "gui/framework/zt_gui_control.h"
 #include "gui/framework/zt_gui_control_container.h"
@@ -22,15 +23,59 @@ ZT_Clock_Result clock_service_upload(ZT_Gui_Host *host, ZT_Settings_Clock &recor
     const bool sent = host->connected() && host->send_text(zt_msg::k_settings_clock, text);
     host->send_cmd(zt_msg::k_settings_clock_apply);
     host->send_cmd(zt_msg::k_settings_clock_apply_2);
-    ZT_Clock_Result result = sent ? ZT_Clock_Result::Done : ZT_Clock_Result::Offline;
-    // The clock record alone: what else the file holds stays as it is there.
-    if (host->app_mode() && host->store() && !host->store()->save_clock())
-        result = ZT_Clock_Result::Save_Failed;
     // The workbench's clock page shows the uploaded clocks.
     if (host->editor()) {
         host->refill_settings_pages();
         host->set_modified(true);
     }
+    return sent ? ZT_Clock_Result::Done : ZT_Clock_Result::Offline;
+}
+
+// Every follower of any clock reloads, except origin: the record in memory
+// was replaced by the file's.
+void clock_service_reload_all(ZT_Gui_Host *host, CZT_Gui_Control *origin)
+{
+    for (CZT_Gui_Control_Container *page : gui_built_pages(host->pages())) {
+        if (!page)
+            continue;
+        const QList<CZT_Gui_Control *> controls = page->m_list_controls;
+        for (CZT_Gui_Control *c : controls) {
+            auto *f = dynamic_cast<ZT_Clock_Follower *>(c);
+            if (c != origin && f && !f->followed_clock_guid().isEmpty())
+                f->reload_clock();
+        }
+    }
+}
+
+// The change applied to the project clock of the GUID and uploaded. In the
+// operator window it is made to the file's clock record first (another
+// program's changes there stay, the change stamp moves) and the record in
+// memory becomes the one written; nothing is sent when that fails.
+ZT_Clock_Result clock_service_change(ZT_Gui_Host *host, const QByteArray &guid,
+                                     const std::function<void(ZT_Settings_Clock::Clock &)> &change,
+                                     CZT_Gui_Control *origin)
+{
+    ZT_Settings_Clock *record = zt_clock_record(host);
+    if (!record || guid.isEmpty() || !record->find_clock(guid))
+        return ZT_Clock_Result::Unlinked;
+    if (!host->app_mode()) {
+        change(*record->find_clock(guid));
+        const ZT_Clock_Result result = clock_service_upload(host, *record);
+        zt_clock_reload_followers(host, guid, origin);
+        return result;
+    }
+    switch (host->store()->save_clock_change(guid, change)) {
+    case ZT_Project_Store::Clock_Write::Failed:
+        return ZT_Clock_Result::Save_Failed;
+    case ZT_Project_Store::Clock_Write::No_Clock:
+        // The clock has gone from the file: memory holds the file's record.
+        clock_service_reload_all(host, nullptr);
+        return ZT_Clock_Result::Unlinked;
+    case ZT_Project_Store::Clock_Write::Written:
+        break;
+    }
+    const ZT_Clock_Result result = clock_service_upload(host, *record);
+    clock_service_reload_all(host, origin);
     return result;
 }
 
@@ -67,19 +112,8 @@ QString zt_clock_result_text(ZT_Clock_Result result)
 
 ZT_Clock_Result zt_clock_store(ZT_Gui_Host *host, const ZT_Settings_Clock::Clock &copy, CZT_Gui_Control *origin)
 {
-    ZT_Settings_Clock *record = zt_clock_record(host);
-    if (!host || !record || copy.m_str_guid.isEmpty())
-        return ZT_Clock_Result::Unlinked;
-    int at = -1;
-    for (int i = 0; i < record->m_list_clock.size() && at < 0; ++i)
-        if (record->m_list_clock[i].m_str_guid == copy.m_str_guid)
-            at = i;
-    if (at < 0)
-        return ZT_Clock_Result::Unlinked;
-    record->m_list_clock[at] = copy;
-    const ZT_Clock_Result result = clock_service_upload(host, *record);
-    zt_clock_reload_followers(host, copy.m_str_guid, origin);
-    return result;
+    return clock_service_change(
+        host, copy.m_str_guid, [&copy](ZT_Settings_Clock::Clock &c) { c = copy; }, origin);
 }
 
 ZT_Clock_Result zt_clock_toggle(ZT_Gui_Host *host, const QByteArray &guid, CZT_Gui_Control *origin)
@@ -87,9 +121,10 @@ ZT_Clock_Result zt_clock_toggle(ZT_Gui_Host *host, const QByteArray &guid, CZT_G
     const ZT_Settings_Clock::Clock *c = zt_find_clock(host, guid);
     if (!c)
         return ZT_Clock_Result::Unlinked;
-    ZT_Settings_Clock::Clock copy = *c;
-    copy.m_active = copy.m_active == 0 ? 1 : 0;
-    return zt_clock_store(host, copy, origin);
+    // The state the operator saw, switched: only that field of the clock.
+    const int active = c->m_active == 0 ? 1 : 0;
+    return clock_service_change(
+        host, guid, [active](ZT_Settings_Clock::Clock &clock) { clock.m_active = active; }, origin);
 }
 
 void zt_clock_reload_followers(ZT_Gui_Host *host, const QByteArray &guid, CZT_Gui_Control *origin)

@@ -121,7 +121,8 @@ void CZT_Gui_Control_App_Uhr_Popup_List::sync_list(bool save)
         return;
     }
     const ZT_Clock_Result result = m_model.ok(host(), t->clock_control());
-    if (result != ZT_Clock_Result::Unlinked) {
+    // The list stays with its edits when they were not taken.
+    if (result == ZT_Clock_Result::Done || result == ZT_Clock_Result::Offline) {
         t->reload_clock();
         hide();
     }

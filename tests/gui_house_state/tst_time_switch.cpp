@@ -274,6 +274,8 @@ void Tst_Time_Switch::press_table()
 
     Tile_World world;
     ts_add_clock(*world.m_store, 2, 1);
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
     Online online(&world.m_host);
     QVERIFY(online.start());
     HS_Uhr tile(world.page(), ts_record(mode, hold));
@@ -386,6 +388,8 @@ void Tst_Time_Switch::lock_table()
 
     Tile_World world;
     ts_add_clock(*world.m_store, 1, active, invert);
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
     Online online(&world.m_host);
     QVERIFY(online.start());
     HS_Uhr tile(world.page(), ts_record());
@@ -481,6 +485,8 @@ void Tst_Time_Switch::list_move_ok_and_unchanged()
 {
     Tile_World world;
     ts_add_clock(*world.m_store, 3);
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
     Online online(&world.m_host);
     QVERIFY(online.start());
     HS_Uhr tile(world.page(), ts_record());
@@ -739,6 +745,8 @@ void Tst_Time_Switch::edit_time_steps()
     world.m_store->m_settings_clock.m_list_clock[0].m_list_timer[0].m_minute = 59;
     world.m_store->m_settings_clock.m_list_clock[0].m_list_timer[0].m_day = 24;
     world.m_store->m_settings_clock.m_list_clock[0].m_list_timer[0].m_month = 12;
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
     HS_Uhr tile(world.page(), ts_record());
     tile.apply_properties();
     tile.show();
@@ -1011,6 +1019,8 @@ void Tst_Time_Switch::page_index_follows_clock()
 {
     Tile_World world;
     ts_add_clock(*world.m_store, 1, 1);
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
     Online online(&world.m_host);
     QVERIFY(online.start());
     ZT_GUI_Control r = ts_record();
@@ -1062,6 +1072,9 @@ void Tst_Time_Switch::workbench_refresh()
     host.m_pages = {world.page()};
     g_app_mode = false;
     ts_add_clock(*world.m_store, 1, 1);
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
+    const QByteArray stored = file.stored_clock();
     Notices notices;
     Online online(&host);
     QVERIFY(online.start());
@@ -1070,6 +1083,9 @@ void Tst_Time_Switch::workbench_refresh()
     tile->set_host(&host);
     QCOMPARE(tile->toggle_active(), ZT_Clock_Result::Done);
     QVERIFY(notices.texts.isEmpty());
+    // The project holds the change; the file is the workbench's to save.
+    QCOMPARE(zt_find_clock(&host, k_ts_guid)->m_active, 0);
+    QCOMPARE(file.stored_clock(), stored);
     QCOMPARE(ts_sent(online).ids, k_ts_upload);
     QCOMPARE(host.m_refills, 1);
     QVERIFY(host.m_modified);

@@ -314,16 +314,19 @@ inline void set_addr(ZT_GUI_Control &r, int index, const ZT_Addr &a)
     r.m_list_addr[index].m_addr = a;
 }
 
-// The store on a project file in a temporary folder, its clock record
-// kept, so that the operator window's saves reach a file.
+// The store on a project file in a temporary folder, its clock record and
+// address tree kept and saved, so that the operator window's clock writes
+// reach a file that holds the clocks.
 struct Tile_File {
     explicit Tile_File(ZT_Project_Store &store)
     {
         m_path = QFile::encodeName(m_dir.filePath(QStringLiteral("zt_app.ztp")));
         const ZT_Settings_Clock clocks = store.m_settings_clock;
+        const ZT_Addr_Tree tree = store.m_addr_tree;
         ok = m_dir.isValid() && store.load(m_path) && store.create_tables();
         store.m_settings_clock = clocks;
         store.m_settings_clock.serialize();
+        store.m_addr_tree = tree;
         ok = ok && store.save(false, true);
     }
     // The clock record as the file holds it.

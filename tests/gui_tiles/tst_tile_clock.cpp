@@ -142,6 +142,8 @@ void Tst_Tile_Clock::press_table()
 
     Tile_World world;
     add_clock(*world.m_store, 1);
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
     Online online(&world.m_host);
     QVERIFY(online.start());
     CZT_Gui_Control_App_Uhr tile(world.page(), clock_record(mode, hold));
@@ -183,6 +185,8 @@ void Tst_Tile_Clock::toggle_reloads_other_tile()
 {
     Tile_World world;
     add_clock(*world.m_store, 1);
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
     world.m_host.m_pages = {world.page()};
     Online online(&world.m_host);
     QVERIFY(online.start());
@@ -271,6 +275,8 @@ void Tst_Tile_Clock::lock_table()
 
     Tile_World world;
     add_clock(*world.m_store, active, invert);
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
     Online online(&world.m_host);
     QVERIFY(online.start());
     CZT_Gui_Control_App_Uhr tile(world.page(), clock_record(1, "0.5"));

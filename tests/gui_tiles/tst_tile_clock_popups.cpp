@@ -23,6 +23,7 @@
 #include "gui/tiles/zt_gui_control_popup_keyboards.h"
 #include "gui/tiles/zt_gui_control_popup_msgbox.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
+#include "store/zt_database.h"
 #include "support/test_registry.h"
 #include "support/test_shots.h"
 
@@ -164,6 +165,8 @@ private slots:
     void new_adds_and_edits();
     void ok_after_clock_vanished();
     void ok_offline_keeps_the_change();
+    void write_not_taken_data();
+    void write_not_taken();
     void drag_is_no_tap();
     void edit_time_steps_and_repeat();
     void edit_entries_data();
@@ -286,6 +289,8 @@ void Tst_Tile_Clock_Popups::move_and_ok_uploads_order()
 {
     Tile_World world;
     add_popup_clock(*world.m_store, 3);
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
     Online online(&world.m_host);
     QVERIFY(online.start());
     CZT_Gui_Control_App_Uhr tile(world.page(), popup_tile_record());
@@ -489,6 +494,78 @@ void Tst_Tile_Clock_Popups::ok_offline_keeps_the_change()
     bool shown = false;
     for (CZT_Gui_Control_Popup_MsgBox_Ok *box : world.page()->findChildren<CZT_Gui_Control_Popup_MsgBox_Ok *>())
         if (box->isVisible() && box->m_str_text == QStringLiteral("Keine Verbindung zur Steuerung"))
+            shown = true;
+    QVERIFY(shown);
+}
+
+void Tst_Tile_Clock_Popups::write_not_taken_data()
+{
+    QTest::addColumn<bool>("list_road"); // the list's OK, else a toggle
+    QTest::addColumn<bool>("gone");      // the clock deleted in the file, else its row refused
+    QTest::newRow("toggle, row refused") << false << false;
+    QTest::newRow("list ok, row refused") << true << false;
+    QTest::newRow("toggle, clock gone") << false << true;
+    QTest::newRow("list ok, clock gone") << true << true;
+}
+
+// The file refuses the clock row, or no longer holds the clock: the file
+// stays as it is, nothing is sent, the operator is told, the list keeps its
+// edits; memory and the tile stay (refused) or take the file's record.
+void Tst_Tile_Clock_Popups::write_not_taken()
+{
+    QFETCH(bool, list_road);
+    QFETCH(bool, gone);
+    Tile_World world;
+    add_popup_clock(*world.m_store, 3);
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
+    if (gone) {
+        ZT_Project_Store other;
+        QVERIFY(other.load(file.m_path));
+        other.m_settings_clock.m_list_clock.clear();
+        QVERIFY(other.save(false, true));
+    } else {
+        ZT_Database db;
+        QVERIFY(db.open(file.m_path, false));
+        QVERIFY(db.exec("CREATE TRIGGER zt_fault BEFORE INSERT ON ZT_SETTINGS_CLOCK "
+                        "BEGIN SELECT RAISE(ABORT,'refused'); END;"));
+    }
+    world.m_host.m_pages = {world.page()};
+    Online online(&world.m_host);
+    QVERIFY(online.start());
+    ZT_GUI_Control rec = popup_tile_record();
+    set_param(rec, 19, list_road ? "1" : "0");
+    auto *tile = qobject_cast<CZT_Gui_Control_App_Uhr *>(world.page()->create_control(rec, true));
+    QVERIFY(tile);
+    tile->show();
+    const QByteArray before = world.m_store->m_settings_clock.serialize();
+    const QByteArray stored = file.stored_clock();
+    popup_tap(tile, QPoint(130, 20));
+    if (list_road) {
+        List *list = tile->list_popup();
+        QVERIFY(list && list->isVisible());
+        list->resize(list->size());
+        popup_tap(list, popup_center(list->row_areas(list->row_rect(0)).down));
+        popup_tap(list, popup_center(list->m_rect_ok));
+        QVERIFY(list->isVisible());
+        QVERIFY(list->m_model.modified());
+        QCOMPARE(popup_names(list->m_model.clock()), (QStringList{"T1", "T0", "T2"}));
+    }
+    QCOMPARE(file.stored_clock(), stored);
+    QCOMPARE(popup_upload(online).m180, 0);
+    if (gone) {
+        QCOMPARE(world.m_store->m_settings_clock.serialize(), stored);
+        QVERIFY(tile->m_copy.m_str_guid.isEmpty());
+    } else {
+        QCOMPARE(world.m_store->m_settings_clock.serialize(), before);
+        QCOMPARE(tile->m_copy.m_active, 1);
+        QCOMPARE(popup_names(tile->m_copy), (QStringList{"T0", "T1", "T2"}));
+    }
+    const QString text = gone ? QStringLiteral("Bedienelement nicht mit vorhandener Uhr verknüpft.")
+                              : QStringLiteral("Das Projekt konnte nicht gespeichert werden.");
+    bool shown = false;
+    for (CZT_Gui_Control_Popup_MsgBox_Ok *box : world.page()->findChildren<CZT_Gui_Control_Popup_MsgBox_Ok *>())
+        if (box->isVisible() && box->m_str_text == text)
             shown = true;
     QVERIFY(shown);
 }
@@ -782,6 +859,8 @@ void Tst_Tile_Clock_Popups::record_180_with_both_popups()
 {
     Tile_World world;
     add_popup_clock(*world.m_store, 3);
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
     world.m_host.m_pages = {world.page()};
     Online online(&world.m_host);
     QVERIFY(online.start());
@@ -977,6 +1056,8 @@ void Tst_Tile_Clock_Popups::index_follows_record()
     add_popup_clock(*world.m_store, 1);
     world.add_addr(5, 0, 1, "Sperre", 1, 0);
     world.add_addr(6, 0, 2, "Gruppe", 14, 0);
+    Tile_File file(*world.m_store);
+    QVERIFY(file.ok);
     Online online(&world.m_host);
     QVERIFY(online.start());
     ZT_GUI_Control rec = popup_tile_record();
@@ -991,6 +1072,8 @@ void Tst_Tile_Clock_Popups::index_follows_record()
     record.m_list_clock[0].m_addr_db_lock = ZT_Addr(5, 0, 1);
     record.m_addr_db_group = ZT_Addr(6, 0, 2);
     const QByteArray text = record.serialize();
+    // The operator window writes a record it took from a 180 into its file.
+    QVERIFY(world.m_store->save_clock());
     CZT_Network_Msg msg{};
     msg.id = 180;
     msg.size = quint32(text.size() + 1);
