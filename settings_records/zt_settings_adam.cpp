@@ -42,12 +42,10 @@ ZT_Settings_ADAM::ZT_Settings_ADAM()
     reset();
 }
 
-QByteArray ZT_Settings_ADAM::serialize()
+void ZT_Settings_ADAM::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     zs_write_fields(w, *this, k_adam_fields);
     zs_write_list(w, m_list_module, k_adam_module, ZT_List_Keys::flat());
-    return m_text;
 }
 
 void ZT_Settings_ADAM::parse()

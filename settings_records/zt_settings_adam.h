@@ -11,14 +11,16 @@ struct ZT_ADAM_Module {
     QByteArray m_str_guid;
 };
 
-class ZT_Settings_ADAM final : public ZT_Data {
+class ZT_Settings_ADAM final : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_ADAM)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_modules = 64;
 
     ZT_Settings_ADAM();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

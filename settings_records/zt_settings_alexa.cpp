@@ -9,9 +9,8 @@ ZT_Settings_Alexa::ZT_Settings_Alexa()
     parse();
 }
 
-QByteArray ZT_Settings_Alexa::serialize()
+void ZT_Settings_Alexa::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     w.put_int(ZT_SKey("m_use_it"), m_use_it);
     for (int i = 0; i < m_list_device.size(); ++i) {
         const Device &d = m_list_device.at(i);
@@ -25,7 +24,6 @@ QByteArray ZT_Settings_Alexa::serialize()
             w.put_addr(ZT_SKey(q, "m_addr"), d.m_list_item.at(j).m_addr);
         }
     }
-    return m_text;
 }
 
 void ZT_Settings_Alexa::parse()

@@ -12,8 +12,11 @@
 #include "model/zt_addr.h"
 #include "settings_records/zt_settings_base.h"
 
-class ZT_Settings_Alexa : public ZT_Data {
+class ZT_Settings_Alexa : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_Alexa)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_devices = 1024;
     static constexpr int k_max_items = 1024;
@@ -32,7 +35,6 @@ public:
 
     ZT_Settings_Alexa();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

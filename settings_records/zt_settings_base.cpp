@@ -9,6 +9,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "model/zt_kept_fields.h"
 
 namespace {
 
@@ -123,9 +129,18 @@ void ZT_SKey::build(const char *prefix, int prefix_len, const char *key, int ind
 // ---------------------------------------------------------------------------
 // Reading
 
+namespace {
+
+// The text of the settings record whose set_text is parsing it (its reads
+// are noted for the kept fields).
+thread_local const QByteArray *t_noted_text = nullptr;
+
+} // namespace
+
 ZT_Settings_Reader::ZT_Settings_Reader(const QByteArray &text)
     : m_text(text)
     , m_end(text.size())
+    , m_note(t_noted_text == &text)
 {
     g_record_read_cursor = 0;
 }
@@ -456,6 +471,9 @@ bool ZT_Settings_Reader::find_value(const ZT_SKey &key, int *pos, int *len)
     *pos = value;
     *len = int((const char *)end - base) - value;
     m_after = value + *len + 1;
+    // the record's parse read this field (its unknown fields are the others)
+    if (m_note)
+        zt_note_field_read(m_text, p, value, m_after);
     return true;
 }
 
@@ -749,4 +767,446 @@ void ZT_Xml_Line::empty()
 void ZT_Xml_Line::open_bare()
 {
     finish(">");
+}
+
+// ---------------------------------------------------------------------------
+// Records
+
+namespace {
+
+// One field of a text: key [start, stx), value (stx, etx); the fields as the
+// kept-fields merge sees them (a piece without a key is none, nor is an
+// unterminated end).
+struct Zs_Span {
+    int start;
+    int stx;
+    int etx;
+};
+
+std::vector<Zs_Span> zs_spans(const QByteArray &text)
+{
+    std::vector<Zs_Span> out;
+    const char *b = text.constData();
+    const int n = text.size();
+    int at = 0;
+    while (at < n) {
+        int m = at;
+        while (m < n && b[m] != '\x02' && b[m] != '\x03')
+            ++m;
+        if (m == n)
+            break;
+        if (b[m] == '\x03') {
+            at = m + 1;
+            continue;
+        }
+        const void *e = std::memchr(b + m + 1, '\x03', size_t(n - m - 1));
+        if (!e)
+            break;
+        const int etx = int(static_cast<const char *>(e) - b);
+        out.push_back(Zs_Span{at, m, etx});
+        at = etx + 1;
+    }
+    return out;
+}
+
+std::string_view zs_key(const QByteArray &text, const Zs_Span &s)
+{
+    return std::string_view(text.constData() + s.start, size_t(s.stx - s.start));
+}
+
+// The whole field, key to 0x03.
+std::string_view zs_field(const QByteArray &text, const Zs_Span &s)
+{
+    return std::string_view(text.constData() + s.start, size_t(s.etx + 1 - s.start));
+}
+
+std::string_view zs_view(const QByteArray &bytes)
+{
+    return std::string_view(bytes.constData(), size_t(bytes.size()));
+}
+
+bool zs_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The list entries of key shapes 3 and 4 a key lies in, outermost first:
+// the key up to the end of each "_<digits>" that is followed by a byte other
+// than a digit (clock__1__tm__0_m_typ: clock__1 and clock__1__tm__0).
+template <class F>
+void zs_each_entry(std::string_view key, F f)
+{
+    for (size_t i = 0; i + 1 < key.size(); ++i) {
+        if (key[i] != '_' || !zs_digit(key[i + 1]))
+            continue;
+        size_t j = i + 1;
+        while (j < key.size() && zs_digit(key[j]))
+            ++j;
+        if (j < key.size())
+            f(key.substr(0, j));
+        i = j - 1;
+    }
+}
+
+// The index suffix that ends a key ("_1" of m_priority_1), or empty.
+std::string_view zs_flat_suffix(std::string_view key)
+{
+    size_t i = key.size();
+    while (i > 0 && zs_digit(key[i - 1]))
+        --i;
+    if (i == key.size() || i < 2 || key[i - 1] != '_')
+        return {};
+    return key.substr(i - 1);
+}
+
+using Zs_Counts = std::unordered_map<std::string_view, int>;
+
+Zs_Counts zs_key_counts(const QByteArray &text, const std::vector<Zs_Span> &spans)
+{
+    Zs_Counts out;
+    out.reserve(spans.size());
+    for (const Zs_Span &s : spans)
+        ++out[zs_key(text, s)];
+    return out;
+}
+
+int zs_count(const Zs_Counts &counts, std::string_view key)
+{
+    const auto it = counts.find(key);
+    return it == counts.end() ? 0 : it->second;
+}
+
+// A key's name without its indexes: every "_<digits>" becomes one marker
+// byte (io__5m_typ and io__0m_typ share one, as do node__7m_register_activ_0
+// and node__1m_register_activ_3).
+void zs_name(std::string_view key, std::string &out)
+{
+    out.clear();
+    for (size_t i = 0; i < key.size();) {
+        if (key[i] == '_' && i + 1 < key.size() && zs_digit(key[i + 1])) {
+            i += 2;
+            while (i < key.size() && zs_digit(key[i]))
+                ++i;
+            out += '\x01';
+            continue;
+        }
+        out += key[i++];
+    }
+}
+
+// Read: kept without the fields whose name is one the record writes (base):
+// entries past a list's gap or cap whose index the merge's names keep
+// (key shapes io__<j>m_... and node__<i>m_..._<j>), which the record drops.
+std::shared_ptr<const ZT_Kept_Fields> zs_unknown_names(const std::shared_ptr<const ZT_Kept_Fields> &kept,
+                                                       const QByteArray &base)
+{
+    std::unordered_map<std::string, char> names;
+    std::string name;
+    for (const Zs_Span &s : zs_spans(base)) {
+        zs_name(zs_key(base, s), name);
+        names.emplace(name, 0);
+    }
+    auto out = std::make_shared<ZT_Kept_Fields>();
+    bool dropped = false;
+    for (const ZT_Kept_Fields::Run &run : kept->runs) {
+        QByteArray fields;
+        for (const Zs_Span &s : zs_spans(run.fields)) {
+            zs_name(zs_key(run.fields, s), name);
+            if (names.count(name)) {
+                dropped = true;
+                continue;
+            }
+            fields.append(run.fields.constData() + s.start, s.etx + 1 - s.start);
+        }
+        if (fields.isEmpty())
+            continue;
+        ZT_Kept_Fields::Run left = run;
+        left.fields = fields;
+        out->runs.push_back(std::move(left));
+    }
+    if (!dropped)
+        return kept;
+    return out->runs.empty() ? nullptr : std::shared_ptr<const ZT_Kept_Fields>(std::move(out));
+}
+
+// A held run: one the merge does not place, since its anchor key stands more
+// than once in the text. Its anchor holds the key of the nearest field
+// before it that the text holds once, 0x02 (no key holds it) and its own
+// anchor key.
+constexpr char k_held_mark = '\x02';
+
+bool zs_held(const ZT_Kept_Fields::Run &run)
+{
+    return run.anchor.contains(k_held_mark);
+}
+
+// Read: the runs of kept that follow a later field of a key the text holds
+// more than once (the I/O bus modules of each device) held, if a field
+// before it has a key that the text and the record's writing (base) hold
+// once; the merge would put them after the first field of their key.
+std::shared_ptr<const ZT_Kept_Fields> zs_hold_repeated(const std::shared_ptr<const ZT_Kept_Fields> &kept,
+                                                       const QByteArray &text, const QByteArray &base)
+{
+    const std::vector<Zs_Span> spans = zs_spans(text);
+    const Zs_Counts counts = zs_key_counts(text, spans);
+    const auto repeated = [&](const ZT_Kept_Fields::Run &run) {
+        return !run.at_start && !run.entry && zs_count(counts, zs_view(run.anchor)) > 1;
+    };
+    if (std::none_of(kept->runs.begin(), kept->runs.end(), repeated))
+        return kept;
+    const std::vector<Zs_Span> base_spans = zs_spans(base);
+    const Zs_Counts written = zs_key_counts(base, base_spans);
+    // For every field: the nearest field before it of a key held once (also
+    // written), and how often its key came before.
+    const size_t n = spans.size();
+    std::vector<int> once_before(n, -1), seen(n, 0);
+    {
+        Zs_Counts so_far;
+        int once = -1;
+        for (size_t i = 0; i < n; ++i) {
+            once_before[i] = once;
+            const std::string_view key = zs_key(text, spans[i]);
+            seen[i] = so_far[key]++;
+            if (zs_count(written, key) == 1 && zs_count(counts, key) == 1)
+                once = int(i);
+        }
+    }
+    auto out = std::make_shared<ZT_Kept_Fields>(*kept);
+    bool held = false;
+    size_t at = 0;
+    for (ZT_Kept_Fields::Run &run : out->runs) {
+        const int end = run.fields.indexOf('\x03');
+        if (end < 0)
+            continue;
+        // Runs and their fields stand in text order.
+        const std::string_view first(run.fields.constData(), size_t(end + 1));
+        while (at < n && zs_field(text, spans[at]) != first)
+            ++at;
+        if (at == n)
+            break;
+        const size_t i = at++;
+        if (!repeated(run))
+            continue;
+        int a = int(i) - 1;
+        while (a >= 0 && zs_key(text, spans[size_t(a)]) != zs_view(run.anchor))
+            --a;
+        if (a < 0 || seen[size_t(a)] == 0 || once_before[size_t(a)] < 0)
+            continue;
+        const std::string_view once = zs_key(text, spans[size_t(once_before[size_t(a)])]);
+        run.anchor = QByteArray(once.data(), int(once.size())) + k_held_mark + run.anchor;
+        held = true;
+    }
+    return held ? out : kept;
+}
+
+// Write: the held runs put into text, each after the first field of its
+// anchor key that follows the field of its key held once and comes before
+// the next such field (else after that field, or at the end without it).
+QByteArray zs_put_held(const QByteArray &text, const std::vector<ZT_Kept_Fields::Run> &held)
+{
+    const std::vector<Zs_Span> spans = zs_spans(text);
+    const Zs_Counts counts = zs_key_counts(text, spans);
+    std::unordered_map<std::string_view, size_t> once;
+    for (size_t i = 0; i < spans.size(); ++i) {
+        const std::string_view key = zs_key(text, spans[i]);
+        if (zs_count(counts, key) == 1)
+            once.emplace(key, i);
+    }
+    struct Put {
+        int at;
+        const QByteArray *fields;
+    };
+    std::vector<Put> puts;
+    for (const ZT_Kept_Fields::Run &run : held) {
+        const int mark = run.anchor.indexOf(k_held_mark);
+        const std::string_view after(run.anchor.constData(), size_t(mark));
+        const std::string_view anchor(run.anchor.constData() + mark + 1, size_t(run.anchor.size() - mark - 1));
+        int at = text.size();
+        const auto u = once.find(after);
+        if (u != once.end()) {
+            at = spans[u->second].etx + 1;
+            for (size_t i = u->second + 1; i < spans.size(); ++i) {
+                const std::string_view key = zs_key(text, spans[i]);
+                if (zs_count(counts, key) == 1)
+                    break;
+                if (key == anchor) {
+                    at = spans[i].etx + 1;
+                    break;
+                }
+            }
+        }
+        puts.push_back(Put{at, &run.fields});
+    }
+    std::stable_sort(puts.begin(), puts.end(), [](const Put &x, const Put &y) { return x.at < y.at; });
+    QByteArray out;
+    int from = 0;
+    for (const Put &p : puts) {
+        out.append(text.constData() + from, p.at - from);
+        out.append(*p.fields);
+        from = p.at;
+    }
+    out.append(text.constData() + from, text.size() - from);
+    return out;
+}
+
+// Write: the kept fields without those of an entry that is no longer
+// written as it was read (base): of a list entry of key shapes 3 and 4 (the
+// innermost one of the field's key that the record wrote), and for a field
+// of such an entry in a held run also of the flat entry (index suffix) of
+// the field its run is held after (the device of an I/O bus module).
+std::shared_ptr<const ZT_Kept_Fields> zs_kept_in_entries(const std::shared_ptr<const ZT_Kept_Fields> &kept,
+                                                         const QByteArray &base, const QByteArray &written)
+{
+    struct Entry {
+        std::string base;
+        std::string now;
+    };
+    // The entries asked for, by their prefix or flat suffix.
+    std::unordered_map<std::string_view, Entry> prefixed, flat;
+    struct Field {
+        std::string_view entry; // empty: none
+        std::string_view flat;  // empty: none
+    };
+    std::vector<std::vector<Field>> of_run(kept->runs.size());
+    std::unordered_map<std::string_view, char> base_entries;
+    bool built = false;
+    for (size_t g = 0; g < kept->runs.size(); ++g) {
+        const ZT_Kept_Fields::Run &run = kept->runs[g];
+        std::string_view held_flat;
+        if (zs_held(run)) {
+            const std::string_view after(run.anchor.constData(), size_t(run.anchor.indexOf(k_held_mark)));
+            held_flat = zs_flat_suffix(after);
+        }
+        for (const Zs_Span &s : zs_spans(run.fields)) {
+            Field f;
+            zs_each_entry(zs_key(run.fields, s), [&](std::string_view e) {
+                if (!built) {
+                    for (const Zs_Span &b : zs_spans(base))
+                        zs_each_entry(zs_key(base, b), [&](std::string_view be) { base_entries.emplace(be, 0); });
+                    built = true;
+                }
+                if (base_entries.count(e))
+                    f.entry = e;
+                f.flat = held_flat;
+            });
+            if (!f.entry.empty())
+                prefixed.emplace(f.entry, Entry());
+            if (!f.flat.empty())
+                flat.emplace(f.flat, Entry());
+            of_run[g].push_back(f);
+        }
+    }
+    if (prefixed.empty() && flat.empty())
+        return kept;
+    const auto prints = [&](const QByteArray &text, std::string Entry::*side) {
+        for (const Zs_Span &s : zs_spans(text)) {
+            const std::string_view key = zs_key(text, s);
+            const std::string_view field = zs_field(text, s);
+            if (!prefixed.empty())
+                zs_each_entry(key, [&](std::string_view e) {
+                    const auto it = prefixed.find(e);
+                    if (it != prefixed.end())
+                        (it->second.*side).append(field.data(), field.size());
+                });
+            const std::string_view suffix = flat.empty() ? std::string_view() : zs_flat_suffix(key);
+            const auto it = suffix.empty() ? flat.end() : flat.find(suffix);
+            if (it != flat.end())
+                (it->second.*side).append(field.data(), field.size());
+        }
+    };
+    prints(base, &Entry::base);
+    prints(written, &Entry::now);
+    const auto changed = [](const std::unordered_map<std::string_view, Entry> &map, std::string_view key) {
+        if (key.empty())
+            return false;
+        const Entry &e = map.at(key);
+        return e.base != e.now;
+    };
+    auto out = std::make_shared<ZT_Kept_Fields>();
+    bool dropped = false;
+    for (size_t g = 0; g < kept->runs.size(); ++g) {
+        const ZT_Kept_Fields::Run &run = kept->runs[g];
+        const std::vector<Zs_Span> spans = zs_spans(run.fields);
+        QByteArray fields;
+        for (size_t k = 0; k < spans.size(); ++k) {
+            const Field &f = of_run[g][k];
+            if (changed(prefixed, f.entry) || changed(flat, f.flat)) {
+                dropped = true;
+                continue;
+            }
+            fields.append(run.fields.constData() + spans[k].start, spans[k].etx + 1 - spans[k].start);
+        }
+        if (fields.isEmpty())
+            continue;
+        ZT_Kept_Fields::Run left = run;
+        left.fields = fields;
+        out->runs.push_back(std::move(left));
+    }
+    if (!dropped)
+        return kept;
+    return out->runs.empty() ? nullptr : std::shared_ptr<const ZT_Kept_Fields>(std::move(out));
+}
+
+} // namespace
+
+QByteArray ZT_Settings_Data::serialize()
+{
+    {
+        ZT_Settings_Writer w(m_text);
+        write_fields(w);
+    }
+    if (!m_kept)
+        return m_text;
+    m_kept = zs_kept_in_entries(m_kept, m_kept_base, m_text);
+    // The held runs are put back here, the others by the merge.
+    std::vector<ZT_Kept_Fields::Run> held;
+    if (m_kept && std::any_of(m_kept->runs.begin(), m_kept->runs.end(), zs_held)) {
+        ZT_Kept_Fields rest;
+        for (const ZT_Kept_Fields::Run &run : m_kept->runs)
+            (zs_held(run) ? held : rest.runs).push_back(run);
+        m_kept = rest.runs.empty() ? nullptr : std::make_shared<const ZT_Kept_Fields>(std::move(rest));
+    }
+    merge_kept_fields();
+    if (!held.empty()) {
+        m_text = zs_put_held(m_text, held);
+        auto all = std::make_shared<ZT_Kept_Fields>();
+        if (m_kept)
+            all->runs = m_kept->runs;
+        all->runs.insert(all->runs.end(), held.begin(), held.end());
+        m_kept = std::move(all);
+    }
+    if (!m_kept)
+        m_kept_base.clear();
+    return m_text;
+}
+
+void ZT_Settings_Data::set_text(const QByteArray &text)
+{
+    const QByteArray *outer = t_noted_text;
+    t_noted_text = &m_text;
+    ZT_Data::set_text(text);
+    t_noted_text = outer;
+    note_kept();
+}
+
+void ZT_Settings_Data::reset()
+{
+    ZT_Data::reset();
+    m_kept_base.clear();
+}
+
+void ZT_Settings_Data::note_kept()
+{
+    m_kept_base.clear();
+    if (!m_kept)
+        return;
+    {
+        ZT_Settings_Writer w(m_kept_base);
+        write_fields(w);
+    }
+    m_kept = zs_unknown_names(m_kept, m_kept_base);
+    if (m_kept)
+        m_kept = zs_hold_repeated(m_kept, m_text, m_kept_base);
+    else
+        m_kept_base.clear();
 }

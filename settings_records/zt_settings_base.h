@@ -1,7 +1,9 @@
 // Common frame of the ZT_Settings_* records.
 //
-// Every settings record derives from ZT_Data and overrides serialize, parse
-// and write_xml with the pieces below. A record is written as a table of
+// Every settings record derives from ZT_Settings_Data (a ZT_Data) and
+// overrides write_fields, parse and write_xml with the pieces below; its
+// serialize is the base's, which keeps the fields the record does not know
+// (see ZT_Settings_Data). A record is written as a table of
 // fields (ZT_Field) per structure - the record itself and each kind of list
 // member - and one piece of code (zs_write_fields / zs_read_fields /
 // zs_read_list / zs_xml_attrs) serves all of them.
@@ -194,6 +196,7 @@ private:
     int m_begin = 0;
     int m_end = 0;
     int m_after = 0;
+    bool m_note = false; // found fields are noted for the record's kept fields
     // Large texts whose lookups keep missing the next field get an index of
     // the keys present: an absent key is answered at once and a lookup that
     // would wrap goes straight to the key's first field. Reads and cursor
@@ -237,6 +240,45 @@ public:
 private:
     void head(const ZT_SKey &key);
     QByteArray &m_text;
+};
+
+// ---------------------------------------------------------------------------
+// Records
+
+// The base of every settings record. It keeps the fields of a text given
+// through set_text (the store's load, a copy from the controller) that the
+// record does not know (a text of another program version) and writes them
+// back in their place, after the field they followed, through the
+// kept-fields merge of ZT_Data. A kept field inside a list entry of key
+// shapes 3 and 4 (clock__1_..., clock__1__tm__0_..., dmx_0_item_3_...,
+// node__2...) goes with the innermost such entry the record writes: it is
+// dropped once that entry is no longer written as it was read (removed,
+// changed or renumbered); the fields of flat list entries (m_port_1) go
+// with theirs through the merge. A kept field after a later field of a key
+// the text holds more than once (the I/O bus modules of each device) is
+// written after that same field: the first of its key after the nearest
+// field before it whose key the text holds once; a field of a nested entry
+// there (a module's) goes also with that field's flat entry (the device).
+// Fields of a name the record writes (entries past a list's gap or cap) are
+// not kept. A record read without unknown fields writes the same text as
+// without this base.
+class ZT_Settings_Data : public ZT_Data {
+public:
+    // The fields (write_fields) and the kept fields; the new record text.
+    QByteArray serialize() final;
+    void set_text(const QByteArray &text) override;
+    void reset() override;
+
+protected:
+    ZT_Settings_Data() { keep_unknown_fields(); }
+    // The record's fields in their fixed order.
+    virtual void write_fields(ZT_Settings_Writer &w) = 0;
+
+private:
+    void note_kept();
+
+    // While fields are kept: the fields read, as the record writes them.
+    QByteArray m_kept_base;
 };
 
 // "%d/%d/%d"

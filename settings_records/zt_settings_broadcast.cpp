@@ -25,11 +25,9 @@ ZT_Settings_Broadcast::ZT_Settings_Broadcast()
     parse();
 }
 
-QByteArray ZT_Settings_Broadcast::serialize()
+void ZT_Settings_Broadcast::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     zs_write_fields(w, *this, k_broadcast_fields);
-    return m_text;
 }
 
 void ZT_Settings_Broadcast::parse()

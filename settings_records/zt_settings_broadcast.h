@@ -7,12 +7,14 @@
 
 #include "settings_records/zt_settings_base.h"
 
-class ZT_Settings_Broadcast : public ZT_Data {
+class ZT_Settings_Broadcast : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_Broadcast)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     ZT_Settings_Broadcast();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

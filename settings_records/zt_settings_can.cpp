@@ -61,11 +61,9 @@ ZT_Settings_CAN_HMI::ZT_Settings_CAN_HMI()
     reset();
 }
 
-QByteArray ZT_Settings_CAN_HMI::serialize()
+void ZT_Settings_CAN_HMI::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     zs_write_fields(w, *this, k_can_hmi);
-    return m_text;
 }
 
 void ZT_Settings_CAN_HMI::parse()
@@ -84,13 +82,11 @@ ZT_Settings_CAN_ESD::ZT_Settings_CAN_ESD()
     reset();
 }
 
-QByteArray ZT_Settings_CAN_ESD::serialize()
+void ZT_Settings_CAN_ESD::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     zs_write_fields(w, *this, k_can_esd);
     for (int i = 0; i < k_modules; ++i)
         zs_write_fields(w, can_entry_of(*this, i), k_can_entry, QByteArray(), i);
-    return m_text;
 }
 
 void ZT_Settings_CAN_ESD::parse()

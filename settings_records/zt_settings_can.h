@@ -4,12 +4,14 @@
 
 #include "settings_records/zt_settings_base.h"
 
-class ZT_Settings_CAN_HMI final : public ZT_Data {
+class ZT_Settings_CAN_HMI final : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_CAN_HMI)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     ZT_Settings_CAN_HMI();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}
@@ -18,15 +20,17 @@ public:
     int m_sleeptime = 10;
 };
 
-class ZT_Settings_CAN_ESD final : public ZT_Data {
+class ZT_Settings_CAN_ESD final : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_CAN_ESD)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     // Entries per module kind ("IO 8: 1" .. "IO 8: 10", "IO 56: 1" .. "IO 56: 10").
     static constexpr int k_modules = 10;
 
     ZT_Settings_CAN_ESD();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

@@ -60,9 +60,8 @@ ZT_Settings_Clock::ZT_Settings_Clock()
     parse();
 }
 
-QByteArray ZT_Settings_Clock::serialize()
+void ZT_Settings_Clock::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     w.put_int(ZT_SKey("m_use_it"), m_use_it);
     w.put_addr(ZT_SKey("m_addr_db_group"), m_addr_db_group);
     w.put_text(ZT_SKey("m_str_groups"), m_str_groups);
@@ -78,7 +77,6 @@ QByteArray ZT_Settings_Clock::serialize()
         for (int j = 0; j < c.m_list_timer.size(); ++j)
             write_timer(w, c.m_list_timer.at(j), zs_list_prefix(p, "_tm_", j));
     }
-    return m_text;
 }
 
 void ZT_Settings_Clock::parse()

@@ -15,8 +15,11 @@
 #include "model/zt_addr.h"
 #include "settings_records/zt_settings_base.h"
 
-class ZT_Settings_Clock : public ZT_Data {
+class ZT_Settings_Clock : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_Clock)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_clocks = 255;
     static constexpr int k_max_timers = 128;
@@ -50,7 +53,6 @@ public:
 
     ZT_Settings_Clock();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

@@ -77,14 +77,12 @@ QByteArray ZT_Settings_DMX::channel_prefix(int adapter, int channel)
     return dmx_channel_keys(adapter_prefix(adapter)).prefix(channel);
 }
 
-QByteArray ZT_Settings_DMX::serialize()
+void ZT_Settings_DMX::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     zs_write_fields(w, *this, k_dmx_fields);
     zs_write_list(w, m_list_adapter, k_dmx_adapter, dmx_adapter_keys(), [&w](const Dmx_Adapter &a, int, const QByteArray &prefix) {
         zs_write_list(w, a.m_list_channel, k_dmx_channel, dmx_channel_keys(prefix));
     });
-    return m_text;
 }
 
 void ZT_Settings_DMX::parse()

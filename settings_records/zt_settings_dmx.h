@@ -22,15 +22,17 @@ struct ZT_DMX_Adapter {
     QVector<ZT_DMX_Channel> m_list_channel;
 };
 
-class ZT_Settings_DMX final : public ZT_Data {
+class ZT_Settings_DMX final : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_DMX)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_adapters = 16;
     static constexpr int k_max_channels = 512;
 
     ZT_Settings_DMX();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

@@ -36,14 +36,12 @@ ZT_Settings_Host::ZT_Settings_Host()
     parse();
 }
 
-QByteArray ZT_Settings_Host::serialize()
+void ZT_Settings_Host::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     w.put_int(ZT_SKey("m_use_it"), m_use_it);
     zs_write_list(w, m_list_host, k_host_fields, ZT_List_Keys::flat());
     for (Host &h : m_list_host)
         make_filter_lists(h);
-    return m_text;
 }
 
 void ZT_Settings_Host::parse()

@@ -12,8 +12,11 @@
 
 #include "settings_records/zt_settings_base.h"
 
-class ZT_Settings_Host : public ZT_Data {
+class ZT_Settings_Host : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_Host)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_hosts = 255;
 
@@ -36,7 +39,6 @@ public:
 
     ZT_Settings_Host();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

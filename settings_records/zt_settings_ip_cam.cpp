@@ -26,12 +26,10 @@ ZT_Settings_IP_Cam::ZT_Settings_IP_Cam()
     parse();
 }
 
-QByteArray ZT_Settings_IP_Cam::serialize()
+void ZT_Settings_IP_Cam::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     w.put_int(ZT_SKey("m_use_it"), m_use_it);
     zs_write_list(w, m_list_cam, k_cam_fields, ZT_List_Keys::flat());
-    return m_text;
 }
 
 void ZT_Settings_IP_Cam::parse()

@@ -12,8 +12,11 @@
 
 #include "settings_records/zt_settings_base.h"
 
-class ZT_Settings_IP_Cam : public ZT_Data {
+class ZT_Settings_IP_Cam : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_IP_Cam)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_cams = 255;
 
@@ -29,7 +32,6 @@ public:
 
     ZT_Settings_IP_Cam();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

@@ -77,15 +77,13 @@ void ZT_Settings_IXB::renumber()
             d.m_list_io[j].m_position = j + 1;
 }
 
-QByteArray ZT_Settings_IXB::serialize()
+void ZT_Settings_IXB::write_fields(ZT_Settings_Writer &w)
 {
     renumber();
-    ZT_Settings_Writer w(m_text);
     zs_write_fields(w, *this, k_ixb_fields);
     zs_write_list(w, m_list_device, k_ixb_device, ZT_List_Keys::flat(), [&w](const Ixb_Device &d, int, const QByteArray &) {
         zs_write_list(w, d.m_list_io, k_ixb_module, ixb_module_keys());
     });
-    return m_text;
 }
 
 void ZT_Settings_IXB::parse()

@@ -25,15 +25,17 @@ struct ZT_IXB_Device {
     QVector<ZT_IXB_Module> m_list_io;
 };
 
-class ZT_Settings_IXB final : public ZT_Data {
+class ZT_Settings_IXB final : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_IXB)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_devices = 16;
     static constexpr int k_max_modules = 16;
 
     ZT_Settings_IXB();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

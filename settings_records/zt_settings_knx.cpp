@@ -42,12 +42,10 @@ ZT_Settings_KNX::ZT_Settings_KNX()
     reset();
 }
 
-QByteArray ZT_Settings_KNX::serialize()
+void ZT_Settings_KNX::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     zs_write_fields(w, *this, k_knx_fields);
     zs_write_list(w, m_list_ip, k_knx_interface, ZT_List_Keys::flat());
-    return m_text;
 }
 
 void ZT_Settings_KNX::parse()

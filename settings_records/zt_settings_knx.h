@@ -11,14 +11,16 @@ struct ZT_KNX_Interface {
     int m_ignore_state_errors = 0;
 };
 
-class ZT_Settings_KNX final : public ZT_Data {
+class ZT_Settings_KNX final : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_KNX)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_interfaces = 64;
 
     ZT_Settings_KNX();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

@@ -63,16 +63,13 @@ ZT_Settings_Logger_CH::ZT_Settings_Logger_CH()
 }
 
 ZT_Settings_Logger_CH::ZT_Settings_Logger_CH(const QByteArray &text)
-    : ZT_Data(text)
 {
-    parse();
+    set_text(text);
 }
 
-QByteArray ZT_Settings_Logger_CH::serialize()
+void ZT_Settings_Logger_CH::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     zs_write_fields(w, *this, k_logger_ch_fields);
-    return m_text;
 }
 
 void ZT_Settings_Logger_CH::parse()
@@ -112,19 +109,16 @@ void ZT_Settings_Logger_CH::write_xml(QTextStream &out)
 ZT_Settings_Logger_View::ZT_Settings_Logger_View() = default;
 
 ZT_Settings_Logger_View::ZT_Settings_Logger_View(const QByteArray &text)
-    : ZT_Data(text)
 {
-    parse();
+    set_text(text);
 }
 
-QByteArray ZT_Settings_Logger_View::serialize()
+void ZT_Settings_Logger_View::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     w.put_text(ZT_SKey("m_str_guid"), m_str_guid);
     w.put_text(ZT_SKey("m_str_name"), m_str_name);
     for (int i = 0; i < m_list_addr.size(); ++i)
         w.put_addr(ZT_SKey("m_addr", i), m_list_addr.at(i));
-    return m_text;
 }
 
 void ZT_Settings_Logger_View::parse()
@@ -186,11 +180,9 @@ ZT_Settings_Logger::ZT_Settings_Logger()
     parse();
 }
 
-QByteArray ZT_Settings_Logger::serialize()
+void ZT_Settings_Logger::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     zs_write_fields(w, *this, k_logger_fields);
-    return m_text;
 }
 
 void ZT_Settings_Logger::parse()
@@ -203,7 +195,7 @@ void ZT_Settings_Logger::reset()
 {
     m_list_ch.clear();
     m_list_view.clear();
-    ZT_Data::reset();
+    ZT_Settings_Data::reset();
 }
 
 void ZT_Settings_Logger::write_xml(QTextStream &out)

@@ -26,13 +26,15 @@ struct ZT_Log_Record {
 };
 static_assert(sizeof(ZT_Log_Record) == 304, "log record size");
 
-class ZT_Settings_Logger_CH : public ZT_Data {
+class ZT_Settings_Logger_CH : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_Logger_CH)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     ZT_Settings_Logger_CH();
     explicit ZT_Settings_Logger_CH(const QByteArray &text);
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}
@@ -62,15 +64,17 @@ public:
     QVector<ZT_Log_Record> m_list_log;
 };
 
-class ZT_Settings_Logger_View : public ZT_Data {
+class ZT_Settings_Logger_View : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_Logger_View)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_addresses = 255;
 
     ZT_Settings_Logger_View();
     explicit ZT_Settings_Logger_View(const QByteArray &text);
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}
@@ -90,12 +94,14 @@ public:
     QVector<ZT_Addr> m_list_addr;
 };
 
-class ZT_Settings_Logger : public ZT_Data {
+class ZT_Settings_Logger : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_Logger)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     ZT_Settings_Logger();
 
-    QByteArray serialize() override;
     // Sets the nine fields only; the channel and view lists stay.
     void parse() override;
     // Empties both lists, then resets text and fields.

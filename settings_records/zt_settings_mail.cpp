@@ -23,11 +23,9 @@ ZT_Settings_Mail::ZT_Settings_Mail()
     parse();
 }
 
-QByteArray ZT_Settings_Mail::serialize()
+void ZT_Settings_Mail::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     zs_write_fields(w, *this, k_mail_fields);
-    return m_text;
 }
 
 void ZT_Settings_Mail::parse()

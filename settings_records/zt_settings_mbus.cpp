@@ -43,12 +43,10 @@ ZT_Settings_MBus::ZT_Settings_MBus()
     reset();
 }
 
-QByteArray ZT_Settings_MBus::serialize()
+void ZT_Settings_MBus::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     zs_write_fields(w, *this, k_mbus_fields);
     zs_write_list(w, m_list_meter, k_mbus_meter, ZT_List_Keys::flat());
-    return m_text;
 }
 
 void ZT_Settings_MBus::parse()

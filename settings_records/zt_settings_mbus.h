@@ -16,14 +16,16 @@ struct ZT_MBus_Meter {
     int m_run_state = 0; // run time only
 };
 
-class ZT_Settings_MBus final : public ZT_Data {
+class ZT_Settings_MBus final : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_MBus)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_meters = 255;
 
     ZT_Settings_MBus();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

@@ -117,14 +117,12 @@ QByteArray ZT_Settings_MODBUS_MASTER::register_prefix(int node)
     return zs_list_prefix(QByteArray(), "node_", node, false);
 }
 
-QByteArray ZT_Settings_MODBUS_MASTER::serialize()
+void ZT_Settings_MODBUS_MASTER::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     zs_write_fields(w, *this, k_modbus_master);
     zs_write_list(w, m_list_node, k_modbus_node, ZT_List_Keys::flat(), [&w](const Mb_Node &node, int i, const QByteArray &) {
         zs_write_list(w, node.m_list_register, k_modbus_register, ZT_List_Keys::flat(register_prefix(i)));
     });
-    return m_text;
 }
 
 void ZT_Settings_MODBUS_MASTER::parse()
@@ -166,12 +164,10 @@ ZT_Settings_MODBUS_SLAVE::ZT_Settings_MODBUS_SLAVE()
     reset();
 }
 
-QByteArray ZT_Settings_MODBUS_SLAVE::serialize()
+void ZT_Settings_MODBUS_SLAVE::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     zs_write_fields(w, *this, k_modbus_slave);
     zs_write_list(w, m_list_entry, k_modbus_entry, ZT_List_Keys::flat());
-    return m_text;
 }
 
 void ZT_Settings_MODBUS_SLAVE::parse()

@@ -5,7 +5,7 @@
 #include "settings_records/zt_settings_base.h"
 
 // Common base of the two Modbus records.
-class ZT_Settings_MODBUS : public ZT_Data {
+class ZT_Settings_MODBUS : public ZT_Settings_Data {
 public:
     ZT_Settings_MODBUS() = default;
     ~ZT_Settings_MODBUS() override = default;
@@ -46,13 +46,15 @@ struct ZT_Modbus_Node {
 
 class ZT_Settings_MODBUS_MASTER final : public ZT_Settings_MODBUS {
     ZT_SETTINGS_RECORD(ZT_Settings_MODBUS_MASTER)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_nodes = 64;
     static constexpr int k_max_registers = 1024;
 
     ZT_Settings_MODBUS_MASTER();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}
@@ -78,12 +80,14 @@ struct ZT_Modbus_Slave_Entry {
 
 class ZT_Settings_MODBUS_SLAVE final : public ZT_Settings_MODBUS {
     ZT_SETTINGS_RECORD(ZT_Settings_MODBUS_SLAVE)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_entries = 255;
 
     ZT_Settings_MODBUS_SLAVE();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

@@ -36,12 +36,10 @@ ZT_Settings_OWFS::ZT_Settings_OWFS()
     reset();
 }
 
-QByteArray ZT_Settings_OWFS::serialize()
+void ZT_Settings_OWFS::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     zs_write_fields(w, *this, k_owfs_fields);
     zs_write_list(w, m_list_device, k_owfs_device, ZT_List_Keys::flat());
-    return m_text;
 }
 
 void ZT_Settings_OWFS::parse()

@@ -12,14 +12,16 @@ struct ZT_OWFS_Device {
     ZT_Addr_Db m_addr_db; // run time only
 };
 
-class ZT_Settings_OWFS final : public ZT_Data {
+class ZT_Settings_OWFS final : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_OWFS)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_devices = 64;
 
     ZT_Settings_OWFS();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

@@ -10,9 +10,8 @@ ZT_Settings_Scene::ZT_Settings_Scene()
     parse();
 }
 
-QByteArray ZT_Settings_Scene::serialize()
+void ZT_Settings_Scene::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     w.put_int(ZT_SKey("m_use_it"), m_use_it);
     w.put_addr(ZT_SKey("m_addr_num"), m_addr_num);
     w.put_int(ZT_SKey("m_addr_num_save"), m_addr_num_save);
@@ -43,7 +42,6 @@ QByteArray ZT_Settings_Scene::serialize()
             w.put_text(ZT_SKey(q, "m_str_gui_control"), it.m_str_gui_control);
         }
     }
-    return m_text;
 }
 
 void ZT_Settings_Scene::parse()

@@ -14,8 +14,11 @@
 #include "model/zt_addr.h"
 #include "settings_records/zt_settings_base.h"
 
-class ZT_Settings_Scene : public ZT_Data {
+class ZT_Settings_Scene : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_Scene)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_scenes = 1024;
     static constexpr int k_max_items = 1024;
@@ -51,7 +54,6 @@ public:
 
     ZT_Settings_Scene();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

@@ -9,9 +9,8 @@ ZT_Settings_Sonos::ZT_Settings_Sonos()
     parse();
 }
 
-QByteArray ZT_Settings_Sonos::serialize()
+void ZT_Settings_Sonos::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     w.put_int(ZT_SKey("m_use_it"), m_use_it);
     for (int i = 0; i < m_list_cmd.size(); ++i) {
         const Command &c = m_list_cmd.at(i);
@@ -23,7 +22,6 @@ QByteArray ZT_Settings_Sonos::serialize()
         w.put_text(ZT_SKey(p, "m_str_data"), c.m_str_data);
         w.put_addr(ZT_SKey(p, "m_addr"), c.m_addr);
     }
-    return m_text;
 }
 
 void ZT_Settings_Sonos::parse()

@@ -11,8 +11,11 @@
 #include "model/zt_addr.h"
 #include "settings_records/zt_settings_base.h"
 
-class ZT_Settings_Sonos : public ZT_Data {
+class ZT_Settings_Sonos : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_Sonos)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_commands = 1024;
 
@@ -31,7 +34,6 @@ public:
 
     ZT_Settings_Sonos();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

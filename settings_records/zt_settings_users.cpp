@@ -21,11 +21,9 @@ ZT_Settings_Users::ZT_Settings_Users()
     parse();
 }
 
-QByteArray ZT_Settings_Users::serialize()
+void ZT_Settings_Users::write_fields(ZT_Settings_Writer &w)
 {
-    ZT_Settings_Writer w(m_text);
     zs_write_list(w, m_list_user, k_user_fields, ZT_List_Keys::flat());
-    return m_text;
 }
 
 void ZT_Settings_Users::parse()

@@ -9,8 +9,11 @@
 
 #include "settings_records/zt_settings_base.h"
 
-class ZT_Settings_Users : public ZT_Data {
+class ZT_Settings_Users : public ZT_Settings_Data {
     ZT_SETTINGS_RECORD(ZT_Settings_Users)
+protected:
+    void write_fields(ZT_Settings_Writer &w) override;
+
 public:
     static constexpr int k_max_users = 64;
 
@@ -21,7 +24,6 @@ public:
 
     ZT_Settings_Users();
 
-    QByteArray serialize() override;
     void parse() override;
     void write_xml(QTextStream &out) override;
     void reserved() override {}

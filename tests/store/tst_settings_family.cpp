@@ -1,11 +1,13 @@
 // The settings family table against the store: every one-row settings table
 // the store creates and saves is a row, each row names the store's own
 // record, the store saves them in the expected order, and the XML export
-// writes them in its order.
+// writes them in its order. Fields of another program version in any
+// settings table survive a load and a save.
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "settings_records/zt_settings_family.h"
+#include "settings_records/zt_settings_logger.h"
 #include "store/zt_project_store.h"
 #include "store_test_support.h"
 #include "support/test_registry.h"
@@ -19,6 +21,7 @@ private slots:
     void schema_and_saved_rows();
     void xml_order();
     void upload_order();
+    void unknown_fields_survive_a_save();
 
 private:
     QTemporaryDir m_dir;
@@ -158,6 +161,115 @@ void TstSettingsFamily::upload_order()
     QCOMPARE(rows.size(), n);
     for (int i = 0; i < n; ++i)
         QCOMPARE(rows[i], &f[i]);
+}
+
+namespace {
+
+// The DATA of every row of a table, with its rowid, read and changed
+// through a connection of its own (bound parameters).
+struct Raw_Table {
+    sqlite3 *db = nullptr;
+    explicit Raw_Table(const QString &path)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~Raw_Table() { sqlite3_close(db); }
+
+    QList<QPair<qint64, QByteArray>> rows(const QByteArray &table)
+    {
+        QList<QPair<qint64, QByteArray>> out;
+        sqlite3_stmt *st = nullptr;
+        const QByteArray sql = "SELECT rowid, DATA FROM " + table + " ORDER BY rowid";
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+            return out;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const char *data = static_cast<const char *>(sqlite3_column_blob(st, 1));
+            out.append({sqlite3_column_int64(st, 0), QByteArray(data, sqlite3_column_bytes(st, 1))});
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+    bool set(const QByteArray &table, qint64 rowid, const QByteArray &data)
+    {
+        sqlite3_stmt *st = nullptr;
+        const QByteArray sql = "UPDATE " + table + " SET DATA = ?1 WHERE rowid = ?2";
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+            return false;
+        sqlite3_bind_text(st, 1, data.constData(), data.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, rowid);
+        const bool ok = sqlite3_step(st) == SQLITE_DONE && sqlite3_changes(db) == 1;
+        sqlite3_finalize(st);
+        return ok;
+    }
+};
+
+} // namespace
+
+// A project file whose every settings table holds fields this version does
+// not know (after the first field and at the end of each row): loaded and
+// saved, each row is written back as it was; a logger channel removed
+// takes its fields along, the other channel keeps its own.
+void TstSettingsFamily::unknown_fields_survive_a_save()
+{
+    const QString path = m_dir.filePath(QStringLiteral("kept.ztp"));
+    {
+        ZT_Project_Store s;
+        QVERIFY(s.load(path.toUtf8()));
+        s.m_settings_users.m_list_user.append(ZT_Settings_Users::make_user("Anna"));
+        s.m_settings_logger.get_or_add_channel(ZT_Addr(1, 1, 1));
+        s.m_settings_logger.get_or_add_channel(ZT_Addr(1, 1, 2))->m_str_alias = "Zwei";
+        ZT_Settings_Logger_View view;
+        view.m_str_guid = "{V}";
+        view.add_address(ZT_Addr(1, 1, 1));
+        s.m_settings_logger.m_list_view.append(view);
+        QVERIFY(s.save(false, true));
+    }
+    QList<QByteArray> tables;
+    for (const ZT_Settings_Info *i : zt_settings_in_order(ZT_Settings_Order::store))
+        tables.append(i->table);
+    for (const char *r : {"ZT_Settings_Logger", "ZT_Settings_Logger_CH", "ZT_Settings_Logger_View"})
+        tables.append(zt_settings_info(r)->table);
+    QCOMPARE(tables.size(), 22);
+
+    QMap<QByteArray, QList<QByteArray>> expected;
+    {
+        Raw_Table raw(path);
+        QVERIFY(raw.db);
+        for (const QByteArray &table : tables) {
+            const auto rows = raw.rows(table);
+            QVERIFY2(!rows.isEmpty(), table.constData());
+            for (int k = 0; k < rows.size(); ++k) {
+                const QByteArray tag = table + '_' + QByteArray::number(k);
+                QByteArray data = rows[k].second;
+                const int first = data.indexOf('\x03') + 1;
+                QVERIFY2(first > 0, table.constData());
+                data.insert(first, "m_zz_next\x02" + tag + '\x03');
+                data.append("m_zz_last\x02" + tag + '\x03');
+                QVERIFY2(raw.set(table, rows[k].first, data), table.constData());
+                expected[table].append(data);
+            }
+        }
+    }
+    ZT_Project_Store t;
+    QVERIFY(t.load(path.toUtf8()));
+    QCOMPARE(t.m_settings_logger.m_list_ch.size(), 2);
+    t.m_settings_logger.remove_address(ZT_Addr(1, 1, 1));
+    QVERIFY(t.save(false, true));
+    expected["ZT_SETTINGS_LOGGER_CH"].removeFirst();
+    for (const QByteArray &table : tables) {
+        QList<QByteArray> now;
+        for (const auto &row : Raw_Table(path).rows(table))
+            now.append(row.second);
+        if (table == "ZT_SETTINGS_LOGGER_VIEW") {
+            // The view's address went with the channel.
+            QCOMPARE(now.size(), 1);
+            QVERIFY(now[0].contains("m_zz_next\x02" + table + "_0\x03"));
+            QVERIFY(now[0].endsWith("m_zz_last\x02" + table + "_0\x03"));
+            QVERIFY(!now[0].contains("1/1/1"));
+            continue;
+        }
+        QCOMPARE(now, expected.value(table));
+    }
 }
 
 TARNO_TEST_GUILESS_MAIN(TstSettingsFamily)
