@@ -999,19 +999,30 @@ std::shared_ptr<const ZT_Kept_Fields> zs_hold_repeated(const std::shared_ptr<con
     return held ? out : kept;
 }
 
-// Write: the held runs put into text, each after the first field of its
-// anchor key that follows the field of its key held once and comes before
-// the next such field (else after that field, or at the end without it).
-QByteArray zs_put_held(const QByteArray &text, const std::vector<ZT_Kept_Fields::Run> &held)
+// Write: the held runs put into text (the record's fields, written, with
+// the merge's runs), each after the first written field of its anchor key
+// that follows the written field of its key held once and comes before the
+// next such field (else after that field, or at the end without it).
+QByteArray zs_put_held(const QByteArray &text, const QByteArray &written, const std::vector<ZT_Kept_Fields::Run> &held)
 {
     const std::vector<Zs_Span> spans = zs_spans(text);
-    const Zs_Counts counts = zs_key_counts(text, spans);
-    std::unordered_map<std::string_view, size_t> once;
-    for (size_t i = 0; i < spans.size(); ++i) {
-        const std::string_view key = zs_key(text, spans[i]);
-        if (zs_count(counts, key) == 1)
-            once.emplace(key, i);
+    const std::vector<Zs_Span> own = zs_spans(written);
+    const Zs_Counts counts = zs_key_counts(written, own);
+    // The written fields among those of text (the merge only inserted).
+    std::vector<char> is_written(spans.size(), 0);
+    for (size_t i = 0, j = 0; i < spans.size() && j < own.size(); ++i) {
+        if (zs_field(text, spans[i]) == zs_field(written, own[j])) {
+            is_written[i] = 1;
+            ++j;
+        }
     }
+    const auto once_at = [&](size_t i) {
+        return is_written[i] && zs_count(counts, zs_key(text, spans[i])) == 1;
+    };
+    std::unordered_map<std::string_view, size_t> once;
+    for (size_t i = 0; i < spans.size(); ++i)
+        if (once_at(i))
+            once.emplace(zs_key(text, spans[i]), i);
     struct Put {
         int at;
         const QByteArray *fields;
@@ -1025,11 +1036,8 @@ QByteArray zs_put_held(const QByteArray &text, const std::vector<ZT_Kept_Fields:
         const auto u = once.find(after);
         if (u != once.end()) {
             at = spans[u->second].etx + 1;
-            for (size_t i = u->second + 1; i < spans.size(); ++i) {
-                const std::string_view key = zs_key(text, spans[i]);
-                if (zs_count(counts, key) == 1)
-                    break;
-                if (key == anchor) {
+            for (size_t i = u->second + 1; i < spans.size() && !once_at(i); ++i) {
+                if (is_written[i] && zs_key(text, spans[i]) == anchor) {
                     at = spans[i].etx + 1;
                     break;
                 }
@@ -1166,9 +1174,10 @@ QByteArray ZT_Settings_Data::serialize()
             (zs_held(run) ? held : rest.runs).push_back(run);
         m_kept = rest.runs.empty() ? nullptr : std::make_shared<const ZT_Kept_Fields>(std::move(rest));
     }
+    const QByteArray written = held.empty() ? QByteArray() : m_text;
     merge_kept_fields();
     if (!held.empty()) {
-        m_text = zs_put_held(m_text, held);
+        m_text = zs_put_held(m_text, written, held);
         auto all = std::make_shared<ZT_Kept_Fields>();
         if (m_kept)
             all->runs = m_kept->runs;

@@ -515,6 +515,10 @@ void TstSettingsKept::written_back_in_place_data()
     for (int nth = 2; nth >= 0; --nth)
         ixb = insert_after(ixb, "io__0m_str_options", field("io__0m_serial", "x"), nth);
     QTest::newRow("ZT_Settings_IXB: alike in three devices") << QByteArray("ZT_Settings_IXB") << ixb << true;
+    // A field of the device's own before the module's.
+    ixb = insert_after(filled_text("ZT_Settings_IXB"), "io__0m_str_options", field("io__0m_serial", "x"), 2);
+    ixb = insert_after(ixb, "m_priority_2", field("m_zz_device", "y"));
+    QTest::newRow("ZT_Settings_IXB: the device's and a module's") << QByteArray("ZT_Settings_IXB") << ixb << true;
 }
 
 // Read and written unchanged, the text comes back byte for byte; so it does
