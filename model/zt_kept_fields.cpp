@@ -7,17 +7,7 @@
 #include <unordered_map>
 
 namespace zt_kept {
-namespace {
 
-// One field of a text: key [start, stx), value (stx, etx).
-struct Span {
-    int start;
-    int stx;
-    int etx;
-};
-
-// The fields of text in order; a piece without a key (a 0x03 before any
-// 0x02) is no field, nor is an unterminated end.
 std::vector<Span> spans_of(const QByteArray &text)
 {
     std::vector<Span> out;
@@ -43,6 +33,8 @@ std::vector<Span> spans_of(const QByteArray &text)
     }
     return out;
 }
+
+namespace {
 
 std::string_view key_of(const char *b, const Span &s)
 {

@@ -21,6 +21,16 @@ struct ZT_Kept_Fields {
 
 namespace zt_kept {
 
+// One field of a text: key [start, stx), value (stx, etx).
+struct Span {
+    int start;
+    int stx;
+    int etx;
+};
+// The fields of text in order; a piece without a key (a 0x03 before any
+// 0x02) is no field, nor is an unterminated end.
+std::vector<Span> spans_of(const QByteArray &text);
+
 // The kept fields of text: the fields whose value does not start at one of
 // reads (sorted, each once) and whose name without indexes is no read
 // field's. Null when there are none.

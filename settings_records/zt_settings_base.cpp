@@ -774,39 +774,12 @@ void ZT_Xml_Line::open_bare()
 
 namespace {
 
-// One field of a text: key [start, stx), value (stx, etx); the fields as the
-// kept-fields merge sees them (a piece without a key is none, nor is an
-// unterminated end).
-struct Zs_Span {
-    int start;
-    int stx;
-    int etx;
-};
+// The fields as the kept-fields merge sees them.
+using Zs_Span = zt_kept::Span;
 
 std::vector<Zs_Span> zs_spans(const QByteArray &text)
 {
-    std::vector<Zs_Span> out;
-    const char *b = text.constData();
-    const int n = text.size();
-    int at = 0;
-    while (at < n) {
-        int m = at;
-        while (m < n && b[m] != '\x02' && b[m] != '\x03')
-            ++m;
-        if (m == n)
-            break;
-        if (b[m] == '\x03') {
-            at = m + 1;
-            continue;
-        }
-        const void *e = std::memchr(b + m + 1, '\x03', size_t(n - m - 1));
-        if (!e)
-            break;
-        const int etx = int(static_cast<const char *>(e) - b);
-        out.push_back(Zs_Span{at, m, etx});
-        at = etx + 1;
-    }
-    return out;
+    return zt_kept::spans_of(text);
 }
 
 std::string_view zs_key(const QByteArray &text, const Zs_Span &s)

@@ -31,9 +31,10 @@ ZT_Clock_Result clock_service_upload(ZT_Gui_Host *host, ZT_Settings_Clock &recor
     return sent ? ZT_Clock_Result::Done : ZT_Clock_Result::Offline;
 }
 
-// Every follower of any clock reloads, except origin: the record in memory
-// was replaced by the file's.
-void clock_service_reload_all(ZT_Gui_Host *host, CZT_Gui_Control *origin)
+// The clock followers on the built pages, except origin, whose clock GUID
+// the filter takes, reload.
+template <class Filter>
+void clock_service_reload(ZT_Gui_Host *host, CZT_Gui_Control *origin, Filter takes)
 {
     for (CZT_Gui_Control_Container *page : gui_built_pages(host->pages())) {
         if (!page)
@@ -41,10 +42,17 @@ void clock_service_reload_all(ZT_Gui_Host *host, CZT_Gui_Control *origin)
         const QList<CZT_Gui_Control *> controls = page->m_list_controls;
         for (CZT_Gui_Control *c : controls) {
             auto *f = dynamic_cast<ZT_Clock_Follower *>(c);
-            if (c != origin && f && !f->followed_clock_guid().isEmpty())
+            if (c != origin && f && takes(f->followed_clock_guid()))
                 f->reload_clock();
         }
     }
+}
+
+// Every follower of any clock reloads, except origin: the record in memory
+// was replaced by the file's.
+void clock_service_reload_all(ZT_Gui_Host *host, CZT_Gui_Control *origin)
+{
+    clock_service_reload(host, origin, [](const QByteArray &guid) { return !guid.isEmpty(); });
 }
 
 // The change applied to the project clock of the GUID and uploaded. In the
@@ -131,16 +139,7 @@ void zt_clock_reload_followers(ZT_Gui_Host *host, const QByteArray &guid, CZT_Gu
 {
     if (!host || guid.isEmpty())
         return;
-    for (CZT_Gui_Control_Container *page : gui_built_pages(host->pages())) {
-        if (!page)
-            continue;
-        const QList<CZT_Gui_Control *> controls = page->m_list_controls;
-        for (CZT_Gui_Control *c : controls) {
-            auto *f = dynamic_cast<ZT_Clock_Follower *>(c);
-            if (c != origin && f && f->followed_clock_guid() == guid)
-                f->reload_clock();
-        }
-    }
+    clock_service_reload(host, origin, [&guid](const QByteArray &g) { return g == guid; });
 }
 
 bool zt_clock_lock_toggles(const ZT_Addr_Tgm &tgm, const ZT_Settings_Clock::Clock &clock)
