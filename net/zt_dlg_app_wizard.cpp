@@ -425,14 +425,15 @@ void CZT_Dlg_App_Wizard::finish()
             if (!g_project_store->save_routes()) {
                 // Not stored: the routes stay as they were, and the wizard
                 // stays open for another try or a cancel.
-                const QByteArray reason = g_project_store->is_project_open()
-                                              ? g_project_store->get_last_error()
-                                              : QByteArray("no project open");
+                // SQLite's reason, where a file is open.
+                const QByteArray reason =
+                    g_project_store->is_project_open() ? g_project_store->get_last_error() : QByteArray();
                 TRACE(1, 4, "CZT_Dlg_App_Wizard: saving the new route failed: %s\n", reason.constData());
                 routes = before;
-                zt_open_box(this, QMessageBox::Critical,
-                            tr("Die Route konnte nicht gespeichert werden.") + QLatin1Char('\n') +
-                                QString::fromUtf8(reason));
+                QString text = tr("Die Route konnte nicht gespeichert werden.");
+                if (!reason.isEmpty())
+                    text += QLatin1Char('\n') + QString::fromUtf8(reason);
+                zt_open_box(this, QMessageBox::Critical, text);
                 return;
             }
         } else {

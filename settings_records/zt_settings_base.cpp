@@ -867,6 +867,35 @@ void zs_name(std::string_view key, std::string &out)
     }
 }
 
+// kept without the fields that drop(run index, field index, run, field)
+// takes; kept itself when none is dropped, null when nothing is left.
+template <class Drop>
+std::shared_ptr<const ZT_Kept_Fields> zs_without(const std::shared_ptr<const ZT_Kept_Fields> &kept, Drop drop)
+{
+    auto out = std::make_shared<ZT_Kept_Fields>();
+    bool dropped = false;
+    for (size_t g = 0; g < kept->runs.size(); ++g) {
+        const ZT_Kept_Fields::Run &run = kept->runs[g];
+        const std::vector<Zs_Span> spans = zs_spans(run.fields);
+        QByteArray fields;
+        for (size_t k = 0; k < spans.size(); ++k) {
+            if (drop(g, k, run, spans[k])) {
+                dropped = true;
+                continue;
+            }
+            fields.append(run.fields.constData() + spans[k].start, spans[k].etx + 1 - spans[k].start);
+        }
+        if (fields.isEmpty())
+            continue;
+        ZT_Kept_Fields::Run left = run;
+        left.fields = fields;
+        out->runs.push_back(std::move(left));
+    }
+    if (!dropped)
+        return kept;
+    return out->runs.empty() ? nullptr : std::shared_ptr<const ZT_Kept_Fields>(std::move(out));
+}
+
 // Read: kept without the fields whose name is one the record writes (base):
 // entries past a list's gap or cap whose index the merge's names keep
 // (key shapes io__<j>m_... and node__<i>m_..._<j>), which the record drops.
@@ -879,27 +908,10 @@ std::shared_ptr<const ZT_Kept_Fields> zs_unknown_names(const std::shared_ptr<con
         zs_name(zs_key(base, s), name);
         names.emplace(name, 0);
     }
-    auto out = std::make_shared<ZT_Kept_Fields>();
-    bool dropped = false;
-    for (const ZT_Kept_Fields::Run &run : kept->runs) {
-        QByteArray fields;
-        for (const Zs_Span &s : zs_spans(run.fields)) {
-            zs_name(zs_key(run.fields, s), name);
-            if (names.count(name)) {
-                dropped = true;
-                continue;
-            }
-            fields.append(run.fields.constData() + s.start, s.etx + 1 - s.start);
-        }
-        if (fields.isEmpty())
-            continue;
-        ZT_Kept_Fields::Run left = run;
-        left.fields = fields;
-        out->runs.push_back(std::move(left));
-    }
-    if (!dropped)
-        return kept;
-    return out->runs.empty() ? nullptr : std::shared_ptr<const ZT_Kept_Fields>(std::move(out));
+    return zs_without(kept, [&](size_t, size_t, const ZT_Kept_Fields::Run &run, const Zs_Span &s) {
+        zs_name(zs_key(run.fields, s), name);
+        return names.count(name) > 0;
+    });
 }
 
 // A held run: one the merge does not place, since its anchor key stands more
@@ -1103,29 +1115,10 @@ std::shared_ptr<const ZT_Kept_Fields> zs_kept_in_entries(const std::shared_ptr<c
         const Entry &e = map.at(key);
         return e.base != e.now;
     };
-    auto out = std::make_shared<ZT_Kept_Fields>();
-    bool dropped = false;
-    for (size_t g = 0; g < kept->runs.size(); ++g) {
-        const ZT_Kept_Fields::Run &run = kept->runs[g];
-        const std::vector<Zs_Span> spans = zs_spans(run.fields);
-        QByteArray fields;
-        for (size_t k = 0; k < spans.size(); ++k) {
-            const Field &f = of_run[g][k];
-            if (changed(prefixed, f.entry) || changed(flat, f.flat)) {
-                dropped = true;
-                continue;
-            }
-            fields.append(run.fields.constData() + spans[k].start, spans[k].etx + 1 - spans[k].start);
-        }
-        if (fields.isEmpty())
-            continue;
-        ZT_Kept_Fields::Run left = run;
-        left.fields = fields;
-        out->runs.push_back(std::move(left));
-    }
-    if (!dropped)
-        return kept;
-    return out->runs.empty() ? nullptr : std::shared_ptr<const ZT_Kept_Fields>(std::move(out));
+    return zs_without(kept, [&](size_t g, size_t k, const ZT_Kept_Fields::Run &, const Zs_Span &) {
+        const Field &f = of_run[g][k];
+        return changed(prefixed, f.entry) || changed(flat, f.flat);
+    });
 }
 
 } // namespace

@@ -241,16 +241,15 @@ bool ZT_Database::file_exists(const QByteArray &path)
 bool ZT_Database::open(const QByteArray &path, bool create)
 {
     close();
-    m_not_a_file = false;
-    if (zt_file_kind(path) == ZT_File_Kind::other) {
-        m_not_a_file = true;
+    const ZT_File_Kind kind = zt_file_kind(path);
+    m_not_a_file = kind == ZT_File_Kind::other;
+    if (m_not_a_file) {
         m_last_error = "not a regular file";
         m_last_code = SQLITE_NOTADB;
         TRACE(1, k_database_trace_module, "ERROR OPEN DATABASE (NOT A REGULAR FILE): %s\n", path.constData());
         return false;
     }
-    const bool exists = file_exists(path);
-    if (!create && !exists) {
+    if (!create && kind == ZT_File_Kind::missing) {
         TRACE(1, k_database_trace_module, "ERROR OPEN DATABASE: %s\n", path.constData());
         return false;
     }

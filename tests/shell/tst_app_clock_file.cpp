@@ -280,6 +280,8 @@ bool Tst_App_Clock_File::prepare(bool online)
 bool Tst_App_Clock_File::open_window(Clock_App &w, bool online)
 {
     w.resize(1100, 760);
+    // Offline the client retries by itself; soon, for the log-in later.
+    g_network_client->set_reconnect_interval(200);
     w.show();
     if (online) {
         if (!log_in(*m_fake, k_stamp) || !m_fake->wait_for_message(33))
@@ -380,7 +382,6 @@ void Tst_App_Clock_File::toggle_keeps_another_programs_change()
     // Connected later: the controller's stamp is the old one, so the window
     // asks for the boot project.
     m_fake->set_refuse(false);
-    w.action_connect()->trigger();
     QVERIFY(log_in(*m_fake, k_stamp));
     QVERIFY(m_fake->wait_for_message(25));
     QCOMPARE(m_fake->count(33), 0);
