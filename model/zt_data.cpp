@@ -1168,7 +1168,12 @@ void ZT_Data::parse_indexed()
         return;
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    m_kept = zt_kept::take(m_text, found);
+    keep_unread_fields(found);
+}
+
+void ZT_Data::keep_unread_fields(const std::vector<int> &reads)
+{
+    m_kept = zt_kept::take(m_text, reads);
 }
 
 void ZT_Data::merge_kept_fields()

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QTextStream;
 
@@ -279,7 +280,7 @@ public:
     zt_ulong get_ulong(ZT_Key key, zt_ulong def, int index = -1) const;
 
     // The text last read held fields that this record does not know.
-    bool has_kept_fields() const { return bool(m_kept); }
+    bool has_kept_fields() const { return holds_kept_fields(); }
 
 protected:
     // parse() with the lookups of a long text read out of written order
@@ -298,6 +299,11 @@ protected:
     // list name and index) with its entry when that entry is no longer
     // written as it was read.
     void merge_kept_fields();
+    // The fields of the text just parsed that parse did not read, given as
+    // the value positions of those it did read (sorted, each once): kept
+    // through the merge unless a record keeps them in its own way.
+    virtual void keep_unread_fields(const std::vector<int> &reads);
+    virtual bool holds_kept_fields() const { return bool(m_kept); }
 
     QByteArray m_text;
     std::shared_ptr<const ZT_Kept_Fields> m_kept;

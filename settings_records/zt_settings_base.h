@@ -116,6 +116,7 @@
 #include <QList>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -222,9 +223,11 @@ private:
 // ---------------------------------------------------------------------------
 // Writing
 
+struct Zs_Shape;
+
 class ZT_Settings_Writer {
 public:
-    explicit ZT_Settings_Writer(QByteArray &text);
+    explicit ZT_Settings_Writer(QByteArray &text, Zs_Shape *shape = nullptr);
 
     void put_int(const ZT_SKey &key, int value);
     void put_uint(const ZT_SKey &key, zt_ulong value);
@@ -235,11 +238,40 @@ public:
     void put_text(const ZT_SKey &key, const QByteArray &value);
     void put_addr(const ZT_SKey &key, const ZT_Addr &value);
 
+    // The fields written until end_member are those of a list member (and
+    // of its own members), whose keys are prefix + key (+ "_<index>" when
+    // index >= 0). Only noted where a shape is given (the kept fields).
+    void begin_member(const QByteArray &prefix, int index);
+    void end_member();
+    bool notes_members() const { return m_shape != nullptr; }
+
     QByteArray &text() { return m_text; }
 
 private:
     void head(const ZT_SKey &key);
     QByteArray &m_text;
+    Zs_Shape *m_shape = nullptr;
+};
+
+// begin_member .. end_member for one scope.
+class ZT_Member_Scope {
+public:
+    ZT_Member_Scope(ZT_Settings_Writer &w, const QByteArray &prefix, int index)
+        : m_w(w.notes_members() ? &w : nullptr)
+    {
+        if (m_w)
+            m_w->begin_member(prefix, index);
+    }
+    ~ZT_Member_Scope()
+    {
+        if (m_w)
+            m_w->end_member();
+    }
+    ZT_Member_Scope(const ZT_Member_Scope &) = delete;
+    ZT_Member_Scope &operator=(const ZT_Member_Scope &) = delete;
+
+private:
+    ZT_Settings_Writer *m_w;
 };
 
 // ---------------------------------------------------------------------------
@@ -248,20 +280,17 @@ private:
 // The base of every settings record. It keeps the fields of a text given
 // through set_text (the store's load, a copy from the controller) that the
 // record does not know (a text of another program version) and writes them
-// back in their place, after the field they followed, through the
-// kept-fields merge of ZT_Data. A kept field inside a list entry of key
-// shapes 3 and 4 (clock__1_..., clock__1__tm__0_..., dmx_0_item_3_...,
-// node__2...) goes with the innermost such entry the record writes: it is
-// dropped once that entry is no longer written as it was read (removed,
-// changed or renumbered); the fields of flat list entries (m_port_1) go
-// with theirs through the merge. A kept field after a later field of a key
-// the text holds more than once (the I/O bus modules of each device) is
-// written after that same field: the first of its key after the nearest
-// field before it whose key the text holds once; a field of a nested entry
-// there (a module's) goes also with that field's flat entry (the device).
-// Fields of a name the record writes (entries past a list's gap or cap) are
-// not kept. A record read without unknown fields writes the same text as
-// without this base.
+// back in their place. Each such field belongs to the innermost list member
+// (noted by the writer, ZT_Member_Scope) around the field it followed whose
+// key shape it has, or to the record. Between two writings the members of
+// every list are matched (equal members first, then those left over in
+// order where as many are left on both sides): a member's fields go with it,
+// renamed to its new index when it moved, and are dropped with it when it
+// is removed or cannot be told apart. Fields of a name the record writes
+// (entries past a list's gap or cap) are not kept. A record read without
+// unknown fields writes the same text as without this base.
+struct Zs_Kept_State;
+
 class ZT_Settings_Data : public ZT_Data {
 public:
     // The fields (write_fields) and the kept fields; the new record text.
@@ -275,10 +304,10 @@ protected:
     virtual void write_fields(ZT_Settings_Writer &w) = 0;
 
 private:
-    void note_kept();
+    void keep_unread_fields(const std::vector<int> &reads) override;
+    bool holds_kept_fields() const override { return bool(m_state); }
 
-    // While fields are kept: the fields read, as the record writes them.
-    QByteArray m_kept_base;
+    std::shared_ptr<const Zs_Kept_State> m_state;
 };
 
 // "%d/%d/%d"
@@ -553,6 +582,7 @@ void zs_write_list(ZT_Settings_Writer &w, const QVector<T> &list, const ZT_Field
 {
     for (int i = 0; i < list.size(); ++i) {
         const QByteArray prefix = keys.prefix(i);
+        ZT_Member_Scope member(w, prefix, keys.index(i));
         zs_write_fields(w, list[i], fields, N, prefix, keys.index(i));
         each(list[i], i, prefix);
     }

@@ -68,14 +68,18 @@ void ZT_Settings_Clock::write_fields(ZT_Settings_Writer &w)
     for (int i = 0; i < m_list_clock.size(); ++i) {
         const Clock &c = m_list_clock.at(i);
         const QByteArray p = zs_list_prefix(QByteArray(), "clock_", i);
+        ZT_Member_Scope clock(w, p, -1);
         w.put_int(ZT_SKey(p, "m_active"), c.m_active);
         w.put_text(ZT_SKey(p, "m_str_name"), c.m_str_name);
         w.put_text(ZT_SKey(p, "m_str_guid"), c.m_str_guid);
         w.put_addr(ZT_SKey(p, "m_addr_db_write"), c.m_addr_db_write);
         w.put_addr(ZT_SKey(p, "m_addr_db_lock"), c.m_addr_db_lock);
         w.put_int(ZT_SKey(p, "m_addr_db_lock_invert_"), c.m_addr_db_lock_invert_);
-        for (int j = 0; j < c.m_list_timer.size(); ++j)
-            write_timer(w, c.m_list_timer.at(j), zs_list_prefix(p, "_tm_", j));
+        for (int j = 0; j < c.m_list_timer.size(); ++j) {
+            const QByteArray q = zs_list_prefix(p, "_tm_", j);
+            ZT_Member_Scope timer(w, q, -1);
+            write_timer(w, c.m_list_timer.at(j), q);
+        }
     }
 }
 

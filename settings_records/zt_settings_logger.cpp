@@ -117,8 +117,10 @@ void ZT_Settings_Logger_View::write_fields(ZT_Settings_Writer &w)
 {
     w.put_text(ZT_SKey("m_str_guid"), m_str_guid);
     w.put_text(ZT_SKey("m_str_name"), m_str_name);
-    for (int i = 0; i < m_list_addr.size(); ++i)
+    for (int i = 0; i < m_list_addr.size(); ++i) {
+        ZT_Member_Scope address(w, QByteArray(), i);
         w.put_addr(ZT_SKey("m_addr", i), m_list_addr.at(i));
+    }
 }
 
 void ZT_Settings_Logger_View::parse()

@@ -69,14 +69,17 @@ void remove_at(List &list, int i)
 }
 
 // A field inside a list entry: written after the field of key `after`;
-// `remove` takes away the entry it lies in (or one before it, which
-// renumbers it).
+// `remove` takes away the entry it lies in, or one before it, which
+// renumbers it: the field then goes with its entry as now_key after now_after.
 struct Entry_Case {
     const char *name;
     const char *after;
     const char *key;
     Edit remove;
     int nth = 0; // after the nth field of that key (from 0)
+    const char *now_after = nullptr;
+    const char *now_key = nullptr;
+    int now_nth = 0;
 };
 
 struct Spec {
@@ -100,7 +103,8 @@ std::map<QByteArray, Spec> specs()
                             {{"interface", "m_port_1", "m_str_tunnel_1",
                               as<ZT_Settings_KNX>([](ZT_Settings_KNX &r) { remove_at(r.m_list_ip, 1); })},
                              {"interface renumbered", "m_port_1", "m_str_tunnel_1",
-                              as<ZT_Settings_KNX>([](ZT_Settings_KNX &r) { remove_at(r.m_list_ip, 0); })}}};
+                              as<ZT_Settings_KNX>([](ZT_Settings_KNX &r) { remove_at(r.m_list_ip, 0); }), 0, "m_port_0",
+                              "m_str_tunnel_0"}}};
     s["ZT_Settings_ADAM"] = {as<ZT_Settings_ADAM>([](ZT_Settings_ADAM &r) {
                                  r.m_use_it = 1;
                                  for (int i = 0; i < 2; ++i) {
@@ -133,6 +137,12 @@ std::map<QByteArray, Spec> specs()
         }),
         {{"device", "m_priority_1", "m_str_serial_1",
           as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { remove_at(r.m_list_device, 1); })},
+         {"device moved down", "m_priority_1", "m_str_serial_1",
+          as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { r.m_list_device.move(1, 2); }), 0, "m_priority_2",
+          "m_str_serial_2"},
+         {"module of a device moved up", "io__1m_str_options", "io__1m_serial",
+          as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { r.m_list_device.move(3, 1); }), 2, "io__1m_str_options",
+          "io__1m_serial", 0},
          {"module of the first device", "io__0m_str_options", "io__0m_serial",
           as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { remove_at(r.m_list_device[0].m_list_io, 0); })},
          // Module keys carry no device index: the field stands in its device
@@ -144,7 +154,11 @@ std::map<QByteArray, Spec> specs()
          // The first device has no second module: only its devices tell the
          // third device's second module from the fourth's.
          {"module of a renumbered device", "io__1m_str_options", "io__1m_serial",
-          as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { remove_at(r.m_list_device, 0); }), 1}}};
+          as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { remove_at(r.m_list_device, 0); }), 1, "io__1m_str_options",
+          "io__1m_serial", 1},
+         {"module renumbered", "io__1m_str_options", "io__1m_serial",
+          as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { remove_at(r.m_list_device[2].m_list_io, 0); }), 1,
+          "io__0m_str_options", "io__0m_serial", 2}}};
     s["ZT_Settings_OWFS"] = {as<ZT_Settings_OWFS>([](ZT_Settings_OWFS &r) {
                                  r.m_use_it = 1;
                                  for (int i = 0; i < 2; ++i) {
@@ -194,7 +208,18 @@ std::map<QByteArray, Spec> specs()
           as<ZT_Settings_MODBUS_MASTER>(
               [](ZT_Settings_MODBUS_MASTER &r) { remove_at(r.m_list_node[1].m_list_register, 1); })},
          {"registers of a removed node", "node__1m_register_read_time_2", "node__1m_register_unit_2",
-          as<ZT_Settings_MODBUS_MASTER>([](ZT_Settings_MODBUS_MASTER &r) { remove_at(r.m_list_node, 1); })}}};
+          as<ZT_Settings_MODBUS_MASTER>([](ZT_Settings_MODBUS_MASTER &r) { remove_at(r.m_list_node, 1); })},
+         // Node 1 and register 1 of node 0 end in the same index.
+         {"register of the first node", "node__0m_register_read_time_1", "node__0m_register_unit_1",
+          as<ZT_Settings_MODBUS_MASTER>(
+              [](ZT_Settings_MODBUS_MASTER &r) { remove_at(r.m_list_node[0].m_list_register, 1); })},
+         {"register renumbered", "node__0m_register_read_time_2", "node__0m_register_unit_2",
+          as<ZT_Settings_MODBUS_MASTER>(
+              [](ZT_Settings_MODBUS_MASTER &r) { remove_at(r.m_list_node[0].m_list_register, 0); }),
+          0, "node__0m_register_read_time_1", "node__0m_register_unit_1"},
+         {"registers of a renumbered node", "node__1m_register_read_time_0", "node__1m_register_unit_0",
+          as<ZT_Settings_MODBUS_MASTER>([](ZT_Settings_MODBUS_MASTER &r) { remove_at(r.m_list_node, 0); }), 0,
+          "node__0m_register_read_time_0", "node__0m_register_unit_0"}}};
     s["ZT_Settings_MODBUS_SLAVE"] = {
         as<ZT_Settings_MODBUS_SLAVE>([](ZT_Settings_MODBUS_SLAVE &r) {
             r.m_use_it = 1;
@@ -229,13 +254,21 @@ std::map<QByteArray, Spec> specs()
         {{"clock", "clock__1_m_str_guid", "clock__1_m_color",
           as<ZT_Settings_Clock>([](ZT_Settings_Clock &r) { remove_at(r.m_list_clock, 1); })},
          {"clock renumbered", "clock__1_m_str_guid", "clock__1_m_color",
-          as<ZT_Settings_Clock>([](ZT_Settings_Clock &r) { remove_at(r.m_list_clock, 0); })},
+          as<ZT_Settings_Clock>([](ZT_Settings_Clock &r) { remove_at(r.m_list_clock, 0); }), 0,
+          "clock__0_m_str_guid", "clock__0_m_color"},
+         {"clock moved up", "clock__2_m_str_guid", "clock__2_m_color",
+          as<ZT_Settings_Clock>([](ZT_Settings_Clock &r) { r.m_list_clock.move(2, 0); }), 0, "clock__0_m_str_guid",
+          "clock__0_m_color"},
          {"last clock", "clock__2__tm__2_m_fwekday[6]", "clock__2_m_color",
           as<ZT_Settings_Clock>([](ZT_Settings_Clock &r) { remove_at(r.m_list_clock, 2); })},
          {"switching time", "clock__1__tm__1_m_value", "clock__1__tm__1_m_sun",
           as<ZT_Settings_Clock>([](ZT_Settings_Clock &r) { remove_at(r.m_list_clock[1].m_list_timer, 1); })},
          {"switching time renumbered", "clock__1__tm__1_m_value", "clock__1__tm__1_m_sun",
-          as<ZT_Settings_Clock>([](ZT_Settings_Clock &r) { remove_at(r.m_list_clock[1].m_list_timer, 0); })},
+          as<ZT_Settings_Clock>([](ZT_Settings_Clock &r) { remove_at(r.m_list_clock[1].m_list_timer, 0); }), 0,
+          "clock__1__tm__0_m_value", "clock__1__tm__0_m_sun"},
+         {"switching time of a renumbered clock", "clock__2__tm__1_m_value", "clock__2__tm__1_m_sun",
+          as<ZT_Settings_Clock>([](ZT_Settings_Clock &r) { remove_at(r.m_list_clock, 0); }), 0,
+          "clock__1__tm__1_m_value", "clock__1__tm__1_m_sun"},
          {"switching time of a removed clock", "clock__2__tm__0_m_value", "clock__2__tm__0_m_sun",
           as<ZT_Settings_Clock>([](ZT_Settings_Clock &r) { remove_at(r.m_list_clock, 2); })}}};
     s["ZT_Settings_Broadcast"] = {as<ZT_Settings_Broadcast>([](ZT_Settings_Broadcast &r) {
@@ -287,7 +320,8 @@ std::map<QByteArray, Spec> specs()
                               {{"user", "m_str_passwd_md5_1", "m_str_rights_1",
                                 as<ZT_Settings_Users>([](ZT_Settings_Users &r) { remove_at(r.m_list_user, 1); })},
                                {"user renumbered", "m_str_passwd_md5_1", "m_str_rights_1",
-                                as<ZT_Settings_Users>([](ZT_Settings_Users &r) { remove_at(r.m_list_user, 0); })}}};
+                                as<ZT_Settings_Users>([](ZT_Settings_Users &r) { remove_at(r.m_list_user, 0); }), 0,
+                                "m_str_passwd_md5_0", "m_str_rights_0"}}};
     s["ZT_Settings_Host"] = {as<ZT_Settings_Host>([](ZT_Settings_Host &r) {
                                  r.m_use_it = 1;
                                  r.m_list_host.append(ZT_Settings_Host::make_host(1));
@@ -324,7 +358,10 @@ std::map<QByteArray, Spec> specs()
         {{"adapter", "dmx_1_m_ip_receive", "dmx_1_m_universe",
           as<ZT_Settings_DMX>([](ZT_Settings_DMX &r) { remove_at(r.m_list_adapter, 1); })},
          {"channel", "dmx_0_item_1_m_addr", "dmx_0_item_1_m_curve",
-          as<ZT_Settings_DMX>([](ZT_Settings_DMX &r) { remove_at(r.m_list_adapter[0].m_list_channel, 0); })}}};
+          as<ZT_Settings_DMX>([](ZT_Settings_DMX &r) { remove_at(r.m_list_adapter[0].m_list_channel, 1); })},
+         {"channel renumbered", "dmx_0_item_1_m_addr", "dmx_0_item_1_m_curve",
+          as<ZT_Settings_DMX>([](ZT_Settings_DMX &r) { remove_at(r.m_list_adapter[0].m_list_channel, 0); }), 0,
+          "dmx_0_item_0_m_addr", "dmx_0_item_0_m_curve"}}};
     s["ZT_Settings_Alexa"] = {
         as<ZT_Settings_Alexa>([](ZT_Settings_Alexa &r) {
             r.m_use_it = 1;
@@ -411,6 +448,78 @@ std::map<QByteArray, Edit> other_edits()
     return e;
 }
 
+// Per row, an edit of each kind of member its entry cases name (the
+// member itself, one field: a typed address, a renamed register, a clock's
+// toggle), and of the record's own field.
+std::map<QByteArray, std::vector<std::pair<const char *, Edit>>> member_edits()
+{
+    std::map<QByteArray, std::vector<std::pair<const char *, Edit>>> e;
+    using M = ZT_Settings_MODBUS_MASTER;
+    e["ZT_Settings_KNX"] = {{"interface 1", as<ZT_Settings_KNX>([](ZT_Settings_KNX &r) { r.m_list_ip[1].m_port = 1; })}};
+    e["ZT_Settings_ADAM"] = {
+        {"module 1", as<ZT_Settings_ADAM>([](ZT_Settings_ADAM &r) { r.m_list_module[1].m_str_name = "Neu"; })}};
+    e["ZT_Settings_IXB"] = {
+        {"device 1", as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { r.m_list_device[1].m_priority = 3; })},
+        {"module 0 of device 0",
+         as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { r.m_list_device[0].m_list_io[0].m_str_comment = "Neu"; })},
+        {"module 0 of device 2",
+         as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { r.m_list_device[2].m_list_io[0].m_priority = 2; })},
+        {"module 1 of device 2",
+         as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { r.m_list_device[2].m_list_io[1].m_str_options = "1;2"; })}};
+    e["ZT_Settings_OWFS"] = {{"device 0", as<ZT_Settings_OWFS>([](ZT_Settings_OWFS &r) { r.m_list_device[0].m_offset = 2; })}};
+    e["ZT_Settings_CAN_HMI"] = {{"record", as<ZT_Settings_CAN_HMI>([](ZT_Settings_CAN_HMI &r) { r.m_sleeptime = 9; })}};
+    e["ZT_Settings_CAN_ESD"] = {
+        {"fixed entry 3", as<ZT_Settings_CAN_ESD>([](ZT_Settings_CAN_ESD &r) { r.m_id_io_8[3] = 77; })}};
+    e["ZT_Settings_MODBUS_MASTER"] = {
+        {"node 1", as<M>([](M &r) { r.m_list_node[1].m_node_ip_port = 503; })},
+        {"register 1 of node 0, address typed", as<M>([](M &r) { r.m_list_node[0].m_list_register[1].m_register_address = 7; })},
+        {"register 1 of node 0, renamed", as<M>([](M &r) { r.m_list_node[0].m_list_register[1].m_register_name = "Neu"; })},
+        {"register 2 of node 0", as<M>([](M &r) { r.m_list_node[0].m_list_register[2].m_register_signed = 1; })},
+        {"register 1 of node 1", as<M>([](M &r) { r.m_list_node[1].m_list_register[1].m_register_factor = 2; })},
+        {"register 0 of node 1", as<M>([](M &r) { r.m_list_node[1].m_list_register[0].m_register_read_time = 5; })}};
+    e["ZT_Settings_MODBUS_SLAVE"] = {
+        {"entry 1", as<ZT_Settings_MODBUS_SLAVE>([](ZT_Settings_MODBUS_SLAVE &r) { r.m_list_entry[1].m_addr = 99; })}};
+    e["ZT_Settings_Clock"] = {
+        {"clock 1 toggled", as<ZT_Settings_Clock>([](ZT_Settings_Clock &r) { r.m_list_clock[1].m_active = 0; })},
+        {"clock 2 toggled", as<ZT_Settings_Clock>([](ZT_Settings_Clock &r) { r.m_list_clock[2].m_active = 0; })},
+        {"switching time 1 of clock 1",
+         as<ZT_Settings_Clock>([](ZT_Settings_Clock &r) { r.m_list_clock[1].m_list_timer[1].m_hour = 23; })},
+        {"switching time 0 of clock 2",
+         as<ZT_Settings_Clock>([](ZT_Settings_Clock &r) { r.m_list_clock[2].m_list_timer[0].m_minute = 59; })}};
+    e["ZT_Settings_Broadcast"] = {
+        {"record", as<ZT_Settings_Broadcast>([](ZT_Settings_Broadcast &r) { r.m_filter_send = 1; })}};
+    e["ZT_Settings_Scene"] = {
+        {"scene 1", as<ZT_Settings_Scene>([](ZT_Settings_Scene &r) { r.m_list_scene[1].m_time = 4; })},
+        {"item 1 of scene 0",
+         as<ZT_Settings_Scene>([](ZT_Settings_Scene &r) { r.m_list_scene[0].m_list_item[1].m_value = 9; })}};
+    e["ZT_Settings_IP_Cam"] = {
+        {"camera 1", as<ZT_Settings_IP_Cam>([](ZT_Settings_IP_Cam &r) { r.m_list_cam[1].m_str_url = "http://neu"; })}};
+    e["ZT_Settings_Mail"] = {
+        {"record", as<ZT_Settings_Mail>([](ZT_Settings_Mail &r) { r.m_str_smtp_server = "mail.example.org"; })}};
+    e["ZT_Settings_Users"] = {
+        {"user 1", as<ZT_Settings_Users>([](ZT_Settings_Users &r) { r.m_list_user[1].m_str_name = "Berta"; })}};
+    e["ZT_Settings_Host"] = {
+        {"controller 0", as<ZT_Settings_Host>([](ZT_Settings_Host &r) { r.m_list_host[0].m_str_name = "Neu"; })}};
+    e["ZT_Settings_MBus"] = {
+        {"meter 1", as<ZT_Settings_MBus>([](ZT_Settings_MBus &r) { r.m_list_meter[1].m_str_name = "Neu"; })}};
+    e["ZT_Settings_DMX"] = {
+        {"adapter 1", as<ZT_Settings_DMX>([](ZT_Settings_DMX &r) { r.m_list_adapter[1].m_str_name = "Neu"; })},
+        {"channel 1 of adapter 0",
+         as<ZT_Settings_DMX>([](ZT_Settings_DMX &r) { r.m_list_adapter[0].m_list_channel[1].m_channel = 40; })}};
+    e["ZT_Settings_Alexa"] = {
+        {"device 1", as<ZT_Settings_Alexa>([](ZT_Settings_Alexa &r) { r.m_list_device[1].m_str_id = "9"; })},
+        {"item 0 of device 0",
+         as<ZT_Settings_Alexa>([](ZT_Settings_Alexa &r) { r.m_list_device[0].m_list_item[0].m_addr = ZT_Addr(5, 7, 7); })}};
+    e["ZT_Settings_Sonos"] = {
+        {"command 0", as<ZT_Settings_Sonos>([](ZT_Settings_Sonos &r) { r.m_list_cmd[0].m_str_zone = "Bad"; })}};
+    e["ZT_Settings_Logger"] = {{"record", as<ZT_Settings_Logger>([](ZT_Settings_Logger &r) { r.m_show_legend = 1; })}};
+    e["ZT_Settings_Logger_CH"] = {
+        {"record", as<ZT_Settings_Logger_CH>([](ZT_Settings_Logger_CH &r) { r.m_str_alias = "Neu"; })}};
+    e["ZT_Settings_Logger_View"] = {
+        {"address 1", as<ZT_Settings_Logger_View>([](ZT_Settings_Logger_View &r) { r.m_list_addr[1] = ZT_Addr(1, 1, 9); })}};
+    return e;
+}
+
 // The text of the record filled as its row says (optionally edited).
 QByteArray filled_text(const QByteArray &record, const Edit &edit = Edit())
 {
@@ -462,6 +571,27 @@ QByteArray round_trip(const QByteArray &record, const QByteArray &text, const Ed
     return r->serialize();
 }
 
+// text with an unknown field in every place the row's cases name (each
+// place once, each field its own value) and before, after the first and
+// after the last field of the record.
+QByteArray with_every_unknown(const QByteArray &record, const QByteArray &text)
+{
+    QByteArray out = insert_after(text, first_key(text), field("m_zz_after_first", "1"));
+    std::vector<QByteArray> done;
+    int n = 0;
+    const auto s = specs();
+    for (const Entry_Case &e : s.at(record).entries) {
+        const QByteArray place = QByteArray(e.after) + '/' + e.key + '/' + QByteArray::number(e.nth);
+        if (std::find(done.begin(), done.end(), place) != done.end())
+            continue;
+        done.push_back(place);
+        out = insert_after(out, e.after, field(e.key, QByteArray::number(++n).constData()), e.nth);
+        if (out.isEmpty())
+            return out;
+    }
+    return field("m_zz_first", "Anfang") + out + field("m_zz_last", "7");
+}
+
 } // namespace
 
 class TstSettingsKept : public QObject {
@@ -474,6 +604,8 @@ private slots:
     void entry_fields_go_with_their_entry();
     void kept_through_other_edits_data();
     void kept_through_other_edits();
+    void kept_through_every_edit_data();
+    void kept_through_every_edit();
     void entries_past_a_gap_dropped_data();
     void entries_past_a_gap_dropped();
 };
@@ -549,14 +681,19 @@ void TstSettingsKept::entry_fields_go_with_their_entry_data()
             const Entry_Case &e = entries[size_t(k)];
             const QByteArray in_entry = insert_after(filled_text(row), e.after, field(e.key, "x"), e.nth);
             const QByteArray text = in_entry.isEmpty() ? QByteArray() : in_entry + field("m_zz_last", "7");
-            const QByteArray expected = filled_text(row, e.remove) + field("m_zz_last", "7");
+            QByteArray expected = filled_text(row, e.remove);
+            if (e.now_key)
+                expected = insert_after(expected, e.now_after, field(e.now_key, "x"), e.now_nth);
+            if (!expected.isEmpty())
+                expected += field("m_zz_last", "7");
             QTest::newRow((row + ": " + e.name).constData()) << row << text << k << expected;
         }
     }
 }
 
-// The entry removed (or one before it): its field is gone, the record's own
-// stays at the end, and the list read back is as short as written.
+// The entry removed: its field is gone; one before it removed: its field
+// goes with it under its new index. The record's own stays at the end, and
+// the list read back is as short as written.
 void TstSettingsKept::entry_fields_go_with_their_entry()
 {
     QFETCH(QByteArray, record);
@@ -564,7 +701,7 @@ void TstSettingsKept::entry_fields_go_with_their_entry()
     QFETCH(int, entry);
     QFETCH(QByteArray, expected);
     const Edit remove = specs().at(record).entries[size_t(entry)].remove;
-    QVERIFY(!text.isEmpty());
+    QVERIFY(!text.isEmpty() && !expected.isEmpty());
     bool has_kept = false;
     const QByteArray out = round_trip(record, text, remove, &has_kept);
     QVERIFY(has_kept);
@@ -603,6 +740,56 @@ void TstSettingsKept::kept_through_other_edits()
     QVERIFY(!text.isEmpty() && !expected.isEmpty());
     QVERIFY(text != expected);
     QCOMPARE(visible(round_trip(record, text, other_edits().at(record), nullptr)), visible(expected));
+}
+
+void TstSettingsKept::kept_through_every_edit_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("expected");
+    const auto edits = member_edits();
+    QCOMPARE(int(edits.size()), family_rows().size());
+    for (const QByteArray &row : family_rows()) {
+        const auto &list = edits.at(row);
+        for (int k = 0; k < int(list.size()); ++k)
+            QTest::newRow((row + ": " + list[size_t(k)].first).constData())
+                << row << k << with_every_unknown(row, filled_text(row))
+                << with_every_unknown(row, filled_text(row, list[size_t(k)].second));
+    }
+}
+
+// Any member edited, itself included, and the record's own fields: every
+// unknown field stays in its place, also through a second edit and when
+// the text written is read again.
+void TstSettingsKept::kept_through_every_edit()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(int, edit);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, expected);
+    QVERIFY(!text.isEmpty() && !expected.isEmpty());
+    QVERIFY(text != expected);
+    const Edit change = member_edits().at(record)[size_t(edit)].second;
+    Records records;
+    ZT_Data *r = records.of(record);
+    r->set_text(text);
+    change(*r);
+    QCOMPARE(visible(r->serialize()), visible(expected));
+    QCOMPARE(visible(r->serialize()), visible(expected));
+    // Every other edit after it, on the record as it now is.
+    const auto edits = member_edits();
+    const auto &all = edits.at(record);
+    for (const auto &other : all)
+        other.second(*r);
+    Records fresh;
+    ZT_Data *f = fresh.of(record);
+    specs().at(record).fill(*f);
+    for (const auto &other : all)
+        other.second(*f);
+    change(*f);
+    QCOMPARE(visible(r->serialize()), visible(with_every_unknown(record, f->serialize())));
+    QCOMPARE(visible(round_trip(record, r->text(), Edit(), nullptr)), visible(r->text()));
 }
 
 void TstSettingsKept::entries_past_a_gap_dropped_data()
