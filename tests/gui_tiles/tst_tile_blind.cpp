@@ -7,8 +7,8 @@
 
 #include <QDir>
 #include <QPaintEngine>
-#include <QPainterPath>
 #include <QPainter>
+#include <QPainterPath>
 #include <memory>
 #include <vector>
 
@@ -1139,7 +1139,8 @@ void Tst_Tile_Blind::huge_levels_paint_fast_data()
 }
 
 // A level far outside 0..100 from the bus, or a step that carries the
-// value there, is drawn within the scale: tile and popup paint at once.
+// value there, is drawn within the scale: tile and popup paint no more
+// than at its top.
 void Tst_Tile_Blind::huge_levels_paint_fast()
 {
     QFETCH(int, typ);
@@ -1193,7 +1194,7 @@ void Tst_Tile_Blind::frame_huge_width_paints_data()
 }
 
 // The frame's "Breite" is drawn at most half the tile: any stored width
-// paints, and at once.
+// paints no more than the widest edge.
 void Tst_Tile_Blind::frame_huge_width_paints()
 {
     QFETCH(QByteArray, width);
@@ -1218,8 +1219,9 @@ void Tst_Tile_Blind::frame_huge_width_paints()
     std::unique_ptr<CZT_Gui_Control> plain = make("100");
     std::unique_ptr<CZT_Gui_Control> frame = make(width);
     QVERIFY(plain && frame);
-    const QString over = paint_work_over(frame.get(), plain.get(),
-                                     QStringLiteral("frame_%1_3d%2").arg(QString::fromLatin1(width), QString::fromLatin1(three_d)));
+    const QString shot =
+        QStringLiteral("frame_%1_3d%2").arg(QString::fromLatin1(width), QString::fromLatin1(three_d));
+    const QString over = paint_work_over(frame.get(), plain.get(), shot);
     QVERIFY2(over.isEmpty(), qPrintable(over));
 }
 
