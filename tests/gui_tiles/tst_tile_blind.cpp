@@ -6,7 +6,9 @@
 #include "tile_test_support.h"
 
 #include <QDir>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <memory>
 #include <vector>
 
@@ -14,7 +16,6 @@
 #include "gui/tiles/zt_gui_control_app_dimmer.h"
 #include "gui/tiles/zt_gui_control_app_rollo.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
-#include "support/growth_timing.h"
 #include "support/test_registry.h"
 #include "support/test_shots.h"
 
@@ -1019,20 +1020,96 @@ void Tst_Tile_Blind::shots()
 
 namespace {
 
-// A hostile paint's processor time as a multiple of the same control's
-// paint at a plain value, the two taken in turn (a busy machine stretches
-// both alike): a loop over a hostile range costs hundreds of times a plain
-// paint. The picture goes to test-shots/blind_popup/<shot>.png.
-constexpr double k_max_paint_ratio = 4;
+// A paint device that counts the work painted on it: each line, rectangle,
+// point, polygon corner and path element, each ellipse, text item and
+// picture. A loop over a hostile range paints its steps one by one, so the
+// count grows with the range while no machine's load changes it.
+class Work_Counter : public QPaintDevice {
+public:
+    explicit Work_Counter(QSize size) : m_size(size) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    qint64 work() const { return m_engine.m_work; }
 
-double paint_ratio(QWidget *w, QWidget *plain, const QString &shot)
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return (m == PdmWidthMM ? m_size.width() : m_size.height()) * 254 / 960;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawRects(const QRect *, int n) override { m_work += n; }
+        void drawRects(const QRectF *, int n) override { m_work += n; }
+        void drawLines(const QLine *, int n) override { m_work += n; }
+        void drawLines(const QLineF *, int n) override { m_work += n; }
+        void drawEllipse(const QRectF &) override { ++m_work; }
+        void drawEllipse(const QRect &) override { ++m_work; }
+        void drawPath(const QPainterPath &path) override { m_work += path.elementCount(); }
+        void drawPoints(const QPointF *, int n) override { m_work += n; }
+        void drawPoints(const QPoint *, int n) override { m_work += n; }
+        void drawPolygon(const QPointF *, int n, PolygonDrawMode) override { m_work += n; }
+        void drawPolygon(const QPoint *, int n, PolygonDrawMode) override { m_work += n; }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { ++m_work; }
+        void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override { ++m_work; }
+        void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
+        {
+            ++m_work;
+        }
+        void drawTextItem(const QPointF &, const QTextItem &) override { ++m_work; }
+        Type type() const override { return QPaintEngine::User; }
+        qint64 m_work = 0;
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+};
+
+// The work of one render of the widget.
+qint64 paint_work(QWidget *w)
 {
-    QPixmap pm(w->size());
-    QPixmap plain_pm(plain->size());
-    const double ratio = tt::cost_ratio([&] { w->render(&pm); }, [&] { plain->render(&plain_pm); }, k_max_paint_ratio);
-    qInfo("%s: %.2f", qPrintable(shot), ratio);
-    pm.save(tarno_test::shot_path(QStringLiteral("blind_popup"), QStringLiteral("%1.png").arg(shot)));
-    return ratio;
+    Work_Counter counter(w->size());
+    w->render(&counter);
+    return counter.work();
+}
+
+// A hostile paint's work within the same control's paint at the end of
+// its scale, the most a valid value draws: a hostile value drawn within
+// the scale paints no more. An empty text when so, else the counts; the
+// hostile picture goes to test-shots/blind_popup/<shot>.png.
+QString paint_work_over(QWidget *w, QWidget *plain, const QString &shot)
+{
+    const qint64 work = paint_work(w);
+    const qint64 plain_work = paint_work(plain);
+    qInfo("%s: %lld against %lld", qPrintable(shot), work, plain_work);
+    w->grab().save(tarno_test::shot_path(QStringLiteral("blind_popup"), QStringLiteral("%1.png").arg(shot)));
+    if (plain_work > 0 && work <= plain_work)
+        return {};
+    return QStringLiteral("%1: %2 against %3").arg(shot).arg(work).arg(plain_work);
 }
 
 // The entry of the address as a 4-byte float holding the value, handed to
@@ -1062,14 +1139,15 @@ void Tst_Tile_Blind::huge_levels_paint_fast_data()
 }
 
 // A level far outside 0..100 from the bus, or a step that carries the
-// value there, is drawn within the scale: tile and popup paint at once.
+// value there, is drawn within the scale: tile and popup paint no more
+// than at its top.
 void Tst_Tile_Blind::huge_levels_paint_fast()
 {
     QFETCH(int, typ);
     QFETCH(double, value);
     QFETCH(QByteArray, step);
     // The tile with its popup open at a level and step; the plain one at
-    // half the scale.
+    // the top of the scale.
     std::vector<std::unique_ptr<Blind_World>> blinds;
     std::vector<std::unique_ptr<Dimmer_World>> dims;
     auto make = [&](double level, const QByteArray &by) -> std::pair<CZT_Gui_Control *, QWidget *> {
@@ -1096,14 +1174,14 @@ void Tst_Tile_Blind::huge_levels_paint_fast()
         t->open_popup();
         return {t, t->popup()};
     };
-    const auto plain = make(50, "10");
+    const auto plain = make(100, "10");
     const auto hostile = make(value, step);
     QVERIFY(plain.second && hostile.second && hostile.second->isVisible());
     const QString shot = QStringLiteral("level_%1_%2_%3").arg(typ).arg(value).arg(QString::fromLatin1(step));
-    const double tile = paint_ratio(hostile.first, plain.first, shot + QStringLiteral("_tile"));
-    QVERIFY2(tile <= k_max_paint_ratio, qPrintable(QString::number(tile)));
-    const double popup = paint_ratio(hostile.second, plain.second, shot + QStringLiteral("_popup"));
-    QVERIFY2(popup <= k_max_paint_ratio, qPrintable(QString::number(popup)));
+    const QString tile = paint_work_over(hostile.first, plain.first, shot + QStringLiteral("_tile"));
+    QVERIFY2(tile.isEmpty(), qPrintable(tile));
+    const QString popup = paint_work_over(hostile.second, plain.second, shot + QStringLiteral("_popup"));
+    QVERIFY2(popup.isEmpty(), qPrintable(popup));
 }
 
 void Tst_Tile_Blind::frame_huge_width_paints_data()
@@ -1116,7 +1194,7 @@ void Tst_Tile_Blind::frame_huge_width_paints_data()
 }
 
 // The frame's "Breite" is drawn at most half the tile: any stored width
-// paints, and at once.
+// paints no more than the widest edge.
 void Tst_Tile_Blind::frame_huge_width_paints()
 {
     QFETCH(QByteArray, width);
@@ -1141,9 +1219,10 @@ void Tst_Tile_Blind::frame_huge_width_paints()
     std::unique_ptr<CZT_Gui_Control> plain = make("100");
     std::unique_ptr<CZT_Gui_Control> frame = make(width);
     QVERIFY(plain && frame);
-    const double ratio = paint_ratio(frame.get(), plain.get(),
-                                     QStringLiteral("frame_%1_3d%2").arg(QString::fromLatin1(width), QString::fromLatin1(three_d)));
-    QVERIFY2(ratio <= k_max_paint_ratio, qPrintable(QString::number(ratio)));
+    const QString shot =
+        QStringLiteral("frame_%1_3d%2").arg(QString::fromLatin1(width), QString::fromLatin1(three_d));
+    const QString over = paint_work_over(frame.get(), plain.get(), shot);
+    QVERIFY2(over.isEmpty(), qPrintable(over));
 }
 
 TARNO_TEST_MAIN(Tst_Tile_Blind)
