@@ -141,7 +141,10 @@ bool has_shape(const QByteArray &key, const Zs_Entry &e)
     if (e.parent < 0)
         return true;
     const QByteArray suffix = index_suffix(e.index);
-    return key.size() > e.prefix.size() + suffix.size() && key.startsWith(e.prefix) && key.endsWith(suffix);
+    if (key.size() <= e.prefix.size() + suffix.size() || !key.startsWith(e.prefix) || !key.endsWith(suffix))
+        return false;
+    // io__1 is not the start of io__12m_typ.
+    return !(!e.prefix.isEmpty() && is_digit(e.prefix.back()) && is_digit(key.at(e.prefix.size())));
 }
 
 } // namespace
