@@ -6,6 +6,7 @@
 
 #include "address/zt_dlg_dock_address_drop_label.h"
 #include "hardware/controller/zt_hw_drop_label.h"
+#include "hardware/controller/zt_hw_typed_sections.h"
 #include "store/zt_project_store.h"
 #include "ui_zt_hw_settings_clock.h"
 
@@ -56,6 +57,8 @@ CZT_HW_Settings_Clock::CZT_HW_Settings_Clock(QWidget *parent, ZT_HW_Form *owner)
     ui->m_dateTimeEdit_tm_date->setDisplayFormat(QStringLiteral("dd.MM HH:mm"));
     ui->m_dateTimeEdit_tm_date->setDateTime(now);
     ui->m_timeEdit_tm_time->setTime(now.time());
+    zt_hw_typed_sections(ui->m_timeEdit_tm_time);
+    zt_hw_typed_sections(ui->m_dateTimeEdit_tm_date);
     if (ZT_Data *r = record())
         m_str_snapshot = r->serialize();
     m_updating = false;
@@ -95,6 +98,17 @@ void CZT_HW_Settings_Clock::fit_columns()
 
 // ---------------------------------------------------------------------------
 // Record cycle
+
+void CZT_HW_Settings_Clock::sync_settings(bool to_project)
+{
+    // A date or time still being typed is taken as leaving its field takes
+    // it (into every selected switching time) before the tree is stored.
+    if (to_project && !m_updating) {
+        ui->m_timeEdit_tm_time->interpretText();
+        ui->m_dateTimeEdit_tm_date->interpretText();
+    }
+    CZT_HW_Settings_Base::sync_settings(to_project);
+}
 
 void CZT_HW_Settings_Clock::record_to_widgets()
 {

@@ -34,6 +34,8 @@ public:
     CZT_HW_Settings_Clock(QWidget *parent, ZT_HW_Form *owner);
     ~CZT_HW_Settings_Clock() override;
 
+    // Storing takes the date and time fields' typed text first.
+    void sync_settings(bool to_project) override;
     void edit_delete() override;
     void edit_copy() override;
     void edit_cut() override;
