@@ -745,7 +745,8 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
             slot_reload();
             break;
         case k_relay_not_registered:
-            set_banner(tr("Steuerung nicht am tarnovalis online Server angemeldet."), 100, true);
+            // A fixed German text in every interface language.
+            set_banner(QStringLiteral("Steuerung nicht am tarnovalis online Server angemeldet."), 100, true);
             if (g_network_client)
                 g_network_client->close_connection();
             break;

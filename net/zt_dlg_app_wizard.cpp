@@ -448,6 +448,13 @@ void CZT_Dlg_App_Wizard::on_m_pushButton_cancel_clicked()
     reject();
 }
 
+void CZT_Dlg_App_Wizard::reject()
+{
+    // No retry may go on with an address the operator did not keep.
+    m_test_client->close_connection();
+    QDialog::reject();
+}
+
 void CZT_Dlg_App_Wizard::on_m_search_listWidget_itemClicked(QListWidgetItem *)
 {
 }

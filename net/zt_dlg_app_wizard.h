@@ -50,6 +50,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
+    // Cancel, Escape and closing the window: the test connection ends too.
+    void reject() override;
     void on_m_pushButton_next_clicked();
     void on_m_pushButton_next_released();
     void on_m_stackedWidget_currentChanged(int index);

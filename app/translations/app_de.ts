@@ -132,10 +132,6 @@
         <translation>Aktualisierung beendet</translation>
     </message>
     <message>
-        <source>Steuerung nicht am tarnovalis online Server angemeldet.</source>
-        <translation>Steuerung nicht am tarnovalis online Server angemeldet.</translation>
-    </message>
-    <message>
         <source>Aktualisierung</source>
         <translation>Aktualisierung</translation>
     </message>

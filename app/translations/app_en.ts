@@ -132,10 +132,6 @@
         <translation>Update finished</translation>
     </message>
     <message>
-        <source>Steuerung nicht am tarnovalis online Server angemeldet.</source>
-        <translation>Controller not registered at the tarnovalis online server.</translation>
-    </message>
-    <message>
         <source>Aktualisierung</source>
         <translation>Update</translation>
     </message>

@@ -132,10 +132,6 @@
         <translation>Обновление завершено</translation>
     </message>
     <message>
-        <source>Steuerung nicht am tarnovalis online Server angemeldet.</source>
-        <translation>Контроллер не зарегистрирован на онлайн-сервере tarnovalis.</translation>
-    </message>
-    <message>
         <source>Aktualisierung</source>
         <translation>Обновление</translation>
     </message>

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QToolButton>
 
 using tt::Fake_Controller;
@@ -48,6 +50,8 @@ private slots:
     void lookup_waits_for_answer();
     void refused_login_stores_nothing();
     void cancel_keeps_every_route();
+    void ending_the_wizard_ends_the_test_data();
+    void ending_the_wizard_ends_the_test();
     void relay_answer_host_checked_data();
     void relay_answer_host_checked();
     void relay_answer_with_path_stops_test();
@@ -408,6 +412,66 @@ void TstWizardApp::cancel_keeps_every_route()
         QCOMPARE(wz::names(routes), before);
         QCOMPARE(routes.m_route_default, 2u);
     }
+}
+
+void TstWizardApp::ending_the_wizard_ends_the_test_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("refused");
+    for (const char *how : {"Abbrechen", "Escape", "window closed"}) {
+        QTest::newRow(qPrintable(QString::fromLatin1(how) + QLatin1String(", address refused"))) << how << true;
+        QTest::newRow(qPrintable(QString::fromLatin1(how) + QLatin1String(", connected"))) << how << false;
+    }
+}
+
+void TstWizardApp::ending_the_wizard_ends_the_test()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, refused);
+    Fake_Controller ctrl;
+    QVERIFY(ctrl.listen());
+    ctrl.set_refuse(refused);
+    open_wizard();
+    CZT_Forgel_Network_Client *client = m_wiz->test_client();
+    auto *socket = client->findChild<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *retry = client->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(socket && retry);
+    choose("m_start_radioButton_manual");
+    next();
+    edit("m_online_lineEdit_ip")->setText(QString::fromLatin1(ctrl.host_port()));
+    next();
+    QCOMPARE(page(), 3);
+    if (refused) {
+        QVERIFY(wz::wait_for([&] { return socket->state() == QAbstractSocket::UnconnectedState; }));
+        QCOMPARE(line(2), QStringLiteral("Verbindung..Fehler"));
+    } else {
+        QVERIFY(wait_line(2, QStringLiteral("Verbindung..Ok")));
+        QCOMPARE(ctrl.connection_count(), 1);
+    }
+    QVERIFY(retry->isActive());
+
+    if (how == QLatin1String("Abbrechen"))
+        QTest::mouseClick(w<QPushButton>("m_pushButton_cancel"), Qt::LeftButton);
+    else if (how == QLatin1String("Escape"))
+        QTest::keyClick(m_wiz.get(), Qt::Key_Escape);
+    else
+        QVERIFY(m_wiz->close());
+    QVERIFY(!m_wiz->isVisible());
+    QCOMPARE(m_wiz->result(), int(QDialog::Rejected));
+    QVERIFY(!client->is_connected());
+    if (!refused)
+        QVERIFY(ctrl.wait_for_no_connection());
+
+    // The address now answers; the retries of 20 s find nothing to retry.
+    ctrl.set_refuse(false);
+    QVERIFY(!retry->isActive());
+    for (int i = 0; i < 2; ++i) {
+        client->slot_timeout(); // what the retry timer runs every 10 s
+        QCOMPARE(socket->state(), QAbstractSocket::UnconnectedState);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(ctrl.accepted_count(), refused ? 0 : 1);
+    QCOMPARE(ctrl.connection_count(), 0);
 }
 
 void TstWizardApp::relay_answer_host_checked_data()

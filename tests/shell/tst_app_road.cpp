@@ -138,6 +138,8 @@ private slots:
     void clock_status_asks_after_login();
     void banner_in_interface_language_data();
     void banner_in_interface_language();
+    void relay_missing_banner_stays_german_data();
+    void relay_missing_banner_stays_german();
 
 private:
     // Local copy with one route to the fake; the window shown and connected.
@@ -944,6 +946,41 @@ void Tst_App_Road::banner_in_interface_language()
     QTRY_COMPARE(w.banner_text(), texts[4]);
     m_fake->send_message(35);
     QTRY_COMPARE(w.banner_text(), texts[5]);
+}
+
+void Tst_App_Road::relay_missing_banner_stays_german_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("settings");
+    QTest::newRow("en") << "en" << "Settings";
+    QTest::newRow("ru") << "ru" << "Настройки";
+}
+
+void Tst_App_Road::relay_missing_banner_stays_german()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, settings);
+    {
+        QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Global"));
+        s.setValue(QStringLiteral("m_str_language_main"), lang);
+        s.sync();
+    }
+    m_fake->set_relay(false); // the relay answers the log-in 1000 with 1006
+    ZT_Routes::_route route = app_route("serial-4711");
+    route.m_use_zt_dns_svr = 1;
+    route.m_str_dns_vpn = m_fake->host_port();
+    Test_App *w = nullptr;
+    QVERIFY(start(w, route));
+    std::unique_ptr<Test_App> owner(w);
+    QStringList actions;
+    for (const QAction *a : w->findChildren<QAction *>())
+        actions << a->text();
+    QVERIFY2(actions.contains(settings), qPrintable(actions.join(QLatin1Char('|'))));
+
+    QTRY_VERIFY(w->page_messages.contains(1006));
+    QCOMPARE(w->banner_text(), QStringLiteral("Steuerung nicht am tarnovalis online Server angemeldet."));
+    QCOMPARE(w->banner_value(), 100);
+    QVERIFY(w->banner_shown());
 }
 
 TARNO_TEST_MAIN(Tst_App_Road)
