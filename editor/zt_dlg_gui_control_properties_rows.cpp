@@ -1,8 +1,8 @@
 #include "editor/zt_dlg_gui_control_properties_rows.h"
 
 #include <QColorDialog>
-#include <QGridLayout>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
