@@ -146,6 +146,7 @@ QWidget *make_line(Panel *p, Property_Row *row, const QString &text, CZT_Gui_Con
     load_line(w, text, shown);
     QObject::connect(w, QOverload<LineEdit *>::of(&LineEdit::editingFinished), p,
                      &Panel::slot_line_edit_editingFinished);
+    QObject::connect(w, &LineEdit::editing_ended, p, &Panel::slot_line_edit_ended);
     return w;
 }
 
@@ -646,8 +647,27 @@ void CZT_Dlg_GUI_Control_Properties::slot_combo_box_format_editTextChanged(
 
 void CZT_Dlg_GUI_Control_Properties::slot_line_edit_editingFinished(CZT_Dlg_GUI_Control_Properties_LineEdit *le)
 {
-    if (editing())
+    // A masked row stores only text its mask accepts (a PIN of four digits,
+    // not its first three).
+    if (editing() && (le->inputMask().isEmpty() || le->hasAcceptableInput()))
         propagate(le->m_row, Property_Kind_Makers::find(5)->written(le));
+}
+
+void CZT_Dlg_GUI_Control_Properties::slot_line_edit_ended(CZT_Dlg_GUI_Control_Properties_LineEdit *le)
+{
+    if (!editing() || le->inputMask().isEmpty() || le->hasAcceptableInput())
+        return;
+    const QString text = Property_Kind_Makers::find(5)->written(le);
+    const QString stored = m_shown->get_param(unsigned(le->m_row->param));
+    if (text == stored)
+        return;
+    if (text.isEmpty()) {
+        propagate(le->m_row, text);
+        return;
+    }
+    m_filling = true;
+    Property_Kind_Makers::find(5)->load(le, stored, m_shown);
+    m_filling = false;
 }
 
 void CZT_Dlg_GUI_Control_Properties::slot_frame_changed(CZT_Dlg_GUI_Control_Properties_Frame *w)

@@ -84,6 +84,9 @@ public slots:
     void slot_combo_box_currentIndexChanged(CZT_Dlg_GUI_Control_Properties_ComboBox *cb);
     void slot_combo_box_editTextChanged(CZT_Dlg_GUI_Control_Properties_ComboBox *) {}
     void slot_line_edit_editingFinished(CZT_Dlg_GUI_Control_Properties_LineEdit *le);
+    // A masked row left with text its mask does not accept: empty clears the
+    // parameter, anything else shows the stored text again.
+    void slot_line_edit_ended(CZT_Dlg_GUI_Control_Properties_LineEdit *le);
     void slot_combo_box_format_currentIndexChanged(CZT_Dlg_GUI_Control_Properties_ComboBox *) {}
     void slot_combo_box_format_editTextChanged(CZT_Dlg_GUI_Control_Properties_ComboBox *cb);
     void slot_frame_changed(CZT_Dlg_GUI_Control_Properties_Frame *w);

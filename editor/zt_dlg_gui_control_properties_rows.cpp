@@ -1,8 +1,10 @@
 #include "editor/zt_dlg_gui_control_properties_rows.h"
 
 #include <QColorDialog>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -90,6 +92,20 @@ CZT_Dlg_GUI_Control_Properties_LineEdit::CZT_Dlg_GUI_Control_Properties_LineEdit
 void CZT_Dlg_GUI_Control_Properties_LineEdit::slot_textChanged(QString)
 {
     emit editingFinished(this);
+}
+
+void CZT_Dlg_GUI_Control_Properties_LineEdit::keyPressEvent(QKeyEvent *event)
+{
+    QLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        emit editing_ended(this);
+}
+
+void CZT_Dlg_GUI_Control_Properties_LineEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        emit editing_ended(this);
 }
 
 CZT_Dlg_GUI_Control_Properties_Color::CZT_Dlg_GUI_Control_Properties_Color(QWidget *parent, Property_Row *row)

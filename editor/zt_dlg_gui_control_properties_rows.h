@@ -68,6 +68,12 @@ public:
 signals:
     // On every change of the text, not only when editing ends.
     void editingFinished(CZT_Dlg_GUI_Control_Properties_LineEdit *le);
+    // Return, Enter or the focus leaving, whatever the input mask thinks of
+    // the text.
+    void editing_ended(CZT_Dlg_GUI_Control_Properties_LineEdit *le);
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 private slots:
     void slot_textChanged(QString);
 };

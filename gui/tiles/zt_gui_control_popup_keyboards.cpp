@@ -352,10 +352,9 @@ void CZT_Gui_Control_Popup_Keyboard_Pin::key_pressed(int index)
     } else if (index >= 3 && index <= Key_0) {
         m_str_input += QLatin1String(k_pin_labels[index]);
     }
-    // Compared at the expected PIN's length; an empty one never matches.
-    const int need = m_str_pin.isEmpty() ? k_default_length : m_str_pin.size();
-    if (m_str_input.size() >= need) {
-        if (!m_str_pin.isEmpty() && m_str_input == m_str_pin) {
+    // Compared at four digits, whatever the expected PIN's length.
+    if (m_str_input.size() >= k_pin_length) {
+        if (m_str_input == m_str_pin) {
             emit signal_ok();
             hide();
         } else {

@@ -112,16 +112,17 @@ private:
     void end_repeat();
 };
 
-// PIN pad compared with m_str_pin as soon as as many characters as it has
-// are typed; an empty expected PIN never matches. A wrong entry locks the
-// digit keys for k_lockout_ticks ticks of 100 ms (cancel still works).
+// Four-digit PIN pad: the entry is compared with m_str_pin as soon as four
+// digits are typed, so an expected PIN of another length (or none) never
+// matches. A wrong entry locks the digit keys for k_lockout_ticks ticks of
+// 100 ms (cancel still works).
 class CZT_Gui_Control_Popup_Keyboard_Pin : public CZT_Gui_Control_Popup_Keyboard_Base {
     Q_OBJECT
 public:
     enum Key { Key_Display = 0, Key_Backspace = 1, Key_Clear = 2, Key_0 = 12, Key_Cancel = 13, Key_Count = 14 };
     static constexpr int k_lockout_ticks = 30;
-    // Entry length compared when the expected PIN is empty.
-    static constexpr int k_default_length = 4;
+    // Entry length at which the entry is compared.
+    static constexpr int k_pin_length = 4;
 
     explicit CZT_Gui_Control_Popup_Keyboard_Pin(CZT_Gui_Control *owner);
 

@@ -60,6 +60,7 @@ struct Page_Button_World {
 class Tst_Page_Button : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { register_classic_controls(); }
     void edges_data();
     void edges();
     void response_not_counted();
@@ -157,10 +158,12 @@ void Tst_Page_Button::pin_typed_data()
     QTest::addColumn<bool>("error");
     QTest::newRow("four digits") << QByteArray("1234") << "1234" << 1 << false;
     QTest::newRow("four digits, wrong") << QByteArray("1234") << "1243" << 0 << true;
-    QTest::newRow("three digits") << QByteArray("905") << "905" << 1 << false;
-    QTest::newRow("two digits") << QByteArray("12") << "12" << 1 << false;
-    QTest::newRow("two digits, wrong") << QByteArray("12") << "13" << 0 << true;
-    QTest::newRow("one digit") << QByteArray("0") << "0" << 1 << false;
+    // A stored PIN of fewer digits (an old or damaged file) never opens.
+    QTest::newRow("three digits") << QByteArray("905") << "905" << 0 << false;
+    QTest::newRow("three digits and one more") << QByteArray("905") << "9051" << 0 << true;
+    QTest::newRow("two digits") << QByteArray("12") << "12" << 0 << false;
+    QTest::newRow("two digits, four typed") << QByteArray("12") << "1212" << 0 << true;
+    QTest::newRow("one digit, four typed") << QByteArray("0") << "0000" << 0 << true;
     QTest::newRow("two digits, one typed") << QByteArray("12") << "1" << 0 << false;
 }
 
@@ -193,32 +196,48 @@ void Tst_Page_Button::pin_row_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("acceptable");
-    QTest::newRow("nothing") << "" << false;
-    QTest::newRow("three digits") << "123" << false;
-    QTest::newRow("four digits") << "1234" << true;
-    QTest::newRow("letters refused") << "1a2b3" << false;
-    QTest::newRow("four among letters") << "1a2b34" << true;
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("nothing: no PIN") << "" << false << "";
+    QTest::newRow("three digits") << "123" << false << "4711";
+    QTest::newRow("four digits") << "1234" << true << "1234";
+    QTest::newRow("letters refused") << "1a2b3" << false << "4711";
+    QTest::newRow("four among letters") << "1a2b34" << true << "1234";
 }
 
-// The PIN row of the property page: hidden, four required digits.
+// The PIN row of the property page: hidden, four required digits; the old
+// PIN cleared with the keys, the new one typed and Return: only four digits
+// (or none) are stored, and the row shows what is stored.
 void Tst_Page_Button::pin_row()
 {
     QFETCH(QString, typed);
     QFETCH(bool, acceptable);
+    QFETCH(QString, stored);
     Gui_Test_Editor editor; // outlives the world that points to it
-    Page_Button_World w;
-    w.world.m_host.m_gui_editor = &editor;
-    w.world.m_host.m_play = false;
+    Tile_World world;
+    world.m_host.m_gui_editor = &editor;
+    world.m_host.m_play = false;
+    ZT_GUI_Control r = tile_record(121, 160, 60);
+    set_param(r, 12, "4711");
+    // A control of the page, selected as a click selects it.
+    auto *button = qobject_cast<CZT_Gui_Control_Button_Seitenwechsel *>(world.page()->create_control(r, true));
+    QVERIFY(button);
+    button->set_selected(true);
     CZT_Dlg_GUI_Control_Properties panel;
-    panel.set_control(w.button.get(), true);
+    panel.set_control(button, true);
     panel.show();
     auto *pin = qobject_cast<QLineEdit *>(panel.editor_of_param(12));
     QVERIFY(pin);
     QCOMPARE(pin->echoMode(), QLineEdit::Password);
-    pin->setFocus();
-    QTest::keyClick(pin, Qt::Key_Home);
+    QCOMPARE(pin->text(), QStringLiteral("4711"));
+    QTest::keyClick(pin, Qt::Key_End);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(pin, Qt::Key_Backspace);
     QTest::keyClicks(pin, typed);
     QCOMPARE(pin->hasAcceptableInput(), acceptable);
+    QTest::keyClick(pin, Qt::Key_Return);
+    QCOMPARE(button->get_param(12), stored);
+    QCOMPARE(button->m_pin, stored);
+    QCOMPARE(pin->text(), stored);
 }
 
 void Tst_Page_Button::menu_and_tooltip()

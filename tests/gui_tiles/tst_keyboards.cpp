@@ -397,22 +397,23 @@ void Tst_Keyboards::pin_data()
     QTest::addColumn<int>("cancels");
     QTest::addColumn<bool>("error");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("length 1") << "7" << "7" << 1 << 0 << false << "7";
-    QTest::newRow("length 2") << "42" << "42" << 1 << 0 << false << "42";
-    QTest::newRow("length 3") << "905" << "905" << 1 << 0 << false << "905";
-    QTest::newRow("length 4") << "1234" << "1234" << 1 << 0 << false << "1234";
-    QTest::newRow("length 2, wrong") << "42" << "43" << 0 << 0 << true << "";
-    QTest::newRow("length 3, not yet") << "905" << "90" << 0 << 0 << false << "90";
-    QTest::newRow("length 4, wrong last") << "1234" << "1235" << 0 << 0 << true << "";
-    QTest::newRow("length 4, wrong first") << "1234" << "0234" << 0 << 0 << true << "";
+    QTest::newRow("four digits") << "1234" << "1234" << 1 << 0 << false << "1234";
+    QTest::newRow("four digits, wrong last") << "1234" << "1235" << 0 << 0 << true << "";
+    QTest::newRow("four digits, wrong first") << "1234" << "0234" << 0 << 0 << true << "";
+    QTest::newRow("three expected, three typed") << "905" << "905" << 0 << 0 << false << "905";
+    QTest::newRow("three expected, fourth typed") << "905" << "9050" << 0 << 0 << true << "";
+    QTest::newRow("two expected, two typed") << "42" << "42" << 0 << 0 << false << "42";
+    QTest::newRow("two expected, four typed") << "42" << "4242" << 0 << 0 << true << "";
+    QTest::newRow("one expected, one typed") << "7" << "7" << 0 << 0 << false << "7";
+    QTest::newRow("five expected, compared at four") << "12345" << "1234" << 0 << 0 << true << "";
     QTest::newRow("empty expected never matches") << "" << "0000" << 0 << 0 << true << "";
     QTest::newRow("empty expected, three typed") << "" << "000" << 0 << 0 << false << "000";
     QTest::newRow("backspace") << "1234" << "12<234" << 1 << 0 << false << "1234";
     QTest::newRow("backspace on empty") << "1234" << "<<1" << 0 << 0 << false << "1";
     QTest::newRow("clear") << "1234" << "12C1234" << 1 << 0 << false << "1234";
-    QTest::newRow("digits locked after error") << "12" << "1312" << 0 << 0 << true << "";
+    QTest::newRow("digits locked after error") << "1234" << "13241234" << 0 << 0 << true << "";
     QTest::newRow("cancel") << "1234" << "12X" << 0 << 1 << false << "12";
-    QTest::newRow("cancel during the error") << "12" << "11X" << 0 << 1 << true << "";
+    QTest::newRow("cancel during the error") << "1234" << "1111X" << 0 << 1 << true << "";
 }
 
 void Tst_Keyboards::pin()
@@ -460,10 +461,10 @@ void Tst_Keyboards::pin_lockout_on_ticks()
     Page_Fixture f;
     Pin kb(f.owner);
     QSignalSpy ok(&kb, SIGNAL(signal_ok()));
-    kb.m_str_pin = QStringLiteral("12");
+    kb.m_str_pin = QStringLiteral("1234");
     kb.show_keyboard();
-    tap_key(&kb, 3); // 1
-    tap_key(&kb, 3); // 1: wrong
+    for (int i = 0; i < 4; ++i)
+        tap_key(&kb, 3); // 1 1 1 1: wrong
     QVERIFY(kb.m_pin_error);
     // The owner forwards its ticks; 300 ms ticks do not count.
     for (int i = 0; i < 10; ++i)
@@ -479,8 +480,8 @@ void Tst_Keyboards::pin_lockout_on_ticks()
     QVERIFY(kb.m_pin_error);
     f.owner->tick(100);
     QVERIFY(!kb.m_pin_error);
-    tap_key(&kb, 3);
-    tap_key(&kb, 4);
+    for (int key = 3; key <= 6; ++key)
+        tap_key(&kb, key); // 1 2 3 4
     QCOMPARE(ok.count(), 1);
     QVERIFY(!kb.isVisible());
     // The slot clears the error as well.

@@ -85,11 +85,14 @@ void Tst_Tile_Page_Change::tap_data()
     QTest::newRow("pin right") << "1234" << QStringList{"1234"} << 1 << true;
     QTest::newRow("pin wrong") << "1234" << QStringList{"1243"} << 0 << true;
     QTest::newRow("pin wrong then locked") << "1234" << QStringList{"0000", "1234"} << 0 << true;
-    QTest::newRow("pin of two") << "12" << QStringList{"12"} << 1 << true;
-    QTest::newRow("pin of one, wrong") << "7" << QStringList{"8"} << 0 << true;
     QTest::newRow("pin with zero") << "9040" << QStringList{"9040"} << 1 << true;
-    QTest::newRow("pin of three") << "905" << QStringList{"905"} << 1 << true;
-    QTest::newRow("pin of one") << "7" << QStringList{"7"} << 1 << true;
+    // The keypad compares at four digits: a shorter PIN never opens.
+    QTest::newRow("pin of two") << "12" << QStringList{"12"} << 0 << true;
+    QTest::newRow("pin of two, four typed") << "12" << QStringList{"1212"} << 0 << true;
+    QTest::newRow("pin of one, wrong") << "7" << QStringList{"8"} << 0 << true;
+    QTest::newRow("pin of three") << "905" << QStringList{"905"} << 0 << true;
+    QTest::newRow("pin of three, one more typed") << "905" << QStringList{"9050"} << 0 << true;
+    QTest::newRow("pin of one") << "7" << QStringList{"7"} << 0 << true;
 }
 
 void Tst_Tile_Page_Change::tap()
