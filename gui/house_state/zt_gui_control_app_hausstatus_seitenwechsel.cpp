@@ -289,7 +289,7 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Seitenwechsel::property_ro
     spacing.step = 0.01;
     // The PIN is a secret: dots on screen, four digits.
     ZT_Property_Row pin{look, 5};
-    pin.input_mask = QStringLiteral("0000");
+    pin.input_mask = QStringLiteral("9999");
     pin.masked = true;
     ZT_Property_Row view{look, 6, ZT_Property_Editor::Combobox};
     view.items = QStringList{tr("Horizontal"), tr("Vertikal")};

@@ -505,7 +505,7 @@ QList<ZT_Property_Row> CZT_Gui_Control_App_Hausstatus_Seitenwechsel_Gruppe::prop
 {
     const QString look = tr("Darstellung"), popup = tr("Popup");
     ZT_Property_Row pin{look, 5};
-    pin.input_mask = QStringLiteral("0000");
+    pin.input_mask = QStringLiteral("9999");
     pin.masked = true;
     ZT_Property_Row display{look, 7, ZT_Property_Editor::Combobox};
     display.items = QStringList{tr("Licht+Rollo"), tr("Nur Licht"), tr("Nur Rollo")};

@@ -374,7 +374,7 @@ void Tst_Page_Nav::switch_pin()
         if (row.param == 5) {
             found = true;
             QVERIFY(row.masked);
-            QCOMPARE(row.input_mask, QStringLiteral("0000"));
+            QCOMPARE(row.input_mask, QStringLiteral("9999"));
         }
     }
     QVERIFY(found);
@@ -936,6 +936,16 @@ void Tst_Page_Nav::group_popup_pin_online()
     QCOMPARE(online.writes_total(), 0);
     tap(popup, popup->m_rect_button[Group_Popup::Lights_Off].center().toPoint());
     QCOMPARE(online.writes_to(ZT_Addr(1, 0, 1)), QList<int>{0});
+    // The PIN row takes four required digits, as the keypad compares four.
+    bool found = false;
+    for (const ZT_Property_Row &row : g.tile->property_rows()) {
+        if (row.param == 5) {
+            found = true;
+            QVERIFY(row.masked);
+            QCOMPARE(row.input_mask, QStringLiteral("9999"));
+        }
+    }
+    QVERIFY(found);
 }
 
 void Tst_Page_Nav::group_target_menu()
