@@ -94,7 +94,6 @@ void ZT_Settings_Writer::end_member()
 void Zs_Shape::finish(const QByteArray &text)
 {
     const int n = int(fields.size());
-    std::unordered_map<uint64_t, int> seen;
     for (int k = 0; k < n; ++k) {
         Zs_Field &f = fields[size_t(k)];
         f.end = k + 1 < n ? fields[size_t(k) + 1].start : text.size();
@@ -106,7 +105,6 @@ void Zs_Shape::finish(const QByteArray &text)
         // indexes do not, so a member reads alike at any position.
         const int stx = text.indexOf('\x02', f.start);
         e.print = fold_bytes(fold_word(e.print, f.name), text.constData() + stx, f.end - stx);
-        f.nth = seen[fold_word(f.name, uint64_t(f.entry))]++;
     }
     // Members come after their parent: each folds into it.
     for (size_t id = entries.size(); id-- > 1;) {
@@ -182,23 +180,25 @@ void match_members(const Zs_Shape &base, const Zs_Shape &now, std::vector<int> &
         const std::vector<int> &wc = now.entries[size_t(w)].children;
         if (bc.empty() || wc.empty())
             continue;
-        // The lists, each in order.
-        std::unordered_map<uint64_t, std::pair<std::vector<int>, std::vector<int>>> lists;
-        std::vector<uint64_t> order;
-        for (const int c : bc) {
-            auto &l = lists[base.entries[size_t(c)].list];
-            if (l.first.empty() && l.second.empty())
-                order.push_back(base.entries[size_t(c)].list);
-            l.first.push_back(c);
-        }
-        for (const int c : wc) {
-            const auto it = lists.find(now.entries[size_t(c)].list);
-            if (it != lists.end())
-                it->second.second.push_back(c);
-        }
-        for (const uint64_t id : order) {
-            const std::vector<int> &x = lists[id].first;
-            const std::vector<int> &y = lists[id].second;
+        // The lists, each in order (a member has one or two).
+        std::vector<std::pair<uint64_t, std::pair<std::vector<int>, std::vector<int>>>> lists;
+        const auto list_of = [&](uint64_t tag, bool add) -> std::pair<std::vector<int>, std::vector<int>> * {
+            for (auto &l : lists)
+                if (l.first == tag)
+                    return &l.second;
+            if (!add)
+                return nullptr;
+            lists.emplace_back(tag, std::pair<std::vector<int>, std::vector<int>>());
+            return &lists.back().second;
+        };
+        for (const int c : bc)
+            list_of(base.entries[size_t(c)].list, true)->first.push_back(c);
+        for (const int c : wc)
+            if (auto *l = list_of(now.entries[size_t(c)].list, false))
+                l->second.push_back(c);
+        for (const auto &list : lists) {
+            const std::vector<int> &x = list.second.first;
+            const std::vector<int> &y = list.second.second;
             const auto bp = [&](size_t i) { return base.entries[size_t(x[i])].print; };
             const auto wp = [&](size_t i) { return now.entries[size_t(y[i])].print; };
             const auto pair = [&](int xb, int yw) {
@@ -216,6 +216,8 @@ void match_members(const Zs_Shape &base, const Zs_Shape &now, std::vector<int> &
                 pair(x[x.size() - 1 - tail], y[y.size() - 1 - tail]);
                 ++tail;
             }
+            if (head + tail >= x.size() && head + tail >= y.size())
+                continue;
             // Between them: equal members (moved), then those left in order
             // where as many are left on both sides (edited).
             std::unordered_map<uint64_t, std::vector<size_t>> by_print;
@@ -245,26 +247,68 @@ void match_members(const Zs_Shape &base, const Zs_Shape &now, std::vector<int> &
     }
 }
 
-// The field (name, nth) of entry e among the fields of shape, or -1.
-struct Field_Finder {
-    const Zs_Shape &shape;
-    std::unordered_map<int, std::unordered_map<uint64_t, int>> of_entry;
+// The fields of an entry told apart by name and, for a name it writes
+// more than once (a fixed array), by how many came before.
+class Field_Places {
+public:
+    explicit Field_Places(const Zs_Shape &shape) : m_shape(shape) {}
 
+    // Of field k: fields of its name before it in its entry.
+    int nth_of(int k)
+    {
+        const Zs_Field &f = m_shape.fields[size_t(k)];
+        if (const Cache *c = cache(f.entry))
+            return c->nth.at(k);
+        int nth = 0;
+        for (int j = m_shape.entries[size_t(f.entry)].first; j < k; ++j)
+            nth += m_shape.fields[size_t(j)].entry == f.entry && m_shape.fields[size_t(j)].name == f.name;
+        return nth;
+    }
+    // The field (name, nth) of entry e, or -1.
     int find(int e, uint64_t name, int nth)
     {
-        auto it = of_entry.find(e);
-        if (it == of_entry.end()) {
-            it = of_entry.emplace(e, std::unordered_map<uint64_t, int>()).first;
-            const Zs_Entry &entry = shape.entries[size_t(e)];
-            for (int k = entry.first; k >= 0 && k <= entry.last; ++k) {
-                const Zs_Field &f = shape.fields[size_t(k)];
-                if (f.entry == e)
-                    it->second.emplace(fold_word(f.name, uint64_t(f.nth)), k);
+        if (const Cache *c = cache(e)) {
+            const auto it = c->field.find(fold_word(name, uint64_t(nth)));
+            return it == c->field.end() ? -1 : it->second;
+        }
+        const Zs_Entry &entry = m_shape.entries[size_t(e)];
+        for (int k = entry.first; k >= 0 && k <= entry.last; ++k) {
+            const Zs_Field &f = m_shape.fields[size_t(k)];
+            if (f.entry == e && f.name == name && nth-- == 0)
+                return k;
+        }
+        return -1;
+    }
+
+private:
+    struct Cache {
+        std::unordered_map<uint64_t, int> field; // (name, nth) -> field
+        std::unordered_map<int, int> nth;        // field -> nth
+    };
+    // Entries with many fields in their range (the record) get a cache.
+    const Cache *cache(int e)
+    {
+        const Zs_Entry &entry = m_shape.entries[size_t(e)];
+        if (entry.first < 0 || entry.last - entry.first < 64)
+            return nullptr;
+        auto it = m_caches.find(e);
+        if (it == m_caches.end()) {
+            it = m_caches.emplace(e, Cache()).first;
+            std::unordered_map<uint64_t, int> count;
+            for (int k = entry.first; k <= entry.last; ++k) {
+                const Zs_Field &f = m_shape.fields[size_t(k)];
+                if (f.entry != e)
+                    continue;
+                const int nth = count[f.name]++;
+                it->second.nth.emplace(k, nth);
+                it->second.field.emplace(fold_word(f.name, uint64_t(nth)), k);
             }
         }
-        const auto f = it->second.find(fold_word(name, uint64_t(nth)));
-        return f == it->second.end() ? -1 : f->second;
+        return &it->second;
     }
+
+    const Zs_Shape &m_shape;
+    std::unordered_map<int, Cache> m_caches;
 };
 
 // state's items written into text (written with shape now); the state that
@@ -290,7 +334,7 @@ std::shared_ptr<const Zs_Kept_State> zs_put_kept(const Zs_Kept_State &state, Zs_
             written_names.insert(f.name);
 
     auto next = std::make_shared<Zs_Kept_State>();
-    Field_Finder finder{now, {}};
+    Field_Places places(now);
     struct Put {
         int at;
         size_t item;
@@ -305,7 +349,7 @@ std::shared_ptr<const Zs_Kept_State> zs_put_kept(const Zs_Kept_State &state, Zs_
         int at = 0;
         if (!old.at_start) {
             const int e = old.at_end ? -1 : to_now[size_t(old.anchor_entry)];
-            int f = e < 0 ? -1 : finder.find(e, old.anchor_name, old.anchor_nth);
+            int f = e < 0 ? -1 : places.find(e, old.anchor_name, old.anchor_nth);
             if (f < 0)
                 f = now.entries[size_t(owner)].last; // its own place is gone
             if (f < 0) {
@@ -315,7 +359,7 @@ std::shared_ptr<const Zs_Kept_State> zs_put_kept(const Zs_Kept_State &state, Zs_
                 at = field.end;
                 item.anchor_entry = field.entry;
                 item.anchor_name = field.name;
-                item.anchor_nth = field.nth;
+                item.anchor_nth = places.nth_of(f);
             }
         }
         // Renumbered with its member: the member's new index.
@@ -411,18 +455,35 @@ void ZT_Settings_Data::keep_unread_fields(const std::vector<int> &reads)
     }
     base.finish(written);
     std::unordered_set<uint64_t> names;
-    for (const Zs_Field &f : base.fields)
-        names.insert(f.name);
+    for (size_t k = 0; k < base.fields.size(); ++k)
+        if (k == 0 || base.fields[k].name != base.fields[k - 1].name)
+            names.insert(base.fields[k].name);
     const auto key_of = [](const QByteArray &t, int start, int stx) {
         return std::string_view(t.constData() + start, size_t(stx - start));
     };
+    const int n_base = int(base.fields.size());
+    const auto base_key = [&](int k) {
+        const int start = base.fields[size_t(k)].start;
+        return key_of(written, start, written.indexOf('\x02', start));
+    };
     // Each read field's place among them: the next of its key (written in
-    // the order read), else its first.
+    // the order read), else its first. Mostly one of the next few.
     std::unordered_map<std::string_view, std::vector<int>> where;
-    for (int k = 0; k < int(base.fields.size()); ++k) {
-        const Zs_Field &f = base.fields[size_t(k)];
-        where[key_of(written, f.start, written.indexOf('\x02', f.start))].push_back(k);
-    }
+    const auto place_of = [&](std::string_view key, int pos) {
+        for (int k = pos + 1; k < n_base && k <= pos + 4; ++k)
+            if (base_key(k) == key)
+                return k;
+        if (where.empty())
+            for (int k = 0; k < n_base; ++k)
+                where[base_key(k)].push_back(k);
+        const auto it = where.find(key);
+        if (it == where.end())
+            return -1;
+        const std::vector<int> &at = it->second;
+        const auto next = std::upper_bound(at.begin(), at.end(), pos);
+        return next == at.end() ? at.front() : *next;
+    };
+    Field_Places places(base);
     int last = -1;     // field of base the last read field is
     int pos = -1;      // furthest of those
     int run_owner = -1; // of the unknown fields since then
@@ -431,13 +492,11 @@ void ZT_Settings_Data::keep_unread_fields(const std::vector<int> &reads)
         const std::string_view key = key_of(text, s.start, s.stx);
         if (read[i]) {
             run_owner = -1;
-            const auto it = where.find(key);
-            if (it == where.end())
-                continue;
-            const std::vector<int> &at = it->second;
-            const auto next = std::upper_bound(at.begin(), at.end(), pos);
-            last = next == at.end() ? at.front() : *next;
-            pos = std::max(pos, last);
+            const int at = place_of(key, pos);
+            if (at >= 0) {
+                last = at;
+                pos = std::max(pos, last);
+            }
             continue;
         }
         const uint64_t name = zs_name_hash(key.data(), int(key.size()));
@@ -458,7 +517,7 @@ void ZT_Settings_Data::keep_unread_fields(const std::vector<int> &reads)
             const Zs_Field &a = base.fields[size_t(last)];
             item.anchor_entry = a.entry;
             item.anchor_name = a.name;
-            item.anchor_nth = a.nth;
+            item.anchor_nth = places.nth_of(last);
         }
         state->items.push_back(std::move(item));
     }

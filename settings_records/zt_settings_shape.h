@@ -22,7 +22,6 @@ struct Zs_Field {
     int end = 0;            // after its 0x03
     uint64_t name = 0;      // key without its indexes
     int entry = 0;          // innermost member
-    int nth = 0;            // fields of that name before it in its entry
 };
 
 struct Zs_Shape {
