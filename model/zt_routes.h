@@ -27,7 +27,6 @@ public:
         void apply_digest_invariant();
         // Every field equal.
         bool operator==(const _route &other) const;
-        bool operator!=(const _route &other) const { return !(*this == other); }
     };
 
     enum Selector { BY_NAME = 0, BY_IP = 1, BY_USER = 2, BY_SERIAL = 3, BY_MAIL = 4 };
