@@ -1086,13 +1086,33 @@ void CZT_Forgel_Main_App::slot_target()
     on_next_close(dlg, this, [this, dlg](int result) {
         if (result != QDialog::Accepted || !g_project_store)
             return;
+        const int choice = target_list_choice(dlg);
+        const int index = choice < 0 ? 0 : choice;
+        const QList<ZT_Routes::_route> &shown = g_project_store->m_routes.m_list_route;
+        const bool chosen = index < shown.size();
+        const ZT_Routes::_route route = chosen ? shown.at(index) : ZT_Routes::_route();
+        // The choice made current in the routes as the file holds them:
+        // another program's routes stay. A route gone from the file meanwhile
+        // comes back with the choice.
+        const bool saved = m_project.save_route_change([&](ZT_Routes &routes) {
+            if (!chosen)
+                return;
+            int at = routes.find_route(route, index);
+            if (at < 0) {
+                routes.m_list_route.append(route);
+                at = routes.m_list_route.size() - 1;
+            }
+            routes.m_route_default = unsigned(at);
+        });
+        if (!saved) {
+            // Not stored: the connection and the current route stay.
+            TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: routes not saved: %s\n",
+                  g_project_store->get_last_error().constData());
+            show_box(QMessageBox::Critical, CZT_Dlg_App_Wizard::route_not_saved_text());
+            return;
+        }
         if (g_network_client)
             g_network_client->close_connection();
-        const int index = target_list_choice(dlg);
-        g_project_store->m_routes.m_route_default = index < 0 ? 0u : unsigned(index);
-        // The routes alone: what else the file holds stays as it is there.
-        if (!m_project.save_routes())
-            TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP: routes not saved\n");
         reconnect();
     });
     dlg->open();

@@ -15,6 +15,14 @@ void ZT_Routes::_route::apply_digest_invariant()
         m_str_passwd_md5_online = m_str_passwd_md5;
 }
 
+bool ZT_Routes::_route::operator==(const _route &o) const
+{
+    return m_use_zt_dns_svr == o.m_use_zt_dns_svr && m_str_ip == o.m_str_ip && m_str_name == o.m_str_name
+           && m_str_dns_vpn == o.m_str_dns_vpn && m_str_mac == o.m_str_mac && m_str_plattform == o.m_str_plattform
+           && m_str_serial == o.m_str_serial && m_str_mail == o.m_str_mail && m_str_user == o.m_str_user
+           && m_str_passwd_md5 == o.m_str_passwd_md5 && m_str_passwd_md5_online == o.m_str_passwd_md5_online;
+}
+
 QByteArray ZT_Routes::_route::serialize() const
 {
     QByteArray out;
@@ -128,6 +136,13 @@ void ZT_Routes::remove_routes(int selector, const QByteArray &text)
         if (m_list_route[i].*member == text)
             m_list_route.removeAt(i);
     }
+}
+
+int ZT_Routes::find_route(const _route &r, int hint) const
+{
+    if (hint >= 0 && hint < m_list_route.size() && m_list_route.at(hint) == r)
+        return hint;
+    return int(m_list_route.indexOf(r));
 }
 
 void ZT_Routes::write_xml(QTextStream &out)

@@ -25,6 +25,8 @@ public:
         QByteArray serialize() const;
         // The online digest takes the controller digest when it is empty.
         void apply_digest_invariant();
+        // Every field equal.
+        bool operator==(const _route &other) const;
     };
 
     enum Selector { BY_NAME = 0, BY_IP = 1, BY_USER = 2, BY_SERIAL = 3, BY_MAIL = 4 };
@@ -42,6 +44,8 @@ public:
     // is set back to 0.
     _route *get_default_route();
     void remove_routes(int selector, const QByteArray &text);
+    // The index of a route equal to r (hint first, when it is one), or -1.
+    int find_route(const _route &r, int hint = -1) const;
 
     QList<_route> m_list_route;
     unsigned int m_route_default = 0;

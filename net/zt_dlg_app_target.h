@@ -1,6 +1,7 @@
 // "Auswahl Zielsystem": the operator's list of the project's stored targets.
 // The operator picks one (handed back as m_selected_index after the dialog
-// finished accepted) or deletes targets; deletions are saved at once.
+// finished accepted) or deletes targets; deletions are saved at once, into
+// the routes as the file holds them.
 #pragma once
 
 #include <QDialog>
@@ -32,6 +33,9 @@ public slots:
 
 private:
     void enable_buttons(bool on);
+    // One row per stored route; the row `current` is made current (none
+    // when it is outside the list). True when a row is current.
+    bool fill_list(int current);
 
     Ui::CZT_Dlg_App_Target *ui;
 };

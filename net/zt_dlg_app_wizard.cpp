@@ -405,35 +405,52 @@ void CZT_Dlg_App_Wizard::start_test()
     ui->m_pushButton_next->setText(tr("Fertig stellen"));
 }
 
+QString CZT_Dlg_App_Wizard::route_not_saved_text()
+{
+    // SQLite's reason, where a file is open.
+    QString text = tr("Die Route konnte nicht gespeichert werden.");
+    const QByteArray reason =
+        g_project_store && g_project_store->is_project_open() ? g_project_store->get_last_error() : QByteArray();
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + QString::fromUtf8(reason);
+    return text;
+}
+
 void CZT_Dlg_App_Wizard::finish()
 {
     m_test_client->close_connection();
     const ZT_Routes::_route &r = m_test_route;
     if (!r.m_str_name.isEmpty() || !r.m_str_ip.isEmpty() || !r.m_str_mail.isEmpty()) {
         if (g_project_store) {
-            ZT_Routes &routes = g_project_store->m_routes;
-            const ZT_Routes before = routes;
-            if (m_test_choice == CHOICE_DEMO)
-                routes.remove_routes(ZT_Routes::BY_NAME, r.m_str_name);
-            else if (r.m_use_zt_dns_svr == 1)
-                routes.remove_routes(ZT_Routes::BY_MAIL, r.m_str_mail);
-            else
-                routes.remove_routes(ZT_Routes::BY_IP, r.m_str_ip);
-            routes.m_list_route.append(r);
-            routes.m_route_default = unsigned(routes.m_list_route.size() - 1);
-            // The routes alone: what else the file holds stays as it is there.
-            if (!g_project_store->save_routes()) {
+            const Choice choice = m_test_choice;
+            const auto add = [&r, choice](ZT_Routes &routes) {
+                if (choice == CHOICE_DEMO)
+                    routes.remove_routes(ZT_Routes::BY_NAME, r.m_str_name);
+                else if (r.m_use_zt_dns_svr == 1)
+                    routes.remove_routes(ZT_Routes::BY_MAIL, r.m_str_mail);
+                else
+                    routes.remove_routes(ZT_Routes::BY_IP, r.m_str_ip);
+                routes.m_list_route.append(r);
+                routes.m_route_default = unsigned(routes.m_list_route.size() - 1);
+            };
+            bool saved = false;
+            if (m_route_save == Route_Save::Into_File) {
+                // Another program's routes stay.
+                saved = g_project_store->save_route_change(add);
+            } else {
+                ZT_Routes &routes = g_project_store->m_routes;
+                const ZT_Routes before = routes;
+                add(routes);
+                saved = g_project_store->save_routes();
+                if (!saved)
+                    routes = before;
+            }
+            if (!saved) {
                 // Not stored: the routes stay as they were, and the wizard
                 // stays open for another try or a cancel.
-                // SQLite's reason, where a file is open.
-                const QByteArray reason =
-                    g_project_store->is_project_open() ? g_project_store->get_last_error() : QByteArray();
-                TRACE(1, 4, "CZT_Dlg_App_Wizard: saving the new route failed: %s\n", reason.constData());
-                routes = before;
-                QString text = tr("Die Route konnte nicht gespeichert werden.");
-                if (!reason.isEmpty())
-                    text += QLatin1Char('\n') + QString::fromUtf8(reason);
-                zt_open_box(this, QMessageBox::Critical, text);
+                TRACE(1, 4, "CZT_Dlg_App_Wizard: saving the new route failed: %s\n",
+                      g_project_store->get_last_error().constData());
+                zt_open_box(this, QMessageBox::Critical, route_not_saved_text());
                 return;
             }
         } else {

@@ -4,8 +4,8 @@
 // finishes, becomes the project's current route.
 //
 // Use: keep one instance and show it again; exec() == QDialog::Accepted
-// means the tested route (test_route()) was appended to
-// g_project_store->m_routes, made current (m_route_default) and saved.
+// means the tested route (test_route()) was appended to the stored routes,
+// made current (m_route_default) and saved (see set_route_save).
 #pragma once
 
 #include <QDialog>
@@ -43,6 +43,16 @@ public:
     int test_step() const { return m_test_step; }
     // The wizard's own test connection (never the global client).
     CZT_Forgel_Network_Client *test_client() const { return m_test_client; }
+    // How finishing stores the route. Into_File (the default): into the
+    // routes as the file holds them, another program's routes staying; the
+    // project's routes then are the file's. Into_Project: into the
+    // project's routes in memory, which the opener edits (the workbench's
+    // target selection), and those written.
+    enum class Route_Save { Into_File, Into_Project };
+    void set_route_save(Route_Save save) { m_route_save = save; }
+    // The box text of a route save that failed: the sentence and, where a
+    // project file is open, SQLite's reason on a line of its own.
+    static QString route_not_saved_text();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -95,6 +105,7 @@ private:
     int m_test_step = STEP_NONE;
     ZT_Routes::_route m_test_route;
     Choice m_test_choice = CHOICE_LAN;
+    Route_Save m_route_save = Route_Save::Into_File;
 };
 
 // A relay's answer 1009 names the host to connect to: true only for a host

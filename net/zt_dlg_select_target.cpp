@@ -119,8 +119,11 @@ void CZT_Dlg_Select_Target::on_m_pushButton_Cancel_clicked()
 
 void CZT_Dlg_Select_Target::on_m_pushButton_Search_clicked()
 {
-    if (!m_wizard)
+    if (!m_wizard) {
         m_wizard = new CZT_Dlg_App_Wizard(this);
+        // The routes edited here are the project's in memory.
+        m_wizard->set_route_save(CZT_Dlg_App_Wizard::Route_Save::Into_Project);
+    }
     if (m_wizard->exec() == QDialog::Accepted)
         sync_routes(false);
 }

@@ -33,6 +33,11 @@ bool ZT_Open_Project::write_whole(bool stamp)
 
 bool ZT_Open_Project::save_routes() { return g_project_store && g_project_store->save_routes(); }
 
+bool ZT_Open_Project::save_route_change(const std::function<void(ZT_Routes &)> &change)
+{
+    return g_project_store && g_project_store->save_route_change(change);
+}
+
 ZT_Open_Project::Changed_File ZT_Open_Project::confirm_changed_file()
 {
     if (!g_project_store->changed_elsewhere())

@@ -13,10 +13,12 @@
 #include <QDateTime>
 #include <QMessageBox>
 #include <QString>
+#include <functional>
 
 #include "gui/tiles/zt_tick_countdown.h"
 
 class QWidget;
+class ZT_Routes;
 
 class ZT_Open_Project {
     Q_DECLARE_TR_FUNCTIONS(ZT_Open_Project)
@@ -55,6 +57,10 @@ public:
     // Only the routes into the file; what else it holds stays as it is
     // there. False when that failed.
     bool save_routes();
+    // The routes record as the file holds it, changed by change and written
+    // back in one write; the project's routes then are what was written.
+    // False (file and routes as they were) when that failed.
+    bool save_route_change(const std::function<void(ZT_Routes &)> &change);
 
     // Before the window's memory goes over the project file: when another
     // program changed the file since this window opened or last saved it,

@@ -921,6 +921,36 @@ bool ZT_Project_Store::save_routes()
     return write_record("ZT_ROUTES", m_routes, true);
 }
 
+bool ZT_Project_Store::save_route_change(const std::function<void(ZT_Routes &)> &change)
+{
+    if (!is_project_open())
+        return false;
+    if (in_transaction()) {
+        // Not inside another write: its rollback would take this one along.
+        report_error_text("transaction already open", SQLITE_MISUSE);
+        return false;
+    }
+    // The write lock first: no other writer can come between read and write.
+    bool ok = exec("BEGIN IMMEDIATE TRANSACTION");
+    ZT_Routes on_disk;
+    if (ok) {
+        m_last_code = 0;
+        // No row yet: the routes start empty.
+        ok = read_record("ZT_ROUTES", on_disk) || !is_hard_error(m_last_code);
+    }
+    if (ok) {
+        change(on_disk);
+        ok = write_record("ZT_ROUTES", on_disk, true) && commit_transaction();
+    }
+    if (!ok) {
+        rollback_transaction();
+        TRACE(1, k_store_trace_module, "ROUTES NOT SAVED: %s\n", m_last_error.constData());
+        return false;
+    }
+    m_routes = on_disk;
+    return true;
+}
+
 bool ZT_Project_Store::save_clock()
 {
     Store_Lock lock;

@@ -54,6 +54,12 @@ public:
     bool save(bool stamp, bool no_xml);
     // The routes alone (needs an open project).
     bool save_routes();
+    // In one write transaction taken before the read: the file's routes
+    // record as it is there, changed by change (what else it holds as the
+    // file has it), written back; m_routes then is the record written.
+    // False (file and m_routes as they were) when that failed; the last
+    // error says why.
+    bool save_route_change(const std::function<void(ZT_Routes &)> &change);
     // Under the store lock, the clock or scene table alone (the clock
     // record's text in memory is left as it is).
     bool save_clock();

@@ -62,6 +62,7 @@ private slots:
     void default_names_and_lower_case();
     void demo_access_replaces_demo_route();
     void failed_route_save_keeps_the_wizard_open();
+    void finish_keeps_another_programs_route();
     void user_field_follows_app_mode();
     void shots();
 
@@ -303,6 +304,7 @@ void TstWizardApp::relay_path_step_by_step()
     QVERIFY(relay.listen());
     relay.set_relay(true, 0, "127.0.0.1");
     m_fix->routes().m_list_route << wz::route("Online alt", "x", 1, "max@example.com") << wz::route("LAN", "192.0.2.1");
+    QVERIFY(m_fix->store->save_routes());
 
     open_wizard();
     m_wiz->test_client()->set_relay_port(relay.port());
@@ -663,6 +665,7 @@ void TstWizardApp::demo_access_replaces_demo_route()
     wz::set_common("m_str_relay_host", QString::fromLatin1(demo.host_port()));
     ZT_Routes &routes = m_fix->routes();
     routes.m_list_route << wz::route("Demo", "alt.example") << wz::route("Haus", "192.0.2.1");
+    QVERIFY(m_fix->store->save_routes());
     open_wizard();
     choose("m_start_radioButton_demo");
     next();
@@ -683,7 +686,8 @@ void TstWizardApp::demo_access_replaces_demo_route()
 
 // The file lost its routes table (another program, a damaged file): the
 // finish says that the route was not stored and the wizard stays open with
-// the routes as they were; once the file takes it, the next finish stores it.
+// the routes as they were; once the file takes it, the next finish stores it
+// into the routes the file then holds.
 void TstWizardApp::failed_route_save_keeps_the_wizard_open()
 {
     Fake_Controller demo;
@@ -692,6 +696,7 @@ void TstWizardApp::failed_route_save_keeps_the_wizard_open()
     wz::set_common("m_str_relay_host", QString::fromLatin1(demo.host_port()));
     ZT_Routes &routes = m_fix->routes();
     routes.m_list_route << wz::route("Haus", "192.0.2.1");
+    QVERIFY(m_fix->store->save_routes());
     open_wizard();
     choose("m_start_radioButton_demo");
     next();
@@ -727,8 +732,42 @@ void TstWizardApp::failed_route_save_keeps_the_wizard_open()
     next();
     QCOMPARE(finished.count(), 1);
     QCOMPARE(m_wiz->result(), int(QDialog::Accepted));
-    QCOMPARE(wz::names(routes), QStringList({"Haus", "Demo"}));
-    QCOMPARE(wz::names(m_fix->reloaded()), QStringList({"Haus", "Demo"}));
+    // Into the routes the file now holds: none but the new one.
+    QCOMPARE(wz::names(routes), QStringList({"Demo"}));
+    QCOMPARE(wz::names(m_fix->reloaded()), QStringList({"Demo"}));
+}
+
+// Another program stored a route in the file while the wizard was open:
+// finishing adds the tested route to the routes as the file holds them, and
+// the other program's route stays, in the file and in the project.
+void TstWizardApp::finish_keeps_another_programs_route()
+{
+    Fake_Controller demo;
+    QVERIFY(demo.listen());
+    demo.on_message(zt_msg::k_login_operator, zt_msg::k_login_ok);
+    wz::set_common("m_str_relay_host", QString::fromLatin1(demo.host_port()));
+    ZT_Routes &routes = m_fix->routes();
+    routes.m_list_route << wz::route("Haus", "192.0.2.1");
+    QVERIFY(m_fix->store->save_routes());
+    open_wizard();
+    choose("m_start_radioButton_demo");
+    next();
+    QVERIFY(wait_line(3, QStringLiteral("Login..OK")));
+    {
+        ZT_Project_Store other;
+        QVERIFY(other.load(m_fix->path()));
+        other.m_routes.m_list_route << wz::route("Fremd", "192.0.2.9");
+        QVERIFY(other.save_routes());
+    }
+    next();
+    QCOMPARE(m_wiz->result(), int(QDialog::Accepted));
+    const ZT_Routes file = m_fix->reloaded();
+    QCOMPARE(wz::names(file), QStringList({"Haus", "Fremd", "Demo"}));
+    QCOMPARE(file.m_route_default, 2u);
+    QCOMPARE(file.m_list_route.at(2).m_str_ip, demo.host_port());
+    QCOMPARE(wz::names(routes), QStringList({"Haus", "Fremd", "Demo"}));
+    QCOMPARE(routes.m_route_default, 2u);
+    QCOMPARE(m_fix->reloaded_modified(), int64_t(1600000000));
 }
 
 void TstWizardApp::user_field_follows_app_mode()

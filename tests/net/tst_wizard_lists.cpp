@@ -153,6 +153,7 @@ void TstWizardLists::target_delete()
     three(unsigned(current));
     while (routes().m_list_route.size() > count)
         routes().m_list_route.removeLast();
+    QVERIFY(m_fix->store->save_routes());
     CZT_Dlg_App_Target dlg;
     dlg.show();
     auto *list = dlg.findChild<QListWidget *>(QStringLiteral("m_listWidget"));

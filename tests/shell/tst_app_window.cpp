@@ -837,9 +837,10 @@ void Tst_App_Window::target_choice_writes_routes_only_data()
     QTest::newRow("a route deleted") << true;
 }
 
-// Another program changed zt_app.ztp while the window had it open; the
-// user's choice in the target list ("Zielsystem", the status button)
-// writes the routes alone, the other change stays in the file.
+// Another program changed zt_app.ztp while the window had it open, a route
+// of its own among the changes; the user's choice in the target list
+// ("Zielsystem", the status button) changes the routes as the file holds
+// them, every other change stays in the file.
 void Tst_App_Window::target_choice_writes_routes_only()
 {
     QFETCH(bool, remove);
@@ -861,6 +862,9 @@ void Tst_App_Window::target_choice_writes_routes_only()
         page.m_str_guid = "{00000000-0000-4000-8000-0000000000c7}";
         page.m_str_caption = "Neu von dort";
         other.m_gui_pages.append(page);
+        ZT_Routes::_route third = app_route("127.0.0.1:3");
+        third.m_str_name = "dritte";
+        other.m_routes.m_list_route.append(third);
         QVERIFY(other.save(true, true));
     }
     QTest::mouseClick(w.status_button(), Qt::LeftButton);
@@ -880,7 +884,10 @@ void Tst_App_Window::target_choice_writes_routes_only()
                 box->button(QMessageBox::Yes)->click();
         });
         QTest::mouseClick(list->findChild<QPushButton *>(QStringLiteral("m_pushButton_delete")), Qt::LeftButton);
-        QCOMPARE(rows->count(), 1);
+        // The rows of the routes written: the other program's route too.
+        QCOMPARE(rows->count(), 2);
+        QCOMPARE(rows->item(0)->text(), QStringLiteral("zweite"));
+        QCOMPARE(rows->item(1)->text(), QStringLiteral("dritte"));
         click_row(0);
     } else {
         click_row(1);
@@ -891,9 +898,13 @@ void Tst_App_Window::target_choice_writes_routes_only()
     QVERIFY(reread.load(m_local.toUtf8()));
     QCOMPARE(reread.m_project.m_str_name, QByteArray("Anderer"));
     QCOMPARE(reread.m_gui_pages.size(), 1);
-    QCOMPARE(reread.m_routes.m_list_route.size(), remove ? 1 : 2);
+    QCOMPARE(reread.m_routes.m_list_route.size(), remove ? 2 : 3);
+    QCOMPARE(reread.m_routes.m_list_route.last().m_str_name, QByteArray("dritte"));
     QCOMPARE(reread.m_routes.m_route_default, remove ? 0u : 1u);
     QCOMPARE(reread.m_routes.get_default_route()->m_str_name, QByteArray("zweite"));
+    // The window holds the routes written.
+    QCOMPARE(g_project_store->m_routes.m_list_route.size(), remove ? 2 : 3);
+    QCOMPARE(g_project_store->m_routes.m_route_default, remove ? 0u : 1u);
 }
 
 void Tst_App_Window::settings_files_narrowed_when_read_data()
