@@ -24,7 +24,6 @@
 #include "support/other_program.h"
 #include "support/scoped_value.h"
 #include "support/test_registry.h"
-#include "support/test_util.h"
 #include "support/unknown_fields.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "app_online_fixture.h"
@@ -494,9 +493,10 @@ void Tst_App_Clock_File::toggle_keeps_unknown_fields()
     QVERIFY(tile);
     tap_clock_icon(tile);
     QVERIFY(m_fake->wait_for_message(183));
-    QCOMPARE(tt::visible(tt::row_text(m_local, table)), tt::visible(expected));
+    // Field by field, for a readable difference.
+    QCOMPARE(tt::row_text(m_local, table).split('\x03'), expected.split('\x03'));
     QCOMPARE(m_fake->count(180), 1);
-    QCOMPARE(tt::visible(last_180(*m_fake)), tt::visible(expected));
+    QCOMPARE(last_180(*m_fake).split('\x03'), expected.split('\x03'));
     QCOMPARE(w.boxes, QStringList());
 }
 

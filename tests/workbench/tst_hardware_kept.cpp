@@ -28,7 +28,6 @@
 #include "workbench/zt_forgel_main_init_gui.h"
 
 using tt::Fake_Controller;
-using tt::visible;
 
 namespace {
 
@@ -311,13 +310,14 @@ void Tst_Hardware_Kept::edit_keeps_unknown_fields()
     QCOMPARE(m_boxes->texts, QStringList());
     QVERIFY(!w->is_modified());
 
-    QCOMPARE(visible(tt::row_text(path, info.table)), visible(expected));
+    // Field by field, for a readable difference.
+    QCOMPARE(tt::row_text(path, info.table).split('\x03'), expected.split('\x03'));
     tt::Fake_Message sent;
     QVERIFY(m_fake->wait_for_message(quint32(info.msg_id), 5000, &sent));
     QByteArray payload = sent.payload;
     if (payload.endsWith('\0'))
         payload.chop(1);
-    QCOMPARE(visible(payload), visible(expected));
+    QCOMPARE(payload.split('\x03'), expected.split('\x03'));
     QCOMPARE(m_fake->count(quint32(info.msg_id)), 1);
 }
 
