@@ -5,7 +5,8 @@
 // the state of the other clock) keeps those changes, online and offline;
 // the 180 sent and the tiles hold the record written. A login after an
 // offline change asks for the boot project, and a record the controller
-// sends is written into the file, so that a later change keeps it.
+// sends is written into the file, so that a later change keeps it. Fields
+// of a newer version in the record stay through a tap.
 #include <QAction>
 #include <QtTest>
 
@@ -20,8 +21,10 @@
 #include "shell/zt_visual_controls.h"
 #include "store/zt_database.h"
 #include "support/fake_controller.h"
+#include "support/other_program.h"
 #include "support/scoped_value.h"
 #include "support/test_registry.h"
+#include "support/unknown_fields.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "app_online_fixture.h"
 #include "tst_app_support.h"
@@ -246,6 +249,7 @@ private slots:
     void list_ok_keeps_another_programs_change_data() { rows(); }
     void list_ok_keeps_another_programs_change();
     void controller_record_kept_by_next_change();
+    void toggle_keeps_unknown_fields();
 
 private:
     void rows();
@@ -454,6 +458,46 @@ void Tst_App_Clock_File::controller_record_kept_by_next_change()
     sent.set_text(row);
     QCOMPARE(sent.find_clock(k_other_guid)->m_list_timer[0].m_hour, 8);
     QCOMPARE(sent.find_clock(k_clock_guid)->m_active, 0);
+}
+
+// Fields of a newer program version in the clock record on disk (in the
+// tapped clock, in its switching time, in the other clock and in the
+// record itself): a tap keeps each in its place, in the file and in the
+// 180.
+void Tst_App_Clock_File::toggle_keeps_unknown_fields()
+{
+    const tt::Scoped_Value<bool> app(g_app_mode, true);
+    QVERIFY(prepare(true));
+    const char *table = ZT_Settings_Clock::table_name();
+    const QByteArray own = tt::row_text(m_local, table);
+    const std::vector<tt::Unknown_Field> unknown = {
+        {"m_str_groups", "m_zz_clocks", "1"},
+        {"clock__0_m_str_guid", "clock__0_m_color", "2"},
+        {"clock__0__tm__1_m_value", "clock__0__tm__1_m_sun", "3"},
+        {"clock__1_m_str_guid", "clock__1_m_color", "4"},
+    };
+    const QByteArray newer = tt::with_unknown_fields(own, unknown);
+    QVERIFY(!newer.isEmpty());
+    QVERIFY(tt::write_row_text(m_local, table, newer));
+    // The record with the tapped clock switched off, the fields in it.
+    ZT_Settings_Clock edited;
+    edited.set_text(own);
+    QVERIFY(edited.find_clock(k_clock_guid) && edited.find_clock(k_clock_guid)->m_active == 1);
+    edited.find_clock(k_clock_guid)->m_active = 0;
+    const QByteArray expected = tt::with_unknown_fields(edited.serialize(), unknown);
+    QVERIFY(!expected.isEmpty());
+
+    Clock_App w;
+    QVERIFY(open_window(w, true));
+    CZT_Gui_Control_App_Uhr *tile = find_tile(w.pages().at(0), "{tile}");
+    QVERIFY(tile);
+    tap_clock_icon(tile);
+    QVERIFY(m_fake->wait_for_message(183));
+    // Field by field, for a readable difference.
+    QCOMPARE(tt::row_text(m_local, table).split('\x03'), expected.split('\x03'));
+    QCOMPARE(m_fake->count(180), 1);
+    QCOMPARE(last_180(*m_fake).split('\x03'), expected.split('\x03'));
+    QCOMPARE(w.boxes, QStringList());
 }
 
 TARNO_TEST_MAIN(Tst_App_Clock_File)

@@ -1,5 +1,8 @@
 // What another program does to a file while a test runs.
 //
+// row_text, write_row_text: another program reads or writes the text of a
+// one-row table.
+//
 // File_Lock_Holder: another program's write on a database file: a connection of its own, on a
 // thread, takes the file's exclusive lock (no reader gets in), runs its SQL
 // and holds the lock for a set time or until released, then commits.
@@ -94,6 +97,41 @@ private:
     State m_state = State::starting;
     bool m_release = false;
 };
+
+// Another program's look at a one-row table of a project file: the text of
+// its DATA column (null when it cannot be read).
+inline QByteArray row_text(const QString &path, const char *table)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *st = nullptr;
+    QByteArray out;
+    const QByteArray sql = QByteArray("SELECT DATA FROM ") + table + " ORDER BY rowid LIMIT 1";
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        out = QByteArray(static_cast<const char *>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+// Another program's write of that text (the table's rows become one row
+// holding it); true when committed.
+inline bool write_row_text(const QString &path, const char *table, const QByteArray &text)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *st = nullptr;
+    const QByteArray sql = QByteArray("DELETE FROM ") + table + "; ";
+    const QByteArray insert = QByteArray("INSERT INTO ") + table + "(DATA) VALUES(?)";
+    bool ok = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, ("BEGIN IMMEDIATE; " + sql).constData(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(db, insert.constData(), -1, &st, nullptr) == SQLITE_OK &&
+              sqlite3_bind_text(st, 1, text.constData(), text.size(), SQLITE_TRANSIENT) == SQLITE_OK &&
+              sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_finalize(st);
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
 
 // Ends the process should the code under test block (as SQLite's first
 // read of a FIFO does) for 20 s, so that the fault shows as a failure, not
