@@ -923,6 +923,7 @@ bool ZT_Project_Store::save_routes()
 
 bool ZT_Project_Store::save_route_change(const std::function<void(ZT_Routes &)> &change)
 {
+    Store_Lock lock;
     if (!is_project_open())
         return false;
     if (in_transaction()) {
