@@ -78,6 +78,10 @@ private:
     {
         return wz::wait_for([&] { return line(n) == text; }, ms);
     }
+    // The demo controller, logging the operator in, behind the relay host.
+    bool serve_demo(Fake_Controller &demo);
+    // The file's routes, then the wizard on the demo access, Next pressed.
+    bool start_demo(const QList<ZT_Routes::_route> &routes);
 
     quint16 m_port = 0;
     std::unique_ptr<wz::Store_Fixture> m_fix;
@@ -113,6 +117,26 @@ void TstWizardApp::open_wizard()
 {
     m_wiz.reset(new CZT_Dlg_App_Wizard);
     m_wiz->show();
+}
+
+bool TstWizardApp::serve_demo(Fake_Controller &demo)
+{
+    if (!demo.listen())
+        return false;
+    demo.on_message(zt_msg::k_login_operator, zt_msg::k_login_ok);
+    wz::set_common("m_str_relay_host", QString::fromLatin1(demo.host_port()));
+    return true;
+}
+
+bool TstWizardApp::start_demo(const QList<ZT_Routes::_route> &routes)
+{
+    m_fix->routes().m_list_route << routes;
+    if (!m_fix->store->save_routes())
+        return false;
+    open_wizard();
+    choose("m_start_radioButton_demo");
+    next();
+    return true;
 }
 
 QString TstWizardApp::line(int n)
@@ -660,15 +684,9 @@ void TstWizardApp::default_names_and_lower_case()
 void TstWizardApp::demo_access_replaces_demo_route()
 {
     Fake_Controller demo;
-    QVERIFY(demo.listen());
-    demo.on_message(zt_msg::k_login_operator, zt_msg::k_login_ok);
-    wz::set_common("m_str_relay_host", QString::fromLatin1(demo.host_port()));
+    QVERIFY(serve_demo(demo));
     ZT_Routes &routes = m_fix->routes();
-    routes.m_list_route << wz::route("Demo", "alt.example") << wz::route("Haus", "192.0.2.1");
-    QVERIFY(m_fix->store->save_routes());
-    open_wizard();
-    choose("m_start_radioButton_demo");
-    next();
+    QVERIFY(start_demo({wz::route("Demo", "alt.example"), wz::route("Haus", "192.0.2.1")}));
     QCOMPARE(page(), 3);
     QVERIFY(wait_line(3, QStringLiteral("Login..OK")));
     QCOMPARE(line(1), QStringLiteral("DNS Abfrage..OK"));
@@ -691,15 +709,9 @@ void TstWizardApp::demo_access_replaces_demo_route()
 void TstWizardApp::failed_route_save_keeps_the_wizard_open()
 {
     Fake_Controller demo;
-    QVERIFY(demo.listen());
-    demo.on_message(zt_msg::k_login_operator, zt_msg::k_login_ok);
-    wz::set_common("m_str_relay_host", QString::fromLatin1(demo.host_port()));
+    QVERIFY(serve_demo(demo));
     ZT_Routes &routes = m_fix->routes();
-    routes.m_list_route << wz::route("Haus", "192.0.2.1");
-    QVERIFY(m_fix->store->save_routes());
-    open_wizard();
-    choose("m_start_radioButton_demo");
-    next();
+    QVERIFY(start_demo({wz::route("Haus", "192.0.2.1")}));
     QVERIFY(wait_line(3, QStringLiteral("Login..OK")));
     {
         ZT_Database other;
@@ -743,15 +755,9 @@ void TstWizardApp::failed_route_save_keeps_the_wizard_open()
 void TstWizardApp::finish_keeps_another_programs_route()
 {
     Fake_Controller demo;
-    QVERIFY(demo.listen());
-    demo.on_message(zt_msg::k_login_operator, zt_msg::k_login_ok);
-    wz::set_common("m_str_relay_host", QString::fromLatin1(demo.host_port()));
+    QVERIFY(serve_demo(demo));
     ZT_Routes &routes = m_fix->routes();
-    routes.m_list_route << wz::route("Haus", "192.0.2.1");
-    QVERIFY(m_fix->store->save_routes());
-    open_wizard();
-    choose("m_start_radioButton_demo");
-    next();
+    QVERIFY(start_demo({wz::route("Haus", "192.0.2.1")}));
     QVERIFY(wait_line(3, QStringLiteral("Login..OK")));
     {
         ZT_Project_Store other;

@@ -95,13 +95,7 @@ void Tst_App_Backlog::slow_paints_leave_no_backlog()
     Backlog_App w;
     w.resize(800, 600);
     w.show();
-    QVERIFY(m_fake->wait_for_message(9));
-    m_fake->send_message(11);
-    QVERIFY(m_fake->wait_for_message(305));
-    ZT_Project p;
-    p.m_str_gud = k_backlog_guid;
-    p.m_tm_modified = 1000;
-    m_fake->send_message(103, Fake_Controller::text(p.serialize()));
+    QVERIFY(app_log_in(*m_fake, k_backlog_guid, 1000));
     QVERIFY(m_fake->wait_for_message(33));
     m_fake->send_message(35);
     QVERIFY(m_fake->wait_for_message(1198));

@@ -117,15 +117,9 @@ ZT_GUI_Control house_tile(const QByteArray &guid, const QByteArray &clock, int x
 bool write_local(const QString &path, const ZT_Routes::_route &route)
 {
     ZT_Project_Store store;
-    if (!store.load(path.toUtf8()))
+    if (!app_start_project(store, path.toUtf8(), k_guid, k_stamp, {route}))
         return false;
-    store.reset();
-    store.create_tables();
-    store.m_project.m_str_name = "zt_app.ztp";
     store.m_project.m_str_comment = "alt";
-    store.m_project.m_str_gud = k_guid;
-    store.m_project.m_tm_modified = k_stamp;
-    store.m_routes.m_list_route = {route};
     store.m_settings_clock.m_list_clock = {
         make_clock(k_clock_guid, "Heizung", {timer_at("T0", 6, 0), timer_at("T1", 6, 1)}),
         make_clock(k_other_guid, "Licht", {timer_at("Morgen", 6, 30)})};
@@ -158,23 +152,10 @@ CZT_Gui_Control_App_Hausstatus_Uhr *find_house(CZT_Gui_Control_Container *page)
     return find_tile<CZT_Gui_Control_App_Hausstatus_Uhr>(page, "{house}");
 }
 
-void send_mouse(QWidget *w, QEvent::Type type, const QPoint &p)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void tap(QWidget *w, const QPoint &p)
-{
-    send_mouse(w, QEvent::MouseButtonPress, p);
-    send_mouse(w, QEvent::MouseButtonRelease, p);
-}
-
 // The clock icon: the seventh eighth of the tile's width.
 void tap_clock_icon(QWidget *tile)
 {
-    tap(tile, QPoint(tile->width() * 13 / 16, tile->height() / 2));
+    app_tap(tile, QPoint(tile->width() * 13 / 16, tile->height() / 2));
 }
 
 // The clock record's row text as the file holds it.
@@ -197,21 +178,6 @@ QByteArray last_180(const Fake_Controller &fake)
     if (text.endsWith('\0'))
         text.chop(1);
     return text;
-}
-
-// The log-in as the controller answers it, with the project stamp given.
-bool log_in(Fake_Controller &fake, qint64 stamp)
-{
-    if (!fake.wait_for_message(9))
-        return false;
-    fake.send_message(11);
-    if (!fake.wait_for_message(305))
-        return false;
-    ZT_Project p;
-    p.m_str_gud = k_guid;
-    p.m_tm_modified = stamp;
-    fake.send_message(103, Fake_Controller::text(p.serialize()));
-    return true;
 }
 
 // What the visible popup boxes of the window say.
@@ -288,7 +254,7 @@ bool Tst_App_Clock_File::open_window(Clock_App &w, bool online)
     g_network_client->set_reconnect_interval(200);
     w.show();
     if (online) {
-        if (!log_in(*m_fake, k_stamp) || !m_fake->wait_for_message(33))
+        if (!app_log_in(*m_fake, k_guid, k_stamp) || !m_fake->wait_for_message(33))
             return false;
         m_fake->send_message(35);
         if (!m_fake->wait_for_message(1198))
@@ -386,7 +352,7 @@ void Tst_App_Clock_File::toggle_keeps_another_programs_change()
     // Connected later: the controller's stamp is the old one, so the window
     // asks for the boot project.
     m_fake->set_refuse(false);
-    QVERIFY(log_in(*m_fake, k_stamp));
+    QVERIFY(app_log_in(*m_fake, k_guid, k_stamp));
     QVERIFY(m_fake->wait_for_message(25));
     QCOMPARE(m_fake->count(33), 0);
 }
@@ -408,9 +374,9 @@ void Tst_App_Clock_File::list_ok_keeps_another_programs_change()
     CZT_Gui_Control_App_Uhr_Popup_List *list = tile->list_popup();
     QVERIFY(list && list->isVisible());
     QCOMPARE(list->m_model.count(), 2);
-    tap(list, list->row_areas(list->row_rect(0)).down.center().toPoint());
+    app_tap(list, list->row_areas(list->row_rect(0)).down.center().toPoint());
     QCOMPARE(timer_names(list->m_model.clock()), (QStringList{"T1", "T0"}));
-    tap(list, list->m_rect_ok.center().toPoint());
+    app_tap(list, list->m_rect_ok.center().toPoint());
     QVERIFY(!list->isVisible());
 
     check_file(online, before);

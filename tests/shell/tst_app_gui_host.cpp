@@ -4,33 +4,17 @@
 #include <QtTest>
 
 #include "gui/framework/zt_gui_host.h"
+#include "app_online_fixture.h"
 #include "tst_app_support.h"
 #include "support/test_registry.h"
 
-class Tst_App_Gui_Host : public QObject {
+class Tst_App_Gui_Host : public QObject, private App_Folder_Fixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { folder_up(); }
+    void cleanup() { folder_down(); }
     void host_reaches_window();
-
-private:
-    QTemporaryDir *m_dir = nullptr;
 };
-
-void Tst_App_Gui_Host::init()
-{
-    app_clear_settings();
-    m_dir = new QTemporaryDir;
-    app_settings(m_dir->path());
-}
-
-void Tst_App_Gui_Host::cleanup()
-{
-    delete m_dir;
-    m_dir = nullptr;
-    app_clear_settings();
-}
 
 void Tst_App_Gui_Host::host_reaches_window()
 {

@@ -40,17 +40,6 @@ constexpr int k_per_page = 12;
 constexpr int k_cell_w = 250;
 constexpr int k_cell_h = 150;
 
-// The operator window with its boxes and dialogs kept from the screen; the
-// pages, their hosts and the client are the window's own.
-class Late_App : public CZT_Forgel_Main_App {
-public:
-    Late_App() : CZT_Forgel_Main_App(nullptr) {}
-
-protected:
-    QDialog *create_wizard() override { return new QDialog(this); }
-    void show_box(QMessageBox::Icon, const QString &) override {}
-};
-
 // One control type that shows values: its links and, when it links to a
 // block, the block's type and the settings text the controller sends.
 struct Shown_Type {
@@ -164,27 +153,12 @@ ZT_GUI_Control control_record(const Shown_Type &t, int seq, int cell, bool late)
     return r;
 }
 
-// An emptied project at path with the operator project's name, identity and
-// the one route.
-bool start_project(ZT_Project_Store &store, const QString &path, const ZT_Routes::_route &route)
-{
-    if (!store.load(path.toUtf8()))
-        return false;
-    store.reset();
-    store.create_tables();
-    store.m_project.m_str_name = "zt_app.ztp";
-    store.m_project.m_str_gud = k_guid;
-    store.m_project.m_tm_modified = 1000;
-    store.m_routes.m_list_route = {route};
-    return true;
-}
-
 // Pages "a<n>" (built before the values come) and then "b<n>" (built late),
 // each with the same controls.
 bool write_project(const QString &path, const QList<Shown_Type> &types, const ZT_Routes::_route &route)
 {
     ZT_Project_Store store;
-    if (!start_project(store, path, route))
+    if (!app_start_project(store, path.toUtf8(), k_guid, 1000, {route}))
         return false;
     ZT_LOGIC_Page logic;
     logic.m_str_guid = "{logic}";
@@ -274,16 +248,6 @@ struct Tree_Values {
     }
 };
 
-// A mouse event straight to the widget, the button held as the user holds
-// it.
-void send_mouse(QWidget *w, QEvent::Type type, const QPoint &p)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    QMouseEvent e(type, p, w->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
 void close_popups(CZT_Gui_Control *c)
 {
     for (ZT_Gui_Popup_Iface *p : c->m_list_popups)
@@ -300,8 +264,7 @@ QStringList press_writes(CZT_Forgel_Main_App &w, Fake_Controller &fake, CZT_Gui_
     tree.put_back();
     fake.clear_received();
     const QPoint mid(c->width() / 2, c->height() / 2);
-    send_mouse(c, QEvent::MouseButtonPress, mid);
-    send_mouse(c, QEvent::MouseButtonRelease, mid);
+    app_tap(c, mid);
     settle(w); // what a control sends on its ticks after the press
     const QStringList out = writes(fake);
     close_popups(c);
@@ -340,11 +303,6 @@ private slots:
     void acting_types_are_marked();
     void never_shown_page_acts_data();
     void never_shown_page_acts();
-
-private:
-    // The window logged in against the fake, the project equal: 33 sent.
-    bool start(Late_App &w);
-
 };
 
 void Tst_App_Late_Pages::init()
@@ -357,22 +315,6 @@ void Tst_App_Late_Pages::cleanup()
     fixture_down();
 }
 
-bool Tst_App_Late_Pages::start(Late_App &w)
-{
-    w.resize(1100, 760);
-    w.show();
-    if (!m_fake->wait_for_message(9))
-        return false;
-    m_fake->send_message(11);
-    if (!m_fake->wait_for_message(305))
-        return false;
-    ZT_Project p;
-    p.m_str_gud = k_guid;
-    p.m_tm_modified = 1000;
-    m_fake->send_message(103, Fake_Controller::text(p.serialize()));
-    return m_fake->wait_for_message(33);
-}
-
 void Tst_App_Late_Pages::late_page_shows_what_arrived_before()
 {
     const tt::Scoped_Value<bool> app(g_app_mode, true); // as start-up sets it
@@ -380,8 +322,8 @@ void Tst_App_Late_Pages::late_page_shows_what_arrived_before()
     const QList<Shown_Type> types = shown_types();
     QVERIFY(types.size() > 40);
     QVERIFY(write_project(m_local, types, app_route(m_fake->host_port())));
-    Late_App w;
-    QVERIFY(start(w));
+    Quiet_App w;
+    QVERIFY(log_in_equal(w, k_guid));
     const int pages = (types.size() + k_per_page - 1) / k_per_page;
     QCOMPARE(w.pages().size(), 2 * pages);
     // The early pages are built now, before the values come.
@@ -472,8 +414,8 @@ void Tst_App_Late_Pages::late_room_climate_dial_starts_from_set_point()
             t = s;
     QCOMPARE(t.typ, 1507);
     QVERIFY(write_project(m_local, {t}, app_route(m_fake->host_port())));
-    Late_App w;
-    QVERIFY(start(w));
+    Quiet_App w;
+    QVERIFY(log_in_equal(w, k_guid));
     QCOMPARE(w.pages().size(), 2);
     QVERIFY(w.pages().at(1)->controls_deferred());
     ZT_Addr_Db e(20, 0, 2, "Soll", 9);
@@ -497,9 +439,9 @@ void Tst_App_Late_Pages::late_room_climate_dial_starts_from_set_point()
     QVERIFY(popup && popup->isVisible());
     const QPoint from = popup->m_rect_dial.center().toPoint();
     const QPoint to = from - QPoint(0, int(popup->m_rect_dial.height() / 8));
-    send_mouse(popup, QEvent::MouseButtonPress, from);
-    send_mouse(popup, QEvent::MouseMove, to);
-    send_mouse(popup, QEvent::MouseButtonRelease, to);
+    app_send_mouse(popup, QEvent::MouseButtonPress, from);
+    app_send_mouse(popup, QEvent::MouseMove, to);
+    app_send_mouse(popup, QEvent::MouseButtonRelease, to);
     QList<double> values;
     g_network_client->send_cmd(2000);
     QVERIFY(m_fake->wait_for_message(2000));
@@ -557,8 +499,8 @@ void Tst_App_Late_Pages::late_page_button_takes_no_edge()
         QVERIFY(store.save(false, true));
         store.close_project();
     }
-    Late_App w;
-    QVERIFY(start(w));
+    Quiet_App w;
+    QVERIFY(log_in_equal(w, k_guid));
     auto bit = [this](int v) {
         m_fake->clear_received();
         m_fake->send_message(13, Fake_Controller::telegram(20, 0, 1, QByteArray(1, char(v)), ZT_TGM_CMD_WRITE, 1));
@@ -662,7 +604,7 @@ ZT_GUI_Control acting_control(int typ)
 bool write_acting_project(const QString &path, int typ, const ZT_Routes::_route &route)
 {
     ZT_Project_Store store;
-    if (!start_project(store, path, route))
+    if (!app_start_project(store, path.toUtf8(), k_guid, 1000, {route}))
         return false;
     store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(k_act_addr.hg, k_act_addr.mg, k_act_addr.ug, "Wert", 9));
     store.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(k_clock_lock.hg, k_clock_lock.mg, k_clock_lock.ug, "Sperre", 1));
@@ -749,8 +691,8 @@ void Tst_App_Late_Pages::never_shown_page_acts()
     } seams;
     QVERIFY(write_acting_project(m_local, typ, app_route(m_fake->host_port())));
     {
-        Late_App w;
-        QVERIFY(start(w));
+        Quiet_App w;
+        QVERIFY(log_in_equal(w, k_guid));
         QCOMPARE(w.pages().size(), 3);
         QVERIFY(w.current_page() == w.pages().at(0));
         // the update ends: online

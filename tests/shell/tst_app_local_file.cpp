@@ -12,6 +12,7 @@
 #include "support/other_program.h"
 #include "support/test_registry.h"
 #include "tarno_valis_common/zt_globals.h"
+#include "app_online_fixture.h"
 #include "tst_app_support.h"
 
 namespace {
@@ -35,36 +36,17 @@ QStringList missing_tables(const QString &path)
 
 } // namespace
 
-class Tst_App_Local_File : public QObject {
+class Tst_App_Local_File : public QObject, private App_Folder_Fixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { folder_up(); }
+    void cleanup() { folder_down(); }
     void lock_shorter_than_the_wait();
     void lock_longer_than_the_wait();
     void first_start_cut_short_data();
     void first_start_cut_short();
     void no_regular_file();
-
-private:
-    QTemporaryDir *m_dir = nullptr;
-    QString m_local;
 };
-
-void Tst_App_Local_File::init()
-{
-    app_clear_settings();
-    m_dir = new QTemporaryDir;
-    app_settings(m_dir->path());
-    m_local = m_dir->path() + QStringLiteral("/zt_app.ztp");
-}
-
-void Tst_App_Local_File::cleanup()
-{
-    delete m_dir;
-    m_dir = nullptr;
-    app_clear_settings();
-}
 
 // Another program's save holds the lock for about 2 s while the window
 // starts: the window waits and ends with the file as that save left it.

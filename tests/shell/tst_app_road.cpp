@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTcpSocket>
 #include <sqlite3.h>
 
@@ -18,7 +19,6 @@
 #include "support/test_util.h"
 #include "app_online_fixture.h"
 #include "tst_app_support.h"
-#include <QSettings>
 
 using tt::Fake_Controller;
 
@@ -99,6 +99,31 @@ QList<quint32> ids(const Fake_Controller &fake)
     QList<quint32> out;
     for (const tt::Fake_Message &m : fake.received())
         out.append(m.id());
+    return out;
+}
+
+// A route through the relay (the fake) to the controller "serial-4711".
+ZT_Routes::_route relay_route(const Fake_Controller &fake)
+{
+    ZT_Routes::_route route = app_route("serial-4711");
+    route.m_use_zt_dns_svr = 1;
+    route.m_str_dns_vpn = fake.host_port();
+    return route;
+}
+
+void set_interface_language(const QString &lang)
+{
+    QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Global"));
+    s.setValue(QStringLiteral("m_str_language_main"), lang);
+    s.sync();
+}
+
+// The texts of the window's actions (the menu's entries among them).
+QStringList action_texts(const QWidget *w)
+{
+    QStringList out;
+    for (const QAction *a : w->findChildren<QAction *>())
+        out << a->text();
     return out;
 }
 } // namespace
@@ -570,9 +595,7 @@ void Tst_App_Road::refused_login_stays_disconnected()
 void Tst_App_Road::relay_login()
 {
     m_fake->set_relay(true);
-    ZT_Routes::_route route = app_route("serial-4711");
-    route.m_use_zt_dns_svr = 1;
-    route.m_str_dns_vpn = m_fake->host_port();
+    const ZT_Routes::_route route = relay_route(*m_fake);
     Test_App *w = nullptr;
     QVERIFY(start(w, route));
     std::unique_ptr<Test_App> owner(w);
@@ -586,9 +609,7 @@ void Tst_App_Road::relay_login()
 void Tst_App_Road::relay_without_controller()
 {
     m_fake->set_relay(false);
-    ZT_Routes::_route route = app_route("serial-4711");
-    route.m_use_zt_dns_svr = 1;
-    route.m_str_dns_vpn = m_fake->host_port();
+    const ZT_Routes::_route route = relay_route(*m_fake);
     Test_App *w = nullptr;
     QVERIFY(start(w, route));
     std::unique_ptr<Test_App> owner(w);
@@ -920,18 +941,12 @@ void Tst_App_Road::banner_in_interface_language()
     QFETCH(QString, lang);
     QFETCH(QString, settings);
     QFETCH(QStringList, texts);
-    {
-        QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Global"));
-        s.setValue(QStringLiteral("m_str_language_main"), lang);
-        s.sync();
-    }
+    set_interface_language(lang);
     app_write_project(m_local.toUtf8(), k_guid, 1000, {app_route(m_fake->host_port())});
     Test_App w;
     w.show();
     // The interface language is in effect: the menu shows it.
-    QStringList actions;
-    for (const QAction *a : w.findChildren<QAction *>())
-        actions << a->text();
+    const QStringList actions = action_texts(&w);
     QVERIFY2(actions.contains(settings), qPrintable(actions.join(QLatin1Char('|'))));
     QCOMPARE(w.banner_text(), texts[0]);
     QVERIFY(m_fake->wait_for_message(9));
@@ -960,21 +975,13 @@ void Tst_App_Road::relay_missing_banner_stays_german()
 {
     QFETCH(QString, lang);
     QFETCH(QString, settings);
-    {
-        QSettings s(QStringLiteral("tarnovalis-V2"), QStringLiteral("Global"));
-        s.setValue(QStringLiteral("m_str_language_main"), lang);
-        s.sync();
-    }
+    set_interface_language(lang);
     m_fake->set_relay(false); // the relay answers the log-in 1000 with 1006
-    ZT_Routes::_route route = app_route("serial-4711");
-    route.m_use_zt_dns_svr = 1;
-    route.m_str_dns_vpn = m_fake->host_port();
+    const ZT_Routes::_route route = relay_route(*m_fake);
     Test_App *w = nullptr;
     QVERIFY(start(w, route));
     std::unique_ptr<Test_App> owner(w);
-    QStringList actions;
-    for (const QAction *a : w->findChildren<QAction *>())
-        actions << a->text();
+    const QStringList actions = action_texts(w);
     QVERIFY2(actions.contains(settings), qPrintable(actions.join(QLatin1Char('|'))));
 
     QTRY_VERIFY(w->page_messages.contains(1006));

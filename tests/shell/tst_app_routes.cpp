@@ -6,42 +6,23 @@
 
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPushButton>
 
-#include "net/zt_dlg_app_target.h"
 #include "store/zt_database.h"
 #include "support/fake_controller.h"
 #include "support/other_program.h"
 #include "support/test_registry.h"
+#include "app_online_fixture.h"
+#include "app_target_list.h"
 #include "tst_app_support.h"
 
-class Tst_App_Routes : public QObject {
+class Tst_App_Routes : public QObject, private App_Folder_Fixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { folder_up(); }
+    void cleanup() { folder_down(); }
     void target_list_save_fails_data();
     void target_list_save_fails();
-
-private:
-    QTemporaryDir *m_dir = nullptr;
-    QString m_local;
 };
-
-void Tst_App_Routes::init()
-{
-    app_clear_settings();
-    m_dir = new QTemporaryDir;
-    app_settings(m_dir->path());
-    m_local = m_dir->path() + QStringLiteral("/zt_app.ztp");
-}
-
-void Tst_App_Routes::cleanup()
-{
-    delete m_dir;
-    m_dir = nullptr;
-    app_clear_settings();
-}
 
 void Tst_App_Routes::target_list_save_fails_data()
 {
@@ -65,11 +46,9 @@ void Tst_App_Routes::target_list_save_fails()
     tt::Fake_Controller current, chosen;
     QVERIFY(current.listen());
     QVERIFY(chosen.listen());
-    ZT_Routes::_route first = app_route(current.host_port());
-    first.m_str_name = "erste";
-    ZT_Routes::_route second = app_route(chosen.host_port());
-    second.m_str_name = "zweite";
-    QVERIFY(app_write_project(m_local.toUtf8(), "{g}", 1, {first, second}));
+    QVERIFY(app_write_project(m_local.toUtf8(), "{g}", 1,
+                              {app_route_named("erste", current.host_port()),
+                               app_route_named("zweite", chosen.host_port())}));
     CZT_Forgel_Main_App w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -85,23 +64,15 @@ void Tst_App_Routes::target_list_save_fails()
     }
     const QByteArray file_before = app_read_file(m_local);
 
-    QTest::mouseClick(w.status_button(), Qt::LeftButton);
-    auto *list = qobject_cast<CZT_Dlg_App_Target *>(w.target_list());
+    CZT_Dlg_App_Target *list = open_target_list(w);
     QVERIFY(list);
-    QVERIFY(QTest::qWaitForWindowExposed(list));
-    auto *rows = list->findChild<QListWidget *>(QStringLiteral("m_listWidget"));
+    QListWidget *rows = target_rows(list);
     QCOMPARE(rows->count(), 2);
-    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, rows->visualItemRect(rows->item(1)).center());
-    if (remove) {
-        // The question answered Yes.
-        QTimer::singleShot(0, this, [] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                box->button(QMessageBox::Yes)->click();
-        });
-        QTest::mouseClick(list->findChild<QPushButton *>(QStringLiteral("m_pushButton_delete")), Qt::LeftButton);
-    } else {
-        QTest::mouseClick(list->findChild<QPushButton *>(QStringLiteral("m_pushButton_ok")), Qt::LeftButton);
-    }
+    click_target_row(rows, 1);
+    if (remove)
+        delete_target_route(list);
+    else
+        accept_target_list(list);
 
     QMessageBox *box = nullptr;
     QTRY_VERIFY((box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) != nullptr);

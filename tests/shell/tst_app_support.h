@@ -1,8 +1,11 @@
 // The operator window with its dialogs and boxes replaced, recording what
-// reaches the pages; helpers for project files in a temporary folder.
+// reaches the pages, or only kept from the screen; taps as the user makes
+// them; helpers for project files in a temporary folder.
 #pragma once
 
+#include <QApplication>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -66,6 +69,33 @@ protected:
     void tick_pages(int ms) override { page_ticks.append(ms); }
 };
 
+// The operator window with its boxes and dialogs kept from the screen; the
+// pages, their hosts and the client are the window's own.
+class Quiet_App : public CZT_Forgel_Main_App {
+public:
+    Quiet_App() : CZT_Forgel_Main_App(nullptr) {}
+
+protected:
+    QDialog *create_wizard() override { return new QDialog(this); }
+    void show_box(QMessageBox::Icon, const QString &) override {}
+};
+
+// A mouse event straight to the widget, the button held as the user holds
+// it.
+inline void app_send_mouse(QWidget *w, QEvent::Type type, const QPoint &p)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent e(type, p, w->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+inline void app_tap(QWidget *w, const QPoint &p)
+{
+    app_send_mouse(w, QEvent::MouseButtonPress, p);
+    app_send_mouse(w, QEvent::MouseButtonRelease, p);
+}
+
 inline void app_clear_settings()
 {
     for (const char *app : {"Global", "Common"})
@@ -96,11 +126,18 @@ inline ZT_Routes::_route app_route(const QByteArray &host, const QByteArray &use
     return r;
 }
 
-// Writes a project file with a GUID, a change stamp and routes.
-inline bool app_write_project(const QByteArray &path, const QByteArray &guid, qint64 stamp,
+inline ZT_Routes::_route app_route_named(const QByteArray &name, const QByteArray &host)
+{
+    ZT_Routes::_route r = app_route(host);
+    r.m_str_name = name;
+    return r;
+}
+
+// An emptied project at path with the operator project's name, a GUID, a
+// change stamp and routes, for the caller to fill and save.
+inline bool app_start_project(ZT_Project_Store &store, const QByteArray &path, const QByteArray &guid, qint64 stamp,
                               const QList<ZT_Routes::_route> &routes, int current = 0)
 {
-    ZT_Project_Store store;
     if (!store.load(path))
         return false;
     store.reset();
@@ -110,6 +147,16 @@ inline bool app_write_project(const QByteArray &path, const QByteArray &guid, qi
     store.m_project.m_tm_modified = stamp;
     store.m_routes.m_list_route = routes;
     store.m_routes.m_route_default = unsigned(current);
+    return true;
+}
+
+// Writes a project file with a GUID, a change stamp and routes.
+inline bool app_write_project(const QByteArray &path, const QByteArray &guid, qint64 stamp,
+                              const QList<ZT_Routes::_route> &routes, int current = 0)
+{
+    ZT_Project_Store store;
+    if (!app_start_project(store, path, guid, stamp, routes, current))
+        return false;
     const bool ok = store.save(false, true);
     store.close_project();
     return ok;

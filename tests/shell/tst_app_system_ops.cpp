@@ -11,6 +11,7 @@
 #include "gui/framework/zt_operator_commands.h"
 #include "support/fake_controller.h"
 #include "support/test_registry.h"
+#include "app_online_fixture.h"
 #include "tst_app_support.h"
 
 using tt::Fake_Controller;
@@ -55,32 +56,15 @@ QList<Op_Case> op_cases()
 
 } // namespace
 
-class Tst_App_System_Ops : public QObject {
+class Tst_App_System_Ops : public QObject, private App_Folder_Fixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { folder_up(); }
+    void cleanup() { folder_down(); }
     void host_runs_the_window_op_data();
     void host_runs_the_window_op();
     void reload_asks_the_controller();
-
-private:
-    QTemporaryDir *m_dir = nullptr;
 };
-
-void Tst_App_System_Ops::init()
-{
-    app_clear_settings();
-    m_dir = new QTemporaryDir;
-    app_settings(m_dir->path());
-}
-
-void Tst_App_System_Ops::cleanup()
-{
-    delete m_dir;
-    m_dir = nullptr;
-    app_clear_settings();
-}
 
 void Tst_App_System_Ops::host_runs_the_window_op_data()
 {
@@ -120,8 +104,7 @@ void Tst_App_System_Ops::reload_asks_the_controller()
 {
     Fake_Controller fake;
     QVERIFY(fake.listen());
-    const QString local = m_dir->path() + QStringLiteral("/zt_app.ztp");
-    QVERIFY(app_write_project(local.toUtf8(), k_ops_guid, 1000, {app_route(fake.host_port())}));
+    QVERIFY(app_write_project(m_local.toUtf8(), k_ops_guid, 1000, {app_route(fake.host_port())}));
     std::unique_ptr<Test_App> w(new Test_App);
     w->show();
     QVERIFY(fake.wait_for_message(9));

@@ -26,6 +26,8 @@
 #include "support/scoped_value.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "support/test_registry.h"
+#include "app_online_fixture.h"
+#include "app_target_list.h"
 #include "tst_app_support.h"
 
 namespace {
@@ -45,11 +47,11 @@ const QStringList k_menu_entries = {
     QStringLiteral("Sprache"), QStringLiteral("Beenden")};
 } // namespace
 
-class Tst_App_Window : public QObject {
+class Tst_App_Window : public QObject, private App_Folder_Fixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { folder_up(); }
+    void cleanup() { folder_down(); }
 
     void first_start_creates_local_copy();
     void existing_copy_opened();
@@ -92,8 +94,6 @@ private:
     // and one of the type right at 400, 20.
     bool write_two_tile_pages(const QList<QByteArray> &tags, int left, int right);
 
-    QTemporaryDir *m_dir = nullptr;
-    QString m_local;
 };
 
 bool Tst_App_Window::write_two_tile_pages(const QList<QByteArray> &tags, int left, int right)
@@ -126,21 +126,6 @@ bool Tst_App_Window::write_two_tile_pages(const QList<QByteArray> &tags, int lef
     const bool saved = store.save(false, true);
     store.close_project();
     return saved;
-}
-
-void Tst_App_Window::init()
-{
-    app_clear_settings();
-    m_dir = new QTemporaryDir;
-    app_settings(m_dir->path());
-    m_local = m_dir->path() + QStringLiteral("/zt_app.ztp");
-}
-
-void Tst_App_Window::cleanup()
-{
-    delete m_dir;
-    m_dir = nullptr;
-    app_clear_settings();
 }
 
 void Tst_App_Window::first_start_creates_local_copy()
@@ -846,11 +831,8 @@ void Tst_App_Window::target_choice_writes_routes_only()
     QFETCH(bool, remove);
     tt::Fake_Controller fake;
     QVERIFY(fake.listen());
-    ZT_Routes::_route first = app_route("127.0.0.1:1");
-    first.m_str_name = "erste";
-    ZT_Routes::_route second = app_route(fake.host_port());
-    second.m_str_name = "zweite";
-    QVERIFY(app_write_project(m_local.toUtf8(), "{g}", 1, {first, second}));
+    QVERIFY(app_write_project(m_local.toUtf8(), "{g}", 1,
+                              {app_route_named("erste", "127.0.0.1:1"), app_route_named("zweite", fake.host_port())}));
     CZT_Forgel_Main_App w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -862,37 +844,25 @@ void Tst_App_Window::target_choice_writes_routes_only()
         page.m_str_guid = "{00000000-0000-4000-8000-0000000000c7}";
         page.m_str_caption = "Neu von dort";
         other.m_gui_pages.append(page);
-        ZT_Routes::_route third = app_route("127.0.0.1:3");
-        third.m_str_name = "dritte";
-        other.m_routes.m_list_route.append(third);
+        other.m_routes.m_list_route.append(app_route_named("dritte", "127.0.0.1:3"));
         QVERIFY(other.save(true, true));
     }
-    QTest::mouseClick(w.status_button(), Qt::LeftButton);
-    auto *list = qobject_cast<CZT_Dlg_App_Target *>(w.target_list());
+    CZT_Dlg_App_Target *list = open_target_list(w);
     QVERIFY(list);
-    QVERIFY(QTest::qWaitForWindowExposed(list));
-    auto *rows = list->findChild<QListWidget *>(QStringLiteral("m_listWidget"));
+    QListWidget *rows = target_rows(list);
     QCOMPARE(rows->count(), 2);
-    auto click_row = [rows](int row) {
-        const QRect r = rows->visualItemRect(rows->item(row));
-        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    };
     if (remove) {
-        click_row(0);
-        QTimer::singleShot(0, this, [] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                box->button(QMessageBox::Yes)->click();
-        });
-        QTest::mouseClick(list->findChild<QPushButton *>(QStringLiteral("m_pushButton_delete")), Qt::LeftButton);
+        click_target_row(rows, 0);
+        delete_target_route(list);
         // The rows of the routes written: the other program's route too.
         QCOMPARE(rows->count(), 2);
         QCOMPARE(rows->item(0)->text(), QStringLiteral("zweite"));
         QCOMPARE(rows->item(1)->text(), QStringLiteral("dritte"));
-        click_row(0);
+        click_target_row(rows, 0);
     } else {
-        click_row(1);
+        click_target_row(rows, 1);
     }
-    QTest::mouseClick(list->findChild<QPushButton *>(QStringLiteral("m_pushButton_ok")), Qt::LeftButton);
+    accept_target_list(list);
     QVERIFY(fake.wait_for_message(9));
     ZT_Project_Store reread;
     QVERIFY(reread.load(m_local.toUtf8()));

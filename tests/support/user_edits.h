@@ -1,6 +1,6 @@
 // What a user does to edit a cell or a field, as events: a click on the
 // cell, F2, the old text replaced and Return; a click into a field and its
-// text typed over.
+// text typed over; a click on a widget.
 #pragma once
 
 #include <QCoreApplication>
@@ -18,6 +18,22 @@ inline QPoint cell_point(QTreeWidget *tree, QTreeWidgetItem *item, int column)
     const QRect row = tree->visualItemRect(item);
     const int x = tree->header()->sectionViewportPosition(column) + tree->header()->sectionSize(column) / 2;
     return QPoint(x, row.center().y());
+}
+
+// A click where the user clicks: on the widget under the point (a field's
+// line edit, not the field around it).
+inline void click_at(QWidget *w, QPoint p)
+{
+    if (!w)
+        return;
+    QWidget *target = w->childAt(p) ? w->childAt(p) : w;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(w, p));
+}
+
+inline void click(QWidget *w)
+{
+    if (w)
+        click_at(w, w->rect().center());
 }
 
 inline void click_cell(QTreeWidget *tree, QTreeWidgetItem *item, int column)

@@ -139,6 +139,27 @@ inline bool write_project(const QString &path, const QByteArray &name, const QBy
     return ok;
 }
 
+// A project file of the project "Haus", written by this program with what
+// `fill` adds; `s` is closed after.
+inline bool write_haus_project(ZT_Project_Store &s, const QString &path,
+                               const std::function<void(ZT_Project_Store &)> &fill)
+{
+    if (!s.load(QFile::encodeName(path)))
+        return false;
+    s.create_tables();
+    s.m_project.m_str_name = "Haus";
+    fill(s);
+    const bool ok = s.save(false, true);
+    s.close_project();
+    return ok;
+}
+
+inline bool write_haus_project(const QString &path, const std::function<void(ZT_Project_Store &)> &fill)
+{
+    ZT_Project_Store s;
+    return write_haus_project(s, path, fill);
+}
+
 // A project file with one visualisation page and one logic page.
 inline bool write_project_with_pages(const QString &path, const QByteArray &gui_caption,
                                      const QByteArray &logic_caption)

@@ -5,39 +5,18 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimeEdit>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
 #include "hardware/controller/zt_hw_clock_columns.h"
-#include "hardware/tree/zt_hardware_main_form.h"
-#include "project_test_host.h"
 #include "store/zt_project_store.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"
 #include "support/user_edits.h"
-#include "workbench/zt_dlg_project_open.h"
-#include "workbench/zt_forgel_main_dev.h"
-#include "workbench/zt_forgel_main_init_gui.h"
+#include "workbench_test_window.h"
 
 namespace {
-
-// A click where the user clicks: on the widget under the point (a field's
-// line edit, not the field around it).
-void click_at(QWidget *w, QPoint p)
-{
-    if (!w)
-        return;
-    QWidget *target = w->childAt(p) ? w->childAt(p) : w;
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(w, p));
-}
-
-void click(QWidget *w)
-{
-    if (w)
-        click_at(w, w->rect().center());
-}
 
 // The field's point where a click puts the caret at `pos`.
 QPoint caret_point(QDateTimeEdit *field, int pos)
@@ -103,15 +82,7 @@ void Tst_Clock_Time_Typed::initTestCase()
     m_host.reset(new Project_Test_Host(m_dir->path()));
     reset_workbench_settings(m_host->working);
     m_boxes.reset(new ot::Box_Watcher);
-    // The start's project manager left without a choice.
-    m_host->fill_dialog = [](QDialog *dlg) {
-        if (qobject_cast<CZT_Dlg_Project_Open *>(dlg))
-            dlg->done(0);
-    };
-    m_window.reset(new CZT_Forgel_Main_Dev(nullptr, m_host.get()));
-    m_host->fill_dialog = nullptr;
-    m_window->resize(1400, 900);
-    m_window->show();
+    m_window = show_workbench(*m_host);
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
@@ -135,14 +106,9 @@ void Tst_Clock_Time_Typed::typed_time_saved()
     QFETCH(int, index);
     const Typed_Case &c = k_typed[index];
     CZT_Forgel_Main_Dev *w = m_window.get();
-    CZT_Hardware_Main_Form *hw = w->hardware_form();
 
     const QString path = m_host->working + QStringLiteral("typed%1.ztp").arg(index);
-    {
-        ZT_Project_Store s;
-        QVERIFY(s.load(QFile::encodeName(path)));
-        s.create_tables();
-        s.m_project.m_str_name = "Haus";
+    QVERIFY(write_haus_project(path, [&c](ZT_Project_Store &s) {
         s.m_settings_clock.m_use_it = 1;
         ZT_Settings_Clock::Timer t;
         t.m_str_name = "Morgen";
@@ -158,24 +124,10 @@ void Tst_Clock_Time_Typed::typed_time_saved()
         clock.m_str_guid = "{c1000000-0000-0000-0000-000000000001}";
         clock.m_list_timer = {t};
         s.m_settings_clock.m_list_clock = {clock};
-        QVERIFY(s.save(false, true));
-        s.close_project();
-    }
+    }));
     QVERIFY(w->project().open(path));
-    QApplication::setActiveWindow(w);
-    // The hardware view by its tool button, the page by its tree entry.
-    QWidget *view_button = nullptr;
-    for (QToolBar *bar : w->findChildren<QToolBar *>())
-        if (QWidget *b = bar->widgetForAction(w->init_gui()->m_action_project_view_hardware); b && b->isVisible())
-            view_button = b;
-    QVERIFY(view_button);
-    click(view_button);
-    const QList<QTreeWidgetItem *> entries =
-        hw->tree()->findItems(QStringLiteral("Uhren"), Qt::MatchExactly | Qt::MatchRecursive);
-    QCOMPARE(entries.size(), 1);
-    tt::click_cell(hw->tree(), entries[0], 0);
-    QWidget *page = hw->current_page();
-    QVERIFY(page && page == hw->page(entries[0]->data(0, Qt::UserRole).toInt()) && page->isVisible());
+    QWidget *page = open_hardware_page(w, QStringLiteral("Uhren"));
+    QVERIFY(page);
 
     auto *tree = page->findChild<QTreeWidget *>(QStringLiteral("m_treeWidget"));
     QDateTimeEdit *field = c.date ? page->findChild<QDateTimeEdit *>(QStringLiteral("m_dateTimeEdit_tm_date"))
@@ -189,14 +141,14 @@ void Tst_Clock_Time_Typed::typed_time_saved()
     QVERIFY(field->isVisible());
     QCOMPARE(field->time(), QTime(6, 30));
 
-    click(field);
+    tt::click(field);
     QVERIFY(field->hasFocus());
     if (c.start == Start::select_all)
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     if (c.start == Start::click_caret4) {
         const QPoint p = caret_point(field, 4);
         QVERIFY(p.x() >= 0);
-        click_at(field, p);
+        tt::click_at(field, p);
     }
     m_boxes->clear();
     QTest::keyClicks(field, QLatin1String(c.keys));

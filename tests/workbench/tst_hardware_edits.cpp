@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -17,34 +16,15 @@
 #include "hardware/controller/zt_hw_settings_ip_cam.h"
 #include "hardware/fieldbus/zt_hw_settings_mbus.h"
 #include "hardware/fieldbus/zt_hw_settings_owfs.h"
-#include "hardware/tree/zt_hardware_main_form.h"
-#include "project_test_host.h"
 #include "store/zt_project_store.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"
 #include "support/user_edits.h"
-#include "workbench/zt_dlg_project_open.h"
-#include "workbench/zt_forgel_main_dev.h"
-#include "workbench/zt_forgel_main_init_gui.h"
+#include "workbench_test_window.h"
 
 namespace {
 
 // --- what the user does -------------------------------------------------------
-
-template <class W = QWidget>
-W *child(QWidget *page, const char *name)
-{
-    W *w = page->findChild<W *>(QLatin1String(name));
-    if (!w)
-        qWarning("no widget %s", name);
-    return w;
-}
-
-void click(QWidget *w)
-{
-    if (w)
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-}
 
 // The first row's cell edited.
 void edit_in(QTreeWidget *tree, int column, const QString &text)
@@ -93,7 +73,7 @@ const Edit_Case k_cases[] = {
      [](QWidget *page) {
          auto *tree = child<QTreeWidget>(page, "m_treeWidget");
          tt::click_cell(tree, tree->topLevelItem(0), 0);
-         click(child(page, "m_checkBox_sperre_invert"));
+         tt::click(child(page, "m_checkBox_sperre_invert"));
      },
      [](ZT_Project_Store &s) {
          return s.m_settings_clock.m_list_clock.size() == 1 &&
@@ -175,12 +155,12 @@ const Edit_Case k_cases[] = {
          s.m_settings_scene.m_addr_num = ZT_Addr(1, 2, 3);
      },
      [](QWidget *page) {
-         click(child(page, "m_pushButton_show_global_sceene"));
-         click(child(page, "m_toolButton_remove_addr_scene"));
+         tt::click(child(page, "m_pushButton_show_global_sceene"));
+         tt::click(child(page, "m_toolButton_remove_addr_scene"));
      },
      [](ZT_Project_Store &s) { return s.m_settings_scene.m_addr_num.is_null(); }, true},
     {"audio zone: added row", "Sonos", [](ZT_Project_Store &s) { s.m_settings_sonos.m_use_it = 1; },
-     [](QWidget *page) { click(child(page, "m_toolButton_add")); },
+     [](QWidget *page) { tt::click(child(page, "m_toolButton_add")); },
      [](ZT_Project_Store &s) { return s.m_settings_sonos.m_list_cmd.size() == 1; }, true},
 };
 
@@ -232,48 +212,18 @@ void Tst_Hardware_Edits::close_asks_and_saves()
     const Edit_Case &c = k_cases[index];
     if (m_new_window) {
         m_window.reset();
-        // The start's project manager left without a choice.
-        m_host->fill_dialog = [](QDialog *dlg) {
-            if (qobject_cast<CZT_Dlg_Project_Open *>(dlg))
-                dlg->done(0);
-        };
-        m_window.reset(new CZT_Forgel_Main_Dev(nullptr, m_host.get()));
-        m_host->fill_dialog = nullptr;
-        m_window->resize(1400, 900);
-        m_window->show();
+        m_window = show_workbench(*m_host);
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
     // A case that fails half-way leaves the next one a window of its own.
     m_new_window = true;
     CZT_Forgel_Main_Dev *w = m_window.get();
-    CZT_Hardware_Main_Form *hw = w->hardware_form();
 
     const QString path = m_host->working + QStringLiteral("case%1.ztp").arg(index);
-    {
-        ZT_Project_Store s;
-        QVERIFY(s.load(QFile::encodeName(path)));
-        s.create_tables();
-        s.m_project.m_str_name = "Haus";
-        c.fill(s);
-        QVERIFY(s.save(false, true));
-        s.close_project();
-    }
+    QVERIFY(write_haus_project(path, c.fill));
     QVERIFY(w->project().open(path));
-    QApplication::setActiveWindow(w);
-    // The hardware view by its tool button, the page by its tree entry.
-    QWidget *view_button = nullptr;
-    for (QToolBar *bar : w->findChildren<QToolBar *>())
-        if (QWidget *b = bar->widgetForAction(w->init_gui()->m_action_project_view_hardware); b && b->isVisible())
-            view_button = b;
-    QVERIFY(view_button);
-    click(view_button);
-    QVERIFY(hw->isVisible());
-    const QList<QTreeWidgetItem *> entries =
-        hw->tree()->findItems(QLatin1String(c.entry), Qt::MatchExactly | Qt::MatchRecursive);
-    QCOMPARE(entries.size(), 1);
-    QTest::mouseClick(hw->tree()->viewport(), Qt::LeftButton, Qt::NoModifier, tt::cell_point(hw->tree(), entries[0], 0));
-    QWidget *page = hw->current_page();
-    QVERIFY(page && page == hw->page(entries[0]->data(0, Qt::UserRole).toInt()) && page->isVisible());
+    QWidget *page = open_hardware_page(w, QLatin1String(c.entry));
+    QVERIFY(page);
     // Shown without an edit: nothing marked.
     QVERIFY(!w->is_modified());
 

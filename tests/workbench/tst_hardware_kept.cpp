@@ -6,14 +6,11 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
-#include "hardware/tree/zt_hardware_main_form.h"
 #include "model/zt_msg_ids.h"
-#include "project_test_host.h"
 #include "settings_records/zt_settings_ixb.h"
 #include "settings_records/zt_settings_modbus.h"
 #include "store/zt_project_store.h"
@@ -23,9 +20,7 @@
 #include "support/test_registry.h"
 #include "support/unknown_fields.h"
 #include "support/user_edits.h"
-#include "workbench/zt_dlg_project_open.h"
-#include "workbench/zt_forgel_main_dev.h"
-#include "workbench/zt_forgel_main_init_gui.h"
+#include "workbench_test_window.h"
 
 using tt::Fake_Controller;
 
@@ -71,36 +66,27 @@ ZT_IXB_Module module(int type, const char *comment)
     return m;
 }
 
+ZT_IXB_Device device(int type, int id, const char *comment, int baudrate, const QVector<ZT_IXB_Module> &modules)
+{
+    ZT_IXB_Device d;
+    d.m_typ = type;
+    d.m_id = id;
+    d.m_str_comment = comment;
+    d.m_comm_baudrate = baudrate;
+    d.m_list_io = modules;
+    return d;
+}
+
 // The CPU and a coupler, two modules each.
 void fill_bus(ZT_Project_Store &s)
 {
     ZT_Settings_IXB &r = s.m_settings_ixb;
     r.m_use_it = 1;
-    ZT_IXB_Device cpu;
-    cpu.m_typ = 1;
-    cpu.m_id = 1;
-    cpu.m_str_comment = "CPU";
-    cpu.m_comm_baudrate = 7;
-    cpu.m_list_io = {module(2, "Eingänge"), module(4, "Analog")};
-    ZT_IXB_Device coupler;
-    coupler.m_typ = 0;
-    coupler.m_id = 2;
-    coupler.m_str_comment = "Keller";
-    coupler.m_comm_baudrate = 4;
-    coupler.m_list_io = {module(2, "Licht"), module(3, "Fühler")};
-    r.m_list_device = {cpu, coupler};
+    r.m_list_device = {device(1, 1, "CPU", 7, {module(2, "Eingänge"), module(4, "Analog")}),
+                       device(0, 2, "Keller", 4, {module(2, "Licht"), module(3, "Fühler")})};
 }
 
 // --- what the user does ---------------------------------------------------------
-
-template <class W = QWidget>
-W *child(QWidget *page, const char *name)
-{
-    W *w = page->findChild<W *>(QLatin1String(name));
-    if (!w)
-        qWarning("no widget %s", name);
-    return w;
-}
 
 // A click on the row's parent, Right to open it, a click on the row.
 void select_child(QWidget *page, int parent, int row)
@@ -133,7 +119,11 @@ struct Kept_Case {
     const ZT_Settings_Info &(*info)();
     void (*fill)(ZT_Project_Store &s);
     std::vector<tt::Unknown_Field> unknown;
-    void (*edit)(QWidget *page);
+    // The edit: the child row selected, the field typed over and left.
+    int parent, row;
+    const char *field;
+    const char *text;
+    Qt::Key leave;
     void (*edited)(ZT_Project_Store &s); // the same edit on the record
 };
 
@@ -160,25 +150,13 @@ const std::vector<tt::Unknown_Field> k_bus_unknown = {
 
 const Kept_Case k_cases[] = {
     {"Modbus master: address of register 1 of node 0 typed", "Modbus Master", &ZT_Settings_MODBUS_MASTER::info,
-     fill_master, k_master_unknown,
-     [](QWidget *page) {
-         select_child(page, 0, 1);
-         type_into(page, "m_spinBox_register_address", "4711", Qt::Key_Return);
-     },
+     fill_master, k_master_unknown, 0, 1, "m_spinBox_register_address", "4711", Qt::Key_Return,
      [](ZT_Project_Store &s) { s.m_settings_modbus_master.m_list_node[0].m_list_register[1].m_register_address = 4711; }},
     {"Modbus master: register 1 of node 0 renamed", "Modbus Master", &ZT_Settings_MODBUS_MASTER::info, fill_master,
-     k_master_unknown,
-     [](QWidget *page) {
-         select_child(page, 0, 1);
-         type_into(page, "m_lineEdit_register_name", "Vorlauf", Qt::Key_Tab);
-     },
+     k_master_unknown, 0, 1, "m_lineEdit_register_name", "Vorlauf", Qt::Key_Tab,
      [](ZT_Project_Store &s) { s.m_settings_modbus_master.m_list_node[0].m_list_register[1].m_register_name = "Vorlauf"; }},
     {"I/O bus: comment of module 0 of the coupler typed", "IO tarnovalis", &ZT_Settings_IXB::info, fill_bus,
-     k_bus_unknown,
-     [](QWidget *page) {
-         select_child(page, 1, 0);
-         type_into(page, "m_lineEdit_io_comment", "Treppe", Qt::Key_Tab);
-     },
+     k_bus_unknown, 1, 0, "m_lineEdit_io_comment", "Treppe", Qt::Key_Tab,
      [](ZT_Project_Store &s) { s.m_settings_ixb.m_list_device[1].m_list_io[0].m_str_comment = "Treppe"; }},
 };
 
@@ -211,15 +189,7 @@ void Tst_Hardware_Kept::initTestCase()
     m_fake.reset(new Fake_Controller);
     QVERIFY(m_fake->listen());
     m_fake->on_message(zt_msg::k_login_workbench, zt_msg::k_login_ok);
-    // The start's project manager left without a choice.
-    m_host->fill_dialog = [](QDialog *dlg) {
-        if (qobject_cast<CZT_Dlg_Project_Open *>(dlg))
-            dlg->done(0);
-    };
-    m_window.reset(new CZT_Forgel_Main_Dev(nullptr, m_host.get()));
-    m_host->fill_dialog = nullptr;
-    m_window->resize(1400, 900);
-    m_window->show();
+    m_window = show_workbench(*m_host);
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
@@ -255,20 +225,17 @@ void Tst_Hardware_Kept::edit_keeps_unknown_fields()
     const QString path = m_host->working + QStringLiteral("kept%1.ztp").arg(index);
     QByteArray expected;
     {
-        ZT_Project_Store s;
-        QVERIFY(s.load(QFile::encodeName(path)));
-        s.create_tables();
-        s.m_project.m_str_name = "Haus";
-        s.m_project.m_str_gud = k_guid;
         ZT_Routes::_route route;
         route.m_str_name = "controller";
         route.m_str_ip = m_fake->host_port();
         route.m_str_user = "anna";
         route.m_str_passwd_md5 = "0123456789abcdef0123456789abcdef";
-        s.m_routes.m_list_route = {route};
-        c.fill(s);
-        QVERIFY(s.save(false, true));
-        s.close_project();
+        ZT_Project_Store s;
+        QVERIFY(write_haus_project(s, path, [&](ZT_Project_Store &file) {
+            file.m_project.m_str_gud = k_guid;
+            file.m_routes.m_list_route = {route};
+            c.fill(file);
+        }));
         const QByteArray newer = tt::with_unknown_fields(tt::row_text(path, info.table), c.unknown);
         QVERIFY(!newer.isEmpty());
         QVERIFY(tt::write_row_text(path, info.table, newer));
@@ -284,25 +251,12 @@ void Tst_Hardware_Kept::edit_keeps_unknown_fields()
     QVERIFY(m_fake->wait_for_message(305));
     QTRY_VERIFY(w->online().logged_in());
 
-    // The hardware view by its tool button, the page by its tree entry.
-    QApplication::setActiveWindow(w);
-    CZT_Hardware_Main_Form *hw = w->hardware_form();
-    QWidget *view_button = nullptr;
-    for (QToolBar *bar : w->findChildren<QToolBar *>())
-        if (QWidget *b = bar->widgetForAction(w->init_gui()->m_action_project_view_hardware); b && b->isVisible())
-            view_button = b;
-    QVERIFY(view_button);
-    QTest::mouseClick(view_button, Qt::LeftButton);
-    QVERIFY(hw->isVisible());
-    const QList<QTreeWidgetItem *> entries =
-        hw->tree()->findItems(QLatin1String(c.entry), Qt::MatchExactly | Qt::MatchRecursive);
-    QCOMPARE(entries.size(), 1);
-    tt::click_cell(hw->tree(), entries[0], 0);
-    QWidget *page = hw->current_page();
-    QVERIFY(page && page->isVisible() && page->isEnabled());
+    QWidget *page = open_hardware_page(w, QLatin1String(c.entry));
+    QVERIFY(page && page->isEnabled());
 
     m_fake->clear_received();
-    c.edit(page);
+    select_child(page, c.parent, c.row);
+    type_into(page, c.field, c.text, c.leave);
     QVERIFY(w->is_modified());
     m_boxes->clear();
     QApplication::setActiveWindow(w);

@@ -12,10 +12,9 @@
 #include "editor/zt_gui_main_form.h"
 #include "gui/classic/zt_gui_control_button_seitenwechsel.h"
 #include "gui/framework/zt_gui_control_container.h"
-#include "project_test_host.h"
+#include "support/gui_records.h"
 #include "support/test_registry.h"
-#include "workbench/zt_dlg_project_open.h"
-#include "workbench/zt_forgel_main_dev.h"
+#include "workbench_test_window.h"
 
 namespace {
 
@@ -40,36 +39,16 @@ protected:
 // A project with one page holding a page-change button with a PIN.
 bool write_button_project(const QString &path, const QByteArray &pin)
 {
-    ZT_Project_Store s;
-    if (!s.load(QFile::encodeName(path)))
-        return false;
-    s.create_tables();
-    s.m_project.m_str_name = "Haus";
-    s.m_project.m_str_gud = "{00000000-0000-4000-8000-000000000001}";
-    ZT_GUI_Page page;
-    page.m_str_guid = k_page_guid;
-    page.m_str_caption = "Wohnen";
-    page.m_width = 800;
-    page.m_height = 480;
-    ZT_GUI_Control c;
-    c.m_typ = 121;
-    c.m_str_guid = k_button_guid;
-    c.m_str_guid_parent_page = k_page_guid;
-    c.m_x = 40;
-    c.m_y = 40;
-    c.m_width = 200;
-    c.m_height = 60;
-    while (c.m_list_param.size() <= 14) {
-        ZT_GUI_Control::_param p;
-        p.m_use_it = 1;
-        c.m_list_param.append(p);
-    }
-    c.m_list_param[12].m_str_value = pin;
-    page.m_list_control.append(c);
-    s.m_gui_pages.append(page);
-    const bool ok = s.save(false, true);
-    s.close_project();
-    return ok;
+    return write_haus_project(path, [&pin](ZT_Project_Store &s) {
+        s.m_project.m_str_gud = "{00000000-0000-4000-8000-000000000001}";
+        ZT_GUI_Page page;
+        page.m_str_guid = k_page_guid;
+        page.m_str_caption = "Wohnen";
+        page.m_width = 800;
+        page.m_height = 480;
+        page.m_list_control.append(tt::page_change_button(k_button_guid, k_page_guid, 40, 40, pin));
+        s.m_gui_pages.append(page);
+    });
 }
 
 // The button's PIN as the file holds it, read by a connection of its own.
@@ -125,12 +104,7 @@ void Tst_Page_Button_Pin::typed_and_saved()
     const QString path = host.working + QStringLiteral("Haus.ztp");
     QVERIFY(write_button_project(path, k_old_pin));
 
-    host.fill_dialog = [](QDialog *dlg) {
-        if (qobject_cast<CZT_Dlg_Project_Open *>(dlg))
-            dlg->done(0);
-    };
-    Pin_Dev w(&host);
-    host.fill_dialog = nullptr;
+    Pin_Dev w = with_manager_left(host, [&host] { return Pin_Dev(&host); });
     QVERIFY(w.project().open(path));
     w.slot_project_view(2);
     w.resize(1400, 900);
