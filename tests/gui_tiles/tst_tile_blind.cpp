@@ -1019,19 +1019,25 @@ void Tst_Tile_Blind::shots()
 
 namespace {
 
-// A hostile paint's work within the same control's paint at the end of
-// its scale, the most a valid value draws: a hostile value drawn within
-// the scale paints no more. An empty text when so, else the counts; the
-// hostile picture goes to test-shots/blind_popup/<shot>.png.
+// A hostile paint's work and widest pen within the same control's paint
+// at the end of its scale, the most a valid value draws: a hostile value
+// drawn within the scale paints no more. An empty text when so, else the
+// counts; the hostile picture goes to test-shots/blind_popup/<shot>.png.
 QString paint_work_over(QWidget *w, QWidget *plain, const QString &shot)
 {
-    const qint64 work = tt::paint_work(w).work;
-    const qint64 plain_work = tt::paint_work(plain).work;
-    qInfo("%s: %lld against %lld", qPrintable(shot), work, plain_work);
+    const tt::Paint_Work work = tt::paint_work(w);
+    const tt::Paint_Work plain_work = tt::paint_work(plain);
+    const QString counts = QStringLiteral("%1: %2, pen %3 against %4, pen %5")
+                               .arg(shot)
+                               .arg(work.work)
+                               .arg(work.widest_pen)
+                               .arg(plain_work.work)
+                               .arg(plain_work.widest_pen);
+    qInfo("%s", qPrintable(counts));
     w->grab().save(tarno_test::shot_path(QStringLiteral("blind_popup"), QStringLiteral("%1.png").arg(shot)));
-    if (plain_work > 0 && work <= plain_work)
+    if (plain_work.work > 0 && work.work <= plain_work.work && work.widest_pen <= plain_work.widest_pen)
         return {};
-    return QStringLiteral("%1: %2 against %3").arg(shot).arg(work).arg(plain_work);
+    return counts;
 }
 
 // The entry of the address as a 4-byte float holding the value, handed to
