@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPaintEngine>
 
 #include "gui/framework/zt_gui_control_factory.h"
 #include "gui/house_state/zt_gui_control_app_hausstatus_ws_anzeige.h"
@@ -21,6 +20,7 @@
 
 #include <QTranslator>
 
+#include "support/paint_work.h"
 #include "support/test_registry.h"
 #include "support/test_shots.h"
 
@@ -217,55 +217,6 @@ QByteArray forecast_text(bool real_codes = false)
     }
     return out;
 }
-
-// A paint device that keeps the texts painted on it, in order.
-class Text_Recorder : public QPaintDevice {
-public:
-    explicit Text_Recorder(QSize size) : m_size(size) {}
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-    QStringList texts() const { return m_engine.m_texts; }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return QPaintDevice::metric(m);
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine {
-    public:
-        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-        bool begin(QPaintDevice *) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath &) override {}
-        void drawTextItem(const QPointF &, const QTextItem &item) override { m_texts.append(item.text()); }
-        Type type() const override { return QPaintEngine::User; }
-        QStringList m_texts;
-    };
-    QSize m_size;
-    mutable Engine m_engine;
-};
 
 } // namespace
 
@@ -472,7 +423,7 @@ void Tst_Weather::safety_defaults_and_layout()
     for (int view : {0, 1}) {
         s->m_view = view;
         s->layout_rects(240, 80);
-        Text_Recorder rec(s->size());
+        tt::Paint_Counter rec(s->size());
         s->render(&rec);
         const QString drawn = rec.texts().join(QLatin1Char(' '));
         QVERIFY2(drawn == s->m_caption, qPrintable(drawn));
@@ -966,7 +917,7 @@ void Tst_Weather::empty_look()
     }
     w->open_popup();
     Weather_Popup *pop = w->m_popup.data();
-    Text_Recorder rec(pop->size());
+    tt::Paint_Counter rec(pop->size());
     pop->render(&rec);
     const QStringList texts = rec.texts();
     QStringList shown;

@@ -6,9 +6,7 @@
 #include "tile_test_support.h"
 
 #include <QDir>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <memory>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "gui/tiles/zt_gui_control_app_dimmer.h"
 #include "gui/tiles/zt_gui_control_app_rollo.h"
 #include "gui/tiles/zt_gui_operator_tiles.h"
+#include "support/paint_work.h"
 #include "support/test_registry.h"
 #include "support/test_shots.h"
 
@@ -1020,96 +1019,25 @@ void Tst_Tile_Blind::shots()
 
 namespace {
 
-// A paint device that counts the work painted on it: each line, rectangle,
-// point, polygon corner and path element, each ellipse, text item and
-// picture. A loop over a hostile range paints its steps one by one, so the
-// count grows with the range while no machine's load changes it.
-class Work_Counter : public QPaintDevice {
-public:
-    explicit Work_Counter(QSize size) : m_size(size) {}
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-    qint64 work() const { return m_engine.m_work; }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmWidthMM:
-        case PdmHeightMM:
-            return (m == PdmWidthMM ? m_size.width() : m_size.height()) * 254 / 960;
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return QPaintDevice::metric(m);
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine {
-    public:
-        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-        bool begin(QPaintDevice *) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
-        void drawRects(const QRect *, int n) override { m_work += n; }
-        void drawRects(const QRectF *, int n) override { m_work += n; }
-        void drawLines(const QLine *, int n) override { m_work += n; }
-        void drawLines(const QLineF *, int n) override { m_work += n; }
-        void drawEllipse(const QRectF &) override { ++m_work; }
-        void drawEllipse(const QRect &) override { ++m_work; }
-        void drawPath(const QPainterPath &path) override { m_work += path.elementCount(); }
-        void drawPoints(const QPointF *, int n) override { m_work += n; }
-        void drawPoints(const QPoint *, int n) override { m_work += n; }
-        void drawPolygon(const QPointF *, int n, PolygonDrawMode) override { m_work += n; }
-        void drawPolygon(const QPoint *, int n, PolygonDrawMode) override { m_work += n; }
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { ++m_work; }
-        void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override { ++m_work; }
-        void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
-        {
-            ++m_work;
-        }
-        void drawTextItem(const QPointF &, const QTextItem &) override { ++m_work; }
-        Type type() const override { return QPaintEngine::User; }
-        qint64 m_work = 0;
-    };
-    QSize m_size;
-    mutable Engine m_engine;
-};
-
-// The work of one render of the widget.
-qint64 paint_work(QWidget *w)
-{
-    Work_Counter counter(w->size());
-    w->render(&counter);
-    return counter.work();
-}
-
-// A hostile paint's work within the same control's paint at the end of
-// its scale, the most a valid value draws: a hostile value drawn within
-// the scale paints no more. An empty text when so, else the counts; the
-// hostile picture goes to test-shots/blind_popup/<shot>.png.
+// A hostile paint's work and widest pen within the same control's paint
+// at the end of its scale, the most a valid value draws: a hostile value
+// drawn within the scale paints no more. An empty text when so, else the
+// counts; the hostile picture goes to test-shots/blind_popup/<shot>.png.
 QString paint_work_over(QWidget *w, QWidget *plain, const QString &shot)
 {
-    const qint64 work = paint_work(w);
-    const qint64 plain_work = paint_work(plain);
-    qInfo("%s: %lld against %lld", qPrintable(shot), work, plain_work);
+    const tt::Paint_Work work = tt::paint_work(w);
+    const tt::Paint_Work plain_work = tt::paint_work(plain);
+    const QString counts = QStringLiteral("%1: %2, pen %3 against %4, pen %5")
+                               .arg(shot)
+                               .arg(work.work)
+                               .arg(work.widest_pen)
+                               .arg(plain_work.work)
+                               .arg(plain_work.widest_pen);
+    qInfo("%s", qPrintable(counts));
     w->grab().save(tarno_test::shot_path(QStringLiteral("blind_popup"), QStringLiteral("%1.png").arg(shot)));
-    if (plain_work > 0 && work <= plain_work)
+    if (plain_work.work > 0 && work.work <= plain_work.work && work.widest_pen <= plain_work.widest_pen)
         return {};
-    return QStringLiteral("%1: %2 against %3").arg(shot).arg(work).arg(plain_work);
+    return counts;
 }
 
 // The entry of the address as a 4-byte float holding the value, handed to

@@ -12,6 +12,7 @@
 
 #include "logger/zt_logger_sql.h"
 #include "support/growth_timing.h"
+#include "support/paint_work.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
 #include "support/test_shots.h"
@@ -22,8 +23,6 @@ const ZT_Addr k_a1(1, 1, 1);
 const ZT_Addr k_a2(1, 1, 2);
 constexpr uint32_t k_t0 = 1718000000;
 constexpr int k_chunk = 10000;
-// A plot of hostile numbers may cost this many drawings of the stored ones.
-constexpr double k_max_plot_cost = 4;
 // Answers into the full console field against answers into an empty one.
 constexpr double k_max_full_console_cost = 4;
 // The 8 MB row of tabs against finding its tabs.
@@ -101,21 +100,32 @@ class Tst_Bounds : public QObject {
         info()->clear();
     }
 
-    // The cost of drawing this form's plot against a second form's, over the
-    // same records with the stored numbers of the "stored" row, the two
-    // drawn in turn.
-    double plot_cost()
+    // The counts of a form's plot drawn whole on a counting device, its
+    // labels drawn as texts (not taken from the plot's cache).
+    static tt::Paint_Work plot_work(lt::Form &form)
+    {
+        QCustomPlot *plot = form.plot();
+        tt::Paint_Counter counter(plot->size());
+        QCPPainter painter(&counter);
+        plot->toPainter(&painter, plot->width(), plot->height());
+        painter.end();
+        return {counter.work(), counter.characters(), counter.widest_pen()};
+    }
+
+    // The counts of a second form's plot over the same records with these
+    // numbers, valid ones.
+    tt::Paint_Work plot_work_at(int decimals, int raster, int line)
     {
         ZT_Project_Store store;
         lt::add_address(store, 1, 1, 1, "Temperatur");
         lt::add_address(store, 1, 1, 2, "Feuchte");
         lt::add_view(store, "Klima", {k_a1, k_a2});
         ZT_Settings_Logger &rl = store.m_settings_logger;
-        rl.m_decimal_y = 3;
-        rl.m_raster_width = 2;
+        rl.m_decimal_y = decimals;
+        rl.m_raster_width = raster;
         ZT_Settings_Logger_CH *rc = rl.get_or_add_channel(k_a1);
-        rc->m_line_width = 4;
-        rc->m_line_scatter_width = 4;
+        rc->m_line_width = line;
+        rc->m_line_scatter_width = line;
         rc->m_line_fill_tranparenz = 0;
         rc->m_line_scatter_style = 0;
         rl.get_or_add_channel(k_a2)->m_show = 0;
@@ -126,12 +136,12 @@ class Tst_Bounds : public QObject {
         ref.apply_settings(false);
         ref.show();
         if (!QTest::qWaitForWindowExposed(&ref))
-            return -1;
+            return {};
         deliver(ref, 559);
         QByteArray c = chunk_of(k_a1, 50, k_t0);
         deliver(ref, 560, &c);
         deliver(ref, 561);
-        return tt::cost_ratio([this]() { m_form->render_view(); }, [&ref]() { ref.render_view(); }, k_max_plot_cost);
+        return plot_work(ref);
     }
 
 private slots:
@@ -247,7 +257,7 @@ private slots:
         ZT_Settings_Logger_CH *ch = lg.get_or_add_channel(k_a1);
         ch->m_line_width = line;
         ch->m_line_scatter_width = line;
-        // A thin line of few points: what is timed is the axes.
+        // A thin line of few points: what is counted is mostly the axes.
         ch->m_line_fill_tranparenz = 0;
         ch->m_line_scatter_style = 0;
         lg.get_or_add_channel(k_a2)->m_show = 0;
@@ -257,14 +267,26 @@ private slots:
         QByteArray c = chunk_of(k_a1, 50, k_t0);
         deliver(*m_form, 560, &c);
         deliver(*m_form, 561);
-        // Against the stored numbers' drawing, taken in turn with it: 5,000,000
-        // decimals or a width of 2,000,000,000 pixels cost many times as much.
-        const double cost = plot_cost();
+        // No more drawn elements, characters or pen width than the valid
+        // numbers they are held to draw (at most the largest a project may
+        // hold): 5,000,000 decimals draw labels of millions of digits, a
+        // width of 2,000,000,000 pixels such pens.
+        const tt::Paint_Work drawn = plot_work(*m_form);
+        const tt::Paint_Work most = plot_work_at(precision, pen, graph_pen);
+        const QString counts = QStringLiteral("%1 elements, %2 characters, pen %3 against %4, %5, %6")
+                                   .arg(drawn.work)
+                                   .arg(drawn.characters)
+                                   .arg(drawn.widest_pen)
+                                   .arg(most.work)
+                                   .arg(most.characters)
+                                   .arg(most.widest_pen);
+        qInfo("drawing: %s", qPrintable(counts));
+        QVERIFY2(most.work > 0 && drawn.work <= most.work && drawn.characters <= most.characters &&
+                     drawn.widest_pen <= most.widest_pen,
+                 qPrintable(counts));
         QCOMPARE(m_form->plot()->yAxis->numberPrecision(), precision);
         QCOMPARE(m_form->plot()->yAxis->basePen().width(), pen);
         QCOMPARE(graph(0)->pen().width(), graph_pen);
-        qInfo("drawing: %.2f times the stored numbers'", cost);
-        QVERIFY2(cost <= k_max_plot_cost, qPrintable(QString::number(cost)));
         if (decimals == 5000000)
             m_form->grab().save(tarno_test::shot_path(QStringLiteral("plot_decimals"), QStringLiteral("plot_decimals.png")));
     }
