@@ -462,8 +462,8 @@ std::map<QByteArray, std::vector<std::pair<const char *, Edit>>> member_edits()
         {"device 1", as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { r.m_list_device[1].m_priority = 3; })},
         {"module 0 of device 0",
          as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { r.m_list_device[0].m_list_io[0].m_str_comment = "Neu"; })},
-        {"module 0 of device 2",
-         as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { r.m_list_device[2].m_list_io[0].m_priority = 2; })},
+        {"module 0 of device 1",
+         as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { r.m_list_device[1].m_list_io[0].m_priority = 2; })},
         {"module 1 of device 2",
          as<ZT_Settings_IXB>([](ZT_Settings_IXB &r) { r.m_list_device[2].m_list_io[1].m_str_options = "1;2"; })}};
     e["ZT_Settings_OWFS"] = {{"device 0", as<ZT_Settings_OWFS>([](ZT_Settings_OWFS &r) { r.m_list_device[0].m_offset = 2; })}};
