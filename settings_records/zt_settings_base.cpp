@@ -9,10 +9,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 
 #include "settings_records/zt_settings_shape.h"
 
