@@ -9,6 +9,7 @@ struct ZT_ADAM_Module {
     int m_priority = 0;
     QByteArray m_str_name;
     QByteArray m_str_guid;
+    ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
 };
 
 class ZT_Settings_ADAM final : public ZT_Settings_Data {

@@ -15,13 +15,13 @@ void ZT_Settings_Alexa::write_fields(ZT_Settings_Writer &w)
     for (int i = 0; i < m_list_device.size(); ++i) {
         const Device &d = m_list_device.at(i);
         const QByteArray p = zs_list_prefix(QByteArray(), "alexa", i);
-        ZT_Member_Scope device(w, p, -1);
+        ZT_Member_Scope device(w, p, -1, d.m_unknown);
         w.put_int(ZT_SKey(p, "m_use_it"), 1);
         w.put_text(ZT_SKey(p, "m_str_name"), d.m_str_name);
         w.put_text(ZT_SKey(p, "m_str_id"), d.m_str_id);
         for (int j = 0; j < d.m_list_item.size(); ++j) {
             const QByteArray q = zs_list_prefix(p, "item", j);
-            ZT_Member_Scope item(w, q, -1);
+            ZT_Member_Scope item(w, q, -1, d.m_list_item.at(j).m_unknown);
             w.put_int(ZT_SKey(q, "m_use_it"), 1);
             w.put_addr(ZT_SKey(q, "m_addr"), d.m_list_item.at(j).m_addr);
         }

@@ -24,6 +24,7 @@ public:
     struct Item {
         int m_use_it = 1; // always written as 1
         ZT_Addr m_addr;
+        ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
     };
 
     struct Device {
@@ -31,6 +32,7 @@ public:
         QByteArray m_str_name;
         QByteArray m_str_id = "0";
         QVector<Item> m_list_item;
+        ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
     };
 
     ZT_Settings_Alexa();

@@ -114,6 +114,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QVector>
 #include <cstdint>
 #include <memory>
@@ -221,6 +222,25 @@ private:
 };
 
 // ---------------------------------------------------------------------------
+// Unknown fields of a list member
+
+struct Zs_Unknown;
+
+// The fields of a newer version that one list member (or the record) holds:
+// read into the member's object when the record is read, copied with it,
+// written with it. A member made new holds none.
+class ZT_Unknown_Fields {
+public:
+    bool empty() const { return !m_items; }
+    void clear() { m_items.reset(); }
+
+private:
+    friend class ZT_Settings_Writer;
+    friend class ZT_Settings_Data;
+    std::shared_ptr<const Zs_Unknown> m_items;
+};
+
+// ---------------------------------------------------------------------------
 // Writing
 
 struct Zs_Shape;
@@ -240,27 +260,46 @@ public:
 
     // The fields written until end_member are those of a list member (and
     // of its own members), whose keys are prefix + key (+ "_<index>" when
-    // index >= 0). Only noted where a shape is given (the kept fields).
-    void begin_member(const QByteArray &prefix, int index);
+    // index >= 0). At end_member the member's unknown fields are written in
+    // their places among its fields. ZT_Member_Scope calls these.
+    void begin_member(const QByteArray &prefix, int index, const ZT_Unknown_Fields &unknown);
     void end_member();
+    // Members are noted for the unknown fields of a text being read.
     bool notes_members() const { return m_shape != nullptr; }
 
     QByteArray &text() { return m_text; }
 
 private:
+    struct Open_Member {
+        int start;
+        QByteArray prefix;
+        int index;
+        const ZT_Unknown_Fields *unknown;
+    };
+    // An unknown field to put into the text at a byte position.
+    struct Put {
+        int at = 0;
+        bool after = false; // after a field of its member, else at the member's start
+        int size = 0;       // of its member's text
+        int seq = 0;
+        QByteArray field;
+    };
     void head(const ZT_SKey &key);
     QByteArray &m_text;
     Zs_Shape *m_shape = nullptr;
+    std::vector<Open_Member> m_open; // members with unknown fields being written
+    std::vector<Put> m_puts;         // their fields, put in when the outermost ends
 };
 
-// begin_member .. end_member for one scope.
+// begin_member .. end_member for one member: unknown is the member's own
+// (its object's m_unknown).
 class ZT_Member_Scope {
 public:
-    ZT_Member_Scope(ZT_Settings_Writer &w, const QByteArray &prefix, int index)
-        : m_w(w.notes_members() ? &w : nullptr)
+    ZT_Member_Scope(ZT_Settings_Writer &w, const QByteArray &prefix, int index, const ZT_Unknown_Fields &unknown)
+        : m_w(w.notes_members() || !unknown.empty() ? &w : nullptr)
     {
         if (m_w)
-            m_w->begin_member(prefix, index);
+            m_w->begin_member(prefix, index, unknown);
     }
     ~ZT_Member_Scope()
     {
@@ -279,21 +318,18 @@ private:
 
 // The base of every settings record. It keeps the fields of a text given
 // through set_text (the store's load, a copy from the controller) that the
-// record does not know (a text of another program version) and writes them
-// back in their place. Each such field belongs to the innermost list member
-// (noted by the writer, ZT_Member_Scope) around the field it followed whose
-// key shape it has, or to the record. Between two writings the members of
-// every list are matched (equal members first, then those left over in
-// order where as many are left on both sides): a member's fields go with it,
-// renamed to its new index when it moved, and are dropped with it when it
-// is removed or cannot be told apart. Fields of a name the record writes
-// (entries past a list's gap or cap) are not kept. A record read without
-// unknown fields writes the same text as without this base.
-struct Zs_Kept_State;
-
+// record does not know (a text of another program version). Each such field
+// belongs to the innermost list member around it whose key shape it has
+// (the members are noted by the writer, ZT_Member_Scope), or to the record,
+// and is held by that member's object (ZT_Unknown_Fields): copied with it,
+// written with it under its current index after the field it followed, gone
+// with it when it is removed. A field of a member that is not read (past a
+// list's gap or cap) is dropped with it, and so are fields of a name the
+// record writes. A record read without unknown fields writes the same text
+// as without this base.
 class ZT_Settings_Data : public ZT_Data {
 public:
-    // The fields (write_fields) and the kept fields; the new record text.
+    // The fields (write_fields) and the unknown fields; the new record text.
     QByteArray serialize() final;
     void set_text(const QByteArray &text) override;
     void reset() override;
@@ -305,9 +341,10 @@ protected:
 
 private:
     void keep_unread_fields(const std::vector<int> &reads) override;
-    bool holds_kept_fields() const override { return bool(m_state); }
+    bool holds_kept_fields() const override { return m_read_unknown; }
 
-    std::shared_ptr<const Zs_Kept_State> m_state;
+    ZT_Unknown_Fields m_unknown; // the record's own
+    bool m_read_unknown = false; // the last text read had unknown fields that are kept
 };
 
 // "%d/%d/%d"
@@ -582,7 +619,7 @@ void zs_write_list(ZT_Settings_Writer &w, const QVector<T> &list, const ZT_Field
 {
     for (int i = 0; i < list.size(); ++i) {
         const QByteArray prefix = keys.prefix(i);
-        ZT_Member_Scope member(w, prefix, keys.index(i));
+        ZT_Member_Scope member(w, prefix, keys.index(i), list[i].m_unknown);
         zs_write_fields(w, list[i], fields, N, prefix, keys.index(i));
         each(list[i], i, prefix);
     }
@@ -817,3 +854,5 @@ public:                                                                   \
         static const ZT_Settings_Info *p = zt_settings_info(#Class);      \
         return *p;                                                        \
     }
+
+Q_DECLARE_METATYPE(ZT_Unknown_Fields)

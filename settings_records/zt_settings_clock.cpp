@@ -68,7 +68,7 @@ void ZT_Settings_Clock::write_fields(ZT_Settings_Writer &w)
     for (int i = 0; i < m_list_clock.size(); ++i) {
         const Clock &c = m_list_clock.at(i);
         const QByteArray p = zs_list_prefix(QByteArray(), "clock_", i);
-        ZT_Member_Scope clock(w, p, -1);
+        ZT_Member_Scope clock(w, p, -1, c.m_unknown);
         w.put_int(ZT_SKey(p, "m_active"), c.m_active);
         w.put_text(ZT_SKey(p, "m_str_name"), c.m_str_name);
         w.put_text(ZT_SKey(p, "m_str_guid"), c.m_str_guid);
@@ -77,8 +77,9 @@ void ZT_Settings_Clock::write_fields(ZT_Settings_Writer &w)
         w.put_int(ZT_SKey(p, "m_addr_db_lock_invert_"), c.m_addr_db_lock_invert_);
         for (int j = 0; j < c.m_list_timer.size(); ++j) {
             const QByteArray q = zs_list_prefix(p, "_tm_", j);
-            ZT_Member_Scope timer(w, q, -1);
-            write_timer(w, c.m_list_timer.at(j), q);
+            const Timer &t = c.m_list_timer.at(j);
+            ZT_Member_Scope timer(w, q, -1, t.m_unknown);
+            write_timer(w, t, q);
         }
     }
 }

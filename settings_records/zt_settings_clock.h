@@ -39,6 +39,7 @@ public:
         bool m_fwekday[7] = {false, false, false, false, false, false, false}; // [0] Sunday .. [6] Saturday
         double m_value = 0;
         QByteArray m_str_scene; // GUID of a scene, empty for none
+        ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
     };
 
     struct Clock {
@@ -49,6 +50,7 @@ public:
         ZT_Addr m_addr_db_lock;  // 0/0/0: none
         int m_addr_db_lock_invert_ = 0;
         QVector<Timer> m_list_timer;
+        ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
     };
 
     ZT_Settings_Clock();

@@ -8,6 +8,7 @@ struct ZT_DMX_Channel {
     int m_init_on_start = 0;
     int m_channel = 0;
     ZT_Addr_Db m_addr_db; // only the address is stored (key m_addr)
+    ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
 };
 
 struct ZT_DMX_Adapter {
@@ -20,6 +21,7 @@ struct ZT_DMX_Adapter {
     int m_ip_port = 10001;
     int m_ip_receive = 0;
     QVector<ZT_DMX_Channel> m_list_channel;
+    ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
 };
 
 class ZT_Settings_DMX final : public ZT_Settings_Data {

@@ -35,6 +35,7 @@ public:
         // Made from the filter texts on every parse and serialize; not stored.
         QList<int> m_list_filter_hg_in;
         QList<int> m_list_filter_hg_out;
+        ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
     };
 
     ZT_Settings_Host();

@@ -28,6 +28,7 @@ public:
         QByteArray m_str_passwd;
         QByteArray m_str_url;
         QByteArray m_str_options;
+        ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
     };
 
     ZT_Settings_IP_Cam();

@@ -10,6 +10,7 @@ struct ZT_IXB_Module {
     QByteArray m_str_comment;
     QByteArray m_str_options; // ';'-separated parameters, empty = defaults
     int m_position = 1; // 1-based place in its device, not stored
+    ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
 };
 
 struct ZT_IXB_Device {
@@ -23,6 +24,7 @@ struct ZT_IXB_Device {
     int m_timeout = 250;
     int m_priority = 0;
     QVector<ZT_IXB_Module> m_list_io;
+    ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
 };
 
 class ZT_Settings_IXB final : public ZT_Settings_Data {

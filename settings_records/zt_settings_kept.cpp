@@ -1,6 +1,6 @@
 // The fields of a settings record text that the record does not know: read
-// with set_text, written back by serialize with the list member they belong
-// to (see ZT_Settings_Data).
+// with set_text into the list member (or the record) they belong to, written
+// back by serialize with that member (see ZT_Settings_Data).
 #include "settings_records/zt_settings_base.h"
 #include "settings_records/zt_settings_shape.h"
 
@@ -20,13 +20,6 @@ uint64_t fold_byte(uint64_t h, uint8_t c)
     return (h ^ c) * 1099511628211ull;
 }
 
-uint64_t fold_bytes(uint64_t h, const char *p, int n)
-{
-    for (int i = 0; i < n; ++i)
-        h = fold_byte(h, uint8_t(p[i]));
-    return h;
-}
-
 uint64_t fold_word(uint64_t h, uint64_t w)
 {
     h ^= w + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -36,6 +29,11 @@ uint64_t fold_word(uint64_t h, uint64_t w)
 bool is_digit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+QByteArray index_suffix(int index)
+{
+    return index < 0 ? QByteArray() : '_' + QByteArray::number(index);
 }
 
 } // namespace
@@ -71,353 +69,203 @@ void zs_note_field(Zs_Shape &shape, int start, const char *key, int n)
     shape.fields.push_back(f);
 }
 
-void ZT_Settings_Writer::begin_member(const QByteArray &prefix, int index)
+void Zs_Shape::finish()
 {
-    if (!m_shape)
-        return;
-    Zs_Entry e;
-    e.parent = m_shape->open.back();
-    e.prefix = prefix;
-    e.index = index;
-    const int id = int(m_shape->entries.size());
-    m_shape->entries.push_back(std::move(e));
-    m_shape->entries[size_t(m_shape->entries[size_t(id)].parent)].children.push_back(id);
-    m_shape->open.push_back(id);
-}
-
-void ZT_Settings_Writer::end_member()
-{
-    if (m_shape && m_shape->open.size() > 1)
-        m_shape->open.pop_back();
-}
-
-void Zs_Shape::finish(const QByteArray &text)
-{
-    const int n = int(fields.size());
-    for (int k = 0; k < n; ++k) {
-        Zs_Field &f = fields[size_t(k)];
-        f.end = k + 1 < n ? fields[size_t(k) + 1].start : text.size();
-        Zs_Entry &e = entries[size_t(f.entry)];
+    for (int k = 0; k < int(fields.size()); ++k) {
+        Zs_Entry &e = entries[size_t(fields[size_t(k)].entry)];
         if (e.first < 0)
             e.first = k;
         e.last = k;
-        // A field's value, with its name, marks its entry; the key's
-        // indexes do not, so a member reads alike at any position.
-        const int stx = text.indexOf('\x02', f.start);
-        e.print = fold_bytes(fold_word(e.print, f.name), text.constData() + stx, f.end - stx);
     }
     // Members come after their parent: each folds into it.
     for (size_t id = entries.size(); id-- > 1;) {
-        Zs_Entry &e = entries[id];
+        const Zs_Entry &e = entries[id];
         Zs_Entry &p = entries[size_t(e.parent)];
         if (e.first >= 0) {
             p.first = p.first < 0 ? e.first : std::min(p.first, e.first);
             p.last = std::max(p.last, e.last);
         }
-        e.list = zs_name_hash(e.prefix.constData(), e.prefix.size()) ^ (e.index >= 0 ? 0x5A5Aull : 0);
-        if (e.first >= 0)
-            e.list = fold_word(e.list, fields[size_t(e.first)].name);
-        p.print = fold_word(p.print, e.print);
     }
-    for (Zs_Entry &e : entries)
-        e.print = fold_word(e.print, uint64_t(e.children.size()));
 }
 
 // ---------------------------------------------------------------------------
+// Writing
+
+void ZT_Settings_Writer::begin_member(const QByteArray &prefix, int index, const ZT_Unknown_Fields &unknown)
+{
+    if (m_shape) {
+        Zs_Entry e;
+        e.parent = m_shape->open.back();
+        e.depth = m_shape->entries[size_t(e.parent)].depth + 1;
+        e.prefix = prefix;
+        e.index = index;
+        e.unknown = &unknown;
+        m_shape->open.push_back(int(m_shape->entries.size()));
+        m_shape->entries.push_back(std::move(e));
+        return;
+    }
+    m_open.push_back(Open_Member{m_text.size(), prefix, index, &unknown});
+}
+
+void ZT_Settings_Writer::end_member()
+{
+    if (m_shape) {
+        if (m_shape->open.size() > 1)
+            m_shape->open.pop_back();
+        return;
+    }
+    if (m_open.empty())
+        return;
+    const Open_Member m = std::move(m_open.back());
+    m_open.pop_back();
+    const std::vector<Zs_Unknown_Field> &unknown = m.unknown->m_items->fields;
+    const int start = m.start;
+    const int end = m_text.size();
+    // The member's fields after which its unknown fields stand.
+    std::unordered_map<uint64_t, int> want; // (name, nth) -> end of that field, -1 not seen
+    std::unordered_map<uint64_t, int> seen; // name -> fields of it so far
+    for (const Zs_Unknown_Field &u : unknown)
+        if (!u.at_start) {
+            want.emplace(fold_word(u.after_name, uint64_t(u.after_nth)), -1);
+            seen.emplace(u.after_name, 0);
+        }
+    if (!want.empty()) {
+        const char *t = m_text.constData();
+        for (int p = start; p < end;) {
+            const char *stx = static_cast<const char *>(memchr(t + p, '\x02', size_t(end - p)));
+            if (!stx)
+                break;
+            const char *etx = static_cast<const char *>(memchr(stx, '\x03', size_t(t + end - stx)));
+            if (!etx)
+                break;
+            const auto it = seen.find(zs_name_hash(t + p, int(stx - t - p)));
+            p = int(etx - t) + 1;
+            if (it == seen.end())
+                continue;
+            const auto w = want.find(fold_word(it->first, uint64_t(it->second++)));
+            if (w != want.end() && w->second < 0)
+                w->second = p;
+        }
+    }
+    const QByteArray suffix = index_suffix(m.index);
+    const int size = end - start;
+    for (const Zs_Unknown_Field &u : unknown) {
+        Put p;
+        p.at = start;
+        p.after = !u.at_start;
+        if (p.after) {
+            // Its field gone: at the member's end.
+            const int found = want.at(fold_word(u.after_name, uint64_t(u.after_nth)));
+            p.at = found < 0 ? end : found;
+        }
+        p.size = size;
+        p.seq = int(m_puts.size());
+        p.field.reserve(m.prefix.size() + u.own.size() + suffix.size() + u.value.size() + 2);
+        p.field.append(m.prefix).append(u.own).append(suffix).append('\x02').append(u.value).append('\x03');
+        m_puts.push_back(std::move(p));
+    }
+    if (!m_open.empty())
+        return; // put in by the outermost member
+    // At one place: after a field, a member's own before those of the
+    // members around it; before a member's first field, the other way round.
+    std::sort(m_puts.begin(), m_puts.end(), [](const Put &x, const Put &y) {
+        if (x.at != y.at)
+            return x.at < y.at;
+        if (x.after != y.after)
+            return x.after;
+        if (x.size != y.size)
+            return x.after ? x.size < y.size : x.size > y.size;
+        return x.seq < y.seq;
+    });
+    int extra = 0;
+    for (const Put &p : m_puts)
+        extra += p.field.size();
+    QByteArray tail;
+    tail.reserve(end - start + extra);
+    int from = start;
+    for (const Put &p : m_puts) {
+        tail.append(m_text.constData() + from, p.at - from);
+        tail.append(p.field);
+        from = p.at;
+    }
+    tail.append(m_text.constData() + from, end - from);
+    m_puts.clear();
+    m_text.truncate(start);
+    m_text.append(tail);
+}
+
+// ---------------------------------------------------------------------------
+// Reading
 
 namespace {
 
-QByteArray index_suffix(int index)
+// key has the shape of the keys of a member with prefix and index (the
+// prefix and index suffix around a name of its own).
+bool has_shape(const QByteArray &key, const QByteArray &prefix, int index)
 {
-    return index < 0 ? QByteArray() : '_' + QByteArray::number(index);
-}
-
-// key has the shape of the keys of entry e (its prefix and index suffix
-// around a name of its own).
-bool has_shape(const QByteArray &key, const Zs_Entry &e)
-{
-    if (e.parent < 0)
-        return true;
-    const QByteArray suffix = index_suffix(e.index);
-    if (key.size() <= e.prefix.size() + suffix.size() || !key.startsWith(e.prefix) || !key.endsWith(suffix))
+    const QByteArray suffix = index_suffix(index);
+    if (key.size() <= prefix.size() + suffix.size() || !key.startsWith(prefix) || !key.endsWith(suffix))
         return false;
     // io__1 is not the start of io__12m_typ.
-    return !(!e.prefix.isEmpty() && is_digit(e.prefix.back()) && is_digit(key.at(e.prefix.size())));
+    return !(!prefix.isEmpty() && is_digit(prefix.back()) && is_digit(key.at(prefix.size())));
 }
 
-} // namespace
-
-struct Zs_Kept_State {
-    struct Item {
-        int owner = 0;          // entry of base
-        bool at_start = false;  // before the first field
-        bool at_end = false;    // after the owner's last field
-        int anchor_entry = 0;   // after the field (name, nth) of that entry
-        uint64_t anchor_name = 0;
-        int anchor_nth = 0;
-        uint64_t name = 0;
-        QByteArray key;
-        QByteArray value;
-    };
-    Zs_Shape base;
-    std::vector<Item> items;
-};
-
-namespace {
-
-using Item = Zs_Kept_State::Item;
-
-// Members of the lists of b (in base) matched with those of w (written).
-void match_members(const Zs_Shape &base, const Zs_Shape &now, std::vector<int> &to_now)
+// The prefix and index of the member that key (a key of the shape of entry
+// e's keys, other indexes) belongs to.
+bool member_of_key(const QByteArray &key, const Zs_Entry &e, QByteArray *prefix, int *index)
 {
-    std::vector<std::pair<int, int>> todo{{0, 0}};
-    to_now.assign(base.entries.size(), -1);
-    to_now[0] = 0;
-    while (!todo.empty()) {
-        const auto [b, w] = todo.back();
-        todo.pop_back();
-        const std::vector<int> &bc = base.entries[size_t(b)].children;
-        const std::vector<int> &wc = now.entries[size_t(w)].children;
-        if (bc.empty() || wc.empty())
+    const QByteArray &p = e.prefix;
+    int i = 0;
+    int j = 0;
+    while (i < p.size()) {
+        if (j >= key.size())
+            return false;
+        if (p.at(i) == '_' && i + 1 < p.size() && is_digit(p.at(i + 1))) {
+            if (key.at(j) != '_' || j + 1 >= key.size() || !is_digit(key.at(j + 1)))
+                return false;
+            for (++i; i < p.size() && is_digit(p.at(i));)
+                ++i;
+            for (++j; j < key.size() && is_digit(key.at(j));)
+                ++j;
             continue;
-        // The lists, each in order (a member has one or two).
-        std::vector<std::pair<uint64_t, std::pair<std::vector<int>, std::vector<int>>>> lists;
-        const auto list_of = [&](uint64_t tag, bool add) -> std::pair<std::vector<int>, std::vector<int>> * {
-            for (auto &l : lists)
-                if (l.first == tag)
-                    return &l.second;
-            if (!add)
-                return nullptr;
-            lists.emplace_back(tag, std::pair<std::vector<int>, std::vector<int>>());
-            return &lists.back().second;
-        };
-        for (const int c : bc)
-            list_of(base.entries[size_t(c)].list, true)->first.push_back(c);
-        for (const int c : wc)
-            if (auto *l = list_of(now.entries[size_t(c)].list, false))
-                l->second.push_back(c);
-        for (const auto &list : lists) {
-            const std::vector<int> &x = list.second.first;
-            const std::vector<int> &y = list.second.second;
-            const auto bp = [&](size_t i) { return base.entries[size_t(x[i])].print; };
-            const auto wp = [&](size_t i) { return now.entries[size_t(y[i])].print; };
-            const auto pair = [&](int xb, int yw) {
-                to_now[size_t(xb)] = yw;
-                todo.emplace_back(xb, yw);
-            };
-            size_t head = 0;
-            while (head < x.size() && head < y.size() && bp(head) == wp(head)) {
-                pair(x[head], y[head]);
-                ++head;
-            }
-            size_t tail = 0;
-            while (tail < x.size() - head && tail < y.size() - head &&
-                   bp(x.size() - 1 - tail) == wp(y.size() - 1 - tail)) {
-                pair(x[x.size() - 1 - tail], y[y.size() - 1 - tail]);
-                ++tail;
-            }
-            if (head + tail >= x.size() && head + tail >= y.size())
-                continue;
-            // Between them: equal members (moved), then those left in order
-            // where as many are left on both sides (edited).
-            std::unordered_map<uint64_t, std::vector<size_t>> by_print;
-            for (size_t i = x.size() - tail; i-- > head;)
-                by_print[bp(i)].push_back(i);
-            std::vector<char> x_used(x.size(), 0);
-            std::vector<size_t> y_left;
-            for (size_t j = head; j < y.size() - tail; ++j) {
-                const auto it = by_print.find(wp(j));
-                if (it != by_print.end() && !it->second.empty()) {
-                    const size_t i = it->second.back();
-                    it->second.pop_back();
-                    x_used[i] = 1;
-                    pair(x[i], y[j]);
-                } else {
-                    y_left.push_back(j);
-                }
-            }
-            std::vector<size_t> x_left;
-            for (size_t i = head; i < x.size() - tail; ++i)
-                if (!x_used[i])
-                    x_left.push_back(i);
-            if (x_left.size() == y_left.size())
-                for (size_t k = 0; k < x_left.size(); ++k)
-                    pair(x[x_left[k]], y[y_left[k]]);
         }
+        if (p.at(i) != key.at(j))
+            return false;
+        ++i;
+        ++j;
     }
-}
-
-// The fields of an entry told apart by name and, for a name it writes
-// more than once (a fixed array), by how many came before.
-class Field_Places {
-public:
-    explicit Field_Places(const Zs_Shape &shape) : m_shape(shape) {}
-
-    // Of field k: fields of its name before it in its entry.
-    int nth_of(int k)
-    {
-        const Zs_Field &f = m_shape.fields[size_t(k)];
-        if (const Cache *c = cache(f.entry))
-            return c->nth.at(k);
-        int nth = 0;
-        for (int j = m_shape.entries[size_t(f.entry)].first; j < k; ++j)
-            nth += m_shape.fields[size_t(j)].entry == f.entry && m_shape.fields[size_t(j)].name == f.name;
-        return nth;
+    *prefix = key.left(j);
+    *index = -1;
+    if (e.index >= 0) {
+        int d = key.size();
+        while (d > j && is_digit(key.at(d - 1)))
+            --d;
+        if (d == key.size() || d <= j || key.at(d - 1) != '_')
+            return false;
+        bool ok = false;
+        *index = key.mid(d).toInt(&ok);
+        if (!ok)
+            return false;
     }
-    // The field (name, nth) of entry e, or -1.
-    int find(int e, uint64_t name, int nth)
-    {
-        if (const Cache *c = cache(e)) {
-            const auto it = c->field.find(fold_word(name, uint64_t(nth)));
-            return it == c->field.end() ? -1 : it->second;
-        }
-        const Zs_Entry &entry = m_shape.entries[size_t(e)];
-        for (int k = entry.first; k >= 0 && k <= entry.last; ++k) {
-            const Zs_Field &f = m_shape.fields[size_t(k)];
-            if (f.entry == e && f.name == name && nth-- == 0)
-                return k;
-        }
-        return -1;
-    }
-
-private:
-    struct Cache {
-        std::unordered_map<uint64_t, int> field; // (name, nth) -> field
-        std::unordered_map<int, int> nth;        // field -> nth
-    };
-    // Entries with many fields in their range (the record) get a cache.
-    const Cache *cache(int e)
-    {
-        const Zs_Entry &entry = m_shape.entries[size_t(e)];
-        if (entry.first < 0 || entry.last - entry.first < 64)
-            return nullptr;
-        auto it = m_caches.find(e);
-        if (it == m_caches.end()) {
-            it = m_caches.emplace(e, Cache()).first;
-            std::unordered_map<uint64_t, int> count;
-            for (int k = entry.first; k <= entry.last; ++k) {
-                const Zs_Field &f = m_shape.fields[size_t(k)];
-                if (f.entry != e)
-                    continue;
-                const int nth = count[f.name]++;
-                it->second.nth.emplace(k, nth);
-                it->second.field.emplace(fold_word(f.name, uint64_t(nth)), k);
-            }
-        }
-        return &it->second;
-    }
-
-    const Zs_Shape &m_shape;
-    std::unordered_map<int, Cache> m_caches;
-};
-
-// state's items written into text (written with shape now); the state that
-// follows, null when nothing is kept any more.
-std::shared_ptr<const Zs_Kept_State> zs_put_kept(const Zs_Kept_State &state, Zs_Shape now, QByteArray *text)
-{
-    std::vector<int> to_now;
-    const Zs_Shape &base = state.base;
-    if (base.entries.size() == now.entries.size() && base.fields.size() == now.fields.size() &&
-        base.entries[0].print == now.entries[0].print) {
-        to_now.resize(base.entries.size());
-        for (size_t i = 0; i < to_now.size(); ++i)
-            to_now[i] = int(i);
-    } else {
-        match_members(base, now, to_now);
-    }
-    // A name the record writes now is its own (a list grown past a gap).
-    std::unordered_set<uint64_t> kept_names, written_names;
-    for (const Item &item : state.items)
-        kept_names.insert(item.name);
-    for (const Zs_Field &f : now.fields)
-        if (kept_names.count(f.name))
-            written_names.insert(f.name);
-
-    auto next = std::make_shared<Zs_Kept_State>();
-    Field_Places places(now);
-    struct Put {
-        int at;
-        size_t item;
-    };
-    std::vector<Put> puts;
-    for (const Item &old : state.items) {
-        const int owner = to_now[size_t(old.owner)];
-        if (owner < 0 || written_names.count(old.name))
-            continue;
-        Item item = old;
-        item.owner = owner;
-        int at = 0;
-        if (!old.at_start) {
-            const int e = old.at_end ? -1 : to_now[size_t(old.anchor_entry)];
-            int f = e < 0 ? -1 : places.find(e, old.anchor_name, old.anchor_nth);
-            if (f < 0)
-                f = now.entries[size_t(owner)].last; // its own place is gone
-            if (f < 0) {
-                item.at_start = true;
-            } else {
-                const Zs_Field &field = now.fields[size_t(f)];
-                at = field.end;
-                item.anchor_entry = field.entry;
-                item.anchor_name = field.name;
-                item.anchor_nth = places.nth_of(f);
-            }
-        }
-        // Renumbered with its member: the member's new index.
-        const Zs_Entry &was = base.entries[size_t(old.owner)];
-        const Zs_Entry &is = now.entries[size_t(owner)];
-        if (was.parent >= 0 && (was.prefix != is.prefix || was.index != is.index)) {
-            const int cut = index_suffix(was.index).size();
-            item.key = is.prefix + old.key.mid(was.prefix.size(), old.key.size() - was.prefix.size() - cut) +
-                       index_suffix(is.index);
-        }
-        puts.push_back(Put{at, next->items.size()});
-        next->items.push_back(std::move(item));
-    }
-    if (!puts.empty()) {
-        std::stable_sort(puts.begin(), puts.end(), [](const Put &x, const Put &y) { return x.at < y.at; });
-        int extra = 0;
-        for (const Item &item : next->items)
-            extra += item.key.size() + item.value.size() + 2;
-        QByteArray out;
-        out.reserve(text->size() + extra);
-        int from = 0;
-        for (const Put &p : puts) {
-            out.append(text->constData() + from, p.at - from);
-            const Item &item = next->items[p.item];
-            out.append(item.key).append('\x02').append(item.value).append('\x03');
-            from = p.at;
-        }
-        out.append(text->constData() + from, text->size() - from);
-        *text = std::move(out);
-    }
-    if (next->items.empty())
-        return nullptr;
-    next->base = std::move(now);
-    return next;
+    return true;
 }
 
 } // namespace
 
 QByteArray ZT_Settings_Data::serialize()
 {
-    if (!m_state) {
-        ZT_Settings_Writer w(m_text);
-        write_fields(w);
-        return m_text;
-    }
-    Zs_Shape shape;
+    ZT_Settings_Writer w(m_text);
     {
-        ZT_Settings_Writer w(m_text, &shape);
+        ZT_Member_Scope record(w, QByteArray(), -1, m_unknown);
         write_fields(w);
     }
-    shape.finish(m_text);
-    m_state = zs_put_kept(*m_state, std::move(shape), &m_text);
     return m_text;
 }
 
 void ZT_Settings_Data::set_text(const QByteArray &text)
 {
-    m_state.reset();
+    m_unknown.clear();
+    m_read_unknown = false;
     const QByteArray *outer = zs_swap_noted_text(&m_text);
     ZT_Data::set_text(text);
     zs_swap_noted_text(outer);
@@ -426,14 +274,17 @@ void ZT_Settings_Data::set_text(const QByteArray &text)
 void ZT_Settings_Data::reset()
 {
     ZT_Data::reset();
-    m_state.reset();
+    m_unknown.clear();
+    m_read_unknown = false;
 }
 
 void ZT_Settings_Data::keep_unread_fields(const std::vector<int> &reads)
 {
-    m_state.reset();
+    m_unknown.clear();
+    m_read_unknown = false;
     const QByteArray &text = m_text;
     const std::vector<zt_kept::Span> spans = zt_kept::spans_of(text);
+    // Of each field: read (1), not read (0).
     std::vector<char> read(spans.size(), 0);
     bool any_unread = false;
     for (size_t i = 0, r = 0; i < spans.size(); ++i) {
@@ -445,23 +296,23 @@ void ZT_Settings_Data::keep_unread_fields(const std::vector<int> &reads)
     }
     if (!any_unread)
         return;
-    // The fields read, as the record writes them.
-    auto state = std::make_shared<Zs_Kept_State>();
-    Zs_Shape &base = state->base;
+    // The fields read, as the record writes them, with the member objects.
+    Zs_Shape base;
+    base.entries[0].unknown = &m_unknown;
     QByteArray written;
     {
         ZT_Settings_Writer w(written, &base);
         write_fields(w);
     }
-    base.finish(written);
-    std::unordered_set<uint64_t> names;
-    for (size_t k = 0; k < base.fields.size(); ++k)
-        if (k == 0 || base.fields[k].name != base.fields[k - 1].name)
-            names.insert(base.fields[k].name);
+    base.finish();
+    const int n_base = int(base.fields.size());
+    // Of each name the record writes: its fields in order.
+    std::unordered_map<uint64_t, std::vector<int>> of_name;
+    for (int k = 0; k < n_base; ++k)
+        of_name[base.fields[size_t(k)].name].push_back(k);
     const auto key_of = [](const QByteArray &t, int start, int stx) {
         return std::string_view(t.constData() + start, size_t(stx - start));
     };
-    const int n_base = int(base.fields.size());
     const auto base_key = [&](int k) {
         const int start = base.fields[size_t(k)].start;
         return key_of(written, start, written.indexOf('\x02', start));
@@ -483,44 +334,114 @@ void ZT_Settings_Data::keep_unread_fields(const std::vector<int> &reads)
         const auto next = std::upper_bound(at.begin(), at.end(), pos);
         return next == at.end() ? at.front() : *next;
     };
-    Field_Places places(base);
-    int last = -1;     // field of base the last read field is
-    int pos = -1;      // furthest of those
-    int run_owner = -1; // of the unknown fields since then
+    // Each field of the text: its place among the fields written (-1 none),
+    // or, not read, whether the record writes its name (a member not read).
+    enum Kind : char { Unknown, Read, Unread_Member };
+    std::vector<Kind> kind(spans.size(), Unknown);
+    std::vector<int> place(spans.size(), -1);
+    std::vector<uint64_t> name(spans.size(), 0);
+    int pos = -1;
     for (size_t i = 0; i < spans.size(); ++i) {
         const zt_kept::Span &s = spans[i];
         const std::string_view key = key_of(text, s.start, s.stx);
+        name[i] = zs_name_hash(key.data(), int(key.size()));
         if (read[i]) {
-            run_owner = -1;
             const int at = place_of(key, pos);
+            kind[i] = Read;
             if (at >= 0) {
-                last = at;
-                pos = std::max(pos, last);
+                place[i] = at;
+                pos = std::max(pos, at);
             }
-            continue;
+        } else if (of_name.count(name[i])) {
+            kind[i] = Unread_Member;
         }
-        const uint64_t name = zs_name_hash(key.data(), int(key.size()));
-        if (names.count(name))
-            continue; // the record's own, past a list's end
-        Item item;
-        item.key = QByteArray(key.data(), int(key.size()));
-        item.value = text.mid(s.stx + 1, s.etx - s.stx - 1);
-        item.name = name;
-        int e = run_owner >= 0 ? run_owner : last >= 0 ? base.fields[size_t(last)].entry : 0;
-        while (!has_shape(item.key, base.entries[size_t(e)]))
-            e = base.entries[size_t(e)].parent;
-        item.owner = e;
-        run_owner = e;
-        item.at_start = last < 0;
-        item.at_end = last >= 0 && last == base.entries[size_t(e)].last;
-        if (last >= 0) {
-            const Zs_Field &a = base.fields[size_t(last)];
-            item.anchor_entry = a.entry;
-            item.anchor_name = a.name;
-            item.anchor_nth = places.nth_of(last);
-        }
-        state->items.push_back(std::move(item));
     }
-    if (!state->items.empty())
-        m_state = std::move(state);
+    // The nearest field before and after each that is no unknown one, and
+    // the nearest read one with its place.
+    const int n = int(spans.size());
+    std::vector<int> prev_known(size_t(n), -1), next_known(size_t(n), -1), prev_read(size_t(n), -1),
+        next_read(size_t(n), -1);
+    for (int i = 0, known = -1, at = -1; i < n; ++i) {
+        prev_known[size_t(i)] = known;
+        prev_read[size_t(i)] = at;
+        if (kind[size_t(i)] != Unknown)
+            known = i;
+        if (place[size_t(i)] >= 0)
+            at = place[size_t(i)];
+    }
+    for (int i = n - 1, known = -1, at = -1; i >= 0; --i) {
+        next_known[size_t(i)] = known;
+        next_read[size_t(i)] = at;
+        if (kind[size_t(i)] != Unknown)
+            known = i;
+        if (place[size_t(i)] >= 0)
+            at = place[size_t(i)];
+    }
+    std::vector<std::vector<Zs_Unknown_Field>> held(base.entries.size());
+    bool any = false;
+    for (int i = 0; i < n; ++i) {
+        if (kind[size_t(i)] != Unknown)
+            continue;
+        const zt_kept::Span &s = spans[size_t(i)];
+        const QByteArray key(text.constData() + s.start, s.stx - s.start);
+        // The innermost member around it whose key shape it has: a member
+        // not read beside it (then it goes with that member), or one of the
+        // members of the read fields before and after it.
+        int best_depth = -1;
+        int owner = -1; // -1 with best_depth >= 0: a member not read
+        for (const int k : {prev_known[size_t(i)], next_known[size_t(i)]}) {
+            if (k < 0 || kind[size_t(k)] != Unread_Member)
+                continue;
+            const Zs_Entry &like = base.entries[size_t(base.fields[size_t(of_name.at(name[size_t(k)]).front())].entry)];
+            const zt_kept::Span &ks = spans[size_t(k)];
+            QByteArray prefix;
+            int index = -1;
+            if (like.parent >= 0 && like.depth > best_depth &&
+                member_of_key(QByteArray(text.constData() + ks.start, ks.stx - ks.start), like, &prefix, &index) &&
+                has_shape(key, prefix, index)) {
+                best_depth = like.depth;
+                owner = -1;
+            }
+        }
+        for (const int f : {prev_read[size_t(i)], next_read[size_t(i)]}) {
+            for (int e = f < 0 ? 0 : base.fields[size_t(f)].entry; e >= 0; e = base.entries[size_t(e)].parent) {
+                const Zs_Entry &entry = base.entries[size_t(e)];
+                if (e == 0 || has_shape(key, entry.prefix, entry.index)) {
+                    if (entry.depth > best_depth) {
+                        best_depth = entry.depth;
+                        owner = e;
+                    }
+                    break;
+                }
+            }
+        }
+        if (owner < 0)
+            continue; // a member that is not read: dropped with it
+        const Zs_Entry &e = base.entries[size_t(owner)];
+        Zs_Unknown_Field u;
+        const int cut = index_suffix(e.index).size();
+        u.own = key.mid(e.prefix.size(), key.size() - e.prefix.size() - cut);
+        u.value = text.mid(s.stx + 1, s.etx - s.stx - 1);
+        const int after = prev_read[size_t(i)];
+        u.at_start = after < 0 || after < e.first || after > e.last;
+        if (!u.at_start) {
+            u.after_name = base.fields[size_t(after)].name;
+            const std::vector<int> &same = of_name.at(u.after_name);
+            u.after_nth = int(std::lower_bound(same.begin(), same.end(), after) -
+                              std::lower_bound(same.begin(), same.end(), e.first));
+        }
+        held[size_t(owner)].push_back(std::move(u));
+        any = true;
+    }
+    if (!any)
+        return;
+    for (size_t e = 0; e < held.size(); ++e) {
+        if (held[e].empty())
+            continue;
+        auto items = std::make_shared<Zs_Unknown>();
+        items->fields = std::move(held[e]);
+        // The member objects are this record's own, written just now.
+        const_cast<ZT_Unknown_Fields *>(base.entries[e].unknown)->m_items = std::move(items);
+    }
+    m_read_unknown = true;
 }

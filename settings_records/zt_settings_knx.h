@@ -9,6 +9,7 @@ struct ZT_KNX_Interface {
     QByteArray m_str_name;
     int m_port = 3671;
     int m_ignore_state_errors = 0;
+    ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
 };
 
 class ZT_Settings_KNX final : public ZT_Settings_Data {

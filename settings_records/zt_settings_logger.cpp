@@ -117,8 +117,12 @@ void ZT_Settings_Logger_View::write_fields(ZT_Settings_Writer &w)
 {
     w.put_text(ZT_SKey("m_str_guid"), m_str_guid);
     w.put_text(ZT_SKey("m_str_name"), m_str_name);
+    // The list changed past add_address and remove_address: whose unknown
+    // fields are whose cannot be told.
+    if (m_addr_unknown.size() != m_list_addr.size())
+        m_addr_unknown = QVector<ZT_Unknown_Fields>(m_list_addr.size());
     for (int i = 0; i < m_list_addr.size(); ++i) {
-        ZT_Member_Scope address(w, QByteArray(), i);
+        ZT_Member_Scope address(w, QByteArray(), i, m_addr_unknown.at(i));
         w.put_addr(ZT_SKey("m_addr", i), m_list_addr.at(i));
     }
 }
@@ -129,11 +133,13 @@ void ZT_Settings_Logger_View::parse()
     m_str_guid = r.get_string(ZT_SKey("m_str_guid"), QByteArray());
     m_str_name = r.get_string(ZT_SKey("m_str_name"), QByteArray());
     m_list_addr.clear();
+    m_addr_unknown.clear();
     for (int i = 0; i < k_max_addresses; ++i) {
         const ZT_Addr a = r.get_addr(ZT_SKey("m_addr", i), "");
         if (a.is_null())
             break;
         m_list_addr.append(a);
+        m_addr_unknown.append(ZT_Unknown_Fields());
     }
 }
 
@@ -158,6 +164,8 @@ bool ZT_Settings_Logger_View::add_address(const ZT_Addr &addr)
               int(addr.ug));
         return false;
     }
+    if (m_addr_unknown.size() == m_list_addr.size())
+        m_addr_unknown.append(ZT_Unknown_Fields());
     m_list_addr.append(addr);
     return true;
 }
@@ -165,8 +173,11 @@ bool ZT_Settings_Logger_View::add_address(const ZT_Addr &addr)
 void ZT_Settings_Logger_View::remove_address(const ZT_Addr &addr)
 {
     const int i = m_list_addr.indexOf(addr);
-    if (i >= 0)
-        m_list_addr.remove(i);
+    if (i < 0)
+        return;
+    if (m_addr_unknown.size() == m_list_addr.size())
+        m_addr_unknown.remove(i);
+    m_list_addr.remove(i);
 }
 
 bool ZT_Settings_Logger_View::contains_address(const ZT_Addr &addr) const

@@ -92,6 +92,12 @@ public:
     QByteArray m_str_name;
     QByteArray m_str_guid;
     QVector<ZT_Addr> m_list_addr;
+
+private:
+    // A newer version's fields of each address of m_list_addr, kept beside
+    // it by add_address and remove_address; dropped when the list was
+    // changed past them.
+    QVector<ZT_Unknown_Fields> m_addr_unknown;
 };
 
 class ZT_Settings_Logger : public ZT_Settings_Data {

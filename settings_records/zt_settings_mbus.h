@@ -14,6 +14,7 @@ struct ZT_MBus_Meter {
     QByteArray m_str_com_param;
     QByteArray m_str_index_data; // "%1#%2#%3#%4#%5;" per data point
     int m_run_state = 0; // run time only
+    ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
 };
 
 class ZT_Settings_MBus final : public ZT_Settings_Data {

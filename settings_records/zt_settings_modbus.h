@@ -27,6 +27,7 @@ struct ZT_Modbus_Register {
     int m_register_read_time = 1000;
     // Filled by the Modbus master page; not stored.
     QVector<ZT_Addr_Db> m_list_addr_db;
+    ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
 };
 
 // A device the master polls.
@@ -42,6 +43,7 @@ struct ZT_Modbus_Node {
     int m_node_read_timeout = 500;
     int m_node_tcp_close = 1000;
     QVector<ZT_Modbus_Register> m_list_register;
+    ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
 };
 
 class ZT_Settings_MODBUS_MASTER final : public ZT_Settings_MODBUS {
@@ -76,6 +78,7 @@ struct ZT_Modbus_Slave_Entry {
     ZT_Addr_Db m_addr_db; // only the address is stored
     double m_faktor = 1.0;
     double m_offset = 0.0;
+    ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
 };
 
 class ZT_Settings_MODBUS_SLAVE final : public ZT_Settings_MODBUS {

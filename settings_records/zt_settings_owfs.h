@@ -10,6 +10,7 @@ struct ZT_OWFS_Device {
     QByteArray m_str_name;
     double m_offset = 0.0;
     ZT_Addr_Db m_addr_db; // run time only
+    ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
 };
 
 class ZT_Settings_OWFS final : public ZT_Settings_Data {

@@ -18,7 +18,7 @@ void ZT_Settings_Scene::write_fields(ZT_Settings_Writer &w)
     for (int i = 0; i < m_list_scene.size(); ++i) {
         const Scene &s = m_list_scene.at(i);
         const QByteArray p = zs_list_prefix(QByteArray(), "scene", i);
-        ZT_Member_Scope scene(w, p, -1);
+        ZT_Member_Scope scene(w, p, -1, s.m_unknown);
         w.put_int(ZT_SKey(p, "m_use_it"), s.m_use_it);
         w.put_int(ZT_SKey(p, "m_active"), s.m_active);
         w.put_text(ZT_SKey(p, "m_str_name"), s.m_str_name);
@@ -35,7 +35,7 @@ void ZT_Settings_Scene::write_fields(ZT_Settings_Writer &w)
         for (int j = 0; j < s.m_list_item.size(); ++j) {
             const Item &it = s.m_list_item.at(j);
             const QByteArray q = zs_list_prefix(p, "item", j);
-            ZT_Member_Scope item(w, q, -1);
+            ZT_Member_Scope item(w, q, -1, it.m_unknown);
             w.put_int(ZT_SKey(q, "m_use_it"), it.m_use_it);
             w.put_int(ZT_SKey(q, "m_active"), it.m_active);
             w.put_addr(ZT_SKey(q, "m_addr"), it.m_addr);

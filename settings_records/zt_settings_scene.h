@@ -33,6 +33,7 @@ public:
         double m_value = 0;
         double m_time = 0; // delay in seconds
         QByteArray m_str_gui_control; // GUID of the control the item was taken from
+        ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
     };
 
     struct Scene {
@@ -50,6 +51,7 @@ public:
         double m_time = 0.5; // delay in seconds for all items
         QByteArray m_gui_used; // page GUIDs joined by ';'
         QVector<Item> m_list_item;
+        ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
     };
 
     ZT_Settings_Scene();

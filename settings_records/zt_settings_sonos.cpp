@@ -15,7 +15,7 @@ void ZT_Settings_Sonos::write_fields(ZT_Settings_Writer &w)
     for (int i = 0; i < m_list_cmd.size(); ++i) {
         const Command &c = m_list_cmd.at(i);
         const QByteArray p = zs_list_prefix(QByteArray(), "sonos", i);
-        ZT_Member_Scope command(w, p, -1);
+        ZT_Member_Scope command(w, p, -1, c.m_unknown);
         w.put_int(ZT_SKey(p, "m_use_it"), 1);
         w.put_int(ZT_SKey(p, "m_trigger"), c.m_trigger);
         w.put_text(ZT_SKey(p, "m_str_zone"), c.m_str_zone);

@@ -30,6 +30,7 @@ public:
         QByteArray m_str_zone;
         QByteArray m_str_data;
         ZT_Addr m_addr;
+        ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
     };
 
     ZT_Settings_Sonos();

@@ -20,6 +20,7 @@ public:
     struct User {
         QByteArray m_str_name;
         QByteArray m_str_passwd_md5; // 32 lower-case hex digits
+        ZT_Unknown_Fields m_unknown; // a newer version's fields of this member
     };
 
     ZT_Settings_Users();

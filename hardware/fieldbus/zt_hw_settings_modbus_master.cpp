@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "hardware/controller/zt_hw_addr_generation.h"
+#include "hardware/controller/zt_hw_member_rows.h"
 #include "hardware/controller/zt_hw_settings_serial.h"
 #include "hardware/controller/zt_hw_text_edit.h"
 #include "hardware/fieldbus/zt_hw_settings_modbus_common.h"
@@ -286,8 +287,12 @@ void CZT_HW_Settings_Modbus_Master::record_to_widgets()
     for (const ZT_Modbus_Node &node : r->m_list_node) {
         auto *item = new QTreeWidgetItem(t, k_mb_node);
         node_to_item(node, item);
-        for (const ZT_Modbus_Register &reg : node.m_list_register)
-            register_to_item(reg, new QTreeWidgetItem(item, k_mb_register));
+        zt_hw_hold_unknown(item, node.m_unknown);
+        for (const ZT_Modbus_Register &reg : node.m_list_register) {
+            auto *row = new QTreeWidgetItem(item, k_mb_register);
+            register_to_item(reg, row);
+            zt_hw_hold_unknown(row, reg.m_unknown);
+        }
     }
     t->resizeColumnToContents(mm_name);
     t->setCurrentItem(nullptr);
@@ -314,8 +319,11 @@ void CZT_HW_Settings_Modbus_Master::widgets_to_record()
     for (int i = 0; i < t->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = t->topLevelItem(i);
         ZT_Modbus_Node node = item_to_node(item);
-        for (int j = 0; j < item->childCount(); ++j)
+        node.m_unknown = zt_hw_unknown_of(item);
+        for (int j = 0; j < item->childCount(); ++j) {
             node.m_list_register.append(item_to_register(item->child(j)));
+            node.m_list_register.last().m_unknown = zt_hw_unknown_of(item->child(j));
+        }
         r->m_list_node.append(node);
     }
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());

@@ -35,6 +35,7 @@ struct Item {
     double m_factor = 0;
     QByteArray m_name;
     ZT_Addr m_addr;
+    ZT_Unknown_Fields m_unknown;
 };
 
 const ZT_Field<Item> k_item[] = {
