@@ -12,6 +12,7 @@
 #include "settings_records/zt_settings_logger.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
+#include "support/unknown_fields.h"
 
 using tt::visible;
 
@@ -592,6 +593,155 @@ QByteArray with_every_unknown(const QByteArray &record, const QByteArray &text)
     return field("m_zz_first", "Anfang") + out + field("m_zz_last", "7");
 }
 
+// --- two changes in one visit -------------------------------------------------
+
+using tt::Unknown_Field;
+
+// A page visit that changes two members before the record is written: the
+// file's record (filled as its row says, then `prepare`d) holds `before`;
+// after `visit` each member still there holds its own under its new keys
+// (`after`, in the text of the record filled, prepared and visited).
+struct Visit_Case {
+    const char *name;
+    const char *record;
+    Edit prepare;
+    std::vector<Unknown_Field> before;
+    Edit visit;
+    std::vector<Unknown_Field> after;
+};
+
+template <class R>
+Edit both(std::function<void(R &)> a, std::function<void(R &)> b)
+{
+    return as<R>([a, b](R &r) {
+        a(r);
+        b(r);
+    });
+}
+
+std::vector<Visit_Case> visit_cases()
+{
+    using M = ZT_Settings_MODBUS_MASTER;
+    using C = ZT_Settings_Clock;
+    using X = ZT_Settings_IXB;
+    using D = ZT_Settings_DMX;
+    using U = ZT_Settings_Users;
+    using V = ZT_Settings_Logger_View;
+    using S = ZT_Settings_Scene;
+    const auto edit_reg = [](int node, int reg) {
+        return [node, reg](M &r) { r.m_list_node[node].m_list_register[reg].m_register_address = 4711; };
+    };
+    // Node 0 and 1, register 0 of node 0, registers 1 and 2 of node 1.
+    const std::vector<Unknown_Field> master = {
+        {"m_node_tcp_close_0", "m_node_unit_0", "n0"},
+        {"m_node_tcp_close_1", "m_node_unit_1", "n1"},
+        {"node__0m_register_read_time_0", "node__0m_register_unit_0", "r00"},
+        {"node__1m_register_read_time_1", "node__1m_register_unit_1", "r11"},
+        {"node__1m_register_read_time_2", "node__1m_register_unit_2", "r12"},
+    };
+    // Clock 1, its switching times 1 and 2, switching time 0 of clock 2.
+    const std::vector<Unknown_Field> clocks = {
+        {"clock__1_m_str_guid", "clock__1_m_color", "c1"},
+        {"clock__1__tm__1_m_value", "clock__1__tm__1_m_sun", "t11"},
+        {"clock__1__tm__2_m_value", "clock__1__tm__2_m_sun", "t12"},
+        {"clock__2__tm__0_m_value", "clock__2__tm__0_m_sun", "t20"},
+    };
+    // Device 1, module 0 of device 1, module 1 of device 2 (module keys
+    // carry no device index: the nth of its key in the text).
+    const std::vector<Unknown_Field> bus = {
+        {"m_priority_1", "m_str_serial_1", "d1"},
+        {"io__0m_str_options", "io__0m_serial", "m10", 1},
+        {"io__1m_str_options", "io__1m_serial", "m21", 1},
+    };
+    const std::vector<Unknown_Field> dmx = {
+        {"dmx_1_m_ip_receive", "dmx_1_m_universe", "a1"},
+        {"dmx_1_item_1_m_addr", "dmx_1_item_1_m_curve", "ch11"},
+        {"dmx_1_item_2_m_addr", "dmx_1_item_2_m_curve", "ch12"},
+    };
+    ZT_Modbus_Register new_register;
+    new_register.m_register_name = "Neu";
+    ZT_Settings_Clock::Timer new_timer;
+    new_timer.m_hour = 12;
+    return {
+        {"Modbus: node 0 removed, a register of node 1 edited", "ZT_Settings_MODBUS_MASTER", {}, master,
+         both<M>([](M &r) { r.m_list_node.remove(0); }, edit_reg(0, 1)),
+         {{"m_node_tcp_close_0", "m_node_unit_0", "n1"},
+          {"node__0m_register_read_time_1", "node__0m_register_unit_1", "r11"},
+          {"node__0m_register_read_time_2", "node__0m_register_unit_2", "r12"}}},
+        {"Modbus: a node added, a register of node 1 edited", "ZT_Settings_MODBUS_MASTER", {}, master,
+         both<M>([](M &r) { r.m_list_node.append(ZT_Modbus_Node()); }, edit_reg(1, 1)), master},
+        {"Modbus: register 1 of node 1 removed, one added", "ZT_Settings_MODBUS_MASTER", {}, master,
+         both<M>([](M &r) { r.m_list_node[1].m_list_register.remove(1); },
+                 [new_register](M &r) { r.m_list_node[1].m_list_register.append(new_register); }),
+         {master[0], master[1], master[2], {"node__1m_register_read_time_1", "node__1m_register_unit_1", "r12"}}},
+        {"Modbus: node 1 moved up, a register of node 0 edited", "ZT_Settings_MODBUS_MASTER", {}, master,
+         both<M>([](M &r) { r.m_list_node.move(1, 0); }, edit_reg(1, 0)),
+         {{"m_node_tcp_close_0", "m_node_unit_0", "n1"},
+          {"m_node_tcp_close_1", "m_node_unit_1", "n0"},
+          {"node__1m_register_read_time_0", "node__1m_register_unit_0", "r00"},
+          {"node__0m_register_read_time_1", "node__0m_register_unit_1", "r11"},
+          {"node__0m_register_read_time_2", "node__0m_register_unit_2", "r12"}}},
+        {"Modbus: two alike registers, the first removed", "ZT_Settings_MODBUS_MASTER",
+         as<M>([](M &r) { r.m_list_node[1].m_list_register[1] = r.m_list_node[1].m_list_register[2]; }), master,
+         as<M>([](M &r) { r.m_list_node[1].m_list_register.remove(1); }),
+         {master[0], master[1], master[2], {"node__1m_register_read_time_1", "node__1m_register_unit_1", "r12"}}},
+        {"Uhren: clock 0 removed, a switching time of clock 1 edited", "ZT_Settings_Clock", {}, clocks,
+         both<C>([](C &r) { r.m_list_clock.remove(0); }, [](C &r) { r.m_list_clock[0].m_list_timer[2].m_hour = 1; }),
+         {{"clock__0_m_str_guid", "clock__0_m_color", "c1"},
+          {"clock__0__tm__1_m_value", "clock__0__tm__1_m_sun", "t11"},
+          {"clock__0__tm__2_m_value", "clock__0__tm__2_m_sun", "t12"},
+          {"clock__1__tm__0_m_value", "clock__1__tm__0_m_sun", "t20"}}},
+        {"Uhren: a switching time erased, one added", "ZT_Settings_Clock", {}, clocks,
+         both<C>([](C &r) { r.m_list_clock[1].m_list_timer.remove(1); },
+                 [new_timer](C &r) { r.m_list_clock[1].m_list_timer.append(new_timer); }),
+         {clocks[0], {"clock__1__tm__1_m_value", "clock__1__tm__1_m_sun", "t12"}, clocks[3]}},
+        {"Uhren: clock 2 moved up, clock 1 edited", "ZT_Settings_Clock", {}, clocks,
+         both<C>([](C &r) { r.m_list_clock.move(2, 0); }, [](C &r) { r.m_list_clock[2].m_active = 0; }),
+         {{"clock__0__tm__0_m_value", "clock__0__tm__0_m_sun", "t20"},
+          {"clock__2_m_str_guid", "clock__2_m_color", "c1"},
+          {"clock__2__tm__1_m_value", "clock__2__tm__1_m_sun", "t11"},
+          {"clock__2__tm__2_m_value", "clock__2__tm__2_m_sun", "t12"}}},
+        {"Uhren: two alike switching times, the first erased", "ZT_Settings_Clock",
+         as<C>([](C &r) { r.m_list_clock[1].m_list_timer[1] = r.m_list_clock[1].m_list_timer[2]; }), clocks,
+         as<C>([](C &r) { r.m_list_clock[1].m_list_timer.remove(1); }),
+         {clocks[0], {"clock__1__tm__1_m_value", "clock__1__tm__1_m_sun", "t12"}, clocks[3]}},
+        {"I/O bus: device 0 removed, a module of device 1 edited", "ZT_Settings_IXB", {}, bus,
+         both<X>([](X &r) { r.m_list_device.remove(0); }, [](X &r) { r.m_list_device[0].m_list_io[0].m_priority = 5; }),
+         {{"m_priority_0", "m_str_serial_0", "d1"},
+          {"io__0m_str_options", "io__0m_serial", "m10", 0},
+          bus[2]}},
+        {"I/O bus: module 0 of device 1 removed, one added", "ZT_Settings_IXB", {}, bus,
+         both<X>([](X &r) { r.m_list_device[1].m_list_io.remove(0); },
+                 [](X &r) { r.m_list_device[1].m_list_io.append(ZT_IXB_Module()); }),
+         {bus[0], bus[2]}},
+        {"DMX: adapter 0 removed, a channel of adapter 1 edited", "ZT_Settings_DMX", {}, dmx,
+         both<D>([](D &r) { r.m_list_adapter.remove(0); }, [](D &r) { r.m_list_adapter[0].m_list_channel[1].m_channel = 9; }),
+         {{"dmx_0_m_ip_receive", "dmx_0_m_universe", "a1"},
+          {"dmx_0_item_1_m_addr", "dmx_0_item_1_m_curve", "ch11"},
+          {"dmx_0_item_2_m_addr", "dmx_0_item_2_m_curve", "ch12"}}},
+        {"DMX: channel 1 removed, one added", "ZT_Settings_DMX", {}, dmx,
+         both<D>([](D &r) { r.m_list_adapter[1].m_list_channel.remove(1); },
+                 [](D &r) { r.m_list_adapter[1].m_list_channel.append(ZT_DMX_Channel()); }),
+         {dmx[0], {"dmx_1_item_1_m_addr", "dmx_1_item_1_m_curve", "ch12"}}},
+        {"users: two alike, the first removed", "ZT_Settings_Users",
+         as<U>([](U &r) { r.m_list_user[1] = r.m_list_user[0]; }),
+         {{"m_str_passwd_md5_0", "m_str_rights_0", "u0"}, {"m_str_passwd_md5_1", "m_str_rights_1", "u1"}},
+         as<U>([](U &r) { r.m_list_user.remove(0); }), {{"m_str_passwd_md5_0", "m_str_rights_0", "u1"}}},
+        {"users: one removed, one added", "ZT_Settings_Users", {},
+         {{"m_str_passwd_md5_1", "m_str_rights_1", "u1"}, {"m_str_passwd_md5_2", "m_str_rights_2", "u2"}},
+         both<U>([](U &r) { r.m_list_user.remove(1); }, [](U &r) { r.m_list_user.append(U::make_user("Dora")); }),
+         {{"m_str_passwd_md5_1", "m_str_rights_1", "u2"}}},
+        {"scenes: scene 0 removed, an item of scene 1 edited", "ZT_Settings_Scene", {},
+         {{"scene_1_m_gui_used", "scene_1_m_color", "s1"}, {"scene_1_item_1_m_time", "scene_1_item_1_m_fade", "i11"}},
+         both<S>([](S &r) { r.m_list_scene.remove(0); }, [](S &r) { r.m_list_scene[0].m_list_item[1].m_value = 3; }),
+         {{"scene_0_m_gui_used", "scene_0_m_color", "s1"}, {"scene_0_item_1_m_time", "scene_0_item_1_m_fade", "i11"}}},
+        {"logger view: an address removed, one added", "ZT_Settings_Logger_View", {},
+         {{"m_addr_1", "m_color_1", "v1"}, {"m_addr_2", "m_color_2", "v2"}},
+         both<V>([](V &r) { r.remove_address(ZT_Addr(1, 1, 1)); }, [](V &r) { r.add_address(ZT_Addr(1, 1, 7)); }),
+         {{"m_addr_0", "m_color_0", "v1"}, {"m_addr_1", "m_color_1", "v2"}}},
+    };
+}
+
 } // namespace
 
 class TstSettingsKept : public QObject {
@@ -608,6 +758,10 @@ private slots:
     void kept_through_every_edit();
     void entries_past_a_gap_dropped_data();
     void entries_past_a_gap_dropped();
+    void two_changes_in_one_visit_data();
+    void two_changes_in_one_visit();
+    void members_not_read_dropped_whole_data();
+    void members_not_read_dropped_whole();
 };
 
 void TstSettingsKept::every_row_has_cases()
@@ -839,6 +993,97 @@ void TstSettingsKept::entries_past_a_gap_dropped()
     bool has_kept = true;
     QCOMPARE(visible(round_trip(record, text, Edit(), &has_kept)), visible(expected));
     QVERIFY(!has_kept);
+}
+
+void TstSettingsKept::two_changes_in_one_visit_data()
+{
+    QTest::addColumn<int>("index");
+    const std::vector<Visit_Case> cases = visit_cases();
+    for (int i = 0; i < int(cases.size()); ++i)
+        QTest::newRow(cases[size_t(i)].name) << i;
+}
+
+// Every member still there keeps its own unknown fields under its new
+// keys, a removed one takes its own, a new one has none; in what is written
+// and when that is read again.
+void TstSettingsKept::two_changes_in_one_visit()
+{
+    QFETCH(int, index);
+    const Visit_Case c = visit_cases()[size_t(index)];
+    Records records;
+    ZT_Data *r = records.of(c.record);
+    specs().at(c.record).fill(*r);
+    if (c.prepare)
+        c.prepare(*r);
+    const QByteArray text = tt::with_unknown_fields(r->serialize(), c.before);
+    QVERIFY(!text.isEmpty());
+    Records expected_records;
+    ZT_Data *e = expected_records.of(c.record);
+    specs().at(c.record).fill(*e);
+    if (c.prepare)
+        c.prepare(*e);
+    c.visit(*e);
+    const QByteArray expected = tt::with_unknown_fields(e->serialize(), c.after);
+    QVERIFY(!expected.isEmpty());
+
+    r->set_text(text);
+    QVERIFY(r->has_kept_fields());
+    c.visit(*r);
+    QCOMPARE(visible(r->serialize()), visible(expected));
+    QCOMPARE(visible(round_trip(c.record, r->text(), Edit(), nullptr)), visible(expected));
+}
+
+void TstSettingsKept::members_not_read_dropped_whole_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QByteArray>("expected");
+    using M = ZT_Settings_MODBUS_MASTER;
+    using U = ZT_Settings_Users;
+    // Users 0, 1 and 5 (a gap): user 5 and its unknown field are not read.
+    QByteArray users = filled_text("ZT_Settings_Users");
+    users.replace("_2\x02", "_5\x02");
+    users = tt::with_unknown_fields(users, {{"m_str_passwd_md5_5", "m_str_rights_5", "x"},
+                                            {"m_str_passwd_md5_1", "m_str_rights_1", "y"}});
+    QByteArray users_expected = filled_text("ZT_Settings_Users", as<U>([](U &r) {
+        r.m_list_user.resize(2);
+        r.m_list_user.append(U::make_user("Dora"));
+    }));
+    users_expected = tt::with_unknown_fields(users_expected, {{"m_str_passwd_md5_1", "m_str_rights_1", "y"}});
+    QTest::newRow("users past a gap, one added") << QByteArray("ZT_Settings_Users") << users << 0 << users_expected;
+    // Node 1's registers past a gap (register 0 missing): their unknown
+    // fields, also one before a register's first field, are not read.
+    QByteArray regs = filled_text("ZT_Settings_MODBUS_MASTER");
+    regs = tt::with_unknown_fields(regs, {{"node__1m_register_read_time_1", "node__1m_register_unit_1", "x"},
+                                          {"node__1m_register_unit_1", "node__1m_register_zz_2", "z"},
+                                          {"m_node_tcp_close_1", "m_node_unit_1", "n1"}});
+    regs.replace("node__1m_register_activ_0\x02", "node__1m_register_off_0\x02");
+    QByteArray regs_expected = filled_text("ZT_Settings_MODBUS_MASTER", as<M>([](M &r) {
+        r.m_list_node[1].m_list_register.clear();
+        r.m_list_node[1].m_list_register.append(ZT_Modbus_Register());
+    }));
+    regs_expected = tt::with_unknown_fields(regs_expected, {{"m_node_tcp_close_1", "m_node_unit_1", "n1"}});
+    QTest::newRow("registers past a gap, one added")
+        << QByteArray("ZT_Settings_MODBUS_MASTER") << regs << 1 << regs_expected;
+}
+
+// A member that is not read (past a list's gap) is dropped with its unknown
+// fields: a member added later at its index has none of them.
+void TstSettingsKept::members_not_read_dropped_whole()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QByteArray, text);
+    QFETCH(int, edit);
+    QFETCH(QByteArray, expected);
+    QVERIFY(!text.isEmpty() && !expected.isEmpty());
+    using M = ZT_Settings_MODBUS_MASTER;
+    using U = ZT_Settings_Users;
+    const std::vector<Edit> adds = {
+        as<U>([](U &r) { r.m_list_user.append(U::make_user("Dora")); }),
+        as<M>([](M &r) { r.m_list_node[1].m_list_register.append(ZT_Modbus_Register()); }),
+    };
+    QCOMPARE(visible(round_trip(record, text, adds[size_t(edit)], nullptr)), visible(expected));
 }
 
 TARNO_TEST_APPLESS_MAIN(TstSettingsKept)
