@@ -1,6 +1,8 @@
 // Parse time of the Modbus master settings at full size (64 nodes with 1024
 // registers each), against half and quarter size to show the linear pass,
-// and with lists below their caps, where each list ends with a failed lookup.
+// and with lists below their caps, where each list ends with a failed lookup;
+// and with a newer version's unknown field in every node and register, at
+// full, half and quarter size, which each member holds and writes back.
 // Beside each, the bare floor (bench_bare.h) scans the same text and writes
 // it back. Exits 1 when a goal is missed or a check fails.
 #include "settings_records/zt_settings_modbus.h"
@@ -45,6 +47,35 @@ ZT_Settings_MODBUS_MASTER make_master(int nodes, int registers)
         }
     }
     return m;
+}
+
+// text with an unknown field after each node's name and each register's
+// name (the key with "_zz" in front of its index).
+QByteArray with_unknown(const QByteArray &text)
+{
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 4);
+    int from = 0;
+    while (from < text.size()) {
+        const int stx = text.indexOf('\x02', from);
+        const int etx = stx < 0 ? -1 : text.indexOf('\x03', stx);
+        if (etx < 0)
+            break;
+        out.append(text.constData() + from, etx + 1 - from);
+        const QByteArray key = text.mid(from, stx - from);
+        const int name = key.indexOf("m_register_name_") >= 0 ? key.indexOf("m_register_name_") : key.indexOf("m_node_name_");
+        if (name >= 0) {
+            const int cut = key.lastIndexOf('_');
+            out.append(key.left(cut)).append("_zz").append(key.mid(cut)).append("\x02" "7\x03");
+        }
+        from = etx + 1;
+    }
+    return out;
+}
+
+int count_of(const QByteArray &text, const char *part)
+{
+    return text.count(part);
 }
 
 struct Case {
@@ -97,12 +128,29 @@ int main(int argc, char **argv)
     bench::keep_freed_memory();
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     // Below the caps (64 x 1000) every list ends with a lookup that finds nothing.
-    std::vector<Case> cases(4);
-    const int sizes[4][2] = {{16, 1024}, {32, 1024}, {64, 1024}, {64, 1000}};
-    for (int i = 0; i < 4; ++i) {
+    std::vector<Case> cases(7);
+    const int sizes[7][2] = {{16, 1024}, {32, 1024}, {64, 1024}, {64, 1000}, {16, 1024}, {32, 1024}, {64, 1024}};
+    for (int i = 0; i < 7; ++i) {
         cases[i].nodes = sizes[i][0];
         cases[i].registers = sizes[i][1];
         cases[i].text = make_master(cases[i].nodes, cases[i].registers).serialize();
+        if (i >= 4)
+            cases[i].text = with_unknown(cases[i].text);
+    }
+    // The unknown fields go with their members: node 0 removed and a
+    // register of node 1 edited, every other member keeps its own.
+    {
+        ZT_Settings_MODBUS_MASTER m;
+        m.set_text(cases[6].text);
+        m.m_list_node.remove(0);
+        m.m_list_node[0].m_list_register[1].m_register_address = 4711;
+        const QByteArray edited = m.serialize();
+        const int regs = count_of(edited, "m_register_name_zz_");
+        const int nodes = count_of(edited, "m_node_name_zz_");
+        if (regs != 63 * 1024 || nodes != 63 || count_of(edited, "node__0m_register_name_zz_1\x02") != 1) {
+            std::fprintf(stderr, "unknown fields lost after an edit: %d registers, %d nodes\n", regs, nodes);
+            return 1;
+        }
     }
     for (Case &c : cases) // warm-up, not counted
         run_case(c);
@@ -120,12 +168,20 @@ int main(int argc, char **argv)
                     c.registers, c.text.size(), c.parse.wall_median(), c.parse.cpu_median(),
                     c.serialize.wall_median(), c.serialize.cpu_median(), c.xml.wall_median(), c.xml.cpu_median(),
                     c.bare_scan.wall_median(), c.bare_scan.cpu_median(), c.bare_write.wall_median(),
-                    c.bare_write.cpu_median(), c.registers < 1024 ? "  (lists below their caps)" : "");
+                    c.bare_write.cpu_median(),
+                    c.text.contains("_zz_") ? "  (unknown fields)" : c.registers < 1024 ? "  (lists below their caps)" : "");
     bench::Goals goals;
     std::printf("ratios, median of the rounds' pairs:\n");
     bench::ratio_goal(goals, "parse 64 x 1000 / 64 x 1024", cases[3].parse, cases[2].parse, 1.5);
     bench::ratio_goal(goals, "serialise 64 x 1024 / 32 x 1024", cases[2].serialize, cases[1].serialize, 2.2);
     bench::ratio_goal(goals, "parse 64 x 1024 / 32 x 1024", cases[2].parse, cases[1].parse, 2.2);
+    // Memory-bound: the reader's key index and the members' tables outgrow
+    // the caches as the text doubles (the instructions double, 1.97 under
+    // callgrind at 4 and 8 nodes); a pass that grew with the square would be 4.
+    bench::ratio_goal(goals, "unknown fields: parse 32 x 1024 / 16 x 1024", cases[5].parse, cases[4].parse, 2.7);
+    bench::ratio_goal(goals, "unknown fields: parse 64 x 1024 / 32 x 1024", cases[6].parse, cases[5].parse, 2.7);
+    bench::ratio_goal(goals, "unknown fields: serialise 32 x 1024 / 16 x 1024", cases[5].serialize, cases[4].serialize, 2.2);
+    bench::ratio_goal(goals, "unknown fields: serialise 64 x 1024 / 32 x 1024", cases[6].serialize, cases[5].serialize, 2.2);
     std::printf("against the bare floor (no target):\n");
     bench::print_figure("parse / bare scan, 64 x 1024", cases[2].parse, cases[2].bare_scan);
     bench::print_figure("serialise / bare write, 64 x 1024", cases[2].serialize, cases[2].bare_write);

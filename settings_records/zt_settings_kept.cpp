@@ -299,9 +299,11 @@ void ZT_Settings_Data::keep_unread_fields(const std::vector<int> &reads)
     // The fields read, as the record writes them, with the member objects.
     Zs_Shape base;
     base.entries[0].unknown = &m_unknown;
+    base.fields.reserve(spans.size());
     QByteArray written;
     {
         ZT_Settings_Writer w(written, &base);
+        written.reserve(text.size());
         write_fields(w);
     }
     base.finish();
@@ -337,51 +339,49 @@ void ZT_Settings_Data::keep_unread_fields(const std::vector<int> &reads)
     // Each field of the text: its place among the fields written (-1 none),
     // or, not read, whether the record writes its name (a member not read).
     enum Kind : char { Unknown, Read, Unread_Member };
-    std::vector<Kind> kind(spans.size(), Unknown);
-    std::vector<int> place(spans.size(), -1);
-    std::vector<uint64_t> name(spans.size(), 0);
+    const int n = int(spans.size());
+    std::vector<Kind> kind(size_t(n), Unknown);
+    std::vector<int> place(size_t(n), -1);
+    const auto key_at = [&](int i) {
+        const zt_kept::Span &s = spans[size_t(i)];
+        return key_of(text, s.start, s.stx);
+    };
     int pos = -1;
-    for (size_t i = 0; i < spans.size(); ++i) {
-        const zt_kept::Span &s = spans[i];
-        const std::string_view key = key_of(text, s.start, s.stx);
-        name[i] = zs_name_hash(key.data(), int(key.size()));
-        if (read[i]) {
+    for (int i = 0; i < n; ++i) {
+        const std::string_view key = key_at(i);
+        if (read[size_t(i)]) {
+            kind[size_t(i)] = Read;
             const int at = place_of(key, pos);
-            kind[i] = Read;
             if (at >= 0) {
-                place[i] = at;
+                place[size_t(i)] = at;
                 pos = std::max(pos, at);
             }
-        } else if (of_name.count(name[i])) {
-            kind[i] = Unread_Member;
+        } else if (of_name.count(zs_name_hash(key.data(), int(key.size())))) {
+            kind[size_t(i)] = Unread_Member;
         }
     }
-    // The nearest field before and after each that is no unknown one, and
-    // the nearest read one with its place.
-    const int n = int(spans.size());
-    std::vector<int> prev_known(size_t(n), -1), next_known(size_t(n), -1), prev_read(size_t(n), -1),
-        next_read(size_t(n), -1);
-    for (int i = 0, known = -1, at = -1; i < n; ++i) {
-        prev_known[size_t(i)] = known;
-        prev_read[size_t(i)] = at;
-        if (kind[size_t(i)] != Unknown)
-            known = i;
-        if (place[size_t(i)] >= 0)
-            at = place[size_t(i)];
-    }
-    for (int i = n - 1, known = -1, at = -1; i >= 0; --i) {
-        next_known[size_t(i)] = known;
-        next_read[size_t(i)] = at;
-        if (kind[size_t(i)] != Unknown)
-            known = i;
-        if (place[size_t(i)] >= 0)
-            at = place[size_t(i)];
-    }
-    std::vector<std::vector<Zs_Unknown_Field>> held(base.entries.size());
-    bool any = false;
+    // The unknown fields with the entry that holds each, in text order.
+    std::vector<std::pair<int, Zs_Unknown_Field>> found;
+    // The nearest fields before and after that are no unknown ones, and the
+    // nearest read ones (their places); those after move forward only.
+    int prev_known = -1, prev_read = -1, next_known = -1, next_read = -1;
     for (int i = 0; i < n; ++i) {
-        if (kind[size_t(i)] != Unknown)
+        if (kind[size_t(i)] != Unknown) {
+            prev_known = i;
+            if (place[size_t(i)] >= 0)
+                prev_read = place[size_t(i)];
             continue;
+        }
+        if (next_known <= i) {
+            next_known = i + 1;
+            while (next_known < n && kind[size_t(next_known)] == Unknown)
+                ++next_known;
+        }
+        if (next_read <= i) {
+            next_read = i + 1;
+            while (next_read < n && place[size_t(next_read)] < 0)
+                ++next_read;
+        }
         const zt_kept::Span &s = spans[size_t(i)];
         const QByteArray key(text.constData() + s.start, s.stx - s.start);
         // The innermost member around it whose key shape it has: a member
@@ -389,21 +389,22 @@ void ZT_Settings_Data::keep_unread_fields(const std::vector<int> &reads)
         // members of the read fields before and after it.
         int best_depth = -1;
         int owner = -1; // -1 with best_depth >= 0: a member not read
-        for (const int k : {prev_known[size_t(i)], next_known[size_t(i)]}) {
+        for (const int k : {prev_known, next_known < n ? next_known : -1}) {
             if (k < 0 || kind[size_t(k)] != Unread_Member)
                 continue;
-            const Zs_Entry &like = base.entries[size_t(base.fields[size_t(of_name.at(name[size_t(k)]).front())].entry)];
-            const zt_kept::Span &ks = spans[size_t(k)];
+            const std::string_view near = key_at(k);
+            const int like_field = of_name.at(zs_name_hash(near.data(), int(near.size()))).front();
+            const Zs_Entry &like = base.entries[size_t(base.fields[size_t(like_field)].entry)];
             QByteArray prefix;
             int index = -1;
             if (like.parent >= 0 && like.depth > best_depth &&
-                member_of_key(QByteArray(text.constData() + ks.start, ks.stx - ks.start), like, &prefix, &index) &&
+                member_of_key(QByteArray(near.data(), int(near.size())), like, &prefix, &index) &&
                 has_shape(key, prefix, index)) {
                 best_depth = like.depth;
                 owner = -1;
             }
         }
-        for (const int f : {prev_read[size_t(i)], next_read[size_t(i)]}) {
+        for (const int f : {prev_read, next_read < n ? place[size_t(next_read)] : -1}) {
             for (int e = f < 0 ? 0 : base.fields[size_t(f)].entry; e >= 0; e = base.entries[size_t(e)].parent) {
                 const Zs_Entry &entry = base.entries[size_t(e)];
                 if (e == 0 || has_shape(key, entry.prefix, entry.index)) {
@@ -422,26 +423,26 @@ void ZT_Settings_Data::keep_unread_fields(const std::vector<int> &reads)
         const int cut = index_suffix(e.index).size();
         u.own = key.mid(e.prefix.size(), key.size() - e.prefix.size() - cut);
         u.value = text.mid(s.stx + 1, s.etx - s.stx - 1);
-        const int after = prev_read[size_t(i)];
-        u.at_start = after < 0 || after < e.first || after > e.last;
+        u.at_start = prev_read < 0 || prev_read < e.first || prev_read > e.last;
         if (!u.at_start) {
-            u.after_name = base.fields[size_t(after)].name;
+            u.after_name = base.fields[size_t(prev_read)].name;
             const std::vector<int> &same = of_name.at(u.after_name);
-            u.after_nth = int(std::lower_bound(same.begin(), same.end(), after) -
+            u.after_nth = int(std::lower_bound(same.begin(), same.end(), prev_read) -
                               std::lower_bound(same.begin(), same.end(), e.first));
         }
-        held[size_t(owner)].push_back(std::move(u));
-        any = true;
+        found.emplace_back(owner, std::move(u));
     }
-    if (!any)
+    if (found.empty())
         return;
-    for (size_t e = 0; e < held.size(); ++e) {
-        if (held[e].empty())
-            continue;
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto &x, const auto &y) { return x.first < y.first; });
+    for (size_t k = 0; k < found.size();) {
+        const int entry = found[k].first;
         auto items = std::make_shared<Zs_Unknown>();
-        items->fields = std::move(held[e]);
+        for (; k < found.size() && found[k].first == entry; ++k)
+            items->fields.push_back(std::move(found[k].second));
         // The member objects are this record's own, written just now.
-        const_cast<ZT_Unknown_Fields *>(base.entries[e].unknown)->m_items = std::move(items);
+        const_cast<ZT_Unknown_Fields *>(base.entries[size_t(entry)].unknown)->m_items = std::move(items);
     }
     m_read_unknown = true;
 }
