@@ -82,7 +82,9 @@
 // zs_read_list(r, list, fields, keys, cap, each): the list is emptied, member
 // i is read for i = 0 .. cap-1 until its terminator ends the list; "each"
 // (optional) is called as each(member, i, member_prefix) after a member's own
-// fields (write or read) - nested lists go there. No count is stored.
+// fields (write or read) - nested lists go there. No count is stored. Every
+// member type has a ZT_Unknown_Fields m_unknown, written with the member;
+// a list written by hand opens a ZT_Member_Scope with it for each member.
 //
 // ---------------------------------------------------------------------------
 // XML (ZT_Xml_Line)
