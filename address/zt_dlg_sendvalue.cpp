@@ -11,6 +11,7 @@
 #include "model/zt_eis.h"
 #include "settings_records/zt_settings_knx.h"
 #include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_typed_sections.h"
 #include "ui_zt_dlg_sendvalue.h"
 
 namespace {
@@ -76,6 +77,8 @@ CZT_Dlg_SendValue::CZT_Dlg_SendValue(QWidget *parent, ZT_Address_Host *host)
         m_ui->m_comboBox_data_typ->addItem(QString::fromUtf8(get_eis_type_name(t)));
     m_ui->m_timeEdit->setTime(QTime::currentTime());
     m_ui->m_dateEdit->setDate(QDate::currentDate());
+    zt_typed_sections(m_ui->m_timeEdit);
+    zt_typed_sections(m_ui->m_dateEdit);
 }
 
 CZT_Dlg_SendValue::~CZT_Dlg_SendValue()
@@ -186,6 +189,8 @@ void CZT_Dlg_SendValue::on_m_lineEdit_string_textEdited(const QString &text)
 
 void CZT_Dlg_SendValue::on_m_pushButton_send_clicked()
 {
+    // A half-typed date or time is taken as leaving its field takes it.
+    zt_take_typed(this);
     const Send_Type_Row *row = send_type_row(m_addr_db.m_data_typ);
     const int page = row && row->page >= 0 ? row->page : m_ui->m_stackedWidget->currentIndex();
     switch (page) {

@@ -35,6 +35,7 @@
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_globals.h"
 #include "tarno_valis_common/zt_msg_sender.h"
+#include "tarno_valis_common/zt_typed_sections.h"
 
 namespace {
 
@@ -154,12 +155,14 @@ void CZT_Logger_Main_Form::build_widgets()
     m_date_from->setObjectName(QStringLiteral("m_date_from"));
     m_date_from->setCalendarPopup(true);
     m_date_from->setDateTime(now.addDays(-1));
+    zt_typed_sections(m_date_from);
     h->addWidget(m_date_from);
     h->addWidget(new QLabel(tr("Bis:"), m_bar));
     m_date_to = new QDateEdit(m_bar);
     m_date_to->setObjectName(QStringLiteral("m_date_to"));
     m_date_to->setCalendarPopup(true);
     m_date_to->setDateTime(now);
+    zt_typed_sections(m_date_to);
     h->addWidget(m_date_to);
 
     m_btn_info = make_button("m_button_info", tr("Info"), ":/images/icons/edit.png");
@@ -512,6 +515,8 @@ void CZT_Logger_Main_Form::slot_button_update_clicked(int code)
         return;
     }
     if (code == k_range_from_fields) {
+        // The focus may still be in a field: a half-typed date is taken here.
+        zt_take_typed(m_bar);
         m_date_from->setTime(QTime(0, 0));
         m_date_to->setTime(QTime(0, 0));
     }

@@ -6,8 +6,8 @@
 
 #include "address/zt_dlg_dock_address_drop_label.h"
 #include "hardware/controller/zt_hw_drop_label.h"
-#include "hardware/controller/zt_hw_typed_sections.h"
 #include "store/zt_project_store.h"
+#include "tarno_valis_common/zt_typed_sections.h"
 #include "ui_zt_hw_settings_clock.h"
 
 using namespace zt_clock;
@@ -57,8 +57,8 @@ CZT_HW_Settings_Clock::CZT_HW_Settings_Clock(QWidget *parent, ZT_HW_Form *owner)
     ui->m_dateTimeEdit_tm_date->setDisplayFormat(QStringLiteral("dd.MM HH:mm"));
     ui->m_dateTimeEdit_tm_date->setDateTime(now);
     ui->m_timeEdit_tm_time->setTime(now.time());
-    zt_hw_typed_sections(ui->m_timeEdit_tm_time);
-    zt_hw_typed_sections(ui->m_dateTimeEdit_tm_date);
+    zt_typed_sections(ui->m_timeEdit_tm_time);
+    zt_typed_sections(ui->m_dateTimeEdit_tm_date);
     if (ZT_Data *r = record())
         m_str_snapshot = r->serialize();
     m_updating = false;
@@ -103,10 +103,8 @@ void CZT_HW_Settings_Clock::sync_settings(bool to_project)
 {
     // A date or time still being typed is taken as leaving its field takes
     // it (into every selected switching time) before the tree is stored.
-    if (to_project && !m_updating) {
-        ui->m_timeEdit_tm_time->interpretText();
-        ui->m_dateTimeEdit_tm_date->interpretText();
-    }
+    if (to_project && !m_updating)
+        zt_take_typed(this);
     CZT_HW_Settings_Base::sync_settings(to_project);
 }
 

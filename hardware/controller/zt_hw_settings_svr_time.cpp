@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "model/zt_msg_ids.h"
+#include "tarno_valis_common/zt_typed_sections.h"
 #include "ui_zt_hw_settings_svr_time.h"
 
 const CZT_HW_Settings_Svr_Time::Messages &CZT_HW_Settings_Svr_Time::messages()
@@ -28,6 +29,7 @@ CZT_HW_Settings_Svr_Time::CZT_HW_Settings_Svr_Time(QWidget *parent, ZT_HW_Form *
     ui->setupUi(this);
     set_frame(ui->m_frame_bg);
     ui->m_dateTimeEdit->setDateTime(QDateTime::currentDateTime());
+    zt_typed_sections(ui->m_dateTimeEdit);
 }
 
 CZT_HW_Settings_Svr_Time::~CZT_HW_Settings_Svr_Time()
@@ -52,6 +54,8 @@ void CZT_HW_Settings_Svr_Time::on_m_pushButton_save_date_time_clicked()
 {
     ui->m_label_svr_time->setText(tr("Funktion wird ausgeführt, Bitte warten..."));
     enable_save(false);
+    // The button takes no focus: a half-typed time is taken here.
+    zt_take_typed(ui->m_dateTimeEdit);
     const QByteArray text = ui->m_dateTimeEdit->dateTime().toString(QLatin1String(k_time_format)).toLatin1();
     messages().send(m_owner, zt_msg::k_time_set, text);
 }

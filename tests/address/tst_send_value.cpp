@@ -1,5 +1,6 @@
 // "Wert senden": the type table (page, range, focus) and the bytes that
-// reach the fake controller on 127.0.0.1 for each page.
+// reach the fake controller on 127.0.0.1 for each page, the date and time
+// typed with the keys too.
 #include <QtTest>
 
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include "model/zt_eis.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"
+#include "support/typed_dates.h"
 
 class Tst_Send_Value : public QObject {
     Q_OBJECT
@@ -201,6 +203,69 @@ private slots:
         if (typ == 15 && input.size() > 254)
             QCOMPARE(QByteArray(reinterpret_cast<const char *>(m_dlg->m_addr_db.m_data), k_addr_data_size),
                      QByteArray(255, 'x'));
+    }
+
+    // Typed after a click or Ctrl+A, then "Senden" clicked or Return, right
+    // away or after Tab. The date field has the focus when the dialog opens
+    // (a click then puts the caret where it lands); "from": the click comes
+    // from the address field.
+    void typed_date_time_sent_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<bool>("from");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("confirm"); // "send", "tab send", "return" (it sends), "return send"
+        QTest::addColumn<QByteArray>("bytes");
+        const int click = int(tt::Date_Start::click);
+        const int click_text = int(tt::Date_Start::click_text);
+        const int select_all = int(tt::Date_Start::select_all);
+        // The host's day is a Sunday (7 in bits 5 to 7).
+        QTest::newRow("time: click, digits, Senden")
+            << 3 << false << click << "134510" << "send" << QByteArray("\xED\x2D\x0A", 3);
+        QTest::newRow("time: Ctrl+A, digits, Tab, Senden")
+            << 3 << false << select_all << "071509" << "tab send" << QByteArray("\xE7\x0F\x09", 3);
+        QTest::newRow("time: click, digits, Return, Senden")
+            << 3 << false << click << "220001" << "return send" << QByteArray("\xF6\x00\x01", 3);
+        QTest::newRow("time: second half typed, Senden")
+            << 3 << false << click << "13451" << "send" << QByteArray("\xED\x2D\x01", 3);
+        QTest::newRow("date: click on the day, digits, Senden")
+            << 4 << false << click_text << "31122024" << "send" << QByteArray("\x1F\x0C\x18", 3);
+        QTest::newRow("date: click from the address, digits, Tab, Senden")
+            << 4 << true << click << "29022028" << "tab send" << QByteArray("\x1D\x02\x1C", 3);
+        QTest::newRow("date: Ctrl+A, digits, Senden")
+            << 4 << false << select_all << "05031995" << "send" << QByteArray("\x05\x03\x5F", 3);
+        QTest::newRow("date: Ctrl+A, digits, Return")
+            << 4 << false << select_all << "01012031" << "return" << QByteArray("\x01\x01\x1F", 3);
+    }
+    void typed_date_time_sent()
+    {
+        QFETCH(int, typ);
+        QFETCH(bool, from);
+        QFETCH(int, start);
+        QFETCH(QString, keys);
+        QFETCH(QString, confirm);
+        QFETCH(QByteArray, bytes);
+        open(typ);
+        QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+        QDateTimeEdit *field = typ == 3 ? static_cast<QDateTimeEdit *>(w<QTimeEdit>("m_timeEdit"))
+                                        : w<QDateEdit>("m_dateEdit");
+        // January: a day typed first is not cut to a shorter month.
+        field->setDateTime(QDateTime(QDate(2020, 1, 4), QTime(4, 4, 4)));
+        if (from)
+            tt::click(w<QSpinBox>("m_spinBox_ug"));
+        tt::type_date(field, tt::Date_Start(start), keys);
+        if (confirm.startsWith(QLatin1String("tab")))
+            QTest::keyClick(field, Qt::Key_Tab);
+        if (confirm.startsWith(QLatin1String("return")))
+            QTest::keyClick(field, Qt::Key_Return);
+        if (confirm.endsWith(QLatin1String("send")))
+            QTest::mouseClick(w<QPushButton>("m_pushButton_send"), Qt::LeftButton);
+        const QList<at::Sent_Tgm> got = sent(1);
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(got.first().data_typ, typ);
+        QCOMPARE(got.first().group, ZT_Addr(1, 2, 3));
+        QCOMPARE(got.first().data.toHex(' '), bytes.toHex(' '));
     }
 
     void text_outside_latin1_not_sent()

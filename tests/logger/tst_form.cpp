@@ -1,5 +1,5 @@
 // The data-monitoring form: time ranges sent as 556 (fixed clock, Berlin
-// time), menus, buttons, views and the modified mark, settings upload,
+// time), from the date fields typed with the keys too, menus, buttons, views and the modified mark, settings upload,
 // stored splitter state, help, live view, zoom, tool tip and value axis.
 #include "logger_test_util.h"
 
@@ -11,6 +11,7 @@
 #include <qcustomplot.h>
 
 #include "support/test_registry.h"
+#include "support/typed_dates.h"
 
 namespace {
 
@@ -182,6 +183,63 @@ private slots:
         QCOMPARE(qint64(range_of(m).second), end);
         QCOMPARE(m_form->date_from()->time(), QTime(0, 0));
         QCOMPARE(m_form->date_to()->time(), QTime(0, 0));
+    }
+
+    // "Von:" and "Bis:" typed after a click or Ctrl+A, then "Daten laden"
+    // (which takes no focus) with "Aus Eingabefeld"; a half-typed day is
+    // taken as Tab takes it. "Von:" has the focus when the form shows: a
+    // click into it puts the caret where it lands, here on the day.
+    void typed_range_sent_data()
+    {
+        QTest::addColumn<int>("from_start");
+        QTest::addColumn<QString>("from_keys");
+        QTest::addColumn<int>("to_start"); // -1: Tab from "Von:"
+        QTest::addColumn<QString>("to_keys");
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("last");
+        const int click = int(tt::Date_Start::click);
+        const int click_text = int(tt::Date_Start::click_text);
+        const int select_all = int(tt::Date_Start::select_all);
+        QTest::newRow("click, digits") << click_text << "030624" << click << "090624" << berlin(2024, 6, 3, 2)
+                                       << berlin(2024, 6, 9, 2);
+        QTest::newRow("Ctrl+A, digits") << select_all << "281223" << select_all << "020124"
+                                        << berlin(2023, 12, 28, 1) << berlin(2024, 1, 2, 1);
+        QTest::newRow("click, digits, Tab, digits") << click_text << "010524" << -1 << "050524"
+                                                    << berlin(2024, 5, 1, 2) << berlin(2024, 5, 5, 2);
+        QTest::newRow("click, day half typed") << click_text << "050624" << click << "1" << berlin(2024, 6, 5, 2)
+                                               << berlin(2024, 6, 1, 2);
+    }
+    void typed_range_sent()
+    {
+        QFETCH(int, from_start);
+        QFETCH(QString, from_keys);
+        QFETCH(int, to_start);
+        QFETCH(QString, to_keys);
+        QFETCH(qint64, first);
+        QFETCH(qint64, last);
+        const tt::Scoped_German_Dates german;
+        make_form(false);
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QVERIFY(m_form->date_from()->hasFocus());
+        QCOMPARE(m_form->date_from()->displayFormat(), QStringLiteral("dd.MM.yy"));
+        QCOMPARE(m_form->date_to()->date(), QDate(2024, 6, 12));
+        tt::type_date(m_form->date_from(), tt::Date_Start(from_start), from_keys);
+        if (to_start < 0) {
+            QTest::keyClick(m_form->date_from(), Qt::Key_Tab);
+            QVERIFY(m_form->date_to()->hasFocus());
+            QTest::keyClicks(m_form->date_to(), to_keys);
+        } else {
+            tt::type_date(m_form->date_to(), tt::Date_Start(to_start), to_keys);
+        }
+        m_on->fake->clear_received();
+        m_form->menu_choice = CZT_Logger_Main_Form::k_range_from_fields;
+        QTest::mouseClick(m_form->button_update(), Qt::LeftButton);
+        tt::Fake_Message m;
+        QVERIFY(m_on->fake->wait_for_message(556, 5000, &m));
+        QCOMPARE(qint64(range_of(m).first), first);
+        QCOMPARE(qint64(range_of(m).second), last);
     }
 
     void date_fields_follow_short_ranges()

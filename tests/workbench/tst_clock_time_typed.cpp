@@ -13,21 +13,11 @@
 #include "store/zt_project_store.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"
+#include "support/typed_dates.h"
 #include "support/user_edits.h"
 #include "workbench_test_window.h"
 
 namespace {
-
-// The field's point where a click puts the caret at `pos`.
-QPoint caret_point(QDateTimeEdit *field, int pos)
-{
-    auto *edit = field->findChild<QLineEdit *>();
-    const int y = edit->height() / 2;
-    for (int x = 0; x < edit->width(); ++x)
-        if (edit->cursorPositionAt(QPoint(x, y)) == pos)
-            return edit->mapTo(field, QPoint(x, y));
-    return QPoint(-1, -1);
-}
 
 enum class Start {
     click,        // a click into the field
@@ -146,7 +136,7 @@ void Tst_Clock_Time_Typed::typed_time_saved()
     if (c.start == Start::select_all)
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     if (c.start == Start::click_caret4) {
-        const QPoint p = caret_point(field, 4);
+        const QPoint p = tt::caret_point(field, 4);
         QVERIFY(p.x() >= 0);
         tt::click_at(field, p);
     }

@@ -1,7 +1,7 @@
 // Clock page against the fake controller: 320 on show, 321 into the label,
-// 322 from the editor or this computer's clock with both save buttons grey
-// until 323 or the next show, and the synchronisation switches 1324/1326
-// with their answers' boxes.
+// 322 from the editor (set or typed with the keys) or this computer's clock
+// with both save buttons grey until 323 or the next show, and the
+// synchronisation switches 1324/1326 with their answers' boxes.
 #include <QDateTimeEdit>
 #include <QFrame>
 #include <QLabel>
@@ -13,6 +13,7 @@
 #include "support/online_test_util.h"
 #include "support/scoped_language.h"
 #include "support/test_registry.h"
+#include "support/typed_dates.h"
 
 class Tst_Svr_Time : public QObject {
     Q_OBJECT
@@ -86,6 +87,49 @@ private slots:
         QCOMPARE(saves_enabled(), 2);
         QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("Zeitsynchronisierung ausgeführt")});
         QCOMPARE(boxes.titles, QStringList{QStringLiteral("tarnovalis")});
+    }
+
+    // Typed after a click or Ctrl+A, then the button (which takes no focus)
+    // right away or after Tab; a half-typed minute is taken as Tab takes it.
+    void typed_time_sent_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("tab");
+        QTest::addColumn<QByteArray>("sent");
+        const int click = int(tt::Date_Start::click);
+        const int select_all = int(tt::Date_Start::select_all);
+        QTest::newRow("click, digits, button") << click << "2307311947" << false << QByteArray("2031-07-23 19:47");
+        QTest::newRow("click, digits, Tab, button") << click << "2307311947" << true << QByteArray("2031-07-23 19:47");
+        QTest::newRow("Ctrl+A, digits, button") << select_all << "0402290805" << false
+                                               << QByteArray("2029-02-04 08:05");
+        QTest::newRow("Ctrl+A, digits, Tab, button") << select_all << "0402290805" << true
+                                                    << QByteArray("2029-02-04 08:05");
+        QTest::newRow("click, minute half typed, button") << click << "230731194" << false
+                                                         << QByteArray("2031-07-23 19:04");
+    }
+    void typed_time_sent()
+    {
+        QFETCH(int, start);
+        QFETCH(QString, keys);
+        QFETCH(bool, tab);
+        QFETCH(QByteArray, sent);
+        const tt::Scoped_German_Dates german;
+        m_page.reset(new CZT_HW_Settings_Svr_Time(nullptr, &m_rig->host));
+        m_rig->route_to(m_page.get());
+        show_clean();
+        QApplication::setActiveWindow(m_page.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        editor()->setDateTime(QDateTime(QDate(2024, 3, 5), QTime(7, 9)));
+        QCOMPARE(tt::date_keys(editor(), QDateTime(QDate(2031, 7, 23), QTime(19, 47))), QStringLiteral("2307311947"));
+        tt::type_date(editor(), tt::Date_Start(start), keys);
+        if (tab)
+            QTest::keyClick(editor(), Qt::Key_Tab);
+        QTest::mouseClick(button("m_pushButton_save_date_time"), Qt::LeftButton);
+        QVERIFY(m_rig->settle());
+        QCOMPARE(m_rig->sent_ids(), QList<quint32>{322});
+        QCOMPARE(m_rig->fake.received().first().payload, sent + '\0');
+        QCOMPARE(editor()->dateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")).toLatin1(), sent);
     }
 
     void no_answer_until_shown()

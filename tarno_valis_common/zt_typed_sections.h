@@ -10,5 +10,11 @@
 #pragma once
 
 class QDateTimeEdit;
+class QWidget;
 
-void zt_hw_typed_sections(QDateTimeEdit *field);
+void zt_typed_sections(QDateTimeEdit *field);
+
+// Takes what is typed into the date and time fields of root (root itself
+// included) as leaving the field does, a half-typed section too: for a
+// command that uses their values while the focus may still be in one.
+void zt_take_typed(QWidget *root);

@@ -1,4 +1,4 @@
-#include "hardware/controller/zt_hw_typed_sections.h"
+#include "tarno_valis_common/zt_typed_sections.h"
 
 #include <QDateTimeEdit>
 #include <QFocusEvent>
@@ -8,9 +8,9 @@
 
 namespace {
 
-class ZT_HW_Typed_Sections : public QObject {
+class ZT_Typed_Sections : public QObject {
 public:
-    explicit ZT_HW_Typed_Sections(QDateTimeEdit *field)
+    explicit ZT_Typed_Sections(QDateTimeEdit *field)
         : QObject(field), m_field(field), m_edit(field->findChild<QLineEdit *>())
     {
         field->installEventFilter(this);
@@ -88,8 +88,18 @@ private:
 
 } // namespace
 
-void zt_hw_typed_sections(QDateTimeEdit *field)
+void zt_typed_sections(QDateTimeEdit *field)
 {
     if (field)
-        new ZT_HW_Typed_Sections(field);
+        new ZT_Typed_Sections(field);
+}
+
+void zt_take_typed(QWidget *root)
+{
+    if (!root)
+        return;
+    if (auto *field = qobject_cast<QDateTimeEdit *>(root))
+        field->interpretText();
+    for (QDateTimeEdit *field : root->findChildren<QDateTimeEdit *>())
+        field->interpretText();
 }
