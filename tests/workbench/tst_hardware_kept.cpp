@@ -5,6 +5,7 @@
 // each at its member's index; a removed member's go with it, a new or
 // pasted member has none. One window, logged in to the fake controller,
 // for all cases.
+#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
@@ -15,11 +16,13 @@
 
 #include "model/zt_msg_ids.h"
 #include "settings_records/zt_settings_adam.h"
+#include "settings_records/zt_settings_clock.h"
 #include "settings_records/zt_settings_dmx.h"
 #include "settings_records/zt_settings_ixb.h"
 #include "settings_records/zt_settings_knx.h"
 #include "settings_records/zt_settings_mbus.h"
 #include "settings_records/zt_settings_owfs.h"
+#include "settings_records/zt_settings_users.h"
 #include "settings_records/zt_settings_modbus.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
@@ -338,6 +341,91 @@ ZT_ADAM_Module new_dcon(int id)
     return dcon(id, "Digitalmodul, 22 Ein- Ausgänge, 24V", "");
 }
 
+using Clock = ZT_Settings_Clock::Clock;
+using Timer = ZT_Settings_Clock::Timer;
+
+Timer timer(const char *name, int hour)
+{
+    Timer t;
+    t.m_str_name = name;
+    t.m_hour = hour;
+    t.m_month = 1;
+    t.m_day = 1;
+    for (bool &d : t.m_fwekday)
+        d = true;
+    return t;
+}
+
+Clock clock(const char *name, const char *guid, int ug)
+{
+    Clock c;
+    c.m_str_name = name;
+    c.m_str_guid = guid;
+    c.m_addr_db_write = ZT_Addr(1, 3, ug);
+    c.m_list_timer = {timer("Morgen", 6), timer("Abend", 18)};
+    return c;
+}
+
+void fill_clocks(ZT_Project_Store &s)
+{
+    ZT_Settings_Clock &r = s.m_settings_clock;
+    r.m_use_it = 1;
+    r.m_list_clock = {clock("Flur", "{00000000-0000-4000-8000-0000000000c1}", 1),
+                      clock("Garten", "{00000000-0000-4000-8000-0000000000c2}", 2)};
+}
+
+void fill_clocks_alike(ZT_Project_Store &s)
+{
+    ZT_Settings_Clock &r = s.m_settings_clock;
+    r.m_use_it = 1;
+    const Clock c = clock("Flur", "{00000000-0000-4000-8000-0000000000c1}", 1);
+    r.m_list_clock = {c, c};
+}
+
+// A new switching time's date and time are the moment it was made.
+void take_time(Timer &expected, const Timer &saved)
+{
+    expected.m_year = saved.m_year;
+    expected.m_month = saved.m_month;
+    expected.m_day = saved.m_day;
+    expected.m_hour = saved.m_hour;
+    expected.m_minute = saved.m_minute;
+}
+
+Timer new_timer()
+{
+    Timer t = timer("Name Schaltzeit", 0);
+    return t;
+}
+
+QVector<Clock> &clocks(ZT_Project_Store &s)
+{
+    return s.m_settings_clock.m_list_clock;
+}
+
+ZT_Settings_Users::User user(const char *name, const char *password)
+{
+    ZT_Settings_Users::User u;
+    u.m_str_name = name;
+    u.m_str_passwd_md5 = QCryptographicHash::hash(password, QCryptographicHash::Md5).toHex();
+    return u;
+}
+
+void fill_users(ZT_Project_Store &s)
+{
+    s.m_settings_users.m_list_user = {user("anna", "eins"), user("bert", "zwei")};
+}
+
+void fill_users_alike(ZT_Project_Store &s)
+{
+    s.m_settings_users.m_list_user = {user("anna", "eins"), user("anna", "eins")};
+}
+
+QVector<ZT_Settings_Users::User> &users(ZT_Project_Store &s)
+{
+    return s.m_settings_users.m_list_user;
+}
+
 // --- what the user does ---------------------------------------------------------
 
 using Boxes = ot::Box_Watcher;
@@ -382,6 +470,13 @@ void type_in_cell(QWidget *page, int row, int column, const char *text)
     tt::type_over(w, QString::fromUtf8(text));
     if (w)
         QTest::keyClick(w, Qt::Key_Tab);
+}
+
+// "add" clicked, the name and password prompts answered.
+void add_user(QWidget *page, Boxes &boxes)
+{
+    boxes.prompt_answers << QStringLiteral("carl") << QStringLiteral("drei");
+    click_button(page, "m_toolButton_add");
 }
 
 const QStringList k_new_node = {QStringLiteral("Neues Gerät")};
@@ -454,6 +549,21 @@ const Fields k_dmx_alike_unknown = {
     {"dmx_0_m_ip_receive", "dmx_0_m_zz", "a"},
     {"dmx_1_m_ip_receive", "dmx_1_m_zz", "b"},
     {"dmx_1_item_0_m_addr", "dmx_1_item_0_m_zz", "c"},
+};
+
+const Fields k_clock_unknown = {
+    {"m_str_groups", "m_zz_clock", "1"},
+    {"clock__0_m_addr_db_lock_invert_", "clock__0_m_zz", "2"},
+    {"clock__1_m_addr_db_lock_invert_", "clock__1_m_zz", "3"},
+    {"clock__0__tm__1_m_value", "clock__0__tm__1_m_zz", "4"},
+    {"clock__1__tm__0_m_value", "clock__1__tm__0_m_zz", "5"},
+    {"clock__1__tm__1_m_value", "clock__1__tm__1_m_zz", "6"},
+};
+
+const Fields k_clock_alike_unknown = {
+    {"clock__0_m_addr_db_lock_invert_", "clock__0_m_zz", "a"},
+    {"clock__1_m_addr_db_lock_invert_", "clock__1_m_zz", "b"},
+    {"clock__1__tm__1_m_value", "clock__1__tm__1_m_zz", "c"},
 };
 
 // Flat lists: one in the record, one in each member after its key k.
@@ -1131,6 +1241,139 @@ const Kept_Case k_cases[] = {
          s.m_settings_adam.m_list_module[0].m_str_name = "Hof";
      },
      flat_first_gone("m_checksum", "m_modules.m_str_name")},
+
+    // Time switches: clocks and their switching times.
+    {"Uhren: clock 0 removed, switching time 1 of the next renamed", "Uhren", &ZT_Settings_Clock::info, fill_clocks,
+     k_clock_unknown,
+     [](QWidget *p, Boxes &) {
+         click_row(p, {0});
+         click_button(p, "m_toolButton_remove");
+         click_row(p, {0, 1});
+         type_into(p, "m_lineEdit_timer_name", QStringLiteral("Nacht"));
+     },
+     [](ZT_Project_Store &s) {
+         clocks(s).removeFirst();
+         clocks(s)[0].m_list_timer[1].m_str_name = "Nacht";
+     },
+     {{"m_str_groups", "m_zz_clock", "1"},
+      {"clock__0_m_addr_db_lock_invert_", "clock__0_m_zz", "3"},
+      {"clock__0__tm__0_m_value", "clock__0__tm__0_m_zz", "5"},
+      {"clock__0__tm__1_m_value", "clock__0__tm__1_m_zz", "6"}}},
+    {"Uhren: clock added, switching time 0 of clock 1 renamed", "Uhren", &ZT_Settings_Clock::info, fill_clocks,
+     k_clock_unknown,
+     [](QWidget *p, Boxes &) {
+         click_row(p, {1});
+         click_button(p, "m_toolButton_add_clock");
+         click_row(p, {1, 0});
+         type_into(p, "m_lineEdit_timer_name", QStringLiteral("Nacht"));
+     },
+     [](ZT_Project_Store &s) {
+         Clock c;
+         c.m_str_name = "Name Uhr";
+         c.m_list_timer = {new_timer()};
+         clocks(s).append(c);
+         clocks(s)[1].m_list_timer[0].m_str_name = "Nacht";
+     },
+     k_clock_unknown,
+     [](ZT_Project_Store &expected, const ZT_Project_Store &saved) {
+         const Clock made = saved.m_settings_clock.m_list_clock.value(2);
+         clocks(expected)[2].m_str_guid = made.m_str_guid;
+         take_time(clocks(expected)[2].m_list_timer[0], made.m_list_timer.value(0));
+     }},
+    {"Uhren: switching time 1 of clock 0 erased, a new one made there", "Uhren", &ZT_Settings_Clock::info,
+     fill_clocks, k_clock_unknown,
+     [](QWidget *p, Boxes &) {
+         click_row(p, {0, 1});
+         click_button(p, "m_toolButton_remove");
+         click_row(p, {0, 0});
+         click_button(p, "m_toolButton_add_tm");
+     },
+     [](ZT_Project_Store &s) { clocks(s)[0].m_list_timer[1] = new_timer(); },
+     {{"m_str_groups", "m_zz_clock", "1"},
+      {"clock__0_m_addr_db_lock_invert_", "clock__0_m_zz", "2"},
+      {"clock__1_m_addr_db_lock_invert_", "clock__1_m_zz", "3"},
+      {"clock__1__tm__0_m_value", "clock__1__tm__0_m_zz", "5"},
+      {"clock__1__tm__1_m_value", "clock__1__tm__1_m_zz", "6"}},
+     [](ZT_Project_Store &expected, const ZT_Project_Store &saved) {
+         take_time(clocks(expected)[0].m_list_timer[1],
+                   saved.m_settings_clock.m_list_clock.value(0).m_list_timer.value(1));
+     }},
+    {"Uhren: switching time 1 of clock 1 moved up, clock 0 renamed", "Uhren", &ZT_Settings_Clock::info, fill_clocks,
+     k_clock_unknown,
+     [](QWidget *p, Boxes &) {
+         click_row(p, {1, 1});
+         click_button(p, "m_toolButton_up");
+         click_row(p, {0});
+         type_into(p, "m_lineEdit_clock_name", QStringLiteral("Diele"));
+     },
+     [](ZT_Project_Store &s) {
+         std::swap(clocks(s)[1].m_list_timer[0], clocks(s)[1].m_list_timer[1]);
+         clocks(s)[0].m_str_name = "Diele";
+     },
+     {{"m_str_groups", "m_zz_clock", "1"},
+      {"clock__0_m_addr_db_lock_invert_", "clock__0_m_zz", "2"},
+      {"clock__1_m_addr_db_lock_invert_", "clock__1_m_zz", "3"},
+      {"clock__0__tm__1_m_value", "clock__0__tm__1_m_zz", "4"},
+      {"clock__1__tm__0_m_value", "clock__1__tm__0_m_zz", "6"},
+      {"clock__1__tm__1_m_value", "clock__1__tm__1_m_zz", "5"}}},
+    {"Uhren: two alike clocks, the first removed, a switching time renamed", "Uhren", &ZT_Settings_Clock::info,
+     fill_clocks_alike, k_clock_alike_unknown,
+     [](QWidget *p, Boxes &) {
+         click_row(p, {0});
+         click_button(p, "m_toolButton_remove");
+         click_row(p, {0, 0});
+         type_into(p, "m_lineEdit_timer_name", QStringLiteral("Nacht"));
+     },
+     [](ZT_Project_Store &s) {
+         clocks(s).removeFirst();
+         clocks(s)[0].m_list_timer[0].m_str_name = "Nacht";
+     },
+     {{"clock__0_m_addr_db_lock_invert_", "clock__0_m_zz", "b"},
+      {"clock__0__tm__1_m_value", "clock__0__tm__1_m_zz", "c"}}},
+
+    // Users of the operator window.
+    {"Users: user 0 removed, the next renamed", "Benutzerverwaltung", &ZT_Settings_Users::info, fill_users,
+     flat_unknown("", "m_str_passwd_md5"),
+     [](QWidget *p, Boxes &) {
+         click_row(p, {0});
+         click_button(p, "m_toolButton_remove");
+         edit_cell(p, 0, 0, "berta");
+     },
+     [](ZT_Project_Store &s) {
+         users(s).removeFirst();
+         users(s)[0].m_str_name = "berta";
+     },
+     flat_first_gone("", "m_str_passwd_md5")},
+    {"Users: user added, user 1 renamed", "Benutzerverwaltung", &ZT_Settings_Users::info, fill_users,
+     flat_unknown("", "m_str_passwd_md5"),
+     [](QWidget *p, Boxes &b) {
+         add_user(p, b);
+         edit_cell(p, 1, 0, "berta");
+     },
+     [](ZT_Project_Store &s) {
+         users(s).append(user("carl", "drei"));
+         users(s)[1].m_str_name = "berta";
+     },
+     flat_unknown("", "m_str_passwd_md5")},
+    {"Users: user 1 removed, one added", "Benutzerverwaltung", &ZT_Settings_Users::info, fill_users,
+     flat_unknown("", "m_str_passwd_md5"),
+     [](QWidget *p, Boxes &b) {
+         click_row(p, {1});
+         click_button(p, "m_toolButton_remove");
+         add_user(p, b);
+     },
+     [](ZT_Project_Store &s) { users(s)[1] = user("carl", "drei"); },
+     flat_second_gone("", "m_str_passwd_md5")},
+    {"Users: two alike users, the first removed, one added", "Benutzerverwaltung", &ZT_Settings_Users::info,
+     fill_users_alike, flat_unknown("", "m_str_passwd_md5"),
+     [](QWidget *p, Boxes &b) {
+         click_row(p, {0});
+         click_button(p, "m_toolButton_remove");
+         add_user(p, b);
+     },
+     [](ZT_Project_Store &s) { users(s)[0] = users(s)[1];
+                               users(s)[1] = user("carl", "drei"); },
+     flat_first_gone("", "m_str_passwd_md5")},
 };
 
 const QByteArray k_guid = "{6b1d0000-0000-4000-8000-00000000a001}";
@@ -1230,10 +1473,12 @@ void Tst_Hardware_Kept::edit_keeps_unknown_fields()
     m_fake->clear_received();
     m_boxes->answers.clear();
     m_boxes->menu_choices.clear();
+    m_boxes->prompt_answers.clear();
     c.act(page, *m_boxes);
     // Every question and menu answered as meant.
     QCOMPARE(m_boxes->answers, QList<QMessageBox::StandardButton>());
     QCOMPARE(m_boxes->menu_choices, QStringList());
+    QCOMPARE(m_boxes->prompt_answers, QStringList());
     QVERIFY(w->is_modified());
     m_boxes->clear();
     QApplication::setActiveWindow(w);
