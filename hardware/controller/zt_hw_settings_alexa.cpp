@@ -4,6 +4,7 @@
 
 #include "address/zt_addr_link_rows.h"
 #include "gui/framework/zt_gui_control.h"
+#include "hardware/controller/zt_hw_member_rows.h"
 #include "model/zt_eis.h"
 #include "net/zt_address_dock.h"
 #include "store/zt_project_store.h"
@@ -145,8 +146,10 @@ void CZT_HW_Settings_Alexa::record_to_widgets()
     m_tree->clear();
     for (const Device &d : r->m_list_device) {
         QTreeWidgetItem *device = add_device(QString::fromUtf8(d.m_str_name), QString::fromUtf8(d.m_str_id));
+        zt_hw_hold_unknown(device, d.m_unknown);
         for (const ZT_Settings_Alexa::Item &a : d.m_list_item) {
             auto *item = new QTreeWidgetItem(device, k_address);
+            zt_hw_hold_unknown(item, a.m_unknown);
             item->setText(col_addr, QString::fromLatin1(format_addr_text(a.m_addr)));
             if (const ZT_Addr_Db *db = address_db(a.m_addr)) {
                 item->setText(col_comment, QString::fromUtf8(db->m_str_comment));
@@ -175,9 +178,11 @@ void CZT_HW_Settings_Alexa::widgets_to_record()
         Device d;
         d.m_str_name = row->text(col_name).toUtf8();
         d.m_str_id = row->text(col_id).toUtf8();
+        d.m_unknown = zt_hw_unknown_of(row);
         for (int k = 0; k < row->childCount(); ++k) {
             ZT_Settings_Alexa::Item a;
             a.m_addr = parse_addr_text(row->child(k)->text(col_addr).toLatin1());
+            a.m_unknown = zt_hw_unknown_of(row->child(k));
             d.m_list_item.append(a);
         }
         r->m_list_device.append(d);

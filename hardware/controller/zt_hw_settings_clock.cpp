@@ -6,6 +6,7 @@
 
 #include "address/zt_dlg_dock_address_drop_label.h"
 #include "hardware/controller/zt_hw_drop_label.h"
+#include "hardware/controller/zt_hw_member_rows.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_typed_sections.h"
 #include "ui_zt_hw_settings_clock.h"
@@ -127,11 +128,14 @@ void CZT_HW_Settings_Clock::record_to_widgets()
     clocks.reserve(r->m_list_clock.size());
     for (const Clock &c : r->m_list_clock) {
         QTreeWidgetItem *item = clock_to_item(c);
+        zt_hw_hold_unknown(item, c.m_unknown);
         set_clock_icon(item);
         QList<QTreeWidgetItem *> timers;
         timers.reserve(c.m_list_timer.size());
-        for (const Timer &tm : c.m_list_timer)
+        for (const Timer &tm : c.m_list_timer) {
             timers.append(timer_to_item(tm));
+            zt_hw_hold_unknown(timers.last(), tm.m_unknown);
+        }
         item->addChildren(timers);
         clocks.append(item);
     }
@@ -160,9 +164,12 @@ void CZT_HW_Settings_Clock::widgets_to_record()
     for (int i = 0; i < t->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = t->topLevelItem(i);
         Clock c = item_to_clock(item);
+        c.m_unknown = zt_hw_unknown_of(item);
         c.m_list_timer.reserve(item->childCount());
-        for (int j = 0; j < item->childCount(); ++j)
+        for (int j = 0; j < item->childCount(); ++j) {
             c.m_list_timer.append(item_to_timer(item->child(j)));
+            c.m_list_timer.last().m_unknown = zt_hw_unknown_of(item->child(j));
+        }
         r->m_list_clock.append(c);
     }
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());

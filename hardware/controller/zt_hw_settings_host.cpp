@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "hardware/controller/zt_hw_password_cell.h"
+#include "hardware/controller/zt_hw_member_rows.h"
 #include "model/zt_data.h"
 #include "model/zt_msg_ids.h"
 #include "settings_records/zt_settings_family.h"
@@ -67,7 +68,7 @@ CZT_HW_Settings_Host::~CZT_HW_Settings_Host()
     delete ui;
 }
 
-void CZT_HW_Settings_Host::add_row(const ZT_Settings_Host::Host &h)
+QTreeWidgetItem *CZT_HW_Settings_Host::add_row(const ZT_Settings_Host::Host &h)
 {
     const QSignalBlocker block(ui->m_treeWidget);
     auto *row = new QTreeWidgetItem(ui->m_treeWidget);
@@ -83,6 +84,7 @@ void CZT_HW_Settings_Host::add_row(const ZT_Settings_Host::Host &h)
     row->setText(k_col_offset_in, QString::number(h.m_offset_hg_in));
     row->setText(k_col_offset_out, QString::number(h.m_offset_hg_out));
     row->setText(k_col_routing, QString::number(h.m_routing));
+    return row;
 }
 
 void CZT_HW_Settings_Host::resize_columns()
@@ -97,7 +99,7 @@ void CZT_HW_Settings_Host::record_to_widgets()
     if (auto *r = settings<ZT_Settings_Host>()) {
         ui->m_checkbox_useit->setChecked(r->m_use_it != 0);
         for (const ZT_Settings_Host::Host &h : r->m_list_host)
-            add_row(h);
+            zt_hw_hold_unknown(add_row(h), h.m_unknown);
     }
     resize_columns();
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
@@ -128,6 +130,7 @@ void CZT_HW_Settings_Host::widgets_to_record()
             h.m_offset_hg_in = cell_int(row, k_col_offset_in);
             h.m_offset_hg_out = cell_int(row, k_col_offset_out);
             h.m_routing = cell_int(row, k_col_routing);
+            h.m_unknown = zt_hw_unknown_of(row);
             r->m_list_host.append(h);
         }
     }

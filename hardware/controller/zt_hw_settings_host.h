@@ -71,7 +71,7 @@ private slots:
 
 private:
     void on_status(const QByteArray &text);
-    void add_row(const ZT_Settings_Host::Host &host);
+    QTreeWidgetItem *add_row(const ZT_Settings_Host::Host &host);
     void resize_columns();
     // The edit commands: the page is marked when it is visible and its
     // slave table holds its focus.

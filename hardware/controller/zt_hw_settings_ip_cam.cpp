@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QUuid>
 
+#include "hardware/controller/zt_hw_member_rows.h"
 #include "model/zt_msg_ids.h"
 #include "model/zt_network_msg.h"
 #include "store/zt_project_store.h"
@@ -115,8 +116,10 @@ void CZT_HW_Settings_IP_Cam::record_to_widgets()
     ui->m_checkbox_useit->setChecked(r->m_use_it != 0);
     QList<QTreeWidgetItem *> items;
     items.reserve(r->m_list_cam.size());
-    for (const ZT_Settings_IP_Cam::Cam &cam : r->m_list_cam)
+    for (const ZT_Settings_IP_Cam::Cam &cam : r->m_list_cam) {
         items.append(camera_to_item(cam));
+        zt_hw_hold_unknown(items.last(), cam.m_unknown);
+    }
     t->addTopLevelItems(items);
     fit_columns();
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
@@ -131,8 +134,10 @@ void CZT_HW_Settings_IP_Cam::widgets_to_record()
     r->m_use_it = ui->m_checkbox_useit->isChecked() ? 1 : 0;
     r->m_list_cam.clear();
     r->m_list_cam.reserve(t->topLevelItemCount());
-    for (int i = 0; i < t->topLevelItemCount(); ++i)
+    for (int i = 0; i < t->topLevelItemCount(); ++i) {
         r->m_list_cam.append(item_to_camera(t->topLevelItem(i)));
+        r->m_list_cam.last().m_unknown = zt_hw_unknown_of(t->topLevelItem(i));
+    }
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
 }
 

@@ -16,6 +16,7 @@
 #include "address/zt_dlg_dock_address_drop_label.h"
 #include "address/zt_dlg_dock_address_item.h"
 #include "gui/framework/zt_gui_control_container.h"
+#include "hardware/controller/zt_hw_member_rows.h"
 #include "model/zt_msg_ids.h"
 #include "net/zt_address_dock.h"
 #include "store/zt_project_store.h"
@@ -454,8 +455,12 @@ void CZT_HW_Settings_Scene::record_to_widgets()
     for (const Scene &s : r->m_list_scene) {
         auto *row = new QTreeWidgetItem(k_row_scene);
         fill_scene_row(row, s);
-        for (const Item &it : s.m_list_item)
-            fill_address_row(new QTreeWidgetItem(row, k_row_address), it);
+        zt_hw_hold_unknown(row, s.m_unknown);
+        for (const Item &it : s.m_list_item) {
+            auto *child = new QTreeWidgetItem(row, k_row_address);
+            fill_address_row(child, it);
+            zt_hw_hold_unknown(child, it.m_unknown);
+        }
         rows.append(row);
     }
     m_tree->addTopLevelItems(rows);
@@ -477,10 +482,12 @@ void CZT_HW_Settings_Scene::widgets_to_record()
         QTreeWidgetItem *row = m_tree->topLevelItem(i);
         Scene s;
         read_scene_row(row, s);
+        s.m_unknown = zt_hw_unknown_of(row);
         sort_Visu(row);
         for (int j = 0; j < row->childCount(); ++j) {
             Item it;
             read_address_row(row->child(j), it);
+            it.m_unknown = zt_hw_unknown_of(row->child(j));
             s.m_list_item.append(it);
         }
         r->m_list_scene.append(s);

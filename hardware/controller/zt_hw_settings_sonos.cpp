@@ -7,6 +7,7 @@
 
 #include "address/zt_addr_link_rows.h"
 #include "hardware/controller/zt_hw_cell_table.h"
+#include "hardware/controller/zt_hw_member_rows.h"
 #include "hardware/controller/zt_hw_text_edit.h"
 #include "net/zt_address_dock.h"
 #include "store/zt_project_store.h"
@@ -93,7 +94,7 @@ QString CZT_HW_Settings_Sonos::address_name(const ZT_Addr &addr) const
     return db ? QString::fromUtf8(db->m_str_comment) : QString();
 }
 
-void CZT_HW_Settings_Sonos::add_row(const Command &cmd)
+QTreeWidgetItem *CZT_HW_Settings_Sonos::add_row(const Command &cmd)
 {
     // The cells' values wait in the item until the row comes into view.
     auto *item = new QTreeWidgetItem;
@@ -106,6 +107,7 @@ void CZT_HW_Settings_Sonos::add_row(const Command &cmd)
     item->setText(col_addr, QString::fromLatin1(format_addr_text(cmd.m_addr)));
     item->setText(col_comment, address_name(cmd.m_addr));
     m_tree->addTopLevelItem(item);
+    return item;
 }
 
 void CZT_HW_Settings_Sonos::make_cells(QTreeWidgetItem *item)
@@ -170,7 +172,7 @@ void CZT_HW_Settings_Sonos::record_to_widgets()
         ZT_HW_Hidden_Table hidden(m_tree);
         m_tree->clear();
         for (const Command &cmd : r->m_list_cmd)
-            add_row(cmd);
+            zt_hw_hold_unknown(add_row(cmd), cmd.m_unknown);
         fit_columns();
     }
     m_cells->make_shown();
@@ -189,8 +191,10 @@ void CZT_HW_Settings_Sonos::widgets_to_record()
     r->m_use_it = ui->m_checkbox_useit->isChecked() ? 1 : 0;
     r->m_list_cmd.clear();
     r->m_list_cmd.reserve(m_tree->topLevelItemCount());
-    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
         r->m_list_cmd.append(row_to_command(m_tree->topLevelItem(i)));
+        r->m_list_cmd.last().m_unknown = zt_hw_unknown_of(m_tree->topLevelItem(i));
+    }
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
     if (m_owner)
         m_owner->pop_wait_cursor();

@@ -77,7 +77,7 @@ private slots:
 
 private:
     ZT_Settings_Sonos *sonos_record() const;
-    void add_row(const ZT_Settings_Sonos::Command &cmd);
+    QTreeWidgetItem *add_row(const ZT_Settings_Sonos::Command &cmd);
     void make_cells(QTreeWidgetItem *item);
     ZT_Settings_Sonos::Command row_to_command(QTreeWidgetItem *item) const;
     QString address_name(const ZT_Addr &addr) const;

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "hardware/controller/zt_hw_password_cell.h"
+#include "hardware/controller/zt_hw_member_rows.h"
 #include "net/zt_message_box.h"
 #include "settings_records/zt_settings_family.h"
 #include "ui_zt_hw_settings_user.h"
@@ -71,7 +72,8 @@ void CZT_HW_Settings_User::record_to_widgets()
     ui->m_treeWidget->clear();
     if (auto *r = settings<ZT_Settings_Users>())
         for (const ZT_Settings_Users::User &u : r->m_list_user)
-            add_row(QString::fromUtf8(u.m_str_name), QString::fromLatin1(u.m_str_passwd_md5));
+            zt_hw_hold_unknown(add_row(QString::fromUtf8(u.m_str_name), QString::fromLatin1(u.m_str_passwd_md5)),
+                               u.m_unknown);
     ui->m_treeWidget->resizeColumnToContents(k_col_name);
     ui->m_treeWidget->resizeColumnToContents(k_col_password);
 }
@@ -91,6 +93,7 @@ void CZT_HW_Settings_User::widgets_to_record()
         if (u.m_str_name.isEmpty())
             continue; // an empty name would end the list when read back
         u.m_str_passwd_md5 = ZT_HW_Password_Cell::take(row, k_col_password, k_col_md5);
+        u.m_unknown = zt_hw_unknown_of(row);
         r->m_list_user.append(u);
     }
 }

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "gui/framework/zt_bounded_number.h"
+#include "hardware/controller/zt_hw_member_rows.h"
 #include "hardware/controller/zt_hw_settings_serial.h"
 #include "hardware/controller/zt_hw_text_edit.h"
 #include "hardware/fieldbus/zt_hw_settings_modbus_common.h"
@@ -228,8 +229,12 @@ void CZT_HW_Settings_DMX::record_to_widgets()
     for (ZT_DMX_Adapter &adapter : r->m_list_adapter) {
         auto *item = new QTreeWidgetItem(m_tree, k_adapter);
         adapter_to_item(adapter, item);
-        for (ZT_DMX_Channel &channel : adapter.m_list_channel)
-            channel_to_item(channel, new QTreeWidgetItem(item, k_channel));
+        zt_hw_hold_unknown(item, adapter.m_unknown);
+        for (ZT_DMX_Channel &channel : adapter.m_list_channel) {
+            auto *row = new QTreeWidgetItem(item, k_channel);
+            channel_to_item(channel, row);
+            zt_hw_hold_unknown(row, channel.m_unknown);
+        }
     }
     fit_columns();
     // Entries shown are marked used: the snapshot is taken after that.
@@ -249,8 +254,11 @@ void CZT_HW_Settings_DMX::widgets_to_record()
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = m_tree->topLevelItem(i);
         ZT_DMX_Adapter adapter = item_to_adapter(item);
-        for (int j = 0; j < item->childCount(); ++j)
+        adapter.m_unknown = zt_hw_unknown_of(item);
+        for (int j = 0; j < item->childCount(); ++j) {
             adapter.m_list_channel.append(item_to_channel(item->child(j)));
+            adapter.m_list_channel.last().m_unknown = zt_hw_unknown_of(item->child(j));
+        }
         r->m_list_adapter.append(adapter);
     }
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "gui/framework/zt_bounded_number.h"
+#include "hardware/controller/zt_hw_member_rows.h"
 #include "hardware/controller/zt_hw_msg_table.h"
 #include "hardware/controller/zt_hw_text_edit.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
@@ -180,6 +181,7 @@ void CZT_HW_Settings_KNX::record_to_widgets()
         QTreeWidgetItem *row =
             append_row(QString::fromUtf8(gw.m_str_name), QString::fromUtf8(gw.m_str_ip_addr), QString::number(gw.m_port));
         row->setData(zt_knx::col_port, k_stored_port_role, gw.m_port);
+        zt_hw_hold_unknown(row, gw.m_unknown);
     }
     for (int c = 0; c < zt_knx::k_gateway_columns; ++c)
         ui->m_treeWidget->resizeColumnToContents(c);
@@ -218,6 +220,7 @@ void CZT_HW_Settings_KNX::widgets_to_record()
         const bool unedited = stored.isValid() && row->text(zt_knx::col_port) == QString::number(stored.toInt());
         gw.m_port = unedited ? stored.toInt() : zt_cell_number(row->text(zt_knx::col_port));
         gw.m_ignore_state_errors = 0;
+        gw.m_unknown = zt_hw_unknown_of(row);
         if (r->m_list_ip.size() < ZT_Settings_KNX::k_max_interfaces)
             r->m_list_ip.append(gw);
     }

@@ -12,6 +12,7 @@
 
 #include "hardware/controller/zt_hw_addr_generation.h"
 #include "hardware/controller/zt_hw_cell_table.h"
+#include "hardware/controller/zt_hw_member_rows.h"
 #include "hardware/controller/zt_hw_settings_serial.h"
 #include "hardware/controller/zt_hw_text_edit.h"
 #include "hardware/fieldbus/zt_hw_settings_mbus_data.h"
@@ -176,7 +177,7 @@ void CZT_HW_Settings_MBus::record_to_widgets()
         ui->m_checkbox_useit->setChecked(r && r->m_use_it != 0);
         if (r)
             for (const ZT_MBus_Meter &entry : r->m_list_meter)
-                add_row(entry);
+                zt_hw_hold_unknown(add_row(entry), entry.m_unknown);
         resize_columns();
     }
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
@@ -189,8 +190,10 @@ void CZT_HW_Settings_MBus::widgets_to_record()
         r->m_use_it = ui->m_checkbox_useit->isChecked() ? 1 : 0;
         r->m_list_meter.clear();
         QTreeWidget *t = ui->m_treeWidget;
-        for (int i = 0; i < t->topLevelItemCount(); ++i)
+        for (int i = 0; i < t->topLevelItemCount(); ++i) {
             r->m_list_meter.append(read_row(t->topLevelItem(i)));
+            r->m_list_meter.last().m_unknown = zt_hw_unknown_of(t->topLevelItem(i));
+        }
     }
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
 }

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QSpinBox>
 
+#include "hardware/controller/zt_hw_member_rows.h"
 #include "model/zt_addr.h"
 #include "net/zt_address_dock.h"
 #include "settings_records/zt_settings_modbus.h"
@@ -164,6 +165,7 @@ void CZT_HW_Settings_Modbus_Slave::record_to_widgets()
     for (const ZT_Modbus_Slave_Entry &entry : r->m_list_entry) {
         auto *row = new QTreeWidgetItem(m_tree);
         row->setFlags(row->flags() | Qt::ItemIsEditable);
+        zt_hw_hold_unknown(row, entry.m_unknown);
         for (const Slave_Column_Row &c : slave_columns()) {
             if (c.entry_int)
                 row->setText(c.column, QString::number(entry.*c.entry_int));
@@ -196,6 +198,7 @@ void CZT_HW_Settings_Modbus_Slave::widgets_to_record()
         const QTreeWidgetItem *row = m_tree->topLevelItem(i);
         ZT_Modbus_Slave_Entry entry;
         entry.m_anzahl = 1;
+        entry.m_unknown = zt_hw_unknown_of(row);
         for (const Slave_Column_Row &c : slave_columns()) {
             const QString cell = row->text(c.column);
             if (c.entry_int)

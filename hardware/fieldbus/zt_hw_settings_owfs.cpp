@@ -8,6 +8,7 @@
 #include "gui/framework/zt_bounded_number.h"
 #include "gui/framework/zt_logic_link.h"
 #include "hardware/controller/zt_hw_addr_generation.h"
+#include "hardware/controller/zt_hw_member_rows.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "hardware/fieldbus/zt_hw_settings_modbus_common.h"
 #include "model/zt_addr.h"
@@ -145,6 +146,7 @@ void CZT_HW_Settings_Owfs::record_to_widgets()
             row->setText(c.column, c.get ? c.get(d) : QStringLiteral("0"));
         // The offset cell shows six digits; the record's number stays whole.
         zt_modbus::set_exact_cell(row, zt_owfs::col_offset, d.m_offset);
+        zt_hw_hold_unknown(row, d.m_unknown);
     }
     fit_columns();
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
@@ -164,6 +166,7 @@ void CZT_HW_Settings_Owfs::widgets_to_record()
             if (c.set)
                 c.set(d, t->topLevelItem(i)->text(c.column));
         d.m_offset = zt_modbus::exact_cell(t->topLevelItem(i), zt_owfs::col_offset);
+        d.m_unknown = zt_hw_unknown_of(t->topLevelItem(i));
         r->m_list_device.append(d);
     }
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());

@@ -8,6 +8,7 @@
 
 #include "gui/framework/zt_bounded_number.h"
 #include "hardware/controller/zt_hw_addr_generation.h"
+#include "hardware/controller/zt_hw_member_rows.h"
 #include "hardware/io_modules/zt_adam_catalogue.h"
 #include "hardware/io_modules/zt_hw_settings_adam_fw_update.h"
 #include "hardware/io_modules/zt_hw_settings_adam_prg.h"
@@ -98,6 +99,7 @@ void CZT_HW_Settings_Adam::widgets_to_record()
         m.m_str_guid = row->text(k_col_guid).toUtf8();
         m.m_priority = zt_cell_number(row->text(k_col_priority));
         m.m_str_name = row->text(k_col_name).toUtf8();
+        m.m_unknown = zt_hw_unknown_of(row);
         r->m_list_module.append(m);
     }
     ui->m_frame_bg->setEnabled(ui->m_checkbox_useit->isChecked());
@@ -125,6 +127,7 @@ void CZT_HW_Settings_Adam::record_to_widgets()
         row->setText(k_col_id, num(m.m_id));
         row->setText(k_col_guid, QString::fromUtf8(m.m_str_guid));
         row->setText(k_col_name, QString::fromUtf8(m.m_str_name));
+        zt_hw_hold_unknown(row, m.m_unknown);
     }
     if (tree()->topLevelItemCount() > 0)
         tree()->setCurrentItem(tree()->topLevelItem(0));
@@ -271,6 +274,7 @@ bool CZT_HW_Settings_Adam::add_module(int type)
     row->setText(k_col_id, num(id));
     row->setText(k_col_guid, QUuid::createUuid().toString());
     fit_columns();
+    set_modified(true);
     return true;
 }
 
@@ -290,6 +294,7 @@ void CZT_HW_Settings_Adam::move_current(int step)
     tree()->insertTopLevelItem(to, current);
     tree()->setCurrentItem(current);
     m_updating = was;
+    set_modified(true);
 }
 
 // ---- slots ----
@@ -318,6 +323,7 @@ void CZT_HW_Settings_Adam::on_m_toolButton_remove_clicked()
     // Taken first: the change of the current row still sees it whole.
     delete tree()->takeTopLevelItem(tree()->indexOfTopLevelItem(current));
     m_updating = was;
+    set_modified(true);
     if (QTreeWidgetItem *next = tree()->currentItem())
         load_module_editors(next);
     else

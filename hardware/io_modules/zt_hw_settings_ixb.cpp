@@ -8,6 +8,7 @@
 
 #include "gui/framework/zt_bounded_number.h"
 #include "hardware/controller/zt_hw_addr_generation.h"
+#include "hardware/controller/zt_hw_member_rows.h"
 #include "hardware/fieldbus/zt_hw_settings_dmx.h"
 #include "hardware/io_modules/zt_hw_settings_ixb_catalogue.h"
 #include "hardware/io_modules/zt_hw_settings_ixb_dlg_io_list.h"
@@ -192,11 +193,13 @@ void CZT_HW_Settings_IXB::record_to_widgets()
         for (const Column_Row &row : columns())
             if (row.head_get)
                 head->setText(row.column, row.head_get(device));
+        zt_hw_hold_unknown(head, device.m_unknown);
         for (const ZT_IXB_Module &module : device.m_list_io) {
             auto *item = new QTreeWidgetItem(head, k_module);
             for (const Column_Row &row : columns())
                 if (row.module_get)
                     item->setText(row.column, row.module_get(module));
+            zt_hw_hold_unknown(item, module.m_unknown);
         }
     }
     fit_columns();
@@ -219,8 +222,10 @@ void CZT_HW_Settings_IXB::widgets_to_record()
         for (const Column_Row &row : columns())
             if (row.head_set)
                 row.head_set(device, head->text(row.column));
+        device.m_unknown = zt_hw_unknown_of(head);
         for (int j = 0; j < head->childCount(); ++j) {
             ZT_IXB_Module module;
+            module.m_unknown = zt_hw_unknown_of(head->child(j));
             for (const Column_Row &row : columns())
                 if (row.module_set)
                     row.module_set(module, head->child(j)->text(row.column));

@@ -6,7 +6,8 @@
 // the 180 sent and the tiles hold the record written. A login after an
 // offline change asks for the boot project, and a record the controller
 // sends is written into the file, so that a later change keeps it. Fields
-// of a newer version in the record stay through a tap.
+// of a newer version in the record stay through a tap, and through the
+// list popup's erase, "Neu" and edits, each with its own switching time.
 #include <QAction>
 #include <QtTest>
 
@@ -190,6 +191,38 @@ QStringList told(QWidget &w)
     return out;
 }
 
+// The list's name question answers "Neu" while it lives.
+struct New_Name_Prompt {
+    New_Name_Prompt()
+    {
+        set_clock_name_prompt([](QWidget *, const QString &, const QString &, QString *text) {
+            *text = QStringLiteral("Neu");
+            return true;
+        });
+    }
+    ~New_Name_Prompt() { set_clock_name_prompt(nullptr); }
+};
+
+QPoint middle(const QRect &r)
+{
+    return r.center();
+}
+
+QPoint middle(const QRectF &r)
+{
+    return r.center().toPoint();
+}
+
+// The text without the fields a test put in (keys with "_zz_").
+QByteArray without_test_fields(const QByteArray &text)
+{
+    QByteArray out;
+    for (const QByteArray &field : text.split('\x03'))
+        if (!field.isEmpty() && !field.left(field.indexOf('\x02')).contains("_zz_"))
+            out += field + '\x03';
+    return out;
+}
+
 const ZT_Settings_Clock::Clock *clock_of(ZT_Settings_Clock &record, const QByteArray &guid)
 {
     return record.find_clock(guid);
@@ -216,6 +249,8 @@ private slots:
     void list_ok_keeps_another_programs_change();
     void controller_record_kept_by_next_change();
     void toggle_keeps_unknown_fields();
+    void list_keeps_unknown_fields_data();
+    void list_keeps_unknown_fields();
 
 private:
     void rows();
@@ -461,6 +496,92 @@ void Tst_App_Clock_File::toggle_keeps_unknown_fields()
     QVERIFY(m_fake->wait_for_message(183));
     // Field by field, for a readable difference.
     QCOMPARE(tt::row_text(m_local, table).split('\x03'), expected.split('\x03'));
+    QCOMPARE(m_fake->count(180), 1);
+    QCOMPARE(last_180(*m_fake).split('\x03'), expected.split('\x03'));
+    QCOMPARE(w.boxes, QStringList());
+}
+
+// Two changes in one visit of the list popup, then OK. Steps: "erase i"
+// (confirmed), "new" (named "Neu"), "edit i" (a minute later). Each
+// switching time that stays keeps its own fields under its new index, in
+// the file and in the 180; an erased one's go with it, a new one has none.
+void Tst_App_Clock_File::list_keeps_unknown_fields_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("kept"); // the field value of the time now at index 0
+    QTest::newRow("erase, then Neu") << QStringList{"erase 0", "new"} << QStringList{"T1", "Neu"} << "b";
+    QTest::newRow("erase one, edit another") << QStringList{"erase 0", "edit 0"} << QStringList{"T1"} << "b";
+    QTest::newRow("edit one, erase another") << QStringList{"edit 0", "erase 1"} << QStringList{"T0"} << "a";
+}
+
+void Tst_App_Clock_File::list_keeps_unknown_fields()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, names);
+    QFETCH(QString, kept);
+    const tt::Scoped_Value<bool> app(g_app_mode, true);
+    QVERIFY(prepare(true));
+    const char *table = ZT_Settings_Clock::table_name();
+    const std::vector<tt::Unknown_Field> around = {
+        {"m_str_groups", "m_zz_clocks", "1"},
+        {"clock__0_m_str_guid", "clock__0_zz_color", "2"},
+        {"clock__1_m_str_guid", "clock__1_zz_color", "4"},
+    };
+    std::vector<tt::Unknown_Field> unknown = around;
+    unknown.push_back({"clock__0__tm__0_m_value", "clock__0__tm__0_zz_sun", "a"});
+    unknown.push_back({"clock__0__tm__1_m_value", "clock__0__tm__1_zz_sun", "b"});
+    const QByteArray newer = tt::with_unknown_fields(tt::row_text(m_local, table), unknown);
+    QVERIFY(!newer.isEmpty());
+    QVERIFY(tt::write_row_text(m_local, table, newer));
+    const QByteArray kept_value = kept.toLatin1();
+    std::vector<tt::Unknown_Field> expected_fields = around;
+    expected_fields.push_back({"clock__0__tm__0_m_value", "clock__0__tm__0_zz_sun", kept_value.constData()});
+
+    const New_Name_Prompt prompt;
+    Clock_App w;
+    QVERIFY(open_window(w, true));
+    CZT_Gui_Control_App_Uhr *tile = find_tile(w.pages().at(0), "{list}");
+    QVERIFY(tile);
+    tap_clock_icon(tile);
+    CZT_Gui_Control_App_Uhr_Popup_List *list = tile->list_popup();
+    QVERIFY(list && list->isVisible());
+    using Yes_No = CZT_Gui_Control_Popup_MsgBox_YesNo;
+    for (const QString &step : steps) {
+        const int row = step.section(QLatin1Char(' '), 1).toInt();
+        if (step.startsWith(QLatin1String("erase"))) {
+            Yes_No::current = nullptr;
+            app_tap(list, middle(list->row_areas(list->row_rect(row)).erase));
+            Yes_No *box = Yes_No::current;
+            QVERIFY(box && box->isVisible());
+            app_tap(box, middle(box->m_list_key_rects.at(Yes_No::Key_Yes)));
+            continue;
+        }
+        if (step == QLatin1String("new"))
+            app_tap(list, middle(list->m_rect_new));
+        else
+            app_tap(list, middle(list->row_areas(list->row_rect(row)).name));
+        CZT_Gui_Control_App_Uhr_Popup_Edit *edit = list->edit_popup();
+        QVERIFY(edit && edit->isVisible());
+        if (step != QLatin1String("new"))
+            app_tap(edit, middle(edit->m_rect_time_plus));
+        app_tap(edit, middle(edit->m_rect_ok));
+        QVERIFY(!edit->isVisible());
+    }
+    QCOMPARE(timer_names(list->m_model.clock()), names);
+    app_tap(list, middle(list->m_rect_ok));
+    QVERIFY(!list->isVisible());
+    QVERIFY(m_fake->wait_for_message(183));
+
+    const QByteArray row = tt::row_text(m_local, table);
+    ZT_Settings_Clock written;
+    written.set_text(without_test_fields(row));
+    QVERIFY(written.find_clock(k_clock_guid));
+    QCOMPARE(timer_names(*written.find_clock(k_clock_guid)), names);
+    const QByteArray expected = tt::with_unknown_fields(without_test_fields(row), expected_fields);
+    QVERIFY(!expected.isEmpty());
+    // Field by field, for a readable difference.
+    QCOMPARE(row.split('\x03'), expected.split('\x03'));
     QCOMPARE(m_fake->count(180), 1);
     QCOMPARE(last_180(*m_fake).split('\x03'), expected.split('\x03'));
     QCOMPARE(w.boxes, QStringList());

@@ -112,6 +112,11 @@ private:
                 return;
             }
             if (auto *menu = qobject_cast<QMenu *>(w)) {
+                // A menu whose submenu is open waits: the next choice is the submenu's.
+                const QList<QAction *> actions = menu->actions();
+                if (std::any_of(actions.begin(), actions.end(),
+                                [](QAction *a) { return a->menu() && a->menu()->isVisible(); }))
+                    continue;
                 QStringList entries;
                 QAction *pick = nullptr;
                 const QString wanted = menu_choices.isEmpty() ? QString() : menu_choices.takeFirst();
@@ -127,7 +132,8 @@ private:
                     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
                     QApplication::sendEvent(menu, &press);
                 }
-                if (menu->isVisible())
+                // A submenu chosen stays open with its menu.
+                if (menu->isVisible() && !(pick && pick->menu()))
                     menu->close();
                 return;
             }

@@ -85,3 +85,42 @@ W *child(QWidget *page, const char *name)
         qWarning("no widget %s", name);
     return w;
 }
+
+// The page's tree row at path (a top-level index, then child indexes) as
+// the user reaches it: each parent clicked and opened with Right, then the
+// row clicked. Null (and a warning) when a row is missing.
+inline QTreeWidgetItem *click_row(QWidget *page, std::initializer_list<int> path)
+{
+    auto *tree = page->findChild<QTreeWidget *>();
+    QTreeWidgetItem *item = nullptr;
+    for (int i : path) {
+        if (item && !item->isExpanded()) {
+            tt::click_cell(tree, item, 0);
+            QTest::keyClick(tree, Qt::Key_Right);
+        }
+        item = !tree ? nullptr : item ? item->child(i) : tree->topLevelItem(i);
+        if (!item) {
+            qWarning("no tree row %d", i);
+            return nullptr;
+        }
+    }
+    if (item)
+        tt::click_cell(tree, item, 0);
+    return item;
+}
+
+// The page's button of that name clicked with the mouse.
+inline void click_button(QWidget *page, const char *name)
+{
+    if (QWidget *b = child(page, name))
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+}
+
+// The page's field typed over, then left with key.
+inline void type_into(QWidget *page, const char *field, const QString &text, Qt::Key key = Qt::Key_Tab)
+{
+    QWidget *w = child(page, field);
+    tt::type_over(w, text);
+    if (w)
+        QTest::keyClick(w, key);
+}
