@@ -13,7 +13,6 @@
 #include "gui/framework/zt_gui_control_container.h"
 #include "gui/tiles/zt_gui_control_app_uhr_group.h"
 #include "model/zt_project.h"
-#include "store/zt_database.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
 #include "support/other_program.h"
@@ -398,10 +397,9 @@ void Tst_App_Road::broken_download_keeps_old_copy()
 void Tst_App_Road::download_takes_the_local_files_routes_data()
 {
     QTest::addColumn<int>("other");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("another program's route") << 0 << QString();
-    QTest::newRow("lock held past the wait") << 1 << QStringLiteral("database is locked");
-    QTest::newRow("routes table gone") << 2 << QStringLiteral("no such table: ZT_ROUTES");
+    QTest::newRow("another program's route") << 0;
+    QTest::newRow("lock held past the wait") << 1;
+    QTest::newRow("routes table gone") << 2;
 }
 
 // While the boot project is on its way another program stores a route of
@@ -411,7 +409,6 @@ void Tst_App_Road::download_takes_the_local_files_routes_data()
 void Tst_App_Road::download_takes_the_local_files_routes()
 {
     QFETCH(int, other);
-    QFETCH(QString, reason);
     const QString remote_path = m_dir->path() + QStringLiteral("/controller.ztp");
     QVERIFY(app_write_project(remote_path.toUtf8(), k_other_guid, 5000, {app_route("127.0.0.1:1", "root")}, 1));
     const QByteArray remote_file = app_read_file(remote_path);
@@ -425,12 +422,8 @@ void Tst_App_Road::download_takes_the_local_files_routes()
     if (other == 0) {
         theirs.m_list_route.append(app_route("192.0.2.77", "andere"));
         QVERIFY(tt::write_row_text(m_local, "ZT_ROUTES", theirs.serialize()));
-    } else if (other == 1) {
-        QVERIFY(holder.start(m_local, QByteArray(), -1));
     } else {
-        ZT_Database db;
-        QVERIFY(db.open(m_local.toUtf8(), false));
-        QVERIFY(db.exec("DROP TABLE ZT_ROUTES"));
+        QVERIFY(tt::spoil_routes(holder, m_local, other == 1));
     }
     const QByteArray before = app_read_file(m_local);
     m_fake->send_message(28, announcement(remote_file));
@@ -451,7 +444,7 @@ void Tst_App_Road::download_takes_the_local_files_routes()
     QCOMPARE(w->boxes.size(), 1);
     QCOMPARE(w->boxes.at(0).icon, QMessageBox::Critical);
     QCOMPARE(w->boxes.at(0).text, QStringLiteral("Fehler beim Speichern der Datei\n") + m_local +
-                                      QLatin1Char('\n') + reason);
+                                      QLatin1Char('\n') + tt::spoiled_routes_reason(other == 1));
     QCOMPARE(app_read_file(m_local), before);
     QVERIFY(g_project_store->is_project_open());
     QCOMPARE(g_project_store->m_project.m_str_gud, k_guid);

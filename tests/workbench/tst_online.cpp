@@ -43,7 +43,6 @@
 #include "model/zt_msg_ids.h"
 #include "project_test_host.h"
 #include "shell/zt_dlg_settings.h"
-#include "store/zt_database.h"
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
 #include "support/online_test_util.h"
@@ -607,9 +606,8 @@ void Tst_Workbench_Online::target_choice_saves_routes_only()
 void Tst_Workbench_Online::target_choice_not_stored_data()
 {
     QTest::addColumn<bool>("locked");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("lock held past the wait") << true << QStringLiteral("database is locked");
-    QTest::newRow("routes table gone") << false << QStringLiteral("no such table: ZT_ROUTES");
+    QTest::newRow("lock held past the wait") << true;
+    QTest::newRow("routes table gone") << false;
 }
 
 // The user chooses the other route and the routes cannot be written: the
@@ -618,7 +616,6 @@ void Tst_Workbench_Online::target_choice_not_stored_data()
 void Tst_Workbench_Online::target_choice_not_stored()
 {
     QFETCH(bool, locked);
-    QFETCH(QString, reason);
     Fake_Controller second;
     QVERIFY(second.listen());
     ZT_Routes::_route zweite;
@@ -629,18 +626,12 @@ void Tst_Workbench_Online::target_choice_not_stored()
     const QByteArray memory_before = g_project_store->m_routes.serialize();
     const QString button_before = m_w->init_gui()->m_button_target->text();
     tt::File_Lock_Holder other;
-    if (locked) {
-        QVERIFY(other.start(m_path, QByteArray(), -1));
-    } else {
-        ZT_Database db;
-        QVERIFY(db.open(m_path.toUtf8(), false));
-        QVERIFY(db.exec("DROP TABLE ZT_ROUTES"));
-    }
+    QVERIFY(tt::spoil_routes(other, m_path, locked));
     const QByteArray file_before = file_bytes(m_path);
     ot::Box_Watcher boxes;
     choose_target(1);
     QTRY_COMPARE(boxes.texts.size(), 1);
-    QCOMPARE(boxes.texts.first(), QStringLiteral("Die Route konnte nicht gespeichert werden.\n") + reason);
+    QCOMPARE(boxes.texts.first(), QStringLiteral("Die Route konnte nicht gespeichert werden.\n") + tt::spoiled_routes_reason(locked));
     QCOMPARE(boxes.titles.first(), QStringLiteral("tarnovalis"));
     QCOMPARE(boxes.icons.first(), QMessageBox::Critical);
     if (locked) {
@@ -1391,10 +1382,9 @@ void Tst_Workbench_Online::download_keeps_routes()
 void Tst_Workbench_Online::download_takes_the_files_routes_data()
 {
     QTest::addColumn<int>("other");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("another program's route") << 0 << QString();
-    QTest::newRow("lock held past the wait") << 1 << QStringLiteral("database is locked");
-    QTest::newRow("routes table gone") << 2 << QStringLiteral("no such table: ZT_ROUTES");
+    QTest::newRow("another program's route") << 0;
+    QTest::newRow("lock held past the wait") << 1;
+    QTest::newRow("routes table gone") << 2;
 }
 
 // While the user is asked whether the download may replace the open
@@ -1405,7 +1395,6 @@ void Tst_Workbench_Online::download_takes_the_files_routes_data()
 void Tst_Workbench_Online::download_takes_the_files_routes()
 {
     QFETCH(int, other);
-    QFETCH(QString, reason);
     QVERIFY(login());
     ot::Box_Watcher watcher;
     watcher.prompt_answers << QStringLiteral("Haus");
@@ -1422,11 +1411,8 @@ void Tst_Workbench_Online::download_takes_the_files_routes()
             r.m_str_ip = "192.0.2.77";
             theirs.m_list_route.append(r);
             done = tt::write_row_text(m_path, "ZT_ROUTES", theirs.serialize());
-        } else if (other == 1) {
-            done = holder.start(m_path, QByteArray(), -1);
         } else {
-            ZT_Database db;
-            done = db.open(m_path.toUtf8(), false) && db.exec("DROP TABLE ZT_ROUTES");
+            done = tt::spoil_routes(holder, m_path, other == 1);
         }
         before = file_bytes(m_path);
     };
@@ -1444,7 +1430,7 @@ void Tst_Workbench_Online::download_takes_the_files_routes()
     }
     QTRY_COMPARE_WITH_TIMEOUT(watcher.texts.size(), 1, 15000);
     QVERIFY(done);
-    QCOMPARE(watcher.texts.first(), QStringLiteral("Fehler beim Speichern der Datei.\n") + reason);
+    QCOMPARE(watcher.texts.first(), QStringLiteral("Fehler beim Speichern der Datei.\n") + tt::spoiled_routes_reason(other == 1));
     QCOMPARE(watcher.icons.first(), QMessageBox::Critical);
     if (other == 1) {
         holder.release();

@@ -203,9 +203,8 @@ private slots:
     void confirmed_not_stored_data()
     {
         QTest::addColumn<bool>("locked");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("lock held past the wait") << true << QStringLiteral("database is locked");
-        QTest::newRow("routes table gone") << false << QStringLiteral("no such table: ZT_ROUTES");
+        QTest::newRow("lock held past the wait") << true;
+        QTest::newRow("routes table gone") << false;
     }
 
     // 325 comes while the digest cannot be stored: the user is told that the
@@ -214,16 +213,9 @@ private slots:
     void confirmed_not_stored()
     {
         QFETCH(bool, locked);
-        QFETCH(QString, reason);
         type_and_send(QStringLiteral("neu2"));
         tt::File_Lock_Holder other;
-        if (locked) {
-            QVERIFY(other.start(QFile::decodeName(m_path), QByteArray(), -1));
-        } else {
-            ZT_Database db;
-            QVERIFY(db.open(m_path, false));
-            QVERIFY(db.exec("DROP TABLE ZT_ROUTES"));
-        }
+        QVERIFY(tt::spoil_routes(other, QFile::decodeName(m_path), locked));
         const QByteArray file_before = [this] {
             QFile f(QFile::decodeName(m_path));
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -233,7 +225,7 @@ private slots:
         QTRY_COMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.texts.first(), QStringLiteral("Das Passwort wurde in der Steuerung geändert, konnte aber nicht "
                                                      "im Projekt gespeichert werden.\n") +
-                                          reason);
+                                          tt::spoiled_routes_reason(locked));
         QCOMPARE(boxes.icons.first(), QMessageBox::Critical);
         if (locked) {
             other.release();
