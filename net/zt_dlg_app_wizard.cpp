@@ -439,9 +439,9 @@ void CZT_Dlg_App_Wizard::finish()
                 add(g_project_store->m_routes);
                 m_route_added = add;
             } else if (!g_project_store->save_route_change(add)) {
-                // Into the file: another program's routes stay.
-                // Not stored: the routes stay as they were, and the wizard
-                // stays open for another try or a cancel.
+                // Into the file, another program's routes staying. Not
+                // stored: the routes stay as they were, and the wizard stays
+                // open for another try or a cancel.
                 TRACE(1, 4, "CZT_Dlg_App_Wizard: saving the new route failed: %s\n",
                       g_project_store->get_last_error().constData());
                 zt_open_box(this, QMessageBox::Critical, route_not_saved_text());
